@@ -1,0 +1,19 @@
+# The layers of the program, lowest first. Each sees only what it links.
+
+pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
+
+vistrel_library(platform
+    LINKS Qt6::Gui
+    PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml)
+
+vistrel_library(core LINKS vistrel-platform)
+
+vistrel_library(widgets LINKS vistrel-core)
+
+vistrel_library(toolFramework LINKS vistrel-widgets)
+
+vistrel_library(board LINKS vistrel-toolFramework)
+
+vistrel_library(preloader LINKS vistrel-widgets)
+
+vistrel_library(host LINKS vistrel-board vistrel-preloader)

@@ -1,0 +1,45 @@
+# Targets find their files by folder, so adding a class edits no list.
+
+# vistrel_library(<folder> [ROOT <src|tests>] [NO_PCH] [EXCLUDE <regex>] [LINKS <targets>...] [PRIVATE_LINKS <targets>...])
+#
+# Makes the library vistrel-<folder> of everything in src/<folder> but main.cpp. Its headers are included as
+# "<folder>/…", through a link that only targets which link the library can see: an include against the layers does
+# not compile.
+function(vistrel_library folder)
+    cmake_parse_arguments(ARG "NO_PCH" "ROOT;EXCLUDE" "LINKS;PRIVATE_LINKS" ${ARGN})
+    if(NOT ARG_ROOT)
+        set(ARG_ROOT src)
+    endif()
+    string(REPLACE "/" "-" target "vistrel-${folder}")
+    set(path ${CMAKE_SOURCE_DIR}/${ARG_ROOT}/${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${path}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
+
+    set(include ${CMAKE_BINARY_DIR}/include/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${include}/${parent})
+    file(CREATE_LINK ${path} ${include}/${folder} SYMBOLIC)
+
+    if(NOT sources)
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${include})
+        target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+        return()
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${include})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+    if(NOT ARG_NO_PCH)
+        vistrel_use_pch(${target})
+    endif()
+endfunction()
+
+# Sets <result> to the names of the folders in src/<parent>.
+function(vistrel_folders result parent)
+    file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src/${parent} ${CMAKE_SOURCE_DIR}/src/${parent}/*)
+    list(FILTER entries EXCLUDE REGEX "\\.")
+    set(${result} ${entries} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,27 @@
+# Every folder of tests/ that holds *Test.cpp files is one program: tests/core/util gives test-core-util. It links the
+# layer that its first folder names, and is built from all the .cpp files directly in the folder.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*Test.cpp)
+list(TRANSFORM test_files REPLACE "/[^/]*$" "" OUTPUT_VARIABLE test_folders)
+list(REMOVE_DUPLICATES test_folders)
+
+vistrel_library(support ROOT tests LINKS vistrel-platform GTest::gtest GTest::gmock Qt6::Network)
+
+foreach(folder IN LISTS test_folders)
+    string(REPLACE "/" "-" target "test-${folder}")
+    string(REGEX MATCH "^[^/]*" layer ${folder})
+    file(GLOB sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+    add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(layer STREQUAL "services")
+        target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+    else()
+        target_link_libraries(${target} PRIVATE vistrel-${layer} vistrel-support)
+        vistrel_use_pch(${target})
+    endif()
+    gtest_discover_tests(${target} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 600)
+endforeach()
