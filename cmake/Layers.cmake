@@ -16,4 +16,6 @@ vistrel_library(board LINKS vistrel-toolFramework)
 
 vistrel_library(preloader LINKS vistrel-widgets)
 
-vistrel_library(host LINKS vistrel-board vistrel-preloader)
+include(cmake/Modules.cmake)
+
+vistrel_library(host LINKS vistrel-board vistrel-preloader vistrel-modules)

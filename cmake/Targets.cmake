@@ -1,12 +1,13 @@
 # Targets find their files by folder, so adding a class edits no list.
 
-# vistrel_library(<folder> [ROOT <src|tests>] [NO_PCH] [EXCLUDE <regex>] [LINKS <targets>...] [PRIVATE_LINKS <targets>...])
+# vistrel_library(<folder> [ROOT <src|tests>] [NO_PCH] [EXCLUDE <regex>] [SOURCES <generated>...]
+#                 [LINKS <targets>...] [PRIVATE_LINKS <targets>...])
 #
 # Makes the library vistrel-<folder> of everything in src/<folder> but main.cpp. Its headers are included as
 # "<folder>/…", through a link that only targets which link the library can see: an include against the layers does
 # not compile.
 function(vistrel_library folder)
-    cmake_parse_arguments(ARG "NO_PCH" "ROOT;EXCLUDE" "LINKS;PRIVATE_LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "ROOT;EXCLUDE" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
     if(NOT ARG_ROOT)
         set(ARG_ROOT src)
     endif()
@@ -14,6 +15,7 @@ function(vistrel_library folder)
     set(path ${CMAKE_SOURCE_DIR}/${ARG_ROOT}/${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${path}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(APPEND sources ${ARG_SOURCES})
     if(ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
     endif()

@@ -1,0 +1,39 @@
+"""Writes the plug-in configuration of every locale and target group."""
+
+import texts
+from sources import Job, read_entries, to_json
+
+TARGET_GROUPS = ("EDUP", "EDUV", "EDUH", "BUSS")
+
+
+def configuration(plugins, locale, group):
+    offered = [
+        plugin
+        for plugin in plugins
+        if locale in plugin.get("locales", texts.LOCALES) and group in plugin.get("targetGroups", TARGET_GROUPS)
+    ]
+    return {
+        "PLUGINS": [{"pluginPath": plugin["path"], "enabled": plugin.get("enabled", True)} for plugin in offered],
+        "PLUGINSLANGUAGE": [{plugin["id"]: plugin["tables"][locale]} for plugin in offered],
+        "PLUGINSCONFIG": [{plugin["id"]: texts.config_for(plugin, locale)} for plugin in offered],
+    }
+
+
+def write_configurations(sources, descriptions):
+    plugins = []
+    for path in descriptions:
+        tables = texts.read(sources.named(texts.FILE_NAME, path.parent))
+        for entry in read_entries(path, "plugins", ["id"]):
+            plugins.append(entry | {"path": f"{path.parent.name}/{entry['id']}", "tables": tables})
+    plugins.sort(key=lambda plugin: plugin.get("order", 0))
+    return {
+        f"tablet_assets/config/config_plugin_{locale}_{group}.json": to_json(configuration(plugins, locale, group))
+        for locale in texts.LOCALES
+        for group in TARGET_GROUPS
+    }
+
+
+def jobs(sources):
+    descriptions = sources.named("plugin.json", "plugins")
+    inputs = descriptions + sources.named(texts.FILE_NAME, "plugins")
+    yield Job("plug-ins", inputs, lambda: write_configurations(sources, descriptions))

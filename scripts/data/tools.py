@@ -1,0 +1,106 @@
+"""Writes each tool's data folders and thumbnail, and the catalogue of all tools."""
+
+from functools import partial
+from xml.sax.saxutils import escape
+
+import libraries
+import svg
+import texts
+from sources import DataError, Job, read_entries, to_json
+
+CATALOGUE_KEYS = ("name", "category", "minAge", "maxAge", "thumbnail")
+HELP = {"da_DK": "Hjælp", "de_DE": "Hilfe", "en_GB": "Help", "nb_NO": "Hjelp", "nl_NL": "Help", "sv_SE": "Hjälp"}
+
+
+class ToolFolder:
+    """One folder of src/tools, which serves one or more tool ids."""
+
+    def __init__(self, sources, description):
+        self.sources = sources
+        self.description = description
+        self.library = description.with_name(libraries.OWN_LIBRARY)
+        self.text_files = sources.named(texts.FILE_NAME, description.parent)
+        self.drawings = [path for path in sources.files if path.suffix == ".svg" and path.parent == description.parent]
+
+    def entries(self):
+        """The entries, each with its texts under "tables"."""
+        tables = texts.read(self.text_files)
+        for entry in read_entries(self.description, "tools", ["id"]):
+            if is_listed(entry) and (missing := [key for key in CATALOGUE_KEYS if key not in entry]):
+                raise DataError(self.description, f"tool {entry['id']} lacks {', '.join(missing)}")
+            suffix = f"@{entry['id']}"
+            entry["tables"] = {
+                locale: {key: text for key, text in table.items() if "@" not in key}
+                | {key.removesuffix(suffix): text for key, text in table.items() if key.endswith(suffix)}
+                for locale, table in tables.items()
+            }
+            yield entry
+
+    def text(self, entry, member, locale):
+        try:
+            return entry["tables"][locale][entry[member]]
+        except (KeyError, TypeError):
+            raise DataError(self.description, f'"{member}" of tool {entry["id"]} is no key of its texts') from None
+
+    def config(self, entry, locale):
+        names = {}
+        if self.library in self.drawings:
+            names["assetLibrary"] = libraries.output_name(self.library)
+        if "sharedLibrary" in entry:
+            names["assetLibraryShared"] = f"{entry['sharedLibrary']}.svg"
+        return names | texts.config_for(entry, locale)
+
+    def info_xml(self, entry, locale):
+        title = {"help": HELP[texts.FALLBACKS.get(locale, locale)], "toolName": self.text(entry, "name", locale)}
+        body = f'    <langItem id="infoTekst">{escape(self.text(entry, "info", locale))}</langItem>\n'
+        return texts.xml_document("info", texts.xml_items(title) + body)
+
+    def thumbnail(self, entry, roots):
+        for root in roots:
+            if picture := svg.standalone(root, entry["thumbnail"], self.description):
+                return picture
+        raise DataError(self.description, f'no library of the folder has the symbol "{entry["thumbnail"]}"')
+
+    def files(self):
+        roots = [svg.load(path, self.sources.packages) for path in self.drawings]
+        files = {}
+        for entry in self.entries():
+            for locale, table in entry["tables"].items():
+                folder = f"tablet_assets/tools/{entry['id']}/{locale}"
+                files[f"{folder}/lang.json"] = to_json(table)
+                files[f"{folder}/lang.xml"] = texts.language_xml(table)
+                files[f"{folder}/config.json"] = to_json(self.config(entry, locale))
+                if "info" in entry:
+                    files[f"{folder}/info.xml"] = self.info_xml(entry, locale)
+            if is_listed(entry):
+                files[thumbnail_path(entry)] = self.thumbnail(entry, roots)
+        return files
+
+    def rows(self):
+        for entry in filter(is_listed, self.entries()):
+            yield {key: entry[key] for key in ("id", "category", "minAge", "maxAge")} | {
+                "names": {locale: self.text(entry, "name", locale) for locale in texts.LOCALES},
+                "thumbnail": thumbnail_path(entry),
+            }
+
+
+def is_listed(entry):
+    return entry.get("listed", True)
+
+
+def thumbnail_path(entry):
+    return f"tools/thumbnails/{entry['id']}.svg"
+
+
+def catalogue(folders):
+    rows = sorted((row for folder in folders for row in folder.rows()), key=lambda row: row["id"])
+    return {"tools/catalogue.json": to_json(rows)}
+
+
+def jobs(sources):
+    folders = [ToolFolder(sources, path) for path in sources.named("tool.json", "tools")]
+    for folder in folders:
+        inputs = [folder.description] + folder.text_files + folder.drawings
+        yield Job(f"tool {folder.description.parent.name}", inputs, folder.files)
+    inputs = [path for folder in folders for path in [folder.description] + folder.text_files]
+    yield Job("tool catalogue", inputs, partial(catalogue, folders))

@@ -1,0 +1,85 @@
+"""Runs the data build on a small source tree."""
+
+import json
+import sys
+import tempfile
+import unittest
+import wave
+from pathlib import Path
+from xml.etree import ElementTree
+
+PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "scripts/data"))
+
+from build import build
+from texts import TRANSLATED
+
+
+def text(word):
+    return {locale: f"{word} {locale}" for locale in TRANSLATED}
+
+
+class DataBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.output = self.root / "out"
+        for name in ("node_modules", "package-lock.json"):
+            (self.root / name).symlink_to(PROJECT / name)
+
+    def build(self, files):
+        for name, content in files.items():
+            path = self.root / "src" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(content if isinstance(content, str) else json.dumps(content))
+        return build(self.root, self.output)
+
+    def json(self, name):
+        return json.loads((self.output / name).read_text())
+
+    def test_texts_merge_and_fall_back(self):
+        files = {"board/texts.json": {"a": text('<"first">\n')}, "core/x/texts.json": {"a": text("second"), "b": "%"}}
+        self.assertEqual(self.build(files), [])
+        items = ElementTree.parse(self.output / "tablet_assets/language/vistrel_lang_nl_BE.xml").iter("langItem")
+        self.assertEqual({item.get("id"): item.get("tekst") for item in items}, {"a": '<"first">\n nl_NL', "b": "%"})
+
+    def test_a_missing_translation_fails_until_it_is_mended(self):
+        self.assertIn("missing in da_DK", self.build({"core/texts.json": {"a": {"en_GB": "A"}}})[0])
+        self.assertTrue(self.build({}))
+        self.assertEqual(self.build({"core/texts.json": {"a": text("A")}}), [])
+
+    def test_plugins_are_offered_by_locale_and_group(self):
+        plugin = {"id": "tv", "locales": ["nl_NL"], "targetGroups": ["EDUP"], "config": {"n": 1}}
+        self.build({"plugins/video/plugin.json": plugin, "plugins/video/texts.json": {"t": text("T")}})
+        offered = self.json("tablet_assets/config/config_plugin_nl_NL_EDUP.json")
+        self.assertEqual(offered["PLUGINS"], [{"pluginPath": "video/tv", "enabled": True}])
+        self.assertEqual(offered["PLUGINSLANGUAGE"], [{"tv": {"t": "T nl_NL"}}])
+        self.assertEqual(self.json("tablet_assets/config/config_plugin_nl_NL_BUSS.json")["PLUGINS"], [])
+
+    def test_a_tool_folder_gives_data_library_sound_and_catalogue(self):
+        tool = {"category": "time", "minAge": 4, "maxAge": 9, "name": "name", "thumbnail": "face", "info": "name"}
+        files = {
+            "tools/egg/tool.json": tool | {"localeConfig": {"en_GB": {"n": 2}}, "tools": [{"id": 1}, {"id": 2}]},
+            "tools/egg/texts.json": {"name": text("Egg"), "name@2": text("Hen")},
+            "tools/egg/sounds.py": "from synth import *\ndef ping(note): return melody(note, 0.1) + noise(0.5)",
+            "tools/egg/library.svg": """<svg xmlns="http://www.w3.org/2000/svg">
+                <symbol id="shell"><use href="emoji:egg" width="30" height="30"/></symbol>
+                <symbol id="face" viewBox="0 0 40 30"><use href="#shell"/><rect data-frame="2"/></symbol>
+                <symbol id="ring" data-sound="ping C5"/></svg>""",
+        }
+        self.assertEqual(self.build(files), [])
+        self.assertEqual(self.json("tablet_assets/tools/2/en_US/config.json"), {"assetLibrary": "egg_assets.svg", "n": 2})
+        rows = self.json("tools/catalogue.json")
+        self.assertEqual([row["names"]["sv_SE"] for row in rows], ["Egg sv_SE", "Hen sv_SE"])
+        thumbnail = (self.output / rows[0]["thumbnail"]).read_text()
+        self.assertIn('id="emoji.egg"', thumbnail)
+        self.assertNotIn("data-frame", thumbnail)
+        with wave.open(str(self.output / "tablet_assets/assetLibrary/egg_assets/ring.wav")) as sound:
+            self.assertEqual(sound.getnframes(), sound.getframerate())
+
+        self.build({"tools/egg/tool.json": tool | {"id": 1}})
+        self.assertFalse((self.output / "tablet_assets/tools/2/en_US/config.json").exists())
+        self.assertIn("both make", self.build({"tools/hen/tool.json": {"id": 1, "listed": False}})[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
