@@ -1,0 +1,174 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/graphics/Filters.h"
+
+#include <QPainterPath>
+#include <QRectF>
+#include <QTransform>
+
+#include <memory>
+#include <optional>
+
+namespace vistrel {
+
+class DisplayObjectContainer;
+class Stage;
+struct PaintContext;
+
+/// Anything that can be shown. It has a place in its parent, and repaints by itself when it changes. Values that are
+/// not finite are ignored.
+class DisplayObject : public EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    const QString& name() const { return _name; }
+    void setName(const QString& name) { _name = name; }
+    Ref<DisplayObjectContainer> parent() const;
+    /// Empty while the object is not on a stage.
+    Ref<Stage> stage() const;
+    /// Does nothing without a parent.
+    void removeFromParent();
+    /// Raises the object above its siblings.
+    void raise();
+
+    double x() const { return _matrix.dx(); }
+    double y() const { return _matrix.dy(); }
+    virtual void setX(double x);
+    virtual void setY(double y);
+    QPointF position() const { return {x(), y()}; }
+    void setPosition(double x, double y);
+    void setPosition(QPointF point) { setPosition(point.x(), point.y()); }
+
+    double scaleX() const { return _scaleX; }
+    double scaleY() const { return _scaleY; }
+    virtual void setScaleX(double scale);
+    virtual void setScaleY(double scale);
+    void setScale(double scale);
+
+    /// Degrees clockwise, read back in -180..180.
+    double rotation() const { return _rotation; }
+    virtual void setRotation(double degrees);
+
+    /// From the object's coordinates to its parent's. A mirrored matrix reads back as a negative scaleY.
+    const QTransform& matrix() const { return _matrix; }
+    void setMatrix(const QTransform& matrix);
+    /// From the object's coordinates to the stage's.
+    QTransform concatenatedMatrix() const;
+
+    /// The size in the parent's coordinates, lines and hidden children included. Writing it scales the object.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double width);
+    virtual void setHeight(double height);
+
+    bool visible() const { return _visible; }
+    virtual void setVisible(bool visible);
+    /// The colour transform's alpha multiplier.
+    double alpha() const { return _alpha; }
+    virtual void setAlpha(double alpha);
+    ColorTransform colorTransform() const;
+    void setColorTransform(const ColorTransform& colors);
+    /// Replaces the colour and keeps the alpha; no colour takes the tint off.
+    void setTint(std::optional<Rgb> color);
+    std::vector<Filter> filters() const;
+    void setFilters(std::vector<Filter> filters);
+
+    /// Only what lies under the mask's fills is shown and hit; the mask itself is neither. A mask without a parent
+    /// lies in the coordinates of this object's parent.
+    Ref<DisplayObject> mask() const;
+    void setMask(const Ref<DisplayObject>& mask);
+    /// Shows only this part, with its top left corner at the object's origin.
+    std::optional<QRectF> scrollRect() const;
+    void setScrollRect(std::optional<QRectF> rect);
+    /// When scaled, the drawing stretches inside this rectangle and keeps its corners.
+    std::optional<QRectF> scale9Grid() const;
+    void setScale9Grid(std::optional<QRectF> grid);
+
+    QPointF localToGlobal(QPointF point) const;
+    QPointF globalToLocal(QPointF point) const;
+    /// The pointer in the object's coordinates.
+    QPointF mousePosition() const;
+    double mouseX() const { return mousePosition().x(); }
+    double mouseY() const { return mousePosition().y(); }
+
+    /// The bounds in the coordinates of `space` (the object's own if empty), with and without line widths.
+    QRectF getBounds(const Ref<const DisplayObject>& space = {}) const;
+    QRectF getRect(const Ref<const DisplayObject>& space = {}) const;
+    /// Whether a stage point lies on the object: on its real shape, or else in its bounds.
+    bool hitTestPoint(QPointF stagePoint, bool byShape = false) const;
+    /// Whether the bounds of the two overlap on the stage.
+    bool hitTestObject(const Ref<const DisplayObject>& other) const;
+
+protected:
+    // An object with content of its own overrides these, all in its own coordinates.
+    virtual std::optional<QRectF> contentBounds(bool withLines) const { return {}; }
+    virtual void paintContent(PaintContext& context) const {}
+    /// By default, whether the point lies in the content's bounds.
+    virtual bool hitsContent(QPointF point) const;
+    /// What the content leaves open when it serves as a mask; by default its bounds.
+    virtual QPainterPath contentArea() const;
+    /// What painting the content costs, in curve segments.
+    virtual int contentWeight() const { return 4; }
+
+    /// Call before the content changes its looks or its bounds.
+    void contentWillChange();
+    /// Call when just this part of the content looks different, or has been added.
+    void contentChangedIn(const QRectF& part);
+
+    EventDispatcher* eventParent() const override;
+
+private:
+    friend class Damage;
+    friend class DisplayObjectContainer;
+    friend class Graphics;
+    friend class HitTester;
+    friend class LayerCache;
+    friend class Stage;
+    friend class TreePainter;
+    struct Effects;
+
+    /// What is known of the object with all its children, in its own coordinates.
+    struct Extent {
+        std::optional<QRectF> bounds;
+        /// What is painted: without hidden children, with the reach of filters.
+        std::optional<QRectF> painted;
+        std::optional<QRectF> paintedInParent;
+        int weight = 0;
+        bool hasHitArea = false;
+    };
+
+    virtual DisplayObjectContainer* asContainer() const { return nullptr; }
+    virtual DisplayObject* hitAreaObject() const { return nullptr; }
+    Effects& effects();
+    const Extent& extent() const;
+    void dropExtent();
+    /// The matrix, with the scroll rectangle's shift.
+    QTransform toParent() const;
+    QTransform transformTo(const DisplayObject* space) const;
+    /// From the mask's coordinates to this object's.
+    QTransform maskTransform() const;
+    std::optional<QRectF> boundsThrough(const QTransform& transform, bool withLines) const;
+    void placementWillChange();
+    void composeMatrix();
+
+    QString _name;
+    DisplayObjectContainer* _parent = nullptr;
+    Stage* _stage = nullptr;
+    QTransform _matrix;
+    double _scaleX = 1, _scaleY = 1, _rotation = 0, _skew = 0;
+    double _alpha = 1;
+    std::unique_ptr<Effects> _effects;
+    mutable Extent _extent;
+    mutable bool _extentKnown = false;
+    bool _visible = true;
+    bool _awaitsDamage = false;
+    // Kept for the parent's LayerCache.
+    std::int8_t _cacheSlot = -1;
+    std::int8_t _changeStreak = 0;
+    std::int64_t _changedInPaint = -1;
+    std::int64_t _changedAt = 0;
+};
+
+} // namespace vistrel
