@@ -1,0 +1,56 @@
+#include "widgets/assets/Assets.h"
+
+#include "widgets/assets/Icons.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace vistrel {
+namespace {
+
+constexpr QRectF UNKNOWN_ICON(0, 0, 10, 10);
+constexpr auto TINTED_PART = "MC_Color";
+
+} // namespace
+
+// UNWIRED: both constructors register the faces of FontsEmbedding
+Assets::Assets()
+{
+    if (ClassSpace::has(Icons::ICONVISTREL))
+        return;
+    QFile file(QCoreApplication::applicationDirPath() + "/../share/vistrel/" + LIBRARY_PATH);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LibraryError("The icon library cannot be read: " + file.errorString());
+    ClassSpace::add(Library(file.readAll()));
+}
+
+Assets::Assets(const Library& library)
+{
+    ClassSpace::add(library);
+}
+
+Ref<Sprite> Assets::getIcon(const QString& name, Rgb color)
+{
+    if (!ClassSpace::has(name)) {
+        auto square = make<Sprite>();
+        square->graphics().fillRect(UNKNOWN_ICON, color);
+        return square;
+    }
+    const Ref<Sprite> icon = ClassSpace::get(name).create();
+    if (icon->numChildren() <= 1) {
+        icon->setTint(color);
+        return icon;
+    }
+    for (const auto& child : icon->children()) {
+        if (child->name() == TINTED_PART)
+            child->setTint(color);
+    }
+    return icon;
+}
+
+LibrarySymbol Assets::getIconClass(const QString& name)
+{
+    return ClassSpace::get(name);
+}
+
+} // namespace vistrel

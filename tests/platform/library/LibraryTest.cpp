@@ -1,0 +1,146 @@
+#include "platform/library/Library.h"
+
+#include "platform/library/SimpleButton.h"
+#include "platform/library/SvgPicture.h"
+#include "support/StageTest.h"
+
+#include <QTemporaryDir>
+
+namespace vistrel {
+namespace {
+
+QByteArray svgFile(const QByteArray& content)
+{
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)" + content + "</svg>";
+}
+
+Ref<MovieClip> create(const QByteArray& symbols)
+{
+    return Library(svgFile(symbols)).symbol("a").create();
+}
+
+using LibraryTest = StageTest;
+
+TEST_F(LibraryTest, DrawsArcsGradientsAndClipsAndIsHitByShape)
+{
+    const auto clip = show(create(R"svg(
+        <linearGradient id="halves"><stop offset=".5" stop-color="red"/><stop offset=".5" stop-color="#00f"/></linearGradient>
+        <clipPath id="top"><rect width="100" height="10"/></clipPath>
+        <symbol id="a">
+          <path transform="translate(100) scale(2)" d="M0 20a20 20 0 0140 0z" fill="url(#halves)"/>
+          <rect width="50" height="50" style="fill: #0f0" clip-path="url(#top)"/>
+        </symbol>)svg"));
+    EXPECT_EQ(pixel({130, 20}), 0xFF0000u);
+    EXPECT_EQ(pixel({150, 20}), 0x0000FFu);
+    EXPECT_EQ(pixel({20, 5}), 0x00FF00u);
+    EXPECT_NE(pixel({20, 30}), 0x00FF00u);
+    EXPECT_TRUE(clip->hitTestPoint({140, 3}, true));
+    EXPECT_FALSE(clip->hitTestPoint({103, 3}, true));
+}
+
+TEST_F(LibraryTest, NamedChildrenLastAcrossFramesInTheirOrder)
+{
+    const auto clip = create(R"(<symbol id="hand"><rect width="9" height="2"/></symbol>
+        <symbol id="a">
+          <g data-frame="1-2"><use data-name="hand" href="#hand" x="5"/></g>
+          <g data-frame="3" data-label="late"><g data-name="dial"/><use data-name="hand" href="#hand" x="7"/></g>
+          <g data-frame="4"/>
+        </symbol>)");
+    const auto hand = clip->getChildByName("hand");
+    const auto added = clip->addChild(make<Sprite>());
+    hand->setRotation(30);
+    clip->nextFrame();
+    EXPECT_EQ(hand->rotation(), 30);
+    clip->gotoAndStop("late");
+    EXPECT_THAT(clip->children(), testing::ElementsAre(clip->getChildByName("dial"), hand, added));
+    EXPECT_EQ(hand->x(), 7);
+    clip->gotoAndStop(99);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_EQ(clip->currentLabel(), "late");
+    EXPECT_EQ(clip->numChildren(), 1);
+    EXPECT_THROW(clip->gotoAndStop("never"), LibraryError);
+}
+
+TEST_F(LibraryTest, PlaysGeneratedFramesOnceOrInALoop)
+{
+    const QByteArray sun = R"svg(<g data-name="sun" data-frame="1-5" data-to-transform="rotate(360 10 0)"
+                                    data-to-opacity="0"/></symbol>)svg";
+    const auto once = create(R"(<symbol id="a" data-play="once">)" + sun);
+    const auto loop = create(R"(<symbol id="a" data-play="loop">)" + sun);
+    int completed = 0;
+    once->addEventListener(Event::COMPLETE, {unowned, [&] { ++completed; }});
+    advanceFrames(2);
+    EXPECT_EQ(once->getChildAt(0)->position(), QPointF(20, 0));
+    EXPECT_DOUBLE_EQ(once->getChildAt(0)->alpha(), 0.5);
+    advanceFrames(4);
+    EXPECT_EQ(once->currentFrame(), 5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(loop->currentFrame(), 2);
+}
+
+TEST_F(LibraryTest, AButtonFollowsThePointerOnItsHitShape)
+{
+    const auto button = show(create(R"(<symbol id="a">
+        <rect data-state="up" width="10" height="10" fill="red"/>
+        <rect data-state="over" width="10" height="10" fill="#0f0"/>
+        <rect data-state="down" width="10" height="10" fill="blue"/>
+        <rect data-hit="" width="40" height="40"/></symbol>)"));
+    EXPECT_TRUE(button.is<SimpleButton>());
+    moveTo({30, 30});
+    EXPECT_EQ(pixel({5, 5}), 0x00FF00u);
+    press({30, 30});
+    EXPECT_EQ(pixel({5, 5}), 0x0000FFu);
+    moveTo({90, 90});
+    release({90, 90});
+    EXPECT_EQ(pixel({5, 5}), 0xFF0000u);
+}
+
+TEST_F(LibraryTest, NineSliceKeepsItsCorners)
+{
+    show(create(R"(<symbol id="a" data-grid="10 10 10 10"><rect width="30" height="30" fill="red"/>
+                   <rect width="10" height="10" fill="blue"/></symbol>)"))
+        ->setScale(5);
+    EXPECT_EQ(pixel({5, 5}), 0x0000FFu);
+    EXPECT_EQ(pixel({15, 15}), 0xFF0000u);
+}
+
+TEST_F(LibraryTest, ANameKeepsItsFirstDefinition)
+{
+    ClassSpace::add(Library(svgFile(R"(<symbol id="gong" data-sound="first.wav"/>)")));
+    ClassSpace::add(Library(svgFile(R"(<symbol id="gong" data-sound="second.wav"/>)")));
+    EXPECT_EQ(ClassSpace::get("gong").soundPath(), "first.wav");
+    EXPECT_THROW(ClassSpace::get("gong").fontFace(), LibraryError);
+    EXPECT_THROW(ClassSpace::get("gong2"), LibraryError);
+}
+
+TEST_F(LibraryTest, HostileFilesEndInAnError)
+{
+    QByteArray multiplying = R"(<symbol id="a"><use href="#s12"/></symbol><symbol id="s0"><g/></symbol>)";
+    for (int i = 1; i <= 12; ++i) {
+        const QByteArray use = QString(R"(<use href="#s%1"/>)").arg(i - 1).toUtf8();
+        multiplying += "<symbol id='s" + QByteArray::number(i) + "'>" + use.repeated(10) + "</symbol>";
+    }
+    const QByteArray deep = "<symbol id='a'>" + QByteArray("<g>").repeated(50000) + QByteArray("</g>").repeated(50000);
+    for (const QByteArray& content :
+         QByteArrayList{"<broken", R"(<symbol id="a"><use href="#a"/></symbol>)", multiplying, deep + "</symbol>"})
+        EXPECT_THROW(create(content), LibraryError);
+}
+
+TEST_F(LibraryTest, ForeignDrawingsAreSharpAndReadNoFiles)
+{
+    QTemporaryDir folder;
+    QImage secret(4, 4, QImage::Format_RGB32);
+    secret.fill(Qt::green);
+    ASSERT_TRUE(secret.save(folder.filePath("secret.png")));
+    const auto picture = show(SvgPicture::fromBytes(
+        svgFile(R"(<rect width="40" height="20" fill="red"/><rect x="20" width="20" height="20" fill="blue"/>
+                   <image width="40" height="20" href="file://)" +
+                folder.filePath("secret.png").toUtf8() + "\"/>")));
+    picture->setScale(10);
+    EXPECT_EQ(pixel({198, 100}), 0xFF0000u);
+    EXPECT_EQ(pixel({201, 100}), 0x0000FFu);
+    EXPECT_FALSE(SvgPicture::fromBytes("<html/>"));
+}
+
+} // namespace
+} // namespace vistrel

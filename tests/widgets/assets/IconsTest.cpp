@@ -1,0 +1,64 @@
+#include "widgets/assets/Icons.h"
+#include "support/StageTest.h"
+#include "widgets/assets/Assets.h"
+#include "widgets/assets/ZdVectorToBitmap.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace vistrel {
+namespace {
+
+using IconsTest = StageTest;
+
+TEST_F(IconsTest, EveryIconDrawsSomethingWithinItsBox)
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/../share/vistrel/" + Assets::LIBRARY_PATH);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Library library(file.readAll());
+    const auto assets = make<Assets>(library);
+    ASSERT_GE(library.names().size(), 276);
+
+    int count = 0;
+    for (const QString& name : library.names()) {
+        const auto icon = assets->getIcon(name, 0x2266AF);
+        const QImage picture = ZdVectorToBitmap::createBitmap(icon, 1)->bitmapData()->image();
+        EXPECT_NE(picture, BitmapData(picture.width(), picture.height()).image()) << qPrintable(name);
+        EXPECT_GE(icon->getBounds().left(), 0) << qPrintable(name);
+        EXPECT_GE(icon->getBounds().top(), 0) << qPrintable(name);
+        icon->setScale(std::min(1.0, 27 / icon->width()));
+        show(icon, QPointF(8 + count % 24 * 38, 8 + count / 24 * 38));
+        ++count;
+    }
+    saveScreenshot("icons");
+    EXPECT_EQ(assets->getIcon(Icons::ICONCLOSE)->getBounds(), QRectF(0, 0, 27, 27));
+    EXPECT_EQ(assets->getIcon(Icons::ICONLOCALEEN_AU)->getBounds(), QRectF(0, 0, 27, 27));
+}
+
+TEST_F(IconsTest, TintReachesTheMarkedPartsOnly)
+{
+    const auto assets = make<Assets>(Library(R"(<svg><symbol id="pen">
+        <rect width="10" height="10" fill="red"/><rect data-name="MC_Color" x="10" width="10" height="10"/>
+        </symbol></svg>)"));
+    show(assets->getIcon("pen", 0xFCC300));
+    const auto unknown = show(assets->getIcon("mcIconUnheardOf", 0x2266AF), {30, 0});
+    EXPECT_EQ(pixel({5, 5}), 0xFF0000u);
+    EXPECT_EQ(pixel({15, 5}), 0xFCC300u);
+    EXPECT_EQ(pixel({35, 5}), 0x2266AFu);
+    EXPECT_EQ(unknown->getBounds(), QRectF(0, 0, 10, 10));
+    EXPECT_THROW(assets->getIconClass("mcIconUnheardOf"), LibraryError);
+}
+
+TEST_F(IconsTest, ABitmapHasMorePixelsAtTheSameSize)
+{
+    const auto drawing = make<Sprite>();
+    drawing->graphics().fillRect({0, 0, 27, 20}, 0, 0.5);
+    const auto bitmap = ZdVectorToBitmap::createBitmap(drawing, 1.8, ColorTransform::tint(0xFF0000));
+    EXPECT_EQ(bitmap->bitmapData()->rect(), QRect(0, 0, 49, 36));
+    EXPECT_EQ(bitmap->getBounds(make<Sprite>()).size(), QSizeF(27, 20));
+    EXPECT_EQ(bitmap->bitmapData()->getPixel(9, 9), 0xFF0000u);
+    EXPECT_NEAR(qAlpha(bitmap->bitmapData()->getPixel32(9, 9)), 128, 1);
+}
+
+} // namespace
+} // namespace vistrel
