@@ -1,10 +1,11 @@
 # The layers of the program, lowest first. Each sees only what it links.
 
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 vistrel_library(platform
     LINKS Qt6::Gui
-    PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml)
+    PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml PkgConfig::rsvg)
 
 vistrel_library(core LINKS vistrel-platform)
 
