@@ -17,7 +17,8 @@ void MovieClip::setTimeline(std::shared_ptr<const svg::Timeline> timeline)
         removeChild(placed.object);
     _timeline = std::move(timeline);
     _frame = 1;
-    svg::draw(graphics(), _timeline->background);
+    if (_timeline->box)
+        graphics().fillRect(*_timeline->box, 0, 0);
     if (_timeline->grid)
         setScale9Grid(_timeline->grid);
     placeParts();

@@ -108,13 +108,7 @@ std::shared_ptr<const Timeline> Document::readTimeline(pugi::xml_node element, c
         timeline->clip = readClip(clip);
 
     timeline->grid = rectangle(element, "data-grid");
-    auto& parts = timeline->parts;
-    if (timeline->grid && !parts.empty() && parts.front().frames.empty() && !parts.front().figures.empty()) {
-        timeline->background = std::move(parts.front().figures);
-        parts.erase(parts.begin());
-    }
-    if (const auto box = rectangle(element, "viewBox"))
-        timeline->background.emplace_back(Figure{.fill = Qt::transparent}).path.addRect(*box);
+    timeline->box = rectangle(element, "viewBox");
     return _timelines[{element, style}] = timeline;
 }
 

@@ -68,8 +68,8 @@ struct Part {
 
 struct Timeline {
     std::vector<Part> parts;
-    /// Drawn by the clip itself, under its children.
-    std::vector<Figure> background;
+    /// An unseen rectangle that counts in the size and is hit.
+    std::optional<QRectF> box;
     std::optional<QPainterPath> clip;
     std::optional<QRectF> grid;
     std::map<int, QString> labels;
