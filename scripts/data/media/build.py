@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Writes the libraries that the media services offer. Usage: build.py NODE_MODULES OUTPUT_FOLDER"""
+
+import shutil
+import sys
+from pathlib import Path
+
+import backgrounds
+import illustrations
+import keyboards
+import menus
+import shapes
+import sounds
+
+if __name__ == "__main__":
+    packages, out = map(Path, sys.argv[1:])
+    shutil.rmtree(out, ignore_errors=True)
+    illustrations.build(packages, out)
+    for library in (backgrounds, sounds, keyboards, shapes, menus):
+        library.build(out)

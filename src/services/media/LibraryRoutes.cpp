@@ -1,0 +1,256 @@
+#include "services/media/Media.h"
+
+#include "services/storage/Disk.h"
+#include "services/util/Text.h"
+
+namespace vistrel::services {
+namespace {
+
+constexpr std::size_t maxSearchResults = 200;
+constexpr int youngestAge = 2;
+constexpr int oldestAge = 20;
+/// Scales are in thousandths. Drawings are 128 units wide and their bitmaps 768 pixels; both are placed 160 wide.
+constexpr int drawingScale = 1250;
+constexpr int bitmapScale = 208;
+/// The id of the illustration "speaker-high-volume".
+constexpr auto soundPictureKey = "graphic-1254356777";
+
+std::string keyOf(std::string_view kind, const Json& id)
+{
+    return std::string(kind) + "-" + id.dump();
+}
+
+/// A list entry with the members that every library has.
+Json tile(const Request& request, const Json& item, const std::string& pictureKey, Json more)
+{
+    more.update({{"id", item.at("id")},
+                 {"title", localized(item.at("titles"), *request.locale)},
+                 {"thumb_small", pictureAddress(request, pictureKey, "thumb")},
+                 {"thumb_large", pictureAddress(request, pictureKey, "thumblarge")}});
+    return more;
+}
+
+Json illustrationTile(const Request& request, const Json& item)
+{
+    const auto bitmap = keyOf("illustration", item.at("id"));
+    return tile(
+        request, item, bitmap,
+        {{"type", "svg"}, {"key", keyOf("graphic", item.at("id"))}, {"fallback_key", bitmap}, {"scale", drawingScale}});
+}
+
+Json backgroundTile(const Request& request, const Json& item)
+{
+    const auto& id = item.at("id");
+    return tile(request, item, keyOf("backgroundPreview", id),
+                {{"key", keyOf("backgroundLarge", id)}, {"small_key", keyOf("background", id)}});
+}
+
+Json soundTile(const Request& request, const Json& item)
+{
+    const auto picture = keyOf("illustration", item.at("illustration"));
+    return tile(request, item, picture,
+                {{"length", item.at("length")},
+                 {"illustration_item_id", item.at("illustration")},
+                 {"illustration_item_type", "png"},
+                 {"illustration_item_key", picture},
+                 {"illustration_item_fallback_key", picture},
+                 {"illustration_item_scale", bitmapScale}});
+}
+
+/// The menu, list and search of one media window. The name is its key in the server configuration.
+void addLibrary(const Media& media, const std::string& name, const Catalogue& catalogue,
+                Json (*describe)(const Request&, const Json&))
+{
+    const auto path = "/library/" + lowerCase(name);
+    const auto list = [describe](const Request& request, const Catalogue::Items& items) {
+        auto tiles = Json::array();
+        for (const auto* item : items)
+            tiles.push_back(describe(request, *item));
+        return Reply::success(tiles);
+    };
+    auto& router = media.services.router;
+    router.add(path + "/menu",
+               [&catalogue](const Request& request) { return Reply::success(catalogue.menu(*request.locale)); });
+    router.add(path + "/list", [&catalogue, list](const Request& request) {
+        return list(request, catalogue.inCategory(request.integer("category")));
+    });
+    router.add(path + "/search", [&catalogue, list](const Request& request) {
+        auto found = catalogue.search(request.field("q"), *request.locale);
+        found.resize(std::min(found.size(), maxSearchResults));
+        return list(request, found);
+    });
+    media.services.serverConfiguration.push_back([name, path](Json& configuration, const Request& request) {
+        configuration["MENUS"][name] = request.localAddress(path + "/menu");
+        configuration["LISTS"][name] = request.localAddress(path + "/list?category=");
+        configuration["SEARCH"][name] = request.localAddress(path + "/search?q=");
+    });
+}
+
+Json searchHit(const Request& request, const Json& id, const std::string& title)
+{
+    const auto key = keyOf("illustration", id);
+    const auto thumbnail = pictureAddress(request, key, "thumb");
+    return {{"title", title}, {"url", pictureAddress(request, key)}, {"thumb", thumbnail}, {"thumbnail", thumbnail}};
+}
+
+Reply searchImages(const Media& media, const Request& request)
+{
+    // The reading tool asks for pictograms by putting this word first; all our pictures are of that kind.
+    const auto found =
+        media.illustrations.search(replaceAll(request.field("query"), "pictogram ", ""), *request.locale);
+    const auto count = std::int64_t(found.size());
+    const auto first = std::clamp<std::int64_t>(request.integer("offset"), 0, count);
+    const auto end = first + std::clamp<std::int64_t>(request.integer("limit", 24), 0, count - first);
+    auto items = Json::array();
+    for (auto i = first; i < end; ++i)
+        items.push_back(searchHit(request, found[i]->at("id"), localized(found[i]->at("titles"), *request.locale)));
+    return Reply::success({{"items", items}, {"has_next_page", end < count}});
+}
+
+/// A picture under a file name: its number, "_" and an ending that may ask for a size.
+Reply numberedPicture(const Media& media, const Request& request, const std::string& kind,
+                      std::optional<PixelSize> box = {})
+{
+    return pictureReply(media.store.picture(kind + "-" + request.rest.substr(0, request.rest.find('_')), box));
+}
+
+Json builtTools(const Media& media)
+{
+    return readInstalledJson(media.services.shareDir / "tools/catalogue.json");
+}
+
+/// A tool whose category the menu does not know is listed with the classroom helpers.
+std::int64_t categoryOf(const Media& media, const Json& tool)
+{
+    std::int64_t fallback = 0;
+    for (const auto& category : media.toolMenu.categories()) {
+        if (category.at("name") == tool.at("category"))
+            return category.at("id");
+        if (category.at("name") == "classroom")
+            fallback = category.at("id");
+    }
+    return fallback;
+}
+
+Reply toolMenu(const Media& media, const Request& request)
+{
+    const auto tools = builtTools(media);
+    std::string xml = "<menu><menuItems>";
+    for (const auto& category : media.toolMenu.menu(*request.locale))
+        if (std::ranges::any_of(tools, [&](const Json& tool) { return category.at("id") == categoryOf(media, tool); }))
+            xml += "<item id=\"" + category.at("id").dump() + "\" tekst=\"" +
+                   escapeMarkup(category.value("title", "")) + "\" icon=\"" + category.value("icon", "") + "\"/>";
+    xml += "</menuItems><filters><filter type=\"label\" tekst=\"" + escapeMarkup(media.text("age", *request.locale)) +
+           "\"/>";
+    for (int age = youngestAge; age <= oldestAge; ++age)
+        xml += "<filter type=\"checkbox\" tekst=\"" + std::to_string(age) + "\"/>";
+    return Reply::xml(xml + "</filters></menu>");
+}
+
+Reply toolList(const Media& media, const Request& request)
+{
+    if (request.has("UID"))
+        media.services.requireUser(
+            {.fields = {{"user_id", request.field("UID")}, {"user_key", request.field("UIKEY")}}});
+    const auto ages = split(request.field("Groep"), '_');
+    const auto wanted = [&](const Json& tool, const std::string& title) {
+        if (request.has("ID"))
+            return tool.at("id") == request.integer("ID");
+        const auto suits = [&](const std::string& text) {
+            const auto age = toInteger(text).value_or(0);
+            return tool.at("minAge") <= age && tool.at("maxAge") >= age;
+        };
+        if (!ages.empty() && std::ranges::none_of(ages, suits))
+            return false;
+        // A search still names the category shown before, although the window no longer marks it.
+        if (!request.field("q").empty())
+            return holdsWords(title, request.field("q"));
+        return request.field("mainCat").empty() || categoryOf(media, tool) == request.integer("mainCat");
+    };
+    std::multimap<std::string, Json> byTitle;
+    for (const auto& tool : builtTools(media)) {
+        const auto title = localized(tool.at("names"), *request.locale);
+        const auto id = tool.at("id").dump();
+        if (wanted(tool, title))
+            byTitle.emplace(lowerCase(title), Json{{"id", id},
+                                                   {"Titel", title},
+                                                   {"thumbID", id},
+                                                   {"saveStateEnabled", "1"},
+                                                   {"LockInPlace", tool.value("lockInPlace", false) ? "1" : "0"}});
+    }
+    Json reply;
+    auto& items = reply["results"]["item"] = Json::array();
+    for (const auto& [_, item] : byTitle)
+        items.push_back(item);
+    return Reply::json(reply);
+}
+
+Reply mediaQuery(const Media& media, const Request& request)
+{
+    if (request.field("content") != "KEYBOARD")
+        throw HttpError(404, "There is no such content.");
+    return Reply::file(media.installed / "keyboards" / (std::string(request.locale->code) + ".xml"),
+                       "text/xml; charset=utf-8");
+}
+
+/// The programs are installed separately, and so is their list.
+Reply touchTableList(const Media& media, const Request&)
+{
+    const auto list = readFile(media.services.options.dataDir / "touch-table.json");
+    return Reply::success({{"categories", list ? Json::parse(*list).at("categories") : Json::array()}});
+}
+
+void configure(const Media& media, Json& configuration, const Request& request)
+{
+    configuration["CONSTANTS"].update({{"DEFAULTAUDIOILLUSTRATION", soundPictureKey},
+                                       {"DEFAULTAUDIOILLUSTRATIONSCALE", 750},
+                                       {"FILEEND", "_file."},
+                                       {"JPGFILEEND", "_file.png"},
+                                       {"THUMBNAILSDJPGEND", "_small.png"},
+                                       {"THUMBNAILHDJPGEND", "_large.png"},
+                                       {"JPGSDHDFILEEND", "_small.png"},
+                                       {"JPGUHDFILEEND", "_large.png"}});
+    configuration["DIRECTORIES"]["TOOLTHUMBS"] = request.address("/library/tools/pictures/");
+    configuration["DIRECTORIES"]["ILLUSTRATIONASSETS"] = request.address("/library/illustrations/files/");
+    configuration["ITEMS"]["BACKGROUNDS"] = request.address("/library/backgrounds/files/");
+    configuration["MENUS"]["TOOLS"] = request.localAddress("/library/tools/menu");
+    configuration["LISTS"]["TOOLS"] = request.localAddress("/library/tools/list?type=List");
+    configuration["ITEMS"]["TOOLS"] = request.localAddress("/library/tools/list?type=Item");
+    configuration["LISTS"]["SHAPES"] = request.address("/library/shapes.xml");
+
+    auto& image = configuration["IMAGE"];
+    image["about"] = media.text("imageAbout", *request.locale);
+    image["aboutDescription"] = escapeMarkup(media.text("imageDescription", *request.locale));
+    for (const auto& item : readInstalledJson(media.installed / "examples.json"))
+        image["IMAGES"].push_back(searchHit(request, item.at("id"), localized(item.at("titles"), *request.locale)));
+}
+
+} // namespace
+
+void addLibraryRoutes(const Media& media)
+{
+    addLibrary(media, "ILLUSTRATIONS", media.illustrations, illustrationTile);
+    addLibrary(media, "BACKGROUNDS", media.backgrounds, backgroundTile);
+    addLibrary(media, "AUDIO", media.sounds, soundTile);
+    media.route("/image/search", searchImages);
+    media.route("/library/illustrations/files/*",
+                [](const Media& media, const Request& request) { return numberedPicture(media, request, "graphic"); });
+    media.route("/library/backgrounds/files/*", [](const Media& media, const Request& request) {
+        return numberedPicture(media, request, request.rest.ends_with("_large.png") ? "backgroundLarge" : "background");
+    });
+    media.route("/library/tools/pictures/*", [](const Media& media, const Request& request) {
+        return numberedPicture(media, request, "tool",
+                               request.rest.ends_with("_large.png") ? largeThumbnailBox : thumbnailBox);
+    });
+    media.route("/library/tools/menu", toolMenu);
+    media.route("/library/tools/list", toolList);
+    media.route("/library/shapes.xml", [](const Media& media, const Request&) {
+        return Reply::file(media.installed / "shapes.xml", "text/xml; charset=utf-8");
+    });
+    media.route("/mediaquery", mediaQuery);
+    media.route("/ttt/list", touchTableList);
+    media.services.serverConfiguration.push_back(
+        [&media](Json& configuration, const Request& request) { configure(media, configuration, request); });
+}
+
+} // namespace vistrel::services

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vistrel::services {
+
+/// A private temporary folder in which converters run. It is removed with the object.
+///
+/// File names are always our own constants, never text from a request.
+class Workspace {
+public:
+    Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+    ~Workspace();
+
+    const std::filesystem::path& folder() const { return _folder; }
+    void write(std::string_view name, std::string_view content) const;
+    /// The file's content; nothing when a converter did not make it.
+    std::optional<std::string> read(std::string_view name) const;
+
+    /// Runs a program in the folder, without a shell, and gives what it printed. Gives nothing when the program is not
+    /// installed, fails, or passes the time limit, which ends it together with its children.
+    std::optional<std::string> run(const std::vector<std::string>& command, std::chrono::seconds limit) const;
+
+private:
+    std::filesystem::path _folder;
+};
+
+} // namespace vistrel::services
