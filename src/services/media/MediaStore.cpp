@@ -51,6 +51,11 @@ std::optional<std::string> MediaStore::addPicture(std::string_view bytes) const
     return _services.blobs.put(isDrawing ? decoded->bytes : bytes);
 }
 
+std::string MediaStore::addPicture(const Picture& picture) const
+{
+    return _services.blobs.put(picture.bytes);
+}
+
 std::optional<std::string> MediaStore::addSound(std::string_view bytes) const
 {
     const auto info = examineSound(bytes);

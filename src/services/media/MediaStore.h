@@ -21,6 +21,8 @@ public:
     /// These give the new key, or nothing for bytes of another kind.
     std::optional<std::string> addPicture(std::string_view bytes) const;
     std::optional<std::string> addSound(std::string_view bytes) const;
+    /// For a picture that we made ourselves.
+    std::string addPicture(const Picture& picture) const;
 
     /// At its own size, or fitted into a box.
     std::optional<std::string> picture(std::string_view key, std::optional<PixelSize> box = {}) const;

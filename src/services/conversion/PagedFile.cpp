@@ -1,0 +1,92 @@
+#include "services/conversion/PagedFile.h"
+
+#include "services/conversion/Geometry.h"
+#include "services/util/Text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vistrel::services {
+namespace {
+
+constexpr std::chrono::seconds officeTimeLimit{300};
+constexpr std::chrono::seconds pageTimeLimit{60};
+constexpr std::size_t maxPages = 1000;
+constexpr double pointsPerInch = 72;
+constexpr auto pdfName = "input.pdf";
+constexpr std::array officeEndings{".doc", ".docx", ".xls", ".xlsx", ".ppt", ".pptx", ".txt", ".ods", ".odt", ".odp"};
+
+/// Keeps a document from pulling in pictures or text by address or by path.
+constexpr auto officeSettings = R"(<?xml version="1.0"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry">
+<item oor:path="/org.openoffice.Office.Common/Security/Scripting">
+<prop oor:name="BlockUntrustedRefererLinks"><value>true</value></prop>
+<prop oor:name="DisableMacrosExecution"><value>true</value></prop>
+</item></oor:items>)";
+
+PixelSize pngSize(std::string_view png)
+{
+    const auto number = [&](std::size_t at) { return std::uint8_t(png.at(at)) << 8 | std::uint8_t(png.at(at + 1)); };
+    return {number(18), number(22)};
+}
+
+} // namespace
+
+std::unique_ptr<PagedFile> PagedFile::open(std::string_view bytes, std::string_view fileName)
+{
+    auto file = std::make_unique<PagedFile>();
+    if (bytes.starts_with("%PDF-") || lowerCase(fileName).ends_with(".pdf"))
+        file->_workspace.write(pdfName, bytes);
+    else if (!file->convertOfficeFile(bytes, fileName))
+        return nullptr;
+    return file->measurePages() ? std::move(file) : nullptr;
+}
+
+bool PagedFile::convertOfficeFile(std::string_view bytes, std::string_view fileName) const
+{
+    const auto ending =
+        std::ranges::find_if(officeEndings, [&](auto* known) { return lowerCase(fileName).ends_with(known); });
+    if (ending == officeEndings.end())
+        return false;
+    const auto input = std::string("input") + *ending;
+    _workspace.write(input, bytes);
+    std::filesystem::create_directories(_workspace.folder() / "profile/user");
+    _workspace.write("profile/user/registrymodifications.xcu", officeSettings);
+    const auto profile = "-env:UserInstallation=file://" + (_workspace.folder() / "profile").string();
+    return _workspace.run({"soffice", profile, "--headless", "--convert-to", "pdf", input}, officeTimeLimit)
+        .has_value();
+}
+
+bool PagedFile::measurePages()
+{
+    const auto report = _workspace.run({"pdfinfo", "-l", std::to_string(maxPages + 1), pdfName}, pageTimeLimit);
+    for (const auto& line : split(report.value_or(""), '\n')) {
+        // The title comes earlier and may hold anything.
+        if (line.starts_with("Pages:"))
+            _pageSizes.clear();
+        const auto numbers = numbersIn(line.substr(line.find(':') + 1));
+        if (!line.starts_with("Page ") || numbers.empty())
+            continue;
+        if (line.find("size:") != line.npos && numbers.size() >= 2)
+            _pageSizes.emplace_back(std::max(numbers[0], 1.0), std::max(numbers[1], 1.0));
+        else if (line.find("rot:") != line.npos && (numbers[0] == 90 || numbers[0] == 270) && !_pageSizes.empty())
+            std::swap(_pageSizes.back().first, _pageSizes.back().second);
+    }
+    return !_pageSizes.empty() && _pageSizes.size() <= maxPages;
+}
+
+std::optional<Picture> PagedFile::render(int page, PixelSize box) const
+{
+    // Half a pixel is kept spare, because the size is rounded up.
+    const auto [width, height] = _pageSizes.at(page);
+    const double dotsPerInch = pointsPerInch * std::min((box.width - 0.5) / width, (box.height - 0.5) / height);
+    const auto number = std::to_string(page + 1);
+    auto png = _workspace.run(
+        {"pdftoppm", "-png", "-cropbox", "-r", numberText(dotsPerInch), "-f", number, "-l", number, pdfName},
+        pageTimeLimit);
+    if (!png || png->empty())
+        return std::nullopt;
+    return Picture{*png, pngSize(*png)};
+}
+
+} // namespace vistrel::services
