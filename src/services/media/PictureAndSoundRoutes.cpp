@@ -1,6 +1,6 @@
 #include "services/media/Media.h"
 
-#include "services/files/FileStore.h"
+#include "services/media/UserLibrary.h"
 #include "services/media/WebFetch.h"
 #include "services/util/Text.h"
 
@@ -8,8 +8,6 @@
 
 namespace vistrel::services {
 namespace {
-
-constexpr std::size_t maxUploadBytes = 50 << 20;
 
 std::optional<PixelSize> wantedBox(const Request& request)
 {
@@ -62,13 +60,11 @@ Reply soundReply(const std::optional<std::filesystem::path>& file)
 Reply upload(const Media& media, const Request& request, bool isSound)
 {
     const auto user = media.services.requireUser(request);
-    const auto& file = request.upload("file");
-    if (file.bytes.size() > maxUploadBytes)
-        throw Refusal(413, "The file is too large.");
+    const auto& file = uploadedFile(request);
     const auto key = isSound ? media.store.addSound(file.bytes) : media.store.addPicture(file.bytes);
     if (!key)
         throw Refusal(415, isSound ? "The file is no MP3 or WAV sound." : "The file is no PNG, JPEG or GIF picture.");
-    ADD_MEDIUM
+    (isSound ? addSoundToLibrary : addPictureToLibrary)(media.services, user, file.fileName, *key);
     return Reply::success({{"key", *key}});
 }
 
