@@ -23,8 +23,12 @@ namespace {
 
 constexpr double MAX_PIXELS = 150e6;
 
+struct Unref {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+
 template <typename T>
-using Owned = std::unique_ptr<T, decltype([](T* object) { g_object_unref(object); })>;
+using Owned = std::unique_ptr<T, Unref>;
 
 struct Size {
     int width = 0;
