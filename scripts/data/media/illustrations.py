@@ -16,7 +16,7 @@ CATEGORIES = [
         ("Mammals|Zoogdieren|Säugetiere|Pattedyr|Pattedyr|Däggdjur", "animal-mammal"),
         ("Birds|Vogels|Vögel|Fugle|Fugler|Fåglar", "animal-bird"),
         ("Reptiles|Reptielen|Reptilien|Krybdyr|Krypdyr|Kräldjur", "animal-reptile animal-amphibian"),
-        ("Sea animals|Zeedieren|Meerestiere|Havdyr|Sjødyr|Havsdjur", "animal-marine food-marine"),
+        ("Sea animals|Zeedieren|Meerestiere|Havdyr|Sjødyr|Havsdjur", "animal-marine"),
         ("Minibeasts|Kleine beestjes|Krabbeltiere|Smådyr|Småkryp|Småkryp", "animal-bug"),
     ]),
     ("Nature|Natuur|Natur|Natur|Natur|Natur", "CategoryNature", [
