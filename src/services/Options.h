@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace vistrel::services {
+
+/// The command line.
+struct Options {
+    /// Throws std::invalid_argument with a message for the user.
+    static Options parse(std::span<char* const> arguments);
+    static const char* const usage;
+
+    std::filesystem::path dataDir;
+    std::string host = "127.0.0.1";
+    /// Without one, or with 0, the port of the last run when it is free, else any.
+    std::optional<int> port;
+    std::filesystem::path importFile;
+    bool help = false;
+};
+
+} // namespace vistrel::services

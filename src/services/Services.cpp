@@ -1,0 +1,36 @@
+#include "services/Services.h"
+
+#include "services/accounts/AccountStore.h"
+
+namespace vistrel::services {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path prepareDataFolder(const fs::path& folder)
+{
+    if (fs::create_directories(folder))
+        fs::permissions(folder, fs::perms::owner_all);
+    return folder;
+}
+
+} // namespace
+
+Services::Services(Options given)
+    : options(std::move(given)),
+      shareDir(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/vistrel"),
+      database(prepareDataFolder(options.dataDir) / "vistrel.sqlite"),
+      blobs(options.dataDir / "blobs"),
+      accounts(std::make_unique<AccountStore>(database))
+{}
+
+Services::~Services() = default;
+
+User Services::requireUser(const Request& request)
+{
+    const auto user = accounts->signedIn(request.integer("user_id"), request.field("user_key"));
+    if (!user || !user->active || !user->acceptedTerms)
+        throw Refusal(403, "You are not signed in.");
+    return *user;
+}
+
+} // namespace vistrel::services

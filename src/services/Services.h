@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/Options.h"
+#include "services/accounts/User.h"
+#include "services/http/Router.h"
+#include "services/storage/BlobStore.h"
+#include "services/storage/Database.h"
+
+#include <memory>
+
+namespace vistrel::services {
+
+class AccountStore;
+
+/// What the groups of routes share. It lives as long as the server runs.
+class Services {
+public:
+    /// Opens the data folder, making it when it is new, and adds every group's routes.
+    explicit Services(Options options);
+    ~Services();
+
+    /// The user whom the fields "user_id" and "user_key" name. Throws a Refusal with 403 unless the key is theirs.
+    User requireUser(const Request& request);
+
+    const Options options;
+    /// The installed art and tool catalogue: ../share/vistrel from the program.
+    const std::filesystem::path shareDir;
+    Database database;
+    BlobStore blobs;
+    const std::unique_ptr<AccountStore> accounts;
+    Router router;
+    /// Each adds its addresses and constants to the server configuration, which the program asks for after a login.
+    std::vector<std::function<void(Json& configuration, const Request&)>> serverConfiguration;
+};
+
+} // namespace vistrel::services

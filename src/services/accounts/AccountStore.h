@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/accounts/User.h"
+#include "services/storage/Database.h"
+
+#include <chrono>
+#include <optional>
+
+namespace vistrel::services {
+
+/// What a key handed to a user is good for. A key serves its own purpose only.
+enum class KeyPurpose { SignIn, RequestActivation, Activate, ResetPassword };
+
+/// The users, their passwords and their keys. Neither is stored in a form that can be read back.
+class AccountStore {
+public:
+    explicit AccountStore(Database& database);
+
+    std::optional<User> find(std::int64_t id);
+    std::optional<User> findByEmail(std::string_view email);
+    /// Adds a user whose id is 0, and gives them one; else replaces the stored record.
+    void save(User& user);
+    void savePreferences(std::int64_t id, std::string_view preferences);
+
+    /// Takes the result of hashPassword, signs the user out everywhere and lifts a lock.
+    void setPasswordHash(std::int64_t id, const std::string& hash);
+
+    enum class Attempt { Right, Wrong, Locked };
+    /// Five wrong passwords in a row lock the account for some minutes.
+    Attempt tryPassword(std::int64_t id, std::string_view password);
+
+    std::string issueKey(std::int64_t id, KeyPurpose purpose);
+    /// The user to whom this key was issued, unless it has expired.
+    std::optional<User> holderOf(std::string_view key, KeyPurpose purpose);
+    std::optional<User> signedIn(std::int64_t id, std::string_view key);
+    /// Starts the lifetime of a sign-in key anew.
+    void renewKey(std::string_view key);
+    void revokeKey(std::string_view key);
+
+private:
+    Database& _database;
+};
+
+} // namespace vistrel::services

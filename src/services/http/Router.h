@@ -1,0 +1,107 @@
+#pragma once
+
+#include "services/util/Json.h"
+#include "services/util/Locales.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vistrel::services {
+
+/// A part of a multipart body that has a file name.
+struct Upload {
+    std::string field;
+    std::string fileName;
+    std::string bytes;
+};
+
+/// A request as the routes see it.
+struct Request {
+    /// Splits the target into locale, path and query fields.
+    static Request parse(std::string method, std::string_view target);
+    /// Adds the fields of a URL-encoded form, in which "+" is a space.
+    void addForm(std::string_view form);
+
+    bool has(std::string_view name) const { return fields.contains(name); }
+    /// The empty text when the field is absent.
+    const std::string& field(std::string_view name) const;
+    std::int64_t integer(std::string_view name, std::int64_t fallback = 0) const;
+    /// True for "1" and "true".
+    bool flag(std::string_view name) const;
+    /// Where the client reaches a path of these services, such as "/media/x".
+    std::string address(std::string_view ownPath) const { return origin + std::string(ownPath); }
+    /// The same with this request's locale before the path.
+    std::string localAddress(std::string_view ownPath) const;
+
+    std::string method;
+    /// Decoded, without doubled slashes, a slash at the end or a locale at the start.
+    std::string path;
+    /// What the "*" of the route's pattern matched.
+    std::string rest;
+    /// Scheme, host and port by which the client came.
+    std::string origin;
+    /// From the start of the path, else from the field "locale", else the default. Never null.
+    const Locale* locale = &defaultLocale();
+    /// Of query, form and multipart body together, as UTF-8.
+    std::map<std::string, std::string, std::less<>> fields;
+    std::vector<Upload> uploads;
+    /// The body as it came, unless it was multipart.
+    std::string body;
+};
+
+struct Reply {
+    static Reply json(const Json& value);
+    /// {"success": true, "result": …}
+    static Reply success(const Json& result);
+    /// {"success": false, "status": …, "message": …} in an HTTP 200, where the program looks for refusals.
+    static Reply refusal(int status, std::string_view message);
+    /// The same body under the status itself.
+    static Reply error(int status, std::string_view message);
+    static Reply xml(std::string text);
+    static Reply html(std::string text);
+    static Reply bytes(std::string bytes, std::string type);
+    /// Streamed from disk, in ranges when the client asks.
+    static Reply file(std::filesystem::path path, std::string type);
+    static Reply redirect(std::string address);
+
+    int status = 200;
+    std::string type;
+    std::string body;
+    std::filesystem::path path;
+    std::map<std::string, std::string> headers;
+};
+
+/// Thrown by a route to answer with Reply::refusal.
+struct Refusal : std::runtime_error {
+    Refusal(int status, const std::string& message) : runtime_error(message), status(status) {}
+    int status;
+};
+
+/// Thrown by a route to answer with Reply::error.
+struct HttpError : Refusal {
+    using Refusal::Refusal;
+};
+
+/// Finds the route of a request. A pattern is a whole path, or a prefix followed by "*"; the longest match wins.
+/// Routes run on many threads at once. Any other exception than the two above gives an HTTP 500.
+class Router {
+public:
+    using Route = std::function<Reply(const Request&)>;
+
+    /// For GET and POST.
+    void add(std::string pattern, Route route);
+    Reply answer(Request& request) const;
+
+private:
+    const Route& find(Request& request) const;
+
+    std::map<std::string, Route, std::less<>> _routes;
+};
+
+} // namespace vistrel::services

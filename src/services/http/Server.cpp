@@ -1,0 +1,241 @@
+#include "services/http/Server.h"
+
+#include "services/http/Connection.h"
+#include "services/http/Router.h"
+#include "services/util/Text.h"
+
+#include <future>
+
+namespace vistrel::services {
+namespace {
+
+constexpr std::size_t maxBodySize = 256 * 1024 * 1024;
+constexpr std::size_t maxParts = 1000;
+constexpr std::size_t maxConnections = 256;
+constexpr std::size_t fileChunkSize = 256 * 1024;
+
+/// A connection that is kept alive holds its thread, so a fixed pool would let idle clients keep others waiting.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override
+    {
+        using namespace std::chrono_literals;
+        do {
+            const auto patience = _threads.size() < maxConnections ? 0ms : 1ms;
+            _threads.remove_if([&](auto& thread) { return thread.wait_for(patience) == std::future_status::ready; });
+        } while (_threads.size() >= maxConnections);
+        _threads.push_back(std::async(std::launch::async, std::move(serve)));
+    }
+    void shutdown() override { _threads.clear(); }
+
+private:
+    std::list<std::future<void>> _threads;
+};
+
+bool isHostAndPort(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char character) {
+        return std::isalnum(character) || std::string_view(".-:[]").find(character) != std::string_view::npos;
+    });
+}
+
+void readBody(const httplib::Request& http, const httplib::ContentReader& read, Request& request)
+{
+    const auto length = toInteger(http.get_header_value("Content-Length"));
+    if (!length && !http.has_header("Transfer-Encoding"))
+        return;
+    std::size_t size = 0;
+    std::vector<Upload> parts;
+    const auto startPart = [&](const httplib::MultipartFormData& part) {
+        parts.push_back({.field = part.name, .fileName = toUtf8(part.filename)});
+        return parts.size() <= maxParts;
+    };
+    const auto append = [&](const char* data, std::size_t count) {
+        (parts.empty() ? request.body : parts.back().bytes).append(data, count);
+        return (size += count) <= maxBodySize;
+    };
+    const auto announced = static_cast<std::size_t>(length.value_or(0));
+    if (announced > maxBodySize || !(http.is_multipart_form_data() ? read(startPart, append) : read(append))) {
+        if (std::max(announced, size) > maxBodySize)
+            throw HttpError(413, "The request is too large.");
+        throw HttpError(400, "The request is incomplete or malformed.");
+    }
+
+    for (auto& part : parts) {
+        if (part.fileName.empty())
+            request.fields[part.field] = toUtf8(part.bytes);
+        else
+            request.uploads.push_back(std::move(part));
+    }
+    if (http.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+        request.addForm(request.body);
+}
+
+struct Span {
+    std::size_t start;
+    std::size_t length;
+};
+
+/// The bytes of the reply that the client asked for; sets the status and headers that go with them.
+Span chooseSpan(const httplib::Request& http, std::size_t size, httplib::Response& response)
+{
+    const auto range = http.get_header_value("Range");
+    const auto dash = range.find('-');
+    if (response.status != 200 || !range.starts_with("bytes=") || dash == range.npos || range.find(',') != range.npos)
+        return {0, size};
+    const auto total = static_cast<std::int64_t>(size);
+    const auto from = toInteger(range.substr(6, dash - 6));
+    const auto to = toInteger(range.substr(dash + 1));
+    const auto first = from.value_or(total - std::clamp<std::int64_t>(to.value_or(0), 0, total));
+    const auto last = from && to ? std::min(*to, total - 1) : total - 1;
+    if (first > last) {
+        response.status = 416;
+        response.set_header("Content-Range", "bytes */" + std::to_string(size));
+        return {0, 0};
+    }
+    response.status = 206;
+    response.set_header("Content-Range",
+                        "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)};
+}
+
+void sendFile(const Reply& reply, Span span, httplib::Response& response)
+{
+    auto file = std::make_shared<std::ifstream>(reply.path, std::ios::binary);
+    const auto provide = [file, span](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        std::string chunk(std::min(length, fileChunkSize), '\0');
+        file->seekg(static_cast<std::streamoff>(span.start + offset));
+        return file->read(chunk.data(), std::ssize(chunk)) && sink.write(chunk.data(), chunk.size());
+    };
+    response.set_content_provider(span.length, reply.type, provide);
+}
+
+void send(Reply reply, const httplib::Request& http, httplib::Response& response)
+{
+    std::error_code missing;
+    const auto size = reply.path.empty() ? reply.body.size() : std::filesystem::file_size(reply.path, missing);
+    if (missing)
+        return send(Reply::error(404, "The file is gone."), http, response);
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers)
+        response.set_header(name, value);
+    response.set_header("Accept-Ranges", "bytes");
+    response.set_header("X-Content-Type-Options", "nosniff");
+
+    const auto span = chooseSpan(http, size, response);
+    if (!reply.path.empty() && span.length > 0)
+        return sendFile(reply, span, response);
+    response.set_header("Content-Type", reply.type);
+    response.body = span.length == size ? std::move(reply.body) : reply.body.substr(span.start, span.length);
+}
+
+} // namespace
+
+class Server::Implementation final : public httplib::Server {
+public:
+    explicit Implementation(const Router& router) : _router(router)
+    {
+        new_task_queue = [] { return new ThreadPerConnection; };
+        set_tcp_nodelay(true);
+        set_idle_interval(std::chrono::milliseconds(200));
+        // The library's default would let a second server share the port.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            fcntl(socket, F_SETFD, FD_CLOEXEC);
+        });
+        Get(".*", [this](const httplib::Request& http, httplib::Response& response) { serve(http, response, {}); });
+        Post(".*", [this](const httplib::Request& http, httplib::Response& response,
+                          const httplib::ContentReader& read) { serve(http, response, &read); });
+    }
+
+    bool bind(const std::string& host, int wantedPort)
+    {
+        port = wantedPort == 0 ? bind_to_any_port(host) : bind_to_port(host, wantedPort) ? wantedPort : -1;
+        if (port < 0)
+            return false;
+        ::listen(svr_sock_, SOMAXCONN);
+        const auto name = host == "0.0.0.0" ? "127.0.0.1" : host == "::" ? "::1" : host;
+        origin = "http://" + (name.find(':') == name.npos ? name : "[" + name + "]") + ":" + std::to_string(port);
+        return true;
+    }
+
+    void stopServing()
+    {
+        _stopping = true;
+        ::shutdown(svr_sock_.exchange(INVALID_SOCKET), SHUT_RDWR);
+    }
+
+    int port = -1;
+    std::string origin;
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        // Compressing costs more than it saves on a local network, and send() serves ranges itself.
+        const auto prepare = [](httplib::Request& http) {
+            http.headers.erase("Accept-Encoding");
+            http.ranges.clear();
+        };
+        Connection connection(socket);
+        for (bool closed = false; !closed && connection.awaitRequest(_stopping);) {
+            _readWholeRequest = false;
+            if (!process_request(connection, false, closed, prepare) || !_readWholeRequest)
+                break;
+        }
+        return true;
+    }
+
+    void serve(const httplib::Request& http, httplib::Response& response, const httplib::ContentReader* read) const
+    {
+        auto request = Request::parse(http.method, http.target);
+        const auto host = http.get_header_value("Host");
+        request.origin = isHostAndPort(host) ? "http://" + host : origin;
+        try {
+            if (read)
+                readBody(http, *read, request);
+        } catch (const HttpError& error) {
+            response.set_header("Connection", "close");
+            return send(Reply::error(error.status, error.what()), http, response);
+        }
+        _readWholeRequest = true;
+        send(_router.answer(request), http, response);
+    }
+
+    /// What follows a request that was not read to its end is no new request.
+    static inline thread_local bool _readWholeRequest = false;
+
+    const Router& _router;
+    std::atomic<bool> _stopping = false;
+};
+
+Server::Server(const Router& router) : _implementation(std::make_unique<Implementation>(router)) {}
+
+Server::~Server() = default;
+
+bool Server::bind(const std::string& host, int port)
+{
+    return _implementation->bind(host, port);
+}
+
+int Server::port() const
+{
+    return _implementation->port;
+}
+
+const std::string& Server::origin() const
+{
+    return _implementation->origin;
+}
+
+void Server::run()
+{
+    _implementation->listen_after_bind();
+}
+
+void Server::stop()
+{
+    _implementation->stopServing();
+}
+
+} // namespace vistrel::services

@@ -1,0 +1,92 @@
+#include "services/Services.h"
+#include "services/accounts/Import.h"
+#include "services/http/Server.h"
+#include "services/storage/Disk.h"
+#include "services/util/Text.h"
+
+#include <csignal>
+#include <future>
+#include <iostream>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vistrel::services;
+
+namespace {
+
+/// Prefers the port of earlier runs, which keeps the addresses in shared links and local documents good.
+void listen(Server& server, const Options& options)
+{
+    const auto portFile = options.dataDir / "port";
+    const int given = options.port.value_or(0);
+    const auto usual = given ? given : toInteger(readFile(portFile).value_or("")).value_or(0);
+    if (!server.bind(options.host, static_cast<int>(usual)) && (given || !server.bind(options.host, 0)))
+        throw std::runtime_error("cannot listen on " + options.host + ", port " + std::to_string(given));
+    if (!usual)
+        writeFileDurably(portFile, std::to_string(server.port()));
+}
+
+/// Must run before any thread starts, since threads inherit the mask.
+sigset_t blockStopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+int serve(const Options& options)
+{
+    const auto parent = getppid();
+    const auto stopSignals = blockStopSignals();
+    Services services(options);
+    if (!options.importFile.empty())
+        importAccounts(services, options.importFile);
+
+    Server server(services.router);
+    listen(server, options);
+    if (!(std::cout << server.origin() << "/preloader/desktop/" << std::endl))
+        return EXIT_FAILURE;
+
+    auto serving = std::async(std::launch::async, [&] { server.run(); });
+    const auto failed = [&] { return serving.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    const auto orphaned = [&] { return options.port == 0 && getppid() != parent; };
+    constexpr timespec interval{.tv_nsec = 250'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, &interval) < 0 && !orphaned())
+        if (failed())
+            throw std::runtime_error("the server stopped listening");
+    server.stop();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    umask(S_IRWXG | S_IRWXO);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    // A fixed threshold hands the memory of large documents back to the system after each request.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
+    Options options;
+    try {
+        options = Options::parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "vistrel-services: " << mistake.what() << "\n\n" << Options::usage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Options::usage;
+        return EXIT_SUCCESS;
+    }
+    try {
+        return serve(options);
+    } catch (const std::exception& failure) {
+        std::cerr << "vistrel-services: " << failure.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}

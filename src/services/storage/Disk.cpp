@@ -1,0 +1,82 @@
+#include "services/storage/Disk.h"
+
+#include "services/util/Secrets.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace vistrel::services {
+namespace fs = std::filesystem;
+namespace {
+
+void check(bool ok, const char* action)
+{
+    if (!ok)
+        throw std::system_error(errno, std::generic_category(), action);
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : _fd(::open(path.c_str(), flags | O_CLOEXEC, 0600))
+    {
+        check(_fd >= 0, "open");
+    }
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { ::close(_fd); }
+
+    void write(std::string_view bytes) const
+    {
+        while (!bytes.empty()) {
+            const auto written = ::write(_fd, bytes.data(), bytes.size());
+            check(written >= 0 || errno == EINTR, "write");
+            bytes.remove_prefix(std::max<ssize_t>(written, 0));
+        }
+    }
+    void sync() const { check(::fsync(_fd) == 0, "sync"); }
+
+private:
+    int _fd;
+};
+
+void makeFolderDurably(const fs::path& folder)
+{
+    if (fs::exists(folder))
+        return;
+    makeFolderDurably(folder.parent_path());
+    fs::create_directory(folder);
+    Descriptor(folder.parent_path(), O_RDONLY).sync();
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path)
+{
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return {};
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return {};
+    return bytes;
+}
+
+void writeFileDurably(const fs::path& path, std::string_view bytes)
+{
+    const auto folder = fs::absolute(path).parent_path();
+    makeFolderDurably(folder);
+    const auto temporary = folder / (randomKey() + ".part");
+    try {
+        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+        file.write(bytes);
+        file.sync();
+        fs::rename(temporary, path);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    Descriptor(folder, O_RDONLY).sync();
+}
+
+} // namespace vistrel::services

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vistrel::services {
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Writes under a temporary name, syncs and renames, making the folder when needed. On return the file survives a
+/// power cut; on failure (a full disk) it throws and the old file is as it was.
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace vistrel::services
