@@ -3,6 +3,7 @@
 #include "services/util/Text.h"
 
 #include <poll.h>
+#include <utility>
 
 namespace vistrel::services {
 namespace {
