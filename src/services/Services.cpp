@@ -1,6 +1,9 @@
 #include "services/Services.h"
 
 #include "services/accounts/AccountStore.h"
+#include "services/conversion/ConversionRoutes.h"
+#include "services/media/MediaRoutes.h"
+#include "services/recognition/RecognitionRoutes.h"
 
 namespace vistrel::services {
 namespace fs = std::filesystem;
@@ -21,7 +24,11 @@ Services::Services(Options given)
       database(prepareDataFolder(options.dataDir) / "vistrel.sqlite"),
       blobs(options.dataDir / "blobs"),
       accounts(std::make_unique<AccountStore>(database))
-{}
+{
+    addMediaRoutes(*this);
+    addConversionRoutes(*this);
+    addRecognitionRoutes(*this);
+}
 
 Services::~Services() = default;
 
