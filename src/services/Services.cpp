@@ -1,7 +1,10 @@
 #include "services/Services.h"
 
+#include "services/accounts/AccountRoutes.h"
 #include "services/accounts/AccountStore.h"
+#include "services/configuration/ConfigurationRoutes.h"
 #include "services/conversion/ConversionRoutes.h"
+#include "services/files/FileRoutes.h"
 #include "services/media/MediaRoutes.h"
 #include "services/recognition/RecognitionRoutes.h"
 
@@ -25,9 +28,19 @@ Services::Services(Options given)
       blobs(options.dataDir / "blobs"),
       accounts(std::make_unique<AccountStore>(database))
 {
-    addMediaRoutes(*this);
+    addAccountRoutes(*this);
+    addConfigurationRoutes(*this);
     addConversionRoutes(*this);
+    addFileRoutes(*this);
+    addMediaRoutes(*this);
     addRecognitionRoutes(*this);
+}
+
+void Services::addRoutes(std::initializer_list<std::pair<const char*, Handler>> routes)
+{
+    for (const auto& route : routes)
+        router.add(route.first,
+                   [this, handler = route.second](const Request& request) { return handler(*this, request); });
 }
 
 Services::~Services() = default;

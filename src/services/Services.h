@@ -22,7 +22,12 @@ public:
     /// The user whom the fields "user_id" and "user_key" name. Throws a Refusal with 403 unless the key is theirs.
     User requireUser(const Request& request);
 
+    using Handler = Reply (*)(Services&, const Request&);
+    void addRoutes(std::initializer_list<std::pair<const char*, Handler>> routes);
+
     const Options options;
+    /// Where the server listens; set before it answers its first request.
+    std::string origin;
     /// The installed art and tool catalogue: ../share/vistrel from the program.
     const std::filesystem::path shareDir;
     Database database;

@@ -48,6 +48,7 @@ int serve(const Options& options)
 
     Server server(services.router);
     listen(server, options);
+    services.origin = server.origin();
     if (!(std::cout << server.origin() << "/preloader/desktop/" << std::endl))
         return EXIT_FAILURE;
 

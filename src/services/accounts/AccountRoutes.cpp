@@ -1,0 +1,348 @@
+#include "services/accounts/AccountRoutes.h"
+
+#include "services/Services.h"
+#include "services/accounts/AccountStore.h"
+#include "services/accounts/Mail.h"
+#include "services/files/RecentDocuments.h"
+#include "services/util/Secrets.h"
+#include "services/util/Text.h"
+
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+namespace vistrel::services {
+namespace {
+
+constexpr std::size_t minPasswordLength = 2;
+constexpr std::size_t maxPreferencesSize = 64 * 1024;
+constexpr std::uintmax_t maxLogSize = 8 * 1024 * 1024;
+constexpr int keyPictureCount = 32;
+
+std::string say(const Request& request, std::string_view key)
+{
+    return translate("startScreen", key, *request.locale);
+}
+
+Reply page(const Request& request, std::string_view title, const std::string& body)
+{
+    return Reply::html("<!DOCTYPE html><meta charset=utf-8><title>Zendrik Vistrel</title>"
+                       "<body style='font:18px sans-serif;color:#2266af;max-width:30em;margin:4em auto'><h1>" +
+                       say(request, title) + "</h1>" + body);
+}
+
+std::string input(const Request& request, std::string_view label, const std::string& name)
+{
+    return "<p><label>" + say(request, label) + "<br><input required name=" + name + " type=" + name + "></label>";
+}
+
+std::string form(const Request& request, const std::string& inputs)
+{
+    return "<form method=post>" + inputs + "<p><button>" + say(request, "btnContinue") + "</button></form>";
+}
+
+Reply userReply(Services& services, const User& user, const std::string& key)
+{
+    return Reply::success(
+        {{"id", user.id},
+         {"key", key},
+         {"fullname", user.fullName},
+         {"email", user.email},
+         {"locale", user.locale->code},
+         {"active", user.active},
+         {"type", user.targetType->type},
+         {"targetgroup", user.targetType->targetGroup},
+         {"targettype_id", user.targetType->id},
+         {"keyboard", user.locale->keyboard},
+         {"avatar", user.avatar},
+         {"preferences", user.preferences},
+         {"i18n", {{"YMDHIS", user.locale->monthFirst ? "m/d/Y H:i:s" : "d-m-Y H:i:s"}}},
+         {"news", {{"title", "Zendrik Vistrel"}, {"text", translate("startScreen", "newsText", *user.locale)}}},
+         {"recent", recentDocuments(services, user)}});
+}
+
+Reply inactiveReply(Services& services, const User& user)
+{
+    return Reply::success({{"active", false},
+                           {"id", user.id},
+                           {"key", services.accounts->issueKey(user.id, KeyPurpose::RequestActivation)}});
+}
+
+/// Lets in a user who has proved who they are, with the given key or a new one.
+Reply admit(Services& services, const Request& request, User user, std::string key = {})
+{
+    if (!user.active)
+        return key.empty() ? inactiveReply(services, user) : Reply::refusal(403, "The account is not active.");
+    if (!user.acceptedTerms) {
+        if (!request.flag("accept_tc"))
+            return Reply::json({{"success", false},
+                                {"status", 402},
+                                {"result", {{"user", {{"id", user.id}, {"fullname", user.fullName}}}}}});
+        user.acceptedTerms = true;
+        services.accounts->save(user);
+    }
+    return userReply(services, user, key.empty() ? services.accounts->issueKey(user.id, KeyPurpose::SignIn) : key);
+}
+
+User checkPassword(Services& services, const std::optional<User>& user, const Request& request)
+{
+    const auto attempt = services.accounts->tryPassword(user ? user->id : 0, request.field("password"));
+    if (attempt == AccountStore::Attempt::Locked)
+        throw Refusal(429, "Too many wrong passwords.");
+    if (attempt == AccountStore::Attempt::Wrong)
+        throw Refusal(403, "The name or the password is wrong.");
+    return user.value();
+}
+
+std::optional<User> findPupil(Services& services, const Request& request)
+{
+    const auto row = services.database.first("SELECT users.id FROM users JOIN schools ON schools.id = school "
+                                             "WHERE users.id = ? AND key = ? AND class IS NOT NULL",
+                                             {request.integer("user_id"), request.field("schoolkey")});
+    return row ? services.accounts->find(row->integer("id")) : std::nullopt;
+}
+
+Reply login(Services& services, const Request& request)
+{
+    return admit(services, request,
+                 checkPassword(services, services.accounts->findByEmail(request.field("username")), request));
+}
+
+Reply pupilLogin(Services& services, const Request& request)
+{
+    return admit(services, request, checkPassword(services, findPupil(services, request), request));
+}
+
+Reply keyPictures(Services& services, const Request& request)
+{
+    if (!findPupil(services, request))
+        throw Refusal(404, "The school has no such pupil.");
+    // Every pupil is offered the same pictures, so the list gives nothing away.
+    std::vector<int> pictures(keyPictureCount);
+    std::iota(pictures.begin(), pictures.end(), 0);
+    return Reply::success({{"list", pictures}});
+}
+
+Reply findSchool(Services& services, const Request& request)
+{
+    const auto school =
+        services.database.first("SELECT key FROM schools WHERE code = ?", {trimmed(request.field("id"))});
+    return school ? Reply::success({{"key", school->text("key")}}) : Reply::refusal(404, "No school has this code.");
+}
+
+Reply verify(Services& services, const Request& request)
+{
+    const auto& key = request.field("key");
+    const auto user = services.accounts->signedIn(request.integer("id"), key);
+    if (!user)
+        throw Refusal(403, "You are not signed in.");
+    services.accounts->renewKey(key);
+    return admit(services, request, *user, key);
+}
+
+Reply logout(Services& services, const Request& request)
+{
+    services.accounts->revokeKey(request.field("user_key"));
+    return Reply::success(Json::object());
+}
+
+Reply registerUser(Services& services, const Request& request)
+{
+    const auto name = [&](const char* field) { return trimmed(request.field(field)); };
+    const auto isName = [&](const char* field) { return !name(field).empty() && name(field).size() <= 100; };
+    User user{.email = name("email"),
+              .locale = request.locale,
+              .targetType = findTargetType(request.integer("targettype_id"))};
+    Json errors = Json::object();
+    for (const auto& [field, valid] : {std::pair{"firstname", isName("firstname")},
+                                       {"lastname", isName("lastname")},
+                                       {"email", isMailAddress(user.email)},
+                                       {"birthdate", split(name("birthdate"), '-').size() == 3},
+                                       {"password", request.field("password").size() >= minPasswordLength},
+                                       {"targettype_id", user.targetType != nullptr},
+                                       {"accept_tc", request.flag("accept_tc")}})
+        if (!valid)
+            errors[field] = "invalid";
+    if (!errors.empty())
+        return Reply::success({{"errors", errors}});
+    user.fullName = name("firstname") + (isName("insertion") ? " " + name("insertion") : "") + " " + name("lastname");
+    const auto hash = hashPassword(request.field("password"));
+    services.database.transaction([&] {
+        if (services.accounts->findByEmail(user.email))
+            throw Refusal(409, "This address is registered already.");
+        services.accounts->save(user);
+        services.accounts->setPasswordHash(user.id, hash);
+    });
+    return Reply::success({{"id", user.id}});
+}
+
+/// The link starts with the server's own origin: a sender could name any host in its request.
+void mailLink(Services& services, const User& user, KeyPurpose purpose, const char* subjectKey, const char* path)
+{
+    const auto subject = translate("startScreen", subjectKey, *user.locale);
+    sendMail(services.options.dataDir, user.email, subject,
+             subject + "\r\n" + services.origin + "/" + std::string(user.locale->code) + path +
+                 "?key=" + services.accounts->issueKey(user.id, purpose));
+}
+
+User requireKey(Services& services, const Request& request, KeyPurpose purpose)
+{
+    const auto user = services.accounts->holderOf(request.field("key"), purpose);
+    if (!user)
+        throw Refusal(403, "The key is wrong or has expired.");
+    return *user;
+}
+
+Reply passwordForgotten(Services& services, const Request& request)
+{
+    const auto user = services.accounts->findByEmail(request.field("email"));
+    if (!user)
+        throw Refusal(404, "This address is not registered.");
+    if (!user->active)
+        return inactiveReply(services, *user);
+    mailLink(services, *user, KeyPurpose::ResetPassword, "titlePasswordForgotten", "/user/newPassword");
+    return Reply::success({{"active", true}});
+}
+
+Reply newPassword(Services& services, const Request& request)
+{
+    const auto user = requireKey(services, request, KeyPurpose::ResetPassword);
+    if (request.method != "POST" || request.field("password").size() < minPasswordLength)
+        return page(request, "titlePasswordForgotten", form(request, input(request, "inputPassword", "password")));
+    services.accounts->setPasswordHash(user.id, hashPassword(request.field("password")));
+    return page(request, "subTitleRegisterSuccess", "");
+}
+
+Reply reactivate(Services& services, const Request& request)
+{
+    mailLink(services, requireKey(services, request, KeyPurpose::RequestActivation), KeyPurpose::Activate,
+             "btnReactivate", "/user/activate");
+    services.accounts->revokeKey(request.field("key"));
+    return Reply::success(Json::object());
+}
+
+Reply activate(Services& services, const Request& request)
+{
+    auto user = requireKey(services, request, KeyPurpose::Activate);
+    user.active = true;
+    services.accounts->save(user);
+    services.accounts->revokeKey(request.field("key"));
+    return page(request, "subTitleRegisterSuccess", "");
+}
+
+Reply signOn(Services& services, const Request& request)
+{
+    if (!services.database.first("SELECT 1 FROM providers WHERE name = ?", {request.rest}))
+        throw HttpError(404, "There is no such provider.");
+    const auto fields =
+        form(request, input(request, "inputEmail", "email") + input(request, "inputPassword", "password"));
+    if (request.method != "POST" || !request.has("password"))
+        return page(request, "titleLogin", fields);
+    try {
+        const auto id = checkPassword(services, services.accounts->findByEmail(request.field("email")), request).id;
+        return Reply::redirect("/sso/saml/hop?userId=" + std::to_string(id) +
+                               "&userKey=" + services.accounts->issueKey(id, KeyPurpose::SignIn));
+    } catch (const Refusal&) {
+        return page(request, "loginError", fields);
+    }
+}
+
+Reply savePreferences(Services& services, const Request& request)
+{
+    const auto user = services.requireUser(request);
+    const auto& text = request.field("preferences");
+    if (text.size() > maxPreferencesSize || !Json::parse(text, nullptr, false).is_object())
+        throw Refusal(400, "The preferences are malformed.");
+    services.accounts->savePreferences(user.id, text);
+    return Reply::success(Json::object());
+}
+
+Reply saveProfile(Services& services, const Request& request)
+{
+    auto user = services.requireUser(request);
+    const auto* type = findTargetType(request.integer("targettype_id", user.targetType->id));
+    const auto locale = std::ranges::find(locales(), request.integer("locale_id", user.locale->id), &Locale::id);
+    if (!type || locale == locales().end())
+        throw Refusal(400, "There is no such user type or language.");
+    if (user.email.empty() && type->type != user.targetType->type)
+        throw Refusal(403, "The pupils of a class stay pupils.");
+    user.targetType = type;
+    user.locale = &*locale;
+    services.accounts->save(user);
+    return userReply(services, user, request.field("user_key"));
+}
+
+Reply countTools(Services& services, const Request& request)
+{
+    services.database.transaction([&] {
+        for (const auto& text : split(request.field("tool_ids"), ','))
+            if (const auto id = toInteger(text).value_or(0); id > 0 && id < 1000)
+                services.database.run("INSERT INTO tool_usage VALUES (?, 1) ON CONFLICT DO UPDATE SET uses = uses + 1",
+                                      {id});
+    });
+    return Reply::success(Json::object());
+}
+
+/// Addresses and messages in a record may hold keys, which are long runs of hexadecimal digits.
+std::string withoutKeys(std::string text)
+{
+    constexpr auto digits = "0123456789abcdef";
+    for (auto start = text.find_first_of(digits); start != text.npos;) {
+        const auto end = std::min(text.find_first_not_of(digits, start), text.size());
+        if (end - start >= 32)
+            text.replace(start, end - start, end - start, '*');
+        start = text.find_first_of(digits, end);
+    }
+    return text;
+}
+
+Reply log(Services& services, const Request& request)
+{
+    Json record = request.fields;
+    record.erase("password");
+    record["time"] = currentTime();
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    const auto file = services.options.dataDir / "log.jsonl";
+    if (exists(file) && file_size(file) > maxLogSize)
+        std::filesystem::rename(file, services.options.dataDir / "log.old.jsonl");
+    std::ofstream(file, std::ios::app) << withoutKeys(record.dump()) << '\n';
+    return Reply::success(Json::object());
+}
+
+Reply terms(Services&, const Request& request)
+{
+    return page(request, "termsAndConditionsTitle", "<p>" + say(request, "termsText"));
+}
+
+Reply help(Services&, const Request& request)
+{
+    return page(request, "schoolCode", "<p>" + say(request, "schoolCodeText"));
+}
+
+} // namespace
+
+void addAccountRoutes(Services& services)
+{
+    services.addRoutes({{"/user/login", login},
+                        {"/user/studentLogin", pupilLogin},
+                        {"/user/studentImageList", keyPictures},
+                        {"/vistrel/getSchool", findSchool},
+                        {"/user/verify", verify},
+                        {"/user/logout", logout},
+                        {"/user/register", registerUser},
+                        {"/user/passwordForgotten", passwordForgotten},
+                        {"/user/newPassword", newPassword},
+                        {"/user/reactivate", reactivate},
+                        {"/user/activate", activate},
+                        {"/sso/provider/*", signOn},
+                        {"/user/preferences", savePreferences},
+                        {"/user/profile", saveProfile},
+                        {"/user/tools", countTools},
+                        {"/log/*", log},
+                        {"/terms", terms},
+                        {"/schoolCode", help}});
+}
+
+} // namespace vistrel::services

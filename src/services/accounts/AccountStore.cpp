@@ -1,0 +1,154 @@
+#include "services/accounts/AccountStore.h"
+
+#include "services/util/Secrets.h"
+#include "services/util/Text.h"
+
+namespace vistrel::services {
+namespace {
+
+constexpr int maxFailures = 5;
+constexpr int lockSeconds = 5 * 60;
+constexpr int signInSeconds = 90 * 24 * 3600;
+constexpr int mailKeySeconds = 3600;
+
+constexpr TargetType allTargetTypes[] = {{1, "TEACHER", "EDUP"}, {2, "TEACHER", "EDUV"}, {3, "TEACHER", "EDUH"},
+                                         {4, "TEACHER", "BUSS"}, {5, "STUDENT", "EDUP"}, {6, "STUDENT", "EDUV"},
+                                         {7, "STUDENT", "EDUH"}};
+
+constexpr auto firstSchema = R"(
+CREATE TABLE schools (id INTEGER PRIMARY KEY, code TEXT UNIQUE, key TEXT UNIQUE, title TEXT, target_group TEXT);
+CREATE TABLE classes (id INTEGER PRIMARY KEY, school INTEGER REFERENCES schools, title TEXT, login_type TEXT,
+    UNIQUE (school, title));
+CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT UNIQUE, name TEXT, locale TEXT,
+    target_type INTEGER, school INTEGER, class INTEGER, avatar TEXT, preferences TEXT, active INTEGER, terms INTEGER,
+    password TEXT, failures INTEGER DEFAULT 0, last_attempt INTEGER DEFAULT 0);
+CREATE INDEX users_by_class ON users (class);
+CREATE TABLE user_keys (digest TEXT PRIMARY KEY, user INTEGER REFERENCES users, purpose INTEGER, expires INTEGER);
+CREATE TABLE providers (name TEXT PRIMARY KEY, action TEXT, icon TEXT, locales TEXT);
+CREATE TABLE tool_usage (tool INTEGER PRIMARY KEY, uses INTEGER);)";
+
+std::optional<User> userOf(const std::optional<Row>& row)
+{
+    if (!row)
+        return {};
+    return User{.id = row->integer("id"),
+                .email = row->text("email"),
+                .fullName = row->text("name"),
+                .locale = findLocale(row->text("locale")),
+                .targetType = findTargetType(row->integer("target_type")),
+                .schoolId = row->integer("school"),
+                .avatar = row->text("avatar"),
+                .preferences = row->text("preferences"),
+                .active = row->integer("active") != 0,
+                .acceptedTerms = row->integer("terms") != 0};
+}
+
+} // namespace
+
+std::span<const TargetType> targetTypes()
+{
+    return allTargetTypes;
+}
+
+const TargetType* findTargetType(std::int64_t id)
+{
+    return id >= 1 && id <= std::ssize(allTargetTypes) ? &allTargetTypes[id - 1] : nullptr;
+}
+
+const TargetType* findTargetType(std::string_view type, std::string_view targetGroup)
+{
+    for (const auto& entry : allTargetTypes)
+        if (entry.type == type && entry.targetGroup == targetGroup)
+            return &entry;
+    return nullptr;
+}
+
+AccountStore::AccountStore(Database& database) : _database(database)
+{
+    database.migrate("accounts", {firstSchema});
+}
+
+std::optional<User> AccountStore::find(std::int64_t id)
+{
+    return userOf(_database.first("SELECT * FROM users WHERE id = ?", {id}));
+}
+
+std::optional<User> AccountStore::findByEmail(std::string_view email)
+{
+    return userOf(_database.first("SELECT * FROM users WHERE email = ?", {lowerCase(trimmed(email))}));
+}
+
+void AccountStore::save(User& user)
+{
+    _database.transaction([&] {
+        if (!user.id)
+            user.id = _database.insert("INSERT INTO users DEFAULT VALUES");
+        _database.run("UPDATE users SET email = NULLIF(?, ''), name = ?, locale = ?, target_type = ?, school = ?, "
+                      "avatar = ?, active = ?, terms = ? WHERE id = ?",
+                      {lowerCase(user.email), user.fullName, user.locale->code, user.targetType->id, user.schoolId,
+                       user.avatar, user.active, user.acceptedTerms, user.id});
+    });
+}
+
+void AccountStore::savePreferences(std::int64_t id, std::string_view preferences)
+{
+    _database.run("UPDATE users SET preferences = ? WHERE id = ?", {preferences, id});
+}
+
+void AccountStore::setPasswordHash(std::int64_t id, const std::string& hash)
+{
+    _database.transaction([&] {
+        _database.run("UPDATE users SET password = ?, failures = 0 WHERE id = ?", {hash, id});
+        _database.run("DELETE FROM user_keys WHERE user = ?", {id});
+    });
+}
+
+AccountStore::Attempt AccountStore::tryPassword(std::int64_t id, std::string_view password)
+{
+    // The attempt is counted before it is judged, so that guesses sent at once cannot pass the limit.
+    const auto row =
+        _database.first("UPDATE users SET failures = IIF(last_attempt < ?1 - ?2, 0, failures) + 1, last_attempt = ?1 "
+                        "WHERE id = ?3 AND (failures < ?4 OR last_attempt < ?1 - ?2) RETURNING password, failures",
+                        {currentTime(), lockSeconds, id, maxFailures});
+    if (!row && find(id))
+        return Attempt::Locked;
+    if (!passwordMatches(row ? row->text("password") : "", password))
+        return row && row->integer("failures") >= maxFailures ? Attempt::Locked : Attempt::Wrong;
+    _database.run("UPDATE users SET failures = 0 WHERE id = ?", {id});
+    return Attempt::Right;
+}
+
+std::string AccountStore::issueKey(std::int64_t id, KeyPurpose purpose)
+{
+    auto key = randomKey();
+    const int lifetime = purpose == KeyPurpose::SignIn ? signInSeconds : mailKeySeconds;
+    _database.run("DELETE FROM user_keys WHERE expires < ?", {currentTime()});
+    _database.run("INSERT INTO user_keys VALUES (?, ?, ?, ?)",
+                  {digest(key), id, static_cast<int>(purpose), currentTime() + lifetime});
+    return key;
+}
+
+std::optional<User> AccountStore::holderOf(std::string_view key, KeyPurpose purpose)
+{
+    return userOf(_database.first("SELECT users.* FROM user_keys JOIN users ON id = user "
+                                  "WHERE digest = ? AND purpose = ? AND expires >= ?",
+                                  {digest(key), static_cast<int>(purpose), currentTime()}));
+}
+
+std::optional<User> AccountStore::signedIn(std::int64_t id, std::string_view key)
+{
+    const auto user = holderOf(key, KeyPurpose::SignIn);
+    return user && user->id == id ? user : std::nullopt;
+}
+
+void AccountStore::renewKey(std::string_view key)
+{
+    _database.run("UPDATE user_keys SET expires = ? WHERE digest = ?", {currentTime() + signInSeconds, digest(key)});
+}
+
+void AccountStore::revokeKey(std::string_view key)
+{
+    _database.run("DELETE FROM user_keys WHERE digest = ?", {digest(key)});
+}
+
+} // namespace vistrel::services

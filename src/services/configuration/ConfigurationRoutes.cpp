@@ -1,0 +1,123 @@
+#include "services/configuration/ConfigurationRoutes.h"
+
+#include "services/Services.h"
+#include "services/util/Text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vistrel::services {
+namespace {
+
+Json localeList()
+{
+    Json list = Json::array();
+    for (const auto& locale : locales())
+        list.push_back({{"id", locale.id}, {"code", locale.code}, {"title", locale.title}});
+    return list;
+}
+
+Json userTypes(const Locale& locale)
+{
+    Json list = Json::array();
+    for (const auto& entry : targetTypes())
+        list.push_back({{"id", entry.id},
+                        {"type", entry.type},
+                        {"targetgroup", entry.targetGroup},
+                        {"type_title", translate("startScreen", entry.type, locale)},
+                        {"targetgroup_title", translate("startScreen", entry.targetGroup, locale)}});
+    return list;
+}
+
+Reply startUp(Services& services, const Request& request)
+{
+    auto result = Json::parse(resource("startUp.json"));
+    for (auto& address : result.at("addresses"))
+        address = request.address(address.get<std::string>());
+    result.update(Json(result.at("addresses")));
+    result.erase("addresses");
+    result["LOCALES"] = localeList();
+    for (const auto& row : services.database.query("SELECT * FROM providers ORDER BY rowid")) {
+        Json provider = {{"url", request.address("/sso/provider/" + percentEncode(row.text("name")))},
+                         {"action", row.text("action")},
+                         {"data", {{"provider", row.text("name")}}},
+                         {"icon", row.text("icon")}};
+        if (const auto offered = Json::parse(row.text("locales")); offered.is_array())
+            provider["locale"] = offered;
+        result["SSO"].push_back(provider);
+    }
+    return Reply::success(result);
+}
+
+Json classesOf(Database& database, std::int64_t school)
+{
+    Json classes = Json::array();
+    for (const auto& row : database.query("SELECT * FROM classes WHERE school = ? ORDER BY id", {school})) {
+        Json pupils = Json::array();
+        for (const auto& pupil : database.query(
+                 "SELECT id, name, avatar FROM users WHERE class = ? AND active ORDER BY name", {row.integer("id")}))
+            pupils.push_back(
+                {{"id", pupil.integer("id")}, {"fullname", pupil.text("name")}, {"avatar", pupil.text("avatar")}});
+        classes.push_back({{"id", row.integer("id")},
+                           {"title", row.text("title")},
+                           {"login_type", row.text("login_type")},
+                           {"students", pupils}});
+    }
+    return classes;
+}
+
+Reply startScreenLanguage(Services& services, const Request& request)
+{
+    auto texts = translatedTable("startScreen", *request.locale);
+    for (auto& text : texts)
+        text = replaceAll(text.get<std::string>(), "$terms", request.localAddress("/terms"));
+    texts["news"] = {{"title", "Zendrik Vistrel"}, {"text", texts["newsText"]}};
+    texts["registerNews"] = texts["news"];
+    texts["userTypes"] = userTypes(*request.locale);
+    texts["dateFormat"] = request.locale->monthFirst ? "MDY" : "DMY";
+    texts["updateType"] = 0;
+    texts["schoolCodeInfoLink"] = request.localAddress("/schoolCode");
+    texts["show_schools_button"] = services.database.first("SELECT 1 FROM schools LIMIT 1").has_value();
+    for (const auto& key : split(request.field("schoolkeys"), '.'))
+        if (const auto school = services.database.first("SELECT * FROM schools WHERE key = ?", {key}))
+            texts["student_data"]["groups"].push_back(
+                {{"title", school->text("title")},
+                 {"schoolkey", key},
+                 {"targetgroup", school->text("target_group")},
+                 {"student_groups", classesOf(services.database, school->integer("id"))}});
+    return Reply::success(texts);
+}
+
+Reply server(Services& services, const Request& request)
+{
+    services.requireUser(request);
+    Json configuration;
+    configuration["CONSTANTS"]["BASEURL"] = request.localAddress("/");
+    configuration["LISTS"]["SHAPES"] = request.address("/shapes");
+    for (const auto& add : services.serverConfiguration)
+        add(configuration, request);
+    return Reply::success(configuration);
+}
+
+Reply data(Services& services, const Request& request)
+{
+    services.requireUser(request);
+    return Reply::success({{"user_types", userTypes(*request.locale)}, {"locales", localeList()}});
+}
+
+Reply shapes(Services&, const Request&)
+{
+    return Reply::xml(std::string(resource("shapes.xml")));
+}
+
+} // namespace
+
+void addConfigurationRoutes(Services& services)
+{
+    services.addRoutes({{"/preloader/*", startUp},
+                        {"/vistrel/language", startScreenLanguage},
+                        {"/vistrel/config", server},
+                        {"/vistrel/data", data},
+                        {"/shapes", shapes}});
+}
+
+} // namespace vistrel::services

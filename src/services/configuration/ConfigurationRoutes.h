@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vistrel::services {
+
+class Services;
+
+void addConfigurationRoutes(Services& services);
+
+} // namespace vistrel::services

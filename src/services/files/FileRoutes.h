@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vistrel::services {
+
+class Services;
+
+void addFileRoutes(Services& services);
+
+} // namespace vistrel::services
