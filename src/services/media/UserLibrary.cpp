@@ -1,11 +1,20 @@
 #include "services/media/UserLibrary.h"
 
+#include "services/files/FileStore.h"
+
 #include <algorithm>
 
 namespace vistrel::services {
 namespace {
 
 constexpr std::size_t maxUploadBytes = 100 << 20;
+
+void add(Services& services, const User& user, const char* library, std::string_view fileName, FileDetails details)
+{
+    const auto ending = fileName.rfind('.');
+    details.title = ending == 0 ? fileName : fileName.substr(0, ending);
+    FileStore(services, user, *user.locale).save(0, library, details);
+}
 
 } // namespace
 
@@ -19,26 +28,30 @@ const Upload& uploadedFile(const Request& request)
     return *file;
 }
 
-void addPictureToLibrary(Services&, const User&, std::string_view, const std::string&)
+void addPictureToLibrary(Services& services, const User& user, std::string_view fileName, const std::string& key)
 {
-    // UNWIRED: add a file of type 9 with this media key to LIBRARY_IMAGE; its thumbnail is pictureAddress(…, "thumb").
+    add(services, user, "LIBRARY_IMAGE", fileName, {.type = pictureType, .mediaKey = key});
 }
 
-void addSoundToLibrary(Services&, const User&, std::string_view, const std::string&)
+void addSoundToLibrary(Services& services, const User& user, std::string_view fileName, const std::string& key)
 {
-    // UNWIRED: add a file of type 10 with this media key to LIBRARY_AUDIO; its length follows the key's dot.
+    add(services, user, "LIBRARY_AUDIO", fileName, {.type = soundType, .mediaKey = key});
 }
 
-void addImportToLibrary(Services&, const User&, std::string_view, std::string_view, std::string_view)
+void addImportToLibrary(Services& services, const User& user, std::string_view fileName, std::string_view document,
+                        std::string_view thumbnail)
 {
-    // UNWIRED: add a document (type 1) with this content and thumbnail to LIBRARY_IMPORT.
-    throw Refusal(503, "The library is not available.");
+    add(services, user, "LIBRARY_IMPORT", fileName,
+        {.content = document, .thumbnail = thumbnail.empty() ? std::nullopt : std::optional(thumbnail)});
 }
 
-std::optional<std::string> readStoredFile(Services&, const User&, std::int64_t)
+std::optional<std::string> readStoredFile(Services& services, const User& user, std::int64_t id)
 {
-    // UNWIRED: read the file's content from the file store, checking the user's right to it.
-    return std::nullopt;
+    try {
+        return services.blobs.get(FileStore(services, user, *user.locale).file(id).text("content"));
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace vistrel::services
