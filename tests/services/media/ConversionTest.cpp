@@ -79,7 +79,8 @@ TEST_F(ConversionTest, InkTextAndPicturesSurviveExportAndImport)
           <object objectType="textObject" posX="40" posY="50" scaleX="1" scaleY="1" width="200" height="40"><![CDATA[%3CP%3E%3CFONT%20SIZE%3D%2228%22%3E%E9%u20AC%26lt%3B%3C/FONT%3E%3C/P%3E]]></object>
         </page><page><object objectType="bitmapImage" x="7" y="8" scaleX="0.5" scaleY="0.5" rotation="90" mask="0,0,200,100" key=")" +
         picture + R"("/></page></pages></xml>)";
-    const auto id = post("/nl_NL/file/save", ann.with({{"title", "Les"}, {"file_type_id", "1"}, {"data", document}}))
+    const auto id = upload("/nl_NL/file/save", ann.with({{"title", "Les"}, {"file_type_id", "1"}, {"key", "HOME"}}),
+                           {{"file", "file_data", document}})
                         .json()["result"]["id"]
                         .dump();
     const auto address = "/nl_NL" + startUpConfiguration()["exportIWBCall"].get<std::string>() + "?id=" + id;
