@@ -125,6 +125,7 @@ private:
     friend class Graphics;
     friend class HitTester;
     friend class LayerCache;
+    friend class Sprite;
     friend class Stage;
     friend class TreePainter;
     struct Effects;

@@ -15,6 +15,7 @@ namespace vistrel {
 class BitmapData;
 class DisplayObject;
 struct PaintContext;
+struct Segment;
 
 struct LineStyle {
     /// 0 is a hairline. No line is drawn thinner than one pixel.
@@ -105,7 +106,8 @@ public:
 private:
     struct Part;
 
-    void append(const QPainterPath& piece, bool continues);
+    void append(const Segment& segment);
+    void closeOutline();
 
     DisplayObject& _owner;
     std::vector<Part> _parts;
@@ -114,6 +116,8 @@ private:
     int _openLine = -1;
     QPointF _position;
     QPointF _outlineStart;
+    bool _lineContinues = false;
+    bool _fillContinues = false;
 };
 
 } // namespace vistrel

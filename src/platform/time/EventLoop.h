@@ -37,6 +37,15 @@ public:
         ~Turn();
     };
 
+    /// Held by a request or job for as long as its answer is outstanding, so that tests can stop the clock for it.
+    class Work {
+    public:
+        Work();
+        Work(const Work&) = delete;
+        ~Work();
+    };
+    static int pendingWork();
+
     /// Runs what is due by the clock: posted calls, delayed calls and a frame. Gives whether there was anything.
     static bool runDue();
     /// The clock time at which something is due next.

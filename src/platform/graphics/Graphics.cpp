@@ -1,0 +1,393 @@
+#include "platform/graphics/Graphics.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/graphics/BitmapData.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/Outline.h"
+#include "platform/render/NineSlice.h"
+#include "platform/render/PaintContext.h"
+
+#include <QPainter>
+
+namespace vistrel {
+
+namespace {
+
+/// Where the control points of a quarter ellipse lie, as a share of the radius.
+constexpr double KAPPA = 0.5522847498;
+
+QBrush recolored(const QBrush& brush, const ColorTransform& colors)
+{
+    if (colors == ColorTransform())
+        return brush;
+    QBrush result;
+    if (const QGradient* gradient = brush.gradient()) {
+        QGradient copy = *gradient;
+        QGradientStops stops = copy.stops();
+        for (QGradientStop& stop : stops)
+            stop.second = colors.apply(stop.second);
+        copy.setStops(stops);
+        result = copy;
+    } else if (brush.style() == Qt::TexturePattern) {
+        result = colors.apply(brush.textureImage());
+    } else {
+        result = colors.apply(brush.color());
+    }
+    result.setTransform(brush.transform());
+    return result;
+}
+
+/// How far a line can reach from its path, corners included.
+double reachOf(const LineStyle& style)
+{
+    const bool mitred = style.joints == Qt::MiterJoin || style.joints == Qt::SvgMiterJoin;
+    return style.thickness / 2 * (mitred ? std::max(style.miterLimit, 1.5) : style.caps == Qt::SquareCap ? 1.5 : 1);
+}
+
+} // namespace
+
+/// A fill or a line.
+struct Graphics::Part {
+    Outline outline;
+    std::optional<LineStyle> line;
+    QBrush fill;
+    Qt::FillRule rule = Qt::OddEvenFill;
+    /// The area that a bitmap fill without repeat covers.
+    std::optional<QPolygonF> limit;
+
+    QPainterPath area() const
+    {
+        QPainterPath path = outline.path();
+        path.setFillRule(rule);
+        return path;
+    }
+
+    void paintFill(PaintContext& context) const
+    {
+        if (fill.style() == Qt::SolidPattern && context.colors.apply(fill.color()).alpha() == 0)
+            return;
+        const QPainterPath path = context.slice ? context.slice->map(area(), context.transform) : area();
+        if (limit) {
+            QPainterPath covered;
+            covered.addPolygon(*limit);
+            context.painter.save();
+            context.painter.setClipPath(covered, Qt::IntersectClip);
+        }
+        context.painter.fillPath(path, recolored(fill, context.colors));
+        if (limit)
+            context.painter.restore();
+    }
+
+    void paintLine(PaintContext& context, const QRectF& clip, double scale) const
+    {
+        const QColor color = context.colors.apply(toQColor(line->color, line->alpha));
+        if (color.alpha() == 0)
+            return;
+        QPen pen(color, line->thickness, Qt::SolidLine, line->caps,
+                 line->joints == Qt::MiterJoin ? Qt::SvgMiterJoin : line->joints);
+        pen.setMiterLimit(line->miterLimit);
+        const double pixels = line->thickness * (line->scales && !context.slice ? scale : context.pixelRatio);
+        if (line->thickness == 0 || !line->scales || context.slice || pixels < 1) {
+            pen.setCosmetic(true);
+            pen.setWidthF(line->thickness == 0 ? context.pixelRatio : std::max(pixels, 1.0));
+        }
+        if (context.slice)
+            context.painter.strokePath(context.slice->map(outline.path(), context.transform), pen);
+        else if (pen.isCosmetic() || outline.segmentCount() < 12)
+            context.painter.strokePath(outline.path(), pen);
+        else
+            context.painter.strokePath(outline.partNear(grown(clip, reachOf(*line))), pen);
+    }
+};
+
+Graphics::Graphics(DisplayObject& owner) : _owner(owner) {}
+Graphics::~Graphics() = default;
+
+void Graphics::clear()
+{
+    if (!_parts.empty())
+        _owner.contentWillChange();
+    _parts.clear();
+    _pen.reset();
+    _openFill = _openLine = -1;
+    moveTo(0, 0);
+}
+
+void Graphics::copyFrom(const Graphics& other)
+{
+    if (&other == this)
+        return;
+    clear();
+    _owner.contentWillChange();
+    _parts = other._parts;
+}
+
+bool Graphics::isEmpty() const
+{
+    return !bounds(false);
+}
+
+void Graphics::lineStyle()
+{
+    _pen.reset();
+    _openLine = -1;
+}
+
+void Graphics::lineStyle(double thickness, Rgb color, double alpha)
+{
+    setLineStyle({.thickness = thickness, .color = color, .alpha = alpha});
+}
+
+void Graphics::setLineStyle(const LineStyle& style)
+{
+    if (_pen == style)
+        return;
+    lineStyle();
+    if (std::isnan(style.thickness))
+        return;
+    _pen = style;
+    _pen->thickness = std::clamp(style.thickness, 0.0, 4096.0);
+}
+
+void Graphics::beginFill(Rgb color, double alpha)
+{
+    beginBrushFill(toQColor(color, alpha));
+}
+
+void Graphics::beginGradientFill(const Gradient& gradient)
+{
+    QGradient unit = QLinearGradient(-0.5, 0, 0.5, 0);
+    if (gradient.type == Gradient::Type::Radial)
+        unit = QRadialGradient(0, 0, 0.5);
+    double previous = -1;
+    for (const GradientStop& stop : gradient.stops) {
+        // Qt keeps one colour for each position, and two stops at the same one make a hard edge.
+        previous = std::clamp(std::max(previous + 1e-4, stop.ratio / 255), 0.0, 1.0);
+        unit.setColorAt(previous, toQColor(stop.color, stop.alpha));
+    }
+    QBrush brush(unit);
+    const QRectF& box = gradient.box;
+    brush.setTransform(QTransform::fromTranslate(box.center().x(), box.center().y())
+                           .scale(std::max(1e-3, box.width()), std::max(1e-3, box.height()))
+                           .rotate(gradient.rotation));
+    beginBrushFill(brush);
+}
+
+void Graphics::beginBitmapFill(const Ref<BitmapData>& pixels, const QTransform& matrix, bool repeat)
+{
+    QBrush brush(pixels->image());
+    brush.setTransform(matrix);
+    beginBrushFill(brush);
+    if (!repeat)
+        _parts.back().limit = matrix.map(QPolygonF(QRectF(pixels->rect())));
+}
+
+void Graphics::beginBrushFill(const QBrush& brush, Qt::FillRule rule)
+{
+    endFill();
+    _openFill = int(_parts.size());
+    _openLine = -1;
+    _parts.push_back({.fill = brush, .rule = rule});
+}
+
+void Graphics::endFill()
+{
+    closeOutline();
+    _openFill = -1;
+}
+
+void Graphics::closeOutline()
+{
+    if (_openFill >= 0 && _fillContinues && _position != _outlineStart)
+        lineTo(_outlineStart);
+    _fillContinues = false;
+}
+
+void Graphics::moveTo(double x, double y)
+{
+    if (!std::isfinite(x + y) || (_openFill < 0 && _position == QPointF(x, y)))
+        return;
+    _position = {x, y};
+    _lineContinues = _fillContinues = false;
+}
+
+void Graphics::lineTo(double x, double y)
+{
+    append(Segment::straight(Segment::Kind::Line, _position, {x, y}));
+}
+
+void Graphics::curveTo(double controlX, double controlY, double x, double y)
+{
+    const QPointF control(controlX, controlY), point(x, y);
+    cubicCurveTo(_position + (control - _position) * (2.0 / 3), point + (control - point) * (2.0 / 3), point);
+}
+
+void Graphics::cubicCurveTo(QPointF control1, QPointF control2, QPointF point)
+{
+    append({Segment::Kind::Curve, _position, control1, control2, point});
+}
+
+void Graphics::append(const Segment& segment)
+{
+    if (!segment.isFinite())
+        return;
+    if (_openFill >= 0) {
+        // A new corner can change the fill anywhere.
+        _owner.contentWillChange();
+        if (!_fillContinues)
+            _outlineStart = segment.from;
+        _parts[_openFill].outline.add(segment, std::exchange(_fillContinues, true));
+    }
+    if (_pen) {
+        if (_openLine < 0) {
+            _openLine = int(_parts.size());
+            _parts.push_back({.line = _pen});
+        }
+        _parts[_openLine].outline.add(segment, std::exchange(_lineContinues, true));
+        _owner.contentChangedIn(grown(segment.hull(), reachOf(*_pen)));
+    }
+    _position = segment.to;
+}
+
+void Graphics::drawRect(double x, double y, double width, double height)
+{
+    drawRoundRectComplex(x, y, width, height, 0, 0, 0, 0);
+}
+
+namespace {
+
+/// Corner radii in the order top left, top right, bottom right, bottom left.
+void traceBox(Graphics& graphics, const QRectF& box, const std::array<QSizeF, 4>& radii)
+{
+    if (!std::isfinite(box.right() + box.bottom()))
+        return;
+    const std::array corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    const std::array<QPointF, 4> inwards{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+    QPointF position;
+    for (int step = 0; step <= 4; ++step) {
+        const int index = step % 4;
+        const QPointF corner = corners[index];
+        const QPointF onTopOrBottom = corner + QPointF(inwards[index].x() * radii[index].width(), 0);
+        const QPointF onSide = corner + QPointF(0, inwards[index].y() * radii[index].height());
+        const QPointF start = index % 2 ? onTopOrBottom : onSide, end = index % 2 ? onSide : onTopOrBottom;
+        if (step == 0) {
+            graphics.moveTo(end);
+        } else {
+            if (start != position || step == 1)
+                graphics.lineTo(start);
+            if (start != end)
+                graphics.cubicCurveTo(start + (corner - start) * KAPPA, end + (corner - end) * KAPPA, end);
+        }
+        position = end;
+    }
+}
+
+double radiusWithin(double radius, double side)
+{
+    return radius > 0 ? std::min(radius, side / 2) : 0;
+}
+
+} // namespace
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                             std::optional<double> ellipseHeight)
+{
+    const QRectF box = QRectF(x, y, width, height).normalized();
+    const QSizeF radius(radiusWithin(ellipseWidth / 2, box.width()),
+                        radiusWithin(ellipseHeight.value_or(ellipseWidth) / 2, box.height()));
+    traceBox(*this, box, {radius, radius, radius, radius});
+}
+
+void Graphics::drawRoundRectComplex(double x, double y, double width, double height, double topLeft, double topRight,
+                                    double bottomLeft, double bottomRight)
+{
+    const QRectF box = QRectF(x, y, width, height).normalized();
+    const auto round = [&](double radius) {
+        return QSizeF(1, 1) * radiusWithin(radius, std::min(box.width(), box.height()));
+    };
+    traceBox(*this, box, {round(topLeft), round(topRight), round(bottomRight), round(bottomLeft)});
+}
+
+void Graphics::drawCircle(double x, double y, double radius)
+{
+    drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+}
+
+void Graphics::drawEllipse(double x, double y, double width, double height)
+{
+    drawRoundRect(x, y, width, height, std::abs(width), std::abs(height));
+}
+
+void Graphics::drawPath(const QPainterPath& path)
+{
+    for (const Segment& segment : segmentsOf(path)) {
+        if (segment.kind == Segment::Kind::Move)
+            moveTo(segment.to);
+        else
+            append(segment);
+    }
+}
+
+void Graphics::fillRect(const QRectF& rect, Rgb color, double alpha)
+{
+    beginFill(color, alpha);
+    drawRect(rect);
+    endFill();
+}
+
+std::optional<QRectF> Graphics::bounds(bool withLines) const
+{
+    std::optional<QRectF> result;
+    for (const Part& part : _parts) {
+        if (const auto& area = part.outline.bounds())
+            unite(result, withLines && part.line ? grown(*area, part.line->thickness / 2) : *area);
+    }
+    return result;
+}
+
+bool Graphics::contains(QPointF point, double scale) const
+{
+    return std::ranges::any_of(_parts, [&](const Part& part) {
+        if (!part.line)
+            return part.area().contains(point);
+        const double thickness = part.line->scales ? part.line->thickness : part.line->thickness / scale;
+        return part.outline.passesWithin(point, std::max(thickness, 1 / scale) / 2);
+    });
+}
+
+QPainterPath Graphics::filledArea() const
+{
+    QPainterPath area;
+    for (const Part& part : _parts) {
+        if (!part.line)
+            area = area.isEmpty() ? part.area() : area.united(part.area());
+    }
+    return area;
+}
+
+int Graphics::weight() const
+{
+    int weight = 0;
+    for (const Part& part : _parts)
+        weight += part.line ? part.outline.segmentCount() : 2 + part.outline.segmentCount() / 4;
+    return weight;
+}
+
+void Graphics::paint(PaintContext& context) const
+{
+    if (_parts.empty())
+        return;
+    const double scale = context.scale();
+    const QRectF clip = context.transform.inverted().mapRect(grown(context.deviceClip, 2 * context.pixelRatio));
+    for (const Part& part : _parts) {
+        const auto& area = part.outline.bounds();
+        if (!area || (!context.slice && !touches(part.line ? grown(*area, reachOf(*part.line)) : *area, clip)))
+            continue;
+        if (part.line)
+            part.paintLine(context, clip, scale);
+        else
+            part.paintFill(context);
+    }
+}
+
+} // namespace vistrel

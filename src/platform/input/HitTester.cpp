@@ -1,0 +1,122 @@
+#include "platform/input/HitTester.h"
+
+#include "platform/display/detail/Effects.h"
+#include "platform/graphics/Geometry.h"
+
+namespace vistrel {
+
+namespace {
+
+/// Masks can be made to mask each other.
+constexpr int MAX_MASK_DEPTH = 8;
+
+std::optional<QPointF> mapBack(const QTransform& transform, QPointF point)
+{
+    bool invertible = false;
+    const QTransform inverse = transform.inverted(&invertible);
+    return invertible ? std::optional(inverse.map(point)) : std::nullopt;
+}
+
+} // namespace
+
+Ref<InteractiveObject> HitTester::targetAt(DisplayObjectContainer& root, QPointF stagePoint)
+{
+    return pick(root, root.globalToLocal(stagePoint)).target;
+}
+
+std::vector<Ref<DisplayObject>> HitTester::objectsAt(const DisplayObjectContainer& root, QPointF stagePoint)
+{
+    std::vector<Ref<DisplayObject>> found;
+    collect(root, root.globalToLocal(stagePoint), found);
+    return found;
+}
+
+bool HitTester::liesOn(const DisplayObject& object, QPointF stagePoint)
+{
+    const auto point = mapBack(object.concatenatedMatrix(), stagePoint);
+    return point && covers(object, *point);
+}
+
+std::optional<QPointF> HitTester::pointIn(const DisplayObject& child, QPointF parentPoint)
+{
+    if (!child._visible || (child._effects && child._effects->masked))
+        return {};
+    const DisplayObject::Extent& extent = child.extent();
+    if (!extent.hasHitArea && !(extent.paintedInParent && grown(*extent.paintedInParent, 1).contains(parentPoint)))
+        return {};
+    return mapBack(child.toParent(), parentPoint);
+}
+
+bool HitTester::isClippedAway(const DisplayObject& object, QPointF point, int maskDepth)
+{
+    if (!object._effects)
+        return false;
+    if (object._effects->scrollRect && !object._effects->scrollRect->contains(point))
+        return true;
+    if (!object._effects->mask || maskDepth >= MAX_MASK_DEPTH)
+        return false;
+    const auto inMask = mapBack(object.maskTransform(), point);
+    return !inMask || !covers(*object._effects->mask, *inMask, maskDepth + 1);
+}
+
+bool HitTester::covers(const DisplayObject& object, QPointF point, int maskDepth)
+{
+    if (isClippedAway(object, point, maskDepth))
+        return false;
+    if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (const auto& child : container->_children) {
+            if (const auto inner = pointIn(*child, point); inner && covers(*child, *inner, maskDepth))
+                return true;
+        }
+    }
+    return object.hitsContent(point);
+}
+
+HitTester::Hit HitTester::pick(DisplayObject& object, QPointF point)
+{
+    if (isClippedAway(object, point))
+        return {};
+    const DisplayObject* area = object.hitAreaObject();
+    const DisplayObjectContainer* container = object.asContainer();
+    bool covered = false;
+    for (int index = container ? container->numChildren() - 1 : -1; index >= 0; --index) {
+        DisplayObject& child = *container->_children[index];
+        const auto inner = pointIn(child, point);
+        if (!inner)
+            continue;
+        // Children that take no pointer input are just shape.
+        const Hit hit = container->mouseChildren() ? pick(child, *inner) : Hit{covers(child, *inner)};
+        if (hit.target)
+            return hit;
+        covered |= hit.covered;
+        if (covered && container->mouseEnabled() && !area)
+            break;
+    }
+    if (area) {
+        const auto inArea =
+            mapBack(area->_parent || area == &object ? area->transformTo(&object) : area->toParent(), point);
+        covered = inArea && covers(*area, *inArea);
+    } else {
+        covered = covered || object.hitsContent(point);
+    }
+    auto* interactive = covered ? dynamic_cast<InteractiveObject*>(&object) : nullptr;
+    if (!interactive)
+        return {covered};
+    // What is switched off lets the pointer through to whatever lies under it.
+    return interactive->mouseEnabled() ? Hit{true, interactive} : Hit();
+}
+
+void HitTester::collect(const DisplayObjectContainer& container, QPointF point, std::vector<Ref<DisplayObject>>& found)
+{
+    for (const auto& child : container._children) {
+        const auto inner = pointIn(*child, point);
+        if (!inner || isClippedAway(*child, *inner))
+            continue;
+        if (child->hitsContent(*inner))
+            found.push_back(child);
+        if (child->asContainer())
+            collect(*child->asContainer(), *inner, found);
+    }
+}
+
+} // namespace vistrel

@@ -1,0 +1,74 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/display/Stage.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/render/CachedPicture.h"
+#include "platform/render/Damage.h"
+#include "platform/render/TreePainter.h"
+
+#include <QPainter>
+
+namespace vistrel {
+
+namespace {
+
+constexpr Duration STILL_BEFORE_SHARPENING = 150ms;
+
+} // namespace
+
+Renderer::~Renderer()
+{
+    EventLoop::cancel(_sharpenCall);
+}
+
+QRegion Renderer::paint()
+{
+    const double ratio = _stage.pixelRatio();
+    const QSize size(int(std::ceil(_stage.stageWidth() * ratio)), int(std::ceil(_stage.stageHeight() * ratio)));
+    const auto format = _stage.color().alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (_image.size() != size || _image.format() != format) {
+        _image = QImage(size, format);
+        CachedPicture::setScreenSize(size);
+        _stage.damage().addAll();
+    }
+    const QRegion damaged = _stage.damage().take();
+    if (damaged.isEmpty() || _image.isNull())
+        return {};
+
+    ++_paintCount;
+    QRegion painted;
+    QPainter painter(&_image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    for (const QRect& patch : patchesOf(damaged)) {
+        painter.setTransform({});
+        painter.setClipRect(patch);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(patch, _stage.color());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        TreePainter(this).paintObject(_stage, {painter, QTransform::fromScale(ratio, ratio), {}, patch, ratio});
+        painted += patch;
+    }
+    _sharpening = false;
+    return painted;
+}
+
+void Renderer::sharpenLater(const QRectF& pixels, bool moved)
+{
+    _stretched |= pixelsOf(pixels, _image.rect());
+    if (_sharpenCall && !moved)
+        return;
+    EventLoop::cancel(_sharpenCall);
+    _sharpenCall = EventLoop::delayedCall(STILL_BEFORE_SHARPENING, {unowned, [this] { sharpen(); }});
+}
+
+void Renderer::sharpen()
+{
+    EventLoop::cancel(std::exchange(_sharpenCall, 0));
+    if (_stretched.isEmpty())
+        return;
+    _sharpening = true;
+    const double toStage = 1 / _stage.pixelRatio();
+    _stage.damage().add(QTransform::fromScale(toStage, toStage).mapRect(QRectF(std::exchange(_stretched, {}))));
+}
+
+} // namespace vistrel

@@ -1,0 +1,91 @@
+// The main function of the test programs. Each test gets a process of its own, as under CTest, so that singletons and
+// static stores start fresh. A filter that names one test runs it in this very process, which suits a debugger.
+#include "support/StageTest.h"
+#include "support/TestEnvironment.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class UncaughtErrorCheck final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        for (const QString& message : vistrel::takeUncaughtErrors())
+            ADD_FAILURE() << "Uncaught error: " << message.toStdString();
+    }
+};
+
+class FailurePrinter final : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (result.failed())
+            std::cout << result << std::endl;
+    }
+};
+
+std::vector<std::string> selectedTests()
+{
+    const QStringList patterns = QString::fromStdString(GTEST_FLAG_GET(filter)).split(':');
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    std::vector<std::string> names;
+    for (int suite = 0; suite < all.total_test_suite_count(); ++suite) {
+        for (int test = 0; test < all.GetTestSuite(suite)->total_test_count(); ++test) {
+            const testing::TestInfo& info = *all.GetTestSuite(suite)->GetTestInfo(test);
+            const QString name = QString("%1.%2").arg(info.test_suite_name(), info.name());
+            const auto matches = [&](const QString& pattern) {
+                const QString expression = QRegularExpression::escape(pattern).replace("\\*", ".*");
+                return QRegularExpression(QRegularExpression::anchoredPattern(expression)).match(name).hasMatch();
+            };
+            if (std::ranges::any_of(patterns, matches))
+                names.push_back(name.toStdString());
+        }
+    }
+    return names;
+}
+
+[[noreturn]] void runHere(int argc, char** argv)
+{
+    int status = 0;
+    {
+        const vistrel::TestEnvironment environment(argc, argv);
+        testing::UnitTest::GetInstance()->listeners().Append(new UncaughtErrorCheck);
+        status = RUN_ALL_TESTS();
+    }
+    // Singletons live as long as the process; tests look for leaks with Object::liveCount().
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    const std::vector<std::string> tests = selectedTests();
+    if (tests.size() <= 1)
+        runHere(argc, argv);
+
+    std::size_t failed = 0;
+    for (const std::string& test : tests) {
+        const pid_t child = fork();
+        if (child == 0) {
+            GTEST_FLAG_SET(filter, test);
+            auto& listeners = testing::UnitTest::GetInstance()->listeners();
+            delete listeners.Release(listeners.default_result_printer());
+            listeners.Append(new FailurePrinter);
+            runHere(argc, argv);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        if (status != 0) {
+            ++failed;
+            std::printf("[  FAILED  ] %s%s\n", test.c_str(), WIFSIGNALED(status) ? " (crashed)" : "");
+            std::fflush(stdout);
+        }
+    }
+    std::printf("%zu passed, %zu failed\n", tests.size() - failed, failed);
+    return failed == 0 ? 0 : 1;
+}
