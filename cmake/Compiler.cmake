@@ -15,7 +15,7 @@ if(VISTREL_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 add_compile_options(${VISTREL_CODE_FLAGS} -fdebug-compilation-dir=.
-    -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
+    -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 
 find_program(CCACHE ccache)

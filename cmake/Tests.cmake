@@ -8,7 +8,7 @@ file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/test
 list(TRANSFORM test_files REPLACE "/[^/]*$" "" OUTPUT_VARIABLE test_folders)
 list(REMOVE_DUPLICATES test_folders)
 
-vistrel_library(support ROOT tests LINKS vistrel-platform GTest::gtest GTest::gmock Qt6::Network)
+vistrel_library(support ROOT tests LINKS vistrel-platform GTest::gtest GTest::gmock Qt6::Network Qt6::Widgets)
 vistrel_library(services/support ROOT tests NO_PCH
     LINKS GTest::gtest nlohmann_json::nlohmann_json PRIVATE_LINKS PkgConfig::httplib)
 target_compile_definitions(vistrel-services-support PRIVATE VISTREL_SERVICES_PROGRAM="$<TARGET_FILE:vistrel-services>")
