@@ -14,6 +14,11 @@ vistrel_library(services/support ROOT tests NO_PCH
 target_compile_definitions(vistrel-services-support PRIVATE VISTREL_SERVICES_PROGRAM="$<TARGET_FILE:vistrel-services>")
 add_dependencies(vistrel-services-support vistrel-services)
 
+# The benchmarks need the libraries above in every build.
+if(NOT VISTREL_TESTS)
+    return()
+endif()
+
 foreach(folder IN LISTS test_folders)
     string(REPLACE "/" "-" target "test-${folder}")
     string(REGEX MATCH "^[^/]*" layer ${folder})

@@ -1,0 +1,116 @@
+#include "platform/render/Renderer.h"
+#include "platform/render/CachedPicture.h"
+#include "platform/render/TreePainter.h"
+#include "support/InkPage.h"
+#include "support/StageTest.h"
+
+#include <QPainter>
+
+using namespace vistrel;
+
+namespace {
+
+class RendererTest : public StageTest, public testing::WithParamInterface<double> {
+protected:
+    void SetUp() override
+    {
+        resize({400, 300}, GetParam());
+        page = show(make<Sprite>());
+        for (int count = 0; count < 150; ++count)
+            addStroke();
+        screenshot();
+    }
+
+    void addStroke()
+    {
+        page->addChildAt(
+            strokeShape(randomScribble({-50, -50, 500, 400}), Random::between(0, 6), Random::between(0, 0xFFFFFF), 0.7),
+            Random::between(0, page->numChildren()));
+    }
+
+    void changeSomething()
+    {
+        // Mostly the same few objects, so that they count as restless.
+        const auto shape = page->getChildAt(Random::between(0, 3) * 30).as<Shape>();
+        const auto offset = [] { return Random::next() * 60 - 30; };
+        const std::function<void()> changes[] = {
+            [&] { shape->setPosition(offset(), offset()); },
+            [&] { shape->setScale(0.5 + Random::next() * 2); },
+            [&] { shape->setRotation(offset()); },
+            [&] { shape->setVisible(!shape->visible()); },
+            [&] { shape->setAlpha(Random::next()); },
+            [&] { shape->graphics().lineTo(200 + offset(), 150 + offset()); },
+            [&] { shape->graphics().fillRect({50 + offset(), 20, 300, 260}, 0x88CC44, 0.3); },
+            [&] { shape->setFilters({DropShadowFilter{.distance = offset() / 3}}); },
+            [&] { shape->raise(); },
+            [&] { shape->removeFromParent(); },
+            [&] { addStroke(); },
+            [&] { page->setPosition(offset(), offset()); },
+            [&] { page->setScale(0.6 + Random::next()); },
+            [&] { page->setScrollRect(QRectF(offset(), offset(), 350, 250)); },
+            [&] { page->setMask(mask); },
+            [&] { mask->setPosition(offset(), offset()); },
+        };
+        changes[Random::between(0, std::size(changes) - 1)]();
+    }
+
+    /// The pixels that differ visibly from a painting of the whole stage without caches.
+    int wrongPixels()
+    {
+        const QImage shown = screenshot();
+        QImage fresh(shown.size(), shown.format());
+        fresh.fill(Qt::white);
+        QPainter painter(&fresh);
+        const double ratio = GetParam();
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        TreePainter().paintObject(*stage, {painter, QTransform::fromScale(ratio, ratio), {}, fresh.rect(), ratio});
+        const auto differs = [](uchar first, uchar second) { return std::abs(first - second) > 40; };
+        return std::inner_product(shown.bits(), shown.bits() + shown.sizeInBytes(), fresh.constBits(), 0, std::plus(),
+                                  differs);
+    }
+
+    Ref<Sprite> page;
+    Ref<Shape> mask = make<Shape>();
+};
+
+TEST_P(RendererTest, PartialRepaintsGiveThePixelsOfAFullOne)
+{
+    mask->graphics().fillRect({20, 20, 340, 250}, 0);
+    EXPECT_GT(CachedPicture::bytesInUse(), 0);
+    for (int round = 0; round < 40; ++round) {
+        for (int frame = 0; frame < 3; ++frame) {
+            for (int change = Random::between(1, 2); change > 0; --change)
+                changeSomething();
+            stage->renderer().paint();
+            advance(Duration(Random::between(10, 300)));
+        }
+        ASSERT_EQ(wrongPixels(), 0) << "in round " << round << ", see " << saveScreenshot("partial").toStdString();
+    }
+}
+
+TEST_P(RendererTest, AStillStagePaintsNothingAndAGrowingStrokeOnlyItsTail)
+{
+    const auto stroke = show(strokeShape(QPainterPath({10, 10})));
+    stroke->graphics().lineTo(380, 280);
+    screenshot();
+    advance(1s);
+    EXPECT_TRUE(stage->renderer().paint().isEmpty());
+    stroke->graphics().lineTo(385, 285);
+    EXPECT_LT(stage->renderer().paint().boundingRect().width(), 20 * GetParam());
+}
+
+TEST_P(RendererTest, APageIsSharpAgainSoonAfterAZoom)
+{
+    page->setScale(2);
+    stage->renderer().paint();
+    const QImage stretched = stage->renderer().image();
+    advance(200ms);
+    stage->renderer().paint();
+    EXPECT_NE(stage->renderer().image(), stretched);
+    stage->renderer().sharpen();
+    EXPECT_TRUE(stage->renderer().paint().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatios, RendererTest, testing::Values(1.0, 1.5));
+
+} // namespace
