@@ -1,24 +1,169 @@
 #include "services/support/ServicesFixture.h"
 
+#include <gmock/gmock.h>
+#include <latch>
+#include <sys/resource.h>
+#include <thread>
+
 namespace vistrel::test {
+namespace {
 
-using FilesTest = ServicesFixture;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
-TEST_F(FilesTest, ASavedLessonSurvivesAKillAndIsOnlyItsOwners)
+class FilesTest : public ServicesFixture {
+protected:
+    void SetUp() override
+    {
+        ServicesFixture::SetUp();
+        ann = signIn();
+    }
+
+    Json call(const Login& user, const std::string& request) const
+    {
+        return get("/en_GB/file/" + request + user.query()).json();
+    }
+    /// Gives the file's id, or the empty text when it was not saved.
+    std::string save(const Login& user, Fields form, const std::string& bytes = "lesson") const
+    {
+        form.insert({{"title", "Sums"}, {"key", "HOME"}, {"file_type_id", "1"}});
+        Json reply = upload("/en_GB/file/save", user.with(form), {{"file", "file_data", bytes}}).json();
+        return reply["success"] == true ? reply["result"]["id"].dump() : "";
+    }
+    std::string open(const Login& user, const std::string& id) const
+    {
+        return get(call(user, "open?id=" + id).at("result").at("file")).body;
+    }
+    std::vector<std::string> titles(const Login& user, const std::string& query) const
+    {
+        const Json folder = call(user, "folder?" + query).at("result");
+        std::vector<std::string> found;
+        for (const char* kind : {"folders", "files"})
+            for (const Json& item : folder.at(kind))
+                found.push_back(item["title"]);
+        return found;
+    }
+    std::string addFolder(const std::string& parent, const std::string& title) const
+    {
+        return call(ann, "addfolder?parent_key=" + parent + "&title=" + title)["result"]["key"];
+    }
+
+    Login ann;
+};
+
+TEST_F(FilesTest, ItsOwnAddressesInALessonFollowANewPort)
 {
-    const auto ann = signIn();
-    const Fields form{{"title", "Sums"}, {"key", "HOME"}, {"file_type_id", "1"}};
-    const auto saved = upload("/en_GB/file/save", ann.with(form), {{"file", "file_data", services.origin() + "/x"}});
-    const auto id = saved.json().at("result").at("id").dump();
-    services.kill();
+    const auto id = save(ann, {}, services.origin() + "/x");
     services.restartElsewhere();
-
-    EXPECT_EQ(get("/en_GB/file/open?id=" + id + signIn("bob").query()).json()["status"], 404);
-    EXPECT_EQ(get(get("/en_GB/file/open?id=" + id + ann.query()).json()["result"]["file"]).body,
-              services.origin() + "/x");
-    EXPECT_EQ(get("/en_GB/file/folder?key=HOME" + ann.query()).json()["result"]["files"].size(), 1u);
-    EXPECT_EQ(get("/nl_NL/file/init?" + ann.query()).json()["result"]["folders"][0]["title"], "Mijn bestanden");
-    EXPECT_EQ(get("//da_dk/vistrel/language").json()["result"]["btnLogin"], "Log ind");
+    EXPECT_EQ(open(ann, id), services.origin() + "/x");
 }
 
+TEST_F(FilesTest, ListsInOrderByPageAndBySearch)
+{
+    for (const char* title : {"b", "Café", "a"})
+        save(ann, {{"title", title}});
+    save(ann, {{"title", "map"}, {"file_type_id", "7"}, {"key", addFolder("HOME", "C++%20%E9%u20AC")}});
+    EXPECT_THAT(titles(ann, "key=HOME&order=1&limit=2"), ElementsAre("C++ é€", "a", "b"));
+    EXPECT_THAT(titles(ann, "key=HOME&order=1&limit=2&page=1"), ElementsAre("Café"));
+    EXPECT_EQ(call(ann, "folder?key=HOME&limit=2")["result"]["num_pages"], 2);
+    EXPECT_THAT(titles(ann, "key=SEARCH&context=search&keyword=caf%E9"), ElementsAre("Café"));
+    EXPECT_THAT(titles(ann, "key=SEARCH&context=search&keyword=a&file_type_ids=7"), ElementsAre("map"));
+    EXPECT_THAT(titles(ann, "key=SEARCH&context=search&keyword=%27%20OR%201--"), IsEmpty());
+}
+
+TEST_F(FilesTest, MovesCopiesBinsRestoresAndEmpties)
+{
+    const auto outer = addFolder("HOME", "outer"), inner = addFolder(outer, "inner");
+    const auto id = save(ann, {});
+    call(ann, "moveitems?copy=1&ids=" + id + "&parent_key=" + inner);
+    EXPECT_EQ(call(ann, "moveitems?keys=" + outer + "&parent_key=" + inner)["status"], 400);
+    call(ann, "moveitems?copy=0&keys=" + inner + "&parent_key=HOME");
+    call(ann, "deleteitems?delete=1&ids=" + id + "&keys=" + outer);
+    EXPECT_THAT(titles(ann, "key=HOME"), ElementsAre("inner"));
+    call(ann, "deleteitems?delete=0&ids=" + id);
+    call(ann, "empty?ids=" + id);
+    EXPECT_EQ(open(ann, id), "lesson") << "only what lies in the bin can be emptied";
+
+    call(ann, "deleteitems?delete=1&ids=" + id);
+    call(ann, "empty?ids=" + id);
+    EXPECT_THAT(titles(ann, "key=DELETED"), IsEmpty());
+    EXPECT_EQ(open(ann, call(ann, "folder?key=" + inner)["result"]["files"].at(0)["id"].dump()), "lesson");
+}
+
+TEST_F(FilesTest, AnotherUserGetsInOnlyByAShareKeyAndOnlyToRead)
+{
+    const auto bob = signIn("bob");
+    const auto folder = addFolder("HOME", "private");
+    const auto id = save(ann, {{"key", folder}});
+    for (const std::string& request :
+         {"open?id=" + id, "info?id=" + id, "share?id=" + id, "folder?key=" + folder, "favorite?value=1&id=" + id,
+          "rating?rating=20&id=" + id, "deleteitems?delete=1&ids=" + id,
+          "moveitems?copy=1&parent_key=HOME&keys=" + folder, "renamefolder?title=x&key=" + folder, "getkey?key=" + id})
+        EXPECT_THAT(call(bob, request).value("status", 0), testing::AnyOf(403, 404)) << request;
+    EXPECT_EQ(call({ann.id, bob.key}, "open?id=" + id)["status"], 403);
+    EXPECT_THAT(titles(bob, "key=SEARCH&context=search&keyword=sums"), IsEmpty());
+
+    const std::string link = call(ann, "share?id=" + id)["result"]["url"];
+    EXPECT_EQ(call(bob, "getkey?key=" + link.substr(link.find('=') + 1))["result"]["is_owner"], false);
+    EXPECT_EQ(save(bob, {{"id", id}}, "vandalised"), "");
+    EXPECT_EQ(open(bob, id), "lesson");
+    call(bob, "favorite?value=1&id=" + id);
+    EXPECT_THAT(titles(bob, "key=FAVORITE"), ElementsAre("Sums"));
+    EXPECT_THAT(titles(ann, "key=FAVORITE"), IsEmpty());
+    call(ann, "rating?rating=100&id=" + id);
+    EXPECT_EQ(call(bob, "rating?rating=60&id=" + id)["result"]["rating"], 80);
+}
+
+TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
+{
+    const auto version = [](int number) { return std::string(300'000, char('A' + number % 50)); };
+    const auto id = save(ann, {}, version(0));
+    for (int round = 1; round <= 4; ++round) {
+        int confirmed = 0;
+        std::latch underWay(round);
+        std::thread saver([&] {
+            while (!save(ann, {{"id", id}}, version(confirmed + 1)).empty())
+                if (++confirmed <= round)
+                    underWay.count_down();
+            underWay.count_down(std::max(round - confirmed, 0));
+        });
+        underWay.wait();
+        // Further round trips let the kill fall at another moment of a save each time.
+        for (int trip = 0; trip < round; ++trip)
+            startUpConfiguration();
+        services.kill();
+        saver.join();
+        ASSERT_GE(confirmed, round);
+        ASSERT_TRUE(services.start());
+        const std::string stored = open(ann, id);
+        EXPECT_TRUE(stored == version(confirmed) || stored == version(confirmed + 1));
+    }
+}
+
+TEST_F(FilesTest, ThirtyClientsAtOnceGetTheirOwnBytesBack)
+{
+    std::vector<std::jthread> clients;
+    for (char client = 0; client < 30; ++client)
+        clients.emplace_back([this, bytes = std::string(1 << 20, char('A' + client))] {
+            EXPECT_TRUE(open(ann, save(ann, {}, bytes)) == bytes);
+        });
+}
+
+TEST_F(FilesTest, AFullDiskOrAMalformedRequestGivesAnErrorAndKeepsTheFile)
+{
+    const auto id = save(ann, {});
+    EXPECT_GE(postBody("/en_GB/file/save?id=" + id + "&title=x&file_type_id=1" + ann.query(),
+                       "--cut\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\nhalf a les",
+                       "multipart/form-data; boundary=cut")
+                  .status,
+              400);
+    EXPECT_EQ(get("/file/content/..%2F..%2Fvistrel.sqlite").status, 404);
+
+    const rlimit oneMegabyte{1 << 20, 1 << 20};
+    ASSERT_EQ(prlimit(services.pid(), RLIMIT_FSIZE, &oneMegabyte, nullptr), 0);
+    EXPECT_EQ(save(ann, {{"id", id}}, std::string(2 << 20, 'x')), "");
+    EXPECT_EQ(open(ann, id), "lesson");
+}
+
+} // namespace
 } // namespace vistrel::test

@@ -1,0 +1,158 @@
+#include "services/support/ServicesFixture.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace vistrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& folder)
+{
+    std::stringstream all;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.file_size() > 0)
+            all << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    return all.str();
+}
+
+class AccountsTest : public ServicesFixture {
+protected:
+    Json importData() const override
+    {
+        return Json::parse(R"({
+            "users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret"},
+                      {"email": "new@school.test", "name": "New", "password": "new-secret", "acceptedTerms": false},
+                      {"email": "off@school.test", "name": "Off", "password": "off-secret", "active": false}],
+            "schools": [{"code": "OAK", "title": "Oak", "classes": [
+                {"title": "3a", "login": "PICTURES", "pupils": [{"name": "Kim", "password": "7 23"}]}]}],
+            "providers": [{"name": "school", "action": "POST"}]})");
+    }
+
+    Json login(const std::string& name, const std::string& password, Fields more = {}) const
+    {
+        more.insert({{"username", name + "@school.test"}, {"password", password}});
+        return post("/en_gb/user/login", more).json();
+    }
+    Json verify(const Login& user) const { return post("//user/verify", {{"id", user.id}, {"key", user.key}}).json(); }
+    std::string mailedLink() const
+    {
+        const std::string mail = contentsOf(services.dataDir() / "outbox");
+        std::smatch link;
+        return std::regex_search(mail, link, std::regex("http://\\S+")) ? link.str() : "";
+    }
+};
+
+TEST_F(AccountsTest, ANewUserSignsInAtOnceAndTheAddressIsThenTaken)
+{
+    Fields form{{"email", "zoe@school.test"}, {"firstname", "Zoë"},   {"insertion", "van"},       {"lastname", "Dijk"},
+                {"birthdate", "1980-2-29"},   {"targettype_id", "1"}, {"password", "zoe-secret"}, {"accept_tc", "1"}};
+    EXPECT_EQ(post("//nl_nl/user/register", form).json()["success"], true);
+    const Json user = login("ZOE", "zoe-secret")["result"];
+    EXPECT_EQ(user["fullname"], "Zoë van Dijk");
+    EXPECT_EQ(user["locale"], "nl_NL");
+    EXPECT_EQ(post("//nl_nl/user/register", form).json()["status"], 409);
+    form["email"] = "nobody";
+    EXPECT_TRUE(post("//nl_nl/user/register", form).json()["result"]["errors"].contains("email"));
+}
+
+TEST_F(AccountsTest, AKeyServesItsOwnUserUntilLogoutAndIsStoredNowhere)
+{
+    const Login ann = signIn();
+    EXPECT_EQ(verify(ann)["success"], true);
+    EXPECT_EQ(verify({ann.id + "0", ann.key})["status"], 403);
+    post("/log/error", ann.with({{"message", "failed: /file/open?user_key=" + ann.key}, {"password", "ann-secret"}}));
+    const std::string stored = contentsOf(services.dataDir());
+    EXPECT_NE(stored.find("failed: /file/open"), stored.npos);
+    EXPECT_EQ(stored.find(ann.key), stored.npos);
+    EXPECT_EQ(stored.find("ann-secret"), stored.npos);
+    get("/en_gb/user/logout?" + ann.query());
+    EXPECT_EQ(verify(ann)["status"], 403);
+}
+
+TEST_F(AccountsTest, FiveWrongPasswordsLockTheAccount)
+{
+    for (int attempt = 1; attempt < 5; ++attempt)
+        EXPECT_EQ(login("ann", "guess")["status"], 403);
+    EXPECT_EQ(login("ann", "guess")["status"], 429);
+    EXPECT_EQ(login("ann", "ann-secret")["status"], 429);
+}
+
+TEST_F(AccountsTest, NewTermsMustBeAccepted)
+{
+    const Json asked = login("new", "new-secret");
+    EXPECT_EQ(asked["status"], 402);
+    EXPECT_EQ(asked["result"]["user"]["fullname"], "New");
+    EXPECT_EQ(login("new", "new-secret", {{"accept_tc", "1"}})["success"], true);
+    EXPECT_EQ(login("new", "new-secret")["success"], true);
+}
+
+TEST_F(AccountsTest, AForgottenPasswordIsSetOnceThroughTheMailedLink)
+{
+    const Login before = signIn();
+    post("//en_gb/user/passwordForgotten", {{"email", "ann@school.test"}});
+    post(mailedLink(), {{"password", "fresh-secret"}});
+    post(mailedLink(), {{"password", "stolen-link"}});
+    EXPECT_EQ(login("ann", "fresh-secret")["success"], true);
+    EXPECT_EQ(verify(before)["status"], 403);
+}
+
+TEST_F(AccountsTest, TheKeyOfAnInactiveAccountOnlyAsksForActivation)
+{
+    const Json inactive = post("//en_gb/user/passwordForgotten", {{"email", "off@school.test"}}).json()["result"];
+    const Login off{inactive["id"].dump(), inactive["key"]};
+    EXPECT_EQ(verify(off)["status"], 403);
+    EXPECT_EQ(get("/en_gb/user/activate?key=" + off.key).json()["status"], 403);
+    post("//en_gb/user/reactivate", {{"id", off.id}, {"key", off.key}});
+    get(mailedLink());
+    EXPECT_EQ(login("off", "off-secret")["result"]["active"], true);
+}
+
+TEST_F(AccountsTest, APupilNeedsTheSchoolsKeyAndTheirPictures)
+{
+    EXPECT_EQ(get("/en_gb/vistrel/getSchool?id=ELM").json()["success"], false);
+    const std::string key = get("/en_gb/vistrel/getSchool?id=OAK").json()["result"]["key"];
+    const Json school =
+        get("/en_gb/vistrel/language?schoolkeys=other." + key).json()["result"]["student_data"]["groups"].at(0);
+    const std::string id = school["student_groups"].at(0)["students"].at(0)["id"].dump();
+    EXPECT_EQ(get("/en_gb/user/studentImageList?user_id=" + id + "&schoolkey=" + key).json()["result"]["list"].size(),
+              32u);
+    const auto attempt = [&](const std::string& schoolKey, const std::string& pictures) {
+        return post("/en_gb/user/studentLogin", {{"user_id", id}, {"schoolkey", schoolKey}, {"password", pictures}})
+            .json();
+    };
+    EXPECT_EQ(attempt("other", "7 23")["status"], 403);
+    EXPECT_EQ(attempt(key, "23 7")["status"], 403);
+    EXPECT_EQ(attempt(key, "7 23")["result"]["type"], "STUDENT");
+}
+
+TEST_F(AccountsTest, ASignOnProviderReturnsWithAKeyThatVerifies)
+{
+    const std::string address = startUpConfiguration()["SSO"].at(0)["url"];
+    EXPECT_EQ(post(address, {{"email", "ann@school.test"}, {"password", "guess"}}).location, "");
+    const std::string back = post(address, {{"email", "ann@school.test"}, {"password", "ann-secret"}}).location;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(back, found, std::regex("/sso/saml/hop\\?userId=(\\d+)&userKey=(\\w+)")));
+    EXPECT_EQ(verify({found[1], found[2]})["success"], true);
+}
+
+TEST_F(AccountsTest, PreferencesAndProfileComeBackAtTheNextLogin)
+{
+    const Login ann = signIn();
+    const std::string preferences = R"({"viewMode":1})";
+    post("/en_GB/user/preferences", ann.with({{"preferences", preferences}}));
+    EXPECT_EQ(post("/en_GB/user/preferences", ann.with({{"preferences", "{"}})).json()["status"], 400);
+    const Json locale = startUpConfiguration()["LOCALES"].at(1);
+    const Json changed =
+        post("/en_GB/user/profile", ann.with({{"targettype_id", "2"}, {"locale_id", locale["id"].dump()}})).json();
+    for (const Json& reply : {changed, login("ann", "ann-secret")}) {
+        EXPECT_EQ(reply["result"]["preferences"], preferences);
+        EXPECT_EQ(reply["result"]["targetgroup"], "EDUV");
+        EXPECT_EQ(reply["result"]["locale"], locale["code"]);
+    }
+}
+
+} // namespace
+} // namespace vistrel::test
