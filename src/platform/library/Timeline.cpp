@@ -2,8 +2,29 @@
 
 #include "platform/display/Shape.h"
 #include "platform/library/SimpleButton.h"
+#include "platform/text/TextField.h"
 
 namespace vistrel::svg {
+
+namespace {
+
+Ref<TextField> fieldFor(const Text& text)
+{
+    const TextAlign align = text.alignment == Qt::AlignHCenter ? TextAlign::Center
+                            : text.alignment == Qt::AlignRight ? TextAlign::Right
+                                                               : TextAlign::Left;
+    return make<TextField>(
+        {.text = text.content,
+         .format = {.font = text.face, .size = text.size, .color = text.color.rgb() & RGB_MASK, .align = align},
+         .width = text.box.width(),
+         .height = text.box.height(),
+         .multiline = text.multiline,
+         .wordWrap = text.multiline,
+         .type = text.editable ? TextFieldType::Input : TextFieldType::Dynamic,
+         .mouseEnabled = text.editable});
+}
+
+} // namespace
 
 bool Part::isIn(int frame) const
 {
@@ -21,7 +42,8 @@ Ref<DisplayObject> Part::instantiate() const
 {
     if (timeline)
         return svg::instantiate(timeline);
-    // UNWIRED: a part with `text` makes a TextField from it
+    if (text)
+        return fieldFor(*text);
     auto shape = make<Shape>();
     draw(shape->graphics(), figures);
     return shape;

@@ -1,0 +1,107 @@
+#include "platform/text/FontFaces.h"
+
+#include "platform/text/detail/Faces.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+
+#include <map>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double MEASURING_SIZE = 1000;
+constexpr std::size_t MOST_SIZED_FONTS = 256;
+
+const std::map<QString, QString>& filesByFace()
+{
+    static const auto files = [] {
+        std::map<QString, QString> found;
+        const QDir folder(QCoreApplication::applicationDirPath() + "/../share/vistrel/fonts");
+        for (const QFileInfo& file : folder.entryInfoList({"*.ttf", "*.otf"}, QDir::Files))
+            found[file.completeBaseName()] = file.absoluteFilePath();
+        return found;
+    }();
+    return files;
+}
+
+struct Loaded {
+    std::map<QString, text::Face> faces;
+    std::map<std::tuple<QString, QString, double>, QRawFont> sized;
+};
+
+Loaded& loaded()
+{
+    static Loaded fonts = [] {
+        // Fonts must be let go of while the application still lives.
+        qAddPostRoutine([] { loaded() = {}; });
+        return Loaded();
+    }();
+    return fonts;
+}
+
+text::Face load(const QString& name)
+{
+    QFont font;
+    QRawFont measured;
+    if (FontFaces::has(name)) {
+        const QString& file = filesByFace().at(name);
+        QFontDatabase::addApplicationFont(file);
+        measured = QRawFont(file, MEASURING_SIZE, QFont::PreferNoHinting);
+    }
+    if (measured.isValid()) {
+        font.setFamilies({measured.familyName()});
+        font.setStyleName(measured.styleName());
+    } else {
+        qWarning("The font %s is missing", qPrintable(name));
+        font.setPixelSize(int(MEASURING_SIZE));
+        measured = QRawFont::fromFont(font);
+    }
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return {font, measured.ascent() / MEASURING_SIZE, measured.descent() / MEASURING_SIZE};
+}
+
+QString substituteFor(const TextFormat& format)
+{
+    const QString style = QString(*format.bold ? "Bold" : "") + (*format.italic ? "Italic" : "");
+    return style.isEmpty() ? "LiberationSans" : "LiberationSans_" + style;
+}
+
+} // namespace
+
+QStringList FontFaces::names()
+{
+    QStringList result;
+    for (const auto& [face, file] : filesByFace())
+        result.append(face);
+    return result;
+}
+
+bool FontFaces::has(const QString& face)
+{
+    return filesByFace().contains(face);
+}
+
+const text::Face& text::faceOf(const TextFormat& format)
+{
+    const QString name = FontFaces::has(*format.font) ? *format.font : substituteFor(format);
+    auto& faces = loaded().faces;
+    const auto found = faces.find(name);
+    return found != faces.end() ? found->second : faces[name] = load(name);
+}
+
+QRawFont text::resized(const QRawFont& font, double size)
+{
+    auto& sized = loaded().sized;
+    if (sized.size() > MOST_SIZED_FONTS)
+        sized.clear();
+    const auto [entry, isNew] = sized.try_emplace({font.familyName(), font.styleName(), size}, font);
+    if (isNew)
+        entry->second.setPixelSize(size);
+    return entry->second;
+}
+
+} // namespace vistrel

@@ -1,0 +1,223 @@
+#include "platform/text/detail/Layout.h"
+
+#include "platform/text/detail/Faces.h"
+
+#include <QPainter>
+
+namespace vistrel::text {
+
+namespace {
+
+/// A paragraph is shaped with its largest letters at this size, where rounding to whole pixels does no harm.
+constexpr double SHAPING_SIZE = 240;
+/// The least spacing that there is. Any spacing keeps letters from merging into ligatures, which readers who are
+/// learning their letters should not meet, and which would have no box of their own.
+constexpr double LEAST_SPACING = 1.0 / 64;
+constexpr double SMALLEST_SIZE = 0.5, LARGEST_SIZE = 4000, LARGEST_LENGTH = 4000;
+constexpr double ENDLESS = 4e6;
+
+// As shares of the font size.
+constexpr double TAB_WIDTH = 3;
+constexpr double BULLET_INDENT = 1.3, BULLET_RADIUS = 0.14, BULLET_RISE = 0.3;
+constexpr double UNDERLINE_DROP = 0.09, UNDERLINE_THICKNESS = 0.065;
+
+double sizeOf(const TextFormat& format)
+{
+    return std::isfinite(*format.size) ? std::clamp(*format.size, SMALLEST_SIZE, LARGEST_SIZE) : SMALLEST_SIZE;
+}
+
+double sane(const std::optional<double>& length)
+{
+    return std::isfinite(*length) ? std::clamp(*length, -LARGEST_LENGTH, LARGEST_LENGTH) : 0;
+}
+
+QFont shapingFont(const TextFormat& format, double magnification)
+{
+    QFont font = faceOf(format).font;
+    font.setPixelSize(std::max(1, qRound(sizeOf(format) * magnification)));
+    font.setKerning(*format.kerning);
+    const double spacing = std::clamp(sane(format.letterSpacing) * magnification, -SHAPING_SIZE, 8 * SHAPING_SIZE);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing + LEAST_SPACING);
+    return font;
+}
+
+} // namespace
+
+Layout::Layout(RichText text, std::optional<double> width, bool wrap) : _text(std::move(text))
+{
+    for (const auto paragraph : _text.paragraphs())
+        addParagraph(paragraph, wrap ? width : std::nullopt);
+    for (const ShapedLine& line : _lines) {
+        _textWidth = std::max(_textWidth, line.width);
+        _neededWidth = std::max(_neededWidth, line.x + line.width + line.rightMargin);
+    }
+    for (ShapedLine& line : _lines) {
+        const double room = std::max(0.0, width.value_or(_neededWidth) - line.x - line.width - line.rightMargin);
+        line.x += line.align == TextAlign::Center ? room / 2 : line.align == TextAlign::Right ? room : 0;
+    }
+}
+
+void Layout::addParagraph(RichText::Range paragraph, std::optional<double> wrapWidth)
+{
+    const TextFormat& format = _text.formatAt(paragraph.begin);
+    const auto runs = _text.runs(paragraph);
+    double largest = sizeOf(format);
+    for (const auto run : runs)
+        largest = std::max(largest, sizeOf(_text.formatAt(run.begin)));
+    const double magnification = SHAPING_SIZE / largest;
+
+    QTextLayout& shaper = _paragraphs.emplace_back(_text.text().mid(paragraph.begin, paragraph.end - paragraph.begin),
+                                                   shapingFont(format, magnification));
+    QList<QTextLayout::FormatRange> ranges;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        QTextCharFormat look;
+        look.setFont(shapingFont(_text.formatAt(runs[i].begin), magnification));
+        ranges.append({runs[i].begin - paragraph.begin, runs[i].end - runs[i].begin, look});
+    }
+    QTextOption option(*format.align == TextAlign::Justify && wrapWidth ? Qt::AlignJustify : Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    option.setTabStopDistance(TAB_WIDTH * SHAPING_SIZE);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (!wrapWidth)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    shaper.setTextOption(option);
+    shaper.setFormats(ranges);
+    shaper.setCacheEnabled(true);
+
+    const double left =
+        sane(format.leftMargin) + sane(format.blockIndent) + (*format.bullet ? BULLET_INDENT * sizeOf(format) : 0);
+    shaper.beginLayout();
+    for (QTextLine shaped = shaper.createLine(); shaped.isValid(); shaped = shaper.createLine()) {
+        ShapedLine line{.shaped = shaped,
+                        .magnification = magnification,
+                        .rightMargin = sane(format.rightMargin),
+                        .align = *format.align,
+                        .paragraphBegin = paragraph.begin};
+        line.x = std::max(0.0, left + (shaped.lineNumber() == 0 ? sane(format.indent) : 0));
+        // The extra unit lets a text fit into exactly the width that was measured for it.
+        const double room = wrapWidth ? (*wrapWidth - line.x - line.rightMargin) * magnification + 1 : ENDLESS;
+        shaped.setLineWidth(std::clamp(room, 1.0, ENDLESS));
+        line.begin = paragraph.begin + shaped.textStart();
+        line.end = line.begin + shaped.textLength();
+        line.width = shaped.horizontalAdvance() / magnification;
+        if (!wrapWidth)
+            line.width = std::max(line.width, shaped.cursorToX(line.end - paragraph.begin) / magnification);
+        line.y = _lines.empty() ? 0 : _lines.back().y + _lines.back().height;
+        measureHeight(line);
+        _lines.push_back(std::move(line));
+    }
+    shaper.endLayout();
+    _lines.back().endsParagraph = true;
+}
+
+void Layout::measureHeight(ShapedLine& line) const
+{
+    for (const auto run : _text.runs({line.begin, std::max(line.end, line.begin + 1)})) {
+        const TextFormat& format = _text.formatAt(run.begin);
+        const Face& face = faceOf(format);
+        line.ascent = std::max(line.ascent, face.ascent * sizeOf(format));
+        line.descent = std::max(line.descent, face.descent * sizeOf(format));
+    }
+    line.leading = std::max(sane(_text.formatAt(line.paragraphBegin).leading), -line.ascent);
+    line.height = line.ascent + line.descent + line.leading;
+}
+
+int Layout::lineOfIndex(int index) const
+{
+    return std::max(0, int(std::ranges::upper_bound(_lines, index, {}, &Line::begin) - _lines.begin()) - 1);
+}
+
+int Layout::lineAtY(double y) const
+{
+    return std::max(0, int(std::ranges::upper_bound(_lines, y, {}, &Line::y) - _lines.begin()) - 1);
+}
+
+QRectF Layout::rangeRect(int lineIndex, int begin, int end) const
+{
+    const ShapedLine& line = _lines.at(lineIndex);
+    const auto xOf = [&](int index) {
+        return line.x + line.shaped.cursorToX(std::clamp(index, line.begin, line.end) - line.paragraphBegin) /
+                            line.magnification;
+    };
+    return QRectF(QPointF(xOf(begin), line.y), QPointF(xOf(end), line.y + line.ascent + line.descent)).normalized();
+}
+
+int Layout::caretIndexAt(int lineIndex, double x) const
+{
+    const ShapedLine& line = _lines.at(lineIndex);
+    const int index =
+        line.paragraphBegin + line.shaped.xToCursor(std::clamp((x - line.x) * line.magnification, 0.0, ENDLESS));
+    // The end of a wrapped line is the start of the next.
+    return std::min(index, line.endsParagraph ? line.end : line.end - 1);
+}
+
+int Layout::charIndexAt(QPointF point) const
+{
+    const int line = lineAtY(point.y());
+    const int nearest = caretIndexAt(line, point.x());
+    for (const int index : {nearest, nearest - 1}) {
+        if (rangeRect(line, index, index + 1).contains(point))
+            return index;
+    }
+    return -1;
+}
+
+std::vector<Layout::Glyphs> Layout::glyphsOf(const ShapedLine& line) const
+{
+    std::vector<Glyphs> result;
+    // Stand-in glyphs of other fonts may have moved the shaper's baseline.
+    const QPointF shift(line.x, line.y + line.ascent - line.shaped.ascent() / line.magnification);
+    for (const auto [begin, end] : _text.runs({line.begin, line.end})) {
+        const TextFormat& format = _text.formatAt(begin);
+        for (QGlyphRun run : line.shaped.glyphRuns(begin - line.paragraphBegin, end - begin)) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions)
+                position = position / line.magnification + shift;
+            run.setPositions(positions);
+            run.setRawFont(resized(run.rawFont(), sizeOf(format)));
+            result.push_back({run, *format.color});
+        }
+    }
+    return result;
+}
+
+void Layout::paint(QPainter& painter, const ColorTransform& colors, const QRectF& area) const
+{
+    // Accents and tails reach into the neighbouring lines.
+    const int last = std::min(lineAtY(area.bottom()) + 1, lineCount() - 1);
+    for (int i = std::max(0, lineAtY(area.top()) - 1); i <= last; ++i) {
+        const ShapedLine& line = _lines[i];
+        if (!line.glyphs)
+            line.glyphs = glyphsOf(line);
+        for (const auto& [run, color] : *line.glyphs) {
+            painter.setPen(colors.apply(toQColor(color)));
+            painter.drawGlyphRun({}, run);
+        }
+        paintMarks(painter, colors, i);
+    }
+}
+
+void Layout::paintMarks(QPainter& painter, const ColorTransform& colors, int lineIndex) const
+{
+    const ShapedLine& line = _lines[lineIndex];
+    const double baseline = line.y + line.ascent;
+    for (const auto [begin, end] : _text.runs({line.begin, line.end})) {
+        const TextFormat& format = _text.formatAt(begin);
+        if (!*format.underline)
+            continue;
+        const QRectF box = rangeRect(lineIndex, begin, end);
+        painter.fillRect(QRectF(box.left(), baseline + UNDERLINE_DROP * sizeOf(format), box.width(),
+                                UNDERLINE_THICKNESS * sizeOf(format)),
+                         colors.apply(toQColor(*format.color)));
+    }
+    if (const TextFormat& format = _text.formatAt(line.begin); *format.bullet && line.begin == line.paragraphBegin) {
+        const double size = sizeOf(format);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.apply(toQColor(*format.color)));
+        painter.drawEllipse(QPointF(line.x - BULLET_INDENT * size / 2, baseline - BULLET_RISE * size),
+                            BULLET_RADIUS * size, BULLET_RADIUS * size);
+    }
+}
+
+} // namespace vistrel::text

@@ -1,0 +1,250 @@
+#include "platform/text/TextField.h"
+
+#include "platform/text/FontFaces.h"
+#include "support/StageTest.h"
+
+#include <set>
+
+using namespace vistrel;
+
+namespace {
+
+using TextFieldTest = StageTest;
+
+Ref<TextField> fitted(const QString& text, const TextFormat& format)
+{
+    return make<TextField>({.text = text, .format = format, .autoSize = AutoSize::Left});
+}
+
+TEST_F(TextFieldTest, EachFaceDrawsAsItselfWhateverTheFlags)
+{
+    const QString sample = "Hamburgefonstiv fi åßé 12:30";
+    ASSERT_EQ(FontFaces::names().size(), 20);
+    std::set<QByteArray> pictures;
+    double y = 0;
+    for (const QString& face : FontFaces::names()) {
+        const auto field = show(fitted(sample, {.font = face, .size = 22}), {0, y});
+        const QRect area(0, int(y), 500, 36);
+        const QImage plain = screenshot().copy(area);
+        pictures.emplace(reinterpret_cast<const char*>(plain.bits()), plain.sizeInBytes());
+        field->applyFormat({.bold = true, .italic = true});
+        EXPECT_EQ(screenshot().copy(area), plain) << qPrintable(face);
+        show(fitted(face + " √π ≤ ½", {.font = face, .size = 12}), {520, y});
+        y += 38;
+    }
+    EXPECT_EQ(pictures.size(), 20);
+
+    const auto rich =
+        make<TextField>({.format = {.size = 20}, .width = 330, .autoSize = AutoSize::Left, .wordWrap = true});
+    rich->setHtmlText(
+        "<p align='center'>Plain <font face='Ubuntu_Bold' color='#CC0000'>bold</font> <font face='LobsterTwo' "
+        "size='40'>large</font> <u>underlined</u> <font face='Ubuntu_Italic'>slanted</font></p>"
+        "<li>A list item that is long enough to wrap</li><li>Another</li>"
+        "<p align='justify'>Justified text fills its lines from the left edge to the right edge.</p>");
+    rich->setBorder(true);
+    show(rich, {800, 10});
+    const auto turned = show(fitted("Sharp", {.size = 12, .color = 0x2266AF}), {850, 350});
+    turned->setScale(12);
+    turned->setRotation(20);
+    turned->setAlpha(0.5);
+    saveScreenshot("text-faces");
+}
+
+TEST_F(TextFieldTest, MeasuresFollowTheFontSizeAndNotTheScale)
+{
+    const auto field = show(fitted("Whiteboard", {.font = "LiberationSans", .size = 10, .kerning = false}));
+    EXPECT_NEAR(field->textWidth(), 51.13, 0.05);
+    EXPECT_DOUBLE_EQ(field->width(), field->textWidth() + 4);
+    field->applyFormat({.size = 22.5});
+    field->setScale(3);
+    EXPECT_NEAR(field->textWidth(), 51.13 * 2.25, 0.1);
+    EXPECT_GT(fitted(" ", {})->textWidth(), 1);
+}
+
+TEST_F(TextFieldTest, FittingKeepsTheChosenEdge)
+{
+    for (const auto [mode, share] : {std::pair(AutoSize::Left, 0.0), {AutoSize::Center, 0.5}, {AutoSize::Right, 1.0}}) {
+        const auto field = show(make<TextField>({.width = 200, .autoSize = mode}), {100, 0});
+        for (const char* text : {"short", "a good deal longer than that"}) {
+            field->setText(text);
+            EXPECT_NEAR(field->x() + share * field->width(), 100 + share * 200, 1e-6);
+        }
+    }
+}
+
+TEST_F(TextFieldTest, WrappedLinesCanBeMeasuredHitAndScrolled)
+{
+    const auto field =
+        show(make<TextField>({.text = "one two three\r\nfour\nfive", .width = 60, .height = 32, .wordWrap = true}));
+    ASSERT_EQ(field->numLines(), 4);
+    EXPECT_EQ(field->getLineText(0), "one two ");
+    EXPECT_EQ(field->getLineText(1), "three\r");
+    const QPointF letter = field->getCharBoundaries(9)->center();
+    EXPECT_EQ(field->getCharIndexAtPoint(letter.x(), letter.y()), 9);
+    EXPECT_EQ(field->getCharIndexAtPoint(58, letter.y()), -1);
+    EXPECT_FALSE(field->getCharBoundaries(13));
+    EXPECT_EQ(field->bottomScrollV(), 2);
+    wheel({10, 10}, -5);
+    EXPECT_EQ(field->scrollV(), 3);
+    EXPECT_EQ(field->getLineIndexAtPoint(5, 5), 2);
+}
+
+TEST_F(TextFieldTest, MarkupSurvivesARoundTripIntoAFieldOfAnotherStyle)
+{
+    const auto field = make<TextField>();
+    field->setHtmlText("<textformat rightmargin=10><p align='right'>a &lt;&eacute;&#8364; <b>b</b></p></textformat>"
+                       "<p><font size='30.5'></font></p><li><a href='event:x?a&amp;b'>c</a></li><p></p>");
+    EXPECT_EQ(field->text(), "a <é€ b\r\rc\r");
+    EXPECT_EQ(field->getTextFormat(6).bold, true);
+    EXPECT_EQ(field->getTextFormat(0, 7).bold, std::nullopt);
+    EXPECT_EQ(field->getTextFormat(8).size, 30.5);
+    EXPECT_TRUE(field->htmlText().startsWith(
+        "<TEXTFORMAT RIGHTMARGIN=\"10\"><P ALIGN=\"RIGHT\"><FONT FACE=\"Ubuntu\" SIZE=\"12\""));
+
+    const auto other = make<TextField>({.text = field->htmlText(), .format = {.size = 9, .bold = true}, .html = true});
+    EXPECT_EQ(other->htmlText(), field->htmlText());
+}
+
+TEST_F(TextFieldTest, HostileMarkupIsHarmless)
+{
+    const auto field = show(make<TextField>({.autoSize = AutoSize::Left, .wordWrap = true}));
+    const std::pair<QString, QString> cases[]{
+        {QString("<b>").repeated(50000) + "deep", "deep"},
+        {"<img src='file:///etc/passwd'>x</nothing>", "x"},
+        {"<font size='1e300' letterspacing='1e300'>big</font><font size=nan>!", "big!"},
+        {"<textformat leading='-1e9' indent='1e12'>a\nb", "a\rb"},
+        {"1 < 2 && &#99999999; <a href='open", "1 < 2 && &#99999999; "},
+    };
+    for (const auto& [html, text] : cases) {
+        field->setHtmlText(html);
+        EXPECT_EQ(field->text(), text);
+        EXPECT_GT(field->height(), 0);
+        screenshot();
+    }
+}
+
+TEST_F(TextFieldTest, LinksTakeTheirHoverStyleAndReportClicks)
+{
+    const auto field = show(fitted({}, {.size = 200}));
+    field->setHtmlText("I<a href='event:help'>I</a>");
+    field->setStyleSheet(StyleSheet("a:link { color: #0000FF } a:hover { color: #FF0000; }"));
+    QStringList followed;
+    stage->addEventListener(TextEvent::LINK, {unowned, [&](TextEvent& event) { followed += event.text; }});
+    const QPointF plain = field->getCharBoundaries(0)->center(), link = field->getCharBoundaries(1)->center();
+    EXPECT_EQ(pixel(link), 0x0000FF);
+    moveTo(link);
+    EXPECT_EQ(pixel(link), 0xFF0000);
+    click(link);
+    click(plain);
+    EXPECT_EQ(followed, QStringList{"help"});
+    field->setTint(0x00FF00);
+    EXPECT_EQ(pixel(plain), 0x00FF00);
+}
+
+struct EditingTest : StageTest {
+    EditingTest()
+    {
+        stage->addEventListener(Event::CHANGE, {unowned, [this] { ++changes; }});
+        click(field);
+    }
+    Ref<TextField> field = show(make<TextField>({.width = 120, .height = 40, .type = TextFieldType::Input}));
+    int changes = 0;
+};
+
+TEST_F(EditingTest, KeysMoveSelectAndErase)
+{
+    field->setMultiline(true);
+    type("one two\nthree😀");
+    key(Keyboard::BACKSPACE);
+    key(Keyboard::UP);
+    key(Keyboard::END);
+    key(Keyboard::LEFT, Qt::ControlModifier | Qt::ShiftModifier);
+    type("2");
+    key(Keyboard::DELETE);
+    EXPECT_EQ(field->text(), "one 2three");
+    EXPECT_EQ(changes, 17);
+}
+
+TEST_F(EditingTest, ThePointerSelects)
+{
+    field->setText("one two three");
+    advance(1s);
+    doubleClick(field->getCharBoundaries(5)->center());
+    EXPECT_EQ(std::pair(field->selectionBeginIndex(), field->selectionEndIndex()), std::pair(4, 7));
+    drag(field->getCharBoundaries(8)->topLeft(), {600, 300});
+    moveTo({3, 5});
+    type("3");
+    EXPECT_EQ(field->text(), "one two 3");
+}
+
+TEST_F(EditingTest, LimitsApplyToTypingAndPastingOnly)
+{
+    field->setRestrict("\\-0-9A-F^7");
+    field->setMaxChars(5);
+    type("-x7a1\n");
+    EXPECT_EQ(field->text(), "-A1");
+    key('A', Qt::ControlModifier);
+    key('X', Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        key('V', Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "-A1-A");
+    EXPECT_EQ(changes, 6);
+    field->setText("anything at all");
+    type("1");
+    EXPECT_EQ(field->text(), "anything at all");
+}
+
+TEST_F(EditingTest, APasswordIsNeitherShownNorCopied)
+{
+    field->setDisplayAsPassword(true);
+    type("iii");
+    const QImage masked = screenshot();
+    field->setText("WWW");
+    EXPECT_EQ(screenshot(), masked);
+    key('A', Qt::ControlModifier);
+    key('C', Qt::ControlModifier);
+    key(Keyboard::END);
+    key('V', Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "WWW");
+}
+
+TEST_F(EditingTest, TheCaretStaysInViewAndBlinksOnlyWhileFocused)
+{
+    type("a line that is far too long for this field");
+    EXPECT_TRUE(field->getBounds().contains(field->caretRect()));
+    const QImage lit = screenshot();
+    advance(600ms);
+    const QImage dark = screenshot();
+    EXPECT_NE(dark, lit);
+    advance(500ms);
+    EXPECT_EQ(screenshot(), lit);
+    stage->setFocus(nullptr);
+    advance(1s);
+    EXPECT_EQ(screenshot(), dark);
+}
+
+TEST_F(EditingTest, ComposedTextShowsBeforeItIsEntered)
+{
+    field->setComposition("´");
+    EXPECT_GT(field->textWidth(), 0);
+    EXPECT_EQ(field->text(), "");
+    type("é");
+    EXPECT_EQ(field->text(), "é");
+    EXPECT_DOUBLE_EQ(field->textWidth(), fitted("é", {})->textWidth());
+}
+
+TEST_F(EditingTest, FormatsTravelThroughTheClipboard)
+{
+    field->setMultiline(true);
+    field->setUseRichTextClipboard(true);
+    field->setHtmlText("a<u>b</u>");
+    key('A', Qt::ControlModifier);
+    key('C', Qt::ControlModifier);
+    key(Keyboard::END);
+    key('V', Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "abab");
+    EXPECT_EQ(field->getTextFormat(2).underline, false);
+    EXPECT_EQ(field->getTextFormat(3).underline, true);
+}
+
+} // namespace
