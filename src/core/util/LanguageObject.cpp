@@ -1,0 +1,42 @@
+#include "core/util/LanguageObject.h"
+
+#include <QVariant>
+
+namespace vistrel {
+
+LanguageObject::LanguageObject(const QJsonObject& texts)
+{
+    for (auto entry = texts.begin(); entry != texts.end(); ++entry) {
+        if (entry->isString() || entry->isDouble() || entry->isBool())
+            _texts.insert(entry.key(), entry->toVariant().toString());
+    }
+}
+
+QString LanguageObject::get(const QString& key) const
+{
+    if (_inner)
+        return _inner->get(key);
+    const auto found = _texts.constFind(key);
+    return found != _texts.cend() ? *found : MISSING_MARKER + key;
+}
+
+void LanguageObject::set(const QString& key, const QString& text)
+{
+    if (_inner)
+        _inner->set(key, text);
+    else
+        _texts.insert(key, text);
+}
+
+bool LanguageObject::hasProperty(const QString& key) const
+{
+    return _inner ? _inner->hasProperty(key) : _texts.contains(key);
+}
+
+void LanguageObject::destroy()
+{
+    _texts.clear();
+    _inner.reset();
+}
+
+} // namespace vistrel

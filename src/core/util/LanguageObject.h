@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/object/Object.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+
+namespace vistrel {
+
+/// The interface texts of one language, by key. A key that it lacks reads as a marker that shows on screen.
+class LanguageObject final : public virtual Object {
+public:
+    static constexpr auto MISSING_MARKER = "/!\\";
+
+    LanguageObject() = default;
+    explicit LanguageObject(QHash<QString, QString> texts) : _texts(std::move(texts)) {}
+    /// Takes the members that are texts, numbers or truth values.
+    explicit LanguageObject(const QJsonObject& texts);
+    /// A table that reads and writes through another.
+    explicit LanguageObject(const Ref<LanguageObject>& inner) : _inner(inner) {}
+
+    QString get(const QString& key) const;
+    QString operator[](const QString& key) const { return get(key); }
+    void set(const QString& key, const QString& text);
+    bool hasProperty(const QString& key) const;
+
+    void destroy() override;
+
+private:
+    QHash<QString, QString> _texts;
+    Ref<LanguageObject> _inner;
+};
+
+} // namespace vistrel
