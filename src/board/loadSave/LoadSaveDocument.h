@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/object/Callback.h"
+
+#include <QString>
+
+namespace vistrel {
+
+class Document;
+class DocumentReader;
+class DocumentWriter;
+class Page;
+class SmartObjectsLayer;
+class StageObject;
+class Vistrel;
+class Xml;
+
+/// Turns one document, its pages and its objects into XML and back. docs/document-format.md describes the file.
+class LoadSaveDocument final : public virtual Object {
+public:
+    LoadSaveDocument(Vistrel& mainApp, const Ref<Document>& document);
+
+    /// The whole file, if it can be collected at once. Otherwise it calls `onStarted`, gives an empty text, and hands
+    /// the file to `onCollected` some frames later.
+    QString getDocumentAsXmlString(const Callback<void(const QString&)>& onCollected = {},
+                                   const Callback<void()>& onStarted = {});
+    /// Lets the user save the document as a local file.
+    void saveDocumentToDisk();
+    /// The object's element; empty if it fails to write. A group passes `saveAction` on for its members.
+    QString getXMLForStageObject(const Ref<StageObject>& object, bool saveAction);
+
+    /// Replaces the document's pages by those of the file, or appends them.
+    void renderFullScene(const Xml& file, bool clearDocument = true);
+    /// Opens the file at the path, or one that the user chooses. `onParsed` is called just before the document is
+    /// changed, and not at all if the file cannot be read.
+    void loadXMLFromDisk(const QString& path = {}, const Callback<void()>& onParsed = {});
+    void loadOnlineDocumentFromUrl(const QString& url, bool clearDocument = true,
+                                   const Callback<void()>& onParsed = {});
+    /// Makes the object of one element, by default on the current page; empty if it cannot be made. `onLoaded` is
+    /// called once either way, when the object is ready. `onLoadSelect` selects a group.
+    Ref<StageObject> renderSingleXMLObject(const Xml& element, const Ref<SmartObjectsLayer>& toLayer = {},
+                                           const Callback<void()>& onLoaded = {}, bool onLoadSelect = true);
+
+    /// The copy XML of an object. With `cut`, the object is then deleted as an undo step.
+    QString getXMLForCopyAction(const Ref<StageObject>& object, bool cut = false);
+    /// Places the object of a copy on the current page.
+    Ref<StageObject> renderXMLFromCopy(const QString& copy, const Callback<void()>& onLoaded = {});
+    QString getXMLForPageCopy(const Ref<Page>& page);
+    /// Gives the current page the background and the objects of a page copy.
+    void renderPageFromCopy(const QString& copy);
+
+    void destroy() override;
+
+private:
+    Ref<DocumentWriter> _writer;
+    Ref<DocumentReader> _reader;
+};
+
+} // namespace vistrel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/interfaces/IDocument.h"
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+class LoadSaveDocument;
+class LoadSaveManager;
+class PageManager;
+class UndoQueue;
+class Vistrel;
+
+/// One open document: its pages, its history, and what reads and writes it. Dispatches DocumentEvents.
+class Document final : public EventDispatcher, public IDocument {
+public:
+    static constexpr auto DEFAULT_TITLE = "Zendrik Vistrel";
+
+    Document(int id, Vistrel& mainApp);
+    /// Makes the first page. The document is in the manager's list by then.
+    void init();
+    bool initialized() const { return _initialized; }
+    int id() const { return _id; }
+
+    QString title() const override { return _title; }
+    void setTitle(const QString& title) override;
+    double sectorWidth() const override { return _sectorWidth; }
+    double sectorHeight() const override { return _sectorHeight; }
+    void setSectorWidth(double width) { _sectorWidth = width; }
+    void setSectorHeight(double height) { _sectorHeight = height; }
+    bool active() const override { return _active; }
+    void setActive(bool active);
+    /// Whether a file is being built into pages.
+    bool isLoading() const { return _isLoading; }
+    void setIsLoading(bool loading);
+    /// False for a single page without objects, whatever its background.
+    bool hasContent() const;
+
+    Ref<PageManager> pageManager() const { return _pageManager; }
+    Ref<UndoQueue> undoQueue() const { return _undoQueue; }
+    Ref<LoadSaveDocument> loadSaveDocumentXML() const { return _loadSaveDocument; }
+    Ref<LoadSaveManager> loadSaveManager() const { return _loadSaveManager; }
+    Ref<Sprite> trashcanLayer() const;
+    Ref<IMediaController> mediaController() const override;
+
+    /// Leaves one empty page, no history and no tie to a stored file.
+    void clearDocument();
+    void destroy() override;
+
+private:
+    Vistrel& _mainApp;
+    int _id;
+    bool _initialized = false;
+    bool _active = false;
+    bool _isLoading = false;
+    QString _title = DEFAULT_TITLE;
+    double _sectorWidth = 0;
+    double _sectorHeight = 0;
+    Ref<UndoQueue> _undoQueue;
+    Ref<PageManager> _pageManager;
+    Ref<LoadSaveDocument> _loadSaveDocument;
+    Ref<LoadSaveManager> _loadSaveManager;
+};
+
+} // namespace vistrel
