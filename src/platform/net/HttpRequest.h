@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/time/Clock.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+namespace vistrel {
+
+/// A named file in a multipart body.
+struct FilePart {
+    QString field;
+    QString fileName;
+    QByteArray bytes;
+    QByteArray contentType = "application/octet-stream";
+};
+
+/// What is to be fetched or sent. An address without a scheme is an application path, read from the data folder.
+///
+/// Form fields are given as an object: null is left out, an array is sent once for each element, anything else as its
+/// text. `HttpRequest::post(address, {{"user_id", 5}, {"title", title}})`
+struct HttpRequest {
+    QString url;
+    QByteArray method = "GET";
+    QByteArray body;
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
+    /// How long nothing at all may move before the request fails.
+    Duration timeout = 60s;
+
+    /// With the fields added to the address's query.
+    static HttpRequest get(const QString& url, const QJsonObject& fields = {});
+    static HttpRequest post(const QString& url, const QJsonObject& fields = {});
+    static HttpRequest multipart(const QString& url, const QJsonObject& fields, const std::vector<FilePart>& files);
+    static QString encodeForm(const QJsonObject& fields);
+    /// The fields of a query or form, as texts.
+    static QJsonObject decodeForm(const QString& form);
+};
+
+} // namespace vistrel

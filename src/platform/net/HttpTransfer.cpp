@@ -1,0 +1,153 @@
+#include "platform/net/HttpTransfer.h"
+
+#include "platform/data/Values.h"
+#include "platform/object/UncaughtErrors.h"
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace vistrel {
+
+namespace {
+
+constexpr qint64 MAX_REPLY_BYTES = 512 << 20;
+
+QNetworkAccessManager& network()
+{
+    static auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+/// Qt takes a single stray percent sign as a reason to encode all of them, which would spoil an address with %uXXXX.
+QUrl urlOf(const QString& address)
+{
+    static const QRegularExpression wideEscapes("(?:%u[0-9A-Fa-f]{4})+|%(?![0-9A-Fa-f]{2})");
+    QString mended;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : wideEscapes.globalMatch(address)) {
+        mended += address.sliced(done, match.capturedStart() - done) + encodeURIComponent(unescape(match.captured()));
+        done = match.capturedEnd();
+    }
+    return QUrl(mended + address.sliced(done));
+}
+
+} // namespace
+
+Ref<HttpTransfer> HttpTransfer::start(const HttpRequest& request, const Callbacks& callbacks)
+{
+    auto transfer = make<HttpTransfer>();
+    transfer->_underWay = transfer;
+    transfer->_callbacks = {callbacks.onDone.held(), callbacks.onStatus.held(), callbacks.onProgress.held(),
+                            callbacks.onUploadProgress.held()};
+    transfer->send(request);
+    return transfer;
+}
+
+void HttpTransfer::send(const HttpRequest& request)
+{
+    const QUrl url = urlOf(request.url);
+    if (url.scheme() != "http" && url.scheme() != "https") {
+        const bool local = url.isValid() && url.scheme().isEmpty();
+        EventLoop::post({this, [this, local, path = request.url] {
+                             local ? readFile(path) : finish({.error = HttpReply::Error::Security});
+                         }});
+        return;
+    }
+
+    QNetworkRequest prepared(url);
+    for (const auto& [name, value] : request.headers)
+        prepared.setRawHeader(name, value);
+    _work.emplace();
+    _reply = request.method == "GET"    ? network().get(prepared)
+             : request.method == "HEAD" ? network().head(prepared)
+                                        : network().sendCustomRequest(prepared, request.method, request.body);
+    _timeout = request.timeout;
+    restartTimeout();
+
+    // destroy() disconnects, and the transfer owns itself until then.
+    const auto on = [this](auto signal, auto handler) {
+        QObject::connect(_reply, signal, _reply, [this, handler] {
+            const EventLoop::Turn turn;
+            restartTimeout();
+            guarded(handler);
+        });
+    };
+    on(&QNetworkReply::metaDataChanged, [this] { _callbacks.onStatus(replySoFar()); });
+    on(&QNetworkReply::finished, [this] {
+        HttpReply reply = replySoFar();
+        reply.body = _reply->isReadable() ? _reply->readAll() : QByteArray();
+        finish(reply);
+    });
+    const auto onProgress = [this](auto signal, const Callback<void(qint64, qint64)>* callback) {
+        QObject::connect(_reply, signal, _reply, [this, callback](qint64 done, qint64 total) {
+            const EventLoop::Turn turn;
+            if (done > MAX_REPLY_BYTES)
+                return timeOut();
+            restartTimeout();
+            if (done > 0)
+                guarded([&] { (*callback)(done, std::max<qint64>(total, 0)); });
+        });
+    };
+    onProgress(&QNetworkReply::downloadProgress, &_callbacks.onProgress);
+    onProgress(&QNetworkReply::uploadProgress, &_callbacks.onUploadProgress);
+}
+
+void HttpTransfer::readFile(const QString& applicationPath)
+{
+    const QString path = Paths::resolve(applicationPath);
+    const auto bytes = Files::read(path);
+    if (!bytes)
+        return finish({.error = path.isEmpty() ? HttpReply::Error::Security : HttpReply::Error::InputOutput});
+    guarded([&] { _callbacks.onProgress(bytes->size(), bytes->size()); });
+    finish({.status = 200, .url = applicationPath, .body = *bytes});
+}
+
+void HttpTransfer::restartTimeout()
+{
+    EventLoop::cancel(_timeoutCall);
+    _timeoutCall = EventLoop::delayedCall(_timeout, {this, &HttpTransfer::timeOut});
+}
+
+void HttpTransfer::timeOut()
+{
+    finish({.error = HttpReply::Error::InputOutput});
+}
+
+HttpReply HttpTransfer::replySoFar() const
+{
+    HttpReply reply{.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                    .url = _reply->url().toString()};
+    for (const auto& [name, value] : _reply->rawHeaderPairs())
+        reply.headers[name.toLower()] = value;
+    const QNetworkReply::NetworkError error = _reply->error();
+    if (error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError)
+        reply.error = HttpReply::Error::Security;
+    else if (error != QNetworkReply::NoError || reply.status >= 400)
+        reply.error = HttpReply::Error::InputOutput;
+    return reply;
+}
+
+void HttpTransfer::finish(const HttpReply& reply)
+{
+    const auto onDone = _callbacks.onDone;
+    destroy();
+    guarded([&] { onDone(reply); });
+}
+
+void HttpTransfer::destroy()
+{
+    EventLoop::cancelAll(this);
+    if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
+        reply->disconnect(reply);
+        reply->abort();
+        reply->deleteLater();
+    }
+    _callbacks = {};
+    _work.reset();
+    _underWay.reset();
+}
+
+} // namespace vistrel

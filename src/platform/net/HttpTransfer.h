@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/net/HttpRequest.h"
+#include "platform/time/EventLoop.h"
+
+#include <map>
+
+class QNetworkReply;
+
+namespace vistrel {
+
+struct HttpReply {
+    enum class Error {
+        None,
+        /// No connection, a broken or silent one, a missing file, or a status of 400 or above.
+        InputOutput,
+        /// An address that may not be fetched, or a server that cannot prove who it is.
+        Security,
+    };
+
+    bool ok() const { return error == Error::None; }
+
+    Error error = Error::None;
+    /// 0 when no server answered.
+    int status = 0;
+    /// By lower-case name.
+    std::map<QByteArray, QByteArray> headers;
+    /// Where the reply came from, after redirections.
+    QString url;
+    QByteArray body;
+};
+
+/// One request under way. It lives, and holds its callbacks' owners, until it ends or is cancelled; every callback
+/// comes on a later turn. Only http, https and application paths are fetched.
+class HttpTransfer final : public virtual Object {
+public:
+    struct Callbacks {
+        /// Called exactly once, unless the transfer is cancelled.
+        Callback<void(const HttpReply&)> onDone;
+        /// The status and headers, as soon as they are in.
+        Callback<void(const HttpReply&)> onStatus;
+        /// Bytes so far, and in all; the second is 0 when it is not known.
+        Callback<void(qint64, qint64)> onProgress;
+        Callback<void(qint64, qint64)> onUploadProgress;
+    };
+
+    static Ref<HttpTransfer> start(const HttpRequest& request, const Callbacks& callbacks);
+    /// Cancels.
+    void destroy() override;
+
+private:
+    void send(const HttpRequest& request);
+    void readFile(const QString& applicationPath);
+    void restartTimeout();
+    HttpReply replySoFar() const;
+    void finish(const HttpReply& reply);
+    void timeOut();
+
+    Ref<HttpTransfer> _underWay;
+    Callbacks _callbacks;
+    QNetworkReply* _reply = nullptr;
+    Duration _timeout;
+    EventLoop::CallId _timeoutCall = 0;
+    std::optional<EventLoop::Work> _work;
+};
+
+} // namespace vistrel

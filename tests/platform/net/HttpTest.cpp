@@ -1,0 +1,64 @@
+#include "platform/net/HttpTransfer.h"
+#include "support/StageTest.h"
+#include "support/TestServer.h"
+
+using namespace vistrel;
+
+namespace {
+
+using Error = HttpReply::Error;
+
+class HttpTest : public StageTest {
+protected:
+    Ref<HttpTransfer> start(const HttpRequest& request)
+    {
+        reply.reset();
+        return HttpTransfer::start(request, {{unowned, [this](const HttpReply& done) { reply = done; }}});
+    }
+    HttpReply fetch(const HttpRequest& request)
+    {
+        start(request);
+        EXPECT_FALSE(reply) << "answered within the call";
+        EXPECT_TRUE(waitFor([this] { return reply.has_value(); }));
+        return reply.value();
+    }
+
+    TestServer server;
+    std::optional<HttpReply> reply;
+};
+
+TEST_F(HttpTest, SendsFormsFilesAndHandBuiltAddresses)
+{
+    fetch(HttpRequest::post(server.address(), {{"a", QJsonArray{1, "x y"}}, {"b", ""}, {"c", QJsonValue()}}));
+    EXPECT_EQ(server.requests.back().body, "a=1&a=x%20y&b=");
+    fetch(HttpRequest::multipart(server.address(), {}, {{"file", "a\"\r\nb", QByteArray("\0z", 2)}}));
+    EXPECT_TRUE(server.requests.back().body.contains("filename=\"a%22%0D%0Ab\""));
+    fetch({server.address("//f?t=%E9%20%u20AC+%26")});
+    EXPECT_EQ(server.requests.back().target.toStdString(), "//f?t=%E9%20%E2%82%AC+%26");
+}
+
+TEST_F(HttpTest, TellsFailuresApart)
+{
+    server.answer = [](const auto&) { return TestServer::Reply{"oops", 500}; };
+    const std::pair<QString, Error> cases[] = {{server.address(), Error::InputOutput},
+                                               {"http://127.0.0.1:1/", Error::InputOutput},
+                                               {"/tablet_assets/language/vistrel_lang_en_GB.xml?ts=1", Error::None},
+                                               {"/etc/passwd", Error::InputOutput},
+                                               {"tablet_assets/../../../CMakeCache.txt", Error::Security},
+                                               {"file:///etc/passwd", Error::Security}};
+    for (const auto& [address, error] : cases)
+        EXPECT_EQ(fetch({address}).error, error) << address.toStdString();
+}
+
+TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
+{
+    server.answer = [](const auto&) { return TestServer::Reply{.status = 0}; };
+    start({server.address()})->destroy();
+    advance(61s);
+    EXPECT_FALSE(reply);
+    start({server.address()});
+    advance(61s);
+    EXPECT_EQ(reply.value().error, Error::InputOutput);
+}
+
+} // namespace
