@@ -33,8 +33,8 @@ TEST_F(HttpTest, SendsFormsFilesAndHandBuiltAddresses)
     EXPECT_EQ(server.requests.back().body, "a=1&a=x%20y&b=");
     fetch(HttpRequest::multipart(server.address(), {}, {{"file", "a\"\r\nb", QByteArray("\0z", 2)}}));
     EXPECT_TRUE(server.requests.back().body.contains("filename=\"a%22%0D%0Ab\""));
-    fetch({server.address("//f?t=%E9%20%u20AC+%26")});
-    EXPECT_EQ(server.requests.back().target.toStdString(), "//f?t=%E9%20%E2%82%AC+%26");
+    fetch({server.address("/a//f?t=%E9%20%u20AC+%26")});
+    EXPECT_EQ(server.requests.back().target.toStdString(), "/a//f?t=%E9%20%E2%82%AC+%26");
 }
 
 TEST_F(HttpTest, TellsFailuresApart)
