@@ -1,18 +1,10 @@
 #include "widgets/ui/links/ZdTextLinkSimple.h"
 
-#include "core/style/BaseStyles.h"
-
 namespace vistrel {
-
-namespace {
-
-constexpr Rgb LIGHT_LINK_COLOR = 0x359EEF;
-
-} // namespace
 
 ZdTextLinkSimple::ZdTextLinkSimple(const Options& options)
     : _onClick(options.onClick),
-      _outColor(options.lightLink ? LIGHT_LINK_COLOR : BaseStyles::colorBlue),
+      _outColor(options.lightLink ? BaseStyles::colorLink : BaseStyles::colorBlue),
       _overColor(BaseStyles::defaultButtonBackgroundColorOver),
       _firesOnRelease(options.callbackOnMouseUp),
       _html(options.html),

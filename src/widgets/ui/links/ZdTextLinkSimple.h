@@ -2,6 +2,7 @@
 
 #include "core/interfaces/IActivateListeners.h"
 #include "core/interfaces/IDestroyableComponent.h"
+#include "core/style/BaseStyles.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/links/ZdBaseButton.h"
 
@@ -31,7 +32,8 @@ public:
     void setText(const QString& text);
     Ref<TextField> buttonTextField() const { return _field; }
     /// The text shows in the format's own colour until the pointer next passes.
-    void changeTextFormat(const TextFormat& format, Rgb outColor = 0x2266AF, Rgb overColor = 0xFCBD2D);
+    void changeTextFormat(const TextFormat& format, Rgb outColor = BaseStyles::colorBlue,
+                          Rgb overColor = BaseStyles::colorAmber);
 
     void doOver() override { showColor(_overColor); }
     void doOut() override { showColor(_outColor); }

@@ -1,0 +1,206 @@
+#include "core/interfaces/ITabletFullscreenInput.h"
+#include "support/StageTest.h"
+#include "widgets/assets/Assets.h"
+#include "widgets/ui/inputs/ZdInputFieldScrollable.h"
+#include "widgets/ui/inputs/ZdInputFieldSelect.h"
+#include "widgets/ui/labels/LabelColorSize.h"
+#include "widgets/ui/labels/ZdCurvedLabel.h"
+#include "widgets/ui/labels/ZdLabelH1.h"
+#include "widgets/ui/labels/ZdLabelH2.h"
+#include "widgets/ui/labels/ZdLabelSimple.h"
+#include "widgets/ui/links/ZdTextLinkSimple.h"
+
+using namespace vistrel;
+
+namespace {
+
+Ref<Sprite> square(double side)
+{
+    auto sprite = make<Sprite>();
+    sprite->graphics().fillRect({0, 0, side, side}, 0);
+    return sprite;
+}
+
+struct FullScreenEditor : ITabletFullscreenInput {
+    void showTextEditorTablet(const TextEditorOptions& options) override { request = options; }
+    void finish(const QString& text) const
+    {
+        request.textField->setText(text);
+        request.callback();
+    }
+    TextEditorOptions request;
+};
+
+struct InputFieldsTest : StageTest {
+    int calls = 0;
+    Callback<void()> count{unowned, [this] { ++calls; }};
+};
+
+TEST_F(InputFieldsTest, ThePlaceholderIsNeverMaskedAndNeverTheValue)
+{
+    ZdInputField::removeFocusOnEnter = true;
+    const auto input = show(make<ZdInputField>("", "Password"));
+    input->setDisplayAsPassword(true);
+    input->setOnFocusLostCallback(count);
+    const auto field = input->textField();
+    EXPECT_EQ(input->text(), "");
+    EXPECT_FALSE(field->displayAsPassword());
+    click(input);
+    type("a\n");
+    EXPECT_EQ(input->text(), "a");
+    EXPECT_TRUE(field->displayAsPassword());
+    EXPECT_EQ(calls, 1);
+    key(Keyboard::TAB);
+    key(Keyboard::DELETE);
+    click({500, 500});
+    EXPECT_EQ(field->text(), "Password");
+    EXPECT_FALSE(field->displayAsPassword() || input->hasValue());
+}
+
+TEST_F(InputFieldsTest, ASharedCallbackHearsOnlyTheLastEditAndNoDestroyedField)
+{
+    std::vector<int> heard;
+    const Callback<void(int)> changed{unowned, [&](int which) { heard.push_back(which); }};
+    std::vector<Ref<ZdInputField>> inputs;
+    for (const int which : {0, 1, 2}) {
+        inputs.push_back(show(make<ZdInputField>(), {0, which * 40.0}));
+        inputs.back()->setOnChange(changed, which);
+        click(inputs.back());
+        type("x");
+        advance(400ms);
+    }
+    inputs[0]->destroy();
+    EXPECT_TRUE(heard.empty());
+    advance(250ms);
+    EXPECT_EQ(heard, std::vector{2});
+    type("y");
+    inputs[2]->destroy();
+    advance(1s);
+    EXPECT_EQ(heard, std::vector{2});
+}
+
+TEST_F(InputFieldsTest, CounterErrorAndClearingIconFollowTheEdits)
+{
+    const auto input = show(make<ZdInputField>("", "Title", 200));
+    const auto icon = square(22);
+    input->setIcon(icon, ZdInputField::Side::Right, true);
+    input->activateListeners(true);
+    input->setMaxChars(30);
+    input->setShowCharCount(true);
+    input->setOnChange(count);
+    input->showError(true);
+    input->setText("a");
+    EXPECT_EQ(pixel({50, 0}), 0xB40000);
+    click({100, 12});
+    type("bc");
+    EXPECT_EQ(pixel({50, 0}), 0x90B2D7);
+    input->setInputWidth(240);
+    EXPECT_EQ(shownTexts(), (QStringList{"abc", "27"}));
+    click({500, 500});
+    click(icon);
+    EXPECT_EQ(shownTexts(), QStringList{"30"});
+    EXPECT_TRUE(input->textField()->hasFocus());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(InputFieldsTest, PaddingAndIconsNarrowTheText)
+{
+    const auto input = make<ZdInputField>();
+    input->setExtraPadding(20);
+    EXPECT_EQ(input->textField()->getBounds(input), QRectF(24, 5, 52, 21));
+    input->setExtraPadding(0);
+    input->setIcon(square(16), ZdInputField::Side::Left);
+    input->setIcon(square(22));
+    EXPECT_EQ(input->textField()->getBounds(input), QRectF(20, 5, 50, 21));
+}
+
+TEST_F(InputFieldsTest, TheFullScreenEditorStartsEmptyAndGivesItsTextBack)
+{
+    const auto editor = make<FullScreenEditor>();
+    const auto input = show(make<ZdInputField>("", "Name"));
+    input->setTabletFullScreenInput(true, editor);
+    click(input);
+    EXPECT_EQ(editor->request.textField->text(), "");
+    stage->setFocus(nullptr);
+    editor->finish("Ada");
+    EXPECT_EQ(input->text(), "Ada");
+    editor->finish("");
+    EXPECT_EQ(shownTexts(), QStringList{"Name"});
+
+    const auto area =
+        show(make<ZdInputFieldScrollable>({.width = 200, .height = 80, .tempText = "Words", .onTextChange = count}),
+             {0, 50});
+    area->setOnTabletEditor({editor, &FullScreenEditor::showTextEditorTablet});
+    click({100, 110});
+    EXPECT_EQ(editor->request.textField->text(), "");
+    editor->finish("cat");
+    EXPECT_EQ(area->txtInput()->text(), "cat");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(InputFieldsTest, AScrollableFieldKeepsTheCaretInView)
+{
+    const auto area = show(make<ZdInputFieldScrollable>({.width = 200, .height = 60, .tempText = "Words"}));
+    const auto input = area->txtInput();
+    click({100, 50});
+    type("1\n2\n3\n4\n5\n6\n");
+    EXPECT_EQ(input->text(), "1\r2\r3\r4\r5\r6\r");
+    EXPECT_NEAR(input->y() + input->textField()->caretRect().bottom(), 53, 1e-6);
+    key(Keyboard::HOME, Qt::ControlModifier);
+    EXPECT_NEAR(input->y() + input->textField()->caretRect().top(), 0, 1e-6);
+}
+
+TEST_F(InputFieldsTest, ASelectFieldLightsUpReportsAndSwapsItsPicture)
+{
+    const auto select = show(make<ZdInputFieldSelect>(
+        {.text = "Age", .rightImage = square(10), .onClick = count, .drawIconBackground = true}));
+    EXPECT_EQ(pixel({40, 0}), 0x2266AF);
+    click(select);
+    EXPECT_EQ(pixel({40, 0}), 0xFCC300);
+    EXPECT_EQ(calls, 1);
+    select->setLeftImageArray({square(20)});
+    select->setIconIndex(0);
+    EXPECT_EQ(select->textField()->x(), 24);
+    select->setIconIndex(1);
+    EXPECT_EQ(select->textField()->getBounds(select), QRectF(4, 5, 65, 17));
+}
+
+TEST_F(InputFieldsTest, AFormShowsAllItsTextsAndCanBeDestroyedTwice)
+{
+    resize({560, 330}, 2);
+    const auto icons = make<Assets>();
+    show(make<ZdLabelH1>("Heading, gjy"), {10, 5});
+    show(make<ZdLabelH2>("Section, gjy"), {10, 35});
+    show(make<LabelColorSize>("Caption"), {10, 62});
+    show(make<ZdLabelSimple>("Simple"), {110, 62});
+    const auto title = show(make<ZdInputField>("", "Title of the lesson", 200), {10, 90});
+    title->setMaxChars(30);
+    title->setShowCharCount(true);
+    title->setShowMandatory(true);
+    const auto password = show(make<ZdInputField>("secret", "", 200), {10, 125});
+    password->setDisplayAsPassword(true);
+    password->showError(true);
+    const auto search = show(make<ZdInputField>("Égyptian pyramids", "Search", 200), {10, 160});
+    search->setIcon(icons->getIcon("mcIconClose", BaseStyles::colorBlue));
+    show(make<ZdInputFieldSelect>({.text = "Group eight",
+                                   .width = 200,
+                                   .rightImage = icons->getIcon("mcIconArrowRight"),
+                                   .drawIconBackground = true}),
+         {10, 195});
+    show(make<ZdTextLinkSimple>({.text = "Forgot your password?"}), {10, 225});
+    show(make<ZdInputFieldScrollable>({.width = 200, .height = 60, .text = "one\ntwo", .showBorder = true}), {10, 260});
+    for (const bool inward : {false, true})
+        show(make<ZdCurvedLabel>(inward ? "Along the bottom" : "Over the top", 80, inward, TextFormat{.size = 20}),
+             {400, 160})
+            ->draw();
+    doubleClick({40, 172});
+    saveScreenshot("text-controls");
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf(QStringList{"Heading, gjy", "Title of the lesson", "30", "*"}));
+    for (const auto& control : stage->children()) {
+        control->destroy();
+        control->destroy();
+    }
+    EXPECT_EQ(shownTexts(), QStringList());
+}
+
+} // namespace
