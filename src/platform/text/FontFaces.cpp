@@ -1,5 +1,6 @@
 #include "platform/text/FontFaces.h"
 
+#include "platform/system/Paths.h"
 #include "platform/text/detail/Faces.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ const std::map<QString, QString>& filesByFace()
 {
     static const auto files = [] {
         std::map<QString, QString> found;
-        const QDir folder(QCoreApplication::applicationDirPath() + "/../share/vistrel/fonts");
+        const QDir folder(Paths::dataFolder() + "/fonts");
         for (const QFileInfo& file : folder.entryInfoList({"*.ttf", "*.otf"}, QDir::Files))
             found[file.completeBaseName()] = file.absoluteFilePath();
         return found;

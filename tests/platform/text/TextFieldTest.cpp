@@ -1,7 +1,12 @@
 #include "platform/text/TextField.h"
 
+#include "platform/render/TreePainter.h"
 #include "platform/text/FontFaces.h"
 #include "support/StageTest.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <set>
 
@@ -141,6 +146,18 @@ TEST_F(TextFieldTest, LinksTakeTheirHoverStyleAndReportClicks)
     EXPECT_EQ(pixel(plain), 0x00FF00);
 }
 
+TEST_F(TextFieldTest, APdfGetsRealTextInTheEmbeddedFace)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&file);
+    QPainter painter(&pdf);
+    TreePainter::draw(painter, *fitted("Printed", {.font = "PatrickHand", .size = 20.5}),
+                      QTransform::fromScale(20, 20));
+    painter.end();
+    EXPECT_TRUE(file.data().contains("PatrickHand"));
+}
+
 struct EditingTest : StageTest {
     EditingTest()
     {
@@ -221,6 +238,28 @@ TEST_F(EditingTest, TheCaretStaysInViewAndBlinksOnlyWhileFocused)
     stage->setFocus(nullptr);
     advance(1s);
     EXPECT_EQ(screenshot(), dark);
+}
+
+TEST_F(EditingTest, RandomEditsKeepTheCaretInViewAndTheMarkupStable)
+{
+    field->setMultiline(true);
+    field->setWordWrap(true);
+    field->setUseRichTextClipboard(true);
+    const QStringList texts{"word ", "\n", "😀", "e\u0301", "<&>", "שלום", "unbreakablylongstretchofletters"};
+    const std::vector<int> keys{Keyboard::LEFT,   Keyboard::RIGHT, Keyboard::UP,      Keyboard::DOWN,
+                                Keyboard::HOME,   Keyboard::END,   Keyboard::PAGE_UP, Keyboard::BACKSPACE,
+                                Keyboard::DELETE, Keyboard::INSERT};
+    const std::vector<TextFormat> formats{
+        {.size = 20}, {.font = "OpenSans"}, {.bullet = true}, {.align = TextAlign::Right}};
+    const std::vector<Qt::KeyboardModifiers> modifiers{{}, Qt::ShiftModifier, Qt::ControlModifier};
+    const auto any = [](const auto& list) { return list[Random::between(0, int(list.size()) - 1)]; };
+    for (int step = 0; step < 150; ++step) {
+        field->setTextFormat(any(formats), field->selectionBeginIndex(), field->selectionEndIndex());
+        type(any(texts));
+        key(any(keys), any(modifiers));
+        ASSERT_TRUE(field->getBounds().intersects(field->caretRect())) << step;
+    }
+    EXPECT_EQ(make<TextField>({.text = field->htmlText(), .html = true})->htmlText(), field->htmlText());
 }
 
 TEST_F(EditingTest, ComposedTextShowsBeforeItIsEntered)
