@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+namespace vistrel {
+
+/// Dispatched by the main object, for the start screen.
+struct VistrelAccountEvent final : Event {
+    static constexpr EventType<VistrelAccountEvent> LOGOUT{"VistrelLogout"};
+    /// A launch names a user, who is to be signed in after the current one, or at once.
+    static constexpr EventType<VistrelAccountEvent> QUEINVOKE{"VistrelQueInvoke"};
+    static constexpr EventType<VistrelAccountEvent> VERIFYINVOKE{"VistrelVerifyInvoke"};
+
+    explicit VistrelAccountEvent(EventName type, int userID = 0, QString userKey = {})
+        : Event(type), userID(userID), userKey(std::move(userKey))
+    {}
+
+    int userID;
+    QString userKey;
+};
+
+/// Dispatched by the main object when its loading has ended.
+struct VistrelLoadEvent final : Event {
+    static constexpr EventType<VistrelLoadEvent> COMPLETE{"VistrelLoadComplete"};
+    static constexpr EventType<VistrelLoadEvent> RELOADED{"VistrelReloaded"};
+    static constexpr EventType<VistrelLoadEvent> LOADERROR{"VistrelLoadError"};
+    using Event::Event;
+};
+
+} // namespace vistrel
