@@ -94,7 +94,7 @@ public:
     double mouseY() const { return mousePosition().y(); }
 
     /// The bounds in the coordinates of `space` (the object's own if empty), with and without line widths.
-    QRectF getBounds(const Ref<const DisplayObject>& space = {}) const;
+    virtual QRectF getBounds(const Ref<const DisplayObject>& space = {}) const;
     QRectF getRect(const Ref<const DisplayObject>& space = {}) const;
     /// Whether a stage point lies on the object: on its real shape, or else in its bounds.
     bool hitTestPoint(QPointF stagePoint, bool byShape = false) const;
