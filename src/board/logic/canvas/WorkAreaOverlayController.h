@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/time/Clock.h"
+
+namespace vistrel {
+
+class Vistrel;
+
+/// Dims everything around the sector in view, while that is shown at its fitted size or closer.
+class WorkAreaOverlayController final : public virtual Object {
+public:
+    WorkAreaOverlayController(Vistrel& mainApp, DisplayObjectContainer& holder);
+
+    /// Draws the bands round that sector, for the canvas size as it is now, and fades them in.
+    void updateOverlayPositions(const QString& gridLocation = "center", Duration fadeInDelay = 1s,
+                                Duration fadeInTime = 0.5s);
+    void clearOverlay();
+    /// While ignored or disabled, no bands are drawn.
+    void setIgnoreOverlay(bool ignore) { _ignoreOverlay = ignore; }
+    bool overlayEnabled() const { return _overlayEnabled; }
+    void setOverlayEnabled(bool enabled);
+
+private:
+    Vistrel& _mainApp;
+    Ref<Sprite> _bands = make<Sprite>();
+    bool _ignoreOverlay = false;
+    bool _overlayEnabled = true;
+};
+
+} // namespace vistrel
