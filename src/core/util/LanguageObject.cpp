@@ -1,6 +1,7 @@
 #include "core/util/LanguageObject.h"
 
-#include <QVariant>
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
 
 namespace vistrel {
 
@@ -8,8 +9,15 @@ LanguageObject::LanguageObject(const QJsonObject& texts)
 {
     for (auto entry = texts.begin(); entry != texts.end(); ++entry) {
         if (entry->isString() || entry->isDouble() || entry->isBool())
-            _texts.insert(entry.key(), entry->toVariant().toString());
+            _texts.insert(entry.key(), toText(*entry));
     }
+}
+
+LanguageObject::LanguageObject(const Xml& file)
+{
+    for (const Xml& item : file.child("language").children())
+        _texts.insert(item.attribute("id"),
+                      item.hasAttribute("tekst") ? item.attribute("tekst") : item.child("tekst").text());
 }
 
 QString LanguageObject::get(const QString& key) const

@@ -8,6 +8,8 @@
 
 namespace vistrel {
 
+class Xml;
+
 /// The interface texts of one language, by key. A key that it lacks reads as a marker that shows on screen.
 class LanguageObject final : public virtual Object {
 public:
@@ -17,6 +19,8 @@ public:
     explicit LanguageObject(QHash<QString, QString> texts) : _texts(std::move(texts)) {}
     /// Takes the members that are texts, numbers or truth values.
     explicit LanguageObject(const QJsonObject& texts);
+    /// Takes the items of a language file, given its root.
+    explicit LanguageObject(const Xml& file);
     /// A table that reads and writes through another.
     explicit LanguageObject(const Ref<LanguageObject>& inner) : _inner(inner) {}
 

@@ -342,6 +342,11 @@ void ZdButton::updateDisplayState()
     reDraw(_state);
 }
 
+void ZdButton::placeAtRightEdge(DisplayObject& object) const
+{
+    object.setPosition(_width - object.width() - EDGE_GAP, centred(object.height(), _height));
+}
+
 void ZdButton::layOutLabel(double start, double room)
 {
     _label->setText(_labelText);

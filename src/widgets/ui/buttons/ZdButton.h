@@ -91,7 +91,7 @@ public:
     /// A disabled button never fires, but still swallows presses.
     bool buttonEnabled() const { return _enabled; }
     void setButtonEnabled(bool enabled);
-    bool checked() const { return _checked; }
+    virtual bool checked() const { return _checked; }
     virtual void setChecked(bool checked);
     State buttonState() const { return _state; }
     const Callback<void()>& onClick() const { return _onClick; }
@@ -160,12 +160,16 @@ public:
     void destroy() override;
 
 protected:
+    static constexpr double EDGE_GAP = 5;
+
     void onConstructed() override;
     virtual void reDraw(State state);
     virtual void drawBackground(Graphics& graphics, Rgb color);
     /// The click of an armed and enabled button.
     virtual void clicked();
 
+    /// For what a subclass adds: centred vertically, a gap inside the right edge.
+    void placeAtRightEdge(DisplayObject& object) const;
     bool isDestroyed() const { return !_background; }
     /// Empty until there is a label.
     Ref<TextField> labelField() const { return _label; }

@@ -1,6 +1,7 @@
 #include "widgets/ui/layout/ZdGridLayout.h"
 
 #include "core/util/DestroyUtil.h"
+#include "platform/data/Values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,7 @@ void ZdGridLayout::positionItems()
         }
         const QPointF place = (vertical() ? QPointF(lineOffset, along) : QPointF(along, lineOffset)) +
                               QPointF(_margins.left(), _margins.top());
-        child->setPosition(_options.snapToPixel ? QPointF(std::floor(place.x() + 0.5), std::floor(place.y() + 0.5))
-                                                : place);
+        child->setPosition(_options.snapToPixel ? QPointF(roundHalfUp(place.x()), roundHalfUp(place.y())) : place);
         along += cell.width();
         lineThickness = std::max(lineThickness, cell.height());
         _laidOutHeight = place.y() + item.height();

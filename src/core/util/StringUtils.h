@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace vistrel {
+
+class TextField;
+
+/// Helpers for plain text.
+namespace StringUtils {
+
+/// Takes off blanks, tabs and line ends, but not the wide and unbreakable spaces that QString::trimmed() does.
+QString trim(const QString& text);
+/// Keeps that many characters of a longer text, and adds "...".
+QString cutText(const QString& text, int maxLength);
+QString str_replace(const QString& replacement, const QString& search, const QString& subject);
+/// Puts "0" before any number below 10.
+QString leadingZero(double number);
+/// Each becomes one blank.
+QString removeTabsAndNewLines(QString text);
+bool isValidMail(const QString& text);
+/// Sets the first occurrence of the needle in that bold face.
+void bolden(TextField& field, const QString& needle, const QString& font);
+/// Letters and digits. Not for secrets.
+QString generateRandomString(int size);
+
+} // namespace StringUtils
+
+} // namespace vistrel
