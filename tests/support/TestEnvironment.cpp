@@ -2,6 +2,7 @@
 
 #include "platform/object/UncaughtErrors.h"
 #include "support/StageTest.h"
+#include "support/TestDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,7 @@ TestEnvironment::TestEnvironment(int& argc, char** argv)
     _application = std::make_unique<QApplication>(argc, argv);
     Clock::useManualTime(QDateTime({2020, 3, 16}, {10, 8, 30}));
     Random::seed(1);
+    DesktopBackend::use(testDesktop());
     UncaughtErrors::addHandler([](const QString& message) { uncaughtErrors.append(message); });
 }
 

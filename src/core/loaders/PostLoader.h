@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/interfaces/IDestroyableComponent.h"
+#include "platform/object/Callback.h"
+
+#include <QJsonObject>
+
+namespace vistrel {
+
+struct HttpReply;
+
+/// Sends small forms and reports each reply as text. Every post is tried once, and several may be under way. The
+/// caller keeps the loader for as long as it wants to hear of them.
+class PostLoader final : public IDestroyableComponent {
+public:
+    enum class Method { Post, Get };
+
+    /// With `destroyOnComplete` only the first outcome is reported.
+    explicit PostLoader(Callback<void(const QString& reply)> onComplete = {}, Callback<void()> onError = {},
+                        bool destroyOnComplete = false);
+
+    /// A field that is null is left out, and an array is sent once for each element. Without `returnData` only a
+    /// failure is reported; the latest call decides that for all posts under way.
+    void load(const QString& url, const QJsonObject& data = {}, bool returnData = true, Method method = Method::Post);
+    /// Posts under way still reach the server, and end silently.
+    void destroy() override;
+
+private:
+    void report(const HttpReply& reply);
+
+    Callback<void(const QString&)> _onComplete;
+    Callback<void()> _onError;
+    bool _destroyOnComplete;
+    bool _returnData = true;
+};
+
+} // namespace vistrel

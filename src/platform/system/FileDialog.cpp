@@ -1,0 +1,34 @@
+#include "platform/system/FileDialog.h"
+
+#include "platform/system/DesktopBackend.h"
+#include "platform/system/Files.h"
+
+namespace vistrel {
+
+void FileDialog::open(const Options& options, const Callback<void(const QString&)>& onChosen,
+                      const Callback<void()>& onCancel)
+{
+    const auto report = [onChosen = onChosen.held(), onCancel = onCancel.held()](const QString& path) {
+        path.isEmpty() ? onCancel() : onChosen(path);
+    };
+    DesktopBackend::current().chooseFile(DesktopBackend::Purpose::Open, options, {unowned, report});
+}
+
+void FileDialog::save(const Options& options, const QByteArray& bytes, const SaveCallbacks& callbacks)
+{
+    const SaveCallbacks held{callbacks.onSaved.held(), callbacks.onCancel.held(), callbacks.onError.held()};
+    const auto write = [bytes, held](const QString& path) {
+        if (path.isEmpty())
+            held.onCancel();
+        else if (Files::write(path, bytes))
+            held.onSaved(path);
+        else
+            held.onError();
+    };
+    // The proposed name is often a title that came with a document, and must not choose the folder.
+    Options proposal = options;
+    proposal.fileName.replace('/', '_');
+    DesktopBackend::current().chooseFile(DesktopBackend::Purpose::Save, proposal, {unowned, write});
+}
+
+} // namespace vistrel

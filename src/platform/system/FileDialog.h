@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/object/Callback.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace vistrel {
+
+struct FileFilter {
+    QString description;
+    /// "*.jpeg; *.jpg; *.png"
+    QString patterns;
+};
+
+/// The system's dialogs for one file. They return at once; the program goes on behind them, exactly one of the
+/// callbacks comes on a later turn, and its owner is held until then.
+class FileDialog {
+public:
+    struct Options {
+        QString title;
+        std::vector<FileFilter> filters;
+        /// The name that a save dialog proposes.
+        QString fileName;
+    };
+    struct SaveCallbacks {
+        Callback<void(const QString& path)> onSaved;
+        Callback<void()> onCancel;
+        /// The file could not be written; one that was there is as it was.
+        Callback<void()> onError;
+    };
+
+    static void open(const Options& options, const Callback<void(const QString& path)>& onChosen,
+                     const Callback<void()>& onCancel = {});
+    /// Asks where, and writes the bytes there.
+    static void save(const Options& options, const QByteArray& bytes, const SaveCallbacks& callbacks = {});
+};
+
+} // namespace vistrel

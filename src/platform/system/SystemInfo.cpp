@@ -1,0 +1,69 @@
+#include "platform/system/SystemInfo.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace vistrel {
+
+QString SystemInfo::runtimeVersion()
+{
+    // From 11,3 on, full screen keeps the keyboard, as ours does.
+    return "Linux 12,0,0,0";
+}
+
+QString SystemInfo::operatingSystem()
+{
+    return "Linux " + QSysInfo::kernelVersion();
+}
+
+bool SystemInfo::isDebugBuild()
+{
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+QStringList SystemInfo::languages()
+{
+    QStringList names;
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        if (const QLocale locale(tag); locale.language() != QLocale::C)
+            names.append(locale.name().replace('_', '-'));
+    }
+    names.removeDuplicates();
+    return names.isEmpty() ? QStringList("en-US") : names;
+}
+
+QString SystemInfo::language()
+{
+    return languages().first().section('-', 0, 0);
+}
+
+QSize SystemInfo::screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(0, 0);
+}
+
+double SystemInfo::screenDpi()
+{
+    constexpr double USUAL_DPI = 96;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : USUAL_DPI;
+}
+
+qint64 SystemInfo::usedMemory()
+{
+    qint64 mappedPages = 0;
+    qint64 residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace vistrel

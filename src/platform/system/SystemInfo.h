@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+namespace vistrel {
+
+/// What the program runs on.
+namespace SystemInfo {
+
+/// A platform code, a blank and four numbers joined by commas, by which callers tell what the platform layer can do.
+QString runtimeVersion();
+/// Such as "Linux 6.1.0".
+QString operatingSystem();
+/// Whether this is a build with assertions.
+bool isDebugBuild();
+
+/// The user's languages, the preferred one first, such as "nl-NL".
+QStringList languages();
+/// The code of the preferred one, such as "nl".
+QString language();
+
+/// The main screen, in device-independent pixels.
+QSize screenSize();
+double screenDpi();
+/// The bytes of memory that the program occupies.
+qint64 usedMemory();
+
+} // namespace SystemInfo
+
+} // namespace vistrel
