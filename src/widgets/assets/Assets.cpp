@@ -13,7 +13,6 @@ constexpr auto TINTED_PART = "MC_Color";
 
 } // namespace
 
-// UNWIRED: both constructors register the faces of FontsEmbedding
 Assets::Assets()
 {
     if (ClassSpace::has(Icons::ICONVISTREL))
