@@ -20,6 +20,8 @@ TEST_F(Gallery, Buttons)
     addStates("Text", [] { return make<ZdButton>({.label = "Start again"}); });
     addStates("One line", [] { return make<ZdButton>({.label = "Save", .multiLine = false}); });
     addStates("Too long", [] { return make<ZdButton>({.label = "Præsentationen gemmes på skolen"}); });
+    addStates("Narrow", [] { return make<ZdButton>({.label = "100", .width = 27}); });
+    addStates("Two lines", [] { return make<ZdButton>({.label = "Show all of the answers", .height = 42}); });
     addStates("Icon", [&] { return make<ZdButton>({.width = 27, .icon = icons->getIcon(Icons::ICONCLOSE)}); });
     addStates("Round, border", [&] {
         auto button = make<ZdButton>({.width = 27, .icon = icons->getIcon(Icons::ICONPLAY)});

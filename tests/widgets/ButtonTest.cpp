@@ -119,6 +119,8 @@ TEST_F(Button, ShortensLongLabelsAndSizesItself)
              {std::pair("abcdefghijkl", "a..."), {"abcdefg", "ab..."}, {"abcdef", "abcdef"}})
             EXPECT_EQ(make<ZdButton>({.label = label, .width = 10, .multiLine = multiLine})->getButtonText(), shown);
     }
+    for (const char* label : {"100", "A label that would wrap out of its button"})
+        EXPECT_EQ(make<ZdButton>({.label = label, .width = 27})->height(), 27);
     EXPECT_EQ(make<ZdTextLink>({.label = "Home"})->buttonWidth(), 150);
     const auto fitted = make<ZdButton>({.label = "Home", .autoSize = true, .multiLine = false});
     EXPECT_EQ(fitted->buttonWidth(), fitted->getChildAt(1)->width() + 50);

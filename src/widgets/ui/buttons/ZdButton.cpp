@@ -13,6 +13,7 @@ namespace vistrel {
 namespace {
 
 constexpr double LABEL_MARGIN = 4;
+constexpr double AMPLE_WIDTH = 1000;
 /// A label of at most this many characters is never shortened.
 constexpr int SHORT_LABEL = 6;
 
@@ -347,40 +348,53 @@ void ZdButton::placeAtRightEdge(DisplayObject& object) const
     object.setPosition(_width - object.width() - EDGE_GAP, centred(object.height(), _height));
 }
 
-void ZdButton::layOutLabel(double start, double room)
+void ZdButton::showLabelText(const QString& text)
 {
-    _label->setText(_labelText);
+    _label->setText(text);
     if (_textAll)
         _label->setTextFormat(*_textAll);
+}
+
+void ZdButton::layOutLabel(double start, double room)
+{
+    showLabelText(_labelText);
     if (_autoSize) {
+        shortenLabel(_label->width());
         const bool afterPicture = _leftImage || (_icon && !_iconOptions.rightAligned);
         const double from = afterPicture ? start : 0;
         const double x = from + (_width - from - _label->width()) / 2;
         _label->setPosition(afterPicture && x < 0 ? start : x, _labelY);
         return;
     }
+
     // A field that fitted itself to a single line would have no room to align that line in.
     if (!_label->wordWrap())
         _label->setAutoSize(AutoSize::None);
-    _label->setSize(std::max(0.0, room), _height - _labelY);
-    _label->setPosition(start, _labelY);
+    room = std::max(0.0, room);
+    _label->setSize(room, _height - _labelY);
     shortenLabel(room);
+    // What cannot be shortened takes the margins, rather than being cut off or broken.
+    if (!_label->wordWrap() || labelSpills()) {
+        _label->setWidth(AMPLE_WIDTH);
+        _label->setWidth(std::max(room, std::ceil(_label->textWidth()) + 2 * TextField::GUTTER));
+    }
+    const double overhang = _format.align == TextAlign::Center ? (_label->width() - room) / 2 : 0;
+    _label->setPosition(start - overhang, _labelY);
+}
+
+bool ZdButton::labelSpills() const
+{
+    return _label->wordWrap() && _label->numLines() > 1 && _labelY + _label->textHeight() > _height;
 }
 
 void ZdButton::shortenLabel(double room)
 {
     if (_labelText.size() <= SHORT_LABEL)
         return;
-    const auto tooLong = [&] {
-        return _label->textWidth() > room ||
-               (_label->wordWrap() && _label->numLines() > 1 && _label->textHeight() > _height);
-    };
     QString shown = _labelText;
-    while (shown.size() >= SHORT_LABEL && tooLong()) {
+    while (shown.size() >= SHORT_LABEL && (_label->textWidth() > room || labelSpills())) {
         shown = shown.chopped(5) + "...";
-        _label->setText(shown);
-        if (_textAll)
-            _label->setTextFormat(*_textAll);
+        showLabelText(shown);
     }
 }
 

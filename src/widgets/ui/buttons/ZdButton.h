@@ -180,6 +180,9 @@ protected:
 private:
     void makeLabelField();
     void layOutLabel(double start, double room);
+    void showLabelText(const QString& text);
+    /// Whether the label wraps into more lines than the button is high.
+    bool labelSpills() const;
     void shortenLabel(double room);
     void placeIcons();
     void showBackgroundObject();
