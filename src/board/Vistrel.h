@@ -187,6 +187,8 @@ public:
 private:
     friend class Session;
 
+    const Ref<Assets>& icons();
+
     Ref<Assets> _icons;
     Ref<Screen> _screen;
     Ref<Launcher> _launcher;

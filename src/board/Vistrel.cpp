@@ -1,0 +1,175 @@
+#include "board/Vistrel.h"
+
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/shell/Launcher.h"
+#include "board/shell/Screen.h"
+#include "board/shell/Session.h"
+#include "core/util/Coords.h"
+#include "widgets/assets/Assets.h"
+#include "widgets/assets/Icons.h"
+
+namespace vistrel {
+
+Vistrel::Vistrel(const Ref<IPreloaderVistrelBridge>& startScreen)
+    : _screen(make<Screen>(*this)),
+      _launcher(make<Launcher>(*this, startScreen)),
+      _session(make<Session>(*this, _screen, _launcher))
+{
+    Icons::GETICONBRIDGE = this;
+}
+
+Vistrel::~Vistrel() = default;
+
+void Vistrel::initFromPreloader(const QString& device, const QJsonObject& startupConfig,
+                                const Ref<IVistrelHostBridge>& hostBridge)
+{
+    _session->start(device, startupConfig, hostBridge);
+}
+
+void Vistrel::loadFileFromPreloader(const QString& fileID)
+{
+    _launcher->openShared(fileID, false);
+}
+
+void Vistrel::clickLink(const QString& type, const QString& link)
+{
+    _launcher->clickLink(type, link);
+}
+
+void Vistrel::requestClose(const Callback<void()>& onAgreed)
+{
+    _session->requestClose(onAgreed);
+}
+
+void Vistrel::loginAfterLogout()
+{
+    _session->reload();
+}
+
+void Vistrel::logoutUser()
+{
+    _session->logout();
+}
+
+Ref<Sprite> Vistrel::getIcon(const QString& name, Rgb color)
+{
+    return icons()->getIcon(name, color);
+}
+
+LibrarySymbol Vistrel::getIconClass(const QString& name)
+{
+    return icons()->getIconClass(name);
+}
+
+const Ref<Assets>& Vistrel::icons()
+{
+    // On tablets the start screen asks for icons before the load chain has run.
+    if (!_icons)
+        _icons = make<Assets>();
+    return _icons;
+}
+
+void Vistrel::showTextEditorTablet(const TextEditorOptions& options)
+{
+    // UNWIRED: myTextEditor->focusOnTextfield(options)
+}
+
+Ref<Document> Vistrel::currentDocument() const
+{
+    return myDocumentManager->currentDocument();
+}
+
+Ref<Page> Vistrel::currentPage() const
+{
+    return currentDocument()->pageManager()->currentPage();
+}
+
+QPointF Vistrel::getCenterPoint() const
+{
+    const QRectF view = scrollRect().value_or(QRectF());
+    return currentPage()->smartObjectsLayer()->globalToLocal(
+        {view.width() / 2, (view.height() - getMenuBarHeight()) / 2});
+}
+
+QPointF Vistrel::centerObjectOnStage(const Ref<DisplayObject>& object) const
+{
+    const double rotation = object->rotation();
+    object->setRotation(0);
+    const QPointF center = getCenterPoint();
+    object->setPosition(object->position() + center - object->matrix().map(object->getBounds().center()));
+    Coords::rotateAroundCenter(object, rotation, center);
+    return object->position();
+}
+
+QPointF Vistrel::centerObjectOnStageFixedSize(const Ref<DisplayObject>& object, double width, double height) const
+{
+    object->setPosition(getCenterPoint() - QPointF(width, height) / 2);
+    return object->position();
+}
+
+AppMode Vistrel::appMode() const
+{
+    return _screen->mode();
+}
+
+void Vistrel::setAppMode(AppMode mode)
+{
+    _screen->setMode(mode);
+}
+
+double Vistrel::getMenuBarHeight() const
+{
+    return _screen->reservedHeight();
+}
+
+void Vistrel::setMenuBarHeight(double height)
+{
+    _screen->setMenuBarHeight(height);
+}
+
+double Vistrel::getMenuScalingFactor() const
+{
+    return _screen->scale();
+}
+
+void Vistrel::disableMenus(bool autoEnable)
+{
+    _screen->disableMenus(autoEnable);
+}
+
+void Vistrel::enableMenus()
+{
+    _screen->enableMenus();
+}
+
+void Vistrel::toggleFullscreenButton()
+{
+    _screen->toggleFullScreen();
+}
+
+void Vistrel::setToFullScreen()
+{
+    _screen->enterFullScreen();
+}
+
+void Vistrel::setToNormalScreen()
+{
+    _screen->leaveFullScreen();
+}
+
+void Vistrel::resizeMyStage()
+{
+    _screen->layOut();
+}
+
+void Vistrel::destroy()
+{
+    _launcher->destroy();
+    _screen->destroy();
+}
+
+} // namespace vistrel

@@ -1,0 +1,194 @@
+#include "board/plugins/PluginManager.h"
+
+#include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/stageObjects/StageObject.h"
+#include "core/config/Config.h"
+#include "core/util/DetectBrowser.h"
+#include "platform/object/UncaughtErrors.h"
+#include "platform/time/EventLoop.h"
+#include "toolFramework/plugins/PluginRegistry.h"
+
+namespace vistrel {
+
+void PluginManager::startLoadingPlugins(const Callback<void()>& onAllComplete)
+{
+    if (_queue.isEmpty())
+        return onAllComplete();
+    _onAllComplete = onAllComplete;
+    for (int index = 0; index < _queue.size(); ++index) {
+        _awaited.insert(index);
+        EventLoop::post({this, [this, index] { load(index); }});
+    }
+}
+
+void PluginManager::load(int index)
+{
+    const Callback<void()> report{this, [this, round = _round, index] { reported(round, index); }};
+    bool starting = false;
+    guarded([&] {
+        const Ref<IPlugin> plugin = PluginRegistry::create(_queue.at(index));
+        if (!plugin)
+            return;
+        plugin->setReferenceToPluginInterface(this);
+        _plugins.push_back(plugin);
+        if (!plugin->initialized()) {
+            plugin->initPlugin(report);
+            starting = true;
+        }
+    });
+    if (!starting)
+        report();
+}
+
+void PluginManager::reported(int round, int index)
+{
+    if (round == _round && _awaited.erase(index) && _awaited.empty())
+        std::exchange(_onAllComplete, {})();
+}
+
+std::vector<Ref<IPlugin>> PluginManager::getPlugins(PluginTypes type) const
+{
+    std::vector<Ref<IPlugin>> found = _plugins;
+    std::erase_if(found, [&](const auto& plugin) { return plugin->pluginType() != type; });
+    return found;
+}
+
+void PluginManager::destroyPlugins()
+{
+    ++_round;
+    EventLoop::cancelAll(this);
+    _queue.clear();
+    _awaited.clear();
+    _onAllComplete = {};
+    for (const auto& plugin : std::exchange(_plugins, {}))
+        guarded([&] { plugin->destroy(); });
+}
+
+Ref<Sprite> PluginManager::getIcon(const QString& name, Rgb color)
+{
+    return _mainApp.getIcon(name, color);
+}
+
+Ref<DisplayObject> PluginManager::renderXMLtoCanvas(const QString& element)
+{
+    return _mainApp.currentDocument()->loadSaveDocumentXML()->renderSingleXMLObject(Xml::parse(element));
+}
+
+void PluginManager::renderXMLDocument(const Xml& document, bool clearPage)
+{
+    // UNWIRED: the current document's LoadSaveManager: loadXMLDocument(document, clearPage)
+}
+
+void PluginManager::setActiveToolTo(const QString& mode)
+{
+    // UNWIRED: myToolManager->setActiveToolTo(mode)
+}
+
+Ref<Stage> PluginManager::getMainStage() const
+{
+    return _mainApp.stage();
+}
+
+QPointF PluginManager::getCenterPoint() const
+{
+    return _mainApp.getCenterPoint();
+}
+
+QPointF PluginManager::centerObjectOnStage(const Ref<DisplayObject>& object)
+{
+    return _mainApp.centerObjectOnStage(object);
+}
+
+QPointF PluginManager::centerObjectOnStageFixedSize(const Ref<DisplayObject>& object, double width, double height)
+{
+    return _mainApp.centerObjectOnStageFixedSize(object, width, height);
+}
+
+void PluginManager::uploadFile(LocalDataTypes kind)
+{
+    // UNWIRED: for IMPORT the import screen of the load and save flyout, else myUIcontroller->selectLocalMedia(kind)
+}
+
+Ref<IDataUploader> PluginManager::uploader() const
+{
+    return _mainApp.myUploader;
+}
+
+double PluginManager::getDocumentWidth() const
+{
+    return _mainApp.currentPage()->sectorSize().width();
+}
+
+double PluginManager::getDocumentHeight() const
+{
+    return _mainApp.currentPage()->sectorSize().height();
+}
+
+int PluginManager::getPageCount() const
+{
+    return _mainApp.currentDocument()->pageManager()->pageCount();
+}
+
+QJsonObject PluginManager::getMainConfig() const
+{
+    return Config::Data;
+}
+
+Ref<LanguageObject> PluginManager::getMainLang() const
+{
+    return Config::Lang;
+}
+
+bool PluginManager::is4KMode() const
+{
+    return Config::is4kMode();
+}
+
+Ref<BitmapData> PluginManager::currentSectorAsBitmapData(int width, int height)
+{
+    // UNWIRED: the forced rectangle is the current sector's, from myZoomPan
+    return _mainApp.currentPage()->renderPageToBitmap(width, height);
+}
+
+Ref<INotificationController> PluginManager::notificationController() const
+{
+    return _mainApp.notificationController;
+}
+
+Ref<ISoundController> PluginManager::soundController() const
+{
+    // UNWIRED: _mainApp.soundController
+    return {};
+}
+
+QString PluginManager::browser() const
+{
+    return DetectBrowser().browser();
+}
+
+bool PluginManager::tabletBuild() const
+{
+    return Config::tabletVersion;
+}
+
+void PluginManager::showTabletTextEditor(const TextEditorOptions& options)
+{
+    _mainApp.showTextEditorTablet(options);
+}
+
+void PluginManager::hideMainSystemHolder()
+{
+    _mainApp.mainSystemHolder.as<DisplayObject>()->setVisible(false);
+}
+
+void PluginManager::showMainSystemHolder()
+{
+    _mainApp.mainSystemHolder.as<DisplayObject>()->setVisible(true);
+}
+
+} // namespace vistrel

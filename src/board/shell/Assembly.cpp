@@ -1,0 +1,166 @@
+#include "board/shell/Assembly.h"
+
+#include "board/Vistrel.h"
+#include "board/desktop/VistrelDesktopWindowController.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/LinkManager.h"
+#include "board/media/BitmapContentLoader.h"
+#include "board/media/GraphicContentLoader.h"
+#include "board/media/MediaController.h"
+#include "board/shell/NetworkNotice.h"
+#include "board/shell/ToolLogger.h"
+#include "core/config/Config.h"
+#include "core/config/PreferenceManager.h"
+#include "core/input/MouseInputControler.h"
+#include "platform/display/Stage.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+namespace vistrel {
+
+namespace {
+
+bool prefers(const QString& key)
+{
+    return toBool(PreferenceManager::getInstance()->getProperty(key));
+}
+
+void buildControllers(Vistrel& app)
+{
+    app.myMediaController = make<MediaController>();
+
+    // UNWIRED: soundController, given the media controller
+
+    app.myGraphicLoader = make<GraphicContentLoader>(app);
+    app.myBitmapLoader = make<BitmapContentLoader>(app);
+
+    // UNWIRED: myMultiTouchManager
+
+    // UNWIRED: myUIcontroller
+
+    // UNWIRED: myCameraRoll
+
+    app.myLinkManager = make<LinkManager>(app);
+    app.myLinkManager->setLinkVisibility(prefers("linksVisible"));
+}
+
+void buildDocuments(Vistrel& app)
+{
+    // UNWIRED: myCanvasEngine, 4:3 when the screen's width over its height is below 1.46, else 16:9
+
+    constexpr int MAX_TABS = 3;
+    const bool hasTabs = Config::device == Devices::DESKTOP;
+    app.myDocumentManager = make<DocumentManager>(app, hasTabs ? MAX_TABS : 0);
+    app.myDocumentManager->newDocument();
+
+    // UNWIRED: with hasTabs, mcDocumentTabBar, added to app; Config::topBarMenuSize takes its height
+}
+
+void buildEngines(Vistrel& app)
+{
+    // UNWIRED: menubar (added to app in arrange())
+
+    // UNWIRED: mySat
+
+    app.miniToolHolder = app.addChild(make<Sprite>());
+
+    // UNWIRED: myMiniToolsManager
+
+    // UNWIRED: myZoomPan, myDrawCanvasController, myDraw, myShapeEngine, myDrawLineEngine
+
+    // UNWIRED: myText, with createTextActive off
+
+    // UNWIRED: myRecognition, myToolManager
+}
+
+void buildBars(Vistrel& app)
+{
+    // UNWIRED: myDrawToolbar ("tool_arrow" made active through it; at x 10, vertically centred), myPresentBar and
+    // myTransparancyToolbar, each added to app
+
+    // UNWIRED: myTextEditor, added to the stage itself
+}
+
+void buildEditing(Vistrel& app)
+{
+    // UNWIRED: myPDFexport, myIWBexport
+
+    // UNWIRED: myImport
+
+    // UNWIRED: myKeyboardListner (switched on), myCopyPaste, myReplicator, myCrop
+
+    // UNWIRED: myBuildingBlockControler
+
+    // UNWIRED: myLock, myAlignStageObjects
+
+    // UNWIRED: myErase
+
+    // UNWIRED: myLocalConnection; myLoadImageFromDisk and myUploader, in their web or native form
+
+    // UNWIRED: SoftKeyboardManager, into backgroundParts
+
+    app.myToolLogger = make<ToolLogger>();
+}
+
+void arrange(Vistrel& app)
+{
+    // UNWIRED: menubar->setupFlyouts(), x 0; myDrawToolbar is raised, menubar added above it; ZdFlyoutArea::hideAll()
+
+    app.stage()->dispatchEvent(Event(Event::RESIZE));
+
+    // UNWIRED: myUIcontroller lays the toolbar down on tablets, when Config::pageParameters has "toolIDtoLoad", or when
+    // prefers("toolbarLiggend")
+
+    // UNWIRED: on tablets mainSystemHolder hides its work-area guides
+
+    app.myDocumentManager->activate();
+
+    // UNWIRED: mcDocumentTabBar is raised, where there is one
+
+    // UNWIRED: the hosting page's "previousPage" and "nextPage" call those of myUIcontroller
+
+    // UNWIRED: on desktops DragDropController, into backgroundParts
+}
+
+} // namespace
+
+void Assembly::buildFoundation(Vistrel& app)
+{
+    // UNWIRED: mainSystemHolder, the first child of app
+
+    Config::performanceMode = true;
+
+    // UNWIRED: myToolsManager, a ToolsBridge
+}
+
+void Assembly::buildDesktopWindows(Vistrel& app, const Ref<IVistrelHostBridge>& hostBridge)
+{
+    app.vistrelDesktopWindowController = make<VistrelDesktopWindowController>(app, hostBridge);
+
+    // UNWIRED: myZendrikTouchPen, annotateController
+
+    // UNWIRED: desktopDrawController
+}
+
+void Assembly::buildStageServices(Vistrel& app)
+{
+    // UNWIRED: notificationCentre (titled Config::text("notifications"), added to the stage itself) and
+    // notificationController
+
+    app.backgroundParts.push_back(make<NetworkNotice>(app));
+    ZdInputField::removeFocusOnEnter = true;
+    app.myMouseInputController = MouseInputControler::getInstance(app.stage());
+}
+
+void Assembly::setupTool(Vistrel& app)
+{
+    if (app.myDocumentManager)
+        throw std::logic_error("Running setupTool() 2x will result in major errors, quiting");
+    buildControllers(app);
+    buildDocuments(app);
+    buildEngines(app);
+    buildBars(app);
+    buildEditing(app);
+    arrange(app);
+}
+
+} // namespace vistrel

@@ -1,0 +1,141 @@
+#include "board/shell/Launcher.h"
+
+#include "board/desktop/VistrelDesktopWindowController.h"
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/Document.h"
+#include "core/config/Config.h"
+#include "core/config/UserConfig.h"
+#include "core/events/VistrelEvents.h"
+#include "core/loaders/LoaderPool.h"
+#include "core/log/Logger.h"
+#include "core/util/ObjectUtils.h"
+#include "platform/system/Application.h"
+#include "platform/time/EventLoop.h"
+
+#include <QDir>
+
+namespace vistrel {
+
+Launcher::Launcher(Vistrel& mainApp, const Ref<IPreloaderVistrelBridge>& startScreen)
+    : _mainApp(mainApp), _startScreen(startScreen)
+{
+    if (startScreen)
+        listen();
+}
+
+void Launcher::listen()
+{
+    Application::events().addEventListener(InvokeEvent::INVOKE, {this, &Launcher::invoked});
+}
+
+void Launcher::destroy()
+{
+    Application::events().removeEventListeners(this);
+}
+
+void Launcher::invoke(const QStringList& arguments, const QString& currentFolder)
+{
+    if (arguments.isEmpty())
+        return;
+    const QString& argument = arguments.front();
+    if (!argument.startsWith("zendrikvistrel:", Qt::CaseInsensitive)) {
+        if (Config::device == Devices::DESKTOP)
+            openLocal(argument.startsWith("file:") ? QUrl(argument).toLocalFile()
+                                                   : QDir(currentFolder).absoluteFilePath(argument));
+        return;
+    }
+
+    const QMap<QString, QString> keys = ObjectUtils::parseSchemeArgumentsUrl(argument);
+    if (keys.contains("id") && isInUse()) {
+        _pendingKey.clear();
+        bringToFront();
+        return openShared(keys["id"], true);
+    }
+    _pendingKey = keys.value("id", _pendingKey);
+    if (_startScreen && keys.contains("state"))
+        _startScreen->addState(keys["state"]);
+    if (_startScreen && keys.contains("schoolkeys"))
+        _startScreen->addStudentSchools(keys["schoolkeys"]);
+    if (keys.contains("checkAutoLogin"))
+        autoLogin(toInt(keys["userID"]), keys["userKey"]);
+}
+
+void Launcher::autoLogin(int userID, const QString& userKey)
+{
+    const bool signedIn = UserConfig::loggedIn;
+    if (signedIn && UserConfig::userID == userID)
+        return;
+    if (!_startScreen)
+        _mainApp.dispatchEvent(VistrelAccountEvent(
+            signedIn ? VistrelAccountEvent::QUEINVOKE : VistrelAccountEvent::VERIFYINVOKE, userID, userKey));
+    else if (signedIn)
+        _startScreen->queueInvokeLogin(userID, userKey);
+    else
+        _startScreen->verifyLoginAfterInvoke(userID, userKey);
+    // UNWIRED: when signedIn, myUIcontroller (where it exists) starts its logout, which asks first
+}
+
+void Launcher::bringToFront()
+{
+    if (_mainApp.vistrelDesktopWindowController)
+        _mainApp.vistrelDesktopWindowController->open();
+}
+
+void Launcher::openLocal(const QString& path)
+{
+    _pendingPath = isInUse() ? QString() : path;
+    if (!isInUse())
+        return;
+    bringToFront();
+    // UNWIRED: the current document's LoadSaveManager: loadLocalDocument(path)
+}
+
+void Launcher::openShared(const QString& key, bool askFirst)
+{
+    // UNWIRED: the current document's LoadSaveManager: loadSharedFile(key, askFirst)
+}
+
+void Launcher::followPageParameters()
+{
+    const QJsonObject& parameters = Config::pageParameters;
+    _pendingKey = parameters["fileIDtoLoad"].toString(_pendingKey);
+    if (parameters.contains("toolIDtoLoad") && toText(parameters["isPresentation"]) == "1")
+        _pendingKey = toText(parameters["presentationID"]);
+    else if (parameters.contains("toolIDtoLoad") && Config::toolLoadingAtStartEnabled)
+        placeTool(toInt(parameters["toolIDtoLoad"]), parameters, false);
+    EventLoop::delayedCall(50ms, {this, &Launcher::openPendingDocument});
+}
+
+void Launcher::openPendingDocument()
+{
+    if (!_pendingKey.isEmpty())
+        openShared(std::exchange(_pendingKey, {}), false);
+    else if (!_pendingPath.isEmpty())
+        _mainApp.currentDocument()->loadSaveDocumentXML()->loadXMLFromDisk(std::exchange(_pendingPath, {}));
+}
+
+void Launcher::clickLink(const QString& type, const QString& link)
+{
+    if (type == "Presentation")
+        openShared(link, false);
+    else if (type == "Tool")
+        LoaderPool::getInstance()->loadJson(Config::setting("ITEMS", "TOOLS") + "&ID=" + QString::number(toInt(link)),
+                                            {this, &Launcher::takeToolInfo});
+    // UNWIRED: myUIcontroller: startLink(link) for "WebNewWindow", gotoLink(link) for "WebSameWindow"
+}
+
+void Launcher::takeToolInfo(const QJsonValue& reply)
+{
+    const QJsonObject item = reply["results"]["item"][0].toObject();
+    if (item.isEmpty())
+        return Logger::logError(Logger::LOADTOOLERROR, "No tool ID after loading tool info", "Vistrel::onToolInfo");
+    placeTool(toInt(item["id"]), item, true);
+}
+
+void Launcher::placeTool(int id, const QJsonObject& settings, bool undoable)
+{
+    // UNWIRED: a CommandToolAdd for the current page, with whether "saveStateEnabled" and "LockInPlace" of the settings
+    // are "1"; when undoable it is recorded and "tool_arrow" is selected
+}
+
+} // namespace vistrel

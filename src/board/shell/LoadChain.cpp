@@ -1,0 +1,114 @@
+#include "board/shell/LoadChain.h"
+
+#include "core/config/Config.h"
+#include "core/config/UserConfig.h"
+#include "core/loaders/LoaderPool.h"
+#include "core/log/Logger.h"
+#include "platform/time/EventLoop.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr auto CONFIG_ERROR = "Vistrel config load error";
+
+QString newLogID()
+{
+    return QString("%1_%2").arg(Clock::now().toMSecsSinceEpoch() % 1'000'000'000).arg(Random::between(0, 999));
+}
+
+} // namespace
+
+void LoadChain::start()
+{
+    Logger::init(Config::logURL, newLogID());
+    if (!UserConfig::hasSafeNames()) {
+        Logger::logError(Logger::CONFIGLOADEDERROR, CONFIG_ERROR, "Vistrel::configLoadError");
+        return EventLoop::post(_options.onError);
+    }
+    loadJson(Config::BASELOCATIONCONFIG + '?' + Config::getConfigURLVars() + UserConfig::getConfigFixString(),
+             &LoadChain::takeServerConfig, CONFIG_ERROR, "Vistrel::configLoadError");
+}
+
+void LoadChain::loadJson(const QString& url, JsonStep step, const char* errorMessage, const char* errorOrigin)
+{
+    const Callback<void()> fail{this, [=, this] {
+                                    Logger::logError(Logger::CONFIGLOADEDERROR, errorMessage, errorOrigin);
+                                    _options.onError();
+                                }};
+    const auto take = [=, this](const QJsonValue& reply) {
+        if (_options.onLoaded && !(this->*step)(reply.toObject()))
+            fail();
+    };
+    LoaderPool::getInstance()->loadJson(url, {this, take}, fail);
+}
+
+void LoadChain::loadXml(const QString& url, XmlStep step)
+{
+    const auto take = [=, this](const Xml& file) {
+        if (file && _options.onLoaded)
+            (this->*step)(file);
+        else
+            _options.onError();
+    };
+    LoaderPool::getInstance()->loadXml(url, {this, take}, {this, [this] { _options.onError(); }});
+}
+
+bool LoadChain::takeServerConfig(const QJsonObject& reply)
+{
+    if (!(reply.contains("result") ? reply["result"] : reply)["LISTS"]["SHAPES"].isString())
+        return false;
+    Config::setData(reply);
+    Logger::logLogin(UserConfig::userID, UserConfig::targetGroup, Config::device, Config::version,
+                     "Vistrel::configLoadedComplete");
+    loadJson(Config::dataURL(Config::VISTRELDATACONFIGCALL) + '?' + Config::getConfigURLVars() +
+                 UserConfig::getURLVarsForURL(),
+             &LoadChain::takeDataConfig, "Vistrel DATA config load error", "Vistrel::loadVistrelDataConfigError");
+    return true;
+}
+
+bool LoadChain::takeDataConfig(const QJsonObject& reply)
+{
+    if (!Config::fillVistrelDataConfig(reply))
+        return false;
+    loadJson(QString("tablet_assets/config/config_plugin_%1_%2.json").arg(UserConfig::locale, UserConfig::targetGroup),
+             &LoadChain::takePluginConfig, CONFIG_ERROR, "Vistrel::configPluginLoadedError");
+    return true;
+}
+
+bool LoadChain::takePluginConfig(const QJsonObject& reply)
+{
+    if (!reply["PLUGINS"].isArray())
+        return false;
+    for (const char* key : {"PLUGINS", "PLUGINSLANGUAGE", "PLUGINSCONFIG"})
+        Config::Data.insert(key, reply[key]);
+    try {
+        _options.loadIcons();
+    } catch (const std::runtime_error&) {
+        Logger::logError(Logger::ASSETSWFERROR, "Load Error", "Vistrel::assetSWFError");
+        _options.onError();
+        return true;
+    }
+    loadXml("tablet_assets/language/vistrel_lang_" + UserConfig::locale + ".xml", &LoadChain::takeLanguage);
+    return true;
+}
+
+void LoadChain::takeLanguage(const Xml& file)
+{
+    Config::Lang = make<LanguageObject>();
+    for (const Xml& item : file.child("language").children())
+        Config::Lang->set(item.attribute("id"),
+                          item.hasAttribute("tekst") ? item.attribute("tekst") : item.child("tekst").text());
+    if (_options.loadIcons)
+        loadXml(Config::setting("LISTS", "SHAPES"), &LoadChain::takeShapes);
+    else
+        _options.onLoaded();
+}
+
+void LoadChain::takeShapes(const Xml& file)
+{
+    Config::fxgShapes = file;
+    _options.onLoaded();
+}
+
+} // namespace vistrel

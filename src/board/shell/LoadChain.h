@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/object/Callback.h"
+
+#include <QJsonObject>
+
+namespace vistrel {
+
+class Xml;
+
+/// Loads, one at a time, what the board needs for the signed-in user, into Config. It stops at the first failure.
+class LoadChain final : public virtual Object {
+public:
+    struct Options {
+        /// Runs between the plug-in configuration and the language, at the first start only. The shapes are loaded
+        /// then too.
+        Callback<void()> loadIcons;
+        Callback<void()> onLoaded;
+        Callback<void()> onError;
+    };
+
+    explicit LoadChain(const Options& options) : _options(options) {}
+    void start();
+    /// Nothing more is loaded or reported.
+    void destroy() override { _options = {}; }
+
+private:
+    using JsonStep = bool (LoadChain::*)(const QJsonObject&);
+    using XmlStep = void (LoadChain::*)(const Xml&);
+
+    /// A step that gives false has failed as if its load had.
+    void loadJson(const QString& url, JsonStep step, const char* errorMessage, const char* errorOrigin);
+    void loadXml(const QString& url, XmlStep step);
+    bool takeServerConfig(const QJsonObject& reply);
+    bool takeDataConfig(const QJsonObject& reply);
+    bool takePluginConfig(const QJsonObject& reply);
+    void takeLanguage(const Xml& file);
+    void takeShapes(const Xml& file);
+
+    Options _options;
+};
+
+} // namespace vistrel

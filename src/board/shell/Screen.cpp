@@ -1,0 +1,165 @@
+#include "board/shell/Screen.h"
+
+#include "board/logic/DocumentManager.h"
+#include "core/config/Config.h"
+#include "core/events/EventTypes.h"
+#include "core/input/MouseInputControler.h"
+#include "core/log/Logger.h"
+#include "platform/display/Stage.h"
+
+namespace vistrel {
+
+void Screen::attach()
+{
+    const Ref<Stage> stage = _mainApp.stage();
+    stage->setFrameRate(Config::frameRate);
+    stage->addEventListener(Event::FULL_SCREEN, {this, &Screen::displayStateChanged});
+    stage->addEventListener(Event::RESIZE, {this, &Screen::resized});
+    // A window that merely loses the focus goes on showing its page.
+    stage->setEventListener(Config::tabletVersion, Event::ACTIVATE, {this, &Screen::activationChanged});
+    stage->setEventListener(Config::tabletVersion, Event::DEACTIVATE, {this, &Screen::activationChanged});
+    resized();
+}
+
+void Screen::destroy()
+{
+    if (const Ref<Stage> stage = _mainApp.stage())
+        stage->removeEventListeners(this);
+}
+
+void Screen::setMode(AppMode mode)
+{
+    _mode = mode;
+    const bool design = mode == AppMode::Design;
+    _mainApp.myDocumentManager->setUndoQueueActive(design);
+
+    // UNWIRED: myDrawToolbar is visible in Design unless menubar->toolbarIsMounted(); menubar is visible and takes the
+    // pointer in Design only; myPresentBar is hidden and deaf in Design, and in Present is opened (openPresentBar),
+    // shown, and put 10 from the bottom right corner
+
+    // UNWIRED: myToolManager: Present selects "tool_arrow"; WritingOnly selects "tool_potlood" (black, size 3) and
+    // hides the guides and the overlay; then, in every mode, myZoomPan zooms to the current sector (no undo, time 0)
+}
+
+double Screen::scaleFor(QSizeF stageSize, double tabBarHeight, bool tablet)
+{
+    constexpr QSizeF REFERENCE(1024, 576);
+    const double bound = tablet ? 10 : 1.25;
+    const double referenceHeight = REFERENCE.height() + (tabBarHeight > 0 ? tabBarHeight + 10 : 0);
+    const double scale = std::min(stageSize.width() / REFERENCE.width(), stageSize.height() / referenceHeight);
+    return scale > bound ? std::max(scale - 0.7, bound) : scale;
+}
+
+void Screen::applyScale()
+{
+    const Ref<Stage> stage = _mainApp.stage();
+    double tabBarHeight = 0;
+    // UNWIRED: tabBarHeight is the default height of mcDocumentTabBar, where there is one
+    Config::appScale = _scale =
+        scaleFor(QSizeF(stage->stageWidth(), stage->stageHeight()), tabBarHeight, Config::tabletVersion);
+    Config::topBarMenuSize = int(tabBarHeight * _scale);
+
+    // UNWIRED: the scale of ZdAlert becomes _scale
+
+    // UNWIRED: mcDocumentTabBar takes tabBarHeight * _scale as its current height
+
+    // UNWIRED: notificationCentre is scaled to 0.7 * _scale and, under a tab bar, put at (10 * _scale,
+    // Config::topBarMenuSize + 10 * _scale)
+
+    EventCentral::dispatchEvent(StageScaleEvent(_scale));
+}
+
+void Screen::resized()
+{
+    const Ref<Stage> stage = _mainApp.stage();
+    _mainApp.setScrollRect(QRectF(0, 0, stage->stageWidth(), stage->stageHeight()));
+    layOut();
+}
+
+void Screen::layOut()
+{
+    // The page is fitted between the bars, so they come first.
+    applyScale();
+    if (!_mainApp.myZoomPan)
+        return;
+
+    // UNWIRED: myZoomPan zooms to the current sector (no undo, selection kept, time 0, default zoom level updated), and
+    // the work-area overlay is placed anew
+}
+
+void Screen::toggleFullScreen()
+{
+    const Ref<Stage> stage = _mainApp.stage();
+    const Ref<InteractiveObject> focus = stage->focus();
+    stage->displayState() == DisplayState::Normal ? enterFullScreen() : leaveFullScreen();
+    if (focus && focus->stage())
+        stage->setFocus(focus);
+}
+
+void Screen::enterFullScreen()
+{
+    Config::fullScreen = true;
+    // UNWIRED: myToolManager selects "tool_arrow"
+    _mainApp.stage()->setDisplayState(DisplayState::FullScreenInteractive);
+    fullScreenSwitched(true);
+    Logger::logOpenFullScreen("Vistrel::setToFullScreen");
+}
+
+void Screen::leaveFullScreen()
+{
+    if (!std::exchange(Config::fullScreen, false))
+        return;
+    _mainApp.stage()->setDisplayState(DisplayState::Normal);
+    fullScreenSwitched(false);
+    Logger::logCloseFullScreen("Vistrel::setToNormalScreen");
+}
+
+void Screen::displayStateChanged()
+{
+    if (_mainApp.stage()->displayState() == DisplayState::Normal)
+        leaveFullScreen();
+    else if (!std::exchange(Config::fullScreen, true))
+        fullScreenSwitched(true);
+}
+
+void Screen::fullScreenSwitched(bool on)
+{
+    _mainApp.stage()->setFrameRate(Config::frameRate);
+    enableMenus();
+    // UNWIRED: menubar->setFullscreenButton(on), where there is a menu bar
+}
+
+void Screen::activationChanged(Event& event)
+{
+    const bool active = event.type == Event::ACTIVATE;
+    if (_mainApp.appInitFinished)
+        active ? _mainApp.myDocumentManager->activate() : _mainApp.myDocumentManager->deactivate();
+    if (active)
+        _mainApp.stage()->setDisplayState(DisplayState::FullScreenInteractive);
+}
+
+void Screen::disableMenus(bool autoEnable)
+{
+    if (Config::tabletVersion || !_menusEnabled)
+        return;
+    switchMenus(false);
+    // UNWIRED: with autoEnable, myDrawToolbar gets {this, &Screen::enableMenus} as a MOUSE_DOWN listener
+}
+
+void Screen::enableMenus()
+{
+    if (Config::tabletVersion)
+        return;
+    // UNWIRED: that MOUSE_DOWN listener is taken off myDrawToolbar, where there is one
+    switchMenus(true);
+}
+
+void Screen::switchMenus(bool on)
+{
+    _menusEnabled = on;
+    // UNWIRED: menubar with its two menus, mcDocumentTabBar and the button grid of myDrawToolbar are switched, each
+    // where it exists
+    _mainApp.myMouseInputController->activateListeners(on);
+}
+
+} // namespace vistrel

@@ -1,0 +1,178 @@
+#include "board/shell/Session.h"
+
+#include "board/controller/NotificationController.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/LinkManager.h"
+#include "board/plugins/PluginManager.h"
+#include "board/shell/Assembly.h"
+#include "board/shell/Launcher.h"
+#include "board/shell/LoadChain.h"
+#include "board/shell/Screen.h"
+#include "board/shell/ToolLogger.h"
+#include "core/config/Config.h"
+#include "core/config/PreferenceManager.h"
+#include "core/config/UserConfig.h"
+#include "core/events/DocumentEvents.h"
+#include "core/events/VistrelEvents.h"
+#include "core/log/Logger.h"
+#include "platform/display/Stage.h"
+#include "platform/object/UncaughtErrors.h"
+#include "widgets/assets/Assets.h"
+
+namespace vistrel {
+
+namespace {
+
+void logUncaughtError(const QString& message)
+{
+    Logger::logError(Logger::ERROR, "Uncaught Error:" + message, "Vistrel::uncaughtErrorHandler");
+}
+
+} // namespace
+
+void Session::start(const QString& device, const QJsonObject& startupConfig, const Ref<IVistrelHostBridge>& hostBridge)
+{
+    if (!_chain) {
+        Config::init(device, startupConfig);
+        Config::assetsSWFURL = Assets::LIBRARY_PATH;
+        _hostBridge = hostBridge;
+        UncaughtErrors::addHandler(&logUncaughtError);
+        Assembly::buildFoundation(_mainApp);
+        if (device == Devices::DESKTOP)
+            _launcher->listen();
+    }
+    reload();
+}
+
+void Session::reload()
+{
+    const bool built = _mainApp.appInitFinished;
+    if (built)
+        selectArrow();
+    destroyAndReset(_chain);
+    _chain = make<LoadChain>({.loadIcons = built ? Callback<void()>() : Callback<void()>(this, &Session::loadIcons),
+                              .onLoaded = {this, &Session::loaded},
+                              .onError = {this, &Session::failed}});
+    _chain->start();
+}
+
+void Session::loadIcons()
+{
+    _mainApp.icons();
+    if (_hostBridge && !_mainApp.vistrelDesktopWindowController)
+        Assembly::buildDesktopWindows(_mainApp, _hostBridge);
+}
+
+void Session::failed()
+{
+    _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::LOADERROR, true));
+}
+
+void Session::loaded()
+{
+    _mainApp.setEventListener(!_mainApp.stage(), Event::ADDED_TO_STAGE, {this, &Session::loaded});
+    if (!_mainApp.stage())
+        return;
+    if (!_mainApp.myPluginManager) {
+        Assembly::buildStageServices(_mainApp);
+        _screen->attach();
+        _mainApp.myPluginManager = make<PluginManager>(_mainApp);
+    }
+    loadPlugins({this, _mainApp.appInitFinished ? &Session::renew : &Session::build});
+}
+
+void Session::loadPlugins(const Callback<void()>& onComplete)
+{
+    PluginManager& plugins = *_mainApp.myPluginManager;
+    plugins.destroyPlugins();
+    for (const QJsonValue entry : Config::Data.value("PLUGINS").toArray()) {
+        const QString path = toText(entry["pluginPath"]);
+        if ((entry["enabled"].isUndefined() || toBool(entry["enabled"])) && !path.contains("myImages") &&
+            !path.contains("pdfImport"))
+            plugins.addPlugin(Config::BASELOCATIONPLUGIN + path);
+    }
+    plugins.startLoadingPlugins(onComplete);
+}
+
+void Session::build()
+{
+    Assembly::setupTool(_mainApp);
+    _mainApp.myDocumentManager->addEventListener(DocumentManagerEvent::ACTIVEDOCUMENTCHANGED,
+                                                 {this, &Session::documentChanged});
+    _screen->setMode(AppMode::Design);
+    _screen->layOut();
+    const QSize pixels = _mainApp.stage()->screenSize() * _mainApp.stage()->pixelRatio();
+    Config::isRetinaScreen = pixels.width() >= 2048 && pixels.height() >= 1536;
+    _mainApp.appInitFinished = true;
+    _launcher->followPageParameters();
+    _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::COMPLETE));
+}
+
+void Session::renew()
+{
+    // UNWIRED: myUIcontroller lays the toolbar down when the preference "toolbarLiggend" is true
+
+    // UNWIRED: myDraw, myDrawLineEngine and myShapeEngine loadPreferences()
+
+    // UNWIRED: the settings flyout of menubar reloadPreferences()
+
+    Config::resetLanguageOfAll();
+
+    // UNWIRED: notificationCentre takes Config::text("notifications") as its title
+
+    // UNWIRED: menubar->reloadMainMenuBar(), myDrawToolbar->reloadDrawToolBar()
+
+    _launcher->openPendingDocument();
+    _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::RELOADED, true));
+    _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::COMPLETE));
+}
+
+void Session::documentChanged()
+{
+    _mainApp.notificationController->updateAfterDocumentChange();
+    _mainApp.myLinkManager->toggleLinkIcon(_mainApp.myLinkManager->linkVisibility());
+    // UNWIRED: ZdFlyoutArea::hideAll()
+}
+
+void Session::selectArrow()
+{
+    // UNWIRED: myToolManager selects "tool_arrow"
+}
+
+void Session::logout()
+{
+    _chain->destroy();
+    _screen->leaveFullScreen();
+    PreferenceManager::getInstance()->forceSave();
+    _mainApp.myToolLogger->report();
+    selectArrow();
+    Config::resetAllOnLogout();
+    _mainApp.notificationController->clearAll();
+
+    // UNWIRED: mySat: transformToolSetTarget with none, then removeStageMouseDown
+
+    _mainApp.myPluginManager->destroyPlugins();
+
+    // UNWIRED: myMiniToolsManager deactivates compass, protractor, ruler and set square
+
+    _mainApp.myDocumentManager->closeAndDestroyAllDocuments();
+    UserConfig::clear();
+    _mainApp.dispatchEvent(VistrelAccountEvent(VistrelAccountEvent::LOGOUT));
+}
+
+void Session::requestClose(const Callback<void()>& onAgreed)
+{
+    if (std::exchange(_askingToClose, true))
+        return;
+    // UNWIRED: a ZdAlert titled Config::text("requestClose") with "nee" and "ja"; both clear _askingToClose, and "ja"
+    // calls close(onAgreed)
+}
+
+void Session::close(const Callback<void()>& onAgreed)
+{
+    onAgreed();
+    selectArrow();
+    destroyAndReset(_mainApp.myZendrikTouchPen, _mainApp.annotateController, _mainApp.desktopDrawController);
+}
+
+} // namespace vistrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "board/Vistrel.h"
+
+namespace vistrel {
+
+class LoadChain;
+
+/// Takes the board through a run: the first load and building, logout, the reload for the next user, and closing.
+class Session final : public virtual Object {
+public:
+    Session(Vistrel& mainApp, const Ref<Screen>& screen, const Ref<Launcher>& launcher)
+        : _mainApp(mainApp), _screen(screen), _launcher(launcher)
+    {}
+
+    void start(const QString& device, const QJsonObject& startupConfig, const Ref<IVistrelHostBridge>& hostBridge);
+    /// Loads for the signed-in user. After a first load that failed, this is also the next try.
+    void reload();
+    void logout();
+    void requestClose(const Callback<void()>& onAgreed);
+
+private:
+    void loadIcons();
+    void loaded();
+    void failed();
+    void loadPlugins(const Callback<void()>& onComplete);
+    void build();
+    void renew();
+    void documentChanged();
+    void selectArrow();
+    void close(const Callback<void()>& onAgreed);
+
+    Vistrel& _mainApp;
+    Ref<Screen> _screen;
+    Ref<Launcher> _launcher;
+    Ref<IVistrelHostBridge> _hostBridge;
+    Ref<LoadChain> _chain;
+    bool _askingToClose = false;
+};
+
+} // namespace vistrel
