@@ -4,6 +4,6 @@ find_package(benchmark REQUIRED)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(vistrel-bench ${bench_sources})
-target_link_libraries(vistrel-bench PRIVATE vistrel-support vistrel-services-support benchmark::benchmark)
+target_link_libraries(vistrel-bench PRIVATE vistrel-boardSupport benchmark::benchmark)
 vistrel_use_pch(vistrel-bench)
 add_dependencies(vistrel-bench vistrel-data)

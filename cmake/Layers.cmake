@@ -23,3 +23,9 @@ vistrel_library(preloader LINKS vistrel-widgets)
 include(cmake/Modules.cmake)
 
 vistrel_library(host LINKS vistrel-board vistrel-preloader vistrel-modules)
+
+add_executable(vistrel src/host/main.cpp)
+target_link_libraries(vistrel PRIVATE vistrel-host Qt6::Widgets)
+target_compile_definitions(vistrel PRIVATE VISTREL_VERSION="${PROJECT_VERSION}")
+vistrel_use_pch(vistrel)
+add_dependencies(vistrel vistrel-services vistrel-data)

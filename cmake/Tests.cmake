@@ -14,6 +14,8 @@ vistrel_library(services/support ROOT tests NO_PCH
 target_compile_definitions(vistrel-services-support PRIVATE VISTREL_SERVICES_PROGRAM="$<TARGET_FILE:vistrel-services>")
 add_dependencies(vistrel-services-support vistrel-services)
 
+vistrel_library(boardSupport ROOT tests LINKS vistrel-host vistrel-support vistrel-services-support)
+
 # The benchmarks need the libraries above in every build.
 if(NOT VISTREL_TESTS)
     return()
@@ -31,8 +33,8 @@ foreach(folder IN LISTS test_folders)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(layer STREQUAL "services")
         target_link_libraries(${target} PRIVATE vistrel-services-support vistrel-server GTest::gtest_main GTest::gmock)
-    elseif(layer MATCHES "^(board|tools|plugins)$")
-        target_link_libraries(${target} PRIVATE vistrel-board vistrel-modules vistrel-support)
+    elseif(layer MATCHES "^(board|tools|plugins|preloader|host)$")
+        target_link_libraries(${target} PRIVATE vistrel-boardSupport)
         vistrel_use_pch(${target})
     else()
         target_link_libraries(${target} PRIVATE vistrel-${layer} vistrel-support)

@@ -13,6 +13,7 @@
 #include "core/config/PreferenceManager.h"
 #include "core/input/MouseInputControler.h"
 #include "platform/display/Stage.h"
+#include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
 namespace vistrel {
@@ -147,6 +148,7 @@ void Assembly::buildStageServices(Vistrel& app)
     // notificationController
 
     app.backgroundParts.push_back(make<NetworkNotice>(app));
+    ZdButton::useBitmaps = true;
     ZdInputField::removeFocusOnEnter = true;
     app.myMouseInputController = MouseInputControler::getInstance(app.stage());
 }

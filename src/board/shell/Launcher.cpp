@@ -25,23 +25,23 @@ Launcher::Launcher(Vistrel& mainApp, const Ref<IPreloaderVistrelBridge>& startSc
 
 void Launcher::listen()
 {
-    Application::events().addEventListener(InvokeEvent::INVOKE, {this, &Launcher::invoked});
+    Application::getInstance()->addEventListener(InvokeEvent::INVOKE, {this, &Launcher::invoked});
 }
 
 void Launcher::destroy()
 {
-    Application::events().removeEventListeners(this);
+    Application::getInstance()->removeEventListeners(this);
 }
 
-void Launcher::invoke(const QStringList& arguments, const QString& currentFolder)
+void Launcher::invoked(InvokeEvent& launch)
 {
-    if (arguments.isEmpty())
+    if (launch.arguments.isEmpty())
         return;
-    const QString& argument = arguments.front();
+    const QString& argument = launch.arguments.front();
     if (!argument.startsWith("zendrikvistrel:", Qt::CaseInsensitive)) {
         if (Config::device == Devices::DESKTOP)
             openLocal(argument.startsWith("file:") ? QUrl(argument).toLocalFile()
-                                                   : QDir(currentFolder).absoluteFilePath(argument));
+                                                   : QDir(launch.currentDirectory).absoluteFilePath(argument));
         return;
     }
 
@@ -119,8 +119,8 @@ void Launcher::clickLink(const QString& type, const QString& link)
     if (type == "Presentation")
         openShared(link, false);
     else if (type == "Tool")
-        LoaderPool::getInstance()->loadJson(Config::setting("ITEMS", "TOOLS") + "&ID=" + QString::number(toInt(link)),
-                                            {this, &Launcher::takeToolInfo});
+        LoaderPool::getInstance()->loadData(Config::setting("ITEMS", "TOOLS") + "&ID=" + QString::number(toInt(link)),
+                                            LoaderPool::JSON, {this, &Launcher::takeToolInfo});
     // UNWIRED: myUIcontroller: startLink(link) for "WebNewWindow", gotoLink(link) for "WebSameWindow"
 }
 

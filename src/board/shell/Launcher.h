@@ -4,6 +4,8 @@
 
 namespace vistrel {
 
+class InvokeEvent;
+
 /// Acts on what the outside asks for: launch arguments, page parameters and the start screen's links.
 class Launcher final : public virtual Object {
 public:
@@ -12,7 +14,6 @@ public:
     /// Starts taking the application's launch notices.
     void listen();
     void destroy() override;
-    void invoke(const QStringList& arguments, const QString& currentFolder);
 
     /// Places the tool, or soon opens the document, that the program was started for.
     void followPageParameters();
@@ -23,6 +24,7 @@ public:
 
 private:
     bool isInUse() const { return _mainApp.appInitFinished && _mainApp.visible(); }
+    void invoked(InvokeEvent& launch);
     void bringToFront();
     void autoLogin(int userID, const QString& userKey);
     void openLocal(const QString& path);

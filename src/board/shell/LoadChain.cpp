@@ -40,7 +40,7 @@ void LoadChain::loadJson(const QString& url, JsonStep step, const char* errorMes
         if (_options.onLoaded && !(this->*step)(reply.toObject()))
             fail();
     };
-    LoaderPool::getInstance()->loadJson(url, {this, take}, fail);
+    LoaderPool::getInstance()->loadData(url, LoaderPool::JSON, {this, take}, fail);
 }
 
 void LoadChain::loadXml(const QString& url, XmlStep step)
@@ -51,7 +51,7 @@ void LoadChain::loadXml(const QString& url, XmlStep step)
         else
             _options.onError();
     };
-    LoaderPool::getInstance()->loadXml(url, {this, take}, {this, [this] { _options.onError(); }});
+    LoaderPool::getInstance()->loadData(url, LoaderPool::XML, {this, take}, {this, [this] { _options.onError(); }});
 }
 
 bool LoadChain::takeServerConfig(const QJsonObject& reply)
@@ -95,10 +95,7 @@ bool LoadChain::takePluginConfig(const QJsonObject& reply)
 
 void LoadChain::takeLanguage(const Xml& file)
 {
-    Config::Lang = make<LanguageObject>();
-    for (const Xml& item : file.child("language").children())
-        Config::Lang->set(item.attribute("id"),
-                          item.hasAttribute("tekst") ? item.attribute("tekst") : item.child("tekst").text());
+    Config::Lang = make<LanguageObject>(file);
     if (_options.loadIcons)
         loadXml(Config::setting("LISTS", "SHAPES"), &LoadChain::takeShapes);
     else

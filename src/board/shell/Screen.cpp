@@ -6,6 +6,7 @@
 #include "core/input/MouseInputControler.h"
 #include "core/log/Logger.h"
 #include "platform/display/Stage.h"
+#include "platform/system/HostingPage.h"
 
 namespace vistrel {
 
@@ -15,6 +16,10 @@ void Screen::attach()
     stage->setFrameRate(Config::frameRate);
     stage->addEventListener(Event::FULL_SCREEN, {this, &Screen::displayStateChanged});
     stage->addEventListener(Event::RESIZE, {this, &Screen::resized});
+    HostingPage::addCallback("browserChangedFullscreenMode", {this, [this](const QJsonArray& arguments) {
+                                                                  toBool(arguments.at(0)) ? enterFullScreen()
+                                                                                          : leaveFullScreen();
+                                                              }});
     // A window that merely loses the focus goes on showing its page.
     stage->setEventListener(Config::tabletVersion, Event::ACTIVATE, {this, &Screen::activationChanged});
     stage->setEventListener(Config::tabletVersion, Event::DEACTIVATE, {this, &Screen::activationChanged});

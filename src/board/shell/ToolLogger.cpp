@@ -22,7 +22,7 @@ void ToolLogger::report()
     const QString query = "?user_id=" + QString::number(UserConfig::userID) +
                           "&targetgroup=" + encodeURIComponent(UserConfig::targetGroup) +
                           "&tool_ids=" + std::exchange(_ids, {}).join(',');
-    LoaderPool::getInstance()->loadJson(Config::dataURL(Config::toolsCountCall) + query, {});
+    LoaderPool::getInstance()->loadData(Config::dataURL(Config::toolsCountCall) + query, LoaderPool::JSON, {});
 }
 
 } // namespace vistrel

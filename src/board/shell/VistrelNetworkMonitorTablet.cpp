@@ -7,7 +7,8 @@ namespace vistrel {
 
 VistrelNetworkMonitorTablet::VistrelNetworkMonitorTablet(QString urlToMonitor) : _url(std::move(urlToMonitor))
 {
-    Application::events().addEventListener(Application::NETWORK_CHANGE, {this, &VistrelNetworkMonitorTablet::probe});
+    Application::getInstance()->addEventListener(Application::NETWORK_CHANGE,
+                                                 {this, &VistrelNetworkMonitorTablet::probe});
     probe();
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/CommandLine.h"
+#include "platform/window/StageWindow.h"
+
+namespace vistrel {
+
+class DesktopHost;
+class Vistrel;
+
+/// The whole program on one stage: the start screen and the board, joined as the variant asks.
+class Program final : public virtual Object {
+public:
+    /// The command line names the services. Under the test driver there is no window.
+    Program(const Ref<Stage>& stage, const Ref<StageWindow>& window, const CommandLine& commandLine);
+
+    /// Empty until the start screen has asked for it.
+    Ref<Vistrel> board() const { return _board; }
+
+private:
+    void askToClose(Event& event);
+
+    Ref<DesktopHost> _desktopHost;
+    Ref<Vistrel> _board;
+};
+
+} // namespace vistrel

@@ -1,0 +1,63 @@
+#include "host/OwnServices.h"
+#include "host/Program.h"
+#include "platform/object/UncaughtErrors.h"
+#include "platform/system/Application.h"
+#include "platform/system/Paths.h"
+#include "platform/time/EventLoop.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+using namespace vistrel;
+
+namespace {
+
+int run(CommandLine commandLine)
+{
+    if (!commandLine.dataDir.isEmpty())
+        Paths::setUserFolder(commandLine.dataDir);
+    if (Application::getInstance()->launch(commandLine.launchArguments) == Application::Launch::HandedOver)
+        return EXIT_SUCCESS;
+
+    std::optional<OwnServices> ownServices;
+    if (commandLine.services.isEmpty())
+        ownServices.emplace(Paths::storageFolder() + "/services");
+    const auto window = make<StageWindow>({.title = "Zendrik Vistrel", .minimumSize = {800, 480}});
+    window->showMaximized();
+    if (ownServices)
+        commandLine.services = ownServices->address();
+    if (commandLine.services.isEmpty()) {
+        std::cerr << "vistrel: the services did not start\n";
+        return EXIT_FAILURE;
+    }
+
+    UncaughtErrors::addHandler([](const QString& message) { qWarning("Uncaught error: %s", qUtf8Printable(message)); });
+    const auto program = make<Program>(window->stage(), window, commandLine);
+    return EventLoop::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine commandLine;
+    try {
+        commandLine = CommandLine::parse(QStringList(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "vistrel: " << mistake.what() << "\n\n" << CommandLine::USAGE;
+        return 2;
+    }
+    if (commandLine.help) {
+        std::cout << CommandLine::USAGE;
+        return EXIT_SUCCESS;
+    }
+
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("vistrel");
+    QApplication::setApplicationVersion(VISTREL_VERSION);
+    const int status = run(commandLine);
+    // All that is stored has been written by now, and the singletons need no taking down.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

@@ -1,0 +1,80 @@
+#include "board/logic/DocumentManager.h"
+#include "board/shell/Screen.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/UserConfig.h"
+#include "core/events/EventTypes.h"
+#include "platform/system/Application.h"
+#include "support/TestServer.h"
+
+using namespace vistrel;
+
+namespace {
+
+class VariantTest : public testing::TestWithParam<Variant>, public BoardDriver {};
+
+TEST_P(VariantTest, StartsWithOneEmptyDocumentAndAllItsTexts)
+{
+    startBoard({.variant = GetParam()});
+    EXPECT_EQ(app->myDocumentManager->documents().size(), 1u);
+    EXPECT_EQ(app->myDocumentManager->maxNumberOfDocuments(), GetParam() == Variant::Desktop ? 3 : 0);
+    EXPECT_EQ(bool(app->vistrelDesktopWindowController), GetParam() == Variant::Desktop);
+    EXPECT_FALSE(shownTexts().join(' ').contains("/!\\"));
+    saveScreenshot(QString("board-%1").arg(int(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, VariantTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
+
+TEST(ScreenScale, FollowsTheStageWithinItsBound)
+{
+    EXPECT_DOUBLE_EQ(Screen::scaleFor({2048, 1536}, 0, true), 2);
+    EXPECT_DOUBLE_EQ(Screen::scaleFor({1920, 1080}, 27, false), 1.25);
+    EXPECT_NEAR(Screen::scaleFor({2560, 1440}, 27, false), 1.649, 0.001);
+}
+
+using ShellTest = BoardTest;
+
+TEST_F(ShellTest, TheNextUserGetsAFreshBoardInTheirLanguage)
+{
+    app->myDocumentManager->newDocument();
+    const int id = app->getNewStageObjectID();
+    app->logoutUser();
+    EXPECT_FALSE(UserConfig::loggedIn);
+    EXPECT_EQ(app->myDocumentManager->documents().size(), 1u);
+
+    signIn("bob");
+    UserConfig::locale = "nl_NL";
+    app->loginAfterLogout();
+    ASSERT_TRUE(awaitLoad());
+    EXPECT_EQ(Config::text("nee"), "Nee");
+    EXPECT_EQ(app->getNewStageObjectID(), id + 1);
+}
+
+TEST_F(ShellTest, RubbishFromTheServerOrAnUnsafeLocaleIsALoadErrorAndTheNextTryWorks)
+{
+    TestServer rubbish;
+    const QString real = std::exchange(Config::BASELOCATIONCONFIG, rubbish.address());
+    app->loginAfterLogout();
+    EXPECT_FALSE(awaitLoad());
+    Config::BASELOCATIONCONFIG = real;
+    UserConfig::locale = "../en_GB";
+    app->loginAfterLogout();
+    EXPECT_FALSE(awaitLoad());
+    UserConfig::locale = "en_GB";
+    app->loginAfterLogout();
+    EXPECT_TRUE(awaitLoad());
+}
+
+TEST_F(ShellTest, TellsOfALostAndARestoredNetwork)
+{
+    for (const QString key : {"not_sub_internet_connection_lossed", "not_sub_internet_connection_restored"}) {
+        awaitReplies();
+        if (services.pid())
+            services.kill();
+        else
+            ASSERT_TRUE(services.start());
+        Application::getInstance()->dispatchEvent(Event(Application::NETWORK_CHANGE));
+        EXPECT_TRUE(waitFor([&] { return bool(findByText(Config::text(key))); }));
+    }
+}
+
+} // namespace

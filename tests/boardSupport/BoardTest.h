@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/Vistrel.h"
+#include "core/config/Config.h"
+#include "services/support/ServicesProcess.h"
+#include "support/StageTest.h"
+
+namespace vistrel {
+
+/// The real board on the driver's stage, signed in to real services of its own. It leaves the start screen out.
+class BoardDriver : public StageDriver {
+public:
+    struct Options {
+        Variant variant = Variant::Desktop;
+        QString locale = "en_GB";
+        QJsonObject pageParameters;
+    };
+
+    using StageDriver::StageDriver;
+
+    /// Starts the services, with the teachers "ann" and "bob", whose addresses end in "@school.test" and whose
+    /// passwords are "ann-secret" and "bob-secret".
+    void startServices(const QString& locale = "en_GB");
+    /// Does that if needed, signs ann in and waits for the empty board. Throws if it does not come.
+    void startBoard(const Options& options);
+    void startBoard() { startBoard({}); }
+    /// Fills UserConfig as the start screen does.
+    void signIn(const QString& name);
+    /// Waits for the end of a load; false after "VistrelLoadError".
+    bool awaitLoad();
+    /// Waits until no request and no background work is under way.
+    void awaitReplies();
+
+    test::ServicesProcess services;
+    Ref<Vistrel> app;
+};
+
+/// A test that starts on the empty desktop board. For another variant or locale, override SetUp().
+class BoardTest : public testing::Test, public BoardDriver {
+protected:
+    void SetUp() override { startBoard(); }
+};
+
+} // namespace vistrel
