@@ -4,14 +4,17 @@
 #include "core/interfaces/IIconsIntFace.h"
 
 #include <QJsonObject>
+#include <QPointF>
 
 namespace vistrel {
 
 class BitmapData;
+class DisplayObject;
 class IDataUploader;
 class INotificationController;
 class ISoundController;
 class LanguageObject;
+class Stage;
 class Xml;
 struct TextEditorOptions;
 
