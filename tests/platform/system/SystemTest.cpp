@@ -1,0 +1,147 @@
+#include "platform/system/Application.h"
+#include "platform/system/Desktop.h"
+#include "platform/system/Files.h"
+#include "platform/system/HostingPage.h"
+#include "platform/system/LocalStore.h"
+#include "platform/system/Paths.h"
+#include "support/StageTest.h"
+#include "support/TestDesktop.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+using namespace vistrel;
+
+namespace {
+
+class SystemTest : public StageTest {
+protected:
+    template <class Result>
+    Callback<void(const Result&)> noting(std::optional<Result>& result)
+    {
+        return {unowned, [&](const Result& value) { result = value; }};
+    }
+
+    const QString home = QDir::homePath();
+};
+
+TEST_F(SystemTest, AStoreKeepsItsValuesInItsOwnFolder)
+{
+    EXPECT_TRUE(LocalStore("../../pupil").setValue("tab", 2));
+    EXPECT_TRUE(LocalStore("../../pupil").setValue("locale", "nl_nl"));
+    EXPECT_EQ(LocalStore("../../pupil").values(), QJsonObject({{"tab", 2}, {"locale", "nl_nl"}}));
+    EXPECT_TRUE(LocalStore("other").value("tab").isUndefined());
+    EXPECT_EQ(QDir(Paths::storageFolder() + "/stores").entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(SystemTest, ASecretIsNeverOnDiskInTheClearAndATamperedOneReadsAsAbsent)
+{
+    const LocalStore login = LocalStore::encrypted("login");
+    ASSERT_TRUE(login.setValue("userKey", "open-sesame"));
+    EXPECT_EQ(LocalStore::encrypted("login").value("userKey"), "open-sesame");
+    for (QDirIterator files(Paths::storageFolder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        EXPECT_FALSE(Files::read(path).value().contains("open-sesame"));
+        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    const QString path = Paths::storageFolder() + "/stores/login.encrypted";
+    QByteArray tampered = Files::read(path).value();
+    tampered[tampered.size() - 3] ^= 1;
+    for (const QByteArray& bytes : {tampered, tampered.left(10)}) {
+        ASSERT_TRUE(Files::write(path, bytes));
+        EXPECT_TRUE(login.values().isEmpty());
+    }
+    EXPECT_TRUE(login.setValue("userKey", "new") && login.clear() && login.values().isEmpty());
+}
+
+TEST_F(SystemTest, SavingTellsWrittenCancelledAndFailedApart)
+{
+    QStringList heard;
+    const QString file = home + "/lesson";
+    for (const QString& choice : {file, QString(), file + "/under-a-file"}) {
+        testDesktop().chosenFile = choice;
+        FileDialog::save({.fileName = "../1/2.vistrel"}, "pages",
+                         {.onSaved = {unowned, [&](const QString& path) { heard.append(path); }},
+                          .onCancel = {unowned, [&] { heard.append("cancel"); }},
+                          .onError = {unowned, [&] { heard.append("error"); }}});
+        settle();
+    }
+    EXPECT_EQ(heard, QStringList({file, "cancel", "error"}));
+    EXPECT_EQ(Files::read(file), "pages");
+    EXPECT_EQ(testDesktop().dialogs.front().fileName, ".._1_2.vistrel");
+}
+
+TEST_F(SystemTest, TheSystemsDialogFiltersFilesAndReportsTheChoice)
+{
+    ASSERT_TRUE(Files::write(home + "/cat.png", "picture"));
+    std::optional<QString> chosen;
+    DesktopBackend().chooseFile(DesktopBackend::Purpose::Open,
+                                {.filters = {{"Images: (*.jpg, *.png)", "*.jpg; *.png"}}}, noting(chosen));
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->nameFilters(), QStringList("Images: (*.jpg *.png)"));
+
+    dialog->selectFile("cat.png");
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(waitFor([&] { return chosen.has_value(); }));
+    EXPECT_EQ(chosen, home + "/cat.png");
+}
+
+TEST_F(SystemTest, OnlyWebAddressesAndRealProgramsReachTheDesktop)
+{
+    for (const char* address : {"file:///x#http", "javascript:alert(1)", "smb://host/share", "/bin/sh", "http:x", ""})
+        EXPECT_FALSE(Desktop::openWebAddress(address)) << address;
+    EXPECT_TRUE(Desktop::openWebAddress(" HTTPS://example.org/a b"));
+    EXPECT_FALSE(Desktop::installApp("../x?y"));
+    EXPECT_TRUE(Desktop::installApp("org.example.Atlas"));
+    EXPECT_EQ(testDesktop().openedAddresses, QStringList({"https://example.org/a%20b", "appstream:org.example.Atlas"}));
+
+    const QString entry = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/Atlas.desktop";
+    ASSERT_TRUE(Files::write(entry, "[Desktop Entry]"));
+    EXPECT_FALSE(Desktop::startProgram("sh") || Desktop::startProgram(entry) ||
+                 Desktop::runApp("../applications/Atlas"));
+    EXPECT_TRUE(Desktop::startProgram("/bin/sh", {"a; b"}) && Desktop::runApp("Atlas"));
+    EXPECT_EQ(testDesktop().startedPrograms, std::vector<QStringList>({{"/bin/sh", "a; b"}, {"gio", "launch", entry}}));
+}
+
+TEST_F(SystemTest, ASecondLaunchReachesTheRunningCopyAndWaitsForAListener)
+{
+    const auto running = Application::getInstance();
+    EXPECT_EQ(running->launch({}), Application::Launch::First);
+    EXPECT_EQ(make<Application>()->launch({"my lesson.vistrel"}), Application::Launch::HandedOver);
+    EXPECT_FALSE(waitFor([] { return false; }, 1s));
+
+    std::vector<QStringList> launches;
+    const auto note = [&](InvokeEvent& event) { launches.push_back(event.arguments << event.currentDirectory); };
+    running->addEventListener(InvokeEvent::INVOKE, {unowned, note});
+    ASSERT_TRUE(waitFor([&] { return launches.size() == 2; }));
+    EXPECT_EQ(launches, std::vector<QStringList>({{QDir::currentPath()}, {"my lesson.vistrel", QDir::currentPath()}}));
+
+    Paths::setUserFolder(home + "/another");
+    EXPECT_EQ(make<Application>()->launch({}), Application::Launch::First);
+}
+
+TEST_F(SystemTest, TheWindowIsThePageOnlyOnceAttached)
+{
+    EXPECT_TRUE(HostingPage::call("isInFullScreen").isUndefined());
+    EXPECT_FALSE(HostingPage::navigate("https://example.org"));
+
+    HostingPage::attach(stage);
+    HostingPage::call("setDocumentTitle", {"Sums"});
+    HostingPage::call("setFullScreen", {true});
+    EXPECT_EQ(stage->title(), "Sums");
+    EXPECT_EQ(HostingPage::call("isInFullScreen"), true);
+    EXPECT_TRUE(HostingPage::call("unknown").isUndefined());
+
+    EXPECT_FALSE(HostingPage::navigate("javascript:alert(1)", QJsonObject()));
+    ASSERT_TRUE(HostingPage::navigate("https://example.org/in", QJsonObject{{"token", "\"><script>"}}));
+    const QString form = QUrl(testDesktop().openedAddresses.at(0)).toLocalFile();
+    EXPECT_TRUE(Files::read(form).value().contains(R"(name="token" value="&quot;&gt;&lt;script&gt;")"));
+    advance(60s);
+    EXPECT_FALSE(QFile::exists(form));
+}
+
+} // namespace
