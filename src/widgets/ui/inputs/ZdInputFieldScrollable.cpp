@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 namespace vistrel {
 
@@ -30,10 +31,12 @@ ZdInputFieldScrollable::ZdInputFieldScrollable(const Options& options)
     addEventListener(MouseEvent::CLICK, {this, &ZdInputFieldScrollable::focusFromEmptyRoom});
     ZdInputFieldScrollable::activateListeners(true);
 
-    // UNWIRED: in place of the next line, _scrollArea = addChild(a vertical ZdThrowScroll over _input, bounds (0, 0,
-    // width, height), with its bar, white background unless showBorder, throw as useThrow), then
-    // activateListeners(true) and positionContent()
-    addChild(_input);
+    _scrollArea = addChild(make<ZdThrowScroll>({.content = _input,
+                                                .bounds = {{}, _view},
+                                                .drawBackground = !options.showBorder,
+                                                .useScrollBar = true,
+                                                .useThrow = options.useThrow}));
+    _scrollArea->activateListeners(true);
     graphics().fillRect({0, 0, options.width, options.height}, BaseStyles::colorWhite, 0);
 
     if (options.showBorder) {
@@ -52,12 +55,13 @@ void ZdInputFieldScrollable::onTextChange()
 
 void ZdInputFieldScrollable::keepCaretInView()
 {
-    // UNWIRED: _scrollArea->update()
+    if (!_scrollArea)
+        return;
+    _scrollArea->update();
     const QRectF caret = _input->textField()->caretRect();
     const double offset =
         std::min(std::max(_input->y(), -caret.top()), _view.height() - BOTTOM_MARGIN - caret.bottom());
-    // UNWIRED: in place of the next line, let _scrollArea scroll its content to `offset` at once
-    _input->setY(offset);
+    _scrollArea->setContentY(offset);
 }
 
 void ZdInputFieldScrollable::focusFromEmptyRoom(MouseEvent& event)

@@ -1,0 +1,406 @@
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+#include "core/util/DestroyUtil.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/flyouts/FlyoutAreaTitleBar.h"
+
+namespace vistrel {
+
+namespace {
+
+using Direction = ZdFlyoutArea::Direction;
+
+constexpr double ARROW_DEPTH = 7;
+constexpr double ARROW_HALF_BASE = 7.5;
+/// Ahead of everything that may stop a press.
+constexpr int OUTSIDE_PRIORITY = 500;
+
+/// In the order of opening.
+std::vector<Weak<ZdFlyoutArea>>& openFlyouts()
+{
+    static std::vector<Weak<ZdFlyoutArea>> flyouts;
+    std::erase_if(flyouts, [](const auto& flyout) { return !flyout; });
+    return flyouts;
+}
+
+std::array<Direction, 4> sidesToTry(Direction preferred)
+{
+    using enum Direction;
+    constexpr std::array<std::array<Direction, 4>, 4> ORDERS{
+        {{Up, Bottom, Right, Left}, {Right, Left, Up, Bottom}, {Bottom, Up, Right, Left}, {Left, Right, Up, Bottom}}};
+    return ORDERS.at(std::size_t(preferred));
+}
+
+/// With its left and top edges, but not the other two.
+bool holds(const QRectF& rect, QPointF point)
+{
+    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() && point.y() < rect.bottom();
+}
+
+/// How far the box reaches beyond that side of the room.
+double overhang(const QRectF& box, const QRectF& room, Direction side)
+{
+    const std::array reaches{room.top() - box.top(), box.right() - room.right(), box.bottom() - room.bottom(),
+                             room.left() - box.left()};
+    return std::max(0.0, reaches.at(std::size_t(side)));
+}
+
+/// The shortest move that brings the box within that side of the room.
+QPointF moveInside(const QRectF& box, const QRectF& room, Direction side)
+{
+    constexpr std::array<QPointF, 4> INWARDS{{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
+    return INWARDS.at(std::size_t(side)) * overhang(box, room, side);
+}
+
+QRectF roomOn(const Stage& stage, double margin)
+{
+    return QRectF(0, 0, stage.stageWidth(), stage.stageHeight()).adjusted(margin, margin, -margin, -margin);
+}
+
+} // namespace
+
+ZdFlyoutArea::ZdFlyoutArea() : ZdFlyoutArea(Options{}) {}
+
+ZdFlyoutArea::ZdFlyoutArea(const Options& options)
+    : _anchor(options.anchor), _direction(options.direction), _closesOutside(options.closeOnClickOutside)
+{
+    if (options.content)
+        _content->addChild(options.content);
+    if (options.titleBar) {
+        const Callback<void()> onClose{this, &ZdFlyoutArea::close};
+        _titleBar = addChild(make<FlyoutAreaTitleBar>({.title = options.title,
+                                                       .onClose = options.closeButton ? onClose : nullptr,
+                                                       .divider = options.divider,
+                                                       .buttonRow = options.buttonBar}));
+    }
+    _blocker->setButtonMode(true);
+    _blocker->setUseHandCursor(false);
+    _blocker->addEventListener(MouseEvent::CLICK, {this, &ZdFlyoutArea::close});
+    recalcDimensions();
+    renderTriangle();
+    addEventListener(Event::ADDED_TO_STAGE, {this, &ZdFlyoutArea::arrivedOnStage});
+    // A cover without its flyout would lock the whole program.
+    addEventListener(Event::REMOVED_FROM_STAGE, {this, [this] { _blocker->removeFromParent(); }});
+    addEventListener(Event::ADDED_TO_STAGE, {this, [this] {
+                                                 if (_usesBlocker)
+                                                     watchOutside(visible());
+                                             }});
+    Sprite::setVisible(false);
+}
+
+void ZdFlyoutArea::hideAll(const Ref<ZdFlyoutArea>& whatNotToHide)
+{
+    for (const auto& flyout : std::vector(openFlyouts())) {
+        if (flyout && flyout != whatNotToHide)
+            flyout->close();
+    }
+}
+
+int ZdFlyoutArea::visibleItems()
+{
+    return int(openFlyouts().size());
+}
+
+void ZdFlyoutArea::toggleVisibility(bool hideOthers)
+{
+    if (hideOthers)
+        hideAll(this);
+    setVisible(!visible());
+}
+
+void ZdFlyoutArea::setVisible(bool state)
+{
+    if (_destroyed)
+        return;
+    watchOutside(state);
+    if (state == visible())
+        return;
+    Sprite::setVisible(state);
+    if (state) {
+        // Lets the soft keyboard see that the focus has left its field.
+        if (parent().is<Stage>())
+            dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN));
+        updateDisplayState();
+        openFlyouts().emplace_back(this);
+        onOpenCallback();
+    } else {
+        std::erase(openFlyouts(), this);
+        onCloseCallback();
+    }
+}
+
+void ZdFlyoutArea::arrivedOnStage()
+{
+    removeEventListener(Event::ADDED_TO_STAGE, {this, &ZdFlyoutArea::arrivedOnStage});
+    updateDisplayState();
+}
+
+void ZdFlyoutArea::setAttachToRectangle(const QRectF& rect)
+{
+    _anchor = rect;
+    updateDisplayState();
+}
+
+void ZdFlyoutArea::getRectangleFrom(const Ref<DisplayObject>& object, bool updateState)
+{
+    _anchor = object->parent() ? object->getBounds(object->parent()) : object->matrix().mapRect(object->getBounds());
+    if (updateState)
+        updateDisplayState();
+}
+
+void ZdFlyoutArea::setRectangleFromPoint(QPointF point, bool updateState)
+{
+    _anchor = QRectF(point, QSizeF(1, 1));
+    if (updateState)
+        updateDisplayState();
+}
+
+void ZdFlyoutArea::setPositionInBounds(std::optional<QRectF> bounds)
+{
+    _limits = bounds;
+    updateDisplayState();
+}
+
+void ZdFlyoutArea::setFlyoutOffset(double offset)
+{
+    _flyoutOffset = offset;
+    updateDisplayState();
+}
+
+void ZdFlyoutArea::setScreenBorderOffset(double offset)
+{
+    _screenBorderOffset = offset;
+    updateDisplayState();
+}
+
+void ZdFlyoutArea::updateDisplayState()
+{
+    if (!stage() || _destroyed)
+        return;
+    if (_anchor && std::ranges::none_of(sidesToTry(_direction), [this](Direction side) { return placeOn(side); }))
+        placeOn(_direction);
+    placeContent();
+    drawBlocker();
+}
+
+bool ZdFlyoutArea::placeOn(Direction side)
+{
+    using enum Direction;
+    const double depth = ARROW_DEPTH + _lineThickness;
+    const QPointF middle = _anchor->center();
+    const QPointF centred(_shiftBackX - _box.width() / 2, -_box.height() / 2);
+    const auto place = [&](QPointF tip, double rotation, QPointF boxOffset) {
+        setPosition(tip);
+        _arrow->setRotation(rotation);
+        _back->setPosition(boxOffset);
+    };
+    switch (side) {
+    case Up:
+        place({middle.x(), _anchor->top() - _flyoutOffset}, 0, {centred.x(), 3 - depth - _box.height()});
+        break;
+    case Bottom:
+        place({middle.x(), _anchor->bottom() + _flyoutOffset}, 180, {centred.x(), depth - 2});
+        break;
+    case Right:
+        place({_anchor->right() + _flyoutOffset, middle.y()}, 90, {depth - 2, centred.y()});
+        break;
+    case Left:
+        place({_anchor->left() - _flyoutOffset, middle.y()}, -90, {3 - depth - _box.width(), centred.y()});
+        break;
+    }
+
+    QRectF room = roomOn(*stage(), _screenBorderOffset);
+    if (side == Up && _limits)
+        room.setLeft(_limits->x());
+    const auto inParent = [&] { return QRectF(position() + _back->position(), _box); };
+    const auto onStage = [&] { return _back->getBounds(stage()); };
+    // Of a box that is too large, the edge that comes last stays in view.
+    for (const Direction edge : side == Up || side == Bottom ? std::array{Right, Left} : std::array{Up, Bottom}) {
+        if (_limits)
+            _back->setPosition(_back->position() + moveInside(inParent(), *_limits, edge));
+        if (const QPointF move = moveInside(onStage(), room, edge); !move.isNull())
+            _back->setPosition(globalToLocal(localToGlobal(_back->position()) + move));
+    }
+    return overhang(onStage(), room, side) == 0 && (!_limits || overhang(inParent(), *_limits, side) == 0);
+}
+
+void ZdFlyoutArea::placeContent()
+{
+    const QPointF corner = _back->position() + QPointF(_padding, _padding);
+    if (_titleBar)
+        _titleBar->setPosition(corner);
+    _content->setPosition(corner + QPointF(0, _titleBar ? _titleBar->barHeight() : 0));
+}
+
+void ZdFlyoutArea::replaceContentArea(const Ref<DisplayObject>& content, bool autoSetDimensions, bool updateState)
+{
+    _content->removeChildren();
+    _content->addChild(content);
+    if (autoSetDimensions)
+        recalcDimensions();
+    if (updateState)
+        updateDisplayState();
+}
+
+void ZdFlyoutArea::setWindowWidth(double width)
+{
+    _window.setWidth(width);
+    recalcDimensions(false);
+}
+
+void ZdFlyoutArea::setWindowHeight(double height)
+{
+    _window.setHeight(height + _padding);
+    recalcDimensions(false);
+}
+
+void ZdFlyoutArea::recalcDimensions(bool autoSize)
+{
+    if (autoSize && _content->numChildren() > 0)
+        _window = {_content->getChildAt(0)->width(), _content->getChildAt(0)->height()};
+    if (_titleBar)
+        _window.setWidth(_titleBar->layOut(_window.width(), _padding));
+    _box = _window + QSizeF(2 * _padding, 2 * _padding);
+    if (_titleBar)
+        _box = {std::max(_box.width(), _titleBar->width()), _box.height() + _titleBar->barHeight()};
+    drawBox();
+    placeContent();
+}
+
+void ZdFlyoutArea::setTitle(const QString& title)
+{
+    if (!_titleBar)
+        return;
+    _titleBar->setTitle(title);
+    recalcDimensions(false);
+}
+
+void ZdFlyoutArea::addIcon(const Ref<DisplayObject>& icon)
+{
+    if (!_titleBar)
+        return;
+    _titleBar->addIcon(icon);
+    recalcDimensions(false);
+}
+
+void ZdFlyoutArea::setStyle(Rgb backColor, Rgb outlineColor, double lineThickness, double cornerStyle)
+{
+    _outlineColor = outlineColor;
+    _lineThickness = lineThickness;
+    _corner = cornerStyle;
+    setBackgroundColor(backColor);
+    updateDisplayState();
+}
+
+void ZdFlyoutArea::setBackgroundColor(Rgb color)
+{
+    _backgroundColor = color;
+    drawBox();
+    renderTriangle();
+}
+
+void ZdFlyoutArea::drawBox()
+{
+    Graphics& graphics = _back->graphics();
+    const QRectF box({}, _box);
+    graphics.clear();
+    if (_closesOutside && _usesBlocker && _blockerAlpha > 0)
+        graphics.fillRect(box, _blockerColor, _blockerAlpha);
+    DrawRoundedBox::drawContentBox(
+        graphics, box,
+        {.color = _backgroundColor, .outlineColor = _outlineColor, .rounding = _corner, .borderWidth = _lineThickness});
+}
+
+void ZdFlyoutArea::renderTriangle()
+{
+    Graphics& graphics = _arrow->graphics();
+    graphics.clear();
+    for (const auto& [color, extra] : {std::pair{_outlineColor, _lineThickness}, std::pair{_backgroundColor, 0.0}}) {
+        graphics.beginFill(color);
+        graphics.moveTo(0, extra);
+        graphics.lineTo(-ARROW_HALF_BASE - extra, -ARROW_DEPTH);
+        graphics.lineTo(ARROW_HALF_BASE + extra, -ARROW_DEPTH);
+        graphics.endFill();
+    }
+}
+
+void ZdFlyoutArea::drawBlocker()
+{
+    if (!_blocker->parent() || !stage())
+        return;
+    const QRectF whole = roomOn(*stage(), 0);
+    Graphics& graphics = _blocker->graphics();
+    graphics.clear();
+    graphics.beginFill(_blockerColor, _blockerAlpha);
+    graphics.drawRect(whole);
+    graphics.drawRect(_back->getBounds(stage()) & whole);
+    graphics.endFill();
+}
+
+void ZdFlyoutArea::setCloseOnClickOutside(bool closes)
+{
+    _closesOutside = closes;
+    watchOutside(visible());
+}
+
+void ZdFlyoutArea::setUseMouseBlockedForCloseOnClickedOutside(bool use)
+{
+    _usesBlocker = use;
+    watchOutside(visible());
+}
+
+void ZdFlyoutArea::showMouseBlocker(Rgb color, double alpha)
+{
+    _blockerColor = color;
+    _blockerAlpha = alpha;
+    drawBox();
+}
+
+void ZdFlyoutArea::watchOutside(bool isOpen)
+{
+    const bool watches = isOpen && _closesOutside && stage() && !_destroyed;
+    if (watches)
+        _watchedStage = stage();
+    if (!_watchedStage)
+        return;
+    // A press on the bare stage has no capture phase.
+    for (const bool capture : {true, false}) {
+        _watchedStage->setEventListener(watches && !_usesBlocker, MouseEvent::MOUSE_DOWN,
+                                        {this, &ZdFlyoutArea::onClickOutsideHandler}, {capture, OUTSIDE_PRIORITY});
+    }
+    const bool blocks = watches && _usesBlocker;
+    _watchedStage->setEventListener(blocks, Event::RESIZE, {this, &ZdFlyoutArea::updateDisplayState});
+    if (blocks) {
+        _watchedStage->addChild(_blocker);
+        drawBlocker();
+    } else {
+        _blocker->removeFromParent();
+    }
+}
+
+void ZdFlyoutArea::onClickOutsideHandler(MouseEvent& event)
+{
+    if (!_anchor || std::count(_exceptions.begin(), _exceptions.end(), event.target) > 0)
+        return;
+    const QPointF point = event.stagePoint();
+    if (!stage() || (!holds(getBounds(), globalToLocal(point)) && !holds(*_anchor, parent()->globalToLocal(point))))
+        close();
+}
+
+void ZdFlyoutArea::destroy()
+{
+    _destroyed = true;
+    watchOutside(false);
+    Sprite::setVisible(false);
+    std::erase(openFlyouts(), this);
+    _onOpen = _onClose = {};
+    _exceptions.clear();
+    _anchor = _limits = std::nullopt;
+    _content->removeChildren();
+    _titleBar.reset();
+    DestroyUtil::destroyChildren(*this);
+}
+
+} // namespace vistrel
