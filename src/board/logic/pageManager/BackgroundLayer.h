@@ -50,7 +50,6 @@ public:
     QString writingDirection = "null";
 
 private:
-    void finishDrawing();
     void drawGuideLines();
     void erase();
 

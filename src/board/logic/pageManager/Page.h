@@ -12,6 +12,7 @@ class PageManager;
 class PageThumbnail;
 class SmartObjectsLayer;
 class Vistrel;
+struct PageBackground;
 
 /// One page of a document: a background under a layer of objects.
 class Page final : public Sprite, public IPage {
@@ -31,6 +32,9 @@ public:
     Ref<BackgroundLayer> backgroundLayer() const { return _backgroundLayer; }
     Ref<SmartObjectsLayer> smartObjectsLayer() const { return _smartObjectsLayer; }
     Ref<Document> document() const;
+
+    /// Has the canvas engine load and draw that background, or remove the page's own.
+    void changeBackground(const PageBackground& background);
 
     bool active() const override { return _active; }
     void setActive(bool active);

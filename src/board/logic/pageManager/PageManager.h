@@ -84,7 +84,7 @@ private:
     void loadNextPage();
     void pageLoaded(const Ref<PageLoader>& loader);
     void stopLoading();
-    void removeAllPages();
+    void finishWork();
 
     Vistrel& _mainApp;
     Weak<Document> _document;

@@ -1,0 +1,25 @@
+#include "board/commands/CommandTransform.h"
+
+#include "board/Vistrel.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/stageObjects/StageObject.h"
+
+namespace vistrel {
+
+CommandTransform::CommandTransform(Vistrel& mainApp, const Ref<DisplayObject>& object, const QTransform& startMatrix,
+                                   const QTransform& endMatrix, bool executeNow)
+    : _mainApp(mainApp), _object(object), _startMatrix(startMatrix), _endMatrix(endMatrix)
+{
+    if (executeNow)
+        apply();
+}
+
+void CommandTransform::transformTo(const QTransform& matrix)
+{
+    _object->setMatrix(matrix);
+    if (const auto object = _object.as<StageObject>(); object && object->smartObjectsLayerRef())
+        object->smartObjectsLayerRef()->stageObjectContentChanged(object);
+    // UNWIRED: _mainApp.mySat->transformToolSetTarget(_mainApp.mySat->getCurrentTarget(), false)
+}
+
+} // namespace vistrel

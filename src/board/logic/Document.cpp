@@ -1,0 +1,88 @@
+#include "board/logic/Document.h"
+
+#include "board/Vistrel.h"
+#include "board/controller/MediaController.h"
+#include "board/controller/NotificationController.h"
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/CanvasEngine.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "core/events/DocumentEvents.h"
+
+namespace vistrel {
+
+Document::Document(int id, Vistrel& mainApp) : _mainApp(mainApp), _id(id), _undoQueue(make<UndoQueue>(mainApp)) {}
+
+void Document::init()
+{
+    _sectorWidth = _mainApp.myCanvasEngine->canvasWidth();
+    _sectorHeight = _mainApp.myCanvasEngine->canvasHeight();
+    _pageManager = make<PageManager>(_mainApp, this);
+    _pageManager->setActive(_active);
+    _pageManager->newPage();
+    _loadSaveDocument = make<LoadSaveDocument>(_mainApp, this);
+    // UNWIRED: _loadSaveManager = make<LoadSaveManager>(_mainApp, this)
+    _initialized = true;
+}
+
+void Document::setTitle(const QString& title)
+{
+    _title = title;
+    HOSTTITLE(title);
+    dispatchEvent(DocumentEvent(DocumentEvent::TITLECHANGED));
+}
+
+void Document::setActive(bool active)
+{
+    _active = active;
+    if (_initialized && _pageManager)
+        _pageManager->setActive(active);
+}
+
+void Document::setIsLoading(bool loading)
+{
+    _isLoading = loading;
+    if (_mainApp.myDocumentManager)
+        _mainApp.myDocumentManager->onDocumentLoading();
+}
+
+bool Document::hasContent() const
+{
+    // A file that is on its way counts, or a second one would be opened over it.
+    return _isLoading || _pageManager->pageCount() != 1 ||
+           _pageManager->getPage(0)->smartObjectsLayer()->numChildren() > 0;
+}
+
+Ref<Sprite> Document::trashcanLayer() const
+{
+    return _pageManager ? _pageManager->trashcanLayer() : nullptr;
+}
+
+Ref<IMediaController> Document::mediaController() const
+{
+    return _mainApp.myMediaController;
+}
+
+void Document::clearDocument()
+{
+    _mainApp.notificationController->clearAllFromDocument(this);
+    // UNWIRED: _loadSaveManager->clear()
+    _undoQueue->clearUndoQueue();
+    _pageManager->clearAllPages();
+}
+
+void Document::destroy()
+{
+    if (!_pageManager)
+        return;
+    // Finishing the tools may still record a command, so the history goes last.
+    _pageManager->destroy();
+    _undoQueue->destroy();
+    _mainApp.notificationController->clearAllFromDocument(this);
+    destroyAndReset(_pageManager, _loadSaveDocument, _loadSaveManager);
+}
+
+} // namespace vistrel

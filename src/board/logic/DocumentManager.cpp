@@ -1,0 +1,141 @@
+#include "board/logic/DocumentManager.h"
+
+#include "board/Vistrel.h"
+#include "board/logic/CanvasEngine.h"
+#include "board/logic/Document.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "core/events/DocumentEvents.h"
+#include "core/util/Logger.h"
+
+namespace vistrel {
+
+DocumentManager::DocumentManager(Vistrel& mainApp, int maxNumberOfDocuments)
+    : _mainApp(mainApp), _maxNumberOfDocuments(maxNumberOfDocuments)
+{}
+
+void DocumentManager::newDocument(bool makeActive)
+{
+    if (_maxNumberOfDocuments > 0 && maxDocumentsReached()) {
+        showMaximumAlert();
+        return;
+    }
+    Logger::logNewFile("DocumentManager", "newDocument");
+    const auto document = make<Document>(_documentIDCounter++, _mainApp);
+    _documents.push_back(document);
+    if (makeActive)
+        makeActiveDocument(document);
+    document->init();
+    if (makeActive)
+        dispatchEvent(DocumentManagerEvent(DocumentManagerEvent::ACTIVEDOCUMENTCHANGED));
+    dispatchEvent(DocumentManagerEvent(DocumentManagerEvent::DOCUMENTLISTCHANGED));
+}
+
+void DocumentManager::showMaximumAlert()
+{
+    _mainApp.myToolManager->finishTools();
+    // UNWIRED: ZdAlert::show, text "maxNumberOfDocumentsReached", a button "ok" that calls
+    // myToolManager->reActivateTool()
+}
+
+void DocumentManager::makeActiveDocument(const Ref<Document>& document)
+{
+    if (document == _currentDocument)
+        return;
+    deactivate();
+    _currentDocument = document;
+    document->undoQueue()->setUndoQueueActive(_undoQueueActive);
+    // The size comes first, because showing the page zooms to one of its sectors.
+    if (_mainApp.myCanvasEngine && document->sectorWidth() != 0)
+        _mainApp.myCanvasEngine->setCanvasSize(CanvasSize::Custom, int(document->sectorWidth()),
+                                               int(document->sectorHeight()));
+    activate();
+    if (document->initialized())
+        dispatchEvent(DocumentManagerEvent(DocumentManagerEvent::ACTIVEDOCUMENTCHANGED));
+}
+
+void DocumentManager::destroyDocument(const Ref<Document>& document)
+{
+    // The argument may be an element of the list.
+    const Ref<Document> closed = document;
+    closed->destroy();
+    const auto place = std::ranges::find(_documents, closed);
+    std::ptrdiff_t index = 0;
+    if (place != _documents.end()) {
+        index = place - _documents.begin();
+        _documents.erase(place);
+        dispatchEvent(DocumentManagerEvent(DocumentManagerEvent::DOCUMENTLISTCHANGED));
+    }
+    if (closed != _currentDocument)
+        return;
+    if (_documents.empty())
+        newDocument();
+    else
+        makeActiveDocument(_documents.at(std::max<std::ptrdiff_t>(index - 1, 0)));
+}
+
+void DocumentManager::closeAndDestroyAllDocuments()
+{
+    destroy();
+    newDocument();
+}
+
+void DocumentManager::destroy()
+{
+    for (const auto& document : std::vector(_documents))
+        document->destroy();
+    _documents.clear();
+}
+
+bool DocumentManager::requestNewDocument()
+{
+    if (!_currentDocument->hasContent())
+        return true;
+    if (maxDocumentsReached())
+        return false;
+    newDocument();
+    return true;
+}
+
+bool DocumentManager::maxDocumentsReached() const
+{
+    return int(_documents.size()) >= _maxNumberOfDocuments;
+}
+
+bool DocumentManager::checkIfPresentationIsAlreadyOpened(const Ref<FileDataModel>& model)
+{
+    // UNWIRED: for the first document whose loadSaveManager()->isPresentationOpened(model): ZdFlyoutArea::hideAll(),
+    // makeActiveDocument(), return true
+    return false;
+}
+
+void DocumentManager::activate()
+{
+    if (_currentDocument)
+        _currentDocument->setActive(true);
+}
+
+void DocumentManager::deactivate()
+{
+    if (_currentDocument)
+        _currentDocument->setActive(false);
+}
+
+void DocumentManager::setUndoQueueActive(bool active)
+{
+    _undoQueueActive = active;
+    if (_currentDocument)
+        _currentDocument->undoQueue()->setUndoQueueActive(active);
+}
+
+Ref<PageManager> DocumentManager::currentPageManager() const
+{
+    return _currentDocument ? _currentDocument->pageManager() : nullptr;
+}
+
+Ref<UndoQueue> DocumentManager::currentUndoQueue() const
+{
+    return _currentDocument ? _currentDocument->undoQueue() : nullptr;
+}
+
+} // namespace vistrel

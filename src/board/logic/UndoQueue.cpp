@@ -1,0 +1,45 @@
+#include "board/logic/UndoQueue.h"
+
+#include "board/Vistrel.h"
+
+namespace vistrel {
+
+Ref<IUndoableCommand> UndoQueue::addCommand(const Ref<IUndoableCommand>& command)
+{
+    if (!_undoQueueActive)
+        return {};
+    // Undone commands are dropped without being released: an older command may still bring their objects back.
+    _commands.resize(_doneCount);
+    _commands.push_back(command);
+    _doneCount = _commands.size();
+    if (_doneCount > MAX_UNDO_COUNT) {
+        const auto oldest = _commands.front();
+        _commands.pop_front();
+        --_doneCount;
+        oldest->destroyCommand();
+    }
+    return command;
+}
+
+void UndoQueue::undo()
+{
+    // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
+    if (_doneCount > 0)
+        _commands.at(--_doneCount)->undo();
+}
+
+void UndoQueue::redo()
+{
+    // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
+    if (_doneCount < _commands.size())
+        _commands.at(_doneCount++)->execute();
+}
+
+void UndoQueue::clearUndoQueue()
+{
+    _doneCount = 0;
+    for (const auto& command : std::exchange(_commands, {}))
+        command->destroyCommand();
+}
+
+} // namespace vistrel

@@ -1,0 +1,120 @@
+#include "board/logic/pageManager/PageLoader.h"
+
+#include "board/Vistrel.h"
+#include "board/controller/MediaController.h"
+#include "board/loadSave/DocumentFormat.h"
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/CanvasEngine.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/Page.h"
+#include "core/config/Config.h"
+#include "core/interfaces/INotification.h"
+#include "core/style/BaseStyles.h"
+#include "platform/object/UncaughtErrors.h"
+#include "widgets/assets/Icons.h"
+
+namespace vistrel {
+
+PageLoader::PageLoader(Vistrel& mainApp, Xml element, Progress progress)
+    : _mainApp(mainApp), _element(std::move(element)), _progress(std::move(progress))
+{}
+
+void PageLoader::setPage(const Ref<Page>& page)
+{
+    _page = page;
+    page->setLoaded(false);
+}
+
+void PageLoader::load(const Callback<void(const Ref<PageLoader>&)>& onLoaded)
+{
+    _started = true;
+    _onLoaded = onLoaded;
+    if (_page && !_page->destroyed()) {
+        // UNWIRED: _mainApp.mySat->deselectAll(), if the page is the one that is shown
+        if (const auto background = DocumentFormat::readBackground(_element); background.exists())
+            guarded([&] { _page->changeBackground(background); });
+        _objects = _element.children();
+    }
+    if (_objects.empty())
+        finish();
+    else
+        addEventListener(Event::ENTER_FRAME, {this, &PageLoader::nextFrame});
+}
+
+void PageLoader::nextFrame()
+{
+    if (!_page || _page->destroyed() || _loadedCount == _objects.size()) {
+        finish();
+        return;
+    }
+    if (_startedCount == _objects.size() || _startedCount - _loadedCount >= MAX_LOAD_ACTIONS ||
+        waitsForPictures(_objects[_startedCount]))
+        return;
+    const Xml object = _objects[_startedCount++];
+    _page->document()->loadSaveDocumentXML()->renderSingleXMLObject(object, _page->smartObjectsLayer(),
+                                                                    {this, &PageLoader::objectLoaded}, false);
+}
+
+bool PageLoader::waitsForPictures(const Xml& object) const
+{
+    const auto isDecoding = [this](const Xml& element) {
+        return _mainApp.myMediaController->isDecoding(element.attribute("key"));
+    };
+    return isDecoding(object) || std::ranges::any_of(object.descendants("object"), isDecoding);
+}
+
+void PageLoader::objectLoaded()
+{
+    if (!_element || !_page)
+        return;
+    _page->smartObjectLayerContentChanged();
+    showProgress(double(++_loadedCount) / double(_objects.size()));
+}
+
+void PageLoader::showProgress(double share)
+{
+    if (_progress.notification)
+        _progress.notification->setProgress((_progress.pageNumber - 1 + share) / _progress.totalPages);
+}
+
+void PageLoader::finish()
+{
+    showProgress(1);
+    if (isLastPage() && _progress.notification) {
+        _progress.notification->changeTo({.title = Config::Lang->get("not_title_load_presentation"),
+                                          .text = Config::Lang->get("not_sub_load_presentation_complete"),
+                                          .style = NotificationStyle::Complete,
+                                          .autoHide = 2,
+                                          .closeEnabled = true,
+                                          .icon = Icons::ICONFILEVISTREL,
+                                          .iconColor = BaseStyles::defaultColorBlue});
+    }
+    stop();
+    std::exchange(_onLoaded, {})(this);
+}
+
+void PageLoader::stop()
+{
+    removeEventListeners(this);
+    _element = {};
+    _objects.clear();
+    _progress.notification.reset();
+    if (_page)
+        _page->setLoaded(true);
+}
+
+void PageLoader::destroy()
+{
+    if (const auto notification = _progress.notification; notification && isLastPage()) {
+        notification->changeTo({.title = notification->title(),
+                                .text = notification->text(),
+                                .style = notification->style(),
+                                .autoHide = 1,
+                                .closeEnabled = true,
+                                .hideProgress = false});
+    }
+    stop();
+    _onLoaded = {};
+}
+
+} // namespace vistrel
