@@ -1,7 +1,6 @@
 #include "board/logic/Document.h"
 
 #include "board/Vistrel.h"
-#include "board/controller/MediaController.h"
 #include "board/controller/NotificationController.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/CanvasEngine.h"
@@ -10,6 +9,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/media/MediaController.h"
 #include "core/events/DocumentEvents.h"
 
 namespace vistrel {

@@ -6,7 +6,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
 #include "core/events/DocumentEvents.h"
-#include "core/util/Logger.h"
+#include "core/log/Logger.h"
 
 namespace vistrel {
 
@@ -20,7 +20,7 @@ void DocumentManager::newDocument(bool makeActive)
         showMaximumAlert();
         return;
     }
-    Logger::logNewFile("DocumentManager", "newDocument");
+    Logger::logNewFile("DocumentManager::newDocument");
     const auto document = make<Document>(_documentIDCounter++, _mainApp);
     _documents.push_back(document);
     if (makeActive)

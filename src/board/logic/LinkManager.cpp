@@ -103,7 +103,7 @@ void LinkManager::activateStringLink(const QString& link)
         goToPage(pageLink);
         return;
     }
-    const bool opensFiles = _mainApp.myDocumentManager->maxNumberOfDocuments() > 0 || !ISWEB;
+    const bool opensFiles = _mainApp.myDocumentManager->maxNumberOfDocuments() > 0 || Config::device != Devices::WEB;
     if (const auto key = LinkUtil::checkForShareLink(link); key && opensFiles) {
         // UNWIRED: the current document's loadSaveManager()->loadSharedFile(*key, true)
         return;

@@ -1,9 +1,10 @@
 #include "board/logic/pageManager/BackgroundLayer.h"
 
+#include "board/loadSave/DocumentFormat.h"
 #include "board/logic/Document.h"
 #include "board/logic/pageManager/Page.h"
 #include "core/config/Config.h"
-#include "core/constants/SystemElements.h"
+#include "core/constants/StageObjectTypes.h"
 #include "core/events/DocumentEvents.h"
 #include "core/interfaces/IMediaController.h"
 #include "platform/display/Shape.h"
@@ -72,7 +73,7 @@ void BackgroundLayer::drawBackground(const Ref<BitmapData>& image)
         return;
     const bool usable = scale >= 0.001 && scale <= 1000;
     // A 4K screen gets an image of twice the size.
-    addChild(make<Pattern>(_image, (usable ? scale : 1) / (Config::is4kMode ? 2 : 1)));
+    addChild(make<Pattern>(_image, (usable ? scale : 1) / (Config::is4kMode() ? 2 : 1)));
     drawGuideLines();
     EventLoop::delayedFrames(1, {this, &BackgroundLayer::dispatchUpdate});
 }
@@ -140,9 +141,14 @@ Ref<BitmapData> BackgroundLayer::bmpThumb() const
     return _thumbnail;
 }
 
+PageBackground BackgroundLayer::settings() const
+{
+    return {id, keySmall, keyLarge, scale, sideLine, writingDirection};
+}
+
 QString BackgroundLayer::keyInUse() const
 {
-    return Config::is4kMode ? keyLarge : keySmall;
+    return Config::is4kMode() ? keyLarge : keySmall;
 }
 
 void BackgroundLayer::destroy()

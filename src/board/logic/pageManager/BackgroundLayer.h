@@ -8,6 +8,7 @@
 namespace vistrel {
 
 class Page;
+struct PageBackground;
 
 /// Repeats a page's background image over the whole canvas, under the slant pattern and margin lines of writing paper.
 /// It draws what it is given: the canvas engine chooses and loads the image. Dispatches BackgroundEvents.
@@ -31,6 +32,7 @@ public:
     void createThumbnail(int canvasWidth, int canvasHeight, bool is4KMode);
     Ref<BitmapData> bmpThumb() const override;
 
+    PageBackground settings() const;
     /// The media key of the image for this kind of screen.
     QString keyInUse() const;
 

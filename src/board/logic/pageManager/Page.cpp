@@ -97,7 +97,7 @@ void Page::backgroundChanged()
 
 void Page::createBackgroundThumbnail()
 {
-    _backgroundLayer->createThumbnail(sectorSize().width(), sectorSize().height(), Config::is4kMode);
+    _backgroundLayer->createThumbnail(sectorSize().width(), sectorSize().height(), Config::is4kMode());
 }
 
 QSize Page::sectorSize() const

@@ -1,10 +1,8 @@
 #include "board/logic/pageManager/PageLoader.h"
 
 #include "board/Vistrel.h"
-#include "board/controller/MediaController.h"
 #include "board/loadSave/DocumentFormat.h"
 #include "board/loadSave/LoadSaveDocument.h"
-#include "board/logic/CanvasEngine.h"
 #include "board/logic/Document.h"
 #include "board/logic/pageManager/Page.h"
 #include "core/config/Config.h"
@@ -55,14 +53,6 @@ void PageLoader::nextFrame()
                                                                     {this, &PageLoader::objectLoaded}, false);
 }
 
-bool PageLoader::waitsForPictures(const Xml& object) const
-{
-    const auto isDecoding = [this](const Xml& element) {
-        return _mainApp.myMediaController->isDecoding(element.attribute("key"));
-    };
-    return isDecoding(object) || std::ranges::any_of(object.descendants("object"), isDecoding);
-}
-
 void PageLoader::objectLoaded()
 {
     if (!_element || !_page)
@@ -81,8 +71,8 @@ void PageLoader::finish()
 {
     showProgress(1);
     if (isLastPage() && _progress.notification) {
-        _progress.notification->changeTo({.title = Config::Lang->get("not_title_load_presentation"),
-                                          .text = Config::Lang->get("not_sub_load_presentation_complete"),
+        _progress.notification->changeTo({.title = Config::text("not_title_load_presentation"),
+                                          .text = Config::text("not_sub_load_presentation_complete"),
                                           .style = NotificationStyle::Complete,
                                           .autoHide = 2,
                                           .closeEnabled = true,

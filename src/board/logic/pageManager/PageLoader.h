@@ -37,7 +37,6 @@ public:
 
 private:
     void nextFrame();
-    bool waitsForPictures(const Xml& object) const;
     void objectLoaded();
     void showProgress(double share);
     void finish();

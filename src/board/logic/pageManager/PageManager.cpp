@@ -2,7 +2,6 @@
 
 #include "board/Vistrel.h"
 #include "board/commands/ViewCommands.h"
-#include "board/controller/MediaController.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
 #include "board/logic/LinkManager.h"
@@ -14,9 +13,10 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageLoader.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/media/MediaController.h"
 #include "board/stageObjects/StageObjectGroup.h"
-#include "core/events/DocumentEvents.h"
 #include "core/events/EventCentral.h"
+#include "core/events/EventTypes.h"
 #include "platform/object/UncaughtErrors.h"
 
 namespace vistrel {
@@ -185,7 +185,7 @@ void PageManager::clearAllPages(bool addFirstPage)
     _currentPage.reset();
     clearTrashcan();
     if (_active)
-        EventCentral::dispatchEvent(Event(ALLPAGESREMOVED));
+        EventCentral::dispatchEvent(Event(EventTypes::ALLPAGESREMOVED));
     _pages.clear();
     if (addFirstPage)
         newPage();

@@ -19,8 +19,6 @@ class Vistrel;
 /// new pages and the removal of all pages.
 class PageManager final : public virtual Object {
 public:
-    static constexpr EventType<Event> ALLPAGESREMOVED{"allpagesremoved"};
-
     struct NewPage {
         bool moveToNewPage = true;
         /// Without an index, or with one that no page has, the page is appended.
@@ -69,6 +67,8 @@ public:
     int indexOf(const Ref<Page>& page) const;
     int currentPageNumber() const { return indexOf(_currentPage); }
     int pageCount() const { return int(_pages.size()); }
+    /// Whether pages of a file are still being built.
+    bool isLoading() const { return !_loaders.empty(); }
     Ref<Document> document() const { return _document; }
 
     /// An inactive manager shows no page; it comes back at the sector that was in view.

@@ -1,0 +1,181 @@
+#include "board/loadSave/DocumentWriter.h"
+
+#include "board/Vistrel.h"
+#include "board/commands/objects/CommandHideShow.h"
+#include "board/controller/NotificationController.h"
+#include "board/loadSave/DocumentXMLGenerator.h"
+#include "board/loadSave/LocalFiles.h"
+#include "board/logic/Document.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/pageManager/BackgroundLayer.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/media/MediaController.h"
+#include "board/stageObjects/Illustrations.h"
+#include "core/config/Config.h"
+#include "core/log/Logger.h"
+#include "core/style/BaseStyles.h"
+#include "widgets/assets/Icons.h"
+
+namespace vistrel {
+
+namespace {
+
+DocumentFormat::Medium mediumOf(const Ref<MediaControllerModel>& model)
+{
+    if (!model->data.isEmpty())
+        return {model->key, MediaController::MEDIATYPESOUND, model->data};
+    // A picture that came in a document goes out as the same bytes.
+    const QByteArray bytes = model->encodedImage.isEmpty() ? ENCODEPNG(model->image->image()) : model->encodedImage;
+    return {model->key, MediaController::MEDIATYPEIMAGE, bytes};
+}
+
+} // namespace
+
+QString DocumentWriter::collectDocument(const Callback<void(const QString&)>& onCollected,
+                                        const Callback<void()>& onStarted)
+{
+    // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
+    _mainApp.myToolManager->setActiveToolTo(TOOLARROW);
+    Logger::logGetDocumentXML(false, "LoadSaveDocument::getXMLForDocument");
+
+    const Callback<void(const Ref<DocumentXMLGenerator>&)> collected{
+        this, [this, onCollected = onCollected.held()](const Ref<DocumentXMLGenerator>& save) {
+            onCollected(finishSave(save));
+        }};
+    const auto save = make<DocumentXMLGenerator>(this, _document->pageManager()->getPages(), collected);
+    _saves.push_back(save);
+    if (save->startXMLGeneration())
+        return finishSave(save);
+    onStarted();
+    return {};
+}
+
+QString DocumentWriter::finishSave(const Ref<DocumentXMLGenerator>& save)
+{
+    _mainApp.myToolManager->setActiveToolTo(TOOLARROW);
+    std::erase(_saves, save);
+    if (save->failedObjects > 0) {
+        _mainApp.notificationController->showError({.title = Config::text("not_title_save_presentation"),
+                                                    .text = Config::text("not_sub_save_presentation_objects_missing"),
+                                                    .document = _document,
+                                                    .forceOpen = true});
+    }
+    return fileAround(save->getPagesXML(), save->svgBin);
+}
+
+QString DocumentWriter::fileAround(const QString& body, const SvgBin& svgs) const
+{
+    std::vector<DocumentFormat::Medium> media;
+    for (const auto& model : _mainApp.myMediaController->getNotUploadedMedia())
+        media.push_back(mediumOf(model));
+    return DocumentFormat::file(
+        {.dtdAddress = Config::DTDSERVER + "/vistrel/7.0.dtd",
+         .version = Config::version,
+         .device = Config::device,
+         .sectorSize = DocumentFormat::usableSectorSize(_document->sectorWidth(), _document->sectorHeight())},
+        svgs, media, body);
+}
+
+QString DocumentWriter::writeForSave(const Ref<StageObject>& object, const Ref<DocumentXMLGenerator>& save)
+{
+    _saveInHand = save;
+    QString text = writeObject(object, true);
+    _saveInHand.reset();
+    return text;
+}
+
+QString DocumentWriter::writeObject(const Ref<StageObject>& object, bool saveAction)
+{
+    if (object->destroyed())
+        return {};
+    const Ref<DocumentXMLGenerator> save = saveAction ? _saveInHand : nullptr;
+    try {
+        int reference = StageObject::NO_MEDIA_REFERENCE;
+        if (const auto drawing = object.as<StageObjectSVG>()) {
+            if (const QString svg = drawing->CDATA(); !svg.isEmpty())
+                reference = (save ? save->svgBin : _copyBin).referenceOf(svg);
+        }
+        return object->saveXML(reference, saveAction);
+    } catch (const std::exception& failure) {
+        Logger::logError(Logger::GETOBJECTXMLERROR, "objectType: " + object->objectType() + " Error: " + failure.what(),
+                         "LoadSaveDocument::getXMLForStageObject");
+        if (save && !object->highestStageObject()->allowedToDestroy())
+            ++save->failedObjects;
+        return {};
+    }
+}
+
+QString DocumentWriter::copyOfObject(const Ref<StageObject>& object, bool cut)
+{
+    _copyBin = {};
+    const QString body = "\t<copyData>\n" + writeObject(object, false) + "\t</copyData>\n";
+    // The file is made first: the cut may push an old command out of the history, and media with it.
+    QString copy = fileAround(body, std::exchange(_copyBin, {}));
+    if (cut) {
+        // UNWIRED: _mainApp.myUIcontroller->deleteSelection(object), in place of recording the command here
+        _document->undoQueue()->addCommand(
+            make<CommandHideShow>(_mainApp, object->smartObjectsLayerRef()->page(), object));
+    }
+    return copy;
+}
+
+QString DocumentWriter::copyOfPage(const Ref<Page>& page)
+{
+    _copyBin = {};
+    QString objects;
+    for (const auto& object : page->smartObjectsLayer()->listObjects())
+        objects += writeObject(object, false);
+    const QString element = DocumentFormat::pageElement({}, page->backgroundLayer()->settings(), objects);
+    return fileAround("\t<pages>\n" + element + "\t</pages>\n", std::exchange(_copyBin, {}));
+}
+
+void DocumentWriter::saveToDisk()
+{
+    Logger::logCustom("saveDocumentToDisk", Logger::LOGTYPEMESSAGE, "LoadSaveDocument::saveDocumentToDisk");
+    const QString text =
+        collectDocument({this, &DocumentWriter::localSaveCollected}, {this, &DocumentWriter::localSaveStarted});
+    if (!text.isEmpty())
+        offerFile(text);
+}
+
+void DocumentWriter::localSaveStarted()
+{
+    const QString title = Config::text("not_title_save_presentation");
+    const QString text = Config::text("not_sub_save_presentation_collecting");
+    if (_notification && !_notification->removed()) {
+        _notification->changeTo(
+            {.title = title, .text = text, .icon = Icons::ICONFILEVISTREL, .iconColor = BaseStyles::defaultColorBlue});
+        return;
+    }
+    _notification = _mainApp.notificationController->showSimpleNotification({.title = title,
+                                                                             .text = text,
+                                                                             .document = _document,
+                                                                             .icon = Icons::ICONFILEVISTREL,
+                                                                             .forceOpen = true,
+                                                                             .closeEnabled = false});
+}
+
+void DocumentWriter::localSaveCollected(const QString& text)
+{
+    if (const auto notification = std::exchange(_notification, {}))
+        notification->changeTo({.title = notification->title(), .autoHide = 1, .closeEnabled = true});
+    ALERT(Config::text("opslaanGereed"), "", "VoteStoreResults", {this, [this, text] { offerFile(text); }}, "afbreken");
+}
+
+void DocumentWriter::offerFile(const QString& text)
+{
+    LocalFiles::offer(_mainApp.notificationController, LocalFiles::datedName("'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'"),
+                      text.toUtf8());
+}
+
+void DocumentWriter::destroy()
+{
+    for (const auto& save : std::exchange(_saves, {}))
+        save->destroy();
+    _notification.reset();
+}
+
+} // namespace vistrel

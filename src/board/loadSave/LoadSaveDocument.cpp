@@ -1,0 +1,76 @@
+#include "board/loadSave/LoadSaveDocument.h"
+
+#include "board/loadSave/DocumentReader.h"
+#include "board/loadSave/DocumentWriter.h"
+
+namespace vistrel {
+
+LoadSaveDocument::LoadSaveDocument(Vistrel& mainApp, const Ref<Document>& document)
+    : _writer(make<DocumentWriter>(mainApp, document)), _reader(make<DocumentReader>(mainApp, document))
+{}
+
+QString LoadSaveDocument::getDocumentAsXmlString(const Callback<void(const QString&)>& onCollected,
+                                                 const Callback<void()>& onStarted)
+{
+    return _writer->collectDocument(onCollected, onStarted);
+}
+
+void LoadSaveDocument::saveDocumentToDisk()
+{
+    _writer->saveToDisk();
+}
+
+QString LoadSaveDocument::getXMLForStageObject(const Ref<StageObject>& object, bool saveAction)
+{
+    return _writer->writeObject(object, saveAction);
+}
+
+void LoadSaveDocument::renderFullScene(const Xml& file, bool clearDocument)
+{
+    _reader->renderFullScene(file, clearDocument);
+}
+
+void LoadSaveDocument::loadXMLFromDisk(const QString& path, const Callback<void()>& onParsed)
+{
+    _reader->loadFromDisk(path, onParsed);
+}
+
+void LoadSaveDocument::loadOnlineDocumentFromUrl(const QString& url, bool clearDocument,
+                                                 const Callback<void()>& onParsed)
+{
+    _reader->loadFromUrl(url, clearDocument, onParsed);
+}
+
+Ref<StageObject> LoadSaveDocument::renderSingleXMLObject(const Xml& element, const Ref<SmartObjectsLayer>& toLayer,
+                                                         const Callback<void()>& onLoaded, bool onLoadSelect)
+{
+    return _reader->renderObject(element, toLayer, onLoaded, onLoadSelect);
+}
+
+QString LoadSaveDocument::getXMLForCopyAction(const Ref<StageObject>& object, bool cut)
+{
+    return _writer->copyOfObject(object, cut);
+}
+
+Ref<StageObject> LoadSaveDocument::renderXMLFromCopy(const QString& copy, const Callback<void()>& onLoaded)
+{
+    return _reader->renderObject(Xml::parse(copy).child("copyData").child("object"), {}, onLoaded, true);
+}
+
+QString LoadSaveDocument::getXMLForPageCopy(const Ref<Page>& page)
+{
+    return _writer->copyOfPage(page);
+}
+
+void LoadSaveDocument::renderPageFromCopy(const QString& copy)
+{
+    _reader->renderPage(Xml::parse(copy).child("pages").child("page"));
+}
+
+void LoadSaveDocument::destroy()
+{
+    _writer->destroy();
+    _reader->destroy();
+}
+
+} // namespace vistrel

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/interfaces/INotification.h"
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+class IIconsIntFace;
+class TextField;
+class ZdButton;
+class ZdProgressBarSimple;
+
+/// The panel of one notification: an icon, a title, a line of text and a close button.
+class Notification : public Sprite, public virtual INotification {
+public:
+    static constexpr double HEIGHT = 50;
+    using Report = Callback<void(const Ref<Notification>&)>;
+
+    Notification(const NotificationOptions& options, NotificationStyle style, const Ref<IIconsIntFace>& icons);
+
+    /// `onRemoved` is called once, when the panel has collapsed; `onChanged` after every change.
+    void setCallbacks(Report onRemoved, Report onChanged);
+    /// Whether it is to be seen while that document is the current one.
+    bool belongsTo(const Ref<IDocument>& document) const;
+    /// The centre has listed it: the auto-hide that it was made with starts now.
+    void placed();
+    void setWidth(double width) override;
+    /// Less than HEIGHT while it collapses.
+    double shownHeight() const { return _shownHeight; }
+
+    Ref<IDocument> document() const override { return _document; }
+    bool isGlobalNotification() const override { return _global; }
+    int priority() const override { return _priority; }
+    QString title() const override { return _content.title; }
+    QString text() const override { return _content.text; }
+    NotificationStyle style() const override { return _content.style; }
+    bool forceOpen() const override { return _content.forceOpen; }
+    bool closeEnabled() const override { return _content.closeEnabled; }
+    void setCloseEnabled(bool enabled) override;
+
+    void changeTo(const NotificationChange& change) override;
+    void remove() override;
+    bool removed() const override { return _removed; }
+    void destroy() override;
+
+protected:
+    static constexpr double TEXT_X = 40;
+    Ref<TextField> textLine() const { return _textLine; }
+
+private:
+    void showContent();
+    void startAutoHide();
+    void setShownHeight(double height);
+    void collapsed();
+
+    Weak<IDocument> _document;
+    Weak<IIconsIntFace> _icons;
+    bool _global;
+    int _priority;
+    NotificationChange _content;
+    Report _onRemoved;
+    Report _onChanged;
+    Ref<TextField> _titleLine;
+    Ref<TextField> _textLine;
+    Ref<ZdButton> _closeButton;
+    Ref<Sprite> _icon;
+    double _width = 0;
+    double _shownHeight = HEIGHT;
+    bool _awaitsPlacement = true;
+    bool _collapsing = false;
+    bool _removed = false;
+};
+
+/// A notification with a progress bar in the place of its text.
+class NotificationProgress final : public Notification, public INotificationProgress {
+public:
+    NotificationProgress(const NotificationOptions& options, const Ref<IIconsIntFace>& icons);
+
+    void setProgress(double progress) override;
+    void setProgressVisible(bool visible);
+    void changeTo(const NotificationChange& change) override;
+    void destroy() override;
+
+private:
+    void askProgress() { setProgress(_progressFunction()); }
+
+    Callback<double()> _progressFunction;
+    Ref<ZdProgressBarSimple> _bar;
+};
+
+} // namespace vistrel

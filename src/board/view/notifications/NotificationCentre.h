@@ -1,0 +1,68 @@
+#pragma once
+
+#include "board/view/notifications/INotificationView.h"
+#include "core/interfaces/IContainsLanguage.h"
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+class IIconsIntFace;
+class TextField;
+class Tween;
+class ZdBaseTextButton;
+class ZdButton;
+class ZdThrowScroll;
+
+/// Stacks the notifications under a header that counts them and folds the list away. It fades in with the first
+/// notification and out after the last.
+class NotificationCentre final : public Sprite, public INotificationView, public IContainsLanguage {
+public:
+    explicit NotificationCentre(const Ref<IIconsIntFace>& icons, const QString& title = "# Notifications");
+
+    /// The first "#" stands for the number of notifications shown.
+    void setTitle(const QString& title);
+    bool opened() const { return _opened; }
+    /// From top to bottom; those that are held back are not among them.
+    const std::vector<Ref<Notification>>& shownItems() const { return _shown; }
+
+    void addItem(const Ref<Notification>& notification) override;
+    void removeItem(const Ref<Notification>& notification) override;
+    void repopulate(const std::vector<Ref<Notification>>& notifications, const Ref<IDocument>& document) override;
+    void open() override;
+    void close() override;
+    void update() override;
+    void resetLanguage() override;
+    void destroy() override;
+
+private:
+    bool holdsBack(const Ref<Notification>& notification) const;
+    bool scrolls() const;
+    void forget(const Ref<Notification>& notification);
+    void clearClosable();
+    void setOpened(bool opened);
+    double openness() const { return _openness; }
+    void setOpenness(double openness);
+    void showTitle();
+    void fadedOut();
+    void nextFrame();
+    void drawFrame();
+
+    QString _title;
+    std::vector<Ref<Notification>> _shown;
+    std::vector<Ref<Notification>> _heldBack;
+    Ref<TextField> _titleField;
+    Ref<ZdButton> _openButton;
+    Ref<ZdButton> _closeButton;
+    Ref<ZdBaseTextButton> _clearButton;
+    Ref<Sprite> _list = make<Sprite>();
+    Ref<ZdThrowScroll> _scroll;
+    Ref<Sprite> _scrollColumn;
+    double _listHeight = 0;
+    /// From 0, folded, to 1.
+    double _openness = 0;
+    bool _opened = false;
+    bool _fadedIn = false;
+    Ref<Tween> _fade;
+};
+
+} // namespace vistrel
