@@ -2,9 +2,10 @@
 
 #include "board/Vistrel.h"
 #include "board/logic/Document.h"
-#include "board/logic/MainSystemHolder.h"
-#include "board/logic/ZoomPan.h"
+#include "board/logic/canvas/WorkAreaOverlayController.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/view/MainSystemHolder.h"
 
 namespace vistrel {
 

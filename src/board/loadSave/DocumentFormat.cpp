@@ -40,7 +40,7 @@ QString file(const Envelope& envelope, const SvgBin& svgs, const std::vector<Med
     QString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     text += "<!DOCTYPE xml PUBLIC \"-//Zendrik//Vistrel 7.0//EN\" \"" + Xml::escaped(envelope.dtdAddress) + "\">\n";
     text += "<xml" + attribute("type", "vistrel") + attribute("version", envelope.version) +
-            attribute("minimumrequiredversion", MINIMUM_REQUIRED_VERSION) +
+            attribute("minimumrequiredversion", envelope.minimumRequiredVersion) +
             attribute("appversionname", envelope.device) + " >\n";
     text += "\t<libraries>\n\t</libraries>\n\t<documentProperties>\n";
     text += QString("\t\t<canvasSize sectorWidth=\"%1\" sectorHeight=\"%2\" />\n")

@@ -35,12 +35,12 @@ private:
 /// The rules of the document file that need no stage. docs/document-format.md describes it.
 namespace DocumentFormat {
 
-inline constexpr auto MINIMUM_REQUIRED_VERSION = "6.5.2";
 inline constexpr QSize DEFAULT_SECTOR_SIZE{1024, 576};
 
 struct Envelope {
     QString dtdAddress;
     QString version;
+    QString minimumRequiredVersion;
     QString device;
     QSize sectorSize;
 };

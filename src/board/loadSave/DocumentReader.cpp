@@ -3,10 +3,10 @@
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
 #include "board/loadSave/DocumentFormat.h"
-#include "board/logic/CanvasEngine.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageLoader.h"
 #include "board/logic/pageManager/PageManager.h"
@@ -15,8 +15,11 @@
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/system/FileDialog.h"
 #include "platform/system/Files.h"
+#include "platform/system/HostingPage.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -60,7 +63,7 @@ void DocumentReader::clearFor(const Xml& file)
     _document->setSectorHeight(size.height());
     // The user may have gone to another tab while the file was on its way.
     if (_mainApp.myDocumentManager->currentDocument() == _document)
-        _mainApp.myCanvasEngine->setCanvasSize(CanvasSize::Custom, size.width(), size.height());
+        _mainApp.myCanvasEngine->setCanvasSize(CanvasEngine::SIZECUSTOM, size.width(), size.height());
 }
 
 void DocumentReader::warnIfNewer(const Xml& file)
@@ -139,12 +142,12 @@ void DocumentReader::loadFromDisk(const QString& path, const Callback<void()>& o
         openPath(path, onParsed);
         return;
     }
-    CHOOSEFILE("Vistrel: (*.vistrel, *.kelvarn)", {"*.vistrel", "*.kelvarn"},
-               {this, [this, onParsed](const QString& chosen) {
-                    Logger::logOpenLocalFile("LoadSaveDocument::selectXMLHandler");
-                    if (_document)
-                        openPath(chosen, onParsed);
-                }});
+    FileDialog::open({.filters = {{"Vistrel: (*.vistrel, *.kelvarn)", "*.vistrel; *.kelvarn"}}},
+                     {this, [this, onParsed](const QString& chosen) {
+                          Logger::logOpenLocalFile("LoadSaveDocument::selectXMLHandler");
+                          if (_document)
+                              openPath(chosen, onParsed);
+                      }});
 }
 
 void DocumentReader::openPath(const QString& path, const Callback<void()>& onParsed)
@@ -155,13 +158,13 @@ void DocumentReader::openPath(const QString& path, const Callback<void()>& onPar
         fail("could not load xml file", "loadFileIoErrorListener");
     else if (!open(*bytes, true, onParsed))
         fail("could not render file", "loadXMLCompleteHandler");
-    else if (Config::device == Devices::WEB)
-        HOSTTITLE(Document::DEFAULT_TITLE);
+    else
+        HostingPage::call("setDocumentTitle", {Document::DEFAULT_TITLE});
 }
 
 void DocumentReader::loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed)
 {
-    // UNWIRED: ZdFlyoutArea::hideAll()
+    ZdFlyoutArea::hideAll();
     if (Config::device == Devices::DESKTOP)
         _document->pageManager()->toFirstPage();
     _document->setIsLoading(true);

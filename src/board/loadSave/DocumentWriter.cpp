@@ -17,7 +17,10 @@
 #include "core/config/Config.h"
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
+#include "platform/display/Stage.h"
+#include "platform/graphics/Images.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 
 namespace vistrel {
 
@@ -27,9 +30,17 @@ DocumentFormat::Medium mediumOf(const Ref<MediaControllerModel>& model)
 {
     if (!model->data.isEmpty())
         return {model->key, MediaController::MEDIATYPESOUND, model->data};
-    // A picture that came in a document goes out as the same bytes.
-    const QByteArray bytes = model->encodedImage.isEmpty() ? ENCODEPNG(model->image->image()) : model->encodedImage;
-    return {model->key, MediaController::MEDIATYPEIMAGE, bytes};
+    // Kept, so that a picture is not encoded again at every save and copy.
+    if (model->encodedImage.isEmpty())
+        model->encodedImage = Images::encodePng(model->image->image());
+    return {model->key, MediaController::MEDIATYPEIMAGE, model->encodedImage};
+}
+
+/// It is only named in files, and never fetched.
+QString dtdAddress()
+{
+    const QString host = Config::setting("CONSTANTS", "DTDHOST");
+    return "https://" + (host.isEmpty() ? "dtd.zendrik.example" : host) + "/vistrel/7.0.dtd";
 }
 
 } // namespace
@@ -38,7 +49,7 @@ QString DocumentWriter::collectDocument(const Callback<void(const QString&)>& on
                                         const Callback<void()>& onStarted)
 {
     // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
-    _mainApp.myToolManager->setActiveToolTo(TOOLARROW);
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     Logger::logGetDocumentXML(false, "LoadSaveDocument::getXMLForDocument");
 
     const Callback<void(const Ref<DocumentXMLGenerator>&)> collected{
@@ -55,7 +66,7 @@ QString DocumentWriter::collectDocument(const Callback<void(const QString&)>& on
 
 QString DocumentWriter::finishSave(const Ref<DocumentXMLGenerator>& save)
 {
-    _mainApp.myToolManager->setActiveToolTo(TOOLARROW);
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     std::erase(_saves, save);
     if (save->failedObjects > 0) {
         _mainApp.notificationController->showError({.title = Config::text("not_title_save_presentation"),
@@ -72,8 +83,9 @@ QString DocumentWriter::fileAround(const QString& body, const SvgBin& svgs) cons
     for (const auto& model : _mainApp.myMediaController->getNotUploadedMedia())
         media.push_back(mediumOf(model));
     return DocumentFormat::file(
-        {.dtdAddress = Config::DTDSERVER + "/vistrel/7.0.dtd",
+        {.dtdAddress = dtdAddress(),
          .version = Config::version,
+         .minimumRequiredVersion = Vistrel::minimumRequiredVersionNumber,
          .device = Config::device,
          .sectorSize = DocumentFormat::usableSectorSize(_document->sectorWidth(), _document->sectorHeight())},
         svgs, media, body);
@@ -162,12 +174,16 @@ void DocumentWriter::localSaveCollected(const QString& text)
 {
     if (const auto notification = std::exchange(_notification, {}))
         notification->changeTo({.title = notification->title(), .autoHide = 1, .closeEnabled = true});
-    ALERT(Config::text("opslaanGereed"), "", "VoteStoreResults", {this, [this, text] { offerFile(text); }}, "afbreken");
+    ZdAlert::show({.stage = _mainApp.stage(),
+                   .title = Config::text("opslaanGereed"),
+                   .buttons = {{Config::text("VoteStoreResults"),
+                                Callback<void()>(this, [this, text] { offerFile(text); }).held()},
+                               {Config::text("afbreken")}}});
 }
 
 void DocumentWriter::offerFile(const QString& text)
 {
-    LocalFiles::offer(_mainApp.notificationController, LocalFiles::datedName("'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'"),
+    LocalFiles::offer(_mainApp, "'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'", text.toUtf8());
                       text.toUtf8());
 }
 

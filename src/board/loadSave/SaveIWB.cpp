@@ -9,8 +9,10 @@
 #include "core/config/UserConfig.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
+#include "platform/display/Stage.h"
 #include "platform/net/HttpTransfer.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 
 namespace vistrel {
 
@@ -39,7 +41,10 @@ void SaveIWB::exportIWB()
 void SaveIWB::offerToStore()
 {
     // UNWIRED: the first button calls the current document's loadSaveManager()->saveAsFile()
-    ALERT("exportNotSavedAlertTitle", "exportNotSavedAlertDesc", "exportNotSavedAlertOke", "exportNotSavedAlertCancel");
+    ZdAlert::show({.stage = _mainApp.stage(),
+                   .title = Config::text("exportNotSavedAlertTitle"),
+                   .description = Config::text("exportNotSavedAlertDesc"),
+                   .buttons = {{Config::text("exportNotSavedAlertOke")}, {Config::text("exportNotSavedAlertCancel")}}});
 }
 
 void SaveIWB::exportStoredFile(const QString& databaseID)
@@ -53,7 +58,7 @@ void SaveIWB::exportStoredFile(const QString& databaseID)
     const auto done = [this, notification](const HttpReply& reply) {
         notification->changeTo(outcome(reply.ok()));
         if (reply.ok())
-            LocalFiles::askAndOffer(_mainApp.notificationController, Config::text("iwbBestandNuOpslaan"),
+            LocalFiles::askAndOffer(_mainApp, Config::text("iwbBestandNuOpslaan"),
                                     "'Vistrel_IWB_'dd_MM_yyyy_HH_mm'_.IWB'", reply.body);
     };
     const auto progressed = [notification](qint64 loaded, qint64 total) {

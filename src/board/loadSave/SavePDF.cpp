@@ -94,7 +94,7 @@ void SavePDF::addSector(const Ref<Page>& page, const QRectF& sector)
         return;
     const QSizeF size = _sectorSize * PIXELS_PER_UNIT;
     const auto picture = page->renderPageToBitmap(int(size.width()), int(size.height()), {.forcedRectangle = sector});
-    PDFADD(picture->image(), JPEG_QUALITY);
+    _pdf.addImagePage(picture->image(), JPEG_QUALITY);
 }
 
 void SavePDF::finish()
@@ -107,8 +107,8 @@ void SavePDF::finish()
                     .closeEnabled = true,
                     .icon = Icons::ICONFILEPDF,
                     .iconColor = BaseStyles::defaultColorBlue});
-    LocalFiles::askAndOffer(_mainApp.notificationController, Config::text("pdfBestandNuOpslaan"),
-                            "'presentation_'dd_MM_yyyy__HH_mm'.pdf'", PDFBYTES);
+    LocalFiles::askAndOffer(_mainApp, Config::text("pdfBestandNuOpslaan"), "'presentation_'dd_MM_yyyy__HH_mm'.pdf'",
+                            _pdf.bytes());
     destroy();
 }
 
@@ -119,7 +119,7 @@ void SavePDF::destroy()
         notification->remove();
     _document.reset();
     _pages.clear();
-    _pictures.clear();
+    _pdf = PdfWriter();
     _stepsDone = 0;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/object/Object.h"
+#include "platform/print/PdfWriter.h"
 
-#include <QByteArray>
 #include <QRectF>
 
-#include <deque>
 #include <vector>
 
 namespace vistrel {
@@ -39,7 +38,7 @@ private:
     std::vector<Weak<Page>> _pages;
     QSizeF _sectorSize;
     std::size_t _stepsDone = 0;
-    std::vector<QImage> _pictures;
+    PdfWriter _pdf;
     Ref<INotificationProgress> _notification;
 };
 

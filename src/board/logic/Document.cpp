@@ -3,14 +3,15 @@
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
 #include "board/loadSave/LoadSaveDocument.h"
-#include "board/logic/CanvasEngine.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
 #include "core/events/DocumentEvents.h"
+#include "platform/system/HostingPage.h"
 
 namespace vistrel {
 
@@ -31,7 +32,7 @@ void Document::init()
 void Document::setTitle(const QString& title)
 {
     _title = title;
-    HOSTTITLE(title);
+    HostingPage::call("setDocumentTitle", {title});
     dispatchEvent(DocumentEvent(DocumentEvent::TITLECHANGED));
 }
 

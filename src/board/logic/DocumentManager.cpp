@@ -1,12 +1,15 @@
 #include "board/logic/DocumentManager.h"
 
 #include "board/Vistrel.h"
-#include "board/logic/CanvasEngine.h"
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "core/config/Config.h"
 #include "core/events/DocumentEvents.h"
 #include "core/log/Logger.h"
+#include "platform/display/Stage.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 
 namespace vistrel {
 
@@ -34,7 +37,9 @@ void DocumentManager::newDocument(bool makeActive)
 void DocumentManager::showMaximumAlert()
 {
     _mainApp.myToolManager->finishTools();
-    // UNWIRED: ZdAlert::show, text "maxNumberOfDocumentsReached", a button "ok" that calls
+    ZdAlert::show({.stage = _mainApp.stage(),
+                   .description = Config::text("maxNumberOfDocumentsReached"),
+                   .buttons = {{Config::text("ok"), {_mainApp.myToolManager, &ToolManager::reActivateTool}}}});
     // myToolManager->reActivateTool()
 }
 
@@ -47,7 +52,7 @@ void DocumentManager::makeActiveDocument(const Ref<Document>& document)
     document->undoQueue()->setUndoQueueActive(_undoQueueActive);
     // The size comes first, because showing the page zooms to one of its sectors.
     if (_mainApp.myCanvasEngine && document->sectorWidth() != 0)
-        _mainApp.myCanvasEngine->setCanvasSize(CanvasSize::Custom, int(document->sectorWidth()),
+        _mainApp.myCanvasEngine->setCanvasSize(CanvasEngine::SIZECUSTOM, int(document->sectorWidth()),
                                                int(document->sectorHeight()));
     activate();
     if (document->initialized())

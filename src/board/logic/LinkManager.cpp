@@ -6,7 +6,7 @@
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkUtil.h"
 #include "board/logic/UndoQueue.h"
-#include "board/logic/ZoomPan.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
@@ -21,7 +21,6 @@ namespace {
 
 /// How far a page slides in when a link leads to it.
 constexpr double SLIDE_DISTANCE = 40;
-constexpr int CENTER_SECTOR = 4;
 
 std::vector<Ref<ILinkable>> linkables(const std::vector<Ref<StageObject>>& objects)
 {
@@ -117,7 +116,7 @@ void LinkManager::goToPage(const LinkModel& link)
     const auto pages = document->pageManager();
     const auto zoomPan = _mainApp.myZoomPan;
     const bool isSector = link.sector >= 0 && link.sector < int(ZoomPan::SECTORINDEXES.size());
-    const QString sector = ZoomPan::SECTORINDEXES.at(isSector ? link.sector : CENTER_SECTOR);
+    const QString sector = ZoomPan::SECTORINDEXES.at(isSector ? link.sector : ZoomPan::CENTER_SECTOR);
 
     if (link.pageNumber == pages->currentPageNumber()) {
         zoomPan->zoomToBounds(sector, {.keepSelection = true});
@@ -126,7 +125,7 @@ void LinkManager::goToPage(const LinkModel& link)
     if (const auto page = pages->getPage(link.pageNumber))
         document->undoQueue()->addCommand(make<CommandMovePage>(document, pages->currentPage(), page));
     zoomPan->zoomToBounds(sector, {.addToCommandQueue = false, .keepSelection = true, .zoomTime = 0s});
-    zoomPan->panSetOffset(SLIDE_DISTANCE, 0);
+    zoomPan->panSetOffset({SLIDE_DISTANCE, 0});
     zoomPan->zoomToBounds(sector, {.addToCommandQueue = false, .keepSelection = true});
 }
 

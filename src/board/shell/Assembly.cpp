@@ -1,7 +1,10 @@
 #include "board/shell/Assembly.h"
 
 #include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
+#include "board/loadSave/SaveIWB.h"
+#include "board/loadSave/SavePDF.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkManager.h"
 #include "board/media/BitmapContentLoader.h"
@@ -9,6 +12,7 @@
 #include "board/media/MediaController.h"
 #include "board/shell/NetworkNotice.h"
 #include "board/shell/ToolLogger.h"
+#include "board/view/notifications/NotificationCentre.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "core/input/MouseInputControler.h"
@@ -83,7 +87,8 @@ void buildBars(Vistrel& app)
 
 void buildEditing(Vistrel& app)
 {
-    // UNWIRED: myPDFexport, myIWBexport
+    app.myPDFexport = make<SavePDF>(app);
+    app.myIWBexport = make<SaveIWB>(app);
 
     // UNWIRED: myImport
 
@@ -144,8 +149,8 @@ void Assembly::buildDesktopWindows(Vistrel& app, const Ref<IVistrelHostBridge>& 
 
 void Assembly::buildStageServices(Vistrel& app)
 {
-    // UNWIRED: notificationCentre (titled Config::text("notifications"), added to the stage itself) and
-    // notificationController
+    app.notificationCentre = app.stage()->addChild(make<NotificationCentre>(&app, Config::text("notifications")));
+    app.notificationController = make<NotificationController>(app, app.notificationCentre);
 
     app.backgroundParts.push_back(make<NetworkNotice>(app));
     ZdButton::useBitmaps = true;

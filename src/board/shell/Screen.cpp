@@ -1,6 +1,7 @@
 #include "board/shell/Screen.h"
 
 #include "board/logic/DocumentManager.h"
+#include "board/view/notifications/NotificationCentre.h"
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
 #include "core/input/MouseInputControler.h"
@@ -68,8 +69,11 @@ void Screen::applyScale()
 
     // UNWIRED: mcDocumentTabBar takes tabBarHeight * _scale as its current height
 
-    // UNWIRED: notificationCentre is scaled to 0.7 * _scale and, under a tab bar, put at (10 * _scale,
-    // Config::topBarMenuSize + 10 * _scale)
+    if (const auto centre = _app.notificationCentre) {
+        constexpr double CENTRE_SCALE = 0.7, CENTRE_MARGIN = 10;
+        centre->setScale(CENTRE_SCALE * _scale);
+        centre->setPosition(CENTRE_MARGIN * _scale, CENTRE_MARGIN * _scale + Config::topBarMenuSize);
+    }
 
     EventCentral::dispatchEvent(StageScaleEvent(_scale));
 }

@@ -9,6 +9,7 @@
 #include "board/shell/LoadChain.h"
 #include "board/shell/Screen.h"
 #include "board/shell/ToolLogger.h"
+#include "board/view/notifications/NotificationCentre.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "core/config/UserConfig.h"
@@ -118,7 +119,7 @@ void Session::renew()
 
     Config::resetLanguageOfAll();
 
-    // UNWIRED: notificationCentre takes Config::text("notifications") as its title
+    _app.notificationCentre->setTitle(Config::text("notifications"));
 
     // UNWIRED: menubar->reloadMainMenuBar(), myDrawToolbar->reloadDrawToolBar()
 

@@ -2,8 +2,8 @@
 
 #include "board/Vistrel.h"
 #include "board/loadSave/DocumentFormat.h"
-#include "board/logic/CanvasEngine.h"
 #include "board/logic/Document.h"
+#include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/pageManager/BackgroundLayer.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/PageThumbnail.h"

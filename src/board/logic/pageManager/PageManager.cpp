@@ -5,19 +5,20 @@
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
 #include "board/logic/LinkManager.h"
-#include "board/logic/MainSystemHolder.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
-#include "board/logic/ZoomPan.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/BackgroundLayer.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageLoader.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
 #include "board/stageObjects/StageObjectGroup.h"
+#include "board/view/MainSystemHolder.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "platform/object/UncaughtErrors.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -179,7 +180,7 @@ void PageManager::clearAllPages(bool addFirstPage)
 {
     finishWork();
     stopLoading();
-    // UNWIRED: ZdFlyoutArea::hideAll()
+    ZdFlyoutArea::hideAll();
     for (const auto& page : _pages)
         page->destroy();
     _currentPage.reset();

@@ -99,7 +99,7 @@ void SmartObjectsLayer::registerStageObject(const Ref<StageObject>& object)
 {
     _register.insert(object);
     const auto tools = _mainApp.myToolManager;
-    if (Config::SUPPORTSTOUCHPOINTS && tools && tools->getActiveTool() == TOOLARROW)
+    if (Config::SUPPORTSTOUCHPOINTS && tools && tools->getActiveTool() == ToolManager::TOOLARROW)
         stageObjectMultiTouchMode(object, true);
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/links/ZdBaseTextButton.h"
+#include "widgets/ui/scrolling/ThinScrollBar.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 #include <cmath>
@@ -53,7 +54,15 @@ NotificationCentre::NotificationCentre(const Ref<IIconsIntFace>& icons, const QS
     _closeButton = addButton(Icons::ICONARROWUP, &NotificationCentre::close);
     _closeButton->setVisible(false);
 
-    SCROLLSETUP
+    _scroll = addChild(make<ZdThrowScroll>(
+        {.content = _list, .bounds = {{}, LIST_SIZE}, .drawBackground = false, .useScrollBar = true}));
+    _scroll->setPosition(1, HEADER_HEIGHT);
+    _scrollColumn = addChild(make<Sprite>());
+    _scrollColumn->graphics().fillRect({0, 0, 35, 254}, BaseStyles::colorWhite);
+    _scrollColumn->setPosition(414, HEADER_HEIGHT);
+    _scrollColumn->addChild(_scroll->scrollBar())->setPosition(4, 4);
+    _scroll->scrollBar()->updateLength(246);
+
     resetLanguage();
     showTitle();
     Config::containsLanguageClasses.emplace_back(this);
