@@ -52,8 +52,8 @@ void DocumentManager::makeActiveDocument(const Ref<Document>& document)
     document->undoQueue()->setUndoQueueActive(_undoQueueActive);
     // The size comes first, because showing the page zooms to one of its sectors.
     if (_mainApp.myCanvasEngine && document->sectorWidth() != 0)
-        _mainApp.myCanvasEngine->setCanvasSize(CanvasEngine::SIZECUSTOM, int(document->sectorWidth()),
-                                               int(document->sectorHeight()));
+        _mainApp.myCanvasEngine->setCanvasSize(CanvasEngine::SIZECUSTOM, document->sectorWidth(),
+                                               document->sectorHeight());
     activate();
     if (document->initialized())
         dispatchEvent(DocumentManagerEvent(DocumentManagerEvent::ACTIVEDOCUMENTCHANGED));

@@ -69,7 +69,7 @@ void Screen::applyScale()
 
     // UNWIRED: mcDocumentTabBar takes tabBarHeight * _scale as its current height
 
-    if (const auto centre = _app.notificationCentre) {
+    if (const auto centre = _mainApp.notificationCentre) {
         constexpr double CENTRE_SCALE = 0.7, CENTRE_MARGIN = 10;
         centre->setScale(CENTRE_SCALE * _scale);
         centre->setPosition(CENTRE_MARGIN * _scale, CENTRE_MARGIN * _scale + Config::topBarMenuSize);

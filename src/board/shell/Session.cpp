@@ -119,7 +119,7 @@ void Session::renew()
 
     Config::resetLanguageOfAll();
 
-    _app.notificationCentre->setTitle(Config::text("notifications"));
+    _mainApp.notificationCentre->setTitle(Config::text("notifications"));
 
     // UNWIRED: menubar->reloadMainMenuBar(), myDrawToolbar->reloadDrawToolBar()
 

@@ -45,8 +45,7 @@ void PageLoader::nextFrame()
         finish();
         return;
     }
-    if (_startedCount == _objects.size() || _startedCount - _loadedCount >= MAX_LOAD_ACTIONS ||
-        waitsForPictures(_objects[_startedCount]))
+    if (_startedCount == _objects.size() || _startedCount - _loadedCount >= MAX_LOAD_ACTIONS)
         return;
     const Xml object = _objects[_startedCount++];
     _page->document()->loadSaveDocumentXML()->renderSingleXMLObject(object, _page->smartObjectsLayer(),
