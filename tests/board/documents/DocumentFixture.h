@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BoardTest.h"
 #include "board/Vistrel.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
@@ -11,6 +10,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObjectGroup.h"
+#include "boardSupport/BoardTest.h"
 #include "core/config/Config.h"
 #include "platform/data/Xml.h"
 

@@ -1,0 +1,179 @@
+#include "DocumentFixture.h"
+#include "board/loadSave/DocumentFormat.h"
+#include "board/loadSave/SaveIWB.h"
+#include "board/loadSave/SavePDF.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+#include "support/TestDesktop.h"
+
+#include <QProcess>
+
+namespace vistrel {
+
+namespace {
+
+const QString DRAWING = R"(<object objectType="svgPath" ref="7" x="10" scaleX="1" scaleY="1"/>)";
+
+QString fileWith(const QString& pages, const QString& rootAttributes = {}, const QString& properties = {})
+{
+    return "<xml " + rootAttributes + ">" + properties +
+           R"(<media><mediadata objectType="svgPath" ref="7"><![CDATA[<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><circle r="9"/></svg>]]></mediadata>)"
+           R"(<mediadata objectType="svgPath" ref="8">broken</mediadata></media><pages>)" +
+           pages + "</pages></xml>";
+}
+
+} // namespace
+
+class DocumentFile : public DocumentFixture {
+protected:
+    void open(const QString& text, const Callback<void()>& onParsed = {})
+    {
+        const QString path = Paths::cacheFolder() + "/lesson.kelvarn";
+        ASSERT_TRUE(Files::write(path, text.toUtf8()));
+        loadSave()->loadXMLFromDisk(path, onParsed);
+    }
+    void awaitPages()
+    {
+        ASSERT_TRUE(waitFor([&] { return !document()->isLoading(); }));
+    }
+};
+
+TEST_F(DocumentFile, ALocalSaveWritesTheFixedLines)
+{
+    app->myCanvasEngine->setCanvasSize(CanvasEngine::SIZE169);
+    addSquare({5, 0});
+    pages()->newPage()->backgroundLayer()->writingDirection = "\"<&";
+    testDesktop().chosenFile = Paths::cacheFolder() + "/saved";
+    loadSave()->saveDocumentToDisk();
+    ASSERT_TRUE(waitFor([&] { return Files::read(testDesktop().chosenFile).has_value(); }));
+
+    EXPECT_EQ(testDesktop().dialogs.at(0).fileName, "Vistrel_16_03_2020_10_08_.vistrel");
+    const QString noBackground =
+        R"(sideline="false" backgroundscale="NaN" backgroundIdentifier="0" backgroundKeySmall="" backgroundKeyLarge="">)";
+    EXPECT_EQ(QString::fromUtf8(*Files::read(testDesktop().chosenFile)),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE xml PUBLIC \"-//Zendrik//Vistrel 7.0//EN\" \"https://dtd.zendrik.example/vistrel/7.0.dtd\">\n"
+              "<xml type=\"vistrel\" version=\"8.1\" minimumrequiredversion=\"6.5.2\" appversionname=\"desktop\" >\n"
+              "\t<libraries>\n\t</libraries>\n"
+              "\t<documentProperties>\n\t\t<canvasSize sectorWidth=\"1024\" sectorHeight=\"576\" "
+              "/>\n\t</documentProperties>\n"
+              "\t<media>\n\t</media>\n\t<pages>\n"
+              "\t\t<page pageIndex=\"0\" writingDirection=\"null\" " +
+                  noBackground +
+                  "\n\t\t\t<object x=\"5\" />\n\n\t\t</page>\n\n"
+                  "\t\t<page pageIndex=\"1\" writingDirection=\"&quot;&lt;&amp;\" " +
+                  noBackground +
+                  "\n\n\t\t</page>\n\n"
+                  "\t</pages>\n</xml>\n");
+}
+
+TEST_F(DocumentFile, ASlowSaveGoesInSlicesAndReportsWhatIsMissing)
+{
+    for (int x = 1; x <= 4; ++x)
+        addSquare({double(x), 0})->writingMilliseconds = 130;
+    pages()->newPage();
+    addSquare({9, 0});
+    pages()->newPage();
+    addSquare()->failsToWrite = true;
+
+    QString text;
+    int started = 0;
+    EXPECT_EQ(loadSave()->getDocumentAsXmlString({unowned, [&](const QString& file) { text = file; }},
+                                                 {unowned, [&] { ++started; }}),
+              "");
+    pages()->clearAndRemovePage(1);
+    ASSERT_TRUE(waitFor([&] { return !text.isEmpty(); }));
+
+    const auto saved = Xml::parse(text).child("pages").children();
+    EXPECT_EQ(started, 1);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].children().size(), 4);
+    EXPECT_EQ(saved[1].attribute("pageIndex"), "1");
+    EXPECT_TRUE(saved[1].children().empty());
+    advance(1s);
+    EXPECT_TRUE(shows("not_sub_save_presentation_objects_missing"));
+}
+
+TEST_F(DocumentFile, OpeningLosesOnlyTheDamagedObjects)
+{
+    open(fileWith("<page>" + DRAWING + R"(<object objectType="new"/><object objectType="svgPath" ref="8"/>)" + DRAWING +
+                      "</page><page/><page>" + DRAWING + "</page>",
+                  R"(minimumrequiredversion="9.0")",
+                  R"(<documentProperties><canvasSize sectorWidth="0" sectorHeight="x"/></documentProperties>)"));
+    advanceFrames(1);
+    EXPECT_EQ(layer()->numChildren(), 1);
+    awaitPages();
+    advance(1s);
+    EXPECT_TRUE(shows("not_sub_file_wrong_version"));
+    EXPECT_TRUE(shows("not_sub_load_presentation_complete"));
+    EXPECT_EQ(layer()->objectCount(), 2);
+    EXPECT_EQ(app->myCanvasEngine->canvasHeight(), 576);
+
+    pages()->duplicatePage(pages()->currentPage());
+    EXPECT_EQ(pages()->currentPageNumber(), 1);
+    const QString saved = loadSave()->getDocumentAsXmlString();
+    EXPECT_EQ(saved.count("<mediadata"), 1);
+    EXPECT_EQ(saved.count("<object "), 5);
+}
+
+TEST_F(DocumentFile, AFileThatDoesNotParseChangesNothing)
+{
+    addSquare();
+    open("<xml><pages><page>", [] { ADD_FAILURE(); });
+    advance(1s);
+    EXPECT_TRUE(shows("not_sub_load_presentation_failed"));
+    EXPECT_EQ(layer()->objectCount(), 1);
+    EXPECT_FALSE(document()->isLoading());
+}
+
+TEST_F(DocumentFile, LoadsMayOverlap)
+{
+    open(fileWith("<page>" + DRAWING.repeated(50) + "</page>"));
+    advanceFrames(3);
+    open(fileWith("<page>" + DRAWING.repeated(3) + "</page>"));
+    loadSave()->renderFullScene(Xml::parse("<xml><pages><page/></pages></xml>"), false);
+    awaitPages();
+    EXPECT_EQ(pages()->pageCount(), 2);
+    EXPECT_EQ(pages()->currentPageNumber(), 1);
+    EXPECT_EQ(pages()->getPage(0)->smartObjectsLayer()->numChildren(), 3);
+}
+
+TEST(DocumentFormat, ReadsVersionsAndBackgroundsLeniently)
+{
+    EXPECT_TRUE(DocumentFormat::isNewerVersion("8.1.1", "8.1"));
+    EXPECT_TRUE(DocumentFormat::isNewerVersion("10", "8.1"));
+    EXPECT_FALSE(DocumentFormat::isNewerVersion("8.1.0", "8.1"));
+    const auto read = [](const char* page) { return DocumentFormat::readBackground(Xml::parse(page)); };
+    EXPECT_EQ(read(R"(<page backgroundIdentifier="bg7x"/>)").id, 7);
+    EXPECT_EQ(read(R"(<page backgroundscale="NaN"/>)").scale, 1);
+    EXPECT_FALSE(
+        read(R"(<page backgroundIdentifier="undefined" backgroundKeySmall="null" backgroundKeyLarge="a"/>)").exists());
+}
+
+TEST_F(DocumentFile, ThePdfHasAPageForEachSectorWithAnObject)
+{
+    addSquare({-1024, -576});
+    addSquare({900, 450});
+    pages()->newPage();
+    testDesktop().chosenFile = Paths::cacheFolder() + "/export.pdf";
+    app->myPDFexport->save(document(), 1024, 576);
+    ASSERT_TRUE(waitFor([&] { return shows("pdfBestandNuOpslaan"); }));
+    click(findByText(Config::text("ok")));
+    ASSERT_TRUE(waitFor([&] { return Files::read(testDesktop().chosenFile).has_value(); }));
+
+    const QString prefix = Paths::cacheFolder() + "/page";
+    ASSERT_EQ(QProcess::execute("pdftoppm", {"-png", "-scale-to", "1024", testDesktop().chosenFile, prefix}), 0);
+    EXPECT_LT(QImage(prefix + "-1.png").pixelColor(950, 574).green(), 30);
+    EXPECT_LT(QImage(prefix + "-2.png").pixelColor(50, 124).green(), 30);
+    EXPECT_FALSE(Files::read(prefix + "-3.png"));
+}
+
+TEST_F(DocumentFile, AFailedExchangeExportOffersNothing)
+{
+    app->myIWBexport->exportStoredFile("no such&file");
+    EXPECT_TRUE(waitFor([&] { return shows("not_sub_iwb_export_failed"); }));
+    EXPECT_FALSE(shows("iwbBestandNuOpslaan"));
+}
+
+} // namespace vistrel
