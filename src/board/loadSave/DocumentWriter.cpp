@@ -184,7 +184,6 @@ void DocumentWriter::localSaveCollected(const QString& text)
 void DocumentWriter::offerFile(const QString& text)
 {
     LocalFiles::offer(_mainApp, "'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'", text.toUtf8());
-                      text.toUtf8());
 }
 
 void DocumentWriter::destroy()

@@ -21,7 +21,7 @@ class Square final : public StageObjectExtended {
 public:
     Square(Vistrel& app, QPointF position) : StageObjectExtended(app, app.currentPage()->smartObjectsLayer(), "square")
     {
-        graphics().fillRect({0, 0, 100, 100}, 0xFF0000);
+        _face->graphics().fillRect({0, 0, 100, 100}, 0xFF0000);
         setPosition(position);
     }
     Ref<StageObject> loadXML(const Xml&, bool) override { return this; }
@@ -31,6 +31,7 @@ public:
 
 private:
     void onConstructed() override { addToLayer(); }
+    Ref<DisplayObject> content() const override { return _face; }
     QString getSaveXMLInternal(int, int, bool) override
     {
         Clock::advance(writingMilliseconds);
@@ -38,6 +39,8 @@ private:
             throw std::runtime_error("broken");
         return QString("\t\t\t<object x=\"%1\" />\n").arg(x());
     }
+
+    Ref<Sprite> _face = addChild(make<Sprite>());
 };
 
 class DocumentFixture : public BoardTest {
