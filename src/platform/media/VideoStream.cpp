@@ -1,0 +1,134 @@
+#include "platform/media/VideoStream.h"
+
+#include "platform/time/EventLoop.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace vistrel {
+
+struct VideoStream::Player {
+    QAudioOutput audio;
+    QVideoSink sink;
+    QMediaPlayer player;
+    QVideoFrame frame;
+    /// The frame once it has been asked for; one that is never painted is never converted.
+    QImage picture;
+    /// Until the first picture or a failure.
+    std::optional<EventLoop::Work> opening{std::in_place};
+    /// Last, so that no notice arrives while the others are taken down.
+    QObject receiver;
+};
+
+VideoStream::VideoStream() = default;
+VideoStream::~VideoStream() = default;
+
+void VideoStream::play(const QString& address)
+{
+    destroy();
+    const QUrl url(address);
+    if (url.scheme() != "http" && url.scheme() != "https")
+        return dispatchLater(IO_ERROR);
+
+    _player = std::make_unique<Player>();
+    QMediaPlayer& player = _player->player;
+    const QObject* receiver = &_player->receiver;
+    QObject::connect(&_player->sink, &QVideoSink::videoFrameChanged, receiver, [this](const QVideoFrame& frame) {
+        if (!frame.isValid())
+            return;
+        _player->frame = frame;
+        _player->picture = {};
+        _player->opening.reset();
+        dispatchLater(Event::CHANGE);
+    });
+    QObject::connect(&player, &QMediaPlayer::durationChanged, receiver, [this](qint64 duration) {
+        if (duration > 0)
+            dispatchLater(META_DATA);
+    });
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, receiver, [this](QMediaPlayer::MediaStatus status) {
+        if (status != QMediaPlayer::EndOfMedia)
+            return;
+        _paused = true;
+        _player->opening.reset();
+        dispatchLater(Event::COMPLETE);
+    });
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, receiver, [this] {
+        _player->player.disconnect(&_player->receiver);
+        _player->opening.reset();
+        _paused = true;
+        dispatchLater(IO_ERROR);
+    });
+
+    setVolume(_volume);
+    player.setAudioOutput(&_player->audio);
+    player.setVideoSink(&_player->sink);
+    _paused = false;
+    player.setSource(url);
+    player.play();
+}
+
+/// Listeners may destroy the stream, which must not happen inside the player's own notice.
+void VideoStream::dispatchLater(EventType<Event> type)
+{
+    const EventLoop::Turn turn;
+    EventLoop::post({this, [this, type] { dispatchEvent(Event(type)); }});
+}
+
+void VideoStream::pause()
+{
+    if (_player && !std::exchange(_paused, true))
+        _player->player.pause();
+}
+
+void VideoStream::resume()
+{
+    if (_player && std::exchange(_paused, false))
+        _player->player.play();
+}
+
+void VideoStream::seek(double position)
+{
+    if (!_player)
+        return;
+    // A player that has reached the end forgets a position unless it is paused first.
+    if (_player->player.playbackState() == QMediaPlayer::StoppedState)
+        _player->player.pause();
+    _player->player.setPosition(qint64(qBound(0.0, position, duration())));
+}
+
+double VideoStream::time() const
+{
+    return _player ? double(_player->player.position()) : 0;
+}
+
+double VideoStream::duration() const
+{
+    return _player ? std::max(0.0, double(_player->player.duration())) : 0;
+}
+
+void VideoStream::setVolume(double volume)
+{
+    _volume = qBound(0.0, volume, 1.0);
+    if (_player)
+        _player->audio.setVolume(float(_volume));
+}
+
+QImage VideoStream::picture() const
+{
+    if (!_player)
+        return {};
+    if (_player->picture.isNull() && _player->frame.isValid())
+        _player->picture = _player->frame.toImage();
+    return _player->picture;
+}
+
+void VideoStream::destroy()
+{
+    _player.reset();
+    _paused = true;
+    EventLoop::cancelAll(this);
+}
+
+} // namespace vistrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace vistrel {
+
+/// A video that plays, with its sound, while it comes in; a Video shows it. It dispatches Event::CHANGE for every new
+/// picture and Event::COMPLETE at its end, and plays for as long as something owns it. Times are milliseconds.
+class VideoStream final : public EventDispatcher {
+public:
+    /// The duration is known.
+    static constexpr EventType<Event> META_DATA{"metaData"};
+    /// The address does not answer, or holds no video.
+    static constexpr EventType<Event> IO_ERROR{"ioError"};
+
+    VideoStream();
+    ~VideoStream() override;
+
+    /// Starts an http or https address from its beginning.
+    void play(const QString& address);
+    void pause();
+    /// After the end it starts over.
+    void resume();
+    void seek(double position);
+
+    bool paused() const { return _paused; }
+    double time() const;
+    double duration() const;
+    /// From 0 to 1.
+    double volume() const { return _volume; }
+    void setVolume(double volume);
+    /// The present picture; null before the first.
+    QImage picture() const;
+
+    /// Closes the stream.
+    void destroy() override;
+
+private:
+    struct Player;
+
+    void dispatchLater(EventType<Event> type);
+
+    std::unique_ptr<Player> _player;
+    double _volume = 1;
+    bool _paused = true;
+};
+
+} // namespace vistrel
