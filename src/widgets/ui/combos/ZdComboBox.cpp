@@ -1,0 +1,184 @@
+#include "widgets/ui/combos/ZdComboBox.h"
+
+#include "platform/display/Stage.h"
+#include "platform/tween/Tween.h"
+#include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr double FIELD_HEIGHT = 27, ARROW_SIZE = 23;
+
+} // namespace
+
+ZdComboBox::ZdComboBox(const Options& options)
+    : _options(options),
+      _label(addChild(make<ZdInputField>(QString(), options.labelText, options.width))),
+      _arrow(addChild(make<ZdButton>({.width = ARROW_SIZE,
+                                      .height = ARROW_SIZE,
+                                      .icon = options.arrowIcon,
+                                      .onClick = {this, &ZdComboBox::toggle}})))
+{
+    _label->activateListeners(false);
+    _label->setMouseEnabled(true);
+    _label->setMouseChildren(false);
+    _label->setTabChildren(false);
+    _label->setButtonMode(true);
+    _arrow->setPosition(options.width - ARROW_SIZE - 2, 2);
+    addChild(_window);
+    drawBack();
+    addEventListener(Event::ADDED_TO_STAGE, {this, &ZdComboBox::watchStage});
+    addEventListener(Event::REMOVED_FROM_STAGE, {this, &ZdComboBox::watchStage});
+    ZdComboBox::activateListeners(true);
+}
+
+void ZdComboBox::addItems(const std::vector<Ref<IZdComboBoxItem>>& items)
+{
+    for (const auto& item : items) {
+        item->setId(int(_items.size()));
+        _items.push_back(item);
+        _list->addChild(item->view());
+    }
+    drawBack();
+}
+
+void ZdComboBox::clear()
+{
+    deselect();
+    _label->setText({});
+    for (const auto& item : std::exchange(_items, {}))
+        item->destroy();
+    _list->removeChildren();
+    drawBack();
+}
+
+void ZdComboBox::drawBack()
+{
+    _listHeight = 1;
+    for (const auto& item : _items) {
+        item->view()->setPosition(1, _listHeight);
+        _listHeight += item->view()->height() + 1;
+    }
+    const QRectF box(0, 0, _options.width, _listHeight = std::max(_listHeight, 2.0));
+    _list->graphics().clear();
+    DrawRoundedBox::drawContentBox(_list->graphics(), box, {.color = BaseStyles::subButtonBackground});
+    _window->setScrollRect(box);
+    _window->setY(_options.direction == Direction::Down ? FIELD_HEIGHT : -_listHeight);
+    Tween::to(_list, 0s, {.y = listPosition()});
+}
+
+double ZdComboBox::listPosition() const
+{
+    return (_isOpen ? 1 : _listHeight) * (_options.direction == Direction::Down ? -1 : 1);
+}
+
+void ZdComboBox::open()
+{
+    if (_forceOnTop)
+        raise();
+    slide(true);
+}
+
+void ZdComboBox::slide(bool open)
+{
+    if (std::exchange(_isOpen, open) != open)
+        Tween::to(_list, 0.2s, {.y = listPosition()});
+}
+
+void ZdComboBox::select(int index)
+{
+    if (index >= 0 && index < std::ssize(_items))
+        selectItem(Ref<IZdComboBoxItem>(_items[index]), true);
+}
+
+void ZdComboBox::selectByID(int id, bool triggerCallback)
+{
+    const auto found = std::ranges::find_if(_items, [id](const auto& item) { return item->id() == id; });
+    if (found != _items.end())
+        selectItem(Ref<IZdComboBoxItem>(*found), triggerCallback);
+}
+
+void ZdComboBox::selectItem(const Ref<IZdComboBoxItem>& item, bool triggerCallback)
+{
+    deselect();
+    _selected = item;
+    item->setSelected(true);
+    const auto graphical = item.as<IZdComboBoxItemGraphical>();
+    if (_options.updateOnSelect && graphical && graphical->hasSelectedContainer())
+        _selectedContainer = addChildAt(graphical->getSelectedContainer(), 1);
+    else if (_options.updateOnSelect)
+        setLabelText(item->text());
+    showError(false);
+    if (_options.closeOnSelect)
+        close();
+    if (triggerCallback)
+        reportChange();
+}
+
+void ZdComboBox::deselect()
+{
+    if (const auto previous = std::exchange(_selected, {}))
+        previous->setSelected(false);
+    removeChild(std::exchange(_selectedContainer, {}));
+}
+
+void ZdComboBox::reset()
+{
+    deselect();
+    setLabelText(_options.labelText);
+}
+
+void ZdComboBox::setLabelText(const QString& text)
+{
+    _label->setText(text);
+}
+
+void ZdComboBox::showError(bool state)
+{
+    _label->showError(state);
+}
+
+void ZdComboBox::activateListeners(bool state)
+{
+    _armed = state;
+    _label->setEventListener(state, MouseEvent::MOUSE_UP, {this, &ZdComboBox::toggle});
+    _list->setEventListener(state, MouseEvent::MOUSE_UP, {this, &ZdComboBox::releasedInList});
+    _arrow->activateListeners(state);
+    for (const auto& item : _items)
+        item->activateListeners(state);
+}
+
+void ZdComboBox::watchStage(Event& event)
+{
+    for (const bool capture : {true, false})
+        stage()->setEventListener(event.type == Event::ADDED_TO_STAGE, MouseEvent::MOUSE_UP,
+                                  {this, &ZdComboBox::releasedOnStage}, {.capture = capture});
+}
+
+void ZdComboBox::releasedOnStage(MouseEvent& event)
+{
+    // The target counts, not the point: by the time a release bubbles, the box may have been filled anew.
+    if (_armed && !contains(event.targetAs<DisplayObject>()))
+        close();
+}
+
+void ZdComboBox::releasedInList(MouseEvent& event)
+{
+    if (const auto item = event.targetAs<IZdComboBoxItem>())
+        selectItem(item, true);
+}
+
+void ZdComboBox::destroy()
+{
+    activateListeners(false);
+    clear();
+    _label->destroy();
+    _arrow->destroy();
+    _options.onChange = {};
+    removeChildren();
+}
+
+} // namespace vistrel
