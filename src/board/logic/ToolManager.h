@@ -6,6 +6,7 @@
 
 namespace vistrel {
 
+class IBrushProperties;
 class Vistrel;
 
 /// The one place that switches tool modes: it turns the engines on and off, and tells the event hub.
@@ -35,6 +36,8 @@ public:
     bool drawToolActive() const;
     bool lineToolActive() const;
     bool recognitionToolActive() const;
+    /// The engine that draws or erases in the active mode, if any.
+    Ref<IBrushProperties> activeEngine() const;
 
 private:
     struct Mode {

@@ -24,6 +24,7 @@ public:
 private:
     Vistrel& _mainApp;
     Ref<Sprite> _canvasLayer = make<Sprite>();
+    Ref<Sprite> _canvasArea = make<Sprite>();
     Ref<Sprite> _canvasLayerMiniTools = make<Sprite>();
 };
 

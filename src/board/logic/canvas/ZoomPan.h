@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants/WorkAreas.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/Clock.h"
 
@@ -17,7 +18,6 @@ public:
     /// The names of the sectors, row by row from the top left.
     static inline const QStringList SECTORINDEXES{"linksBoven", "middenBoven", "rechtsBoven", "links",      "center",
                                                   "rechts",     "linksOnder",  "middenOnder", "rechtsOnder"};
-    static constexpr int CENTER_SECTOR = 4;
     static constexpr double ZOOM_STEP = 0.1, MIN_ZOOM = 0.3, MAX_ZOOM = 20;
 
     struct Fit {
@@ -29,8 +29,10 @@ public:
     };
 
     explicit ZoomPan(Vistrel& mainApp);
+    /// An unknown name means the middle sector.
+    static int sectorIndex(const QString& name);
 
-    /// Fits that sector between the tab bar and the menu bar. An unknown name means the middle one.
+    /// Fits that sector between the tab bar and the menu bar.
     void zoomToBounds(const QString& gridLocation, const Fit& options);
     void zoomToBounds(const QString& gridLocation = "center") { zoomToBounds(gridLocation, {}); }
     void zoomFullsize() { zoomToBounds(currentSectorName()); }
@@ -66,7 +68,6 @@ private:
     QRectF viewport() const;
     double fitScale();
     void recordZoom(double step);
-    void glide(double scale, QPointF position, Duration time);
     void viewSettled();
     void startPan(MouseEvent& event);
     void pan(MouseEvent& event);
@@ -78,7 +79,7 @@ private:
     };
 
     Vistrel& _mainApp;
-    int _currentSector = CENTER_SECTOR;
+    int _currentSector = WorkAreas::MIDDLECENTER;
     double _currentZoomLevel = 1;
     double _defaultZoomLevel = 1;
     QSizeF _fittedSize{0, 0};

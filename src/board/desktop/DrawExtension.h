@@ -1,0 +1,36 @@
+#pragma once
+
+#include "board/desktop/IDrawExtension.h"
+#include "board/draw/InkStroke.h"
+#include "platform/display/Sprite.h"
+
+#include <map>
+
+namespace vistrel {
+
+/// The content of the drawing window: the live ink of any number of pointers. It takes no input itself, so the bars
+/// under it stay within reach of another finger.
+class DrawExtension final : public Sprite, public IDrawExtension {
+public:
+    DrawExtension();
+
+    void setDrawController(const Ref<IDrawExtensionController>& controller) override { _controller = controller; }
+    void setSize(QSize size) override { setScrollRect(QRectF(QPointF(), size)); }
+    void setLayerVisible(bool visible) override { setVisible(visible); }
+    void setDrawType(const QString& toolMode, const BrushSettings& brush) override;
+    void externalMouseDown(int pointer, QPointF point) override;
+    bool externalMouseMove(int pointer, QPointF point) override;
+    bool externalMouseUp(int pointer, QPointF point) override;
+    void activateListeners(bool state) override;
+    void destroy() override { activateListeners(false); }
+
+private:
+    void handOver(int pointer);
+
+    Weak<IDrawExtensionController> _controller;
+    QString _toolMode;
+    BrushSettings _brush;
+    std::map<int, InkStroke> _strokes;
+};
+
+} // namespace vistrel

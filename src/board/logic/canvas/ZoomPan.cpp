@@ -1,0 +1,219 @@
+#include "board/logic/canvas/ZoomPan.h"
+
+#include "board/Vistrel.h"
+#include "board/commands/ViewCommands.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/canvas/WorkAreaOverlayController.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/stageObjects/Decorations.h"
+#include "board/view/MainSystemHolder.h"
+#include "core/config/Config.h"
+#include "core/events/EventCentral.h"
+#include "core/events/EventTypes.h"
+#include "core/util/AsyncUtil.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Tween.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr Duration PAN_TIME = 0.7s;
+constexpr Duration NOTIFY_BUDGET = 10ms;
+
+double halvedAsInteger(double value)
+{
+    return std::floor(std::trunc(value) / 2);
+}
+
+} // namespace
+
+ZoomPan::ZoomPan(Vistrel& mainApp) : _mainApp(mainApp), _notifier(make<AsyncUtil>())
+{
+    EventCentral::addEventListener(EventTypes::ZOOMINCANVAS, {this, &ZoomPan::zoomIn});
+}
+
+int ZoomPan::sectorIndex(const QString& name)
+{
+    return SECTORINDEXES.contains(name) ? int(SECTORINDEXES.indexOf(name)) : WorkAreas::MIDDLECENTER;
+}
+
+QRectF ZoomPan::currentSectorRectangle() const
+{
+    return _mainApp.myCanvasEngine->getSectorRectangleByIndex(_currentSector);
+}
+
+QRectF ZoomPan::viewport() const
+{
+    const Ref<Stage> stage = Stage::main();
+    const double height = stage->stageHeight() - _mainApp.getMenuBarHeight() - Config::topBarMenuSize;
+    return {0, double(Config::topBarMenuSize), std::max(1.0, double(stage->stageWidth())), std::max(1.0, height)};
+}
+
+double ZoomPan::fitScale()
+{
+    const QSizeF sector = currentSectorRectangle().size();
+    _currentZoomLevel = std::min(viewport().height() / sector.height(), viewport().width() / sector.width());
+    _fittedSize = sector * _currentZoomLevel;
+    return _currentZoomLevel;
+}
+
+void ZoomPan::zoomToBounds(const QString& gridLocation, const Fit& options)
+{
+    const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
+    if (!options.keepSelection) {
+        // UNWIRED: _mainApp.mySat->transformToolSetTarget(nullptr)
+    }
+    const double scale = fitScale();
+    if (options.updateDefaultScaleFactor)
+        _defaultZoomLevel = scale;
+
+    const QString previousSector = currentSectorName();
+    _currentSector = sectorIndex(gridLocation);
+    holder->workAreaOverlayController()->setIgnoreOverlay(false);
+    holder->workAreaOverlayController()->updateOverlayPositions(currentSectorName(), options.zoomTime);
+    // UNWIRED: _mainApp.menubar->setActiveWorkarea(_currentSector)
+
+    const QRectF sector = currentSectorRectangle();
+    const QPointF position = viewport().center() + QPointF(1, 0) - sector.center() * scale;
+    if (options.addToCommandQueue) {
+        _mainApp.myDocumentManager->currentUndoQueue()->addCommand(
+            make<CommandZoomPan>(_mainApp, CommandZoomPan::View{scale, position, currentSectorName()},
+                                 CommandZoomPan::View{holder->scaleX(), holder->position(), previousSector}));
+    } else {
+        zoomAndPan(scale, position, options.zoomTime);
+    }
+    EventCentral::dispatchEvent(
+        NavigatePageEvent(_currentSector, int(sector.width()), int(sector.height()), scale,
+                          _mainApp.myDocumentManager->currentPageManager()->currentPageNumber()));
+}
+
+void ZoomPan::zoomToBoundsFromRect(const QRectF& rect)
+{
+    const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
+    const double scale = fitScale();
+    const QSizeF sector = currentSectorRectangle().size();
+    _fittedSize =
+        QSizeF(sector.width(), sector.height() - _mainApp.getMenuBarHeight()) * (viewport().height() / sector.height());
+    const QPointF margin(halvedAsInteger(_fittedSize.width() - rect.width() * scale) +
+                             halvedAsInteger(viewport().width() - _fittedSize.width()),
+                         halvedAsInteger(_fittedSize.height() - rect.height() * scale));
+    _mainApp.myDocumentManager->currentUndoQueue()->addCommand(
+        make<CommandZoomPan>(_mainApp, CommandZoomPan::View{scale, margin - rect.topLeft() * scale},
+                             CommandZoomPan::View{holder->scaleX(), holder->position()}));
+    holder->workAreaOverlayController()->clearOverlay();
+}
+
+void ZoomPan::zoomIn()
+{
+    if (_currentZoomLevel < MAX_ZOOM)
+        recordZoom(std::min(ZOOM_STEP, MAX_ZOOM - _currentZoomLevel));
+}
+
+void ZoomPan::zoomOut()
+{
+    if (_currentZoomLevel > MIN_ZOOM)
+        recordZoom(std::max(-ZOOM_STEP, MIN_ZOOM - _currentZoomLevel));
+}
+
+void ZoomPan::recordZoom(double step)
+{
+    _mainApp.myDocumentManager->currentUndoQueue()->addCommand(make<CommandZoom>(_mainApp, step));
+    zoom(step);
+}
+
+void ZoomPan::zoom(double zoomStep)
+{
+    const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
+    const QPointF center = QPointF(Stage::main()->stageWidth(), Stage::main()->stageHeight()) / 2;
+    _currentZoomLevel *= 1 + zoomStep;
+    zoomAndPan(_currentZoomLevel, center + (holder->position() - center) * (1 + zoomStep), 0s);
+    holder->workAreaOverlayController()->updateOverlayPositions(currentSectorName(), 0s, 0s);
+}
+
+void ZoomPan::zoomAndPan(double scaleFactor, QPointF position, Duration zoomTime)
+{
+    Tween::killTweensOf(_mainApp.mainSystemHolder);
+    Tween::to(_mainApp.mainSystemHolder, zoomTime,
+              {.x = position.x(),
+               .y = position.y(),
+               .scale = scaleFactor,
+               .ease = Ease::expoOut,
+               .onComplete = {this, &ZoomPan::viewSettled}});
+}
+
+void ZoomPan::setPanValueTo(QPointF position)
+{
+    zoomAndPan(_mainApp.mainSystemHolder->scaleX(), position, PAN_TIME);
+}
+
+void ZoomPan::panSetOffset(QPointF offset)
+{
+    _mainApp.mainSystemHolder->setPosition(_mainApp.mainSystemHolder->position() + offset);
+}
+
+void ZoomPan::viewSettled()
+{
+    // UNWIRED: _mainApp.mySat->redrawTools()
+    const auto pages = _mainApp.myDocumentManager->currentPageManager();
+    const auto layer = pages ? pages->currentSmartObjectsLayer() : nullptr;
+    if (!layer)
+        return;
+    std::vector<Ref<IRespondToTransformComplete>> objects;
+    for (const auto& child : layer->children()) {
+        if (auto object = child.as<IRespondToTransformComplete>())
+            objects.push_back(std::move(object));
+    }
+    if (objects.empty())
+        return;
+    _notifier->createGreenThread(
+        {.process = {this, [objects](int index) { objects[index]->respondToTransformComplete(); }},
+         .itemCount = int(objects.size()),
+         .budget = NOTIFY_BUDGET});
+}
+
+void ZoomPan::setPanningActive(bool active)
+{
+    _panningActive = active;
+    _mainApp.mainSystemHolder->setEventListener(active, MouseEvent::MOUSE_DOWN, {this, &ZoomPan::startPan},
+                                                {.capture = true});
+    if (!active)
+        endPan();
+}
+
+void ZoomPan::startPan(MouseEvent& event)
+{
+    event.stopPropagation();
+    // UNWIRED: _mainApp.myDrawToolbar->closeFlyOuts()
+    // A glide that went on would pull against the hand.
+    Tween::killTweensOf(_mainApp.mainSystemHolder, true);
+    _drag = {event.stagePoint(), _mainApp.mainSystemHolder->position()};
+    Stage::main()->addEventListener(MouseEvent::MOUSE_MOVE, {this, &ZoomPan::pan});
+    for (const bool capture : {true, false})
+        Stage::main()->addEventListener(MouseEvent::MOUSE_UP, {this, &ZoomPan::endPan}, {.capture = capture});
+}
+
+void ZoomPan::pan(MouseEvent& event)
+{
+    const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
+    holder->workAreaOverlayController()->clearOverlay();
+    holder->workAreaOverlayController()->setIgnoreOverlay(true);
+    holder->setPosition(_drag->holder + event.stagePoint() - _drag->pointer);
+    if (!Config::tabletVersion)
+        event.updateAfterEvent();
+}
+
+void ZoomPan::endPan()
+{
+    if (!_drag)
+        return;
+    Stage::main()->removeEventListeners(this);
+    const QPointF start = std::exchange(_drag, std::nullopt)->holder, end = _mainApp.mainSystemHolder->position();
+    if (start != end)
+        _mainApp.myDocumentManager->currentUndoQueue()->addCommand(make<CommandPan>(_mainApp, start, end));
+}
+
+} // namespace vistrel
