@@ -3,6 +3,7 @@
 #include "board/draw/StrokePainter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -24,6 +25,7 @@ void DragEngine::activateListeners(bool state)
 
 void DragEngine::doDown(int pointer, QPointF stagePoint)
 {
+    ZdFlyoutArea::hideAll();
     if (_drags.contains(pointer))
         endDrag(pointer);
     if (_drags.empty())

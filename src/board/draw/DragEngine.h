@@ -2,7 +2,6 @@
 
 #include "board/draw/PointerInput.h"
 #include "board/draw/models/DrawingModel.h"
-#include "board/stageObjects/StrokeContracts.h"
 #include "core/interfaces/IActivateListeners.h"
 
 #include <map>
@@ -26,7 +25,7 @@ public:
     void destroy() override { activateListeners(false); }
 
     /// Changes reach the figures begun afterwards.
-    BrushSettings getBrushProperties() const override { return brush; }
+    const BrushSettings& getBrushProperties() const override { return brush; }
     virtual void setLineColor(Rgb color) { brush.lineColor = color; }
     virtual void setBrushSize(double size) { brush.brushSize = size; }
 

@@ -3,6 +3,7 @@
 #include "core/constants/StageObjectTypes.h"
 #include "platform/display/Stage.h"
 #include "platform/time/EventLoop.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -71,10 +72,9 @@ void DrawEngine::activateListeners(bool state)
                               {this, [this](TouchEvent& event) { released(event.touchPointID, event.stagePoint()); }});
 }
 
-BrushSettings DrawEngine::getBrushProperties() const
+const BrushSettings& DrawEngine::getBrushProperties() const
 {
-    const auto found = _toolSettings.find(_toolMode);
-    return found == _toolSettings.end() ? BrushSettings() : found->second;
+    return _toolSettings.at(_toolMode);
 }
 
 BrushSettings& DrawEngine::getBrushPropertiesPotlood()
@@ -106,8 +106,10 @@ bool DrawEngine::released(int pointer, QPointF stagePoint)
 void DrawEngine::externalMouseDown(int pointer, QPointF point)
 {
     endStroke(pointer);
-    if (_strokes.empty())
+    if (_strokes.empty()) {
+        ZdFlyoutArea::hideAll();
         drawingStarts();
+    }
     _strokes.try_emplace(pointer, *_canvas, _toolMode, brush(), point);
     restartIdleTime();
     strokeStarted();

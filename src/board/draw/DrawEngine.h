@@ -2,7 +2,6 @@
 
 #include "board/draw/InkStroke.h"
 #include "board/draw/PointerInput.h"
-#include "board/stageObjects/StrokeContracts.h"
 #include "core/interfaces/IActivateListeners.h"
 
 #include <map>
@@ -33,7 +32,7 @@ public:
     /// One of the freehand DrawPathSubTypes. Each has a brush of its own, which the setters below change.
     const QString& toolMode() const { return _toolMode; }
     void setToolMode(const QString& toolMode) { _toolMode = toolMode; }
-    BrushSettings getBrushProperties() const override;
+    const BrushSettings& getBrushProperties() const override;
     /// The pencil's own brush, with which the measuring instruments draw.
     BrushSettings& getBrushPropertiesPotlood();
     virtual void setBrushSize(double size) { brush().brushSize = size; }

@@ -1,6 +1,5 @@
 #include "board/draw/DrawEraseEngine.h"
 
-#include "board/view/ZdDrawPathRenderer.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/Geometry.h"
 
@@ -27,11 +26,6 @@ void DrawEraseEngine::activateListeners(bool state)
     }
     if (!state)
         doUp();
-}
-
-BrushSettings DrawEraseEngine::getBrushProperties() const
-{
-    return {.brushSize = _brushSize};
 }
 
 void DrawEraseEngine::pressed(MouseEvent& event)
@@ -63,7 +57,7 @@ void DrawEraseEngine::doDown(QPointF stagePoint, const Press& press)
     _ring = _stage->addChild(make<Sprite>());
     _ring->setMouseEnabled(false);
     _ring->graphics().lineStyle(RING_THICKNESS, RING_COLOR);
-    _ring->graphics().drawCircle(0, 0, press.size.value_or(_brushSize));
+    _ring->graphics().drawCircle(0, 0, press.size.value_or(brushSize()));
 
     const Listener<MouseEvent> release{this, &DrawEraseEngine::released};
     _stage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &DrawEraseEngine::moved});

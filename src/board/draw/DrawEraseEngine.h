@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/stageObjects/StrokeContracts.h"
+#include "board/view/ZdDrawPathRenderer.h"
 #include "core/interfaces/IActivateListeners.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/InputEvents.h"
@@ -19,9 +19,9 @@ public:
     void destroy() override { activateListeners(false); }
 
     /// The ring's radius on the screen.
-    double brushSize() const { return _brushSize; }
-    void setBrushSize(double size) { _brushSize = size; }
-    BrushSettings getBrushProperties() const override;
+    double brushSize() const { return _brush.brushSize; }
+    void setBrushSize(double size) { _brush.brushSize = size; }
+    const BrushSettings& getBrushProperties() const override { return _brush; }
 
 protected:
     struct Press {
@@ -52,7 +52,7 @@ private:
     Weak<Sprite> _mouseListenTo;
     Weak<DisplayObject> _hitArea;
     bool _listening = false;
-    double _brushSize = 10;
+    BrushSettings _brush{.brushSize = 10};
     /// There during a press.
     Ref<Sprite> _ring;
     std::vector<Ref<IDrawPathRenderer>> _eraseList;

@@ -29,6 +29,9 @@ inline const QString PENARROW = QStringLiteral("penarrow");
 inline const QString LIJN = QStringLiteral("lijn");
 inline const QString LIJNDOTTED = QStringLiteral("lijnDotted");
 inline const QString SHAPE = QStringLiteral("shape");
+/// Ink for formula and handwriting recognition.
+inline const QString MATH = QStringLiteral("math");
+inline const QString TEXT = QStringLiteral("text");
 } // namespace DrawPathSubTypes
 
 /// The names of what can be pressed without being a page object.

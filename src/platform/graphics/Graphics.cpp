@@ -232,11 +232,12 @@ void Graphics::append(const Segment& segment)
     if (!segment.isFinite())
         return;
     if (_openFill >= 0) {
-        // A new corner can change the fill anywhere.
-        _owner.contentWillChange();
         if (!_fillContinues)
             _outlineStart = segment.from;
-        _parts[_openFill].outline.add(segment, std::exchange(_fillContinues, true));
+        Outline& outline = _parts[_openFill].outline;
+        outline.add(segment, std::exchange(_fillContinues, true));
+        // A new corner can change this fill anywhere, but no other: a line of many small fills repaints only its tail.
+        _owner.contentChangedIn(*outline.bounds());
     }
     if (_pen) {
         if (_openLine < 0) {

@@ -38,12 +38,6 @@ struct PathData {
     std::vector<double> paths;
 };
 
-/// The tools that make strokes: the values of DrawingModel::toolMode.
-namespace StrokeTool {
-inline constexpr auto POTLOOD = "potlood", PEN = "pen", MARKER = "marker", PENARROW = "penarrow", MATH = "math",
-                      TEXT = "text", LIJN = "lijn", LIJNDOTTED = "lijnDotted", SHAPE = "shape";
-} // namespace StrokeTool
-
 /// One stroke of a freehand, line or shape tool. Its coordinates count from its origin, the canvas offset.
 class DrawingModel final : public virtual Object, public PathData {
 public:
@@ -54,6 +48,7 @@ public:
     void destroy() override;
 
     BrushSettings brushProperties;
+    /// One of DrawPathSubTypes.
     QString toolMode;
     /// Drawn with the slanted nib.
     bool isPen = false;

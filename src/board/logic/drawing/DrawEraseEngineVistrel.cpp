@@ -8,6 +8,7 @@
 #include "core/config/Config.h"
 #include "core/constants/StageObjectTypes.h"
 #include "platform/display/Stage.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -64,7 +65,7 @@ void DrawEraseEngineVistrel::erasingStarts()
 {
     if (_stylusPressed)
         return;
-    // HIDEALL
+    ZdFlyoutArea::hideAll();
     _mainApp.disableMenus();
     _menusDisabled = true;
 }

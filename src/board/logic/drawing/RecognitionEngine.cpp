@@ -5,6 +5,7 @@
 #include "board/logic/drawing/DrawEngineVistrel.h"
 #include "board/stageObjects/IRecognition.h"
 #include "board/view/MainSystemHolder.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -30,6 +31,7 @@ void RecognitionEngine::disableLastRecognitionObject()
 
 void RecognitionEngine::recognitionMouseDown(MouseEvent& event)
 {
+    ZdFlyoutArea::hideAll();
     disableLastRecognitionObject();
     if (const auto object = createObject())
         enableRecognition(object, event.stagePoint());
