@@ -1,20 +1,19 @@
 #include "board/desktop/VistrelDesktopWindowController.h"
 
 #include "board/Vistrel.h"
+#include "board/desktop/VistrelDrawExtensionController.h"
 
 namespace vistrel {
 
 void VistrelDesktopWindowController::windowActivated()
 {
     _active = true;
-    if (!_mainApp.desktopDrawController)
-        return;
-    // UNWIRED: desktopDrawController->vistrelActivated()
 }
 
 void VistrelDesktopWindowController::endResize(const QRect&)
 {
-    // UNWIRED: desktopDrawController->reOpen(), where it exists and its window is open
+    if (_mainApp.desktopDrawController && _mainApp.desktopDrawController->windowOpen())
+        _mainApp.desktopDrawController->reOpen();
 }
 
 } // namespace vistrel

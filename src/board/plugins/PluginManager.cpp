@@ -4,6 +4,8 @@
 #include "board/controller/NotificationController.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/stageObjects/StageObject.h"
@@ -86,7 +88,7 @@ void PluginManager::renderXMLDocument(const Xml& document, bool clearPage)
 
 void PluginManager::setActiveToolTo(const QString& mode)
 {
-    // UNWIRED: myToolManager->setActiveToolTo(mode)
+    _mainApp.myToolManager->setActiveToolTo(mode);
 }
 
 Ref<Stage> PluginManager::getMainStage() const
@@ -151,8 +153,8 @@ bool PluginManager::is4KMode() const
 
 Ref<BitmapData> PluginManager::currentSectorAsBitmapData(int width, int height)
 {
-    // UNWIRED: the forced rectangle is the current sector's, from myZoomPan
-    return _mainApp.currentPage()->renderPageToBitmap(width, height);
+    return _mainApp.currentPage()->renderPageToBitmap(
+        width, height, {.forcedRectangle = _mainApp.myZoomPan->currentSectorRectangle()});
 }
 
 Ref<INotificationController> PluginManager::notificationController() const

@@ -3,15 +3,26 @@
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
+#include "board/desktop/VistrelDrawExtensionController.h"
 #include "board/loadSave/SaveIWB.h"
 #include "board/loadSave/SavePDF.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/canvas/DrawCanvasController.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/drawing/DrawEraseEngineVistrel.h"
+#include "board/logic/drawing/DrawLineEngineVistrel.h"
+#include "board/logic/drawing/RecognitionEngine.h"
+#include "board/logic/drawing/ShapeEngineVistrel.h"
 #include "board/media/BitmapContentLoader.h"
 #include "board/media/GraphicContentLoader.h"
 #include "board/media/MediaController.h"
 #include "board/shell/NetworkNotice.h"
 #include "board/shell/ToolLogger.h"
+#include "board/view/MainSystemHolder.h"
 #include "board/view/notifications/NotificationCentre.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
@@ -50,7 +61,11 @@ void buildControllers(Vistrel& app)
 
 void buildDocuments(Vistrel& app)
 {
-    // UNWIRED: myCanvasEngine, 4:3 when the screen's width over its height is below 1.46, else 16:9
+    constexpr double NARROW_SCREEN_RATIO = 1.46;
+    const QSizeF screen = app.stage()->screenSize();
+    app.myCanvasEngine = make<CanvasEngine>(app);
+    app.myCanvasEngine->setCanvasSize(screen.width() / screen.height() < NARROW_SCREEN_RATIO ? CanvasEngine::SIZE43
+                                                                                             : CanvasEngine::SIZE169);
 
     constexpr int MAX_TABS = 3;
     const bool hasTabs = Config::device == Devices::DESKTOP;
@@ -70,11 +85,17 @@ void buildEngines(Vistrel& app)
 
     // UNWIRED: myMiniToolsManager
 
-    // UNWIRED: myZoomPan, myDrawCanvasController, myDraw, myShapeEngine, myDrawLineEngine
+    app.myZoomPan = make<ZoomPan>(app);
+    app.myDrawCanvasController = make<DrawCanvasController>(app);
+    app.myDraw = make<DrawEngineVistrel>(app);
+    app.myShapeEngine = make<ShapeEngineVistrel>(app);
+    app.myDrawLineEngine = make<DrawLineEngineVistrel>(app);
 
     // UNWIRED: myText, with createTextActive off
 
-    // UNWIRED: myRecognition, myToolManager
+    app.myRecognition = make<RecognitionEngine>(app);
+    app.myToolManager = make<ToolManager>(app);
+    app.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
 }
 
 void buildBars(Vistrel& app)
@@ -98,7 +119,7 @@ void buildEditing(Vistrel& app)
 
     // UNWIRED: myLock, myAlignStageObjects
 
-    // UNWIRED: myErase
+    app.myErase = make<DrawEraseEngineVistrel>(app);
 
     // UNWIRED: myLocalConnection; myLoadImageFromDisk and myUploader, in their web or native form
 
@@ -116,7 +137,8 @@ void arrange(Vistrel& app)
     // UNWIRED: myUIcontroller lays the toolbar down on tablets, when Config::pageParameters has "toolIDtoLoad", or when
     // prefers("toolbarLiggend")
 
-    // UNWIRED: on tablets mainSystemHolder hides its work-area guides
+    if (Config::tabletVersion)
+        app.mainSystemHolder->setWorkAreaGuidesVisible(false);
 
     app.myDocumentManager->activate();
 
@@ -131,7 +153,7 @@ void arrange(Vistrel& app)
 
 void Assembly::buildFoundation(Vistrel& app)
 {
-    // UNWIRED: mainSystemHolder, the first child of app
+    app.mainSystemHolder = app.addChildAt(make<MainSystemHolder>(app), 0);
 
     Config::performanceMode = true;
 
@@ -144,7 +166,7 @@ void Assembly::buildDesktopWindows(Vistrel& app, const Ref<IVistrelHostBridge>& 
 
     // UNWIRED: myZendrikTouchPen, annotateController
 
-    // UNWIRED: desktopDrawController
+    app.desktopDrawController = make<VistrelDrawExtensionController>(app, hostBridge);
 }
 
 void Assembly::buildStageServices(Vistrel& app)

@@ -1,6 +1,11 @@
 #include "board/shell/Screen.h"
 
 #include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/canvas/WorkAreaOverlayController.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/view/MainSystemHolder.h"
 #include "board/view/notifications/NotificationCentre.h"
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
@@ -43,8 +48,17 @@ void Screen::setMode(AppMode mode)
     // pointer in Design only; myPresentBar is hidden and deaf in Design, and in Present is opened (openPresentBar),
     // shown, and put 10 from the bottom right corner
 
-    // UNWIRED: myToolManager: Present selects "tool_arrow"; WritingOnly selects "tool_potlood" (black, size 3) and
-    // hides the guides and the overlay; then, in every mode, myZoomPan zooms to the current sector (no undo, time 0)
+    if (mode == AppMode::Present) {
+        _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    } else if (mode == AppMode::WritingOnly) {
+        _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLPOTLOOD);
+        _mainApp.myDraw->setLineColor(0x000000);
+        _mainApp.myDraw->setBrushSize(3);
+        _mainApp.mainSystemHolder->setWorkAreaGuidesVisible(false);
+        _mainApp.mainSystemHolder->workAreaOverlayController()->setOverlayEnabled(false);
+    }
+    _mainApp.myZoomPan->zoomToBounds(_mainApp.myZoomPan->currentSectorName(),
+                                     {.addToCommandQueue = false, .keepSelection = true, .zoomTime = 0s});
 }
 
 double Screen::scaleFor(QSizeF stageSize, double tabBarHeight, bool tablet)
@@ -92,8 +106,9 @@ void Screen::layOut()
     if (!_mainApp.myZoomPan)
         return;
 
-    // UNWIRED: myZoomPan zooms to the current sector (no undo, selection kept, time 0, default zoom level updated), and
-    // the work-area overlay is placed anew
+    _mainApp.myZoomPan->zoomToBounds(
+        _mainApp.myZoomPan->currentSectorName(),
+        {.addToCommandQueue = false, .keepSelection = true, .zoomTime = 0s, .updateDefaultScaleFactor = true});
 }
 
 void Screen::toggleFullScreen()
@@ -108,7 +123,8 @@ void Screen::toggleFullScreen()
 void Screen::enterFullScreen()
 {
     Config::fullScreen = true;
-    // UNWIRED: myToolManager selects "tool_arrow"
+    if (_mainApp.myToolManager)
+        _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     _mainApp.stage()->setDisplayState(DisplayState::FullScreenInteractive);
     fullScreenSwitched(true);
     Logger::logOpenFullScreen("Vistrel::setToFullScreen");

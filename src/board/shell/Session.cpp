@@ -3,6 +3,10 @@
 #include "board/controller/NotificationController.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/drawing/DrawLineEngineVistrel.h"
+#include "board/logic/drawing/ShapeEngineVistrel.h"
 #include "board/plugins/PluginManager.h"
 #include "board/shell/Assembly.h"
 #include "board/shell/Launcher.h"
@@ -113,7 +117,9 @@ void Session::renew()
 {
     // UNWIRED: myUIcontroller lays the toolbar down when the preference "toolbarLiggend" is true
 
-    // UNWIRED: myDraw, myDrawLineEngine and myShapeEngine loadPreferences()
+    _mainApp.myDraw->loadPreferences();
+    _mainApp.myDrawLineEngine->loadPreferences();
+    _mainApp.myShapeEngine->loadPreferences();
 
     // UNWIRED: the settings flyout of menubar reloadPreferences()
 
@@ -137,7 +143,8 @@ void Session::documentChanged()
 
 void Session::selectArrow()
 {
-    // UNWIRED: myToolManager selects "tool_arrow"
+    if (_mainApp.myToolManager)
+        _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
 }
 
 void Session::logout()

@@ -33,7 +33,7 @@ double halvedAsInteger(double value)
 
 ZoomPan::ZoomPan(Vistrel& mainApp) : _mainApp(mainApp), _notifier(make<AsyncUtil>())
 {
-    EventCentral::addEventListener(EventTypes::ZOOMINCANVAS, {this, &ZoomPan::zoomIn});
+    EventCentral::addEventListener(ZoomTypes::ZOOMINCANVAS, {this, &ZoomPan::zoomIn});
 }
 
 int ZoomPan::sectorIndex(const QString& name)
