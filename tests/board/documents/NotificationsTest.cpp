@@ -56,6 +56,7 @@ TEST_F(Notifications, DeleteAllLeavesWorkInProgress)
     saveScreenshot("notifications");
     EXPECT_EQ(app->notificationCentre->shownItems().at(0)->width(), 412);
     EXPECT_TRUE(findByText("99%"));
+    EXPECT_TRUE(findByText("Notifications (6)"));
 
     click(findByText(Config::text("deleteAll")));
     advance(1s);
