@@ -18,9 +18,9 @@ std::optional<Video> findVideo(const Media& media, const std::string& id)
     return std::nullopt;
 }
 
-Video requireVideo(const Media& media, const Request& request)
+Video requireVideo(const Media& media, const std::string& id)
 {
-    if (auto video = findVideo(media, request.field("id")))
+    if (auto video = findVideo(media, id))
         return *video;
     throw HttpError(404, "There is no such video.");
 }
@@ -84,9 +84,9 @@ Reply videoInfoAsForm(const Media& media, const Request& request)
     return Reply::bytes(form, "application/x-www-form-urlencoded");
 }
 
-Reply still(const Media& media, const Request& request)
+Reply still(const Media& media, const std::string& id)
 {
-    const auto video = requireVideo(media, request);
+    const auto video = requireVideo(media, id);
     return pictureReply(media.store.cached(video.file, "still", [&] {
         const auto picture = fitPicture(video.still().value_or(""), largeThumbnailBox);
         return picture ? picture->bytes : media.store.picture(noStillKey, largeThumbnailBox);
@@ -116,9 +116,13 @@ void addVideoRoutes(const Media& media)
         return resultPage(media, request, request.field("q"), 0);
     });
     media.route("/video/page", laterPage);
-    media.route("/video/still", still);
+    media.route("/video/still",
+                [](const Media& media, const Request& request) { return still(media, request.field("id")); });
+    media.route("/vi/*", [](const Media& media, const Request& request) {
+        return still(media, request.rest.substr(0, request.rest.find('/')));
+    });
     media.route("/video/stream", [](const Media& media, const Request& request) {
-        return Reply::file(requireVideo(media, request).file, "video/mp4");
+        return Reply::file(requireVideo(media, request.field("id")).file, "video/mp4");
     });
     media.route("/get_video_info", videoInfoAsForm);
     media.route("/data/youtube/videoinfo", [](const Media& media, const Request& request) {

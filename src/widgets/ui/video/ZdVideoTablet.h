@@ -35,6 +35,8 @@ public:
 
     /// Looks the stream up if need be, and plays it; a failure shows a notification.
     void playVideoFullScreen();
+    /// Whether the present tool lets a tap play the video.
+    bool takesTaps() const;
 
     /// Off, it takes no pointer input at all.
     void activateListeners(bool state) override;
@@ -45,7 +47,7 @@ private:
     void showPoster(const Ref<Bitmap>& poster);
     void tapped(Event& event);
     void playabilityAnswered(const HttpReply& reply);
-    void linkResolved(const QString& address);
+    void linkResolved();
     void showFailure();
 
     Weak<IVideoBridge> _toolsBridge;

@@ -58,8 +58,6 @@ private:
         bool stageWasFullScreen = false;
     };
 
-    void requestLink();
-    void linkResolved(const QString& address);
     void loadVideo();
     void showLoadingView();
     void hideLoadingView();
@@ -67,7 +65,7 @@ private:
     void fullScreenChanged();
     void enterFullScreen();
     void leaveFullScreen();
-    void stageStateChanged(Event& event);
+    void stageStateChanged();
     void layOut();
 
     Weak<IVideoBridge> _toolsBridge;

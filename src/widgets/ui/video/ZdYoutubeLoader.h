@@ -38,7 +38,8 @@ public:
     void destroy() override;
 
 private:
-    void coverReleased();
+    void released(Event& event);
+    void playFromCover();
 
     Weak<IVideoBridge> _toolsBridge;
     QString _videoID;
