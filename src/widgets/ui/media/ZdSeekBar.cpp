@@ -1,12 +1,11 @@
 #include "widgets/ui/media/ZdSeekBar.h"
 
+#include "core/style/BaseStyles.h"
 #include "core/util/DataHelper.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/media/HandleDrag.h"
 #include "widgets/ui/progress/ZdProgressBar.h"
-
-#include "core/style/BaseStyles.h"
 
 namespace vistrel {
 

@@ -59,8 +59,9 @@ void ZdYoutubeLoader::playFromCover()
     if (Config::device == Devices::WEB && HostingPage::available()) {
         if (_toolsBridge->getMainStage()->displayState() != DisplayState::Normal)
             _toolsBridge->closeVistrelFullScreen();
-        HostingPage::call("playVideo", {_videoID, UserConfig::locale});
-        return;
+        // A page without a player leaves it to ours.
+        if (!HostingPage::call("playVideo", {_videoID, UserConfig::locale}).isUndefined())
+            return;
     }
     _cover->setVisible(false);
     if (_video->takesTaps())
