@@ -13,6 +13,7 @@
 #include "core/log/Logger.h"
 #include "platform/display/Stage.h"
 #include "platform/system/HostingPage.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 
 namespace vistrel {
 
@@ -79,7 +80,7 @@ void Screen::applyScale()
         scaleFor(QSizeF(stage->stageWidth(), stage->stageHeight()), tabBarHeight, Config::tabletVersion);
     Config::topBarMenuSize = int(tabBarHeight * _scale);
 
-    // UNWIRED: the scale of ZdAlert becomes _scale
+    ZdAlert::scale = _scale;
 
     // UNWIRED: mcDocumentTabBar takes tabBarHeight * _scale as its current height
 

@@ -23,6 +23,8 @@
 #include "platform/display/Stage.h"
 #include "platform/object/UncaughtErrors.h"
 #include "widgets/assets/Assets.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -138,7 +140,7 @@ void Session::documentChanged()
 {
     _mainApp.notificationController->updateAfterDocumentChange();
     _mainApp.myLinkManager->toggleLinkIcon(_mainApp.myLinkManager->linkVisibility());
-    // UNWIRED: ZdFlyoutArea::hideAll()
+    ZdFlyoutArea::hideAll();
 }
 
 void Session::selectArrow()
@@ -172,8 +174,16 @@ void Session::requestClose(const Callback<void()>& onAgreed)
 {
     if (std::exchange(_askingToClose, true))
         return;
-    // UNWIRED: a ZdAlert titled Config::text("requestClose") with "nee" and "ja"; both clear _askingToClose, and "ja"
-    // calls close(onAgreed)
+    const auto answer = [this, onAgreed](bool agreed) -> Callback<void()> {
+        return {this, [this, agreed, onAgreed] {
+                    _askingToClose = false;
+                    if (agreed)
+                        close(onAgreed);
+                }};
+    };
+    ZdAlert::show({.stage = _mainApp.stage() ? _mainApp.stage() : Stage::main(),
+                   .title = Config::text("requestClose"),
+                   .buttons = {{Config::text("nee"), answer(false)}, {Config::text("ja"), answer(true)}}});
 }
 
 void Session::close(const Callback<void()>& onAgreed)

@@ -9,6 +9,7 @@
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/layout/Centring.h"
 
 namespace vistrel {
 
@@ -25,11 +26,6 @@ std::vector<Ref<AlertPair>>& openAlerts()
     static std::vector<Ref<AlertPair>> alerts;
     std::erase_if(alerts, [](const auto& alert) { return !alert->sprite->parent(); });
     return alerts;
-}
-
-double centred(double size, double room)
-{
-    return std::floor(std::trunc(room - size) / 2);
 }
 
 void answer(AlertPair& alert, std::size_t index)
@@ -68,8 +64,8 @@ double placeTitle(TextField& title, const Ref<DisplayObject>& icon, double promp
     const double height = std::max(title.height(), icon ? icon->height() : 0);
     const double left = (promptWidth - iconRoom - title.width()) / 2;
     if (icon)
-        icon->setPosition(left, MARGIN + centred(icon->height(), height));
-    title.setPosition(left + iconRoom, MARGIN + centred(title.height(), height));
+        icon->setPosition(left, MARGIN + centredOnPixel(icon->height(), height));
+    title.setPosition(left + iconRoom, MARGIN + centredOnPixel(title.height(), height));
     return height;
 }
 
@@ -121,8 +117,8 @@ void cover(AlertPair& alert, const QRectF& area, double promptScale)
     alert.back->graphics().clear();
     alert.back->graphics().fillRect(area, BaseStyles::colorWhite, VEIL_ALPHA);
     alert.prompt->setScale(promptScale);
-    alert.prompt->setPosition(centred(alert.prompt->width(), area.width()),
-                              centred(alert.prompt->height(), area.height()));
+    alert.prompt->setPosition(centredOnPixel(alert.prompt->width(), area.width()),
+                              centredOnPixel(alert.prompt->height(), area.height()));
 }
 
 void coverStage(AlertPair& alert, const Stage& stage)
