@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/interfaces/IDestroyableComponent.h"
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+class LanguageObject;
+class ZdInfoDialog;
+
+/// Blocks a tool while it loads or saves one of its own files, and says when a save is done.
+class ZdLoadSaveToolfileDialog final : public virtual IDestroyableComponent {
+public:
+    /// Only Saved has a button; the owner ends the others.
+    enum class Kind { Loading, Saving, Saved };
+
+    struct Options {
+        /// With the keys "loading", "saving", "saved" and "savedOkButton".
+        Ref<LanguageObject> lang;
+        /// A clip that plays by itself, 80 wide.
+        Ref<DisplayObject> animation;
+        Ref<DisplayObject> saveCompletedGraphic;
+        /// It is shown three times as large.
+        Ref<DisplayObject> toolIcon;
+    };
+
+    explicit ZdLoadSaveToolfileDialog(const Options& options) : _options(options) {}
+
+    /// Replaces the dialog that is showing.
+    void showDialog(const Ref<DisplayObjectContainer>& parent, Kind kind);
+    void hideDialog();
+    void destroy() override;
+
+private:
+    Ref<Sprite> createTransfer(Kind kind) const;
+    Ref<Sprite> createSaved();
+
+    Options _options;
+    Ref<ZdInfoDialog> _dialog;
+};
+
+} // namespace vistrel
