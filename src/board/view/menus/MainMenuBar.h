@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/interfaces/IResettable.h"
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+class BrushGroup;
+class FlyOutAdd;
+class FlyOutLoadSave;
+class FlyoutNavigate;
+class FlyoutViewModes;
+class PluginWindows;
+class SelectMediaModel;
+class TextField;
+class Vistrel;
+class XRow;
+class ZdBarGroup;
+class ZdToolbarMount;
+class ZdWorkAreaIcon;
+struct BrushSettings;
+struct ToolModeChangeChangedEvent;
+
+/// The strip along the bottom of the stage: files, media, tools, undo and the brush at the left; pages, view modes and
+/// settings at the right. MainMenuBar.cpp builds it and lays it out; MainMenuBarActions.cpp is what its buttons do.
+class MainMenuBar final : public Sprite, public IResettable {
+public:
+    explicit MainMenuBar(Vistrel& mainApp) : _mainApp(mainApp) {}
+
+    /// Builds the bar, once the tool manager exists.
+    void setupFlyouts();
+    /// Lays the bar out for the stage's size and the menu scale.
+    void toolMenuUpdateDisplayState();
+    /// Shifts the content out of the soft keyboard's way, and back with 0.
+    void moveMenuBar(double height);
+    QRectF stageBounds() const;
+    /// Whether the bar takes the pointer.
+    void setInputEnabled(bool enabled);
+    /// Presses the control at that x of the stage, for a press that landed in another window.
+    void onExternalClick(QPointF stagePoint);
+
+    /// Lets go of the user's plug-in and media windows, until reloadMainMenuBar().
+    void reset() override;
+    void reloadMainMenuBar();
+
+    /// Where the drawing toolbar lies.
+    Ref<ZdToolbarMount> toolbarContainer() const { return _mount; }
+    void toolbarMounted(bool state);
+    bool toolbarIsMounted() const;
+
+    /// Counted from 0.
+    void updatePageText(int pageNumber);
+    void setActiveWorkarea(int sector);
+    void setFullscreenButton(bool fullScreen);
+    void setBrushProperties(const BrushSettings& brush);
+    void setColor(Rgb lineColor);
+    bool brushPropertiesFlyoutsOpen() const;
+
+    Ref<FlyOutLoadSave> flyoutLoadSave() const { return _loadSave; }
+    /// Hands the request to that plug-in and shows its window.
+    void showPluginWindow(const QString& name, const Ref<Object>& request = {});
+
+    // With a model, the window serves that one request.
+    void openFlyoutImage(const Ref<SelectMediaModel>& model = {});
+    void openIllustrationsFlyOut(const Ref<SelectMediaModel>& model = {});
+    void openVideoFlyOut(const Ref<SelectMediaModel>& model = {});
+    void openAudioFlyOut(const Ref<SelectMediaModel>& model = {});
+    void openBackgroundsFlyOut();
+    /// At the tools of the classroom connection.
+    void openToolsFlyOut();
+    void openFlyoutLinkTo(const Callback<void(const QString& link)>& callback, const QString& currentLink,
+                          const Ref<DisplayObject>& attachTo, const Callback<void()>& onError = {});
+    void destroyTouchTableMenu();
+
+private:
+    enum AddItem { MEDIA, TOOLS, QUIZ };
+    enum PageItem { PREVIOUS_PAGE, PAGE_SORTER, NEXT_PAGE, NAVIGATOR };
+    enum SettingsItem { VIEW_MODES, USER_SETTINGS };
+
+    void buildLeft();
+    void buildPageGroup();
+    void buildRight();
+    void buildMediaWindows();
+    void placeSlots();
+    void anchorFlyouts(double scale);
+    void toolModeChanged(ToolModeChangeChangedEvent& event);
+    void pressed();
+
+    void endTextEditing();
+    void loadSaveClicked();
+    void addClicked(int index);
+    void undoRedoClicked();
+    void adjustClicked();
+    void pageGroupClicked(int index);
+    void settingsGroupClicked(int index);
+    void annotateClicked();
+    void touchTableToolClick();
+
+    Vistrel& _mainApp;
+    bool _initialized = false;
+
+    Ref<Sprite> _band = addChild(make<Sprite>());
+    /// Each part holds its row and the flyouts that scale with the bar.
+    Ref<Sprite> _leftPart = addChild(make<Sprite>());
+    Ref<Sprite> _rightPart = addChild(make<Sprite>());
+    Ref<XRow> _menuLeft, _menuRight;
+    Ref<ZdBarGroup> _loadSaveGroup, _addGroup, _undoGroup, _adjustGroup, _pageGroup, _settingsGroup;
+    Ref<BrushGroup> _brush;
+    Ref<ZdToolbarMount> _mount;
+    Ref<TextField> _pageNumber;
+    Ref<ZdWorkAreaIcon> _workAreaIcon;
+
+    Ref<FlyOutLoadSave> _loadSave;
+    Ref<FlyOutAdd> _add;
+    Ref<FlyoutNavigate> _navigator;
+    Ref<FlyoutViewModes> _viewModes;
+    Ref<PluginWindows> _pluginWindows;
+};
+
+} // namespace vistrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+class Stage;
+class Vistrel;
+
+/// What the drawing toolbar and the presentation bar share: a white ground with the logo, which can be dragged.
+class FloatingBar : public Sprite {
+public:
+    /// The ground. Its size is the bar's, whereas the bar's own counts its flyouts too.
+    Ref<Sprite> mcBack() const { return _back; }
+
+protected:
+    /// The room beside the buttons, at scale 1.
+    static constexpr double LOGO_ROOM = 40;
+    static constexpr double STAGE_MARGIN = 10;
+
+    explicit FloatingBar(Vistrel& mainApp);
+
+    /// The thickness of a bar at that scale.
+    static int thickness(double scale) { return int(33 * scale) + 1; }
+    /// The end with the logo is fully rounded: the foot of a standing bar, the left end of a lying one.
+    void drawGround(QSizeF size, Qt::Orientation orientation, double scale);
+    void keepOnStage(double bottomMargin = STAGE_MARGIN);
+    /// Follows the pointer until it is released, wherever that is.
+    void beginDrag();
+    void selectTool(const QString& tool, const QString& subTool = {});
+
+    Vistrel& _mainApp;
+
+private:
+    void endDrag();
+    void listenForRelease(bool state);
+
+    Ref<Sprite> _back = addChild(make<Sprite>());
+    Ref<Sprite> _logo;
+};
+
+} // namespace vistrel
