@@ -14,6 +14,7 @@
 #include "platform/object/UncaughtErrors.h"
 #include "platform/time/EventLoop.h"
 #include "toolFramework/plugins/PluginRegistry.h"
+#include "widgets/audio/SoundController.h"
 
 namespace vistrel {
 
@@ -164,8 +165,7 @@ Ref<INotificationController> PluginManager::notificationController() const
 
 Ref<ISoundController> PluginManager::soundController() const
 {
-    // UNWIRED: _mainApp.soundController
-    return {};
+    return _mainApp.soundController;
 }
 
 QString PluginManager::browser() const

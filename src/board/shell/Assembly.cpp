@@ -28,6 +28,7 @@
 #include "core/config/PreferenceManager.h"
 #include "core/input/MouseInputControler.h"
 #include "platform/display/Stage.h"
+#include "widgets/audio/SoundController.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
@@ -44,7 +45,7 @@ void buildControllers(Vistrel& app)
 {
     app.myMediaController = make<MediaController>();
 
-    // UNWIRED: soundController, given the media controller
+    app.soundController = make<SoundController>(app.myMediaController);
 
     app.myGraphicLoader = make<GraphicContentLoader>(app);
     app.myBitmapLoader = make<BitmapContentLoader>(app);

@@ -31,16 +31,14 @@ bool looksLikeSound(const QByteArray& bytes)
     return frameSync || head == "RIFF" || head == "OggS" || head == "fLaC" || head == "FORM";
 }
 
-std::vector<std::int16_t> valuesOf(const QAudioBuffer& buffer)
+/// Left to itself, the decoder fails on formats that keep their channels apart, MP3 among them.
+QAudioFormat decodedFormat()
 {
-    const QAudioFormat format = buffer.format();
-    const char* data = buffer.constData<char>();
-    std::vector<std::int16_t> values(buffer.sampleCount());
-    for (std::int16_t& value : values) {
-        value = std::int16_t(qBound(-1.0F, format.normalizedSampleValue(data), 1.0F) * INT16_MAX);
-        data += format.bytesPerSample();
-    }
-    return values;
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
 }
 
 } // namespace
@@ -66,6 +64,7 @@ Decoder::Decoder(const QByteArray& bytes, std::shared_ptr<Samples> samples, cons
     QObject::connect(_decoder, &QAudioDecoder::finished, _decoder, [finishLater] { finishLater(true); });
     QObject::connect(_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), _decoder,
                      [finishLater] { finishLater(false); });
+    _decoder->setAudioFormat(decodedFormat());
     _decoder->setSource(QUrl::fromLocalFile(file->fileName()));
     file.release()->setParent(_decoder);
     _decoder->start();
@@ -80,7 +79,8 @@ void Decoder::takeBuffers()
         const QAudioBuffer buffer = _decoder->read();
         if (!buffer.isValid())
             break;
-        if (!_samples->append(valuesOf(buffer), buffer.format().channelCount(), buffer.format().sampleRate()))
+        const std::span values(buffer.constData<std::int16_t>(), buffer.byteCount() / sizeof(std::int16_t));
+        if (!_samples->append(values, buffer.format().channelCount(), buffer.format().sampleRate()))
             return finish(false);
     }
     _onProgress();
