@@ -1,0 +1,230 @@
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/drawing/RecognitionEngine.h"
+#include "board/logic/drawing/ShapeEngineVistrel.h"
+#include "board/logic/pageManager/BackgroundLayer.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/media/MediaController.h"
+#include "board/stageObjects/IRecognition.h"
+#include "board/stageObjects/StageObjectDrawPath.h"
+#include "board/view/MainSystemHolder.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/PreferenceManager.h"
+
+namespace vistrel {
+namespace {
+
+constexpr Rgb WHITE = 0xFFFFFF;
+
+class DrawingTest : public BoardTest {
+protected:
+    void use(const QString& tool, const QString& subTool = {}) { app->myToolManager->setActiveToolTo(tool, subTool); }
+    void undo() { app->myDocumentManager->currentUndoQueue()->undo(); }
+    std::vector<Ref<StageObject>> objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+    QRectF lastRect() const { return objects().back().as<StageObjectDrawPath>()->drawPath()->getRect(stage); }
+
+    /// Returns without releasing.
+    void wave(QPointF start)
+    {
+        press(start);
+        for (int step = 1; step <= 50; ++step)
+            moveTo(start + QPointF(step * 4, 25 * std::sin(step / 4.0)));
+    }
+};
+
+class InkTest : public DrawingTest, public testing::WithParamInterface<Variant> {
+protected:
+    void SetUp() override { startBoard({.variant = GetParam()}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Variants, InkTest, testing::Values(Variant::Desktop, Variant::Web, Variant::Tablet));
+
+TEST_P(InkTest, ShowsAtOnceAndBecomesOneUndoableObjectUnderThePointer)
+{
+    app->myZoomPan->zoomAndPan(2, {-130, -70}, 0s);
+    use("tool_potlood");
+    app->myDraw->setBrushSize(6);
+    press({400, 300});
+    moveTo({450, 300});
+    moveTo({500, 300});
+    EXPECT_EQ(pixel({440, 300}), 0u);
+    EXPECT_TRUE(objects().empty());
+    release({500, 300});
+
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(lastRect(), QRectF(400, 300, 100, 0));
+    EXPECT_DOUBLE_EQ(objects()[0]->scaleX(), 0.5);
+    EXPECT_EQ(PreferenceManager::getInstance()->getProperty("toolPotloodBrushSize").toInt(), 6);
+    undo();
+    EXPECT_EQ(pixel({440, 300}), WHITE);
+}
+
+TEST_P(InkTest, LeavingTheToolDropsTheStrokeUnderWayAndGroupsTheNeighbours)
+{
+    use("tool_pen");
+    drag({300, 200}, {340, 240});
+    drag({380, 200}, {420, 240});
+    advance(4s);
+    drag({440, 200}, {480, 240});
+    wave({300, 400});
+    use("tool_arrow");
+    release({500, 400});
+    EXPECT_EQ(pixel({300, 400}), WHITE);
+    EXPECT_EQ(objects().size(), 2u);
+    undo();
+    EXPECT_EQ(objects().size(), 3u);
+}
+
+TEST_P(InkTest, SeveralFingersWriteAtOnceExceptOnTablets)
+{
+    Config::SUPPORTSTOUCHPOINTS = true;
+    Config::MAXTOUCHPOINTS = 10;
+    use("tool_marker");
+    touchBegin(1, {300, 200});
+    touchBegin(2, {300, 400});
+    touchMove(1, {400, 200});
+    touchEnd(1, {400, 200});
+    touchMove(2, {500, 400});
+    touchEnd(2, {500, 400});
+    EXPECT_EQ(objects().size(), GetParam() == Variant::Tablet ? 1u : 2u);
+}
+
+TEST_P(InkTest, TheEraserCutsInkWithinItsRingAndLeavesShapes)
+{
+    use("tool_shape", "0");
+    drag({600, 200}, {700, 300});
+    use("tool_lijn");
+    drag({300, 400}, {700, 403});
+    EXPECT_EQ(lastRect().height(), 0) << "snapped";
+    app->myZoomPan->zoom(1);
+    const QPointF middle = lastRect().center();
+
+    use("tool_eraser");
+    click(middle + QPointF(0, 15));
+    EXPECT_EQ(pixel(middle), 0u);
+    click(middle);
+    click(objects()[0]->getBounds(stage).bottomLeft());
+    EXPECT_EQ(pixel(middle), WHITE);
+    EXPECT_EQ(objects().size(), GetParam() == Variant::Tablet ? 1u : 2u);
+}
+
+TEST_F(DrawingTest, EveryToolDraws)
+{
+    QPointF place(120, 90);
+    for (const QString tool : {"tool_potlood", "tool_pen", "tool_marker", "tool_penarrow"}) {
+        use(tool);
+        wave(place);
+        release(place + QPointF(200, 0));
+        advance(4s);
+        click(place + QPointF(230, 0));
+        place.rx() += 280;
+    }
+    place = {120, 170};
+    for (const QString tool : {"tool_lijn", "tool_lijnDotted", "tool_lijnArrowEnd", "tool_lijnArrowStartEnd"}) {
+        use(tool);
+        drag(place, place + QPointF(220, 50));
+        place.rx() += 280;
+    }
+    const int shapes = app->myShapeEngine->shapeFactory().shapeCount();
+    for (int shape = 0; shape < shapes; ++shape) {
+        use("tool_shape", QString::number(shape));
+        place = QPointF(180 + shape % 6 * 180, 320 + shape / 6 * 140);
+        drag(place, place + QPointF(70, 55));
+        show(app->myShapeEngine->shapeFactory().getShapeIcon(shape, {.color = 0x3062A4, .fixedRect = true}),
+             place + QPointF(80, 0));
+    }
+    click(QPointF(100, 650));
+    EXPECT_EQ(int(objects().size()), 12 + shapes);
+    use("tool_eraser");
+    press({230, 60});
+    for (int y = 60; y <= 230; y += 5)
+        moveTo({230, double(y)});
+    for (int x = 230; x <= 520; x += 5)
+        moveTo({double(x), 230.0 - (x - 230) / 8});
+    saveScreenshot("drawing-tools");
+}
+
+TEST_F(DrawingTest, RecognitionInkGoesToItsObject)
+{
+    struct Listener final : IRecognition {
+        void disableRecognition() override { calls += "disable "; }
+        void postponeRecognition() override { calls += "down "; }
+        void finishedDrawing(const Ref<DrawingModel>& stroke) override { calls += stroke->toolMode + " "; }
+        QString calls;
+    };
+    const auto object = make<Listener>();
+    use("tool_mathRecognition");
+    app->myRecognition->enableRecognition(object, {300, 300});
+    advance(1100ms);
+    drag({400, 300}, {450, 320});
+    use("tool_arrow");
+    EXPECT_EQ(object->calls, "down math down math disable ");
+    EXPECT_TRUE(objects().empty());
+}
+
+TEST_F(DrawingTest, ZoomStepsSectorsAndPansCanBeUndone)
+{
+    const auto view = app->myZoomPan;
+    const auto holder = app->mainSystemHolder;
+    advance(2s);
+    const QTransform home = holder->matrix();
+    const auto undoComesHome = [&] {
+        undo();
+        advance(2s);
+        EXPECT_NEAR(holder->scaleX(), home.m11(), 1e-9);
+        EXPECT_NEAR(holder->x(), home.dx(), 1e-6);
+        EXPECT_NEAR(holder->y(), home.dy(), 1e-6);
+    };
+
+    view->zoomIn();
+    EXPECT_DOUBLE_EQ(holder->scaleX(), home.m11() * 1.1);
+    undoComesHome();
+
+    view->zoomToBounds("linksBoven");
+    advance(2s);
+    const QRectF shown = holder->matrix().mapRect(view->currentSectorRectangle());
+    EXPECT_NEAR(shown.center().x(), stage->stageWidth() / 2.0 + 1, 1e-6);
+    EXPECT_NEAR(shown.top(), Config::topBarMenuSize, 1e-6);
+    EXPECT_NEAR(shown.bottom(), stage->stageHeight() - app->getMenuBarHeight(), 1e-6);
+    const QPointF beside(shown.right() + 10, 300);
+    EXPECT_NE(pixel(beside), WHITE) << "the band";
+    undoComesHome();
+
+    use("tool_pan");
+    drag({500, 300}, {530, 340});
+    EXPECT_EQ(holder->position(), QPointF(home.dx() + 30, home.dy() + 40));
+    undoComesHome();
+    EXPECT_EQ(pixel(beside), WHITE);
+}
+
+TEST_F(DrawingTest, EachPageKeepsItsOwnBackgroundSettingsAndTheLatestChoiceWins)
+{
+    const auto canvas = app->myCanvasEngine;
+    const auto pages = app->myDocumentManager->currentPageManager();
+    const auto first = pages->currentBackgroundLayer();
+    const auto picture = make<BitmapData>(8, 8, false, 0xFF00FF00);
+    const QString key = app->myMediaController->addMedia({}, {}, {.image = picture});
+
+    canvas->changeCanvasToBackground({.id = 1});
+    canvas->changeCanvasToBackground({.keySmall = key, .keyLarge = key, .sideLine = true, .writingDirection = "right"});
+    const auto second = pages->newPage({.moveToNewPage = false});
+    canvas->changeCanvasToBackground({.id = 1}, second);
+    ASSERT_TRUE(waitFor([&] { return bool(second->backgroundLayer()->bmpData()); }));
+    awaitReplies();
+    canvas->scaleBackgroundUp();
+
+    EXPECT_EQ(first->bmpData(), picture);
+    EXPECT_DOUBLE_EQ(first->scale, 1.1);
+    EXPECT_TRUE(first->sideLine);
+    EXPECT_EQ(first->writingDirection, "right");
+    EXPECT_FALSE(second->backgroundLayer()->sideLine);
+}
+
+} // namespace
+} // namespace vistrel
