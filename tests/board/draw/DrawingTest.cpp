@@ -21,6 +21,7 @@ namespace vistrel {
 namespace {
 
 constexpr Rgb WHITE = 0xFFFFFF;
+constexpr int LINED_PAPER = 654931179;
 
 class DrawingTest : public BoardTest {
 protected:
@@ -211,10 +212,10 @@ TEST_F(DrawingTest, EachPageKeepsItsOwnBackgroundSettingsAndTheLatestChoiceWins)
     const auto picture = make<BitmapData>(8, 8, false, 0xFF00FF00);
     const QString key = app->myMediaController->addMedia({}, {}, {.image = picture});
 
-    canvas->changeCanvasToBackground({.id = 1});
+    canvas->changeCanvasToBackground({.id = LINED_PAPER});
     canvas->changeCanvasToBackground({.keySmall = key, .keyLarge = key, .sideLine = true, .writingDirection = "right"});
     const auto second = pages->newPage({.moveToNewPage = false});
-    canvas->changeCanvasToBackground({.id = 1}, second);
+    canvas->changeCanvasToBackground({.id = LINED_PAPER}, second);
     ASSERT_TRUE(waitFor([&] { return bool(second->backgroundLayer()->bmpData()); }));
     awaitReplies();
     canvas->scaleBackgroundUp();

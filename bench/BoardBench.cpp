@@ -1,0 +1,149 @@
+// The real board with real pointer events, from the event to painted pixels. Compare with repaint_plain.
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/drawing/StrokePlacement.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/stageObjects/StageObject.h"
+#include "board/view/MainSystemHolder.h"
+#include "boardSupport/BoardTest.h"
+#include "core/constants/StageObjectTypes.h"
+#include "platform/graphics/Outline.h"
+#include "platform/render/Renderer.h"
+#include "support/InkPage.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+using namespace vistrel;
+
+namespace {
+
+constexpr QSize SCREEN(1920, 1080);
+constexpr QPointF MIDDLE(960, 520);
+constexpr int DENSE = 2000;
+
+struct Board : BoardDriver {
+    Board() : BoardDriver(SCREEN) { startBoard(); }
+
+    /// A process has one board. It gives that with a fresh page of so many strokes, and the tool active.
+    static Board& with(int strokes, const QString& tool)
+    {
+        static std::unique_ptr<Board> board;
+        if (!board) {
+            board = std::make_unique<Board>();
+            qAddPostRoutine([] { board.reset(); });
+        }
+        board->app->myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+        board->app->myDocumentManager->closeAndDestroyAllDocuments();
+        board->app->myZoomPan->zoomToBounds();
+        board->advance(2s);
+        Random::seed(1);
+        for (int count = 0; count < strokes; ++count)
+            board->addScribble();
+        board->app->myToolManager->setActiveToolTo(tool);
+        board->advance(2s);
+        board->screenshot();
+        return *board;
+    }
+
+    void addScribble()
+    {
+        const auto stroke = make<DrawingModel>();
+        stroke->toolMode = DrawPathSubTypes::POTLOOD;
+        stroke->brushProperties.lineColor = 0x203060;
+        for (const Segment& segment : segmentsOf(randomScribble(QRectF({}, SCREEN)))) {
+            if (segment.kind == Segment::Kind::Move)
+                stroke->moveTo(segment.to);
+            else
+                stroke->curveTo(segment.from + (segment.control1 - segment.from) * 1.5, segment.to);
+        }
+        StrokePlacement::moveOriginToPage(*app, *stroke);
+        StrokePlacement::addToPage(*app, stroke)->setScale(1 / app->mainSystemHolder->scaleY());
+    }
+
+    void paint() { stage->renderer().paint(); }
+
+    /// Times the moves of drags that go round a widening circle, each with the paint that follows it.
+    void measureDrag(benchmark::State& state, QPointF center, double radius, double turnPerMove)
+    {
+        constexpr int MOVES_PER_DRAG = 300;
+        int move = 0;
+        const auto point = [&] {
+            return center +
+                   QPointF(std::cos(move * turnPerMove), std::sin(move * turnPerMove)) * (radius + move % 1500 / 10.0);
+        };
+        press(point());
+        for (auto _ : state) {
+            if (++move % MOVES_PER_DRAG == 0) {
+                state.PauseTiming();
+                release(point());
+                press(point());
+                paint();
+                state.ResumeTiming();
+            }
+            moveTo(point());
+            paint();
+        }
+        release(point());
+    }
+};
+
+void ink_move_empty(benchmark::State& state)
+{
+    Board::with(0, ToolManager::TOOLPOTLOOD).measureDrag(state, MIDDLE, 300, 0.02);
+}
+BENCHMARK(ink_move_empty)->Iterations(1500);
+
+void ink_move_dense(benchmark::State& state)
+{
+    Board::with(DENSE, ToolManager::TOOLPOTLOOD).measureDrag(state, MIDDLE, 300, 0.02);
+}
+BENCHMARK(ink_move_dense)->Iterations(1500);
+
+void ink_commit_dense(benchmark::State& state)
+{
+    Board& board = Board::with(DENSE, ToolManager::TOOLPOTLOOD);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPointF point(Random::between(200, 1500), Random::between(200, 800));
+        board.press(point);
+        for (int step = 0; step < 40; ++step)
+            board.moveTo(point += QPointF(5, 8 * std::cos(step / 3.0)));
+        state.ResumeTiming();
+        board.release(point);
+        board.paint();
+    }
+}
+BENCHMARK(ink_commit_dense)->Iterations(100);
+
+void erase_move_dense(benchmark::State& state)
+{
+    Board::with(DENSE, ToolManager::TOOLERASER).measureDrag(state, MIDDLE, 300, 0.02);
+}
+BENCHMARK(erase_move_dense)->Iterations(300);
+
+void pan_frame_dense(benchmark::State& state)
+{
+    Board::with(DENSE, ToolManager::TOOLPAN).measureDrag(state, MIDDLE, 150, 0.04);
+}
+BENCHMARK(pan_frame_dense)->Iterations(200);
+
+void zoom_frame_dense(benchmark::State& state)
+{
+    Board& board = Board::with(DENSE, ToolManager::TOOLARROW);
+    const double fitted = board.app->myZoomPan->currentZoomLevel();
+    const QPointF home = board.app->mainSystemHolder->position();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 25 == 0) {
+            const double factor = frame % 50 == 1 ? 1.5 : 1;
+            board.app->myZoomPan->zoomAndPan(fitted * factor, MIDDLE + (home - MIDDLE) * factor);
+        }
+        board.advanceFrames();
+        board.paint();
+    }
+}
+BENCHMARK(zoom_frame_dense)->Iterations(200);
+
+} // namespace
