@@ -1,0 +1,78 @@
+#include "board/transformTool/CustomControls.h"
+
+#include "board/Vistrel.h"
+#include "core/config/Config.h"
+#include "platform/display/Stage.h"
+#include "widgets/ui/buttons/ZdButton.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr Rgb WARNING_COLOR = 0xAF2222;
+constexpr double ICON_SIZE = 21;
+constexpr double EXTRA_SCALE = 0.2, GAP = 3, DISTANCE_TO_FRAME = 15;
+
+Ref<DisplayObject> fittedIcon(Vistrel& mainApp, const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const Ref<Sprite> icon = mainApp.getIcon(name);
+    icon->setScale(std::min(1.0, ICON_SIZE / std::max(icon->width(), icon->height())));
+    return icon;
+}
+
+} // namespace
+
+CustomControl::CustomControl(Vistrel& mainApp, const Ref<TransformTool>& tool, const Options& options)
+{
+    // The router ends the click before the frame ends its drag, so the pressed control is still the current one.
+    const auto click = [this, tool = Weak<TransformTool>(tool), onClick = options.onClick] {
+        if (tool->currentControl() == this)
+            onClick();
+    };
+    ZdButton::Options button{.width = SIZE, .height = SIZE, .labelY = 0, .onClick = {this, click}};
+    if (options.warning)
+        button.style.backgroundColor = WARNING_COLOR;
+    _button = addChild(make<ZdButton>(button));
+    _button->addIcon(fittedIcon(mainApp, options.icon), {.checkedIcon = fittedIcon(mainApp, options.checkedIcon)});
+    _button->setPrevent(false);
+    setName(options.icon);
+    tool->addControl(this);
+}
+
+CustomControlPositionController::CustomControlPositionController(Vistrel& mainApp, const Ref<TransformTool>& tool)
+    : _mainApp(mainApp), _tool(tool)
+{
+    tool->addEventListener(TransformTool::TRANSFORM_TOOL, {this, &CustomControlPositionController::update});
+}
+
+Ref<CustomControl> CustomControlPositionController::add(const CustomControl::Options& options)
+{
+    return _controls.emplace_back(make<CustomControl>(_mainApp, _tool, options));
+}
+
+void CustomControlPositionController::update()
+{
+    const Ref<Stage> stage = Stage::main();
+    const double scale = _mainApp.getMenuScalingFactor() + EXTRA_SCALE;
+    const double gap = std::trunc(GAP * scale), cell = CustomControl::SIZE * scale + gap;
+
+    double y = _tool->corners().boundingRect().top() - cell - DISTANCE_TO_FRAME * scale;
+    if (y < Config::topBarMenuSize)
+        y = Config::topBarMenuSize + gap;
+    else
+        y = std::min(y, stage->stageHeight() - _mainApp.getMenuBarHeight() - cell);
+
+    const double width = cell * double(_controls.size());
+    double x = std::min(_tool->boundsCenter().x() - width / 2, stage->stageWidth() - width);
+    if (x < 0)
+        x = gap;
+    for (const auto& control : _controls) {
+        control->setScale(scale);
+        control->setPosition(x, y);
+        x += cell;
+    }
+}
+
+} // namespace vistrel

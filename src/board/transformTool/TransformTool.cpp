@@ -1,0 +1,261 @@
+#include "board/transformTool/TransformTool.h"
+
+#include "core/config/Config.h"
+#include "core/events/EventCentral.h"
+#include "core/events/EventTypes.h"
+#include "core/input/ListenAnywhere.h"
+#include "platform/input/StageInput.h"
+#include "widgets/draw/DrawLine.h"
+
+#include <QPainterPath>
+
+namespace vistrel {
+
+namespace {
+
+using Cursor = TransformToolControl::Cursor;
+
+constexpr double CONTROL_SIZE = 22, CORNER_RADIUS = 10, SIDE_RADIUS = 6;
+constexpr Rgb HANDLE_COLOR = 0x3062A4, SIDE_HANDLE_COLOR = 0xE3E9F1, OUTLINE_COLOR = 0xA5D0FF;
+constexpr double OUTLINE_THICKNESS = 2, OUTLINE_DASH = 4;
+/// An axis that collapsed to nothing could never be pulled open again.
+constexpr double MIN_FACTOR = 0.01;
+
+/// The sides first, so that the corners lie above them.
+constexpr std::array<QPointF, 8> HANDLE_PLACES{
+    {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}, {0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
+bool isCorner(QPointF share)
+{
+    return share.x() != 0.5 && share.y() != 0.5;
+}
+
+QPointF pointOf(const QRectF& rect, QPointF share)
+{
+    return rect.topLeft() + QPointF(rect.width() * share.x(), rect.height() * share.y());
+}
+
+QTransform about(QPointF pivot, const QTransform& change)
+{
+    return QTransform::fromTranslate(-pivot.x(), -pivot.y()) * change * QTransform::fromTranslate(pivot.x(), pivot.y());
+}
+
+double awayFromZero(double factor)
+{
+    return std::copysign(std::max(std::abs(factor), MIN_FACTOR), factor);
+}
+
+} // namespace
+
+TransformTool::TransformTool(const Options& options)
+{
+    setVisible(false);
+    _outline->setMouseEnabled(false);
+    _moveArea->cursor = Cursor::Move;
+    _moveArea->onDrag = {this, &TransformTool::moveInteraction};
+    // As a hit area the shape is never painted, so moving it repaints nothing.
+    _moveArea->setHitArea(_moveShape);
+    adopt(_moveArea, *this);
+    setChildIndex(_moveArea, 0);
+    for (const QPointF share : HANDLE_PLACES) {
+        const auto handle = make<TransformToolControl>();
+        handle->cursor = Cursor::Scale;
+        handle->cursorDirection = share - QPointF(0.5, 0.5);
+        handle->onDrag = {this, [this, share] { scaleFrom(share); }};
+        adopt(handle, *_scaleControls);
+        _handles.push_back({handle, share});
+    }
+    setOptions(options);
+    drawHandles();
+    EventCentral::addEventListener(EventTypes::STAGESCALEDEVENT, {this, &TransformTool::drawHandles});
+}
+
+void TransformTool::setOptions(const Options& options)
+{
+    _options = options;
+    _moveArea->setVisible(options.moveEnabled);
+    _scaleControls->setVisible(options.scaleEnabled);
+    draw();
+}
+
+void TransformTool::addControl(const Ref<TransformToolControl>& control)
+{
+    adopt(control, *_customControls);
+}
+
+void TransformTool::adopt(const Ref<TransformToolControl>& control, Sprite& layer)
+{
+    layer.addChild(control);
+    const Weak<TransformToolControl> own = control;
+    control->addEventListener(MouseEvent::MOUSE_DOWN, {this, [this, own] { beginDrag(own); }});
+    control->addEventListener(MouseEvent::ROLL_OUT, {this, [this] { hover(nullptr); }});
+    for (const auto type : {MouseEvent::ROLL_OVER, MouseEvent::MOUSE_MOVE})
+        control->addEventListener(type, {this, [this, own] { hover(own); }});
+}
+
+void TransformTool::drawHandles()
+{
+    const double size = CONTROL_SIZE * std::max(Config::appScale, 1.0);
+    for (const auto& [control, share] : _handles) {
+        Graphics& graphics = control->graphics();
+        graphics.clear();
+        graphics.fillRect({-size / 2, -size / 2, size, size}, HANDLE_COLOR, 0);
+        if (!isCorner(share))
+            graphics.lineStyle(1, HANDLE_COLOR);
+        graphics.beginFill(isCorner(share) ? HANDLE_COLOR : SIDE_HANDLE_COLOR);
+        graphics.drawCircle(0, 0, (isCorner(share) ? CORNER_RADIUS : SIDE_RADIUS) * Config::appScale);
+        graphics.endFill();
+    }
+    draw();
+}
+
+void TransformTool::setTarget(const Ref<DisplayObject>& target, bool startMoving)
+{
+    // A press that has not moved is dropped: it is no change, and no click on an object that is let go.
+    if (_currentControl && !_pointerMoved) {
+        _currentControl.reset();
+        Stage::main()->removeEventListeners(this);
+    }
+    endDrag();
+    if (!target && !_target)
+        return;
+    _target = target;
+    setVisible(bool(target));
+    hover(nullptr);
+    draw();
+    dispatchEvent(Event(NEW_TARGET));
+    if (startMoving && _options.moveEnabled && Stage::main()->input().buttonDown())
+        beginDrag(_moveArea);
+}
+
+QPointF TransformTool::boundsPoint(QPointF share) const
+{
+    return _target ? globalToLocal(_target->localToGlobal(pointOf(_targetBounds, share))) : QPointF();
+}
+
+QPolygonF TransformTool::corners() const
+{
+    return QList{boundsPoint({0, 0}), boundsPoint({1, 0}), boundsPoint({1, 1}), boundsPoint({0, 1})};
+}
+
+void TransformTool::draw()
+{
+    if (!_target)
+        return;
+    _targetBounds = _target->getBounds();
+    for (const auto& [control, share] : _handles)
+        control->setPosition(boundsPoint(share));
+
+    const QPolygonF frame = corners();
+    QPainterPath area;
+    area.addPolygon(frame);
+    _moveShape->graphics().clear();
+    _moveShape->graphics().beginFill(0, 0);
+    _moveShape->graphics().drawPath(area);
+
+    _outline->graphics().clear();
+    if (_options.outlineEnabled) {
+        _outline->graphics().lineStyle(OUTLINE_THICKNESS, OUTLINE_COLOR);
+        DrawDashedLine::doDraw(_outline->graphics(), {frame[0], frame[1], frame[2], frame[3], frame[0]}, OUTLINE_DASH);
+    }
+    dispatchEvent(Event(TRANSFORM_TOOL));
+}
+
+QPointF TransformTool::pointerInParent() const
+{
+    return _target->parent()->mousePosition();
+}
+
+void TransformTool::beginDrag(const Ref<TransformToolControl>& control)
+{
+    if (!_target || !_target->parent())
+        return;
+    draw();
+    _currentControl = control;
+    _startMatrix = _target->matrix();
+    _startBounds = _targetBounds;
+    _startPointer = pointerInParent();
+    _pointerMoved = false;
+    Stage& stage = *Stage::main();
+    stage.removeEventListeners(this);
+    listenAnywhere(stage, MouseEvent::MOUSE_MOVE, {this, &TransformTool::dragged});
+    listenAnywhere(stage, MouseEvent::MOUSE_UP, {this, &TransformTool::endDrag});
+    control->onDragStart();
+    updateCursor();
+    dispatchEvent(Event(CONTROL_DOWN));
+}
+
+void TransformTool::dragged(MouseEvent& event)
+{
+    if (!_target->parent())
+        return setTarget(nullptr);
+    _pointerMoved = true;
+    _currentControl->onDrag();
+    draw();
+    updateCursor();
+    dispatchEvent(Event(CONTROL_MOVE));
+    if (!Config::tabletVersion)
+        event.updateAfterEvent();
+}
+
+void TransformTool::endDrag()
+{
+    if (!std::exchange(_currentControl, nullptr))
+        return;
+    Stage::main()->removeEventListeners(this);
+    updateCursor();
+    dispatchEvent(Event(CONTROL_UP));
+}
+
+void TransformTool::moveInteraction()
+{
+    const QPointF way = pointerInParent() - _startPointer;
+    _target->setPosition(QPointF(_startMatrix.dx(), _startMatrix.dy()) + way);
+}
+
+void TransformTool::rotationInteraction()
+{
+    const QPointF pivot = _startMatrix.map(_startBounds.center());
+    const double degrees = QLineF(pivot, pointerInParent()).angleTo(QLineF(pivot, _startPointer));
+    _target->setMatrix(_startMatrix * about(pivot, QTransform().rotate(degrees)));
+    dispatchEvent(Event(SCALE));
+}
+
+void TransformTool::scaleFrom(QPointF share)
+{
+    const QTransform inwards = _startMatrix.inverted();
+    const QPointF way = inwards.map(pointerInParent()) - inwards.map(_startPointer);
+    const QPointF pivot = pointOf(_startBounds, QPointF(1, 1) - share);
+    const QPointF arm = pointOf(_startBounds, share) - pivot;
+    const auto factor = [](double way, double arm) { return qFuzzyIsNull(arm) ? 1 : awayFromZero(1 + way / arm); };
+    double across = factor(way.x(), arm.x()), down = factor(way.y(), arm.y());
+    if (isCorner(share))
+        across = down = std::min(across, down);
+    _target->setMatrix(about(pivot, QTransform::fromScale(across, down)) * _startMatrix);
+    dispatchEvent(Event(SCALE));
+}
+
+void TransformTool::hover(const Ref<TransformToolControl>& control)
+{
+    _hovered = control;
+    updateCursor();
+}
+
+void TransformTool::updateCursor()
+{
+    const Ref<TransformToolControl> control = _currentControl ? _currentControl : _hovered;
+    const Cursor kind = control && _target ? control->cursor : Cursor::None;
+    double degrees = 0;
+    if (kind == Cursor::Scale) {
+        // Along the target's axes however unevenly they are scaled.
+        const auto axis = [&](QPointF end) {
+            const QLineF unit = _target->concatenatedMatrix().map(QLineF({}, end)).unitVector();
+            return unit.p2() - unit.p1();
+        };
+        const QPointF along = control->cursorDirection;
+        degrees = -QLineF({}, axis({1, 0}) * along.x() + axis({0, 1}) * along.y()).angle();
+    }
+    _cursor->show(kind, mousePosition(), degrees);
+}
+
+} // namespace vistrel
