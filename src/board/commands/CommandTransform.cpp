@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObject.h"
 
 namespace vistrel {
@@ -19,7 +20,7 @@ void CommandTransform::transformTo(const QTransform& matrix)
     _object->setMatrix(matrix);
     if (const auto object = _object.as<StageObject>(); object && object->smartObjectsLayerRef())
         object->smartObjectsLayerRef()->stageObjectContentChanged(object);
-    // UNWIRED: _mainApp.mySat->transformToolSetTarget(_mainApp.mySat->getCurrentTarget(), false)
+    _mainApp.mySat->redrawTools();
 }
 
 } // namespace vistrel

@@ -50,7 +50,7 @@ void VistrelDrawExtensionController::activateListeners(bool state)
     _module->activateListeners(state);
     if (state) {
         const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
-        return _input->listen(Stage::main(), holder->mouseLayer(), holder->hitLayer(), true);
+        return _input->listen(Stage::main(), holder->mouseLayer(), holder->hitLayer(), Config::SUPPORTSTOUCHPOINTS);
     }
     _input->stop();
     close();

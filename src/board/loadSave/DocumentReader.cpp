@@ -11,6 +11,7 @@
 #include "board/logic/pageManager/PageLoader.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/media/MediaController.h"
+#include "board/selection/SelectAndTransform.h"
 #include "core/config/Config.h"
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
@@ -126,7 +127,7 @@ Ref<StageObject> DocumentReader::renderObject(const Xml& element, const Ref<Smar
 
 void DocumentReader::renderPage(const Xml& page)
 {
-    // UNWIRED: _mainApp.mySat->deselectAll(), here and at the end
+    _mainApp.mySat->deselectAll();
     if (const QString identifier = page.attribute("backgroundIdentifier");
         !identifier.isEmpty() && identifier != "undefined")
         _document->pageManager()->currentPage()->changeBackground(DocumentFormat::readBackground(page));

@@ -1,7 +1,6 @@
 #include "board/loadSave/DocumentWriter.h"
 
 #include "board/Vistrel.h"
-#include "board/commands/objects/CommandHideShow.h"
 #include "board/controller/NotificationController.h"
 #include "board/loadSave/DocumentXMLGenerator.h"
 #include "board/loadSave/LocalFiles.h"
@@ -13,6 +12,8 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
+#include "board/selection/SelectAndTransform.h"
+#include "board/selection/SelectionActions.h"
 #include "board/stageObjects/Illustrations.h"
 #include "core/config/Config.h"
 #include "core/log/Logger.h"
@@ -48,7 +49,7 @@ QString dtdAddress()
 QString DocumentWriter::collectDocument(const Callback<void(const QString&)>& onCollected,
                                         const Callback<void()>& onStarted)
 {
-    // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
+    _mainApp.mySat->transformToolSetTarget(nullptr);
     _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     Logger::logGetDocumentXML(false, "LoadSaveDocument::getXMLForDocument");
 
@@ -126,11 +127,8 @@ QString DocumentWriter::copyOfObject(const Ref<StageObject>& object, bool cut)
     const QString body = "\t<copyData>\n" + writeObject(object, false) + "\t</copyData>\n";
     // The file is made first: the cut may push an old command out of the history, and media with it.
     QString copy = fileAround(body, std::exchange(_copyBin, {}));
-    if (cut) {
-        // UNWIRED: _mainApp.myUIcontroller->deleteSelection(object), in place of recording the command here
-        _document->undoQueue()->addCommand(
-            make<CommandHideShow>(_mainApp, object->smartObjectsLayerRef()->page(), object));
-    }
+    if (cut)
+        SelectionActions::deleteSelection(_mainApp, object);
     return copy;
 }
 

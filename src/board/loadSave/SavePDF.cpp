@@ -7,6 +7,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/selection/SelectAndTransform.h"
 #include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
 #include "platform/time/EventLoop.h"
@@ -47,7 +48,7 @@ void SavePDF::save(const Ref<Document>& document, int canvasWidth, int canvasHei
                                                                    .priority = 1,
                                                                    .icon = Icons::ICONFILEPDF,
                                                                    .forceOpen = true});
-    // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
+    _mainApp.mySat->transformToolSetTarget(nullptr);
     scheduleStep();
 }
 

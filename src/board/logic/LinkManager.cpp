@@ -10,6 +10,8 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/selection/SelectAndTransform.h"
+#include "board/stageObjects/StageObject.h"
 #include "board/stageObjects/StageObjectGroup.h"
 #include "core/config/Config.h"
 
@@ -58,8 +60,7 @@ void forEachPageLink(const std::vector<Ref<Page>>& pages, Visitor visit)
 
 Ref<ILinkable> LinkManager::orSelected(const Ref<ILinkable>& object) const
 {
-    // UNWIRED: without an object, _mainApp.mySat->getCurrentTarget().as<ILinkable>()
-    return object;
+    return object || !_mainApp.mySat ? object : _mainApp.mySat->getCurrentTarget().as<ILinkable>();
 }
 
 void LinkManager::addLinkToObject(const QString& link, const Ref<ILinkable>& object)
@@ -92,7 +93,7 @@ void LinkManager::activateLink(const Ref<ILinkable>& object)
     if (!target || !target->hasLink())
         return;
     const QString link = target->linkTo();
-    // UNWIRED: _mainApp.mySat->deselectAll()
+    _mainApp.mySat->deselectAll();
     activateStringLink(link);
 }
 

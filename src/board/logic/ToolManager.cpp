@@ -12,6 +12,8 @@
 #include "board/logic/drawing/ShapeEngineVistrel.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/selection/ImageCrop.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/view/MainSystemHolder.h"
 #include "core/config/Config.h"
 #include "core/constants/StageObjectTypes.h"
@@ -172,18 +174,27 @@ void ToolManager::switchMode(const Mode& mode, bool on)
 
 void ToolManager::switchArrow(bool on)
 {
-    if (!Config::SUPPORTSTOUCHPOINTS) {
-        // UNWIRED: on: _mainApp.mySat->setupStageMouseDown(); off: transformToolSetTarget(nullptr),
-        // removeStageMouseDown()
-    } else if (const auto objects = currentObjects(_mainApp)) {
-        objects->stageObjectsFullMultiTouchMode(on);
+    if (!on) {
+        if (!Config::SUPPORTSTOUCHPOINTS)
+            _mainApp.mySat->transformToolSetTarget(nullptr);
+        _mainApp.mySat->removeStageMouseDown();
+    } else if (!Config::SUPPORTSTOUCHPOINTS) {
+        _mainApp.mySat->setupStageMouseDown();
     }
+    if (const auto objects = currentObjects(_mainApp); objects && Config::SUPPORTSTOUCHPOINTS)
+        objects->stageObjectsFullMultiTouchMode(on);
 }
 
 void ToolManager::switchTransform(bool on)
 {
-    // UNWIRED: on: _mainApp.mySat->setupStageMouseDown(); off: transformToolSetTarget(nullptr), clearDragSelect(),
-    // removeStageMouseDown(), _mainApp.myCrop->stopCropping()
+    if (on) {
+        _mainApp.mySat->setupStageMouseDown();
+    } else {
+        _mainApp.mySat->transformToolSetTarget(nullptr);
+        _mainApp.mySat->clearDragSelect();
+        _mainApp.mySat->removeStageMouseDown();
+        _mainApp.myCrop->stopCropping();
+    }
     // UNWIRED: _mainApp.myTransparancyToolbar->activateListener(on)
 }
 
@@ -196,7 +207,8 @@ void ToolManager::switchText(bool on)
     }
     // UNWIRED: _mainApp.myTextEditor->resetSelection()
     Stage::main()->setFocus(nullptr);
-    // UNWIRED: _mainApp.myTextEditor->showHideTextEditor(false); _mainApp.mySat->transformToolSetTarget(nullptr)
+    // UNWIRED: _mainApp.myTextEditor->showHideTextEditor(false)
+    _mainApp.mySat->transformToolSetTarget(nullptr);
 }
 
 void ToolManager::switchInk(const QString& tool, bool on)

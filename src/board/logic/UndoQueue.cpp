@@ -1,6 +1,7 @@
 #include "board/logic/UndoQueue.h"
 
 #include "board/Vistrel.h"
+#include "board/selection/SelectAndTransform.h"
 
 namespace vistrel {
 
@@ -23,14 +24,14 @@ Ref<IUndoableCommand> UndoQueue::addCommand(const Ref<IUndoableCommand>& command
 
 void UndoQueue::undo()
 {
-    // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
+    _mainApp.mySat->transformToolSetTarget(nullptr);
     if (_doneCount > 0)
         _commands.at(--_doneCount)->undo();
 }
 
 void UndoQueue::redo()
 {
-    // UNWIRED: _mainApp.mySat->transformToolSetTarget({})
+    _mainApp.mySat->transformToolSetTarget(nullptr);
     if (_doneCount < _commands.size())
         _commands.at(_doneCount++)->execute();
 }

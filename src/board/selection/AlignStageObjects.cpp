@@ -6,7 +6,6 @@
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/stageObjects/StageObject.h"
 #include "core/config/Config.h"
-#include "core/style/BaseStyles.h"
 #include "core/util/AlignTools.h"
 #include "platform/time/Clock.h"
 
@@ -126,14 +125,12 @@ bool AlignStageObjects::distribute(Objects objects)
 
 void AlignStageObjects::reportTooLarge()
 {
-    _mainApp.notificationController->showSimpleNotification(
-        {.title = Config::text("not_title_select"),
-         .text = Config::text("not_sub_select_selection_to_large"),
-         .document = _mainApp.currentDocument(),
-         .priority = 2,
-         .autoHide = 5,
-         .icon = _mainApp.getIcon("mcIconAlignLeft", BaseStyles::defaultColorBlue),
-         .forceOpen = true});
+    _mainApp.notificationController->showSimpleNotification({.title = Config::text("not_title_select"),
+                                                             .text = Config::text("not_sub_select_selection_to_large"),
+                                                             .document = _mainApp.currentDocument(),
+                                                             .autoHide = 5,
+                                                             .icon = "mcIconAlignLeft",
+                                                             .forceOpen = true});
 }
 
 } // namespace vistrel

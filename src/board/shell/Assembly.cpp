@@ -7,6 +7,7 @@
 #include "board/loadSave/SaveIWB.h"
 #include "board/loadSave/SavePDF.h"
 #include "board/logic/DocumentManager.h"
+#include "board/logic/KeyboardListener.h"
 #include "board/logic/LinkManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/CanvasEngine.h"
@@ -20,6 +21,13 @@
 #include "board/media/BitmapContentLoader.h"
 #include "board/media/GraphicContentLoader.h"
 #include "board/media/MediaController.h"
+#include "board/multiTouch/MultiTouchManager.h"
+#include "board/selection/AlignStageObjects.h"
+#include "board/selection/CopyPaste.h"
+#include "board/selection/ImageCrop.h"
+#include "board/selection/Replicator.h"
+#include "board/selection/SelectAndTransform.h"
+#include "board/selection/SelectLock.h"
 #include "board/shell/NetworkNotice.h"
 #include "board/shell/ToolLogger.h"
 #include "board/view/MainSystemHolder.h"
@@ -50,7 +58,7 @@ void buildControllers(Vistrel& app)
     app.myGraphicLoader = make<GraphicContentLoader>(app);
     app.myBitmapLoader = make<BitmapContentLoader>(app);
 
-    // UNWIRED: myMultiTouchManager
+    app.myMultiTouchManager = make<MultiTouchManager>();
 
     // UNWIRED: myUIcontroller
 
@@ -80,7 +88,7 @@ void buildEngines(Vistrel& app)
 {
     // UNWIRED: menubar (added to app in arrange())
 
-    // UNWIRED: mySat
+    app.mySat = make<SelectAndTransform>(app);
 
     app.miniToolHolder = app.addChild(make<Sprite>());
 
@@ -114,11 +122,16 @@ void buildEditing(Vistrel& app)
 
     // UNWIRED: myImport
 
-    // UNWIRED: myKeyboardListner (switched on), myCopyPaste, myReplicator, myCrop
+    app.myKeyboardListner = make<KeyboardListener>(app);
+    app.myKeyboardListner->activateListeners(true);
+    app.myCopyPaste = make<CopyPaste>(app);
+    app.myReplicator = make<Replicator>(app);
+    app.myCrop = make<ImageCrop>(app);
 
     // UNWIRED: myBuildingBlockControler
 
-    // UNWIRED: myLock, myAlignStageObjects
+    app.myLock = make<SelectLock>(app);
+    app.myAlignStageObjects = make<AlignStageObjects>(app);
 
     app.myErase = make<DrawEraseEngineVistrel>(app);
 

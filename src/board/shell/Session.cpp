@@ -8,6 +8,7 @@
 #include "board/logic/drawing/DrawLineEngineVistrel.h"
 #include "board/logic/drawing/ShapeEngineVistrel.h"
 #include "board/plugins/PluginManager.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/shell/Assembly.h"
 #include "board/shell/Launcher.h"
 #include "board/shell/LoadChain.h"
@@ -159,7 +160,8 @@ void Session::logout()
     Config::resetAllOnLogout();
     _mainApp.notificationController->clearAll();
 
-    // UNWIRED: mySat: transformToolSetTarget with none, then removeStageMouseDown
+    _mainApp.mySat->transformToolSetTarget(nullptr);
+    _mainApp.mySat->removeStageMouseDown();
 
     _mainApp.myPluginManager->destroyPlugins();
 

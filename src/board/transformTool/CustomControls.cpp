@@ -33,7 +33,7 @@ CustomControl::CustomControl(Vistrel& mainApp, const Ref<TransformTool>& tool, c
     };
     ZdButton::Options button{.width = SIZE, .height = SIZE, .labelY = 0, .onClick = {this, click}};
     if (options.warning)
-        button.style.backgroundColor = WARNING_COLOR;
+        button.style.outColor = WARNING_COLOR;
     _button = addChild(make<ZdButton>(button));
     _button->addIcon(fittedIcon(mainApp, options.icon), {.checkedIcon = fittedIcon(mainApp, options.checkedIcon)});
     _button->setPrevent(false);

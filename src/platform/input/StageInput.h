@@ -46,6 +46,9 @@ public:
     void setFocus(const Ref<InteractiveObject>& object);
     void objectIsLeaving(const Ref<DisplayObject>& object);
 
+    /// Whether the mouse button, the pen or the first finger is down.
+    bool buttonDown() const { return _buttonDown; }
+
 private:
     /// An object under a pointer with its ancestors, innermost first.
     using Chain = std::vector<Weak<InteractiveObject>>;

@@ -16,6 +16,7 @@
 #include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
+#include "platform/input/Multitouch.h"
 
 namespace vistrel {
 namespace {
@@ -84,8 +85,7 @@ TEST_P(InkTest, LeavingTheToolDropsTheStrokeUnderWayAndGroupsTheNeighbours)
 
 TEST_P(InkTest, SeveralFingersWriteAtOnceExceptOnTablets)
 {
-    Config::SUPPORTSTOUCHPOINTS = true;
-    Config::MAXTOUCHPOINTS = 10;
+    Multitouch::setSupportsTouchEvents(true);
     use("tool_marker");
     touchBegin(1, {300, 200});
     touchBegin(2, {300, 400});

@@ -8,6 +8,7 @@
 #include "board/logic/canvas/WorkAreaOverlayController.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/Decorations.h"
 #include "board/view/MainSystemHolder.h"
 #include "core/config/Config.h"
@@ -64,9 +65,8 @@ double ZoomPan::fitScale()
 void ZoomPan::zoomToBounds(const QString& gridLocation, const Fit& options)
 {
     const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
-    if (!options.keepSelection) {
-        // UNWIRED: _mainApp.mySat->transformToolSetTarget(nullptr)
-    }
+    if (!options.keepSelection)
+        _mainApp.mySat->transformToolSetTarget(nullptr);
     const double scale = fitScale();
     if (options.updateDefaultScaleFactor)
         _defaultZoomLevel = scale;
@@ -157,7 +157,7 @@ void ZoomPan::panSetOffset(QPointF offset)
 
 void ZoomPan::viewSettled()
 {
-    // UNWIRED: _mainApp.mySat->redrawTools()
+    _mainApp.mySat->redrawTools();
     const auto pages = _mainApp.myDocumentManager->currentPageManager();
     const auto layer = pages ? pages->currentSmartObjectsLayer() : nullptr;
     if (!layer)

@@ -5,6 +5,7 @@
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
 #include "board/logic/pageManager/Page.h"
+#include "board/selection/SelectAndTransform.h"
 #include "core/config/Config.h"
 #include "core/interfaces/INotification.h"
 #include "core/style/BaseStyles.h"
@@ -28,7 +29,8 @@ void PageLoader::load(const Callback<void(const Ref<PageLoader>&)>& onLoaded)
     _started = true;
     _onLoaded = onLoaded;
     if (_page && !_page->destroyed()) {
-        // UNWIRED: _mainApp.mySat->deselectAll(), if the page is the one that is shown
+        if (_page == _mainApp.currentPage())
+            _mainApp.mySat->deselectAll();
         if (const auto background = DocumentFormat::readBackground(_element); background.exists())
             guarded([&] { _page->changeBackground(background); });
         _objects = _element.children();

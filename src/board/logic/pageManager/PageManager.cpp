@@ -13,6 +13,7 @@
 #include "board/logic/pageManager/PageLoader.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/view/MainSystemHolder.h"
 #include "core/events/EventCentral.h"
@@ -197,7 +198,8 @@ void PageManager::finishWork()
     if (!_active || !_currentPage || !_mainApp.myToolManager)
         return;
     _mainApp.myToolManager->finishTools();
-    // UNWIRED: _mainApp.mySat->transformToolSetTarget({}) and _mainApp.mySat->ungroupNow()
+    if (_mainApp.mySat)
+        _mainApp.mySat->transformToolSetTarget(nullptr);
 }
 
 void PageManager::moveToPage(const Ref<Page>& page)
