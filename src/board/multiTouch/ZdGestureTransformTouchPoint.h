@@ -2,6 +2,7 @@
 
 #include "core/input/TouchPoints.h"
 #include "platform/events/InputEvents.h"
+#include "platform/object/Callback.h"
 
 #include <QTransform>
 
