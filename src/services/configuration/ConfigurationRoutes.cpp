@@ -93,6 +93,10 @@ Reply server(Services& services, const Request& request)
     Json configuration;
     configuration["CONSTANTS"]["BASEURL"] = request.localAddress("/");
     configuration["LISTS"]["SHAPES"] = request.address("/shapes");
+    for (const std::string page : {"start", "join", "work"}) {
+        configuration["TAVIRO"]["PAGES"].push_back(
+            {{"title", translate("wizard", page, *request.locale)}, {"imageUrl", "wizard/" + page + ".svg"}});
+    }
     for (const auto& add : services.serverConfiguration)
         add(configuration, request);
     return Reply::success(configuration);

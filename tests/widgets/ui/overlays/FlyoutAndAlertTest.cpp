@@ -1,0 +1,136 @@
+#include "support/ControlsTest.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+using namespace vistrel;
+
+namespace {
+
+using enum ZdFlyoutArea::Direction;
+using FlyoutTest = ControlsTest;
+using AlertTest = ControlsTest;
+
+TEST_F(FlyoutTest, TakesTheFirstSideWithRoomAndSlidesOnlyItsBox)
+{
+    struct Case {
+        ZdFlyoutArea::Direction preferred;
+        QRectF anchor;
+        QSizeF content;
+        double scale;
+        QPointF tip, box;
+    };
+    for (const Case& each : std::vector<Case>{
+             {Up, {500, 400, 20, 20}, {90, 40}, 1, {510, 390}, {460, 335}},
+             {Up, {500, 20, 20, 20}, {90, 40}, 1, {510, 50}, {460, 56}},
+             {Up, {500, 380, 20, 20}, {90, 590}, 1, {530, 390}, {536, 90}},
+             {Right, {1340, 400, 20, 20}, {90, 40}, 1, {1330, 410}, {1225, 385}},
+             {Up, {0, 400, 20, 20}, {90, 40}, 2, {10, 390}, {0, 280}},
+             {Left, {500, 400, 20, 20}, {990, 990}, 1, {490, 410}, {-515, -232}},
+         }) {
+        const auto flyout = show(make<ZdFlyoutArea>({.content = block(each.content.width(), each.content.height()),
+                                                     .anchor = each.anchor,
+                                                     .direction = each.preferred}));
+        flyout->setScale(each.scale);
+        flyout->open();
+        EXPECT_EQ(flyout->position(), each.tip);
+        EXPECT_EQ(flyout->back()->getBounds(stage).topLeft(), each.box);
+    }
+}
+
+TEST_F(FlyoutTest, APressOutsideClosesAndReachesItsTargetUnlessBlocked)
+{
+    const auto button = show(make<ZdButton>({.onClick = count}));
+    const auto exception = show(block(20, 20), {200, 0});
+    const auto flyout = show(make<ZdFlyoutArea>(
+        {.content = block(90, 40), .anchor = QRectF(500, 400, 20, 20), .closeOnClickOutside = true}));
+    flyout->addCloseOnClickedOutsideException(exception);
+    flyout->open();
+    for (const QPointF inside : {QPointF(510, 410), centerOf(flyout), centerOf(exception)})
+        click(inside);
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 1);
+    click(button);
+    EXPECT_FALSE(flyout->visibleStatus());
+    EXPECT_EQ(calls, 1);
+
+    flyout->setUseMouseBlockedForCloseOnClickedOutside(true);
+    flyout->open();
+    click(flyout->back());
+    EXPECT_TRUE(flyout->visibleStatus());
+    click(button);
+    EXPECT_FALSE(flyout->visibleStatus());
+    EXPECT_EQ(calls, 1);
+
+    flyout->open();
+    flyout->destroy();
+    click(button);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
+}
+
+TEST_F(FlyoutTest, TogglingClosesTheOthersInOpeningOrder)
+{
+    QString log;
+    const auto logging = [&](QChar name) {
+        auto flyout = show(make<ZdFlyoutArea>());
+        flyout->onCloseCallFunction({unowned, [&log, name] { log += name; }});
+        return flyout;
+    };
+    const auto a = logging('a'), b = logging('b'), c = logging('c');
+    b->open();
+    a->open();
+    b->open();
+    c->toggleVisibility();
+    EXPECT_EQ(log, "ba");
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 1);
+}
+
+TEST_F(FlyoutTest, ALongTitleWidensTheContent)
+{
+    const auto flyout = show(
+        make<ZdFlyoutArea>({.content = block(40, 40), .titleBar = true, .title = "A long title", .closeButton = true}));
+    flyout->open();
+    EXPECT_DOUBLE_EQ(flyout->windowWidth(), findByText("A long title")->width() + 33);
+    EXPECT_EQ(flyout->back()->height(), 87);
+    click(find<ZdButton>());
+    EXPECT_FALSE(flyout->visibleStatus());
+}
+
+TEST_F(AlertTest, BlocksUntilAnEnabledButtonAnswers)
+{
+    const auto beneath = show(make<ZdButton>({.onClick = count}));
+    const Callback<void()> askAgain{unowned, [this] { ZdAlert::show({.stage = stage, .buttons = {{"Sure"}}}); }};
+    const auto alert = ZdAlert::show({.stage = stage, .buttons = {{"No", count, false}, {"Yes", askAgain}}});
+    click(beneath);
+    key(Keyboard::ESCAPE);
+    click(findByText("No"));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(alert->prompt->width(), 285);
+
+    ZdAlert::scale = 2;
+    resize({1000, 600});
+    EXPECT_EQ(alert->back->getBounds(stage), QRectF(0, 0, 1000, 600));
+    EXPECT_EQ(alert->prompt->position(), QPointF(215, 243));
+
+    click(findByText("Yes"));
+    EXPECT_EQ(shownTexts(), QStringList{"Sure"});
+    click(findByText("Sure"));
+    EXPECT_FALSE(ZdAlert::alertVisible());
+}
+
+TEST_F(AlertTest, ANoticeClosesItselfAndNoOtherAlert)
+{
+    const auto tool = show(block(300, 200));
+    ZdAlert::show({.stage = tool, .title = "Clicked", .timeVisible = 2s});
+    ZdAlert::show({.stage = show(block(300, 200), {0, 300}), .title = "Timed", .timeVisible = 2s});
+    const auto other = show(block(300, 200), {400, 0});
+    ZdAlert::show({.stage = other, .buttons = {{"Question"}}});
+    click(tool);
+    EXPECT_EQ(shownTexts(), (QStringList{"Timed", "Question"}));
+    advance(2.1s);
+    EXPECT_EQ(shownTexts(), QStringList{"Question"});
+    other->removeFromParent();
+    EXPECT_FALSE(ZdAlert::alertVisible());
+}
+
+} // namespace
