@@ -13,6 +13,7 @@ ZdBarItem::ZdBarItem(const Options& options, Callback<void(int)> callBack)
 {
     constexpr double DEFAULT_CELL = 32;
     setButtonMode(false);
+    _offIcon->setTint(BaseStyles::colorWhite);
     _onIcon->setTint(BaseStyles::colorAmber);
     if (options.iconSize) {
         for (const auto& icon : {_offIcon, _onIcon}) {

@@ -7,7 +7,7 @@
 
 namespace vistrel {
 
-/// One icon of a menu bar, which turns amber under the pointer and while it is checked. It starts disarmed.
+/// One white icon of a menu bar, which turns amber under the pointer and while it is checked. It starts disarmed.
 class ZdBarItem final : public ZdBaseButton, public virtual IActivateListeners, public virtual IDestroyableComponent {
 public:
     struct Options {
