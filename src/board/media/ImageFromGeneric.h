@@ -5,8 +5,7 @@
 
 namespace vistrel {
 
-/// The picture, or a smaller copy of the same proportions if it does not fit the box.
-QImage shrunkToFit(const QImage& picture, QSize box);
+class DisplayObject;
 
 /// Loads a picture file, an SVG drawing or a graphics module as pixels that fit a box. Each load ends in one call of
 /// `onComplete` or `onError`.
@@ -32,13 +31,10 @@ public:
     void destroy() override { _options = {}; }
 
 private:
-    using Decoder = void (ImageFromGeneric::*)(const QByteArray&);
+    /// Turns a loaded drawing into pixels; empty if it shows nothing.
+    using Rasterizer = Ref<BitmapData> (*)(const Ref<DisplayObject>&);
 
-    void load(const QString& url, double width, double height, Decoder decode);
-    void decodeSvg(const QByteArray& bytes);
-    void decodeGraphic(const QByteArray& bytes);
-    void decodeImage(const QByteArray& bytes);
-    void finish(const QImage& picture);
+    void load(const QString& url, double width, double height, Rasterizer rasterize);
 
     Options _options;
 };

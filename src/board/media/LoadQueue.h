@@ -11,6 +11,13 @@ class Vistrel;
 /// What the queues of pictures and of graphics modules share: a limit on the loads in flight, the notification of a
 /// load, and the media server's addresses.
 class LoadQueue : public virtual Object {
+public:
+    /// How long the notification of a failed load stays.
+    static constexpr int FAILURE_SECONDS = 5;
+
+    /// Where the media server has the medium of that key.
+    static QString addressOfKey(const QString& key);
+
 protected:
     LoadQueue(Vistrel& mainApp, int limit) : _mainApp(mainApp), _limit(limit) {}
 
@@ -22,7 +29,6 @@ protected:
     static void showSuccess(const Ref<INotification>& notification);
     static void showFailure(const Ref<INotification>& notification, bool forceOpen);
 
-    static QString addressOfKey(const QString& key);
     /// Has the media server fetch an outside address.
     static QString addressOfUrl(const QString& url);
     /// Asks for the media key of an outside address: empty if the server has none, nothing if it cannot be asked.
@@ -31,6 +37,8 @@ protected:
     Vistrel& _mainApp;
 
 private:
+    void startWaiting();
+
     int _limit;
     int _inFlight = 0;
     std::deque<Callback<void()>> _waiting;

@@ -69,7 +69,7 @@ private:
     Ref<MediaControllerModel> byAlias(const QString& alias) const;
     Ref<MediaControllerModel> byIdOrAlias(const QString& key) const;
     Ref<MediaControllerModel> byAliasOrId(const QString& key) const;
-    void decodePicture(const QString& id, const Ref<MediaControllerModel>& record);
+    void decodePicture(const Ref<MediaControllerModel>& record);
     void remove(const QString& id);
 
     std::map<QString, Ref<MediaControllerModel>> _records;

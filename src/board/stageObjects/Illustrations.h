@@ -5,8 +5,6 @@
 
 namespace vistrel {
 
-class INotification;
-
 /// A vector picture that is fetched and stays sharp at any scale. One that was read from a document and cannot be
 /// fetched stays, unseen, so that saving does not lose it; a new one removes itself.
 class StageObjectIllustration : public StageObjectExtended, public IReplicateable {

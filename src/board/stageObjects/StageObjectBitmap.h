@@ -33,7 +33,6 @@ public:
 
 private:
     Ref<DisplayObject> content() const override { return _holder; }
-    QRectF contentBox() const override;
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
     void request(const QString& url = {});
     void requestCompleted(const Ref<GetImageModel>& request);

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "board/stageObjects/StageObjectExtended.h"
-#include "board/stageObjects/StrokeContracts.h"
+#include "board/view/ZdDrawPathRenderer.h"
 
 namespace vistrel {
-
-class DrawingModel;
 
 /// A finished stroke: a freehand line, a straight line or a shape. It is hit only on its ink.
 class StageObjectDrawPath final : public StageObjectExtended,
                                   public IReplicateable,
-                                  public IBrushProperties,
-                                  public IDrawPathRenderer {
+                                  public virtual IBrushProperties,
+                                  public virtual IDrawPathRenderer {
 public:
     /// Puts itself on the layer. Without a model it waits for loadXML().
     StageObjectDrawPath(Vistrel& mainApp, const Ref<SmartObjectsLayer>& layer, const Ref<DrawingModel>& model = {});
@@ -21,7 +19,7 @@ public:
     Ref<ZdDrawPathRenderer> drawPath() const override { return _renderer; }
     Ref<DrawingModel> drawingModel() const { return _model; }
 
-    BrushSettings getBrushProperties() const override;
+    const BrushSettings& getBrushProperties() const override;
     // Brush changes are no undo steps.
     void setNewBrushSize(double size);
     void setNewLineColor(Rgb color);
@@ -34,6 +32,7 @@ private:
     Ref<DisplayObject> content() const override;
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
     void render();
+    void contentRedrawn();
 
     Ref<ZdDrawPathRenderer> _renderer;
     Ref<DrawingModel> _model;

@@ -74,8 +74,11 @@ protected:
     void showDecorations(bool shown);
     /// Takes the block off, and notes it for the next attachDecorations().
     void setBuildingBlockAside();
+    /// Forgets a block id for which no block could be made.
+    void dropUnknownBuildingBlock();
     /// An element that has its type, lock, link and frame.
-    ElementWriter startElement(int mediaReference = NO_MEDIA_REFERENCE, const QString& toolType = {}) const;
+    ElementWriter startElement(int mediaReference = NO_MEDIA_REFERENCE,
+                               const std::optional<QString>& toolType = {}) const;
     /// The `buildingBlockSettings` element, if there is one to write.
     QString buildingBlockSettingsElement() const;
 
@@ -92,6 +95,8 @@ private:
     double _contentAlpha = 1;
     int _buildingBlockID;
     bool _linkVisible = false;
+    /// The noted block and frame wait for the content.
+    bool _decorationsPending = false;
     bool _mouseChildrenWithoutBlock = true;
     bool _multiTouchActive = false;
 };

@@ -5,6 +5,8 @@
 
 namespace vistrel {
 
+class AsyncUtil;
+
 /// Several objects of a page that move, fade and save as one: a "group", or the "tempGroup" of a multiple selection.
 class StageObjectGroup final : public StageObjectExtended, public IRespondToTransformComplete {
 public:
@@ -52,15 +54,13 @@ private:
     void takeIn(Member& member, const QTransform& intoGroup);
     void takeCommonType();
     void memberLoaded();
-    void tellNextMembers();
 
     Ref<Sprite> _contentHolder = addChild(make<Sprite>());
     std::vector<Member> _members;
     bool _selectGroupAfterCreation;
     Callback<void()> _onLoaded;
     int _stillLoading = 0;
-    /// Those that have yet to hear of a finished transform, the next one last.
-    std::vector<Weak<IRespondToTransformComplete>> _toTell;
+    Ref<AsyncUtil> _async;
 };
 
 } // namespace vistrel

@@ -37,7 +37,6 @@ private:
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
     QString convertOldestForm(const QString& html, const Xml& element);
     void showAsEditable(bool editable);
-    void drawHitShape();
     void pressed(MouseEvent& event);
     int caretIndexAt(QPointF point) const;
 
