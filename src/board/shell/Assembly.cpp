@@ -1,6 +1,7 @@
 #include "board/shell/Assembly.h"
 
 #include "board/Vistrel.h"
+#include "board/commands/objects/StageObjectCommandFactory.h"
 #include "board/controller/NotificationController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
 #include "board/desktop/VistrelDrawExtensionController.h"
@@ -57,6 +58,7 @@ void buildControllers(Vistrel& app)
 
     app.myGraphicLoader = make<GraphicContentLoader>(app);
     app.myBitmapLoader = make<BitmapContentLoader>(app);
+    app.backgroundParts.emplace_back(make<StageObjectCommandFactory>(app));
 
     app.myMultiTouchManager = make<MultiTouchManager>();
 

@@ -1,6 +1,5 @@
 #include "board/commands/objects/StageObjectCommandFactory.h"
 
-#include "board/StageReference.h"
 #include "board/Vistrel.h"
 #include "board/commands/objects/AddObjectCommands.h"
 #include "board/logic/Document.h"
@@ -14,27 +13,23 @@ namespace vistrel {
 
 namespace {
 
-Vistrel& mainApp()
-{
-    return *StageReference::mainApp;
-}
+Weak<StageObjectCommandFactory> instance;
 
 template <class Command, class... Args>
-void record(const Ref<Page>& page, const Args&... args)
+void record(Vistrel& mainApp, const Ref<Page>& page, const Args&... args)
 {
-    mainApp().currentDocument()->undoQueue()->addCommand(make<Command>(mainApp(), page, args...));
+    mainApp.currentDocument()->undoQueue()->addCommand(make<Command>(mainApp, page, args...));
 }
 
 } // namespace
 
+StageObjectCommandFactory::StageObjectCommandFactory(Vistrel& mainApp) : _mainApp(mainApp)
+{
+    instance = this;
+}
+
 Ref<IStageObjectCommandFactory> StageObjectCommandFactory::getInstance()
 {
-    static Weak<StageObjectCommandFactory> instance;
-    if (!instance) {
-        const auto created = make<StageObjectCommandFactory>(Permission());
-        mainApp().backgroundParts.emplace_back(created);
-        instance = created;
-    }
     return instance;
 }
 
@@ -44,9 +39,9 @@ void StageObjectCommandFactory::createIllustrationCommandFrom(const QString& key
                                                               const QString& url)
 {
     if (fileType == "svg")
-        record<CommandSVG>(mainApp().currentPage(), url, scale, buildingBlockID, settings);
+        record<CommandSVG>(_mainApp, _mainApp.currentPage(), url, scale, buildingBlockID, settings);
     else if (fileType == "swf")
-        record<CommandGraphic>(mainApp().currentPage(), key, scale, buildingBlockID, settings);
+        record<CommandGraphic>(_mainApp, _mainApp.currentPage(), key, scale, buildingBlockID, settings);
     else if (fileType == "png" || fileType == "jpg")
         createBitmapCommandFrom(key, scale, {}, buildingBlockID, settings, url);
 }
@@ -62,21 +57,21 @@ void StageObjectCommandFactory::createBitmapCommandFrom(const QString& key, doub
                                    .key = key,
                                    .loadFromOnline = true};
     const auto wanted = page.as<Page>();
-    record<CommandBitmapImage>(wanted && wanted->smartObjectsLayer() ? wanted : mainApp().currentPage(), image,
+    record<CommandBitmapImage>(_mainApp, wanted && wanted->smartObjectsLayer() ? wanted : _mainApp.currentPage(), image,
                                buildingBlockID, settings);
-    mainApp().myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
 }
 
 void StageObjectCommandFactory::createVideoCommandFrom(const QString& url, const QString& id)
 {
-    record<CommandYouTube>(mainApp().currentPage(), url, id);
-    mainApp().myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    record<CommandYouTube>(_mainApp, _mainApp.currentPage(), url, id);
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
 }
 
 void StageObjectCommandFactory::createBackgroundFrom(const QString& keySmall, const QString& keyLarge,
                                                      bool kantlijnVisible, const QString& writeDirection)
 {
-    mainApp().myCanvasEngine->changeCanvasToBackground(
+    _mainApp.myCanvasEngine->changeCanvasToBackground(
         {.keySmall = keySmall, .keyLarge = keyLarge, .sideLine = kantlijnVisible, .writingDirection = writeDirection});
 }
 

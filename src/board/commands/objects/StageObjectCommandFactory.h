@@ -4,13 +4,14 @@
 
 namespace vistrel {
 
+class Vistrel;
+
 /// Turns media keys and addresses into page objects and backgrounds.
 class StageObjectCommandFactory final : public IStageObjectCommandFactory {
-    struct Permission {};
-
 public:
+    /// The one that the main object has made.
     static Ref<IStageObjectCommandFactory> getInstance();
-    explicit StageObjectCommandFactory(Permission) {}
+    explicit StageObjectCommandFactory(Vistrel& mainApp);
 
 private:
     void createIllustrationCommandFrom(const QString& key, double scale, const QString& fileType, int buildingBlockID,
@@ -20,6 +21,8 @@ private:
     void createVideoCommandFrom(const QString& url, const QString& id) override;
     void createBackgroundFrom(const QString& keySmall, const QString& keyLarge, bool kantlijnVisible,
                               const QString& writeDirection) override;
+
+    Vistrel& _mainApp;
 };
 
 } // namespace vistrel
