@@ -1,0 +1,277 @@
+#include "board/logic/ToolManager.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/drawing/StrokePlacement.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/media/MediaController.h"
+#include "board/selection/AlignStageObjects.h"
+#include "board/selection/CopyPaste.h"
+#include "board/selection/ImageCrop.h"
+#include "board/selection/Replicator.h"
+#include "board/selection/SelectAndTransform.h"
+#include "board/stageObjects/StageObjectBitmap.h"
+#include "board/stageObjects/StageObjectGroup.h"
+#include "boardSupport/BoardTest.h"
+#include "platform/input/Multitouch.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+
+namespace vistrel {
+namespace {
+
+/// The page lies on the stage at its own size, so both have the same coordinates.
+class SelectionTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard();
+        advance(2s);
+        app->myZoomPan->zoomAndPan(1, {}, 0s);
+    }
+
+    Ref<StageObject> addBox(QRectF box)
+    {
+        const auto model = make<DrawingModel>();
+        model->toolMode = DrawPathSubTypes::SHAPE;
+        model->brushProperties = {.brushSize = 0, .fillColor = 0x35DB00, .fillOn = true};
+        model->moveTo(box.topLeft());
+        for (const QPointF corner : {box.topRight(), box.bottomRight(), box.bottomLeft()})
+            model->lineTo(corner);
+        return StrokePlacement::addToPage(*app, model);
+    }
+
+    Ref<StageObjectBitmap> addPicture()
+    {
+        const QString key =
+            app->myMediaController->addMedia({}, {}, {.image = make<BitmapData>(100, 100, false, 0xFFCC3300)});
+        const auto picture = make<StageObjectBitmap>(*app, app->currentPage()->smartObjectsLayer());
+        picture->loadXML(Xml::parse(R"(<object x="300" y="200" scaleX="2" scaleY="2" predefinedStyle="noBorder"/>)")
+                             .setAttribute("key", key));
+        EXPECT_TRUE(waitFor([&] { return bool(picture->bitmap()); }));
+        return picture;
+    }
+
+    std::vector<Ref<StageObject>> objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+    Ref<StageObject> selected() const { return app->mySat->getCurrentTarget(); }
+    void control(int keyCode) { key(keyCode, Qt::ControlModifier); }
+    QRect boxOf(const Ref<DisplayObject>& object) const { return object->getBounds(stage).toRect(); }
+};
+
+TEST_F(SelectionTest, TheArrowDragsWithoutAFrameAndAClickFollowsTheLink)
+{
+    const auto box = addBox({300, 200, 100, 100});
+    box.as<ILinkable>()->setLinkTo("goto:0,0");
+    drag({350, 250}, {400, 270});
+    EXPECT_EQ(boxOf(box), QRect(350, 220, 100, 100));
+    EXPECT_FALSE(selected());
+    EXPECT_EQ(app->myZoomPan->currentSector(), 4);
+    control('Z');
+    EXPECT_EQ(boxOf(box), QRect(300, 200, 100, 100));
+    click({350, 250});
+    EXPECT_EQ(app->myZoomPan->currentSector(), 0);
+}
+
+TEST_F(SelectionTest, MovesScalingsAndTurnsAreEachOneUndoStep)
+{
+    const auto box = addBox({300, 200, 200, 100});
+    key('S');
+    drag({350, 250}, {450, 350});
+    EXPECT_EQ(selected(), box);
+    drag({603, 402}, {623, 432});
+    EXPECT_EQ(boxOf(box), QRect(400, 300, 220, 110));
+    drag({400, 355}, {510, 380});
+    EXPECT_EQ(boxOf(box), QRect(510, 300, 110, 110));
+
+    const QPointF middle(565, 355), arm = centerOf(findByName("mcIconRotate")) - middle;
+    press(middle + arm);
+    moveTo(middle + QTransform().rotate(30).map(arm));
+    saveScreenshot("selection-frame");
+    release(centerOf(findByName("mcIconTrashCan")));
+    EXPECT_NEAR(box->rotation(), 30, 1e-6);
+    EXPECT_EQ(objects().size(), 1u) << "a drag that ends on a button is no click";
+
+    for (const QRect expected :
+         {QRect(510, 300, 110, 110), QRect(400, 300, 220, 110), QRect(400, 300, 200, 100), QRect(300, 200, 200, 100)}) {
+        control('Z');
+        EXPECT_EQ(boxOf(box), expected);
+    }
+}
+
+TEST_F(SelectionTest, TheFrameLetsAPressThroughToWhatLiesAbove)
+{
+    const auto below = addBox({300, 200, 300, 300}), above = addBox({400, 300, 50, 50});
+    key('S');
+    click({350, 250});
+    EXPECT_EQ(selected(), below);
+    click({425, 325});
+    EXPECT_EQ(selected(), above);
+    key(Keyboard::DOWN, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(objects().front(), above);
+}
+
+TEST_F(SelectionTest, ARectangleTakesTheObjectsWhoseCentreItHoldsAndTheirMoveCanBeUndone)
+{
+    const auto first = addBox({300, 200, 50, 50}), second = addBox({400, 200, 50, 50});
+    const auto touched = addBox({480, 200, 100, 50});
+    key('S');
+    press({250, 150});
+    moveTo({500, 300});
+    saveScreenshot("selection-rectangle");
+    release({500, 300});
+    ASSERT_TRUE(app->mySat->getTempGroupFromDragSelection());
+    drag({325, 225}, {325, 325});
+    click({800, 500});
+    EXPECT_EQ(objects(), (std::vector{touched, first, second}));
+    EXPECT_EQ(boxOf(second), QRect(400, 300, 50, 50));
+    control('Z');
+    EXPECT_EQ(boxOf(second), QRect(400, 200, 50, 50));
+
+    drag({250, 150}, {500, 300});
+    click(findByName("mcIconTrashCan"));
+    EXPECT_EQ(objects().size(), 1u);
+    control('Z');
+    EXPECT_EQ(objects().back()->objectType(), "group");
+}
+
+TEST_F(SelectionTest, ALockedObjectStaysPutAndAStampGivesFreeCopies)
+{
+    const auto box = addBox({300, 200, 100, 100});
+    key('S');
+    click({350, 250});
+    click(findByName("mcIconUnlock"));
+    EXPECT_TRUE(box->locked());
+    saveScreenshot("selection-locked");
+    drag({350, 250}, {360, 260});
+    EXPECT_EQ(selected(), box);
+    app->myReplicator->addReplicator();
+
+    key('V');
+    for (const double x : {500, 650, 800}) {
+        drag({350, 250}, {x, 450});
+        EXPECT_EQ(boxOf(objects().back()), QRect(x - 50, 400, 100, 100));
+        EXPECT_FALSE(objects().back()->locked());
+    }
+    EXPECT_EQ(objects().size(), 4u);
+    EXPECT_EQ(boxOf(box), QRect(300, 200, 100, 100));
+}
+
+TEST_F(SelectionTest, PastesLandBesideTheirSourceUnlessThatWasCut)
+{
+    addBox({300, 200, 100, 100});
+    key('S');
+    click({350, 250});
+    control('C');
+    control('V');
+    EXPECT_EQ(boxOf(selected()).topLeft(), QPoint(310, 210));
+    control('D');
+    EXPECT_EQ(boxOf(selected()).topLeft(), QPoint(335, 235));
+    app->myCopyPaste->cutClipboard();
+    control('V');
+    EXPECT_EQ(boxOf(selected()).topLeft(), QPoint(335, 235));
+    EXPECT_EQ(objects().size(), 3u);
+}
+
+TEST_F(SelectionTest, APastedMultipleSelectionIsOneUndoStepInAnyMode)
+{
+    addBox({300, 200, 50, 50});
+    addBox({400, 200, 50, 50});
+    key('S');
+    drag({250, 150}, {500, 300});
+    control('C');
+    for (const char mode : {'S', 'V', 'P'}) {
+        key(mode);
+        control('V');
+        EXPECT_EQ(bool(selected()), mode == 'S');
+        control('Z');
+        EXPECT_EQ(objects().size(), 2u);
+        control('Y');
+        ASSERT_EQ(objects().size(), 4u);
+        EXPECT_EQ(boxOf(objects().back()), QRect(410, 210, 50, 50));
+        control('Z');
+    }
+}
+
+TEST_F(SelectionTest, AlignsAndDistributes)
+{
+    const auto wide = addBox({300, 200, 100, 50}), small = addBox({500, 300, 40, 40});
+    const auto aligner = app->myAlignStageObjects;
+    aligner->align("alignRight", objects());
+    aligner->align("alignHorizontalCenter", objects());
+    aligner->align("alignSameSize", objects());
+    EXPECT_EQ(boxOf(small).size(), QSize(40, 40));
+    EXPECT_EQ(wide->getBounds(stage), QRectF(440, 247.5, 40, 40));
+
+    for (int count = 0; count < 5; ++count)
+        addBox({0, 0, 40, 40});
+    ASSERT_TRUE(aligner->align("alignDistribute", objects()));
+    std::map<int, int> rows;
+    for (const auto& object : objects())
+        ++rows[boxOf(object).top()];
+    EXPECT_THAT(rows, testing::ElementsAre(testing::Pair(testing::_, 3), testing::Pair(testing::_, 3),
+                                           testing::Pair(testing::_, 1)));
+
+    const QRect before = boxOf(wide);
+    addBox({0, 0, 600, 40});
+    EXPECT_FALSE(aligner->align("alignDistribute", objects()));
+    EXPECT_EQ(boxOf(wide), before);
+    EXPECT_TRUE(waitFor([&] { return shownTexts().contains(Config::text("not_sub_select_selection_to_large")); }));
+}
+
+TEST_F(SelectionTest, ACropKeepsItsPartInPlaceAndDenyingGivesTheEarlierOneBack)
+{
+    const auto picture = addPicture();
+    key('S');
+    click({400, 300});
+    app->myCrop->cropSelection();
+    drag({300, 300}, {400, 300});
+    saveScreenshot("selection-crop");
+    drag({450, 250}, {850, 250});
+    click(findByName("mcIconCheck"));
+    drag({850, 250}, {450, 250});
+    click(findByName("mcIconCheck"));
+    EXPECT_EQ(picture->crop(), QRectF(50, 0, 50, 100));
+    EXPECT_EQ(boxOf(picture), QRect(400, 200, 100, 200));
+
+    for (const bool deny : {true, false}) {
+        click({450, 300});
+        app->myCrop->cropSelection();
+        EXPECT_FALSE(picture->crop());
+        deny ? click(findByName("mcIconClose")) : key('V');
+        EXPECT_EQ(boxOf(picture), QRect(400, 200, 100, 200));
+    }
+    drag({450, 300}, {460, 300});
+    EXPECT_EQ(picture->x(), 410);
+}
+
+TEST_F(SelectionTest, FingersDragScaleAndTurn)
+{
+    const auto box = addBox({300, 200, 200, 200});
+    Multitouch::setSupportsTouchEvents(true);
+    app->myToolManager->finishTools();
+    app->myToolManager->reActivateTool();
+    touchBegin(1, {350, 300});
+    touchMove(1, {354, 304});
+    touchEnd(1, {354, 304});
+    EXPECT_EQ(boxOf(box), QRect(300, 200, 200, 200));
+
+    touchBegin(1, {350, 300});
+    touchBegin(2, {450, 300});
+    touchMove(2, {350, 450});
+    touchEnd(1, {350, 300});
+    touchEnd(2, {350, 450});
+    EXPECT_NEAR(box->rotation(), 90, 1e-6);
+    EXPECT_EQ(boxOf(box), QRect(200, 225, 300, 300));
+    control('Z');
+    EXPECT_EQ(boxOf(box), QRect(300, 200, 200, 200));
+}
+
+TEST_F(SelectionTest, KeysRestWhileAnAlertShows)
+{
+    key('P');
+    EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
+    ZdAlert::show({.title = "Wait"});
+    key('E');
+    EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
+}
+
+} // namespace
+} // namespace vistrel
