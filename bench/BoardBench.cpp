@@ -3,7 +3,8 @@
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/drawing/StrokePlacement.h"
-#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObject.h"
 #include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
@@ -122,6 +123,22 @@ void erase_move_dense(benchmark::State& state)
     Board::with(DENSE, ToolManager::TOOLERASER).measureDrag(state, MIDDLE, 300, 0.02);
 }
 BENCHMARK(erase_move_dense)->Iterations(300);
+
+void drag_frame_dense(benchmark::State& state)
+{
+    Board& board = Board::with(DENSE, ToolManager::TOOLTRANSFORM);
+    const auto layer = board.app->currentPage()->smartObjectsLayer();
+    const auto box = make<DrawingModel>();
+    box->toolMode = DrawPathSubTypes::SHAPE;
+    box->brushProperties.fillOn = true;
+    box->setCanvasOffset(layer->globalToLocal(MIDDLE + QPointF(150, 0)));
+    box->moveTo({-80, -50});
+    for (const QPointF corner : {QPointF(80, -50), QPointF(80, 50), QPointF(-80, 50)})
+        box->lineTo(corner);
+    StrokePlacement::addToPage(*board.app, box);
+    board.measureDrag(state, MIDDLE, 150, 0.04);
+}
+BENCHMARK(drag_frame_dense)->Iterations(200);
 
 void pan_frame_dense(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "board/logic/Document.h"
 #include "board/logic/LinkManager.h"
 #include "board/logic/UndoQueue.h"
+#include "board/multiTouch/ZdGestureTransformTouchPoint.h"
 #include "board/stageObjects/support/ElementWriter.h"
 #include "board/stageObjects/support/Selecting.h"
 #include "board/styles/IStageStyle.h"
@@ -211,11 +212,12 @@ void StageObjectExtended::multiTouchTransformActive(bool state)
         return;
     _multiTouchActive = state && !destroyed() && highestStageObject() == this;
     if (!_multiTouchActive) {
-        removeChild(_gestures);
         destroyAndReset(_gestures);
     } else if (!_gestures) {
-        // UNWIRED: _gestures = addChild(make<ZdGestureTransformTouchPoint>(this, mainApp)), with rotateGestureActive =
-        // rotatesWithFingers(), allTouchPointsUp = {this, &StageObjectExtended::allTouchPointsUp}, and its listeners on
+        _gestures =
+            make<ZdGestureTransformTouchPoint>({.object = this,
+                                                .rotateGestureActive = rotatesWithFingers(),
+                                                .allTouchPointsUp = {this, &StageObjectExtended::allTouchPointsUp}});
     }
 }
 

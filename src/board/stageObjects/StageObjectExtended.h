@@ -91,7 +91,7 @@ private:
     BuildingBlockSettingsModel _buildingBlockSettings;
     Ref<IStageStyle> _style;
     QString _pendingStyle;
-    Ref<Sprite> _gestures;
+    Ref<Object> _gestures;
     double _contentAlpha = 1;
     int _buildingBlockID;
     bool _linkVisible = false;

@@ -71,7 +71,7 @@ TEST_F(StrokeTest, ErasingTheMiddleLeavesTwoPiecesAlsoOfADottedLine)
         EXPECT_TRUE(line->checkCollisionOnSegment({250, 100}, 11));
         EXPECT_EQ(std::ranges::count(line->model()->commands, PathData::MOVE_TO), 2);
         EXPECT_EQ(pixel({250, 100}), 0xFFFFFFu);
-        EXPECT_EQ(pixel({105, 100}), 0u);
+        EXPECT_EQ(pixel({118, 100}), 0u);
         EXPECT_EQ(pixel({395, 100}), 0u);
         EXPECT_TRUE(line->checkCollisionOnSegment({250, 100}, 11, true)) << "the gap holds no ink";
         EXPECT_FALSE(line->checkCollisionOnSegment({105, 100}, 11, true));

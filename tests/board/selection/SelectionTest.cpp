@@ -13,6 +13,7 @@
 #include "board/stageObjects/StageObjectGroup.h"
 #include "boardSupport/BoardTest.h"
 #include "platform/input/Multitouch.h"
+#include "platform/input/StageInput.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 
 namespace vistrel {
@@ -59,7 +60,7 @@ protected:
 TEST_F(SelectionTest, TheArrowDragsWithoutAFrameAndAClickFollowsTheLink)
 {
     const auto box = addBox({300, 200, 100, 100});
-    box.as<ILinkable>()->setLinkTo("goto:0,0");
+    box.as<ILinkable>()->setLinkTo("goto:1,1");
     drag({350, 250}, {400, 270});
     EXPECT_EQ(boxOf(box), QRect(350, 220, 100, 100));
     EXPECT_FALSE(selected());
@@ -85,8 +86,8 @@ TEST_F(SelectionTest, MovesScalingsAndTurnsAreEachOneUndoStep)
     press(middle + arm);
     moveTo(middle + QTransform().rotate(30).map(arm));
     saveScreenshot("selection-frame");
-    release(centerOf(findByName("mcIconTrashCan")));
     EXPECT_NEAR(box->rotation(), 30, 1e-6);
+    stage->input().mouseUp({.position = centerOf(findByName("mcIconTrashCan"))});
     EXPECT_EQ(objects().size(), 1u) << "a drag that ends on a button is no click";
 
     for (const QRect expected :
@@ -268,7 +269,7 @@ TEST_F(SelectionTest, KeysRestWhileAnAlertShows)
 {
     key('P');
     EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
-    ZdAlert::show({.title = "Wait"});
+    ZdAlert::show({.stage = stage, .title = "Wait"});
     key('E');
     EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
 }

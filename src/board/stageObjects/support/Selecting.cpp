@@ -2,7 +2,10 @@
 
 #include "board/Vistrel.h"
 #include "board/logic/ToolManager.h"
+#include "board/selection/AlignStageObjects.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObjectText.h"
+#include "board/transformTool/TransformTool.h"
 
 namespace vistrel {
 
@@ -13,30 +16,27 @@ bool Selecting::isToolActive(const Vistrel& mainApp, const char* tool)
 
 Ref<StageObject> Selecting::currentTarget(const Vistrel& mainApp)
 {
-    // UNWIRED: mainApp.mySat->getCurrentTarget()
-    return {};
+    return mainApp.mySat->getCurrentTarget();
 }
 
 void Selecting::select(Vistrel& mainApp, const Ref<StageObject>& object)
 {
-    // UNWIRED: mainApp.mySat->transformToolSetTarget(object, false)
+    mainApp.mySat->transformToolSetTarget(object, false);
 }
 
 void Selecting::selectAndMove(Vistrel& mainApp, const Ref<StageObject>& object, Event& press)
 {
-    // UNWIRED: mainApp.mySat->transformToolSetTarget(object, true, &press)
+    mainApp.mySat->transformToolSetTarget(object, true, &press);
 }
 
 void Selecting::processClick(Vistrel& mainApp, const Ref<StageObject>& object, Event* press)
 {
-    // UNWIRED: mainApp.mySat->processClick(object, press)
+    mainApp.mySat->processClick(object, press);
 }
 
 bool Selecting::align(Vistrel& mainApp, const QString& alignType, std::vector<Ref<StageObject>> objects)
 {
-    // UNWIRED: the operation of mainApp.myAlignStageObjects that alignType names ("alignLeft", "alignSameSize", ...).
-    // Only "alignDistribute" can answer false; an unknown type moves nothing.
-    return true;
+    return mainApp.myAlignStageObjects->align(alignType, objects);
 }
 
 TextFormat Selecting::typingFormat(const Vistrel& mainApp)
@@ -48,13 +48,14 @@ TextFormat Selecting::typingFormat(const Vistrel& mainApp)
 void Selecting::editingStarted(Vistrel& mainApp, const Ref<StageObjectText>& text)
 {
     // UNWIRED: mainApp.myTextEditor->setCurrentTextField(text->textRef()) and its release and key listeners on;
-    // mainApp.mySat->textTool takes the text as its target; mainApp.myText->justLeftTextField = true
+    // mainApp.myText->justLeftTextField = true
+    mainApp.mySat->textTool()->setTarget(text);
 }
 
 void Selecting::editingEnded(Vistrel& mainApp)
 {
-    // UNWIRED: the release and key listeners of mainApp.myTextEditor off; mainApp.mySat->textTool loses its target;
-    // mainApp.myText->justLeftTextField = true
+    // UNWIRED: the release and key listeners of mainApp.myTextEditor off; mainApp.myText->justLeftTextField = true
+    mainApp.mySat->textTool()->setTarget(nullptr);
 }
 
 } // namespace vistrel
