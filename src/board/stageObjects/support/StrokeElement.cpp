@@ -1,6 +1,7 @@
 #include "board/stageObjects/support/StrokeElement.h"
 
 #include "board/stageObjects/support/ElementWriter.h"
+#include "core/constants/StageObjectTypes.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 
@@ -54,7 +55,7 @@ Ref<DrawingModel> StrokeElement::read(const Xml& element)
     auto model = make<DrawingModel>();
     model->brushProperties = readBrush(element);
     model->toolMode = element.attribute("toolType");
-    model->isPen = model->toolMode == StrokeTool::PEN;
+    model->isPen = model->toolMode == DrawPathSubTypes::PEN;
     if (element.hasAttribute("canvasOffsetX") && element.hasAttribute("canvasOffsetY"))
         model->setCanvasOffset({element.number("canvasOffsetX"), element.number("canvasOffsetY")});
 
