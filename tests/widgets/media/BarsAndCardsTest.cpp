@@ -1,9 +1,9 @@
 #include "MediaFixture.h"
 #include "platform/graphics/Images.h"
 #include "widgets/anim/FlipCard.h"
-#include "widgets/ui/media/ZdAvatarHolder.h"
 #include "widgets/ui/media/ZdControlBar.h"
 #include "widgets/ui/media/ZdTimeBar.h"
+#include "widgets/ui/tiles/ZdAvatarHolder.h"
 
 namespace vistrel {
 namespace {
