@@ -7,6 +7,7 @@
 #include "board/logic/drawing/DrawEngineVistrel.h"
 #include "board/logic/drawing/DrawLineEngineVistrel.h"
 #include "board/logic/drawing/ShapeEngineVistrel.h"
+#include "board/media/MediaController.h"
 #include "board/plugins/PluginManager.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/shell/Assembly.h"
@@ -168,6 +169,7 @@ void Session::logout()
     // UNWIRED: myMiniToolsManager deactivates compass, protractor, ruler and set square
 
     _mainApp.myDocumentManager->closeAndDestroyAllDocuments();
+    _mainApp.myMediaController->dropNotUploadedMedia();
     UserConfig::clear();
     _mainApp.dispatchEvent(VistrelAccountEvent(VistrelAccountEvent::LOGOUT));
 }

@@ -2,8 +2,10 @@
 
 #include "board/Vistrel.h"
 #include "board/stageObjects/support/ElementWriter.h"
+#include "core/interfaces/IVideoBridge.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Xml.h"
+#include "widgets/ui/video/ZdYoutubeLoader.h"
 
 namespace vistrel {
 
@@ -27,7 +29,11 @@ StageObjectYoutube::StageObjectYoutube(Vistrel& mainApp, const Ref<SmartObjectsL
 
 void StageObjectYoutube::render(bool centerOnStage)
 {
-    // UNWIRED: _player = _holder->addChild(the video site's player for _videoId, in PLAYER_AREA)
+    _player = _holder->addChild(make<ZdYoutubeLoader>({.toolsBridge = mainApp.myToolsManager.as<IVideoBridge>(),
+                                                       .videoID = _videoId,
+                                                       .width = PLAYER_AREA.width(),
+                                                       .height = PLAYER_AREA.height()}));
+    _player->setPosition(PLAYER_AREA.topLeft());
     addToLayer();
     if (centerOnStage)
         mainApp.centerObjectOnStage(this);
@@ -48,9 +54,8 @@ Ref<StageObject> StageObjectYoutube::loadXML(const Xml& element, bool)
 void StageObjectYoutube::activateListeners(bool state)
 {
     StageObjectExtended::activateListeners(state);
-    if (const auto player = _player.as<IActivateListeners>())
-        player->activateListeners(state);
-    // UNWIRED: pause _player when the state is false
+    if (_player)
+        _player->activateListeners(state);
 }
 
 QString StageObjectYoutube::getSaveXMLInternal(int zOrder, int, bool)

@@ -4,7 +4,9 @@
 
 namespace vistrel {
 
-/// A player for a video of the video site, in a border by which it can be moved.
+class ZdYoutubeLoader;
+
+/// The poster of a video of the video site, which plays when it is tapped, in a border by which it can be moved.
 class StageObjectYoutube final : public StageObjectExtended {
 public:
     StageObjectYoutube(Vistrel& mainApp, const Ref<SmartObjectsLayer>& layer, const QString& url = {},
@@ -15,7 +17,6 @@ public:
     const QString& videoId() const { return _videoId; }
 
     Ref<StageObject> loadXML(const Xml& element, bool doRender = true) override;
-    /// Switching off stops the video.
     void activateListeners(bool state) override;
     void destroy() override;
 
@@ -24,7 +25,7 @@ private:
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
 
     Ref<Sprite> _holder = addChild(make<Sprite>());
-    Ref<Sprite> _player;
+    Ref<ZdYoutubeLoader> _player;
     QString _url;
     QString _videoId;
 };
