@@ -42,7 +42,16 @@ void StageObjectDrawPath::render()
     if (!_renderer)
         return;
     _renderer->render(_model);
+    if (!stage())
+        _renderer->releaseCurves();
     contentRedrawn();
+}
+
+void StageObjectDrawPath::postOnRemovedFromStage()
+{
+    StageObjectExtended::postOnRemovedFromStage();
+    if (_renderer)
+        _renderer->releaseCurves();
 }
 
 void StageObjectDrawPath::contentRedrawn()

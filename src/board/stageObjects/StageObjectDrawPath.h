@@ -31,6 +31,7 @@ public:
 private:
     Ref<DisplayObject> content() const override;
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
+    void postOnRemovedFromStage() override;
     void render();
     void contentRedrawn();
 

@@ -1,6 +1,8 @@
 #include "board/view/ZdDrawPathRenderer.h"
 
 #include "board/draw/StrokePainter.h"
+#include "platform/display/Shape.h"
+#include "platform/graphics/Geometry.h"
 
 namespace vistrel {
 
@@ -31,9 +33,65 @@ void ZdDrawPathRenderer::renderPart(const Ref<DrawingModel>& model, const PathDa
 void ZdDrawPathRenderer::draw(const PathData& path)
 {
     setPosition(_model->canvasOffset());
-    StrokePainter painter(graphics(), *_model);
+    if (_released) {
+        contentWillChange();
+        _released.reset();
+        trace(graphics(), *_model);
+    } else {
+        trace(graphics(), path);
+    }
+}
+
+void ZdDrawPathRenderer::trace(Graphics& target, const PathData& path) const
+{
+    StrokePainter painter(target, *_model);
     painter.drawBody(path);
     painter.drawArrowHeads(path, _erasable ? &*_erasable : nullptr);
+}
+
+void ZdDrawPathRenderer::releaseCurves()
+{
+    if (_released) {
+        _released->traced.reset();
+    } else if (_model) {
+        _released = std::make_unique<Released>(graphics().bounds(false), graphics().bounds(true), graphics().weight());
+        graphics().clear();
+    }
+}
+
+Graphics& ZdDrawPathRenderer::tracedAgain() const
+{
+    if (!_released->traced) {
+        _released->traced = make<Shape>();
+        trace(_released->traced->graphics(), *_model);
+    }
+    return _released->traced->graphics();
+}
+
+std::optional<QRectF> ZdDrawPathRenderer::contentBounds(bool withLines) const
+{
+    if (!_released)
+        return Sprite::contentBounds(withLines);
+    return withLines ? _released->boundsWithLines : _released->bounds;
+}
+
+void ZdDrawPathRenderer::paintContent(PaintContext& context) const
+{
+    if (!_released)
+        return Sprite::paintContent(context);
+    tracedAgain().paint(context);
+    if (!stage())
+        std::exchange(_released->traced, {})->graphics().clear();
+}
+
+bool ZdDrawPathRenderer::hitsContent(QPointF point) const
+{
+    return _released ? tracedAgain().contains(point, scaleOf(concatenatedMatrix())) : Sprite::hitsContent(point);
+}
+
+int ZdDrawPathRenderer::contentWeight() const
+{
+    return _released ? _released->weight : Sprite::contentWeight();
 }
 
 bool ZdDrawPathRenderer::checkCollisionOnSegment(QPointF center, double radius, bool fastDetect)
@@ -58,6 +116,8 @@ bool ZdDrawPathRenderer::checkCollisionOnSegment(QPointF center, double radius, 
 
 void ZdDrawPathRenderer::destroy()
 {
+    contentWillChange();
+    _released.reset();
     destroyAndReset(_model);
     _erasable.reset();
     graphics().clear();

@@ -26,7 +26,8 @@ const QString STROKE =
     "order=\"0\" alpha=\"0.8\" buildingBlock=\"0\" replicate=\"true\"  >\n<drawingData><commands>1 2</commands>"
     "<paths>0 0 100.125 50</paths><pressure>false</pressure></drawingData></object>\n";
 
-QString textElement(const QString& attributes, const QString& html = "<P><FONT SIZE=\"20\">Hello</FONT></P>")
+QString textElement(const QString& attributes,
+                    const QString& html = "<P><FONT FACE=\"Arial\" SIZE=\"20\">Hello</FONT></P>")
 {
     return "<object objectType=\"textObject\" " + attributes + "><![CDATA[" + escape(html) + "]]></object>";
 }
@@ -67,6 +68,27 @@ TEST_F(ObjectsTest, AStrokeIsHitOnlyOnItsInkAndStaysGoneOnceDestroyed)
     EXPECT_EQ(layer()->numChildren(), 0);
 }
 
+TEST_F(ObjectsTest, AStrokeLooksTheSameOnAndAfterAPageThatIsNotShown)
+{
+    const auto stroke = read<StageObjectDrawPath>(STROKE);
+    stroke->setMatrix(QTransform::fromTranslate(200, 200));
+    const auto page = app->currentPage();
+    const auto holder = page->parent();
+    const QImage shown = page->renderPageToBitmap(400, 300)->image();
+    const QRectF bounds = stroke->getBounds();
+
+    page->removeFromParent();
+    EXPECT_EQ(stroke->getBounds(), bounds);
+    EXPECT_EQ(page->renderPageToBitmap(400, 300)->image(), shown);
+
+    holder->addChild(page);
+    const QPointF onInk = stroke->localToGlobal({55, 31});
+    EXPECT_TRUE(stroke->drawPath()->hitTestPoint(onInk, true));
+    EXPECT_GT(qRed(pixel(onInk)), qGreen(pixel(onInk)) + 150);
+    stroke->setNewLineColor(0x00FF00);
+    EXPECT_GT(qGreen(pixel(onInk)), qRed(pixel(onInk)) + 150);
+}
+
 TEST_F(ObjectsTest, ATextIsTypedInPlaceAndRemovesItselfWhenLeftEmpty)
 {
     app->myToolManager->setActiveToolTo(ToolManager::TOOLTEXT);
@@ -93,9 +115,9 @@ TEST_F(ObjectsTest, OlderTextsAreConverted)
         const char* attributes;
         double scale, width, size;
     } cases[] = {{R"(version="3" padded="true" width="100" scaleX="1" scaleY="1")", 1, 100, 20},
-                 {R"(width="100" scaleX="1" scaleY="2")", 2, 110, 20},
-                 {R"(width="100" scaleX="2" scaleY="1.5")", 1, 200, 30},
-                 {R"(width="600" scaleX="2" scaleY="1.5")", 1, 1004, 30}};
+                 {R"(width="100" scaleX="1" scaleY="2")", 2, 110, 19},
+                 {R"(width="100" scaleX="2" scaleY="1.5")", 1, 200, 28.5},
+                 {R"(width="600" scaleX="2" scaleY="1.5")", 1, 1004, 28.5}};
     for (const auto& [attributes, scale, width, size] : cases) {
         SCOPED_TRACE(attributes);
         const auto text = read<StageObjectText>(textElement(attributes));

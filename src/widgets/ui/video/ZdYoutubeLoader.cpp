@@ -95,7 +95,8 @@ bool ZdYoutubeLoader::fullscreenState() const
 
 void ZdYoutubeLoader::activateListeners(bool state)
 {
-    _video->activateListeners(state);
+    if (_video)
+        _video->activateListeners(state);
     setEventListener(state, MouseEvent::MOUSE_UP, {this, &ZdYoutubeLoader::released});
 }
 
