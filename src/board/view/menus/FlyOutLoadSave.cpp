@@ -1,0 +1,114 @@
+#include "board/view/menus/FlyOutLoadSave.h"
+
+#include "board/Vistrel.h"
+#include "board/controller/UIController.h"
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/view/menus/MenuParts.h"
+#include "core/config/Config.h"
+#include "core/util/DestroyUtil.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/layout/YColumn.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr auto TITLE = "kelvarnbestand";
+constexpr double BUTTON_WIDTH = 190;
+
+} // namespace
+
+FlyOutLoadSave::FlyOutLoadSave(Vistrel& mainApp, const Ref<DisplayObject>& menuGroup)
+    : _mainApp(mainApp),
+      _menuGroup(menuGroup),
+      _column(make<YColumn>(0, Config::menuYcolumnSpacing)),
+      _flyout(MenuParts::titledFlyout(mainApp, _column, TITLE, Icons::ICONNEWFOLDER))
+{
+    Config::containsLanguageClasses.emplace_back(this);
+    _flyout->onOpenCallFunction({this, &FlyOutLoadSave::opened});
+    _flyout->onCloseCallFunction({this, &FlyOutLoadSave::closed});
+    fillColumn();
+}
+
+void FlyOutLoadSave::setPluginButtons(const std::vector<PluginWindowSettings::Button>& buttons)
+{
+    using enum FileAction;
+    static const std::map<QString, FileAction> actions{
+        {"share", Share}, {"saveAs", SaveAs}, {"save", Save}, {"open", Open}};
+    _offered.clear();
+    for (const auto& button : buttons) {
+        if (!actions.contains(button.id))
+            continue;
+        std::erase_if(_offered, [&](const auto& entry) { return entry.second.order == button.order; });
+        _offered[actions.at(button.id)] = button;
+    }
+    fillColumn();
+}
+
+void FlyOutLoadSave::fillColumn()
+{
+    DestroyUtil::destroyChildren(*_column);
+    _column->clearItems();
+    _saveButtons.clear();
+
+    const QString newPresentation = Config::text("nieuwePresentatie");
+    QStringList labels{newPresentation};
+    for (const auto& [action, button] : _offered)
+        labels.append(button.title);
+    const double width = MenuParts::menuButtonWidth(labels, BUTTON_WIDTH);
+    const auto add = [&](const QString& label, const QString& icon, const Callback<void()>& onClick) {
+        return _column->addMC(MenuParts::menuButton(_mainApp, label, icon, width, onClick),
+                              {.constrainHeight = MenuParts::ROW_HEIGHT});
+    };
+
+    for (const auto& [action, button] : _offered) {
+        const auto made = add(button.title, button.icon, {this, [this, action] { perform(action); }});
+        if (action != FileAction::Open)
+            _saveButtons.push_back(made);
+    }
+    add(newPresentation, Icons::ICONNEWPRESENTATION,
+        {this, [this] { _mainApp.myUIcontroller->wisModeClicked(UIController::Clear::Document); }});
+    MenuParts::fitFlyout(*_flyout, {width, _column->height()});
+}
+
+void FlyOutLoadSave::perform(FileAction action)
+{
+    // UNWIRED: shareFile(), saveAsFile(), saveFile() or openFile() of _mainApp.currentDocument()->loadSaveManager()
+}
+
+void FlyOutLoadSave::opened()
+{
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    _mainApp.myDocumentManager->onDocumentLoading = {this, &FlyOutLoadSave::checkSaveButtons};
+    checkSaveButtons();
+}
+
+void FlyOutLoadSave::closed()
+{
+    _mainApp.myDocumentManager->onDocumentLoading = {};
+}
+
+void FlyOutLoadSave::checkSaveButtons()
+{
+    for (const auto& button : _saveButtons)
+        button->setButtonEnabled(!_mainApp.currentDocument()->isLoading());
+}
+
+void FlyOutLoadSave::showImportScreen(bool selectMyDocuments)
+{
+    ZdFlyoutArea::hideAll();
+    // UNWIRED: _mainApp.myImport shows its screen as a flyout in _flyout->parent(), anchored to
+    // _menuGroup->getBounds(_flyout->parent()), with selectMyDocuments
+}
+
+void FlyOutLoadSave::resetLanguage()
+{
+    _flyout->setTitle(Config::text(TITLE));
+    fillColumn();
+}
+
+} // namespace vistrel

@@ -1,0 +1,153 @@
+#include "board/Vistrel.h"
+#include "board/controller/UIController.h"
+#include "board/logic/ToolManager.h"
+#include "board/view/menus/FlyOutAdd.h"
+#include "board/view/menus/FlyOutLoadSave.h"
+#include "board/view/menus/FlyoutNavigate.h"
+#include "board/view/menus/FlyoutViewModes.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "board/view/menus/PluginWindows.h"
+#include "core/config/Config.h"
+#include "core/events/EventTypes.h"
+#include "widgets/ui/bars/ZdBarGroup.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+namespace vistrel {
+
+void MainMenuBar::toolModeChanged(ToolModeChangeChangedEvent& event)
+{
+    // UNWIRED: the adjust flyout closes
+    _adjustGroup->setVisible(event.activeTool == ToolManager::TOOLTRANSFORM);
+}
+
+void MainMenuBar::pressed()
+{
+    if (_mainApp.myToolManager->drawToolActive())
+        _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+}
+
+void MainMenuBar::endTextEditing()
+{
+    // UNWIRED: _mainApp.myText->disableLastStageObjectText()
+}
+
+void MainMenuBar::loadSaveClicked()
+{
+    endTextEditing();
+    _loadSave->flyoutWindow()->toggleVisibility();
+}
+
+void MainMenuBar::addClicked(int index)
+{
+    endTextEditing();
+    if (index == MEDIA) {
+        _add->flyOutWindow()->toggleVisibility();
+    } else if (index == TOOLS) {
+        ZdFlyoutArea::hideAll();
+        // UNWIRED: the tools window opens
+    }
+    // UNWIRED: QUIZ, at most once a second: the arrow mode, no flyouts, and a recorded CommandToolAdd for tool 583 that
+    // saves its state and is locked in place
+}
+
+void MainMenuBar::undoRedoClicked()
+{
+    _mainApp.myUIcontroller->undo();
+    _mainApp.myToolManager->reActivateTool();
+}
+
+void MainMenuBar::adjustClicked()
+{
+    endTextEditing();
+    // UNWIRED: the adjust flyout's window takes the menu scale, points at _adjustGroup's stage bounds and is toggled
+}
+
+void MainMenuBar::pageGroupClicked(int index)
+{
+    endTextEditing();
+    switch (index) {
+    case PREVIOUS_PAGE:
+        return _mainApp.myUIcontroller->previousPage();
+    case PAGE_SORTER:
+        // UNWIRED: the page sorter's window is toggled
+        return;
+    case NEXT_PAGE:
+        return _mainApp.myUIcontroller->nextPage();
+    case NAVIGATOR:
+        return _navigator->toggleAndUpdateFlyout();
+    }
+}
+
+void MainMenuBar::settingsGroupClicked(int index)
+{
+    endTextEditing();
+    if (index == USER_SETTINGS) {
+        // UNWIRED: the user settings' window is toggled
+    } else if (Config::tabletVersion) {
+        _mainApp.myUIcontroller->modeIsPresentMode();
+    } else {
+        _viewModes->flyoutWindow()->toggleVisibility();
+    }
+}
+
+void MainMenuBar::annotateClicked()
+{
+    // UNWIRED: _mainApp.annotateController->open()
+}
+
+void MainMenuBar::touchTableToolClick()
+{
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    ZdFlyoutArea::hideAll();
+    // UNWIRED: the TouchTableMenu is made on the stage if there is none, then shown from alpha 0 with its listeners on
+}
+
+void MainMenuBar::destroyTouchTableMenu()
+{
+    // UNWIRED: the TouchTableMenu is destroyed and forgotten
+}
+
+void MainMenuBar::showPluginWindow(const QString& name, const Ref<Object>& request)
+{
+    if (_pluginWindows)
+        _pluginWindows->show(name, request);
+}
+
+void MainMenuBar::openFlyoutImage(const Ref<SelectMediaModel>& model)
+{
+    // UNWIRED: the image window opens with the model
+}
+
+void MainMenuBar::openIllustrationsFlyOut(const Ref<SelectMediaModel>& model)
+{
+    // UNWIRED: the illustrations window opens with the model
+}
+
+void MainMenuBar::openVideoFlyOut(const Ref<SelectMediaModel>& model)
+{
+    // UNWIRED: the video window opens with the model
+}
+
+void MainMenuBar::openAudioFlyOut(const Ref<SelectMediaModel>& model)
+{
+    // UNWIRED: the audio window opens with the model
+}
+
+void MainMenuBar::openBackgroundsFlyOut()
+{
+    // UNWIRED: the backgrounds window opens
+}
+
+void MainMenuBar::openToolsFlyOut()
+{
+    // UNWIRED: the tools window opens at its category titled "Taviro"
+}
+
+void MainMenuBar::openFlyoutLinkTo(const Callback<void(const QString& link)>& callback, const QString& currentLink,
+                                   const Ref<DisplayObject>& attachTo, const Callback<void()>& onError)
+{
+    // UNWIRED: the FlyoutLinkTo takes the callbacks and the link, closes at a press outside, and opens on top of the
+    // stage at Config::appScale, pointing at the stage bounds of attachTo if there is one
+}
+
+} // namespace vistrel
