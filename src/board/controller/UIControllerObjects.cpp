@@ -8,11 +8,11 @@
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/logic/pageManager/Page.h"
-#include "board/logic/selection/CopyPaste.h"
-#include "board/logic/selection/ImageCrop.h"
-#include "board/logic/selection/Replicator.h"
-#include "board/logic/selection/SelectAndTransform.h"
-#include "board/logic/selection/SelectLock.h"
+#include "board/selection/CopyPaste.h"
+#include "board/selection/ImageCrop.h"
+#include "board/selection/Replicator.h"
+#include "board/selection/SelectAndTransform.h"
+#include "board/selection/SelectLock.h"
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/styles/IStageStyle.h"
 #include "core/config/Config.h"
@@ -69,7 +69,7 @@ void UIController::refreshSelection(const Ref<StageObject>& object)
 
 void UIController::cropSelection()
 {
-    _mainApp.myCrop->startCropping();
+    _mainApp.myCrop->cropSelection();
 }
 
 void UIController::copySelection()
@@ -98,17 +98,16 @@ void UIController::addReplicator(const Ref<IReplicateable>& object)
     if (!target)
         return;
     // Locking takes a multiple selection apart.
-    const auto sources = each<IReplicateable>(target);
+    const auto sources = each<StageObject>(target);
     lockItem(target);
     for (const auto& source : sources)
-        source->setReplicate(true);
+        _mainApp.myReplicator->addReplicator(source);
     select(object.as<StageObject>());
 }
 
 void UIController::removeReplicator(const Ref<IReplicateable>& object)
 {
-    for (const auto& source : each<IReplicateable>(subject(object.object())))
-        source->setReplicate(false);
+    _mainApp.myReplicator->removeReplicator(object.as<StageObject>());
 }
 
 void UIController::deleteSelection(const Ref<StageObject>& target)
@@ -125,12 +124,12 @@ void UIController::deleteSelection(const Ref<StageObject>& target)
 
 void UIController::lockItem(const Ref<StageObject>& object)
 {
-    _mainApp.myLock->lockItem(object);
+    _mainApp.myLock->lock(object);
 }
 
 void UIController::unlockItem(const Ref<StageObject>& object)
 {
-    _mainApp.myLock->unlockItem(object);
+    _mainApp.myLock->unlock(object);
 }
 
 void UIController::moveInLayer(int steps)

@@ -7,6 +7,9 @@
 #include "board/logic/drawing/DrawEngineVistrel.h"
 #include "board/logic/drawing/DrawEraseEngineVistrel.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "board/view/toolbars/DrawToolBar.h"
+#include "board/view/toolbars/PresentMenuBar.h"
 #include "core/config/Config.h"
 #include "platform/display/Stage.h"
 
@@ -129,10 +132,13 @@ void VistrelDrawExtensionController::toolAction(ToolAction action, QPointF point
     const QPointF stagePoint = Config::fullScreen ? point : point + windowOrigin();
     switch (action) {
     case ToolAction::PressDrawTools:
-        // UNWIRED: onExternalClick of _mainApp.myPresentBar if it is visible, else of myDrawToolbar, in its coordinates
+        if (_mainApp.myPresentBar->visible())
+            _mainApp.myPresentBar->onExternalClick(stagePoint);
+        else
+            _mainApp.myDrawToolbar->onExternalClick(stagePoint);
         return;
     case ToolAction::PressMainMenu:
-        // UNWIRED: _mainApp.menubar->onExternalClick(stagePoint)
+        _mainApp.menubar->onExternalClick(stagePoint);
         return;
     case ToolAction::PressTabBar:
         // UNWIRED: _mainApp.mcDocumentTabBar->onExternalClick, in its coordinates
@@ -152,14 +158,12 @@ void VistrelDrawExtensionController::setActiveToolTo(const QString& toolName)
 
 bool VistrelDrawExtensionController::isBrushPropertiesFlyoutsOpen() const
 {
-    // UNWIRED: _mainApp.menubar && _mainApp.menubar->brushPropertiesFlyoutsOpen()
-    return false;
+    return _mainApp.menubar && _mainApp.menubar->brushPropertiesFlyoutsOpen();
 }
 
 bool VistrelDrawExtensionController::isWritingFlyoutOpen() const
 {
-    // UNWIRED: _mainApp.myDrawToolbar->isWritingFlyoutOpen()
-    return false;
+    return _mainApp.myDrawToolbar && _mainApp.myDrawToolbar->isWritingFlyoutOpen();
 }
 
 bool VistrelDrawExtensionController::drawToolActive() const

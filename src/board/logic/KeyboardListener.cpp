@@ -1,6 +1,7 @@
 #include "board/logic/KeyboardListener.h"
 
 #include "board/Vistrel.h"
+#include "board/controller/UIController.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
@@ -78,7 +79,7 @@ void KeyboardListener::runKey(int keyCode)
     } else if (keyCode == 'O') {
         // UNWIRED: the current document's LoadSaveManager opens a local document file
     } else if (keyCode == 'N') {
-        // UNWIRED: _mainApp.myUIcontroller asks whether the whole document is to be cleared ("wisAlles")
+        _mainApp.myUIcontroller->wisModeClicked(UIController::Clear::Document);
     } else if (keyCode == 'F') {
         _mainApp.toggleFullscreenButton();
     }

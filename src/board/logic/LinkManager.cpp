@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/commands/ViewCommands.h"
+#include "board/controller/UIController.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkUtil.h"
@@ -108,7 +109,7 @@ void LinkManager::activateStringLink(const QString& link)
         // UNWIRED: the current document's loadSaveManager()->loadSharedFile(*key, true)
         return;
     }
-    // UNWIRED: _mainApp.myUIcontroller->startLink(LinkUtil::webAddress(link))
+    _mainApp.myUIcontroller->startLink(link);
 }
 
 void LinkManager::goToPage(const LinkModel& link)

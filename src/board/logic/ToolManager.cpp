@@ -15,6 +15,8 @@
 #include "board/selection/ImageCrop.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "board/view/toolbars/TransparancyToolBar.h"
 #include "core/config/Config.h"
 #include "core/constants/StageObjectTypes.h"
 #include "core/events/EventCentral.h"
@@ -132,7 +134,7 @@ void ToolManager::activate(Mode mode)
 
     switchMode(mode, true);
     if (const auto engine = activeEngine()) {
-        // UNWIRED: _mainApp.menubar->setBrushProperties(engine->getBrushProperties())
+        _mainApp.menubar->setBrushProperties(engine->getBrushProperties());
     }
     EventCentral::dispatchEvent(ToolModeChangeChangedEvent(tool, mode.subTool));
 }
@@ -195,7 +197,7 @@ void ToolManager::switchTransform(bool on)
         _mainApp.mySat->removeStageMouseDown();
         _mainApp.myCrop->stopCropping();
     }
-    // UNWIRED: _mainApp.myTransparancyToolbar->activateListener(on)
+    _mainApp.myTransparancyToolbar->activateListener(on);
 }
 
 void ToolManager::switchText(bool on)

@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
+#include "board/controller/UIController.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
@@ -9,6 +10,8 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/stageObjects/StageObject.h"
+#include "board/view/menus/FlyOutLoadSave.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "core/config/Config.h"
 #include "core/util/DetectBrowser.h"
 #include "platform/object/UncaughtErrors.h"
@@ -114,7 +117,10 @@ QPointF PluginManager::centerObjectOnStageFixedSize(const Ref<DisplayObject>& ob
 
 void PluginManager::uploadFile(LocalDataTypes kind)
 {
-    // UNWIRED: for IMPORT the import screen of the load and save flyout, else myUIcontroller->selectLocalMedia(kind)
+    if (kind == LocalDataTypes::IMPORT)
+        _mainApp.menubar->flyoutLoadSave()->showImportScreen(true);
+    else
+        _mainApp.myUIcontroller->selectLocalMedia({}, kind);
 }
 
 Ref<IDataUploader> PluginManager::uploader() const

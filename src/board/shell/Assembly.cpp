@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/commands/objects/StageObjectCommandFactory.h"
 #include "board/controller/NotificationController.h"
+#include "board/controller/UIController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
 #include "board/desktop/VistrelDrawExtensionController.h"
 #include "board/loadSave/SaveIWB.h"
@@ -32,11 +33,16 @@
 #include "board/shell/NetworkNotice.h"
 #include "board/shell/ToolLogger.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
+#include "board/view/toolbars/DrawToolBar.h"
+#include "board/view/toolbars/PresentMenuBar.h"
+#include "board/view/toolbars/TransparancyToolBar.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "core/input/MouseInputControler.h"
 #include "platform/display/Stage.h"
+#include "platform/system/HostingPage.h"
 #include "widgets/audio/SoundController.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -62,7 +68,7 @@ void buildControllers(Vistrel& app)
 
     app.myMultiTouchManager = make<MultiTouchManager>();
 
-    // UNWIRED: myUIcontroller
+    app.myUIcontroller = make<UIController>(app);
 
     // UNWIRED: myCameraRoll
 
@@ -88,7 +94,7 @@ void buildDocuments(Vistrel& app)
 
 void buildEngines(Vistrel& app)
 {
-    // UNWIRED: menubar (added to app in arrange())
+    app.menubar = make<MainMenuBar>(app);
 
     app.mySat = make<SelectAndTransform>(app);
 
@@ -106,13 +112,16 @@ void buildEngines(Vistrel& app)
 
     app.myRecognition = make<RecognitionEngine>(app);
     app.myToolManager = make<ToolManager>(app);
-    app.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
 }
 
 void buildBars(Vistrel& app)
 {
-    // UNWIRED: myDrawToolbar ("tool_arrow" made active through it; at x 10, vertically centred), myPresentBar and
-    // myTransparancyToolbar, each added to app
+    app.menubar->setupFlyouts();
+    app.myDrawToolbar = app.addChild(make<DrawToolBar>(app));
+    app.myDrawToolbar->setY(int(app.stage()->stageHeight() - app.myDrawToolbar->mcBack()->height()) / 2);
+    app.myPresentBar = app.addChild(make<PresentMenuBar>(app));
+    app.myTransparancyToolbar = app.addChild(make<TransparancyToolBar>(app));
+    app.myDrawToolbar->activeTool(ToolManager::TOOLARROW);
 
     // UNWIRED: myTextEditor, added to the stage itself
 }
@@ -146,12 +155,12 @@ void buildEditing(Vistrel& app)
 
 void arrange(Vistrel& app)
 {
-    // UNWIRED: menubar->setupFlyouts(), x 0; myDrawToolbar is raised, menubar added above it; ZdFlyoutArea::hideAll()
+    app.myDrawToolbar->raise();
+    app.addChild(app.menubar);
 
     app.stage()->dispatchEvent(Event(Event::RESIZE));
 
-    // UNWIRED: myUIcontroller lays the toolbar down on tablets, when Config::pageParameters has "toolIDtoLoad", or when
-    // prefers("toolbarLiggend")
+    Assembly::orientToolbar(app);
 
     if (Config::tabletVersion)
         app.mainSystemHolder->setWorkAreaGuidesVisible(false);
@@ -160,7 +169,8 @@ void arrange(Vistrel& app)
 
     // UNWIRED: mcDocumentTabBar is raised, where there is one
 
-    // UNWIRED: the hosting page's "previousPage" and "nextPage" call those of myUIcontroller
+    HostingPage::addCallback("previousPage", {app.myUIcontroller, &UIController::previousPage});
+    HostingPage::addCallback("nextPage", {app.myUIcontroller, &UIController::nextPage});
 
     // UNWIRED: on desktops DragDropController, into backgroundParts
 }
@@ -194,6 +204,15 @@ void Assembly::buildStageServices(Vistrel& app)
     ZdButton::useBitmaps = true;
     ZdInputField::removeFocusOnEnter = true;
     app.myMouseInputController = MouseInputControler::getInstance(app.stage());
+}
+
+void Assembly::orientToolbar(Vistrel& app)
+{
+    const bool startsWithTool = !toText(Config::pageParameters.value("toolIDtoLoad")).isEmpty();
+    if (Config::tabletVersion || startsWithTool || prefers("toolbarLiggend"))
+        app.myDrawToolbar->horizontalToolBar();
+    else
+        app.myDrawToolbar->verticalToolBar();
 }
 
 void Assembly::setupTool(Vistrel& app)

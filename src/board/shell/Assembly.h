@@ -19,6 +19,9 @@ void buildStageServices(Vistrel& app);
 /// Once the plug-ins have reported.
 void setupTool(Vistrel& app);
 
+/// Stands or lays the drawing toolbar, as the variant or the signed-in user wants it.
+void orientToolbar(Vistrel& app);
+
 } // namespace Assembly
 
 } // namespace vistrel

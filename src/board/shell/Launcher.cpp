@@ -1,5 +1,6 @@
 #include "board/shell/Launcher.h"
 
+#include "board/controller/UIController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
@@ -72,7 +73,8 @@ void Launcher::autoLogin(int userID, const QString& userKey)
         _startScreen->queueInvokeLogin(userID, userKey);
     else
         _startScreen->verifyLoginAfterInvoke(userID, userKey);
-    // UNWIRED: when signedIn, myUIcontroller (where it exists) starts its logout, which asks first
+    if (signedIn && _mainApp.myUIcontroller)
+        _mainApp.myUIcontroller->logout();
 }
 
 void Launcher::bringToFront()
@@ -121,7 +123,10 @@ void Launcher::clickLink(const QString& type, const QString& link)
     else if (type == "Tool")
         LoaderPool::getInstance()->loadData(Config::setting("ITEMS", "TOOLS") + "&ID=" + QString::number(toInt(link)),
                                             LoaderPool::JSON, {this, &Launcher::takeToolInfo});
-    // UNWIRED: myUIcontroller: startLink(link) for "WebNewWindow", gotoLink(link) for "WebSameWindow"
+    else if (type == "WebNewWindow")
+        _mainApp.myUIcontroller->startLink(link);
+    else if (type == "WebSameWindow")
+        _mainApp.myUIcontroller->gotoLink(link);
 }
 
 void Launcher::takeToolInfo(const QJsonValue& reply)

@@ -6,14 +6,19 @@
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/drawing/DrawEngineVistrel.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
+#include "board/view/toolbars/DrawToolBar.h"
+#include "board/view/toolbars/PresentMenuBar.h"
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
 #include "core/input/MouseInputControler.h"
 #include "core/log/Logger.h"
 #include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
 #include "platform/system/HostingPage.h"
 #include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -45,9 +50,10 @@ void Screen::setMode(AppMode mode)
     const bool design = mode == AppMode::Design;
     _mainApp.myDocumentManager->setUndoQueueActive(design);
 
-    // UNWIRED: myDrawToolbar is visible in Design unless menubar->toolbarIsMounted(); menubar is visible and takes the
-    // pointer in Design only; myPresentBar is hidden and deaf in Design, and in Present is opened (openPresentBar),
-    // shown, and put 10 from the bottom right corner
+    ZdFlyoutArea::hideAll();
+    _mainApp.myDrawToolbar->setVisible(design && !_mainApp.menubar->toolbarIsMounted());
+    _mainApp.menubar->setVisible(design);
+    mode == AppMode::Present ? _mainApp.myPresentBar->openPresentBar() : _mainApp.myPresentBar->closePresentBar();
 
     if (mode == AppMode::Present) {
         _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
@@ -152,7 +158,8 @@ void Screen::fullScreenSwitched(bool on)
 {
     _mainApp.stage()->setFrameRate(Config::frameRate);
     enableMenus();
-    // UNWIRED: menubar->setFullscreenButton(on), where there is a menu bar
+    if (_mainApp.menubar)
+        _mainApp.menubar->setFullscreenButton(on);
 }
 
 void Screen::activationChanged(Event& event)
@@ -169,22 +176,26 @@ void Screen::disableMenus(bool autoEnable)
     if (Config::tabletVersion || !_menusEnabled)
         return;
     switchMenus(false);
-    // UNWIRED: with autoEnable, myDrawToolbar gets {this, &Screen::enableMenus} as a MOUSE_DOWN listener
+    _mainApp.myDrawToolbar->setEventListener(autoEnable, MouseEvent::MOUSE_DOWN, {this, &Screen::enableMenus});
 }
 
 void Screen::enableMenus()
 {
     if (Config::tabletVersion)
         return;
-    // UNWIRED: that MOUSE_DOWN listener is taken off myDrawToolbar, where there is one
+    if (_mainApp.myDrawToolbar)
+        _mainApp.myDrawToolbar->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &Screen::enableMenus});
     switchMenus(true);
 }
 
 void Screen::switchMenus(bool on)
 {
     _menusEnabled = on;
-    // UNWIRED: menubar with its two menus, mcDocumentTabBar and the button grid of myDrawToolbar are switched, each
-    // where it exists
+    if (_mainApp.myDrawToolbar) {
+        _mainApp.menubar->setInputEnabled(on);
+        _mainApp.myDrawToolbar->setInputEnabled(on);
+    }
+    // UNWIRED: mcDocumentTabBar is switched, where there is one
     _mainApp.myMouseInputController->activateListeners(on);
 }
 

@@ -15,7 +15,9 @@
 #include "board/shell/LoadChain.h"
 #include "board/shell/Screen.h"
 #include "board/shell/ToolLogger.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
+#include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "core/config/UserConfig.h"
@@ -119,7 +121,7 @@ void Session::build()
 
 void Session::renew()
 {
-    // UNWIRED: myUIcontroller lays the toolbar down when the preference "toolbarLiggend" is true
+    Assembly::orientToolbar(_mainApp);
 
     _mainApp.myDraw->loadPreferences();
     _mainApp.myDrawLineEngine->loadPreferences();
@@ -131,7 +133,8 @@ void Session::renew()
 
     _mainApp.notificationCentre->setTitle(Config::text("notifications"));
 
-    // UNWIRED: menubar->reloadMainMenuBar(), myDrawToolbar->reloadDrawToolBar()
+    _mainApp.menubar->reloadMainMenuBar();
+    _mainApp.myDrawToolbar->reloadDrawToolBar();
 
     _launcher->openPendingDocument();
     _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::RELOADED, true));

@@ -11,6 +11,7 @@
 #include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/Decorations.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
@@ -75,7 +76,7 @@ void ZoomPan::zoomToBounds(const QString& gridLocation, const Fit& options)
     _currentSector = sectorIndex(gridLocation);
     holder->workAreaOverlayController()->setIgnoreOverlay(false);
     holder->workAreaOverlayController()->updateOverlayPositions(currentSectorName(), options.zoomTime);
-    // UNWIRED: _mainApp.menubar->setActiveWorkarea(_currentSector)
+    _mainApp.menubar->setActiveWorkarea(_currentSector);
 
     const QRectF sector = currentSectorRectangle();
     const QPointF position = viewport().center() + QPointF(1, 0) - sector.center() * scale;
@@ -187,8 +188,6 @@ void ZoomPan::setPanningActive(bool active)
 void ZoomPan::startPan(MouseEvent& event)
 {
     event.stopPropagation();
-    // UNWIRED: _mainApp.myDrawToolbar->closeFlyOuts()
-    // A glide that went on would pull against the hand.
     Tween::killTweensOf(_mainApp.mainSystemHolder, true);
     _drag = {event.stagePoint(), _mainApp.mainSystemHolder->position()};
     Stage::main()->addEventListener(MouseEvent::MOUSE_MOVE, {this, &ZoomPan::pan});

@@ -16,6 +16,7 @@
 #include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "platform/object/UncaughtErrors.h"
@@ -244,7 +245,8 @@ void PageManager::restoreView(bool pageChanged)
         zoomPan->zoomToBounds(sectorLeft.isEmpty() ? zoomPan->currentSectorName() : sectorLeft,
                               {.addToCommandQueue = false, .zoomTime = 0s});
     _mainApp.myToolManager->reActivateTool();
-    // UNWIRED: _mainApp.menubar->updatePageText(currentPageNumber())
+    if (_mainApp.menubar)
+        _mainApp.menubar->updatePageText(currentPageNumber());
 }
 
 void PageManager::nextPage()

@@ -4,7 +4,7 @@
 #include "board/controller/UIController.h"
 #include "board/draw/models/BrushSettings.h"
 #include "board/logic/ToolManager.h"
-#include "board/logic/selection/SelectAndTransform.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/view/menus/MenuParts.h"
 #include "core/config/Config.h"

@@ -2,7 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
-#include "board/logic/selection/SelectAndTransform.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/Decorations.h"
 #include "board/stageObjects/StageObject.h"
 #include "core/config/Config.h"

@@ -1,0 +1,268 @@
+#include "board/controller/UIController.h"
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/drawing/DrawLineEngineVistrel.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/selection/SelectAndTransform.h"
+#include "board/stageObjects/StageObjectDrawPath.h"
+#include "board/view/menus/FlyOutLoadSave.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "board/view/toolbars/DrawToolBar.h"
+#include "board/view/toolbars/PresentMenuBar.h"
+#include "board/view/toolbars/TransparancyToolBar.h"
+#include "boardSupport/BoardTest.h"
+#include "support/TestDesktop.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/ui/bars/ZdBarGroup.h"
+#include "widgets/ui/bars/ZdWorkAreaIcon.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/pickers/PickerSlot.h"
+
+namespace vistrel {
+namespace {
+
+using testing::ElementsAre;
+
+class Menus : public BoardTest {
+protected:
+    void choose(const QString& name) { click(findByName(name)); }
+    void answer(const QString& text) { click(findByText(text)); }
+    QString mode() const { return app->myToolManager->getActiveTool(); }
+    void setMode(const QString& tool) { app->myToolManager->setActiveToolTo(tool); }
+    auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+    int pageNumber() const { return app->myDocumentManager->currentPageManager()->currentPageNumber(); }
+
+    Ref<StageObject> draw(const QString& tool, QPointF from)
+    {
+        setMode(tool);
+        drag(from, from + QPointF(200, 80));
+        setMode(ToolManager::TOOLTRANSFORM);
+        return objects().back();
+    }
+
+    /// The brush group's items that can be seen.
+    std::vector<Ref<ZdBarItem>> swatches() const
+    {
+        auto items = findAll<ZdBarItem>();
+        std::erase_if(items, [](const auto& item) { return !item->name().isEmpty(); });
+        return items;
+    }
+};
+
+TEST_F(Menus, TheBarsFollowTheWindowAndThePageFitsAboveThem)
+{
+    saveScreenshot("board");
+    EXPECT_EQ(app->menubar->stageBounds(), QRectF(0, 768 - 45, 1366, 45));
+
+    const QPointF logo = app->myDrawToolbar->localToGlobal({20, 400});
+    drag(logo, {1300, 500});
+    EXPECT_GT(app->myDrawToolbar->x(), 1200);
+
+    resize({800, 500});
+    EXPECT_EQ(app->menubar->stageBounds().bottom(), 500);
+    EXPECT_EQ(app->getMenuBarHeight(), app->menubar->stageBounds().height() - 1);
+    const QRectF toolbar = app->myDrawToolbar->mcBack()->getBounds(stage);
+    EXPECT_EQ(toolbar.size(), QSizeF(34, 337));
+    EXPECT_EQ(toolbar.right(), 790);
+}
+
+TEST_F(Menus, TheWritingButtonReturnsToItsLastToolBeforeItOffersTheOthers)
+{
+    choose("writing");
+    EXPECT_EQ(mode(), ToolManager::TOOLPOTLOOD);
+    EXPECT_FALSE(app->myDrawToolbar->isWritingFlyoutOpen());
+    choose("writing");
+    saveScreenshot("menus-writing");
+    choose(Icons::ICONDRAWPEN);
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
+    drag({400, 300}, {600, 350});
+    EXPECT_EQ(objects().size(), 1u);
+
+    key('L');
+    EXPECT_TRUE(findByName("lines").as<ZdButton>()->checked());
+    EXPECT_FALSE(findByName("writing").as<ZdButton>()->checked());
+    choose("writing");
+    EXPECT_EQ(mode(), ToolManager::TOOLPEN);
+
+    choose("miniTools");
+    saveScreenshot("menus-instruments");
+    click({700, 200});
+    EXPECT_EQ(mode(), ToolManager::TOOLARROW);
+}
+
+TEST_F(Menus, TheLyingToolbarWorksFromTheMenuBar)
+{
+    app->myUIcontroller->toolbarLiggend();
+    EXPECT_TRUE(app->menubar->stageBounds().contains(centerOf(findByName("writing"))));
+    choose(ToolManager::TOOLSHAPE);
+    saveScreenshot("menus-lying");
+    EXPECT_EQ(mode(), ToolManager::TOOLSHAPE);
+    app->menubar->onExternalClick(centerOf(findByName(ToolManager::TOOLERASER)));
+    EXPECT_EQ(mode(), ToolManager::TOOLERASER);
+
+    app->logoutUser();
+    signIn("bob");
+    app->loginAfterLogout();
+    ASSERT_TRUE(awaitLoad());
+    EXPECT_EQ(app->myUIcontroller->currentToolbarPosition(), "staand");
+    EXPECT_TRUE(app->myDrawToolbar->visible());
+}
+
+TEST_F(Menus, TheBrushGroupOffersWhatTheModeOrTheSelectionCanChange)
+{
+    for (const auto& [tool, count] : {std::pair{ToolManager::TOOLMARKER, 3u},
+                                      {ToolManager::TOOLLIJN, 2u},
+                                      {ToolManager::TOOLERASER, 1u},
+                                      {ToolManager::TOOLTRANSFORM, 0u},
+                                      {ToolManager::TOOLPEN, 2u}}) {
+        setMode(tool);
+        EXPECT_EQ(swatches().size(), count) << tool;
+    }
+
+    const double lineSize = app->myDrawLineEngine->getBrushProperties().brushSize;
+    click(swatches().at(0));
+    saveScreenshot("menus-sizes");
+    click(findAll<PickerSlot>().back());
+    EXPECT_EQ(app->myDraw->getBrushProperties().brushSize, 32);
+    EXPECT_EQ(app->myDrawLineEngine->getBrushProperties().brushSize, lineSize);
+    drag({400, 200}, {600, 250});
+    ASSERT_EQ(objects().size(), 1u);
+
+    setMode(ToolManager::TOOLTRANSFORM);
+    click({500, 225});
+    click(swatches().at(1));
+    saveScreenshot("menus-colours");
+    click(findAll<PickerSlot>().at(20));
+    EXPECT_EQ(objects().back().as<StageObjectDrawPath>()->getBrushProperties().lineColor, 0xFF3700u);
+}
+
+TEST_F(Menus, TheNavigatorStaysOpenWhilePagingAndZooming)
+{
+    draw(ToolManager::TOOLMARKER, {400, 300});
+    choose(Icons::ICONWORKAREAS);
+    saveScreenshot("menus-navigator");
+    choose(Icons::ICONARROWNEXTPAGE);
+    EXPECT_TRUE(findByText("2"));
+    choose("rechtsOnder");
+    EXPECT_EQ(app->myZoomPan->currentSector(), 8);
+    EXPECT_EQ(find<ZdWorkAreaIcon>()->activeField(), 8);
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 1);
+
+    choose(Icons::ICONUNDO);
+    choose(Icons::ICONUNDO);
+    EXPECT_EQ(pageNumber(), 0);
+}
+
+TEST_F(Menus, TheFileButtonsKeepTheirOrderAndWaitForALoadingDocument)
+{
+    app->menubar->flyoutLoadSave()->setPluginButtons({{"open", "Open", 0, Icons::ICONOPEN},
+                                                      {"save", "Save", 1, Icons::ICONSAVE},
+                                                      {"print", "Print", 3, Icons::ICONPRINT},
+                                                      {"share", "Share", 4, Icons::ICONSHARE}});
+    app->currentDocument()->setIsLoading(true);
+    choose(Icons::ICONNEWFOLDER);
+    saveScreenshot("menus-files");
+    const auto enabled = [&] {
+        QStringList texts;
+        for (const auto& button : findAll<ZdButton>()) {
+            if (button->buttonEnabled() && !button->text().isEmpty())
+                texts.append(button->text());
+        }
+        return texts;
+    };
+    EXPECT_THAT(enabled(), ElementsAre("Open", "New presentation"));
+    app->currentDocument()->setIsLoading(false);
+    EXPECT_THAT(enabled(), ElementsAre("Share", "Save", "Open", "New presentation"));
+
+    choose(Icons::ICONIMAGEVIDEO);
+    saveScreenshot("menus-add");
+    EXPECT_FALSE(findByText("Open"));
+}
+
+TEST_F(Menus, PresentingLeavesOnlyTheSmallBar)
+{
+    choose(Icons::ICONVIEWSETTINGS);
+    saveScreenshot("menus-view");
+    answer("Presentation mode");
+    EXPECT_EQ(app->myPresentBar->mcBack()->getBounds(stage).bottomRight(), QPointF(1356, 758));
+    EXPECT_FALSE(findByName("writing") || findByName(Icons::ICONUNDO));
+
+    click(findAll<ZdBarItem>().at(1));
+    EXPECT_EQ(pageNumber(), 1);
+    choose(Icons::ICONDRAWPENCIL);
+    drag({400, 300}, {600, 350});
+    EXPECT_EQ(objects().size(), 1u);
+    click(findAll<ZdBarItem>().at(2));
+    saveScreenshot("menus-presenting");
+
+    click(app->myPresentBar->find<Sprite>(Icons::ICONCLOSE));
+    EXPECT_EQ(app->appMode(), AppMode::Design);
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
+}
+
+TEST_F(Menus, ClearingTheWritingAsksFirstAndKeepsLines)
+{
+    draw(ToolManager::TOOLPEN, {400, 200});
+    const auto line = draw(ToolManager::TOOLLIJN, {400, 400});
+    for (const auto& [button, left] : {std::pair{"afbreken", 2u}, {"wissen", 1u}}) {
+        choose(ToolManager::TOOLERASER);
+        choose(Icons::ICONTOOLBARCLEARCANVAS);
+        saveScreenshot("menus-clear");
+        answer(Config::text(button));
+        EXPECT_EQ(objects().size(), left);
+    }
+    EXPECT_EQ(objects().front(), line);
+}
+
+TEST_F(Menus, ObjectsAreOrderedAndDeletedTogether)
+{
+    const auto first = draw(ToolManager::TOOLLIJN, {400, 200}), second = draw(ToolManager::TOOLLIJN, {400, 400});
+    const Ref<UIController> ui = app->myUIcontroller;
+    app->mySat->transformToolSetTarget(second, false);
+    ui->sendOneFront();
+    ui->sendToBack();
+    ui->sendOneBack();
+    EXPECT_EQ(objects().front(), second);
+
+    app->mySat->deselectAll();
+    app->mySat->selectTogether({first, second});
+    ui->deleteSelection();
+    EXPECT_TRUE(objects().empty());
+    ui->undo();
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(objects().front()->objectType(), "group");
+}
+
+TEST_F(Menus, TheOpacitySliderComesWithATransparentSelection)
+{
+    const auto line = draw(ToolManager::TOOLLIJN, {400, 200});
+    line.as<IAlpha>()->setContentAlpha(0.5);
+    click({500, 240});
+    const Ref<Sprite> slider = find<TransparancyToolBar>();
+    ASSERT_TRUE(slider);
+    advance(1s);
+    saveScreenshot("menus-opacity");
+    EXPECT_NEAR(slider->y(), line->getBounds(app).bottom() + 20, 0.01);
+
+    drag(centerOf(slider), slider->localToGlobal({0, 10}));
+    EXPECT_THAT(line.as<IAlpha>()->Alpha(), testing::AllOf(testing::Gt(0.1), testing::Lt(0.2)));
+    setMode(ToolManager::TOOLPEN);
+    EXPECT_FALSE(slider->visible());
+}
+
+TEST_F(Menus, LinksReachNothingButTheWeb)
+{
+    app->myUIcontroller->startLink("example.org/http");
+    app->myUIcontroller->gotoLink("file:///x#http");
+    app->myUIcontroller->gotoLink("https://example.org");
+    EXPECT_THAT(testDesktop().openedAddresses, ElementsAre("http://example.org/http", "https://example.org"));
+}
+
+} // namespace
+} // namespace vistrel
