@@ -76,7 +76,8 @@ void ZoomPan::zoomToBounds(const QString& gridLocation, const Fit& options)
     _currentSector = sectorIndex(gridLocation);
     holder->workAreaOverlayController()->setIgnoreOverlay(false);
     holder->workAreaOverlayController()->updateOverlayPositions(currentSectorName(), options.zoomTime);
-    _mainApp.menubar->setActiveWorkarea(_currentSector);
+    if (_mainApp.menubar)
+        _mainApp.menubar->setActiveWorkarea(_currentSector);
 
     const QRectF sector = currentSectorRectangle();
     const QPointF position = viewport().center() + QPointF(1, 0) - sector.center() * scale;
@@ -188,6 +189,7 @@ void ZoomPan::setPanningActive(bool active)
 void ZoomPan::startPan(MouseEvent& event)
 {
     event.stopPropagation();
+    // A glide that went on would pull against the hand.
     Tween::killTweensOf(_mainApp.mainSystemHolder, true);
     _drag = {event.stagePoint(), _mainApp.mainSystemHolder->position()};
     Stage::main()->addEventListener(MouseEvent::MOUSE_MOVE, {this, &ZoomPan::pan});

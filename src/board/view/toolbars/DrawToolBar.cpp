@@ -213,12 +213,15 @@ void DrawToolBar::buildMiniTools()
 
     for (const char* icon : {Icons::ICONTOOLSETSQUARE, Icons::ICONTOOLRULER, Icons::ICONTOOLCOMPASS,
                              Icons::ICONTOOLPROTRACTOR, Icons::ICONSTOPWATCHANALOGUE}) {
-        const auto toggle = [this, id = int(_miniTools.entries.size())] {
-            // UNWIRED: _mainApp.myMiniToolsManager->toggleTool(id)
-        };
+        const auto toggle = [this, id = int(_miniTools.entries.size())] { toggleMiniTool(id); };
         addEntry(_miniTools, icon, {this, toggle});
     }
     fitFlyout(_miniTools);
+}
+
+void DrawToolBar::toggleMiniTool(int toolId)
+{
+    // UNWIRED: _mainApp.myMiniToolsManager->toggleTool(toolId)
 }
 
 void DrawToolBar::buildPan()

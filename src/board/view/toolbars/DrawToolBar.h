@@ -64,6 +64,7 @@ private:
     void buildEraser();
     void buildShapes();
     void buildMiniTools();
+    void toggleMiniTool(int toolId);
     void buildPan();
     void takePhoto();
 
