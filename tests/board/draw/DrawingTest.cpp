@@ -135,7 +135,7 @@ TEST_F(DrawingTest, EveryToolDraws)
     const int shapes = app->myShapeEngine->shapeFactory().shapeCount();
     for (int shape = 0; shape < shapes; ++shape) {
         use("tool_shape", QString::number(shape));
-        place = QPointF(180 + shape % 6 * 180, 320 + shape / 6 * 140);
+        place = QPointF(180 + shape % 6 * 180, 300 + shape / 6 * 115);
         drag(place, place + QPointF(70, 55));
         show(app->myShapeEngine->shapeFactory().getShapeIcon(shape, {.color = 0x3062A4, .fixedRect = true}),
              place + QPointF(80, 0));
