@@ -2,10 +2,14 @@
 
 #include "core/interfaces/IListItem.h"
 
+#include <any>
 #include <optional>
 #include <vector>
 
 namespace vistrel {
+
+class IIconsIntFace;
+class MovieClip;
 
 /// What one item of a list shows. Each kind of item reads the members that it knows.
 struct ListItemData {
@@ -13,6 +17,18 @@ struct ListItemData {
     QString title;
     Ref<DisplayObject> icon;
     std::optional<Rgb> color;
+    std::optional<Rgb> lineColorInActive;
+    QString font;
+    std::optional<double> fontSize;
+    Ref<DisplayObject> mc;
+    Ref<MovieClip> mcData;
+    QString imageBase64;
+    Weak<IIconsIntFace> icons;
+    /// The addresses of a thumbnail and of its picture.
+    QString tbUrl;
+    QString url;
+    /// For a kind of item that its owner has written.
+    std::any payload;
 };
 
 /// A list of items of one kind, as scrolling lists and drop-downs use it.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "widgets/ui/links/ZdBaseButton.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 namespace vistrel {
 
 /// A school, class or pupil in the pupil login: an avatar over a name.
-class ZdMediaGridTileUser final : public ZdBaseButton {
+class ZdMediaGridTileUser final : public ZdMediaGridTile {
 public:
     struct Options {
         double width = 110;
@@ -17,14 +17,6 @@ public:
     };
 
     explicit ZdMediaGridTileUser(const Options& options);
-    void doOver() override;
-    void doOut() override;
-    void doUp() override { _options.onTileClick(); }
-
-private:
-    void draw(Rgb background);
-
-    Options _options;
 };
 
 } // namespace vistrel
