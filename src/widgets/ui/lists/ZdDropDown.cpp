@@ -21,7 +21,6 @@ constexpr double WIDTH_WITHOUT_BAR = 2;
 Ref<ZdButton> makeClearButton()
 {
     const auto cross = make<Shape>();
-    // The button centres an icon by its size, so the strokes' round ends must lie inside the drawing's origin.
     cross->graphics().lineStyle(4, BaseStyles::colorWhite);
     DrawLine::doDraw(cross->graphics(), {2, 2}, {13, 13});
     DrawLine::doDraw(cross->graphics(), {2, 13}, {13, 2});

@@ -11,6 +11,7 @@ namespace {
 constexpr double MIN_HEIGHT = 25;
 constexpr double LABEL_MARGIN = 6;
 constexpr double ICON_COLUMN = 34;
+constexpr double MAX_ICON_HEIGHT = 21;
 constexpr double ICON_INDENT = 30;
 constexpr double SUB_INDENT = 12;
 constexpr Rgb SELECTED_COLOR = 0xF9CC0F;
@@ -31,6 +32,8 @@ SlideButton::SlideButton(const Ref<Category>& category, Role role, double width,
     _face = {width, std::max(MIN_HEIGHT, std::ceil(label->height()) + 4)};
     label->setPosition(labelX, centredOnPixel(label->height(), _face.height()));
     if (icon) {
+        if (icon->height() > MAX_ICON_HEIGHT)
+            icon->setScale(icon->scaleY() * MAX_ICON_HEIGHT / icon->height());
         addChild(icon)->setPosition(centredOnPixel(icon->width(), ICON_COLUMN),
                                     centredOnPixel(icon->height(), _face.height()));
     }

@@ -130,7 +130,7 @@ void ZdSlideMenu::pressed(SlideButton& button)
     } else if (button.role() != Role::Sub && button.selected()) {
         slidePanel(!_panelOpen && !button.category()->subCategories().empty());
     } else if (button.role() == Role::Main) {
-        pressedTopLevel(button);
+        chooseMainCategory(button);
     } else {
         unselect(_subButtons);
         button.setSelected(true);
@@ -138,7 +138,7 @@ void ZdSlideMenu::pressed(SlideButton& button)
     }
 }
 
-void ZdSlideMenu::pressedTopLevel(SlideButton& button)
+void ZdSlideMenu::chooseMainCategory(SlideButton& button)
 {
     const bool hasPanel = !button.category()->subCategories().empty();
     unselect(_mainButtons);

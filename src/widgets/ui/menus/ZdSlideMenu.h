@@ -46,7 +46,7 @@ private:
     void buildPanel(const Ref<Category>& category);
     void slidePanel(bool open);
     void pressed(SlideButton& button);
-    void pressedTopLevel(SlideButton& button);
+    void chooseMainCategory(SlideButton& button);
     void select(const Ref<Category>& category, Match matches);
     void pressButtonOf(const Category& category, Match matches);
     void report(Ref<Category> category);
