@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/loadSave/LocalFiles.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
@@ -33,18 +34,21 @@ NotificationChange outcome(bool succeeded)
 
 void SaveIWB::exportIWB()
 {
-    // UNWIRED: if the current document's loadSaveManager()->isCurrentPresentationSaved(), exportStoredFile() with the
-    // database id of its vistrelFileModel(), and return
-    offerToStore();
+    const auto manager = _mainApp.currentDocument()->loadSaveManager();
+    if (manager->isCurrentPresentationSaved())
+        exportStoredFile(manager->vistrelFileModel()->dbID);
+    else
+        offerToStore();
 }
 
 void SaveIWB::offerToStore()
 {
-    // UNWIRED: the first button calls the current document's loadSaveManager()->saveAsFile()
-    ZdAlert::show({.stage = _mainApp.stage(),
-                   .title = Config::text("exportNotSavedAlertTitle"),
-                   .description = Config::text("exportNotSavedAlertDesc"),
-                   .buttons = {{Config::text("exportNotSavedAlertOke")}, {Config::text("exportNotSavedAlertCancel")}}});
+    const Callback<void()> save(this, [this] { _mainApp.currentDocument()->loadSaveManager()->saveAsFile(); });
+    ZdAlert::show(
+        {.stage = _mainApp.stage(),
+         .title = Config::text("exportNotSavedAlertTitle"),
+         .description = Config::text("exportNotSavedAlertDesc"),
+         .buttons = {{Config::text("exportNotSavedAlertOke"), save}, {Config::text("exportNotSavedAlertCancel")}}});
 }
 
 void SaveIWB::exportStoredFile(const QString& databaseID)

@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
 #include "board/loadSave/LoadSaveDocument.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/logic/canvas/CanvasEngine.h"
@@ -25,7 +26,7 @@ void Document::init()
     _pageManager->setActive(_active);
     _pageManager->newPage();
     _loadSaveDocument = make<LoadSaveDocument>(_mainApp, this);
-    // UNWIRED: _loadSaveManager = make<LoadSaveManager>(_mainApp, this)
+    _loadSaveManager = make<LoadSaveManager>(_mainApp, this);
     _initialized = true;
 }
 
@@ -70,7 +71,7 @@ Ref<IMediaController> Document::mediaController() const
 void Document::clearDocument()
 {
     _mainApp.notificationController->clearAllFromDocument(this);
-    // UNWIRED: _loadSaveManager->clear()
+    _loadSaveManager->clear();
     _undoQueue->clearUndoQueue();
     _pageManager->clearAllPages();
 }

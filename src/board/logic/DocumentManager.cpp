@@ -1,6 +1,7 @@
 #include "board/logic/DocumentManager.h"
 
 #include "board/Vistrel.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
@@ -10,6 +11,7 @@
 #include "core/log/Logger.h"
 #include "platform/display/Stage.h"
 #include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -109,9 +111,15 @@ bool DocumentManager::maxDocumentsReached() const
 
 bool DocumentManager::checkIfPresentationIsAlreadyOpened(const Ref<FileDataModel>& model)
 {
-    // UNWIRED: for the first document whose loadSaveManager()->isPresentationOpened(model): ZdFlyoutArea::hideAll(),
-    // makeActiveDocument(), return true
-    return false;
+    const auto holder = std::ranges::find_if(_documents, [&](const Ref<Document>& document) {
+        return document->loadSaveManager()->isPresentationOpened(model);
+    });
+    if (holder == _documents.end())
+        return false;
+    const Ref<Document> document = *holder;
+    ZdFlyoutArea::hideAll();
+    makeActiveDocument(document);
+    return true;
 }
 
 void DocumentManager::activate()

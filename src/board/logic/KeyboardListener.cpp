@@ -2,6 +2,8 @@
 
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
+#include "board/loadSave/LoadSaveManager.h"
+#include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
@@ -77,7 +79,7 @@ void KeyboardListener::runKey(int keyCode)
     } else if (keyCode == Keyboard::BACKSPACE) {
         SelectionActions::deleteSelection(_mainApp);
     } else if (keyCode == 'O') {
-        // UNWIRED: the current document's LoadSaveManager opens a local document file
+        _mainApp.currentDocument()->loadSaveManager()->loadLocalDocument();
     } else if (keyCode == 'N') {
         _mainApp.myUIcontroller->wisModeClicked(UIController::Clear::Document);
     } else if (keyCode == 'F') {

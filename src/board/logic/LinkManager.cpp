@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/commands/ViewCommands.h"
 #include "board/controller/UIController.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkUtil.h"
@@ -106,7 +107,7 @@ void LinkManager::activateStringLink(const QString& link)
     }
     const bool opensFiles = _mainApp.myDocumentManager->maxNumberOfDocuments() > 0 || Config::device != Devices::WEB;
     if (const auto key = LinkUtil::checkForShareLink(link); key && opensFiles) {
-        // UNWIRED: the current document's loadSaveManager()->loadSharedFile(*key, true)
+        _mainApp.currentDocument()->loadSaveManager()->loadSharedFile(*key, true);
         return;
     }
     _mainApp.myUIcontroller->startLink(link);

@@ -4,6 +4,7 @@
 #include "board/controller/NotificationController.h"
 #include "board/controller/UIController.h"
 #include "board/loadSave/LoadSaveDocument.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/ZoomPan.h"
@@ -87,7 +88,7 @@ Ref<DisplayObject> PluginManager::renderXMLtoCanvas(const QString& element)
 
 void PluginManager::renderXMLDocument(const Xml& document, bool clearPage)
 {
-    // UNWIRED: the current document's LoadSaveManager: loadXMLDocument(document, clearPage)
+    _mainApp.currentDocument()->loadSaveManager()->loadXMLDocument(document, clearPage);
 }
 
 void PluginManager::setActiveToolTo(const QString& mode)

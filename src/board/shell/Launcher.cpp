@@ -89,12 +89,12 @@ void Launcher::openLocal(const QString& path)
     if (!isInUse())
         return;
     bringToFront();
-    // UNWIRED: the current document's LoadSaveManager: loadLocalDocument(path)
+    _mainApp.currentDocument()->loadSaveManager()->loadLocalDocument(path);
 }
 
 void Launcher::openShared(const QString& key, bool askFirst)
 {
-    // UNWIRED: the current document's LoadSaveManager: loadSharedFile(key, askFirst)
+    _mainApp.currentDocument()->loadSaveManager()->loadSharedFile(key, askFirst);
 }
 
 void Launcher::followPageParameters()

@@ -1,0 +1,319 @@
+#include "board/loadSave/LoadSaveManager.h"
+
+#include "board/Vistrel.h"
+#include "board/commands/objects/StageObjectCommandFactory.h"
+#include "board/controller/UIController.h"
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/loadSave/SaveIWB.h"
+#include "board/loadSave/SavePDF.h"
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/media/MediaController.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "core/config/Config.h"
+#include "core/events/EventCentral.h"
+#include "core/events/EventTypes.h"
+#include "core/log/Logger.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
+#include "platform/display/Stage.h"
+#include "platform/graphics/BitmapData.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr QSize THUMBNAIL_SIZE(1336, 756);
+
+Ref<FileDataModel> unstoredFile()
+{
+    return make<FileDataModel>({.fileTypeID = FileTypes::FILEVISTREL, .isOwner = true});
+}
+
+void placeSound(Vistrel& app, const QString& key)
+{
+    StageObjectCommandFactory::getInstance()->createIllustrationCommandFrom(
+        Config::setting("CONSTANTS", "DEFAULTAUDIOILLUSTRATION"),
+        toNumber(Config::setting("CONSTANTS", "DEFAULTAUDIOILLUSTRATIONSCALE")) / 1000, "swf", BuildingBlockIds::AUDIO,
+        {.audioID = app.myMediaController->addMedia(key)});
+}
+
+} // namespace
+
+LoadSaveManager::LoadSaveManager(Vistrel& mainApp, const Ref<Document>& document)
+    : _mainApp(mainApp), _document(document), _file(unstoredFile())
+{}
+
+void LoadSaveManager::openFile()
+{
+    showBrowser(Action::Open);
+}
+
+void LoadSaveManager::saveFile()
+{
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    showBrowser(Action::Save);
+}
+
+void LoadSaveManager::saveAsFile()
+{
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    showBrowser(Action::SaveAs);
+}
+
+void LoadSaveManager::shareFile()
+{
+    showBrowser(Action::Share);
+}
+
+void LoadSaveManager::loadSharedFile(const QString& key, bool askBeforeLoad)
+{
+    const Request request = createRequest(Action::OpenShare, askBeforeLoad);
+    request->fileDataModel->fileKey = key;
+    _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, request);
+}
+
+void LoadSaveManager::showBrowser(Action action)
+{
+    _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, createRequest(action));
+    EventCentral::dispatchEvent(LoadSaveEvent(LoadSaveEvent::Step::LoadingWindowOpened));
+}
+
+/// The browser writes into the record that it gets, so it gets a copy: a save that fails or is given up changes
+/// nothing.
+LoadSaveManager::Request LoadSaveManager::createRequest(Action action, bool askBeforeLoad)
+{
+    const bool opens = action == Action::Open || action == Action::OpenShare;
+    const auto record = _file->clone();
+    if (!opens)
+        prepareUpload(record);
+
+    const auto succeeded = [this, opens, askBeforeLoad](const Request& request) {
+        browserClosed();
+        opens ? opened(request->fileDataModel, askBeforeLoad) : uploaded(request->fileDataModel);
+    };
+    const auto failed = [this](const Request& request) {
+        Logger::logError(Logger::SAVEFILEERROR, "FileType:" + QString::number(request->fileDataModel->fileTypeID),
+                         "LoadSaveManager::errorCallback");
+        browserClosed();
+    };
+    // Held, so that the tabs come back and a chosen file is opened even if this document is closed meanwhile.
+    using Report = LoadSaveSettings::Report;
+    return make<VistrelLoadSaveSettingsModel>({.action = action,
+                                               .fileDataModel = record,
+                                               .successCallback = Report(this, succeeded).held(),
+                                               .startCallback = {this, [this] { enableTabs(false); }},
+                                               .cancelCallback = Report(this, &LoadSaveManager::browserClosed).held(),
+                                               .errorCallback = Report(this, failed).held()});
+}
+
+void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
+{
+    std::erase(_uploads, nullptr);
+    _uploads.emplace_back(record);
+    record->fileTypeID = FileTypes::FILEVISTREL;
+    if (const auto pages = _document->pageManager(); pages->pageCount() > 0) {
+        const auto page = pages->getPage(0);
+        const QSizeF sector = page->sectorSize();
+        const QRectF allSectors(QPointF(-sector.width(), -sector.height()), 3 * sector);
+        record->thumbnail =
+            page->renderPageToBitmap(THUMBNAIL_SIZE.width(), THUMBNAIL_SIZE.height(), {.forcedRectangle = allSectors})
+                ->image();
+    }
+    record->getFileDataFunction = {
+        this, [this, record = Weak<FileDataModel>(record)] {
+            return _document->loadSaveDocumentXML()->getDocumentAsXmlString(
+                {record, [record](const QString& text) { record->setFileData(text.toUtf8()); }},
+                {record, [record] { record->fileDataLoaded = false; }});
+        }};
+}
+
+void LoadSaveManager::browserClosed()
+{
+    enableTabs(true);
+    EventCentral::dispatchEvent(LoadSaveEvent(LoadSaveEvent::Step::LoadingWindowClosed));
+}
+
+void LoadSaveManager::enableTabs(bool enabled)
+{
+    // UNWIRED: _mainApp.mcDocumentTabBar, where there is one: enable() or disable()
+}
+
+void LoadSaveManager::uploaded(const Ref<FileDataModel>& record)
+{
+    ZdFlyoutArea::hideAll();
+    if (!record->destroyed())
+        tieTo(record);
+}
+
+void LoadSaveManager::tieTo(const Ref<FileDataModel>& file)
+{
+    _file = file->clone();
+    _file->thumbnail = {};
+    _file->getFileDataFunction = nullptr;
+    _file->setFileData({});
+    // What the browser still holds was meant for the earlier content, and must not take this one into its file.
+    for (const Weak<FileDataModel>& upload : std::exchange(_uploads, {})) {
+        if (upload)
+            upload->destroy();
+    }
+    if (_document)
+        _document->setTitle(isCurrentPresentationSaved() ? _file->title() : Document::DEFAULT_TITLE);
+}
+
+void LoadSaveManager::clear()
+{
+    tieTo(unstoredFile());
+}
+
+bool LoadSaveManager::isPresentationOpened(const Ref<FileDataModel>& file) const
+{
+    // Copies of a file share the address of their content, so an id, where there is one, decides.
+    if (!file->dbID.isEmpty())
+        return file->dbID == _file->dbID;
+    return !file->fileDataURL.isEmpty() && file->fileDataURL == _file->fileDataURL;
+}
+
+void LoadSaveManager::opened(const Ref<FileDataModel>& file, bool askBeforeLoad)
+{
+    if (!_document)
+        return _mainApp.currentDocument()->loadSaveManager()->opened(file, true);
+
+    if (file->fileTypeID == FileTypes::FILEOPENAUDIO) {
+        placeSound(_mainApp, file->fileKey);
+        ZdFlyoutArea::hideAll();
+    } else if (file->fileTypeID == FileTypes::FILEOPENIMAGE) {
+        StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(file->fileKey, 0);
+        ZdFlyoutArea::hideAll();
+    } else if (file->toolID != 0) {
+        askBeforeLoad ? askWhereToolGoes(file) : placeTool(file, false);
+    } else if (!_mainApp.myDocumentManager->checkIfPresentationIsAlreadyOpened(file)) {
+        if (askBeforeLoad)
+            place({this, [file](LoadSaveManager& receiver) { receiver.doOpen(file); }});
+        else
+            doOpen(file);
+    }
+}
+
+void LoadSaveManager::place(const Callback<void(LoadSaveManager&)>& load)
+{
+    const auto documents = _mainApp.myDocumentManager;
+    const bool hasRoom = documents->requestNewDocument();
+    const auto receiver = documents->currentDocument()->loadSaveManager();
+    if (hasRoom)
+        return load(*receiver);
+
+    const QString question = QString("weet_u_het_zeker__de_huidige_presentatie_zal_vervangen_worden") +
+                             (documents->maxNumberOfDocuments() > 0 ? "_tabbladen" : "");
+    const auto replace = [receiver = receiver.get(), load] {
+        if (receiver->_document)
+            load(*receiver);
+    };
+    ZdAlert::show({.stage = _mainApp.stage(),
+                   .description = Config::text(question),
+                   .buttons = {{Config::text("doorgaan"), {receiver, replace}}, {Config::text("afbreken")}}});
+}
+
+void LoadSaveManager::doOpen(const Ref<FileDataModel>& file)
+{
+    _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(file->fileDataURL, true,
+                                                                {this, [this, file] { tieTo(file); }});
+}
+
+void LoadSaveManager::loadOnlineDocumentFromUrl(const QString& url, bool autoLoad)
+{
+    if (autoLoad)
+        _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(url, true, {this, &LoadSaveManager::clear});
+    else
+        place({this, [url](LoadSaveManager& receiver) { receiver.loadOnlineDocumentFromUrl(url, true); }});
+}
+
+void LoadSaveManager::loadLocalDocument(const QString& path)
+{
+    place({this, [path](LoadSaveManager& receiver) { receiver.startLoadDialog(path); }});
+}
+
+void LoadSaveManager::startLoadDialog(const QString& path)
+{
+    _mainApp.myUIcontroller->checkFullScreenReturn();
+    _document->loadSaveDocumentXML()->loadXMLFromDisk(path, {this, &LoadSaveManager::clear});
+}
+
+void LoadSaveManager::loadXMLDocument(const Xml& file, bool clearPage)
+{
+    if (!clearPage)
+        return _document->loadSaveDocumentXML()->renderFullScene(file, false);
+    place({this, [file](LoadSaveManager& receiver) {
+               receiver.clear();
+               receiver._document->loadSaveDocumentXML()->renderFullScene(file);
+           }});
+}
+
+void LoadSaveManager::askWhereToolGoes(const Ref<FileDataModel>& file)
+{
+    const auto documents = _mainApp.myDocumentManager;
+    const bool hasTabs = documents->maxNumberOfDocuments() > 0;
+    const Callback<void()> inEmpty(this, [this, file] { placeTool(file, true); });
+    const Callback<void()> confirmFirst(this, [this, inEmpty] {
+        ZdAlert::show({.stage = _mainApp.stage(),
+                       .description = Config::text("are_you_sure_to_open_the_tool"),
+                       .buttons = {{Config::text("ok"), inEmpty}, {Config::text("afbreken")}}});
+    });
+    const bool replaces = !hasTabs && documents->currentDocument()->hasContent();
+    ZdAlert::show({.stage = _mainApp.stage(),
+                   .description = Config::text("where_do_you_want_to_open_the_tool"),
+                   .buttons = {{Config::text("current_presentation"), {this, [this, file] { placeTool(file, false); }}},
+                               {Config::text("new_presentation"), replaces ? confirmFirst : inEmpty,
+                                !hasTabs || !documents->maxDocumentsReached()},
+                               {Config::text("afbreken")}}});
+}
+
+void LoadSaveManager::placeTool(const Ref<FileDataModel>& file, bool inEmptyDocument)
+{
+    if (inEmptyDocument && !_mainApp.myDocumentManager->requestNewDocument())
+        _mainApp.currentDocument()->clearDocument();
+    const auto receiver = _mainApp.currentDocument()->loadSaveManager();
+    receiver->setToolFileModel(file);
+    receiver->loadTool(file->toolID, true, true, true);
+}
+
+void LoadSaveManager::loadTool(int toolID, bool saveStateEnabled, bool locked, bool sendFileModel)
+{
+    // UNWIRED: the current undo queue's addCommand(make<CommandToolAdd>(…)) for the current page, with these arguments
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    ZdFlyoutArea::hideAll();
+}
+
+void LoadSaveManager::saveLocalDocument()
+{
+    _document->loadSaveDocumentXML()->saveDocumentToDisk();
+}
+
+void LoadSaveManager::exportPresentationToPDF()
+{
+    Logger::logExportFile("UIController::exportPresentationToPDF");
+    _mainApp.myPDFexport->save(_document, int(_mainApp.myCanvasEngine->canvasWidth()),
+                               int(_mainApp.myCanvasEngine->canvasHeight()));
+}
+
+void LoadSaveManager::exportPresentationToIWB()
+{
+    Logger::logExportFile("UIController::exportPresentationToIWB");
+    _mainApp.myIWBexport->exportIWB();
+}
+
+void LoadSaveManager::destroy()
+{
+    _document.reset();
+    _toolFile.reset();
+    clear();
+}
+
+} // namespace vistrel

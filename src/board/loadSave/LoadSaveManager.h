@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/models/VistrelLoadSaveSettingsModel.h"
+
+namespace vistrel {
+
+class Document;
+class Vistrel;
+class Xml;
+
+/// A document's way in and out: the file browser, local files and the exports. It knows which stored file the document
+/// is, and decides where an opened file goes. That tie changes only once a file has really been read or stored.
+class LoadSaveManager final : public virtual Object {
+public:
+    LoadSaveManager(Vistrel& mainApp, const Ref<Document>& document);
+
+    // These four show the file browser.
+    void openFile();
+    void saveFile();
+    void saveAsFile();
+    void shareFile();
+    /// Opens a stored file by its id or share key. Without asking, it replaces this document.
+    void loadSharedFile(const QString& key, bool askBeforeLoad);
+
+    /// These three go into an empty document, else a new one, else ask whether this one is to be replaced. Without a
+    /// path the user chooses the file.
+    void loadLocalDocument(const QString& path = {});
+    /// With `autoLoad` it replaces this document at once.
+    void loadOnlineDocumentFromUrl(const QString& url, bool autoLoad = false);
+    /// Without `clearPage` its pages follow this document's.
+    void loadXMLDocument(const Xml& file, bool clearPage);
+    /// These two replace this document at once.
+    void startLoadDialog(const QString& path = {});
+    void doOpen(const Ref<FileDataModel>& file);
+
+    void saveLocalDocument();
+    void exportPresentationToPDF();
+    void exportPresentationToIWB();
+
+    /// Places a tool on the current page, as an undo step.
+    void loadTool(int toolID, bool saveStateEnabled = true, bool locked = true, bool sendFileModel = false);
+    /// The file that a tool placed with `sendFileModel` is to open.
+    const Ref<FileDataModel>& getToolFileModel() const { return _toolFile; }
+    void setToolFileModel(const Ref<FileDataModel>& file) { _toolFile = file; }
+
+    const Ref<FileDataModel>& vistrelFileModel() const { return _file; }
+    bool isCurrentPresentationSaved() const { return !_file->dbID.isEmpty(); }
+    bool isPresentationOpened(const Ref<FileDataModel>& file) const;
+    /// Cuts the tie to a stored file, and brings the default title back.
+    void clear();
+
+    void destroy() override;
+
+private:
+    using Action = LoadSaveSettings::Action;
+    using Request = Ref<VistrelLoadSaveSettingsModel>;
+
+    Request createRequest(Action action, bool askBeforeLoad = true);
+    void showBrowser(Action action);
+    void prepareUpload(const Ref<FileDataModel>& record);
+    void browserClosed();
+    void enableTabs(bool enabled);
+    void uploaded(const Ref<FileDataModel>& record);
+    void opened(const Ref<FileDataModel>& file, bool askBeforeLoad);
+    void place(const Callback<void(LoadSaveManager& receiver)>& load);
+    void askWhereToolGoes(const Ref<FileDataModel>& file);
+    void placeTool(const Ref<FileDataModel>& file, bool inEmptyDocument);
+    void tieTo(const Ref<FileDataModel>& file);
+
+    Vistrel& _mainApp;
+    Weak<Document> _document;
+    Ref<FileDataModel> _file;
+    Ref<FileDataModel> _toolFile;
+    /// The copies of `_file` that the browser has been given to save.
+    std::vector<Weak<FileDataModel>> _uploads;
+};
+
+} // namespace vistrel

@@ -1,5 +1,0 @@
-namespace vistrel {
-
-void registerVistrelLoadSave() {}
-
-} // namespace vistrel
