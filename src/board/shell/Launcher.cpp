@@ -3,6 +3,7 @@
 #include "board/controller/UIController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
 #include "board/loadSave/LoadSaveDocument.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"

@@ -36,7 +36,9 @@ public:
     /// The veil, on which the screens show their alerts.
     const Ref<Sprite>& disableSprite() const { return _overlay; }
 
-    /// Both show the window and the first screen of the data controller's request.
+    /// Makes the request the current one, and ends what an earlier one left open.
+    void serve(const Ref<VistrelLoadSaveSettingsModel>& request);
+    /// Both show the window and the first screen of the current request.
     void openLoadWidget();
     void openSaveWidget();
     void showWindow();
@@ -67,13 +69,12 @@ private:
     void buildScreens();
     void show(Screen screen);
     void showShareWindow(const FileServiceReply& reply);
-    void placeTerms();
-    void showProgressWindow();
     void showSaveProgressWindow();
     void showSaveAsyncWindow(bool complete, const Callback<void()>& proceed);
     void showSaveResult(bool saved, bool ofRequest);
-    void endSave(bool succeeded);
+    void endSave(const LoadSaveSettings::Report& report);
     void cancel();
+    void centre(DisplayObject& window) const;
     void buildTabletHolder();
     VistrelLoadSaveSettingsModel& request() const { return *_data->settingsModel; }
 

@@ -2,6 +2,7 @@
 
 #include "services/accounts/AccountStore.h"
 #include "services/accounts/Mail.h"
+#include "services/files/CoreObjectives.h"
 #include "services/files/FileStore.h"
 #include "services/files/RecentDocuments.h"
 #include "services/util/Secrets.h"
@@ -17,8 +18,10 @@ struct FileType {
     const char* icon;
 };
 /// By id, from 1.
-constexpr FileType fileTypes[] = {{0, "mcIconFileVistrel"}, {583, "mcIconFileTool"}, {583, "mcIconFileTool"}, {581, "mcIconFileTool"},
-    {593, "mcIconFileTool"}, {459, "mcIconFileTool"}, {483, "mcIconFileTool"}, {597, "mcIconFileTool"}, {0, "mcIconFileImage"}, {0, "mcIconAudio"}};
+constexpr FileType fileTypes[] = {{0, "mcIconFileVistrel"}, {583, "mcIconFileTool"}, {583, "mcIconFileTool"},
+                                  {581, "mcIconFileTool"},  {593, "mcIconFileTool"}, {459, "mcIconFileTool"},
+                                  {483, "mcIconFileTool"},  {597, "mcIconFileTool"}, {0, "mcIconFileImage"},
+                                  {0, "mcIconAudio"}};
 constexpr int defaultPageSize = 40;
 constexpr int startScreenFiles = 6;
 
@@ -41,7 +44,10 @@ struct Call {
 
 Json describe(const Folder& folder)
 {
-    return {{"key", folder.key}, {"title", folder.title}, {"right", folder.right}, {"icon", folder.icon.empty() ? Json() : Json(folder.icon)}};
+    return {{"key", folder.key},
+            {"title", folder.title},
+            {"right", folder.right},
+            {"icon", folder.icon.empty() ? Json() : Json(folder.icon)}};
 }
 
 Json describe(const std::vector<Folder>& folders)
@@ -55,9 +61,14 @@ Json describe(const std::vector<Folder>& folders)
 Json describe(const Call& call, const Row& row)
 {
     const bool own = row.integer("owner") == call.store.user().id;
-    Json file = {{"id", row.integer("id")}, {"title", row.text("title")}, {"rating", row.real("rating")},
-        {"favorite", row.integer("favorite") != 0}, {"file_type_id", row.integer("type")},
-        {"right", right::view | (own ? right::modify : 0)}, {"user_fullname", row.text("owner_name")}, {"date", row.text("date")}};
+    Json file = {{"id", row.integer("id")},
+                 {"title", row.text("title")},
+                 {"rating", row.real("rating")},
+                 {"favorite", row.integer("favorite") != 0},
+                 {"file_type_id", row.integer("type")},
+                 {"right", right::view | (own ? right::modify : 0)},
+                 {"user_fullname", row.text("owner_name")},
+                 {"date", row.text("date")}};
     const auto media = row.text("media");
     if (row.integer("type") == soundType)
         file["length"] = toInteger(media.substr(media.rfind('.') + 1)).value_or(0);
@@ -73,9 +84,16 @@ Json info(Call& call, std::int64_t id)
     const auto row = call.store.file(id);
     const bool own = row.integer("owner") == call.store.user().id;
     auto file = describe(call, row);
-    file.update({{"description", row.text("description")}, {"minage", row.integer("minage")}, {"maxage", row.integer("maxage")},
-        {"user_rating", row.integer("stars")}, {"deleted", row.integer("deleted") != 0}, {"has_grid", row.integer("type") == 1}, {"is_owner", own},
-        {"folders", describe(call.store.path(own || row.integer("space") == 0 ? row.text("folder") : "SHARED"))}});
+    file.update(
+        {{"description", row.text("description")},
+         {"minage", row.integer("minage")},
+         {"maxage", row.integer("maxage")},
+         {"user_rating", row.integer("stars")},
+         {"deleted", row.integer("deleted") != 0},
+         {"has_grid", row.integer("type") == 1},
+         {"is_owner", own},
+         {"folders", describe(call.store.path(own || row.integer("space") == 0 ? row.text("folder") : "SHARED"))}});
+    file["coresubjects"] = coreObjectives(row.text("objectives"), *call.request.locale);
     if (file.contains("thumb"))
         file["preview"] = Json::array({replaceAll(file["thumb"].get<std::string>(), "size=thumb", "size=thumblarge")});
     return file;
@@ -90,9 +108,13 @@ Json init(Call& call)
     for (const auto* key : {"SHARED", "FAVORITE", "RECENT", "DELETED"})
         result["special_folders"].push_back(describe(call.store.folder(key)));
     for (int id = 1; const auto& type : fileTypes) {
-        result["file_types"].push_back({{"id", id}, {"title", call.say("type" + std::to_string(id))}, {"tool_id", type.tool}, {"icon", type.icon}});
+        result["file_types"].push_back({{"id", id},
+                                        {"title", call.say("type" + std::to_string(id))},
+                                        {"tool_id", type.tool},
+                                        {"icon", type.icon}});
         ++id;
     }
+    result["coresubjects"] = coreObjectiveTree(*call.request.locale);
     for (const int id : {2, 1, 3})
         result["sort_types"].push_back({{"id", id}, {"text", call.say("order" + std::to_string(id))}});
     return result;
@@ -103,8 +125,10 @@ Json listFolder(Call& call)
     const auto& request = call.request;
     const auto& key = request.field("key");
     const auto folder = call.store.folder(key.starts_with("ROOT.") ? "ROOT" : key);
-    Listing listing{.key = folder.key, .page = std::clamp<std::int64_t>(request.integer("page"), 0, 1'000'000),
-        .limit = std::clamp<std::int64_t>(request.integer("limit", defaultPageSize), 1, 200), .order = request.integer("order")};
+    Listing listing{.key = folder.key,
+                    .page = std::clamp<std::int64_t>(request.integer("page"), 0, 1'000'000),
+                    .limit = std::clamp<std::int64_t>(request.integer("limit", defaultPageSize), 1, 200),
+                    .order = request.integer("order")};
     if (const auto& types = request.field("file_type_ids"); types.find_first_not_of("0123456789,") == types.npos)
         listing.types = types;
     if (request.field("context") == "search") {
@@ -115,8 +139,11 @@ Json listFolder(Call& call)
     }
     const auto [rows, count] = call.store.list(listing);
     auto result = describe(folder);
-    result.update({{"key", key}, {"page", listing.page}, {"num_pages", std::max<std::int64_t>(1, (count + listing.limit - 1) / listing.limit)},
-        {"folders", listing.page == 0 ? describe(call.store.children(folder)) : Json::array()}, {"files", Json::array()}});
+    result.update({{"key", key},
+                   {"page", listing.page},
+                   {"num_pages", std::max<std::int64_t>(1, (count + listing.limit - 1) / listing.limit)},
+                   {"folders", listing.page == 0 ? describe(call.store.children(folder)) : Json::array()},
+                   {"files", Json::array()}});
     for (const auto& row : rows)
         result["files"].push_back(describe(call, row));
     return result;
@@ -125,7 +152,9 @@ Json listFolder(Call& call)
 Json save(Call& call)
 {
     const auto& request = call.request;
-    FileDetails details{request.field("title"), request.field("description"), request.integer("file_type_id"), request.integer("minage"), request.integer("maxage")};
+    FileDetails details{request.field("title"), request.field("description"), request.integer("file_type_id"),
+                        request.integer("minage"), request.integer("maxage")};
+    details.objectives = request.field("coresubject_ids").substr(0, 1000);
     if (details.type < 1 || details.type > std::ssize(fileTypes) || details.description.size() > 10'000)
         throw Refusal(400, "The file type is unknown or the description too long.");
     for (const auto& upload : request.uploads)
@@ -137,8 +166,11 @@ Json open(Call& call, std::int64_t id)
 {
     const auto row = call.store.file(id);
     auto result = info(call, id);
-    result.update({{"key", row.text("media").empty() ? row.text("content") : row.text("media")}, {"coresubject_ids", Json::array()},
+    result.update({{"key", row.text("media").empty() ? row.text("content") : row.text("media")},
+                   {"coresubject_ids", Json::array()},
                    {"file", call.request.address("/file/content/" + row.text("content"))}});
+    for (const auto& objective : Json(result["coresubjects"]))
+        result["coresubject_ids"].push_back(objective["id"]);
     try {
         call.store.mark(id, "opened", currentTime());
     } catch (const std::runtime_error&) {
@@ -149,7 +181,8 @@ Json open(Call& call, std::int64_t id)
 
 Json openShared(Call& call)
 {
-    const auto row = call.services.database.first("SELECT id FROM files WHERE share = ? AND NOT deleted", {call.request.field("key")});
+    const auto row = call.services.database.first("SELECT id FROM files WHERE share = ? AND NOT deleted",
+                                                  {call.request.field("key")});
     if (!row)
         throw Refusal(404, "No file is shared under this key.");
     call.store.mark(row->integer("id"), "shared", 1);
@@ -159,7 +192,8 @@ Json openShared(Call& call)
 Json share(Call& call)
 {
     call.store.file(call.id());
-    const auto row = call.services.database.first("UPDATE files SET share = IFNULL(share, ?) WHERE id = ? RETURNING share", {randomKey(), call.id()});
+    const auto row = call.services.database.first(
+        "UPDATE files SET share = IFNULL(share, ?) WHERE id = ? RETURNING share", {randomKey(), call.id()});
     return {{"id", call.id()}, {"url", "zendrikvistrel:id=" + row->text("share")}};
 }
 
@@ -171,7 +205,8 @@ Json shareByMail(Call& call)
     auto link = share(call);
     const auto subject = call.store.user().fullName + ": " + call.store.file(call.id()).text("title");
     for (const auto& address : addresses) {
-        sendMail(call.services.options.dataDir, address, subject, call.request.field("message") + "\r\n\r\n" + link["url"].get<std::string>());
+        sendMail(call.services.options.dataDir, address, subject,
+                 call.request.field("message") + "\r\n\r\n" + link["url"].get<std::string>());
         if (const auto reader = call.services.accounts->findByEmail(address))
             FileStore(call.services, *reader, *reader->locale).mark(call.id(), "shared", 1);
     }
@@ -223,7 +258,9 @@ Json rate(Call& call)
     if (rating < 0 || rating > 100)
         throw Refusal(400, "A rating runs from 0 to 100.");
     call.store.mark(call.store.file(call.id()).integer("id"), "stars", rating);
-    call.services.database.run("UPDATE files SET rating = (SELECT IFNULL(avg(stars), 0) FROM marks WHERE file = ?1 AND stars) WHERE id = ?1", {call.id()});
+    call.services.database.run(
+        "UPDATE files SET rating = (SELECT IFNULL(avg(stars), 0) FROM marks WHERE file = ?1 AND stars) WHERE id = ?1",
+        {call.id()});
     return describe(call, call.store.file(call.id()));
 }
 
@@ -277,7 +314,8 @@ Reply thumbnail(Services& services, const Request& request)
 Json recentDocuments(Services& services, const User& user)
 {
     Json list = Json::array();
-    for (const auto& row : FileStore(services, user, *user.locale).list({.key = "RECENT", .limit = startScreenFiles, .types = "1"}).first)
+    for (const auto& row :
+         FileStore(services, user, *user.locale).list({.key = "RECENT", .limit = startScreenFiles, .types = "1"}).first)
         list.push_back({{"id", row.integer("id")}, {"title", row.text("title")}, {"icon", fileTypes[0].icon}});
     return list;
 }
@@ -286,11 +324,23 @@ void addFileRoutes(Services& services)
 {
     FileStore::migrate(services.database);
     services.addRoutes({{"/file/content/*", content}, {"/file/thumb/*", thumbnail}, {"/user/getCc", sharingTerms}});
-    const std::pair<const char*, Json (*)(Call&)> calls[] = {{"/file/init", init}, {"/file/folder", listFolder}, {"/file/save", save},
-        {"/file/open", [](Call& call) { return open(call, call.id()); }}, {"/file/info", [](Call& call) { return info(call, call.id()); }},
-        {"/file/getkey", openShared}, {"/file/share", share}, {"/file/sharemail", shareByMail}, {"/file/moveitems", moveItems},
-        {"/file/deleteitems", deleteItems}, {"/file/empty", emptyBin}, {"/file/favorite", favorite}, {"/file/rating", rate},
-        {"/file/addfolder", addFolder}, {"/file/renamefolder", renameFolder}, {"/user/acceptCc", acceptSharingTerms}};
+    const std::pair<const char*, Json (*)(Call&)> calls[] = {
+        {"/file/init", init},
+        {"/file/folder", listFolder},
+        {"/file/save", save},
+        {"/file/open", [](Call& call) { return open(call, call.id()); }},
+        {"/file/info", [](Call& call) { return info(call, call.id()); }},
+        {"/file/getkey", openShared},
+        {"/file/share", share},
+        {"/file/sharemail", shareByMail},
+        {"/file/moveitems", moveItems},
+        {"/file/deleteitems", deleteItems},
+        {"/file/empty", emptyBin},
+        {"/file/favorite", favorite},
+        {"/file/rating", rate},
+        {"/file/addfolder", addFolder},
+        {"/file/renamefolder", renameFolder},
+        {"/user/acceptCc", acceptSharingTerms}};
     for (const auto& entry : calls)
         services.router.add(entry.first, [&services, answer = entry.second](const Request& request) {
             Call call{services, request, {services, services.requireUser(request), *request.locale}};

@@ -44,7 +44,8 @@ CREATE TRIGGER count_removed AFTER DELETE ON files BEGIN
 // ?1 is always the user.
 const std::string columns = "SELECT files.*, favorite, stars, users.name AS owner_name, "
                             "datetime(modified, 'unixepoch') AS date";
-const std::string tables = " FROM files JOIN users ON users.id = owner LEFT JOIN marks ON file = files.id AND user = ?1";
+const std::string tables =
+    " FROM files JOIN users ON users.id = owner LEFT JOIN marks ON file = files.id AND user = ?1";
 const std::string readable = "(owner = ?1 OR NOT deleted AND (space = 0 OR shared))";
 
 struct FixedFolder {
@@ -54,13 +55,13 @@ struct FixedFolder {
     int right;
 };
 constexpr int writable = right::view | right::addFolder | right::addFile;
-constexpr FixedFolder fixedFolders[] = {{"ROOT", "-", "", right::view | right::below},
-    {"HOME", "", "mcIconFolderHome", writable}, {"COMMUNITY", "", "mcIconFolderCommunity", writable},
-    {"LIBRARY", "", "mcIconFolderPackage", right::view}, {"LIBRARY_IMAGE", "LIBRARY", "mcIconImages", writable},
-    {"LIBRARY_AUDIO", "LIBRARY", "mcIconAudio", writable}, {"LIBRARY_IMPORT", "LIBRARY", "mcIconImport", writable},
-    {"SHARED", "-", "mcIconShare", right::view}, {"FAVORITE", "-", "mcIconFavoriteOn", right::view},
-    {"RECENT", "-", "mcIconRecent", right::view}, {"DELETED", "-", "mcIconTrashCan", right::view},
-    {"SEARCH", "-", "", right::view}};
+constexpr FixedFolder fixedFolders[] = {
+    {"ROOT", "-", "", right::view | right::below},           {"HOME", "", "mcIconFolderHome", writable},
+    {"COMMUNITY", "", "mcIconFolderCommunity", writable},    {"LIBRARY", "", "mcIconFolderPackage", right::view},
+    {"LIBRARY_IMAGE", "LIBRARY", "mcIconImages", writable},  {"LIBRARY_AUDIO", "LIBRARY", "mcIconAudio", writable},
+    {"LIBRARY_IMPORT", "LIBRARY", "mcIconImport", writable}, {"SHARED", "-", "mcIconShare", right::view},
+    {"FAVORITE", "-", "mcIconFavoriteOn", right::view},      {"RECENT", "-", "mcIconRecent", right::view},
+    {"DELETED", "-", "mcIconTrashCan", right::view},         {"SEARCH", "-", "", right::view}};
 
 /// The key of a folder that a user made is that of its fixed ancestor, a dot and a random part.
 std::string locationOf(const std::string& key)
@@ -71,7 +72,9 @@ std::string locationOf(const std::string& key)
 std::string scopeOf(const std::string& key)
 {
     for (const auto& [special, condition] : {std::pair{"SHARED", "(shared OR owner = ?1 AND share IS NOT NULL)"},
-                                             {"FAVORITE", "favorite"}, {"RECENT", "opened"}, {"SEARCH", "1"}})
+                                             {"FAVORITE", "favorite"},
+                                             {"RECENT", "opened"},
+                                             {"SEARCH", "1"}})
         if (key == special)
             return readable + " AND NOT deleted AND " + condition;
     return key == "DELETED" ? "owner = ?1 AND deleted = 1" : "";
@@ -87,7 +90,7 @@ void checkTitle(const std::string& title)
 
 void FileStore::migrate(Database& database)
 {
-    database.migrate("files", {firstSchema});
+    database.migrate("files", {firstSchema, "ALTER TABLE files ADD objectives TEXT DEFAULT ''"});
 }
 
 FileStore::FileStore(Services& services, User user, const Locale& locale)
@@ -98,14 +101,25 @@ Folder FileStore::folder(const std::string& key)
 {
     const bool common = locationOf(key) == "COMMUNITY";
     const std::int64_t space = common ? 0 : _user.id;
-    const int terms = common && !_database.first("SELECT 1 FROM sharing_terms WHERE user = ?", {_user.id}) ? right::askTerms : 0;
+    const int terms =
+        common && !_database.first("SELECT 1 FROM sharing_terms WHERE user = ?", {_user.id}) ? right::askTerms : 0;
     for (const auto& fixed : fixedFolders)
         if (key == fixed.key)
-            return {key, fixed.parent[0] == '-' ? "" : fixed.parent, translate("files", key, _locale), fixed.icon, fixed.right | terms, space};
+            return {key,
+                    fixed.parent[0] == '-' ? "" : fixed.parent,
+                    translate("files", key, _locale),
+                    fixed.icon,
+                    fixed.right | terms,
+                    space};
     const auto row = _database.first("SELECT * FROM folders WHERE key = ?", {key});
     if (!row || row->integer("space") != space)
         throw Refusal(row ? 403 : 404, "There is no such folder of yours.");
-    return {key, row->text("parent"), row->text("title"), "", terms | (row->integer("owner") == _user.id ? writable | right::modify : right::view), space};
+    return {key,
+            row->text("parent"),
+            row->text("title"),
+            "",
+            terms | (row->integer("owner") == _user.id ? writable | right::modify : right::view),
+            space};
 }
 
 Folder FileStore::require(const std::string& key, int rights)
@@ -130,7 +144,9 @@ std::vector<Folder> FileStore::children(const Folder& parent)
     for (const auto& fixed : fixedFolders)
         if (fixed.parent == (parent.key == "ROOT" ? "" : parent.key))
             folders.push_back(folder(fixed.key));
-    for (const auto& row : _database.query("SELECT key FROM folders WHERE space = ? AND parent = ? ORDER BY title COLLATE NOCASE", {parent.space, parent.key}))
+    for (const auto& row :
+         _database.query("SELECT key FROM folders WHERE space = ? AND parent = ? ORDER BY title COLLATE NOCASE",
+                         {parent.space, parent.key}))
         folders.push_back(folder(row.text("key")));
     return folders;
 }
@@ -139,15 +155,22 @@ std::pair<std::vector<Row>, std::int64_t> FileStore::list(const Listing& listing
 {
     const auto scope = scopeOf(listing.key);
     const std::string where = " WHERE " + (scope.empty() ? "space = ?2 AND folder = ?3 AND deleted = 0" : scope) +
-        " AND (?4 = '' OR instr(',' || ?4 || ',', ',' || type || ',')) AND (maxage = 0 OR maxage >= ?5 AND minage <= ?6) AND (?7 = '' OR ";
+                              " AND (?4 = '' OR instr(',' || ?4 || ',', ',' || type || ',')) AND (maxage = 0 OR maxage "
+                              ">= ?5 AND minage <= ?6) AND (?7 = '' OR ";
     const std::string matches = listing.byUserName ? "instr(lower(users.name), ?7))" : "instr(words, ?7))";
-    Values values{_user.id, folder(listing.key).space, listing.key, listing.types, listing.minAge, listing.maxAge, lowerCase(listing.keyword)};
-    const auto count = _database.first(scope.empty() && listing.keyword.empty() ? "SELECT sum(n) AS n FROM file_counts" + where + "0)"
-                                                                                : "SELECT count(*) AS n" + tables + where + matches, values);
-    const std::string order = listing.order == 1 ? "files.name, files.id" : listing.order == 3 ? "rating DESC, files.id DESC"
-                              : listing.key == "RECENT" ? "opened DESC, files.id DESC" : "modified DESC, files.id DESC";
+    Values values{_user.id,       folder(listing.key).space, listing.key, listing.types, listing.minAge,
+                  listing.maxAge, lowerCase(listing.keyword)};
+    const auto count =
+        _database.first(scope.empty() && listing.keyword.empty() ? "SELECT sum(n) AS n FROM file_counts" + where + "0)"
+                                                                 : "SELECT count(*) AS n" + tables + where + matches,
+                        values);
+    const std::string order = listing.order == 1        ? "files.name, files.id"
+                              : listing.order == 3      ? "rating DESC, files.id DESC"
+                              : listing.key == "RECENT" ? "opened DESC, files.id DESC"
+                                                        : "modified DESC, files.id DESC";
     values.insert(values.end(), {listing.limit, listing.limit * listing.page});
-    return {_database.query(columns + tables + where + matches + " ORDER BY " + order + " LIMIT ?8 OFFSET ?9", values), count->integer("n")};
+    return {_database.query(columns + tables + where + matches + " ORDER BY " + order + " LIMIT ?8 OFFSET ?9", values),
+            count->integer("n")};
 }
 
 Row FileStore::file(std::int64_t id)
@@ -168,7 +191,8 @@ Row FileStore::ownFile(std::int64_t id)
 
 std::vector<Row> FileStore::filesIn(const Folder& folder)
 {
-    return _database.query("SELECT id FROM files WHERE space = ? AND folder = ? AND deleted = 0", {folder.space, folder.key});
+    return _database.query("SELECT id FROM files WHERE space = ? AND folder = ? AND deleted = 0",
+                           {folder.space, folder.key});
 }
 
 void FileStore::release(const std::string& blob)
@@ -192,14 +216,19 @@ std::int64_t FileStore::save(std::int64_t id, const std::string& folderKey, cons
             thumb = unused.emplace_back(_services.blobs.put(*details.thumbnail));
         _database.transaction([&] {
             if (!id)
-                id = _database.insert("INSERT INTO files (owner, space, folder, type, media) VALUES (?, ?, ?, ?, ?)",
+                id = _database.insert(
+                    "INSERT INTO files (owner, space, folder, type, media) VALUES (?, ?, ?, ?, ?)",
                     {_user.id, require(folderKey, right::addFile).space, folderKey, details.type, details.mediaKey});
             const auto old = ownFile(id);
             unused.insert(unused.end(), {old.text("content"), old.text("thumb")});
-            _database.run("UPDATE files SET title = ?, name = ?, description = ?, words = ?, minage = ?, maxage = ?, modified = ?, "
-                          "deleted = 0, content = IFNULL(?8, content), thumb = IFNULL(?9, thumb), origin = IIF(?8 IS NULL, origin, ?10) WHERE id = ?11",
-                {details.title, lowerCase(details.title), details.description, lowerCase(details.title + "\n" + details.description),
-                 details.minAge, details.maxAge, currentTime(), content, thumb, _services.origin, id});
+            _database.run("UPDATE files SET title = ?, name = ?, description = ?, words = ?, minage = ?, maxage = ?, "
+                          "modified = ?, "
+                          "deleted = 0, content = IFNULL(?8, content), thumb = IFNULL(?9, thumb), origin = IIF(?8 IS "
+                          "NULL, origin, ?10), "
+                          "objectives = ?12 WHERE id = ?11",
+                          {details.title, lowerCase(details.title), details.description,
+                           lowerCase(details.title + "\n" + details.description), details.minAge, details.maxAge,
+                           currentTime(), content, thumb, _services.origin, id, details.objectives});
             mark(id, "opened", currentTime());
         });
     } catch (...) {
@@ -219,7 +248,8 @@ std::string FileStore::addFolder(const std::string& parentKey, const std::string
     _database.transaction([&] {
         if (path(parentKey).size() >= maxDepth)
             throw Refusal(400, "The folders are nested too deeply.");
-        _database.run("INSERT INTO folders VALUES (?, ?, ?, ?, ?)", {key, require(parentKey, right::addFolder).space, parentKey, _user.id, title});
+        _database.run("INSERT INTO folders VALUES (?, ?, ?, ?, ?)",
+                      {key, require(parentKey, right::addFolder).space, parentKey, _user.id, title});
     });
     return key;
 }
@@ -232,10 +262,14 @@ void FileStore::renameFolder(const std::string& key, const std::string& title)
 
 void FileStore::moveFile(std::int64_t id, const std::string& targetKey, bool copy)
 {
-    const Values values{_user.id, require(targetKey, right::addFile).space, targetKey, (copy ? file(id) : ownFile(id)).integer("id")};
-    const std::string kept = "type, title, name, description, words, minage, maxage, modified, content, thumb, media, origin";
-    _database.run(copy ? "INSERT INTO files (owner, space, folder, " + kept + ") SELECT ?1, ?2, ?3, " + kept + " FROM files WHERE id = ?4"
-                       : "UPDATE files SET space = ?2, folder = ?3 WHERE id = ?4", values);
+    const Values values{_user.id, require(targetKey, right::addFile).space, targetKey,
+                        (copy ? file(id) : ownFile(id)).integer("id")};
+    const std::string kept =
+        "type, title, name, description, words, minage, maxage, modified, content, thumb, media, origin, objectives";
+    _database.run(copy ? "INSERT INTO files (owner, space, folder, " + kept + ") SELECT ?1, ?2, ?3, " + kept +
+                             " FROM files WHERE id = ?4"
+                       : "UPDATE files SET space = ?2, folder = ?3 WHERE id = ?4",
+                  values);
 }
 
 void FileStore::moveFolder(const std::string& key, const std::string& targetKey, bool copy)
@@ -266,7 +300,8 @@ void FileStore::deleteFolder(const std::string& key)
     const auto doomed = require(key, right::modify);
     for (const auto& child : children(doomed))
         deleteFolder(child.key);
-    _database.run("UPDATE files SET deleted = 1, folder = ? WHERE space = ? AND folder = ?", {locationOf(key), doomed.space, key});
+    _database.run("UPDATE files SET deleted = 1, folder = ? WHERE space = ? AND folder = ?",
+                  {locationOf(key), doomed.space, key});
     _database.run("DELETE FROM folders WHERE key = ?", {key});
 }
 
@@ -281,7 +316,9 @@ void FileStore::purge(std::int64_t id)
 void FileStore::mark(std::int64_t id, const char* column, std::int64_t value)
 {
     const std::string name = column;
-    _database.run("INSERT INTO marks (user, file, " + name + ") VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET " + name + " = ?3", {_user.id, id, value});
+    _database.run("INSERT INTO marks (user, file, " + name + ") VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET " + name +
+                      " = ?3",
+                  {_user.id, id, value});
 }
 
 } // namespace vistrel::services

@@ -46,6 +46,8 @@ struct FileDetails {
     std::optional<std::string_view> content;
     std::optional<std::string_view> thumbnail;
     std::string mediaKey;
+    /// The ids of its core objectives, joined by commas.
+    std::string objectives;
 };
 
 /// The files and folders as one user may see and change them. What they may not throws a Refusal with 403 or 404.

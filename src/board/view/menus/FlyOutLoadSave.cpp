@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
@@ -77,7 +78,17 @@ void FlyOutLoadSave::fillColumn()
 
 void FlyOutLoadSave::perform(FileAction action)
 {
-    // UNWIRED: shareFile(), saveAsFile(), saveFile() or openFile() of _mainApp.currentDocument()->loadSaveManager()
+    const auto manager = _mainApp.currentDocument()->loadSaveManager();
+    switch (action) {
+    case FileAction::Share:
+        return manager->shareFile();
+    case FileAction::SaveAs:
+        return manager->saveAsFile();
+    case FileAction::Save:
+        return manager->saveFile();
+    case FileAction::Open:
+        return manager->openFile();
+    }
 }
 
 void FlyOutLoadSave::opened()
