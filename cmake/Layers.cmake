@@ -24,8 +24,12 @@ include(cmake/Modules.cmake)
 
 vistrel_library(host LINKS vistrel-board vistrel-preloader vistrel-modules)
 
+find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
+add_executable(vistrel-webview src/platform/web/main.cpp)
+target_link_libraries(vistrel-webview PRIVATE Qt6::WebEngineWidgets)
+
 add_executable(vistrel src/host/main.cpp)
 target_link_libraries(vistrel PRIVATE vistrel-host Qt6::Widgets)
 target_compile_definitions(vistrel PRIVATE VISTREL_VERSION="${PROJECT_VERSION}")
 vistrel_use_pch(vistrel)
-add_dependencies(vistrel vistrel-services vistrel-data)
+add_dependencies(vistrel vistrel-services vistrel-webview vistrel-data)

@@ -1,0 +1,336 @@
+#include "preloader/PreloaderDocClass.h"
+
+#include "core/config/Config.h"
+#include "core/config/PreferenceManager.h"
+#include "core/config/UserConfig.h"
+#include "core/input/MouseInputControler.h"
+#include "core/interfaces/DesktopHost.h"
+#include "core/loaders/LoaderPool.h"
+#include "core/util/ObjectUtils.h"
+#include "platform/net/UrlMonitor.h"
+#include "platform/system/Application.h"
+#include "platform/system/Desktop.h"
+#include "platform/system/HostingPage.h"
+#include "platform/system/LocalStore.h"
+#include "platform/system/SystemInfo.h"
+#include "preloader/LoginFlow.h"
+#include "preloader/StudentGroupController.h"
+#include "preloader/view/Backdrop.h"
+#include "preloader/view/SplashScreen.h"
+
+namespace vistrel {
+
+using namespace preloader;
+using Mode = SplashScreen::Mode;
+
+namespace {
+
+constexpr auto LOCALE_STORE = "vistrelSavedLang";
+
+QString startingLocale()
+{
+    static const QMap<QString, QString> byLanguage{{"da", "da_DK"}, {"nl", "nl_NL"}, {"en", "en_GB"}, {"de", "de_DE"},
+                                                   {"sv", "sv_SE"}, {"no", "nb_NO"}, {"nb", "nb_NO"}};
+    const QString locale =
+        LocalStore(LOCALE_STORE).value("locale").toString(SystemInfo::languages().value(0).replace('-', '_'));
+    return locale.size() >= 4 ? locale : byLanguage.value(SystemInfo::language(), SystemInfo::language());
+}
+
+SingleSignOnModel providerOf(const QJsonValue& entry)
+{
+    SingleSignOnModel model{toText(entry["url"]), toText(entry["action"]), entry["data"].toObject(),
+                            toText(entry["icon"])};
+    if (entry["locale"].isArray())
+        model.locale = entry["locale"].toVariant().toStringList();
+    return model;
+}
+
+QString systemQuery()
+{
+    return "os=" + escape(SystemInfo::operatingSystem());
+}
+
+QString timeQuery()
+{
+    return "&ts=" + QString::number(Clock::now().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+PreloaderDocClass::PreloaderDocClass(const Ref<Stage>& stage, QJsonObject pageParameters,
+                                     MainModule::Factory createMainModule)
+    : _pageParameters(std::move(pageParameters)), _createMainModule(std::move(createMainModule))
+{
+    const bool web = _pageParameters.contains("webMode");
+    stage->addChild(this);
+    MouseInputControler::getInstance(stage);
+    HostingPage::call("setDocumentTitle", {"Zendrik Vistrel"});
+
+    _shared->setLocale(startingLocale());
+    _shared->reloadLang = {this, [this, web] {
+                               if (!web)
+                                   LocalStore(LOCALE_STORE).setValue("locale", _shared->locale());
+                               if (!_configuration.isEmpty())
+                                   loadLanguage();
+                           }};
+    _shared->downloadUpdateCallback = {this,
+                                       [this] { Desktop::openWebAddress(toText(_shared->lang()["updateLink"])); }};
+    _shared->studentGroupController = _schools = make<StudentGroupController>(_shared->reloadLang);
+    _schools->init(toText(_pageParameters["schoolkeys"]));
+    _logins = make<LoginFlow>(_shared, !web,
+                              LoginFlow::Listener{{this, &PreloaderDocClass::signedIn},
+                                                  {this, &PreloaderDocClass::signedOut},
+                                                  {this, &PreloaderDocClass::termsRequired},
+                                                  {this, &PreloaderDocClass::ensureFirstScreen}});
+    _logins->setState(toText(_pageParameters.value("state")));
+
+    _backdrop = addChild(make<Backdrop>());
+    _view = addChild(make<SplashScreen>(_shared));
+    _mainModule = make<MainModule>(this, _view, _shared, _logins);
+    stage->addEventListener(Event::RESIZE, {this, &PreloaderDocClass::fitToStage});
+    fitToStage();
+    if (web)
+        startWeb();
+}
+
+void PreloaderDocClass::startWeb()
+{
+    _device = Devices::WEB;
+    if (!_pageParameters.contains("urlPreloaderConfig"))
+        return _view->showError("Het adres van de configuratie is niet van de pagina ontvangen.");
+    if (_pageParameters.contains("user_id") && _pageParameters.contains("user_key"))
+        _logins->queue(toInt(_pageParameters["user_id"]), toText(_pageParameters["user_key"]));
+    _configPrefix = toText(_pageParameters["urlPreloaderConfig"]);
+    loadConfig();
+}
+
+void PreloaderDocClass::tabletInit(const QString& startupConfigBase, const Ref<IVistrelPreloaderBridge>& mainObject,
+                                   const QString& device)
+{
+    _device = device;
+    _createMainModule = {this, [mainObject] { return mainObject; }};
+    _configPrefix = startupConfigBase + "preloader/" + device + '/';
+    fitToStage();
+    loadConfig();
+}
+
+void PreloaderDocClass::hostInit(const Ref<IVistrelHostBridge>& hostBridge)
+{
+    _device = Devices::DESKTOP;
+    _hostBridge = hostBridge;
+    Application::getInstance()->addEventListener(InvokeEvent::INVOKE, {this, &PreloaderDocClass::invoked});
+}
+
+void PreloaderDocClass::invoked(InvokeEvent& launch)
+{
+    const QMap<QString, QString> keys = ObjectUtils::parseSchemeArgumentsUrl(launch.arguments.value(0));
+    if (keys.contains("state"))
+        addState(keys["state"]);
+    if (keys.contains("schoolkeys"))
+        addStudentSchools(keys["schoolkeys"]);
+    if (keys.contains("checkAutoLogin"))
+        verifyLoginAfterInvoke(toInt(keys["userID"]), keys["userKey"]);
+    // A document waits for the board, which takes the launches over once it exists.
+    if (keys.contains("id"))
+        _documentLaunch = {"zendrikvistrel:id=" + keys["id"], launch.currentDirectory};
+    else if (keys.isEmpty() && !launch.arguments.isEmpty())
+        _documentLaunch = {launch.arguments.front(), launch.currentDirectory};
+    if (!std::exchange(_firstInvokeReceived, true)) {
+        _hostBridge->firstInvokeReceived();
+        loadConfig();
+    }
+}
+
+void PreloaderDocClass::loadConfig()
+{
+    destroyAndReset(_monitor);
+    if (_hostBridge)
+        _hostBridge->loadConfig({this, &PreloaderDocClass::applyConfig}, {this, &PreloaderDocClass::configFailed});
+    else
+        LoaderPool::getInstance()->loadData(_configPrefix + VERSION + '?' + systemQuery() + timeQuery(),
+                                            LoaderPool::JSON, {this, &PreloaderDocClass::applyConfig},
+                                            {this, &PreloaderDocClass::configFailed});
+}
+
+void PreloaderDocClass::configFailed()
+{
+    _view->setMode(Mode::NoConnection);
+    if (_device == Devices::WEB)
+        return;
+    _monitor = make<UrlMonitor>(Config::PRELOADERCONFIGURL, 2s);
+    _monitor->addEventListener(UrlMonitor::STATUS,
+                               {this, [this] {
+                                    // The pause keeps a server that answers rubbish from being asked without end.
+                                    if (_monitor->available()) {
+                                        _monitor->stop();
+                                        EventLoop::delayedCall(1s, {this, &PreloaderDocClass::loadConfig});
+                                    }
+                                }});
+    _monitor->start();
+}
+
+void PreloaderDocClass::applyConfig(const QJsonValue& reply)
+{
+    if (!reply["result"].isObject())
+        return configFailed();
+    const QJsonValue result = reply["result"];
+    _configuration = result.toObject();
+    _configuration["version"] = VERSION;
+    _configuration["pageParameters"] = _pageParameters;
+    if (_hostBridge)
+        _configuration["hostAppVersion"] = _hostBridge->version();
+
+    _shared->baseURL = toText(result["baseDataURL"]);
+    _shared->registerCall = toText(result["registerCall"]);
+    _shared->reactivateCall = toText(result["reactivateCall"]);
+    _shared->passwordForgottenCall = toText(result["passwordForgottenCall"]);
+    _shared->availableLanguages.clear();
+    for (const QJsonValue entry : result["LOCALES"].toArray())
+        _shared->availableLanguages.push_back(LocaleModel::fromJson(entry.toObject()));
+    _shared->singleSignOnModels.clear();
+    for (const QJsonValue entry : result["SSO"].toArray())
+        _shared->singleSignOnModels.push_back(providerOf(entry));
+    if (!offersLocale(_shared->locale()))
+        _shared->setLocale(toText(result["defaultLanguage"]));
+
+    if (!_logins->start(_configuration))
+        ensureFirstScreen();
+}
+
+bool PreloaderDocClass::offersLocale(const QString& locale) const
+{
+    return std::ranges::any_of(_shared->availableLanguages,
+                               [&](const LocaleModel& each) { return each.code.toLower() == locale; });
+}
+
+void PreloaderDocClass::ensureFirstScreen()
+{
+    if (_languageRequest == 0)
+        loadLanguage();
+}
+
+void PreloaderDocClass::loadLanguage()
+{
+    QString query = QString("?version=%1&device=%2&").arg(VERSION, _device) + systemQuery();
+    if (_languageRequest > 0)
+        query += timeQuery();
+    if (!_schools->schoolKeys().isEmpty())
+        query += "&schoolkeys=" + encodeURIComponent(_schools->schoolKeys());
+    const auto take = [this, request = ++_languageRequest](const QJsonValue& reply) {
+        if (request == _languageRequest)
+            takeLanguage(reply);
+    };
+    const auto failed = [this] {
+        if (_firstScreenChosen)
+            return;
+        _languageRequest = 0;
+        configFailed();
+    };
+    LoaderPool::getInstance()->loadData(_shared->address(toText(_configuration["preloaderLanguageCall"])) + query,
+                                        LoaderPool::JSON, {this, take}, {this, failed});
+}
+
+void PreloaderDocClass::takeLanguage(const QJsonValue& reply)
+{
+    _shared->setLang(reply["result"].toObject());
+    if (std::exchange(_firstScreenChosen, true))
+        return _view->updateLang();
+    chooseScreen();
+    setUpKeyboard();
+}
+
+void PreloaderDocClass::chooseScreen()
+{
+    const Mode mode = _shared->loggedIn                     ? Mode::LoggedIn
+                      : std::exchange(_termsPending, false) ? Mode::Terms
+                                                            : Mode::Login;
+    _view->setMode(_shared->updateType == PreloaderSharedConfig::Update::None ? mode : Mode::Update, mode);
+    if (!_shared->loggedIn || _shared->updateType == PreloaderSharedConfig::Update::Required)
+        return;
+    Application::getInstance()->removeEventListeners(this);
+    _mainModule->load(_createMainModule, {_device, _configuration, _hostBridge});
+    if (const auto launch = std::exchange(_documentLaunch, {})) {
+        InvokeEvent event({launch->first}, launch->second);
+        Application::getInstance()->dispatchEvent(event);
+    }
+}
+
+void PreloaderDocClass::signedIn()
+{
+    const QString locale = UserConfig::locale.toLower();
+    const bool changesLocale = locale != _shared->locale() && offersLocale(locale);
+    if (changesLocale) {
+        _shared->setLocale(locale);
+        _shared->reloadLang();
+    }
+    if (!_firstScreenChosen)
+        return ensureFirstScreen();
+    setUpKeyboard();
+    chooseScreen();
+}
+
+void PreloaderDocClass::signedOut()
+{
+    if (!_firstScreenChosen)
+        return ensureFirstScreen();
+    _mainModule->hide();
+    if (_view->mode() != Mode::Login)
+        _view->setMode(Mode::Login);
+}
+
+void PreloaderDocClass::termsRequired()
+{
+    _termsPending = !_firstScreenChosen;
+    _firstScreenChosen ? _view->setMode(Mode::Terms) : ensureFirstScreen();
+}
+
+void PreloaderDocClass::setUpKeyboard()
+{
+    if (_device != Devices::WEB && _device != Devices::DESKTOP)
+        return;
+    // UNWIRED: _keyboard, a VirtualKeyboardManager on the stage, is made or reloaded with the user's (else the shared)
+    // locale, the configuration's "mediaQueryUrl" and the preference "keyboardCode" (when empty, UserConfig::keyboard);
+    // here and in fitToStage() it gets the view's scale
+}
+
+void PreloaderDocClass::fitToStage()
+{
+    const QSizeF room(stage()->stageWidth(), stage()->stageHeight());
+    const QSizeF size = SplashScreen::SIZE;
+    const bool largeTablet = Config::tabletVersion && stage()->screenSize().width() > 2000;
+    const double smallest = largeTablet ? 2 : 1;
+    const double wanted =
+        std::max(smallest, std::min(room.width() / 2 / size.width(), (room.height() - 20) / size.height()));
+    const double scale = std::min({wanted, room.width() * 0.95 / size.width(), room.height() * 0.95 / size.height()});
+    const QSizeF free = room - (size + SplashScreen::MARGIN) * scale;
+    _view->setScale(scale);
+    _view->setPosition(std::round(free.width() / 2), std::round(free.height() / 2));
+    _backdrop->cover(room);
+}
+
+void PreloaderDocClass::requestClose(const Callback<void()>& onAgreed)
+{
+    _mainModule->requestClose(onAgreed);
+}
+
+void PreloaderDocClass::queueInvokeLogin(int userID, const QString& userKey)
+{
+    _logins->queue(userID, userKey);
+}
+
+void PreloaderDocClass::verifyLoginAfterInvoke(int userID, const QString& userKey)
+{
+    _logins->verifyHandedOver(userID, userKey);
+}
+
+void PreloaderDocClass::addStudentSchools(const QString& keys)
+{
+    _schools->addSchoolKeys(keys, _firstScreenChosen);
+}
+
+void PreloaderDocClass::addState(const QString& state)
+{
+    _logins->setState(state);
+}
+
+} // namespace vistrel

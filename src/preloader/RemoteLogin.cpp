@@ -1,0 +1,76 @@
+#include "preloader/RemoteLogin.h"
+
+#include "core/loaders/LoaderPool.h"
+#include "core/log/Logger.h"
+#include "platform/data/Json.h"
+
+namespace vistrel::preloader {
+
+void RemoteLogin::login(const QString& userName, const QString& password, bool remember, QJsonObject extra)
+{
+    if (userName.trimmed().isEmpty() || password.trimmed().isEmpty())
+        return _handlers.error();
+    extra["username"] = userName;
+    extra["password"] = password;
+    extra["remember"] = int(remember);
+    sendLogin(toText(_configuration["loginCall"]), extra);
+}
+
+void RemoteLogin::loginStudent(int pupilID, const QString& password, const QString& schoolKey, QJsonObject extra)
+{
+    if (password.trimmed().isEmpty())
+        return _handlers.error();
+    extra["user_id"] = pupilID;
+    extra["password"] = password;
+    extra["remember"] = 0;
+    extra["schoolkey"] = schoolKey;
+    sendLogin("/user/studentLogin", extra);
+}
+
+void RemoteLogin::sendLogin(const QString& callPath, const QJsonObject& fields)
+{
+    LoaderPool::getInstance()->uploadData(HttpRequest::post(_shared->address(callPath), fields), LoaderPool::TEXT,
+                                          {this, &RemoteLogin::loginAnswered}, _handlers.error);
+}
+
+void RemoteLogin::loginAnswered(const QString& text)
+{
+    const QJsonValue reply = parseJson(text);
+    if (!reply.isObject())
+        return _handlers.error();
+    const bool admitted =
+        toBool(reply["success"]) && (toBool(reply["result"]["active"]) || reply["result"]["type"] == "STUDENT");
+    (admitted ? _handlers.loggedIn : _handlers.loginFailed)(reply.toObject());
+}
+
+void RemoteLogin::isLoggedIn(int userID, const QString& userKey, QJsonObject extra)
+{
+    if (userKey.isEmpty())
+        return _handlers.error();
+    extra["id"] = userID;
+    extra["key"] = userKey;
+    LoaderPool::getInstance()->uploadData(
+        HttpRequest::post(_shared->baseURL + toText(_configuration["verifyCall"]), extra), LoaderPool::TEXT,
+        {this, &RemoteLogin::verifyAnswered}, _handlers.loggedOut);
+}
+
+void RemoteLogin::verifyAnswered(const QString& text)
+{
+    const QJsonValue reply = parseJson(text);
+    if (!reply.isObject())
+        return _handlers.error();
+    (toBool(reply["success"]) ? _handlers.verified : _handlers.verifyFailed)(reply.toObject());
+}
+
+void RemoteLogin::logout(const QString& userKey)
+{
+    const auto answered = [this] {
+        Logger::logLogout("RemoteLogin::onLogOut");
+        _handlers.loggedOut();
+    };
+    LoaderPool::getInstance()->uploadData(
+        HttpRequest::get(_shared->address(toText(_configuration["logoutCall"])), {{"user_key", userKey}}),
+        LoaderPool::JSON, {this, answered}, _handlers.loggedOut);
+}
+
+} // namespace vistrel::preloader

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "preloader/PreloaderSharedConfig.h"
+
+namespace vistrel::preloader {
+
+/// The calls to the account service on which signing in rests.
+class RemoteLogin final : public virtual Object {
+public:
+    using OnReply = Callback<void(const QJsonObject& reply)>;
+    struct Handlers {
+        OnReply loggedIn, loginFailed, verified, verifyFailed;
+        /// Also when a verification or a logout does not reach the service.
+        Callback<void()> loggedOut;
+        /// A blank field, a reply that cannot be read, or a login that does not reach the service.
+        Callback<void()> error;
+    };
+
+    RemoteLogin(const Ref<PreloaderSharedConfig>& shared, QJsonObject configuration, Handlers handlers)
+        : _shared(shared), _configuration(std::move(configuration)), _handlers(std::move(handlers))
+    {}
+
+    // `extra` holds further form fields.
+    void login(const QString& userName, const QString& password, bool remember, QJsonObject extra);
+    void loginStudent(int pupilID, const QString& password, const QString& schoolKey, QJsonObject extra);
+    void isLoggedIn(int userID, const QString& userKey, QJsonObject extra);
+    /// The key lets the service end that very login.
+    void logout(const QString& userKey);
+    void destroy() override { _handlers = {}; }
+
+private:
+    void sendLogin(const QString& callPath, const QJsonObject& fields);
+    void loginAnswered(const QString& text);
+    void verifyAnswered(const QString& text);
+
+    Ref<PreloaderSharedConfig> _shared;
+    QJsonObject _configuration;
+    Handlers _handlers;
+};
+
+} // namespace vistrel::preloader
