@@ -4,6 +4,8 @@
 #include "host/DesktopHost.h"
 #include "modules/Modules.h"
 #include "platform/system/HostingPage.h"
+#include "platform/time/EventLoop.h"
+#include "preloader/PreloaderDocClass.h"
 
 namespace vistrel {
 
@@ -18,14 +20,25 @@ Program::Program(const Ref<Stage>& stage, const Ref<StageWindow>& window, const 
         HostingPage::attach(stage);
     stage->addEventListener(Event::CLOSING, {this, &Program::askToClose});
 
-    // UNWIRED: the start screen, with commandLine.pageParameters and a callback that makes _board (the preloader does
-    // not link the board): hostInit(_desktopHost) on desktops; web mode with the prefix ".../preloader/web/"; on
-    // tablets _board = make<Vistrel>(startScreen) comes first and tabletInit is called
+    QJsonObject parameters = commandLine.pageParameters;
+    if (commandLine.variant == Variant::Web) {
+        parameters["webMode"] = "1";
+        parameters["urlPreloaderConfig"] = Config::PRELOADERCONFIGURL + "preloader/web/";
+    }
+    _startScreen = make<PreloaderDocClass>(
+        stage, parameters, preloader::MainModule::Factory(this, [this] { return _board = make<Vistrel>(); }));
+    if (_desktopHost) {
+        _startScreen->hostInit(_desktopHost);
+    } else if (commandLine.variant == Variant::Tablet) {
+        _board = make<Vistrel>(_startScreen);
+        _startScreen->tabletInit(Config::PRELOADERCONFIGURL, _board, Devices::ANDROID);
+    }
 }
 
 void Program::askToClose(Event& event)
 {
-    // UNWIRED: event.preventDefault(), and the start screen's requestClose(&EventLoop::quit)
+    event.preventDefault();
+    _startScreen->requestClose(&EventLoop::quit);
 }
 
 } // namespace vistrel

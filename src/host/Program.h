@@ -6,6 +6,7 @@
 namespace vistrel {
 
 class DesktopHost;
+class PreloaderDocClass;
 class Vistrel;
 
 /// The whole program on one stage: the start screen and the board, joined as the variant asks.
@@ -21,6 +22,7 @@ private:
     void askToClose(Event& event);
 
     Ref<DesktopHost> _desktopHost;
+    Ref<PreloaderDocClass> _startScreen;
     Ref<Vistrel> _board;
 };
 

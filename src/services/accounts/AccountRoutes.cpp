@@ -44,22 +44,24 @@ std::string form(const Request& request, const std::string& inputs)
 
 Reply userReply(Services& services, const User& user, const std::string& key)
 {
-    return Reply::success(
-        {{"id", user.id},
-         {"key", key},
-         {"fullname", user.fullName},
-         {"email", user.email},
-         {"locale", user.locale->code},
-         {"active", user.active},
-         {"type", user.targetType->type},
-         {"targetgroup", user.targetType->targetGroup},
-         {"targettype_id", user.targetType->id},
-         {"keyboard", user.locale->keyboard},
-         {"avatar", user.avatar},
-         {"preferences", user.preferences},
-         {"i18n", {{"YMDHIS", user.locale->monthFirst ? "m/d/Y H:i:s" : "d-m-Y H:i:s"}}},
-         {"news", {{"title", "Zendrik Vistrel"}, {"text", translate("startScreen", "newsText", *user.locale)}}},
-         {"recent", recentDocuments(services, user)}});
+    return Reply::success({{"id", user.id},
+                           {"key", key},
+                           {"fullname", user.fullName},
+                           {"email", user.email},
+                           {"locale", user.locale->code},
+                           {"active", user.active},
+                           {"type", user.targetType->type},
+                           {"targetgroup", user.targetType->targetGroup},
+                           {"targettype_id", user.targetType->id},
+                           {"keyboard", user.locale->keyboard},
+                           {"avatar", user.avatar},
+                           {"preferences", user.preferences},
+                           {"i18n", {{"YMDHIS", user.locale->monthFirst ? "m/d/Y H:i:s" : "d-m-Y H:i:s"}}},
+                           {"news",
+                            {{"title", "Zendrik Vistrel"},
+                             {"text", translate("startScreen", "newsText", *user.locale)},
+                             {"image", services.origin + "/news.svg"}}},
+                           {"recent", recentDocuments(services, user)}});
 }
 
 Reply inactiveReply(Services& services, const User& user)
@@ -316,6 +318,16 @@ Reply terms(Services&, const Request& request)
     return page(request, "termsAndConditionsTitle", "<p>" + say(request, "termsText"));
 }
 
+Reply privacy(Services&, const Request& request)
+{
+    return page(request, "termsAndConditionsTitle", "<p>" + say(request, "privacyText"));
+}
+
+Reply processing(Services&, const Request& request)
+{
+    return page(request, "termsAndConditionsTitle", "<p>" + say(request, "processingText"));
+}
+
 Reply help(Services&, const Request& request)
 {
     return page(request, "schoolCode", "<p>" + say(request, "schoolCodeText"));
@@ -342,6 +354,8 @@ void addAccountRoutes(Services& services)
                         {"/user/tools", countTools},
                         {"/log/*", log},
                         {"/terms", terms},
+                        {"/terms/privacy", privacy},
+                        {"/terms/processing", processing},
                         {"/schoolCode", help}});
 }
 

@@ -70,7 +70,8 @@ Reply startScreenLanguage(Services& services, const Request& request)
     auto texts = translatedTable("startScreen", *request.locale);
     for (auto& text : texts)
         text = replaceAll(text.get<std::string>(), "$terms", request.localAddress("/terms"));
-    texts["news"] = {{"title", "Zendrik Vistrel"}, {"text", texts["newsText"]}};
+    texts["news"] = {
+        {"title", "Zendrik Vistrel"}, {"text", texts["newsText"]}, {"image", request.address("/news.svg")}};
     texts["registerNews"] = texts["news"];
     texts["userTypes"] = userTypes(*request.locale);
     texts["dateFormat"] = request.locale->monthFirst ? "MDY" : "DMY";
@@ -108,6 +109,11 @@ Reply data(Services& services, const Request& request)
     return Reply::success({{"user_types", userTypes(*request.locale)}, {"locales", localeList()}});
 }
 
+Reply newsPicture(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("news.svg")), "image/svg+xml");
+}
+
 Reply shapes(Services&, const Request&)
 {
     return Reply::xml(std::string(resource("shapes.xml")));
@@ -121,6 +127,7 @@ void addConfigurationRoutes(Services& services)
                         {"/vistrel/language", startScreenLanguage},
                         {"/vistrel/config", server},
                         {"/vistrel/data", data},
+                        {"/news.svg", newsPicture},
                         {"/shapes", shapes}});
 }
 

@@ -1,0 +1,86 @@
+#include "preloader/forms/FormLogin.h"
+
+namespace vistrel::preloader {
+
+FormLogin::FormLogin(const Ref<PreloaderSharedConfig>& shared, Callback<void()> onPasswordForgotten)
+    : BaseSplashScreenForm(shared, 250),
+      _forgotten(addChild(make<ZdTextLinkSimple>({.onClick = std::move(onPasswordForgotten)})))
+{
+    _password->setDisplayAsPassword(true);
+    _forgotten->changeTextFormat(PreloaderStyle::getTextFormatTextLink(), BaseStyles::colorBlue_75,
+                                 BaseStyles::colorBlue);
+    _login->setName("login");
+    setState(State::Entry);
+}
+
+void FormLogin::processEnter()
+{
+    if (_state == State::NotActivated || !_login->buttonEnabled())
+        return;
+    _login->setButtonEnabled(false);
+    _shared->loginClickedCallback(_userName->text(), _password->text(), _remember->selected());
+}
+
+void FormLogin::processResult(const QJsonObject& reply)
+{
+    if (reply.isEmpty())
+        reset();
+    else if (!toBool(reply["success"]))
+        setState(State::Refused);
+    else if (!toBool(reply["result"]["active"]))
+        showReactivateForm(toInt(reply["result"]["id"]), toText(reply["result"]["key"]));
+}
+
+void FormLogin::showReactivateForm(int userID, const QString& userKey)
+{
+    _inactiveAccount = {{"id", userID}, {"key", userKey}};
+    setState(State::NotActivated);
+}
+
+void FormLogin::reactivate()
+{
+    _reactivate->setButtonEnabled(false);
+    post(_shared->reactivateCall, _inactiveAccount, {this, &FormLogin::reset});
+}
+
+void FormLogin::reset()
+{
+    _userName->setText({});
+    _password->setText({});
+    _remember->setSelected(false);
+    setState(State::Entry);
+}
+
+void FormLogin::setState(State state)
+{
+    _state = state;
+    _login->setButtonEnabled(true);
+    _reactivate->setButtonEnabled(true);
+    _userName->showError(state == State::Refused);
+    _password->showError(state == State::Refused);
+    setAllVisible({_userName, _password, _remember, _login, _forgotten}, state != State::NotActivated);
+    setAllVisible({_reactivate, _back}, state == State::NotActivated);
+    updateLang();
+}
+
+void FormLogin::updateLang()
+{
+    setHeading(text("titleLogin"),
+               _state == State::Entry ? QString()
+                                      : text(_state == State::Refused ? "loginError" : "subTitleNotActivated"),
+               true);
+    _userName->setTempText(text("inputUsername"));
+    _password->setTempText(text("inputPassword"));
+    _remember->setLabel(text("rememberLogin"));
+    _login->setText(text("btnLogin"));
+    _forgotten->setText(text("passwordForgotten"));
+    _reactivate->setText(text("btnReactivate"));
+    _back->setText(text("btnBack"));
+
+    _userName->setY(belowHeading());
+    stack({_userName, _password, _remember, _login, _forgotten});
+    _reactivate->setY(std::round(bottomOf(_subTitle) + 44));
+    stack({_reactivate, _back});
+}
+
+} // namespace vistrel::preloader

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/time/Clock.h"
+#include "preloader/PreloaderSharedConfig.h"
+#include "preloader/PreloaderStyle.h"
+
+namespace vistrel::preloader {
+
+class FormHolder;
+class LanguagePicker;
+class NewsHolder;
+class RecentFilesHolder;
+class SingleSignOnButtonHolder;
+class StudentGroupManagement;
+class TabBar;
+enum class FormTypes;
+
+/// The start screen's panel, with everything on it. Every action leaves it through the shared state's callbacks.
+class SplashScreen final : public Sprite {
+public:
+    enum class Mode { Starting, NoConnection, Update, Login, LoggedIn, Terms };
+
+    /// With the footer. The panel itself begins at the margin.
+    static constexpr QSizeF SIZE{924, 600};
+    static constexpr QSizeF MARGIN{24, 20};
+
+    explicit SplashScreen(const Ref<PreloaderSharedConfig>& shared);
+
+    Mode mode() const { return _mode; }
+    /// `afterUpdate` is where the user goes on to from an update that is only offered.
+    void setMode(Mode mode, Mode afterUpdate = Mode::Login);
+    /// Brings what shows in line with the mode and the shared state.
+    void update();
+    void updateLang();
+    /// Of the board's start.
+    void setProgress(int percentage, Duration time);
+    void showLoadError(const Callback<void()>& onRetry);
+    /// A line in the middle of the panel.
+    void showError(const QString& message);
+
+private:
+    void build();
+    FormTypes formOfMode() const;
+    void showNoConnection();
+    void showPicture(const QString& name, QPointF center);
+    void tabChanged();
+    void languageChosen();
+
+    Ref<PreloaderSharedConfig> _shared;
+    Mode _mode = Mode::Starting;
+    Mode _afterUpdate = Mode::Login;
+    Ref<TextField> _footer;
+    Ref<TextField> _message;
+    Ref<Sprite> _picture;
+    Ref<LanguagePicker> _languages;
+
+    // Empty until there is language data.
+    Ref<TabBar> _tabs;
+    Ref<RecentFilesHolder> _recent;
+    Ref<SingleSignOnButtonHolder> _signOn;
+    Ref<NewsHolder> _news;
+    Ref<FormHolder> _forms;
+    Ref<StudentGroupManagement> _schools;
+};
+
+} // namespace vistrel::preloader
