@@ -1,0 +1,40 @@
+#include "boardSupport/ProgramTest.h"
+
+#include "platform/system/Application.h"
+
+#include <QDir>
+
+namespace vistrel {
+
+void ProgramTest::launch(CommandLine commandLine)
+{
+    if (!services.pid() && commandLine.services.isEmpty())
+        startServices();
+    if (commandLine.services.isEmpty())
+        commandLine.services = QString::fromStdString(services.prefix());
+    program = make<Program>(stage, nullptr, commandLine);
+    Application::getInstance()->invoke(commandLine.launchArguments, QDir::currentPath());
+}
+
+Ref<DisplayObject> ProgramTest::awaitText(const QString& text)
+{
+    if (!waitFor([&] { return bool(findByText(text)); }))
+        throw std::runtime_error(("Never shown: " + text + ". Shown: " + shownTexts().join(" | ")).toStdString());
+    app = program->board();
+    return findByText(text);
+}
+
+void ProgramTest::fillIn(const QString& placeholder, const QString& text)
+{
+    clickText(placeholder);
+    type(text);
+}
+
+void ProgramTest::signInAs(const QString& name)
+{
+    fillIn("E-mail address", name + "@school.test");
+    fillIn("Password", name + "-secret\n");
+    awaitText("Start");
+}
+
+} // namespace vistrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "boardSupport/BoardTest.h"
+#include "host/Program.h"
+
+namespace vistrel {
+
+/// The whole program, from its start screen on, as main() puts it together.
+class ProgramTest : public testing::Test, public BoardDriver {
+protected:
+    /// Starts the services if the test has not, and the program on them.
+    void launch(CommandLine commandLine = {});
+    /// Waits until the text shows, and throws if it never does.
+    Ref<DisplayObject> awaitText(const QString& text);
+    void clickText(const QString& text) { click(awaitText(text)); }
+    /// Types into the empty field that shows the placeholder.
+    void fillIn(const QString& placeholder, const QString& text);
+    /// Through the login form, up to the start button.
+    void signInAs(const QString& name);
+
+    Ref<Program> program;
+};
+
+} // namespace vistrel

@@ -1,0 +1,163 @@
+#include "boardSupport/ProgramTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/system/LocalStore.h"
+#include "platform/text/TextField.h"
+#include "preloader/view/LanguagePicker.h"
+
+using namespace vistrel;
+
+namespace {
+
+class StartScreenTest : public ProgramTest {
+protected:
+    void SetUp() override { LocalStore("vistrelSavedLang").setValue("locale", "en_gb"); }
+
+    void look(const QString& name)
+    {
+        awaitReplies();
+        advance(1s);
+        EXPECT_THAT(shownTexts().filter("/!\\"), testing::IsEmpty());
+        saveScreenshot("start-" + name);
+    }
+    void chooseLanguage(int index)
+    {
+        const auto picker = find<preloader::LanguagePicker>();
+        click(picker->localToGlobal({100, 12}));
+        advance(0.5s);
+        click(picker->items().at(index)->view());
+    }
+    void launchForASchool()
+    {
+        ASSERT_TRUE(services.start(R"({
+            "users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret"},
+                      {"email": "new@school.test", "name": "Nora New", "password": "new-secret", "acceptedTerms": false}],
+            "providers": [{"name": "here"}, {"name": "elsewhere", "locales": ["sv_SE"]}],
+            "schools": [{"code": "OAK", "title": "Oak School", "classes": [{"title": "3a", "login": "PICTURES",
+                "pupils": [{"name": "Kim Lee", "password": "7 23"}, {"name": "Mo", "password": "1 2"}]}]}]})"));
+        launch();
+    }
+};
+
+class StartScreenVariantTest : public StartScreenTest, public testing::WithParamInterface<Variant> {};
+
+TEST_P(StartScreenVariantTest, OneUserFollowsAnotherWithoutARestart)
+{
+    launch({.variant = GetParam()});
+    for (const QString name : {"ann", "bob"}) {
+        signInAs(name);
+        EXPECT_FALSE(app->visible());
+        look("signed-in");
+        clickText("Start");
+        EXPECT_TRUE(app->visible());
+        EXPECT_EQ(UserConfig::email, name + "@school.test");
+        app->logoutUser();
+        look("login");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StartScreenVariantTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
+
+TEST_F(StartScreenTest, ANewcomerRegistersAndSignsIn)
+{
+    launch();
+    clickText("Register");
+    clickText("Continue");
+    awaitText("Check the marked fields");
+    look("register");
+    fillIn("First name", "Zoe\t\tDijk\t3\t7\t1985\tzoe@school.test\tzoe-secret\tzoe-secret");
+    clickText("User type");
+    advance(0.5s);
+    click(findAll<ZdComboBox>().front()->items().at(1)->view());
+    advance(0.5s);
+    click(findByName("terms")->localToGlobal({8, 10}));
+    clickText("Continue");
+    awaitText("Account created");
+    clickText("Sign in");
+    signInAs("zoe");
+    EXPECT_TRUE(findByText("Welcome, Zoe Dijk"));
+}
+
+TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
+{
+    launch();
+    fillIn("E-mail address", "ann@school.test");
+    fillIn("Password", "ann-secre\n");
+    awaitText("Wrong e-mail address or password");
+    clickText("Remember me");
+    const auto fields = findAll<TextField>();
+    click(*std::ranges::find_if(fields, [](const auto& field) { return field->displayAsPassword(); }));
+    type("t\n");
+    awaitText("Start");
+    EXPECT_EQ(LocalStore::encrypted("zendrik").value("userKey"), UserConfig::userKey);
+    clickText("Sign out");
+    awaitText("Remember me");
+    EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
+}
+
+TEST_F(StartScreenTest, ARememberedLoginSkipsTheForm)
+{
+    startServices();
+    signIn("bob");
+    LocalStore::encrypted("zendrik").setValues({{"userID", UserConfig::userID}, {"userKey", UserConfig::userKey}});
+    UserConfig::clear();
+    launch();
+    awaitText("Welcome, Bob");
+}
+
+TEST_F(StartScreenTest, NewTermsAreAcceptedForTheAccountThatWasAsked)
+{
+    launchForASchool();
+    signInAs("ann");
+    clickText("Sign out");
+    fillIn("E-mail address", "new@school.test");
+    fillIn("Password", "new-secret\n");
+    clickText("Accept");
+    look("terms");
+    clickText("I accept the terms");
+    clickText("Accept");
+    awaitText("Start");
+    EXPECT_EQ(UserConfig::fullName, "Nora New");
+}
+
+TEST_F(StartScreenTest, APupilOfAnAddedSchoolEntersWithTwoPictures)
+{
+    launchForASchool();
+    awaitText("Or sign in with");
+    click(findByName("schools"));
+    clickText("Add school");
+    type("OAK");
+    look("school-code");
+    clickText("OK");
+    clickText("3a");
+    look("pupils");
+    clickText("Kim Lee");
+    awaitReplies();
+    const auto send = [&](int first, int second) {
+        for (const int number : {first, second})
+            click(findByName("keyPicture" + QString::number(number)));
+        look("pictures");
+        click(findByName("pupilLogin"));
+    };
+    send(23, 7);
+    awaitText("That is not right. Try again.");
+    send(7, 23);
+    EXPECT_TRUE(waitFor([&] { return program->board() && program->board()->visible(); }));
+}
+
+TEST_F(StartScreenTest, WaitsForTheServicesAndFollowsTheLanguagePicker)
+{
+    startServices();
+    const QString address = QString::fromStdString(services.prefix());
+    services.kill();
+    launch({.services = address});
+    ASSERT_TRUE(waitFor([&] { return bool(find<preloader::LanguagePicker>()); }));
+    chooseLanguage(6);
+    EXPECT_TRUE(shownTexts().join(' ').contains("Keine Internetverbindung"));
+    look("offline");
+    ASSERT_TRUE(services.start());
+    awaitText("Remember me");
+    chooseLanguage(8);
+    awaitText("Logga in");
+}
+
+} // namespace
