@@ -1,7 +1,7 @@
 #pragma once
 
 #include "preloader/forms/FormLoggedIn.h"
-#include "widgets/ui/checkboxes/ZdCheckbox.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
 
 namespace vistrel::preloader {
 
@@ -22,7 +22,8 @@ private:
     Ref<TextField> _notice = addParagraph(600);
     Ref<TextField> _description = addParagraph(500);
     Ref<TextField> _documents = addParagraph(500);
-    Ref<ZdCheckbox> _agree = addChild(make<ZdCheckbox>({.onClick = {this, &FormAcceptTermsAndConditions::ticked}}));
+    Ref<ZdCheckbox> _agree =
+        addChild(make<ZdCheckbox>(ZdCheckbox::Options{.onClick = {this, &FormAcceptTermsAndConditions::ticked}}));
     Ref<ZdButton> _accept = addButton(120, {this, &FormAcceptTermsAndConditions::accept});
     Ref<ZdButton> _cancel;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "preloader/forms/BaseSplashScreenForm.h"
-#include "widgets/ui/checkboxes/ZdCheckbox.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/links/ZdTextLinkSimple.h"
 
@@ -28,7 +28,7 @@ private:
     QJsonObject _inactiveAccount;
     Ref<ZdInputField> _userName = addChild(make<ZdInputField>(QString(), text("inputUsername"), 250));
     Ref<ZdInputField> _password = addChild(make<ZdInputField>(QString(), text("inputPassword"), 250));
-    Ref<ZdCheckbox> _remember = addChild(make<ZdCheckbox>({}));
+    Ref<ZdCheckbox> _remember = addChild(make<ZdCheckbox>());
     Ref<ZdButton> _login = addButton(250, {this, &FormLogin::processEnter});
     Ref<ZdTextLinkSimple> _forgotten;
     Ref<ZdButton> _reactivate = addButton(250, {this, &FormLogin::reactivate});

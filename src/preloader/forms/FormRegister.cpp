@@ -38,8 +38,13 @@ Ref<ZdInputField> FormRegister::addInput(const QString& placeholderKey, double w
 
 void FormRegister::showPasswordHint(const Ref<ZdInputField>& field)
 {
-    // UNWIRED: a ZdSimpleMessage (warning, arrow at the left, at most 170 wide, text("passwordPopup")) shows 7 right of
-    // the field and centred on it; without a field it hides
+    destroyAndReset(_passwordHint);
+    if (!field)
+        return;
+    _passwordHint =
+        _entry->addChild(make<ZdSimpleMessage>({.text = text("passwordPopup"), .multiline = true, .maxWidth = 170}));
+    _passwordHint->setPosition(field->x() + field->width() + 7,
+                               field->y() + (field->height() - _passwordHint->height()) / 2);
 }
 
 void FormRegister::reset()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "preloader/forms/BaseSplashScreenForm.h"
-#include "widgets/ui/checkboxes/ZdCheckbox.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/combos/UserTypeComboBox.h"
+#include "widgets/ui/info/ZdSimpleMessage.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
 namespace vistrel::preloader {
@@ -30,6 +31,7 @@ private:
     Ref<PreloaderWebBrowser> _browser;
     bool _done = false;
     QString _errorKey;
+    Ref<ZdSimpleMessage> _passwordHint;
     std::vector<std::pair<Ref<ZdInputField>, QString>> _placeholderKeys;
     Ref<Sprite> _entry = addChild(make<Sprite>());
     Ref<ZdInputField> _firstName = addInput("inputFirstname"), _insertion = addInput("inputInsertion"),
@@ -40,9 +42,9 @@ private:
                       _repeat = addInput("inputPasswordRepeat");
     Ref<TextField> _dateLabel =
         _entry->addChild(make<TextField>({.format = BaseStyles::uiTextFormat(), .autoSize = AutoSize::Left}));
-    Ref<ZdCheckbox> _terms = _entry->addChild(make<ZdCheckbox>({}));
+    Ref<ZdCheckbox> _terms = _entry->addChild(make<ZdCheckbox>());
     Ref<TextField> _termsText = _entry->addChild(addParagraph(505));
-    Ref<ZdCheckbox> _newsletter = _entry->addChild(make<ZdCheckbox>({}));
+    Ref<ZdCheckbox> _newsletter = _entry->addChild(make<ZdCheckbox>());
     Ref<ZdButton> _continue = _entry->addChild(addButton(110, {this, &FormRegister::send}));
     Ref<UserTypeComboBox> _userType = _entry->addChild(make<UserTypeComboBox>(PreloaderStyle::icon("ArrowDown"), 250));
 };
