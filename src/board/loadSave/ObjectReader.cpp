@@ -7,6 +7,7 @@
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/stageObjects/StageObjectText.h"
 #include "board/stageObjects/StageObjectYoutube.h"
+#include "board/tools/StageObjectTool.h"
 #include "core/log/Logger.h"
 
 #include <map>
@@ -56,6 +57,11 @@ Ref<StageObject> createGroup(const Order& order)
                                   order.select, order.onLoaded);
 }
 
+Ref<StageObject> createTool(const Order& order)
+{
+    return make<StageObjectTool>(order.mainApp, order.layer, -1, false, false, order.onLoaded);
+}
+
 const Kind* kindOf(const QString& objectType)
 {
     using namespace StageObjectTypes;
@@ -68,7 +74,7 @@ const Kind* kindOf(const QString& objectType)
         {SWF_OBJECT, {"StageObjectGraphic", true, createIllustration<StageObjectGraphic>}},
         {GROUP_OBJECT, {"StageObjectGroup", true, createGroup}},
         {TEMPGROUP_OBJECT, {"StageObjectGroup", true, createGroup}},
-        // UNWIRED: EXTERNALAPPLICATION_OBJECT: StageObjectTool (tool id -1, no save state, unlocked), reports itself
+        {EXTERNALAPPLICATION_OBJECT, {"StageObjectTool", true, createTool}},
         // UNWIRED: MATH_OBJECT: createPlain<StageObjectMath>; TEXTRECOGNITIONOBJECT_OBJECT:
         // createPlain<StageObjectTextRecognition>
     };

@@ -32,6 +32,7 @@
 #include "board/selection/SelectLock.h"
 #include "board/shell/NetworkNotice.h"
 #include "board/shell/ToolLogger.h"
+#include "board/tools/ToolsBridge.h"
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
@@ -183,7 +184,7 @@ void Assembly::buildFoundation(Vistrel& app)
 
     Config::performanceMode = true;
 
-    // UNWIRED: myToolsManager, a ToolsBridge
+    app.myToolsManager = make<ToolsBridge>(app);
 }
 
 void Assembly::buildDesktopWindows(Vistrel& app, const Ref<IVistrelHostBridge>& hostBridge)

@@ -5,6 +5,10 @@
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/tools/CommandToolAdd.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/events/VistrelEvents.h"
@@ -140,8 +144,13 @@ void Launcher::takeToolInfo(const QJsonValue& reply)
 
 void Launcher::placeTool(int id, const QJsonObject& settings, bool undoable)
 {
-    // UNWIRED: a CommandToolAdd for the current page, with whether "saveStateEnabled" and "LockInPlace" of the settings
-    // are "1"; when undoable it is recorded and "tool_arrow" is selected
+    const auto command =
+        make<CommandToolAdd>(_mainApp, _mainApp.currentPage(), id, toText(settings["saveStateEnabled"]) == "1",
+                             toText(settings["LockInPlace"]) == "1");
+    if (!undoable)
+        return;
+    _mainApp.currentDocument()->undoQueue()->addCommand(command);
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
 }
 
 } // namespace vistrel

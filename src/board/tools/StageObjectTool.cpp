@@ -1,0 +1,209 @@
+#include "board/tools/StageObjectTool.h"
+
+#include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/selection/SelectAndTransform.h"
+#include "board/shell/ToolLogger.h"
+#include "board/stageObjects/support/ElementWriter.h"
+#include "core/config/Config.h"
+#include "core/log/Logger.h"
+#include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
+#include "platform/time/EventLoop.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "widgets/assets/Icons.h"
+
+namespace vistrel {
+
+namespace {
+
+int successorOf(int id)
+{
+    static const std::map<int, int> retired{{509, 402}, {538, 402}, {510, 413}, {541, 401},
+                                            {590, 401}, {592, 565}, {540, 415}, {570, 589}};
+    return retired.contains(id) ? retired.at(id) : id;
+}
+
+} // namespace
+
+StageObjectTool::StageObjectTool(Vistrel& mainApp, const Ref<SmartObjectsLayer>& layer, int id, bool saveStateEnabled,
+                                 bool locked, Callback<void()> onLoaded)
+    : StageObject(mainApp, layer, StageObjectTypes::EXTERNALAPPLICATION_OBJECT),
+      _toolID(successorOf(id)),
+      _saveStateEnabled(saveStateEnabled),
+      _onLoaded(std::move(onLoaded))
+{
+    setLocked(locked);
+    graphics().fillRect({0, 0, 1, 1}, 0, 0);
+    Logger::logOpenTool(QString::number(id), "StageObjectTool::StageObjectTool");
+}
+
+Ref<StageObject> StageObjectTool::loadXML(const Xml& element, bool doRender)
+{
+    setLocked(element.attribute("locked") == "true");
+    _toolID = successorOf(element.integer("id"));
+    _saveStateEnabled = element.attribute("saveStateEnabled") == "true";
+    readPlacement(element);
+    if (_saveStateEnabled)
+        _readState = unescape(element.text().trimmed());
+    if (doRender)
+        render(false);
+    return this;
+}
+
+void StageObjectTool::render(bool autoPosition, const Ref<Object>& file)
+{
+    _autoPosition = autoPosition;
+    addToLayer();
+    mainApp.myToolLogger->loadedTool(_toolID);
+    _tool = addChild(TabletToolLoader::getToolWithId(_toolID)());
+    announce();
+
+    _tool->setDataFromVistrel({.document = document(),
+                               .id = _toolID,
+                               .bridge = mainApp.myToolsManager,
+                               .onLoaded = {this, &StageObjectTool::center},
+                               .stageObjectID = stageObjectID()});
+    if (const Xml state = Xml::parse(_readState))
+        _tool->loadState(state);
+    else if (!_readState.isEmpty())
+        Logger::logError(Logger::GETTOOLSAVESTATEERROR, "logged from catch when trying to load savestate",
+                         "StageObjectTool::loadXML");
+    if (file)
+        _tool->fileState(file);
+    center();
+
+    addEventListener(MouseEvent::MOUSE_DOWN, {this, &StageObjectTool::pressed}, {.capture = true});
+    EventLoop::delayedCall(std::chrono::seconds(1), {this, [this] { communicateThatImChanged(); }});
+    std::exchange(_onLoaded, {})();
+}
+
+void StageObjectTool::announce()
+{
+    const QString title = Config::text("not_title_load_tool");
+    const auto notification = mainApp.notificationController->showProgressNotification(
+        {.title = title, .document = document(), .priority = 3, .icon = Icons::ICONFILETOOL});
+    notification->changeTo({.title = title,
+                            .text = Config::text("not_sub_load_tool_complete"),
+                            .style = NotificationStyle::Complete,
+                            .autoHide = 1,
+                            .closeEnabled = true,
+                            .icon = Icons::ICONFILETOOL,
+                            .iconColor = BaseStyles::colorBlue});
+}
+
+void StageObjectTool::center()
+{
+    if (!_autoPosition || !_tool)
+        return;
+    setScaleX(scale);
+    setScaleY(scale);
+    const QPointF position = mainApp.getCenterPoint() - getBounds(this).center() * scale;
+    setPosition(position.x(), position.y());
+}
+
+void StageObjectTool::pressed(MouseEvent& event)
+{
+    if (mainApp.mySat)
+        mainApp.mySat->transformSelectObjectTransformTool(event);
+}
+
+QRectF StageObjectTool::getBounds(const Ref<const DisplayObject>& space) const
+{
+    if (!_tool || !_tool->useFixedBounds())
+        return StageObject::getBounds(space);
+    const QRectF fixed = _tool->getFixedBounds();
+    QPolygonF corners(fixed);
+    if (space)
+        for (QPointF& corner : corners)
+            corner = space->globalToLocal(localToGlobal(corner));
+    return corners.boundingRect();
+}
+
+QString StageObjectTool::stateToSave()
+{
+    if (!toolIsReady() || !TabletToolLoader::has(_toolID))
+        return _readState;
+    try {
+        return _tool->saveState();
+    } catch (const std::exception&) {
+        Logger::logError(Logger::GETTOOLSAVESTATEERROR,
+                         QString("logged from catch while getting savestate xml toolID: %1").arg(_toolID),
+                         "StageObjectTool::getSaveXMLInternal");
+        return _readState;
+    }
+}
+
+QString StageObjectTool::getSaveXMLInternal(int zOrder, int, bool)
+{
+    ElementWriter element;
+    element.add("objectType", objectType()).add("locked", locked()).add("id", _toolID);
+    element.add("saveStateEnabled", _saveStateEnabled).addPlacement(*this).add("order", zOrder);
+    const QString state = _saveStateEnabled ? stateToSave() : QString();
+    return element.finish(state.isEmpty() ? QString() : "\t\t\t\t" + ElementWriter::characterData(escape(state)));
+}
+
+// The live tool is hidden rather than taken off, so that what runs in it goes on.
+void StageObjectTool::snapShotMode(bool state)
+{
+    if (state && !_thumbnail && _tool && _tool->hasCustomThumbnailFunction()) {
+        _thumbnail = addChild(_tool->getThumbnail());
+        _tool->setVisible(false);
+    } else if (!state && _thumbnail) {
+        removeChild(std::exchange(_thumbnail, {}));
+        _tool->setVisible(true);
+    }
+}
+
+void StageObjectTool::closeTool()
+{
+    if (toolIsReady())
+        _tool->closeTool();
+}
+
+void StageObjectTool::resumeTool()
+{
+    if (toolIsReady())
+        _tool->resumeTool();
+}
+
+void StageObjectTool::activateListeners(bool state)
+{
+    StageObject::activateListeners(state);
+    if (toolIsReady())
+        _tool->activateListeners(state);
+}
+
+void StageObjectTool::setVisible(bool visible)
+{
+    if (visible == this->visible())
+        return;
+    StageObject::setVisible(visible);
+    activateListeners(visible);
+}
+
+void StageObjectTool::setActivated(bool activated)
+{
+    if (activated == this->activated())
+        return;
+    StageObject::setActivated(activated);
+    activated ? resumeTool() : closeTool();
+}
+
+void StageObjectTool::destroy()
+{
+    activateListeners(false);
+    _thumbnail.reset();
+    try {
+        if (const auto tool = std::exchange(_tool, {}))
+            tool->destroy();
+    } catch (const std::exception&) {
+        Logger::logError(Logger::DESTROYTOOLERROR, QString("Can't destroy tool id:%1").arg(_toolID),
+                         "StageObjectTool::destroy");
+    }
+    StageObject::destroy();
+}
+
+} // namespace vistrel

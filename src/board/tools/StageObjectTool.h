@@ -1,0 +1,53 @@
+#pragma once
+
+#include "board/stageObjects/StageObject.h"
+#include "toolFramework/ToolAppBase.h"
+
+namespace vistrel {
+
+/// Holds one teaching tool on a page, and keeps the tool's state in the document. It knows nothing of what the tool
+/// does.
+class StageObjectTool final : public StageObject {
+public:
+    /// `onLoaded` is called as soon as the tool exists, before it has loaded its files.
+    StageObjectTool(Vistrel& mainApp, const Ref<SmartObjectsLayer>& layer, int id, bool saveStateEnabled = false,
+                    bool locked = false, Callback<void()> onLoaded = {});
+
+    /// Puts it on the layer and makes the tool. `file` is the record of the tool's own file, if it is opened from one.
+    void render(bool autoPosition = true, const Ref<Object>& file = {});
+    int id() const { return _toolID; }
+    bool saveStateEnabled() const { return _saveStateEnabled; }
+    const Ref<ToolAppBase>& tool() const { return _tool; }
+
+    Ref<StageObject> loadXML(const Xml& element, bool doRender = true) override;
+    QRectF getBounds(const Ref<const DisplayObject>& space = {}) const override;
+    void snapShotMode(bool state) override;
+    void closeTool() override;
+    void resumeTool() override;
+    void activateListeners(bool state) override;
+    void setVisible(bool visible) override;
+    void setActivated(bool activated) override;
+    void destroy() override;
+
+    /// The scale at which a new tool is placed.
+    double scale = 1;
+
+private:
+    QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
+    bool toolIsReady() const { return _tool && _tool->ready(); }
+    QString stateToSave();
+    void announce();
+    void center();
+    void pressed(MouseEvent& event);
+
+    int _toolID;
+    bool _saveStateEnabled;
+    bool _autoPosition = true;
+    Callback<void()> _onLoaded;
+    /// The state as it was read, which is written back for as long as the tool cannot tell its own.
+    QString _readState;
+    Ref<ToolAppBase> _tool;
+    Ref<Sprite> _thumbnail;
+};
+
+} // namespace vistrel

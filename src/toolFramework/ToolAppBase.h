@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/IDestroyableComponent.h"
+#include "core/interfaces/IDocument.h"
+#include "core/util/LanguageObject.h"
+#include "platform/data/Xml.h"
+#include "toolFramework/AssetLibraryLoader.h"
+#include "toolFramework/IToolsIntface.h"
+
+namespace vistrel {
+
+class ZdInfoViewer;
+
+/// The base of every teaching tool. It loads the tool's texts, configuration, libraries and information in turn, and
+/// calls appInit() once, when they are in and the tool is on the stage. A stored state follows in setLoadedData().
+/// Before that, no hook but getFixedBounds() and destroy() is called.
+class ToolAppBase : public MovieClip, public virtual IActivateListeners, public virtual IDestroyableComponent {
+public:
+    /// The program's bridge, for views that do not know their tool.
+    static inline Weak<IToolsIntface> toolBridge;
+
+    /// What the host hands over.
+    struct HostData {
+        Weak<IDocument> document;
+        int id = 0;
+        Ref<IToolsIntface> bridge;
+        Callback<void()> onLoaded;
+        int stageObjectID = 0;
+    };
+
+    ToolAppBase();
+    ~ToolAppBase() override;
+
+    void setDataFromVistrel(const HostData& data);
+    /// Whether appInit() has run.
+    bool ready() const { return _ready; }
+
+    /// Takes the root of what saveState() gave, before or after appInit().
+    void loadState(const Xml& state);
+    /// One XML element as text. Asked only of a tool that is ready.
+    virtual QString saveState() { return "<xml>\n</xml>\n"; }
+    /// The record of the tool's own file that it was opened from. It may come before appInit().
+    virtual void fileState(const Ref<Object>& file) {}
+    static QString jsonObjectToXMLstring(const QJsonValue& value, const char* nodeName = "savedData");
+    /// Throws if the state holds no JSON under that name.
+    static QJsonObject XMLtoJsonObject(const Xml& state, const char* nodeName = "savedData");
+
+    virtual QRectF getFixedBounds() const { return {0, 0, 850, 535}; }
+    bool useFixedBounds() const { return _useFixedBounds; }
+    void setUseFixedBounds(bool use) { _useFixedBounds = use; }
+    /// Whether pictures of the page show getThumbnail() in the tool's place.
+    bool hasCustomThumbnailFunction() const;
+    virtual Ref<Sprite> getThumbnail();
+
+    /// Switches the tool's own listeners, controls and timers.
+    void activateListeners(bool state) override {}
+    /// As it goes to the trash can, and as it comes back.
+    virtual void closeTool();
+    virtual void resumeTool() { activateListeners(true); }
+    /// Tools release their own parts first and call this last.
+    void destroy() override;
+
+    void showInfoScreen();
+    Ref<IDocument> document() const { return _host.document; }
+    QString localLocationAssets() const { return toolBridge->getToolLocalAssetsBaseLocation(id); }
+    QString onlineLocationAssets() const { return toolBridge->getToolAssetsBaseLocation(id); }
+    static bool is4kMode();
+
+    Ref<AssetLibraryLoader> assetLibrary;
+    Ref<AssetLibraryLoader> sharedAssetLibrary;
+
+protected:
+    static constexpr double MENU_OFFSET = 18;
+
+    /// Builds the tool in `_app` and `_menu`.
+    virtual void appInit() {}
+    /// Restores a stored state: at most once, after appInit(). What it throws is logged, and the tool goes on.
+    virtual void setLoadedData(const Xml& state) {}
+    /// Has the host centre a newly placed tool again, for one whose size is known only now.
+    void onLoaded() { _host.onLoaded(); }
+    /// The right end of the strip's usable width, in its coordinates.
+    double getMenuRightPosition() const { return getFixedBounds().width() - 2 * MENU_OFFSET; }
+
+    // Set by a tool's constructor.
+    bool _loadLanguage = true;
+    QString _languageType = QStringLiteral("json");
+    /// Without the configuration no library is loaded either.
+    bool _loadConfig = true;
+    bool _checkForInfo = false;
+    bool useMenuBar = true;
+    std::optional<QRectF> menuRectangle;
+    bool _useFixedBounds = true;
+    bool _hasCustomThumbnailFunction = false;
+
+    // Filled by the time of appInit().
+    int id = 0;
+    int stageObjectID = 0;
+    bool online = false;
+    Ref<Sprite> _app;
+    Ref<Sprite> _menu;
+    Ref<LanguageObject> lang;
+    QJsonObject config;
+    /// Whether to show a button for showInfoScreen().
+    bool _infoAvailable = false;
+
+private:
+    void reachedStage();
+    void createContainers();
+    void loadLanguagePack();
+    void loadConfigFile();
+    void loadLibraries();
+    void checkInfoXML();
+    void chainDone();
+    void preAppInit();
+    void applyKeptState();
+    void fail(const QString& what);
+    Callback<void()> failure(const QString& what);
+    /// A callback that does nothing once the tool is destroyed.
+    template <class Result, class Step>
+    OnLoaded<Result> whileAlive(Step step);
+    bool infoScreenOpen() const;
+
+    HostData _host;
+    Xml _keptState;
+    Ref<ZdInfoViewer> _infoViewer;
+    bool _libsLoaded = false;
+    bool _ready = false;
+    bool _destroyed = false;
+};
+
+} // namespace vistrel
