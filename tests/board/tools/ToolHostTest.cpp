@@ -1,0 +1,130 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/data/Values.h"
+#include "toolFramework/TabletToolLoader.h"
+
+namespace vistrel {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int NOTE = 9001, WITHOUT_FILES = 9002;
+
+class NoteTool final : public ToolAppBase {
+public:
+    explicit NoteTool(bool needsFiles)
+    {
+        _loadLanguage = _loadConfig = needsFiles;
+        _checkForInfo = true;
+    }
+    QString saveState() override { return jsonObjectToXMLstring(QJsonObject{{"note", note}}); }
+    void activateListeners(bool state) override { listening = state; }
+
+    QString note = "fresh";
+    int starts = 0, restores = 0;
+    bool listening = false;
+
+private:
+    void appInit() override { ++starts; }
+    void setLoadedData(const Xml& state) override
+    {
+        note = XMLtoJsonObject(state)["note"].toString();
+        ++restores;
+    }
+};
+
+QString element(int id, const QString& state)
+{
+    return QString(R"(<object objectType="externalApplication" id="%1" saveStateEnabled="true" x="40" y="50" )"
+                   R"(scaleX="1" scaleY="1"><![CDATA[)")
+               .arg(id) +
+           escape(state) + "]]></object>";
+}
+
+Ref<NoteTool> noteOf(const Ref<StageObjectTool>& host)
+{
+    return host->tool().as<NoteTool>();
+}
+
+} // namespace
+
+class ToolHost : public ToolTest {
+protected:
+    ToolHost()
+    {
+        TabletToolLoader::add<NoteTool>(NOTE, false);
+        TabletToolLoader::add<NoteTool>(WITHOUT_FILES, true);
+    }
+    const QString stored = ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"note", "kept"}});
+};
+
+TEST_F(ToolHost, ANewToolIsCentredAndComesBackWithItsStateAndPlace)
+{
+    auto host = placeTool(NOTE);
+    EXPECT_EQ(host->getBounds(host->parent()).center(), app->getCenterPoint());
+    EXPECT_EQ(findByName("mainMenu")->getBounds(host), QRectF(0, 500, 850, 35));
+
+    noteOf(host)->note = "é €]]>";
+    host->setPosition(12, 34);
+    EXPECT_THAT(host->saveXML().toStdString(), HasSubstr("%257B%2522note%2522%253A%2522%25E9%2520%25u20AC"));
+    host = reopen(host);
+    EXPECT_EQ(noteOf(host)->note, "é €]]>");
+    EXPECT_EQ(QPointF(host->x(), host->y()), QPointF(12, 34));
+    EXPECT_EQ(std::pair(noteOf(host)->starts, noteOf(host)->restores), std::pair(1, 1));
+}
+
+TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
+{
+    for (const int id : {NOTE, WITHOUT_FILES, 604}) {
+        SCOPED_TRACE(id);
+        const auto host = readTool(element(id, stored));
+        EXPECT_TRUE(host->saveXML().contains(escape(stored))) << "while loading";
+        awaitReplies();
+        advance(1s);
+        EXPECT_TRUE(host->saveXML().contains(escape(stored)));
+        if (id == WITHOUT_FILES)
+            EXPECT_THAT(shownTexts(), Contains("The tool could not be loaded"));
+        if (id == 604)
+            EXPECT_THAT(shownTexts(), Contains("This tool is not available in this version."));
+        saveScreenshot(QString("tool-host-%1").arg(id));
+        host->destroy();
+    }
+    EXPECT_EQ(readTool(element(538, stored))->id(), 402);
+}
+
+TEST_F(ToolHost, ADamagedStateStartsTheToolFresh)
+{
+    for (const char* state : {"<saveState><savedData", "<saveState><savedData data='{'/></saveState>", ""}) {
+        const auto host = onceReady(readTool(element(NOTE, state)));
+        EXPECT_TRUE(host->saveXML().contains("fresh")) << state;
+    }
+}
+
+TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)
+{
+    const auto tool = noteOf(placeTool(NOTE));
+    const auto queue = app->currentDocument()->undoQueue();
+    queue->undo();
+    EXPECT_FALSE(tool->listening || tool->stage());
+    queue->redo();
+    EXPECT_TRUE(tool->listening && tool->stage());
+    EXPECT_EQ(tool->starts, 1);
+}
+
+TEST_F(ToolHost, AToolUndoneOrDeletedWhileItLoadsStartsOnlyIfItComesBack)
+{
+    const auto undone = noteOf(addTool(NOTE));
+    app->currentDocument()->undoQueue()->undo();
+    const auto host = readTool(element(NOTE, stored));
+    const auto deleted = noteOf(host);
+    host->destroy();
+    awaitReplies();
+    advance(1s);
+    EXPECT_EQ(undone->starts + deleted->starts, 0);
+
+    app->currentDocument()->undoQueue()->redo();
+    EXPECT_EQ(undone->starts, 1);
+}
+
+} // namespace vistrel

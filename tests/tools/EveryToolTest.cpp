@@ -1,0 +1,82 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/data/Values.h"
+#include "toolFramework/TabletToolLoader.h"
+
+#include <random>
+
+namespace vistrel {
+
+/// Walks the registry, so a new tool is tested without a line being added here.
+class EveryTool : public ToolTest {
+protected:
+    void playWith(const Ref<StageObjectTool>& host)
+    {
+        std::mt19937 chance(host->id());
+        const QRectF area = host->getBounds(stage).adjusted(2, 2, -2, -2);
+        const auto somewhere = [&] {
+            std::uniform_real_distribution<> part;
+            return area.topLeft() + QPointF{area.width() * part(chance), area.height() * part(chance)};
+        };
+        for (int move = 0; move < 12; ++move) {
+            click(somewhere());
+            const QPointF from = somewhere();
+            drag(from, somewhere(), 2);
+        }
+    }
+
+    void discard(const Ref<StageObjectTool>& host)
+    {
+        host->destroy();
+        app->currentDocument()->undoQueue()->clearUndoQueue();
+        advance(2s);
+    }
+};
+
+TEST_F(EveryTool, HasItsTextsInEveryLocale)
+{
+    ASSERT_FALSE(TabletToolLoader::ids().empty());
+    for (const char* locale : {"da_DK", "de_DE", "en_AU", "en_GB", "en_US", "nb_NO", "nl_BE", "nl_NL", "sv_SE"}) {
+        UserConfig::locale = locale;
+        for (const int id : TabletToolLoader::ids()) {
+            const auto host = placeTool(id);
+            EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "") << id << ' ' << locale;
+            if (UserConfig::locale == "en_GB")
+                saveScreenshot(QString("tool-%1").arg(id));
+            host->destroy();
+        }
+    }
+}
+
+TEST_F(EveryTool, SurvivesPlayReopensAsItWasAndLeavesNothing)
+{
+    for (const int id : TabletToolLoader::ids()) {
+        SCOPED_TRACE(id);
+        auto host = placeTool(id);
+        playWith(host);
+        // A state may be tidied as it is read; from then on it must hold.
+        host = reopen(host);
+        const QString state = host->tool()->saveState();
+        host = reopen(host);
+        EXPECT_EQ(unescape(host->tool()->saveState()), unescape(state));
+
+        const Weak<ToolAppBase> tool = host->tool();
+        discard(std::exchange(host, {}));
+        EXPECT_FALSE(tool);
+    }
+}
+
+TEST_F(EveryTool, StartsFromADamagedState)
+{
+    const QString start = R"(<object objectType="externalApplication" saveStateEnabled="true" scaleX="1" scaleY="1" )";
+    for (const int id : TabletToolLoader::ids()) {
+        for (const QString& state : {QString("<xml/>"), ToolAppBase::jsonObjectToXMLstring(QJsonObject())}) {
+            SCOPED_TRACE(id);
+            const auto host = onceReady(readTool(start + QString("id='%1'>").arg(id) + escape(state) + "</object>"));
+            advance(1s);
+            discard(host);
+        }
+    }
+}
+
+} // namespace vistrel
