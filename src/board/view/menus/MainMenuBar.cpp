@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/logic/ToolManager.h"
 #include "board/plugins/PluginManager.h"
+#include "board/view/mediaBrowser/MediaWindows.h"
 #include "board/view/menus/BrushGroup.h"
 #include "board/view/menus/FlyOutAdd.h"
 #include "board/view/menus/FlyOutLoadSave.h"
@@ -163,8 +164,8 @@ void MainMenuBar::buildRight()
 
 void MainMenuBar::buildMediaWindows()
 {
-    // UNWIRED: the backgrounds, image, tools, illustrations, video and audio windows, each with screen border offset 0
-    // and its flyout on the stage
+    destroyAndReset(_mediaWindows);
+    _mediaWindows = make<MediaWindows>(_mainApp, _addGroup->getButtonRef(MEDIA), _addGroup->getButtonRef(TOOLS));
 }
 
 void MainMenuBar::reset()
@@ -172,7 +173,7 @@ void MainMenuBar::reset()
     _initialized = false;
     ZdFlyoutArea::hideAll();
     destroyAndReset(_pluginWindows);
-    // UNWIRED: the six media windows are destroyed, and their flyouts taken off the stage
+    destroyAndReset(_mediaWindows);
 }
 
 void MainMenuBar::reloadMainMenuBar()
@@ -235,8 +236,8 @@ void MainMenuBar::anchorFlyouts(double scale)
     // UNWIRED: the page sorter at _pageGroup's PAGE_SORTER and the user settings at _settingsGroup's USER_SETTINGS,
     // both in _rightPart
 
-    // UNWIRED: the six media windows take the scale, and point at the stage bounds of _addGroup's MEDIA (the tools
-    // window: TOOLS), moved up by 10 * scale
+    if (_mediaWindows)
+        _mediaWindows->place(scale);
 }
 
 void MainMenuBar::moveMenuBar(double height)

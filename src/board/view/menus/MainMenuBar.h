@@ -10,6 +10,7 @@ class FlyOutAdd;
 class FlyOutLoadSave;
 class FlyoutNavigate;
 class FlyoutViewModes;
+class MediaWindows;
 class PluginWindows;
 class SelectMediaModel;
 class TextField;
@@ -115,6 +116,7 @@ private:
     Ref<FlyoutNavigate> _navigator;
     Ref<FlyoutViewModes> _viewModes;
     Ref<PluginWindows> _pluginWindows;
+    Ref<MediaWindows> _mediaWindows;
 };
 
 } // namespace vistrel

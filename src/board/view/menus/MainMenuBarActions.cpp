@@ -1,6 +1,7 @@
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
 #include "board/logic/ToolManager.h"
+#include "board/view/mediaBrowser/MediaWindows.h"
 #include "board/view/menus/FlyOutAdd.h"
 #include "board/view/menus/FlyOutLoadSave.h"
 #include "board/view/menus/FlyoutNavigate.h"
@@ -44,7 +45,7 @@ void MainMenuBar::addClicked(int index)
         _add->flyOutWindow()->toggleVisibility();
     } else if (index == TOOLS) {
         ZdFlyoutArea::hideAll();
-        // UNWIRED: the tools window opens
+        _mediaWindows->tools->openWindow();
     }
     // UNWIRED: QUIZ, at most once a second: the arrow mode, no flyouts, and a recorded CommandToolAdd for tool 583 that
     // saves its state and is locked in place
@@ -115,32 +116,33 @@ void MainMenuBar::showPluginWindow(const QString& name, const Ref<Object>& reque
 
 void MainMenuBar::openFlyoutImage(const Ref<SelectMediaModel>& model)
 {
-    // UNWIRED: the image window opens with the model
+    _mediaWindows->image->openWindow(model);
 }
 
 void MainMenuBar::openIllustrationsFlyOut(const Ref<SelectMediaModel>& model)
 {
-    // UNWIRED: the illustrations window opens with the model
+    _mediaWindows->illustrations->openWindow(model);
 }
 
 void MainMenuBar::openVideoFlyOut(const Ref<SelectMediaModel>& model)
 {
-    // UNWIRED: the video window opens with the model
+    _mediaWindows->video->openWindow(model);
 }
 
 void MainMenuBar::openAudioFlyOut(const Ref<SelectMediaModel>& model)
 {
-    // UNWIRED: the audio window opens with the model
+    _mediaWindows->audio->openWindow(model);
 }
 
 void MainMenuBar::openBackgroundsFlyOut()
 {
-    // UNWIRED: the backgrounds window opens
+    _mediaWindows->backgrounds->openWindow();
 }
 
 void MainMenuBar::openToolsFlyOut()
 {
-    // UNWIRED: the tools window opens at its category titled "Taviro"
+    _mediaWindows->tools->openWindow();
+    _mediaWindows->tools->selectCategory("Taviro");
 }
 
 void MainMenuBar::openFlyoutLinkTo(const Callback<void(const QString& link)>& callback, const QString& currentLink,

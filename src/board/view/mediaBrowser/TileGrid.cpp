@@ -1,0 +1,62 @@
+#include "board/view/mediaBrowser/TileGrid.h"
+
+#include "core/config/Config.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/layout/ZdGridLayout.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
+
+namespace vistrel {
+
+TileGrid::TileGrid(QSizeF area, QSizeF tileSize)
+    // The last tile of a row needs no gap, and must not wrap for a rounding error.
+    : _grid(make<ZdGridLayout>(
+          {.size = area.width() + GAP, .forceWidth = tileSize.width(), .forceHeight = tileSize.height()})),
+      _scroll(addChild(make<ZdThrowScroll>({.content = _grid, .bounds = {{}, area}, .useScrollBar = true})))
+{
+    _grid->setMargin(0, GAP, GAP, 0);
+    _scroll->showTopAndBottomDivider(true, GAP);
+}
+
+void TileGrid::show(const std::vector<Ref<DisplayObject>>& tiles)
+{
+    removeChild(std::exchange(_noResults, nullptr));
+    _grid->removeAndDestroyChildren();
+    for (const auto& tile : tiles)
+        _grid->addChild(tile);
+    _grid->positionItems();
+    _scroll->setVisible(true);
+    _scroll->positionContent();
+    _scroll->update();
+}
+
+void TileGrid::showNoResults(double fontSize, Rgb color)
+{
+    clear();
+    _scroll->setVisible(false);
+    _noResults = addChild(make<ZdLabelSizeColor>(Config::text("geen_resultaten_gevonden"), fontSize, color));
+    _noResults->setPosition((_scroll->bounds().center() - _noResults->getBounds().center()).toPoint());
+}
+
+std::vector<Ref<DisplayObject>> TileGrid::tiles() const
+{
+    return _grid->children();
+}
+
+void TileGrid::resize(QSizeF area)
+{
+    _scroll->updateDimensions({{}, area});
+    _scroll->update();
+}
+
+void TileGrid::activateListeners(bool state)
+{
+    _scroll->activateListeners(state);
+}
+
+void TileGrid::destroy()
+{
+    _grid->destroy();
+    _scroll->destroy();
+}
+
+} // namespace vistrel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/interfaces/IActivateListeners.h"
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+class ZdGridLayout;
+class ZdLabelSizeColor;
+class ZdThrowScroll;
+
+/// The scrolling rows of tiles of a media window, or the text that nothing was found.
+class TileGrid final : public Sprite, public virtual IActivateListeners {
+public:
+    static constexpr double GAP = 5;
+
+    TileGrid(QSizeF area, QSizeF tileSize);
+
+    /// Destroys the earlier tiles, and scrolls to the top.
+    void show(const std::vector<Ref<DisplayObject>>& tiles);
+    void clear() { show({}); }
+    void showNoResults(double fontSize, Rgb color);
+    std::vector<Ref<DisplayObject>> tiles() const;
+    void resize(QSizeF area);
+
+    void activateListeners(bool state) override;
+    void destroy() override;
+
+private:
+    Ref<ZdGridLayout> _grid;
+    Ref<ZdThrowScroll> _scroll;
+    Ref<ZdLabelSizeColor> _noResults;
+};
+
+} // namespace vistrel

@@ -1,0 +1,230 @@
+#include "board/logic/pageManager/BackgroundLayer.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/stageObjects/StageObjectExtended.h"
+#include "board/view/mediaBrowser/tabs/SearchTabs.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/PreferenceManager.h"
+#include "core/models/SelectMediaModel.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/inputs/ZdInputFieldSelect.h"
+#include "widgets/ui/menus/ZdSlideMenu.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
+
+namespace vistrel {
+namespace {
+
+class MediaWindowsTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard();
+        awaitReplies();
+    }
+
+    void look(const QString& name)
+    {
+        awaitReplies();
+        advance(1s);
+        awaitReplies();
+        saveScreenshot("media-" + name);
+        EXPECT_THAT(shownTexts(),
+                    testing::Each(testing::Truly([](const QString& text) { return !text.contains("/!\\"); })));
+    }
+
+    void search(const QString& text)
+    {
+        find<ZdInputField>()->setText({});
+        click(find<ZdInputField>());
+        type(text);
+        key(Keyboard::ENTER);
+    }
+
+    void clickText(const QString& text)
+    {
+        click(findByText(text));
+        awaitReplies();
+        advance(1s);
+    }
+
+    void clickKey(const QString& key) { clickText(Config::text(key)); }
+    std::vector<Ref<ZdMediaGridTile>> tiles() const { return findAll<ZdMediaGridTile>(); }
+    void clickFirstTile()
+    {
+        awaitReplies();
+        click(tiles().at(0));
+        awaitReplies();
+    }
+    bool windowIsOpen() const { return bool(find<ZdSlideMenu>()); }
+    std::vector<Ref<StageObject>> objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+
+    Ref<SelectMediaModel> makeRequest()
+    {
+        const auto request = make<SelectMediaModel>(nullptr);
+        request->onComplete = {unowned, [this] { answers += "selected "; }};
+        request->onError = {unowned, [this] { answers += "failed "; }};
+        return request;
+    }
+
+    QString answers;
+};
+
+TEST_F(MediaWindowsTest, AChoicePlacesTheIllustrationAndClosesUnlessKeptOpen)
+{
+    app->menubar->openIllustrationsFlyOut();
+    look("illustrations");
+    search("zzzz");
+    look("nothing");
+    EXPECT_TRUE(findByText(Config::text("geen_resultaten_gevonden")));
+
+    search("cat");
+    search("elephant");
+    awaitReplies();
+    EXPECT_LT(tiles().size(), 3u) << "the earlier reply is dropped";
+    clickKey("laat_venster_open");
+    clickFirstTile();
+    EXPECT_TRUE(windowIsOpen());
+    clickKey("laat_venster_open");
+    clickFirstTile();
+    EXPECT_FALSE(windowIsOpen());
+    EXPECT_EQ(objects().size(), 2u);
+}
+
+TEST_F(MediaWindowsTest, ARequestIsAnsweredOrFailsOnce)
+{
+    app->menubar->openIllustrationsFlyOut(makeRequest());
+    EXPECT_FALSE(findByText(Config::text("laat_venster_open")));
+    advance(1s);
+    click(QPointF(1300, 60));
+    EXPECT_EQ(answers, "failed ");
+
+    const auto request = makeRequest();
+    app->menubar->openIllustrationsFlyOut(request);
+    clickFirstTile();
+    EXPECT_EQ(answers, "failed selected ");
+    EXPECT_FALSE(request->svgKey.isEmpty() || request->imageKey.isEmpty());
+    EXPECT_TRUE(objects().empty());
+}
+
+TEST_F(MediaWindowsTest, AMenuThatKeepsFailingCanBeReloaded)
+{
+    const QJsonObject working = Config::Data;
+    Config::Data["MENUS"] = QJsonObject{{"ILLUSTRATIONS", Config::dataURL("/nowhere")}};
+    app->menubar->reloadMainMenuBar();
+    app->menubar->openIllustrationsFlyOut();
+    ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("menuNotLoaded"))); }));
+    look("error");
+    Config::Data = working;
+    clickKey("reload");
+    EXPECT_TRUE(waitFor([&] { return !tiles().empty(); }));
+}
+
+TEST_F(MediaWindowsTest, BackgroundsTakeAMarginOnlyInThePaperCategories)
+{
+    app->menubar->openBackgroundsFlyOut();
+    clickText("Lines");
+    clickKey("kantlijn");
+    look("backgrounds");
+    clickFirstTile();
+    const auto layer = app->currentPage()->backgroundLayer();
+    EXPECT_TRUE(layer->bmpData());
+    EXPECT_TRUE(layer->sideLine);
+
+    app->menubar->openBackgroundsFlyOut();
+    clickText("Music");
+    EXPECT_FALSE(findByText(Config::text("kantlijn")));
+    clickFirstTile();
+    EXPECT_FALSE(layer->sideLine);
+    app->menubar->openBackgroundsFlyOut();
+    clickKey("wis_achtergrond");
+    EXPECT_FALSE(layer->bmpData());
+}
+
+TEST_F(MediaWindowsTest, ASoundIsPlacedAsAPictureThatCarriesIt)
+{
+    app->menubar->openAudioFlyOut();
+    clickKey("myAudio");
+    look("own-sounds");
+    clickText("Instruments");
+    look("sounds");
+    click(tiles().at(0)->localToGlobal({60, 30}));
+    awaitReplies();
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_FALSE(objects()[0].as<StageObjectExtended>()->buildingBlockSettings().audioID.isEmpty());
+}
+
+TEST_F(MediaWindowsTest, ThePictureSearchTurnsPagesAndPlacesItsResult)
+{
+    app->menubar->openFlyoutImage();
+    look("image-start");
+    click(find<WidgetInfoScreen>()->localToGlobal({585, 18}));
+    look("image-about");
+    clickKey("myImage");
+    look("own-images");
+    clickKey("imageSearch");
+    search("face");
+    look("image-results");
+    EXPECT_EQ(tiles().size(), 24u);
+    const QStringList firstPage = shownTexts();
+    clickKey("next");
+    EXPECT_NE(shownTexts(), firstPage);
+    clickKey("previouse");
+    EXPECT_EQ(shownTexts(), firstPage);
+    clickFirstTile();
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(objects()[0]->objectType(), "bitmapImage");
+}
+
+TEST_F(MediaWindowsTest, APastedVideoLinkIsChosenWithoutASearch)
+{
+    for (const auto& [text, id] :
+         {std::pair("https://a.test/watch?x=1&v=abc&t=2", "abc"), std::pair("youtu.be/abc", "abc"),
+          std::pair("what is a volcano?", ""), std::pair("youtu.be", "")})
+        EXPECT_EQ(MediaBrowserPluginYouTube::youtubeIDFromUrl(text), id) << text;
+
+    const auto request = makeRequest();
+    app->menubar->openVideoFlyOut(request);
+    look("video");
+    search("https://a.test/watch?v=abc");
+    EXPECT_EQ(answers, "selected ");
+    EXPECT_EQ(request->videoKey, "abc");
+}
+
+TEST_F(MediaWindowsTest, TheAgeFilterSumsUpAndStoresItsChoice)
+{
+    PreferenceManager::getInstance()->setProperty("toolsAgeFilter", "3_4_5");
+    app->menubar->reloadMainMenuBar();
+    awaitReplies();
+    app->menubar->openToolsFlyOut();
+    const auto button = find<ZdInputFieldSelect>();
+    EXPECT_EQ(button->text(), "3 to 5");
+    click(button);
+    clickText("4");
+    look("tools");
+    EXPECT_EQ(button->text(), "3,5");
+    EXPECT_EQ(PreferenceManager::getInstance()->getProperty("toolsAgeFilter").toString(), "3_5");
+    clickText("3");
+    clickText("5");
+    EXPECT_EQ(button->text(), "Age");
+}
+
+class TabletMediaWindowsTest : public MediaWindowsTest {
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet, .locale = "nl_NL"});
+        awaitReplies();
+    }
+};
+
+TEST_F(TabletMediaWindowsTest, FillsTheStageUntilTheBackKey)
+{
+    app->menubar->openBackgroundsFlyOut();
+    look("tablet");
+    EXPECT_FALSE(tiles().empty());
+    key(16777238);
+    EXPECT_FALSE(windowIsOpen());
+}
+
+} // namespace
+} // namespace vistrel
