@@ -11,6 +11,7 @@ class FilePreview;
 class FolderBrowser;
 class RateSelector;
 class ShareFileWindow;
+class SmallLocationView;
 class VistrelLoadSaveDocClass;
 class ZdButton;
 class ZdFlyoutArea;
@@ -51,6 +52,7 @@ private:
     QSizeF _size;
     Ref<FileModel> _file;
     Ref<FileDetails> _details;
+    Ref<SmallLocationView> _location;
     Ref<FilePreview> _preview;
     Ref<RateSelector> _rating;
     Ref<ZdButton> _favorite, _open, _edit, _copy, _move, _share, _bin;
