@@ -1,0 +1,188 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/system/Paths.h"
+#include "tools/clock/view/ExplanationWindow.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+
+#include <QFile>
+
+namespace vistrel {
+
+namespace {
+
+class ClockTest : public ToolTest {
+protected:
+    void SetUp() override { startBoard({.locale = "nl_NL"}); }
+
+    Ref<ClockComponent> clock(int index = 0) const { return findAll<ClockComponent>().at(index); }
+    bool shows(const QString& text) const { return bool(findByText(text)); }
+
+    /// Presses the first dial at the first angle, where a hand must be, and moves through the others.
+    void dragHand(double radius, const std::vector<double>& angles)
+    {
+        const auto at = [&, dial = findAll<ClockDial>().front()](double angle) {
+            return dial->localToGlobal(QPointF(180, 180) +
+                                       QPointF(std::sin(toRadians(angle)), -std::cos(toRadians(angle))) * radius);
+        };
+        press(at(angles.front()));
+        for (const double angle : angles) {
+            moveTo(at(angle));
+            advanceFrames();
+        }
+        release(at(angles.back()));
+    }
+
+    static constexpr double MINUTE_HAND = 130, HOUR_HAND = 60;
+};
+
+TEST(ClockRules, HandsCarryTheHourAndTheHalfOfTheDayPastTwelve)
+{
+    EXPECT_EQ(ClockTime(23, 55).withMinuteHandAt(0), ClockTime(0, 0));
+    EXPECT_EQ(ClockTime(0, 5).withMinuteHandAt(354), ClockTime(23, 59));
+    EXPECT_EQ(ClockTime(11, 50).withHourHandAt(7), ClockTime(12, 14));
+    EXPECT_EQ(ClockTime(12, 10).withHourHandAt(359), ClockTime(11, 58));
+    EXPECT_EQ(ClockTime(13, 0).minutesUntil({12, 0}), 1380);
+}
+
+TEST_F(ClockTest, TimesAreSaidByTheRulesOfTheLanguage)
+{
+    const auto wordsOf = [](const char* locale, bool english) {
+        QFile file(Paths::resolve(QString("tablet_assets/tools/301/%1/lang.xml").arg(locale)));
+        file.open(QFile::ReadOnly);
+        return ClockWords(make<LanguageObject>(Xml::parse(file.readAll())), english);
+    };
+    const ClockWords dutch = wordsOf("nl_NL", false), english = wordsOf("en_GB", true);
+    const struct {
+        ClockTime time;
+        const char *dutch, *hint, *english;
+    } cases[] = {{{0, 0}, "Het is 12 uur", "Het is ... uur", "It is 12 o'clock"},
+                 {{3, 5}, "Het is 5 over 3", "Het is ... over ...", "It is 5 past 3"},
+                 {{3, 15}, "Het is kwart over 3", "Het is ... over ...", "It is quarter past 3"},
+                 {{3, 20}, "Het is 10 voor half 4", "Het is ... voor half ...", "It is 20 past 3"},
+                 {{0, 30}, "Het is half 1", "Het is half ...", "It is half past 12"},
+                 {{15, 40}, "Het is 10 over half 4", "Het is ... over half ...", "It is 20 to 4"},
+                 {{11, 45}, "Het is kwart voor 12", "Het is ... voor ...", "It is quarter to 12"},
+                 {{11, 59}, "Het is 1 voor 12", "Het is ... voor ...", "It is 1 to 12"}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(dutch.sentence(row.time, WordsMode::Words), row.dutch);
+        EXPECT_EQ(dutch.sentence(row.time, WordsMode::Hint), row.hint);
+        EXPECT_EQ(english.sentence(row.time, WordsMode::Words), row.english);
+    }
+    EXPECT_EQ(dutch.sentence({15, 7}, WordsMode::Digital), "Het is 15:07 uur");
+    EXPECT_EQ(english.sentence({15, 7}, WordsMode::Digital), "It is 03:07 PM");
+    EXPECT_EQ(dutch.duration(-61), "1 uur en 1 minuut");
+}
+
+TEST_F(ClockTest, AClockRunsUntilAHandIsDraggedAndReopensAsItWas)
+{
+    auto host = reopen(placeTool(289));
+    advance(60s);
+    EXPECT_EQ(clock()->time(), ClockTime(10, 9));
+
+    const QPointF place = host->position();
+    dragHand(MINUTE_HAND, {54, 10, 332});
+    EXPECT_EQ(clock()->time(), ClockTime(9, 55));
+    dragHand(HOUR_HAND, {297, 320, 345, 14.5});
+    EXPECT_EQ(clock()->time(), ClockTime(12, 30));
+    EXPECT_EQ(host->position(), place);
+    click(findByName("numbering"));
+    click(findByName("numbering"));
+
+    reopen(host);
+    advance(60s);
+    EXPECT_EQ(clock()->time(), ClockTime(12, 30));
+    EXPECT_EQ(find<ClockDial>()->numbering(), 3);
+    EXPECT_TRUE(shows("-") && shows("Middag"));
+}
+
+TEST_F(ClockTest, TheRunningClockFollowsItsTickBoxAndItsNumberingFlyout)
+{
+    placeTool(301);
+    click(findByName("d2min"));
+    EXPECT_FALSE(find<ZdCheckbox>()->selected());
+    EXPECT_EQ(clock()->time(), ClockTime(9, 8));
+    click(find<ZdCheckbox>());
+    EXPECT_EQ(clock()->time(), ClockTime(10, 8));
+
+    click(findByText("Klok indeling"));
+    advance(1s);
+    saveScreenshot("clock-numberings");
+    click(findByName("numbering2"));
+    EXPECT_EQ(find<ClockDial>()->numbering(), 2);
+}
+
+TEST_F(ClockTest, JumpsMoveTheClockAndItsWords)
+{
+    placeTool(307);
+    click(findByName("showTimeButton"));
+    click(findByName("p15"));
+    click(findByName("p5"));
+    EXPECT_TRUE(shows("Het is 10 voor half 7"));
+}
+
+TEST_F(ClockTest, SumsKeepToTheirStepAndHideTheAnswersOfANewSet)
+{
+    const auto host = placeTool(303);
+    click(findByText("Laat alles zien"));
+    EXPECT_EQ(shownTexts().filter("Het is").size(), 6);
+    click(findByText("Som instellingen"));
+    advance(1s);
+    saveScreenshot("clock-sum-settings");
+    click(findByText("Per 30 minuten"));
+    EXPECT_EQ(shownTexts().filter("Het is").size(), 0);
+
+    reopen(host);
+    click(findByText("Genereer sommen"));
+    for (const auto& each : findAll<ClockComponent>())
+        EXPECT_EQ(each->time().minutes() % 30, 0);
+}
+
+TEST_F(ClockTest, TheDifferenceIsCountedOutInAWindowThatReopensWithItsSteps)
+{
+    const auto host = placeTool(304);
+    clock(0)->setTime({22, 0});
+    clock(1)->setTime({2, 0});
+    click(findByName("showTimeButton"));
+    click(findByText("Uitlegklok zichtbaar"));
+    advance(1s);
+    click(findByName("m1"));
+
+    reopen(host);
+    advance(1s);
+    saveScreenshot("clock-explanation");
+    EXPECT_TRUE(shows("4 uur en 0 minuten") && shows("23 uur en 59 minuten"));
+    click(findByText("analoog of digitaal"));
+    EXPECT_EQ(find<ExplanationWindow>()->clock()->time(), ClockTime(22, 0));
+}
+
+TEST_F(ClockTest, TheStationAsksHowLateYouAreOnceTheTrainHasLeft)
+{
+    const auto host = placeTool(306);
+    clock(0)->setTime({12, 0});
+    clock(1)->setTime({12, 10});
+    EXPECT_TRUE(shows("De trein vertrekt over:"));
+    click(findByName("showTimeButton"));
+    dragHand(MINUTE_HAND, {0, 92});
+
+    reopen(host);
+    EXPECT_TRUE(shows("Hoeveel ben je te laat?") && shows("0 Uur en 5 minuten"));
+    click(findByName("showTimeButton"));
+    EXPECT_FALSE(shows("0 Uur en 5 minuten"));
+}
+
+class EnglishClockTest : public ToolTest {};
+
+TEST_F(EnglishClockTest, EveryClockWithWordsUsesTheEnglishRules)
+{
+    for (const int id : {301, 302, 303, 307}) {
+        const auto host = placeTool(id);
+        find<ClockComponent>()->setWordsMode(WordsMode::Words);
+        find<ClockComponent>()->setTime({3, 20});
+        EXPECT_TRUE(findByText("It is 20 past 3")) << id;
+        host->destroy();
+    }
+}
+
+} // namespace
+
+} // namespace vistrel
