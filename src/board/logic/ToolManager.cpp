@@ -12,6 +12,7 @@
 #include "board/logic/drawing/ShapeEngineVistrel.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/minitools/MiniToolManager.h"
 #include "board/selection/ImageCrop.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/view/MainSystemHolder.h"
@@ -236,7 +237,7 @@ void ToolManager::setPageInput(bool enabled)
 
 void ToolManager::setMiniToolsInput(const QString& tool)
 {
-    // UNWIRED: _mainApp.myMiniToolsManager->setMiniToolsEnabled(tool is TOOLARROW, TOOLTRANSFORM or TOOLPOTLOOD)
+    _mainApp.myMiniToolsManager->setMiniToolsEnabled(tool == TOOLARROW || tool == TOOLTRANSFORM || tool == TOOLPOTLOOD);
 }
 
 } // namespace vistrel

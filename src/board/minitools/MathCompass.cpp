@@ -9,7 +9,6 @@
 #include "core/util/DataHelper.h"
 #include "platform/data/Values.h"
 #include "platform/graphics/Geometry.h"
-#include "platform/library/Library.h"
 #include "platform/text/TextField.h"
 
 #include <QLineF>

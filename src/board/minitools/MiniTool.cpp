@@ -5,7 +5,6 @@
 #include "core/util/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/Geometry.h"
-#include "platform/library/Library.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/time/EventLoop.h"

@@ -3,6 +3,7 @@
 #include "board/minitools/MiniToolManager.h"
 #include "core/interfaces/IMiniTool.h"
 #include "platform/events/InputEvents.h"
+#include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
 
 namespace vistrel {

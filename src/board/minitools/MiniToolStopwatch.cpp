@@ -3,7 +3,6 @@
 #include "board/Vistrel.h"
 #include "core/util/TimeUtils.h"
 #include "platform/display/Shape.h"
-#include "platform/library/Library.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 #include "widgets/assets/Icons.h"

@@ -4,7 +4,6 @@
 #include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
-#include "platform/library/Library.h"
 #include "platform/text/TextField.h"
 
 #include <cmath>

@@ -3,7 +3,6 @@
 #include "board/minitools/MiniToolStroke.h"
 #include "core/config/Config.h"
 #include "platform/data/Values.h"
-#include "platform/library/Library.h"
 
 #include <QLineF>
 

@@ -23,6 +23,7 @@
 #include "board/media/BitmapContentLoader.h"
 #include "board/media/GraphicContentLoader.h"
 #include "board/media/MediaController.h"
+#include "board/minitools/MiniToolManager.h"
 #include "board/multiTouch/MultiTouchManager.h"
 #include "board/selection/AlignStageObjects.h"
 #include "board/selection/CopyPaste.h"
@@ -100,8 +101,7 @@ void buildEngines(Vistrel& app)
     app.mySat = make<SelectAndTransform>(app);
 
     app.miniToolHolder = app.addChild(make<Sprite>());
-
-    // UNWIRED: myMiniToolsManager
+    app.myMiniToolsManager = make<MiniToolManager>(app);
 
     app.myZoomPan = make<ZoomPan>(app);
     app.myDrawCanvasController = make<DrawCanvasController>(app);

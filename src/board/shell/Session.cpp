@@ -8,6 +8,7 @@
 #include "board/logic/drawing/DrawLineEngineVistrel.h"
 #include "board/logic/drawing/ShapeEngineVistrel.h"
 #include "board/media/MediaController.h"
+#include "board/minitools/MiniToolManager.h"
 #include "board/plugins/PluginManager.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/shell/Assembly.h"
@@ -169,7 +170,9 @@ void Session::logout()
 
     _mainApp.myPluginManager->destroyPlugins();
 
-    // UNWIRED: myMiniToolsManager deactivates compass, protractor, ruler and set square
+    for (const int id :
+         {MiniToolManager::COMPASS, MiniToolManager::PROTRACTOR, MiniToolManager::RULER, MiniToolManager::SETSQUARE})
+        _mainApp.myMiniToolsManager->deactiveateTool(id);
 
     _mainApp.myDocumentManager->closeAndDestroyAllDocuments();
     _mainApp.myMediaController->dropNotUploadedMedia();

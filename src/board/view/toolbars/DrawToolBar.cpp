@@ -6,6 +6,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/drawing/ShapeEngineVistrel.h"
+#include "board/minitools/MiniToolManager.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/menus/MenuParts.h"
 #include "board/view/menus/ZdToolbarMount.h"
@@ -221,7 +222,7 @@ void DrawToolBar::buildMiniTools()
 
 void DrawToolBar::toggleMiniTool(int toolId)
 {
-    // UNWIRED: _mainApp.myMiniToolsManager->toggleTool(toolId)
+    _mainApp.myMiniToolsManager->toggleTool(toolId);
 }
 
 void DrawToolBar::buildPan()

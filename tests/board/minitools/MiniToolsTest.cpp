@@ -1,0 +1,210 @@
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/minitools/MathCompass.h"
+#include "board/minitools/MiniToolStopwatch.h"
+#include "board/minitools/MiniToolStroke.h"
+#include "board/minitools/Protractor.h"
+#include "board/minitools/Rulers.h"
+#include "board/stageObjects/StageObjectDrawPath.h"
+#include "board/view/ZdDrawPathRenderer.h"
+#include "board/view/toolbars/DrawToolBar.h"
+#include "boardSupport/BoardTest.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+#include <QLineF>
+
+namespace vistrel {
+
+namespace {
+
+using testing::Contains;
+
+MATCHER_P(IsAt, expected, testing::PrintToString(expected))
+{
+    return QLineF(arg, expected).length() < 0.5;
+}
+
+class MiniTools : public BoardTest {
+protected:
+    template <class Tool>
+    Ref<Tool> open(int id)
+    {
+        app->myMiniToolsManager->activateTool(id);
+        return find<Tool>();
+    }
+
+    int strokeCount() const { return int(app->currentPage()->smartObjectsLayer()->listObjects().size()); }
+
+    /// The points of the newest stroke, in the coordinates of that object.
+    std::vector<QPointF> lastStroke(const Ref<DisplayObject>& space) const
+    {
+        const auto renderer = find<ZdDrawPathRenderer>();
+        auto points = renderer->model()->points();
+        for (QPointF& point : points)
+            point = space->globalToLocal(renderer->localToGlobal(point));
+        return points;
+    }
+
+    /// Presses at the point, and carries it round the centre through these angles.
+    void swing(QPointF from, QPointF center, const std::vector<double>& degrees)
+    {
+        QPointF point = from;
+        press(from);
+        for (const double angle : degrees)
+            moveTo(point = center + QTransform().rotate(angle).map(from - center));
+        release(point);
+    }
+};
+
+TEST_F(MiniTools, TheToolbarShowsEachOneCentred)
+{
+    for (int id = 0; id < MiniToolManager::TOOL_COUNT; ++id) {
+        click(findByName("miniTools"));
+        auto buttons = findAll<ZdButton>();
+        std::erase_if(buttons,
+                      [&](const auto& button) { return !app->myDrawToolbar->miniToolsFlyout()->contains(button); });
+        click(buttons.at(id));
+        EXPECT_TRUE(buttons.at(id)->checked());
+        EXPECT_EQ(app->myToolManager->getActiveTool(), ToolManager::TOOLARROW);
+        EXPECT_LT(QLineF(centerOf(find<MiniTool>()), {683, 384}).length(), 2);
+        const QPointF places[] = {{420, 310}, {100, 690}, {1230, 680}, {1030, 310}, {850, 380}};
+        find<MiniTool>()->setPosition(app->myMiniToolsManager->getMiniToolsLayer()->globalToLocal(places[id]));
+    }
+    saveScreenshot("instruments");
+
+    resize({1000, 600});
+    for (const auto& tool : findAll<MiniTool>())
+        EXPECT_TRUE(QRectF(-1, -1, 1002, 602).contains(tool->getBounds(stage)));
+    app->logoutUser();
+    EXPECT_EQ(findAll<MiniTool>().size(), 1);
+}
+
+TEST_F(MiniTools, ALineStaysOnTheEdgeOfATurnedRulerOverAZoomedPage)
+{
+    resize({1920, 1080});
+    app->myZoomPan->zoomIn();
+    advance(2s);
+    const auto ruler = open<RulerMain>(MiniToolManager::RULER);
+    swing(centerOf(findByName("rotateArea")), ruler->localToGlobal({}), {-10, -20.4});
+    EXPECT_EQ(ruler->rotation(), -20);
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLPOTLOOD);
+    drag(ruler->localToGlobal({100, -5}), ruler->localToGlobal({600, 90}));
+    EXPECT_THAT(lastStroke(ruler), testing::ElementsAre(IsAt(QPointF(100, 1)), IsAt(QPointF(600, 1))));
+    EXPECT_EQ(strokeCount(), 1);
+    app->myDocumentManager->currentUndoQueue()->undo();
+    EXPECT_EQ(strokeCount(), 0);
+
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLMARKER);
+    EXPECT_FALSE(findByName("buttonDelete"));
+    drag(ruler->localToGlobal({100, -50}), ruler->localToGlobal({300, -50}));
+    EXPECT_EQ(strokeCount(), 1);
+}
+
+TEST(StraightEdge, SnapsToRightAnglesAndWholeDegrees)
+{
+    for (const auto [released, rest] : {std::pair{88.5, 90.}, {1.5, 0}, {1.9, 2}, {91.9, 92}, {-88.9, -90}})
+        EXPECT_EQ(StraightEdge::snappedRotation(released), rest);
+}
+
+TEST_F(MiniTools, AClosedToolKeepsItsScaleForAMinute)
+{
+    const auto square = open<SetSquareMain>(MiniToolManager::SETSQUARE);
+    drag(square->localToGlobal({200, -190}), square->localToGlobal({-100, -420}));
+    EXPECT_THAT(lastStroke(square), testing::ElementsAre(IsAt(QPointF(205, -190)), IsAt(QPointF(-25, -420))));
+    drag(centerOf(findByName("scaleArea")), square->localToGlobal({0, -10}));
+    click(findByName("buttonDelete"));
+    EXPECT_FALSE(find<MiniTool>());
+    advance(50s);
+    EXPECT_EQ(open<SetSquareMain>(MiniToolManager::SETSQUARE)->scaleX(), 0.5);
+    advance(20s);
+    click(findByName("buttonDelete"));
+    advance(61s);
+    EXPECT_EQ(open<SetSquareMain>(MiniToolManager::SETSQUARE)->scaleX(), 0.75);
+}
+
+TEST_F(MiniTools, TheProtractorDrawsOnItsRimAndEdge)
+{
+    const auto protractor = open<Protractor>(MiniToolManager::PROTRACTOR);
+    const auto at = [&](double radius, double angle) { return protractor->localToGlobal(polarPoint(radius, -angle)); };
+    swing(at(330, 60), at(0, 0), {-1.5});
+    EXPECT_THAT(shownTexts(), Contains(QString("358") + QChar(0xB0)));
+    swing(at(410, 30), at(0, 0), {-45, -90, -60});
+    ASSERT_EQ(lastStroke(protractor).size(), 91);
+    EXPECT_THAT(lastStroke(protractor).front(), IsAt(polarPoint(419, -120)));
+    drag(at(100, 180), at(600, 10));
+    EXPECT_THAT(lastStroke(protractor).back(), IsAt(QPointF(419, 2)));
+
+    click(at(410, 50));
+    EXPECT_EQ(strokeCount(), 2);
+    click(findByName("mcModeButton"));
+    swing(at(235, 0), at(0, 0), {90});
+    EXPECT_NEAR(findByName("endAngle")->rotation(), 90, 0.01);
+    swing(at(410, 350), at(0, 0), {-9, -20});
+    EXPECT_EQ(lastStroke(protractor).size(), 21);
+    drag(at(235, 130), at(20, 130));
+    EXPECT_EQ(protractor->scaleX(), 0.4);
+    protractor->setScale(0.65);
+    saveScreenshot("protractor");
+    click(findByName("mcModeButton"));
+    EXPECT_NEAR(std::abs(findByName("endAngle")->rotation()), 180, 0.01);
+}
+
+TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
+{
+    const auto compass = open<MathCompass>(MiniToolManager::COMPASS);
+    const QPointF needle = compass->localToGlobal({});
+    const QPointF leg = compass->localToGlobal({220, 15});
+    drag(leg, leg + QPointF(170, 10), 30);
+    ASSERT_GT(compass->getLegDistance(), 100);
+    swing(centerOf(findByName("rotateButton")), needle, {20});
+    EXPECT_EQ(strokeCount(), 0);
+
+    click(findByName("flip"));
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLPOTLOOD);
+    app->myDraw->setLineColor(0xFF3700);
+    const auto tip = findByName("tip");
+    const QPointF start = tip->localToGlobal({});
+    swing(tip->localToGlobal({-25, 0}), needle, {90, -10});
+    const auto arc = lastStroke(stage);
+    EXPECT_EQ(arc.size(), 191);
+    EXPECT_THAT(arc.front(), IsAt(start));
+    EXPECT_THAT(arc.back(), IsAt(tip->localToGlobal({})));
+    EXPECT_THAT(shownTexts(), Contains(QString("-100") + QChar(0xB0)));
+    EXPECT_EQ(pixel(tip->localToGlobal({-70, 0})), 0xFF3700);
+
+    press(tip->localToGlobal({-25, 0}));
+    moveTo(needle + QPointF(-100, 100));
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLMARKER);
+    EXPECT_EQ(strokeCount(), 2);
+}
+
+TEST_F(MiniTools, TheStopwatchReadsTheClockAndGoesOnAfterAPause)
+{
+    const auto watch = open<MiniToolStopwatch>(MiniToolManager::STOPWATCH);
+    const auto pressButton = [&](int place) { click(watch->localToGlobal({69.0 + 32 * place, 263})); };
+    pressButton(0);
+    Clock::advance(61200);
+    advanceFrames();
+    pressButton(0);
+    advance(5s);
+    EXPECT_EQ(findByName("minuteHand")->rotation(), 6);
+    EXPECT_NEAR(findByName("secondsHand")->rotation(), 7.3, 0.15);
+    pressButton(2);
+    pressButton(0);
+    advance(2s);
+    EXPECT_THAT(shownTexts(), Contains("01:03"));
+    saveScreenshot("stopwatch");
+    pressButton(1);
+    advance(2s);
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"00:00", ".00"}));
+}
+
+} // namespace
+
+} // namespace vistrel
