@@ -60,8 +60,8 @@ std::vector<ClockVariant> declareVariants()
                               .stateKey = "clockApp"}),
          QRectF(0, 0, 700, 280)},
         {301, lesson<RunningClock>()},
-        {302, lesson<ClockSums>(
-                  {.layout = {.digital = {{26.7, 62, 0.852}}, .words = {{26.7, 142}}}, .sameStepGenerates = true})},
+        {302, lesson<ClockSums>({.layout = {.digital = {{26.7, 62, 0.852}}, .words = {{26.7, 142}}},
+                                 .stepControl = ClockSums::StepControl::DropDown})},
         {303, lesson<ClockSums>({.layout = {.dial = {{48.1, 8, 0.52}}, .words = {{26.7, 200}}}})},
         {304, lesson<TimeDifference>(
                   {.layout = {.dial = {{32.5, 30}}, .draggable = true}, .explanationFace = Face::Analog})},

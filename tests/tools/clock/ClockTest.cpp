@@ -122,19 +122,23 @@ TEST_F(ClockTest, JumpsMoveTheClockAndItsWords)
 
 TEST_F(ClockTest, SumsKeepToTheirStepAndHideTheAnswersOfANewSet)
 {
-    const auto host = placeTool(303);
-    click(findByText("Laat alles zien"));
-    EXPECT_EQ(shownTexts().filter("Het is").size(), 6);
-    click(findByText("Som instellingen"));
-    advance(1s);
-    saveScreenshot("clock-sum-settings");
-    click(findByText("Per 30 minuten"));
-    EXPECT_EQ(shownTexts().filter("Het is").size(), 0);
+    for (const int id : {302, 303}) {
+        SCOPED_TRACE(id);
+        const auto host = placeTool(id);
+        click(findByText("Laat alles zien"));
+        EXPECT_EQ(shownTexts().filter("Het is").size(), 6);
+        click(findByText("Som instellingen"));
+        advance(1s);
+        saveScreenshot(QString("clock-sums-%1").arg(id));
+        click(findByText("Per 30 minuten"));
+        EXPECT_EQ(shownTexts().filter("Het is").size(), 0);
 
-    reopen(host);
-    click(findByText("Genereer sommen"));
-    for (const auto& each : findAll<ClockComponent>())
-        EXPECT_EQ(each->time().minutes() % 30, 0);
+        const auto reopened = reopen(host);
+        click(findByText("Genereer sommen"));
+        for (const auto& each : findAll<ClockComponent>())
+            EXPECT_EQ(each->time().minutes() % 30, 0);
+        reopened->destroy();
+    }
 }
 
 TEST_F(ClockTest, TheDifferenceIsCountedOutInAWindowThatReopensWithItsSteps)

@@ -2,8 +2,11 @@
 
 #include "tools/clock/view/ClockControls.h"
 #include "widgets/ui/choices/ZdRadioButton.h"
+#include "widgets/ui/choices/ZdRadioGroup.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/layout/XRow.h"
+#include "widgets/ui/lists/TextListItems.h"
+#include "widgets/ui/lists/ZdDropDown.h"
 
 namespace vistrel {
 
@@ -26,53 +29,73 @@ QString clockKey(std::size_t index)
 
 } // namespace
 
-ClockSums::ClockSums(const ClockContext& context, const Variant& variant)
-    : ClockLesson(context), _sameStepGenerates(variant.sameStepGenerates)
+ClockSums::ClockSums(const ClockContext& context, const Variant& variant) : ClockLesson(context)
 {
     for (int index = 0; index < COLUMNS * ROWS; ++index)
         _clocks.push_back(addClock(variant.layout,
                                    {index % COLUMNS * AREA.width() / COLUMNS, index / COLUMNS * AREA.height() / ROWS}));
-    buildMenu();
-    selectStep(0);
-    generate();
+    buildMenu(variant.stepControl);
+    chooseStep(0);
 }
 
-void ClockSums::buildMenu()
+void ClockSums::buildMenu(StepControl control)
 {
-    const auto options = make<YColumn>(0, 10);
-    for (int index = 0; index < int(STEPS.size()); ++index) {
-        const Callback<void()> onClick{this, [this, index] { stepPressed(index); }};
-        _stepButtons.push_back(options->addMC(make<ZdRadioButton>(_context.text(STEPS.at(index).label), onClick)));
-        _stepButtons.back()->setControlledByRadioGroup(true);
-    }
-    const QString title = _context.text("somInstellingen");
     const auto row = _context.menu->addChild(make<XRow>(0, 5));
-    _settings = _context.menu->addChild(make<ZdFlyoutArea>(
-        {.content = options, .titleBar = true, .title = title, .closeButton = true, .closeOnClickOutside = true}));
     row->addMC(make<ZdButton>(
         {.label = _context.text("genereerSommen"), .width = BUTTON_WIDTH, .onClick = {this, &ClockSums::generate}}));
     _showAll =
         row->addMC(make<ZdButton>({.width = BUTTON_WIDTH, .onClick = {this, [this] { showAnswers(!_answersShown); }}}));
-    row->addMC(ClockControls::menuButton(title, {this, [this] { _settings->toggleVisibility(); }}),
-               {.attached = _settings});
+    QStringList labels;
+    for (const Step& step : STEPS)
+        labels << _context.text(step.label);
+    const QString title = _context.text("somInstellingen");
+    control == StepControl::DropDown ? addDropDown(*row, title, labels) : addRadioButtons(*row, title, labels);
 }
 
-void ClockSums::stepPressed(int index)
+void ClockSums::addDropDown(XRow& row, const QString& title, const QStringList& labels)
 {
-    if (index == _stepIndex && !_sameStepGenerates)
-        return;
-    _settings->close();
-    selectStep(index);
-    generate();
+    _dropDown = row.addMC(
+        make<ZdDropDown>({.list = {.data = ZdList::dataList(labels),
+                                   .itemClass = listItemClass<ZdListItemCheckBox>,
+                                   .onSelect = {this, [this](int index, const QString&) { stepChosen(index); }},
+                                   .itemWidth = 170,
+                                   .padding = {5, 3, 0, 0}},
+                          .comboType = ZdDropDown::Type::Button,
+                          .comboWidth = 180,
+                          .comboText = title,
+                          .listHeight = 200,
+                          .acceptsText = false,
+                          .titleBarActive = true,
+                          .titleText = title,
+                          .closeButtonActive = true}));
+    _dropDown->activateListeners(true);
 }
 
-void ClockSums::selectStep(int index)
+void ClockSums::addRadioButtons(XRow& row, const QString& title, const QStringList& labels)
 {
-    if (index < 0 || index >= int(STEPS.size()))
-        return;
+    const auto options = make<YColumn>(0, 10);
+    _radioGroup = make<ZdRadioGroup>(Callback<void()>(this, [this] {
+        _settings->close();
+        stepChosen(_radioGroup->selectedId());
+    }));
+    for (const QString& label : labels)
+        _radioGroup->addItem(options->addMC(make<ZdRadioButton>(label)));
+    _settings = _context.menu->addChild(make<ZdFlyoutArea>(
+        {.content = options, .titleBar = true, .title = title, .closeButton = true, .closeOnClickOutside = true}));
+    row.addMC(ClockControls::menuButton(title, {this, [this] { _settings->toggleVisibility(); }}),
+              {.attached = _settings});
+}
+
+void ClockSums::chooseStep(int index)
+{
+    if (index >= 0 && index < int(STEPS.size()))
+        _dropDown ? _dropDown->setSelectedItem(index) : _radioGroup->selectItem(index);
+}
+
+void ClockSums::stepChosen(int index)
+{
     _stepIndex = index;
-    for (const auto& button : _stepButtons)
-        button->setSelected(button == _stepButtons.at(index));
+    generate();
 }
 
 void ClockSums::generate()
@@ -110,7 +133,7 @@ void ClockSums::load(const QJsonObject& state)
         keys << clockKey(index);
     if (!hasAll(state, keys))
         return;
-    selectStep(toInt(state["selectedTime"]));
+    chooseStep(toInt(state["selectedTime"]));
     for (std::size_t index = 0; index < _clocks.size(); ++index)
         _clocks[index]->load(state[clockKey(index)].toObject());
     noteAnswersShown(toInt(state["showTimeInTekstMode"]) == int(WordsMode::Words));

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int HIDDEN_DOTS = 27;
 constexpr double ANSWER_SCALE = 1.6, ANSWER_Y = 414;
-/// In the menu strip, so that the window stands above it and beside the left clock.
-constexpr QPointF WINDOW_POSITION(450, -360);
+/// In the menu strip. It covers the left clock, whose time it repeats, and leaves the right one in view.
+constexpr QPointF WINDOW_POSITION(-8, -360);
 
 } // namespace
 
