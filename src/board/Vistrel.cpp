@@ -8,6 +8,7 @@
 #include "board/shell/Launcher.h"
 #include "board/shell/Screen.h"
 #include "board/shell/Session.h"
+#include "board/text/ITextEditor.h"
 #include "core/util/Coords.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/assets/Icons.h"
@@ -75,7 +76,7 @@ const Ref<Assets>& Vistrel::icons()
 
 void Vistrel::showTextEditorTablet(const TextEditorOptions& options)
 {
-    // UNWIRED: myTextEditor->focusOnTextfield(options)
+    myTextEditor->focusOnTextfield(options);
 }
 
 Ref<Document> Vistrel::currentDocument() const

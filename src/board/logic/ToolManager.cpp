@@ -15,6 +15,8 @@
 #include "board/minitools/MiniToolManager.h"
 #include "board/selection/ImageCrop.h"
 #include "board/selection/SelectAndTransform.h"
+#include "board/text/ITextEditor.h"
+#include "board/text/TextEngine.h"
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/toolbars/TransparancyToolBar.h"
@@ -203,14 +205,15 @@ void ToolManager::switchTransform(bool on)
 
 void ToolManager::switchText(bool on)
 {
-    // UNWIRED: _mainApp.myText->setCreateTextActive(on)
+    _mainApp.myText->setCreateTextActive(on);
     if (on) {
-        // UNWIRED: unless Config::tabletVersion, _mainApp.myTextEditor->showHideTextEditor(true)
+        if (!Config::tabletVersion)
+            _mainApp.myTextEditor->showHideTextEditor(true);
         return;
     }
-    // UNWIRED: _mainApp.myTextEditor->resetSelection()
+    _mainApp.myTextEditor->resetSelection();
     Stage::main()->setFocus(nullptr);
-    // UNWIRED: _mainApp.myTextEditor->showHideTextEditor(false)
+    _mainApp.myTextEditor->showHideTextEditor(false);
     _mainApp.mySat->transformToolSetTarget(nullptr);
 }
 

@@ -33,6 +33,9 @@
 #include "board/selection/SelectLock.h"
 #include "board/shell/NetworkNotice.h"
 #include "board/shell/ToolLogger.h"
+#include "board/text/SoftKeyboardManager.h"
+#include "board/text/TextEditorTablet.h"
+#include "board/text/TextEngine.h"
 #include "board/tools/ToolsBridge.h"
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
@@ -109,7 +112,7 @@ void buildEngines(Vistrel& app)
     app.myShapeEngine = make<ShapeEngineVistrel>(app);
     app.myDrawLineEngine = make<DrawLineEngineVistrel>(app);
 
-    // UNWIRED: myText, with createTextActive off
+    app.myText = make<TextEngine>(app);
 
     app.myRecognition = make<RecognitionEngine>(app);
     app.myToolManager = make<ToolManager>(app);
@@ -124,7 +127,7 @@ void buildBars(Vistrel& app)
     app.myTransparancyToolbar = app.addChild(make<TransparancyToolBar>(app));
     app.myDrawToolbar->activeTool(ToolManager::TOOLARROW);
 
-    // UNWIRED: myTextEditor, added to the stage itself
+    app.myTextEditor = app.stage()->addChild(make<TextEditorTablet>(app));
 }
 
 void buildEditing(Vistrel& app)
@@ -149,7 +152,7 @@ void buildEditing(Vistrel& app)
 
     // UNWIRED: myLocalConnection; myLoadImageFromDisk and myUploader, in their web or native form
 
-    // UNWIRED: SoftKeyboardManager, into backgroundParts
+    app.backgroundParts.emplace_back(make<SoftKeyboardManager>(app));
 
     app.myToolLogger = make<ToolLogger>();
 }

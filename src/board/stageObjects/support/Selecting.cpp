@@ -5,6 +5,8 @@
 #include "board/selection/AlignStageObjects.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObjectText.h"
+#include "board/text/ITextEditor.h"
+#include "board/text/TextEngine.h"
 #include "board/transformTool/TransformTool.h"
 
 namespace vistrel {
@@ -41,20 +43,21 @@ bool Selecting::align(Vistrel& mainApp, const QString& alignType, std::vector<Re
 
 TextFormat Selecting::typingFormat(const Vistrel& mainApp)
 {
-    // UNWIRED: the active format of mainApp.myTextEditor
-    return {};
+    return mainApp.myTextEditor->getActiveTextFormat();
 }
 
 void Selecting::editingStarted(Vistrel& mainApp, const Ref<StageObjectText>& text)
 {
-    // UNWIRED: mainApp.myTextEditor->setCurrentTextField(text->textRef()) and its release and key listeners on;
-    // mainApp.myText->justLeftTextField = true
+    mainApp.myTextEditor->setCurrentTextField(text->textRef());
+    mainApp.myTextEditor->addKeyUpEvent();
+    mainApp.myText->setJustLeftTextField(true);
     mainApp.mySat->textTool()->setTarget(text);
 }
 
 void Selecting::editingEnded(Vistrel& mainApp)
 {
-    // UNWIRED: the release and key listeners of mainApp.myTextEditor off; mainApp.myText->justLeftTextField = true
+    mainApp.myTextEditor->removeKeyUpEvent();
+    mainApp.myText->setJustLeftTextField(true);
     mainApp.mySat->textTool()->setTarget(nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "board/controller/UIController.h"
 #include "board/logic/ToolManager.h"
 #include "board/view/mediaBrowser/MediaWindows.h"
+#include "board/text/TextEngine.h"
 #include "board/view/menus/FlyOutAdd.h"
 #include "board/view/menus/FlyOutLoadSave.h"
 #include "board/view/menus/FlyoutNavigate.h"
@@ -29,7 +30,7 @@ void MainMenuBar::pressed()
 
 void MainMenuBar::endTextEditing()
 {
-    // UNWIRED: _mainApp.myText->disableLastStageObjectText()
+    _mainApp.myText->disableLastStageObjectText();
 }
 
 void MainMenuBar::loadSaveClicked()

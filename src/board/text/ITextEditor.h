@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/interfaces/IActivateListeners.h"
+#include "platform/text/TextFormat.h"
+
+namespace vistrel {
+
+class StageObjectText;
+class TextField;
+struct TextEditorOptions;
+
+/// The editor in which the texts of pages, and on tablets those of tools, are typed.
+class ITextEditor : public virtual IActivateListeners {
+public:
+    /// The field of the page text that is being edited.
+    virtual void setCurrentTextField(const Ref<TextField>& field) = 0;
+    /// Start and stop following what is typed, to keep the bullets up to date.
+    virtual void addKeyUpEvent() = 0;
+    virtual void removeKeyUpEvent() = 0;
+    virtual void resetSelection() = 0;
+    /// What the controls show, which new page texts start with.
+    virtual TextFormat getActiveTextFormat() const = 0;
+    /// Opens on any field. Confirming writes the plain text back and calls the options' callback.
+    virtual void focusOnTextfield(const TextEditorOptions& options) = 0;
+    /// Opens on a page text. Confirming gives the whole text one format.
+    virtual void focusOnStageObjectText(const Ref<StageObjectText>& text) = 0;
+    /// Puts the editor on top of everything, where it stays empty until it is given a text, or hides it.
+    virtual void showHideTextEditor(bool show) = 0;
+};
+
+} // namespace vistrel
