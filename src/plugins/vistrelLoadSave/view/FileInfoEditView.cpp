@@ -45,7 +45,7 @@ FileInfoEditView::FileInfoEditView(VistrelLoadSaveDocClass& browser, QSizeF size
     addChild(kit::label(kit::text("labelFileInfo"), {INSET - TextField::GUTTER, 8}));
     _preview = addChild(make<FilePreview>(PREVIEW, browser.pluginBridge()->soundController()));
     _preview->setPosition(size.width() - INSET - PREVIEW.width(), FORM_TOP);
-    const double width = _preview->x() - 2 * INSET;
+    const double width = _preview->x() - 3 * INSET;
     _title = addField("tempTitle", "invalidTitle", kit::LONGEST_NAME, {INSET, FORM_TOP, width, kit::BUTTON});
     _description = addField("tempDescription", "invalidDescription", LONGEST_DESCRIPTION,
                             {INSET, FORM_TOP + kit::ROW, width, PREVIEW.height() - kit::ROW});

@@ -29,6 +29,11 @@ BrowserItemBase::BrowserItemBase(const Ref<IItemModel>& model, const Form& form)
     draw(false);
     if (form.isRow)
         _decor->addChild(kit::label(model->date, {DATE_COLUMN, TEXT_TOP}, BaseStyles::uiTextFormatRegular()));
+    // A button's yellow icon would vanish on the highlight.
+    addEventListener(MouseEvent::MOUSE_OVER, {this, [this](MouseEvent& event) {
+                                                  _pointerOnButton = event.target != this;
+                                                  doOver();
+                                              }});
     addEventListener(MouseEvent::CLICK, {this, [this](MouseEvent& event) {
                                              if (event.target == this)
                                                  _form.onClicked(this);

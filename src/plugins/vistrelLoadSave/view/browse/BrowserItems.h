@@ -32,7 +32,7 @@ public:
     bool selected() const { return _selected; }
     void setSelected(bool selected);
 
-    void doOver() override { draw(true); }
+    void doOver() override { draw(_selected || !_pointerOnButton); }
     void doOut() override { draw(_selected); }
     void doDown() override {}
     void doUp() override {}
@@ -53,6 +53,7 @@ private:
     Form _form;
     Ref<Sprite> _decor = addChild(make<Sprite>());
     bool _selected = false;
+    bool _pointerOnButton = false;
 };
 
 class BrowserFolderItem final : public BrowserItemBase {

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "board/loadSave/LoadSaveManager.h"
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/Config.h"
+#include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
+#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
+
+namespace vistrel {
+
+/// The real board and the real services, with the steps that a teacher takes in the file browser.
+class FileBrowserFixture : public BoardTest {
+protected:
+    Ref<LoadSaveManager> files() const { return app->currentDocument()->loadSaveManager(); }
+    int objectCount() const { return int(app->currentPage()->smartObjectsLayer()->listObjects().size()); }
+    bool browserShows() const { return bool(find<VistrelLoadSaveDocClass>()); }
+    static QString say(const QString& key) { return VistrelLoadSaveSimpleBridge::text(key); }
+
+    /// Lets replies come in and animations end.
+    void rest()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    /// Clicks the topmost such text.
+    void choose(const QString& text)
+    {
+        const auto target = findByText(text);
+        if (!target)
+            throw std::runtime_error(("No \"" + text + "\" among: " + shownTexts().join(" | ")).toStdString());
+        click(target);
+        rest();
+    }
+    void drawLine(QPointF from)
+    {
+        app->myToolManager->setActiveToolTo(ToolManager::TOOLLIJN);
+        drag(from, from + QPointF(200, 80));
+        app->myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    }
+
+    /// Types a title and a description into the save form.
+    void fillForm(const QString& title)
+    {
+        const auto form = find<FileInfoEditView>();
+        for (const auto& field : findAll<TextField>()) {
+            if (!field->acceptsText() || !form->contains(field))
+                continue;
+            click(field);
+            key('A', Qt::ControlModifier);
+            type(field->multiline() ? "About " + title : title);
+        }
+    }
+    /// From the save screen to the result of the upload.
+    void saveHere(const QString& title)
+    {
+        choose(say("chooseFolder"));
+        fillForm(title);
+        choose(say("save"));
+    }
+    void goOn() { choose(Config::text("doorgaan")); }
+    /// Gives the id of the new file.
+    QString saveAs(const QString& title)
+    {
+        files()->saveAsFile();
+        rest();
+        saveHere(title);
+        goOn();
+        return files()->vistrelFileModel()->dbID;
+    }
+};
+
+} // namespace vistrel

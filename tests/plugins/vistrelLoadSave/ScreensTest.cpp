@@ -1,0 +1,217 @@
+#include "FileBrowserFixture.h"
+#include "platform/system/Desktop.h"
+#include "plugins/vistrelLoadSave/view/CreativeCommonsView.h"
+#include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
+#include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
+#include "plugins/vistrelLoadSave/view/common/RatingControls.h"
+#include "plugins/vistrelLoadSave/view/info/FileDetails.h"
+#include "plugins/vistrelLoadSave/view/search/SearchBarView.h"
+#include "widgets/ui/buttons/ZdButton.h"
+
+namespace vistrel {
+namespace {
+
+class ScreensTest : public FileBrowserFixture {
+protected:
+    /// Saves lessons of those titles, and opens the browser on them.
+    void browse(const QStringList& titles)
+    {
+        for (const QString& title : titles) {
+            drawLine({300, 100.0 + 60 * objectCount()});
+            saveAs(title);
+        }
+        files()->openFile();
+        rest();
+    }
+    DataController& data() const { return *find<VistrelLoadSaveDocClass>()->dataController(); }
+    void chooseMain(const QString& key) { choose(Config::text(key)); }
+    /// Where a folder has its settings and a file its information.
+    template <class Item>
+    void clickTileCorner()
+    {
+        click(find<Item>()->localToGlobal({173, 123}));
+        rest();
+    }
+    void makeFolder(const QString& name)
+    {
+        choose(say("newFolder"));
+        type(name);
+        chooseMain("ok");
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (const auto& item : findAll<BrowserItemBase>())
+            names << item->model()->name;
+        names.sort();
+        return names;
+    }
+    void look(const QString& name)
+    {
+        EXPECT_EQ(shownTexts().filter("/!\\"), QStringList());
+        saveScreenshot("files-" + name);
+    }
+};
+
+TEST_F(ScreensTest, FilesAreMovedDeletedAndRestored)
+{
+    browse({"Fractions", "Volcanoes"});
+    const QString home = data().defaultFolder()->name;
+    makeFolder("<b>Maths");
+    EXPECT_EQ(listed(), (QStringList{"<b>Maths", "Fractions", "Volcanoes"}));
+    clickTileCorner<BrowserFolderItem>();
+    look("tiles");
+    chooseMain("verwijderen");
+    EXPECT_EQ(shownTexts().filter("'<b>Maths'").size(), 1);
+    chooseMain("afbreken");
+
+    choose(say("checkMultiSelect"));
+    choose("Fractions");
+    chooseMain("verplaatsen");
+    look("chooser");
+    choose("<b>Maths");
+    choose(say("chooseFolder"));
+    EXPECT_FALSE(find<FolderBrowser>());
+    EXPECT_EQ(listed(), (QStringList{"<b>Maths", "Volcanoes"}));
+
+    choose("Volcanoes");
+    chooseMain("verwijderen");
+    chooseMain("verwijderen");
+    EXPECT_EQ(listed(), QStringList{"<b>Maths"});
+    choose(data().specialFolder(SpecialFolderTypes::DELETED)->name);
+    choose("Volcanoes");
+    choose(say("restore"));
+    EXPECT_TRUE(findByText(say("noSearchResults")));
+    choose(home);
+    choose(say("tileView"));
+    choose(say("listView"));
+    look("list");
+    choose("<b>Maths");
+    EXPECT_EQ(listed(), QStringList{"Fractions"});
+}
+
+TEST_F(ScreensTest, ALongPathFoldsFromTheFrontAndStillLeadsBack)
+{
+    browse({});
+    const auto nameAt = [](int depth) { return QString("A folder with a long name %1").arg(depth); };
+    for (int depth = 1; depth <= 5; ++depth) {
+        makeFolder(nameAt(depth));
+        choose(nameAt(depth));
+    }
+    look("path");
+    EXPECT_FALSE(findByText(nameAt(1)));
+    EXPECT_TRUE(findByText(nameAt(5)));
+    choose(nameAt(4));
+    EXPECT_EQ(listed(), QStringList{nameAt(5)});
+    chooseMain("backButton");
+    EXPECT_EQ(listed(), QStringList{nameAt(4)});
+}
+
+TEST_F(ScreensTest, ASearchEndsInAnotherFolder)
+{
+    browse({"Fractions", "Volcanoes"});
+    const QString home = data().defaultFolder()->name;
+    chooseMain("zoek");
+    type("Volc");
+    key(Keyboard::ENTER);
+    rest();
+    EXPECT_EQ(listed(), QStringList{"Volcanoes"});
+
+    choose(data().specialFolder(SpecialFolderTypes::FAVORITE)->name);
+    chooseMain("zoek");
+    type("Frac");
+    click(find<SearchBarView>()->localToGlobal({SearchBarView::WIDTH - 52, 20}));
+    rest();
+    choose(say("labelSearchInAllFolders"));
+    look("search");
+    choose(say("search"));
+    EXPECT_EQ(listed(), QStringList{"Fractions"});
+    choose(home);
+    EXPECT_EQ(listed().size(), 2);
+}
+
+TEST_F(ScreensTest, AFileIsRatedAndSharedAndFailuresAreTold)
+{
+    browse({"Fractions"});
+    clickTileCorner<BrowserFileItem>();
+    for (const int expected : {60, 0, 60}) {
+        click(find<RateSelector>());
+        rest();
+        EXPECT_EQ(find<RatingBar>()->percent(), expected);
+    }
+    look("info");
+
+    choose(say("btnShare"));
+    click(findByText(say("copy")));
+    EXPECT_TRUE(Desktop::clipboardText().startsWith("zendrikvistrel:id="));
+    rest();
+    choose(say("inputMessage"));
+    type("Have a look");
+    choose(say("shareMailExample"));
+    type("bob@school.test, ");
+    choose(say("send"));
+    EXPECT_TRUE(findByText(say("invalidMail")));
+    look("share");
+    choose("bob@school.test, ");
+    type("cy@school.test");
+    services.kill();
+    choose(say("send"));
+    EXPECT_TRUE(findByText(say("mailError")));
+    rest();
+
+    chooseMain("close");
+    chooseMain("verwijderen");
+    chooseMain("verwijderen");
+    EXPECT_TRUE(findByText(say("moveToTrashError")));
+    look("failure");
+    goOn();
+    EXPECT_TRUE(findByText(say("edit"))->parent().as<ZdButton>()->buttonEnabled());
+}
+
+TEST_F(ScreensTest, SavingToTheCommunityNeedsTheTermsAndBothTexts)
+{
+    drawLine({300, 100});
+    files()->saveAsFile();
+    rest();
+    for (const auto& location : std::vector(data().rootFolder()->folders)) {
+        if (location->permissionModel.hasRight(PermissionModel::RIGHT_CREATIVE_COMMONS))
+            choose(location->name);
+    }
+    choose(say("chooseFolder"));
+    choose(say("creativeCommonsContinue"));
+    ASSERT_TRUE(find<CreativeCommonsView>());
+    look("terms");
+    choose(say("creativeCommonsAgree"));
+    choose(say("creativeCommonsContinue"));
+    fillForm("A");
+    choose(say("save"));
+    EXPECT_TRUE(findByText(say("invalidTitle")));
+    EXPECT_FALSE(findByText(say("invalidDescription")));
+
+    ASSERT_GE(data().coreObjectiveItems().size(), 2u);
+    const auto first = data().coreObjectiveItems()[0], second = data().coreObjectiveItems()[1];
+    choose(say("btnAddCoreObjective"));
+    choose(second.text);
+    choose(first.text);
+    look("objectives");
+    chooseMain("ok");
+    look("form");
+    fillForm("Ab");
+    choose(say("save"));
+    look("saved");
+    goOn();
+    const auto saved = files()->vistrelFileModel();
+    EXPECT_EQ(saved->coreSubjectIDs, (std::vector{first.id, second.id}));
+    EXPECT_EQ(std::pair(saved->minAge, saved->maxAge), std::pair(2, 12));
+}
+
+TEST(FileTextsTest, LengthsAndAgesReadAsPeopleSayThem)
+{
+    for (const auto& [length, text] : {std::pair{500, "00:01"}, {61'000, "01:01"}, {3'600'000, "60:00"}})
+        EXPECT_EQ(BrowserFileItem::lengthText(length), text);
+    EXPECT_EQ(FileDetails::ageText("$min to $max", 6, 18), "6 to 17+");
+    EXPECT_EQ(FileDetails::ageText("$min to $max", 17, 17), "17");
+}
+
+} // namespace
+} // namespace vistrel
