@@ -8,6 +8,7 @@
 #include "board/logic/drawing/DrawEraseEngineVistrel.h"
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/pages/DocumentsTabBar.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "core/config/Config.h"
@@ -141,7 +142,8 @@ void VistrelDrawExtensionController::toolAction(ToolAction action, QPointF point
         _mainApp.menubar->onExternalClick(stagePoint);
         return;
     case ToolAction::PressTabBar:
-        // UNWIRED: _mainApp.mcDocumentTabBar->onExternalClick, in its coordinates
+        if (const auto tabs = _mainApp.mcDocumentTabBar)
+            tabs->onExternalClick(tabs->globalToLocal(stagePoint));
         return;
     case ToolAction::Erase:
         return _mainApp.myErase->doExternalStylusMove(stagePoint);

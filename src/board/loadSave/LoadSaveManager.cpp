@@ -15,6 +15,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/media/MediaController.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/pages/DocumentsTabBar.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
@@ -143,7 +144,8 @@ void LoadSaveManager::browserClosed()
 
 void LoadSaveManager::enableTabs(bool enabled)
 {
-    // UNWIRED: _mainApp.mcDocumentTabBar, where there is one: enable() or disable()
+    if (const auto tabs = _mainApp.mcDocumentTabBar)
+        enabled ? tabs->enable() : tabs->disable();
 }
 
 void LoadSaveManager::uploaded(const Ref<FileDataModel>& record)

@@ -5,8 +5,13 @@
 #include "board/selection/SelectLock.h"
 #include "board/selection/SelectionActions.h"
 #include "board/stageObjects/StageObjectText.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "board/view/menus/MenuParts.h"
+#include "board/view/objectFlyouts/FlyoutAdjust.h"
+#include "board/view/objectFlyouts/FlyoutAttach.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -53,19 +58,22 @@ void SelectionButtons::followTarget()
 
 void SelectionButtons::toggleAdjustFlyout()
 {
-    // UNWIRED: _mainApp.menubar->flyOutAdjustWindow takes the menu scale, is anchored to _adjust's stage bounds, and
-    // is toggled
+    MenuParts::placeOnStage(_mainApp.menubar->flyoutAdjust()->flyoutWindow(), _adjust)->toggleVisibility();
 }
 
 void SelectionButtons::toggleAttachFlyout()
 {
-    // UNWIRED: a FlyoutAttach of its own, on top of the stage, takes the menu scale, is anchored to _attach's stage
-    // bounds, and is toggled
+    if (!_attachFlyout)
+        _attachFlyout = make<FlyoutAttach>(_mainApp);
+    MenuParts::placeOnStage(_attachFlyout->getFlyOut(), _attach)->toggleVisibility();
 }
 
 void SelectionButtons::closeFlyouts()
 {
-    // UNWIRED: the adjust flyout and the FlyoutAttach are closed
+    if (const auto adjust = _mainApp.menubar->flyoutAdjust())
+        adjust->flyoutWindow()->close();
+    if (_attachFlyout)
+        _attachFlyout->close();
 }
 
 void SelectionButtons::toggleLock()

@@ -4,6 +4,8 @@
 
 namespace vistrel {
 
+class FlyoutAttach;
+
 /// The buttons of the selection frame: adjust, attach, lock, rotate and delete.
 class SelectionButtons final : public virtual Object {
 public:
@@ -20,6 +22,7 @@ private:
     Weak<TransformTool> _tool;
     Ref<CustomControlPositionController> _row;
     Ref<CustomControl> _adjust, _attach, _lock, _rotate;
+    Ref<FlyoutAttach> _attachFlyout;
 };
 
 /// The buttons round a text that is being edited: move and delete above it, and its width at the right.

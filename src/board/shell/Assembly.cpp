@@ -40,6 +40,7 @@
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
+#include "board/view/pages/DocumentsTabBar.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "board/view/toolbars/TransparancyToolBar.h"
@@ -94,7 +95,10 @@ void buildDocuments(Vistrel& app)
     app.myDocumentManager = make<DocumentManager>(app, hasTabs ? MAX_TABS : 0);
     app.myDocumentManager->newDocument();
 
-    // UNWIRED: with hasTabs, mcDocumentTabBar, added to app; Config::topBarMenuSize takes its height
+    if (hasTabs) {
+        app.mcDocumentTabBar = app.addChild(make<DocumentsTabBar>(app));
+        Config::topBarMenuSize = int(app.mcDocumentTabBar->currentHeight());
+    }
 }
 
 void buildEngines(Vistrel& app)
@@ -171,7 +175,8 @@ void arrange(Vistrel& app)
 
     app.myDocumentManager->activate();
 
-    // UNWIRED: mcDocumentTabBar is raised, where there is one
+    if (app.mcDocumentTabBar)
+        app.mcDocumentTabBar->raise();
 
     HostingPage::addCallback("previousPage", {app.myUIcontroller, &UIController::previousPage});
     HostingPage::addCallback("nextPage", {app.myUIcontroller, &UIController::nextPage});

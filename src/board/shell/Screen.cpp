@@ -8,6 +8,7 @@
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
+#include "board/view/pages/DocumentsTabBar.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "core/config/Config.h"
@@ -80,15 +81,15 @@ double Screen::scaleFor(QSizeF stageSize, double tabBarHeight, bool tablet)
 void Screen::applyScale()
 {
     const Ref<Stage> stage = _mainApp.stage();
-    double tabBarHeight = 0;
-    // UNWIRED: tabBarHeight is the default height of mcDocumentTabBar, where there is one
+    const double tabBarHeight = _mainApp.mcDocumentTabBar ? DocumentsTabBar::defaultHeight() : 0;
     Config::appScale = _scale =
         scaleFor(QSizeF(stage->stageWidth(), stage->stageHeight()), tabBarHeight, Config::tabletVersion);
     Config::topBarMenuSize = int(tabBarHeight * _scale);
 
     ZdAlert::scale = _scale;
 
-    // UNWIRED: mcDocumentTabBar takes tabBarHeight * _scale as its current height
+    if (_mainApp.mcDocumentTabBar)
+        _mainApp.mcDocumentTabBar->setCurrentHeight(tabBarHeight * _scale);
 
     if (const auto centre = _mainApp.notificationCentre) {
         constexpr double CENTRE_SCALE = 0.7, CENTRE_MARGIN = 10;
@@ -195,7 +196,8 @@ void Screen::switchMenus(bool on)
         _mainApp.menubar->setInputEnabled(on);
         _mainApp.myDrawToolbar->setInputEnabled(on);
     }
-    // UNWIRED: mcDocumentTabBar is switched, where there is one
+    if (const auto tabs = _mainApp.mcDocumentTabBar)
+        on ? tabs->enable() : tabs->disable();
     _mainApp.myMouseInputController->activateListeners(on);
 }
 

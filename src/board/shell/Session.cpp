@@ -18,6 +18,7 @@
 #include "board/shell/ToolLogger.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
+#include "board/view/settings/FlyoutUserSettings.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
@@ -128,7 +129,7 @@ void Session::renew()
     _mainApp.myDrawLineEngine->loadPreferences();
     _mainApp.myShapeEngine->loadPreferences();
 
-    // UNWIRED: the settings flyout of menubar reloadPreferences()
+    _mainApp.menubar->flyoutUserSettings()->reloadPreferences();
 
     Config::resetLanguageOfAll();
 

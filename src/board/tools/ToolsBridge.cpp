@@ -139,8 +139,7 @@ void ToolsBridge::showTextEditorTablet(const TextEditorOptions& options)
 void ToolsBridge::getLink(const QString& currentLink, const OnLoaded<GetLinkReturnModel>& onComplete,
                           const OnError& onError, const Ref<DisplayObject>& attachTo)
 {
-    const auto answer = [onComplete](const QString& link) { onComplete({.link = link, .remove = link.isEmpty()}); };
-    _mainApp.menubar->openFlyoutLinkTo({this, answer}, currentLink, attachTo, onError);
+    _mainApp.menubar->openFlyoutLinkTo(onComplete, currentLink, attachTo, onError);
 }
 
 void ToolsBridge::goToLink(const QString& url)

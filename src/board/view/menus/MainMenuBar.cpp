@@ -12,6 +12,10 @@
 #include "board/view/menus/MenuParts.h"
 #include "board/view/menus/PluginWindows.h"
 #include "board/view/menus/ZdToolbarMount.h"
+#include "board/view/objectFlyouts/FlyoutAdjust.h"
+#include "board/view/objectFlyouts/FlyoutLinkTo.h"
+#include "board/view/pages/FlyoutPageSorter.h"
+#include "board/view/settings/FlyoutUserSettings.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
@@ -100,7 +104,8 @@ void MainMenuBar::buildLeft()
 
     _adjustGroup = _leftPart->addChild(makeGroup(_mainApp, {Icons::ICONADJUST}, {this, &MainMenuBar::adjustClicked}));
     _adjustGroup->setVisible(false);
-    // UNWIRED: the FlyoutAdjust and the FlyoutLinkTo, with their windows on the stage
+    _adjust = make<FlyoutAdjust>(_mainApp);
+    _linkTo = make<FlyoutLinkTo>(_mainApp, FlyoutLinkTo::Look::Window);
 
     _mount = _leftPart->addChild(make<ZdToolbarMount>());
     _mount->setVisible(false);
@@ -129,7 +134,8 @@ void MainMenuBar::buildPageGroup()
     _pageGroup->setIcon(_workAreaIcon, NAVIGATOR);
     _pageGroup->positionObjects();
 
-    // UNWIRED: the FlyoutPageSorter, with its window in _rightPart
+    _pageSorter = make<FlyoutPageSorter>(_mainApp);
+    _rightPart->addChild(_pageSorter->flyoutWindow());
 
     _navigator = make<FlyoutNavigate>(_mainApp);
     const auto navigator = _rightPart->addChild(_navigator->flyoutWindow());
@@ -148,7 +154,8 @@ void MainMenuBar::buildRight()
     _viewModes = make<FlyoutViewModes>(_mainApp);
     _rightPart->addChild(_viewModes->flyoutWindow());
 
-    // UNWIRED: the FlyoutUserSettings, with its window in _rightPart
+    _userSettings = make<FlyoutUserSettings>(_mainApp);
+    _rightPart->addChild(_userSettings->flyoutWindow());
 
     if (Config::device != Devices::DESKTOP)
         return;
@@ -233,8 +240,9 @@ void MainMenuBar::anchorFlyouts(double scale)
     _navigator->flyoutWindow()->setAttachToRectangle(_pageGroup->getButtonRef(NAVIGATOR)->getBounds(_rightPart));
     _viewModes->flyoutWindow()->setAttachToRectangle(_settingsGroup->getButtonRef(VIEW_MODES)->getBounds(_rightPart));
 
-    // UNWIRED: the page sorter at _pageGroup's PAGE_SORTER and the user settings at _settingsGroup's USER_SETTINGS,
-    // both in _rightPart
+    _pageSorter->flyoutWindow()->setAttachToRectangle(_pageGroup->getButtonRef(PAGE_SORTER)->getBounds(_rightPart));
+    _userSettings->flyoutWindow()->setAttachToRectangle(
+        _settingsGroup->getButtonRef(USER_SETTINGS)->getBounds(_rightPart));
 
     if (_mediaWindows)
         _mediaWindows->place(scale);

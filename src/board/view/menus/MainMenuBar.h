@@ -8,7 +8,11 @@ namespace vistrel {
 class BrushGroup;
 class FlyOutAdd;
 class FlyOutLoadSave;
+class FlyoutAdjust;
+class FlyoutLinkTo;
 class FlyoutNavigate;
+class FlyoutPageSorter;
+class FlyoutUserSettings;
 class FlyoutViewModes;
 class MediaWindows;
 class PluginWindows;
@@ -20,6 +24,7 @@ class ZdBarGroup;
 class ZdToolbarMount;
 class ZdWorkAreaIcon;
 struct BrushSettings;
+struct GetLinkReturnModel;
 struct ToolModeChangeChangedEvent;
 
 /// The strip along the bottom of the stage: files, media, tools, undo and the brush at the left; pages, view modes and
@@ -58,6 +63,8 @@ public:
     bool brushPropertiesFlyoutsOpen() const;
 
     Ref<FlyOutLoadSave> flyoutLoadSave() const { return _loadSave; }
+    Ref<FlyoutAdjust> flyoutAdjust() const { return _adjust; }
+    Ref<FlyoutUserSettings> flyoutUserSettings() const { return _userSettings; }
     /// Hands the request to that plug-in and shows its window.
     void showPluginWindow(const QString& name, const Ref<Object>& request = {});
 
@@ -69,7 +76,7 @@ public:
     void openBackgroundsFlyOut();
     /// At the tools of the classroom connection.
     void openToolsFlyOut();
-    void openFlyoutLinkTo(const Callback<void(const QString& link)>& callback, const QString& currentLink,
+    void openFlyoutLinkTo(const Callback<void(const GetLinkReturnModel&)>& callback, const QString& currentLink,
                           const Ref<DisplayObject>& attachTo, const Callback<void()>& onError = {});
     void destroyTouchTableMenu();
 
@@ -113,6 +120,10 @@ private:
 
     Ref<FlyOutLoadSave> _loadSave;
     Ref<FlyOutAdd> _add;
+    Ref<FlyoutAdjust> _adjust;
+    Ref<FlyoutLinkTo> _linkTo;
+    Ref<FlyoutPageSorter> _pageSorter;
+    Ref<FlyoutUserSettings> _userSettings;
     Ref<FlyoutNavigate> _navigator;
     Ref<FlyoutViewModes> _viewModes;
     Ref<PluginWindows> _pluginWindows;

@@ -8,9 +8,15 @@
 #include "board/view/menus/FlyoutNavigate.h"
 #include "board/view/menus/FlyoutViewModes.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/menus/MenuParts.h"
 #include "board/view/menus/PluginWindows.h"
+#include "board/view/objectFlyouts/FlyoutAdjust.h"
+#include "board/view/objectFlyouts/FlyoutLinkTo.h"
+#include "board/view/pages/FlyoutPageSorter.h"
+#include "board/view/settings/FlyoutUserSettings.h"
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
+#include "platform/display/Stage.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -18,7 +24,7 @@ namespace vistrel {
 
 void MainMenuBar::toolModeChanged(ToolModeChangeChangedEvent& event)
 {
-    // UNWIRED: the adjust flyout closes
+    _adjust->flyoutWindow()->close();
     _adjustGroup->setVisible(event.activeTool == ToolManager::TOOLTRANSFORM);
 }
 
@@ -61,7 +67,7 @@ void MainMenuBar::undoRedoClicked()
 void MainMenuBar::adjustClicked()
 {
     endTextEditing();
-    // UNWIRED: the adjust flyout's window takes the menu scale, points at _adjustGroup's stage bounds and is toggled
+    MenuParts::placeOnStage(_adjust->flyoutWindow(), _adjustGroup)->toggleVisibility();
 }
 
 void MainMenuBar::pageGroupClicked(int index)
@@ -71,8 +77,7 @@ void MainMenuBar::pageGroupClicked(int index)
     case PREVIOUS_PAGE:
         return _mainApp.myUIcontroller->previousPage();
     case PAGE_SORTER:
-        // UNWIRED: the page sorter's window is toggled
-        return;
+        return _pageSorter->flyoutWindow()->toggleVisibility();
     case NEXT_PAGE:
         return _mainApp.myUIcontroller->nextPage();
     case NAVIGATOR:
@@ -84,7 +89,7 @@ void MainMenuBar::settingsGroupClicked(int index)
 {
     endTextEditing();
     if (index == USER_SETTINGS) {
-        // UNWIRED: the user settings' window is toggled
+        _userSettings->flyoutWindow()->toggleVisibility();
     } else if (Config::tabletVersion) {
         _mainApp.myUIcontroller->modeIsPresentMode();
     } else {
@@ -146,11 +151,12 @@ void MainMenuBar::openToolsFlyOut()
     _mediaWindows->tools->selectCategory("Taviro");
 }
 
-void MainMenuBar::openFlyoutLinkTo(const Callback<void(const QString& link)>& callback, const QString& currentLink,
-                                   const Ref<DisplayObject>& attachTo, const Callback<void()>& onError)
+void MainMenuBar::openFlyoutLinkTo(const Callback<void(const GetLinkReturnModel&)>& callback,
+                                   const QString& currentLink, const Ref<DisplayObject>& attachTo,
+                                   const Callback<void()>& onError)
 {
-    // UNWIRED: the FlyoutLinkTo takes the callbacks and the link, closes at a press outside, and opens on top of the
-    // stage at Config::appScale, pointing at the stage bounds of attachTo if there is one
+    MenuParts::placeOnStage(_linkTo->flyoutWindow(), attachTo);
+    _linkTo->open({.onSelected = callback, .onError = onError, .currentLink = currentLink});
 }
 
 } // namespace vistrel

@@ -51,6 +51,15 @@ void fitFlyout(ZdFlyoutArea& flyout, QSizeF content)
     flyout.updateDisplayState();
 }
 
+Ref<ZdFlyoutArea> placeOnStage(const Ref<ZdFlyoutArea>& flyout, const Ref<DisplayObject>& anchor)
+{
+    const auto stage = Stage::main();
+    stage->addChild(flyout)->setScale(Config::appScale);
+    flyout->setAttachToRectangle(anchor ? anchor->getBounds(stage)
+                                        : QRectF(stage->stageWidth() / 2.0, stage->stageHeight(), 1, 1));
+    return flyout;
+}
+
 bool pressControlAt(const std::vector<Ref<DisplayObject>>& controls, QPointF stagePoint, Qt::Orientation along)
 {
     for (const auto& control : controls) {

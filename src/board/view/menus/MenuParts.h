@@ -25,6 +25,8 @@ void setButtonIcon(Vistrel& mainApp, ZdButton& button, const QString& icon);
 double menuButtonWidth(const QStringList& labels, double least = 0);
 /// Sizes a flyout so that its content has the same margin all round.
 void fitFlyout(ZdFlyoutArea& flyout, QSizeF content);
+/// Puts the flyout on top of the stage at the menu scale, pointing at the object, or else at the bottom edge.
+Ref<ZdFlyoutArea> placeOnStage(const Ref<ZdFlyoutArea>& flyout, const Ref<DisplayObject>& anchor);
 
 /// Presses the first shown button or bar item among the controls that lies at that x of the stage, or at that y.
 bool pressControlAt(const std::vector<Ref<DisplayObject>>& controls, QPointF stagePoint,

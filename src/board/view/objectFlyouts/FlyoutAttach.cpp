@@ -171,7 +171,7 @@ void FlyoutAttach::blockChosen(int id)
         _mainApp.myUIcontroller->addBuildingBlock(id, _target);
 }
 
-void FlyoutAttach::linkChosen(const LinkChoice& choice)
+void FlyoutAttach::linkChosen(const GetLinkReturnModel& choice)
 {
     if (choice.remove)
         return remove(LINK);

@@ -14,7 +14,7 @@ class StageObjectExtended;
 class Vistrel;
 class ZdButton;
 class ZdFlyoutArea;
-struct LinkChoice;
+struct GetLinkReturnModel;
 
 /// Adds a building block, a sound, a link or a frame to the selection, or takes it away. None of it can be undone.
 /// Whoever opens the window also scales and anchors it.
@@ -43,7 +43,7 @@ private:
     void remove(Addition addition);
     void chooseSound();
     void blockChosen(int id);
-    void linkChosen(const LinkChoice& choice);
+    void linkChosen(const GetLinkReturnModel& choice);
     void frameChosen(const QString& style);
 
     Vistrel& _mainApp;

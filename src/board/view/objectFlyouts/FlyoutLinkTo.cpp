@@ -28,7 +28,7 @@ void FlyoutLinkTo::open(const Request& request)
     _flyout->close();
     _request = request;
     if (!_widget) {
-        _widget = make<LinkToWidget>(_mainApp, Callback<void(const LinkChoice&)>(this, &FlyoutLinkTo::chosen));
+        _widget = make<LinkToWidget>(_mainApp, Callback<void(const GetLinkReturnModel&)>(this, &FlyoutLinkTo::chosen));
         _flyout->replaceContentArea(_widget, false, false);
     }
     if (request.currentLink) {
@@ -52,7 +52,7 @@ bool FlyoutLinkTo::selectionHasLink() const
                                });
 }
 
-void FlyoutLinkTo::chosen(const LinkChoice& choice)
+void FlyoutLinkTo::chosen(const GetLinkReturnModel& choice)
 {
     const Request request = std::exchange(_request, {});
     _flyout->close();

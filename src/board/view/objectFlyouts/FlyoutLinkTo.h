@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Callback.h"
+#include "toolFramework/toolsBridgeReturnModels/GetLinkReturnModel.h"
 
 namespace vistrel {
 
@@ -8,19 +9,12 @@ class LinkToWidget;
 class Vistrel;
 class ZdFlyoutArea;
 
-/// What the user has decided in the link chooser.
-struct LinkChoice {
-    /// An address as it was typed, or a page link.
-    QString link;
-    bool remove = false;
-};
-
 /// The link chooser in its window. Each opening ends in one choice, or in none.
 class FlyoutLinkTo final : public virtual Object {
 public:
     enum class Look { Window, Submenu };
     struct Request {
-        Callback<void(const LinkChoice&)> onSelected;
+        Callback<void(const GetLinkReturnModel&)> onSelected;
         /// The user has left without a choice.
         Callback<void()> onError;
         /// Unless given, that of the selection.
@@ -37,7 +31,7 @@ public:
 
 private:
     bool selectionHasLink() const;
-    void chosen(const LinkChoice& choice);
+    void chosen(const GetLinkReturnModel& choice);
     void closed();
 
     Vistrel& _mainApp;

@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-LinkToWidget::LinkToWidget(Vistrel& mainApp, Callback<void(const LinkChoice&)> onChoice)
+LinkToWidget::LinkToWidget(Vistrel& mainApp, Callback<void(const GetLinkReturnModel&)> onChoice)
     : _mainApp(mainApp), _onChoice(std::move(onChoice))
 {
     Config::containsLanguageClasses.emplace_back(this);

@@ -9,14 +9,14 @@ class Vistrel;
 class ZdButton;
 class ZdInputField;
 class ZdTabBar;
-struct LinkChoice;
+struct GetLinkReturnModel;
 
 /// Lets the user type a web address on one tab, or pick a sector of a page on the other.
 class LinkToWidget final : public Sprite, public IContainsLanguage {
 public:
     static constexpr QSizeF SIZE{400, 357};
 
-    LinkToWidget(Vistrel& mainApp, Callback<void(const LinkChoice&)> onChoice);
+    LinkToWidget(Vistrel& mainApp, Callback<void(const GetLinkReturnModel&)> onChoice);
 
     /// Shows that link and the document's current page. The tab stays the one last chosen.
     void prepare(const QString& link, bool removable);
@@ -31,7 +31,7 @@ private:
     void showPage(int pageNumber);
 
     Vistrel& _mainApp;
-    Callback<void(const LinkChoice&)> _onChoice;
+    Callback<void(const GetLinkReturnModel&)> _onChoice;
     Ref<ZdTabBar> _tabs;
     Ref<ZdInputField> _address;
     Ref<ZdButton> _remove;

@@ -26,14 +26,9 @@ void PageSorterView::itemPickup(const Item& item)
     addChild(item);
     item->startDrag(false, QRectF(item->x(), 0, 0, _listHeight));
     _drag = Drag{.item = item, .startY = item->y()};
-    watchDrag(true);
+    addEventListener(Event::ENTER_FRAME, {this, &PageSorterView::followDrag});
+    listenAnywhere(*stage(), MouseEvent::MOUSE_UP, {this, &PageSorterView::itemDropped});
     findDropTarget();
-}
-
-void PageSorterView::watchDrag(bool state)
-{
-    setEventListener(state, Event::ENTER_FRAME, {this, &PageSorterView::followDrag});
-    listenAnywhere(*Stage::main(), state, MouseEvent::MOUSE_UP, {this, &PageSorterView::itemDropped});
 }
 
 void PageSorterView::followDrag()
@@ -83,7 +78,8 @@ void PageSorterView::endDrag()
     if (!_drag)
         return;
     const Item item = std::exchange(_drag, {})->item;
-    watchDrag(false);
+    removeEventListeners(this);
+    Stage::main()->removeEventListeners(this);
     _dropMarker->removeFromParent();
     _scroll->activateListeners(_active);
     item->stopDrag();

@@ -82,16 +82,11 @@ void PageSorterItemView::doDown()
         "progress", {_indicator, &ZdProgressBarCircle::progress}, {_indicator, &ZdProgressBarCircle::setProgress}, 100};
     Tween::to(_indicator, LONG_PRESS_TIME,
               {.properties = {fill}, .ease = Ease::linear, .onComplete = {this, &PageSorterItemView::pickup}});
-    watchPress(true);
+    listenAnywhere(*stage(), MouseEvent::MOUSE_MOVE, {this, &PageSorterItemView::pointerMoved});
+    listenAnywhere(*stage(), MouseEvent::MOUSE_UP, {this, &PageSorterItemView::endPress});
 }
 
-void PageSorterItemView::watchPress(bool state)
-{
-    listenAnywhere(*Stage::main(), state, MouseEvent::MOUSE_MOVE, {this, &PageSorterItemView::pointerMoved});
-    listenAnywhere(*Stage::main(), state, MouseEvent::MOUSE_UP, {this, &PageSorterItemView::endPress});
-}
-
-void PageSorterItemView::pointerMoved(MouseEvent&)
+void PageSorterItemView::pointerMoved()
 {
     const QPointF moved = Stage::main()->mousePosition() - _pressPoint;
     if (std::max(std::abs(moved.x()), std::abs(moved.y())) > LONG_PRESS_SLACK)
@@ -101,7 +96,7 @@ void PageSorterItemView::pointerMoved(MouseEvent&)
 void PageSorterItemView::endPress()
 {
     if (const auto indicator = std::exchange(_indicator, {})) {
-        watchPress(false);
+        Stage::main()->removeEventListeners(this);
         Tween::killTweensOf(indicator);
         indicator->removeFromParent();
     }

@@ -7,7 +7,6 @@
 namespace vistrel {
 
 class Bitmap;
-class MouseEvent;
 class Page;
 class ZdLabelSizeColor;
 class ZdProgressBarCircle;
@@ -43,10 +42,9 @@ public:
 
 private:
     void applyNewSnapshot();
-    void pointerMoved(MouseEvent& event);
+    void pointerMoved();
     void pickup();
     void endPress();
-    void watchPress(bool state);
 
     Weak<Page> _page;
     Callbacks _callbacks;

@@ -61,7 +61,6 @@ private:
     void findDropTarget();
     void itemDropped();
     void endDrag();
-    void watchDrag(bool state);
 
     Vistrel& _mainApp;
     double _listHeight;

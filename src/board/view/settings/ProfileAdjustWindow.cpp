@@ -9,6 +9,7 @@
 #include "core/events/EventTypes.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
+#include "platform/library/MovieClip.h"
 #include "platform/system/Desktop.h"
 #include "platform/tween/Tween.h"
 #include "widgets/assets/Icons.h"
