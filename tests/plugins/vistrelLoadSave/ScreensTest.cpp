@@ -90,6 +90,50 @@ TEST_F(ScreensTest, FilesAreMovedDeletedAndRestored)
     EXPECT_EQ(listed(), QStringList{"Fractions"});
 }
 
+TEST_F(ScreensTest, AFileIsEditedCopiedMarkedAndBinnedForGood)
+{
+    browse({"Fractions"});
+    makeFolder("Maths");
+    clickTileCorner<BrowserFolderItem>();
+    chooseMain("hernoemen");
+    type("Sums");
+    chooseMain("ok");
+    clickTileCorner<BrowserFileItem>();
+    choose(say("edit"));
+    fillForm("Halves");
+    choose(say("save"));
+    EXPECT_EQ(listed(), (QStringList{"Halves", "Sums"}));
+
+    clickTileCorner<BrowserFileItem>();
+    chooseMain("kopieren");
+    choose("Sums");
+    choose(say("chooseFolder"));
+    chooseMain("verwijderen");
+    chooseMain("verwijderen");
+    EXPECT_EQ(listed(), QStringList{"Sums"});
+    choose("Sums");
+    click(find<BrowserFileItem>()->localToGlobal({17, 123}));
+    choose(data().specialFolder(SpecialFolderTypes::FAVORITE)->name);
+    EXPECT_EQ(listed(), QStringList{"Halves"});
+
+    choose(data().specialFolder(SpecialFolderTypes::DELETED)->name);
+    EXPECT_EQ(listed(), QStringList{"Halves"});
+    choose(say("emptyBin"));
+    choose(say("emptyBin"));
+    EXPECT_EQ(listed(), QStringList());
+}
+
+TEST_F(ScreensTest, AMoveThatFailsAtOnceSaysSo)
+{
+    browse({"Fractions"});
+    choose(say("checkMultiSelect"));
+    chooseMain("selectAll");
+    chooseMain("verplaatsen");
+    services.kill();
+    choose(say("chooseFolder"));
+    EXPECT_TRUE(findByText(say("moveError")));
+}
+
 TEST_F(ScreensTest, ALongPathFoldsFromTheFrontAndStillLeadsBack)
 {
     browse({});
