@@ -1,0 +1,190 @@
+#include "FileBrowserFixture.h"
+#include "board/plugins/PluginManager.h"
+#include "platform/system/Files.h"
+#include "plugins/vistrelLoadSave/VistrelLoadSavePlugin.h"
+#include "widgets/assets/Icons.h"
+
+#include <QDir>
+
+namespace vistrel {
+namespace {
+
+class RoundTripTest : public FileBrowserFixture {
+protected:
+    Ref<DataController> data() const
+    {
+        return app->myPluginManager->getPlugins(PluginTypes::WINDOW)
+            .at(0)
+            .as<VistrelLoadSavePlugin>()
+            ->getWidget()
+            ->dataController();
+    }
+    void chooseFromMenu(const QString& key)
+    {
+        click(findByName(Icons::ICONOPEN));
+        choose(say(key));
+    }
+    void restartServices()
+    {
+        services.stop();
+        ASSERT_TRUE(services.start());
+    }
+    void closeDocuments() { app->myDocumentManager->closeAndDestroyAllDocuments(); }
+};
+
+TEST_F(RoundTripTest, ALessonIsSavedSavedAgainInPlaceAndReopenedAfterARestart)
+{
+    drawLine({300, 100});
+    rest();
+    chooseFromMenu("btnSave");
+    saveScreenshot("files-saveAs");
+    saveHere("Één + één €");
+    EXPECT_TRUE(findByText(say("saveCompleteMessage")));
+    saveScreenshot("files-saved");
+    goOn();
+    EXPECT_FALSE(browserShows());
+    EXPECT_EQ(app->currentDocument()->title(), "Één + één €");
+
+    drawLine({300, 250});
+    files()->vistrelFileModel()->coreSubjectIDs = {3, 7};
+    chooseFromMenu("btnSave");
+    saveScreenshot("files-form");
+    choose(say("save"));
+    goOn();
+
+    closeDocuments();
+    restartServices();
+    chooseFromMenu("btnOpen");
+    saveScreenshot("files-open");
+    EXPECT_EQ(data()->defaultFolder()->files.size(), 1u);
+    choose("Één + één €");
+    EXPECT_FALSE(browserShows());
+    EXPECT_EQ(objectCount(), 2);
+    EXPECT_EQ(files()->vistrelFileModel()->coreSubjectIDs, std::vector({3, 7}));
+
+    const auto holder = app->currentDocument();
+    app->myDocumentManager->newDocument();
+    files()->loadSharedFile(holder->loadSaveManager()->vistrelFileModel()->dbID, true);
+    rest();
+    EXPECT_EQ(app->currentDocument(), holder);
+}
+
+TEST_F(RoundTripTest, AFailedSaveSaysSoAndChangesNothing)
+{
+    drawLine({300, 100});
+    const QString id = saveAs("First");
+    files()->saveAsFile();
+    rest();
+    choose(say("chooseFolder"));
+    fillForm("Second");
+    services.kill();
+    choose(say("save"));
+    EXPECT_TRUE(findByText(say("saveErrorMessage")));
+    goOn();
+    EXPECT_FALSE(browserShows());
+    EXPECT_EQ(objectCount(), 1);
+    EXPECT_EQ(files()->vistrelFileModel()->title(), "First");
+    EXPECT_EQ(files()->vistrelFileModel()->dbID, id);
+
+    ASSERT_TRUE(services.start());
+    EXPECT_NE(saveAs("Second"), id);
+}
+
+TEST_F(RoundTripTest, AFileThatCannotBeReadLeavesTheDocumentTiedToItsOwn)
+{
+    drawLine({300, 100});
+    const QString id = saveAs("Mine");
+    const QString broken = QDir::home().filePath("broken.xml");
+    ASSERT_TRUE(Files::write(broken, "<no"));
+    files()->startLoadDialog(broken);
+    rest();
+    files()->doOpen(make<FileDataModel>({.dbID = "99", .fileDataURL = Config::dataURL("/file/content/gone")}));
+    rest();
+    files()->loadSharedFile("99", false);
+    rest();
+    EXPECT_TRUE(findByText(say("openErrorMessage")));
+    EXPECT_EQ(files()->vistrelFileModel()->dbID, id);
+    EXPECT_EQ(app->currentDocument()->title(), "Mine");
+    EXPECT_EQ(objectCount(), 1);
+}
+
+TEST_F(RoundTripTest, WithAllTabsInUseAnOpenAsksFirst)
+{
+    const QString id = saveAs("Empty");
+    closeDocuments();
+    for (int tab = 0; tab < 3; ++tab) {
+        if (tab > 0)
+            app->myDocumentManager->newDocument();
+        drawLine({300, 100});
+    }
+    for (const auto& [answer, objects] : {std::pair("afbreken", 1), {"doorgaan", 0}}) {
+        files()->loadSharedFile(id, true);
+        rest();
+        choose(Config::text(answer));
+        EXPECT_EQ(objectCount(), objects);
+        EXPECT_EQ(files()->isCurrentPresentationSaved(), objects == 0);
+    }
+}
+
+TEST_F(RoundTripTest, ASharedLessonIsSavedFirstAndAnotherTeacherSavesItAsTheirOwn)
+{
+    drawLine({300, 100});
+    files()->shareFile();
+    rest();
+    choose(say("shareNotSavedAlertOke"));
+    saveHere("Shared");
+    goOn();
+    const auto file = make<FileModel>();
+    file->dbID = files()->vistrelFileModel()->dbID;
+    files()->shareFile();
+    rest();
+    EXPECT_TRUE(findByText(say("shareFileWindowTitle")));
+    QString link;
+    data()->getShareLink(file,
+                         {unowned, [&](const FileServiceReply& reply) { link = reply.result["url"].toString(); }});
+    rest();
+
+    closeDocuments();
+    signIn("bob");
+    files()->loadSharedFile(link.section('=', -1), false);
+    rest();
+    EXPECT_FALSE(browserShows());
+    EXPECT_EQ(objectCount(), 1);
+    files()->saveFile();
+    rest();
+    saveHere("Bob's");
+    goOn();
+    EXPECT_NE(files()->vistrelFileModel()->dbID, file->dbID);
+}
+
+TEST_F(RoundTripTest, AFolderKeepsANameOfAnyCharacters)
+{
+    rest();
+    const QString name = "Één + 5 € & 100%";
+    data()->addFolder(data()->defaultFolder(), name, {});
+    rest();
+    files()->openFile();
+    rest();
+    EXPECT_TRUE(findByText(name)) << qPrintable(shownTexts().join('|'));
+}
+
+class TabletRoundTripTest : public FileBrowserFixture {
+    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+};
+
+TEST_F(TabletRoundTripTest, TheBrowserCoversTheScreenAndClosesAfterAnOpen)
+{
+    drawLine({300, 100});
+    saveAs("Tablet");
+    EXPECT_FALSE(browserShows());
+    app->currentDocument()->clearDocument();
+    files()->openFile();
+    rest();
+    saveScreenshot("files-tablet");
+    choose("Tablet");
+    EXPECT_FALSE(browserShows());
+    EXPECT_EQ(objectCount(), 1);
+}
+
+} // namespace
+} // namespace vistrel
