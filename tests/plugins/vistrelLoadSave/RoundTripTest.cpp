@@ -21,7 +21,7 @@ protected:
     }
     void chooseFromMenu(const QString& key)
     {
-        click(findByName(Icons::ICONOPEN));
+        click(findByName(Icons::ICONNEWFOLDER));
         choose(say(key));
     }
     void restartServices()
