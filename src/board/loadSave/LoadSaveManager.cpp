@@ -14,6 +14,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/media/MediaController.h"
+#include "board/tools/CommandToolAdd.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/pages/DocumentsTabBar.h"
 #include "core/config/Config.h"
@@ -288,7 +289,8 @@ void LoadSaveManager::placeTool(const Ref<FileDataModel>& file, bool inEmptyDocu
 
 void LoadSaveManager::loadTool(int toolID, bool saveStateEnabled, bool locked, bool sendFileModel)
 {
-    // UNWIRED: the current undo queue's addCommand(make<CommandToolAdd>(…)) for the current page, with these arguments
+    _mainApp.myDocumentManager->currentUndoQueue()->addCommand(make<CommandToolAdd>(
+        _mainApp, _mainApp.currentPage(), toolID, saveStateEnabled, locked, sendFileModel ? _toolFile : nullptr));
     _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     ZdFlyoutArea::hideAll();
 }
