@@ -1,6 +1,7 @@
 #include "board/controller/UIController.h"
 
 #include "board/Vistrel.h"
+#include "board/localMedia/SelectDataFromDisk.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkUtil.h"
@@ -246,8 +247,9 @@ QString UIController::currentToolbarPosition() const
 void UIController::selectLocalMedia(const Callback<void(const QString& key)>& onLoaded, LocalDataTypes loadType,
                                     const Ref<SelectMediaModel>& model, bool returnOnSelected)
 {
-    // UNWIRED: IMAGECAPTURE: myCameraRoll->openCamera(onLoaded); else on tablets myCameraRoll->browse and elsewhere
-    // myLoadImageFromDisk->openFileDialog, with all four arguments
+    // The file dialog is the camera roll too, and stands in for the camera.
+    const LocalDataTypes kind = loadType == LocalDataTypes::IMAGECAPTURE ? LocalDataTypes::IMAGE : loadType;
+    _mainApp.myLoadImageFromDisk->openFileDialog({onLoaded, kind, model, returnOnSelected});
 }
 
 void UIController::logout()

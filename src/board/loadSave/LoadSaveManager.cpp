@@ -14,6 +14,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/media/MediaController.h"
+#include "board/media/SoundIllustration.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/pages/DocumentsTabBar.h"
@@ -39,23 +40,15 @@ Ref<FileDataModel> unstoredFile()
     return make<FileDataModel>({.fileTypeID = FileTypes::FILEVISTREL, .isOwner = true});
 }
 
-void placeSound(Vistrel& app, const QString& key)
-{
-    StageObjectCommandFactory::getInstance()->createIllustrationCommandFrom(
-        Config::setting("CONSTANTS", "DEFAULTAUDIOILLUSTRATION"),
-        toNumber(Config::setting("CONSTANTS", "DEFAULTAUDIOILLUSTRATIONSCALE")) / 1000, "swf", BuildingBlockIds::AUDIO,
-        {.audioID = app.myMediaController->addMedia(key)});
-}
-
 } // namespace
 
 LoadSaveManager::LoadSaveManager(Vistrel& mainApp, const Ref<Document>& document)
     : _mainApp(mainApp), _document(document), _file(unstoredFile())
 {}
 
-void LoadSaveManager::openFile()
+void LoadSaveManager::openFile(const QString& library)
 {
-    showBrowser(Action::Open);
+    showBrowser(Action::Open, library);
 }
 
 void LoadSaveManager::saveFile()
@@ -82,9 +75,11 @@ void LoadSaveManager::loadSharedFile(const QString& key, bool askBeforeLoad)
     _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, request);
 }
 
-void LoadSaveManager::showBrowser(Action action)
+void LoadSaveManager::showBrowser(Action action, const QString& library)
 {
-    _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, createRequest(action));
+    const Request request = createRequest(action);
+    request->openFolder = library;
+    _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, request);
     EventCentral::dispatchEvent(LoadSaveEvent(LoadSaveEvent::Step::LoadingWindowOpened));
 }
 
@@ -190,7 +185,7 @@ void LoadSaveManager::opened(const Ref<FileDataModel>& file, bool askBeforeLoad)
         return _mainApp.currentDocument()->loadSaveManager()->opened(file, true);
 
     if (file->fileTypeID == FileTypes::FILEOPENAUDIO) {
-        placeSound(_mainApp, file->fileKey);
+        placeSoundIllustration(_mainApp.myMediaController->addMedia(file->fileKey));
         ZdFlyoutArea::hideAll();
     } else if (file->fileTypeID == FileTypes::FILEOPENIMAGE) {
         StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(file->fileKey, 0);

@@ -15,7 +15,7 @@ public:
     LoadSaveManager(Vistrel& mainApp, const Ref<Document>& document);
 
     // These four show the file browser.
-    void openFile();
+    void openFile(const QString& library = {});
     void saveFile();
     void saveAsFile();
     void shareFile();
@@ -56,7 +56,7 @@ private:
     using Request = Ref<VistrelLoadSaveSettingsModel>;
 
     Request createRequest(Action action, bool askBeforeLoad = true);
-    void showBrowser(Action action);
+    void showBrowser(Action action, const QString& library = {});
     void prepareUpload(const Ref<FileDataModel>& record);
     void browserClosed();
     void enableTabs(bool enabled);

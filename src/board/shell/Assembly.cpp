@@ -6,8 +6,13 @@
 #include "board/controller/UIController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
 #include "board/desktop/VistrelDrawExtensionController.h"
+#include "board/fileImport/FileImportController.h"
 #include "board/loadSave/SaveIWB.h"
 #include "board/loadSave/SavePDF.h"
+#include "board/localMedia/DataUploader.h"
+#include "board/localMedia/DragDropController.h"
+#include "board/localMedia/LocalReciever.h"
+#include "board/localMedia/SelectDataFromDisk.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/KeyboardListener.h"
 #include "board/logic/LinkManager.h"
@@ -76,8 +81,6 @@ void buildControllers(Vistrel& app)
 
     app.myUIcontroller = make<UIController>(app);
 
-    // UNWIRED: myCameraRoll
-
     app.myLinkManager = make<LinkManager>(app);
     app.myLinkManager->setLinkVisibility(prefers("linksVisible"));
 }
@@ -139,7 +142,7 @@ void buildEditing(Vistrel& app)
     app.myPDFexport = make<SavePDF>(app);
     app.myIWBexport = make<SaveIWB>(app);
 
-    // UNWIRED: myImport
+    app.myImport = make<FileImportController>(app);
 
     app.myKeyboardListner = make<KeyboardListener>(app);
     app.myKeyboardListner->activateListeners(true);
@@ -154,7 +157,9 @@ void buildEditing(Vistrel& app)
 
     app.myErase = make<DrawEraseEngineVistrel>(app);
 
-    // UNWIRED: myLocalConnection; myLoadImageFromDisk and myUploader, in their web or native form
+    app.myLocalConnection = make<LocalReciever>(app);
+    app.myLoadImageFromDisk = make<SelectDataFromDisk>(app);
+    app.myUploader = make<DataUploader>(app);
 
     app.backgroundParts.emplace_back(make<SoftKeyboardManager>(app));
 
@@ -181,7 +186,8 @@ void arrange(Vistrel& app)
     HostingPage::addCallback("previousPage", {app.myUIcontroller, &UIController::previousPage});
     HostingPage::addCallback("nextPage", {app.myUIcontroller, &UIController::nextPage});
 
-    // UNWIRED: on desktops DragDropController, into backgroundParts
+    if (Config::device == Devices::DESKTOP)
+        app.backgroundParts.push_back(make<DragDropController>(app));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
+#include "board/fileImport/FileImportController.h"
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
@@ -112,8 +113,8 @@ void FlyOutLoadSave::checkSaveButtons()
 void FlyOutLoadSave::showImportScreen(bool selectMyDocuments)
 {
     ZdFlyoutArea::hideAll();
-    // UNWIRED: _mainApp.myImport shows its screen as a flyout in _flyout->parent(), anchored to
-    // _menuGroup->getBounds(_flyout->parent()), with selectMyDocuments
+    _mainApp.myImport->showImportScreen(FileImportController::ShowType::Flyout, _flyout->parent(),
+                                        _menuGroup->getBounds(_flyout->parent()), selectMyDocuments);
 }
 
 void FlyOutLoadSave::resetLanguage()

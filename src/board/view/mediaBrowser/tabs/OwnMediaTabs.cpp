@@ -11,6 +11,7 @@
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/constants/LibraryDataTypes.h"
+#include "core/interfaces/IDataUploader.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/models/SelectMediaModel.h"
 #include "core/models/VistrelLoadSaveSettingsModel.h"
@@ -84,8 +85,10 @@ double OwnMediaTab::buildHead()
 void OwnMediaTab::activateListeners(bool state)
 {
     _grid->activateListeners(state);
-    // UNWIRED: while active, mainApp.myUploader calls loadRecentFiles() after each upload of _kind.localType
-    // (addItemUploadedCallBack and removeItemUploadedCallBack, under _kind.id)
+    if (state)
+        mainApp.myUploader->addItemUploadedCallBack(_kind.id, {this, &OwnMediaTab::loadRecentFiles}, _kind.localType);
+    else
+        mainApp.myUploader->removeItemUploadedCallBack(_kind.id);
     state ? loadRecentFiles() : dropReplies();
 }
 

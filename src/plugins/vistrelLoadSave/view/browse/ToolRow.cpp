@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/constants/Devices.h"
+#include "core/interfaces/IDataUploader.h"
 #include "core/util/DestroyUtil.h"
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/ListingBoxes.h"
@@ -82,8 +83,12 @@ void ToolRow::folderChanged()
 
 void ToolRow::followUploads()
 {
-    // UNWIRED: Bridge::host()->uploader(): with _uploadKind, addItemUploadedCallBack under Bridge::GROUP with
-    // {_options.path, &PathController::updateCurrentFolder}; else removeItemUploadedCallBack
+    const auto uploader = kit::Bridge::host()->uploader();
+    if (_uploadKind)
+        uploader->addItemUploadedCallBack(kit::Bridge::GROUP, {_options.path, &PathController::updateCurrentFolder},
+                                          *_uploadKind);
+    else
+        uploader->removeItemUploadedCallBack(kit::Bridge::GROUP);
 }
 
 void ToolRow::showControls()
