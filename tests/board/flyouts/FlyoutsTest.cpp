@@ -232,7 +232,7 @@ TEST_F(FlyoutsTest, AFailedProfileSaveCanBeRepeatedAndThenChangesTheLanguage)
     window->languageCombo()->reset();
     hitText("Apply");
     EXPECT_EQ(window->currentPage(), ProfilePage::Settings);
-    hit(window->languageCombo());
+    hit(window->languageCombo()->txtLabel());
     saveScreenshot("profile");
     hitText(Config::getLocaleByCode("nl_NL")->title);
 

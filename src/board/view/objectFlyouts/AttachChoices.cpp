@@ -48,7 +48,7 @@ Ref<Sprite> framedSample(const QString& styleName)
     scene.endFill();
     if (const auto frame = createFrameStyle(styleName))
         frame->init(sample, PICTURE);
-    sample->setScale(1.0 / 3);
+    sample->setScale(0.3);
     return sample;
 }
 

@@ -76,8 +76,9 @@ Ref<ZdButton> FlyoutAdjust::addSubmenu(Submenu& menu, const char* key, const cha
                                                         }});
     const auto arrow = _mainApp.getIcon(Icons::ICONARROWRIGHT);
     arrow->setScale(0.6);
-    button->setRightImage(arrow);
-    button->setPositionRightImage(true);
+    arrow->setPosition(BUTTON_WIDTH - ICON_COLUMN / 2 - arrow->width() / 2,
+                       (ZdButton::DEFAULT_HEIGHT - arrow->height()) / 2);
+    button->addChild(arrow);
     menu.flyout->getRectangleFrom(button);
     return button;
 }

@@ -71,7 +71,7 @@ void LinkToWidget::resetLanguage()
     removeChildren();
     _tabs = make<ZdTabBar>(
         {.tabLabels = {Config::text("internetLink"), Config::text("talvenorLink")}, .tabStart = 70, .autoSize = false});
-    addChild(_tabs->tabBar())->setY(TAB_BAR_HEIGHT - ZdButton::DEFAULT_HEIGHT);
+    addChild(_tabs->tabBar());
     buildWebTab();
     buildPageTab();
     _tabs->setSelectedTab(tab);

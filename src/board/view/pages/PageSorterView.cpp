@@ -76,7 +76,7 @@ void PageSorterView::buildButtons()
     _delete = button(Icons::ICONTRASHCAN, start + STEP, {this, &PageSorterView::askToDelete});
     if (severalDocuments) {
         _copyTo = make<CopyPageFlyout>(_mainApp);
-        const auto copy = button(Icons::ICONCOPY, 0, {_copyTo, &CopyPageFlyout::toggle});
+        const auto copy = button(Icons::ICONCOPY, 0, {_copyTo, &CopyPageFlyout::toggle}, 0.8);
         addChild(_copyTo->flyoutWindow())->getRectangleFrom(copy);
     }
 
