@@ -1,0 +1,110 @@
+#include "board/logic/DocumentManager.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/tools/StageObjectTool.h"
+#include "boardSupport/ProgramTest.h"
+#include "core/config/Config.h"
+#include "platform/system/LocalStore.h"
+#include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
+
+using namespace vistrel;
+
+namespace {
+
+/// The parts of the program together, worked with pointer and keys alone.
+class FirstLessonTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        LocalStore("vistrelSavedLang").setValue("locale", "en_gb");
+        launch();
+        startAs("ann");
+    }
+
+    /// Lets replies come in and animations end.
+    void rest()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    void choose(const Ref<DisplayObject>& object)
+    {
+        click(object);
+        rest();
+    }
+    void chooseInBrowser(const QString& key) { choose(awaitText(VistrelLoadSaveSimpleBridge::text(key))); }
+    auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+
+    void startAs(const QString& name)
+    {
+        signInAs(name);
+        choose(awaitText("Start"));
+    }
+    void placeTool(const QString& searchText)
+    {
+        choose(findByName(Icons::ICONTOOLS));
+        click(find<ZdInputField>());
+        type(searchText);
+        key(Keyboard::ENTER);
+        rest();
+        saveScreenshot("lesson-tools");
+        choose(findAll<ZdMediaGridTile>().at(0));
+    }
+    void saveAs(const QString& title)
+    {
+        choose(findByName(Icons::ICONNEWFOLDER));
+        chooseInBrowser("btnSave");
+        chooseInBrowser("chooseFolder");
+        const auto form = find<FileInfoEditView>();
+        for (const auto& field : findAll<TextField>()) {
+            if (!field->acceptsText() || !form->contains(field))
+                continue;
+            click(field);
+            key('A', Qt::ControlModifier);
+            type(field->multiline() ? "About " + title : title);
+        }
+        chooseInBrowser("save");
+        choose(awaitText(Config::text("doorgaan")));
+    }
+    void open(const QString& title)
+    {
+        choose(findByName(Icons::ICONNEWFOLDER));
+        chooseInBrowser("btnOpen");
+        choose(awaitText(title));
+    }
+};
+
+TEST_F(FirstLessonTest, InkAndAToolAreBackAtTheNextSignIn)
+{
+    choose(findByName("writing"));
+    drag({200, 150}, {380, 260});
+    rest();
+    placeTool("timer");
+    ASSERT_EQ(objects().size(), 2u);
+    const int toolID = find<StageObjectTool>()->id();
+    const QPointF place = find<StageObjectTool>()->position();
+    saveScreenshot("lesson-made");
+    saveAs("Monday");
+
+    app->logoutUser();
+    rest();
+    startAs("ann");
+    EXPECT_TRUE(objects().empty());
+
+    open("Monday");
+    saveScreenshot("lesson-reopened");
+    ASSERT_EQ(objects().size(), 2u);
+    const auto tool = find<StageObjectTool>();
+    EXPECT_TRUE(tool->tool()->ready());
+    EXPECT_EQ(tool->id(), toolID);
+    EXPECT_LT(QLineF(tool->position(), place).length(), 1);
+}
+
+} // namespace
