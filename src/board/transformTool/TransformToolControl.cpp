@@ -1,42 +1,10 @@
 #include "board/transformTool/TransformToolControl.h"
 
-#include <QPainterPath>
-
 namespace vistrel {
 
 namespace {
 
-using Cursor = TransformToolControl::Cursor;
-
 constexpr QPointF POINTER_OFFSET(20, 20);
-
-QPainterPath iconOf(Cursor kind)
-{
-    QPainterPath icon;
-    if (kind == Cursor::Move) {
-        icon.addPolygon({{{1, 1},  {1, -2}, {-1, -2}, {2, -6}, {5, -2}, {3, -2}, {3, 1},   {6, 1},
-                          {6, -1}, {10, 2}, {6, 5},   {6, 3},  {3, 3},  {3, 6},  {5, 6},   {2, 10},
-                          {-1, 6}, {1, 6},  {1, 3},   {-2, 3}, {-2, 5}, {-6, 2}, {-2, -1}, {-2, 1}}});
-    } else if (kind == Cursor::Scale) {
-        icon.addPolygon({{{4.5, -0.5},
-                          {4.5, -2.5},
-                          {8.5, 0.5},
-                          {4.5, 3.5},
-                          {4.5, 1.5},
-                          {-3.5, 1.5},
-                          {-3.5, 3.5},
-                          {-7.5, 0.5},
-                          {-3.5, -2.5},
-                          {-3.5, -0.5}}});
-    } else if (kind == Cursor::Rotate) {
-        icon.moveTo(-4, 0);
-        icon.arcTo(-4, -4, 8, 8, 180, -270);
-        icon.arcTo(-6, -6, 12, 12, -90, 270);
-        for (const QPointF corner : {QPointF(-8, 0), QPointF(-5, 4), QPointF(-2, 0)})
-            icon.lineTo(corner);
-    }
-    return icon;
-}
 
 } // namespace
 
@@ -45,15 +13,10 @@ TransformToolCursor::TransformToolCursor()
     setMouseEnabled(false);
 }
 
-void TransformToolCursor::show(Cursor kind, QPointF pointer, double degrees)
+void TransformToolCursor::show(TransformCursor kind, QPointF pointer, double degrees)
 {
-    if (std::exchange(_kind, kind) != kind) {
-        graphics().clear();
-        graphics().lineStyle(1, 0xFFFFFF);
-        graphics().beginFill(0x000000);
-        graphics().drawPath(iconOf(kind));
-        graphics().endFill();
-    }
+    if (std::exchange(_kind, kind) != kind)
+        drawTransformCursor(graphics(), kind);
     setPosition(pointer + POINTER_OFFSET);
     setRotation(degrees);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "widgets/draw/TransformCursors.h"
 
 namespace vistrel {
 
 /// A part of a transform frame that can be pressed: its move area, a handle or a button.
 class TransformToolControl : public Sprite {
 public:
-    enum class Cursor { None, Move, Scale, Rotate };
+    using Cursor = TransformCursor;
 
     /// The icon that follows the pointer over the control, and while it is dragged.
     Cursor cursor = Cursor::None;
