@@ -17,6 +17,7 @@
 #include "preloader/StudentGroupController.h"
 #include "preloader/view/Backdrop.h"
 #include "preloader/view/SplashScreen.h"
+#include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 
 namespace vistrel {
 
@@ -288,9 +289,15 @@ void PreloaderDocClass::setUpKeyboard()
 {
     if (_device != Devices::WEB && _device != Devices::DESKTOP)
         return;
-    // UNWIRED: _keyboard, a VirtualKeyboardManager on the stage, is made or reloaded with the user's (else the shared)
-    // locale, the configuration's "mediaQueryUrl" and the preference "keyboardCode" (when empty, UserConfig::keyboard);
-    // here and in fitToStage() it gets the view's scale
+    const QString locale = UserConfig::loggedIn ? UserConfig::locale : _shared->locale();
+    QString code = toText(PreferenceManager::getInstance()->getProperty("keyboardCode"));
+    if (code.isEmpty())
+        code = UserConfig::keyboard;
+    if (_keyboard)
+        _keyboard->reload(locale, code);
+    else
+        _keyboard = make<VirtualKeyboardManager>(stage(), locale, toText(_configuration.value("mediaQueryUrl")), code);
+    _keyboard->stageScaled(_view->scaleX());
 }
 
 void PreloaderDocClass::fitToStage()
@@ -306,6 +313,8 @@ void PreloaderDocClass::fitToStage()
     _view->setScale(scale);
     _view->setPosition(std::round(free.width() / 2), std::round(free.height() / 2));
     _backdrop->cover(room);
+    if (_keyboard)
+        _keyboard->stageScaled(scale);
 }
 
 void PreloaderDocClass::requestClose(const Callback<void()>& onAgreed)

@@ -57,6 +57,18 @@ TEST_P(StartScreenVariantTest, OneUserFollowsAnotherWithoutARestart)
 
 INSTANTIATE_TEST_SUITE_P(All, StartScreenVariantTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
 
+TEST_F(StartScreenTest, TheOnScreenKeyboardTypesIntoTheLoginForm)
+{
+    launch();
+    awaitReplies();
+    fillIn("Password", "x");
+    const auto field = stage->focus().as<TextField>();
+    click(findByName("_kbIcon"));
+    look("keyboard");
+    clickText("q");
+    EXPECT_EQ(field->text(), "xq");
+}
+
 TEST_F(StartScreenTest, ANewcomerRegistersAndSignsIn)
 {
     launch();

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double GROUP_GAP = 5;
 constexpr int SMALLEST_SIZE = 14, LARGEST_SIZE = 98, SIZE_STEP = 2, FIRST_SIZE = 28;
+constexpr int SIZE_LIST_WIDTH = 36;
 constexpr auto BELOW = ZdFlyoutArea::Direction::Bottom;
 constexpr QSizeF LINK_PANEL(338, 165);
 
@@ -89,7 +90,7 @@ void TextFormatBar::buildSize(IIconsIntFace& icons)
                   .onSelect = {this, [this](int, const QString& size) { send({.size = parseNumber(size)}); }},
                   .itemWidth = 34,
                   .itemHeight = 30,
-                  .maxBeforeWrap = 36},
+                  .maxBeforeWrap = SIZE_LIST_WIDTH},
          .comboImage = icons.getIcon(Icons::ICONARROWDROPDOWN),
          .comboWidth = 62,
          .listHeight = 200,
@@ -99,7 +100,12 @@ void TextFormatBar::buildSize(IIconsIntFace& icons)
          .hideOtherFlyouts = true,
          .drawInputIconBackground = true});
     _size->flyoutArea()->setCloseOnClickOutside(true);
-    _size->setOnOpenCallFunction({this, [this] { _callbacks.onFlyout(true); }});
+    const auto opened = [this] {
+        _size->flyoutArea()->setWindowWidth(SIZE_LIST_WIDTH);
+        _size->flyoutArea()->updateDisplayState();
+        _callbacks.onFlyout(true);
+    };
+    _size->setOnOpenCallFunction({this, opened});
     _size->setOnCloseCallFunction({this, [this] { _callbacks.onFlyout(false); }});
     _row->addMC(_size, {.extraOffset = GROUP_GAP, .constrainWidth = 61});
 }

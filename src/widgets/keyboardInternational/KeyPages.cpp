@@ -1,0 +1,96 @@
+#include "widgets/keyboardInternational/KeyPages.h"
+
+#include "platform/data/Xml.h"
+#include "widgets/keyboardInternational/ZdKeyButton.h"
+
+namespace vistrel {
+
+void KeyPages::load(const Xml& layout, IIconsIntFace& icons)
+{
+    removeChildren();
+    _pages.clear();
+    _keys.clear();
+    _fixedKeys = addChild(make<Sprite>());
+    addKeys(*_fixedKeys, layout.child("fixedKeys"), icons);
+
+    QString first;
+    for (const Xml& element : layout.child("pages").children()) {
+        const auto page = make<ZdKeyPage>();
+        page->id = element.attribute("id");
+        page->boardSize = {element.integer("width"), element.integer("height")};
+        page->fixedKeys = element.attribute("fixedKeysVisible") == "true";
+        addKeys(*page, element.child("normalKeys"), icons);
+        if (_pages.empty() || element.attribute("isDefault") == "true")
+            first = page->id;
+        _pages.push_back(page);
+    }
+    switchToPage(first);
+}
+
+void KeyPages::addKeys(Sprite& holder, const Xml& keys, IIconsIntFace& icons)
+{
+    for (const Xml& element : keys.children())
+        _keys.push_back(holder.addChild(make<ZdKeyButton>(element, icons)));
+}
+
+void KeyPages::switchToPage(const QString& id)
+{
+    _activePage = id;
+    for (const auto& page : _pages) {
+        if (page->id != id) {
+            removeChild(page);
+            continue;
+        }
+        if (page->fixedKeys)
+            addChild(_fixedKeys);
+        else
+            removeChild(_fixedKeys);
+        addChild(page);
+        _onPageShown(page->boardSize);
+    }
+    showState();
+}
+
+void KeyPages::toggleShift()
+{
+    _shift = !_shift && !_caps;
+    showState();
+}
+
+void KeyPages::toggleCaps()
+{
+    _caps = !_caps;
+    _shift = false;
+    showState();
+}
+
+QString KeyPages::takeCharacter(const ZdKeyButton& key)
+{
+    const QString character = key.character(_shift || _caps);
+    if (_shift)
+        toggleShift();
+    if (key.singleHit())
+        switchToPage(LETTERS);
+    return character;
+}
+
+void KeyPages::showState()
+{
+    for (const auto& key : _keys) {
+        switch (key->function()) {
+        case ZdKeyButton::Function::Shift:
+            key->setLit(_shift);
+            break;
+        case ZdKeyButton::Function::Caps:
+            key->setLit(_caps);
+            break;
+        case ZdKeyButton::Function::Page:
+            key->setText(key->data() == _activePage ? LETTERS : key->character(true));
+            break;
+        default:
+            key->setText(key->character(_shift || _caps));
+        }
+    }
+}
+
+} // namespace vistrel

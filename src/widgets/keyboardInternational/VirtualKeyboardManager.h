@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/object/Object.h"
+
+#include <QString>
+
+namespace vistrel {
+
+class DisplayObject;
+class FocusEvent;
+class IIconsIntFace;
+class MouseEvent;
+class ScreenKeyboard;
+class Sprite;
+class Stage;
+class TextField;
+struct StageScaleEvent;
+
+/// Offers the on-screen keyboard to every input field of a stage: first as an icon beside the focused field and, once
+/// the user has opened it, at once, until its close button is used.
+class VirtualKeyboardManager final : public virtual Object {
+public:
+    VirtualKeyboardManager(const Ref<Stage>& stage, const QString& locale, QString mediaQueryUrl,
+                           const QString& keyboardCode = {});
+
+    bool autoOpen() const { return _autoOpen; }
+    /// Keyboard and icon take this scale, but at least 1. An open keyboard is centred.
+    void stageScaled(double stageScale);
+    /// Replaces the keyboard by a hidden one with the layouts of that locale.
+    void reload(const QString& locale, const QString& keyboardCode = {});
+    void destroy() override;
+
+private:
+    void createKeyboard(const QString& locale, const QString& keyboardCode);
+    void focusArrived(FocusEvent& event);
+    void focusLeft(FocusEvent& event);
+    void keepFocus(FocusEvent& event);
+    void pressed(MouseEvent& event);
+    void menusScaled(StageScaleEvent& event);
+    void showIcon();
+    void drawIcon(bool hovered);
+    void openKeyboard();
+    void placeKeyboard(const Ref<DisplayObject>& keptClear);
+
+    Weak<Stage> _stage;
+    QString _mediaQueryUrl;
+    Ref<IIconsIntFace> _icons;
+    Ref<ScreenKeyboard> _keyboard;
+    Ref<Sprite> _icon;
+    /// The field that the icon points at.
+    Weak<TextField> _field;
+    bool _arrowUp = true;
+    bool _autoOpen = false;
+};
+
+} // namespace vistrel

@@ -1,0 +1,133 @@
+#include "widgets/keyboardInternational/ScreenKeyboard.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/PreferenceManager.h"
+#include "platform/input/Multitouch.h"
+#include "platform/text/TextField.h"
+#include "widgets/keyboardInternational/VirtualKeyboardManager.h"
+
+namespace vistrel {
+namespace {
+
+/// With the layouts that the real services give.
+class ScreenKeyboardTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard();
+        manager =
+            make<VirtualKeyboardManager>(stage, "en_GB", QString::fromStdString(services.origin()) + "/mediaquery");
+        awaitReplies();
+        field = show(make<TextField>({.width = 200, .height = 30, .type = TextFieldType::Input}), {200, 150});
+        field->setBorder(true);
+    }
+    void open()
+    {
+        click(field);
+        click(findByName("_kbIcon"));
+    }
+    Ref<DisplayObject> keyOf(const QString& label) const
+    {
+        for (const auto& text : findAll<TextField>()) {
+            if (text->text() == label && keyboard()->contains(text))
+                return text;
+        }
+        return {};
+    }
+    void pressKeys(const QStringList& labels)
+    {
+        for (const QString& label : labels)
+            click(keyOf(label));
+    }
+    Ref<ScreenKeyboard> keyboard() const { return find<ScreenKeyboard>(); }
+
+    Ref<VirtualKeyboardManager> manager;
+    Ref<TextField> field;
+};
+
+TEST_F(ScreenKeyboardTest, TheIconOpensItClearOfTheFieldUntilItIsClosed)
+{
+    click(field);
+    EXPECT_EQ(findByName("_kbIcon")->position(), QPointF(200, 120));
+    saveScreenshot("keyboard-icon");
+    field->setPosition(600, 370);
+    click(findByName("_kbIcon"));
+    EXPECT_EQ(keyboard()->position(), QPointF(60, 70));
+
+    click(QPointF(1000, 600));
+    EXPECT_FALSE(keyboard());
+    click(field);
+    ASSERT_TRUE(keyboard());
+    click(findByName("keyboardCloser"));
+    click(QPointF(1000, 600));
+    click(field);
+    EXPECT_FALSE(keyboard());
+    EXPECT_TRUE(findByName("_kbIcon"));
+}
+
+TEST_F(ScreenKeyboardTest, TypesWithShiftCapsAndPagesUnseenByTheRestOfTheProgram)
+{
+    open();
+    int presses = 0, changes = 0, enterCode = 0;
+    stage->addEventListener(MouseEvent::MOUSE_DOWN, {unowned, [&] { ++presses; }}, {.capture = true});
+    field->addEventListener(Event::CHANGE, {unowned, [&] { ++changes; }});
+    field->addEventListener(KeyboardEvent::KEY_DOWN, {unowned, [&](KeyboardEvent& key) { enterCode = key.keyCode; }});
+    pressKeys({"Shift", "H", "i", "Caps", "Shift", "A", "B", "Caps", "àéü", "é", "123", "1", "ABC", "x"});
+    EXPECT_EQ(field->text(), "HiABé1x");
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(presses, 0);
+
+    const int changesBefore = changes;
+    pressKeys({"Enter"});
+    EXPECT_EQ(enterCode, 10);
+    EXPECT_EQ(changes, changesBefore);
+    EXPECT_FALSE(keyboard());
+    EXPECT_FALSE(stage->focus());
+}
+
+TEST_F(ScreenKeyboardTest, BackspaceRepeatsWhileHeldAndASecondFingerTypesToo)
+{
+    Multitouch::setInputMode(Multitouch::InputMode::TouchPoint);
+    open();
+    field->setText("abcdef");
+    field->setSelection(6, 6);
+    touchBegin(1, centerOf(findByName("keyboardBackspaceIcon")));
+    advance(250ms);
+    touchBegin(2, centerOf(keyOf("z")));
+    touchEnd(2, centerOf(keyOf("z")));
+    advance(1s);
+    EXPECT_EQ(field->text(), "abcz");
+}
+
+TEST_F(ScreenKeyboardTest, ANumberFieldTakesOnlyItsCharactersUpToItsLimit)
+{
+    field->setRestrict("0-9");
+    field->setMaxChars(2);
+    open();
+    saveScreenshot("keyboard-numbers");
+    EXPECT_FALSE(findByName("keyboardInternational"));
+    pressKeys({"-", "4", "OK", "2", "7"});
+    EXPECT_EQ(field->text(), "42");
+    click(findByName("keyboardBackspaceIcon"));
+    EXPECT_EQ(field->text(), "4");
+}
+
+TEST_F(ScreenKeyboardTest, TheLayoutCanBeChosenAndTheWindowDraggedAndScaled)
+{
+    open();
+    click(findByName("keyboardInternational"));
+    saveScreenshot("keyboard-layouts");
+    pressKeys({"Deutsch", "ß"});
+    EXPECT_EQ(field->text(), "ß");
+    EXPECT_EQ(PreferenceManager::getInstance()->getProperty("keyboardCode"), "de_DE");
+
+    const QPointF corner = keyboard()->position();
+    drag(corner + QPointF(50, 10), corner + QPointF(80, 50));
+    EXPECT_EQ(keyboard()->position(), corner + QPointF(30, 40));
+    drag(centerOf(findByName("ButtonScaleCorner")), keyboard()->position());
+    EXPECT_EQ(keyboard()->scaleX(), 0.5);
+    manager->stageScaled(0.8);
+    EXPECT_EQ(keyboard()->scaleX(), 1);
+}
+
+} // namespace
+} // namespace vistrel
