@@ -17,6 +17,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/stageObjects/StageObjectDrawPath.h"
 #include "board/stageObjects/StageObjectGroup.h"
+#include "board/stageObjects/recognition/RecognitionObjects.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
@@ -151,7 +152,8 @@ void UIController::frontColorClicked(Rgb color)
     for (const auto& object : selectedInk()) {
         if (const auto stroke = object.as<StageObjectDrawPath>())
             stroke->setNewLineColor(color);
-        // UNWIRED: a StageObjectMath is redrawn in the colour
+        else if (const auto formula = object.as<StageObjectMath>())
+            formula->redraw(color);
     }
     ZdFlyoutArea::hideAll();
 }

@@ -1,4 +1,5 @@
 #include "board/Vistrel.h"
+#include "board/buildingBlocks/BuildingBlockController.h"
 #include "board/commands/objects/CommandAlign.h"
 #include "board/commands/objects/CommandHideShow.h"
 #include "board/commands/objects/GroupCommands.h"
@@ -216,7 +217,7 @@ void UIController::showAddLinkWarning(const QString& link, const Ref<ILinkable>&
 void UIController::addLinkIcon(const Ref<ILinkable>& object)
 {
     if (const auto target = subject(object.object()).as<IBuildingBlockable>()) {
-        // UNWIRED: myBuildingBlockControler attaches BuildingBlockIds::LINK to target
+        _mainApp.myBuildingBlockControler->addBuildingBlock(BuildingBlockIds::LINK, target);
     }
 }
 
@@ -250,7 +251,7 @@ void UIController::addBuildingBlock(int id, const Ref<IBuildingBlockable>& objec
     for (const auto& carrier : each<IBuildingBlockable>(subject(object.object()))) {
         if (const auto linkable = carrier.as<ILinkable>())
             _mainApp.myLinkManager->removeLinkFromObject(linkable);
-        // UNWIRED: myBuildingBlockControler attaches the block of that id, with the settings, to carrier
+        _mainApp.myBuildingBlockControler->addBuildingBlock(id, carrier, settings);
         refreshSelection(carrier.as<StageObject>());
     }
 }

@@ -7,6 +7,7 @@
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/stageObjects/StageObjectText.h"
 #include "board/stageObjects/StageObjectYoutube.h"
+#include "board/stageObjects/recognition/RecognitionObjects.h"
 #include "board/tools/StageObjectTool.h"
 #include "core/log/Logger.h"
 
@@ -75,8 +76,8 @@ const Kind* kindOf(const QString& objectType)
         {GROUP_OBJECT, {"StageObjectGroup", true, createGroup}},
         {TEMPGROUP_OBJECT, {"StageObjectGroup", true, createGroup}},
         {EXTERNALAPPLICATION_OBJECT, {"StageObjectTool", true, createTool}},
-        // UNWIRED: MATH_OBJECT: createPlain<StageObjectMath>; TEXTRECOGNITIONOBJECT_OBJECT:
-        // createPlain<StageObjectTextRecognition>
+        {MATH_OBJECT, {"StageObjectMath", false, createPlain<StageObjectMath>}},
+        {TEXTRECOGNITIONOBJECT_OBJECT, {"StageObjectTextRecognition", false, createPlain<StageObjectTextRecognition>}},
     };
     const auto found = kinds.find(objectType);
     return found == kinds.end() ? nullptr : &found->second;

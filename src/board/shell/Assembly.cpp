@@ -1,6 +1,7 @@
 #include "board/shell/Assembly.h"
 
 #include "board/Vistrel.h"
+#include "board/buildingBlocks/BuildingBlockController.h"
 #include "board/commands/objects/StageObjectCommandFactory.h"
 #include "board/controller/NotificationController.h"
 #include "board/controller/UIController.h"
@@ -150,7 +151,7 @@ void buildEditing(Vistrel& app)
     app.myReplicator = make<Replicator>(app);
     app.myCrop = make<ImageCrop>(app);
 
-    // UNWIRED: myBuildingBlockControler
+    app.myBuildingBlockControler = make<BuildingBlockController>(app);
 
     app.myLock = make<SelectLock>(app);
     app.myAlignStageObjects = make<AlignStageObjects>(app);

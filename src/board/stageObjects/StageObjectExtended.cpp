@@ -1,6 +1,7 @@
 #include "board/stageObjects/StageObjectExtended.h"
 
 #include "board/Vistrel.h"
+#include "board/buildingBlocks/BuildingBlockController.h"
 #include "board/buildingBlocks/IBuildingBlock.h"
 #include "board/commands/CommandTransform.h"
 #include "board/logic/Document.h"
@@ -53,7 +54,7 @@ BuildingBlockDataModel StageObjectExtended::buildingBlockData()
 
 void StageObjectExtended::requestBuildingBlock(int id, const BuildingBlockSettingsModel& settings)
 {
-    // UNWIRED: mainApp.myBuildingBlockControler->addBuildingBlock(id, this, settings)
+    mainApp.myBuildingBlockControler->addBuildingBlock(id, this, settings);
 }
 
 void StageObjectExtended::addBuildingBlock(const Ref<IBuildingBlock>& block)

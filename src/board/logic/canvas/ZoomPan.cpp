@@ -1,6 +1,7 @@
 #include "board/logic/canvas/ZoomPan.h"
 
 #include "board/Vistrel.h"
+#include "board/buildingBlocks/IBuildingBlock.h"
 #include "board/commands/ViewCommands.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/UndoQueue.h"
@@ -10,6 +11,7 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/Decorations.h"
+#include "board/stageObjects/StageObject.h"
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "core/config/Config.h"
@@ -164,6 +166,11 @@ void ZoomPan::viewSettled()
     const auto layer = pages ? pages->currentSmartObjectsLayer() : nullptr;
     if (!layer)
         return;
+    // The buttons of building blocks keep their size on the screen.
+    for (const auto& object : layer->listObjectsAndMembers()) {
+        if (const auto carrier = object.as<IBuildingBlockable>(); carrier && carrier->buildingBlock())
+            carrier->buildingBlock()->checkScale();
+    }
     std::vector<Ref<IRespondToTransformComplete>> objects;
     for (const auto& child : layer->children()) {
         if (auto object = child.as<IRespondToTransformComplete>())

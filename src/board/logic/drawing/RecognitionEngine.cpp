@@ -1,9 +1,13 @@
 #include "board/logic/drawing/RecognitionEngine.h"
 
 #include "board/Vistrel.h"
+#include "board/commands/objects/RecognitionCommands.h"
+#include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
 #include "board/logic/drawing/DrawEngineVistrel.h"
 #include "board/stageObjects/IRecognition.h"
+#include "board/stageObjects/StageObject.h"
 #include "board/view/MainSystemHolder.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -29,19 +33,36 @@ void RecognitionEngine::disableLastRecognitionObject()
     object->disableRecognition();
 }
 
+void RecognitionEngine::endTurn()
+{
+    if (!_activeObject)
+        return;
+    disableLastRecognitionObject();
+    setCreateRecognitionActive(true, _mainApp.myToolManager->getActiveTool());
+}
+
+bool RecognitionEngine::strokeUnderWay() const
+{
+    return _mainApp.myDraw->mouseCountDown() > 0;
+}
+
 void RecognitionEngine::recognitionMouseDown(MouseEvent& event)
 {
     ZdFlyoutArea::hideAll();
     disableLastRecognitionObject();
-    if (const auto object = createObject())
-        enableRecognition(object, event.stagePoint());
+    enableRecognition(createObject(), event.stagePoint());
 }
 
 Ref<IRecognition> RecognitionEngine::createObject()
 {
-    // UNWIRED: record a CommandMathRecognition (_type is ToolManager::TOOLMATHRECOGNITION) or CommandTextRecognition
-    // for the current page, and give its reference(), also while the undo queue records nothing
-    return {};
+    Ref<CreatingCommand> command;
+    if (_type == ToolManager::TOOLMATHRECOGNITION)
+        command = make<CommandMathRecognition>(_mainApp, _mainApp.currentPage());
+    else
+        command = make<CommandTextRecognition>(_mainApp, _mainApp.currentPage());
+    const auto object = command->reference().as<IRecognition>();
+    _mainApp.myDocumentManager->currentUndoQueue()->addCommand(command);
+    return object;
 }
 
 void RecognitionEngine::enableRecognition(const Ref<IRecognition>& object, QPointF stagePoint)

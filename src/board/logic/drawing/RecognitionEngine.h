@@ -19,6 +19,9 @@ public:
     void disableLastRecognitionObject();
     /// Sends ink to that object from now on, starting with a stroke at that point.
     void enableRecognition(const Ref<IRecognition>& object, QPointF stagePoint);
+    /// The next press starts a new object.
+    void endTurn();
+    bool strokeUnderWay() const;
     Ref<IRecognition> activeObject() const { return _activeObject; }
 
 private:
