@@ -108,7 +108,7 @@ TEST_F(RecognitionTest, InkStaysWhenTheServiceFailsAndTheNextPressStartsAnew)
 
 TEST_F(RecognitionTest, FormulasAreTypeset)
 {
-    const auto size = [&, y = 20.0](const QString& inside) mutable {
+    auto size = [&, y = 20.0](const QString& inside) mutable {
         const auto formula = readResult(
             "mathObject", {{"results", QJsonArray{QJsonObject{{"value", "<math>" + inside + "</math>"}}}}}, {200, y});
         y += formula ? formula->height() + 15 : 0;
