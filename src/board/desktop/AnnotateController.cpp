@@ -1,0 +1,101 @@
+#include "board/desktop/AnnotateController.h"
+
+#include "board/Vistrel.h"
+#include "board/commands/objects/StageObjectCommandFactory.h"
+#include "board/controller/NotificationController.h"
+#include "board/desktop/Annotator.h"
+#include "board/desktop/ZendrikTouchScreen.h"
+#include "board/logic/Document.h"
+#include "board/logic/ToolManager.h"
+#include "core/config/Config.h"
+#include "platform/graphics/Images.h"
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+#include "platform/time/EventLoop.h"
+
+#include <QDateTime>
+
+namespace vistrel {
+
+AnnotateController::AnnotateController(Vistrel& mainApp, const Ref<IVistrelHostBridge>& hostBridge) : _mainApp(mainApp)
+{
+    // The module is built in; the start-up configuration only says whether it is offered.
+    if (Config::annotateSWFURL.isEmpty())
+        return;
+    _module = make<Annotator>();
+    hostBridge->createWindow({.windowName = "annotate", .content = this});
+}
+
+void AnnotateController::open()
+{
+    if (!_window) {
+        _mainApp.notificationController->showError({.title = "Annotate failed to load",
+                                                    .text = "Please restart the Vistrel app to use it",
+                                                    .document = _mainApp.currentDocument(),
+                                                    .isGlobalNotification = true});
+        return;
+    }
+    _open = true;
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+    _window->open(true);
+    _mainApp.myZendrikTouchPen->onTouchPenCallback = {_module, &IAnnotator::touchPenEvent};
+    constexpr int FRAMES_UNTIL_INPUT = 2;
+    EventLoop::delayedFrames(FRAMES_UNTIL_INPUT, {this, [this] { _module->activateListeners(_open); }});
+}
+
+void AnnotateController::close()
+{
+    if (!std::exchange(_open, false))
+        return;
+    _window->close(true);
+    _module->activateListeners(false);
+    _mainApp.myZendrikTouchPen->onTouchPenCallback = {};
+}
+
+void AnnotateController::windowActivated()
+{
+    if (_open)
+        _module->setScreen(_window->windowBounds().size(), _window->screenBehind());
+}
+
+void AnnotateController::processScreenShot(const QImage& picture)
+{
+    const QString path = Paths::cacheFolder() + Clock::now().toUTC().toString("'/Annotate-'HH_mm_ss'.png'");
+    if (!Files::write(path, Images::encodePng(picture))) {
+        _mainApp.notificationController->showError({.title = Config::text("not_title_file"),
+                                                    .text = Config::text("not_sub_save_file_failed"),
+                                                    .isGlobalNotification = true,
+                                                    .forceOpen = true});
+        return;
+    }
+    // UNWIRED: selectedFileFromTablet
+}
+
+void AnnotateController::placePicture(const QString& key)
+{
+    StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(key, 0);
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+}
+
+std::array<Rgb, 2> AnnotateController::pressurePenColors() const
+{
+    return _mainApp.myZendrikTouchPen->colors();
+}
+
+Ref<Sprite> AnnotateController::getIcon(const QString& name, Rgb color)
+{
+    return _mainApp.getIcon(name, color);
+}
+
+Ref<DisplayObject> AnnotateController::content() const
+{
+    return _module.as<DisplayObject>();
+}
+
+void AnnotateController::destroy()
+{
+    _open = false;
+    _window.reset();
+}
+
+} // namespace vistrel
