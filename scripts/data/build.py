@@ -28,6 +28,8 @@ def write_if_changed(path, content):
     path.parent.mkdir(parents=True, exist_ok=True)
     temporary = path.with_name(path.name + ".new")
     temporary.write_bytes(data)
+    if data.startswith(b"#!"):
+        temporary.chmod(0o755)
     temporary.replace(path)
 
 

@@ -5,6 +5,7 @@
 #include "platform/time/EventLoop.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
@@ -53,31 +54,50 @@ protected:
     Ref<StageWindow> _window;
 };
 
-/// A see-through window of its own over the whole screen.
+/// A see-through window of its own over the whole screen. It notes what it covers, since not every desktop can show
+/// that through a window.
 class OverlayWindow final : public WindowOnStage {
 public:
     OverlayWindow(const Ref<StageWindow>& own, const Ref<StageWindow>& main, const Ref<IDesktopWindowContent>& content)
-        : WindowOnStage(own->stage(), own, content), _main(main)
+        : WindowOnStage(own->stage(), own, content), _main(main), _content(content)
     {
         _stage->addChild(content->content());
     }
 
     void open(bool exclusive) override
     {
-        if (exclusive && _main)
-            _main->minimize();
-        setWindowBounds(_window->native().screen()->geometry());
-        _window->activate();
+        constexpr Duration TIME_TO_MINIMIZE = 400ms;
+        if (!exclusive || !_main)
+            return cover();
+        _window->native().setScreen(_main->native().screen());
+        _main->minimize();
+        EventLoop::delayedCall(TIME_TO_MINIMIZE, {this, &OverlayWindow::cover});
     }
+
     void close(bool exclusive) override
     {
+        EventLoop::cancelAll(this);
         _window->hide();
+        _behind = {};
         if (exclusive && _main)
             _main->activate();
     }
 
+    QImage screenBehind() const override { return _behind; }
+
 private:
+    void cover()
+    {
+        QScreen* screen = _window->native().screen();
+        _behind = screen->grabWindow().toImage();
+        setWindowBounds(screen->geometry());
+        _window->activate();
+        _content->windowActivated();
+    }
+
     Ref<StageWindow> _main;
+    Weak<IDesktopWindowContent> _content;
+    QImage _behind;
 };
 
 /// A window that is a layer over everything in the main one.

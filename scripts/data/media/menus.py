@@ -28,6 +28,8 @@ TOOL_CATEGORIES = [
 
 TEXTS = {
     "age": "Age|Leeftijd|Alter|Alder|Alder|Ålder",
+    "tableCreate": "Create|Maken|Gestalten|Skab|Lag|Skapa",
+    "tableFingerPaint": "Finger paint|Vingerverf|Fingerfarben|Fingermaling|Fingermaling|Fingerfärg",
     "imageAbout": "About image search|Over afbeeldingen zoeken|Über die Bildersuche|Om billedsøgning|Om bildesøk|"
                   "Om bildsökning",
     "imageDescription":

@@ -5,9 +5,11 @@
 #include "board/commands/objects/StageObjectCommandFactory.h"
 #include "board/controller/NotificationController.h"
 #include "board/controller/UIController.h"
+#include "board/desktop/AnnotateController.h"
 #include "board/desktop/VistrelDesktopWindowController.h"
 #include "board/desktop/VistrelDrawExtensionController.h"
 #include "board/fileImport/FileImportController.h"
+#include "board/desktop/ZendrikTouchScreen.h"
 #include "board/loadSave/SaveIWB.h"
 #include "board/loadSave/SavePDF.h"
 #include "board/localMedia/DataUploader.h"
@@ -206,7 +208,8 @@ void Assembly::buildDesktopWindows(Vistrel& app, const Ref<IVistrelHostBridge>& 
 {
     app.vistrelDesktopWindowController = make<VistrelDesktopWindowController>(app, hostBridge);
 
-    // UNWIRED: myZendrikTouchPen, annotateController
+    app.myZendrikTouchPen = make<ZendrikTouchScreen>(app);
+    app.annotateController = make<AnnotateController>(app, hostBridge);
 
     app.desktopDrawController = make<VistrelDrawExtensionController>(app, hostBridge);
 }

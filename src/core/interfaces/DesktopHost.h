@@ -2,6 +2,7 @@
 
 #include "platform/object/Callback.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QRect>
 
@@ -19,6 +20,8 @@ public:
     virtual void orderInFrontOfVistrel() = 0;
     virtual QRect windowBounds() const = 0;
     virtual void setWindowBounds(const QRect& bounds) = 0;
+    /// The screen as it was just before the window opened over it; null where that is not known.
+    virtual QImage screenBehind() const { return {}; }
 };
 
 /// What fills a window and hears of its life.

@@ -1,5 +1,6 @@
 #include "platform/window/StageWindow.h"
 
+#include "platform/input/PenDisplay.h"
 #include "platform/input/StageInput.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/render/Renderer.h"
@@ -144,8 +145,30 @@ private:
         return sample;
     }
 
+    /// Reports the pen's eraser end and side buttons. True if the event is no pointer input besides.
+    bool handlePenControl(const QTabletEvent& event)
+    {
+        using enum TouchPenEvent::Control;
+        const Ref<PenDisplay> display = PenDisplay::getInstance();
+        display->penSeen();
+        const bool press = event.type() == QEvent::TabletPress;
+        if (event.button() == Qt::RightButton || event.button() == Qt::MiddleButton) {
+            if (press)
+                display->press(event.button() == Qt::RightButton ? UpButton : DownButton);
+            return true;
+        }
+        if (!press || event.pointerType() != QPointingDevice::PointerType::Eraser)
+            return false;
+        stage->input().mouseMove(sampleOf(event));
+        return !display->press(Eraser);
+    }
+
     bool handlePointer(QEvent& event)
     {
+        if (const auto* pen = dynamic_cast<QTabletEvent*>(&event); pen && handlePenControl(*pen)) {
+            event.accept();
+            return true;
+        }
         StageInput& input = stage->input();
         const auto* single = event.isSinglePointEvent() ? static_cast<QSinglePointEvent*>(&event) : nullptr;
         switch (event.type()) {

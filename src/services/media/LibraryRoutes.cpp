@@ -194,10 +194,27 @@ Reply mediaQuery(const Media& media, const Request& request)
 }
 
 /// The programs are installed separately, and so is their list.
-Reply touchTableList(const Media& media, const Request&)
+/// The one program that comes with the application.
+Json sampleTouchTableList(const Media& media, const Locale& locale)
+{
+    const Json program{{"title", media.text("tableFingerPaint", locale)},
+                       {"icon", "paint"},
+                       {"rating", 1},
+                       {"exe_name", "show-page"},
+                       {"exe_config", "finger-paint.html"}};
+    const Json category{{"title", media.text("tableCreate", locale)},
+                        {"icon", "MusicBrush"},
+                        {"color_outer", "90B2D7"},
+                        {"color_inner", "2266AF"},
+                        {"tools", Json::array({program})}};
+    return Json::array({category});
+}
+
+Reply touchTableList(const Media& media, const Request& request)
 {
     const auto list = readFile(media.services.options.dataDir / "touch-table.json");
-    return Reply::success({{"categories", list ? Json::parse(*list).at("categories") : Json::array()}});
+    return Reply::success(
+        {{"categories", list ? Json::parse(*list).at("categories") : sampleTouchTableList(media, *request.locale)}});
 }
 
 void configure(const Media& media, Json& configuration, const Request& request)

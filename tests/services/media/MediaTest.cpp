@@ -48,7 +48,7 @@ TEST_F(MediaTest, LibraryItemsAreFoundInTheUsersLanguageAndLoad)
     const auto keyboards = get(startUpConfiguration()["mediaQueryUrl"].get<std::string>() +
                                "?content=KEYBOARD&type=Menu&targetgroup=EDUP&locale=de_DE");
     EXPECT_THAT(keyboards.body, HasSubstr("<countrySelect><option text=\"Deutsch\""));
-    EXPECT_EQ(result("/nl_NL/ttt/list")["categories"], Json::array());
+    EXPECT_EQ(result("/nl_NL/ttt/list")["categories"].at(0)["title"], "Maken");
 }
 
 TEST_F(MediaTest, ToolListOffersEachBuiltToolForItsAges)

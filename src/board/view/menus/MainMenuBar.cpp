@@ -164,7 +164,7 @@ void MainMenuBar::buildRight()
             {.width = GROUP_HEIGHT, .height = GROUP_HEIGHT, .icon = _mainApp.getIcon(icon), .onClick = onClick});
         _menuRight->addMC(button, {.extraOffset = SPACING})->setName(icon);
     };
-    if (Config::isWindows)
+    if (!Config::isMac)
         addButton(Icons::ICONTOUCHTABLEINVERTED, {this, &MainMenuBar::touchTableToolClick});
     addButton(Icons::ICONANNOTATE, {this, &MainMenuBar::annotateClicked});
 }
@@ -179,7 +179,7 @@ void MainMenuBar::reset()
 {
     _initialized = false;
     ZdFlyoutArea::hideAll();
-    destroyAndReset(_pluginWindows);
+    destroyAndReset(_pluginWindows, _touchTableMenu);
     destroyAndReset(_mediaWindows);
 }
 

@@ -18,6 +18,7 @@ class MediaWindows;
 class PluginWindows;
 class SelectMediaModel;
 class TextField;
+class TouchTableMenu;
 class Vistrel;
 class XRow;
 class ZdBarGroup;
@@ -127,6 +128,7 @@ private:
     Ref<FlyoutNavigate> _navigator;
     Ref<FlyoutViewModes> _viewModes;
     Ref<PluginWindows> _pluginWindows;
+    Ref<TouchTableMenu> _touchTableMenu;
     Ref<MediaWindows> _mediaWindows;
 };
 

@@ -1,8 +1,9 @@
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
+#include "board/desktop/AnnotateController.h"
 #include "board/logic/ToolManager.h"
-#include "board/view/mediaBrowser/MediaWindows.h"
 #include "board/text/TextEngine.h"
+#include "board/view/mediaBrowser/MediaWindows.h"
 #include "board/view/menus/FlyOutAdd.h"
 #include "board/view/menus/FlyOutLoadSave.h"
 #include "board/view/menus/FlyoutNavigate.h"
@@ -14,6 +15,7 @@
 #include "board/view/objectFlyouts/FlyoutLinkTo.h"
 #include "board/view/pages/FlyoutPageSorter.h"
 #include "board/view/settings/FlyoutUserSettings.h"
+#include "board/view/touchtabletools/TouchTableMenu.h"
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
 #include "platform/display/Stage.h"
@@ -99,19 +101,21 @@ void MainMenuBar::settingsGroupClicked(int index)
 
 void MainMenuBar::annotateClicked()
 {
-    // UNWIRED: _mainApp.annotateController->open()
+    _mainApp.annotateController->open();
 }
 
 void MainMenuBar::touchTableToolClick()
 {
     _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     ZdFlyoutArea::hideAll();
-    // UNWIRED: the TouchTableMenu is made on the stage if there is none, then shown from alpha 0 with its listeners on
+    if (!_touchTableMenu)
+        _touchTableMenu = make<TouchTableMenu>(_mainApp);
+    stage()->addChild(_touchTableMenu)->makeVisible();
 }
 
 void MainMenuBar::destroyTouchTableMenu()
 {
-    // UNWIRED: the TouchTableMenu is destroyed and forgotten
+    destroyAndReset(_touchTableMenu);
 }
 
 void MainMenuBar::showPluginWindow(const QString& name, const Ref<Object>& request)

@@ -1,0 +1,151 @@
+#include "board/desktop/AnnotateController.h"
+#include "board/logic/Document.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/stageObjects/StageObjectBitmap.h"
+#include "board/view/touchtabletools/TTTRotatingButton.h"
+#include "board/view/touchtabletools/TouchTableMenu.h"
+#include "board/view/touchtabletools/TouchTablePrograms.h"
+#include "boardSupport/BoardTest.h"
+#include "platform/display/Bitmap.h"
+#include "platform/graphics/BitmapData.h"
+#include "platform/input/StageInput.h"
+#include "platform/system/Paths.h"
+#include "support/TestDesktop.h"
+#include "widgets/assets/Icons.h"
+
+#include <QDir>
+
+namespace vistrel {
+namespace {
+
+using enum TouchPenEvent::Control;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DesktopBoard : public BoardTest {
+protected:
+    void choose(const QString& name) { click(findByName(name)); }
+    void setMode(const QString& tool, const QString& shape = {}) { app->myToolManager->setActiveToolTo(tool, shape); }
+    auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+    int pageNumber() const { return app->currentDocument()->pageManager()->currentPageNumber(); }
+    static void pen(TouchPenEvent::Control control) { PenDisplay::getInstance()->press(control); }
+
+    Ref<Sprite> annotator() const { return app->annotateController->content().as<Sprite>(); }
+    void dragOnDesktop(QPointF from, QPointF to)
+    {
+        StageInput& input = annotator()->stage()->input();
+        input.mouseMove({from});
+        input.mouseDown({from});
+        for (int step = 1; step <= 8; ++step)
+            input.mouseMove({from + (to - from) * step / 8});
+        input.mouseUp({to});
+    }
+    void chooseOnDesktop(const QString& name)
+    {
+        const QPointF center = annotator()->find(name)->getBounds(annotator()).center();
+        dragOnDesktop(center, center);
+    }
+};
+
+TEST_F(DesktopBoard, ThePenButtonsActAsFitsTheMode)
+{
+    pen(UpButton);
+    EXPECT_EQ(pageNumber(), 1);
+    EXPECT_TRUE(Config::hasPressure);
+    setMode(ToolManager::TOOLPOTLOOD);
+    pen(UpButton);
+    EXPECT_EQ(app->myDraw->getBrushProperties().lineColor, 0xB40000u);
+
+    setMode(ToolManager::TOOLARROW);
+    app->setVisible(false);
+    pen(DownButton);
+    EXPECT_EQ(pageNumber(), 1);
+}
+
+TEST_F(DesktopBoard, TheEraserEndErasesAndGivesTheToolBack)
+{
+    setMode(ToolManager::TOOLLIJN);
+    drag({500, 300}, {520, 300});
+    ASSERT_EQ(objects().size(), 1u);
+    setMode(ToolManager::TOOLSHAPE, "3");
+
+    moveTo({510, 315});
+    pen(Eraser);
+    moveTo({511, 315});
+    release({511, 315});
+    EXPECT_THAT(objects(), IsEmpty());
+    EXPECT_EQ(app->myToolManager->getActiveSubTool(), "3");
+}
+
+TEST_F(DesktopBoard, AnAnnotatedRegionLandsOnThePageAsOneUndoStep)
+{
+    choose(Icons::ICONANNOTATE);
+    advanceFrames(3);
+    pen(UpButton);
+    EXPECT_EQ(pageNumber(), 0);
+    dragOnDesktop({100, 150}, {400, 150});
+    pen(Eraser);
+    dragOnDesktop({300, 140}, {300, 160});
+    const auto window = make<BitmapData>(int(annotator()->width()), int(annotator()->height()), false, 0xFF888888);
+    window->draw(annotator());
+    window->image().save(saveScreenshot("annotating"));
+
+    chooseOnDesktop(Icons::ICONSCREENSHOTRECTANGLE);
+    dragOnDesktop({350, 250}, {50, 50});
+    const QDir cache(Paths::cacheFolder());
+    EXPECT_EQ(cache.entryList({"Annotate-??_??_??.png"}).size(), 1);
+    ASSERT_TRUE(waitFor([&] { return find<StageObjectBitmap>() && cache.entryList({"Annotate-*"}).isEmpty(); }));
+    const auto picture = find<StageObjectBitmap>()->bitmap()->bitmapData();
+    EXPECT_EQ(picture->rect().size(), QSize(300, 200));
+    EXPECT_EQ(picture->getPixel(120, 100), 0xB40000u);
+    EXPECT_NE(picture->getPixel(250, 100), 0xB40000u);
+
+    app->currentDocument()->undoQueue()->undo();
+    EXPECT_THAT(objects(), IsEmpty());
+    pen(UpButton);
+    EXPECT_EQ(pageNumber(), 1);
+}
+
+TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
+{
+    choose(Icons::ICONTOUCHTABLEINVERTED);
+    ASSERT_TRUE(waitFor([&] { return bool(find<TTTRotatingButton>()); }));
+    advance(1100ms);
+    EXPECT_TRUE(Config::fullScreen);
+    saveScreenshot("table-categories");
+    choose("information");
+    advance(1100ms);
+    saveScreenshot("table-information");
+    choose("back");
+
+    click(find<TTTRotatingButton>());
+    saveScreenshot("table-programs");
+    click(find<TTTRotatingButton>());
+    const QString folder = Paths::dataFolder() + "/touch_table_tools/";
+    EXPECT_THAT(testDesktop().startedPrograms,
+                ElementsAre(QStringList{folder + "show-page", QString(24, '0'), folder + "finger-paint.html"}));
+
+    const Weak<TouchTableMenu> menu = find<TouchTableMenu>();
+    choose("back");
+    choose("back");
+    EXPECT_FALSE(Config::fullScreen);
+    advance(12s);
+    EXPECT_FALSE(menu);
+}
+
+TEST_F(StageTest, ATouchTableProgramMustLieInItsFolder)
+{
+    for (const char* name : {"../../../bin/vistrel-services", "/bin/sh", "..", "", "missing"}) {
+        EXPECT_FALSE((TouchTableProgram{.executable = name, .configuration = "settings.json"}.start())) << name;
+        EXPECT_FALSE((TouchTableProgram{.executable = "show-page", .configuration = name}.start())) << name;
+    }
+    EXPECT_THAT(testDesktop().startedPrograms, IsEmpty());
+}
+
+} // namespace
+} // namespace vistrel
