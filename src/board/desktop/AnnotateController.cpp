@@ -5,6 +5,7 @@
 #include "board/controller/NotificationController.h"
 #include "board/desktop/Annotator.h"
 #include "board/desktop/ZendrikTouchScreen.h"
+#include "board/localMedia/SelectDataFromDisk.h"
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "core/config/Config.h"
@@ -68,7 +69,8 @@ void AnnotateController::processScreenShot(const QImage& picture)
                                                     .forceOpen = true});
         return;
     }
-    // UNWIRED: selectedFileFromTablet
+    _mainApp.myLoadImageFromDisk->takeFile(path,
+                                           {.onLoaded = {this, &AnnotateController::placePicture}, .temporary = true});
 }
 
 void AnnotateController::placePicture(const QString& key)

@@ -122,6 +122,7 @@ TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
     advance(1100ms);
     saveScreenshot("table-information");
     choose("back");
+    advance(2s);
 
     click(find<TTTRotatingButton>());
     saveScreenshot("table-programs");
