@@ -14,15 +14,14 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/media/MediaController.h"
-#include "board/media/SoundIllustration.h"
 #include "board/tools/CommandToolAdd.h"
+#include "board/view/mediaBrowser/SoundPlacement.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/pages/DocumentsTabBar.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "core/log/Logger.h"
-#include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
@@ -185,7 +184,7 @@ void LoadSaveManager::opened(const Ref<FileDataModel>& file, bool askBeforeLoad)
         return _mainApp.currentDocument()->loadSaveManager()->opened(file, true);
 
     if (file->fileTypeID == FileTypes::FILEOPENAUDIO) {
-        placeSoundIllustration(_mainApp.myMediaController->addMedia(file->fileKey));
+        SoundIllustration::standard().place(_mainApp.myMediaController->addMedia(file->fileKey));
         ZdFlyoutArea::hideAll();
     } else if (file->fileTypeID == FileTypes::FILEOPENIMAGE) {
         StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(file->fileKey, 0);

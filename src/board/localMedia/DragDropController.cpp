@@ -6,7 +6,7 @@
 #include "board/localMedia/SelectDataFromDisk.h"
 #include "board/logic/Document.h"
 #include "board/logic/pageManager/Page.h"
-#include "board/media/SoundIllustration.h"
+#include "board/view/mediaBrowser/SoundPlacement.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/models/SelectMediaModel.h"
@@ -72,7 +72,7 @@ void DragDropController::startNext()
         const auto stored = [this, file](const QString& key) {
             fileEnded();
             if (file.kind == LocalDataTypes::AUDIO)
-                placeSoundIllustration(key);
+                SoundIllustration::standard().place(key);
             else
                 StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(key, 0, file.page);
         };
