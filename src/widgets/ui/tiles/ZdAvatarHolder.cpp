@@ -22,6 +22,8 @@ Rgb ZdAvatarHolder::colorOf(int userID)
 QString ZdAvatarHolder::initialsOf(const QString& name)
 {
     static const QRegularExpression firstAndLast(R"(^(.)(?:.*?\s(.)\S*$)?)");
+    if (name.contains('\n') || name.contains('\r'))
+        return {};
     const QRegularExpressionMatch match = firstAndLast.match(name.toUpper());
     return name.size() <= 4 ? name : match.captured(1) + match.captured(2);
 }
