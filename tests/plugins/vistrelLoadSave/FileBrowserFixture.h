@@ -6,6 +6,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/view/pages/DocumentsTabBar.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/Config.h"
 #include "platform/text/TextField.h"
@@ -31,10 +32,14 @@ protected:
             advance(1s);
         }
     }
-    /// Clicks the topmost such text.
+    /// Clicks the topmost such text. A document's tab has the same title as its file, and is passed over.
     void choose(const QString& text)
     {
-        const auto target = findByText(text);
+        Ref<TextField> target;
+        for (const auto& field : findAll<TextField>()) {
+            if (field->text() == text && !(app->mcDocumentTabBar && app->mcDocumentTabBar->contains(field)))
+                target = field;
+        }
         if (!target)
             throw std::runtime_error(("No \"" + text + "\" among: " + shownTexts().join(" | ")).toStdString());
         click(target);
