@@ -105,7 +105,7 @@ TEST_F(ScreenKeyboardTest, ANumberFieldTakesOnlyItsCharactersUpToItsLimit)
     open();
     saveScreenshot("keyboard-numbers");
     EXPECT_FALSE(findByName("keyboardInternational"));
-    pressKeys({"-", "4", "OK", "2", "7"});
+    pressKeys({"-", "4", "%", "2", "7"});
     EXPECT_EQ(field->text(), "42");
     click(findByName("keyboardBackspaceIcon"));
     EXPECT_EQ(field->text(), "4");
