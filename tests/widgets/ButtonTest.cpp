@@ -140,10 +140,43 @@ TEST_F(Button, ShowsOnePictureOfItsListAndSwapsItsIcon)
     button->addIcon(plain, {.checkedIcon = lit, .toggleOnMouseMove = true});
     moveTo(ON_LABEL);
     EXPECT_TRUE(lit->visible() && !plain->visible());
+}
+
+TEST_F(Button, ABitmapCopyKeepsThePicturesTintSizeAndPlace)
+{
+    const auto picture = make<Sprite>();
+    picture->graphics().fillRect({0, 0, 10, 20}, 0x000000);
+    picture->graphics().fillRect({30, 0, 10, 20}, 0x000000);
+    picture->setTint(0xFF0000);
+    picture->setScale(0.5);
+    picture->setY(10);
 
     ZdButton::useBitmaps = true;
-    const auto picture = icons->getIcon(Icons::ICONPLAY);
-    EXPECT_FALSE(make<ZdButton>({.leftImage = picture})->contains(picture));
+    const auto pictured = show(make<ZdButton>({.leftImage = picture}), {0, 100});
+    ZdButton::useBitmaps = false;
+    EXPECT_FALSE(pictured->contains(picture));
+    EXPECT_EQ(pixel({17, 115}), 0xFF0000u);
+    for (const QPointF beside : {QPointF(10, 115), {17, 105}, {35, 115}})
+        EXPECT_EQ(pixel(beside), OUT);
+}
+
+TEST_F(Button, RouterComesBackOnThoughItsLastTargetFails)
+{
+    struct Faulty final : Sprite, IMouseInputControlable {
+        void doOver() override {}
+        void doOut() override { throw std::runtime_error("faulty"); }
+        void doDown() override {}
+        void doUp() override {}
+    };
+    const auto faulty = show(make<Faulty>(), AWAY);
+    faulty->graphics().fillRect({-10, -10, 20, 20}, 0x000000);
+    moveTo(AWAY);
+    router->activateListeners(false);
+    moveTo(ON_LABEL);
+    router->activateListeners(true);
+    EXPECT_EQ(takeUncaughtErrors().size(), 2);
+    click(ON_LABEL);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Button, BitmapButtonFiresOnThePressAndHasOnlyTheBackgroundsGiven)

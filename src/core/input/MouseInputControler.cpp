@@ -1,6 +1,7 @@
 #include "core/input/MouseInputControler.h"
 
 #include "core/interfaces/IMouseInputPreventDefault.h"
+#include "platform/object/UncaughtErrors.h"
 
 namespace vistrel {
 
@@ -27,8 +28,9 @@ MouseInputControler::MouseInputControler(Key, const Ref<Stage>& stage) : _stage(
 
 void MouseInputControler::activateListeners(bool state)
 {
+    // A fault in one control must not leave all the others deaf.
     if (_lastTarget)
-        _lastTarget->doOut();
+        guarded([this] { _lastTarget->doOut(); });
     _stage->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MouseInputControler::press}, AHEAD_OF_OTHERS);
     _stage->setEventListener(state, MouseEvent::MOUSE_UP, {this, &MouseInputControler::release}, AHEAD_OF_OTHERS);
     followMouse(state);

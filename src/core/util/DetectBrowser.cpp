@@ -1,6 +1,7 @@
 #include "core/util/DetectBrowser.h"
 
 #include "platform/system/Capabilities.h"
+#include "platform/system/HostingPage.h"
 
 #include <QRegularExpression>
 
@@ -41,7 +42,16 @@ double numberAfter(const QString& key, const QString& text)
     return index < 0 ? 0 : number.match(text.mid(index + key.size() + 1)).captured().toDouble();
 }
 
+QString askNavigator(const QString& property)
+{
+    return HostingPage::call("window.navigator." + property + ".toString").toString();
+}
+
 } // namespace
+
+DetectBrowser::DetectBrowser()
+    : DetectBrowser(BrowserIdentity{askNavigator("userAgent"), askNavigator("appVersion"), askNavigator("vendor")})
+{}
 
 DetectBrowser::DetectBrowser(const BrowserIdentity& identity)
 {

@@ -19,7 +19,9 @@ public:
     static constexpr auto CHROME = "Chrome";
     static constexpr auto FIREFOX = "Firefox";
 
-    explicit DetectBrowser(const BrowserIdentity& identity = {});
+    /// Asks the hosting page.
+    DetectBrowser();
+    explicit DetectBrowser(const BrowserIdentity& identity);
 
     const QString& browser() const { return _browser; }
     double version() const { return _version; }

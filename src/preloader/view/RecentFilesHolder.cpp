@@ -17,6 +17,9 @@ public:
         constexpr double ICON_COLUMN = 31;
         _title->setText(TextUtils::trimTextLength(toText(file["title"]), 30));
         _title->setX(ICON_COLUMN);
+        // On desktops the start screen comes before the main object and its icons.
+        if (!Icons::GETICONBRIDGE)
+            return;
         const auto icon = addChild(Icons::GETICONBRIDGE->getIcon(toText(file["icon"]), BaseStyles::colorBlue));
         icon->setPosition((ICON_COLUMN - icon->width()) / 2, (_title->height() - icon->height()) / 2);
     }

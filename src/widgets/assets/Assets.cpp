@@ -1,8 +1,8 @@
 #include "widgets/assets/Assets.h"
 
+#include "platform/system/Paths.h"
 #include "widgets/assets/Icons.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace vistrel {
@@ -17,7 +17,7 @@ Assets::Assets()
 {
     if (ClassSpace::has(Icons::ICONVISTREL))
         return;
-    QFile file(QCoreApplication::applicationDirPath() + "/../share/vistrel/" + LIBRARY_PATH);
+    QFile file(Paths::resolve(LIBRARY_PATH));
     if (!file.open(QIODevice::ReadOnly))
         throw LibraryError("The icon library cannot be read: " + file.errorString());
     ClassSpace::add(Library(file.readAll()));

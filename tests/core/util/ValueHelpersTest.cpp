@@ -11,6 +11,7 @@
 #include "core/util/TextUtils.h"
 #include "core/util/TimeUtils.h"
 #include "platform/data/Xml.h"
+#include "platform/system/HostingPage.h"
 #include "support/StageTest.h"
 
 #include <ctime>
@@ -148,6 +149,18 @@ TEST(Detection, TheFirstMatchingRuleNamesTheBrowser)
         EXPECT_EQ(DetectBrowser(identity).version(), version);
     }
     EXPECT_EQ(DetectRuntimeVersion("LNX 12,4b").completeVersion, "12,4,0,0");
+}
+
+using DetectionOnAPage = StageTest;
+
+TEST_F(DetectionOnAPage, AsksThePageForItsBrowser)
+{
+    constexpr auto USER_AGENT = "window.navigator.userAgent.toString";
+    HostingPage::define(USER_AGENT, [] { return QJsonValue("Mozilla/5.0 Firefox/115.0"); });
+    EXPECT_EQ(DetectBrowser().browser(), "[Unknown Browser]");
+    HostingPage::attach(stage);
+    EXPECT_EQ(DetectBrowser().browser(), DetectBrowser::FIREFOX);
+    HostingPage::define(USER_AGENT, {});
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "widgets/assets/Icons.h"
+#include "platform/system/Paths.h"
 #include "support/StageTest.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/assets/ZdVectorToBitmap.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace vistrel {
@@ -13,7 +13,7 @@ using IconsTest = StageTest;
 
 TEST_F(IconsTest, EveryIconDrawsSomethingWithinItsBox)
 {
-    QFile file(QCoreApplication::applicationDirPath() + "/../share/vistrel/" + Assets::LIBRARY_PATH);
+    QFile file(Paths::resolve(Assets::LIBRARY_PATH));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const Library library(file.readAll());
     const auto assets = make<Assets>(library);

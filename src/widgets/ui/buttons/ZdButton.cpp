@@ -308,7 +308,15 @@ Ref<DisplayObject> ZdButton::shownForm(const Ref<DisplayObject>& picture) const
     if (!picture || !useBitmaps || !_okToBitmap)
         return picture;
     const auto screen = Stage::main();
-    return ZdVectorToBitmap::createBitmap(picture, scaleFactor * (screen ? screen->pixelRatio() : 1));
+    const double density = scaleFactor * (screen ? screen->pixelRatio() : 1) *
+                           std::max(std::abs(picture->scaleX()), std::abs(picture->scaleY()));
+    // The copy is made of the bare drawing, and takes over the picture's tint and placement.
+    const QTransform placement = picture->matrix();
+    picture->setMatrix({});
+    const auto copy = ZdVectorToBitmap::createBitmap(picture, density, picture->colorTransform());
+    picture->setMatrix(placement);
+    copy->setMatrix(copy->matrix() * placement);
+    return copy;
 }
 
 void ZdButton::setButtonWidth(double width)
