@@ -21,6 +21,9 @@ TEST_F(IconsTest, EveryIconDrawsSomethingWithinItsBox)
 
     int count = 0;
     for (const QString& name : library.names()) {
+        // The library also holds parts of views, such as a slider's handle, which is drawn round its origin.
+        if (!name.startsWith("mc") && !name.contains("icon", Qt::CaseInsensitive))
+            continue;
         const auto icon = assets->getIcon(name, 0x2266AF);
         const QImage picture = ZdVectorToBitmap::createBitmap(icon, 1)->bitmapData()->image();
         EXPECT_NE(picture, BitmapData(picture.width(), picture.height()).image()) << qPrintable(name);
