@@ -1,9 +1,12 @@
 #include "Gallery.h"
+#include "platform/text/TextField.h"
 #include "widgets/draw/DrawCharts.h"
 #include "widgets/draw/DrawFractions.h"
 #include "widgets/draw/DrawLine.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/draw/DrawWedge.h"
+
+#include <ranges>
 
 namespace vistrel {
 
@@ -82,6 +85,33 @@ TEST_F(Drawing, FractionsShowTheirFullPartsFirst)
     EXPECT_EQ(pixel({320, 156}), 1u);
     EXPECT_EQ(pixel({320, 149}), 4u);
     EXPECT_EQ(pixel({320, 5}), 5u);
+}
+
+TEST_F(Drawing, TheThickLineKeepsItsWidthWhenScaled)
+{
+    const auto line = show(drawn([](Graphics& g) {
+        BaseStyles::setThickLineStyle(g);
+        DrawLine::doDraw(g, {0, 10}, {20, 10});
+    }));
+    line->setScale(2);
+    EXPECT_NE(pixel({30, 19}), WHITE);
+    EXPECT_EQ(pixel({30, 18}), WHITE);
+    EXPECT_EQ(pixel({30, 21}), WHITE);
+}
+
+TEST_F(Drawing, AHouseLinkChangesColourUnderThePointer)
+{
+    const auto field = show(BaseStyles::getKelvarnHtmlContainer(200, 100));
+    field->setHtmlText("<p><a href='event:more'>IIII</a></p>");
+    field->setScale(8);
+    const auto shows = [&](Rgb color) {
+        return std::ranges::any_of(std::views::iota(16, 64), [&](int x) { return pixel({double(x), 70}) == color; });
+    };
+    EXPECT_TRUE(shows(0x359EEF));
+    moveTo({50, 70});
+    EXPECT_TRUE(shows(0xFCBD2D));
+    moveTo({700, 500});
+    EXPECT_TRUE(shows(0x359EEF));
 }
 
 TEST_F(Gallery, Drawings)
