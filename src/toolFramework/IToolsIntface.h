@@ -17,6 +17,7 @@ class IMediaController;
 class ISoundController;
 class IStageObject;
 class LanguageObject;
+class VistrelLoadSaveSettingsModel;
 
 /// The values of SelectMediaModel::mediaType for which there is a browser.
 namespace ToolsBridgeTypes {
@@ -61,8 +62,8 @@ public:
     virtual void moveVistrelToToolCenter(const Ref<DisplayObject>& tool) = 0;
     /// Puts what an `object` element describes on the current page, with no undo step. Empty if it cannot be read.
     virtual Ref<IStageObject> renderXMLtoCanvas(const Xml& data) = 0;
-    /// Opens the file browser with a VistrelLoadSaveSettingsModel.
-    virtual void showToolLoadSaveBrowser(const Ref<Object>& model) = 0;
+    /// Opens the file browser, which answers through the model.
+    virtual void showToolLoadSaveBrowser(const Ref<VistrelLoadSaveSettingsModel>& model) = 0;
     /// Starts an installed application, or offers to install it.
     virtual void openTabletApp(const QString& id) = 0;
     virtual void setToolMode(const QString& mainTool) = 0;

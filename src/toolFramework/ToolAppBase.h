@@ -10,6 +10,7 @@
 
 namespace vistrel {
 
+class FileDataModel;
 class ZdInfoViewer;
 
 /// The base of every teaching tool. It loads the tool's texts, configuration, libraries and information in turn, and
@@ -41,7 +42,7 @@ public:
     /// One XML element as text. Asked only of a tool that is ready.
     virtual QString saveState() { return "<xml>\n</xml>\n"; }
     /// The record of the tool's own file that it was opened from. It may come before appInit().
-    virtual void fileState(const Ref<Object>& file) {}
+    virtual void fileState(const Ref<FileDataModel>& file) {}
     static QString jsonObjectToXMLstring(const QJsonValue& value, const char* nodeName = "savedData");
     /// Throws if the state holds no JSON under that name.
     static QJsonObject XMLtoJsonObject(const Xml& state, const char* nodeName = "savedData");

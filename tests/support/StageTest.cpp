@@ -226,7 +226,10 @@ void StageDriver::type(const QString& text)
 {
     for (const char32_t character : text.toUcs4()) {
         const bool isKey = character < 128 && (QChar::isLetterOrNumber(character) || character == ' ');
-        const int keyCode = character == '\n' ? Keyboard::ENTER : isKey ? int(QChar::toUpper(character)) : 0;
+        const int keyCode = character == '\n'   ? Keyboard::ENTER
+                            : character == '\t' ? Keyboard::TAB
+                            : isKey             ? int(QChar::toUpper(character))
+                                                : 0;
         const QString typed = character == '\n' ? "\r" : QString::fromUcs4(&character, 1);
         stage->input().keyDown(keyCode, typed, {});
         stage->input().keyUp(keyCode, typed, {});

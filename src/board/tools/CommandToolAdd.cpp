@@ -7,7 +7,7 @@
 namespace vistrel {
 
 CommandToolAdd::CommandToolAdd(Vistrel& mainApp, const Ref<Page>& page, int id, bool saveStateEnabled, bool locked,
-                               const Ref<Object>& file)
+                               const Ref<FileDataModel>& file)
     : CreatingCommand(make<StageObjectTool>(mainApp, page->smartObjectsLayer(), id, saveStateEnabled, locked))
 {
     reference().as<StageObjectTool>()->render(true, file);

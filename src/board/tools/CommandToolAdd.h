@@ -4,6 +4,7 @@
 
 namespace vistrel {
 
+class FileDataModel;
 class Page;
 class Vistrel;
 
@@ -12,7 +13,7 @@ class CommandToolAdd final : public CreatingCommand {
 public:
     /// `file` is the record of the tool's own file, if it is opened from one.
     CommandToolAdd(Vistrel& mainApp, const Ref<Page>& page, int id, bool saveStateEnabled, bool locked,
-                   const Ref<Object>& file = {});
+                   const Ref<FileDataModel>& file = {});
 
     QString getType() const override { return "CommandToolAdd"; }
 

@@ -53,7 +53,7 @@ Ref<StageObject> StageObjectTool::loadXML(const Xml& element, bool doRender)
     return this;
 }
 
-void StageObjectTool::render(bool autoPosition, const Ref<Object>& file)
+void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
 {
     _autoPosition = autoPosition;
     addToLayer();

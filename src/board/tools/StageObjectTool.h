@@ -14,7 +14,7 @@ public:
                     bool locked = false, Callback<void()> onLoaded = {});
 
     /// Puts it on the layer and makes the tool. `file` is the record of the tool's own file, if it is opened from one.
-    void render(bool autoPosition = true, const Ref<Object>& file = {});
+    void render(bool autoPosition = true, const Ref<FileDataModel>& file = {});
     int id() const { return _toolID; }
     bool saveStateEnabled() const { return _saveStateEnabled; }
     const Ref<ToolAppBase>& tool() const { return _tool; }

@@ -18,6 +18,7 @@
 #include "core/config/UserConfig.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/models/SelectMediaModel.h"
+#include "core/models/VistrelLoadSaveSettingsModel.h"
 #include "core/util/DetectBrowser.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Desktop.h"
@@ -157,9 +158,9 @@ Ref<IStageObject> ToolsBridge::renderXMLtoCanvas(const Xml& data)
     return _mainApp.currentDocument()->loadSaveDocumentXML()->renderSingleXMLObject(data.copy());
 }
 
-void ToolsBridge::showToolLoadSaveBrowser(const Ref<Object>& model)
+void ToolsBridge::showToolLoadSaveBrowser(const Ref<VistrelLoadSaveSettingsModel>& model)
 {
-    _mainApp.menubar->showPluginWindow("VistrelLoadSavePlugin", model);
+    _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, model);
 }
 
 void ToolsBridge::openTabletApp(const QString& id)

@@ -33,7 +33,7 @@ public:
     void goToLink(const QString& url) override;
     void moveVistrelToToolCenter(const Ref<DisplayObject>& tool) override;
     Ref<IStageObject> renderXMLtoCanvas(const Xml& data) override;
-    void showToolLoadSaveBrowser(const Ref<Object>& model) override;
+    void showToolLoadSaveBrowser(const Ref<VistrelLoadSaveSettingsModel>& model) override;
     void openTabletApp(const QString& id) override;
     QString toolMode() const override;
     void setToolMode(const QString& mainTool) override;

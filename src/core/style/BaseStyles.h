@@ -24,7 +24,8 @@ struct ButtonStyle {
 
 /// The settings of a tool menu's grid of picture buttons.
 struct GridPreset {
-    enum class Type { ImageOnly, MovieclipOnly };
+    /// Image has a label under its picture, and Button only the label.
+    enum class Type { ImageOnly, MovieclipOnly, Image, Button };
 
     int itemColumnCount = 6;
     double itemWidth = 50;
