@@ -123,8 +123,8 @@ TEST_F(DragDrop, EveryPressOnASourceMakesAPieceOfItsOwn)
 TEST_F(DragDrop, AButtonGroupLeavesNoGapAndKeepsItsChoiceLit)
 {
     ClassSpace::add(Library(R"(<svg><symbol id="dot"><circle cx="25" cy="25" r="5"/></symbol></svg>)"));
-    const auto group = make<ButtonGroup>(BaseStyles::getGridTypeMC50(),
-                                         std::vector<ButtonGroup::Entry>{{"dot"}, {"missing"}, {"dot"}});
+    const auto group =
+        make<ButtonGroup>(BaseStyles::getGridTypeMC50(), std::vector<ButtonGroup::Item>{{"dot"}, {"missing"}, {"dot"}});
     group->isRadioGroup = true;
     show(group->buttonGroupMC);
     click({3, 3});

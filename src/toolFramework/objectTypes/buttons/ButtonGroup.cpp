@@ -6,7 +6,7 @@
 
 namespace vistrel {
 
-ButtonGroup::Button::Button(const GridPreset& settings, const Entry& entry, int index)
+ButtonGroup::Button::Button(const GridPreset& settings, const Item& entry, int index)
     : itemIndex(index), param(entry.param), _settings(settings)
 {
     using Type = GridPreset::Type;
@@ -35,12 +35,12 @@ void ButtonGroup::Button::setHighlighted(bool on)
         _label->setTextColor(on ? _settings.itemTextOverColor : _settings.itemTextColor);
 }
 
-ButtonGroup::ButtonGroup(const GridPreset& settings, const std::vector<Entry>& itemList, Report onClick,
+ButtonGroup::ButtonGroup(const GridPreset& settings, const std::vector<Item>& itemList, Report onClick,
                          Report onMouseDown)
     : _onClick(std::move(onClick)), _onMouseDown(std::move(onMouseDown))
 {
     QPointF next;
-    for (const Entry& entry : itemList) {
+    for (const Item& entry : itemList) {
         if (!ClassSpace::has(entry.source))
             continue;
         const auto button = buttonGroupMC->addChild(make<Button>(settings, entry, int(_buttons.size())));

@@ -14,7 +14,7 @@ class TextField;
 /// A grid of picture or text buttons, lit under the pointer. The tool puts `buttonGroupMC` where it wants it.
 class ButtonGroup final : public virtual IActivateListeners, public virtual IDestroyableComponent {
 public:
-    struct Entry {
+    struct Item {
         /// The picture's symbol. An entry whose symbol no library defines is left out.
         QString source;
         QString label;
@@ -23,7 +23,7 @@ public:
 
     class Button final : public Sprite {
     public:
-        Button(const GridPreset& settings, const Entry& entry, int index);
+        Button(const GridPreset& settings, const Item& entry, int index);
         void setHighlighted(bool on);
 
         const int itemIndex;
@@ -37,7 +37,7 @@ public:
 
     using Report = Callback<void(int index, const Ref<Button>& button)>;
 
-    ButtonGroup(const GridPreset& settings, const std::vector<Entry>& itemList, Report onClick = {},
+    ButtonGroup(const GridPreset& settings, const std::vector<Item>& itemList, Report onClick = {},
                 Report onMouseDown = {});
 
     const std::vector<Ref<Button>>& buttonGroupItems() const { return _buttons; }
