@@ -1,4 +1,5 @@
 #include "platform/events/InputEvents.h"
+#include "platform/input/Multitouch.h"
 #include "platform/library/Library.h"
 #include "support/StageTest.h"
 #include "toolFramework/objectTypes/buttons/ButtonGroup.h"
@@ -52,6 +53,7 @@ TEST_F(DragDrop, APieceKeepsItsGripStaysInBoundsAndDropsOnce)
 
 TEST_F(DragDrop, TwoFingersDragTwoPieces)
 {
+    Multitouch::setInputMode(Multitouch::InputMode::TouchPoint);
     std::vector<Ref<SimpleMultiTouchDraggableSprite>> pieces;
     for (const double x : {0, 100}) {
         pieces.push_back(show(square(make<SimpleMultiTouchDraggableSprite>({.dropFunction = countDrop})), {x, 0}));
