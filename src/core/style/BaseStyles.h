@@ -24,8 +24,7 @@ struct ButtonStyle {
 
 /// The settings of a tool menu's grid of picture buttons.
 struct GridPreset {
-    /// Image has a label under its picture, and Button only the label.
-    enum class Type { ImageOnly, MovieclipOnly, Image, Button };
+    enum class Type { ImageOnly, MovieclipOnly };
 
     int itemColumnCount = 6;
     double itemWidth = 50;

@@ -6,20 +6,19 @@
 
 namespace vistrel {
 
-ButtonGroup::Button::Button(const GridPreset& settings, const Item& entry, int index)
+ButtonGroup::Button::Button(const GridPreset& settings, const Item& entry, int index, Face face)
     : itemIndex(index), param(entry.param), _settings(settings)
 {
-    using Type = GridPreset::Type;
     const double padding = settings.itemPadding;
     _area = {0, 0, settings.itemWidth + 2 * padding, settings.itemHeight + 2 * padding};
-    if (settings.type != Type::Button)
+    if (face != Face::Label)
         addChild(ClassSpace::get(entry.source).create())->setPosition(padding, padding);
-    if (settings.type == Type::Image || settings.type == Type::Button) {
+    if (face != Face::Picture) {
         _label = addChild(make<TextField>({.text = entry.label,
                                            .format = settings.itemTextFormat.with({.font = BaseStyles::defaultFont}),
                                            .width = settings.itemWidth}));
         _label->setHeight(1.5 * _label->textHeight());
-        _label->setPosition(padding, settings.itemHeight + (settings.type == Type::Image ? 2 : 1) * padding);
+        _label->setPosition(padding, settings.itemHeight + (face == Face::PictureAndLabel ? 2 : 1) * padding);
         _area.setHeight(_label->y() + _label->height() + padding);
     }
     setMouseChildren(false);
@@ -36,14 +35,14 @@ void ButtonGroup::Button::setHighlighted(bool on)
 }
 
 ButtonGroup::ButtonGroup(const GridPreset& settings, const std::vector<Item>& itemList, Report onClick,
-                         Report onMouseDown)
+                         Report onMouseDown, Face face)
     : _onClick(std::move(onClick)), _onMouseDown(std::move(onMouseDown))
 {
     QPointF next;
     for (const Item& entry : itemList) {
         if (!ClassSpace::has(entry.source))
             continue;
-        const auto button = buttonGroupMC->addChild(make<Button>(settings, entry, int(_buttons.size())));
+        const auto button = buttonGroupMC->addChild(make<Button>(settings, entry, int(_buttons.size()), face));
         _buttons.push_back(button);
         button->setPosition(next);
         if (_buttons.size() % std::max(settings.itemColumnCount, 1) == 0)

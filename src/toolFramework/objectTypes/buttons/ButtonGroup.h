@@ -14,6 +14,8 @@ class TextField;
 /// A grid of picture or text buttons, lit under the pointer. The tool puts `buttonGroupMC` where it wants it.
 class ButtonGroup final : public virtual IActivateListeners, public virtual IDestroyableComponent {
 public:
+    enum class Face { Picture, PictureAndLabel, Label };
+
     struct Item {
         /// The picture's symbol. An entry whose symbol no library defines is left out.
         QString source;
@@ -23,7 +25,7 @@ public:
 
     class Button final : public Sprite {
     public:
-        Button(const GridPreset& settings, const Item& entry, int index);
+        Button(const GridPreset& settings, const Item& entry, int index, Face face);
         void setHighlighted(bool on);
 
         const int itemIndex;
@@ -38,7 +40,7 @@ public:
     using Report = Callback<void(int index, const Ref<Button>& button)>;
 
     ButtonGroup(const GridPreset& settings, const std::vector<Item>& itemList, Report onClick = {},
-                Report onMouseDown = {});
+                Report onMouseDown = {}, Face face = Face::Picture);
 
     const std::vector<Ref<Button>>& buttonGroupItems() const { return _buttons; }
     void clearAllMouseOver(int exceptItem = -1);
