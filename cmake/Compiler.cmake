@@ -24,8 +24,8 @@ if(CCACHE)
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# The header is compiled from -include flags rather than from its file, so that the result names no path of the
-# checkout, and ccache knows it by a checksum of its ingredients. That lets checkouts share one cache.
+# The header is compiled from -include flags and an empty file, and ccache knows it by a checksum of its ingredients.
+# That lets checkouts share one cache. The file must be a regular one, or ccache never finds what it has stored.
 set(VISTREL_PCH ${CMAKE_BINARY_DIR}/vistrel.pch)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/pch.h)
 file(STRINGS cmake/pch.h pch_includes REGEX "^#include")
@@ -41,10 +41,10 @@ set(VISTREL_QT_DEFINITIONS -DQT_NO_KEYWORDS -DQT_NO_DEBUG -DQT_CORE_LIB -DQT_GUI
 list(APPEND pch_flags -std=c++20 ${VISTREL_CODE_FLAGS} ${VISTREL_QT_DEFINITIONS} ${qt_includes} ${pch_includes})
 string(SHA1 pch_sum "${pch_flags} ${Qt6_VERSION} ${CMAKE_CXX_COMPILER_VERSION}")
 file(CONFIGURE OUTPUT ${VISTREL_PCH}.sum CONTENT ${pch_sum})
+file(CONFIGURE OUTPUT ${VISTREL_PCH}.h CONTENT "\n")
 add_custom_command(OUTPUT ${VISTREL_PCH}
     COMMAND ${CMAKE_CXX_COMPILER} ${pch_flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-        -MD -MF ${VISTREL_PCH}.d -x c++-header /dev/null -o ${VISTREL_PCH}
-    COMMAND sed -i "s| /dev/null||" ${VISTREL_PCH}.d
+        -MD -MF ${VISTREL_PCH}.d -x c++-header ${VISTREL_PCH}.h -o ${VISTREL_PCH}
     DEPENDS ${VISTREL_PCH}.sum
     DEPFILE ${VISTREL_PCH}.d
     COMMENT "Precompiling the common headers"
