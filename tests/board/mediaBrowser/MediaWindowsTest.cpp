@@ -144,6 +144,7 @@ TEST_F(MediaWindowsTest, BackgroundsTakeAMarginOnlyInThePaperCategories)
 TEST_F(MediaWindowsTest, ASoundIsPlacedAsAPictureThatCarriesIt)
 {
     app->menubar->openAudioFlyOut();
+    clickText("Nature");
     clickKey("myAudio");
     look("own-sounds");
     clickText("Instruments");
@@ -207,6 +208,18 @@ TEST_F(MediaWindowsTest, TheAgeFilterSumsUpAndStoresItsChoice)
     clickText("3");
     clickText("5");
     EXPECT_EQ(button->text(), "Age");
+}
+
+TEST_F(MediaWindowsTest, AToolIsPlacedAsAnUndoStep)
+{
+    app->menubar->openToolsFlyOut();
+    search("answer");
+    look("tools-found");
+    clickFirstTile();
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(objects()[0]->objectType(), "externalApplication");
+    key('Z', Qt::ControlModifier);
+    EXPECT_TRUE(objects().empty());
 }
 
 class TabletMediaWindowsTest : public MediaWindowsTest {
