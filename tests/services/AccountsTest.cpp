@@ -99,6 +99,24 @@ TEST_F(AccountsTest, AForgottenPasswordIsSetOnceThroughTheMailedLink)
     EXPECT_EQ(verify(before)["status"], 403);
 }
 
+TEST_F(AccountsTest, TheProfilePageChangesAPasswordForWhoeverKnowsTheOldOne)
+{
+    const std::string address = startUpConfiguration()["editProfileURL"];
+    post(address, {{"email", "ann@school.test"}, {"password", "guess"}, {"new_password", "stolen"}});
+    const Login before = signIn();
+    EXPECT_EQ(verify(before)["success"], true);
+    post(address, {{"email", "ann@school.test"}, {"password", "ann-secret"}, {"new_password", "fresh-secret"}});
+    EXPECT_EQ(login("ann", "fresh-secret")["success"], true);
+    EXPECT_EQ(verify(before)["status"], 403);
+}
+
+TEST_F(AccountsTest, SchoolCodesCannotBeTriedOneAfterAnother)
+{
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_EQ(get("/en_gb/vistrel/getSchool?id=" + std::to_string(guess)).json()["status"], 404);
+    EXPECT_EQ(get("/en_gb/vistrel/getSchool?id=OAK").json()["status"], 429);
+}
+
 TEST_F(AccountsTest, TheKeyOfAnInactiveAccountOnlyAsksForActivation)
 {
     const Json inactive = post("//en_gb/user/passwordForgotten", {{"email", "off@school.test"}}).json()["result"];

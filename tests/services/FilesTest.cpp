@@ -157,6 +157,10 @@ TEST_F(FilesTest, AFullDiskOrAMalformedRequestGivesAnErrorAndKeepsTheFile)
                        "multipart/form-data; boundary=cut")
                   .status,
               400);
+    EXPECT_EQ(
+        get("/en_GB/file/deleteitems?delete=1&ids=" + id + ann.query() + "&padding=" + std::string(20'000, 'x')).status,
+        414);
+    EXPECT_THAT(titles(ann, "key=HOME"), ElementsAre("Sums"));
     EXPECT_EQ(get("/file/content/..%2F..%2Fvistrel.sqlite").status, 404);
 
     const rlimit oneMegabyte{1 << 20, 1 << 20};

@@ -7,6 +7,7 @@
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@ namespace {
 constexpr std::size_t minPasswordLength = 2;
 constexpr std::size_t maxPreferencesSize = 64 * 1024;
 constexpr std::uintmax_t maxLogSize = 8 * 1024 * 1024;
+constexpr std::size_t maxWrongCodesPerMinute = 10;
 constexpr int keyPictureCount = 32;
 
 std::string say(const Request& request, std::string_view key)
@@ -32,9 +34,11 @@ Reply page(const Request& request, std::string_view title, const std::string& bo
                        say(request, title) + "</h1>" + body);
 }
 
-std::string input(const Request& request, std::string_view label, const std::string& name)
+std::string input(const Request& request, std::string_view label, const std::string& type, std::string name = {})
 {
-    return "<p><label>" + say(request, label) + "<br><input required name=" + name + " type=" + name + "></label>";
+    if (name.empty())
+        name = type;
+    return "<p><label>" + say(request, label) + "<br><input required name=" + name + " type=" + type + "></label>";
 }
 
 std::string form(const Request& request, const std::string& inputs)
@@ -126,11 +130,21 @@ Reply keyPictures(Services& services, const Request& request)
     return Reply::success({{"list", pictures}});
 }
 
+/// A code is short and opens a school's lists of pupils, so only a few wrong ones are judged in a minute.
 Reply findSchool(Services& services, const Request& request)
 {
-    const auto school =
-        services.database.first("SELECT key FROM schools WHERE code = ?", {trimmed(request.field("id"))});
-    return school ? Reply::success({{"key", school->text("key")}}) : Reply::refusal(404, "No school has this code.");
+    static std::mutex mutex;
+    static std::vector<std::chrono::steady_clock::time_point> misses;
+    const std::lock_guard lock(mutex);
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
+    if (misses.size() >= maxWrongCodesPerMinute)
+        throw Refusal(429, "Too many wrong codes.");
+    if (const auto school =
+            services.database.first("SELECT key FROM schools WHERE code = ?", {trimmed(request.field("id"))}))
+        return Reply::success({{"key", school->text("key")}});
+    misses.push_back(now);
+    throw Refusal(404, "No school has this code.");
 }
 
 Reply verify(Services& services, const Request& request)
@@ -214,6 +228,24 @@ Reply newPassword(Services& services, const Request& request)
         return page(request, "titlePasswordForgotten", form(request, input(request, "inputPassword", "password")));
     services.accounts->setPasswordHash(user.id, hashPassword(request.field("password")));
     return page(request, "subTitleRegisterSuccess", "");
+}
+
+/// The page behind the profile window's link. That link names no language, so the page offers them all.
+Reply changePassword(Services& services, const Request& request)
+{
+    auto body = form(request, input(request, "inputEmail", "email") + input(request, "inputPassword", "password") +
+                                  input(request, "inputNewPassword", "password", "new_password"));
+    for (const auto& locale : locales())
+        body += "<a href=/" + std::string(locale.code) + "/user/edit>" + std::string(locale.title) + "</a><br>";
+    if (request.method != "POST" || request.field("new_password").size() < minPasswordLength)
+        return page(request, "titleChangePassword", body);
+    try {
+        const auto user = checkPassword(services, services.accounts->findByEmail(request.field("email")), request);
+        services.accounts->setPasswordHash(user.id, hashPassword(request.field("new_password")));
+        return page(request, "subTitleRegisterSuccess", "");
+    } catch (const Refusal& refusal) {
+        return page(request, refusal.status == 429 ? "incorrectPasswordFiveTimes" : "loginError", body);
+    }
 }
 
 Reply reactivate(Services& services, const Request& request)
@@ -346,6 +378,7 @@ void addAccountRoutes(Services& services)
                         {"/user/register", registerUser},
                         {"/user/passwordForgotten", passwordForgotten},
                         {"/user/newPassword", newPassword},
+                        {"/user/edit", changePassword},
                         {"/user/reactivate", reactivate},
                         {"/user/activate", activate},
                         {"/sso/provider/*", signOn},
