@@ -1,6 +1,7 @@
 #include "core/config/Config.h"
 #include "core/interfaces/IDocument.h"
 #include "core/interfaces/IMediaController.h"
+#include "core/interfaces/ISound.h"
 #include "core/interfaces/IVideoBridge.h"
 #include "platform/display/Bitmap.h"
 #include "platform/graphics/BitmapData.h"
@@ -13,7 +14,10 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/enlarge/ZdEnlargeContent.h"
 #include "widgets/ui/enlarge/ZdEnlargeItemSprite.h"
+#include "widgets/ui/info/ZdInfoViewer.h"
 #include "widgets/ui/progress/ZdLoadingIcon.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
+#include "widgets/ui/video/ZdYoutubeLoader.h"
 
 #include <QJsonArray>
 
@@ -51,6 +55,19 @@ struct FakeBoard final : IImageBridge, IVideoBridge, IDocument, IMediaController
     std::vector<Ref<GetImageModel>> requests;
     Ref<BitmapData> picture = make<BitmapData>(1056, 528, false, 0xFF13BFFF);
     int users = 0;
+};
+
+struct FakeSound final : ISound {
+    void play(double) override { on = true; }
+    void stop(bool) override { on = false; }
+    void dumpMemory() override {}
+    QString soundID() const override { return {}; }
+    bool playing() const override { return on; }
+    double playTime() const override { return 0; }
+    QString soundGroupID() const override { return {}; }
+    int maxPlayingSoundsInGroup() const override { return 0; }
+
+    bool on = false;
 };
 
 struct WizardAndEnlargeTest : ControlsTest {
@@ -131,6 +148,41 @@ TEST_F(WizardAndEnlargeTest, APictureGrowsAndReturnsToWhereItsThumbnailIsThen)
     EXPECT_EQ(bitmap->getBounds(stage), QRectF(300, 30, 100, 50));
     EXPECT_EQ(stage->numChildren(), 1);
     EXPECT_EQ(board->users, 0);
+}
+
+TEST_F(WizardAndEnlargeTest, TheSoundButtonPlaysWithoutClosingTheView)
+{
+    resize({1000, 800});
+    const auto sound = make<FakeSound>();
+    const auto item = make<ZdEnlargeItemImageVideo>({board, board, board});
+    item->setEnlargeItemBitmap({.thumb = board->picture, .text = "A caption", .loadHighResBitmap = false});
+    item->setSoundObject(sound);
+    ZdEnlargeContent::show(item);
+    advance(1.2s);
+    saveScreenshot("enlarged");
+    clickAndWait({880, 580});
+    EXPECT_TRUE(sound->on);
+    EXPECT_TRUE(ZdEnlargeContent::currentItem());
+    clickAndWait({500, 400});
+    EXPECT_FALSE(sound->on);
+    EXPECT_FALSE(ZdEnlargeContent::currentItem());
+}
+
+TEST_F(WizardAndEnlargeTest, AToolsExplanationStandsBesideItsVideo)
+{
+    const Xml file = Xml::parse(R"(<xml><info><i id="help" tekst="Help"/><i id="toolName" tekst="Mind map"/>
+        <i id="youtubeID" tekst="film"/><i id="infoTekst"><![CDATA[<p>Drag a <b>branch</b> out of the middle, and give
+        it a name or a picture.</p>]]></i></info></xml>)");
+    const auto viewer = show(make<ZdInfoViewer>({.toolsBridge = board, .xmlData = file, .height = 535}));
+    viewer->openWindow();
+    advance(0.6s);
+    saveScreenshot("info-viewer");
+    const auto scroll = find<ZdThrowScroll>();
+    EXPECT_EQ(scroll->bounds(), QRectF(0, 0, 270, 478));
+    EXPECT_NEAR(find<ZdYoutubeLoader>()->getBounds(stage).right() + 10, scroll->x(), 1);
+    viewer->closeWindow(false);
+    EXPECT_FALSE(viewer->windowOpen());
+    viewer->destroy();
 }
 
 TEST_F(WizardAndEnlargeTest, AVideoReplacesADrawingAndClosesByItsButton)

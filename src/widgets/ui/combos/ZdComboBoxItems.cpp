@@ -8,7 +8,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr double FIELD_HEIGHT = 27, ICON_X = 9;
+constexpr double FIELD_HEIGHT = 27, ICON_X = 9, ARROW_ROOM = 23;
 
 /// Shows another object a second time.
 class Likeness final : public DisplayObject {
@@ -92,6 +92,8 @@ Ref<DisplayObject> ZdComboBoxItemGraphical::getSelectedContainer()
     _selectedContainer = make<Sprite>();
     _selectedContainer->setMouseEnabled(false);
     _selectedContainer->setMouseChildren(false);
+    // A long name ends at the arrow, rather than running out of the box.
+    _selectedContainer->setScrollRect(QRectF(0, 0, width() - ARROW_ROOM, FIELD_HEIGHT));
     if (_icon)
         _selectedContainer->addChild(make<Likeness>(_icon));
     _selectedContainer->addChild(make<TextField>({.text = text(), .format = _format, .autoSize = AutoSize::Left}))
