@@ -7,6 +7,7 @@ include(GoogleTest)
 file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*Test.cpp)
 list(TRANSFORM test_files REPLACE "/[^/]*$" "" OUTPUT_VARIABLE test_folders)
 list(REMOVE_DUPLICATES test_folders)
+list(FILTER test_folders EXCLUDE REGEX "[sS]upport$")
 
 vistrel_library(support ROOT tests LINKS vistrel-platform GTest::gtest GTest::gmock Qt6::Network Qt6::Widgets)
 vistrel_library(services/support ROOT tests NO_PCH
