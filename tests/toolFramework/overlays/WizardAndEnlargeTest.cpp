@@ -171,8 +171,8 @@ TEST_F(WizardAndEnlargeTest, TheSoundButtonPlaysWithoutClosingTheView)
 TEST_F(WizardAndEnlargeTest, AToolsExplanationStandsBesideItsVideo)
 {
     const Xml file = Xml::parse(R"(<xml><info><i id="help" tekst="Help"/><i id="toolName" tekst="Mind map"/>
-        <i id="youtubeID" tekst="film"/><i id="infoTekst"><![CDATA[<p>Drag a <b>branch</b> out of the middle, and give
-        it a name or a picture.</p>]]></i></info></xml>)");
+        <i id="youtubeID" tekst="film"/>
+        <i id="infoTekst"><![CDATA[<p>Drag a branch out of the middle, and give it a name.</p>]]></i></info></xml>)");
     const auto viewer = show(make<ZdInfoViewer>({.toolsBridge = board, .xmlData = file, .height = 535}));
     viewer->openWindow();
     advance(0.6s);
