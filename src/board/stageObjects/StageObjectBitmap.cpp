@@ -97,7 +97,11 @@ void StageObjectBitmap::requestFailed()
     if (destroyed())
         return;
     Logger::logError(Logger::LOADIMAGEERROR, "Could not load image", "StageObjectBitmap::requestFailed");
-    destroy();
+    // The server may be out of reach only for now: a picture of a document stays, unseen, and is saved again.
+    if (_isNew)
+        destroy();
+    else
+        reportLoaded();
 }
 
 void StageObjectBitmap::fitToPage()
@@ -154,6 +158,7 @@ void StageObjectBitmap::setCrop(std::optional<QRectF> crop)
 
 Ref<StageObject> StageObjectBitmap::loadXML(const Xml& element, bool doRender)
 {
+    _isNew = false;
     _centerOnStage = false;
     readDecorations(element, FrameStyles::FRAMEPICTURESIMPLE);
     readPlacement(element);

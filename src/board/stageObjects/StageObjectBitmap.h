@@ -54,6 +54,8 @@ private:
     bool _resized = false;
     bool _transparent = false;
     bool _centerOnStage = true;
+    /// False for a picture that was read from an element.
+    bool _isNew = true;
     Callback<void()> _onLoaded;
 };
 

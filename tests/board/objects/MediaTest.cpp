@@ -148,8 +148,34 @@ TEST_F(MediaTest, APictureWithoutPixelsReportsOnceAndLosesNothingWhenSaved)
     const auto damaged = read(R"(<object objectType="bitmapImage">ab%5D%5D%3E%00</object>)");
     ASSERT_TRUE(waitFor([&] { return loadedCalls >= 2; }));
     EXPECT_EQ(loadedCalls, 2);
-    EXPECT_TRUE(waiting->destroyed());
+    EXPECT_EQ(Xml::parse(written(waiting)).toString(), element.toString());
     EXPECT_TRUE(written(damaged).contains("<![CDATA[ab%5D%5D%3E%00]]>"));
+}
+
+TEST_F(MediaTest, ALessonOpenedOfflineKeepsItsPicturesButANewPictureThatFailsGoes)
+{
+    serve(png(90, 60));
+    read(R"(<object objectType="bitmapImage" key="photo" x="40" scaleX="2" scaleY="2" mask="1,2,30,40"/>)");
+    read(R"(<object objectType="group" scaleX="1" scaleY="1">)"
+         R"(<object objectType="bitmapImage" key="member" x="7" scaleX="1" scaleY="1"/></object>)");
+    ASSERT_TRUE(waitFor([&] { return loadedCalls == 2; }));
+    const QString file = loadSave()->getDocumentAsXmlString();
+    ASSERT_EQ(file.count("bitmapImage"), 2);
+    const auto openAnew = [&] {
+        loadSave()->renderFullScene(Xml::parse(file));
+        ASSERT_TRUE(waitFor([&] { return !app->currentDocument()->isLoading(); }));
+    };
+
+    server.answer = [](const TestServer::Request&) { return TestServer::Reply{.status = 503}; };
+    openAnew();
+    EXPECT_FALSE(find<StageObjectBitmap>()->bitmap());
+    factory()->createBitmapCommandFrom("new", 0, {}, 0, {}, {});
+    awaitReplies();
+    EXPECT_EQ(loadSave()->getDocumentAsXmlString(), file);
+
+    serve(png(90, 60));
+    openAnew();
+    EXPECT_TRUE(find<StageObjectBitmap>()->bitmap());
 }
 
 TEST_F(MediaTest, IllustrationsAndVideosSurviveSaving)
