@@ -42,7 +42,6 @@ void DocumentManager::showMaximumAlert()
     ZdAlert::show({.stage = _mainApp.stage(),
                    .description = Config::text("maxNumberOfDocumentsReached"),
                    .buttons = {{Config::text("ok"), {_mainApp.myToolManager, &ToolManager::reActivateTool}}}});
-    // myToolManager->reActivateTool()
 }
 
 void DocumentManager::makeActiveDocument(const Ref<Document>& document)

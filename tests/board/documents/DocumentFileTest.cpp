@@ -1,13 +1,17 @@
 #include "DocumentFixture.h"
 #include "board/loadSave/DocumentFormat.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/loadSave/SaveIWB.h"
 #include "board/loadSave/SavePDF.h"
 #include "board/logic/canvas/CanvasEngine.h"
+#include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "support/TestDesktop.h"
+#include "support/TestServer.h"
 
 #include <QProcess>
+#include <QScopedValueRollback>
 
 namespace vistrel {
 
@@ -127,6 +131,19 @@ TEST_F(DocumentFile, AFileThatDoesNotParseChangesNothing)
     EXPECT_FALSE(document()->isLoading());
 }
 
+TEST_F(DocumentFile, APageStartsOneObjectAFrameAndAtMostFifteenLoadAtOnce)
+{
+    TestServer server;
+    server.answer = [](const TestServer::Request&) { return TestServer::Reply{.status = 0}; };
+    const QString slow = R"(<object objectType="svgPath" url=")" + server.address("/a.svg") + "\"/>";
+    open(fileWith("<page>" + slow.repeated(20) + "</page>"));
+    advanceFrames(5);
+    EXPECT_LE(layer()->numChildren(), 5);
+    advanceFrames(30);
+    EXPECT_EQ(layer()->numChildren(), 15);
+    EXPECT_TRUE(document()->isLoading());
+}
+
 TEST_F(DocumentFile, LoadsMayOverlap)
 {
     open(fileWith("<page>" + DRAWING.repeated(50) + "</page>"));
@@ -167,6 +184,32 @@ TEST_F(DocumentFile, ThePdfHasAPageForEachSectorWithAnObject)
     EXPECT_LT(QImage(prefix + "-1.png").pixelColor(950, 574).green(), 30);
     EXPECT_LT(QImage(prefix + "-2.png").pixelColor(50, 124).green(), 30);
     EXPECT_FALSE(Files::read(prefix + "-3.png"));
+}
+
+TEST_F(DocumentFile, OnlyAStoredDocumentIsExportedToTheExchangeFormat)
+{
+    const auto files = document()->loadSaveManager();
+    files->exportPresentationToIWB();
+    advance(1s);
+    ASSERT_TRUE(shows("exportNotSavedAlertTitle"));
+    click(findByText(Config::text("exportNotSavedAlertCancel")));
+    advance(1s);
+
+    TestServer server;
+    server.answer = [](const TestServer::Request& sent) {
+        return TestServer::Reply{sent.target == "/lesson" ? fileWith("<page/>").toUtf8() : QByteArray("converted")};
+    };
+    const QScopedValueRollback address(Config::BASEDATAURL, server.address("/"));
+    const QScopedValueRollback key(UserConfig::userKey, QString("k+y"));
+    files->doOpen(make<FileDataModel>({.dbID = "a&b", .fileDataURL = server.address("/lesson")}));
+    awaitPages();
+    testDesktop().chosenFile = Paths::cacheFolder() + "/export.IWB";
+    files->exportPresentationToIWB();
+    ASSERT_TRUE(waitFor([&] { return shows("iwbBestandNuOpslaan"); }));
+    click(findByText(Config::text("ok")));
+    EXPECT_TRUE(waitFor([&] { return Files::read(testDesktop().chosenFile) == "converted"; }));
+    EXPECT_TRUE(std::ranges::any_of(server.requests,
+                                    [](auto& sent) { return sent.target.endsWith("&user_key=k%2By&id=a%26b"); }));
 }
 
 TEST_F(DocumentFile, AFailedExchangeExportOffersNothing)
