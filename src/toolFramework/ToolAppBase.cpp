@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/system/SystemInfo.h"
+#include "toolFramework/ToolsBridgeIndependent.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/info/ZdInfoViewer.h"
@@ -71,7 +72,14 @@ void ToolAppBase::setDataFromVistrel(const HostData& data)
     id = data.id;
     stageObjectID = data.stageObjectID;
     online = !data.bridge->tabletBuild();
-    loadLanguagePack();
+    const auto standAlone = data.bridge.as<ToolsBridgeIndependent>();
+    if (!standAlone)
+        return loadLanguagePack();
+    const Callback<void()> goOn{this, [this] {
+                                    if (!_destroyed)
+                                        loadLanguagePack();
+                                }};
+    standAlone->loadIconLib(goOn, goOn);
 }
 
 void ToolAppBase::loadLanguagePack()
@@ -163,11 +171,12 @@ void ToolAppBase::fail(const QString& what)
         return;
     Logger::logError(Logger::LOADTOOLERROR, QString("tool id:%1 - %2").arg(id).arg(what), "ToolAppBase::fail");
     const auto texts = _host.bridge->mainLang();
-    _host.bridge->notificationController()->showError({.title = texts->get("not_title_load_tool"),
-                                                       .text = texts->get("not_sub_load_tool_failed"),
-                                                       .document = _host.document,
-                                                       .icon = Icons::ICONFILETOOL,
-                                                       .forceOpen = true});
+    if (const auto notices = _host.bridge->notificationController())
+        notices->showError({.title = texts->get("not_title_load_tool"),
+                            .text = texts->get("not_sub_load_tool_failed"),
+                            .document = _host.document,
+                            .icon = Icons::ICONFILETOOL,
+                            .forceOpen = true});
     createContainers();
     const auto sign = addChild(make<Sprite>());
     const QRectF bounds = getFixedBounds();

@@ -1,0 +1,103 @@
+#include "FileBrowserFixture.h"
+#include "board/tools/ToolsBridge.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "toolFramework/ToolAppBaseLoadSave.h"
+
+namespace vistrel {
+namespace {
+
+/// Keeps one word in files of the word search's kind.
+class WordTool final : public ToolAppBaseLoadSave {
+public:
+    static constexpr int ID = 459;
+    using ToolAppBaseLoadSave::currentFile;
+
+    explicit WordTool(const QByteArray& library)
+    {
+        _loadLanguage = _loadConfig = false;
+        sharedAssetLibrary = make<AssetLibraryLoader>(library);
+        lang = make<LanguageObject>();
+        for (const QString key : {"open", "save", "saveAs", "loading", "saving", "saved", "savedOkButton"})
+            lang->set(key, "Do " + key);
+    }
+
+    QString word;
+
+private:
+    void appInit() override
+    {
+        setupLoadSave({.fileKind = FileTypes::FILEWORDSEARCH,
+                       .saveData = {this, [this] { return QString(R"({"word":"%1"})").arg(word); }},
+                       .toolIcon = toolBridge->getIcon("mcIconWordSearch", 0x2266AF),
+                       .onJsonLoaded = {this, [this](const QJsonValue& file) { word = file["word"].toString(); }}});
+        _app->graphics().fillRect({0, 0, 850, 500}, 0xECF4FE);
+        createLoadSaveButton();
+        openHandedFile();
+    }
+};
+
+class ToolFiles : public FileBrowserFixture {
+protected:
+    void SetUp() override
+    {
+        startBoard();
+        QByteArray library;
+        app->myToolsManager->loadGraphic("/tablet_assets/assetLibrary/shared_assets_loadSave.svg",
+                                         {unowned, [&](const QByteArray& bytes) { library = bytes; }}, {});
+        rest();
+        TabletToolLoader::add<WordTool>(WordTool::ID, library);
+        files()->loadTool(WordTool::ID);
+        rest();
+    }
+    void command(const QString& key)
+    {
+        click(findByName("loadSave"));
+        rest();
+        saveScreenshot("tool-files-flyout");
+        choose("Do " + key);
+    }
+    void acknowledgeSave()
+    {
+        saveScreenshot("tool-files-saved");
+        if (browserShows())
+            goOn();
+        saveScreenshot("tool-files-saved2");
+        choose("Do savedOkButton");
+    }
+};
+
+TEST_F(ToolFiles, AFileIsSavedInPlaceAndOpenedFromTheToolAndFromTheBoard)
+{
+    const auto tool = find<WordTool>();
+    tool->word = "first";
+    command("save");
+    saveHere("Words");
+    acknowledgeSave();
+    const QString id = tool->currentFile()->dbID;
+    ASSERT_FALSE(id.isEmpty());
+
+    tool->word = "één";
+    command("save");
+    choose(say("save"));
+    acknowledgeSave();
+    EXPECT_EQ(tool->currentFile()->dbID, id);
+
+    tool->word = "unsaved";
+    command("open");
+    choose("Words");
+    EXPECT_EQ(tool->word, "één");
+
+    tool->fileState(make<FileDataModel>({.dbID = "99", .fileDataURL = Config::dataURL("/file/content/gone")}));
+    rest();
+    EXPECT_EQ(tool->currentFile()->dbID, id) << "a file that did not load must not be saved over";
+    EXPECT_FALSE(findByText("Do loading"));
+
+    files()->loadSharedFile(id, false);
+    rest();
+    const auto placed = find<WordTool>();
+    EXPECT_NE(placed, tool);
+    EXPECT_EQ(placed->word, "één");
+}
+
+} // namespace
+} // namespace vistrel
