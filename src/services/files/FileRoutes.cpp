@@ -18,9 +18,9 @@ struct FileType {
     const char* icon;
 };
 /// By id, from 1.
-constexpr FileType fileTypes[] = {{0, "mcIconFileVistrel"}, {583, "mcIconFileTool"}, {583, "mcIconFileTool"},
-                                  {581, "mcIconFileTool"},  {593, "mcIconFileTool"}, {459, "mcIconFileTool"},
-                                  {483, "mcIconFileTool"},  {597, "mcIconFileTool"}, {0, "mcIconFileImage"},
+constexpr FileType fileTypes[] = {{0, "mcIconFileVistrel"}, {583, "mcIconTaviroQuiz"}, {583, "mcIconTaviroQuizResult"},
+                                  {581, "mcIconTimeline"},  {593, "mcIconFlashcard"},  {459, "mcIconWordSearch"},
+                                  {483, "mcIconMindmap"},   {597, "mcIconMemory"},     {0, "mcIconFileImage"},
                                   {0, "mcIconAudio"}};
 constexpr int defaultPageSize = 40;
 constexpr int startScreenFiles = 6;

@@ -55,13 +55,21 @@ struct FixedFolder {
     int right;
 };
 constexpr int writable = right::view | right::addFolder | right::addFile;
-constexpr FixedFolder fixedFolders[] = {
-    {"ROOT", "-", "", right::view | right::below},           {"HOME", "", "mcIconFolderHome", writable},
-    {"COMMUNITY", "", "mcIconFolderCommunity", writable},    {"LIBRARY", "", "mcIconFolderPackage", right::view},
-    {"LIBRARY_IMAGE", "LIBRARY", "mcIconImages", writable},  {"LIBRARY_AUDIO", "LIBRARY", "mcIconAudio", writable},
-    {"LIBRARY_IMPORT", "LIBRARY", "mcIconImport", writable}, {"SHARED", "-", "mcIconShare", right::view},
-    {"FAVORITE", "-", "mcIconFavoriteOn", right::view},      {"RECENT", "-", "mcIconRecent", right::view},
-    {"DELETED", "-", "mcIconTrashCan", right::view},         {"SEARCH", "-", "", right::view}};
+/// The browser offers no search and no multiple selection in such a folder.
+constexpr int cloudItem = 256;
+constexpr FixedFolder fixedFolders[] = {{"ROOT", "-", "", right::view | right::below},
+                                        {"HOME", "", "mcIconFolderHome", writable},
+                                        {"COMMUNITY", "", "mcIconFolderCommunity", writable},
+                                        {"LIBRARY", "", "mcIconFolderPackage", right::view},
+                                        {"LIBRARY_IMAGE", "LIBRARY", "mcIconImages", writable},
+                                        {"LIBRARY_AUDIO", "LIBRARY", "mcIconAudio", writable},
+                                        {"LIBRARY_IMPORT", "LIBRARY", "mcIconImport", writable},
+                                        {"SHARED", "-", "mcIconShare", right::view},
+                                        {"FAVORITE", "-", "mcIconFavoriteOn", right::view},
+                                        {"RECENT", "-", "mcIconRecent", right::view},
+                                        {"CLOUDSERVICE", "", "mcIconCloud", writable | cloudItem},
+                                        {"DELETED", "-", "mcIconTrashCan", right::view},
+                                        {"SEARCH", "-", "", right::view}};
 
 /// The key of a folder that a user made is that of its fixed ancestor, a dot and a random part.
 std::string locationOf(const std::string& key)

@@ -69,7 +69,7 @@ void CreativeCommonsView::showTerms(const QString& html)
     text->setSelectable(false);
     text->setAutoSize(AutoSize::Left);
     text->setHtmlText(html);
-    text->setX(10);
+    text->setPosition(10, 8);
     _scroll->positionContent();
     _agree->setCheckEnabled(true);
 }
