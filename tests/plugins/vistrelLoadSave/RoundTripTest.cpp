@@ -90,6 +90,21 @@ TEST_F(RoundTripTest, AFailedSaveSaysSoAndChangesNothing)
     EXPECT_NE(saveAs("Second"), id);
 }
 
+TEST_F(RoundTripTest, ClosingTheWindowDoesNotStopAnUpload)
+{
+    drawLine({300, 100});
+    files()->saveAsFile();
+    rest();
+    choose(say("chooseFolder"));
+    fillForm("Unattended");
+    click(findByText(say("save")));
+    find<VistrelLoadSaveDocClass>()->closePluginFlyout();
+    rest();
+    EXPECT_TRUE(findByText(say("saveCompleteMessage")));
+    goOn();
+    EXPECT_TRUE(files()->isCurrentPresentationSaved());
+}
+
 TEST_F(RoundTripTest, AFileThatCannotBeReadLeavesTheDocumentTiedToItsOwn)
 {
     drawLine({300, 100});
