@@ -1,3 +1,5 @@
+#include "board/logic/pageManager/PageManager.h"
+#include "board/tools/ToolsBridge.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
@@ -99,6 +101,31 @@ TEST_F(ToolHost, ADamagedStateStartsTheToolFresh)
         const auto host = onceReady(readTool(element(NOTE, state)));
         EXPECT_TRUE(host->saveXML().contains("fresh")) << state;
     }
+}
+
+TEST_F(ToolHost, ADuplicatedPageHasTheToolWithItsState)
+{
+    const auto original = noteOf(placeTool(NOTE));
+    original->note = "é €";
+    const auto pages = app->currentDocument()->pageManager();
+    pages->duplicatePage(app->currentPage());
+    ASSERT_TRUE(waitFor([&] { return find<NoteTool>() && find<NoteTool>() != original && find<NoteTool>()->ready(); }));
+    EXPECT_EQ(find<NoteTool>()->note, "é €");
+}
+
+TEST_F(ToolHost, CentringOnAToolIsOneUndoStepAndRenderingIsNone)
+{
+    const auto host = placeTool(NOTE);
+    host->setPosition(host->position() + QPointF(300, 200));
+    const QPoint before = centerOf(host).toPoint();
+    app->myToolsManager->moveVistrelToToolCenter(host->tool());
+    advance(2s);
+    EXPECT_NEAR(centerOf(host).x(), 1366 / 2, 2);
+    const auto copy = app->myToolsManager->renderXMLtoCanvas(Xml::parse(element(NOTE, stored))).as<StageObjectTool>();
+    app->currentDocument()->undoQueue()->undo();
+    advance(2s);
+    EXPECT_EQ(centerOf(host).toPoint(), before);
+    EXPECT_TRUE(host->stage() && copy->stage());
 }
 
 TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)
