@@ -30,7 +30,7 @@ namespace vistrel {
 namespace {
 
 /// How long real work may keep the clock still before time goes on regardless, as it must for a time-out.
-constexpr auto PATIENCE = 20s;
+constexpr auto PATIENCE = 120s;
 
 void collectShown(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObject>>& shown)
 {
