@@ -134,6 +134,22 @@ TEST_F(ScreensTest, AMoveThatFailsAtOnceSaysSo)
     EXPECT_TRUE(findByText(say("moveError")));
 }
 
+TEST_F(ScreensTest, AnOutageWhileBrowsingDoesNotBlockTheNextSave)
+{
+    browse({});
+    const QString home = data().defaultFolder()->name;
+    services.stop();
+    choose(home);
+    for (int retry = 0; retry < 5; ++retry)
+        rest();
+    ASSERT_TRUE(findByText(say("noSearchResults")));
+    ASSERT_TRUE(services.start());
+    find<VistrelLoadSaveDocClass>()->closePluginFlyout();
+    rest();
+    drawLine({300, 100});
+    EXPECT_NE(saveAs("Fractions"), QString());
+}
+
 TEST_F(ScreensTest, ALongPathFoldsFromTheFrontAndStillLeadsBack)
 {
     browse({});
@@ -170,6 +186,8 @@ TEST_F(ScreensTest, ASearchEndsInAnotherFolder)
     look("search");
     choose(say("search"));
     EXPECT_EQ(listed(), QStringList{"Fractions"});
+    chooseMain("backButton");
+    EXPECT_EQ(listed().size(), 2);
     choose(home);
     EXPECT_EQ(listed().size(), 2);
 }

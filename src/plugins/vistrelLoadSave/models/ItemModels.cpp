@@ -125,10 +125,13 @@ void FolderModel::fillWithJSON(const QJsonObject& folder, const std::vector<File
 
 void FolderModel::fillWithError(int status)
 {
-    name.clear();
+    // An outage says nothing about the folder, and a location without rights could not be chosen for the next save.
+    if (status == 403 || status == 404) {
+        name.clear();
+        permissionModel = {};
+    }
     currentPage = 0;
     numPages = 1;
-    permissionModel = {};
     errorStatus = status;
     isLoaded = true;
     dispatchEvent(Event(FolderEvent::CONTENTCHANGED));

@@ -80,7 +80,7 @@ public:
 
     /// Takes its listing. Files of unknown kinds are left out. Without `adoptChildren` they get no parent.
     void fillWithJSON(const QJsonObject& folder, const std::vector<FileTypeModel>& types, bool adoptChildren = true);
-    /// Takes its name and rights away; the items stay.
+    /// A refusal takes its name and rights away; the items stay.
     void fillWithError(int status);
     void clearContent();
 
