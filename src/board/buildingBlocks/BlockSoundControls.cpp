@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/logic/ToolManager.h"
 #include "core/events/SoundEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "widgets/audio/SoundController.h"
 #include "widgets/audio/SoundObject.h"
@@ -103,6 +104,10 @@ void BlockSoundControls::openBar()
     _bar->attachSound(sound(), sound()->playing());
     _bar->setScale(_slider->scaleX() - 0.1);
     _bar->setPosition(_middleX - _bar->width() / 2, _slider->y() - 2);
+    // The controls stand upright in stage pixels, so a shift on the stage is the same shift here.
+    const QRectF onStage = _bar->getBounds(Stage::main());
+    const double shift = std::max(-onStage.left(), std::min(0.0, Stage::main()->stageWidth() - onStage.right()));
+    _bar->setX(_bar->x() + shift);
     _bar->setAlpha(0);
     Tween::to(_bar, 1s, {.alpha = 1});
     Tween::to(_play, 0.3s, {.x = _bar->x() - _play->width() + PLAY_BUTTON_INSET, .autoAlpha = 0});

@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/SelectAndTransform.h"
+#include "board/stageObjects/Decorations.h"
 #include "board/stageObjects/StageObject.h"
 
 namespace vistrel {
@@ -18,6 +19,8 @@ CommandTransform::CommandTransform(Vistrel& mainApp, const Ref<DisplayObject>& o
 void CommandTransform::transformTo(const QTransform& matrix)
 {
     _object->setMatrix(matrix);
+    if (const auto responder = _object.as<IRespondToTransformChanges>())
+        responder->respondToTransformChanges();
     if (const auto object = _object.as<StageObject>(); object && object->smartObjectsLayerRef())
         object->smartObjectsLayerRef()->stageObjectContentChanged(object);
     _mainApp.mySat->redrawTools();

@@ -1,7 +1,9 @@
 #include "board/buildingBlocks/BuildingBlockController.h"
+#include "board/commands/CommandTransform.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/drawing/StrokePlacement.h"
 #include "board/stageObjects/StageObjectExtended.h"
+#include "board/styles/IStageStyle.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/media/Sound.h"
 #include "widgets/ui/media/ZdSoundControlBar.h"
@@ -79,6 +81,34 @@ TEST_F(BuildingBlocksTest, ASoundOutlivesItsBlockAndKeepsItsButtonsUpright)
     saveScreenshot("block-sounds");
     box->respondToTransformChanges();
     EXPECT_FALSE(find<ZdSoundControlBar>());
+}
+
+TEST_F(BuildingBlocksTest, TheSoundBarStaysOnTheStage)
+{
+    for (const double x : {-40.0, 920.0}) {
+        const auto box = addBox({x, 20}, AUDIO, "a");
+        SCOPED_TRACE(x);
+        click(findByName("mcIconSlider"));
+        advance(1.1s);
+        ASSERT_TRUE(find<ZdSoundControlBar>());
+        const QRectF bar = find<ZdSoundControlBar>()->getBounds(stage);
+        EXPECT_GE(bar.left(), -0.5);
+        EXPECT_LE(bar.right(), stage->stageWidth() + 0.5);
+        box->destroy();
+    }
+}
+
+TEST_F(BuildingBlocksTest, UndoOfAScalingRefitsFrameAndButtons)
+{
+    const auto box = addBox({200, 200}, AUDIO, "a");
+    box->addStyle(createFrameStyle("FramePictureCut"));
+    const QRectF framed = box->getBounds(stage), button = findByName("mcIconSlider")->getBounds(stage);
+    const QTransform start = box->matrix();
+    box->setScale(3);
+    box->respondToTransformChanges();
+    make<CommandTransform>(*app, box, start, box->matrix())->undo();
+    EXPECT_NEAR(box->getBounds(stage).width(), framed.width(), 0.01);
+    EXPECT_NEAR(findByName("mcIconSlider")->getBounds(stage).width(), button.width(), 0.01);
 }
 
 TEST_F(BuildingBlocksTest, TheCoverToolsKeepTheirState)
