@@ -282,7 +282,10 @@ void StageInput::touchEnd(int finger, const PointerSample& sample)
 
 void StageInput::cancelPointers()
 {
+    // What the system takes away is neither a click nor a tap.
     _pressed.reset();
+    for (auto& [finger, touch] : _touches)
+        touch.pressed.reset();
     for (const auto& [finger, touch] : std::map(_touches))
         touchEnd(finger, {.position = touch.position, .device = PointerDevice::Finger});
     if (_buttonDown)

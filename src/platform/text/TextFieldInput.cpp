@@ -1,13 +1,12 @@
 // How a text field answers the user: selection, permitted characters, links and the wheel.
 
 #include "platform/display/Stage.h"
+#include "platform/system/Desktop.h"
 #include "platform/text/TextField.h"
 #include "platform/text/detail/Editor.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QUrl>
 
 namespace vistrel {
 
@@ -105,8 +104,8 @@ void TextField::followLinkAt(QPointF point)
     const QString link = linkAt(point);
     if (link.startsWith(EVENT_SCHEME))
         dispatchEvent(TextEvent(TextEvent::LINK, link.mid(EVENT_SCHEME.size())));
-    else if (const QUrl url(link); url.scheme() == "https" || url.scheme() == "http")
-        QDesktopServices::openUrl(url);
+    else
+        Desktop::openWebAddress(link);
 }
 
 std::optional<Qt::CursorShape> TextField::cursorAt(QPointF point) const

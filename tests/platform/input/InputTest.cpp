@@ -1,5 +1,6 @@
 #include "platform/display/Shape.h"
 #include "platform/input/Multitouch.h"
+#include "platform/input/StageInput.h"
 #include "support/StageTest.h"
 
 using namespace vistrel;
@@ -103,6 +104,17 @@ TEST_F(InputTest, OnlyTheFirstFingerIsAlsoTheMouse)
     touchEnd(8, {250, 50});
     touchEnd(7, {50, 50});
     EXPECT_EQ(log.join(", "), "touchBegin a, mouseDown a, touchBegin b, touchTap b, touchTap a, click a");
+}
+
+TEST_F(InputTest, ACancelledTouchEndsWithoutTapOrClick)
+{
+    Multitouch::setInputMode(Multitouch::InputMode::TouchPoint);
+    record({TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP});
+    record({MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+    show(disc("a"));
+    touchBegin(7, {50, 50});
+    stage->input().cancelPointers();
+    EXPECT_EQ(log.join(", "), "touchEnd a, mouseUp a");
 }
 
 TEST_F(InputTest, FocusMovesByPressAndTabAndIsLostOnRemoval)

@@ -3,6 +3,7 @@
 #include "platform/render/TreePainter.h"
 #include "platform/text/FontFaces.h"
 #include "support/StageTest.h"
+#include "support/TestDesktop.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -144,6 +145,15 @@ TEST_F(TextFieldTest, LinksTakeTheirHoverStyleAndReportClicks)
     EXPECT_EQ(followed, QStringList{"help"});
     field->setTint(0x00FF00);
     EXPECT_EQ(pixel(plain), 0x00FF00);
+}
+
+TEST_F(TextFieldTest, OnlyALinkToTheWebIsOpened)
+{
+    const auto field = show(fitted({}, {.size = 200}));
+    field->setHtmlText("<a href='file:///etc/passwd'>I</a><a href='https://example.org/'>I</a>");
+    click(field->getCharBoundaries(0)->center());
+    click(field->getCharBoundaries(1)->center());
+    EXPECT_EQ(testDesktop().openedAddresses, QStringList{"https://example.org/"});
 }
 
 TEST_F(TextFieldTest, APdfGetsRealTextInTheEmbeddedFace)
