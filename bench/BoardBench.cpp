@@ -1,9 +1,12 @@
 // The real board with real pointer events, from the event to painted pixels. Compare with repaint_plain.
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/drawing/StrokePlacement.h"
 #include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObject.h"
 #include "board/view/MainSystemHolder.h"
@@ -162,5 +165,48 @@ void zoom_frame_dense(benchmark::State& state)
     }
 }
 BENCHMARK(zoom_frame_dense)->Iterations(200);
+
+/// Collects the whole file of a document of so many strokes, 400 to a page, as a save does before it sends.
+void measureSave(benchmark::State& state, int strokes)
+{
+    constexpr int PER_PAGE = 400;
+    Board& board = Board::with(0, ToolManager::TOOLARROW);
+    const auto pages = board.app->currentDocument()->pageManager();
+    for (int count = 0; count < strokes; ++count) {
+        if (count > 0 && count % PER_PAGE == 0)
+            pages->moveToPage(pages->newPage());
+        board.addScribble();
+    }
+    pages->toFirstPage();
+    board.advance(2s);
+    qsizetype length = 0;
+    for (auto _ : state) {
+        bool collected = false;
+        const QString file = board.app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString(
+            {unowned, [&](const QString& text) {
+                 collected = true;
+                 length = text.size();
+             }});
+        if (!file.isEmpty()) {
+            collected = true;
+            length = file.size();
+        }
+        while (!collected)
+            board.advanceFrames();
+    }
+    state.counters["MB"] = double(length) * 2 / 1e6;
+}
+
+void save_2k(benchmark::State& state)
+{
+    measureSave(state, 2'000);
+}
+BENCHMARK(save_2k)->Iterations(5);
+
+void save_20k(benchmark::State& state)
+{
+    measureSave(state, 20'000);
+}
+BENCHMARK(save_20k)->Iterations(3);
 
 } // namespace
