@@ -16,6 +16,8 @@ namespace {
 
 /// Ahead of the pointer router and of the flyouts' watch for presses outside.
 constexpr int PRIORITY = 1000;
+/// After the keyboard's own watch for the end of a drag or a repeat, ahead of the pointer router.
+constexpr ListenOptions RELEASE_WATCH{.capture = true, .priority = PRIORITY};
 constexpr Rgb HOVER_COLOR = 0x1C6BB2;
 constexpr double PICTURE_HEIGHT = 24, ARROW_SIZE = 6;
 constexpr QRectF ICON_AREA(-18, -15, 36, 30);
@@ -96,13 +98,31 @@ void VirtualKeyboardManager::keepFocus(FocusEvent& event)
 
 void VirtualKeyboardManager::pressed(MouseEvent& event)
 {
+    _stage->removeEventListener(MouseEvent::MOUSE_UP, {this, &VirtualKeyboardManager::released}, RELEASE_WATCH);
     if (event.target == _icon) {
         event.stopImmediatePropagation();
         event.preventDefault();
         openKeyboard();
-    } else if (!_keyboard->processMouseDown(event) && _keyboard->visible() && !inputField(event)) {
+        awaitRelease();
+    } else if (_keyboard->processMouseDown(event)) {
+        awaitRelease();
+    } else if (_keyboard->visible() && !inputField(event)) {
         _keyboard->enableScreenKeyboard(false);
     }
+}
+
+// The icon hides at its press, and so does the keyboard at ENTER: the release must not press what lay beneath.
+void VirtualKeyboardManager::awaitRelease()
+{
+    _stage->addEventListener(MouseEvent::MOUSE_UP, {this, &VirtualKeyboardManager::released}, RELEASE_WATCH);
+}
+
+void VirtualKeyboardManager::released(MouseEvent& event)
+{
+    _stage->removeEventListener(MouseEvent::MOUSE_UP, {this, &VirtualKeyboardManager::released}, RELEASE_WATCH);
+    const auto target = event.targetAs<DisplayObject>();
+    if (target != _icon && !_keyboard->contains(target))
+        event.stopImmediatePropagation();
 }
 
 void VirtualKeyboardManager::showIcon()

@@ -36,6 +36,8 @@ private:
     void focusLeft(FocusEvent& event);
     void keepFocus(FocusEvent& event);
     void pressed(MouseEvent& event);
+    void awaitRelease();
+    void released(MouseEvent& event);
     void menusScaled(StageScaleEvent& event);
     void showIcon();
     void drawIcon(bool hovered);

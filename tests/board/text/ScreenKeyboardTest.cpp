@@ -4,6 +4,7 @@
 #include "platform/input/Multitouch.h"
 #include "platform/text/TextField.h"
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel {
 namespace {
@@ -62,6 +63,22 @@ TEST_F(ScreenKeyboardTest, TheIconOpensItClearOfTheFieldUntilItIsClosed)
     click(field);
     EXPECT_FALSE(keyboard());
     EXPECT_TRUE(findByName("_kbIcon"));
+}
+
+TEST_F(ScreenKeyboardTest, WhatLiesUnderTheIconOrUnderEnterIsNotPressedByTheRelease)
+{
+    int clicks = 0;
+    const auto button = show(make<ZdButton>({.width = 300, .onClick = {unowned, [&] { ++clicks; }}}), {150, 100});
+    open();
+    EXPECT_TRUE(keyboard());
+    EXPECT_EQ(clicks, 0);
+
+    button->setPosition(centerOf(keyOf("Enter")) - QPointF(150, 10));
+    pressKeys({"Enter"});
+    EXPECT_FALSE(keyboard());
+    EXPECT_EQ(clicks, 0);
+    click(button);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScreenKeyboardTest, TypesWithShiftCapsAndPagesUnseenByTheRestOfTheProgram)
