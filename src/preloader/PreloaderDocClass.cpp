@@ -234,8 +234,13 @@ void PreloaderDocClass::loadLanguage()
 void PreloaderDocClass::takeLanguage(const QJsonValue& reply)
 {
     _shared->setLang(reply["result"].toObject());
-    if (std::exchange(_firstScreenChosen, true))
-        return _view->updateLang();
+    if (std::exchange(_firstScreenChosen, true)) {
+        _view->updateLang();
+        // A sign-in sets the keyboard up itself, in the user's language.
+        if (!_shared->loggedIn)
+            setUpKeyboard();
+        return;
+    }
     chooseScreen();
     setUpKeyboard();
 }

@@ -67,6 +67,13 @@ TEST_F(StartScreenTest, TheOnScreenKeyboardTypesIntoTheLoginForm)
     look("keyboard");
     clickText("q");
     EXPECT_EQ(field->text(), "xq");
+
+    // Another language brings its own layouts.
+    chooseLanguage(6);
+    awaitText("Angemeldet bleiben");
+    awaitReplies();
+    click(field);
+    EXPECT_TRUE(awaitText("ß"));
 }
 
 TEST_F(StartScreenTest, ANewcomerRegistersAndSignsIn)
