@@ -130,6 +130,7 @@ TEST_F(PluginHostTest, PlacesObjectsAndPagesAndPicturesTheSector)
     awaitReplies();
     EXPECT_EQ(plugins().getPageCount(), 2);
 
+    EXPECT_EQ(plugins().getDocumentWidth(), 1024);
     const auto picture = plugins().currentSectorAsBitmapData();
     ASSERT_TRUE(picture);
     EXPECT_EQ(QSize(picture->width(), picture->height()),
