@@ -121,6 +121,8 @@ TEST_F(PluginHostTest, PlacesObjectsAndPagesAndPicturesTheSector)
     const auto object = plugins().renderXMLtoCanvas(
         R"(<object objectType="drawPath" toolType="potlood" pathCommands="1 2" pathCoords="10 10 200 120"/>)");
     ASSERT_TRUE(object);
+    EXPECT_FALSE(plugins().renderXMLtoCanvas(R"(<object objectType="noSuchType"/>)"));
+    EXPECT_FALSE(plugins().renderXMLtoCanvas("<object objectType="));
     EXPECT_EQ(layer->listObjects().size(), 1u);
     app->myDocumentManager->currentUndoQueue()->undo();
     EXPECT_EQ(layer->listObjects().size(), 1u) << "placing is no step to undo";
