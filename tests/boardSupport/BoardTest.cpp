@@ -52,6 +52,8 @@ void BoardDriver::startBoard(const Options& options)
     QJsonObject startUp = fetch(*this, {prefix + "8.1"})["result"].toObject();
     startUp["version"] = "8.1";
     startUp["pageParameters"] = options.pageParameters;
+    for (const QString& key : options.startUp.keys())
+        startUp[key] = options.startUp[key];
     signIn("ann");
 
     const bool desktop = options.variant == Variant::Desktop, web = options.variant == Variant::Web;

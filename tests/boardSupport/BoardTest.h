@@ -14,6 +14,8 @@ public:
         Variant variant = Variant::Desktop;
         QString locale = "en_GB";
         QJsonObject pageParameters;
+        /// Keys of the start-up configuration to take in place of the services' own.
+        QJsonObject startUp;
     };
 
     using StageDriver::StageDriver;

@@ -22,6 +22,14 @@ TEST_P(VariantTest, StartsWithOneEmptyDocumentAndAllItsTexts)
     saveScreenshot(QString("board-%1").arg(int(GetParam())));
 }
 
+TEST_P(VariantTest, OnlyTheTabletIsPutBackIntoFullScreenWhenTheProgramIsActivated)
+{
+    startBoard({.variant = GetParam()});
+    stage->dispatchEvent(Event(Event::DEACTIVATE));
+    stage->dispatchEvent(Event(Event::ACTIVATE));
+    EXPECT_EQ(stage->displayState() != DisplayState::Normal, GetParam() == Variant::Tablet);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, VariantTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
 
 TEST(ScreenScale, FollowsTheStageWithinItsBound)
@@ -47,6 +55,17 @@ TEST_F(ShellTest, TheNextUserGetsAFreshBoardInTheirLanguage)
     ASSERT_TRUE(awaitLoad());
     EXPECT_EQ(Config::text("nee"), "Nee");
     EXPECT_EQ(app->getNewStageObjectID(), id + 1);
+}
+
+TEST_F(ShellTest, LeavingFullScreenByTheSystemsOwnMeansIsFollowed)
+{
+    app->toggleFullscreenButton();
+    EXPECT_TRUE(Config::fullScreen);
+    EXPECT_NE(stage->displayState(), DisplayState::Normal);
+    stage->setDisplayState(DisplayState::Normal);
+    EXPECT_FALSE(Config::fullScreen);
+    app->toggleFullscreenButton();
+    EXPECT_TRUE(Config::fullScreen);
 }
 
 TEST_F(ShellTest, RubbishFromTheServerOrAnUnsafeLocaleIsALoadErrorAndTheNextTryWorks)

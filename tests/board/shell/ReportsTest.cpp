@@ -1,0 +1,83 @@
+#include "board/Vistrel.h"
+#include "board/shell/ToolLogger.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/net/HttpRequest.h"
+#include "support/TestServer.h"
+
+using namespace vistrel;
+
+namespace {
+
+/// The board, with its log and its usage counter sent to a server of the test's own.
+class ReportsTest : public testing::Test, public BoardDriver {
+protected:
+    void SetUp() override { startBoard({.startUp = {{"logURL", server.address("/log/")}}}); }
+
+    std::vector<QByteArray> requestsTo(const QByteArray& path)
+    {
+        awaitReplies();
+        std::vector<QByteArray> found;
+        for (const TestServer::Request& request : server.requests) {
+            if (request.target.startsWith(path))
+                found.push_back(request.target);
+        }
+        return found;
+    }
+
+    static QJsonObject fieldsOf(const QByteArray& target) { return HttpRequest::decodeForm(target.split('?').at(1)); }
+
+    TestServer server;
+};
+
+TEST_F(ReportsTest, TheLogHearsTheStartTheLoginAndAnyEscapedError)
+{
+    const auto records = requestsTo("/log/");
+    ASSERT_GE(records.size(), 2u);
+    const QJsonObject init = fieldsOf(records[0]), login = fieldsOf(records[1]);
+    EXPECT_TRUE(records[0].startsWith("/log/notice?"));
+    EXPECT_EQ(init["log_event"], "init");
+    EXPECT_EQ(init["called_from"], "Logger::init");
+    EXPECT_TRUE(records[1].startsWith("/log/notice?"));
+    EXPECT_EQ(login["log_event"], "login");
+    EXPECT_EQ(login["user_id"], QString::number(UserConfig::userID));
+    EXPECT_EQ(login["target_group"], UserConfig::targetGroup);
+    EXPECT_EQ(login["called_from"], "Vistrel::configLoadedComplete");
+    EXPECT_FALSE(init["id"].toString().isEmpty());
+    EXPECT_EQ(login["id"], init["id"]);
+
+    EventLoop::post({unowned, [] { throw std::runtime_error("a fault in a handler"); }});
+    advance(10ms);
+    EXPECT_EQ(takeUncaughtErrors().size(), 1);
+    const auto errors = requestsTo("/log/error?");
+    ASSERT_EQ(errors.size(), 1u);
+    const QJsonObject error = fieldsOf(errors[0]);
+    EXPECT_EQ(error["error_code"], "error");
+    EXPECT_TRUE(error["error_message"].toString().contains("a fault in a handler"));
+    EXPECT_EQ(error["called_from"], "Vistrel::uncaughtErrorHandler");
+}
+
+TEST_F(ReportsTest, ToolsAreCountedOnceTheyRestAndAtTheLatestAtLogout)
+{
+    Config::BASEDATAURL = server.address();
+    Config::toolsCountCall = "/count";
+    const QByteArray path = "/" + UserConfig::locale.toUtf8() + "/count";
+    const QByteArray user = "?user_id=" + QByteArray::number(UserConfig::userID) +
+                            "&targetgroup=" + UserConfig::targetGroup.toUtf8() + "&tool_ids=";
+    for (const int id : {301, 285, 301}) {
+        app->myToolLogger->loadedTool(id);
+        advance(10s);
+    }
+    advance(19s);
+    EXPECT_TRUE(requestsTo(path).empty());
+    advance(2s);
+    EXPECT_EQ(requestsTo(path), std::vector<QByteArray>{path + user + "301,285,301"});
+
+    app->myToolLogger->loadedTool(304);
+    app->logoutUser();
+    advance(31s);
+    EXPECT_EQ(requestsTo(path).size(), 2u);
+    EXPECT_EQ(requestsTo(path).back(), path + user + "304");
+}
+
+} // namespace
