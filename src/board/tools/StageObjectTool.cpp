@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
 #include "board/logic/Document.h"
+#include "board/logic/ToolManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/shell/ToolLogger.h"
@@ -102,6 +103,11 @@ void StageObjectTool::center()
     setScaleY(scale);
     const QPointF position = mainApp.getCenterPoint() - getBounds(this).center() * scale;
     setPosition(position.x(), position.y());
+}
+
+bool StageObjectTool::shieldsControls() const
+{
+    return visible() && mainApp.myToolManager && mainApp.myToolManager->getActiveTool() == ToolManager::TOOLTRANSFORM;
 }
 
 void StageObjectTool::pressed(MouseEvent& event)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "board/stageObjects/StageObject.h"
+#include "core/interfaces/IMouseInputShield.h"
 #include "toolFramework/ToolAppBase.h"
 
 namespace vistrel {
 
 /// Holds one teaching tool on a page, and keeps the tool's state in the document. It knows nothing of what the tool
 /// does.
-class StageObjectTool final : public StageObject {
+class StageObjectTool final : public StageObject, public IMouseInputShield {
 public:
     /// `onLoaded` is called as soon as the tool exists, before it has loaded its files.
     StageObjectTool(Vistrel& mainApp, const Ref<SmartObjectsLayer>& layer, int id, bool saveStateEnabled = false,
@@ -28,6 +29,8 @@ public:
     void setVisible(bool visible) override;
     void setActivated(bool activated) override;
     void destroy() override;
+    /// In the transform mode a press selects the tool, and none of its controls may react.
+    bool shieldsControls() const override;
 
     /// The scale at which a new tool is placed.
     double scale = 1;

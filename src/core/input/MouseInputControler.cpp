@@ -1,6 +1,7 @@
 #include "core/input/MouseInputControler.h"
 
 #include "core/interfaces/IMouseInputPreventDefault.h"
+#include "core/interfaces/IMouseInputShield.h"
 #include "platform/object/UncaughtErrors.h"
 
 namespace vistrel {
@@ -10,6 +11,17 @@ namespace {
 constexpr ListenOptions CAPTURE{.capture = true};
 constexpr ListenOptions AHEAD_OF_OTHERS{.capture = true, .priority = 1};
 constexpr ListenOptions FIRST_OF_ALL{.capture = true, .priority = 5};
+
+/// The control that the pointer is on, unless a container round it keeps the router away for now.
+Ref<IMouseInputControlable> controlOf(const Event& event)
+{
+    const auto control = event.targetAs<IMouseInputControlable>();
+    for (auto around = event.targetAs<DisplayObject>(); control && around; around = around->parent()) {
+        if (const auto shield = around.as<IMouseInputShield>(); shield && shield->shieldsControls())
+            return nullptr;
+    }
+    return control;
+}
 
 } // namespace
 
@@ -44,7 +56,7 @@ void MouseInputControler::activateListeners(bool state)
 void MouseInputControler::press(MouseEvent& event)
 {
     awaitTouch(true);
-    if (const auto control = event.targetAs<IMouseInputControlable>()) {
+    if (const auto control = controlOf(event)) {
         swallowIfAsked(event);
         _lastTarget = control;
         control->doDown();
@@ -54,7 +66,7 @@ void MouseInputControler::press(MouseEvent& event)
 void MouseInputControler::release(MouseEvent& event)
 {
     awaitTouch(false);
-    if (const auto control = event.targetAs<IMouseInputControlable>()) {
+    if (const auto control = controlOf(event)) {
         swallowIfAsked(event);
         control->doUp();
         _lastTarget.reset();
@@ -63,7 +75,7 @@ void MouseInputControler::release(MouseEvent& event)
 
 void MouseInputControler::hoverIn(PointerEvent& event)
 {
-    if (const auto control = event.targetAs<IMouseInputControlable>()) {
+    if (const auto control = controlOf(event)) {
         control->doOver();
         _lastTarget = control;
     }

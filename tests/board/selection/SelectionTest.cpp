@@ -1,16 +1,42 @@
+#include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
 #include "board/selection/AlignStageObjects.h"
 #include "board/selection/CopyPaste.h"
 #include "board/selection/ImageCrop.h"
 #include "board/selection/Replicator.h"
 #include "board/stageObjects/StageObjectGroup.h"
+#include "board/tools/CommandToolAdd.h"
+#include "board/tools/StageObjectTool.h"
 #include "boardSupport/SelectionFixture.h"
 #include "platform/input/Multitouch.h"
 #include "platform/input/StageInput.h"
+#include "toolFramework/TabletToolLoader.h"
 #include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel {
 namespace {
+
+constexpr int BUTTON_TOOL = 9101;
+
+/// A tool with a button that acts on release and one that acts on press.
+class ButtonTool final : public ToolAppBase {
+public:
+    ButtonTool() { _loadLanguage = _loadConfig = false; }
+
+    int clicks = 0;
+    Ref<ZdButton> onRelease, onPress;
+
+private:
+    void appInit() override
+    {
+        const Callback<void()> count{this, [this] { ++clicks; }};
+        onRelease = addChild(make<ZdButton>({.width = 100, .height = 40, .onClick = count}));
+        onPress = addChild(make<ZdButton>({.width = 100, .height = 40, .onClick = count, .callbackOnMouseUp = false}));
+        onPress->setX(300);
+    }
+};
 
 TEST_F(SelectionTest, TheArrowDragsWithoutAFrameAndAClickFollowsTheLink)
 {
@@ -62,6 +88,30 @@ TEST_F(SelectionTest, TheFrameLetsAPressThroughToWhatLiesAbove)
     EXPECT_EQ(selected(), above);
     key(Keyboard::DOWN, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(objects().front(), above);
+}
+
+TEST_F(SelectionTest, InTheTransformModeAPressOnAToolDragsItAndNoneOfItsButtonsReacts)
+{
+    TabletToolLoader::add<ButtonTool>(BUTTON_TOOL);
+    const auto command = make<CommandToolAdd>(*app, app->currentPage(), BUTTON_TOOL, true, false);
+    app->currentDocument()->undoQueue()->addCommand(command);
+    const auto host = command->reference().as<StageObjectTool>();
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    const auto tool = host->tool().as<ButtonTool>();
+    click(tool->onRelease);
+    click(tool->onPress);
+    ASSERT_EQ(tool->clicks, 2) << "the arrow leaves a tool to itself";
+
+    key('S');
+    for (const auto& button : {tool->onRelease, tool->onPress}) {
+        const QPointF start = host->position(), from = centerOf(button);
+        drag(from, from + QPointF(40, 30));
+        EXPECT_EQ(selected(), host);
+        EXPECT_EQ(host->position(), start + QPointF(40, 30));
+        click(centerOf(button));
+        click({20, 700});
+    }
+    EXPECT_EQ(tool->clicks, 2);
 }
 
 TEST_F(SelectionTest, ARectangleTakesTheObjectsWhoseCentreItHoldsAndTheirMoveCanBeUndone)
