@@ -3,6 +3,7 @@
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
+#include "platform/display/Stage.h"
 #include "platform/input/Multitouch.h"
 
 namespace vistrel {
@@ -12,6 +13,16 @@ MultiTouchManager::MultiTouchManager()
     checkMultiTouchCapabilities();
     EventCentral::addEventListener(EventTypes::BEFORESWITCHTONEWTOOLMODE,
                                    {this, &MultiTouchManager::checkMultiTouchCapabilities});
+    if (const auto stage = Stage::main())
+        stage->addEventListener(Event::FULL_SCREEN, {this, &MultiTouchManager::fullScreenChanged});
+}
+
+void MultiTouchManager::fullScreenChanged()
+{
+    if (!Config::SUPPORTSTOUCHPOINTS)
+        return;
+    Multitouch::setInputMode(Multitouch::InputMode::Gesture);
+    Multitouch::setInputMode(Multitouch::InputMode::TouchPoint);
 }
 
 void MultiTouchManager::checkMultiTouchCapabilities()

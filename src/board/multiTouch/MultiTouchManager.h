@@ -10,6 +10,10 @@ public:
     MultiTouchManager();
 
     void checkMultiTouchCapabilities();
+
+private:
+    /// Full screen can leave touch input off: it is switched on again, without measuring.
+    void fullScreenChanged();
 };
 
 } // namespace vistrel
