@@ -10,7 +10,8 @@ QString TextRules::withBullets(QString text, bool add)
 {
     constexpr QChar BULLET = u'•';
     static const QRegularExpression outerSpace(R"(^\s+|\s+$)");
-    QStringList rows = text.remove(BULLET).split(TextField::LINE_BREAK);
+    // A bullet goes with the space that it was given, or rows without bullets would keep it.
+    QStringList rows = text.remove(QString(BULLET) + ' ').remove(BULLET).split(TextField::LINE_BREAK);
     for (QString& row : rows) {
         if (!add || row.isEmpty())
             continue;

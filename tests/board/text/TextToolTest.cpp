@@ -94,6 +94,7 @@ TEST_F(TextToolTest, BulletsHeadEachRowAfterAPauseAndBecomeTheFormat)
     EXPECT_EQ(editorField()->text(), "• one\r• two!");
     clickText("OK");
     EXPECT_FALSE(pageField()->text().contains(u'•'));
+    EXPECT_EQ(pageField()->text(), "one\rtwo!") << "no row keeps the space that followed its bullet";
     EXPECT_EQ(pageField()->getTextFormat().bullet, true);
     EXPECT_EQ(pageField()->numLines(), 2);
 }
