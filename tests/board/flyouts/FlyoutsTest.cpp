@@ -1,3 +1,4 @@
+#include "board/controller/UIController.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
@@ -187,6 +188,31 @@ TEST_F(FlyoutsTest, AttachAddsAndRemovesFramesAndLinks)
     openAttach();
     hitName("remove_attach_link");
     EXPECT_FALSE(picture->hasLink());
+}
+
+TEST_F(FlyoutsTest, ABlockAndALinkTakeEachOthersPlaceOnlyAfterAQuestion)
+{
+    const auto picture = addPicture();
+    app->myUIcontroller->addLink("goto:1,5", picture);
+    select(picture);
+    openAttach();
+    hitName("bouwstenen");
+    hitText("Hide");
+    saveScreenshot("attachBlockWarning");
+    hitText(Config::text("doorgaan"));
+    EXPECT_EQ(picture->buildingBlockID(), 468);
+    EXPECT_FALSE(picture->hasLink());
+
+    select(picture);
+    openAttach();
+    EXPECT_TRUE(button("bouwstenen")->checked());
+    EXPECT_FALSE(button("attach_link")->checked());
+    hitName("attach_link");
+    hitText("Page");
+    hitName("sector9");
+    hitText(Config::text("doorgaan"));
+    EXPECT_EQ(picture->linkTo(), "goto:1,9");
+    EXPECT_FALSE(picture->hasBuildingBlock());
 }
 
 TEST_F(FlyoutsTest, AToolHearsOfALinkOrOfItsCancellingButNeverBoth)
