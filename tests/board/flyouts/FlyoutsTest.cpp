@@ -8,6 +8,7 @@
 #include "board/transformTool/CustomControls.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/pages/DocumentTab.h"
+#include "board/view/pages/DocumentsTabBar.h"
 #include "board/view/pages/PageSorterItemView.h"
 #include "board/view/settings/ProfileAdjustWindow.h"
 #include "boardSupport/SelectionFixture.h"
@@ -15,6 +16,7 @@
 #include "core/config/PreferenceManager.h"
 #include "core/config/UserConfig.h"
 #include "toolFramework/toolsBridgeReturnModels/GetLinkReturnModel.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/bars/ZdBarItem.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -128,6 +130,29 @@ TEST_F(FlyoutsTest, APageIsCopiedToANewTabWhichClosesAfterAQuestion)
     hitText("Close tab");
     EXPECT_EQ(findAll<DocumentTab>().size(), 2);
     EXPECT_EQ(app->currentDocument(), source);
+}
+
+TEST_F(FlyoutsTest, ATouchReportedByThePenScreenReachesTheTabUnderIt)
+{
+    const auto bar = app->mcDocumentTabBar;
+    const auto first = inOrder<DocumentTab>().at(0);
+    const auto touch = [&](const Ref<DisplayObject>& control, QPointF point) {
+        bar->onExternalClick(bar->globalToLocal(control->localToGlobal(point)));
+        advance(1s);
+    };
+    const QPointF onClose(DocumentTab::WIDTH - 12, 12), onTitle(50, 12);
+    touch(first, onClose);
+    EXPECT_FALSE(ZdAlert::alertVisible());
+    touch(findByName("addDocument"), {5, 5});
+    const auto& documents = app->myDocumentManager->documents();
+    ASSERT_EQ(documents.size(), 2u);
+
+    touch(first, onClose);
+    EXPECT_TRUE(ZdAlert::alertVisible());
+    hitText(Config::text("tabCloseConfirmationDecline"));
+    EXPECT_EQ(documents.size(), 2u);
+    touch(first, onTitle);
+    EXPECT_EQ(app->currentDocument(), documents.front());
 }
 
 TEST_F(FlyoutsTest, AdjustOffersWhatTheSelectionAllows)
