@@ -22,6 +22,8 @@ namespace {
 
 constexpr auto TITLE = "bewerken";
 constexpr double BUTTON_WIDTH = 190, ICON_COLUMN = 30;
+/// Leaves the pictures a margin inside their rows.
+constexpr double ROW_ICON_SCALE = 0.85;
 
 Ref<YColumn> makeColumn()
 {
@@ -58,7 +60,7 @@ Ref<ZdButton> FlyoutAdjust::addButton(YColumn& column, const char* key, const ch
 {
     const auto button = MenuParts::menuButton(_mainApp, Config::text(key), {}, BUTTON_WIDTH, onClick);
     const auto picture = _mainApp.getIcon(icon);
-    picture->setScale(iconScale);
+    picture->setScale(std::min(iconScale, ROW_ICON_SCALE));
     button->addIcon(picture, {.autoPositioning = false, .minIconWidth = ICON_COLUMN});
     button->setName(key);
     _buttons.push_back(button);
