@@ -96,6 +96,23 @@ TEST_F(Menus, TheWritingButtonReturnsToItsLastToolBeforeItOffersTheOthers)
     EXPECT_EQ(mode(), ToolManager::TOOLARROW);
 }
 
+TEST_F(Menus, TheWritingChoicesFollowTheRecognitionOfTheSignedInUser)
+{
+    choose("writing");
+    choose("writing");
+    choose(Icons::ICONDRAWMATHRRECOGNITION);
+    EXPECT_EQ(mode(), ToolManager::TOOLMATHRECOGNITION);
+
+    setMode(ToolManager::TOOLARROW);
+    Config::Data["RECOGNITION"] = QJsonObject{{"TEXTENABLED", false}, {"MATHENABLED", false}};
+    app->myDrawToolbar->reloadDrawToolBar();
+    choose("writing");
+    EXPECT_EQ(mode(), ToolManager::TOOLPOTLOOD);
+    choose("writing");
+    EXPECT_TRUE(findByName(Icons::ICONDRAWMARKER));
+    EXPECT_FALSE(findByName(Icons::ICONDRAWTEXTRECOGNITION) || findByName(Icons::ICONDRAWMATHRRECOGNITION));
+}
+
 TEST_F(Menus, TheLyingToolbarWorksFromTheMenuBar)
 {
     app->myUIcontroller->toolbarLiggend();
