@@ -15,6 +15,7 @@
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/toolsBridgeReturnModels/GetLinkReturnModel.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
@@ -125,6 +126,9 @@ TEST_F(FlyoutsTest, APageIsCopiedToANewTabWhichClosesAfterAQuestion)
     ASSERT_EQ(tabs.size(), 3);
     hit(tabs[0]);
     EXPECT_EQ(app->currentDocument(), source);
+    const auto title = tabs[0]->getChildAt(0).as<TextField>();
+    EXPECT_TRUE(title->text().endsWith("...")) << title->text().toStdString();
+    EXPECT_LE(title->x() + title->width(), DocumentTab::WIDTH - 26 - 10);
     click(tabs[1]->localToGlobal({DocumentTab::WIDTH - 12, 12}));
     saveScreenshot("documentTabs");
     hitText("Close tab");
