@@ -54,6 +54,17 @@ protected:
     void openSettings() { hit(inOrder<ZdBarGroup>().back()->getButtonRef(1)); }
     void openAdjust() { hit(inOrder<CustomControl>().at(0)); }
     void openAttach() { hit(inOrder<CustomControl>().at(1)); }
+    /// In the attach flyout.
+    void chooseBlock(const QString& label)
+    {
+        hitName("bouwstenen");
+        hitText(label);
+    }
+    void showPageLinks()
+    {
+        hitName("attach_link");
+        hitText("Page");
+    }
 
     void select(const Ref<StageObject>& object)
     {
@@ -201,8 +212,7 @@ TEST_F(FlyoutsTest, AttachAddsAndRemovesFramesAndLinks)
     openAttach();
     EXPECT_TRUE(button("attach_frame")->checked());
     EXPECT_FALSE(button("remove_attach_link")->buttonEnabled());
-    hitName("attach_link");
-    hitText("Page");
+    showPageLinks();
     saveScreenshot("attachLink");
     for (int step = 0; step < 3; ++step)
         hitText("Next page");
@@ -225,9 +235,7 @@ TEST_F(FlyoutsTest, ABlockAndALinkTakeEachOthersPlaceOnlyAfterAQuestion)
     app->myUIcontroller->addLink("goto:1,5", picture);
     select(picture);
     openAttach();
-    hitName("bouwstenen");
-    hitText("Hide");
-    saveScreenshot("attachBlockWarning");
+    chooseBlock("Hide");
     hitText(Config::text("doorgaan"));
     EXPECT_EQ(picture->buildingBlockID(), 468);
     EXPECT_FALSE(picture->hasLink());
@@ -236,8 +244,7 @@ TEST_F(FlyoutsTest, ABlockAndALinkTakeEachOthersPlaceOnlyAfterAQuestion)
     openAttach();
     EXPECT_TRUE(button("bouwstenen")->checked());
     EXPECT_FALSE(button("attach_link")->checked());
-    hitName("attach_link");
-    hitText("Page");
+    showPageLinks();
     hitName("sector9");
     hitText(Config::text("doorgaan"));
     EXPECT_EQ(picture->linkTo(), "goto:1,9");
