@@ -123,6 +123,12 @@ TEST_F(Menus, TheLyingToolbarWorksFromTheMenuBar)
     app->menubar->onExternalClick(centerOf(findByName(ToolManager::TOOLERASER)));
     EXPECT_EQ(mode(), ToolManager::TOOLERASER);
 
+    // A projector of 1024 pixels across leaves too little room at the menus' full size.
+    resize({1024, 700});
+    EXPECT_LT(findByName("camera")->getBounds(stage).right(),
+              findByName(Icons::ICONARROWPREVIOUSPAGE)->getBounds(stage).left());
+    EXPECT_EQ(app->menubar->stageBounds().height(), 37);
+
     app->logoutUser();
     signIn("bob");
     app->loginAfterLogout();

@@ -213,12 +213,16 @@ void MainMenuBar::toolMenuUpdateDisplayState()
     _band->graphics().fillRect({0, 0, width, 1}, BaseStyles::defaultColorBlue);
     _band->graphics().fillRect({0, 1, width, double(height)}, BaseStyles::colorWhite, 0.5);
 
-    const int top = 1 + (height - int(GROUP_HEIGHT * scale)) / 2;
-    _leftPart->setScale(scale);
-    _leftPart->setY(top);
-    _rightPart->setScale(scale);
-    _rightPart->setPosition(width - (_menuRight->width() + 2 * SPACING) * scale, top);
     placeSlots();
+    // On a narrow screen the lying toolbar would run under the groups on the right: then both sides shrink.
+    const double rightWidth = _menuRight->width() + 2 * SPACING;
+    const double leftWidth = toolbarIsMounted() ? _mount->x() + _mount->width() + SLOT_GAP : 0;
+    const double partScale = std::min(scale, width / (leftWidth + rightWidth));
+    const int top = 1 + (height - int(GROUP_HEIGHT * partScale)) / 2;
+    _leftPart->setScale(partScale);
+    _leftPart->setY(top);
+    _rightPart->setScale(partScale);
+    _rightPart->setPosition(width - rightWidth * partScale, top);
     anchorFlyouts(scale);
 }
 
@@ -282,6 +286,7 @@ void MainMenuBar::onExternalClick(QPointF stagePoint)
 void MainMenuBar::toolbarMounted(bool state)
 {
     _mount->setVisible(state);
+    toolMenuUpdateDisplayState();
 }
 
 bool MainMenuBar::toolbarIsMounted() const
