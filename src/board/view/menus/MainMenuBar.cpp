@@ -216,7 +216,7 @@ void MainMenuBar::toolMenuUpdateDisplayState()
     placeSlots();
     // On a narrow screen the lying toolbar would run under the groups on the right: then both sides shrink.
     const double rightWidth = _menuRight->width() + 2 * SPACING;
-    const double leftWidth = toolbarIsMounted() ? _mount->x() + _mount->width() + SLOT_GAP : 0;
+    const double leftWidth = toolbarIsMounted() ? _mount->x() + mountWidth() + SLOT_GAP : 0;
     const double partScale = std::min(scale, width / (leftWidth + rightWidth));
     const int top = 1 + (height - int(GROUP_HEIGHT * partScale)) / 2;
     _leftPart->setScale(partScale);
@@ -279,8 +279,15 @@ void MainMenuBar::onExternalClick(QPointF stagePoint)
         MenuParts::pressControlAt(_menuRight->children(), stagePoint) || !toolbarIsMounted())
         return;
     const double x = _mount->globalToLocal(stagePoint).x();
-    if (x >= 0 && x <= _mount->graphics().bounds(false)->width())
+    if (x >= 0 && x <= mountWidth())
         _mainApp.myDrawToolbar->onExternalClick(stagePoint);
+}
+
+double MainMenuBar::mountWidth() const
+{
+    // Without the flyouts of the toolbar.
+    const auto ground = _mount->graphics().bounds(false);
+    return ground ? ground->width() : 0;
 }
 
 void MainMenuBar::toolbarMounted(bool state)

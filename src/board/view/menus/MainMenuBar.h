@@ -91,6 +91,7 @@ private:
     void buildRight();
     void buildMediaWindows();
     void placeSlots();
+    double mountWidth() const;
     void anchorFlyouts(double scale);
     void toolModeChanged(ToolModeChangeChangedEvent& event);
     void pressed();
