@@ -3,10 +3,11 @@
 #include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/ToolAppBase.h"
+#include "toolFramework/objectTypes/valueContainers/ValueContainers.h"
 #include "toolFramework/timers/digitalTimer.h"
+#include "tools/timers/ColorTimer.h"
 #include "tools/timers/TimeTimer.h"
 #include "tools/timers/TimerSetup.h"
-#include "tools/timers/WedgeDial.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
@@ -32,7 +33,8 @@ protected:
     bool gongSounds() const { return !SoundChannel::active().empty(); }
     QPointF onTool(QPointF point) const { return host->tool()->localToGlobal(point); }
 
-    QPointF onDial(QPointF point) const { return find<WedgeDial>()->localToGlobal(point); }
+    /// In the frame of the tool, about the dial's centre.
+    QPointF onDial(QPointF point) const { return find<ZdValueContainerCircle>()->parent()->localToGlobal(point); }
     void addWedge(const QString& minutes, QPointF to)
     {
         // The dial has these numbers too, but lies behind the toolbox.
@@ -42,8 +44,8 @@ protected:
     std::vector<int> chain() const
     {
         std::vector<int> seconds;
-        for (const WedgeKind& kind : find<WedgeDial>()->chain())
-            seconds.push_back(kind.seconds);
+        for (const auto& wedge : find<ZdValueContainerCircle>()->currentItems())
+            seconds.push_back(int(std::lround(wedge->value() * 3600)));
         return seconds;
     }
 
@@ -137,7 +139,7 @@ TEST_F(Timers, WedgesFormAChainOfAtMostAnHour)
     drag(onDial({-60, 20}), onDial({-400, 0}));
     advance(1s);
     EXPECT_THAT(chain(), ElementsAre(900, 450));
-    EXPECT_EQ(findAll<Wedge>().size(), WEDGE_KINDS.size() + 2);
+    EXPECT_EQ(findAll<ValueItemWedge>().size(), ColorClockDocClass_501::MINUTE_SIZES.size() + 2);
     EXPECT_EQ(host->position(), place);
 }
 
