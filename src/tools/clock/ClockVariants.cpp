@@ -25,20 +25,22 @@ std::vector<ClockVariant> declareVariants()
 {
     using Face = ExplanationWindow::Face;
     const QRectF plain(0, 0, 700, 400);
+    // The numbering button stands in a corner of the dial, and the switch between 12 and 24 hours under the display,
+    // since both can read "24".
     const auto withSky = lesson<SingleClock>({.layout = {.dial = {{12, 20}},
                                                          .digital = {{384.45, 157.75}},
-                                                         .toggle = {{575.45, 246.75}},
+                                                         .toggle = {{617.45, 246.75}},
                                                          .sky = {{384.45, 20}},
                                                          .partOfDay = {{384.45, 249}},
                                                          .draggable = true},
-                                              .numberingButton = {{617.45, 246.75}}});
+                                              .numberingButton = {{335, 343}}});
     return {
         {289, withSky, plain},
         {364, withSky, plain},
         {367,
          lesson<SingleClock>(
-             {.layout = {.dial = {{20, 20}}, .digital = {{404, 158}}, .toggle = {{419.45, 342.75}}, .draggable = true},
-              .numberingButton = {{377.45, 342.75}}}),
+             {.layout = {.dial = {{20, 20}}, .digital = {{404, 158}}, .toggle = {{637, 247}}, .draggable = true},
+              .numberingButton = {{343, 343}}}),
          plain},
         {368,
          lesson<SingleClock>(
