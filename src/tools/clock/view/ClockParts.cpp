@@ -54,10 +54,12 @@ DigitalDisplay::DigitalDisplay(const QString& symbol, Rgb digitColor)
 {
     addChild(ClassSpace::get(symbol).create());
     addChild(_digits);
+    // The clock's library names the face of its digits.
+    const QString font = ClassSpace::get("DigitalFont1").fontFace();
     for (int index = 0; index < 4; ++index) {
         const auto field =
             _digits->addChild(make<TextField>({.text = "8",
-                                               .format = {.font = "digital-7", .size = DIGIT_SIZE, .color = digitColor},
+                                               .format = {.font = font, .size = DIGIT_SIZE, .color = digitColor},
                                                .autoSize = AutoSize::Left}));
         field->setPosition(digitX(index) + (DIGIT_WIDTH - field->width()) / 2, (HEIGHT - field->height()) / 2);
         _fields.push_back(field);
