@@ -143,6 +143,20 @@ TEST_F(Timers, WedgesFormAChainOfAtMostAnHour)
     EXPECT_EQ(host->position(), place);
 }
 
+TEST_F(Timers, AReopenedChainKeepsItsOrderAndRunsItsWholeLength)
+{
+    open(501);
+    addWedge("5", {-5, -80});
+    addWedge("7.5", {80, 0});
+    host = reopen(host);
+    EXPECT_THAT(chain(), ElementsAre(300, 450));
+    push("Start");
+    advance(749s);
+    EXPECT_FALSE(gongSounds());
+    advance(2s);
+    EXPECT_TRUE(gongSounds() && findByText("Start"));
+}
+
 TEST_F(Timers, APausedChainRunsOutAfterReopening)
 {
     open(501);
