@@ -22,6 +22,8 @@ constexpr int VERSION = 1;
 constexpr int SECONDS_ON_DIAL = 3600;
 constexpr QSizeF SIZE{362, 455};
 constexpr double DIAL_DIAMETER = 220;
+/// What the dial holds, in hours, with room for the rounding of the shares.
+constexpr double HOUR_WITH_TOLERANCE = 1.0001;
 /// Within this distance of the dial's centre, a dragged wedge makes room for itself.
 constexpr double CATCH_RADIUS = 100;
 constexpr Duration TURN_TIME = 0.2s;
@@ -117,7 +119,7 @@ void Self::pickUp(const Ref<ICloneAble>& wedge)
 {
     Tween::killTweensOf(wedge);
     wedge->setAlpha(1);
-    if (wedge->parent() && wedge->parent()->parent() == _dial) {
+    if (std::ranges::find(_dial->currentItems(), wedge.as<IValueItem>()) != _dial->currentItems().end()) {
         // It keeps its direction on the screen as it leaves the turned dial.
         wedge->setRotation(wedge->rotation() + _dial->rotation());
         _dial->removeItem(wedge.as<IValueItem>());
@@ -135,7 +137,7 @@ void Self::moveWedge(const Ref<ICloneAble>& wedge)
         updateValue();
         return;
     }
-    if (_dial->currentValue() + value > 1.0001)
+    if (_dial->currentValue() + value > HOUR_WITH_TOLERANCE)
         return;
     const double turn = (_dial->currentValue() + value) * 360;
     const auto place = _dial->proposePlaceMent(pointerDegrees(*_dial), value);
@@ -196,6 +198,7 @@ void Self::start()
     setRunning(true);
     placeHand();
 }
+
 void Self::setRunning(bool running, bool paused)
 {
     running ? _timer->startCounting() : _timer->stopCounting();
