@@ -1,6 +1,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/tools/ToolsBridge.h"
 #include "boardSupport/ToolTest.h"
+#include "core/models/SelectMediaModel.h"
 #include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
 
@@ -152,6 +153,20 @@ TEST_F(ToolHost, AToolUndoneOrDeletedWhileItLoadsStartsOnlyIfItComesBack)
 
     app->currentDocument()->undoQueue()->redo();
     EXPECT_EQ(undone->starts, 1);
+}
+
+TEST_F(ToolHost, TheBridgeOpensEachMediaBrowserAndHandsBackTheCancel)
+{
+    QStringList answers;
+    for (const char* type : {"image", "illustration", "audio", "video", "pdf"}) {
+        const auto request = make<SelectMediaModel>(app->currentDocument(), type);
+        request->onError = {unowned, [&] { answers << type; }};
+        app->myToolsManager->showMediaBrowser(request);
+        advance(1s);
+        click(QPointF(1300, 60));
+        advance(1s);
+    }
+    EXPECT_EQ(answers, QStringList({"image", "illustration", "audio", "video"}));
 }
 
 } // namespace vistrel
