@@ -25,9 +25,10 @@ protected:
         }
     }
 
-    void discard(const Ref<StageObjectTool>& host)
+    /// Objects are freed at the next frame.
+    void discard(Ref<StageObjectTool> host)
     {
-        host->destroy();
+        std::exchange(host, {})->destroy();
         app->currentDocument()->undoQueue()->clearUndoQueue();
         advance(2s);
     }
@@ -61,8 +62,9 @@ TEST_F(EveryTool, SurvivesPlayReopensAsItWasAndLeavesNothing)
         EXPECT_EQ(unescape(host->tool()->saveState()), unescape(state));
 
         const Weak<ToolAppBase> tool = host->tool();
+        const Weak<StageObjectTool> placed = host;
         discard(std::exchange(host, {}));
-        EXPECT_FALSE(tool);
+        EXPECT_FALSE(tool || placed);
     }
 }
 
