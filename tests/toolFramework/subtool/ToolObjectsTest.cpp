@@ -3,6 +3,7 @@
 #include "toolFramework/objectTypes/transform/CustomControls.h"
 #include "toolFramework/objectTypes/valueContainers/ValueContainers.h"
 #include "toolFramework/subtool/TransformTool.h"
+#include "toolFramework/util/NumberUtil.h"
 
 namespace vistrel::subtool {
 namespace {
@@ -87,6 +88,15 @@ TEST_F(ToolObjects, ACircleMakesRoomForWedgesUpToOneWhole)
     saveScreenshot("value-circle");
     circle->destroy();
     EXPECT_FALSE(second->parent());
+}
+
+TEST(NumberUtil, PadsTheNumberAsWrittenWithNoughtsInFront)
+{
+    const std::tuple<double, int, const char*> cases[] = {{7, 2, "07"},     {123, 2, "123"},
+                                                          {1.5, 4, "01.5"}, {-5, 3, "0-5"},
+                                                          {0, 3, "000"},    {0.1 + 0.2, 1, "0.30000000000000004"}};
+    for (const auto& [number, length, text] : cases)
+        EXPECT_EQ(NumberUtil::getStringFromNumber(number, length), text) << number;
 }
 
 } // namespace
