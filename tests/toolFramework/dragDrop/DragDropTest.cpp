@@ -49,6 +49,16 @@ TEST_F(DragDrop, APieceKeepsItsGripStaysInBoundsAndDropsOnce)
     EXPECT_EQ(placeOf(piece), QPointF(160, 10));
     click({700, 700});
     EXPECT_EQ(drops, 2);
+
+    int clicks = 0;
+    const auto card = tool->addChild(make<SimpleDraggable>({.dropFunction = countDrop, .doMouseChildren = true}));
+    const auto button = card->addChild(square(make<Sprite>()));
+    button->addEventListener(MouseEvent::CLICK, {unowned, [&] { ++clicks; }});
+    card->setPosition(500, 500);
+    drag({510, 510}, {610, 510});
+    EXPECT_EQ(clicks, 0) << "a release after a drag is no click";
+    click({610, 510});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DragDrop, TwoFingersDragTwoPieces)

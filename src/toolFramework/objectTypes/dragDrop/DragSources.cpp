@@ -50,6 +50,7 @@ void DragCreateObject::pickUp(const Ref<DragItem>& item)
         return;
     const auto follow = [item, grip = gripOn(*item)] {
         item->itemState = DragItem::State::Moving;
+        item->setMouseChildren(false);
         if (item->parent())
             item->setPosition(pointerBeside(*item) - grip);
     };

@@ -101,9 +101,16 @@ void SimpleDraggable::pickUp()
     SimpleDraggableSprite::pickUp();
 }
 
+void SimpleDraggable::moved()
+{
+    setMouseChildren(false);
+    SimpleDraggableSprite::moved();
+}
+
 void SimpleDraggable::drop()
 {
     setScale(dropSize);
+    setMouseChildren(_options.doMouseChildren);
     SimpleDraggableSprite::drop();
 }
 

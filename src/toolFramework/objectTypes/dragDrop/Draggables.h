@@ -44,7 +44,7 @@ protected:
     virtual bool showsShadows() const { return true; }
     virtual void pressed(MouseEvent& event);
     virtual void pickUp();
-    void moved();
+    virtual void moved();
     virtual void drop();
 
     Options _options;
@@ -66,6 +66,8 @@ public:
 
 protected:
     void pickUp() override;
+    /// Its children take no pointer until the drop, so that a release over one of them is no click.
+    void moved() override;
     void drop() override;
 };
 
