@@ -14,6 +14,7 @@
 #include "toolFramework/ToolsBridgeIndependent.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/buttons/IconButtons.h"
 #include "widgets/ui/info/ZdInfoViewer.h"
 
 namespace vistrel {
@@ -154,6 +155,12 @@ void ToolAppBase::preAppInit()
         return;
     _libsLoaded = false;
     createContainers();
+    if (_infoAvailable && _menu) {
+        const auto button =
+            _menu->addChild(makeIconButton(*_host.bridge, Icons::ICONINFO, {this, &ToolAppBase::showInfoScreen}));
+        button->setName("info");
+        button->setX(menuRectangle->width() - button->width() - 30);
+    }
     try {
         appInit();
     } catch (const std::exception& error) {

@@ -102,7 +102,7 @@ protected:
     Ref<Sprite> _menu;
     Ref<LanguageObject> lang;
     QJsonObject config;
-    /// Whether to show a button for showInfoScreen().
+    /// Whether the tool has an information screen. Its button stands at the right end of the strip.
     bool _infoAvailable = false;
 
 private:

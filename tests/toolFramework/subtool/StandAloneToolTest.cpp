@@ -61,7 +61,8 @@ TEST_F(StandAloneTool, LoadsItsFilesInTurnAndShowsItsInformationButNotInThumbnai
     EXPECT_EQ(tool->lang->get("title"), "Sums");
 
     const QPointF middle(400, 300);
-    tool->showInfoScreen();
+    saveScreenshot("tool-strip");
+    click(QPointF(824, 517));
     advance(1s);
     saveScreenshot("tool-info");
     EXPECT_NE(pixel(middle), PlainTool::GREEN);
