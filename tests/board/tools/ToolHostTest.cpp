@@ -1,4 +1,7 @@
+#include "board/logic/ToolManager.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/selection/CopyPaste.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/tools/ToolsBridge.h"
 #include "boardSupport/ToolTest.h"
 #include "core/models/SelectMediaModel.h"
@@ -79,7 +82,7 @@ TEST_F(ToolHost, ANewToolIsCentredAndComesBackWithItsStateAndPlace)
 
 TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
 {
-    for (const int id : {NOTE, WITHOUT_FILES, 604}) {
+    for (const int id : {NOTE, WITHOUT_FILES, 0, 604}) {
         SCOPED_TRACE(id);
         const auto host = readTool(element(id, stored));
         EXPECT_TRUE(host->saveXML().contains(escape(stored))) << "while loading";
@@ -88,7 +91,7 @@ TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
         EXPECT_TRUE(host->saveXML().contains(escape(stored)));
         if (id == WITHOUT_FILES)
             EXPECT_THAT(shownTexts(), Contains("The tool could not be loaded"));
-        if (id == 604)
+        if (id == 0 || id == 604)
             EXPECT_THAT(shownTexts(), Contains("This tool is not available in this version."));
         saveScreenshot(QString("tool-host-%1").arg(id));
         host->destroy();
@@ -112,6 +115,23 @@ TEST_F(ToolHost, ADuplicatedPageHasTheToolWithItsState)
     pages->duplicatePage(app->currentPage());
     ASSERT_TRUE(waitFor([&] { return find<NoteTool>() && find<NoteTool>() != original && find<NoteTool>()->ready(); }));
     EXPECT_EQ(find<NoteTool>()->note, "é €");
+}
+
+TEST_F(ToolHost, ACopiedToolHasItsState)
+{
+    const auto host = placeTool(NOTE);
+    noteOf(host)->note = "é €";
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTRANSFORM);
+    app->mySat->transformToolSetTarget(host, false);
+    app->myCopyPaste->copyToVistrelClipBoard();
+    app->myCopyPaste->pasteFromVistrelClipBoard();
+    const auto copy = [&] {
+        const auto tools = findAll<NoteTool>();
+        return tools.size() == 2 && tools[0]->ready() && tools[1]->ready();
+    };
+    ASSERT_TRUE(waitFor(copy));
+    for (const auto& tool : findAll<NoteTool>())
+        EXPECT_EQ(tool->note, "é €");
 }
 
 TEST_F(ToolHost, CentringOnAToolIsOneUndoStepAndRenderingIsNone)
