@@ -114,11 +114,14 @@ void ToolAppBaseLoadSave::loadFailed()
     if (!_dialog)
         return;
     hideDialog();
+    const auto notices = toolBridge->notificationController();
+    if (!notices)
+        return;
     const auto texts = toolBridge->mainLang();
-    toolBridge->notificationController()->showError({.title = texts->get("not_title_load_tool"),
-                                                     .text = texts->get("toolFileNotOpened"),
-                                                     .document = document(),
-                                                     .forceOpen = true});
+    notices->showError({.title = texts->get("not_title_load_tool"),
+                        .text = texts->get("toolFileNotOpened"),
+                        .document = document(),
+                        .forceOpen = true});
 }
 
 void ToolAppBaseLoadSave::save()

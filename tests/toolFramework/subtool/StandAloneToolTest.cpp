@@ -1,6 +1,7 @@
+#include "core/models/FileDataModel.h"
 #include "support/StageTest.h"
 #include "support/TestServer.h"
-#include "toolFramework/ToolAppBase.h"
+#include "toolFramework/ToolAppBaseLoadSave.h"
 #include "toolFramework/ToolsBridgeIndependent.h"
 
 #include <map>
@@ -23,6 +24,29 @@ public:
     static constexpr Rgb GREEN = 0x35DB00;
 };
 
+/// Keeps its words in files of its own.
+class FileTool final : public ToolAppBaseLoadSave {
+public:
+    FileTool()
+    {
+        _loadLanguage = _loadConfig = false;
+        sharedAssetLibrary = make<AssetLibraryLoader>(
+            QByteArray(R"(<svg><symbol id="sharedAssets_loadSave_animationLoading"><circle r="9"/></symbol></svg>)"));
+        lang = make<LanguageObject>();
+    }
+
+    using ToolAppBaseLoadSave::currentFile;
+    int loads = 0;
+
+private:
+    void appInit() override
+    {
+        setupLoadSave({.fileKind = 6, .toolIcon = make<Sprite>(), .onJsonLoaded = {this, [this] { ++loads; }}});
+        createLoadSaveButton();
+        openHandedFile();
+    }
+};
+
 class StandAloneTool : public StageTest {
 protected:
     StandAloneTool()
@@ -32,9 +56,10 @@ protected:
                                                   : TestServer::Reply{.status = 404};
         };
     }
-    Ref<PlainTool> start()
+    template <class Tool = PlainTool>
+    Ref<Tool> start()
     {
-        const auto tool = show(make<PlainTool>());
+        const auto tool = show(make<Tool>());
         tool->setDataFromVistrel({.id = 285, .bridge = bridge});
         return tool;
     }
@@ -93,6 +118,18 @@ TEST_F(StandAloneTool, StartsWithoutIconsOrInformationButNotWithoutItsLibrary)
     files["/own.svg"] = "no library";
     const auto broken = start();
     EXPECT_FALSE(waitFor([&] { return broken->ready(); }, 10s));
+}
+
+TEST_F(StandAloneTool, AHandedFileThatCannotBeReadLeavesTheToolAsItWas)
+{
+    const auto tool = start<FileTool>();
+    ASSERT_TRUE(waitFor([&] { return tool->ready(); }));
+    for (const QString& address : {QString(), server.address() + "/gone.json"})
+        tool->fileState(make<FileDataModel>({.dbID = "7", .fileDataURL = address}));
+    advance(10s);
+    EXPECT_EQ(tool->loads, 0);
+    EXPECT_FALSE(tool->currentFile());
+    tool->destroy();
 }
 
 } // namespace
