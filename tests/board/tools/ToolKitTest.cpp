@@ -10,17 +10,16 @@ namespace {
 
 constexpr int KIT = 9003;
 
-template <class T>
-Ref<T> square(const Ref<T>& sprite)
-{
-    sprite->graphics().fillRect({0, 0, 40, 40}, 0x336699);
-    return sprite;
-}
-
 /// A piece, a place for it and a tray of more, as a tool of the board has them.
 class KitTool final : public ToolAppBase {
 public:
-    KitTool() { _loadLanguage = _loadConfig = false; }
+    KitTool()
+    {
+        _loadLanguage = _loadConfig = false;
+        assetLibrary = make<AssetLibraryLoader>(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg">
+            <symbol id="kit_piece"><rect width="40" height="40" fill="#2266AF"/></symbol>
+            <symbol id="kit_place"><rect width="40" height="40" fill="#ECF4FE" stroke="#B0D3F4"/></symbol></svg>)"));
+    }
 
     QPointF onStage(QPointF inTool) const { return _app->localToGlobal(inTool); }
     using ToolAppBase::_app;
@@ -30,6 +29,13 @@ public:
     int drops = 0;
 
 private:
+    template <class T>
+    Ref<T> withPicture(const Ref<T>& holder, const char* name) const
+    {
+        holder->addChild(assetLibrary->instanceSprite(name));
+        return holder;
+    }
+
     void appInit() override
     {
         const DragItem::Report dropped{this, [this](const Ref<DragItem>& item) {
@@ -37,16 +43,17 @@ private:
                                            if (item->hitTestObject(place.get()))
                                                place->dropItem(item);
                                        }};
-        place = _app->addChild(make<SingleContainer>(square(make<Sprite>())));
+        place = _app->addChild(make<SingleContainer>(assetLibrary->instanceSprite("kit_place")));
         place->setPosition(400, 100);
         place->goodValue = 3;
-        piece = _app->addChild(
-            square(make<SimpleDraggable>({.objectSettings = {{"value", "3"}}, .dropFunction = dropped})));
+        piece = _app->addChild(withPicture(
+            make<SimpleDraggable>({.objectSettings = {{"value", "3"}}, .dropFunction = dropped}), "kit_piece"));
         piece->setPosition(100, 100);
-        const auto tray =
-            _app->addChild(square(make<DragCreateObject>({.makeItem = {this, [] { return square(make<DragItem>()); }},
-                                                          .createInMC = _app,
-                                                          .dropFunction = dropped})));
+        const auto tray = _app->addChild(withPicture(
+            make<DragCreateObject>({.makeItem = {this, [this] { return withPicture(make<DragItem>(), "kit_piece"); }},
+                                    .createInMC = _app,
+                                    .dropFunction = dropped}),
+            "kit_piece"));
         tray->setPosition(100, 300);
     }
 };
