@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/system/SystemInfo.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/ToolsBridgeIndependent.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
@@ -190,6 +191,19 @@ void ToolAppBase::fail(const QString& what)
     DrawRoundedBox::drawContentBox(sign->graphics(), bounds);
     const auto icon = sign->addChild(_host.bridge->getIcon(Icons::ICONNOTOOL, BaseStyles::colorBlue));
     icon->setPosition(bounds.center().x() - icon->width() / 2, bounds.center().y() - icon->height() / 2);
+    if (!texts->hasProperty("not_sub_load_tool_failed"))
+        return;
+    constexpr double MARGIN = 20, GAP = 15;
+    const auto message =
+        sign->addChild(make<TextField>({.text = texts->get("not_sub_load_tool_failed"),
+                                        .format = BaseStyles::uiTextFormat().with(
+                                            {.size = 24, .color = BaseStyles::colorBlue, .align = TextAlign::Center}),
+                                        .width = bounds.width() - 2 * MARGIN,
+                                        .autoSize = AutoSize::Center,
+                                        .multiline = true,
+                                        .wordWrap = true,
+                                        .mouseEnabled = false}));
+    message->setPosition(bounds.x() + MARGIN, icon->y() + icon->height() + GAP);
 }
 
 void ToolAppBase::loadState(const Xml& state)
