@@ -27,6 +27,7 @@ public:
     QString saveState() override { return jsonObjectToXMLstring(QJsonObject{{"note", note}}); }
     void activateListeners(bool state) override { listening = state; }
 
+    using ToolAppBase::id;
     QString note = "fresh";
     int starts = 0, restores = 0;
     bool listening = false;
@@ -97,6 +98,15 @@ TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
         host->destroy();
     }
     EXPECT_EQ(readTool(element(538, stored))->id(), 402);
+}
+
+TEST_F(ToolHost, AnIdThatSharesAClassKeepsItsOwnId)
+{
+    TabletToolLoader::add<NoteTool>(400, false);
+    const auto host = onceReady(readTool(element(285, stored)));
+    EXPECT_EQ(noteOf(host)->id, 285) << "it reads the files of its own id";
+    EXPECT_EQ(noteOf(host)->note, "kept");
+    EXPECT_THAT(host->saveXML().toStdString(), HasSubstr(R"(id="285")"));
 }
 
 TEST_F(ToolHost, ADamagedStateStartsTheToolFresh)
