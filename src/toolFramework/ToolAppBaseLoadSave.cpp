@@ -99,7 +99,13 @@ void ToolAppBaseLoadSave::load(const Ref<FileDataModel>& file)
         deliver(data);
         _currentFile = std::exchange(_loadingFile, {});
     };
-    const Callback<void()> failed{this, &ToolAppBaseLoadSave::loadFailed};
+    // A file that was given up for another is forgotten, whatever becomes of it.
+    const Callback<void()> failed{this, [this, awaited = _loadingFile] {
+                                      if (awaited != _loadingFile)
+                                          return;
+                                      _loadingFile.reset();
+                                      loadFailed();
+                                  }};
     if (_settings.onXmlLoaded)
         toolBridge->loadXML(file->fileDataURL,
                             {this, [this, take](const Xml& data) { take(_settings.onXmlLoaded, data); }}, failed);

@@ -33,6 +33,7 @@ public:
         sharedAssetLibrary = make<AssetLibraryLoader>(
             QByteArray(R"(<svg><symbol id="sharedAssets_loadSave_animationLoading"><circle r="9"/></symbol></svg>)"));
         lang = make<LanguageObject>();
+        lang->set("loading", "Loading");
     }
 
     using ToolAppBaseLoadSave::currentFile;
@@ -52,6 +53,8 @@ protected:
     StandAloneTool()
     {
         server.answer = [this](const TestServer::Request& request) {
+            if (request.target == "/slow.json")
+                return TestServer::Reply{.status = 0};
             return files.contains(request.target) ? TestServer::Reply{files.at(request.target)}
                                                   : TestServer::Reply{.status = 404};
         };
@@ -124,11 +127,17 @@ TEST_F(StandAloneTool, AHandedFileThatCannotBeReadLeavesTheToolAsItWas)
 {
     const auto tool = start<FileTool>();
     ASSERT_TRUE(waitFor([&] { return tool->ready(); }));
+    const auto loading = [&] { return bool(findByText("Loading")); };
     for (const QString& address : {QString(), server.address() + "/gone.json"})
         tool->fileState(make<FileDataModel>({.dbID = "7", .fileDataURL = address}));
-    advance(10s);
+    EXPECT_TRUE(waitFor([&] { return !loading(); }));
     EXPECT_EQ(tool->loads, 0);
     EXPECT_FALSE(tool->currentFile());
+
+    // The failure of a file that was given up for another ends nothing.
+    tool->fileState(make<FileDataModel>({.fileDataURL = server.address() + "/gone.json"}));
+    tool->fileState(make<FileDataModel>({.fileDataURL = server.address() + "/slow.json"}));
+    EXPECT_FALSE(waitFor([&] { return !loading(); }, 3s));
     tool->destroy();
 }
 
