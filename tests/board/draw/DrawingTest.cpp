@@ -14,6 +14,7 @@
 #include "board/stageObjects/IRecognition.h"
 #include "board/stageObjects/StageObjectDrawPath.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
 #include "platform/input/Multitouch.h"
@@ -113,6 +114,24 @@ TEST_P(InkTest, TheEraserCutsInkWithinItsRingAndLeavesShapes)
     click(objects()[0]->getBounds(stage).bottomLeft());
     EXPECT_EQ(pixel(middle), WHITE);
     EXPECT_EQ(objects().size(), GetParam() == Variant::Tablet ? 1u : 2u);
+}
+
+TEST_P(InkTest, ASwitchDuringAPressGivesTheMenusBack)
+{
+    // The desktop's drawing module leaves the menus alone; tablets have no menus to lock.
+    const struct {
+        QString tool;
+        bool locks;
+    } cases[] = {{"tool_pen", GetParam() == Variant::Web}, {"tool_eraser", GetParam() != Variant::Tablet}};
+    for (const auto& [tool, locks] : cases) {
+        use(tool);
+        press({300, 300});
+        moveTo({340, 320});
+        EXPECT_EQ(app->menubar->mouseEnabled(), !locks) << tool.toStdString();
+        use("tool_arrow");
+        EXPECT_TRUE(app->menubar->mouseEnabled()) << tool.toStdString();
+        release({340, 320});
+    }
 }
 
 TEST_F(DrawingTest, EveryToolDraws)
