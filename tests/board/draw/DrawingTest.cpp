@@ -17,6 +17,7 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
+#include "core/constants/StageObjectTypes.h"
 #include "platform/input/Multitouch.h"
 
 namespace vistrel {
@@ -132,6 +133,34 @@ TEST_P(InkTest, ASwitchDuringAPressGivesTheMenusBack)
         EXPECT_TRUE(app->menubar->mouseEnabled()) << tool.toStdString();
         release({340, 320});
     }
+}
+
+TEST_F(DrawingTest, TheEraserCutsLockedAndGroupedInkAndIsNoUndoStep)
+{
+    use("tool_pen");
+    drag({300, 200}, {420, 200});
+    drag({300, 240}, {420, 240});
+    use("tool_lijn");
+    drag({300, 400}, {500, 400});
+    objects().back()->setLocked(true);
+    ASSERT_EQ(objects().size(), 2u) << "the pen strokes are grouped";
+
+    use("tool_eraser");
+    click({360, 200});
+    click({400, 400});
+    const auto pieces = [&] {
+        std::vector<long> moves;
+        for (const auto& object :
+             app->currentPage()->smartObjectsLayer()->listObjects({StageObjectTypes::DRAWPATH_OBJECT}))
+            moves.push_back(
+                std::ranges::count(object.as<StageObjectDrawPath>()->drawPath()->model()->commands, PathData::MOVE_TO));
+        return moves;
+    };
+    EXPECT_EQ(pieces(), (std::vector<long>{2, 1, 2}));
+    EXPECT_EQ(pixel({360, 200}), WHITE);
+    EXPECT_EQ(pixel({400, 400}), WHITE);
+    undo();
+    EXPECT_EQ(pieces(), (std::vector<long>{2, 1})) << "undo took the line, not the cuts";
 }
 
 TEST_F(DrawingTest, EveryToolDraws)
