@@ -86,7 +86,7 @@ void DrawEraseEngine::doMove(QPointF stagePoint)
         // A stroke that went to the trash can during the press must come back whole.
         if (renderer->stage() && !renderer->checkCollisionOnSegment(toStage.inverted().map(stagePoint),
                                                                     radius / scaleOf(toStage), fastDetect()))
-            stroke->destroy();
+            strokeErased(stroke);
     }
 }
 

@@ -36,6 +36,8 @@ protected:
     virtual bool fastDetect() const { return false; }
     virtual void erasingStarts() {}
     virtual void erasingEnded() {}
+    /// A stroke with no ink left.
+    virtual void strokeErased(const Ref<IDrawPathRenderer>& stroke) { stroke->destroy(); }
 
     /// Once pressed, the eraser follows the pointer by itself until that is released.
     void doDown(QPointF stagePoint, const Press& press);

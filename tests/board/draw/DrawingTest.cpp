@@ -163,6 +163,22 @@ TEST_F(DrawingTest, TheEraserCutsLockedAndGroupedInkAndIsNoUndoStep)
     EXPECT_EQ(pieces(), (std::vector<long>{2, 1})) << "undo took the line, not the cuts";
 }
 
+TEST_F(DrawingTest, AGroupWhoseInkIsAllErasedGoesWithIt)
+{
+    use("tool_pen");
+    drag({300, 200}, {310, 200});
+    drag({320, 200}, {330, 200});
+    use("tool_eraser");
+    ASSERT_EQ(objects().size(), 1u);
+    click({305, 200});
+    EXPECT_EQ(objects().size(), 1u);
+    click({325, 200});
+    EXPECT_TRUE(objects().empty());
+    undo();
+    app->myDocumentManager->currentUndoQueue()->redo();
+    EXPECT_TRUE(objects().empty());
+}
+
 TEST_F(DrawingTest, EveryToolDraws)
 {
     QPointF place(120, 90);

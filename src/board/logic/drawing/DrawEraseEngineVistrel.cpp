@@ -4,6 +4,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObject.h"
+#include "board/stageObjects/StageObjectGroup.h"
 #include "board/view/MainSystemHolder.h"
 #include "core/config/Config.h"
 #include "core/constants/StageObjectTypes.h"
@@ -15,6 +16,14 @@ namespace vistrel {
 namespace {
 
 constexpr double STYLUS_SIZE = 14;
+
+Ref<StageObjectGroup> groupAround(const Ref<DisplayObject>& object)
+{
+    const auto holder = object ? object->parent() : nullptr;
+    if (const auto group = holder.as<StageObjectGroup>())
+        return group;
+    return holder ? holder->parent().as<StageObjectGroup>() : nullptr;
+}
 
 } // namespace
 
@@ -59,6 +68,18 @@ std::vector<Ref<IDrawPathRenderer>> DrawEraseEngineVistrel::eraseList()
 bool DrawEraseEngineVistrel::fastDetect() const
 {
     return Config::tabletVersion;
+}
+
+void DrawEraseEngineVistrel::strokeErased(const Ref<IDrawPathRenderer>& stroke)
+{
+    // A group without members would stay on the page unseen, and still be selected, saved and opened.
+    auto group = groupAround(stroke.as<DisplayObject>());
+    stroke->destroy();
+    while (group && group->getObjectsInGroup().empty()) {
+        auto outer = groupAround(group);
+        group->destroy();
+        group = std::move(outer);
+    }
 }
 
 void DrawEraseEngineVistrel::erasingStarts()

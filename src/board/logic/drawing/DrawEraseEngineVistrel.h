@@ -23,6 +23,7 @@ private:
     bool fastDetect() const override;
     void erasingStarts() override;
     void erasingEnded() override;
+    void strokeErased(const Ref<IDrawPathRenderer>& stroke) override;
 
     Vistrel& _mainApp;
     Callback<void()> _onUp;
