@@ -1,9 +1,12 @@
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/drawing/DrawLineEngineVistrel.h"
 #include "board/logic/drawing/RecognitionEngine.h"
 #include "board/logic/drawing/ShapeEngineVistrel.h"
 #include "board/logic/pageManager/BackgroundLayer.h"
@@ -18,6 +21,7 @@
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
 #include "core/constants/StageObjectTypes.h"
+#include "platform/data/Xml.h"
 #include "platform/input/Multitouch.h"
 
 namespace vistrel {
@@ -177,6 +181,27 @@ TEST_F(DrawingTest, AGroupWhoseInkIsAllErasedGoesWithIt)
     undo();
     app->myDocumentManager->currentUndoQueue()->redo();
     EXPECT_TRUE(objects().empty());
+}
+
+TEST_F(DrawingTest, AnErasedDottedLineIsSavedInDashedPieces)
+{
+    use("tool_lijnDotted");
+    app->myDrawLineEngine->setBrushSize(4);
+    drag({300, 400}, {600, 400});
+    use("tool_eraser");
+    click({450, 400});
+    const Ref<StageObject> line = objects().at(0);
+    const QString saved = line->saveXML();
+    line->destroy();
+
+    const auto copy = app->currentDocument()->loadSaveDocumentXML()->renderSingleXMLObject(Xml::parse(saved));
+    EXPECT_EQ(std::ranges::count(copy.as<StageObjectDrawPath>()->drawPath()->model()->commands, PathData::MOVE_TO), 2);
+    EXPECT_EQ(pixel({450, 400}), WHITE);
+    int inked = 0;
+    for (int x = 300; x <= 600; ++x)
+        inked += pixel({double(x), 400}) != WHITE;
+    EXPECT_GT(inked, 100) << "both pieces are dashed";
+    EXPECT_LT(inked, 200) << "and not solid";
 }
 
 TEST_F(DrawingTest, EveryToolDraws)
