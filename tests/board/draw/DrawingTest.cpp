@@ -73,6 +73,31 @@ TEST_P(InkTest, ShowsAtOnceAndBecomesOneUndoableObjectUnderThePointer)
     EXPECT_EQ(pixel({440, 300}), WHITE);
 }
 
+TEST_P(InkTest, TheLiveInkHandsOverToThePageWithoutAShift)
+{
+    app->myZoomPan->zoomAndPan(2, {-130, -70}, 0s);
+    const QPointF end(500, 300);
+    for (const QString tool : {"tool_potlood", "tool_pen", "tool_marker"}) {
+        use(tool);
+        wave({300, 300});
+        moveTo(end);
+        const QImage live = screenshot();
+        release(end);
+        const QImage page = screenshot();
+        // Smoothing draws the last half step only at the release.
+        int changed = 0;
+        for (int y = 200; y < 400; ++y) {
+            for (int x = 280; x < 480; ++x) {
+                const QColor before = live.pixelColor(x, y), after = page.pixelColor(x, y);
+                changed += std::max({std::abs(before.red() - after.red()), std::abs(before.green() - after.green()),
+                                     std::abs(before.blue() - after.blue())}) > 40;
+            }
+        }
+        EXPECT_LE(changed, 8) << tool.toStdString();
+        use("tool_arrow");
+    }
+}
+
 TEST_P(InkTest, LeavingTheToolDropsTheStrokeUnderWayAndGroupsTheNeighbours)
 {
     use("tool_pen");
