@@ -32,6 +32,7 @@ void LayerCache::childChanged(DisplayObject& child, const QRectF& area, std::int
     LayerCache* cache = child._parent->_cache.get();
     if (!cache)
         return;
+    cache->_childChanged = true;
     if (child._cacheSlot != NO_SLOT)
         cache->_slots[child._cacheSlot].invalidate(area);
     if (std::exchange(child._changedInPaint, paintCount) != paintCount) {
@@ -51,7 +52,10 @@ bool LayerCache::paint(DisplayObjectContainer& container, const PaintContext& co
     if (!container._cache)
         container._cache = std::make_unique<LayerCache>();
     LayerCache& cache = *container._cache;
-    if (std::exchange(cache._assignedInPaint, renderer.paintCount()) != renderer.paintCount())
+    // Children that are painted live may calm down with time alone, so then the slots are assigned at every paint.
+    const bool settled =
+        cache._allStill && !cache._childChanged && cache._assignedChildren == container._children.size();
+    if (std::exchange(cache._assignedInPaint, renderer.paintCount()) != renderer.paintCount() && !settled)
         cache.assignSlots(container, context);
 
     const std::span<const Ref<DisplayObject>> children = container._children;
@@ -106,6 +110,9 @@ void LayerCache::assignSlots(const DisplayObjectContainer& container, const Pain
         }
     }
 
+    _allStill = below.end == children.size();
+    _childChanged = false;
+    _assignedChildren = children.size();
     for (std::size_t index = 0; index < children.size(); ++index) {
         DisplayObject& child = *children[index];
         const std::int8_t slot = index < below.end ? 0 : index >= above.begin ? 1 : NO_SLOT;

@@ -39,6 +39,10 @@ private:
 
     std::array<Slot, 2> _slots;
     std::int64_t _assignedInPaint = -1;
+    /// With no child painted live, the slots hold until a child changes, arrives or leaves.
+    bool _allStill = false;
+    bool _childChanged = true;
+    std::size_t _assignedChildren = 0;
     QTransform _lastTransform;
 };
 

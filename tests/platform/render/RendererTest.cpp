@@ -88,6 +88,38 @@ TEST_P(RendererTest, PartialRepaintsGiveThePixelsOfAFullOne)
     }
 }
 
+TEST_P(RendererTest, ASettledPageShowsEachSingleChange)
+{
+    const auto anyStroke = [&] { return page->getChildAt(Random::between(0, page->numChildren() - 1)); };
+    const std::function<void()> changes[] = {
+        [&] { anyStroke()->setPosition(Random::between(-300, 300), Random::between(-200, 200)); },
+        [&] { anyStroke()->setVisible(false); },
+        [&] { anyStroke()->removeFromParent(); },
+        [&] { anyStroke()->raise(); },
+        [&] { addStroke(); },
+        [&] { page->setPosition(Random::between(-30, 30), Random::between(-30, 30)); },
+        [&] { page->setScale(0.6 + Random::next()); },
+    };
+    for (int round = 0; round < 60; ++round) {
+        // Long enough for every child to count as still again.
+        advance(1100ms);
+        stage->renderer().paint();
+        if (round % 3 == 0) {
+            // A child that arrives hidden reports no change, but moves the others along.
+            const auto hidden = strokeShape(randomScribble({0, 0, 400, 300}), 4, 0x2050A0);
+            hidden->setVisible(false);
+            page->addChildAt(hidden, 0);
+            stage->renderer().paint();
+            advance(1100ms);
+            if (round % 2 == 0)
+                hidden->setVisible(true);
+        }
+        changes[Random::between(0, std::size(changes) - 1)]();
+        stage->renderer().paint();
+        ASSERT_EQ(wrongPixels(), 0) << "in round " << round << ", see " << saveScreenshot("settled").toStdString();
+    }
+}
+
 TEST_P(RendererTest, AStillStagePaintsNothingAndAGrowingStrokeOnlyItsTail)
 {
     const auto stroke = show(strokeShape(QPainterPath({10, 10})));
