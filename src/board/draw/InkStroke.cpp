@@ -59,6 +59,9 @@ void InkStroke::extendTo(QPointF point)
 
 void InkStroke::add(const PathData::Step& step)
 {
+    // The first piece covers the press's dot, which would show through see-through ink until the release.
+    if (_model->commands.size() == 1)
+        _shape->graphics().clear();
     _model->append(step);
     StrokePainter(_shape->graphics(), *_model).drawStep(std::exchange(_end, step.point), step);
 }

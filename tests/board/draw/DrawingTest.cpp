@@ -59,6 +59,7 @@ TEST_P(InkTest, ShowsAtOnceAndBecomesOneUndoableObjectUnderThePointer)
     use("tool_potlood");
     app->myDraw->setBrushSize(6);
     press({400, 300});
+    EXPECT_EQ(pixel({400, 300}), 0u) << "the press shows at once";
     moveTo({450, 300});
     moveTo({500, 300});
     EXPECT_EQ(pixel({440, 300}), 0u);
@@ -93,7 +94,7 @@ TEST_P(InkTest, TheLiveInkHandsOverToThePageWithoutAShift)
                                      std::abs(before.blue() - after.blue())}) > 40;
             }
         }
-        EXPECT_LE(changed, 8) << tool.toStdString();
+        EXPECT_EQ(changed, 0) << tool.toStdString();
         use("tool_arrow");
     }
 }
