@@ -230,6 +230,33 @@ TEST_F(DrawingTest, AnErasedDottedLineIsSavedInDashedPieces)
     EXPECT_LT(inked, 200) << "and not solid";
 }
 
+TEST_F(DrawingTest, BrushChangesAreKeptAsPreferences)
+{
+    constexpr Rgb RED = 0xC02020;
+    const struct {
+        QString tool;
+        std::function<void()> change;
+        const char* key;
+        QJsonValue stored;
+    } cases[] = {
+        {"tool_potlood", [&] { app->myDraw->setLineColor(RED); }, "toolPotloodColor", qint64(RED)},
+        {"tool_pen", [&] { app->myDraw->setBrushSize(12); }, "toolPenBrushSize", 12},
+        {"tool_marker", [&] { app->myDraw->setLineColor(RED); }, "toolMarkerColor", qint64(RED)},
+        {"tool_mathRecognition", [&] { app->myDraw->setBrushSize(5); }, "toolMathBrushSize", 5},
+        {"tool_textRecognition", [&] { app->myDraw->setLineColor(RED); }, "toolTextColor", qint64(RED)},
+        {"tool_lijn", [&] { app->myDrawLineEngine->setLineColor(RED); }, "toolLijnColor", qint64(RED)},
+        {"tool_lijnDotted", [&] { app->myDrawLineEngine->setBrushSize(7); }, "toolLijnBrushSize", 7},
+        {"tool_shape", [&] { app->myShapeEngine->setFillColor(RED); }, "toolShapeFillColor", qint64(RED)},
+        {"tool_shape", [&] { app->myShapeEngine->setLineColor(RED); }, "toolShapeColor", qint64(RED)},
+        {"tool_shape", [&] { app->myShapeEngine->setBrushSize(9); }, "toolShapeBrushSize", 9},
+    };
+    for (const auto& [tool, change, key, stored] : cases) {
+        use(tool);
+        change();
+        EXPECT_EQ(PreferenceManager::getInstance()->getProperty(key).toDouble(), stored.toDouble()) << key;
+    }
+}
+
 TEST_F(DrawingTest, EveryToolDraws)
 {
     QPointF place(120, 90);
