@@ -156,6 +156,30 @@ TEST_F(AccountsTest, ASignOnProviderReturnsWithAKeyThatVerifies)
     EXPECT_EQ(verify({found[1], found[2]})["success"], true);
 }
 
+TEST_F(AccountsTest, SampleSignOnPagesAndAnImportedUpdateComeWithTheirPictures)
+{
+    const Json providers = startUpConfiguration()["SSO"];
+    ASSERT_EQ(providers.size(), 3u);
+    EXPECT_EQ(providers[0]["action"], "GET");
+    EXPECT_EQ(providers[1]["action"], "POST");
+    for (const int sample : {0, 1})
+        EXPECT_EQ(get(providers[sample]["icon"]).type, "image/svg+xml");
+    EXPECT_EQ(get("/sso/icon/..%2Fupdate").status, 404);
+
+    const auto language = [&] { return get("/sv_se/vistrel/language").json()["result"]; };
+    Json texts = language();
+    EXPECT_EQ(texts["updateType"], 0);
+    EXPECT_EQ(get(texts["updateDescription"]["image"]).type, "image/svg+xml");
+    EXPECT_NE(get(texts["updateLink"]).body.find(texts["updateNewsTitle"].get<std::string>()), std::string::npos);
+    services.kill();
+    ASSERT_TRUE(services.start(R"({"update": {"type": 2, "link": "https://example.test/get"}})"));
+    texts = language();
+    EXPECT_EQ(texts["updateType"], 2);
+    EXPECT_EQ(texts["updateLink"], "https://example.test/get");
+    services.kill();
+    EXPECT_FALSE(services.start(R"({"update": {"type": 3}})"));
+}
+
 TEST_F(AccountsTest, PreferencesAndProfileComeBackAtTheNextLogin)
 {
     const Login ann = signIn();

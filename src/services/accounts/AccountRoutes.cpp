@@ -360,6 +360,19 @@ Reply processing(Services&, const Request& request)
     return page(request, "termsAndConditionsTitle", "<p>" + say(request, "processingText"));
 }
 
+/// Where the update button of the start screen leads.
+Reply update(Services&, const Request& request)
+{
+    return page(request, "updateNewsTitle", "<p>" + say(request, "updateNewsText"));
+}
+
+Reply providerIcon(Services&, const Request& request)
+{
+    if (request.rest != "classroom" && request.rest != "district")
+        throw HttpError(404, "There is no such icon.");
+    return Reply::bytes(std::string(resource("sso-" + request.rest + ".svg")), "image/svg+xml");
+}
+
 Reply help(Services&, const Request& request)
 {
     return page(request, "schoolCode", "<p>" + say(request, "schoolCodeText"));
@@ -382,6 +395,7 @@ void addAccountRoutes(Services& services)
                         {"/user/reactivate", reactivate},
                         {"/user/activate", activate},
                         {"/sso/provider/*", signOn},
+                        {"/sso/icon/*", providerIcon},
                         {"/user/preferences", savePreferences},
                         {"/user/profile", saveProfile},
                         {"/user/tools", countTools},
@@ -389,7 +403,8 @@ void addAccountRoutes(Services& services)
                         {"/terms", terms},
                         {"/terms/privacy", privacy},
                         {"/terms/processing", processing},
-                        {"/schoolCode", help}});
+                        {"/schoolCode", help},
+                        {"/update", update}});
 }
 
 } // namespace vistrel::services

@@ -27,6 +27,14 @@ CREATE TABLE user_keys (digest TEXT PRIMARY KEY, user INTEGER REFERENCES users, 
 CREATE TABLE providers (name TEXT PRIMARY KEY, action TEXT, icon TEXT, locales TEXT);
 CREATE TABLE tool_usage (tool INTEGER PRIMARY KEY, uses INTEGER);)";
 
+/// Two sign-on pages to try the start screen with: one reached by a link, one by a form. An import can replace them.
+constexpr auto sampleProviders = R"(
+INSERT OR IGNORE INTO providers VALUES ('classroom', 'GET', '/sso/icon/classroom', 'null'),
+    ('district', 'POST', '/sso/icon/district', 'null');)";
+
+/// Values of the start screen that an import sets, such as an update on offer.
+constexpr auto settingsSchema = "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT);";
+
 std::optional<User> userOf(const std::optional<Row>& row)
 {
     if (!row)
@@ -65,7 +73,7 @@ const TargetType* findTargetType(std::string_view type, std::string_view targetG
 
 AccountStore::AccountStore(Database& database) : _database(database)
 {
-    database.migrate("accounts", {firstSchema});
+    database.migrate("accounts", {firstSchema, sampleProviders, settingsSchema});
 }
 
 std::optional<User> AccountStore::find(std::int64_t id)

@@ -62,6 +62,16 @@ void importSchool(Services& services, const Json& school)
     }
 }
 
+/// An update that the start screen offers (1) or requires (2), or none (0), with where it is to be had.
+void importUpdate(Services& services, const Json& update)
+{
+    const int type = update.value("type", 0);
+    if (type < 0 || type > 2)
+        throw std::runtime_error("the update's \"type\" is 0, 1 or 2");
+    services.database.run("REPLACE INTO settings VALUES ('updateType', ?), ('updateLink', ?)",
+                          {std::to_string(type), update.value("link", "")});
+}
+
 } // namespace
 
 void importAccounts(Services& services, const std::filesystem::path& file)
@@ -83,6 +93,8 @@ void importAccounts(Services& services, const std::filesystem::path& file)
             services.database.run("REPLACE INTO providers VALUES (?, ?, ?, ?)",
                                   {text(entry, "name"), entry.value("action", "GET"), entry.value("icon", ""),
                                    entry.value("locales", Json()).dump()});
+        if (data.contains("update"))
+            importUpdate(services, data["update"]);
     });
 }
 

@@ -28,6 +28,12 @@ Json userTypes(const Locale& locale)
     return list;
 }
 
+/// A path of these services becomes their address; any other address stays as it is.
+std::string ownOrOther(const Request& request, const std::string& address)
+{
+    return address.starts_with('/') ? request.address(address) : address;
+}
+
 Reply startUp(Services& services, const Request& request)
 {
     auto result = Json::parse(resource("startUp.json"));
@@ -40,7 +46,7 @@ Reply startUp(Services& services, const Request& request)
         Json provider = {{"url", request.address("/sso/provider/" + percentEncode(row.text("name")))},
                          {"action", row.text("action")},
                          {"data", {{"provider", row.text("name")}}},
-                         {"icon", row.text("icon")}};
+                         {"icon", ownOrOther(request, row.text("icon"))}};
         if (const auto offered = Json::parse(row.text("locales")); offered.is_array())
             provider["locale"] = offered;
         result["SSO"].push_back(provider);
@@ -75,7 +81,16 @@ Reply startScreenLanguage(Services& services, const Request& request)
     texts["registerNews"] = texts["news"];
     texts["userTypes"] = userTypes(*request.locale);
     texts["dateFormat"] = request.locale->monthFirst ? "MDY" : "DMY";
-    texts["updateType"] = 0;
+    const auto setting = [&](const char* name) {
+        const auto row = services.database.first("SELECT value FROM settings WHERE name = ?", {name});
+        return row ? row->text("value") : std::string();
+    };
+    texts["updateType"] = toInteger(setting("updateType")).value_or(0);
+    const auto link = setting("updateLink");
+    texts["updateLink"] = link.empty() ? request.localAddress("/update") : link;
+    texts["updateDescription"] = {{"title", texts["updateNewsTitle"]},
+                                  {"text", texts["updateNewsText"]},
+                                  {"image", request.address("/update.svg")}};
     texts["schoolCodeInfoLink"] = request.localAddress("/schoolCode");
     texts["show_schools_button"] = services.database.first("SELECT 1 FROM schools LIMIT 1").has_value();
     for (const auto& key : split(request.field("schoolkeys"), '.'))
@@ -114,6 +129,11 @@ Reply newsPicture(Services&, const Request&)
     return Reply::bytes(std::string(resource("news.svg")), "image/svg+xml");
 }
 
+Reply updatePicture(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("update.svg")), "image/svg+xml");
+}
+
 Reply shapes(Services&, const Request&)
 {
     return Reply::xml(std::string(resource("shapes.xml")));
@@ -128,6 +148,7 @@ void addConfigurationRoutes(Services& services)
                         {"/vistrel/config", server},
                         {"/vistrel/data", data},
                         {"/news.svg", newsPicture},
+                        {"/update.svg", updatePicture},
                         {"/shapes", shapes}});
 }
 
