@@ -100,7 +100,10 @@ TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
 {
     launch();
     fillIn("E-mail address", "ann@school.test");
-    fillIn("Password", "ann-secre\n");
+    fillIn("Password", "ann-secre");
+    // The Enter of the number pad, as some keyboards report it.
+    KeyboardEvent enter(KeyboardEvent::KEY_UP, 108);
+    stage->dispatchEvent(enter);
     awaitText("Wrong e-mail address or password");
     clickText("Remember me");
     const auto fields = findAll<TextField>();
@@ -161,6 +164,33 @@ TEST_F(StartScreenTest, APupilOfAnAddedSchoolEntersWithTwoPictures)
     awaitText("That is not right. Try again.");
     send(7, 23);
     EXPECT_TRUE(waitFor([&] { return program->board() && program->board()->visible(); }));
+}
+
+TEST_F(StartScreenTest, AnUpdateOnOfferIsPassedBeforeAndAfterSigningIn)
+{
+    ASSERT_TRUE(services.start(R"({"users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret"}],
+                                   "update": {"type": 1}})"));
+    launch();
+    awaitText("What is new");
+    look("update");
+    EXPECT_FALSE(findByText("Register"));
+    clickText("Continue");
+    fillIn("E-mail address", "ann@school.test");
+    fillIn("Password", "ann-secret\n");
+    clickText("Continue");
+    awaitText("Start");
+}
+
+TEST_F(StartScreenTest, ARequiredUpdateOffersNoWayIn)
+{
+    ASSERT_TRUE(services.start(R"({"update": {"type": 2}})"));
+    launch();
+    awaitText("A new version is available");
+    look("required-update");
+    for (const char* way : {"Continue", "Sign in", "Register", "Or sign in with", "What is new"})
+        EXPECT_FALSE(findByText(way)) << way;
+    chooseLanguage(4);
+    awaitText("Er is een nieuwe versie");
 }
 
 TEST_F(StartScreenTest, WaitsForTheServicesAndFollowsTheLanguagePicker)

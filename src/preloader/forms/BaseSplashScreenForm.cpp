@@ -18,7 +18,9 @@ BaseSplashScreenForm::BaseSplashScreenForm(const Ref<PreloaderSharedConfig>& sha
 
 void BaseSplashScreenForm::keyReleased(KeyboardEvent& event)
 {
-    if (_active && event.keyCode == Keyboard::ENTER)
+    // Some keyboards report the Enter of the number pad by a code of its own.
+    constexpr int NUMPAD_ENTER = 108;
+    if (_active && (event.keyCode == Keyboard::ENTER || event.keyCode == NUMPAD_ENTER))
         processEnter();
 }
 
