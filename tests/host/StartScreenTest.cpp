@@ -126,6 +126,14 @@ TEST_F(StartScreenTest, ARememberedLoginSkipsTheForm)
     awaitText("Welcome, Bob");
 }
 
+TEST_F(StartScreenTest, ARefusedRememberedLoginIsForgotten)
+{
+    LocalStore::encrypted("zendrik").setValues({{"userID", 1}, {"userKey", "revoked"}});
+    launch();
+    awaitText("Remember me");
+    EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
+}
+
 TEST_F(StartScreenTest, NewTermsAreAcceptedForTheAccountThatWasAsked)
 {
     launchForASchool();

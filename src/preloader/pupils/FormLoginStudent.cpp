@@ -88,8 +88,13 @@ void FormLoginStudent::showCrumbs()
         x += crumb->buttonWidth() + 10;
     };
     add(text("tabLoginStudent"), SCHOOL, nullptr);
-    for (std::size_t chosen = firstStep(); chosen < step(); ++chosen)
-        add(entriesOf(Step(chosen)).at(_choices[chosen]).title, chosen, PreloaderStyle::icon("ArrowRight", colorBlue));
+    for (std::size_t chosen = firstStep(); chosen < step(); ++chosen) {
+        // The button puts its left picture at its top, so the arrow brings its own room to stand level with the text.
+        const auto arrow = make<Sprite>();
+        const auto icon = arrow->addChild(PreloaderStyle::icon("ArrowRight", colorBlue));
+        icon->setY(std::round((ZdButton::DEFAULT_HEIGHT - icon->height()) / 2));
+        add(entriesOf(Step(chosen)).at(_choices[chosen]).title, chosen, arrow);
+    }
 }
 
 QString FormLoginStudent::titleKey() const
