@@ -174,6 +174,24 @@ TEST_F(StartScreenTest, APupilOfAnAddedSchoolEntersWithTwoPictures)
     EXPECT_TRUE(waitFor([&] { return program->board() && program->board()->visible(); }));
 }
 
+TEST_F(StartScreenTest, EachLanguageShowsItsOwnSignOnButtonsInARow)
+{
+    const auto buttonsAt = [&] {
+        std::vector<double> x;
+        for (const auto& button : findAll<DisplayObject>()) {
+            if (button->name() == "singleSignOn")
+                x.push_back(button->x());
+        }
+        return x;
+    };
+    launchForASchool();
+    awaitText("Or sign in with");
+    EXPECT_EQ(buttonsAt(), (std::vector<double>{0, 37, 74}));
+    chooseLanguage(8);
+    awaitText("Eller logga in med");
+    EXPECT_EQ(buttonsAt(), (std::vector<double>{0, 37, 74, 111}));
+}
+
 TEST_F(StartScreenTest, AnUpdateOnOfferIsPassedBeforeAndAfterSigningIn)
 {
     ASSERT_TRUE(services.start(R"({"users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret"}],
