@@ -12,6 +12,26 @@ namespace {
 constexpr auto STORE = "zendrikMyStudent";
 constexpr double TAB_WIDTH = 160, SHADOW_WIDTH = 3;
 
+/// A tab that is not the chosen one fades a little under the pointer.
+class Tab final : public ZdButton {
+public:
+    Tab(const Options& options, bool chosen) : ZdButton(options), _chosen(chosen) {}
+
+    void doOver() override
+    {
+        ZdButton::doOver();
+        setAlpha(_chosen ? 1 : 0.7);
+    }
+    void doOut() override
+    {
+        ZdButton::doOut();
+        setAlpha(1);
+    }
+
+private:
+    bool _chosen;
+};
+
 } // namespace
 
 TabBar::TabBar(const Ref<PreloaderSharedConfig>& shared, Callback<void()> onChanged)
@@ -52,15 +72,15 @@ void TabBar::addTab(State state, const QString& label, double x)
         if (state != _state)
             setState(state);
     };
-    const auto tab =
-        addChild(make<ZdButton>({.label = label,
-                                 .width = TAB_WIDTH,
-                                 .height = HEIGHT,
-                                 .labelY = 10,
-                                 .onClick = {this, choose},
-                                 .style = {face, colorBlue, face, state == _state ? colorBlue : colorBlue_75},
-                                 .multiLine = false,
-                                 .fontSize = 16}));
+    const auto tab = addChild(make<Tab>(ZdButton::Options{.label = label,
+                                                          .width = TAB_WIDTH,
+                                                          .height = HEIGHT,
+                                                          .labelY = 10,
+                                                          .onClick = {this, choose},
+                                                          .style = {face, colorBlue, face, colorBlue},
+                                                          .multiLine = false,
+                                                          .fontSize = 16},
+                                        state == _state));
     tab->setRadius(0);
     tab->setX(x);
     drawShadow(x + TAB_WIDTH);
