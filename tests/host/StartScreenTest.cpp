@@ -3,6 +3,7 @@
 #include "platform/system/LocalStore.h"
 #include "platform/text/TextField.h"
 #include "preloader/view/LanguagePicker.h"
+#include "support/TestServer.h"
 
 using namespace vistrel;
 
@@ -217,6 +218,43 @@ TEST_F(StartScreenTest, ARequiredUpdateOffersNoWayIn)
         EXPECT_FALSE(findByText(way)) << way;
     chooseLanguage(4);
     awaitText("Er is een nieuwe versie");
+}
+
+TEST_F(StartScreenTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
+{
+    TestServer server;
+    server.answer = [&](const TestServer::Request& request) -> TestServer::Reply {
+        const QJsonObject configuration{{"baseDataURL", server.address()},
+                                        {"preloaderLanguageCall", "/lang"},
+                                        {"LOCALES", QJsonArray{QJsonObject{{"code", "en_GB"}, {"title", "English"}}}},
+                                        {"defaultLanguage", "en_GB"}};
+        const QJsonObject pupils{
+            {"groups",
+             QJsonArray{QJsonObject{
+                 {"title", "Oak"},
+                 {"schoolkey", "x&y#z"},
+                 {"student_groups",
+                  QJsonArray{QJsonObject{{"id", 1},
+                                         {"title", "3a"},
+                                         {"login_type", "PICTURES"},
+                                         {"students", QJsonArray{QJsonObject{{"id", 9}, {"fullname", "Kim"}}}}}}}}}}};
+        const QJsonObject result = request.target.startsWith("/preloader/")   ? configuration
+                                   : request.target.startsWith("/en_gb/lang") ? QJsonObject{{"student_data", pupils}}
+                                                                              : QJsonObject{};
+        return {QJsonDocument(QJsonObject{{"success", true}, {"result", result}}).toJson()};
+    };
+    launch({.services = server.address("/preloader/desktop/"),
+            .variant = Variant::Web,
+            .pageParameters = {{"schoolkeys", "x&y#z.k2"}}});
+    clickText("3a");
+    clickText("Kim");
+    awaitReplies();
+    std::vector<std::string> targets;
+    for (const auto& request : server.requests)
+        targets.push_back(request.target.toStdString());
+    EXPECT_THAT(targets, testing::Contains(testing::HasSubstr("&schoolkeys=x%26y%23z.k2")));
+    EXPECT_THAT(targets,
+                testing::Contains(testing::EndsWith("/en_gb/user/studentImageList?user_id=9&schoolkey=x%26y%23z")));
 }
 
 TEST_F(StartScreenTest, WaitsForTheServicesAndFollowsTheLanguagePicker)
