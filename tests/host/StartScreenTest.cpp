@@ -3,6 +3,7 @@
 #include "platform/system/LocalStore.h"
 #include "platform/text/TextField.h"
 #include "preloader/view/LanguagePicker.h"
+#include "support/TestDesktop.h"
 #include "support/TestServer.h"
 
 using namespace vistrel;
@@ -26,6 +27,23 @@ protected:
         click(picker->localToGlobal({100, 12}));
         advance(0.5s);
         click(picker->items().at(index)->view());
+    }
+    /// Runs the program on a server that gives it a start-up configuration and this language data.
+    void launchOn(TestServer& server, const QJsonObject& language, CommandLine commandLine = {})
+    {
+        server.answer = [&server, language](const TestServer::Request& request) -> TestServer::Reply {
+            const QJsonObject configuration{
+                {"baseDataURL", server.address()},
+                {"preloaderLanguageCall", "/lang"},
+                {"LOCALES", QJsonArray{QJsonObject{{"code", "en_GB"}, {"title", "English"}}}},
+                {"defaultLanguage", "en_GB"}};
+            const QJsonObject result = request.target.startsWith("/preloader/")   ? configuration
+                                       : request.target.startsWith("/en_gb/lang") ? language
+                                                                                  : QJsonObject{};
+            return {QJsonDocument(QJsonObject{{"success", true}, {"result", result}}).toJson()};
+        };
+        commandLine.services = server.address("/preloader/desktop/");
+        launch(commandLine);
     }
     void launchForASchool()
     {
@@ -222,30 +240,19 @@ TEST_F(StartScreenTest, ARequiredUpdateOffersNoWayIn)
 
 TEST_F(StartScreenTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
 {
+    const QJsonObject pupils{
+        {"groups",
+         QJsonArray{QJsonObject{
+             {"title", "Oak"},
+             {"schoolkey", "x&y#z"},
+             {"student_groups",
+              QJsonArray{QJsonObject{{"id", 1},
+                                     {"title", "3a"},
+                                     {"login_type", "PICTURES"},
+                                     {"students", QJsonArray{QJsonObject{{"id", 9}, {"fullname", "Kim"}}}}}}}}}}};
     TestServer server;
-    server.answer = [&](const TestServer::Request& request) -> TestServer::Reply {
-        const QJsonObject configuration{{"baseDataURL", server.address()},
-                                        {"preloaderLanguageCall", "/lang"},
-                                        {"LOCALES", QJsonArray{QJsonObject{{"code", "en_GB"}, {"title", "English"}}}},
-                                        {"defaultLanguage", "en_GB"}};
-        const QJsonObject pupils{
-            {"groups",
-             QJsonArray{QJsonObject{
-                 {"title", "Oak"},
-                 {"schoolkey", "x&y#z"},
-                 {"student_groups",
-                  QJsonArray{QJsonObject{{"id", 1},
-                                         {"title", "3a"},
-                                         {"login_type", "PICTURES"},
-                                         {"students", QJsonArray{QJsonObject{{"id", 9}, {"fullname", "Kim"}}}}}}}}}}};
-        const QJsonObject result = request.target.startsWith("/preloader/")   ? configuration
-                                   : request.target.startsWith("/en_gb/lang") ? QJsonObject{{"student_data", pupils}}
-                                                                              : QJsonObject{};
-        return {QJsonDocument(QJsonObject{{"success", true}, {"result", result}}).toJson()};
-    };
-    launch({.services = server.address("/preloader/desktop/"),
-            .variant = Variant::Web,
-            .pageParameters = {{"schoolkeys", "x&y#z.k2"}}});
+    launchOn(server, {{"student_data", pupils}},
+             {.variant = Variant::Web, .pageParameters = {{"schoolkeys", "x&y#z.k2"}}});
     clickText("3a");
     clickText("Kim");
     awaitReplies();
@@ -255,6 +262,18 @@ TEST_F(StartScreenTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
     EXPECT_THAT(targets, testing::Contains(testing::HasSubstr("&schoolkeys=x%26y%23z.k2")));
     EXPECT_THAT(targets,
                 testing::Contains(testing::EndsWith("/en_gb/user/studentImageList?user_id=9&schoolkey=x%26y%23z")));
+}
+
+TEST_F(StartScreenTest, ANewsLinkOpensOnlyAWebAddress)
+{
+    TestServer server;
+    launchOn(server, {{"news", QJsonObject{{"text", "<a href='event:Web!file:///etc/passwd'>A</a> "
+                                                    "<a href='event:WebSameWindow!https://example.test/x'>B</a> "
+                                                    "<a href='event:Tool!289'>C</a> <a href='event:Web'>D</a>"}}}});
+    const auto text = awaitText("A B C D").as<TextField>();
+    for (const int link : {0, 2, 4, 6})
+        click(text->localToGlobal(text->getCharBoundaries(link)->center()));
+    EXPECT_EQ(testDesktop().openedAddresses, QStringList{"https://example.test/x"});
 }
 
 TEST_F(StartScreenTest, WaitsForTheServicesAndFollowsTheLanguagePicker)
