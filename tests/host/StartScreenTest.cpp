@@ -28,19 +28,27 @@ protected:
         advance(0.5s);
         click(picker->items().at(index)->view());
     }
-    /// Runs the program on a server that gives it a start-up configuration and this language data.
-    void launchOn(TestServer& server, const QJsonObject& language, CommandLine commandLine = {})
+    /// Runs the program on a server that gives it a start-up configuration, this language data and, for each address
+    /// that contains one of the texts, its reply.
+    void launchOn(TestServer& server, const QJsonObject& language, CommandLine commandLine = {},
+                  const std::map<QByteArray, QJsonObject>& replies = {})
     {
-        server.answer = [&server, language](const TestServer::Request& request) -> TestServer::Reply {
+        server.answer = [&server, language, replies](const TestServer::Request& request) -> TestServer::Reply {
             const QJsonObject configuration{
                 {"baseDataURL", server.address()},
                 {"preloaderLanguageCall", "/lang"},
+                {"registerCall", "/register"},
                 {"LOCALES", QJsonArray{QJsonObject{{"code", "en_GB"}, {"title", "English"}}}},
                 {"defaultLanguage", "en_GB"}};
-            const QJsonObject result = request.target.startsWith("/preloader/")   ? configuration
-                                       : request.target.startsWith("/en_gb/lang") ? language
-                                                                                  : QJsonObject{};
-            return {QJsonDocument(QJsonObject{{"success", true}, {"result", result}}).toJson()};
+            QJsonObject reply{{"success", true},
+                              {"result", request.target.startsWith("/preloader/")   ? configuration
+                                         : request.target.startsWith("/en_gb/lang") ? language
+                                                                                    : QJsonObject{}}};
+            for (const auto& [part, special] : replies) {
+                if (request.target.contains(part))
+                    reply = special;
+            }
+            return {QJsonDocument(reply).toJson()};
         };
         commandLine.services = server.address("/preloader/desktop/");
         launch(commandLine);
@@ -262,6 +270,37 @@ TEST_F(StartScreenTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
     EXPECT_THAT(targets, testing::Contains(testing::HasSubstr("&schoolkeys=x%26y%23z.k2")));
     EXPECT_THAT(targets,
                 testing::Contains(testing::EndsWith("/en_gb/user/studentImageList?user_id=9&schoolkey=x%26y%23z")));
+}
+
+TEST_F(StartScreenTest, ARegistrationPostsTheBirthDateWholeAndShowsATakenAddress)
+{
+    TestServer server;
+    const QJsonObject language{{"userTypes", QJsonArray{QJsonObject{{"id", 4},
+                                                                    {"type", "TEACHER"},
+                                                                    {"targetgroup", "EDUP"},
+                                                                    {"type_title", "Teacher"},
+                                                                    {"targetgroup_title", "Primary"}}}},
+                               {"tabRegister", "Register"},
+                               {"inputFirstname", "First name"},
+                               {"inputUsertype", "User type"},
+                               {"btnContinue", "Continue"},
+                               {"emailExists", "Taken"}};
+    launchOn(server, language, {}, {{"/register", QJsonObject{{"success", false}, {"status", 409}}}});
+    clickText("Register");
+    fillIn("First name", "Zoe\t\tDijk\t3\t7\t85\tzoe@school.test\tzoe-secret\tzoe-secret");
+    clickText("User type");
+    advance(0.5s);
+    clickText("Primary");
+    advance(0.5s);
+    click(findByName("terms")->localToGlobal({8, 10}));
+    clickText("Continue");
+    awaitText("Taken");
+    const auto posted = std::ranges::find_if(server.requests, [](const auto& each) { return each.method == "POST"; });
+    ASSERT_NE(posted, server.requests.end());
+    EXPECT_TRUE(posted->target.endsWith("/en_gb/register")) << posted->target.toStdString();
+    EXPECT_THAT(posted->body.toStdString(), testing::HasSubstr("birthdate=85-07-03"));
+    EXPECT_THAT(posted->body.toStdString(), testing::HasSubstr("targettype_id=4"));
+    EXPECT_THAT(posted->body.toStdString(), testing::Not(testing::HasSubstr("insertion")));
 }
 
 TEST_F(StartScreenTest, ANewsLinkOpensOnlyAWebAddress)
