@@ -107,4 +107,20 @@ TEST_F(FirstLessonTest, InkAndAToolAreBackAtTheNextSignIn)
     EXPECT_LT(QLineF(tool->position(), place).length(), 1);
 }
 
+TEST_F(FirstLessonTest, ALessonOpensFromTheRecentFilesOfTheStartScreen)
+{
+    choose(findByName("writing"));
+    drag({200, 150}, {380, 260});
+    rest();
+    saveAs("Tuesday");
+    app->logoutUser();
+    rest();
+    signInAs("ann");
+    rest();
+    saveScreenshot("start-recent-files");
+    choose(awaitText("Tuesday"));
+    EXPECT_TRUE(app->visible());
+    EXPECT_EQ(objects().size(), 1u);
+}
+
 } // namespace
