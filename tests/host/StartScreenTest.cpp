@@ -153,6 +153,27 @@ TEST_F(StartScreenTest, ARememberedLoginSkipsTheForm)
     awaitText("Welcome, Bob");
 }
 
+TEST_F(StartScreenTest, AWebPageUsesNoRememberedLogin)
+{
+    startServices();
+    signIn("bob");
+    LocalStore::encrypted("zendrik").setValues({{"userID", UserConfig::userID}, {"userKey", UserConfig::userKey}});
+    UserConfig::clear();
+    launch({.variant = Variant::Web});
+    awaitText("Remember me");
+    EXPECT_FALSE(findByText("Welcome, Bob"));
+}
+
+TEST_F(StartScreenTest, AWebPageHandsALoginOverInItsParameters)
+{
+    startServices();
+    signIn("bob");
+    const QJsonObject login{{"user_id", QString::number(UserConfig::userID)}, {"user_key", UserConfig::userKey}};
+    UserConfig::clear();
+    launch({.variant = Variant::Web, .pageParameters = login});
+    awaitText("Welcome, Bob");
+}
+
 TEST_F(StartScreenTest, ARefusedRememberedLoginIsForgotten)
 {
     LocalStore::encrypted("zendrik").setValues({{"userID", 1}, {"userKey", "revoked"}});
