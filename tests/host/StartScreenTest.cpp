@@ -174,6 +174,19 @@ TEST_F(StartScreenTest, AWebPageHandsALoginOverInItsParameters)
     awaitText("Welcome, Bob");
 }
 
+TEST_F(StartScreenTest, ALoginHandedOverAtLaunchIsRememberedAndVerified)
+{
+    startServices();
+    signIn("bob");
+    const QString key = UserConfig::userKey;
+    const QString address =
+        QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2").arg(UserConfig::userID).arg(key);
+    UserConfig::clear();
+    launch({.launchArguments = {address}});
+    awaitText("Welcome, Bob");
+    EXPECT_EQ(LocalStore::encrypted("zendrik").value("userKey"), key);
+}
+
 TEST_F(StartScreenTest, ARefusedRememberedLoginIsForgotten)
 {
     LocalStore::encrypted("zendrik").setValues({{"userID", 1}, {"userKey", "revoked"}});
