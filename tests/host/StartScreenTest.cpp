@@ -141,6 +141,10 @@ TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
     clickText("Sign out");
     awaitText("Remember me");
     EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
+    signInAs("bob");
+    clickText("Start");
+    EXPECT_TRUE(app->visible());
+    EXPECT_EQ(UserConfig::email, "bob@school.test");
 }
 
 TEST_F(StartScreenTest, ARememberedLoginSkipsTheForm)
