@@ -147,6 +147,25 @@ TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
     EXPECT_EQ(UserConfig::email, "bob@school.test");
 }
 
+TEST_F(StartScreenTest, AnInactiveAccountIsOfferedItsActivationFromBothForms)
+{
+    ASSERT_TRUE(services.start(
+        R"({"users": [{"email": "off@school.test", "name": "Off", "password": "off-secret", "active": false}]})"));
+    launch();
+    fillIn("E-mail address", "off@school.test");
+    fillIn("Password", "off-secret\n");
+    awaitText("Your account is not activated yet");
+    look("not-activated");
+    EXPECT_FALSE(findByName("_kbIcon")) << "the keyboard's icon of a field that is gone";
+    clickText("Back");
+    clickText("Forgotten password");
+    fillIn("E-mail address", "off@school.test");
+    clickText("Continue");
+    clickText("Activate account");
+    awaitText("Remember me");
+    EXPECT_FALSE(findByText("Your account is not activated yet"));
+}
+
 TEST_F(StartScreenTest, ARememberedLoginSkipsTheForm)
 {
     startServices();

@@ -43,6 +43,12 @@ Ref<ZdButton> BaseSplashScreenForm::addButton(double width, Callback<void()> onC
     return addChild(make<ZdButton>({.width = width, .onClick = std::move(onClick), .multiLine = false}));
 }
 
+void BaseSplashScreenForm::releaseFocus()
+{
+    if (contains(Stage::main()->focus()))
+        Stage::main()->setFocus(nullptr);
+}
+
 void BaseSplashScreenForm::post(const QString& callPath, const QJsonObject& fields,
                                 const Callback<void(const std::optional<QJsonObject>&)>& onDone)
 {

@@ -22,6 +22,8 @@ public:
     virtual void updateLang() = 0;
     /// A refused login, or an empty object when there was no reply.
     virtual void processResult(const QJsonObject& reply) {}
+    /// Before fields are hidden or go: a field of this form gives up the focus, and the keyboard's icon goes with it.
+    void releaseFocus();
 
 protected:
     BaseSplashScreenForm(const Ref<PreloaderSharedConfig>& shared, double width);

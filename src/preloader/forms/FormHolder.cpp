@@ -40,8 +40,7 @@ FormHolder::FormHolder(const Options& options)
 
 void FormHolder::showForm(FormTypes type)
 {
-    if (contains(Stage::main()->focus()))
-        Stage::main()->setFocus(nullptr);
+    activeForm()->releaseFocus();
     activeForm()->setVisible(false);
     activeForm()->deactivate();
     activeForm()->reset();

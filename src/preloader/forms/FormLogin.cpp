@@ -53,6 +53,8 @@ void FormLogin::reset()
 
 void FormLogin::setState(State state)
 {
+    if (state == State::NotActivated)
+        releaseFocus();
     _state = state;
     _login->setButtonEnabled(true);
     _reactivate->setButtonEnabled(true);

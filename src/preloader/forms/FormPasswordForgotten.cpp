@@ -39,6 +39,8 @@ void FormPasswordForgotten::reset()
 
 void FormPasswordForgotten::setState(State state)
 {
+    if (state == State::Done)
+        releaseFocus();
     _state = state;
     _continue->setButtonEnabled(true);
     _email->showError(state == State::Refused);

@@ -178,6 +178,7 @@ void FormRegister::answered(const std::optional<QJsonObject>& reply)
     // The next person at this board is not to find the password.
     _password->setText({});
     _repeat->setText({});
+    releaseFocus();
     _done = true;
     showError({}, {});
 }

@@ -62,6 +62,7 @@ void FormLoginStudent::goBackTo(std::size_t step)
 
 void FormLoginStudent::showStep()
 {
+    releaseFocus();
     removeChild(_view);
     destroyAndReset(_view);
     _view = addChild(createView());
