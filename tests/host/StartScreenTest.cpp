@@ -126,7 +126,10 @@ TEST_F(StartScreenTest, ANewcomerRegistersAndSignsIn)
 TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
 {
     launch();
-    fillIn("E-mail address", "ann@school.test");
+    fillIn("E-mail address", "ann@school.test\n");
+    awaitReplies();
+    EXPECT_FALSE(findByText("ann@school.test")) << "without a password the whole form starts again";
+    type("ann@school.test");
     fillIn("Password", "ann-secre");
     // The Enter of the number pad, as some keyboards report it.
     KeyboardEvent enter(KeyboardEvent::KEY_UP, 108);
