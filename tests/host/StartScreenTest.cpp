@@ -363,6 +363,21 @@ TEST_F(StartScreenTest, ARegistrationPostsTheBirthDateWholeAndShowsATakenAddress
     EXPECT_THAT(posted->body.toStdString(), testing::Not(testing::HasSubstr("insertion")));
 }
 
+TEST_F(StartScreenTest, WithoutItsDefaultLanguageOnOfferTheServiceIsAskedForTheFirstOffered)
+{
+    TestServer server;
+    const QJsonObject configuration{{"baseDataURL", server.address()},
+                                    {"preloaderLanguageCall", "/lang"},
+                                    {"LOCALES", QJsonArray{QJsonObject{{"code", "sv_SE"}, {"title", "Svenska"}},
+                                                           QJsonObject{{"code", "da_DK"}, {"title", "Dansk"}}}},
+                                    {"defaultLanguage", "fr_FR"}};
+    launchOn(server, {}, {}, {{"/preloader/", QJsonObject{{"success", true}, {"result", configuration}}}});
+    awaitText("Svenska");
+    awaitReplies();
+    ASSERT_FALSE(server.requests.empty());
+    EXPECT_TRUE(server.requests.back().target.startsWith("/sv_se/lang")) << server.requests.back().target.toStdString();
+}
+
 TEST_F(StartScreenTest, ANewsLinkOpensOnlyAWebAddress)
 {
     TestServer server;

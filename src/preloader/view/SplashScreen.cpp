@@ -62,6 +62,9 @@ void SplashScreen::build()
     _languages->raise();
     _languages->fill(_shared->availableLanguages, _shared->locale());
     _footer->setText(_shared->lang()["footer"].toString(BUILT_IN_FOOTER));
+    // Where the service offers neither the locale nor its own default, the picker's choice is taken.
+    if (!_languages->locale().isEmpty())
+        languageChosen();
 }
 
 void SplashScreen::setMode(Mode mode, Mode afterUpdate)
