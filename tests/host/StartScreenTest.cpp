@@ -239,12 +239,13 @@ TEST_F(StartScreenTest, NewTermsAreAcceptedForTheAccountThatWasAsked)
 TEST_F(StartScreenTest, APupilOfAnAddedSchoolEntersWithTwoPictures)
 {
     launchForASchool();
-    awaitText("Or sign in with");
+    fillIn("E-mail address", "ann@school.test");
+    fillIn("Password", "ann-secret");
     click(findByName("schools"));
     clickText("Add school");
     type("OAK");
     look("school-code");
-    clickText("OK");
+    type("\n");
     clickText("3a");
     look("pupils");
     clickText("Kim Lee");

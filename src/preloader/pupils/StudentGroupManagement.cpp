@@ -94,6 +94,15 @@ void StudentGroupManagement::openDialog()
         {.text = _shared->text("schoolCodeInfo"),
          .onClick = {this, [this] { Desktop::openWebAddress(_shared->text("schoolCodeInfoLink")); }}}));
     link->setPosition((DIALOG.width() - link->width()) / 2, 155);
+    // Enter sends the code, and goes no further: the form behind the dialog is not to sign anyone in.
+    _veil->addEventListener(KeyboardEvent::KEY_UP,
+                            {this, [this](KeyboardEvent& event) {
+                                 constexpr int NUMPAD_ENTER = 108;
+                                 if (event.keyCode != Keyboard::ENTER && event.keyCode != NUMPAD_ENTER)
+                                     return;
+                                 event.stopPropagation();
+                                 lookUp();
+                             }});
     stage()->addEventListener(Event::RESIZE, {this, &StudentGroupManagement::placeDialog});
     placeDialog();
     stage()->setFocus(_code->textField());
