@@ -103,6 +103,16 @@ TEST_F(StartScreenTest, TheOnScreenKeyboardTypesIntoTheLoginForm)
     EXPECT_TRUE(awaitText("ß"));
 }
 
+TEST_F(StartScreenTest, TheEnterOfTheOnScreenKeyboardSignsIn)
+{
+    launch();
+    fillIn("E-mail address", "ann@school.test");
+    fillIn("Password", "ann-secret");
+    click(findByName("_kbIcon"));
+    clickText("Enter");
+    awaitText("Welcome, Ann");
+}
+
 TEST_F(StartScreenTest, ANewcomerRegistersAndSignsIn)
 {
     launch();

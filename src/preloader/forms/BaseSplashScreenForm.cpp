@@ -14,6 +14,12 @@ BaseSplashScreenForm::BaseSplashScreenForm(const Ref<PreloaderSharedConfig>& sha
     setVisible(false);
     setMouseEnabled(false);
     Stage::main()->addEventListener(KeyboardEvent::KEY_UP, {this, &BaseSplashScreenForm::keyReleased});
+    // The Enter of the on-screen keyboard, which closes it and is pressed only once.
+    Stage::main()->addEventListener(KeyboardEvent::KEY_DOWN, {this, [this](KeyboardEvent& event) {
+                                                                  constexpr int LINE_FEED = 10;
+                                                                  if (_active && event.keyCode == LINE_FEED)
+                                                                      processEnter();
+                                                              }});
 }
 
 void BaseSplashScreenForm::keyReleased(KeyboardEvent& event)
