@@ -94,15 +94,19 @@ void StudentGroupManagement::openDialog()
         {.text = _shared->text("schoolCodeInfo"),
          .onClick = {this, [this] { Desktop::openWebAddress(_shared->text("schoolCodeInfoLink")); }}}));
     link->setPosition((DIALOG.width() - link->width()) / 2, 155);
-    // Enter sends the code, and goes no further: the form behind the dialog is not to sign anyone in.
-    _veil->addEventListener(KeyboardEvent::KEY_UP,
-                            {this, [this](KeyboardEvent& event) {
-                                 constexpr int NUMPAD_ENTER = 108;
-                                 if (event.keyCode != Keyboard::ENTER && event.keyCode != NUMPAD_ENTER)
-                                     return;
-                                 event.stopPropagation();
-                                 lookUp();
-                             }});
+    // Enter sends the code, and goes no further: the form behind the dialog is not to sign anyone in. The keyboard's
+    // Enter counts at its release, the on-screen keyboard's at its only press.
+    const auto sendOn = [this](std::vector<int> codes) {
+        return Callback<void(KeyboardEvent&)>(this, [this, codes](KeyboardEvent& event) {
+            if (std::ranges::find(codes, event.keyCode) == codes.end())
+                return;
+            event.stopPropagation();
+            lookUp();
+        });
+    };
+    constexpr int LINE_FEED = 10, NUMPAD_ENTER = 108;
+    _veil->addEventListener(KeyboardEvent::KEY_UP, sendOn({Keyboard::ENTER, NUMPAD_ENTER}));
+    _veil->addEventListener(KeyboardEvent::KEY_DOWN, sendOn({LINE_FEED}));
     stage()->addEventListener(Event::RESIZE, {this, &StudentGroupManagement::placeDialog});
     placeDialog();
     stage()->setFocus(_code->textField());
