@@ -284,10 +284,10 @@ TEST_F(StartScreenTest, EachLanguageShowsItsOwnSignOnButtonsInARow)
     };
     launchForASchool();
     awaitText("Or sign in with");
-    EXPECT_EQ(buttonsAt(), (std::vector<double>{0, 37, 74}));
+    EXPECT_EQ(buttonsAt(), (std::vector<double>{0}));
     chooseLanguage(8);
     awaitText("Eller logga in med");
-    EXPECT_EQ(buttonsAt(), (std::vector<double>{0, 37, 74, 111}));
+    EXPECT_EQ(buttonsAt(), (std::vector<double>{0, 37}));
 }
 
 TEST_F(StartScreenTest, AnUpdateOnOfferIsPassedBeforeAndAfterSigningIn)

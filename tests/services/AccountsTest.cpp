@@ -156,14 +156,24 @@ TEST_F(AccountsTest, ASignOnProviderReturnsWithAKeyThatVerifies)
     EXPECT_EQ(verify({found[1], found[2]})["success"], true);
 }
 
-TEST_F(AccountsTest, SampleSignOnPagesAndAnImportedUpdateComeWithTheirPictures)
+TEST_F(AccountsTest, ImportedSignOnPagesReplaceTheSamples)
 {
     const Json providers = startUpConfiguration()["SSO"];
-    ASSERT_EQ(providers.size(), 3u);
+    ASSERT_EQ(providers.size(), 1u);
+    EXPECT_EQ(providers[0]["action"], "POST");
+}
+
+/// A data folder that no import has given sign-on pages or an update.
+class SampleDataTest : public ServicesFixture {};
+
+TEST_F(SampleDataTest, SignOnPagesAndAnImportedUpdateComeWithTheirPictures)
+{
+    const Json providers = startUpConfiguration()["SSO"];
+    ASSERT_EQ(providers.size(), 2u);
     EXPECT_EQ(providers[0]["action"], "GET");
     EXPECT_EQ(providers[1]["action"], "POST");
-    for (const int sample : {0, 1})
-        EXPECT_EQ(get(providers[sample]["icon"]).type, "image/svg+xml");
+    for (const Json& provider : providers)
+        EXPECT_EQ(get(provider["icon"]).type, "image/svg+xml");
     EXPECT_EQ(get("/sso/icon/..%2Fupdate").status, 404);
 
     const auto language = [&] { return get("/sv_se/vistrel/language").json()["result"]; };

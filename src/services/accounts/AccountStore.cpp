@@ -27,10 +27,13 @@ CREATE TABLE user_keys (digest TEXT PRIMARY KEY, user INTEGER REFERENCES users, 
 CREATE TABLE providers (name TEXT PRIMARY KEY, action TEXT, icon TEXT, locales TEXT);
 CREATE TABLE tool_usage (tool INTEGER PRIMARY KEY, uses INTEGER);)";
 
-/// Two sign-on pages to try the start screen with: one reached by a link, one by a form. An import can replace them.
+/// Two sign-on pages to try the start screen with: one reached by a link, one by a form. A data folder whose import
+/// has named providers of its own keeps to those.
 constexpr auto sampleProviders = R"(
-INSERT OR IGNORE INTO providers VALUES ('classroom', 'GET', '/sso/icon/classroom', 'null'),
-    ('district', 'POST', '/sso/icon/district', 'null');)";
+INSERT OR IGNORE INTO providers SELECT 'classroom', 'GET', '/sso/icon/classroom', 'null'
+    WHERE NOT EXISTS (SELECT 1 FROM providers WHERE name NOT IN ('classroom', 'district'));
+INSERT OR IGNORE INTO providers SELECT 'district', 'POST', '/sso/icon/district', 'null'
+    WHERE NOT EXISTS (SELECT 1 FROM providers WHERE name NOT IN ('classroom', 'district'));)";
 
 /// Values of the start screen that an import sets, such as an update on offer.
 constexpr auto settingsSchema = "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT);";

@@ -89,6 +89,9 @@ void importAccounts(Services& services, const std::filesystem::path& file)
             saveUser(services, services.accounts->findByEmail(email).value_or(User{.email = email}), entry, "TEACHER",
                      "EDUP");
         }
+        // The sign-on pages are a list of their own: an import that names them replaces them all, samples too.
+        if (data.contains("providers"))
+            services.database.run("DELETE FROM providers");
         for (const auto& entry : data.value("providers", Json::array()))
             services.database.run("REPLACE INTO providers VALUES (?, ?, ?, ?)",
                                   {text(entry, "name"), entry.value("action", "GET"), entry.value("icon", ""),
