@@ -19,6 +19,8 @@ TEST_F(LanguagePickerTest, ALocaleThatIsNotOfferedFallsBackToAnEntryThatExists)
         QString locale, chosen;
     } cases[] = {{two, "de_de", "de_de"},
                  {two, "fr_fr", "en_gb"},
+                 // A language without a flag of its own is listed without one.
+                 {{{3, "Français", "fr_FR"}}, "fr_fr", "fr_fr"},
                  {LanguagePicker::offlineLanguages(), "sv_se", "sv_se"},
                  {LanguagePicker::offlineLanguages(), "fr_fr", "nl_be"}};
     for (const auto& [languages, locale, chosen] : cases) {
