@@ -60,7 +60,9 @@ protected:
                       {"email": "new@school.test", "name": "Nora New", "password": "new-secret", "acceptedTerms": false}],
             "providers": [{"name": "here"}, {"name": "elsewhere", "locales": ["sv_SE"]}],
             "schools": [{"code": "OAK", "title": "Oak School", "classes": [{"title": "3a", "login": "PICTURES",
-                "pupils": [{"name": "Kim Lee", "password": "7 23"}, {"name": "Mo", "password": "1 2"}]}]}]})"));
+                "pupils": [{"name": "Kim Lee", "password": "7 23"}, {"name": "Mo", "password": "1 2"}]}]},
+                        {"code": "ELM", "title": "Elm School", "targetgroup": "EDUV", "classes": [{"title": "1c",
+                "login": "PASSWORD", "pupils": [{"name": "Ivo", "password": "ivo-secret"}]}]}]})"));
         launch();
     }
 };
@@ -269,6 +271,36 @@ TEST_F(StartScreenTest, APupilOfAnAddedSchoolEntersWithTwoPictures)
     send(23, 7);
     awaitText("That is not right. Try again.");
     send(7, 23);
+    EXPECT_TRUE(waitFor([&] { return program->board() && program->board()->visible(); }));
+}
+
+TEST_F(StartScreenTest, APupilOfTheSecondSchoolWalksBackAndTypesAPassword)
+{
+    launchForASchool();
+    awaitText("Or sign in with");
+    for (const QString code : {"OAK", "ELM"}) {
+        click(findByName("schools"));
+        clickText("Add school");
+        type(code + "\n");
+        awaitReplies();
+    }
+    awaitText("Choose your school");
+    clickText("Elm School");
+    clickText("1c");
+    clickText("Ivo");
+    awaitText("Type your password");
+    fillIn("Password", "guess");
+    click(findByName("pupilLogin"));
+    awaitText("That is not right. Try again.");
+    clickText("Back");
+    awaitText("Choose your name");
+    clickText("Pupil");
+    awaitText("Choose your school");
+    clickText("Elm School");
+    clickText("1c");
+    clickText("Ivo");
+    fillIn("Password", "ivo-secret");
+    click(findByName("pupilLogin"));
     EXPECT_TRUE(waitFor([&] { return program->board() && program->board()->visible(); }));
 }
 
