@@ -375,6 +375,18 @@ TEST_F(StartScreenTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
                 testing::Contains(testing::EndsWith("/en_gb/user/studentImageList?user_id=9&schoolkey=x%26y%23z")));
 }
 
+TEST_F(StartScreenTest, SchoolKeysOfALaunchGoWithTheFirstLanguageRequest)
+{
+    TestServer server;
+    launchOn(server, {}, {.launchArguments = {"zendrikvistrel://?schoolkeys=k1.k2"}});
+    const auto language = [&] {
+        return std::ranges::find_if(server.requests,
+                                    [](const auto& request) { return request.target.startsWith("/en_gb/lang"); });
+    };
+    ASSERT_TRUE(waitFor([&] { return language() != server.requests.end(); }));
+    EXPECT_TRUE(language()->target.endsWith("&schoolkeys=k1.k2")) << language()->target.toStdString();
+}
+
 TEST_F(StartScreenTest, ARegistrationPostsTheBirthDateWholeAndShowsATakenAddress)
 {
     TestServer server;
