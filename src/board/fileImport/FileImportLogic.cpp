@@ -123,8 +123,9 @@ void FileImportLogic::converted(const HttpReply& reply)
     if (reportsFailure(reply))
         return;
     if (_target == ImportTarget::Library) {
-        const bool refused = parseJson(reply.body)["success"] == false;
-        return _controller->showLoadingView(refused ? State::ProcessingError : State::SavedInLibrary);
+        // Only a reply that says so counts as saved: null, or any other text, saved nothing.
+        const bool saved = toBool(parseJson(reply.body)["success"]);
+        return _controller->showLoadingView(saved ? State::SavedInLibrary : State::ProcessingError);
     }
     const Xml document = Xml::parse(reply.body);
     if (!document.child("pages"))

@@ -188,6 +188,15 @@ TEST_F(LocalMediaTest, AnImportThatFailsSaysSoAndOneThatIsCancelledComesToNothin
         ASSERT_TRUE(shows("import_processing_error")) << reply.toStdString();
         choose("ok");
     }
+    // The library keeps nothing when the conversion answers null.
+    server.answer = [&](const TestServer::Request& request) {
+        return TestServer::Reply{request.target.contains("/import/import")
+                                     ? R"({"success": true, "result": {"type": "vistrel", "id": 1}})"
+                                     : "null"};
+    };
+    import(fake, "import_type_my_documents");
+    EXPECT_TRUE(shows("import_processing_error"));
+    EXPECT_FALSE(shows("import_saved_mydocuments"));
     EXPECT_EQ(pages()->pageCount(), 1);
 }
 
