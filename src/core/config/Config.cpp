@@ -62,7 +62,9 @@ void Config::init(const QString& deviceName, const QJsonObject& startUp)
         take({{"hostAppVersion", &hostAppVersion},
               {"annotateSWFURL", &annotateSWFURL},
               {"screenshotToolURL", &annotateScreenShotURL},
-              {"drawSWFURL", &drawSWFURL}});
+              {"drawSWFURL", &drawSWFURL},
+              {"touchTableToken", &touchTableToken},
+              {"touchTableDownloadURL", &touchTableDownloadURL}});
     take({{"version", &version},
           {"baseDomainURL", &BASEDOMAINURL},
           {"baseDataURL", &BASEDATAURL},

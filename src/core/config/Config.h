@@ -41,6 +41,8 @@ public:
     static inline QString version, hostAppVersion;
     static inline bool isWindows = true, isMac = false;
     static inline QString annotateSWFURL, annotateScreenShotURL, drawSWFURL, assetsSWFURL;
+    /// Every touch-table program is started with this token, and offered for download at this address.
+    static inline QString touchTableToken, touchTableDownloadURL;
     static inline QString BASEDOMAINURL, BASEDATAURL, BASELOCATIONCONFIG, BASELOCATIONTOOLS, BASELOCATIONPLUGIN;
     static inline QString TOOLASSETSLOCATION = QStringLiteral("tools/");
     static inline QString MEDIAQUERYURL, editProfileURL, logURL;

@@ -217,6 +217,15 @@ Reply touchTableList(const Media& media, const Request& request)
         {{"categories", list ? Json::parse(*list).at("categories") : sampleTouchTableList(media, *request.locale)}});
 }
 
+/// The school's installer of the touch-table programs, for the boards that lack them.
+Reply touchTableDownload(const Media& media, const Request&)
+{
+    const auto installer = media.services.options.dataDir / "touch-table-setup.zip";
+    if (!std::filesystem::is_regular_file(installer))
+        return Reply::error(404, "This school offers no touch-table programs.");
+    return Reply::file(installer, "application/zip");
+}
+
 void configure(const Media& media, Json& configuration, const Request& request)
 {
     configuration["CONSTANTS"].update({{"DEFAULTAUDIOILLUSTRATION", soundPictureKey},
@@ -266,6 +275,7 @@ void addLibraryRoutes(const Media& media)
     });
     media.route("/mediaquery", mediaQuery);
     media.route("/ttt/list", touchTableList);
+    media.route("/ttt/download", touchTableDownload);
     media.services.serverConfiguration.push_back(
         [&media](Json& configuration, const Request& request) { configure(media, configuration, request); });
 }

@@ -128,8 +128,8 @@ TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
     saveScreenshot("table-programs");
     click(find<TTTRotatingButton>());
     const QString folder = Paths::dataFolder() + "/touch_table_tools/";
-    EXPECT_THAT(testDesktop().startedPrograms,
-                ElementsAre(QStringList{folder + "show-page", QString(24, '0'), folder + "finger-paint.html"}));
+    EXPECT_THAT(testDesktop().startedPrograms, ElementsAre(QStringList{folder + "show-page", "5d1e8a3f0c7b49e2a6f4b1c9",
+                                                                       folder + "finger-paint.html"}));
 
     const Weak<TouchTableMenu> menu = find<TouchTableMenu>();
     choose("back");
@@ -142,7 +142,7 @@ TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
 TEST_F(StageTest, ATouchTableProgramMustLieInItsFolder)
 {
     for (const char* name : {"../../../bin/vistrel-services", "/bin/sh", "..", "", "missing"}) {
-        EXPECT_FALSE((TouchTableProgram{.executable = name, .configuration = "settings.json"}.start())) << name;
+        EXPECT_FALSE((TouchTableProgram{.executable = name, .configuration = "finger-paint.html"}.start())) << name;
         EXPECT_FALSE((TouchTableProgram{.executable = "show-page", .configuration = name}.start())) << name;
     }
     EXPECT_THAT(testDesktop().startedPrograms, IsEmpty());

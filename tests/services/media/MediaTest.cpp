@@ -3,6 +3,8 @@
 #include "services/storage/Disk.h"
 #include "services/util/Text.h"
 
+#include <fstream>
+
 namespace vistrel::test {
 namespace {
 
@@ -49,6 +51,10 @@ TEST_F(MediaTest, LibraryItemsAreFoundInTheUsersLanguageAndLoad)
                                "?content=KEYBOARD&type=Menu&targetgroup=EDUP&locale=de_DE");
     EXPECT_THAT(keyboards.body, HasSubstr("<countrySelect><option text=\"Deutsch\""));
     EXPECT_EQ(result("/nl_NL/ttt/list")["categories"].at(0)["title"], "Maken");
+    const std::string download = startUpConfiguration()["touchTableDownloadURL"];
+    EXPECT_EQ(get(download).status, 404);
+    std::ofstream(services.dataDir() / "touch-table-setup.zip") << "PK";
+    EXPECT_EQ(get(download).body, "PK");
 }
 
 TEST_F(MediaTest, ToolListOffersEachBuiltToolForItsAges)

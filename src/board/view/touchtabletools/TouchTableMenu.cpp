@@ -134,7 +134,7 @@ void TouchTableMenu::startProgram(const TouchTableProgram& program)
 
 void TouchTableMenu::offerDownload()
 {
-    const auto download = [this] { _mainApp.myUIcontroller->startLink(Config::text("ttt_downloadInstallerURL")); };
+    const auto download = [this] { _mainApp.myUIcontroller->startLink(Config::touchTableDownloadURL); };
     ZdAlert::show({.stage = stage(),
                    .title = Config::text("ttt_downloadInstallerTitle"),
                    .description = Config::text("ttt_downloadInstallerDescription"),

@@ -1,9 +1,8 @@
 #include "board/view/touchtabletools/TouchTablePrograms.h"
 
-#include "platform/data/Json.h"
+#include "core/config/Config.h"
 #include "platform/data/Values.h"
 #include "platform/system/Desktop.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 
 #include <QFileInfo>
@@ -37,8 +36,7 @@ bool TouchTableProgram::start() const
 {
     if (!installed())
         return false;
-    const QJsonValue settings = parseJson(Files::read(installedFile("settings.json")).value_or(QByteArray()));
-    QStringList arguments{toText(settings["token"]), installedFile(configuration)};
+    QStringList arguments{Config::touchTableToken, installedFile(configuration)};
     if (executable.contains("quarnel.exe"))
         std::ranges::reverse(arguments);
     return Desktop::startProgram(installedFile(executable), arguments);
