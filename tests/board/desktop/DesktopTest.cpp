@@ -7,6 +7,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObjectBitmap.h"
+#include "board/view/touchtabletools/TTTProgramGrid.h"
 #include "board/view/touchtabletools/TTTRotatingButton.h"
 #include "board/view/touchtabletools/TouchTableMenu.h"
 #include "board/view/touchtabletools/TouchTablePrograms.h"
@@ -19,6 +20,8 @@
 #include "widgets/assets/Icons.h"
 
 #include <QDir>
+
+#include <fstream>
 
 namespace vistrel {
 namespace {
@@ -137,6 +140,24 @@ TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
     EXPECT_FALSE(Config::fullScreen);
     advance(12s);
     EXPECT_FALSE(menu);
+}
+
+TEST_F(DesktopBoard, AMissingProgramOffersTheSchoolsInstaller)
+{
+    std::ofstream(services.dataDir() / "touch-table.json")
+        << R"({"categories": [{"title": "Games", "icon": "MusicBrush", "color_outer": "90B2D7", "color_inner": "2266AF",
+              "tools": [{"title": "Race", "icon": "game", "rating": 2, "exe_name": "race.exe",
+                         "exe_config": "race.json"}]}]})";
+    choose(Icons::ICONTOUCHTABLEINVERTED);
+    ASSERT_TRUE(waitFor([&] { return bool(find<TTTRotatingButton>()); }));
+    advance(1100ms);
+    click(find<TTTRotatingButton>());
+    saveScreenshot("table-download");
+    EXPECT_FALSE(find<TTTProgramGrid>());
+    click(findByText(Config::text("download")));
+    EXPECT_THAT(testDesktop().openedAddresses, ElementsAre(Config::touchTableDownloadURL));
+    EXPECT_TRUE(Config::touchTableDownloadURL.endsWith("/ttt/download"));
+    EXPECT_THAT(testDesktop().startedPrograms, IsEmpty());
 }
 
 TEST_F(StageTest, ATouchTableProgramMustLieInItsFolder)
