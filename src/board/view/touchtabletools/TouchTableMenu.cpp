@@ -28,7 +28,10 @@ namespace {
 constexpr double BUTTON_SIZE = 60, LOGO_WIDTH = 200;
 constexpr QPointF LOGO_MARGIN{20, 17};
 constexpr double CATEGORY_RADIUS = 60, CATEGORY_INNER_RADIUS = 40;
-constexpr double CATEGORY_PITCH = 2 * (CATEGORY_RADIUS + TTTRotatingButton::CAPTION_ROOM) + 80;
+constexpr double CATEGORY_SIDE = 2 * (CATEGORY_RADIUS + TTTRotatingButton::CAPTION_ROOM);
+constexpr double CATEGORY_PITCH = CATEGORY_SIDE + 80, CATEGORY_ROW_PITCH = CATEGORY_SIDE + 30;
+/// Of the stage, for the rows of categories.
+constexpr double CATEGORY_AREA = 0.7;
 constexpr Duration FADE_TIME = 1s, KEPT_FOR = 10s;
 
 } // namespace
@@ -109,7 +112,6 @@ void TouchTableMenu::showCategories(const QJsonValue& reply)
                                                      .icon = ClassSpace::has(icon) ? _mainApp.getIcon(icon) : nullptr,
                                                      .text = category.title,
                                                      .onClick = {this, [this, category] { showPrograms(category); }}});
-        button->setX(_categories->numChildren() * CATEGORY_PITCH);
         _categories->addChild(button);
     }
     update();
@@ -181,10 +183,7 @@ void TouchTableMenu::update()
         layOutSide(side, size, scale);
     _sides.back().frame->setPosition(size.width(), size.height());
 
-    const int count = _categories->numChildren();
-    const double rowScale = std::min(scale, size.width() / (std::max(count, 1) * CATEGORY_PITCH));
-    _categories->setScale(rowScale);
-    _categories->setPosition(center - QPointF((count - 1) * CATEGORY_PITCH * rowScale / 2, 0));
+    layOutCategories(size, scale);
     _categories->setVisible(!_programs);
     _categories->setMouseChildren(!_splashShown);
     if (_programs)
@@ -192,6 +191,23 @@ void TouchTableMenu::update()
 
     _splash->setScale(scale);
     _splash->setPosition(center + QPointF(0, _splash->height() / (_splash->rotation() == 0 ? -2 : 2)));
+}
+
+void TouchTableMenu::layOutCategories(QSizeF size, double scale) const
+{
+    // One row as long as they fit at full size, else more rows, so that the captions stay readable.
+    const int count = _categories->numChildren();
+    const int perRow = std::clamp(int(size.width() / (CATEGORY_PITCH * scale)), 1, std::max(count, 1));
+    const int rows = (count + perRow - 1) / perRow;
+    for (int index = 0; index < count; ++index) {
+        const int row = index / perRow, inRow = std::min(perRow, count - row * perRow);
+        _categories->getChildAt(index)->setPosition(((index % perRow) - (inRow - 1) / 2.0) * CATEGORY_PITCH,
+                                                    (row - (rows - 1) / 2.0) * CATEGORY_ROW_PITCH);
+    }
+    const double fitting = std::min(size.width() / (perRow * CATEGORY_PITCH),
+                                    CATEGORY_AREA * size.height() / (std::max(rows, 1) * CATEGORY_ROW_PITCH));
+    _categories->setScale(std::min(scale, fitting));
+    _categories->setPosition(size.width() / 2, size.height() / 2);
 }
 
 void TouchTableMenu::layOutSide(const Side& side, QSizeF size, double scale) const

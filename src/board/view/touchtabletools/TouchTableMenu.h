@@ -45,6 +45,7 @@ private:
     void expired();
 
     void update();
+    void layOutCategories(QSizeF size, double scale) const;
     void layOutSide(const Side& side, QSizeF size, double scale) const;
 
     Vistrel& _mainApp;
