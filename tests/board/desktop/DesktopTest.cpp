@@ -22,6 +22,7 @@
 #include <QDir>
 
 #include <fstream>
+#include <set>
 
 namespace vistrel {
 namespace {
@@ -158,6 +159,28 @@ TEST_F(DesktopBoard, AMissingProgramOffersTheSchoolsInstaller)
     EXPECT_THAT(testDesktop().openedAddresses, ElementsAre(Config::touchTableDownloadURL));
     EXPECT_TRUE(Config::touchTableDownloadURL.endsWith("/ttt/download"));
     EXPECT_THAT(testDesktop().startedPrograms, IsEmpty());
+}
+
+TEST_F(DesktopBoard, ManyCategoriesStandInRowsAtAReadableSize)
+{
+    std::string categories;
+    for (int number = 0; number < 9; ++number)
+        categories += std::string(number ? "," : "") + R"({"title": "Category", "icon": "Games", "tools": []})";
+    std::ofstream(services.dataDir() / "touch-table.json") << R"({"categories": [)" + categories + "]}";
+    choose(Icons::ICONTOUCHTABLEINVERTED);
+    ASSERT_TRUE(waitFor([&] { return bool(find<TTTRotatingButton>()); }));
+    advance(1100ms);
+    saveScreenshot("table-rows");
+    const auto buttons = findAll<TTTRotatingButton>();
+    ASSERT_EQ(buttons.size(), 9u);
+    std::set<int> rows;
+    for (const auto& button : buttons) {
+        const QRectF bounds = button->getBounds(stage);
+        EXPECT_TRUE(QRectF(0, 0, stage->stageWidth(), stage->stageHeight()).contains(bounds));
+        EXPECT_GT(bounds.width(), 150);
+        rows.insert(int(bounds.center().y()));
+    }
+    EXPECT_GT(rows.size(), 1u);
 }
 
 TEST_F(StageTest, ATouchTableProgramMustLieInItsFolder)
