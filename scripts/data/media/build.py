@@ -11,10 +11,11 @@ import keyboards
 import menus
 import shapes
 import sounds
+import videos
 
 if __name__ == "__main__":
     packages, out = map(Path, sys.argv[1:])
     shutil.rmtree(out, ignore_errors=True)
     illustrations.build(packages, out)
-    for library in (backgrounds, sounds, keyboards, shapes, menus):
+    for library in (backgrounds, sounds, videos, keyboards, shapes, menus):
         library.build(out)

@@ -19,7 +19,7 @@ Media::Media(Services& services)
     : services(services),
       installed(services.shareDir / "media"),
       store(services),
-      videos(videoFolderOf(services.options))
+      videos(videoFolderOf(services.options), installed / "videos")
 {}
 
 void Media::route(std::string pattern, Reply (*answer)(const Media&, const Request&)) const

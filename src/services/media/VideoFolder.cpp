@@ -30,18 +30,27 @@ std::optional<std::string> Video::still() const
 std::vector<Video> VideoFolder::list(std::string_view secret) const
 {
     std::vector<Video> videos;
-    std::error_code failure;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(_folder, fs::directory_options::skip_permission_denied, failure)) {
-        const auto name = entry.path().lexically_relative(_folder);
-        const auto ending = lowerCase(name.extension().string());
-        if ((ending == ".mp4" || ending == ".m4v") && entry.is_regular_file(failure))
-            videos.push_back({.id = digest(std::string(secret) + name.string()).substr(0, idLength),
-                              .title = toUtf8(name.stem().string()),
-                              .description = toUtf8(name.parent_path().string()),
-                              .file = entry.path()});
+    for (const auto& folder : {_samples, _folder}) {
+        std::error_code failure;
+        if (folder.empty())
+            continue;
+        for (const auto& entry :
+             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, failure)) {
+            const auto name = entry.path().lexically_relative(folder);
+            const auto ending = lowerCase(name.extension().string());
+            const auto type = ending == ".mp4" || ending == ".m4v" ? "video/mp4"
+                              : ending == ".webm"                  ? "video/webm"
+                                                                   : "";
+            if (*type && entry.is_regular_file(failure))
+                videos.push_back({.id = digest(std::string(secret) + name.string()).substr(0, idLength),
+                                  .title = toUtf8(name.stem().string()),
+                                  .description = toUtf8(name.parent_path().string()),
+                                  .file = entry.path(),
+                                  .type = type});
+        }
     }
-    std::ranges::sort(videos, {}, [](const Video& video) { return lowerCase(video.title) + video.id; });
+    // A sample and a file of the same name have one id; the sample is found first.
+    std::ranges::stable_sort(videos, {}, [](const Video& video) { return lowerCase(video.title) + video.id; });
     return videos;
 }
 

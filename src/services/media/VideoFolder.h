@@ -17,12 +17,17 @@ struct Video {
     /// The sub-folder in which it lies.
     std::string description;
     std::filesystem::path file;
+    /// "video/mp4", or "video/webm", which the players cannot use.
+    std::string type;
 };
 
-/// The MP4 files in a folder and below it. It is read anew for every question, so new files show at once.
+/// The MP4 and WebM files in a folder and below it, after those of the installed samples. It is read anew for every
+/// question, so new files show at once.
 class VideoFolder {
 public:
-    explicit VideoFolder(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    explicit VideoFolder(std::filesystem::path folder, std::filesystem::path samples = {})
+        : _folder(std::move(folder)), _samples(std::move(samples))
+    {}
 
     /// By title. The secret keeps ids from being worked out from file names.
     std::vector<Video> list(std::string_view secret) const;
@@ -30,6 +35,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    std::filesystem::path _samples;
 };
 
 } // namespace vistrel::services

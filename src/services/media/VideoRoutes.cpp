@@ -67,12 +67,12 @@ Json videoInfo(const Media& media, const Request& request, const std::string& id
 {
     const auto video = findVideo(media, id);
     if (!video)
-        return {{"status", "fail"}};
+        return {{"status", "fail"}, {"errorcode", "100"}, {"reason", "This video is unavailable."}};
     return {{"status", "ok"},
             {"title", video->title},
             {"thumbnail_url", stillAddress(request, *video)},
-            {"url_encoded_fmt_stream_map",
-             "type=video%2Fmp4&quality=hd720&url=" + percentEncode(request.address("/video/stream?id=" + id))}};
+            {"url_encoded_fmt_stream_map", "type=" + percentEncode(video->type) + "&quality=hd720&url=" +
+                                               percentEncode(request.address("/video/stream?id=" + id))}};
 }
 
 Reply videoInfoAsForm(const Media& media, const Request& request)
@@ -122,7 +122,8 @@ void addVideoRoutes(const Media& media)
         return still(media, request.rest.substr(0, request.rest.find('/')));
     });
     media.route("/video/stream", [](const Media& media, const Request& request) {
-        return Reply::file(requireVideo(media, request.field("id")).file, "video/mp4");
+        const auto video = requireVideo(media, request.field("id"));
+        return Reply::file(video.file, video.type);
     });
     media.route("/get_video_info", videoInfoAsForm);
     media.route("/data/youtube/videoinfo", [](const Media& media, const Request& request) {

@@ -13,6 +13,16 @@ using vistrel::services::percentDecode;
 using vistrel::services::percentEncode;
 using MediaTest = MediaFixture;
 
+/// The variables of a URL-encoded form.
+std::map<std::string, std::string> formOf(std::string_view form)
+{
+    std::map<std::string, std::string> variables;
+    for (const auto& pair : vistrel::services::split(form, '&'))
+        if (const auto equals = pair.find('='); equals != std::string::npos)
+            variables[percentDecode(pair.substr(0, equals))] = percentDecode(pair.substr(equals + 1));
+    return variables;
+}
+
 TEST_F(MediaTest, EveryCategoryOfEveryLibraryHasItemsWithThumbnails)
 {
     for (const char* library : {"ILLUSTRATIONS", "BACKGROUNDS", "AUDIO"}) {
@@ -162,7 +172,29 @@ TEST_F(MediaTest, VideosOfTheFolderAreSearchedPagedAndStreamed)
         post("/data/youtube/videoinfo?id=" + id, {}).json()["result"]["url_encoded_fmt_stream_map"];
     EXPECT_EQ(get(percentDecode(formats.substr(formats.find("url=") + 4)) + "&title=x").body, "film 34");
     EXPECT_THAT(post("/get_video_info?&video_id=" + id + "&asv=3", {}).body, HasSubstr(percentEncode(formats)));
-    EXPECT_EQ(post("/get_video_info?&video_id=unknown", {}).body, "status=fail");
+    const auto refused = formOf(post("/get_video_info?&video_id=unknown", {}).body);
+    EXPECT_EQ(refused.at("status"), "fail");
+    EXPECT_EQ(refused.at("errorcode"), "100");
+}
+
+TEST_F(MediaTest, AWebmFilmOffersNoMp4AndTheSampleFilmPlays)
+{
+    vistrel::services::writeFileDurably(services.dataDir() / "videos/Wide.webm", "webm film");
+    const auto infoOf = [&](const std::string& title) {
+        const auto found = result(setting("SEARCH", "YOUTUBE"));
+        for (const auto& item : found["items"])
+            if (item["title"] == title)
+                return formOf(post("/get_video_info?&video_id=" + item["id"].get<std::string>(), {}).body);
+        return std::map<std::string, std::string>();
+    };
+    auto webm = formOf(infoOf("Wide")["url_encoded_fmt_stream_map"]);
+    EXPECT_EQ(webm["type"], "video/webm");
+    EXPECT_EQ(get(webm["url"]).body, "webm film");
+
+    auto sample = infoOf("Bouncing ball");
+    ASSERT_EQ(sample["status"], "ok") << "the data build made no sample film";
+    const auto film = get(formOf(sample["url_encoded_fmt_stream_map"])["url"]).body;
+    EXPECT_THAT(film.substr(0, 12), HasSubstr("ftyp"));
 }
 
 } // namespace

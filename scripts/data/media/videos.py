@@ -1,0 +1,34 @@
+"""A short film of our own, so that video search and the players have something to show on a fresh installation."""
+
+import shutil
+import subprocess
+import tempfile
+from pathlib import Path
+
+SECONDS = 8
+FRAMES_PER_SECOND = 25
+# A ball that swings to and fro, with a quiet tone: motion and sound are both easy to see and hear.
+PIPELINE = (
+    "audiotestsrc samplesperbuffer=4410 num-buffers={tenths} freq=330 volume=0.2 ! audioconvert ! avenc_aac ! queue "
+    "! film. videotestsrc pattern=ball num-buffers={frames} "
+    "! video/x-raw,width=320,height=180,framerate={rate}/1 ! videoconvert ! avenc_mpeg4 bitrate=300000 ! queue "
+    "! qtmux name=film faststart=true ! filesink"
+)
+
+
+def build(out: Path) -> None:
+    """Leaves the film out, with a warning, where the encoders are not installed."""
+    program = shutil.which("gst-launch-1.0")
+    if not program:
+        print("warning: gst-launch-1.0 is missing, so the sample film is left out")
+        return
+    target = out / "videos/Bouncing ball.mp4"
+    target.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as folder:
+        made = Path(folder) / "film.mp4"
+        pipeline = PIPELINE.format(tenths=SECONDS * 10, frames=SECONDS * FRAMES_PER_SECOND, rate=FRAMES_PER_SECOND)
+        result = subprocess.run([program, "-q", *pipeline.split(" "), f"location={made}"], capture_output=True)
+        if result.returncode != 0 or not made.is_file():
+            print("warning: the sample film could not be encoded:", result.stderr.decode(errors="replace").strip())
+            return
+        shutil.move(made, target)
