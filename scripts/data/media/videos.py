@@ -6,12 +6,13 @@ import tempfile
 from pathlib import Path
 
 SECONDS = 8
-FRAMES_PER_SECOND = 25
-# A ball that swings to and fro, with a quiet tone: motion and sound are both easy to see and hear.
+FRAMES_PER_SECOND = 15
+# A ball that swings to and fro, with a quiet tone: motion and sound are both easy to see and hear. The pictures are
+# JPEG, as this machine's encoders make no other video that the MP4 file can hold.
 PIPELINE = (
     "audiotestsrc samplesperbuffer=4410 num-buffers={tenths} freq=330 volume=0.2 ! audioconvert ! avenc_aac ! queue "
     "! film. videotestsrc pattern=ball num-buffers={frames} "
-    "! video/x-raw,width=320,height=180,framerate={rate}/1 ! videoconvert ! avenc_mpeg4 bitrate=300000 ! queue "
+    "! video/x-raw,width=320,height=180,framerate={rate}/1 ! videoconvert ! jpegenc quality=70 ! queue "
     "! qtmux name=film faststart=true ! filesink"
 )
 
