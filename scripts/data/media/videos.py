@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-SECONDS = 8
+SECONDS = 20
 FRAMES_PER_SECOND = 15
 # A ball that swings to and fro, with a quiet tone: motion and sound are both easy to see and hear. The pictures are
 # JPEG, as this machine's encoders make no other video that the MP4 file can hold.
