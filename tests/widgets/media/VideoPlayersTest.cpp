@@ -5,6 +5,7 @@
 #include "platform/media/VideoStream.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/system/HostingPage.h"
+#include "widgets/ui/progress/ZdLoadingIcon.h"
 #include "widgets/ui/video/FullScreenVideoPlayer.h"
 #include "widgets/ui/video/VideoScreen.h"
 #include "widgets/ui/video/YouTubeLinkParser.h"
@@ -114,6 +115,11 @@ TEST_F(VideoPlayersTest, TheStreamPlayerReturnsFromFullScreenAsItWas)
     player->controlBarOptions({.enlargeSize = {800, 600}});
     player->setVideoID("film");
     player->play();
+    // Black, with the white loading icon in the middle, until the film shows.
+    EXPECT_EQ(pixel({55, 25}), 0u);
+    const auto loading = find<ZdLoadingIcon>();
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->getBounds(stage), QRectF(150, 50, 120, 120));
     awaitReplies();
     EXPECT_GT(qRed(pixel({60, 30})), 200);
     EXPECT_FALSE(player->paused() || player->mute());
