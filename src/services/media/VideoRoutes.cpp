@@ -97,6 +97,9 @@ void configure(const Media& media, Json& configuration, const Request& request)
 {
     configuration["SEARCH"]["YOUTUBE"] = request.address("/video/search?access=" + media.accessKey() + "&q=");
     configuration["ITEMS"]["YOUTUBE"] = request.address("/video/page?access=" + media.accessKey() + "&token=");
+    // The players ask the video site's own paths, which this service answers too.
+    configuration["VIDEOSITE"]["BASE"] = request.address("/");
+    configuration["VIDEOSITE"]["THUMBNAILS"] = request.address("/");
     auto& info = configuration["VIDEO"];
     info["about"] = media.text("videoAbout", *request.locale);
     info["aboutDescription"] =

@@ -180,21 +180,27 @@ TEST_F(MediaTest, VideosOfTheFolderAreSearchedPagedAndStreamed)
 TEST_F(MediaTest, AWebmFilmOffersNoMp4AndTheSampleFilmPlays)
 {
     vistrel::services::writeFileDurably(services.dataDir() / "videos/Wide.webm", "webm film");
-    const auto infoOf = [&](const std::string& title) {
+    const auto idOf = [&](const std::string& title) {
         const auto found = result(setting("SEARCH", "YOUTUBE"));
         for (const auto& item : found["items"])
             if (item["title"] == title)
-                return formOf(post("/get_video_info?&video_id=" + item["id"].get<std::string>(), {}).body);
-        return std::map<std::string, std::string>();
+                return item["id"].get<std::string>();
+        return std::string();
     };
-    auto webm = formOf(infoOf("Wide")["url_encoded_fmt_stream_map"]);
+    const auto infoOf = [&](const std::string& id) {
+        return formOf(post(setting("VIDEOSITE", "BASE") + "get_video_info?&video_id=" + id, {}).body);
+    };
+    auto webm = formOf(infoOf(idOf("Wide"))["url_encoded_fmt_stream_map"]);
     EXPECT_EQ(webm["type"], "video/webm");
     EXPECT_EQ(get(webm["url"]).body, "webm film");
 
-    auto sample = infoOf("Bouncing ball");
+    const auto sampleId = idOf("Bouncing ball");
+    auto sample = infoOf(sampleId);
     ASSERT_EQ(sample["status"], "ok") << "the data build made no sample film";
     const auto film = get(formOf(sample["url_encoded_fmt_stream_map"])["url"]).body;
     EXPECT_THAT(film.substr(0, 12), HasSubstr("ftyp"));
+    const auto still = get(setting("VIDEOSITE", "THUMBNAILS") + "vi/" + sampleId + "/hqdefault.jpg").body;
+    EXPECT_NE(pngSize(still), Size());
 }
 
 } // namespace
