@@ -151,6 +151,12 @@ TEST_F(VideoPlayersTest, TheStreamPlayerReturnsFromFullScreenAsItWas)
     EXPECT_FALSE(screen->bar()->visible());
 
     player->goFullscreen();
+    key(Keyboard::ESCAPE);
+    EXPECT_FALSE(player->fullScreen());
+    EXPECT_EQ(stage->displayState(), DisplayState::Normal);
+    EXPECT_EQ(holder->getChildIndex(player), 0);
+
+    player->goFullscreen();
     player->destroy();
     EXPECT_EQ(stage->displayState(), DisplayState::Normal);
 }

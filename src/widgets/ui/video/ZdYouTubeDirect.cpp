@@ -16,6 +16,8 @@ namespace {
 
 constexpr int RETRIES = 3;
 constexpr auto LOADING_VIEW_LINGERS = 200ms;
+/// Ahead of the program's shortcuts, which must not act on the page behind the video.
+constexpr int KEY_PRIORITY = 1000;
 
 } // namespace
 
@@ -192,6 +194,18 @@ void ZdYouTubeDirect::enterFullScreen()
     _stage->addChild(this);
     _stage->addEventListener(Event::FULL_SCREEN, {this, &ZdYouTubeDirect::stageStateChanged});
     _stage->addEventListener(Event::RESIZE, {this, &ZdYouTubeDirect::layOut});
+    for (const bool capture : {true, false})
+        _stage->addEventListener(KeyboardEvent::KEY_DOWN, {this, &ZdYouTubeDirect::keyPressed},
+                                 {capture, KEY_PRIORITY});
+}
+
+void ZdYouTubeDirect::keyPressed(KeyboardEvent& event)
+{
+    if (event.keyCode != Keyboard::ESCAPE)
+        return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    closeFullscreen();
 }
 
 void ZdYouTubeDirect::leaveFullScreen()

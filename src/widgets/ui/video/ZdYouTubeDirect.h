@@ -6,6 +6,7 @@
 namespace vistrel {
 
 class IVideoBridge;
+class KeyboardEvent;
 class VideoLinkResolver;
 class VideoScreen;
 class ZdLoadingIcon;
@@ -66,6 +67,8 @@ private:
     void enterFullScreen();
     void leaveFullScreen();
     void stageStateChanged();
+    /// The exit key leaves full screen, also where the stage stays in it.
+    void keyPressed(KeyboardEvent& event);
     void layOut();
 
     Weak<IVideoBridge> _toolsBridge;
