@@ -93,7 +93,9 @@ void WidgetInfoScreen::updateSize(QSizeF size)
     };
     centre(*_logo, _logo->width());
     centre(*_hint, _hint->width());
-    centre(*_examples, _examples->numChildren() * (ZdMediaGridTile::DEFAULT_WIDTH + GAP) - GAP);
+    // The row leaves two gaps' room at its side, which centres a row of three tiles exactly.
+    _examples->setX(
+        std::floor((size.width() - (_examples->numChildren() * ZdMediaGridTile::DEFAULT_WIDTH + 2 * GAP)) / 2));
     if (!_infoButton)
         return;
     _infoButton->setPosition(size.width() - _infoButton->buttonWidth() - GAP, GAP);
