@@ -208,6 +208,13 @@ TEST_F(MediaWindowsTest, TheAgeFilterSumsUpAndStoresItsChoice)
     clickText("3");
     clickText("5");
     EXPECT_EQ(button->text(), "Age");
+
+    for (const char* age : {"2", "4", "6", "8", "10", "12"})
+        clickText(age);
+    EXPECT_EQ(PreferenceManager::getInstance()->getProperty("toolsAgeFilter").toString(), "2_4_6_8_10_12");
+    EXPECT_TRUE(button->text().startsWith("2,4,") && button->text().endsWith(QChar(0x2026)))
+        << button->text().toStdString();
+    EXPECT_EQ(button->textField()->maxScrollH(), 0);
 }
 
 TEST_F(MediaWindowsTest, AToolIsPlacedAsAnUndoStep)

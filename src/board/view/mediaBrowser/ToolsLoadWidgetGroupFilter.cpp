@@ -44,13 +44,14 @@ ToolsLoadWidgetGroupFilter::ToolsLoadWidgetGroupFilter(IIconsIntFace& icons, con
         _flyout->getRectangleFrom(_button);
         _flyout->toggleVisibility(false);
     };
-    _button = addChild(make<ZdInputFieldSelect>({.text = summary(),
+    _button = addChild(make<ZdInputFieldSelect>({.text = _label,
                                                  .width = BUTTON_SIZE.width(),
                                                  .height = BUTTON_SIZE.height(),
                                                  .rightImage = icons.getIcon("mcIconArrowDown"),
                                                  .onClick = {this, toggleList},
                                                  .drawIconBackground = true}));
     _button->setX(_width + GAP);
+    showSummary();
     _width += GAP + BUTTON_SIZE.width();
     buildList(ages);
 }
@@ -80,7 +81,7 @@ void ToolsLoadWidgetGroupFilter::ageToggled()
         if (toggle->selected())
             _selected.append(toggle->label());
     }
-    _button->setText(summary());
+    showSummary();
     PreferenceManager::getInstance()->setProperty(PREFERENCE, getGroupFilter(), true);
     _onChange();
 }
@@ -93,6 +94,17 @@ QString ToolsLoadWidgetGroupFilter::summary() const
     if (std::ranges::adjacent_find(_selected, leavesGap) != _selected.end())
         return _selected.join(',');
     return _selected.front() + " " + Config::text("gereedschaptm") + " " + _selected.back();
+}
+
+void ToolsLoadWidgetGroupFilter::showSummary()
+{
+    // A long list of ages ends in an ellipsis, not at the edge of the field.
+    QString text = summary();
+    _button->setText(text);
+    while (text.size() > 1 && _button->textField()->maxScrollH() > 0) {
+        text.chop(1);
+        _button->setText(text + QChar(0x2026));
+    }
 }
 
 void ToolsLoadWidgetGroupFilter::closeList()

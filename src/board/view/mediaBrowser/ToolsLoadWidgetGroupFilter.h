@@ -29,6 +29,7 @@ private:
     void buildList(const QStringList& ages);
     void ageToggled();
     QString summary() const;
+    void showSummary();
 
     Callback<void()> _onChange;
     QString _label;
