@@ -2,6 +2,7 @@
 #include "board/controller/NotificationController.h"
 #include "board/view/notifications/Notification.h"
 #include "board/view/notifications/NotificationCentre.h"
+#include "platform/text/TextField.h"
 
 namespace vistrel {
 
@@ -63,6 +64,58 @@ TEST_F(Notifications, DeleteAllLeavesWorkInProgress)
     EXPECT_EQ(listed(), "Busy");
     EXPECT_EQ(app->notificationCentre->shownItems().at(0)->width(), 448);
     EXPECT_FALSE(shows("deleteAll"));
+}
+
+TEST_F(Notifications, AnAutoHideCountsFromTheFirstListingAndAChangeSetsItAnew)
+{
+    const auto first = document();
+    app->myDocumentManager->newDocument();
+    const auto second = document();
+    app->myDocumentManager->makeActiveDocument(first);
+    const auto waiting =
+        app->notificationController->showSimpleNotification({.title = "Later", .document = second, .autoHide = 3});
+    const auto staying = raise("Staying", {.autoHide = 10});
+    advance(5s);
+    EXPECT_EQ(listed(), "Staying");
+    staying->changeTo({.title = "Kept"});
+    const auto done = raise("Done", {.icon = "mcIconFileImage"});
+    done->changeTo({.title = "Done",
+                    .text = "Saved",
+                    .style = NotificationStyle::Complete,
+                    .autoHide = 1,
+                    .icon = "mcIconFileImage"});
+    const auto title = findByText("Done").as<TextField>(), text = findByText("Saved").as<TextField>();
+    ASSERT_TRUE(title && text);
+    EXPECT_EQ(title->getTextFormat(0, 1).color, 0x666666);
+    EXPECT_EQ(text->getTextFormat(0, 1).color, 0x000000);
+    advance(2s);
+    EXPECT_EQ(listed(), "Kept");
+
+    app->myDocumentManager->makeActiveDocument(second);
+    advance(2s);
+    EXPECT_EQ(listed(), "Later");
+    advance(2s);
+    EXPECT_TRUE(waiting->removed());
+    app->myDocumentManager->makeActiveDocument(first);
+    advance(10s);
+    EXPECT_FALSE(staying->removed());
+}
+
+TEST_F(Notifications, ProgressIsShownInWholePercentsWithinItsBounds)
+{
+    const auto busy = app->notificationController->showProgressNotification({.title = "Busy", .document = document()});
+    for (const auto& [progress, shown] : {std::pair(1.7, "100%"), {-0.2, "0%"}, {0.999, "99%"}, {0.29, "29%"}}) {
+        busy->setProgress(progress);
+        advance(1s);
+        EXPECT_TRUE(findByText(shown)) << progress;
+    }
+    EXPECT_FALSE(shows("deleteAll")) << "nothing can be closed";
+    busy->remove();
+    advance(1s);
+    busy->setProgress(0.5);
+    busy->changeTo({.title = "Again"});
+    EXPECT_TRUE(busy->removed());
+    EXPECT_FALSE(app->notificationCentre->visible());
 }
 
 } // namespace vistrel
