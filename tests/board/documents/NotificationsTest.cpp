@@ -50,9 +50,13 @@ TEST_F(Notifications, DeleteAllLeavesWorkInProgress)
 {
     for (int count = 0; count < 5; ++count)
         raise("Done", {.icon = "mcIconFileImage", .forceOpen = true});
+    const auto window = stage->addChild(make<Sprite>());
+    window->graphics().fillRect({0, 0, 1000, 600}, 0xDDDDDD);
     app->notificationController
         ->showProgressNotification({.title = "Busy", .document = document(), .icon = "mcIconFilePDF"})
         ->setProgress(0.999);
+    EXPECT_GT(stage->getChildIndex(app->notificationCentre), stage->getChildIndex(window))
+        << "a window opened since does not hide it";
     advance(1s);
     saveScreenshot("notifications");
     EXPECT_EQ(app->notificationCentre->shownItems().at(0)->width(), 412);

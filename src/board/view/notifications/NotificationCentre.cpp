@@ -107,6 +107,8 @@ void NotificationCentre::addItem(const Ref<Notification>& notification)
         _heldBack.push_back(notification);
         return;
     }
+    // Over the windows opened since, such as the media browser, which would hide it.
+    raise();
     if (notification->forceOpen())
         open();
     const auto place =
@@ -210,6 +212,7 @@ void NotificationCentre::nextFrame()
 
 void NotificationCentre::open()
 {
+    raise();
     setOpened(true);
 }
 
