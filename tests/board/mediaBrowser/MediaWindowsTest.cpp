@@ -7,10 +7,14 @@
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
 #include "core/models/SelectMediaModel.h"
+#include "platform/system/Files.h"
+#include "support/TestDesktop.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
+
+#include <QDir>
 
 namespace vistrel {
 namespace {
@@ -175,6 +179,26 @@ TEST_F(MediaWindowsTest, ThePictureSearchTurnsPagesAndPlacesItsResult)
     clickFirstTile();
     ASSERT_EQ(objects().size(), 1u);
     EXPECT_EQ(objects()[0]->objectType(), "bitmapImage");
+}
+
+TEST_F(MediaWindowsTest, AnOwnFileThatIsNoPictureIsReportedInFrontOfTheWindow)
+{
+    const QString path = QDir::home().filePath("photo.png");
+    ASSERT_TRUE(Files::write(path, "no picture"));
+    testDesktop().chosenFile = path;
+    app->menubar->openFlyoutImage();
+    clickKey("myImage");
+    clickKey("myImageImport");
+    const QString refusal = Config::text("not_sub_upload_unreadable");
+    ASSERT_TRUE(waitFor([&] { return bool(findByText(refusal)); }));
+    look("own-image-refused");
+    const auto shown = shownObjects();
+    const auto depth = [&](const Ref<DisplayObject>& object) {
+        return std::ranges::find(shown, object) - shown.begin();
+    };
+    EXPECT_GT(depth(findByText(refusal)), depth(find<ZdSlideMenu>()));
+    EXPECT_TRUE(windowIsOpen());
+    EXPECT_TRUE(objects().empty());
 }
 
 TEST_F(MediaWindowsTest, APastedVideoLinkIsChosenWithoutASearch)

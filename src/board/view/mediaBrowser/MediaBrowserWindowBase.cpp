@@ -4,6 +4,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/media/BitmapContentLoader.h"
 #include "board/view/mediaBrowser/TileGrid.h"
+#include "board/view/notifications/NotificationCentre.h"
 #include "core/config/Config.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/display/Stage.h"
@@ -139,6 +140,9 @@ void MediaBrowserWindowBase::openWindow(const Ref<SelectMediaModel>& model)
         _backdrop->graphics().fillRect({{}, stageSize() / Config::appScale}, BaseStyles::colorWhite);
         Stage::main()->addChild(_backdrop);
     }
+    // What goes on meanwhile, an upload or a picture that failed, must not be hidden by the window.
+    if (mainApp.notificationCentre)
+        mainApp.notificationCentre->raise();
     activateListeners(true);
 }
 
