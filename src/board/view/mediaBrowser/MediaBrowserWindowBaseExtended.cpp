@@ -5,6 +5,7 @@
 #include "core/interfaces/IMediaGridTile.h"
 #include "core/loaders/LoaderPool.h"
 #include "platform/data/Values.h"
+#include "platform/text/TextField.h"
 #include "platform/time/EventLoop.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
@@ -88,8 +89,11 @@ void MediaBrowserWindowBaseExtended::showErrorScreen()
     constexpr double TOP = 130, GAP = 10, TEXT_WIDTH = 600;
     const QString reload = Config::text("reload");
     QString info = Config::text("menuNotLoadedInfo");
-    if (const qsizetype at = info.indexOf(reload); at >= 0)
-        info.replace(at, reload.size(), "<b>" + reload + "</b>");
+    // The faces have no bold of their own: the emphasis is the heavier face.
+    info = TextField::escapeHtml(info);
+    if (const qsizetype at = info.indexOf(TextField::escapeHtml(reload)); at >= 0)
+        info.replace(at, TextField::escapeHtml(reload).size(),
+                     "<font face=\"" + BaseStyles::defaultFont + "\">" + TextField::escapeHtml(reload) + "</font>");
     const auto retry = [this] {
         _categoriesReloadTries = 0;
         loadCategoryData();
