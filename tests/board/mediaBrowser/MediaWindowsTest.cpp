@@ -9,12 +9,15 @@
 #include "core/models/SelectMediaModel.h"
 #include "platform/system/Files.h"
 #include "support/TestDesktop.h"
+#include "support/TestServer.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace vistrel {
 namespace {
@@ -199,6 +202,40 @@ TEST_F(MediaWindowsTest, AnOwnFileThatIsNoPictureIsReportedInFrontOfTheWindow)
     EXPECT_GT(depth(findByText(refusal)), depth(find<ZdSlideMenu>()));
     EXPECT_TRUE(windowIsOpen());
     EXPECT_TRUE(objects().empty());
+}
+
+TEST_F(MediaWindowsTest, ThumbnailsLoadFiveAtATimeAlsoAfterTheWindowIsOpenedAgain)
+{
+    TestServer server;
+    server.answer = [&](const TestServer::Request& sent) -> TestServer::Reply {
+        if (sent.target.startsWith("/menu"))
+            return {R"({"success":true,"result":[{"id":1,"title":"One"}]})"};
+        if (!sent.target.startsWith("/list"))
+            return {.status = 0};
+        QJsonArray items;
+        for (int index = 0; index < 12; ++index)
+            items.append(QJsonObject{{"id", index},
+                                     {"title", QString::number(index)},
+                                     {"thumb_small", server.address("/thumb/" + QString::number(index))},
+                                     {"thumb_large", server.address("/thumb/" + QString::number(index))}});
+        return {QJsonDocument(QJsonObject{{"success", true}, {"result", items}}).toJson()};
+    };
+    const auto thumbnails = [&] {
+        return std::ranges::count_if(server.requests,
+                                     [](const auto& sent) { return sent.target.startsWith("/thumb"); });
+    };
+    Config::Data["MENUS"] = QJsonObject{{"ILLUSTRATIONS", server.address("/menu")}};
+    Config::Data["LISTS"] = QJsonObject{{"ILLUSTRATIONS", server.address("/list?id=")}};
+    app->menubar->reloadMainMenuBar();
+    app->menubar->openIllustrationsFlyOut();
+    ASSERT_TRUE(waitFor([&] { return thumbnails() == 5; }));
+    EXPECT_FALSE(waitFor([&] { return thumbnails() > 5; }, 2s));
+
+    click(QPointF(1300, 60));
+    ASSERT_FALSE(windowIsOpen());
+    app->menubar->openIllustrationsFlyOut();
+    ASSERT_TRUE(windowIsOpen());
+    EXPECT_FALSE(waitFor([&] { return thumbnails() > 5; }, 2s)) << "five still load";
 }
 
 TEST_F(MediaWindowsTest, APastedVideoLinkIsChosenWithoutASearch)

@@ -124,10 +124,7 @@ void MediaBrowserWindowBaseExtended::openWindow(const Ref<SelectMediaModel>& mod
     MediaBrowserWindowBase::openWindow(model);
     EventLoop::cancel({this, &MediaBrowserWindowBaseExtended::releaseThumbnails});
     showRandomCategoryOnce();
-    if (_thumbsDestroyed)
-        return queueThumbnails();
-    for (int started = 0; started < MAX_LOAD_ACTIONS; ++started)
-        loadNextThumbnail();
+    _thumbsDestroyed ? queueThumbnails() : loadImages();
 }
 
 void MediaBrowserWindowBaseExtended::showRandomCategoryOnce()
@@ -213,7 +210,7 @@ void MediaBrowserWindowBaseExtended::showList(const QJsonArray& items)
             itemClicked(item);
             closeAfterChoice();
         };
-        const Callback<void()> loadNext{this, &MediaBrowserWindowBaseExtended::loadNextThumbnail};
+        const Callback<void()> loadNext{this, &MediaBrowserWindowBaseExtended::thumbnailLoaded};
         const TileOptions options{.width = itemSize().width(),
                                   .height = itemSize().height(),
                                   .title = toText(entry["title"]),
@@ -237,20 +234,28 @@ Ref<DisplayObject> MediaBrowserWindowBaseExtended::makeTile(const QJsonObject&, 
 void MediaBrowserWindowBaseExtended::queueThumbnails()
 {
     _thumbsDestroyed = false;
+    // Tiles of an earlier list, or thumbnails that never came, report no more.
+    _thumbnailsLoading = 0;
     _tilesToLoad.clear();
     for (const auto& tile : _grid->tiles())
         _tilesToLoad.push_back(tile.as<IMediaGridTile>());
-    for (int started = 0; started < MAX_LOAD_ACTIONS; ++started)
-        loadNextThumbnail();
+    loadImages();
 }
 
-void MediaBrowserWindowBaseExtended::loadNextThumbnail()
+void MediaBrowserWindowBaseExtended::loadImages()
 {
-    if (!isOpen() || _tilesToLoad.empty())
-        return;
-    const Ref<IMediaGridTile> tile = _tilesToLoad.front();
-    _tilesToLoad.pop_front();
-    tile->load();
+    while (isOpen() && _thumbnailsLoading < MAX_LOAD_ACTIONS && !_tilesToLoad.empty()) {
+        const Ref<IMediaGridTile> tile = _tilesToLoad.front();
+        _tilesToLoad.pop_front();
+        ++_thumbnailsLoading;
+        tile->load();
+    }
+}
+
+void MediaBrowserWindowBaseExtended::thumbnailLoaded()
+{
+    _thumbnailsLoading = std::max(0, _thumbnailsLoading - 1);
+    loadImages();
 }
 
 void MediaBrowserWindowBaseExtended::releaseThumbnails()

@@ -59,7 +59,9 @@ private:
     Ref<Category> readCategory(const QJsonValue& entry) const;
     void showList(const QJsonArray& items);
     void queueThumbnails();
-    void loadNextThumbnail();
+    /// Starts queued thumbnails while fewer than five load.
+    void loadImages();
+    void thumbnailLoaded();
     void releaseThumbnails();
     void showErrorScreen();
     void showRandomCategoryOnce();
@@ -72,6 +74,7 @@ private:
     int _latestRequest = 0;
     int _categoriesReloadTries = 0;
     std::deque<Ref<IMediaGridTile>> _tilesToLoad;
+    int _thumbnailsLoading = 0;
     bool _thumbsDestroyed = false;
 };
 
