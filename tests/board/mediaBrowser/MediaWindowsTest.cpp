@@ -290,6 +290,40 @@ TEST_F(MediaWindowsTest, AToolIsPlacedAsAnUndoStep)
     EXPECT_TRUE(objects().empty());
 }
 
+TEST_F(MediaWindowsTest, AToolListNamesUserAndAgesAndAToolIsLockedWhenTheListSaysSo)
+{
+    TestServer server;
+    server.answer = [](const TestServer::Request&) {
+        return TestServer::Reply{R"({"results":{"item":[
+            {"id":"289","Titel":"Locked","thumbID":"289","saveStateEnabled":"1","LockInPlace":"1"},
+            {"id":"289","Titel":"Free","thumbID":"289","saveStateEnabled":"0"}]}})"};
+    };
+    QJsonObject lists = Config::Data["LISTS"].toObject();
+    lists["TOOLS"] = server.address("/tools?from=test");
+    Config::Data["LISTS"] = lists;
+    PreferenceManager::getInstance()->setProperty("toolsAgeFilter", "");
+    app->menubar->reloadMainMenuBar();
+    awaitReplies();
+    app->menubar->openToolsFlyOut();
+    ASSERT_TRUE(waitFor([&] { return tiles().size() == 2; }));
+    const QString sent = server.requests.back().target;
+    for (const char* part : {"&mainCat=", "&subCat=", "&q=&", "&UID=", "&UIKEY=", "&DYNAMIC=1"})
+        EXPECT_TRUE(sent.contains(part)) << part;
+    EXPECT_FALSE(sent.contains("&Groep=")) << "no age is chosen";
+    click(find<ZdInputFieldSelect>());
+    clickText("4");
+    EXPECT_TRUE(server.requests.back().target.contains("&Groep=4&"));
+
+    clickKey("laat_venster_open");
+    click(tiles().at(0));
+    awaitReplies();
+    click(tiles().at(1));
+    awaitReplies();
+    ASSERT_EQ(objects().size(), 2u);
+    EXPECT_TRUE(objects()[0]->locked());
+    EXPECT_FALSE(objects()[1]->locked());
+}
+
 class TabletMediaWindowsTest : public MediaWindowsTest {
     void SetUp() override
     {
