@@ -108,7 +108,6 @@ Reply server(Services& services, const Request& request)
     services.requireUser(request);
     Json configuration;
     configuration["CONSTANTS"]["BASEURL"] = request.localAddress("/");
-    configuration["LISTS"]["SHAPES"] = request.address("/shapes");
     for (const std::string page : {"start", "join", "work"}) {
         configuration["TAVIRO"]["PAGES"].push_back(
             {{"title", translate("wizard", page, *request.locale)}, {"imageUrl", "wizard/" + page + ".svg"}});
@@ -134,11 +133,6 @@ Reply updatePicture(Services&, const Request&)
     return Reply::bytes(std::string(resource("update.svg")), "image/svg+xml");
 }
 
-Reply shapes(Services&, const Request&)
-{
-    return Reply::xml(std::string(resource("shapes.xml")));
-}
-
 } // namespace
 
 void addConfigurationRoutes(Services& services)
@@ -148,8 +142,7 @@ void addConfigurationRoutes(Services& services)
                         {"/vistrel/config", server},
                         {"/vistrel/data", data},
                         {"/news.svg", newsPicture},
-                        {"/update.svg", updatePicture},
-                        {"/shapes", shapes}});
+                        {"/update.svg", updatePicture}});
 }
 
 } // namespace vistrel::services

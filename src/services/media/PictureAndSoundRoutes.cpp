@@ -63,7 +63,8 @@ Reply upload(const Media& media, const Request& request, bool isSound)
     const auto& file = uploadedFile(request);
     const auto key = isSound ? media.store.addSound(file.bytes) : media.store.addPicture(file.bytes);
     if (!key)
-        throw Refusal(415, isSound ? "The file is no MP3 or WAV sound." : "The file is no PNG, JPEG or GIF picture.");
+        throw Refusal(415,
+                      isSound ? "The file is no MP3 or WAV sound." : "The file is no PNG, JPEG, GIF or SVG picture.");
     (isSound ? addSoundToLibrary : addPictureToLibrary)(media.services, user, file.fileName, *key);
     return Reply::success({{"key", *key}});
 }
