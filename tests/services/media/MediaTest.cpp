@@ -150,6 +150,13 @@ TEST_F(MediaTest, UploadsAreCheckedListedAndKept)
     const auto listed = libraryFiles("LIBRARY_AUDIO").at(0);
     EXPECT_EQ(listed["length"], 2612);
     EXPECT_EQ(result("/nl_NL/file/open?id=" + listed["id"].dump() + ann.query())["key"], sound);
+
+    // Lessons name the picture by its key, so emptying the library file from the bin must leave the picture.
+    const auto id = pictures[0]["id"].dump();
+    for (const auto& call : {"/nl_NL/file/deleteitems?delete=1&ids=" + id, "/nl_NL/file/empty?ids=" + id})
+        ASSERT_EQ(get(call + ann.query()).json()["success"], true) << call;
+    EXPECT_TRUE(libraryFiles("LIBRARY_IMAGE").empty());
+    EXPECT_EQ(pictureByKey(picture), png);
 }
 
 TEST_F(MediaTest, VideosOfTheFolderAreSearchedPagedAndStreamed)
