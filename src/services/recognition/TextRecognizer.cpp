@@ -13,7 +13,8 @@ constexpr double lineHeight = 48;
 constexpr double penWidth = 4.5;
 constexpr std::size_t maxLines = 30;
 
-/// Tall strokes found the lines; dots, accents and bars join the nearest one.
+/// Tall strokes found the lines; dots, accents and bars join the nearest one. Lines are never merged, so counting
+/// stops once there are more than can be read.
 std::vector<Ink> splitIntoLines(const std::vector<Stroke>& strokes)
 {
     std::vector<Ink> pieces(strokes.begin(), strokes.end());
@@ -25,8 +26,8 @@ std::vector<Ink> splitIntoLines(const std::vector<Stroke>& strokes)
         if (nearest != lines.end() &&
             (distance(*nearest) < nearest->height() * 0.6 || piece.height() < nearest->height() * 0.3))
             nearest->add(piece);
-        else
-            lines.push_back(piece);
+        else if (lines.push_back(piece); lines.size() > maxLines)
+            return lines;
     }
     std::ranges::sort(lines, {}, &Ink::top);
     return lines;

@@ -93,6 +93,13 @@ TEST_F(RecognitionTest, RefusesWhatIsNoWriting)
         EXPECT_EQ(answer.json()["success"], false) << data;
         EXPECT_LT(answer.status, 500) << data;
     }
+
+    // Text of more lines than are read keeps its ink rather than losing some of them.
+    std::string lines;
+    for (int line = 0; line < 31; ++line)
+        lines += "1\n";
+    const Json text{{"hwrParameter", {{"language", "en_GB"}}}, {"inputUnits", {{{"components", handwritten(lines)}}}}};
+    EXPECT_EQ(post(setting("RECOGNITION", "TEXTURL"), {{"data", text.dump()}}).json()["success"], false);
 }
 
 } // namespace
