@@ -4,11 +4,12 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 
 vistrel_library(platform
     LINKS Qt6::Gui
     PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml PkgConfig::rsvg
-        PkgConfig::secret PkgConfig::sodium)
+        PkgConfig::secret PkgConfig::sodium PkgConfig::xcb)
 
 vistrel_library(core LINKS vistrel-platform)
 

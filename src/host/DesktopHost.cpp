@@ -54,8 +54,8 @@ protected:
     Ref<StageWindow> _window;
 };
 
-/// A see-through window of its own over the whole screen. It notes what it covers, since not every desktop can show
-/// that through a window.
+/// A see-through window of its own over the whole screen. Where the desktop has no compositor to show what lies under
+/// it, it notes what it covers.
 class OverlayWindow final : public WindowOnStage {
 public:
     OverlayWindow(const Ref<StageWindow>& own, const Ref<StageWindow>& main, const Ref<IDesktopWindowContent>& content)
@@ -85,11 +85,22 @@ public:
 
     QImage screenBehind() const override { return _behind; }
 
+    void grabScreen(const Callback<void(const QImage&)>& onGrabbed) override
+    {
+        if (!_behind.isNull())
+            return onGrabbed(_behind);
+        // The compositor needs a moment to take the window off the screen.
+        constexpr Duration TIME_TO_HIDE = 250ms;
+        _window->hide();
+        EventLoop::delayedCall(
+            TIME_TO_HIDE, {this, [this, onGrabbed] { onGrabbed(_window->native().screen()->grabWindow().toImage()); }});
+    }
+
 private:
     void cover()
     {
         QScreen* screen = _window->native().screen();
-        _behind = screen->grabWindow().toImage();
+        _behind = StageWindow::desktopComposites() ? QImage() : screen->grabWindow().toImage();
         setWindowBounds(screen->geometry());
         _window->activate();
         _content->windowActivated();

@@ -17,6 +17,7 @@ public:
     void open();
     void close() override;
     void processScreenShot(const QImage& picture) override;
+    void grabScreen(const Callback<void(const QImage&)>& onGrabbed) override { _window->grabScreen(onGrabbed); }
     std::array<Rgb, 2> pressurePenColors() const override;
     Ref<Sprite> getIcon(const QString& name, Rgb color = 0xFFFFFF) override;
 

@@ -14,6 +14,8 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/layout/XRow.h"
 
+#include <QPainter>
+
 namespace vistrel {
 
 namespace {
@@ -219,10 +221,30 @@ void Annotator::takePicture(const QRectF& region)
     if (std::min(region.width(), region.height()) < SMALLEST_REGION)
         return;
     const double ratio = stage()->pixelRatio();
-    const auto picture = make<BitmapData>(int(region.width() * ratio), int(region.height() * ratio), false, 0xFFFFFFFF);
+    const bool seeThrough = !_screen->bitmapData();
+    const auto picture = make<BitmapData>(int(region.width() * ratio), int(region.height() * ratio), seeThrough,
+                                          seeThrough ? 0 : 0xFFFFFFFF);
     picture->draw(_scene, QTransform::fromScale(ratio, ratio).translate(-region.x(), -region.y()));
-    _controller->close();
-    _controller->processScreenShot(picture->image());
+    if (!seeThrough) {
+        _controller->close();
+        _controller->processScreenShot(picture->image());
+        return;
+    }
+    // The desktop shows through the window, so the ink goes over a picture of the screen without it.
+    _input->stop();
+    _controller->grabScreen({this, [this, region, ink = picture->image()](const QImage& screen) {
+                                 QImage shot(ink.size(), QImage::Format_RGB32);
+                                 shot.fill(Qt::white);
+                                 {
+                                     QPainter painter(&shot);
+                                     const double scale = screen.isNull() ? 1 : screen.width() / double(_size.width());
+                                     painter.drawImage(QRectF({}, ink.size()), screen,
+                                                       QTransform::fromScale(scale, scale).mapRect(region));
+                                     painter.drawImage(0, 0, ink);
+                                 }
+                                 _controller->close();
+                                 _controller->processScreenShot(shot);
+                             }});
 }
 
 } // namespace vistrel

@@ -18,6 +18,8 @@ public:
     /// Places the picture on the current page.
     virtual void processScreenShot(const QImage& picture) = 0;
     virtual void close() = 0;
+    /// Hides the window and answers with a picture of the screen under it.
+    virtual void grabScreen(const Callback<void(const QImage&)>& onGrabbed) = 0;
     /// Of the pen's upper and lower button.
     virtual std::array<Rgb, 2> pressurePenColors() const = 0;
 };

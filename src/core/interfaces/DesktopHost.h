@@ -20,8 +20,10 @@ public:
     virtual void orderInFrontOfVistrel() = 0;
     virtual QRect windowBounds() const = 0;
     virtual void setWindowBounds(const QRect& bounds) = 0;
-    /// The screen as it was just before the window opened over it; null where that is not known.
+    /// The screen as it was just before the window opened over it; null where the desktop shows through the window.
     virtual QImage screenBehind() const { return {}; }
+    /// Hides the window and answers with a picture of the screen without it.
+    virtual void grabScreen(const Callback<void(const QImage&)>& onGrabbed) { onGrabbed(screenBehind()); }
 };
 
 /// What fills a window and hears of its life.

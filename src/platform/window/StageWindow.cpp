@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <QtEvents>
 
+#include <xcb/xcb.h>
+
 namespace vistrel {
 
 class StageWindow::Surface final : public QWindow, public StageHost {
@@ -355,6 +357,29 @@ void StageWindow::close()
 QWindow& StageWindow::native() const
 {
     return *_surface;
+}
+
+bool StageWindow::desktopComposites()
+{
+    if (QGuiApplication::platformName() == "wayland")
+        return true;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection())
+        return false;
+    // On X11 a compositor owns the selection named after the screen.
+    int display = 0, screen = 0;
+    char* host = nullptr;
+    if (xcb_parse_display(nullptr, &host, &display, &screen))
+        free(host);
+    xcb_connection_t* connection = x11->connection();
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, true, name.size(), name.data()), nullptr), free);
+    if (!atom || atom->atom == XCB_NONE)
+        return false;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr), free);
+    return owner && owner->owner != XCB_NONE;
 }
 
 } // namespace vistrel

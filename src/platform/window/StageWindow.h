@@ -34,6 +34,9 @@ public:
     /// For the host, where it needs more of the system's window than this.
     QWindow& native() const;
 
+    /// Whether the desktop has a compositor, which shows what lies under the see-through parts of an overlay.
+    static bool desktopComposites();
+
 private:
     class Surface;
     std::unique_ptr<Surface> _surface;

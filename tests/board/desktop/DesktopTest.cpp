@@ -1,4 +1,5 @@
 #include "board/desktop/AnnotateController.h"
+#include "board/desktop/Annotator.h"
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
@@ -181,6 +182,46 @@ TEST_F(DesktopBoard, ManyCategoriesStandInRowsAtAReadableSize)
         rows.insert(int(bounds.center().y()));
     }
     EXPECT_GT(rows.size(), 1u);
+}
+
+/// Stands in for the program, under a desktop that shows through the annotation window.
+class SeeThroughDesktop final : public IAnnotatorController {
+public:
+    void processScreenShot(const QImage& picture) override { shots.push_back(picture); }
+    void close() override { ++closed; }
+    void grabScreen(const Callback<void(const QImage&)>& onGrabbed) override { grab = onGrabbed; }
+    std::array<Rgb, 2> pressurePenColors() const override { return {0xB40000, 0x0000FF}; }
+    Ref<Sprite> getIcon(const QString&, Rgb) override { return make<Sprite>(); }
+
+    std::vector<QImage> shots;
+    int closed = 0;
+    Callback<void(const QImage&)> grab;
+};
+
+TEST_F(StageTest, OverASeeThroughWindowTheInkGoesOntoAPictureOfTheDesktop)
+{
+    resize({400, 300});
+    const auto desktop = make<SeeThroughDesktop>();
+    const auto annotator = show(make<Annotator>());
+    annotator->initAnnotatorFromBridge(desktop);
+    annotator->setScreen({400, 300}, {});
+    annotator->activateListeners(true);
+    drag({100, 150}, {300, 150});
+    click(annotator->find(Icons::ICONSCREENSHOTRECTANGLE));
+    drag({50, 50}, {350, 250});
+    ASSERT_TRUE(desktop->grab);
+    EXPECT_EQ(desktop->closed, 0);
+
+    // The screen has twice as many pixels as the window has points.
+    QImage screen(800, 600, QImage::Format_RGB32);
+    screen.fill(Qt::blue);
+    desktop->grab(screen);
+    EXPECT_EQ(desktop->closed, 1);
+    ASSERT_EQ(desktop->shots.size(), 1u);
+    const QImage& shot = desktop->shots[0];
+    EXPECT_EQ(shot.size(), QSize(300, 200));
+    EXPECT_EQ(shot.pixel(100, 100) & 0xFFFFFF, 0xB40000u);
+    EXPECT_EQ(shot.pixel(10, 10), QColor(Qt::blue).rgb());
 }
 
 TEST_F(StageTest, ATouchTableProgramMustLieInItsFolder)
