@@ -22,6 +22,8 @@
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
+#include <QFileInfo>
+
 namespace vistrel {
 
 namespace {
@@ -159,8 +161,11 @@ void DocumentReader::openPath(const QString& path, const Callback<void()>& onPar
         fail("could not load xml file", "loadFileIoErrorListener");
     else if (!open(*bytes, true, onParsed))
         fail("could not render file", "loadXMLCompleteHandler");
-    else
+    else {
+        // A lesson that is not stored in the cloud goes by the name of its file.
+        _document->setTitle(QFileInfo(path).completeBaseName());
         HostingPage::call("setDocumentTitle", {Document::DEFAULT_TITLE});
+    }
 }
 
 void DocumentReader::loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed)

@@ -129,6 +129,17 @@ TEST_F(DocumentFile, AFileThatDoesNotParseChangesNothing)
     EXPECT_TRUE(shows("not_sub_load_presentation_failed"));
     EXPECT_EQ(layer()->objectCount(), 1);
     EXPECT_FALSE(document()->isLoading());
+    EXPECT_EQ(document()->title(), Document::DEFAULT_TITLE);
+}
+
+TEST_F(DocumentFile, ALessonOpenedFromItsFileGoesByTheFileName)
+{
+    const QString path = Paths::cacheFolder() + "/Fractions, week 3.vistrel";
+    ASSERT_TRUE(Files::write(path, fileWith("<page>" + DRAWING + "</page>").toUtf8()));
+    document()->loadSaveManager()->startLoadDialog(path);
+    awaitPages();
+    EXPECT_EQ(document()->title(), "Fractions, week 3");
+    EXPECT_FALSE(document()->loadSaveManager()->isCurrentPresentationSaved());
 }
 
 TEST_F(DocumentFile, APageStartsOneObjectAFrameAndAtMostFifteenLoadAtOnce)
