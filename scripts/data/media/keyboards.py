@@ -56,7 +56,7 @@ def _number_page(pages):
             _character(keys, column, row, character)
     _key(keys, 4, 0, id="BACKSPACE", icon="keyboardBackspaceIcon")
     _character(keys, 4, 1, "%")
-    _key(keys, 4, 2, id="SPACE", char=" ")
+    _key(keys, 4, 2, id="SPACE", char=" ", icon="keyboardSpaceIcon")
 
 
 def _fixed_keys(layout):

@@ -126,6 +126,9 @@ TEST_F(ScreenKeyboardTest, ANumberFieldTakesOnlyItsCharactersUpToItsLimit)
     EXPECT_EQ(field->text(), "42");
     click(findByName("keyboardBackspaceIcon"));
     EXPECT_EQ(field->text(), "4");
+    // The narrow space key shows a picture, and types nothing the field does not permit.
+    click(findByName("keyboardSpaceIcon"));
+    EXPECT_EQ(field->text(), "4");
 }
 
 TEST_F(ScreenKeyboardTest, TheLayoutCanBeChosenAndTheWindowDraggedAndScaled)
