@@ -1,5 +1,6 @@
 #include "preloader/view/SplashScreen.h"
 
+#include "core/style/Fonts.h"
 #include "preloader/forms/FormHolder.h"
 #include "preloader/forms/FormLoggedIn.h"
 #include "preloader/pupils/StudentGroupManagement.h"
@@ -100,7 +101,10 @@ FormTypes SplashScreen::formOfMode() const
 
 void SplashScreen::showNoConnection()
 {
-    _message->setHtmlText(LanguagePicker::offlineMessage(_languages->locale()));
+    // The faces have no bold of their own: the emphasis is the bold face of the message's family.
+    _message->setHtmlText(LanguagePicker::offlineMessage(_languages->locale())
+                              .replace("<b>", "<font face=\"" + BaseStyles::defaultFontRegular + Fonts::BOLD + "\">")
+                              .replace("</b>", "</font>"));
     _message->setPosition(PANEL.center().x() - _message->width() / 2, 335 - _message->height() / 2);
 }
 
