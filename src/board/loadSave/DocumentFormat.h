@@ -8,13 +8,15 @@ namespace vistrel {
 
 class Xml;
 
-/// What a file keeps of a page's background.
+/// A page's background, as a file keeps it.
 struct PageBackground {
+    /// The number of a built-in background, used unless both media keys are given; 0 for none.
     int id = 0;
     QString keySmall;
     QString keyLarge;
     double scale = 1;
     bool sideLine = false;
+    /// "", "right" or "left".
     QString writingDirection;
 
     bool exists() const { return id != 0 || (!keySmall.isEmpty() && !keyLarge.isEmpty()); }

@@ -64,7 +64,7 @@ QString CanvasEngine::getCanvasSize() const
     return _size == WIDE ? SIZE169 : _size == NARROW ? SIZE43 : SIZECUSTOM;
 }
 
-void CanvasEngine::changeCanvasToBackground(const Background& background, const Ref<Page>& page)
+void CanvasEngine::changeCanvasToBackground(const PageBackground& background, const Ref<Page>& page)
 {
     const Ref<BackgroundLayer> layer = (page ? page : _mainApp.currentPage())->backgroundLayer();
     layer->id = background.id;

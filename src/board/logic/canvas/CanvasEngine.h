@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/loadSave/DocumentFormat.h"
 #include "platform/object/Object.h"
 
 #include <QRectF>
@@ -17,17 +18,6 @@ public:
     static constexpr auto SIZE169 = "size_16_9", SIZE43 = "size_4_3", SIZECUSTOM = "size_custom";
     static constexpr int SECTOR_COUNT = 9;
 
-    struct Background {
-        /// The number of a built-in background, used unless both media keys are given; 0 for none.
-        int id = 0;
-        QString keySmall;
-        QString keyLarge;
-        double scale = 1;
-        bool sideLine = false;
-        /// "", "right" or "left".
-        QString writingDirection;
-    };
-
     explicit CanvasEngine(Vistrel& mainApp) : _mainApp(mainApp) {}
 
     /// The size of one sector.
@@ -41,7 +31,7 @@ public:
     QString getCanvasSize() const;
 
     /// Gives the page, or else the current one, that background. The latest call for a page wins.
-    void changeCanvasToBackground(const Background& background, const Ref<Page>& page = {});
+    void changeCanvasToBackground(const PageBackground& background, const Ref<Page>& page = {});
 
     // These change the current page's background, if it has one, and keep its other settings.
     void scaleBackgroundUp();

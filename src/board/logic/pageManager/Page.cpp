@@ -34,10 +34,7 @@ Ref<Document> Page::document() const
 
 void Page::changeBackground(const PageBackground& background)
 {
-    _mainApp.myCanvasEngine->changeCanvasToBackground({background.id, background.keySmall, background.keyLarge,
-                                                       background.scale, background.sideLine,
-                                                       background.writingDirection},
-                                                      this);
+    _mainApp.myCanvasEngine->changeCanvasToBackground(background, this);
     // The engine sets these only once the image is in; a save must keep them even if it never comes.
     if (background.exists()) {
         _backgroundLayer->sideLine = background.sideLine;
