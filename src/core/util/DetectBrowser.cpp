@@ -1,7 +1,7 @@
 #include "core/util/DetectBrowser.h"
 
-#include "platform/system/Capabilities.h"
 #include "platform/system/HostingPage.h"
+#include "platform/system/SystemInfo.h"
 
 #include <QRegularExpression>
 
@@ -70,12 +70,12 @@ DetectBrowser::DetectBrowser(const BrowserIdentity& identity)
 
 bool DetectBrowser::debug()
 {
-    return Capabilities::isDebugger();
+    return SystemInfo::isDebugBuild();
 }
 
 QString DetectBrowser::os()
 {
-    return Capabilities::os();
+    return SystemInfo::operatingSystem();
 }
 
 } // namespace vistrel

@@ -1,13 +1,13 @@
 #include "core/util/DetectRuntimeVersion.h"
 
-#include "platform/system/Capabilities.h"
+#include "platform/system/SystemInfo.h"
 
 #include <QDebug>
 #include <QRegularExpression>
 
 namespace vistrel {
 
-DetectRuntimeVersion::DetectRuntimeVersion() : DetectRuntimeVersion(Capabilities::version()) {}
+DetectRuntimeVersion::DetectRuntimeVersion() : DetectRuntimeVersion(SystemInfo::runtimeVersion()) {}
 
 DetectRuntimeVersion::DetectRuntimeVersion(const QString& versionText) : osType(versionText.section(u' ', 0, 0))
 {
@@ -21,7 +21,7 @@ DetectRuntimeVersion::DetectRuntimeVersion(const QString& versionText) : osType(
         numbers << QString::number(*number);
     }
     completeVersion = numbers.join(u',');
-    debug = Capabilities::isDebugger();
+    debug = SystemInfo::isDebugBuild();
 }
 
 void DetectRuntimeVersion::traceVersion() const

@@ -11,8 +11,8 @@ namespace vistrel {
 
 QString SystemInfo::runtimeVersion()
 {
-    // From 11,3 on, full screen keeps the keyboard, as ours does.
-    return "Linux 12,0,0,0";
+    // From 11,3 on a platform keeps the keyboard in full screen.
+    return "LNX 11,3,0,0";
 }
 
 QString SystemInfo::operatingSystem()
