@@ -35,14 +35,10 @@ void UserConfig::clear()
     PreferenceManager::getInstance()->reset();
 }
 
-namespace {
-
-QString credentialsQuery()
+QString UserConfig::credentialsQuery()
 {
-    return "&user_id=" + QString::number(UserConfig::userID) + "&user_key=" + encodeURIComponent(UserConfig::userKey);
+    return "&user_id=" + QString::number(userID) + "&user_key=" + encodeURIComponent(userKey);
 }
-
-} // namespace
 
 QString UserConfig::getConfigFixString()
 {

@@ -14,6 +14,8 @@ public:
     static void fillWithJSON(const QJsonObject& reply);
     static void clear();
 
+    /// "&user_id=…&user_key=…", to follow the other fields of an address.
+    static QString credentialsQuery();
     /// "&user_id=…&user_key=…&locale=…&targetgroup=…", and the same without the locale.
     static QString getConfigFixString();
     static QString getURLVarsForURL();

@@ -69,9 +69,8 @@ void ZdMediaGridTileAudio::requestKey()
     // A second reply would stop what the first has started.
     if (std::exchange(_awaitsKey, true))
         return;
-    const QString address = Config::dataURL("/file/open") + "?id=" + encodeURIComponent(_options.soundID) +
-                            "&user_id=" + QString::number(UserConfig::userID) +
-                            "&user_key=" + encodeURIComponent(UserConfig::userKey);
+    const QString address =
+        Config::dataURL("/file/open") + "?id=" + encodeURIComponent(_options.soundID) + UserConfig::credentialsQuery();
     LoaderPool::getInstance()->loadData(address, LoaderPool::JSON, {this, &ZdMediaGridTileAudio::keyArrived},
                                         {this, [this] { _awaitsKey = false; }});
 }

@@ -33,11 +33,6 @@ constexpr double ART_HEIGHT = 60, UPLOAD_HINT_WIDTH = 250;
 constexpr int RECENT_ROWS = 4;
 constexpr double SOUND_TILE_HEIGHT = 71;
 
-QString credentials()
-{
-    return "&user_id=" + QString::number(UserConfig::userID) + "&user_key=" + encodeURIComponent(UserConfig::userKey);
-}
-
 } // namespace
 
 OwnMediaTab::OwnMediaTab(MediaBrowserWindowBase& window, Kind kind)
@@ -94,7 +89,7 @@ void OwnMediaTab::activateListeners(bool state)
 
 void OwnMediaTab::loadRecentFiles()
 {
-    loadLatest(Config::dataURL("/file/folder") + "?key=RECENT" + credentials() +
+    loadLatest(Config::dataURL("/file/folder") + "?key=RECENT" + UserConfig::credentialsQuery() +
                    "&context=browse&order=2&file_type_ids=" + QString::number(_kind.fileType) +
                    "&limit=" + QString::number(_recentCount),
                {this, &OwnMediaTab::showRecentFiles});
@@ -118,7 +113,8 @@ void OwnMediaTab::openRecentFile(const QString& id)
         if (const QString key = toText(reply["result"]["key"]); toBool(reply["success"]) && !key.isEmpty())
             finish(key, window->takeRequest(), false);
     };
-    loadLatest(Config::dataURL("/file/open") + "?id=" + encodeURIComponent(id) + credentials(), {this, take});
+    loadLatest(Config::dataURL("/file/open") + "?id=" + encodeURIComponent(id) + UserConfig::credentialsQuery(),
+               {this, take});
 }
 
 void OwnMediaTab::chooseLocalFile()
