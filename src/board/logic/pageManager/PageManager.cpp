@@ -19,19 +19,13 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
+#include "core/util/DestroyUtil.h"
 #include "platform/object/UncaughtErrors.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
 namespace {
-
-void destroyChildren(const Ref<Sprite>& container)
-{
-    for (const auto& child : container->children())
-        child->destroy();
-    container->removeChildren();
-}
 
 /// Destroys the freehand strokes among the objects, and the groups that this leaves empty.
 void clearPaint(const std::vector<Ref<StageObject>>& objects)
@@ -267,7 +261,7 @@ void PageManager::previousPage()
 
 void PageManager::clearCurrentPage()
 {
-    destroyChildren(currentSmartObjectsLayer());
+    DestroyUtil::destroyChildren(*currentSmartObjectsLayer());
     _currentPage->smartObjectLayerContentChanged();
 }
 
@@ -279,7 +273,7 @@ void PageManager::clearPaintOnCurrentPage()
 
 void PageManager::clearTrashcan()
 {
-    destroyChildren(_trashcanLayer);
+    DestroyUtil::destroyChildren(*_trashcanLayer);
 }
 
 Ref<BackgroundLayer> PageManager::currentBackgroundLayer() const
