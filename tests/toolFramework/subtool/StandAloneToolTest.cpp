@@ -4,6 +4,9 @@
 #include "toolFramework/ToolAppBaseLoadSave.h"
 #include "toolFramework/ToolsBridgeIndependent.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <map>
 
 namespace vistrel {
@@ -137,7 +140,13 @@ TEST_F(StandAloneTool, AHandedFileThatCannotBeReadLeavesTheToolAsItWas)
     // The failure of a file that was given up for another ends nothing.
     tool->fileState(make<FileDataModel>({.fileDataURL = server.address() + "/gone.json"}));
     tool->fileState(make<FileDataModel>({.fileDataURL = server.address() + "/slow.json"}));
-    EXPECT_FALSE(waitFor([&] { return !loading(); }, 3s));
+    // The slow file never answers, and a wait for the pending request would take the driver's whole patience:
+    // give the other file's failure real time to arrive instead.
+    for (QDeadlineTimer patience(2000); !patience.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        settle();
+    }
+    EXPECT_TRUE(loading());
     tool->destroy();
 }
 
