@@ -23,8 +23,10 @@ void FormLogin::processEnter()
 
 void FormLogin::processResult(const QJsonObject& reply)
 {
+    // No answer at all: what was typed stays, so that the next try is one press away.
     if (reply.isEmpty())
-        reset();
+        _userName->text().trimmed().isEmpty() || _password->text().trimmed().isEmpty() ? reset()
+                                                                                       : setState(State::Unreachable);
     else if (!toBool(reply["success"]))
         setState(State::Refused);
     else if (!toBool(reply["result"]["active"]))
@@ -67,10 +69,11 @@ void FormLogin::setState(State state)
 
 void FormLogin::updateLang()
 {
-    setHeading(text("titleLogin"),
-               _state == State::Entry ? QString()
-                                      : text(_state == State::Refused ? "loginError" : "subTitleNotActivated"),
-               true);
+    const QString message = _state == State::Refused        ? text("loginError")
+                            : _state == State::Unreachable  ? text("connectionError")
+                            : _state == State::NotActivated ? text("subTitleNotActivated")
+                                                            : QString();
+    setHeading(text("titleLogin"), message, true);
     _userName->setTempText(text("inputUsername"));
     _password->setTempText(text("inputPassword"));
     _remember->setLabel(text("rememberLogin"));

@@ -18,7 +18,7 @@ public:
     void updateLang() override;
 
 private:
-    enum class State { Entry, Refused, NotActivated };
+    enum class State { Entry, Refused, Unreachable, NotActivated };
 
     void processEnter() override;
     void setState(State state);
