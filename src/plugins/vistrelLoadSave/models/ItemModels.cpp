@@ -132,7 +132,7 @@ void FolderModel::fillWithError(int status)
     }
     currentPage = 0;
     numPages = 1;
-    errorStatus = status;
+    errorStatus = status > 0 ? status : NO_ANSWER;
     isLoaded = true;
     dispatchEvent(Event(FolderEvent::CONTENTCHANGED));
 }

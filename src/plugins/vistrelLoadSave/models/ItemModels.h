@@ -98,8 +98,10 @@ public:
     /// Owned, since a path outlives the listings that led down it. Empty for locations and special folders.
     Ref<FolderModel> parentFolder;
     bool isLoaded = false;
-    /// 403 or 404 when the service refused the listing.
+    /// 403 or 404 when the service refused the listing, another status when it failed, and NO_ANSWER when no
+    /// reply came that could be read; 0 once listed.
     int errorStatus = 0;
+    static constexpr int NO_ANSWER = -1;
     QString navBarIconID;
     /// From 0.
     int currentPage = 0;

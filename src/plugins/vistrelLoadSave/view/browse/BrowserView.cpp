@@ -153,8 +153,11 @@ void BrowserView::rebuild()
     _holder->graphics().fillRect({0, 0, area.width(), _holder->height()}, BaseStyles::colorWhite);
     _scroll->positionContent();
 
+    // An empty folder is not said of one that could not be listed.
     if (_folder->errorStatus == 403 || _folder->errorStatus == 404)
         showMessage(_folder->errorStatus == 403 ? "noFolderAccess" : "noValidFolder");
+    else if (_folder->errorStatus != 0)
+        showMessage("serviceErrorMessage");
     else if (_items.empty())
         showMessage("noSearchResults");
     _options.onSelectionChanged();
