@@ -1,0 +1,99 @@
+#include "boardSupport/FaultyProxy.h"
+
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace vistrel {
+
+namespace {
+
+/// The whole request, with a header that closes its connection after the reply; empty until all of it is in.
+QByteArray takeRequest(QTcpSocket& socket, QByteArray& target)
+{
+    static const QRegularExpression length("content-length: *(\\d+)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression keepAlive("\r\nconnection:[^\r]*", QRegularExpression::CaseInsensitiveOption);
+    const QByteArray bytes = socket.peek(socket.bytesAvailable());
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return {};
+    QString head = QString::fromLatin1(bytes.left(headEnd));
+    if (bytes.size() - headEnd - 4 < length.match(head).captured(1).toLongLong())
+        return {};
+    socket.readAll();
+    target = head.section(' ', 1, 1).toLatin1();
+    head.remove(keepAlive);
+    return head.toLatin1() + "\r\nConnection: close\r\n\r\n" + bytes.mid(headEnd + 4);
+}
+
+QByteArray badReply(FaultyProxy::Fault fault)
+{
+    using Fault = FaultyProxy::Fault;
+    const auto reply = [](const QByteArray& status, const QByteArray& type, const QByteArray& body,
+                          qsizetype promised = -1) {
+        return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Type: " + type +
+               "\r\nContent-Length: " + QByteArray::number(promised < 0 ? body.size() : promised) + "\r\n\r\n" + body;
+    };
+    const QByteArray page = "<!DOCTYPE html><html><body><h1>Gateway</h1></body></html>";
+    switch (fault) {
+    case Fault::Truncated:
+        return reply("200 OK", "application/json", R"({"success":true,"result":{"na)", 4000);
+    case Fault::Html:
+        return reply("200 OK", "text/html", page);
+    case Fault::WrongJson:
+        return reply("200 OK", "application/json", R"([{"success":"maybe"},17,null])");
+    case Fault::BrokenJson:
+        return reply("200 OK", "application/json", R"({"success":true,"result":{"id":)");
+    case Fault::ServerError:
+        return reply("502 Bad Gateway", "text/html", page);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+FaultyProxy::FaultyProxy(int servicesPort) : _server(std::make_unique<QTcpServer>()), _servicesPort(servicesPort)
+{
+    _server->listen(QHostAddress::LocalHost);
+    QObject::connect(_server.get(), &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* client = _server->nextPendingConnection()) {
+            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                QByteArray target;
+                const QByteArray request = takeRequest(*client, target);
+                if (request.isEmpty())
+                    return;
+                QObject::disconnect(client, &QTcpSocket::readyRead, client, nullptr);
+                paths.append(target);
+                if (fault != Fault::None && (faultyPath.isEmpty() || target.contains(faultyPath))) {
+                    ++faulted;
+                    if (fault == Fault::Hold)
+                        return;
+                    client->write(badReply(fault));
+                    client->disconnectFromHost();
+                    return;
+                }
+                auto* services = new QTcpSocket(client);
+                QObject::connect(services, &QTcpSocket::connected, services,
+                                 [services, request] { services->write(request); });
+                QObject::connect(services, &QTcpSocket::readyRead, client,
+                                 [services, client] { client->write(services->readAll()); });
+                QObject::connect(services, &QTcpSocket::disconnected, client,
+                                 [client] { client->disconnectFromHost(); });
+                QObject::connect(services, &QTcpSocket::errorOccurred, client,
+                                 [client] { client->disconnectFromHost(); });
+                services->connectToHost(QHostAddress::LocalHost, quint16(_servicesPort));
+            });
+        }
+    });
+}
+
+FaultyProxy::~FaultyProxy() = default;
+
+QString FaultyProxy::prefix() const
+{
+    return QString("http://127.0.0.1:%1/preloader/desktop/").arg(_server->serverPort());
+}
+
+} // namespace vistrel

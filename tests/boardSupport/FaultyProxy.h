@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+
+class QTcpServer;
+
+namespace vistrel {
+
+/// A loopback proxy in front of the services, which passes each request on, or answers it badly in their place.
+/// Every connection carries one request, so that a fault reaches the very next request.
+class FaultyProxy {
+public:
+    enum class Fault {
+        None,
+        /// Takes the request and never answers.
+        Hold,
+        /// Closes the connection without a word.
+        Close,
+        /// Promises more of the body than it sends, and closes.
+        Truncated,
+        /// A page of a web server in place of the reply.
+        Html,
+        /// Well-formed, but not what was asked: a list in place of an object.
+        WrongJson,
+        /// Broken JSON.
+        BrokenJson,
+        /// A server error with a page.
+        ServerError,
+    };
+
+    explicit FaultyProxy(int servicesPort);
+    ~FaultyProxy();
+
+    /// The services' first line, on the proxy's port.
+    QString prefix() const;
+
+    Fault fault = Fault::None;
+    /// When given, only requests whose path contains it meet the fault; the rest pass.
+    QByteArray faultyPath;
+    /// Requests that met the fault.
+    int faulted = 0;
+    /// The path of every request, in order.
+    QList<QByteArray> paths;
+
+private:
+    std::unique_ptr<QTcpServer> _server;
+    int _servicesPort;
+};
+
+} // namespace vistrel

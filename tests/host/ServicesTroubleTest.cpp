@@ -1,0 +1,277 @@
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "boardSupport/FaultyProxy.h"
+#include "boardSupport/ProgramTest.h"
+#include "core/config/Config.h"
+#include "platform/system/LocalStore.h"
+#include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
+#include "widgets/assets/Icons.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <csignal>
+
+using namespace vistrel;
+
+namespace {
+
+using Fault = FaultyProxy::Fault;
+
+/// The program on services that die, stall or answer rubbish, and come back.
+class ServicesTroubleTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        LocalStore("vistrelSavedLang").setValue("locale", "en_gb");
+        startServices();
+        proxy = std::make_unique<FaultyProxy>(services.port());
+    }
+    void TearDown() override
+    {
+        if (services.pid())
+            ::kill(services.pid(), SIGCONT);
+    }
+
+    void launchThroughProxy() { launch({.services = proxy->prefix()}); }
+    void rest()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    /// Lets a request that no one answers run out of time, each of the times that it is sent.
+    void outwait()
+    {
+        for (int minute = 0; minute == 0 || (minute < 40 && EventLoop::pendingWork() > 0); ++minute) {
+            for (int turn = 0; turn < 5; ++turn) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(10);
+                advance(10ms);
+            }
+            advance(61s);
+        }
+    }
+    void choose(const Ref<DisplayObject>& object)
+    {
+        click(object);
+        rest();
+    }
+    void chooseInBrowser(const QString& key) { choose(awaitText(VistrelLoadSaveSimpleBridge::text(key))); }
+    auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+    void startAs(const QString& name)
+    {
+        launchThroughProxy();
+        signInAs(name);
+        choose(awaitText("Start"));
+    }
+    void drawALine(QPointF from)
+    {
+        choose(findByName("writing"));
+        drag(from, from + QPointF(150, 90));
+        rest();
+    }
+    /// Up to the last press of "Save as".
+    void fillInSaveAs(const QString& title)
+    {
+        choose(findByName(Icons::ICONNEWFOLDER));
+        chooseInBrowser("btnSave");
+        chooseInBrowser("chooseFolder");
+        const auto form = find<FileInfoEditView>();
+        for (const auto& field : findAll<TextField>()) {
+            if (!field->acceptsText() || !form->contains(field))
+                continue;
+            click(field);
+            key('A', Qt::ControlModifier);
+            type(title);
+        }
+    }
+
+    /// Each way of failing, from a dead process to a reply of the wrong kind, with a name for messages.
+    struct Trouble {
+        const char* name;
+        Fault fault = Fault::None;
+        bool killed = false, stopped = false;
+    };
+
+public:
+    static std::vector<Trouble> troubles()
+    {
+        return {{"killed", Fault::None, true},
+                {"stopped", Fault::None, false, true},
+                {"held", Fault::Hold},
+                {"closed", Fault::Close},
+                {"truncated", Fault::Truncated},
+                {"html", Fault::Html},
+                {"wrong json", Fault::WrongJson},
+                {"broken json", Fault::BrokenJson},
+                {"server error", Fault::ServerError}};
+    }
+
+protected:
+    void begin(const Trouble& trouble, const QByteArray& path)
+    {
+        proxy->fault = trouble.fault;
+        proxy->faultyPath = path;
+        if (trouble.killed)
+            services.kill();
+        if (trouble.stopped)
+            ::kill(services.pid(), SIGSTOP);
+    }
+    /// Lets the request end, one way or another, and brings the services back.
+    void end(const Trouble& trouble)
+    {
+        if (trouble.stopped || trouble.fault == Fault::Hold)
+            outwait();
+        else
+            rest();
+        proxy->fault = Fault::None;
+        if (trouble.killed)
+            ASSERT_TRUE(services.start());
+        if (trouble.stopped)
+            ::kill(services.pid(), SIGCONT);
+    }
+    void closeBrowser()
+    {
+        click(QPointF(1222, 96));
+        rest();
+    }
+    void saveAs(const QString& title)
+    {
+        fillInSaveAs(title);
+        chooseInBrowser("save");
+        choose(awaitText(Config::text("doorgaan")));
+    }
+    void showFiles()
+    {
+        choose(findByName(Icons::ICONNEWFOLDER));
+        chooseInBrowser("btnOpen");
+    }
+    void openFirstFile() { click(QPointF(338, 310)); }
+
+    std::unique_ptr<FaultyProxy> proxy;
+};
+
+TEST_F(ServicesTroubleTest, ASignInWithoutServicesSaysSoAndTheNextTryWorks)
+{
+    launchThroughProxy();
+    awaitText("E-mail address");
+    const QString unreachable = "Vistrel cannot be reached just now. Check the connection and try again.";
+    fillIn("E-mail address", "ann@school.test");
+    fillIn("Password", "ann-secret");
+    for (const Trouble& trouble : troubles()) {
+        SCOPED_TRACE(trouble.name);
+        begin(trouble, "user/login");
+        clickText("Sign in");
+        end(trouble);
+        EXPECT_TRUE(findByText(unreachable));
+        EXPECT_TRUE(findByText("ann@school.test"));
+    }
+    saveScreenshot("trouble-sign-in");
+    clickText("Sign in");
+    awaitText("Start");
+}
+
+TEST_F(ServicesTroubleTest, ASaveThatFailsSaysSoKeepsTheLessonAndTheNextSaveWorks)
+{
+    startAs("ann");
+    drawALine({200, 150});
+    for (const Trouble& trouble : troubles()) {
+        SCOPED_TRACE(trouble.name);
+        fillInSaveAs("Monday");
+        begin(trouble, "file/save");
+        click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
+        end(trouble);
+        EXPECT_TRUE(findByText("Something went wrong while saving"));
+        click(awaitText(Config::text("doorgaan")));
+        rest();
+        EXPECT_EQ(objects().size(), 1u);
+        EXPECT_FALSE(findByText("Monday"));
+    }
+    saveAs("Monday");
+    EXPECT_TRUE(findByText("Monday"));
+}
+
+TEST_F(ServicesTroubleTest, AnOpenThatFailsSaysSoAndKeepsTheOpenLesson)
+{
+    startAs("ann");
+    drawALine({200, 150});
+    saveAs("Monday");
+    app->logoutUser();
+    rest();
+    signInAs("ann");
+    choose(awaitText("Start"));
+    choose(findByName("writing"));
+    drag({300, 350}, {400, 400});
+    drag({500, 350}, {600, 400});
+    rest();
+    // Ink is gathered once the pen is put away.
+    showFiles();
+    closeBrowser();
+    const std::size_t lesson = objects().size();
+    ASSERT_GT(lesson, 0u);
+    for (const Trouble& trouble : troubles()) {
+        SCOPED_TRACE(trouble.name);
+        showFiles();
+        begin(trouble, "file/open");
+        openFirstFile();
+        end(trouble);
+        EXPECT_TRUE(findByText(VistrelLoadSaveSimpleBridge::text("openErrorMessage")));
+        EXPECT_EQ(objects().size(), lesson);
+        closeBrowser();
+        EXPECT_FALSE(findByText("Monday"));
+    }
+    showFiles();
+    openFirstFile();
+    rest();
+    EXPECT_TRUE(findByText("Monday"));
+}
+
+TEST_F(ServicesTroubleTest, AListingThatFailsSaysSoAndTheNextOneShowsTheFiles)
+{
+    startAs("ann");
+    drawALine({200, 150});
+    saveAs("Monday");
+    const QString unreachable = VistrelLoadSaveSimpleBridge::text("serviceErrorMessage");
+    for (const Trouble& trouble : troubles()) {
+        SCOPED_TRACE(trouble.name);
+        begin(trouble, "file/folder");
+        click(findByName(Icons::ICONNEWFOLDER));
+        click(awaitText(VistrelLoadSaveSimpleBridge::text("btnOpen")));
+        end(trouble);
+        EXPECT_TRUE(findByText(unreachable));
+        EXPECT_FALSE(findByText(VistrelLoadSaveSimpleBridge::text("noSearchResults")));
+        saveScreenshot(QString("trouble-listing-") + trouble.name);
+        closeBrowser();
+    }
+    choose(findByName(Icons::ICONNEWFOLDER));
+    chooseInBrowser("btnOpen");
+    EXPECT_FALSE(findByText(unreachable));
+    EXPECT_EQ(shownTexts().count("Monday"), 2);
+}
+
+class StartUpTroubleTest : public ServicesTroubleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StartUpTroubleTest, AStartUpThatFailsSaysSoAndGoesOnOnceTheServicesAreBack)
+{
+    const Trouble trouble = troubles().at(GetParam());
+    begin(trouble, "/preloader/");
+    launchThroughProxy();
+    end(trouble);
+    EXPECT_EQ(shownTexts().filter("No internet connection detected").size(), 1)
+        << shownTexts().join(" | ").toStdString();
+    EXPECT_FALSE(findByText("E-mail address"));
+    advance(5s);
+    awaitText("E-mail address");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTrouble, StartUpTroubleTest,
+                         testing::Range(0, int(ServicesTroubleTest::troubles().size())), [](const auto& info) {
+                             QString name = ServicesTroubleTest::troubles().at(info.param).name;
+                             return name.replace(' ', '_').toStdString();
+                         });
+
+} // namespace
