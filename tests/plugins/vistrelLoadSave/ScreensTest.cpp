@@ -142,7 +142,7 @@ TEST_F(ScreensTest, AnOutageWhileBrowsingDoesNotBlockTheNextSave)
     choose(home);
     for (int retry = 0; retry < 5; ++retry)
         rest();
-    ASSERT_TRUE(findByText(say("noSearchResults")));
+    ASSERT_TRUE(findByText(say("serviceErrorMessage")));
     ASSERT_TRUE(services.start());
     find<VistrelLoadSaveDocClass>()->closePluginFlyout();
     rest();
