@@ -1,8 +1,13 @@
+#include "board/Vistrel.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/media/MediaController.h"
 #include "boardSupport/FaultyProxy.h"
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
+#include "platform/events/InputEvents.h"
+#include "platform/graphics/Images.h"
+#include "platform/system/Files.h"
 #include "platform/system/LocalStore.h"
 #include "platform/text/TextField.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
@@ -10,6 +15,8 @@
 #include "widgets/assets/Icons.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QThread>
 
 #include <csignal>
@@ -251,6 +258,38 @@ TEST_F(ServicesTroubleTest, AListingThatFailsSaysSoAndTheNextOneShowsTheFiles)
     chooseInBrowser("btnOpen");
     EXPECT_FALSE(findByText(unreachable));
     EXPECT_EQ(shownTexts().count("Monday"), 2);
+}
+
+TEST_F(ServicesTroubleTest, APictureWhoseUploadFailsStaysInTheLessonAndTheNextUploadWorks)
+{
+    startAs("ann");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = QDir::home().filePath("leaf.png");
+    ASSERT_TRUE(Files::write(path, Images::encodePng(picture)));
+    const auto drop = [&] {
+        stage->dispatchEvent(FileDropEvent(FileDropEvent::DROP, {path}, {}));
+        advanceFrames();
+    };
+    std::size_t placed = objects().size(), failed = 0;
+    for (const Trouble& trouble : troubles()) {
+        SCOPED_TRACE(trouble.name);
+        begin(trouble, "image/upload");
+        drop();
+        // The outcome shows for a few seconds, which a stall outlasts.
+        if (!trouble.stopped && trouble.fault != Fault::Hold) {
+            rest();
+            EXPECT_EQ(shownTexts().filter(Config::text("not_sub_upload_error")).size(), 1);
+        }
+        end(trouble);
+        EXPECT_EQ(objects().size(), ++placed);
+        EXPECT_EQ(app->myMediaController->getNotUploadedMedia().size(), ++failed);
+    }
+    drop();
+    rest();
+    EXPECT_EQ(objects().size(), ++placed);
+    EXPECT_EQ(app->myMediaController->getNotUploadedMedia().size(), failed);
+    EXPECT_EQ(shownTexts().filter(Config::text("not_sub_upload_complete")).size(), 1);
 }
 
 class StartUpTroubleTest : public ServicesTroubleTest, public testing::WithParamInterface<int> {};
