@@ -7,6 +7,8 @@
 #include "platform/data/Json.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/system/HostingPage.h"
+#include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 
 namespace vistrel {
 
@@ -83,6 +85,18 @@ bool BoardDriver::awaitLoad()
 void BoardDriver::awaitReplies()
 {
     EXPECT_TRUE(waitFor([] { return EventLoop::pendingWork() == 0; }));
+}
+
+void BoardDriver::fillSaveForm(const QString& title)
+{
+    const auto form = find<FileInfoEditView>();
+    for (const auto& field : findAll<TextField>()) {
+        if (!field->acceptsText() || !form->contains(field))
+            continue;
+        click(field);
+        key('A', Qt::ControlModifier);
+        type(field->multiline() ? "About " + title : title);
+    }
 }
 
 } // namespace vistrel

@@ -32,6 +32,8 @@ public:
     bool awaitLoad();
     /// Waits until no request and no background work is under way.
     void awaitReplies();
+    /// Types a title and a description into the save form of the file browser.
+    void fillSaveForm(const QString& title);
 
     test::ServicesProcess services;
     Ref<Vistrel> app;

@@ -1,6 +1,8 @@
 #include "boardSupport/ProgramTest.h"
 
 #include "platform/system/Application.h"
+#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "widgets/assets/Icons.h"
 
 #include <QDir>
 
@@ -35,6 +37,33 @@ void ProgramTest::signInAs(const QString& name)
     fillIn("E-mail address", name + "@school.test");
     fillIn("Password", name + "-secret\n");
     awaitText("Start");
+}
+
+void ProgramTest::rest()
+{
+    for (int round = 0; round < 3; ++round) {
+        awaitReplies();
+        advance(1s);
+    }
+}
+
+void ProgramTest::choose(const Ref<DisplayObject>& object)
+{
+    click(object);
+    rest();
+}
+
+void ProgramTest::chooseInBrowser(const QString& key)
+{
+    choose(awaitText(VistrelLoadSaveSimpleBridge::text(key)));
+}
+
+void ProgramTest::fillInSaveAs(const QString& title)
+{
+    choose(findByName(Icons::ICONNEWFOLDER));
+    chooseInBrowser("btnSave");
+    chooseInBrowser("chooseFolder");
+    fillSaveForm(title);
 }
 
 } // namespace vistrel

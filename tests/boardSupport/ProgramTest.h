@@ -17,6 +17,13 @@ protected:
     void fillIn(const QString& placeholder, const QString& text);
     /// Through the login form, up to the start button.
     void signInAs(const QString& name);
+    /// Lets replies come in and animations end.
+    void rest();
+    void choose(const Ref<DisplayObject>& object);
+    /// The button of the file browser with this text.
+    void chooseInBrowser(const QString& key);
+    /// Through the menu into the save form, which it fills.
+    void fillInSaveAs(const QString& title);
 
     Ref<Program> program;
 };

@@ -5,9 +5,6 @@
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
 #include "platform/system/LocalStore.h"
-#include "platform/text/TextField.h"
-#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
-#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
@@ -26,20 +23,6 @@ protected:
         startAs("ann");
     }
 
-    /// Lets replies come in and animations end.
-    void rest()
-    {
-        for (int round = 0; round < 3; ++round) {
-            awaitReplies();
-            advance(1s);
-        }
-    }
-    void choose(const Ref<DisplayObject>& object)
-    {
-        click(object);
-        rest();
-    }
-    void chooseInBrowser(const QString& key) { choose(awaitText(VistrelLoadSaveSimpleBridge::text(key))); }
     auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
 
     void startAs(const QString& name)
@@ -59,17 +42,7 @@ protected:
     }
     void saveAs(const QString& title)
     {
-        choose(findByName(Icons::ICONNEWFOLDER));
-        chooseInBrowser("btnSave");
-        chooseInBrowser("chooseFolder");
-        const auto form = find<FileInfoEditView>();
-        for (const auto& field : findAll<TextField>()) {
-            if (!field->acceptsText() || !form->contains(field))
-                continue;
-            click(field);
-            key('A', Qt::ControlModifier);
-            type(field->multiline() ? "About " + title : title);
-        }
+        fillInSaveAs(title);
         chooseInBrowser("save");
         choose(awaitText(Config::text("doorgaan")));
     }

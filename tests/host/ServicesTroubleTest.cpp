@@ -9,9 +9,7 @@
 #include "platform/graphics/Images.h"
 #include "platform/system/Files.h"
 #include "platform/system/LocalStore.h"
-#include "platform/text/TextField.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
-#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 #include "widgets/assets/Icons.h"
 
 #include <QCoreApplication>
@@ -43,13 +41,6 @@ protected:
     }
 
     void launchThroughProxy() { launch({.services = proxy->prefix()}); }
-    void rest()
-    {
-        for (int round = 0; round < 3; ++round) {
-            awaitReplies();
-            advance(1s);
-        }
-    }
     /// Lets a request that no one answers run out of time, each of the times that it is sent.
     void outwait()
     {
@@ -62,12 +53,6 @@ protected:
             advance(61s);
         }
     }
-    void choose(const Ref<DisplayObject>& object)
-    {
-        click(object);
-        rest();
-    }
-    void chooseInBrowser(const QString& key) { choose(awaitText(VistrelLoadSaveSimpleBridge::text(key))); }
     auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
     void startAs(const QString& name)
     {
@@ -80,21 +65,6 @@ protected:
         choose(findByName("writing"));
         drag(from, from + QPointF(150, 90));
         rest();
-    }
-    /// Up to the last press of "Save as".
-    void fillInSaveAs(const QString& title)
-    {
-        choose(findByName(Icons::ICONNEWFOLDER));
-        chooseInBrowser("btnSave");
-        chooseInBrowser("chooseFolder");
-        const auto form = find<FileInfoEditView>();
-        for (const auto& field : findAll<TextField>()) {
-            if (!field->acceptsText() || !form->contains(field))
-                continue;
-            click(field);
-            key('A', Qt::ControlModifier);
-            type(title);
-        }
     }
 
     /// Each way of failing, from a dead process to a reply of the wrong kind, with a name for messages.

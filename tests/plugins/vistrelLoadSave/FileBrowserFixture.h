@@ -52,23 +52,11 @@ protected:
         app->myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     }
 
-    /// Types a title and a description into the save form.
-    void fillForm(const QString& title)
-    {
-        const auto form = find<FileInfoEditView>();
-        for (const auto& field : findAll<TextField>()) {
-            if (!field->acceptsText() || !form->contains(field))
-                continue;
-            click(field);
-            key('A', Qt::ControlModifier);
-            type(field->multiline() ? "About " + title : title);
-        }
-    }
     /// From the save screen to the result of the upload.
     void saveHere(const QString& title)
     {
         choose(say("chooseFolder"));
-        fillForm(title);
+        fillSaveForm(title);
         choose(say("save"));
     }
     void goOn() { choose(Config::text("doorgaan")); }

@@ -76,7 +76,7 @@ TEST_F(RoundTripTest, AFailedSaveSaysSoAndChangesNothing)
     files()->saveAsFile();
     rest();
     choose(say("chooseFolder"));
-    fillForm("Second");
+    fillSaveForm("Second");
     services.kill();
     choose(say("save"));
     EXPECT_TRUE(findByText(say("saveErrorMessage")));
@@ -96,7 +96,7 @@ TEST_F(RoundTripTest, ClosingTheWindowDoesNotStopAnUpload)
     files()->saveAsFile();
     rest();
     choose(say("chooseFolder"));
-    fillForm("Unattended");
+    fillSaveForm("Unattended");
     click(findByText(say("save")));
     find<VistrelLoadSaveDocClass>()->closePluginFlyout();
     rest();

@@ -100,7 +100,7 @@ TEST_F(ScreensTest, AFileIsEditedCopiedMarkedAndBinnedForGood)
     chooseMain("ok");
     clickTileCorner<BrowserFileItem>();
     choose(say("edit"));
-    fillForm("Halves");
+    fillSaveForm("Halves");
     choose(say("save"));
     EXPECT_EQ(listed(), (QStringList{"Halves", "Sums"}));
 
@@ -245,7 +245,7 @@ TEST_F(ScreensTest, SavingToTheCommunityNeedsTheTermsAndBothTexts)
     look("terms");
     choose(say("creativeCommonsAgree"));
     choose(say("creativeCommonsContinue"));
-    fillForm("A");
+    fillSaveForm("A");
     choose(say("save"));
     EXPECT_TRUE(findByText(say("invalidTitle")));
     EXPECT_FALSE(findByText(say("invalidDescription")));
@@ -258,7 +258,7 @@ TEST_F(ScreensTest, SavingToTheCommunityNeedsTheTermsAndBothTexts)
     look("objectives");
     chooseMain("ok");
     look("form");
-    fillForm("Ab");
+    fillSaveForm("Ab");
     choose(say("save"));
     look("saved");
     goOn();
