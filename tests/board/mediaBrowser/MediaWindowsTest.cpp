@@ -10,8 +10,10 @@
 #include "platform/system/Files.h"
 #include "support/TestDesktop.h"
 #include "support/TestServer.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
+#include "widgets/ui/menus/SlideButton.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
@@ -146,6 +148,22 @@ TEST_F(MediaWindowsTest, BackgroundsTakeAMarginOnlyInThePaperCategories)
     app->menubar->openBackgroundsFlyOut();
     clickKey("wis_achtergrond");
     EXPECT_FALSE(layer->bmpData());
+}
+
+TEST_F(MediaWindowsTest, TheCategoryShownAtTheFirstOpeningIsMarkedInTheList)
+{
+    for (const auto& open : std::vector<std::function<void()>>{[&] { app->menubar->openIllustrationsFlyOut(); },
+                                                               [&] { app->menubar->openAudioFlyOut(); },
+                                                               [&] { app->menubar->openBackgroundsFlyOut(); }}) {
+        open();
+        awaitReplies();
+        advance(1s);
+        const auto buttons = findAll<SlideButton>();
+        const auto marked = std::ranges::count_if(buttons, [](const auto& button) { return button->selected(); });
+        EXPECT_GE(marked, 1);
+        ZdFlyoutArea::hideAll();
+        advance(1s);
+    }
 }
 
 TEST_F(MediaWindowsTest, ASoundIsPlacedAsAPictureThatCarriesIt)
