@@ -403,7 +403,7 @@ class Lesson:
         english = self.wait_colour("sign-in screen", 440, 392, BLUE)
         self.settle()
         self.click(990, 133)
-        self.wait_colour("languages", 1000, 347, (255, 255, 255))
+        self.wait_colour("languages", 1095, 347, (255, 255, 255))
         self.click(973, 347)
         self.wait_change("German texts", english, (233, 174, 833, 214), share=0.02)
 
