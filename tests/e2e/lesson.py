@@ -313,10 +313,13 @@ class Lesson:
         self.click(1262, 92)
         self.wait("pages closed", lambda s: not near(s.pixel(1270, 80), BLUE))
 
-    def import_pdf(self):
+    def file_menu(self, y):
         self.click(31, 746)
         self.wait_colour("file menu", 230, 470, BLUE)
-        self.click(125, 645)
+        self.click(125, y)
+
+    def import_pdf(self):
+        self.file_menu(645)
         self.wait_colour("open window", 1212, 82, BLUE)
         self.settle()
         self.click(77, 265)
@@ -335,9 +338,7 @@ class Lesson:
         self.wait("imported page", lambda s: s.dark((480, 80, 760, 120)) > 300, timeout=120)
 
     def save_as(self):
-        self.click(31, 746)
-        self.wait_colour("file menu", 230, 470, BLUE)
-        self.click(125, 564)
+        self.file_menu(564)
         self.wait_colour("save window", 1140, 685, BLUE)
         self.settle()
         self.click(1184, 678)
