@@ -23,6 +23,8 @@ int htmlText(const std::uint8_t* data, std::size_t size)
     for (int index = 0; index < std::min<int>(field->length(), 50); ++index)
         field->getCharBoundaries(index);
     field->getCharIndexAtPoint(40, 30);
+    // Condensing white space loses what it condenses, so what was written is read back without it.
+    field->setCondenseWhite(false);
     field->setHtmlText(written);
     if (field->text() != plain) {
         std::cerr << "Written markup reads back as another text:\n" << written.toStdString() << std::endl;

@@ -8,6 +8,8 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <cstring>
+#include <iostream>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -52,11 +54,23 @@ Running& running()
 /// Sends the request, then reads the reply until the server closes the connection.
 void exchange(int port, const std::string& request)
 {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        std::abort();
+    int socket = -1;
+    for (int attempt = 0; socket < 0; ++attempt) {
+        socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            break;
+        if (attempt == 50) {
+            std::cerr << "The fuzzed server takes no connection: " << std::strerror(errno) << std::endl;
+            std::abort();
+        }
+        ::close(std::exchange(socket, -1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // Hundreds of connections a second would otherwise use up the ports in waiting closed ones.
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     for (std::size_t sent = 0; sent < request.size();) {
         const auto count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (count <= 0)
