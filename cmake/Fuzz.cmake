@@ -4,9 +4,10 @@
 # With VISTREL_FUZZ, each is also a program fuzz-<name> that libFuzzer drives. The libraries stay as in the dev build;
 # the program compiles the code under test again, with coverage and the sanitizers, and so replaces it.
 
-vistrel_library(fuzz ROOT . LINKS vistrel-boardSupport vistrel-server)
-target_compile_definitions(vistrel-fuzz PUBLIC VISTREL_FUZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}/fuzz")
-
+if(VISTREL_TESTS)
+    vistrel_library(fuzz ROOT . LINKS vistrel-boardSupport vistrel-server)
+    target_compile_definitions(vistrel-fuzz PUBLIC VISTREL_FUZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}/fuzz")
+endif()
 if(NOT VISTREL_FUZZ)
     return()
 endif()
@@ -31,7 +32,7 @@ function(vistrel_fuzz_target name layer)
     file(GLOB_RECURSE tested CONFIGURE_DEPENDS ${ARGN})
     list(FILTER tested EXCLUDE REGEX "/main\\.cpp$")
     add_executable(fuzz-${name} EXCLUDE_FROM_ALL fuzz/${name}.cpp ${tested})
-    target_include_directories(fuzz-${name} PRIVATE ${CMAKE_BINARY_DIR}/include/vistrel-fuzz)
+    target_include_directories(fuzz-${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(fuzz-${name} PRIVATE VISTREL_FUZZ_MAIN)
     target_compile_options(fuzz-${name} PRIVATE ${fuzz_flags})
     target_link_libraries(fuzz-${name} PRIVATE ${layer} vistrel-boardSupport PkgConfig::pugixml PkgConfig::rsvg)
@@ -41,7 +42,6 @@ function(vistrel_fuzz_target name layer)
         target_compile_options(fuzz-${name} PRIVATE ${VISTREL_QT_DEFINITIONS} "SHELL:-include-pch vistrel-fuzz.pch")
         add_dependencies(fuzz-${name} vistrel-fuzz-pch)
     endif()
-    add_dependencies(fuzz-${name} vistrel-fuzz)
 endfunction()
 
 vistrel_fuzz_target(requests vistrel-server services/*.cpp)

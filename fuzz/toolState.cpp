@@ -38,6 +38,11 @@ int toolState(const std::uint8_t* data, std::size_t size)
             host->tool()->loadState(state);
     }
     board().advanceFrames(1);
+    // A state that a tool cannot take is logged to the services, one record at a time; far faster than any lesson
+    // opens tools, the fuzzer lets them catch up now and then.
+    static int count = 0;
+    if (++count % 64 == 0 && !board().waitFor([] { return EventLoop::pendingWork() == 0; }))
+        std::abort();
     checkUncaughtErrors();
     return 0;
 }
