@@ -4,6 +4,7 @@
 #include "platform/render/TreePainter.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace vistrel {
 
@@ -22,11 +23,22 @@ QImage paintable(const QImage& image)
     return result;
 }
 
+QSize allowedSize(int width, int height)
+{
+    QSize size(std::clamp(width, 1, BitmapData::MAX_SIDE), std::clamp(height, 1, BitmapData::MAX_SIDE));
+    const double area = double(size.width()) * size.height();
+    if (area > double(BitmapData::MAX_AREA)) {
+        const double factor = std::sqrt(double(BitmapData::MAX_AREA) / area);
+        size = QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+    }
+    return size;
+}
+
 } // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, QRgb fill)
-    : _image(paintable(QImage(std::clamp(width, 1, MAX_SIDE), std::clamp(height, 1, MAX_SIDE),
-                              transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)))
+    : _image(paintable(
+          QImage(allowedSize(width, height), transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)))
 {
     _image.fill(transparent ? qPremultiply(fill) : fill | 0xFF000000);
 }

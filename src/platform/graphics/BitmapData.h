@@ -18,11 +18,14 @@ class DisplayObject;
 /// Ref, and the others keep their picture.
 class BitmapData final : public virtual Object {
 public:
-    /// Sizes are kept between 1 and MAX_SIDE. The fill is 0xAARRGGBB.
+    /// Sizes are kept between 1 and MAX_SIDE, and a larger area is made smaller in both sides alike until it holds at
+    /// most MAX_AREA pixels. The fill is 0xAARRGGBB.
     BitmapData(int width, int height, bool transparent = true, QRgb fill = 0);
     explicit BitmapData(const QImage& image);
 
     static constexpr int MAX_SIDE = 16384;
+    /// A quarter of MAX_SIDE squared: 256 MiB of pixels.
+    static constexpr qint64 MAX_AREA = qint64(MAX_SIDE / 2) * (MAX_SIDE / 2);
 
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }

@@ -45,4 +45,23 @@ TEST(Images, RefusesOtherFormatsAndHugePictures)
     EXPECT_TRUE(Images::decode(Images::encodePng(filled({BitmapData::MAX_SIDE + 1, 1}, Qt::red))).isNull());
 }
 
+TEST(BitmapData, KeepsItsSizeWithinTheSideAndAreaLimits)
+{
+    // A library symbol drawn far away asked for two pictures of 1 GiB each.
+    const struct {
+        QSize asked, made;
+    } cases[] = {
+        {{0, -5}, {1, 1}},
+        {{20000, 3}, {BitmapData::MAX_SIDE, 3}},
+        {{8192, 8192}, {8192, 8192}},
+        {{BitmapData::MAX_SIDE, BitmapData::MAX_SIDE}, {8192, 8192}},
+        {{40000, 8192}, {11585, 5792}},
+    };
+    for (const auto& [asked, made] : cases) {
+        const auto pixels = make<BitmapData>(asked.width(), asked.height());
+        EXPECT_EQ(QSize(pixels->width(), pixels->height()), made) << asked.width() << "x" << asked.height();
+        EXPECT_LE(qint64(pixels->width()) * pixels->height(), BitmapData::MAX_AREA);
+    }
+}
+
 } // namespace
