@@ -34,6 +34,8 @@ int library(const std::uint8_t* data, std::size_t size)
                     use();
                 } catch (const LibraryError&) {
                 }
+                // Frees the pictures, which may be large, before the next is made.
+                stage().settle();
             }
         }
     } catch (const LibraryError&) {
