@@ -91,13 +91,15 @@ Callback<void()> once(const Callback<void()>& callback)
 
 } // namespace
 
-ObjectReader::MediaBin::MediaBin(const Xml& media) : element(media)
+ObjectReader::MediaEntries ObjectReader::entriesOf(const Xml& media)
 {
+    MediaEntries entries;
     for (const Xml& entry : media.children("mediadata")) {
         const std::pair key{entry.attribute("objectType"), entry.attribute("ref")};
         if (!entries.contains(key))
             entries.insert(key, entry);
     }
+    return entries;
 }
 
 Xml ObjectReader::referredMedium(const Xml& element) const
@@ -109,8 +111,7 @@ Xml ObjectReader::referredMedium(const Xml& element) const
         root = root.parent();
     const Xml media = root.child("media");
     const std::pair key{element.attribute("objectType"), element.attribute("ref")};
-    return !media || media == _documentBin.element ? _documentBin.entries.value(key)
-                                                   : MediaBin(media).entries.value(key);
+    return !media || _documentBin.source.names(media) ? _documentBin.entries.value(key) : entriesOf(media).value(key);
 }
 
 /// Gives none for a picture whose entry is too short to be one.

@@ -23,13 +23,17 @@ public:
                           bool select);
 
 private:
+    /// By object type and reference.
+    using MediaEntries = QHash<std::pair<QString, QString>, Xml>;
+    static MediaEntries entriesOf(const Xml& media);
+
+    /// Holds a copy of the entries, so that the file they came from is freed once its pages have loaded.
     struct MediaBin {
         MediaBin() = default;
-        explicit MediaBin(const Xml& media);
+        explicit MediaBin(const Xml& media) : source(media), entries(entriesOf(media.copy())) {}
 
-        Xml element;
-        /// By object type and reference.
-        QHash<std::pair<QString, QString>, Xml> entries;
+        Xml::Mark source;
+        MediaEntries entries;
     };
 
     Xml referredMedium(const Xml& element) const;

@@ -68,6 +68,22 @@ public:
     /// Makes text safe for an attribute value or element content in XML that is written by hand.
     static QString escaped(const QString& text);
 
+    /// Names an element without keeping its document alive: once the document has gone it names nothing.
+    class Mark {
+    public:
+        Mark() = default;
+        explicit Mark(const Xml& element) : _document(element._document), _node(element._node) {}
+        bool names(const Xml& element) const
+        {
+            return _node && element._node == _node && !_document.owner_before(element._document) &&
+                   !element._document.owner_before(_document);
+        }
+
+    private:
+        std::weak_ptr<pugi::xml_document> _document;
+        pugi::xml_node_struct* _node = nullptr;
+    };
+
 private:
     Xml(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node);
 

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vistrel {
 
 QString SystemInfo::runtimeVersion()
@@ -64,6 +68,13 @@ qint64 SystemInfo::usedMemory()
     qint64 residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+void SystemInfo::releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace vistrel

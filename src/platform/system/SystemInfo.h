@@ -25,6 +25,8 @@ QSize screenSize();
 double screenDpi();
 /// The bytes of memory that the program occupies.
 qint64 usedMemory();
+/// Gives memory that the program has freed back to the system, as after a large file has been read.
+void releaseFreedMemory();
 
 } // namespace SystemInfo
 

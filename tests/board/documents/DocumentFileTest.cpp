@@ -12,6 +12,7 @@
 
 #include <QProcess>
 #include <QScopedValueRollback>
+#include <malloc.h>
 
 namespace vistrel {
 
@@ -165,6 +166,23 @@ TEST_F(DocumentFile, LoadsMayOverlap)
     EXPECT_EQ(pages()->pageCount(), 2);
     EXPECT_EQ(pages()->currentPageNumber(), 1);
     EXPECT_EQ(pages()->getPage(0)->smartObjectsLayer()->numChildren(), 3);
+}
+
+TEST_F(DocumentFile, AnOpenedFileIsLetGoOnceItsPagesHaveLoaded)
+{
+    const auto openWithNote = [&](int length) {
+        open(fileWith(R"(<page note=")" + QString(length, 'x') + "\">" + DRAWING.repeated(3) + "</page>"));
+        awaitPages();
+        advance(1s);
+        return mallinfo2().uordblks;
+    };
+    const std::size_t small = openWithNote(8);
+    EXPECT_LT(openWithNote(8'000'000), small + 2'000'000);
+    EXPECT_EQ(layer()->objectCount(), 3);
+
+    // What the objects of the file refer to is still there for a loose copy.
+    loadSave()->renderSingleXMLObject(Xml::parse(DRAWING.toUtf8()), layer(), {}, false);
+    EXPECT_EQ(layer()->objectCount(), 4);
 }
 
 TEST(DocumentFormat, ReadsVersionsAndBackgroundsLeniently)

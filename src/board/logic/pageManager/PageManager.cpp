@@ -21,6 +21,7 @@
 #include "core/events/EventTypes.h"
 #include "core/util/DestroyUtil.h"
 #include "platform/object/UncaughtErrors.h"
+#include "platform/system/SystemInfo.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
@@ -118,8 +119,11 @@ void PageManager::loadNextPage()
 void PageManager::pageLoaded(const Ref<PageLoader>& loader)
 {
     std::erase(_loaders, loader);
-    if (_loaders.empty() && loader->isLastPage())
+    if (_loaders.empty() && loader->isLastPage()) {
         _document->setIsLoading(false);
+        // What the file took while it was read is free now.
+        SystemInfo::releaseFreedMemory();
+    }
     loadNextPage();
 }
 
