@@ -55,7 +55,7 @@ void ZdDrawPathRenderer::releaseCurves()
         _released->traced.reset();
     } else if (_model) {
         _released = std::make_unique<Released>(graphics().bounds(false), graphics().bounds(true), graphics().weight());
-        graphics().clear();
+        graphics().clearAndFree();
     }
 }
 

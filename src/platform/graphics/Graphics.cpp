@@ -113,6 +113,12 @@ void Graphics::clear()
     moveTo(0, 0);
 }
 
+void Graphics::clearAndFree()
+{
+    clear();
+    _parts.shrink_to_fit();
+}
+
 void Graphics::copyFrom(const Graphics& other)
 {
     if (&other == this)

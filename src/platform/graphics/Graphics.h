@@ -58,6 +58,8 @@ public:
 
     /// Removes the drawing, the pen and the fill.
     void clear();
+    /// The same, and gives back the memory that the drawing took, for one that stays empty a while.
+    void clearAndFree();
     void copyFrom(const Graphics& other);
     bool isEmpty() const;
 
