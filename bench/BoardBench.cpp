@@ -12,12 +12,15 @@
 #include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
 #include "core/constants/StageObjectTypes.h"
+#include "platform/data/Xml.h"
 #include "platform/graphics/Outline.h"
 #include "platform/render/Renderer.h"
+#include "platform/system/SystemInfo.h"
 #include "support/InkPage.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 using namespace vistrel;
 
@@ -166,10 +169,11 @@ void zoom_frame_dense(benchmark::State& state)
 }
 BENCHMARK(zoom_frame_dense)->Iterations(200);
 
-/// Collects the whole file of a document of so many strokes, 400 to a page, as a save does before it sends.
-void measureSave(benchmark::State& state, int strokes)
+constexpr int PER_PAGE = 400;
+
+/// The board with a document of so many strokes, 400 to a page, on its first page.
+Board& withDocument(int strokes)
 {
-    constexpr int PER_PAGE = 400;
     Board& board = Board::with(0, ToolManager::TOOLARROW);
     const auto pages = board.app->currentDocument()->pageManager();
     for (int count = 0; count < strokes; ++count) {
@@ -179,21 +183,32 @@ void measureSave(benchmark::State& state, int strokes)
     }
     pages->toFirstPage();
     board.advance(2s);
+    return board;
+}
+
+/// The whole file of the document, collected as a save does before it sends.
+QString collectFile(Board& board)
+{
+    QString collected;
+    bool done = false;
+    const QString file =
+        board.app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString({unowned, [&](const QString& text) {
+                                                                                         done = true;
+                                                                                         collected = text;
+                                                                                     }});
+    if (!file.isEmpty())
+        return file;
+    while (!done)
+        board.advanceFrames();
+    return collected;
+}
+
+void measureSave(benchmark::State& state, int strokes)
+{
+    Board& board = withDocument(strokes);
     qsizetype length = 0;
-    for (auto _ : state) {
-        bool collected = false;
-        const QString file = board.app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString(
-            {unowned, [&](const QString& text) {
-                 collected = true;
-                 length = text.size();
-             }});
-        if (!file.isEmpty()) {
-            collected = true;
-            length = file.size();
-        }
-        while (!collected)
-            board.advanceFrames();
-    }
+    for (auto _ : state)
+        length = collectFile(board).size();
     state.counters["MB"] = double(length) * 2 / 1e6;
 }
 
@@ -208,5 +223,26 @@ void save_20k(benchmark::State& state)
     measureSave(state, 20'000);
 }
 BENCHMARK(save_20k)->Iterations(3);
+
+/// Opens a document of 50 pages of 400 strokes, frame by frame as the board does. MB is what the heap holds more
+/// once every page has loaded than with an empty board.
+void open_20k(benchmark::State& state)
+{
+    constexpr int STROKES = 20'000;
+    Board& board = withDocument(STROKES);
+    const QString file = collectFile(board);
+    board.app->myDocumentManager->closeAndDestroyAllDocuments();
+    board.advance(2s);
+    SystemInfo::releaseFreedMemory();
+    const std::size_t empty = mallinfo2().uordblks;
+    for (auto _ : state) {
+        board.app->currentDocument()->loadSaveDocumentXML()->renderFullScene(Xml::parse(file), true);
+        while (board.app->currentDocument()->isLoading())
+            board.advanceFrames();
+    }
+    board.advance(2s);
+    state.counters["MB"] = (double(mallinfo2().uordblks) - double(empty)) / 1e6;
+}
+BENCHMARK(open_20k)->Iterations(1);
 
 } // namespace
