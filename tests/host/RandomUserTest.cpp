@@ -1,0 +1,318 @@
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/Document.h"
+#include "boardSupport/ProgramTest.h"
+#include "core/config/Config.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/system/LocalStore.h"
+#include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
+#include "widgets/assets/Icons.h"
+
+#include <deque>
+#include <iostream>
+#include <random>
+
+using namespace vistrel;
+
+namespace {
+
+/// A number from the environment, or the fallback.
+long long fromEnvironment(const char* name, long long fallback)
+{
+    bool ok = false;
+    const long long value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? value : fallback;
+}
+
+/// A user who, from a seed, does whatever comes to mind, with pointer, fingers and keys alone. The short run is the
+/// one below; VISTREL_RANDOM_SEED and VISTREL_RANDOM_ACTIONS choose another, VISTREL_RANDOM_VERBOSE prints each step.
+class RandomUserTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        LocalStore("vistrelSavedLang").setValue("locale", "en_gb");
+        launch();
+        signInAs("ann");
+        clickText("Start");
+        rest();
+    }
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            std::cout << "Seed " << seed << ", the last steps:\n";
+            for (const auto& step : steps)
+                std::cout << "  " << step << "\n";
+        }
+    }
+
+    void rest()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+
+    int below(int bound) { return int(random() % std::uint32_t(bound)); }
+    QPointF anywhere() { return {double(below(stage->stageWidth())), double(below(stage->stageHeight()))}; }
+    QPointF near(QPointF point) { return {point.x() + below(301) - 150, point.y() + below(301) - 150}; }
+    void note(std::string step)
+    {
+        if (verbose)
+            std::cout << steps.size() << ": " << step << std::endl;
+        steps.push_back(std::move(step));
+        if (steps.size() > 40 && !verbose)
+            steps.pop_front();
+    }
+    static std::string text(QPointF point) { return QString("(%1, %2)").arg(point.x()).arg(point.y()).toStdString(); }
+
+    bool boardShown() const { return app && app->visible() && app->stage(); }
+
+    /// The objects that answer a press or a click, where a user would aim.
+    std::vector<Ref<InteractiveObject>> targets() const
+    {
+        std::vector<Ref<InteractiveObject>> found;
+        for (const auto& object : findAll<InteractiveObject>()) {
+            if (object->mouseEnabled() &&
+                (object->hasEventListener(MouseEvent::CLICK) || object->hasEventListener(MouseEvent::MOUSE_DOWN)))
+                found.push_back(object);
+        }
+        return found;
+    }
+
+    /// Back to the board after a logout, as the user would.
+    void signInAgain()
+    {
+        note("sign in again");
+        rest();
+        if (!findByText("Start"))
+            signInAs("ann");
+        clickText("Start");
+        rest();
+    }
+
+    void logOut()
+    {
+        note("log out");
+        const auto settings = findByName(Icons::ICONSETTINGS);
+        if (!settings)
+            return;
+        click(settings);
+        rest();
+        if (const auto item = findByText(Config::text("logoutUser"))) {
+            click(item);
+            rest();
+            if (const auto confirm = findByText(Config::text("doorgaan"))) {
+                click(confirm);
+                rest();
+            }
+        }
+    }
+
+    /// What a user does to get out of a dialog, an editor or a flyout.
+    void leave()
+    {
+        for (const QString way : {"OK", "Continue", "Cancel"}) {
+            if (const auto button = findByText(way)) {
+                note("leave by " + way.toStdString());
+                return click(button);
+            }
+        }
+        if (const auto close = findByName(Icons::ICONCLOSE)) {
+            note("leave by closing");
+            return click(close);
+        }
+        note("leave by escape");
+        key(Keyboard::ESCAPE);
+    }
+
+    void act()
+    {
+        static const std::vector<std::pair<int, Qt::KeyboardModifiers>> keys{
+            {'Z', Qt::ControlModifier},
+            {'Y', Qt::ControlModifier},
+            {'Z', Qt::ControlModifier},
+            {'C', Qt::ControlModifier},
+            {'V', Qt::ControlModifier},
+            {'D', Qt::ControlModifier},
+            {'A', Qt::ControlModifier},
+            {'G', Qt::ControlModifier},
+            {'R', Qt::ControlModifier},
+            {'K', Qt::ControlModifier},
+            {'J', Qt::ControlModifier},
+            {Keyboard::MINUS, Qt::ControlModifier},
+            {Keyboard::EQUAL, Qt::ControlModifier},
+            {Keyboard::UP, Qt::ControlModifier},
+            {Keyboard::DOWN, Qt::ControlModifier | Qt::ShiftModifier},
+            {'V', {}},
+            {'S', {}},
+            {'P', {}},
+            {'M', {}},
+            {'B', {}},
+            {'E', {}},
+            {'L', {}},
+            {'U', {}},
+            {'T', {}},
+            {'O', {}},
+            {'N', {}},
+            {'F', {}},
+            {Keyboard::SPACE, {}},
+            {Keyboard::BACKSPACE, {}},
+            {Keyboard::DELETE, {}},
+            {Keyboard::ESCAPE, {}},
+            {Keyboard::ENTER, {}},
+            {Keyboard::TAB, {}},
+            {Keyboard::LEFT, {}},
+            {Keyboard::RIGHT, {}},
+            {Keyboard::UP, {}},
+            {Keyboard::DOWN, {}},
+            {Keyboard::HOME, {}},
+            {Keyboard::END, {}},
+            {Keyboard::PAGE_DOWN, {}},
+            {Keyboard::PAGE_UP, {}}};
+        static const QStringList words{"a", "Monday", "3,5 + 1.25", "ÆØÅ äöü", "<b>&amp;</b>", "\n", "\"'", "12"};
+
+        // Editors and dialogs fill the screen; a user does not stay in them for long.
+        const int roll = findByText("OK") && below(6) == 0 ? 970 : below(1000);
+        if (roll < 250) {
+            const auto all = targets();
+            if (all.empty())
+                return;
+            const auto target = all.at(below(int(all.size())));
+            const InteractiveObject& aim = *target;
+            note("click " + std::string(typeid(aim).name()) + " " + target->name().toStdString() + " " +
+                 text(centerOf(target)));
+            click(target);
+        } else if (roll < 450) {
+            const QPointF point = anywhere();
+            note("click " + text(point));
+            below(4) == 0 ? doubleClick(point) : click(point);
+        } else if (roll < 600) {
+            const QPointF from = anywhere();
+            const QPointF to = below(2) ? near(from) : anywhere();
+            const int stepCount = 1 + below(12);
+            note("drag " + text(from) + " " + text(to) + " in " + std::to_string(stepCount));
+            drag(from, to, stepCount);
+        } else if (roll < 680) {
+            const int fingers = 1 + below(2);
+            std::vector<QPointF> points;
+            for (int finger = 0; finger < fingers; ++finger)
+                points.push_back(anywhere());
+            note("touch with " + std::to_string(fingers) + " at " + text(points.front()));
+            for (int finger = 0; finger < fingers; ++finger)
+                touchBegin(finger, points[finger]);
+            for (int step = 0, moves = below(8); step < moves; ++step) {
+                for (int finger = 0; finger < fingers; ++finger)
+                    touchMove(finger, points[finger] = near(points[finger]));
+                advanceFrames();
+            }
+            for (int finger = 0; finger < fingers; ++finger)
+                touchEnd(finger, points[finger]);
+        } else if (roll < 880) {
+            const auto& [code, modifiers] = keys.at(below(int(keys.size())));
+            note("key " + std::to_string(code) + " with " + std::to_string(int(modifiers)));
+            key(code, modifiers);
+        } else if (roll < 950) {
+            const QString word = words.at(below(int(words.size())));
+            note("type " + word.toStdString());
+            type(word);
+        } else if (roll < 970) {
+            const QPointF point = anywhere();
+            const int lines = below(11) - 5;
+            note("wheel " + std::to_string(lines) + " at " + text(point));
+            wheel(point, lines);
+        } else if (roll < 980) {
+            leave();
+        } else if (roll < 998) {
+            const int milliseconds = below(3000);
+            note("wait " + std::to_string(milliseconds) + " ms");
+            advance(Duration(milliseconds));
+            awaitReplies();
+        } else {
+            logOut();
+        }
+        advanceFrames();
+    }
+
+    /// Gets out of whatever the user left open: dialogs, flyouts, a text in hand.
+    void calmDown()
+    {
+        for (int round = 0; round < 4; ++round) {
+            key(Keyboard::ESCAPE);
+            rest();
+            if (const auto done = findByText("OK"))
+                click(done);
+            rest();
+        }
+        if (!boardShown())
+            signInAgain();
+        saveScreenshot("random-user-calm");
+    }
+
+    void saveAs(const QString& title)
+    {
+        click(findByName(Icons::ICONNEWFOLDER));
+        rest();
+        clickText(VistrelLoadSaveSimpleBridge::text("btnSave"));
+        rest();
+        clickText(VistrelLoadSaveSimpleBridge::text("chooseFolder"));
+        rest();
+        const auto form = find<FileInfoEditView>();
+        for (const auto& field : findAll<TextField>()) {
+            if (!field->acceptsText() || !form->contains(field))
+                continue;
+            click(field);
+            key('A', Qt::ControlModifier);
+            type(title);
+        }
+        clickText(VistrelLoadSaveSimpleBridge::text("save"));
+        rest();
+        clickText(Config::text("doorgaan"));
+        rest();
+    }
+    void open(const QString& title)
+    {
+        click(findByName(Icons::ICONNEWFOLDER));
+        rest();
+        clickText(VistrelLoadSaveSimpleBridge::text("btnOpen"));
+        rest();
+        clickText(title);
+        rest();
+    }
+    QString documentText()
+    {
+        QString collected;
+        collected = app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString(
+            {unowned, [&collected](const QString& text) { collected = text; }}, {});
+        EXPECT_TRUE(waitFor([&] { return !collected.isEmpty(); }));
+        return collected;
+    }
+
+    const std::uint32_t seed = std::uint32_t(fromEnvironment("VISTREL_RANDOM_SEED", 12));
+    const long long actions = fromEnvironment("VISTREL_RANDOM_ACTIONS", 2000);
+    const bool verbose = qEnvironmentVariableIsSet("VISTREL_RANDOM_VERBOSE");
+    std::mt19937 random{seed};
+    std::deque<std::string> steps;
+};
+
+TEST_F(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
+{
+    for (long long done = 0; done < actions; ++done) {
+        if (!boardShown())
+            signInAgain();
+        act();
+        if (qEnvironmentVariableIsSet("VISTREL_RANDOM_SHOTS") && done % 100 == 0)
+            saveScreenshot(QString("random-user-%1").arg(done));
+        for (const QString& error : takeUncaughtErrors())
+            FAIL() << "Uncaught error: " << error.toStdString();
+    }
+    note("save and reopen");
+    calmDown();
+    saveAs("Random");
+    const QString saved = documentText();
+    open("Random");
+    EXPECT_EQ(documentText(), saved);
+}
+
+} // namespace
