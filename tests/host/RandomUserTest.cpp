@@ -1,5 +1,6 @@
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
+#include "board/view/touchtabletools/TouchTableMenu.h"
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
 #include "platform/display/InteractiveObject.h"
@@ -8,6 +9,7 @@
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
 #include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 #include <deque>
 #include <iostream>
@@ -238,12 +240,27 @@ protected:
     /// Gets out of whatever the user left open: dialogs, flyouts, a text in hand.
     void calmDown()
     {
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 6; ++round) {
             key(Keyboard::ESCAPE);
             rest();
-            if (const auto done = findByText("OK"))
-                click(done);
-            rest();
+            for (const QString way : {"Cancel", "OK"}) {
+                if (const auto button = findByText(way)) {
+                    click(button);
+                    rest();
+                    break;
+                }
+            }
+            // The touch table's menu covers the board: back by its lowest button on the right.
+            if (const auto menu = find<TouchTableMenu>()) {
+                Ref<ZdButton> back;
+                for (const auto& button : findAll<ZdButton>()) {
+                    if (menu->contains(button) && (!back || centerOf(button).x() > centerOf(back).x()))
+                        back = button;
+                }
+                if (back)
+                    click(back);
+                rest();
+            }
         }
         if (!boardShown())
             signInAgain();
