@@ -29,12 +29,12 @@ long long fromEnvironment(const char* name, long long fallback)
 
 /// A user who, from a seed, does whatever comes to mind, with pointer, fingers and keys alone. The short run is the
 /// one below; VISTREL_RANDOM_SEED and VISTREL_RANDOM_ACTIONS choose another, VISTREL_RANDOM_VERBOSE prints each step.
-class RandomUserTest : public ProgramTest {
+class RandomUserTest : public ProgramTest, public testing::WithParamInterface<Variant> {
 protected:
     void SetUp() override
     {
         LocalStore("vistrelSavedLang").setValue("locale", "en_gb");
-        launch();
+        launch({.variant = GetParam()});
         signInAs("ann");
         clickText("Start");
         rest();
@@ -313,7 +313,7 @@ protected:
     std::deque<std::string> steps;
 };
 
-TEST_F(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
+TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
 {
     for (long long done = 0; done < actions; ++done) {
         if (!boardShown())
@@ -328,8 +328,16 @@ TEST_F(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
     calmDown();
     saveAs("Random");
     const QString saved = documentText();
+    if (verbose)
+        std::cout << "Saved " << saved.size() << " characters, " << saved.count("<object") << " objects" << std::endl;
+    app->logoutUser();
+    rest();
+    signInAgain();
+    ASSERT_NE(documentText(), saved);
     open("Random");
     EXPECT_EQ(documentText(), saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, RandomUserTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
 
 } // namespace
