@@ -88,8 +88,13 @@ protected:
     {
         note("sign in again");
         rest();
-        if (!findByText("Start"))
-            signInAs("ann");
+        // After a touch the on-screen keyboard comes up beneath the address and may cover the password: the tab key
+        // gets there.
+        if (!findByText("Start")) {
+            fillIn("E-mail address", "ann@school.test");
+            key(Keyboard::TAB);
+            type("ann-secret\n");
+        }
         clickText("Start");
         rest();
     }
@@ -178,7 +183,10 @@ protected:
         // Editors and dialogs fill the screen; a user does not stay in them for long.
         const int roll = findByText("OK") && below(6) == 0 ? 970 : below(1000);
         if (roll < 250) {
-            const auto all = targets();
+            // Named ones are the menus' own buttons, which open flyouts, pages, tabs and the file browser.
+            auto all = targets();
+            if (below(3) == 0)
+                std::erase_if(all, [](const auto& target) { return target->name().isEmpty(); });
             if (all.empty())
                 return;
             const auto target = all.at(below(int(all.size())));
@@ -326,6 +334,10 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
     }
     note("save and reopen");
     calmDown();
+    // A mark of its own, so that the lesson is never empty.
+    key('P');
+    drag({500, 300}, {700, 420});
+    rest();
     saveAs("Random");
     const QString saved = documentText();
     if (verbose)
