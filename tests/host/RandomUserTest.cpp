@@ -196,8 +196,17 @@ protected:
             click(target);
         } else if (roll < 450) {
             const QPointF point = anywhere();
-            note("click " + text(point));
-            below(4) == 0 ? doubleClick(point) : click(point);
+            const int kind = below(8);
+            note((kind == 0 ? "double-click " : kind == 1 ? "hold " : "click ") + text(point));
+            if (kind == 0) {
+                doubleClick(point);
+            } else if (kind == 1) {
+                press(point);
+                advance(1.5s);
+                release(point);
+            } else {
+                click(point);
+            }
         } else if (roll < 600) {
             const QPointF from = anywhere();
             const QPointF to = below(2) ? near(from) : anywhere();
