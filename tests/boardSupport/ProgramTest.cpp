@@ -1,5 +1,6 @@
 #include "boardSupport/ProgramTest.h"
 
+#include "core/config/Config.h"
 #include "platform/system/Application.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
 #include "widgets/assets/Icons.h"
@@ -64,6 +65,26 @@ void ProgramTest::fillInSaveAs(const QString& title)
     chooseInBrowser("btnSave");
     chooseInBrowser("chooseFolder");
     fillSaveForm(title);
+}
+
+void ProgramTest::startAs(const QString& name)
+{
+    signInAs(name);
+    choose(awaitText("Start"));
+}
+
+void ProgramTest::saveAs(const QString& title)
+{
+    fillInSaveAs(title);
+    chooseInBrowser("save");
+    choose(awaitText(Config::text("doorgaan")));
+}
+
+void ProgramTest::open(const QString& title)
+{
+    choose(findByName(Icons::ICONNEWFOLDER));
+    chooseInBrowser("btnOpen");
+    choose(awaitText(title));
 }
 
 } // namespace vistrel

@@ -24,6 +24,12 @@ protected:
     void chooseInBrowser(const QString& key);
     /// Through the menu into the save form, which it fills.
     void fillInSaveAs(const QString& title);
+    /// Through the login form and the start button, to the board.
+    void startAs(const QString& name);
+    /// Saves the lesson in the first folder of the file browser.
+    void saveAs(const QString& title);
+    /// Opens the lesson of that title from the file browser.
+    void open(const QString& title);
 
     Ref<Program> program;
 };

@@ -3,7 +3,6 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/tools/StageObjectTool.h"
 #include "boardSupport/ProgramTest.h"
-#include "core/config/Config.h"
 #include "platform/system/LocalStore.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -24,12 +23,6 @@ protected:
     }
 
     auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
-
-    void startAs(const QString& name)
-    {
-        signInAs(name);
-        choose(awaitText("Start"));
-    }
     void placeTool(const QString& searchText)
     {
         choose(findByName(Icons::ICONTOOLS));
@@ -39,18 +32,6 @@ protected:
         rest();
         saveScreenshot("lesson-tools");
         choose(findAll<ZdMediaGridTile>().at(0));
-    }
-    void saveAs(const QString& title)
-    {
-        fillInSaveAs(title);
-        chooseInBrowser("save");
-        choose(awaitText(Config::text("doorgaan")));
-    }
-    void open(const QString& title)
-    {
-        choose(findByName(Icons::ICONNEWFOLDER));
-        chooseInBrowser("btnOpen");
-        choose(awaitText(title));
     }
 };
 

@@ -22,40 +22,6 @@ protected:
         startAs("ann");
     }
 
-    void rest()
-    {
-        for (int round = 0; round < 4; ++round) {
-            awaitReplies();
-            advance(1s);
-        }
-    }
-    void choose(const Ref<DisplayObject>& object)
-    {
-        click(object);
-        rest();
-    }
-    void chooseInBrowser(const QString& key) { choose(awaitText(VistrelLoadSaveSimpleBridge::text(key))); }
-    void startAs(const QString& name)
-    {
-        signInAs(name);
-        choose(awaitText("Start"));
-    }
-    void saveAs(const QString& title)
-    {
-        choose(findByName(Icons::ICONNEWFOLDER));
-        chooseInBrowser("btnSave");
-        chooseInBrowser("chooseFolder");
-        const auto form = find<FileInfoEditView>();
-        for (const auto& field : findAll<TextField>()) {
-            if (!field->acceptsText() || !form->contains(field))
-                continue;
-            click(field);
-            key('A', Qt::ControlModifier);
-            type(title);
-        }
-        chooseInBrowser("save");
-        choose(awaitText(Config::text("doorgaan")));
-    }
     /// In a tab of its own, which is then closed.
     void openAndClose(const QString& title)
     {
@@ -72,9 +38,11 @@ protected:
         choose(awaitText(Config::text("tabCloseConfirmationAccept")));
         ASSERT_EQ(app->myDocumentManager->documents().size(), 1u);
     }
+    /// Once every animation and delayed call has ended.
     std::size_t liveObjects()
     {
         rest();
+        advance(10s);
         settle();
         return Object::liveCount();
     }
@@ -98,17 +66,19 @@ TEST_F(LeakRoundsTest, OpeningAndClosingALessonAHundredTimesLeavesNothingBehind)
 
 TEST_F(LeakRoundsTest, SigningOutAndInAgainLeavesNothingBehind)
 {
-    choose(findByName("writing"));
-    drag({200, 150}, {380, 260});
-    app->logoutUser();
-    rest();
-    startAs("ann");
-    const std::size_t before = liveObjects();
-    for (int round = 0; round < 4; ++round) {
+    const auto signInAgainAs = [this](const QString& name) {
         app->logoutUser();
         rest();
-        startAs(round % 2 ? "ann" : "bob");
-    }
+        startAs(name);
+        choose(findByName("writing"));
+        drag({200, 150}, {380, 260});
+    };
+    // One round of each teacher fills what is meant to stay.
+    signInAgainAs("bob");
+    signInAgainAs("ann");
+    const std::size_t before = liveObjects();
+    for (int round = 0; round < 4; ++round)
+        signInAgainAs(round % 2 ? "ann" : "bob");
     EXPECT_EQ(liveObjects(), before);
 }
 

@@ -48,14 +48,6 @@ protected:
         }
     }
 
-    void rest()
-    {
-        for (int round = 0; round < 3; ++round) {
-            awaitReplies();
-            advance(1s);
-        }
-    }
-
     int below(int bound) { return int(random() % std::uint32_t(bound)); }
     QPointF anywhere() { return {double(below(stage->stageWidth())), double(below(stage->stageHeight()))}; }
     QPointF near(QPointF point) { return {point.x() + below(301) - 150, point.y() + below(301) - 150}; }
@@ -284,36 +276,6 @@ protected:
         saveScreenshot("random-user-calm");
     }
 
-    void saveAs(const QString& title)
-    {
-        click(findByName(Icons::ICONNEWFOLDER));
-        rest();
-        clickText(VistrelLoadSaveSimpleBridge::text("btnSave"));
-        rest();
-        clickText(VistrelLoadSaveSimpleBridge::text("chooseFolder"));
-        rest();
-        const auto form = find<FileInfoEditView>();
-        for (const auto& field : findAll<TextField>()) {
-            if (!field->acceptsText() || !form->contains(field))
-                continue;
-            click(field);
-            key('A', Qt::ControlModifier);
-            type(title);
-        }
-        clickText(VistrelLoadSaveSimpleBridge::text("save"));
-        rest();
-        clickText(Config::text("doorgaan"));
-        rest();
-    }
-    void open(const QString& title)
-    {
-        click(findByName(Icons::ICONNEWFOLDER));
-        rest();
-        clickText(VistrelLoadSaveSimpleBridge::text("btnOpen"));
-        rest();
-        clickText(title);
-        rest();
-    }
     QString documentText()
     {
         QString collected;
