@@ -1,10 +1,8 @@
 #include "board/logic/DocumentManager.h"
 #include "board/view/pages/DocumentTab.h"
 #include "boardSupport/ProgramTest.h"
+#include "core/loaders/LoaderPool.h"
 #include "platform/system/LocalStore.h"
-#include "platform/text/TextField.h"
-#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
-#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
@@ -38,11 +36,12 @@ protected:
         choose(awaitText(Config::text("tabCloseConfirmationAccept")));
         ASSERT_EQ(app->myDocumentManager->documents().size(), 1u);
     }
-    /// Once every animation and delayed call has ended.
+    /// Once every animation and delayed call has ended, and the pool of loaders has let its idle ones go.
     std::size_t liveObjects()
     {
         rest();
         advance(10s);
+        EXPECT_TRUE(waitFor([] { return LoaderPool::getInstance()->idleLoaders() == 0; }, 5min));
         settle();
         return Object::liveCount();
     }

@@ -5,9 +5,6 @@
 #include "core/config/Config.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/system/LocalStore.h"
-#include "platform/text/TextField.h"
-#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
-#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
