@@ -78,6 +78,10 @@ private:
     {
         stage->resize(size(), devicePixelRatio());
         const QRegion painted = stage->renderer().paint();
+        // What lies under a resting pointer changes only with what is shown, and a dense page is dear to hit-test.
+        // A change of hover that this brings is painted in the next frame.
+        if (!painted.isEmpty())
+            stage->input().refreshHover();
         if (!isExposed())
             return;
         if (_store.size() != size()) {
@@ -105,7 +109,6 @@ private:
     {
         switch (event.type()) {
         case QEvent::UpdateRequest:
-            stage->input().refreshHover();
             present({});
             return true;
         case QEvent::Expose:
