@@ -31,6 +31,7 @@ YELLOW = (252, 195, 0)
 PANEL = (222, 232, 243)
 BOARD = (70, 34, 1297, 722)
 CLOCKS = (443, 122, 923, 602)  # the clock and the timer on it, whose hands move
+NOTICES = (0, 34, 420, 140)  # where "The presentation is open" may still show, until it hides itself
 EMAIL, PASSWORD = "ann@school.test", "Secret-pass1"
 
 
@@ -386,9 +387,9 @@ class Lesson:
                   timeout=120)
         self.click(1088, 746)
         self.wait("the first page", lambda s: s.dark((800, 205, 1035, 242)) > 150)
-        after = self.settle(ignore=[CLOCKS])
+        after = self.settle(ignore=[CLOCKS, NOTICES])
         self.screen.save(self.shots / "lesson-reopened.png")
-        outside = after.differing(self.before, BOARD, ignore=[CLOCKS])
+        outside = after.differing(self.before, BOARD, ignore=[CLOCKS, NOTICES])
         clocks = after.differing(self.before, CLOCKS)
         if outside > 0.002 or clocks > 0.08:
             raise Failure(f"the reopened page differs: {outside:.2%} of the board, {clocks:.2%} of the clocks")

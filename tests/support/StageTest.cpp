@@ -138,6 +138,17 @@ bool StageDriver::waitFor(const std::function<bool()>& condition, Duration limit
     }
 }
 
+void StageDriver::passWhilePending(Duration time)
+{
+    const std::int64_t end = Clock::millis() + std::llround(time.count());
+    for (QDeadlineTimer real(1500); !real.hasExpired() || Clock::millis() < end;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+        if (Clock::millis() < end)
+            advanceFrames();
+    }
+}
+
 void StageDriver::moveTo(QPointF point)
 {
     stage->input().mouseMove(_host->sample(point));

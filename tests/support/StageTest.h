@@ -38,6 +38,10 @@ public:
     /// Lets time pass frame by frame, and real replies come in, until the condition holds; false if it never does.
     /// The clock waits for requests and background work, so a slow machine changes nothing.
     [[nodiscard]] bool waitFor(const std::function<bool()>& condition, Duration limit = 30s);
+    /// Lets the time pass frame by frame, and real replies come in for a second and a half, while requests are under
+    /// way that never end. waitFor would first wait for those, so this is how a test shows that something does not
+    /// happen meanwhile.
+    void passWhilePending(Duration time);
 
     void moveTo(QPointF point);
     void press(QPointF point);

@@ -247,13 +247,15 @@ TEST_F(MediaWindowsTest, ThumbnailsLoadFiveAtATimeAlsoAfterTheWindowIsOpenedAgai
     app->menubar->reloadMainMenuBar();
     app->menubar->openIllustrationsFlyOut();
     ASSERT_TRUE(waitFor([&] { return thumbnails() == 5; }));
-    EXPECT_FALSE(waitFor([&] { return thumbnails() > 5; }, 2s));
+    passWhilePending(2s);
+    EXPECT_EQ(thumbnails(), 5);
 
     click(QPointF(1300, 60));
     ASSERT_FALSE(windowIsOpen());
     app->menubar->openIllustrationsFlyOut();
     ASSERT_TRUE(windowIsOpen());
-    EXPECT_FALSE(waitFor([&] { return thumbnails() > 5; }, 2s)) << "five still load";
+    passWhilePending(2s);
+    EXPECT_EQ(thumbnails(), 5) << "five still load";
 }
 
 TEST_F(MediaWindowsTest, APastedVideoLinkIsChosenWithoutASearch)

@@ -4,9 +4,6 @@
 #include "toolFramework/ToolAppBaseLoadSave.h"
 #include "toolFramework/ToolsBridgeIndependent.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 #include <map>
 
 namespace vistrel {
@@ -140,12 +137,7 @@ TEST_F(StandAloneTool, AHandedFileThatCannotBeReadLeavesTheToolAsItWas)
     // The failure of a file that was given up for another ends nothing.
     tool->fileState(make<FileDataModel>({.fileDataURL = server.address() + "/gone.json"}));
     tool->fileState(make<FileDataModel>({.fileDataURL = server.address() + "/slow.json"}));
-    // The slow file never answers, and a wait for the pending request would take the driver's whole patience:
-    // give the other file's failure real time to arrive instead.
-    for (QDeadlineTimer patience(2000); !patience.hasExpired();) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        settle();
-    }
+    passWhilePending(3s);
     EXPECT_TRUE(loading());
     tool->destroy();
 }
