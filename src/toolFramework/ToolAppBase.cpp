@@ -56,7 +56,7 @@ void ToolAppBase::createContainers()
 template <class Result, class Step>
 OnLoaded<Result> ToolAppBase::whileAlive(Step step)
 {
-    return {this, [this, step](const Result& result) {
+    return {this, [this, step = std::move(step)](const Result& result) {
                 if (!_destroyed)
                     step(result);
             }};

@@ -20,7 +20,7 @@ class FailurePrinter final : public testing::EmptyTestEventListener {
     void OnTestPartResult(const testing::TestPartResult& result) override
     {
         if (result.failed())
-            std::cout << result << std::endl;
+            std::cout << result << '\n' << std::flush;
     }
 };
 

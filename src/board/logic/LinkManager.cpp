@@ -119,7 +119,7 @@ void LinkManager::goToPage(const LinkModel& link)
     const auto pages = document->pageManager();
     const auto zoomPan = _mainApp.myZoomPan;
     const bool isSector = link.sector >= 0 && link.sector < int(ZoomPan::SECTORINDEXES.size());
-    const QString sector = ZoomPan::SECTORINDEXES.at(isSector ? link.sector : WorkAreas::MIDDLECENTER);
+    const QString& sector = ZoomPan::SECTORINDEXES.at(isSector ? link.sector : WorkAreas::MIDDLECENTER);
 
     if (link.pageNumber == pages->currentPageNumber()) {
         zoomPan->zoomToBounds(sector, {.keepSelection = true});

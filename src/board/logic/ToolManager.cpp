@@ -120,7 +120,7 @@ Ref<IBrushProperties> ToolManager::activeEngine() const
     return {};
 }
 
-void ToolManager::activate(Mode mode)
+void ToolManager::activate(const Mode& mode)
 {
     const QString& tool = mode.tool;
     _mainApp.myMouseInputController->setPreventModeActive(tool != TOOLTRANSFORM);
@@ -142,7 +142,7 @@ void ToolManager::activate(Mode mode)
     EventCentral::dispatchEvent(ToolModeChangeChangedEvent(tool, mode.subTool));
 }
 
-void ToolManager::finish(Mode mode)
+void ToolManager::finish(const Mode& mode)
 {
     setMiniToolsInput(mode.tool);
     setPageInput(false);

@@ -46,8 +46,8 @@ private:
         bool operator==(const Mode&) const = default;
     };
 
-    void activate(Mode mode);
-    void finish(Mode mode);
+    void activate(const Mode& mode);
+    void finish(const Mode& mode);
     /// Switches what belongs to that mode alone.
     void switchMode(const Mode& mode, bool on);
     void switchArrow(bool on);

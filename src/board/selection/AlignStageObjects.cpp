@@ -112,7 +112,7 @@ bool AlignStageObjects::distribute(Objects objects)
         return ((band - size * cells) / (cells + 1) + size) * (index + 1) - size - band / 2;
     };
     for (int index = 0; index < count; ++index) {
-        const Ref<StageObject> object = objects[index];
+        const Ref<StageObject>& object = objects[index];
         const QRectF bounds = boundsOf(object);
         const int row = index / perRow;
         const QPointF corner(

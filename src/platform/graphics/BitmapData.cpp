@@ -72,7 +72,7 @@ void BitmapData::draw(const Ref<DisplayObject>& source, const QTransform& matrix
 
 void BitmapData::drawImage(const QImage& source, const QTransform& matrix)
 {
-    const QImage kept = source;
+    const QImage kept = source; // NOLINT(performance-unnecessary-copy-initialization): source may be our own image
     changed();
     QPainter painter(&_image);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);

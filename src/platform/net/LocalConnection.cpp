@@ -117,7 +117,7 @@ void LocalConnection::readCalls(QLocalSocket& sender, QByteArray& line)
         if (!line.endsWith('\n'))
             continue;
         QStringList call;
-        for (const QJsonValue& part : parseJson(std::exchange(line, {})).toArray())
+        for (const QJsonValue part : parseJson(std::exchange(line, {})).toArray())
             call.append(toText(part));
         // On a turn of its own, so that a receiver which opens a dialog or hangs up never does so under the socket.
         if (!call.isEmpty())

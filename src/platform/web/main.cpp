@@ -25,7 +25,7 @@ protected:
         const QString address = url.toString(QUrl::FullyEncoded);
         if (url.scheme() == "data" || stopAt.isEmpty() || !address.contains(stopAt))
             return !url.isLocalFile();
-        std::cout << address.toStdString() << std::endl;
+        std::cout << address.toStdString() << '\n' << std::flush;
         return false;
     }
     QWebEnginePage* createWindow(WebWindowType) override { return this; }

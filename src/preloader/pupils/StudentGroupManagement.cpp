@@ -97,7 +97,7 @@ void StudentGroupManagement::openDialog()
     // Enter sends the code, and goes no further: the form behind the dialog is not to sign anyone in. The keyboard's
     // Enter counts at its release, the on-screen keyboard's at its only press.
     const auto sendOn = [this](std::vector<int> codes) {
-        return Callback<void(KeyboardEvent&)>(this, [this, codes](KeyboardEvent& event) {
+        return Callback<void(KeyboardEvent&)>(this, [this, codes = std::move(codes)](KeyboardEvent& event) {
             if (std::ranges::find(codes, event.keyCode) == codes.end())
                 return;
             event.stopPropagation();

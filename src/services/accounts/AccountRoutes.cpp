@@ -76,7 +76,7 @@ Reply inactiveReply(Services& services, const User& user)
 }
 
 /// Lets in a user who has proved who they are, with the given key or a new one.
-Reply admit(Services& services, const Request& request, User user, std::string key = {})
+Reply admit(Services& services, const Request& request, User user, const std::string& key = {})
 {
     if (!user.active)
         return key.empty() ? inactiveReply(services, user) : Reply::refusal(403, "The account is not active.");

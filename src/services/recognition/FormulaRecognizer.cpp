@@ -179,6 +179,7 @@ std::string toMathMl(const std::vector<Symbol>& symbols)
         while (first.isDigit() && next != symbols.end() && continuesNumber(*next))
             text += next++->text;
         const std::string tag = first.isDigit() ? "mn" : first.isLetter() ? "mi" : "mo";
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): a few symbols
         const auto element = "<" + tag + ">" + escapeMarkup(text) + "</" + tag + ">";
         if (first.raised)
             elements.back() = "<msup>" + elements.back() + element + "</msup>";

@@ -31,6 +31,7 @@ QByteArray greenPicture()
 }
 
 template <class Item>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the list
 Ref<ZdList> listOf(std::vector<ListItemData> data, QSize item, int wrap = 200)
 {
     auto list = make<ZdList>({.data = std::move(data),

@@ -36,7 +36,7 @@ void Selecting::processClick(Vistrel& mainApp, const Ref<StageObject>& object, E
     mainApp.mySat->processClick(object, press);
 }
 
-bool Selecting::align(Vistrel& mainApp, const QString& alignType, std::vector<Ref<StageObject>> objects)
+bool Selecting::align(Vistrel& mainApp, const QString& alignType, const std::vector<Ref<StageObject>>& objects)
 {
     return mainApp.myAlignStageObjects->align(alignType, objects);
 }

@@ -24,7 +24,7 @@ void selectAndMove(Vistrel& mainApp, const Ref<StageObject>& object, Event& pres
 /// Follows the object's link, works its building block or replicates it.
 void processClick(Vistrel& mainApp, const Ref<StageObject>& object, Event* press = nullptr);
 /// False if the objects could not be arranged so.
-bool align(Vistrel& mainApp, const QString& alignType, std::vector<Ref<StageObject>> objects);
+bool align(Vistrel& mainApp, const QString& alignType, const std::vector<Ref<StageObject>>& objects);
 
 /// The format that the user has chosen for typing.
 TextFormat typingFormat(const Vistrel& mainApp);

@@ -20,7 +20,7 @@ namespace vistrel {
 
 namespace {
 
-enum PageItem { PREVIOUS_PAGE, NEXT_PAGE, NAVIGATOR };
+enum PageItem : std::uint8_t { PREVIOUS_PAGE, NEXT_PAGE, NAVIGATOR };
 
 constexpr double BUTTON_SIZE = 27;
 constexpr double GAP = 2;

@@ -112,7 +112,7 @@ DataController::OnReply FileInfoView::whileShown(const DataController::OnReply& 
 
 void FileInfoView::update(const Ref<FileModel>& file)
 {
-    const Ref<FileModel> shown = file;
+    const Ref<FileModel> shown = file; // NOLINT(performance-unnecessary-copy-initialization): clear() lets go of file
     clear();
     _file = shown;
     _details->showTitle(_file);

@@ -180,7 +180,7 @@ void ZdAlert::removeAlert(const Ref<AlertPair>& alert)
 {
     if (!alert)
         return;
-    const auto closing = alert;
+    const auto closing = alert; // NOLINT(performance-unnecessary-copy-initialization): alert may lie in the list
     closing->sprite->removeFromParent();
     std::erase(openAlerts(), closing);
 }

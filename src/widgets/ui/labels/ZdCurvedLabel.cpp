@@ -20,9 +20,11 @@ double advanceOf(const Sprite& letter)
 
 } // namespace
 
-ZdCurvedLabel::ZdCurvedLabel(const QString& text, double radius, bool faceInward, std::optional<TextFormat> format)
+ZdCurvedLabel::ZdCurvedLabel(const QString& text, double radius, bool faceInward,
+                             const std::optional<TextFormat>& format)
     : _text(text),
       _format(format.value_or(TextFormat{.font = BaseStyles::defaultFont, .align = TextAlign::Center})),
+      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the standard format has a size
       _radius(radius + std::trunc(*TextFormat::standard().with(_format).size) / 2),
       _faceInward(faceInward)
 {}

@@ -11,7 +11,7 @@ namespace vistrel {
 class ZdCurvedLabel : public Sprite, public virtual IDestroyableComponent {
 public:
     explicit ZdCurvedLabel(const QString& text, double radius = 200, bool faceInward = true,
-                           std::optional<TextFormat> format = {});
+                           const std::optional<TextFormat>& format = {});
 
     void draw();
     /// Whether draw() outlines the circle and the letters.

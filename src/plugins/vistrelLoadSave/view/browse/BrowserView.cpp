@@ -277,6 +277,7 @@ void BrowserView::deselectAll()
 std::vector<Ref<IItemModel>> BrowserView::selectedItems() const
 {
     std::vector<Ref<IItemModel>> models;
+    models.reserve(_selection.size());
     for (const auto& item : _selection)
         models.push_back(item->model());
     return models;
