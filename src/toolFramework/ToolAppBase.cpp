@@ -160,6 +160,7 @@ void ToolAppBase::preAppInit()
         const auto button =
             _menu->addChild(makeIconButton(*_host.bridge, Icons::ICONINFO, {this, &ToolAppBase::showInfoScreen}));
         button->setName("info");
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is a menu only with its rectangle
         button->setX(menuRectangle->width() - button->width() - 30);
     }
     try {

@@ -55,6 +55,7 @@ Ref<ZdButton> ToolAppBaseLoadSave::createLoadSaveButton()
                                         .icon = toolBridge->getIcon(Icons::ICONNEWFOLDER),
                                         .onClick = {this, [this] { _saveFlyOut->toggleVisibility(false); }}}));
     button->setName("loadSave");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is a menu only with its rectangle
     button->setX(menuRectangle->width() - SIZE - 30 - (_infoAvailable ? SIZE + GAP : 0));
     _saveFlyOut->getRectangleFrom(button);
     return button;

@@ -181,8 +181,10 @@ void StrokePainter::drawOutlineArrow(const Steps& steps, const ErasablePath* era
         findLastCorners(erased->entries(), corners);
     if (std::ranges::any_of(corners, [](const auto& corner) { return !corner; }))
         return;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): all corners were checked above
     const QLineF end(*corners[2], *corners[3]);
     _graphics.lineStyle(end.length(), _brush.lineColor);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): all corners were checked above
     drawArrowHead((*corners[0] + *corners[1]) / 2, end.center(), end.length());
 }
 

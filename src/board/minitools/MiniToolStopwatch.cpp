@@ -136,7 +136,7 @@ void MiniToolStopwatch::setRunning(bool running)
 
 void MiniToolStopwatch::tick()
 {
-    _reading = Clock::millis() - *_zeroTime;
+    _reading = Clock::millis() - *_zeroTime; // NOLINT(bugprone-unchecked-optional-access): it ticks only while running
     _shownFace->updateDisplay(_reading);
 }
 

@@ -91,6 +91,7 @@ void SoftKeyboardManager::snapBack()
     if (!_restingY)
         return;
     Tween::killTweensOf(_mainApp.mainSystemHolder);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
     _mainApp.mainSystemHolder->setY(*std::exchange(_restingY, {}));
     _mainApp.menubar->moveMenuBar(0);
 }

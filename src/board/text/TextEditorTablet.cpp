@@ -34,6 +34,7 @@ TextFormat wholeFormatOf(const TextField& field)
                            .bullet = false};
     TextFormat format = mixed.with(field.length() > 0 ? field.getTextFormat() : field.defaultTextFormat());
     const QString html = field.htmlText();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the mixed format names a font
     format.font = Fonts::familyOfFace(*format.font).internalName;
     format.bold = html.contains("<B>");
     format.italic = html.contains("<I>");

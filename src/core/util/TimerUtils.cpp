@@ -60,6 +60,7 @@ bool TimerUtils::resumeTimedFunction(Id id)
     if (found == _timedFunctions.end() || !found->second.pausedAt)
         return false;
     auto& timed = found->second;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
     const double pause = double(Clock::millis()) - *std::exchange(timed.pausedAt, std::nullopt);
     timed.beginTime += pause;
     timed.endTime += pause;

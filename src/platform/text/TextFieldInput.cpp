@@ -96,6 +96,7 @@ void TextField::requestSoftKeyboard()
 QString TextField::linkAt(QPointF point) const
 {
     const int index = getCharIndexAtPoint(point.x(), point.y());
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every character has a complete format
     return index < 0 ? QString() : *_text->formatAt(index).url;
 }
 

@@ -41,6 +41,7 @@ bool Clock::isManual()
 
 void Clock::advance(std::int64_t milliseconds)
 {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): advancing a clock that is not set by hand throws
     manualMillis.value() += milliseconds;
 }
 

@@ -58,6 +58,7 @@ std::string packZip(const ZipFiles& files)
     }
     require(zip_close(archive.get()) == 0);
     (void)archive.release();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws when the archive cannot be read back
     return workspace.read(archiveName).value();
 }
 

@@ -194,6 +194,8 @@ Json share(Call& call)
     call.store.file(call.id());
     const auto row = call.services.database.first(
         "UPDATE files SET share = IFNULL(share, ?) WHERE id = ? RETURNING share", {randomKey(), call.id()});
+    if (!row)
+        throw HttpError(404, "There is no such file.");
     return {{"id", call.id()}, {"url", "zendrikvistrel:id=" + row->text("share")}};
 }
 

@@ -178,7 +178,7 @@ std::pair<std::vector<Row>, std::int64_t> FileStore::list(const Listing& listing
                                                         : "modified DESC, files.id DESC";
     values.insert(values.end(), {listing.limit, listing.limit * listing.page});
     return {_database.query(columns + tables + where + matches + " ORDER BY " + order + " LIMIT ?8 OFFSET ?9", values),
-            count->integer("n")};
+            count->integer("n")}; // NOLINT(bugprone-unchecked-optional-access): a sum or a count gives one row
 }
 
 Row FileStore::file(std::int64_t id)

@@ -60,7 +60,7 @@ std::string pictureAddress(const Request& request, std::string_view key, std::st
 Reply pictureReply(std::optional<std::string> bytes)
 {
     const auto type = pictureType(bytes ? *bytes : std::string_view());
-    if (type.empty())
+    if (!bytes || type.empty())
         throw HttpError(404, "There is no such picture.");
     auto reply = Reply::bytes(std::move(*bytes), type);
     reply.headers["Content-Security-Policy"] = "sandbox";

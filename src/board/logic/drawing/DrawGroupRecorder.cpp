@@ -78,6 +78,7 @@ void DrawGroupRecorder::convertRecordedDrawingsToGroups()
             continue;
         if (const auto touchable = object.as<IStageObjectMultiTouch>())
             touchable->multiTouchTransformActive(false);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): hasGroup() was checked above
         groups.at(*stroke->groupID).push_back(object);
     }
     for (const auto& objects : groups) {

@@ -70,8 +70,9 @@ TextFormat fontFormat(const Tag& tag, const TextFormat& outer)
                       .size = tag.length("size"),
                       .color = readColor(tag["color"].value_or("")),
                       .letterSpacing = tag.length("letterspacing")};
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a size has its attribute; formats are complete
     if (format.size && (tag["size"]->startsWith('+') || tag["size"]->startsWith('-')))
-        *format.size += *outer.size;
+        *format.size += *outer.size; // NOLINT(bugprone-unchecked-optional-access): the outer format is complete
     if (const auto kerning = tag.length("kerning"))
         format.kerning = *kerning != 0;
     // The form that we write says all there is to say, so the field's own style must not shine through it.

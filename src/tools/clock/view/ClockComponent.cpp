@@ -59,6 +59,7 @@ void ClockComponent::setLayout(const Layout& layout)
 
 void ClockComponent::addDial(const Layout& layout)
 {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): called only for a layout with a dial
     _dial = addPart(make<ClockDial>(layout.dialSymbol), *layout.dial);
     _dial->setNumbering(_numbering);
     if (!layout.draggable)

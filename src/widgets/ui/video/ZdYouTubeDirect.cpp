@@ -210,6 +210,7 @@ void ZdYouTubeDirect::keyPressed(KeyboardEvent& event)
 
 void ZdYouTubeDirect::leaveFullScreen()
 {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): called only in full screen
     const Home home = *std::exchange(_home, std::nullopt);
     _stage->removeEventListeners(this);
     if (!home.stageWasFullScreen)
