@@ -74,6 +74,7 @@ public:
 
     void updateDisplay(std::int64_t milliseconds) override
     {
+        // NOLINTNEXTLINE(bugprone-integer-division): whole seconds
         const auto time = TimeUtils::convertToHHMMSS(double(milliseconds / SECOND));
         _time->setText(time.minutes + ":" + time.seconds);
         _hundredths->setText("." + TimeUtils::doubleDigitFormat(milliseconds % SECOND / 10));

@@ -30,7 +30,7 @@ TEST_F(IconsTest, EveryIconDrawsSomethingWithinItsBox)
         EXPECT_GE(icon->getBounds().left(), 0) << qPrintable(name);
         EXPECT_GE(icon->getBounds().top(), 0) << qPrintable(name);
         icon->setScale(std::min(1.0, 27 / icon->width()));
-        show(icon, QPointF(8 + count % 24 * 38, 8 + count / 24 * 38));
+        show(icon, QPointF(8 + count % 24 * 38, 8 + count / 24 * 38)); // NOLINT(bugprone-integer-division): the row
         ++count;
     }
     saveScreenshot("icons");

@@ -20,7 +20,7 @@ TEST_F(BarsAndCardsTest, TheMarkerSeeksOnlyWhenItIsReleased)
     EXPECT_TRUE(findByText("00:01:23 / 00:04:05"));
     saveScreenshot("controlBar");
 
-    press(bar->localToGlobal({60 + 331 * 83500 / 245000, -4}));
+    press(bar->localToGlobal({60 + 331 * 83500 / 245000, -4})); // NOLINT(bugprone-integer-division): a whole pixel
     moveTo({1000, 500});
     advanceFrames(3);
     bar->update(84000, 245000);

@@ -144,7 +144,7 @@ bool Mixer::render(std::span<std::int16_t> stereo)
     const bool audible = !_voices.empty();
     std::erase_if(_voices, [&](const auto& voice) {
         const bool goesOn = voice->samples->mixInto(sum, RATE, voice->position, voice->leftGain, voice->rightGain);
-        voice->position += 1000.0 * double(sum.size() / 2) / RATE;
+        voice->position += 1000.0 * double(sum.size() / 2) / RATE; // NOLINT(bugprone-integer-division): whole frames
         return !goesOn;
     });
     std::ranges::transform(sum, stereo.begin(),

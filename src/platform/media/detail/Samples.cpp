@@ -35,6 +35,7 @@ bool Samples::append(std::span<const std::int16_t> values, int channels, int rat
 double Samples::milliseconds() const
 {
     const std::lock_guard lock(_mutex);
+    // NOLINTNEXTLINE(bugprone-integer-division): whole frames
     return _values.empty() ? 0 : 1000.0 * double(_values.size() / _channels) / _rate;
 }
 

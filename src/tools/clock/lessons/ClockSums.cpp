@@ -33,6 +33,7 @@ ClockSums::ClockSums(const ClockContext& context, const Variant& variant) : Cloc
 {
     for (int index = 0; index < COLUMNS * ROWS; ++index)
         _clocks.push_back(addClock(variant.layout,
+                                   // NOLINTNEXTLINE(bugprone-integer-division): the row
                                    {index % COLUMNS * AREA.width() / COLUMNS, index / COLUMNS * AREA.height() / ROWS}));
     buildMenu(variant.stepControl);
     chooseStep(0);

@@ -48,6 +48,7 @@ Ref<Sprite> RunningClock::createNumberingChoices()
                                                          .style = tileStyle,
                                                          .callbackOnMouseUp = false}));
         tile->setName(QString("numbering%1").arg(index + 1));
+        // NOLINTNEXTLINE(bugprone-integer-division): the row
         tile->setPosition(index % 2 * (TILE + GAP), index / 2 * (TILE + GAP));
 
         const auto dial = tile->addChild(make<ClockDial>());

@@ -26,6 +26,7 @@ void drawBox(Graphics& graphics, const QRectF& box, Rgb fill)
 /// Minutes and seconds, with hours before them if there are any.
 QStringList partsOf(std::int64_t milliseconds)
 {
+    // NOLINTNEXTLINE(bugprone-integer-division): half a second is exact
     QStringList parts = DataHelper::getTimeString(double(milliseconds + SECOND / 2)).split(':');
     if (parts.first() == "00")
         parts.removeFirst();
