@@ -194,7 +194,7 @@ void StrokePainter::drawArrowAtStartOf(const std::vector<QPointF>& points)
     if (next == points.end())
         return;
     const std::size_t wanted = _model.toolMode == DrawPathSubTypes::PENARROW ? FREEHAND_ARROW_POINTS : 1;
-    const auto count = std::min<std::ptrdiff_t>(wanted, points.end() - next);
+    const auto count = std::min(static_cast<std::ptrdiff_t>(wanted), points.end() - next);
     drawArrowHead(std::accumulate(next, next + count, QPointF()) / double(count), points.front(), _brush.brushSize);
 }
 

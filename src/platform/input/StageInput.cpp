@@ -359,7 +359,7 @@ void StageInput::tab(bool backwards)
     if (backwards)
         std::ranges::reverse(stops);
     auto next = std::ranges::find(stops, focus());
-    if (next == stops.end() || ++next == stops.end())
+    if (next == stops.end() || ++next == stops.end()) // NOLINT(bugprone-inc-dec-in-conditions): || orders the two
         next = stops.begin();
     moveFocus(*next, FocusEvent::KEY_FOCUS_CHANGE);
 }

@@ -114,6 +114,7 @@ void readText(pugi::xml_node element, const Style& style, Part& part)
         lines.append(QString::fromUtf8(line.text().get()).simplified());
     text.content = lines.join('\n');
     const std::string_view family = style["font-family"];
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size is given
     text.face = family.empty() ? "Ubuntu_Medium" : QString::fromUtf8(family.data(), std::ssize(family)).remove('\'');
     text.size = parseNumber(style["font-size"], DEFAULT_SIZE);
     text.color = parseColor(style["fill"]);

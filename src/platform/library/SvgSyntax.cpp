@@ -241,6 +241,7 @@ QColor parseColor(std::string_view text)
         return {channel(values[0]), channel(values[1]), channel(values[2]),
                 channel(values.size() > 3 ? values[3] * 255 : 255)};
     }
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size is given
     QColor color = QColor::fromString(QLatin1StringView(text.data(), std::ssize(text)));
     if (color.isValid() && text.size() == 9 && text.front() == '#') {
         // SVG puts the alpha last, Qt first.

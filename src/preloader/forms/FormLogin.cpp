@@ -39,7 +39,7 @@ void FormLogin::showReactivateForm(int userID, const QString& userKey)
     setState(State::NotActivated);
 }
 
-void FormLogin::reactivate()
+void FormLogin::reactivate() // NOLINT(bugprone-virtual-near-miss): reactivates an account
 {
     _reactivate->setButtonEnabled(false);
     post(_shared->reactivateCall, _inactiveAccount, {this, &FormLogin::reset});

@@ -17,8 +17,8 @@ namespace vistrel::services {
 namespace {
 
 constexpr std::size_t minPasswordLength = 2;
-constexpr std::size_t maxPreferencesSize = 64 * 1024;
-constexpr std::uintmax_t maxLogSize = 8 * 1024 * 1024;
+constexpr std::size_t maxPreferencesSize = std::size_t{64} * 1024;
+constexpr std::uintmax_t maxLogSize = std::uintmax_t{8} * 1024 * 1024;
 constexpr std::size_t maxWrongCodesPerMinute = 10;
 constexpr int keyPictureCount = 32;
 

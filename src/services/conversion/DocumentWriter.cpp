@@ -20,6 +20,7 @@ std::string escapeText(std::string_view utf8)
                       unit);
         escaped += text;
     };
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): code points are never negative
     for (const unsigned point : pugi::as_wide(std::string(utf8))) {
         if (point > 0xffff)
             addUnit(0xd800 + ((point - 0x10000) >> 10));

@@ -173,6 +173,7 @@ Json open(Call& call, std::int64_t id)
         result["coresubject_ids"].push_back(objective["id"]);
     try {
         call.store.mark(id, "opened", currentTime());
+        // NOLINTNEXTLINE(bugprone-empty-catch): a full disk must not keep a lesson from opening
     } catch (const std::runtime_error&) {
         // A full disk must not keep a lesson from opening.
     }

@@ -130,7 +130,7 @@ std::string toUtf8(std::string_view bytes)
     while (!bytes.empty()) {
         const auto length = sequenceLength(bytes);
         if (length)
-            out.append(bytes.data(), length);
+            out.append(bytes.substr(0, length));
         else
             appendUtf8(out, static_cast<unsigned char>(bytes.front()));
         bytes.remove_prefix(length ? length : 1);
@@ -144,7 +144,7 @@ std::string percentDecode(std::string_view text)
     bytes.reserve(text.size());
     while (!text.empty()) {
         if (const auto plain = std::min(text.find('%'), text.size())) {
-            bytes.append(text.data(), plain);
+            bytes.append(text.substr(0, plain));
             text.remove_prefix(plain);
         } else if (const auto byte = takeEscape(text, "%", 2)) {
             bytes += static_cast<char>(*byte);

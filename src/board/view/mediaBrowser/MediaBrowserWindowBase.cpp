@@ -253,7 +253,8 @@ void MediaBrowserWindowBase::showTab(const Ref<IMediaBrowserPlugin>& tab)
     if (tab) {
         const Ref<MediaBrowserPluginSettings> settings = tab->settings();
         settings->closeCallback = {this, &MediaBrowserWindowBase::closeWindow};
-        if ((_tabView = tab->container()))
+        _tabView = tab->container();
+        if (_tabView)
             slideContent->addChild(_tabView);
         if (settings->customSearchField) {
             settings->customSearchField->setY(0);

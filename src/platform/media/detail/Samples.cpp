@@ -22,7 +22,8 @@ bool Samples::append(std::span<const std::int16_t> values, int channels, int rat
         _rate = rate;
     }
     if (channels == _channels) {
-        _values.insert(_values.end(), values.begin(), values.end() - values.size() % channels);
+        _values.insert(_values.end(), values.begin(),
+                       values.end() - static_cast<std::ptrdiff_t>(values.size() % channels));
         return true;
     }
     for (std::size_t frame = 0; frame + channels <= values.size(); frame += channels) {
