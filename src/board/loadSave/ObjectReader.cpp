@@ -124,7 +124,7 @@ Xml ObjectReader::withMediaInside(const Xml& element) const
         return element;
 
     const QString text = medium.text();
-    const Xml whole = element.copy();
+    Xml whole = element.copy();
     if (isPicture) {
         whole.append("imgData").setText(text);
         return text.size() < MIN_IMAGE_TEXT ? Xml() : whole;

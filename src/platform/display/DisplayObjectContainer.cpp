@@ -61,6 +61,7 @@ void DisplayObjectContainer::setStage(DisplayObject& object, Stage* stage)
 
 void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& added, std::optional<int> index)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the child while the list changes
     const Ref<DisplayObject> child = added;
     if (child->asContainer() && child->asContainer()->contains(this))
         throw std::invalid_argument("An object cannot be added to itself or to one of its descendants");
@@ -86,6 +87,7 @@ void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& added, std::o
 
 void DisplayObjectContainer::removeChild(const Ref<DisplayObject>& removed)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the child while the list changes
     const Ref<DisplayObject> child = removed;
     if (!child || child->_parent != this)
         return;
@@ -157,6 +159,7 @@ int DisplayObjectContainer::getChildIndex(const Ref<DisplayObject>& child) const
 
 void DisplayObjectContainer::setChildIndex(const Ref<DisplayObject>& moved, int index)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the child while the list changes
     const Ref<DisplayObject> child = moved;
     const int from = getChildIndex(child);
     index = std::max(0, std::min(index, numChildren() - 1));

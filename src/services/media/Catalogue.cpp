@@ -82,6 +82,7 @@ Catalogue::Items Catalogue::search(std::string_view words, const Locale& locale)
     for (const auto& item : items()) {
         const auto title = lowerCase(localized(item.at("titles"), locale));
         const auto tags = item.contains("tags") ? lowerCase(localized(item.at("tags"), locale)) : "";
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): two short words
         if (holdsWords(title + " " + tags, query))
             ranked.emplace(rank(title, tags, query), &item);
     }

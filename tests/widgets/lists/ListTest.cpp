@@ -20,6 +20,7 @@ using testing::IsEmpty;
 std::vector<ListItemData> numbered(int count)
 {
     std::vector<ListItemData> records;
+    records.reserve(count);
     for (int index = 0; index < count; ++index)
         records.push_back({.text = QString("item %1").arg(index)});
     return records;

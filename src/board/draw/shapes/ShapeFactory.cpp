@@ -73,7 +73,7 @@ Ref<Sprite> ShapeFactory::getShapeIcon(int shapeNumber, const Icon& options) con
                                .fillColor = options.color,
                                .fillOn = !shape.linesOnly};
 
-    const auto icon = make<Sprite>();
+    auto icon = make<Sprite>();
     StrokePainter(icon->graphics(), *figure).drawBody(shape.fittedAsIcon(box.size() - QSizeF(2, 2) * options.padding));
     icon->setPosition(box.center() - icon->getBounds().center());
     if (!options.fixedRect)

@@ -137,6 +137,7 @@ void PageManager::stopLoading()
 void PageManager::duplicatePage(const Ref<Page>& page)
 {
     const auto loadSave = _document->loadSaveDocumentXML();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the page while the list changes
     const Ref<Page> source = page;
     // The new page goes in first, so that the copy's links are numbered for the new order.
     newPage({.insertAtIndex = std::max(indexOf(source), 0) + 1});
@@ -145,7 +146,9 @@ void PageManager::duplicatePage(const Ref<Page>& page)
 
 void PageManager::swapPage(const Ref<Page>& pageToSwap, const Ref<Page>& targetPosPage, bool above)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the page while the list changes
     const Ref<Page> page = pageToSwap;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the page while the list changes
     const Ref<Page> target = targetPosPage;
     if (page == target || indexOf(page) < 0 || indexOf(target) < 0)
         return;
@@ -203,6 +206,7 @@ void PageManager::finishWork()
 
 void PageManager::moveToPage(const Ref<Page>& page)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the page while the list changes
     const Ref<Page> target = page;
     if (!_active || indexOf(target) < 0 || target->destroyed())
         return;

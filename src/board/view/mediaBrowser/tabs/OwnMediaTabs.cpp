@@ -59,8 +59,8 @@ double OwnMediaTab::buildHead()
         hint->setPosition(std::round(x), std::round(BUTTON_TOP - 2 * GAP - hint->height()));
     };
     const auto addButton = [this](const QString& key, double x, Callback<void()> onClick) {
-        const auto button =
-            addChild(make<ZdButton>({.label = Config::text(key), .width = BUTTON_WIDTH, .onClick = onClick}));
+        const auto button = addChild(
+            make<ZdButton>({.label = Config::text(key), .width = BUTTON_WIDTH, .onClick = std::move(onClick)}));
         button->setPosition(x, BUTTON_TOP);
         return button;
     };

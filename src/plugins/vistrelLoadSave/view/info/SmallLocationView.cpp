@@ -8,6 +8,7 @@ namespace vistrel {
 void SmallLocationView::update(const std::vector<Ref<FolderModel>>& path)
 {
     std::vector<Entry> entries;
+    entries.reserve(path.size());
     for (const auto& folder : path)
         entries.push_back({folder, folder->name});
     bool fits = layOut(entries);
