@@ -115,11 +115,12 @@ void LayerCache::assignSlots(const DisplayObjectContainer& container, const Pain
     _assignedChildren = children.size();
     for (std::size_t index = 0; index < children.size(); ++index) {
         DisplayObject& child = *children[index];
-        const std::int8_t slot = index < below.end ? 0 : index >= above.begin ? 1 : NO_SLOT;
+        const auto slot = static_cast<std::int8_t>(index < below.end ? 0 : index >= above.begin ? 1 : NO_SLOT);
         if (slot == child._cacheSlot)
             continue;
         for (const std::int8_t changed : {std::exchange(child._cacheSlot, slot), slot}) {
             if (changed != NO_SLOT && child.extent().paintedInParent)
+                // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
                 _slots[changed].invalidate(*child.extent().paintedInParent);
         }
     }
@@ -131,6 +132,7 @@ void LayerCache::paintSlot(Slot& slot, std::span<const Ref<DisplayObject>> child
     children = children.subspan(slot.begin, slot.end - slot.begin);
     if (!slot.cached)
         return TreePainter(&renderer).paintChildren(children, context);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): a cached slot has an area
 
     const QRect screen = renderer.image().rect();
     const QRectF shown = grown(context.transform.mapRect(*slot.area), 8 * context.pixelRatio);
@@ -172,6 +174,7 @@ void LayerCache::paintSlot(Slot& slot, std::span<const Ref<DisplayObject>> child
     }
     for (const QRect& part : beyond)
         paintIn(slot.overview, part);
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 } // namespace vistrel

@@ -56,7 +56,7 @@ TEST_F(DocumentFile, ALocalSaveWritesTheFixedLines)
     EXPECT_EQ(testDesktop().dialogs.at(0).fileName, "Vistrel_16_03_2020_10_08_.vistrel");
     const QString noBackground =
         R"(sideline="false" backgroundscale="NaN" backgroundIdentifier="0" backgroundKeySmall="" backgroundKeyLarge="">)";
-    EXPECT_EQ(QString::fromUtf8(*Files::read(testDesktop().chosenFile)),
+    EXPECT_EQ(QString::fromUtf8(Files::read(testDesktop().chosenFile).value()),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<!DOCTYPE xml PUBLIC \"-//Zendrik//Vistrel 7.0//EN\" \"https://dtd.zendrik.example/vistrel/7.0.dtd\">\n"
               "<xml type=\"vistrel\" version=\"8.1\" minimumrequiredversion=\"6.5.2\" appversionname=\"desktop\" >\n"

@@ -83,7 +83,7 @@ TEST_F(WidgetInfoScreenTest, TheAboutTextTakesThePlaceOfTheExamplesAndOpensItsLi
     EXPECT_FALSE(findByText("Type a word"));
     const auto text = find<TextField>();
     ASSERT_TRUE(text);
-    click(text->localToGlobal(text->getCharBoundaries(2)->center()));
+    click(text->localToGlobal(text->getCharBoundaries(2).value().center()));
     EXPECT_EQ(testDesktop().openedAddresses, QStringList{"https://example.org"});
 
     shown->activateListeners(false);

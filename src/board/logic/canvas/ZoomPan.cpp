@@ -209,6 +209,7 @@ void ZoomPan::pan(MouseEvent& event)
     const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
     holder->workAreaOverlayController()->clearOverlay();
     holder->workAreaOverlayController()->setIgnoreOverlay(true);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): it pans only while dragging
     holder->setPosition(_drag->holder + event.stagePoint() - _drag->pointer);
     if (!Config::tabletVersion)
         event.updateAfterEvent();
@@ -219,6 +220,7 @@ void ZoomPan::endPan()
     if (!_drag)
         return;
     Stage::main()->removeEventListeners(this);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
     const QPointF start = std::exchange(_drag, std::nullopt)->holder, end = _mainApp.mainSystemHolder->position();
     if (start != end)
         _mainApp.myDocumentManager->currentUndoQueue()->addCommand(make<CommandPan>(_mainApp, start, end));

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 namespace vistrel::text {
+// NOLINTBEGIN(bugprone-unchecked-optional-access): the laid out text has a complete format for each character
 
 namespace {
 
@@ -220,4 +221,5 @@ void Layout::paintMarks(QPainter& painter, const ColorTransform& colors, int lin
     }
 }
 
+// NOLINTEND(bugprone-unchecked-optional-access)
 } // namespace vistrel::text

@@ -188,6 +188,7 @@ void ZdFlyoutArea::updateDisplayState()
 bool ZdFlyoutArea::placeOn(Direction side)
 {
     using enum Direction;
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): it is placed only beside an anchor
     const double depth = ARROW_DEPTH + _lineThickness;
     const QPointF middle = _anchor->center();
     const QPointF centred(_shiftBackX - _box.width() / 2, -_box.height() / 2);
@@ -210,6 +211,7 @@ bool ZdFlyoutArea::placeOn(Direction side)
         place({_anchor->left() - _flyoutOffset, middle.y()}, -90, {3 - depth - _box.width(), centred.y()});
         break;
     }
+    // NOLINTEND(bugprone-unchecked-optional-access)
 
     QRectF room = roomOn(*stage(), _screenBorderOffset);
     if (side == Up && _limits)

@@ -60,9 +60,11 @@ QJsonObject ZdLabelSizeColor::saveData() const
     return {{"x", x()},
             {"y", y()},
             {"text", _text},
+            // NOLINTBEGIN(bugprone-unchecked-optional-access): the default format is complete
             {"font", *format.font},
             {"size", *format.size},
             {"color", double(*format.color)},
+            // NOLINTEND(bugprone-unchecked-optional-access)
             {"width", _field->width()}};
 }
 
@@ -72,9 +74,11 @@ void ZdLabelSizeColor::loadData(const QJsonObject& record)
     setPosition(record["x"].toDouble(), record["y"].toDouble());
     _text = record["text"].toVariant().toString();
     _field->setWidth(record["width"].toDouble(_field->width()));
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): the default format is complete
     setTextFormat({.font = record["font"].toString(*format.font),
                    .size = record["size"].toDouble(*format.size),
                    .color = Rgb(record["color"].toInteger(*format.color))});
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 } // namespace vistrel
