@@ -143,6 +143,7 @@ TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
 TEST_F(FilesTest, ThirtyClientsAtOnceGetTheirOwnBytesBack)
 {
     std::vector<std::jthread> clients;
+    clients.reserve(30);
     for (char client = 0; client < 30; ++client)
         clients.emplace_back([this, bytes = std::string(1 << 20, char('A' + client))] {
             EXPECT_TRUE(open(ann, save(ann, {}, bytes)) == bytes);

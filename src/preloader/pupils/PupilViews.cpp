@@ -48,10 +48,11 @@ FormLoginStudentSelectionView::FormLoginStudentSelectionView(const std::vector<S
 FormLoginStudentPasswordView::FormLoginStudentPasswordView(const StudentModel& pupil, const QString& placeholder,
                                                            OnPassword onPassword)
     : _password(addChild(make<ZdInputField>(QString(), placeholder, 220))),
-      _submit(addChild(make<ZdButton>({.width = 25,
-                                       .height = 23,
-                                       .icon = PreloaderStyle::icon("ArrowRight"),
-                                       .onClick = {this, [this, onPassword] { onPassword(_password->text()); }}})))
+      _submit(addChild(make<ZdButton>(
+          {.width = 25,
+           .height = 23,
+           .icon = PreloaderStyle::icon("ArrowRight"),
+           .onClick = {this, [this, onPassword = std::move(onPassword)] { onPassword(_password->text()); }}})))
 {
     drawPanel(*this);
     const double middle = std::round(PUPIL_PANEL.center().x());
@@ -76,7 +77,7 @@ FormLoginStudentPictureView::FormLoginStudentPictureView(const QString& listAddr
     drawPanel(*this, {617, 0, 110, 315});
     _grid->setPosition(12, 12);
     _grid->setMargin(0, 6, 6, 0);
-    const auto send = [this, onPassword] {
+    const auto send = [this, onPassword = std::move(onPassword)] {
         onPassword(QString("%1 %2").arg(_slots[0].number.value()).arg(_slots[1].number.value()));
     };
     _login =
