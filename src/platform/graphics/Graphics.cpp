@@ -80,6 +80,7 @@ struct Graphics::Part {
 
     void paintLine(PaintContext& context, const QRectF& clip, double scale) const
     {
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): only a part with a line paints one
         const QColor color = context.colors.apply(toQColor(line->color, line->alpha));
         if (color.alpha() == 0)
             return;
@@ -97,6 +98,7 @@ struct Graphics::Part {
             context.painter.strokePath(outline.path(), pen);
         else
             context.painter.strokePath(outline.partNear(grown(clip, reachOf(*line))), pen);
+        // NOLINTEND(bugprone-unchecked-optional-access)
     }
 };
 
@@ -243,6 +245,7 @@ void Graphics::append(const Segment& segment)
         Outline& outline = _parts[_openFill].outline;
         outline.add(segment, std::exchange(_fillContinues, true));
         // A new corner can change this fill anywhere, but no other: a line of many small fills repaints only its tail.
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an outline with a segment has bounds
         _owner.contentChangedIn(*outline.bounds());
     }
     if (_pen) {

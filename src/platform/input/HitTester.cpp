@@ -51,6 +51,7 @@ bool HitTester::isClippedAway(const DisplayObject& object, QPointF point, int ma
 {
     if (!object._effects)
         return false;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
     if (object._effects->scrollRect && !object._effects->scrollRect->contains(point))
         return true;
     if (!object._effects->mask || maskDepth >= MAX_MASK_DEPTH)

@@ -18,12 +18,13 @@ void MovieClip::setTimeline(std::shared_ptr<const svg::Timeline> timeline)
     _timeline = std::move(timeline);
     _frame = 1;
     if (_timeline->box)
-        graphics().fillRect(*_timeline->box, 0, 0);
+        graphics().fillRect(*_timeline->box, 0, 0); // NOLINT(bugprone-unchecked-optional-access): checked above
     if (_timeline->grid)
         setScale9Grid(_timeline->grid);
     placeParts();
     if (_timeline->clip) {
         auto window = addChild(make<Shape>());
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
         svg::draw(window->graphics(), {{*_timeline->clip, Qt::black}});
         setMask(window);
     }

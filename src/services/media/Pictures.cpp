@@ -58,7 +58,10 @@ std::optional<Picture> fitPicture(std::string_view bytes, PixelSize box, std::op
     const auto printed = workspace.run(command, timeLimit);
     if (!printed)
         return std::nullopt;
-    Picture picture{.bytes = workspace.read("output").value(), .size = {}};
+    auto output = workspace.read("output");
+    if (!output)
+        return std::nullopt;
+    Picture picture{.bytes = std::move(*output), .size = {}};
     std::istringstream(*printed) >> picture.size.width >> picture.size.height;
     return picture;
 }

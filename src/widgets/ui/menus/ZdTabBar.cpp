@@ -61,6 +61,7 @@ Ref<ZdButtonTab> ZdTabBar::makeTab(ZdButton::Options tab) const
 void ZdTabBar::addScrolling(double barHeight)
 {
     addArrow(Way::Back, 0);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): it scrolls only with a largest size
     addArrow(Way::Forward, *_options.maxSize - ARROW_ROOM);
     const auto holder = make<Sprite>();
     holder->addChild(_strip);
@@ -90,6 +91,7 @@ void ZdTabBar::addArrow(Way way, double x)
 
 double ZdTabBar::visibleWidth() const
 {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a bar that scrolls asks
     return *_options.maxSize - BOTH_ARROWS_ROOM;
 }
 
