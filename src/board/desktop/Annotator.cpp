@@ -96,6 +96,7 @@ Ref<ZdButton> Annotator::addButton(const QString& name, const Ref<DisplayObject>
 void Annotator::placeBar()
 {
     constexpr double ABOVE_TASK_BAR = 60;
+    // NOLINTNEXTLINE(bugprone-integer-division): a whole pixel
     _bar->setPosition(int(_size.width() - _bar->width()) / 2, int(_size.height() - _bar->height() - ABOVE_TASK_BAR));
 }
 

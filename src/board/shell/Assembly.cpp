@@ -132,6 +132,7 @@ void buildBars(Vistrel& app)
 {
     app.menubar->setupFlyouts();
     app.myDrawToolbar = app.addChild(make<DrawToolBar>(app));
+    // NOLINTNEXTLINE(bugprone-integer-division): a whole pixel
     app.myDrawToolbar->setY(int(app.stage()->stageHeight() - app.myDrawToolbar->mcBack()->height()) / 2);
     app.myPresentBar = app.addChild(make<PresentMenuBar>(app));
     app.myTransparancyToolbar = app.addChild(make<TransparancyToolBar>(app));

@@ -6,7 +6,7 @@ namespace {
 
 int toChannel(double value)
 {
-    return value > 0 ? int(std::min(value, 255.0) + 0.5) : 0;
+    return value > 0 ? int(std::lround(std::min(value, 255.0))) : 0;
 }
 
 QRgb transformed(const ColorTransform& by, QRgb color)

@@ -9,7 +9,7 @@ namespace vistrel::services {
 namespace {
 
 constexpr unsigned long long argonPasses = 2;
-constexpr std::size_t argonMemory = 19 * 1024 * 1024;
+constexpr std::size_t argonMemory = std::size_t{19} * 1024 * 1024;
 
 /// One hash at a time, so that a flood of logins cannot use up the memory.
 std::mutex argonMutex;
