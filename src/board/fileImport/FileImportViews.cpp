@@ -160,6 +160,7 @@ FileImportPageSelectionView::FileImportPageSelectionView(const Options& options)
     const int pageCount =
         std::min(std::max(options.pageCount, pictures.empty() ? 0 : pictures.rbegin()->first + 1), MAX_PAGES);
     std::vector<ListItemData> pages;
+    pages.reserve(pageCount);
     for (int page = 0; page < pageCount; ++page)
         pages.push_back({.title = Config::text("import_page") + QString::number(page + 1),
                          .imageBase64 = pictures[page],

@@ -38,7 +38,7 @@ std::vector<FileFilter> filtersFor(LocalDataTypes kind)
 
 QImage decodeToFit(const QByteArray& bytes, QSize box)
 {
-    const QImage picture = Images::decode(bytes);
+    QImage picture = Images::decode(bytes);
     if (picture.width() <= box.width() && picture.height() <= box.height())
         return picture;
     return picture.scaled(picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}), Qt::IgnoreAspectRatio,

@@ -63,6 +63,7 @@ void DocumentManager::makeActiveDocument(const Ref<Document>& document)
 void DocumentManager::destroyDocument(const Ref<Document>& document)
 {
     // The argument may be an element of the list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the document while the list changes
     const Ref<Document> closed = document;
     closed->destroy();
     const auto place = std::ranges::find(_documents, closed);
@@ -115,6 +116,7 @@ bool DocumentManager::checkIfPresentationIsAlreadyOpened(const Ref<FileDataModel
     });
     if (holder == _documents.end())
         return false;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the document while the list changes
     const Ref<Document> document = *holder;
     ZdFlyoutArea::hideAll();
     makeActiveDocument(document);

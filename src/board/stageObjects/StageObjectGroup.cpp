@@ -93,7 +93,7 @@ void StageObjectGroup::takeCommonType()
 StageObjectGroup::Objects StageObjectGroup::ungroup()
 {
     const auto layer = smartObjectsLayerRef();
-    const Objects objects = getObjectsInGroup();
+    Objects objects = getObjectsInGroup();
     if (!layer || objects.empty())
         return {};
     setBuildingBlockAside();

@@ -61,6 +61,7 @@ TextFormatBar::TextFormatBar(IIconsIntFace& icons, const Callbacks& callbacks)
 void TextFormatBar::buildFont(IIconsIntFace& icons)
 {
     std::vector<ListItemData> families;
+    families.reserve(Fonts::AVAILABLEFONTS.size());
     for (const FontModel& family : Fonts::AVAILABLEFONTS)
         families.push_back({.text = family.name, .font = family.internalName});
     _fontList = make<ZdList>(

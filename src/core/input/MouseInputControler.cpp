@@ -15,7 +15,7 @@ constexpr ListenOptions FIRST_OF_ALL{.capture = true, .priority = 5};
 /// The control that the pointer is on, unless a container round it keeps the router away for now.
 Ref<IMouseInputControlable> controlOf(const Event& event)
 {
-    const auto control = event.targetAs<IMouseInputControlable>();
+    auto control = event.targetAs<IMouseInputControlable>();
     for (auto around = event.targetAs<DisplayObject>(); control && around; around = around->parent()) {
         if (const auto shield = around.as<IMouseInputShield>(); shield && shield->shieldsControls())
             return nullptr;

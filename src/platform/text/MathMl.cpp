@@ -142,7 +142,7 @@ Box table(const std::vector<Boxes>& rows)
 
 class Typesetter {
 public:
-    explicit Typesetter(QFont font) : _font(std::move(font)) { _font.setPixelSize(EM); }
+    explicit Typesetter(const QFont& font) : _font(font) { _font.setPixelSize(EM); }
 
     Box set(const Xml& element) const
     {

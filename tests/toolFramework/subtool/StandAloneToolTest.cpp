@@ -83,6 +83,7 @@ TEST_F(StandAloneTool, LoadsItsFilesInTurnAndShowsItsInformationButNotInThumbnai
     const auto tool = start();
     ASSERT_TRUE(waitFor([&] { return tool->ready(); }));
     std::vector<QByteArray> asked;
+    asked.reserve(server.requests.size());
     for (const auto& request : server.requests)
         asked.push_back(request.target);
     EXPECT_THAT(asked, ElementsAre("/285_lang.json", "/285_config.json", "/own.svg", "/shared.svg", "/285_info.xml"));

@@ -66,6 +66,7 @@ BackgroundLayer::BackgroundLayer(const Ref<Page>& page) : _page(page)
 void BackgroundLayer::drawBackground(const Ref<BitmapData>& image)
 {
     // The argument may be this layer's own image.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the image while the layer lets go of it
     const Ref<BitmapData> drawn = image;
     erase();
     _image = drawn;

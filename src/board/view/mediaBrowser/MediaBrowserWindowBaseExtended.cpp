@@ -65,6 +65,7 @@ Ref<Category> MediaBrowserWindowBaseExtended::readCategory(const QJsonValue& ent
     return makeCategory(toInt(entry["id"]), toText(entry["title"]), icon.isEmpty() ? icon : "mcIcon" + icon);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides take it by value
 void MediaBrowserWindowBaseExtended::categoriesLoaded(std::vector<Ref<Category>> categories)
 {
     setCategories(categories);
@@ -231,6 +232,7 @@ void MediaBrowserWindowBaseExtended::showList(const QJsonArray& items)
     queueThumbnails();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides take it by value
 Ref<DisplayObject> MediaBrowserWindowBaseExtended::makeTile(const QJsonObject&, TileOptions options)
 {
     return make<ZdMediaGridTile>(options);

@@ -23,6 +23,7 @@ Ref<DisplayObject> viewOf(const Ref<IValueItem>& item)
 
 bool ZdValueContainerBase::addItemAt(const Ref<IValueItem>& item, std::size_t index)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the item while the list changes
     const Ref<IValueItem> held = item;
     std::erase(_items, held);
     const bool fits = held->value() <= _maximum - currentValue();

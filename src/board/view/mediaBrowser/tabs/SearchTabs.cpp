@@ -88,6 +88,7 @@ void SearchTab::showPage(const std::vector<Result>& results, bool hasPrevious, b
     if (results.empty())
         return _grid->showNoResults(16, BaseStyles::colorBlue);
     std::vector<Ref<DisplayObject>> tiles;
+    tiles.reserve(results.size());
     for (const Result& result : results)
         tiles.emplace_back(make<ZdMediaGridTile>({.width = window->itemSize().width(),
                                                   .height = window->itemSize().height(),
