@@ -212,7 +212,10 @@ void DisplayObject::setVisible(bool visible)
 
 void DisplayObject::setAlpha(double alpha)
 {
-    if (!std::isfinite(alpha) || (alpha = std::clamp(alpha, 0.0, 1.0)) == _alpha)
+    if (!std::isfinite(alpha))
+        return;
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == _alpha)
         return;
     placementWillChange();
     _alpha = alpha;

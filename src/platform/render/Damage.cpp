@@ -12,7 +12,7 @@ namespace vistrel {
 
 std::vector<QRect> patchesOf(const QRegion& region)
 {
-    constexpr qint64 COST_OF_A_PATCH = 64 * 64;
+    constexpr qint64 COST_OF_A_PATCH = qint64{64} * 64;
     const auto size = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
     std::vector<QRect> patches;
     for (QRect piece : region) {
