@@ -192,7 +192,7 @@ QString StageObjectBitmap::getSaveXMLInternal(int zOrder, int mediaReference, bo
     element.add("replicate", replicate()).add("key", key);
     element.add("width", _storedSize.width()).add("height", _storedSize.height());
     if (crop())
-        element.add("mask", cropText(*crop()));
+        element.add("mask", cropText(*crop())); // NOLINT(bugprone-unchecked-optional-access): checked above
 
     QString content;
     if (key.isEmpty() && mediaReference == NO_MEDIA_REFERENCE) {

@@ -136,6 +136,7 @@ QTransform DisplayObject::toParent() const
 {
     if (!_effects || !_effects->scrollRect)
         return _matrix;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
     return QTransform::fromTranslate(-_effects->scrollRect->x(), -_effects->scrollRect->y()) * _matrix;
 }
 

@@ -53,7 +53,7 @@ void Damage::willChange(DisplayObject& object, Change change)
     Damage& damage = object._stage->damage();
     damage._changed.emplace_back(&object);
     if (change != Change::Arrival && object.extent().painted)
-        carryUp(object, *object.extent().painted);
+        carryUp(object, *object.extent().painted); // NOLINT(bugprone-unchecked-optional-access): checked above
     damage.requestPaint();
 }
 
@@ -124,7 +124,7 @@ QRegion Damage::take()
     for (const auto& object : std::exchange(_changed, {})) {
         if (object && object->_stage == &_stage && std::exchange(object->_awaitsDamage, false) &&
             object->extent().painted)
-            carryUp(*object, *object->extent().painted);
+            carryUp(*object, *object->extent().painted); // NOLINT(bugprone-unchecked-optional-access): checked above
     }
     _requested = false;
     return std::exchange(_region, {}) & allPixels();

@@ -67,6 +67,7 @@ text::Face load(const QString& name)
 
 QString substituteFor(const TextFormat& format)
 {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): faces are looked up for complete formats
     const QString style = QString(*format.bold ? "Bold" : "") + (*format.italic ? "Italic" : "");
     return style.isEmpty() ? "LiberationSans" : "LiberationSans_" + style;
 }
@@ -88,6 +89,7 @@ bool FontFaces::has(const QString& face)
 
 const text::Face& text::faceOf(const TextFormat& format)
 {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): faces are looked up for complete formats
     const QString name = FontFaces::has(*format.font) ? *format.font : substituteFor(format);
     auto& faces = loaded().faces;
     const auto found = faces.find(name);

@@ -239,6 +239,7 @@ private:
 QPainterPath typesetMathMl(const Xml& math, const TextFormat& format)
 {
     const TextFormat whole = TextFormat::standard().with(format);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the standard format has a size
     QPainterPath path = Typesetter(text::faceOf(whole).font).set(math).small(*whole.size / EM).path;
     path.setFillRule(Qt::WindingFill);
     return path.translated(-path.boundingRect().topLeft());

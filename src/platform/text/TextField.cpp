@@ -288,6 +288,7 @@ void TextField::hoverLinkAt(std::optional<QPointF> point)
         return;
     std::pair<int, int> link;
     if (const QString url = point ? linkAt(*point) : QString(); !url.isEmpty()) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is a link only at a point
         link.first = link.second = getCharIndexAtPoint(point->x(), point->y());
         while (link.first > 0 && _text->formatAt(link.first - 1).url == url)
             --link.first;
@@ -363,6 +364,7 @@ void TextField::paintContent(PaintContext& context) const
     }
     layout().paint(painter, context.colors, (context.localClip() & box).translated(-origin));
     if (_editor && _editor->caretIsLit() && begin == end)
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every character has a complete format
         painter.fillRect(caretRect().translated(-origin), paintOf(*_text->formatForReplacing({begin, end}).color));
     painter.restore();
 }

@@ -41,6 +41,7 @@ void importSchool(Services& services, const Json& school)
 {
     auto& database = services.database;
     const std::string group = school.value("targetgroup", "EDUP");
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): an upsert returns its row, and a user found is there
     const auto schoolId = database
                               .first("INSERT INTO schools (code, key, title, target_group) VALUES (?1, ?2, ?3, ?4) "
                                      "ON CONFLICT (code) DO UPDATE SET title = ?3, target_group = ?4 RETURNING id",
@@ -56,6 +57,7 @@ void importSchool(Services& services, const Json& school)
             const auto known =
                 database.first("SELECT id FROM users WHERE class = ? AND name = ?", {classId, text(pupil, "name")});
             const auto user = known ? *services.accounts->find(known->integer("id")) : User{.schoolId = schoolId};
+            // NOLINTEND(bugprone-unchecked-optional-access)
             database.run("UPDATE users SET class = ? WHERE id = ?",
                          {classId, saveUser(services, user, pupil, "STUDENT", group)});
         }

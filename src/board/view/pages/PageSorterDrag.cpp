@@ -37,6 +37,7 @@ void PageSorterView::followDrag()
     findDropTarget();
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): these run only while a page is dragged
 void PageSorterView::autoScroll()
 {
     const double travelled = _drag->item->y() - _drag->startY;
@@ -72,6 +73,7 @@ void PageSorterView::itemDropped()
     endDrag();
     swapPage(drag.item, drag.target, drag.above);
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void PageSorterView::endDrag()
 {

@@ -22,6 +22,7 @@ QString element(const char* tag, const QString& content, const QString& attribut
     return QString("<") + tag + attributes + '>' + content + "</" + tag + '>';
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): every character has a complete format
 QString writeRun(const QString& text, const TextFormat& format)
 {
     QString html = TextField::escapeHtml(text);
@@ -55,6 +56,7 @@ QString writeParagraph(const QString& runs, const TextFormat& format)
     }
     return spacing.isEmpty() ? html : element("TEXTFORMAT", html, spacing);
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 } // namespace
 

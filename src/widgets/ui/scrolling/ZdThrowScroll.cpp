@@ -234,6 +234,7 @@ void ZdThrowScroll::mouseDownHandler(MouseEvent& event)
         stage()->setFrameRate(DRAG_FRAME_RATE);
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): these run only while the area is pressed
 void ZdThrowScroll::throwMouseMove()
 {
     if (!_press->stage)
@@ -282,6 +283,7 @@ void ZdThrowScroll::release()
     Tween::inertia(_content, {.x = throwOn(_x), .y = throwOn(_y), .onUpdate = {this, &ZdThrowScroll::placeThumbs}});
     _onScrollEnd();
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void ZdThrowScroll::endPress()
 {
