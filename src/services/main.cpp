@@ -49,7 +49,7 @@ int serve(const Options& options)
     Server server(services.router);
     listen(server, options);
     services.origin = server.origin();
-    if (!(std::cout << server.origin() << "/preloader/desktop/" << std::endl))
+    if (!(std::cout << server.origin() << "/preloader/desktop/\n" << std::flush))
         return EXIT_FAILURE;
 
     auto serving = std::async(std::launch::async, [&] { server.run(); });

@@ -368,6 +368,7 @@ TEST_F(StartScreenTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
     clickText("Kim");
     awaitReplies();
     std::vector<std::string> targets;
+    targets.reserve(server.requests.size());
     for (const auto& request : server.requests)
         targets.push_back(request.target.toStdString());
     EXPECT_THAT(targets, testing::Contains(testing::HasSubstr("&schoolkeys=x%26y%23z.k2")));

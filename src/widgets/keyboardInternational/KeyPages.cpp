@@ -66,6 +66,7 @@ void KeyPages::toggleCaps()
 
 QString KeyPages::takeCharacter(const ZdKeyButton& key)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): shift relabels the key
     const QString character = key.character(_shift || _caps);
     if (_shift)
         toggleShift();

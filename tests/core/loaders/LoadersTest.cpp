@@ -52,7 +52,8 @@ protected:
     template <class Result>
     std::optional<Result> send(const HttpRequest& request, DataType<Result> type)
     {
-        return outcome<Result>([&](auto loaded, auto failed) { pool->uploadData(request, type, loaded, failed); });
+        return outcome<Result>(
+            [&](const auto& loaded, const auto& failed) { pool->uploadData(request, type, loaded, failed); });
     }
     template <class Result>
     Result read(const QByteArray& body, DataType<Result> type)
@@ -62,12 +63,13 @@ protected:
     }
     std::optional<Ref<DisplayObject>> image(const QString& url)
     {
-        return outcome<Ref<DisplayObject>>([&](auto loaded, auto failed) { pool->loadImage(url, loaded, failed); });
+        return outcome<Ref<DisplayObject>>(
+            [&](const auto& loaded, const auto& failed) { pool->loadImage(url, loaded, failed); });
     }
     std::optional<Ref<DisplayObject>> fromBytes(const QByteArray& bytes, LoaderContext context)
     {
         return outcome<Ref<DisplayObject>>(
-            [&](auto loaded, auto failed) { pool->loadByteArray(bytes, context, loaded, failed); });
+            [&](const auto& loaded, const auto& failed) { pool->loadByteArray(bytes, context, loaded, failed); });
     }
 
     TestServer server;
@@ -164,8 +166,9 @@ TEST_F(LoadersTest, OnlyALibraryLoadDefinesSymbols)
 {
     serve(DRAWING);
     EXPECT_TRUE(image(server.address()).value().is<SvgPicture>());
-    const auto bitmap =
-        outcome<Ref<Bitmap>>([&](auto loaded, auto failed) { pool->decodeBitmap(DRAWING, loaded, failed); }).value();
+    const auto bitmap = outcome<Ref<Bitmap>>([&](const auto& loaded, const auto& failed) {
+                            pool->decodeBitmap(DRAWING, loaded, failed);
+                        }).value();
     EXPECT_EQ(bitmap->bitmapData()->rect(), QRect(0, 0, 30, 20));
     EXPECT_EQ(bitmap->bitmapData()->getPixel32(29, 19), 0xFF0000FF);
     EXPECT_FALSE(ClassSpace::has("dot"));

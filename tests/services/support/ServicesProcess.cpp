@@ -31,6 +31,7 @@ bool ServicesProcess::start(const std::string& importText, std::vector<std::stri
         arguments.insert(arguments.end(), {"--import", _folder / "import.json"});
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

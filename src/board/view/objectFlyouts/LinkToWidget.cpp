@@ -23,7 +23,7 @@ namespace vistrel {
 
 namespace {
 
-enum Tab { WEB, PAGE };
+enum Tab : std::uint8_t { WEB, PAGE };
 
 constexpr double TAB_BAR_HEIGHT = 32, MARGIN = 10;
 constexpr double COLUMN_WIDTH = LinkToWidget::SIZE.width() - 2 * MARGIN;

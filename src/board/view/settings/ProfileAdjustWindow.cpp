@@ -35,7 +35,7 @@ constexpr double WIDE_BUTTON = 120, NARROW_BUTTON = 100;
 constexpr double SLIDE_DISTANCE = 80;
 constexpr Duration SLIDE_TIME = 200ms;
 
-enum Row { NAME, EMAIL, USER_TYPE, LANGUAGE };
+enum Row : std::uint8_t { NAME, EMAIL, USER_TYPE, LANGUAGE };
 
 constexpr double rowY(Row row)
 {

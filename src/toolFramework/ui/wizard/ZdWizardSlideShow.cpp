@@ -78,7 +78,7 @@ void ZdWizardSlideShow::loadWizard(const QJsonObject& data)
     _pages->reload();
     DestroyUtil::destroyChildren(*_menu);
     _dots.clear();
-    for (const QJsonValue& page : data["PAGES"].toArray()) {
+    for (const QJsonValue page : data["PAGES"].toArray()) {
         _pages->registerPage(_pageArea->addChild(make<WizardPage>(
             {page.toObject(), _options.images, _options.media, {this, &ZdWizardSlideShow::updateBusyIndicator}})));
     }

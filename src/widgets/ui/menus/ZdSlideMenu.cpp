@@ -149,6 +149,7 @@ void ZdSlideMenu::chooseMainCategory(SlideButton& button)
     report(button.category());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): keeps the category while its callbacks run
 void ZdSlideMenu::report(Ref<Category> category)
 {
     category->ownCallback(category);
