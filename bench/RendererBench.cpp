@@ -75,7 +75,7 @@ void render_move_object(benchmark::State& state)
 {
     DensePage dense;
     const auto object = dense.page->addChildAt(make<Shape>(), 1000);
-    object->graphics().fillRect({600, 300, double(state.range(0)), state.range(0) * 0.6}, 0x2266AF);
+    object->graphics().fillRect({600, 300, double(state.range(0)), double(state.range(0)) * 0.6}, 0x2266AF);
     dense.measure(state, [&](QPointF way) { object->setPosition(way * 250); });
 }
 BENCHMARK(render_move_object)->Arg(150)->Arg(850);

@@ -108,7 +108,7 @@ void apply(QImage& picture, const ColorMatrixFilter& filter, double)
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width())) {
             const QRgb plain = qUnpremultiply(pixel);
             const auto channel = [&](int row) {
-                const double* factors = &filter.matrix[row * 5];
+                const double* factors = &filter.matrix[static_cast<std::size_t>(row) * 5];
                 return int(limited(factors[0] * qRed(plain) + factors[1] * qGreen(plain) + factors[2] * qBlue(plain) +
                                        factors[3] * qAlpha(plain) + factors[4],
                                    0, 255));

@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t maxHeadSize = 64 * 1024;
+constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
 constexpr auto idleTimeout = 30s;
 constexpr timeval transferTimeout{.tv_sec = 30};
 constexpr int stopCheckMs = 100;

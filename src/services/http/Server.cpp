@@ -9,10 +9,10 @@
 namespace vistrel::services {
 namespace {
 
-constexpr std::size_t maxBodySize = 256 * 1024 * 1024;
+constexpr std::size_t maxBodySize = std::size_t{256} * 1024 * 1024;
 constexpr std::size_t maxParts = 1000;
 constexpr std::size_t maxConnections = 256;
-constexpr std::size_t fileChunkSize = 256 * 1024;
+constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
 
 /// A connection that is kept alive holds its thread, so a fixed pool would let idle clients keep others waiting.
 class ThreadPerConnection final : public httplib::TaskQueue {
@@ -35,7 +35,8 @@ private:
 bool isHostAndPort(std::string_view text)
 {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char character) {
-        return std::isalnum(character) || std::string_view(".-:[]").find(character) != std::string_view::npos;
+        return std::isalnum(character) ||
+               std::string_view(".-:[]").find(static_cast<char>(character)) != std::string_view::npos;
     });
 }
 

@@ -104,7 +104,7 @@ std::optional<std::string> MediaStore::cached(const fs::path& source, std::strin
     try {
         if (made)
             writeFileDurably(file, *made);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a full disk is no reason to withhold the picture
         // A full disk is no reason to withhold the picture.
     }
     return made;

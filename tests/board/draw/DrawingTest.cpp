@@ -277,7 +277,7 @@ TEST_F(DrawingTest, EveryToolDraws)
     const int shapes = app->myShapeEngine->shapeFactory().shapeCount();
     for (int shape = 0; shape < shapes; ++shape) {
         use("tool_shape", QString::number(shape));
-        place = QPointF(180 + shape % 6 * 180, 300 + shape / 6 * 115);
+        place = QPointF(180 + shape % 6 * 180, 300 + shape / 6 * 115); // NOLINT(bugprone-integer-division): the row
         drag(place, place + QPointF(70, 55));
         show(app->myShapeEngine->shapeFactory().getShapeIcon(shape, {.color = 0x3062A4, .fixedRect = true}),
              place + QPointF(80, 0));
@@ -289,7 +289,7 @@ TEST_F(DrawingTest, EveryToolDraws)
     for (int y = 60; y <= 230; y += 5)
         moveTo({230, double(y)});
     for (int x = 230; x <= 520; x += 5)
-        moveTo({double(x), 230.0 - (x - 230) / 8});
+        moveTo({double(x), 230.0 - (x - 230) / 8}); // NOLINT(bugprone-integer-division): a whole pixel
     saveScreenshot("drawing-tools");
 }
 

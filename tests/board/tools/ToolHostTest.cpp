@@ -151,7 +151,7 @@ TEST_F(ToolHost, CentringOnAToolIsOneUndoStepAndRenderingIsNone)
     const QPoint before = centerOf(host).toPoint();
     app->myToolsManager->moveVistrelToToolCenter(host->tool());
     advance(2s);
-    EXPECT_NEAR(centerOf(host).x(), 1366 / 2, 2);
+    EXPECT_NEAR(centerOf(host).x(), 1366 / 2, 2); // NOLINT(bugprone-integer-division): a whole pixel
     const auto copy = app->myToolsManager->renderXMLtoCanvas(Xml::parse(element(NOTE, stored))).as<StageObjectTool>();
     app->currentDocument()->undoQueue()->undo();
     advance(2s);

@@ -84,6 +84,8 @@ void MainMenuBar::pageGroupClicked(int index)
         return _mainApp.myUIcontroller->nextPage();
     case NAVIGATOR:
         return _navigator->toggleAndUpdateFlyout();
+    default:
+        return;
     }
 }
 
