@@ -21,7 +21,7 @@ void AsyncUtil::destroy()
 
 void AsyncUtil::runSlice()
 {
-    const Job job = _job.value();
+    const Job job = _job.value(); // NOLINT(bugprone-unchecked-optional-access): it runs only while there is a job
     const int generation = _generation;
     const int first = _nextIndex;
     const auto start = Clock::millis();

@@ -131,6 +131,7 @@ void TreePainter::paintFiltered(const DisplayObject& object, const PaintContext&
     const QTransform& transform = context.transform;
     const double scale =
         std::min(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
     QRectF area = grown(transform.mapRect(*object.extent().painted), 1);
     const bool whole = area.width() * area.height() <= MAX_FILTERED_PIXELS;
     if (!whole)

@@ -434,6 +434,7 @@ void ZdButton::reDraw(State state)
         showBackgroundObject();
     } else {
         _background->graphics().clear();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a button style is complete
         drawBackground(_background->graphics(), *face);
     }
 }
@@ -456,7 +457,7 @@ void ZdButton::drawBackground(Graphics& graphics, Rgb color)
 
 void ZdButton::showBackgroundObject()
 {
-    const auto& objects = *_backgroundObjects;
+    const auto& objects = *_backgroundObjects; // NOLINT(bugprone-unchecked-optional-access): checked by the caller
     const auto shown = _checked || _state == State::Over ? objects.over
                        : _state == State::Out            ? objects.out
                                                          : objects.disabled;
