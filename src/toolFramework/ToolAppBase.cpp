@@ -266,8 +266,8 @@ Ref<Sprite> ToolAppBase::getThumbnail()
         const QRectF bounds = _useFixedBounds ? getFixedBounds() : getBounds(this);
         const auto pixels = make<BitmapData>(int(std::ceil(bounds.right())), int(std::ceil(bounds.bottom())));
         pixels->draw(this);
-        // NOLINTNEXTLINE(bugprone-empty-catch): an empty or oversized tool has no picture
         thumbnail->addChild(make<Bitmap>(pixels));
+        // NOLINTNEXTLINE(bugprone-empty-catch): an empty or oversized tool has no picture
     } catch (const std::exception&) {
         // An empty or oversized tool has no picture.
     }

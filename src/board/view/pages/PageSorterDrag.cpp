@@ -79,7 +79,7 @@ void PageSorterView::endDrag()
 {
     if (!_drag)
         return;
-    const Item item = std::exchange(_drag, {})->item;
+    const Item item = std::exchange(_drag, {})->item; // NOLINT(bugprone-unchecked-optional-access): checked above
     removeEventListeners(this);
     Stage::main()->removeEventListeners(this);
     _dropMarker->removeFromParent();
