@@ -191,7 +191,7 @@ QString collectFile(Board& board)
 {
     QString collected;
     bool done = false;
-    const QString file =
+    QString file =
         board.app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString({unowned, [&](const QString& text) {
                                                                                          done = true;
                                                                                          collected = text;
