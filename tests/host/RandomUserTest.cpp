@@ -51,7 +51,7 @@ protected:
     void note(std::string step)
     {
         if (verbose)
-            std::cout << steps.size() << ": " << step << std::endl;
+            std::cout << steps.size() << ": " << step << '\n' << std::flush;
         steps.push_back(std::move(step));
         if (steps.size() > 40 && !verbose)
             steps.pop_front();
@@ -205,6 +205,7 @@ protected:
         } else if (roll < 680) {
             const int fingers = 1 + below(2);
             std::vector<QPointF> points;
+            points.reserve(fingers);
             for (int finger = 0; finger < fingers; ++finger)
                 points.push_back(anywhere());
             note("touch with " + std::to_string(fingers) + " at " + text(points.front()));
@@ -222,7 +223,7 @@ protected:
             note("key " + std::to_string(code) + " with " + std::to_string(int(modifiers)));
             key(code, modifiers);
         } else if (roll < 950) {
-            const QString word = words.at(below(int(words.size())));
+            const QString& word = words.at(below(int(words.size())));
             note("type " + word.toStdString());
             type(word);
         } else if (roll < 970) {
@@ -309,7 +310,8 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
     saveAs("Random");
     const QString saved = documentText();
     if (verbose)
-        std::cout << "Saved " << saved.size() << " characters, " << saved.count("<object") << " objects" << std::endl;
+        std::cout << "Saved " << saved.size() << " characters, " << saved.count("<object") << " objects\n"
+                  << std::flush;
     app->logoutUser();
     rest();
     signInAgain();
