@@ -9,7 +9,7 @@
 #include "board/shell/Screen.h"
 #include "board/shell/Session.h"
 #include "board/text/ITextEditor.h"
-#include "core/util/Coords.h"
+#include "core/util/display/Coords.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/assets/Icons.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/interfaces/IIconClassIntFace.h"
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/interfaces/IReloadable.h"
-#include "core/interfaces/ITabletFullscreenInput.h"
-#include "core/interfaces/StartUpBridges.h"
+#include "core/interfaces/controls/IIconClassIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/interfaces/input/ITabletFullscreenInput.h"
+#include "core/interfaces/lifecycle/IReloadable.h"
+#include "core/interfaces/startUp/StartUpBridges.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/DesktopHost.h"
+#include "core/interfaces/startUp/DesktopHost.h"
 #include "platform/window/StageWindow.h"
 
 namespace vistrel {

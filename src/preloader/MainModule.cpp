@@ -2,7 +2,7 @@
 
 #include "core/config/UserConfig.h"
 #include "core/events/VistrelEvents.h"
-#include "core/interfaces/IReloadable.h"
+#include "core/interfaces/lifecycle/IReloadable.h"
 #include "platform/system/Desktop.h"
 #include "platform/time/EventLoop.h"
 #include "preloader/LoginFlow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/StartUpBridges.h"
+#include "core/interfaces/startUp/StartUpBridges.h"
 #include "platform/display/Stage.h"
 #include "preloader/PreloaderSharedConfig.h"
 

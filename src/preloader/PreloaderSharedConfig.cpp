@@ -1,6 +1,6 @@
 #include "preloader/PreloaderSharedConfig.h"
 
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 
 namespace vistrel::preloader {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/interfaces/ITabletFullscreenInput.h"
-#include "core/interfaces/IVideoBridge.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/interfaces/input/ITabletFullscreenInput.h"
+#include "core/interfaces/media/IVideoBridge.h"
 #include "core/loaders/LoaderTypes.h"
 #include "toolFramework/toolsBridgeReturnModels/GetLinkReturnModel.h"
 #include "toolFramework/ui/IImageBridge.h"

@@ -1,10 +1,10 @@
 #include "toolFramework/ToolAppBase.h"
 
 #include "core/input/MouseInputControler.h"
-#include "core/interfaces/INotificationController.h"
+#include "core/interfaces/notifications/INotificationController.h"
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Json.h"
 #include "platform/data/Values.h"
 #include "platform/display/Bitmap.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IDestroyableComponent.h"
-#include "core/interfaces/IDocument.h"
-#include "core/util/LanguageObject.h"
+#include "core/interfaces/document/IDocument.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
+#include "core/util/text/LanguageObject.h"
 #include "platform/data/Xml.h"
 #include "toolFramework/AssetLibraryLoader.h"
 #include "toolFramework/IToolsIntface.h"

@@ -1,8 +1,8 @@
 #include "toolFramework/ToolAppBaseLoadSave.h"
 
-#include "core/interfaces/INotificationController.h"
+#include "core/interfaces/notifications/INotificationController.h"
 #include "core/style/BaseStyles.h"
-#include "core/util/TextUtils.h"
+#include "core/util/text/TextUtils.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"

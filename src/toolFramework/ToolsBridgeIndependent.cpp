@@ -2,7 +2,7 @@
 
 #include "core/loaders/LoaderPool.h"
 #include "core/models/VistrelLoadSaveSettingsModel.h"
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Desktop.h"
 #include "toolFramework/toolsBridgeReturnModels/GetGraphicModel.h"

@@ -1,7 +1,7 @@
 #include "toolFramework/ZdAssetPack.h"
 
-#include "core/interfaces/IDocument.h"
-#include "core/util/LanguageObject.h"
+#include "core/interfaces/document/IDocument.h"
+#include "core/util/text/LanguageObject.h"
 #include "toolFramework/AssetLibraryLoader.h"
 #include "toolFramework/IToolsIntface.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 
 namespace vistrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IUndoableCommand.h"
+#include "core/interfaces/document/IUndoableCommand.h"
 
 namespace vistrel {
 

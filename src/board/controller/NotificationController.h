@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/INotificationController.h"
+#include "core/interfaces/notifications/INotificationController.h"
 
 #include <vector>
 

@@ -21,7 +21,7 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
-#include "core/util/DetectBrowser.h"
+#include "core/util/runtime/DetectBrowser.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/HostingPage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/desktop/IAnnotator.h"
-#include "core/interfaces/DesktopHost.h"
+#include "core/interfaces/startUp/DesktopHost.h"
 
 namespace vistrel {
 

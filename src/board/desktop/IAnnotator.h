@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/input/PenDisplay.h"
 
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "board/desktop/IDrawExtension.h"
 #include "board/logic/drawing/DrawGroupRecorder.h"
-#include "core/interfaces/DesktopHost.h"
-#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
+#include "core/interfaces/startUp/DesktopHost.h"
 
 namespace vistrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IZendrikTouchScreen.h"
+#include "core/interfaces/input/IZendrikTouchScreen.h"
 #include "core/style/BaseStyles.h"
 #include "platform/input/PenDisplay.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/draw/PointerInput.h"
 #include "board/draw/models/DrawingModel.h"
-#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/view/ZdDrawPathRenderer.h"
-#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/InputEvents.h"
 

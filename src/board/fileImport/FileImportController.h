@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/fileImport/FileImportLogic.h"
-#include "core/interfaces/IContainsLanguage.h"
-#include "core/interfaces/IResettable.h"
+#include "core/interfaces/lifecycle/IContainsLanguage.h"
+#include "core/interfaces/lifecycle/IResettable.h"
 
 #include <QJsonArray>
 #include <QRectF>

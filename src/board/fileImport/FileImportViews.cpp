@@ -2,8 +2,8 @@
 
 #include "board/view/menus/MenuParts.h"
 #include "core/config/Config.h"
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/util/DestroyUtil.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Values.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IDataUploader.h"
+#include "core/interfaces/media/IDataUploader.h"
 
 #include <QImage>
 

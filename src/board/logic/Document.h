@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IDocument.h"
+#include "core/interfaces/document/IDocument.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

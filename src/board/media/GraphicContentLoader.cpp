@@ -3,7 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/media/MediaController.h"
 #include "core/loaders/LoaderPool.h"
-#include "core/util/BitmapUtils.h"
+#include "core/util/display/BitmapUtils.h"
 #include "platform/object/UncaughtErrors.h"
 
 namespace vistrel {

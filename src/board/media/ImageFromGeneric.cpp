@@ -1,7 +1,7 @@
 #include "board/media/ImageFromGeneric.h"
 
 #include "core/loaders/LoaderPool.h"
-#include "core/util/BitmapUtils.h"
+#include "core/util/display/BitmapUtils.h"
 
 namespace vistrel {
 

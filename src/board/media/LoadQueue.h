@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/INotification.h"
+#include "core/interfaces/notifications/INotification.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 #include "board/media/MediaController.h"
 
-#include "core/util/StringUtils.h"
+#include "core/util/text/StringUtils.h"
 #include "platform/data/Values.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/graphics/BitmapData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IMediaController.h"
+#include "core/interfaces/media/IMediaController.h"
 #include "platform/object/Callback.h"
 
 #include <map>

@@ -6,7 +6,7 @@
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
-#include "core/util/DataHelper.h"
+#include "core/util/data/DataHelper.h"
 #include "platform/data/Values.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/text/TextField.h"

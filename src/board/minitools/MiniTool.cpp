@@ -2,7 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "core/input/ListenAnywhere.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/system/Files.h"

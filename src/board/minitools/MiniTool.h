@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/minitools/MiniToolManager.h"
-#include "core/interfaces/IMiniTool.h"
+#include "core/interfaces/document/IMiniTool.h"
 #include "platform/events/InputEvents.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"

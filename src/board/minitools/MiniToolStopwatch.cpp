@@ -1,7 +1,7 @@
 #include "board/minitools/MiniToolStopwatch.h"
 
 #include "board/Vistrel.h"
-#include "core/util/TimeUtils.h"
+#include "core/util/time/TimeUtils.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"

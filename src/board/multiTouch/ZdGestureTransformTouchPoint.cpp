@@ -5,7 +5,7 @@
 #include "board/stageObjects/Decorations.h"
 #include "board/stageObjects/StageObject.h"
 #include "core/input/ListenAnywhere.h"
-#include "core/interfaces/IMouseInputPreventDefault.h"
+#include "core/interfaces/input/IMouseInputPreventDefault.h"
 
 namespace vistrel {
 

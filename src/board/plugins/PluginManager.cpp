@@ -14,7 +14,7 @@
 #include "board/view/menus/FlyOutLoadSave.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "core/config/Config.h"
-#include "core/util/DetectBrowser.h"
+#include "core/util/runtime/DetectBrowser.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/time/EventLoop.h"
 #include "toolFramework/plugins/PluginRegistry.h"

@@ -6,7 +6,7 @@
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/stageObjects/StageObject.h"
 #include "core/config/Config.h"
-#include "core/util/AlignTools.h"
+#include "core/util/display/AlignTools.h"
 #include "platform/time/Clock.h"
 
 #include <numeric>

@@ -12,7 +12,7 @@
 #include "board/view/MainSystemHolder.h"
 #include "core/config/Config.h"
 #include "core/input/ListenAnywhere.h"
-#include "core/interfaces/IMouseInputControlable.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
 #include "platform/graphics/Geometry.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 

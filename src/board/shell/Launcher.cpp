@@ -14,7 +14,7 @@
 #include "core/events/VistrelEvents.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/log/Logger.h"
-#include "core/util/ObjectUtils.h"
+#include "core/util/data/ObjectUtils.h"
 #include "platform/system/Application.h"
 #include "platform/time/EventLoop.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/constants/StageObjectTypes.h"
-#include "core/interfaces/IStageObject.h"
+#include "core/interfaces/document/IStageObject.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -5,7 +5,7 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/support/ElementWriter.h"
 #include "board/stageObjects/support/Selecting.h"
-#include "core/util/AsyncUtil.h"
+#include "core/util/time/AsyncUtil.h"
 #include "platform/data/Xml.h"
 
 #include <ranges>

@@ -9,7 +9,7 @@
 #include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
 #include "core/style/Fonts.h"
-#include "core/util/BitmapUtils.h"
+#include "core/util/display/BitmapUtils.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 

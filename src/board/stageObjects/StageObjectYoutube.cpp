@@ -2,7 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/stageObjects/support/ElementWriter.h"
-#include "core/interfaces/IVideoBridge.h"
+#include "core/interfaces/media/IVideoBridge.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Xml.h"
 #include "widgets/ui/video/ZdYoutubeLoader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/text/TextFormat.h"
 
 namespace vistrel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IContainsLanguage.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IContainsLanguage.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextFormat.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/text/TextRules.h"
 #include "core/config/Config.h"
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "core/models/TextEditorOptions.h"
 #include "core/style/Fonts.h"
 #include "platform/data/Values.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/stageObjects/StageObject.h"
-#include "core/interfaces/IMouseInputShield.h"
+#include "core/interfaces/input/IMouseInputShield.h"
 #include "toolFramework/ToolAppBase.h"
 
 namespace vistrel {

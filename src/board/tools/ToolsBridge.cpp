@@ -19,7 +19,7 @@
 #include "core/loaders/LoaderPool.h"
 #include "core/models/SelectMediaModel.h"
 #include "core/models/VistrelLoadSaveSettingsModel.h"
-#include "core/util/DetectBrowser.h"
+#include "core/util/runtime/DetectBrowser.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Desktop.h"
 #include "toolFramework/toolsBridgeReturnModels/GetGraphicModel.h"

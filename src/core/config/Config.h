@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/constants/Devices.h"
-#include "core/interfaces/IContainsLanguage.h"
-#include "core/interfaces/IResettable.h"
+#include "core/interfaces/lifecycle/IContainsLanguage.h"
+#include "core/interfaces/lifecycle/IResettable.h"
 #include "core/models/LocaleModel.h"
 #include "core/models/TargetTypeModel.h"
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "platform/data/Xml.h"
 
 namespace vistrel {

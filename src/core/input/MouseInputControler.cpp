@@ -1,7 +1,7 @@
 #include "core/input/MouseInputControler.h"
 
-#include "core/interfaces/IMouseInputPreventDefault.h"
-#include "core/interfaces/IMouseInputShield.h"
+#include "core/interfaces/input/IMouseInputPreventDefault.h"
+#include "core/interfaces/input/IMouseInputShield.h"
 #include "platform/object/UncaughtErrors.h"
 
 namespace vistrel {

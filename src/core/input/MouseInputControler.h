@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IMouseInputControlable.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/input/TouchPoints.h"
-#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/InputEvents.h"
 

@@ -1,6 +1,6 @@
 #include "core/models/FileDataModel.h"
 
-#include "core/util/TextUtils.h"
+#include "core/util/text/TextUtils.h"
 
 namespace vistrel {
 

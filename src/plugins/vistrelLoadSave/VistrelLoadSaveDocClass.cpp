@@ -1,8 +1,8 @@
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 
 #include "core/config/Config.h"
-#include "core/interfaces/ISoundController.h"
-#include "core/util/DestroyUtil.h"
+#include "core/interfaces/media/ISoundController.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/object/UncaughtErrors.h"

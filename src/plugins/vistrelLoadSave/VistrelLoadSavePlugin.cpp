@@ -1,7 +1,7 @@
 #include "plugins/vistrelLoadSave/VistrelLoadSavePlugin.h"
 
 #include "core/config/Config.h"
-#include "core/interfaces/INotificationController.h"
+#include "core/interfaces/notifications/INotificationController.h"
 #include "platform/display/Stage.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 #include "toolFramework/plugins/IPluginInterface.h"

@@ -1,6 +1,6 @@
 #include "preloader/pupils/FormLoginStudent.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "preloader/pupils/PupilViews.h"
 

@@ -1,7 +1,7 @@
 #include "preloader/pupils/StudentGroupManagement.h"
 
 #include "core/loaders/LoaderPool.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Desktop.h"
 #include "preloader/StudentGroupController.h"

@@ -1,6 +1,6 @@
 #include "preloader/view/PreloaderWebBrowser.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Xml.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/system/Desktop.h"

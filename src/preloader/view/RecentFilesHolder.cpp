@@ -1,6 +1,6 @@
 #include "preloader/view/RecentFilesHolder.h"
 
-#include "core/util/TextUtils.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/tween/Tween.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/links/ZdBaseButton.h"

@@ -1,6 +1,6 @@
 #include "preloader/view/TabBar.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/system/LocalStore.h"
 
 namespace vistrel::preloader {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/constants/PluginTypes.h"
-#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/object/Callback.h"
 
 #include <QString>

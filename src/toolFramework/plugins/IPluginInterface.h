@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/constants/LocalDataTypes.h"
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 
 #include <QJsonObject>
 #include <QPointF>

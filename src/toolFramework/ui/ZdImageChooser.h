@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IMouseInputPreventDefault.h"
+#include "core/interfaces/input/IMouseInputPreventDefault.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #include "tools/timers/TimerSetup.h"
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "platform/graphics/Geometry.h"
 #include "widgets/draw/DrawRoundedBox.h"
 

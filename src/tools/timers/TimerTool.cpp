@@ -1,6 +1,6 @@
 #include "tools/timers/TimerTool.h"
 
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/media/Sound.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IIconClassIntFace.h"
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconClassIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 
 namespace vistrel {
 

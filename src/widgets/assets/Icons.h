@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 
 /// The names in the icon library, and the way to it for components that have no reference to the main object.
 namespace vistrel::Icons {

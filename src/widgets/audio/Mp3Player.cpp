@@ -1,6 +1,6 @@
 #include "widgets/audio/Mp3Player.h"
 
-#include "core/util/DataHelper.h"
+#include "core/util/data/DataHelper.h"
 #include "platform/media/Sound.h"
 #include "platform/time/Timer.h"
 

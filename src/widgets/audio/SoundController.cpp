@@ -1,7 +1,7 @@
 #include "widgets/audio/SoundController.h"
 
 #include "core/events/SoundEvent.h"
-#include "core/interfaces/ISound.h"
+#include "core/interfaces/media/ISound.h"
 
 namespace vistrel {
 

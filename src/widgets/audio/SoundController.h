@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/ISoundController.h"
+#include "core/interfaces/media/ISoundController.h"
 
 #include <map>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "widgets/audio/SoundObject.h"
 
 #include "core/config/Config.h"
-#include "core/interfaces/IMediaController.h"
-#include "core/interfaces/ISoundController.h"
+#include "core/interfaces/media/IMediaController.h"
+#include "core/interfaces/media/ISoundController.h"
 #include "core/log/Logger.h"
 #include "platform/data/Values.h"
 #include "platform/media/Sound.h"

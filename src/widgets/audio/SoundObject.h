@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/SoundEvent.h"
-#include "core/interfaces/ISound.h"
+#include "core/interfaces/media/ISound.h"
 
 namespace vistrel {
 

@@ -2,7 +2,7 @@
 
 #include "core/config/PreferenceManager.h"
 #include "core/input/ListenAnywhere.h"
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "core/loaders/LoaderPool.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"

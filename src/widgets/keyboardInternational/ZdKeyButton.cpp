@@ -1,6 +1,6 @@
 #include "widgets/keyboardInternational/ZdKeyButton.h"
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"

@@ -12,7 +12,7 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/Config.h"
-#include "core/interfaces/IDataUploader.h"
+#include "core/interfaces/media/IDataUploader.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
 #include "platform/graphics/BitmapData.h"

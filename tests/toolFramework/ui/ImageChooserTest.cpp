@@ -1,6 +1,6 @@
 #include "core/input/MouseInputControler.h"
-#include "core/interfaces/IDocument.h"
-#include "core/interfaces/IMediaController.h"
+#include "core/interfaces/document/IDocument.h"
+#include "core/interfaces/media/IMediaController.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/graphics/BitmapData.h"
 #include "support/StageTest.h"

@@ -1,7 +1,7 @@
 #include "../Gallery.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
-#include "core/interfaces/IMediaController.h"
+#include "core/interfaces/media/IMediaController.h"
 #include "core/style/BaseStyles.h"
 #include "platform/display/Bitmap.h"
 #include "platform/graphics/Images.h"

@@ -1,5 +1,5 @@
 #include "MediaFixture.h"
-#include "core/interfaces/IMediaController.h"
+#include "core/interfaces/media/IMediaController.h"
 #include "platform/library/MovieClip.h"
 #include "platform/media/Sound.h"
 #include "widgets/audio/Mp3Player.h"

@@ -1,6 +1,6 @@
 #include "MediaFixture.h"
-#include "core/interfaces/INotificationController.h"
-#include "core/interfaces/IVideoBridge.h"
+#include "core/interfaces/media/IVideoBridge.h"
+#include "core/interfaces/notifications/INotificationController.h"
 #include "platform/events/InputEvents.h"
 #include "platform/media/VideoStream.h"
 #include "platform/net/HttpRequest.h"

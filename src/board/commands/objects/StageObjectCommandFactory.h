@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IStageObjectCommandFactory.h"
+#include "core/interfaces/document/IStageObjectCommandFactory.h"
 
 namespace vistrel {
 

@@ -17,7 +17,7 @@
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
-#include "core/util/AsyncUtil.h"
+#include "core/util/time/AsyncUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 

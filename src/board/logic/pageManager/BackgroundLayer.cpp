@@ -6,7 +6,7 @@
 #include "core/config/Config.h"
 #include "core/constants/StageObjectTypes.h"
 #include "core/events/DocumentEvents.h"
-#include "core/interfaces/IMediaController.h"
+#include "core/interfaces/media/IMediaController.h"
 #include "platform/display/Shape.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"

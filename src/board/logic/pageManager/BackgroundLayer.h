@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IBackgroundLayer.h"
+#include "core/interfaces/document/IBackgroundLayer.h"
 #include "platform/display/Sprite.h"
 
 #include <limits>

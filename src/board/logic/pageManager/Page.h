@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IPage.h"
+#include "core/interfaces/document/IPage.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -7,7 +7,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/selection/SelectAndTransform.h"
 #include "core/config/Config.h"
-#include "core/interfaces/INotification.h"
+#include "core/interfaces/notifications/INotification.h"
 #include "core/style/BaseStyles.h"
 #include "platform/object/UncaughtErrors.h"
 #include "widgets/assets/Icons.h"

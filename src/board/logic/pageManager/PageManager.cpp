@@ -19,7 +19,7 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/SystemInfo.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"

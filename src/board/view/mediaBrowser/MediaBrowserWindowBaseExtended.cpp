@@ -2,7 +2,7 @@
 
 #include "board/view/mediaBrowser/TileGrid.h"
 #include "core/config/Config.h"
-#include "core/interfaces/IMediaGridTile.h"
+#include "core/interfaces/media/IMediaGridTile.h"
 #include "core/loaders/LoaderPool.h"
 #include "platform/data/Values.h"
 #include "platform/text/TextField.h"

@@ -2,7 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "platform/data/Values.h"
 #include "widgets/ui/choices/ZdCheckboxBlock.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"

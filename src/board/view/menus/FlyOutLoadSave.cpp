@@ -9,7 +9,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/view/menus/MenuParts.h"
 #include "core/config/Config.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IResettable.h"
+#include "core/interfaces/lifecycle/IResettable.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

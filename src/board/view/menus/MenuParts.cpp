@@ -2,7 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "core/config/Config.h"
-#include "core/util/TextUtils.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/display/Stage.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/buttons/ZdButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/view/notifications/INotificationView.h"
-#include "core/interfaces/IContainsLanguage.h"
+#include "core/interfaces/lifecycle/IContainsLanguage.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/view/settings/ProfileAdjustLogic.h"
-#include "core/interfaces/IContainsLanguage.h"
+#include "core/interfaces/lifecycle/IContainsLanguage.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/view/toolbars/FloatingBar.h"
-#include "core/interfaces/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
 
 namespace vistrel {
 

@@ -1,7 +1,7 @@
 #include "board/view/touchtabletools/TTTRotatingButton.h"
 
 #include "core/style/BaseStyles.h"
-#include "core/util/DisplayUtil.h"
+#include "core/util/display/DisplayUtil.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/tween/Tween.h"
 #include "widgets/assets/Icons.h"

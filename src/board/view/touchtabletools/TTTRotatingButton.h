@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/interfaces/IMouseInputControlable.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

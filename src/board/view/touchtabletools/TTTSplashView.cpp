@@ -2,7 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "core/config/Config.h"
-#include "core/util/DisplayUtil.h"
+#include "core/util/display/DisplayUtil.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
 #include "widgets/assets/Icons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IContainsLanguage.h"
+#include "core/interfaces/lifecycle/IContainsLanguage.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -11,7 +11,7 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "core/loaders/LoaderPool.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"

@@ -1,7 +1,7 @@
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
 
 #include "core/config/UserConfig.h"
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "toolFramework/plugins/IPluginInterface.h"
 
 namespace vistrel {

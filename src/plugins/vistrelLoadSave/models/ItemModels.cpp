@@ -1,7 +1,7 @@
 #include "plugins/vistrelLoadSave/models/ItemModels.h"
 
 #include "core/config/UserConfig.h"
-#include "core/util/DateUtil.h"
+#include "core/util/time/DateUtil.h"
 #include "platform/data/Values.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/CreativeCommonsView.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"
 #include "widgets/ui/buttons/IconButtons.h"

@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/graphics/BitmapData.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 #include "plugins/vistrelLoadSave/view/common/FilePreview.h"

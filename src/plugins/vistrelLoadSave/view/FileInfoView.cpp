@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/FileInfoView.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Values.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"

@@ -1,6 +1,6 @@
 #include "toolFramework/objectTypes/valueContainers/ValueItems.h"
 
-#include "core/util/ColorUtils.h"
+#include "core/util/display/ColorUtils.h"
 #include "toolFramework/AssetLibraryLoader.h"
 #include "widgets/draw/DrawWedge.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"

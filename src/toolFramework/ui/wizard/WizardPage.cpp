@@ -1,10 +1,10 @@
 #include "toolFramework/ui/wizard/WizardPage.h"
 
 #include "core/config/Config.h"
-#include "core/interfaces/IMediaController.h"
+#include "core/interfaces/media/IMediaController.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/style/BaseStyles.h"
-#include "core/util/DisplayUtil.h"
+#include "core/util/display/DisplayUtil.h"
 #include "platform/data/Values.h"
 #include "platform/display/Bitmap.h"
 #include "toolFramework/toolsBridgeReturnModels/GetImageModel.h"

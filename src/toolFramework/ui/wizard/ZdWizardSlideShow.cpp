@@ -1,8 +1,8 @@
 #include "toolFramework/ui/wizard/ZdWizardSlideShow.h"
 
 #include "core/config/Config.h"
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/util/DestroyUtil.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/tween/Tween.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "tools/clock/rules/ClockTime.h"
 
 namespace vistrel {

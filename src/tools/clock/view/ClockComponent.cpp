@@ -1,6 +1,6 @@
 #include "tools/clock/view/ClockComponent.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "tools/clock/view/ClockControls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "platform/data/Values.h"
 #include "platform/display/Sprite.h"
 #include "tools/clock/rules/ClockWords.h"

@@ -1,6 +1,6 @@
 #include "widgets/ui/alerts/ZdAlert.h"
 
-#include "core/util/TextUtils.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/object/UncaughtErrors.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/interfaces/IMouseInputControlable.h"
-#include "core/interfaces/IMouseInputPreventDefault.h"
-#include "core/interfaces/IZdDropDown.h"
+#include "core/interfaces/controls/IZdDropDown.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
+#include "core/interfaces/input/IMouseInputPreventDefault.h"
 #include "core/style/BaseStyles.h"
 
 namespace vistrel {

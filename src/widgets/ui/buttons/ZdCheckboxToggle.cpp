@@ -1,6 +1,6 @@
 #include "widgets/ui/buttons/ZdCheckboxToggle.h"
 
-#include "core/util/DisplayUtil.h"
+#include "core/util/display/DisplayUtil.h"
 #include "platform/graphics/Geometry.h"
 #include "widgets/draw/DrawRoundedBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IDestroyableComponent.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel {

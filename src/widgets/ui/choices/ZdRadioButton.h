@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IRadioItem.h"
+#include "core/interfaces/controls/IRadioItem.h"
 #include "core/style/BaseStyles.h"
 #include "platform/display/Shape.h"
 #include "widgets/ui/links/ZdBaseButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IZdComboBoxItem.h"
+#include "core/interfaces/controls/IZdComboBoxItem.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IMouseInputControlable.h"
-#include "core/interfaces/IZdComboBoxItem.h"
+#include "core/interfaces/controls/IZdComboBoxItem.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
 #include "core/style/BaseStyles.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IEnlargeItem.h"
+#include "core/interfaces/media/IEnlargeItem.h"
 #include "platform/time/Clock.h"
 
 #include <QSizeF>

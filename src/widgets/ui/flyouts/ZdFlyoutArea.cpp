@@ -1,6 +1,6 @@
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "widgets/draw/DrawRoundedBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IDestroyableComponent.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "core/style/BaseStyles.h"
 #include "platform/display/Sprite.h"
 #include "platform/time/Clock.h"

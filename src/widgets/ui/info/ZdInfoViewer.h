@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IDestroyableComponent.h"
-#include "core/interfaces/IVideoBridge.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
+#include "core/interfaces/media/IVideoBridge.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Sprite.h"
 

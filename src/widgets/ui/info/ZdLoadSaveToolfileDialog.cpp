@@ -1,7 +1,7 @@
 #include "widgets/ui/info/ZdLoadSaveToolfileDialog.h"
 
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/util/LanguageObject.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/util/text/LanguageObject.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/info/ZdInfoDialog.h"

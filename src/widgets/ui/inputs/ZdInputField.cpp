@@ -1,6 +1,6 @@
 #include "widgets/ui/inputs/ZdInputField.h"
 
-#include "core/interfaces/ITabletFullscreenInput.h"
+#include "core/interfaces/input/ITabletFullscreenInput.h"
 #include "core/models/TextEditorOptions.h"
 #include "core/style/BaseStyles.h"
 #include "platform/display/Stage.h"

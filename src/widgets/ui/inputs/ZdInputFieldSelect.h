@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IDestroyableComponent.h"
-#include "core/interfaces/IZdDropDown.h"
+#include "core/interfaces/controls/IZdDropDown.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"

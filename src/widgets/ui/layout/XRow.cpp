@@ -1,6 +1,6 @@
 #include "widgets/ui/layout/XRow.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IAttachableComponent.h"
-#include "core/interfaces/IPositionObjects.h"
+#include "core/interfaces/controls/IAttachableComponent.h"
+#include "core/interfaces/controls/IPositionObjects.h"
 #include "widgets/ui/layout/LayoutContainer.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IPositionObjects.h"
+#include "core/interfaces/controls/IPositionObjects.h"
 #include "widgets/ui/layout/LayoutContainer.h"
 
 namespace vistrel {

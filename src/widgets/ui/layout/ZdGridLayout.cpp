@@ -1,6 +1,6 @@
 #include "widgets/ui/layout/ZdGridLayout.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Values.h"
 
 #include <algorithm>

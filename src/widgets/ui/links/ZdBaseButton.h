@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/interfaces/IMouseInputControlable.h"
-#include "core/interfaces/IMouseInputPreventDefault.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
+#include "core/interfaces/input/IMouseInputPreventDefault.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IDestroyableComponent.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/links/ZdBaseButton.h"
 

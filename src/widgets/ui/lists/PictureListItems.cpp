@@ -1,6 +1,6 @@
 #include "widgets/ui/lists/PictureListItems.h"
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"

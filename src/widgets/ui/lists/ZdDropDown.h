@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IZdDropDown.h"
+#include "core/interfaces/controls/IZdDropDown.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/lists/ZdListScroll.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/ui/lists/ZdList.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
 

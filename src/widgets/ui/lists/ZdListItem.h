@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IZdList.h"
+#include "core/interfaces/controls/IZdList.h"
 #include "platform/text/TextField.h"
 
 namespace vistrel {

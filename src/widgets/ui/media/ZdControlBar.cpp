@@ -1,7 +1,7 @@
 #include "widgets/ui/media/ZdControlBar.h"
 
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/util/DestroyUtil.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/util/display/DestroyUtil.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/media/SoundBar.h"

@@ -1,7 +1,7 @@
 #include "widgets/ui/media/ZdSeekBar.h"
 
 #include "core/style/BaseStyles.h"
-#include "core/util/DataHelper.h"
+#include "core/util/data/DataHelper.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/media/HandleDrag.h"

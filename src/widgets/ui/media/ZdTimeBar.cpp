@@ -1,7 +1,7 @@
 #include "widgets/ui/media/ZdTimeBar.h"
 
-#include "core/util/DataHelper.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/data/DataHelper.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Shape.h"
 #include "platform/time/Clock.h"
 #include "widgets/draw/DrawRoundedBox.h"

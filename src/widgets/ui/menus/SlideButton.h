@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IDestroyableComponent.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "widgets/ui/links/ZdBaseButton.h"
 #include "widgets/ui/menus/Category.h"
 

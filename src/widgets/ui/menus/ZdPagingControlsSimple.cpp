@@ -1,6 +1,6 @@
 #include "widgets/ui/menus/ZdPagingControlsSimple.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/text/TextField.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/ZdButton.h"

@@ -1,6 +1,6 @@
 #include "widgets/ui/menus/ZdSlideMenu.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/events/InputEvents.h"
 #include "platform/tween/Tween.h"
 #include "widgets/draw/DrawRoundedBox.h"

@@ -1,6 +1,6 @@
 #include "widgets/ui/pickers/ZdInkoraBrushSize.h"
 
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/pickers/PenSection.h"
 #include "widgets/ui/sliders/ZdStepSlider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IZendrikTouchScreen.h"
+#include "core/interfaces/input/IZendrikTouchScreen.h"
 #include "widgets/ui/pickers/ZdColorChooser.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #include "widgets/ui/progress/ZdLoadingIcon.h"
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "widgets/assets/Icons.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IScrollBar.h"
+#include "core/interfaces/controls/IScrollBar.h"
 #include "widgets/ui/scrolling/PointerShield.h"
 #include "widgets/ui/scrolling/ScrollAxis.h"
 

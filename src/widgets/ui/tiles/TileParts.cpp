@@ -1,7 +1,7 @@
 #include "widgets/ui/tiles/TileParts.h"
 
 #include "core/style/BaseStyles.h"
-#include "core/util/DisplayUtil.h"
+#include "core/util/display/DisplayUtil.h"
 #include "platform/graphics/Geometry.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IDestroyableComponent.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

@@ -1,7 +1,7 @@
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 #include "core/loaders/LoaderPool.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/tiles/TileParts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/interfaces/IActivateListeners.h"
-#include "core/interfaces/IDestroyableComponent.h"
-#include "core/interfaces/IMediaGridTile.h"
-#include "core/interfaces/IMouseInputControlable.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
+#include "core/interfaces/lifecycle/IActivateListeners.h"
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
+#include "core/interfaces/media/IMediaGridTile.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

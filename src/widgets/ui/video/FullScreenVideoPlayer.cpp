@@ -1,7 +1,7 @@
 #include "widgets/ui/video/FullScreenVideoPlayer.h"
 
-#include "core/interfaces/IIconsIntFace.h"
-#include "core/util/DestroyUtil.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/media/VideoStream.h"

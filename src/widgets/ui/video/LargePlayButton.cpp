@@ -1,6 +1,6 @@
 #include "widgets/ui/video/LargePlayButton.h"
 
-#include "core/interfaces/IIconsIntFace.h"
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/ui/video/VideoScreen.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/events/InputEvents.h"
 #include "platform/media/Video.h"
 #include "platform/media/VideoStream.h"

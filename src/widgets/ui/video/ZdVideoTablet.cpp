@@ -1,10 +1,10 @@
 #include "widgets/ui/video/ZdVideoTablet.h"
 
 #include "core/config/Config.h"
-#include "core/interfaces/INotificationController.h"
-#include "core/interfaces/IVideoBridge.h"
+#include "core/interfaces/media/IVideoBridge.h"
+#include "core/interfaces/notifications/INotificationController.h"
 #include "core/loaders/LoaderPool.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/data/Values.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/InputEvents.h"

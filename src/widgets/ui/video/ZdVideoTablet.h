@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IVideo.h"
+#include "core/interfaces/media/IVideo.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {

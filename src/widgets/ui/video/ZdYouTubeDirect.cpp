@@ -1,7 +1,7 @@
 #include "widgets/ui/video/ZdYouTubeDirect.h"
 
 #include "core/config/Config.h"
-#include "core/interfaces/IVideoBridge.h"
+#include "core/interfaces/media/IVideoBridge.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/media/VideoStream.h"

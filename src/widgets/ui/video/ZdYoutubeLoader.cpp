@@ -2,8 +2,8 @@
 
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
-#include "core/interfaces/IVideoBridge.h"
-#include "core/util/DestroyUtil.h"
+#include "core/interfaces/media/IVideoBridge.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/system/HostingPage.h"

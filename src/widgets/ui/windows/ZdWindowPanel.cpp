@@ -2,7 +2,7 @@
 
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/tween/Tween.h"

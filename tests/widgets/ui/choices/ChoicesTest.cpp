@@ -1,4 +1,4 @@
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/graphics/Images.h"
 #include "platform/time/EventLoop.h"

@@ -1,4 +1,4 @@
-#include "core/util/LanguageObject.h"
+#include "core/util/text/LanguageObject.h"
 #include "support/ControlsTest.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/bars/ZdBarGroup.h"

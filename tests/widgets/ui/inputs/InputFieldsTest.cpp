@@ -1,4 +1,4 @@
-#include "core/interfaces/ITabletFullscreenInput.h"
+#include "core/interfaces/input/ITabletFullscreenInput.h"
 #include "support/StageTest.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/ui/inputs/ZdInputFieldScrollable.h"

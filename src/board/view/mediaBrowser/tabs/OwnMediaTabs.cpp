@@ -11,7 +11,7 @@
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/constants/LibraryDataTypes.h"
-#include "core/interfaces/IDataUploader.h"
+#include "core/interfaces/media/IDataUploader.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/models/SelectMediaModel.h"
 #include "core/models/VistrelLoadSaveSettingsModel.h"

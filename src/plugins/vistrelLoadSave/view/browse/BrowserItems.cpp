@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/browse/BrowserItems.h"
 
-#include "core/util/StringUtils.h"
+#include "core/util/text/StringUtils.h"
 #include "platform/data/Values.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/InputEvents.h"

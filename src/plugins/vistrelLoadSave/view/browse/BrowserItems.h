@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IMouseInputControlable.h"
+#include "core/interfaces/input/IMouseInputControlable.h"
 #include "platform/display/Sprite.h"
 #include "plugins/vistrelLoadSave/logic/DataController.h"
 

@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/browse/FolderActions.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "plugins/vistrelLoadSave/logic/ViewModeController.h"
 #include "plugins/vistrelLoadSave/view/common/FolderWindows.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"

@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/ListingBoxes.h"
 #include "plugins/vistrelLoadSave/view/browse/MainButtonBar.h"

@@ -2,8 +2,8 @@
 
 #include "core/config/Config.h"
 #include "core/constants/Devices.h"
-#include "core/interfaces/IDataUploader.h"
-#include "core/util/DestroyUtil.h"
+#include "core/interfaces/media/IDataUploader.h"
+#include "core/util/display/DestroyUtil.h"
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/ListingBoxes.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"

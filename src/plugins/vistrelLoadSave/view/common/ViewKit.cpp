@@ -1,7 +1,7 @@
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"
 
-#include "core/util/DisplayUtil.h"
-#include "core/util/TextUtils.h"
+#include "core/util/display/DisplayUtil.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/display/Stage.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/alerts/ZdAlert.h"

@@ -1,7 +1,7 @@
 #include "plugins/vistrelLoadSave/view/info/ShareFileWindow.h"
 
-#include "core/util/DestroyUtil.h"
-#include "core/util/StringUtils.h"
+#include "core/util/display/DestroyUtil.h"
+#include "core/util/text/StringUtils.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/system/Desktop.h"

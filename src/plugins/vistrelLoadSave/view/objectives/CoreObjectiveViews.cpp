@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/objectives/CoreObjectiveViews.h"
 
-#include "core/util/ColorUtils.h"
+#include "core/util/display/ColorUtils.h"
 #include "platform/events/InputEvents.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"
 #include "widgets/ui/buttons/IconButtons.h"

@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/objectives/CoreObjectivesEditView.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
 

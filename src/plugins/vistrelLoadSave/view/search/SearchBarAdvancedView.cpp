@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/search/SearchBarAdvancedView.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"

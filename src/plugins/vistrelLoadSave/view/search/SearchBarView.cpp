@@ -1,6 +1,6 @@
 #include "plugins/vistrelLoadSave/view/search/SearchBarView.h"
 
-#include "core/util/DestroyUtil.h"
+#include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/tween/Tween.h"

@@ -1,0 +1,96 @@
+#include "core/util/data/DataHelper.h"
+
+#include "core/util/time/TimeUtils.h"
+#include "platform/data/Values.h"
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace vistrel::DataHelper {
+
+namespace {
+
+QString replaceFirst(QString text, QChar from, QChar to)
+{
+    if (const auto index = text.indexOf(from); index >= 0)
+        text[index] = to;
+    return text;
+}
+
+} // namespace
+
+double getTotal(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+std::vector<double> getPercentagesArray(std::vector<double> values, std::optional<int> decimals)
+{
+    const double total = getTotal(values);
+    for (double& value : values) {
+        value = value / total * 100;
+        if (decimals)
+            value = roundToDecimal(value, *decimals);
+    }
+    return values;
+}
+
+double getHighestNumber(const std::vector<double>& values)
+{
+    return values.empty() ? NAN : std::ranges::max(values);
+}
+
+double getLowestNumber(const std::vector<double>& values)
+{
+    return values.empty() ? NAN : std::ranges::min(values);
+}
+
+double roundToDecimal(double value, int decimals, bool cut)
+{
+    const double factor = std::pow(10.0, decimals);
+    const double whole = cut ? std::trunc(value * factor) : roundHalfUp(value * factor);
+    return std::isfinite(whole) && whole != 0 ? whole / factor : 0;
+}
+
+double roundToHalves(double value)
+{
+    return roundHalfUp(value * 2) / 2;
+}
+
+int randRange(int minimum, int maximum)
+{
+    return Random::between(minimum, maximum);
+}
+
+QString commaToPoint(QString text)
+{
+    return replaceFirst(std::move(text), u',', u'.');
+}
+
+QString pointToComma(QString text)
+{
+    return replaceFirst(std::move(text), u'.', u',');
+}
+
+QString stringToMoneyNotation(const QString& text)
+{
+    const auto comma = text.lastIndexOf(u',');
+    if (comma < 0)
+        return text + ",00";
+    return comma == text.size() - 2 ? text + "0" : text;
+}
+
+QString twoDigitNumber(double number)
+{
+    return numberText(number).rightJustified(2, u'0');
+}
+
+QString getTimeString(double milliseconds)
+{
+    const auto time = TimeUtils::convertToHHMMSS(milliseconds / 1000);
+    return time.hours + ":" + time.minutes + ":" + time.seconds;
+}
+
+} // namespace vistrel::DataHelper
