@@ -2,6 +2,8 @@
 
 #include "services/accounts/AccountRoutes.h"
 #include "services/accounts/AccountStore.h"
+#include "services/accounts/PageRoutes.h"
+#include "services/accounts/UsageRoutes.h"
 #include "services/configuration/ConfigurationRoutes.h"
 #include "services/conversion/ConversionRoutes.h"
 #include "services/files/FileRoutes.h"
@@ -33,7 +35,9 @@ Services::Services(Options given)
     addConversionRoutes(*this);
     addFileRoutes(*this);
     addMediaRoutes(*this);
+    addPageRoutes(*this);
     addRecognitionRoutes(*this);
+    addUsageRoutes(*this);
 }
 
 void Services::addRoutes(std::initializer_list<std::pair<const char*, Handler>> routes)

@@ -1,6 +1,7 @@
 #include "services/accounts/AccountRoutes.h"
 
 #include "services/Services.h"
+#include "services/accounts/AccountPages.h"
 #include "services/accounts/AccountStore.h"
 #include "services/accounts/Mail.h"
 #include "services/files/RecentDocuments.h"
@@ -8,7 +9,6 @@
 #include "services/util/Text.h"
 
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -18,33 +18,8 @@ namespace {
 
 constexpr std::size_t minPasswordLength = 2;
 constexpr std::size_t maxPreferencesSize = std::size_t{64} * 1024;
-constexpr std::uintmax_t maxLogSize = std::uintmax_t{8} * 1024 * 1024;
 constexpr std::size_t maxWrongCodesPerMinute = 10;
 constexpr int keyPictureCount = 32;
-
-std::string say(const Request& request, std::string_view key)
-{
-    return translate("startScreen", key, *request.locale);
-}
-
-Reply page(const Request& request, std::string_view title, const std::string& body)
-{
-    return Reply::html("<!DOCTYPE html><meta charset=utf-8><title>Zendrik Vistrel</title>"
-                       "<body style='font:18px sans-serif;color:#2266af;max-width:30em;margin:4em auto'><h1>" +
-                       say(request, title) + "</h1>" + body);
-}
-
-std::string input(const Request& request, std::string_view label, const std::string& type, std::string name = {})
-{
-    if (name.empty())
-        name = type;
-    return "<p><label>" + say(request, label) + "<br><input required name=" + name + " type=" + type + "></label>";
-}
-
-std::string form(const Request& request, const std::string& inputs)
-{
-    return "<form method=post>" + inputs + "<p><button>" + say(request, "btnContinue") + "</button></form>";
-}
 
 Reply userReply(Services& services, const User& user, const std::string& key)
 {
@@ -307,77 +282,6 @@ Reply saveProfile(Services& services, const Request& request)
     return userReply(services, user, request.field("user_key"));
 }
 
-Reply countTools(Services& services, const Request& request)
-{
-    services.database.transaction([&] {
-        for (const auto& text : split(request.field("tool_ids"), ','))
-            if (const auto id = toInteger(text).value_or(0); id > 0 && id < 1000)
-                services.database.run("INSERT INTO tool_usage VALUES (?, 1) ON CONFLICT DO UPDATE SET uses = uses + 1",
-                                      {id});
-    });
-    return Reply::success(Json::object());
-}
-
-/// Addresses and messages in a record may hold keys, which are long runs of hexadecimal digits.
-std::string withoutKeys(std::string text)
-{
-    constexpr auto digits = "0123456789abcdef";
-    for (auto start = text.find_first_of(digits); start != text.npos;) {
-        const auto end = std::min(text.find_first_not_of(digits, start), text.size());
-        if (end - start >= 32)
-            text.replace(start, end - start, end - start, '*');
-        start = text.find_first_of(digits, end);
-    }
-    return text;
-}
-
-Reply log(Services& services, const Request& request)
-{
-    Json record = request.fields;
-    record.erase("password");
-    record["time"] = currentTime();
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-    const auto file = services.options.dataDir / "log.jsonl";
-    if (exists(file) && file_size(file) > maxLogSize)
-        std::filesystem::rename(file, services.options.dataDir / "log.old.jsonl");
-    std::ofstream(file, std::ios::app) << withoutKeys(record.dump()) << '\n';
-    return Reply::success(Json::object());
-}
-
-Reply terms(Services&, const Request& request)
-{
-    return page(request, "termsAndConditionsTitle", "<p>" + say(request, "termsText"));
-}
-
-Reply privacy(Services&, const Request& request)
-{
-    return page(request, "termsAndConditionsTitle", "<p>" + say(request, "privacyText"));
-}
-
-Reply processing(Services&, const Request& request)
-{
-    return page(request, "termsAndConditionsTitle", "<p>" + say(request, "processingText"));
-}
-
-/// Where the update button of the start screen leads.
-Reply update(Services&, const Request& request)
-{
-    return page(request, "updateNewsTitle", "<p>" + say(request, "updateNewsText"));
-}
-
-Reply providerIcon(Services&, const Request& request)
-{
-    if (request.rest != "classroom" && request.rest != "district")
-        throw HttpError(404, "There is no such icon.");
-    return Reply::bytes(std::string(resource("sso-" + request.rest + ".svg")), "image/svg+xml");
-}
-
-Reply help(Services&, const Request& request)
-{
-    return page(request, "schoolCode", "<p>" + say(request, "schoolCodeText"));
-}
-
 } // namespace
 
 void addAccountRoutes(Services& services)
@@ -395,16 +299,8 @@ void addAccountRoutes(Services& services)
                         {"/user/reactivate", reactivate},
                         {"/user/activate", activate},
                         {"/sso/provider/*", signOn},
-                        {"/sso/icon/*", providerIcon},
                         {"/user/preferences", savePreferences},
-                        {"/user/profile", saveProfile},
-                        {"/user/tools", countTools},
-                        {"/log/*", log},
-                        {"/terms", terms},
-                        {"/terms/privacy", privacy},
-                        {"/terms/processing", processing},
-                        {"/schoolCode", help},
-                        {"/update", update}});
+                        {"/user/profile", saveProfile}});
 }
 
 } // namespace vistrel::services
