@@ -1,0 +1,86 @@
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/logic/pageManager/BackgroundLayer.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/media/MediaController.h"
+#include "board/view/MainSystemHolder.h"
+#include "boardSupport/BoardTest.h"
+
+namespace vistrel {
+namespace {
+
+constexpr Rgb WHITE = 0xFFFFFF;
+constexpr int LINED_PAPER = 654931179;
+
+/// The view of the page: zoom, sectors, panning and backgrounds.
+class CanvasTest : public BoardTest {
+protected:
+    void use(const QString& tool) { app->myToolManager->setActiveToolTo(tool); }
+    void undo() { app->myDocumentManager->currentUndoQueue()->undo(); }
+};
+
+TEST_F(CanvasTest, ZoomStepsSectorsAndPansCanBeUndone)
+{
+    const auto view = app->myZoomPan;
+    const auto holder = app->mainSystemHolder;
+    advance(2s);
+    const QTransform home = holder->matrix();
+    const auto undoComesHome = [&] {
+        undo();
+        advance(2s);
+        EXPECT_NEAR(holder->scaleX(), home.m11(), 1e-9);
+        EXPECT_NEAR(holder->x(), home.dx(), 1e-6);
+        EXPECT_NEAR(holder->y(), home.dy(), 1e-6);
+    };
+
+    view->zoomIn();
+    EXPECT_DOUBLE_EQ(holder->scaleX(), home.m11() * 1.1);
+    undoComesHome();
+
+    view->zoomToBounds("linksBoven");
+    advance(2s);
+    const QRectF shown = holder->matrix().mapRect(view->currentSectorRectangle());
+    EXPECT_NEAR(shown.center().x(), stage->stageWidth() / 2.0 + 1, 1e-6);
+    EXPECT_NEAR(shown.top(), Config::topBarMenuSize, 1e-6);
+    EXPECT_NEAR(shown.bottom(), stage->stageHeight() - app->getMenuBarHeight(), 1e-6);
+    const QPointF beside(shown.right() + 10, 300);
+    EXPECT_NE(pixel(beside), WHITE) << "the band";
+    undoComesHome();
+
+    use("tool_pan");
+    drag({500, 300}, {530, 340});
+    EXPECT_EQ(holder->position(), QPointF(home.dx() + 30, home.dy() + 40));
+    undoComesHome();
+    EXPECT_EQ(pixel(beside), WHITE);
+}
+
+TEST_F(CanvasTest, EachPageKeepsItsOwnBackgroundSettingsAndTheLatestChoiceWins)
+{
+    const auto canvas = app->myCanvasEngine;
+    const auto pages = app->myDocumentManager->currentPageManager();
+    const auto first = pages->currentBackgroundLayer();
+    const auto picture = make<BitmapData>(8, 8, false, 0xFF00FF00);
+    const QString key = app->myMediaController->addMedia({}, {}, {.image = picture});
+
+    canvas->changeCanvasToBackground({.id = LINED_PAPER});
+    canvas->changeCanvasToBackground({.keySmall = key, .keyLarge = key, .sideLine = true, .writingDirection = "right"});
+    const auto second = pages->newPage({.moveToNewPage = false});
+    canvas->changeCanvasToBackground({.id = LINED_PAPER}, second);
+    ASSERT_TRUE(waitFor([&] { return bool(second->backgroundLayer()->bmpData()); }));
+    awaitReplies();
+    canvas->scaleBackgroundUp();
+
+    EXPECT_EQ(first->bmpData(), picture);
+    EXPECT_DOUBLE_EQ(first->scale, 1.1);
+    EXPECT_TRUE(first->sideLine);
+    EXPECT_EQ(first->writingDirection, "right");
+    EXPECT_FALSE(second->backgroundLayer()->sideLine);
+}
+
+} // namespace
+} // namespace vistrel
