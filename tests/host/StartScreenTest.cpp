@@ -1,71 +1,12 @@
-#include "boardSupport/ProgramTest.h"
+#include "StartScreenFixture.h"
+
 #include "core/config/UserConfig.h"
-#include "platform/system/LocalStore.h"
 #include "platform/text/TextField.h"
-#include "preloader/view/LanguagePicker.h"
 #include "support/TestDesktop.h"
-#include "support/TestServer.h"
 
 using namespace vistrel;
 
 namespace {
-
-class StartScreenTest : public ProgramTest {
-protected:
-    void SetUp() override { LocalStore("vistrelSavedLang").setValue("locale", "en_gb"); }
-
-    void look(const QString& name)
-    {
-        awaitReplies();
-        advance(1s);
-        EXPECT_THAT(shownTexts().filter("/!\\"), testing::IsEmpty());
-        saveScreenshot("start-" + name);
-    }
-    void chooseLanguage(int index)
-    {
-        const auto picker = find<preloader::LanguagePicker>();
-        click(picker->localToGlobal({100, 12}));
-        advance(0.5s);
-        click(picker->items().at(index)->view());
-    }
-    /// Runs the program on a server that gives it a start-up configuration, this language data and, for each address
-    /// that contains one of the texts, its reply.
-    void launchOn(TestServer& server, const QJsonObject& language, CommandLine commandLine = {},
-                  const std::map<QByteArray, QJsonObject>& replies = {})
-    {
-        server.answer = [&server, language, replies](const TestServer::Request& request) -> TestServer::Reply {
-            const QJsonObject configuration{
-                {"baseDataURL", server.address()},
-                {"preloaderLanguageCall", "/lang"},
-                {"registerCall", "/register"},
-                {"LOCALES", QJsonArray{QJsonObject{{"code", "en_GB"}, {"title", "English"}}}},
-                {"defaultLanguage", "en_GB"}};
-            QJsonObject reply{{"success", true},
-                              {"result", request.target.startsWith("/preloader/")   ? configuration
-                                         : request.target.startsWith("/en_gb/lang") ? language
-                                                                                    : QJsonObject{}}};
-            for (const auto& [part, special] : replies) {
-                if (request.target.contains(part))
-                    reply = special;
-            }
-            return {QJsonDocument(reply).toJson()};
-        };
-        commandLine.services = server.address("/preloader/desktop/");
-        launch(commandLine);
-    }
-    void launchForASchool()
-    {
-        ASSERT_TRUE(services.start(R"({
-            "users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret"},
-                      {"email": "new@school.test", "name": "Nora New", "password": "new-secret", "acceptedTerms": false}],
-            "providers": [{"name": "here"}, {"name": "elsewhere", "locales": ["sv_SE"]}],
-            "schools": [{"code": "OAK", "title": "Oak School", "classes": [{"title": "3a", "login": "PICTURES",
-                "pupils": [{"name": "Kim Lee", "password": "7 23"}, {"name": "Mo", "password": "1 2"}]}]},
-                        {"code": "ELM", "title": "Elm School", "targetgroup": "EDUV", "classes": [{"title": "1c",
-                "login": "PASSWORD", "pupils": [{"name": "Ivo", "password": "ivo-secret"}]}]}]})"));
-        launch();
-    }
-};
 
 class StartScreenVariantTest : public StartScreenTest, public testing::WithParamInterface<Variant> {};
 
@@ -248,62 +189,6 @@ TEST_F(StartScreenTest, NewTermsAreAcceptedForTheAccountThatWasAsked)
     EXPECT_EQ(UserConfig::fullName, "Nora New");
 }
 
-TEST_F(StartScreenTest, APupilOfAnAddedSchoolEntersWithTwoPictures)
-{
-    launchForASchool();
-    fillIn("E-mail address", "ann@school.test");
-    fillIn("Password", "ann-secret");
-    click(findByName("schools"));
-    clickText("Add school");
-    type("OAK");
-    look("school-code");
-    type("\n");
-    clickText("3a");
-    look("pupils");
-    clickText("Kim Lee");
-    awaitReplies();
-    const auto send = [&](int first, int second) {
-        for (const int number : {first, second})
-            click(findByName("keyPicture" + QString::number(number)));
-        look("pictures");
-        click(findByName("pupilLogin"));
-    };
-    send(23, 7);
-    awaitText("That is not right. Try again.");
-    send(7, 23);
-    EXPECT_TRUE(waitFor([&] { return program->board() && program->board()->visible(); }));
-}
-
-TEST_F(StartScreenTest, APupilOfTheSecondSchoolWalksBackAndTypesAPassword)
-{
-    launchForASchool();
-    awaitText("Or sign in with");
-    for (const QString code : {"OAK", "ELM"}) {
-        click(findByName("schools"));
-        clickText("Add school");
-        type(code + "\n");
-        awaitReplies();
-    }
-    awaitText("Choose your school");
-    clickText("Elm School");
-    clickText("1c");
-    clickText("Ivo");
-    awaitText("Type your password");
-    fillIn("Password", "guess");
-    click(findByName("pupilLogin"));
-    awaitText("That is not right. Try again.");
-    clickText("Back");
-    awaitText("Choose your name");
-    clickText("Pupil");
-    awaitText("Choose your school");
-    clickText("Elm School");
-    clickText("1c");
-    clickText("Ivo");
-    fillIn("Password", "ivo-secret");
-    click(findByName("pupilLogin"));
-    EXPECT_TRUE(waitFor([&] { return program->board() && program->board()->visible(); }));
-}
-
 TEST_F(StartScreenTest, EachLanguageShowsItsOwnSignOnButtonsInARow)
 {
     const auto buttonsAt = [&] {
@@ -347,45 +232,6 @@ TEST_F(StartScreenTest, ARequiredUpdateOffersNoWayIn)
         EXPECT_FALSE(findByText(way)) << way;
     chooseLanguage(4);
     awaitText("Er is een nieuwe versie");
-}
-
-TEST_F(StartScreenTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
-{
-    const QJsonObject pupils{
-        {"groups",
-         QJsonArray{QJsonObject{
-             {"title", "Oak"},
-             {"schoolkey", "x&y#z"},
-             {"student_groups",
-              QJsonArray{QJsonObject{{"id", 1},
-                                     {"title", "3a"},
-                                     {"login_type", "PICTURES"},
-                                     {"students", QJsonArray{QJsonObject{{"id", 9}, {"fullname", "Kim"}}}}}}}}}}};
-    TestServer server;
-    launchOn(server, {{"student_data", pupils}},
-             {.variant = Variant::Web, .pageParameters = {{"schoolkeys", "x&y#z.k2"}}});
-    clickText("3a");
-    clickText("Kim");
-    awaitReplies();
-    std::vector<std::string> targets;
-    targets.reserve(server.requests.size());
-    for (const auto& request : server.requests)
-        targets.push_back(request.target.toStdString());
-    EXPECT_THAT(targets, testing::Contains(testing::HasSubstr("&schoolkeys=x%26y%23z.k2")));
-    EXPECT_THAT(targets,
-                testing::Contains(testing::EndsWith("/en_gb/user/studentImageList?user_id=9&schoolkey=x%26y%23z")));
-}
-
-TEST_F(StartScreenTest, SchoolKeysOfALaunchGoWithTheFirstLanguageRequest)
-{
-    TestServer server;
-    launchOn(server, {}, {.launchArguments = {"zendrikvistrel://?schoolkeys=k1.k2"}});
-    const auto language = [&] {
-        return std::ranges::find_if(server.requests,
-                                    [](const auto& request) { return request.target.startsWith("/en_gb/lang"); });
-    };
-    ASSERT_TRUE(waitFor([&] { return language() != server.requests.end(); }));
-    EXPECT_TRUE(language()->target.endsWith("&schoolkeys=k1.k2")) << language()->target.toStdString();
 }
 
 TEST_F(StartScreenTest, ARegistrationPostsTheBirthDateWholeAndShowsATakenAddress)
