@@ -40,10 +40,14 @@ private:
 std::string pictureAddress(const Request& request, std::string_view key, std::string_view size = {});
 /// The reply with a picture, or a 404 without one.
 Reply pictureReply(std::optional<std::string> bytes);
+/// A picture of that kind under a file name: its number, "_" and an ending that may ask for a size.
+Reply numberedPicture(const Media& media, const Request& request, const std::string& kind,
+                      std::optional<PixelSize> box = {});
 
 /// Each adds its routes and its part of the server configuration.
 void addPictureAndSoundRoutes(const Media& media);
 void addLibraryRoutes(const Media& media);
+void addToolCatalogueRoutes(const Media& media);
 void addVideoRoutes(const Media& media);
 
 } // namespace vistrel::services

@@ -67,11 +67,17 @@ Reply pictureReply(std::optional<std::string> bytes)
     return reply;
 }
 
+Reply numberedPicture(const Media& media, const Request& request, const std::string& kind, std::optional<PixelSize> box)
+{
+    return pictureReply(media.store.picture(kind + "-" + request.rest.substr(0, request.rest.find('_')), box));
+}
+
 void addMediaRoutes(Services& services)
 {
     const auto media = std::make_shared<Media>(services);
     addPictureAndSoundRoutes(*media);
     addLibraryRoutes(*media);
+    addToolCatalogueRoutes(*media);
     addVideoRoutes(*media);
 }
 
