@@ -5,6 +5,7 @@
 #include "core/interfaces/input/ITabletFullscreenInput.h"
 #include "core/interfaces/lifecycle/IReloadable.h"
 #include "core/interfaces/startUp/StartUpBridges.h"
+#include "core/util/runtime/DetectRuntimeVersion.h"
 #include "platform/display/Sprite.h"
 
 namespace vistrel {
@@ -124,6 +125,8 @@ public:
     void destroy() override;
 
     bool appInitFinished = false;
+    /// The platform's version, read once.
+    DetectRuntimeVersion myRuntimeVersion;
 
     // The parts, in the order in which they are built. Each is empty until then.
     Ref<MainSystemHolder> mainSystemHolder;

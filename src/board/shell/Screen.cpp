@@ -30,8 +30,8 @@ void Screen::attach()
     stage->addEventListener(Event::FULL_SCREEN, {this, &Screen::displayStateChanged});
     stage->addEventListener(Event::RESIZE, {this, &Screen::resized});
     HostingPage::addCallback("browserChangedFullscreenMode", {this, [this](const QJsonArray& arguments) {
-                                                                  toBool(arguments.at(0)) ? enterFullScreen()
-                                                                                          : leaveFullScreen();
+                                                                  toBool(arguments.at(0)) ? enterFullScreen(true)
+                                                                                          : leaveFullScreen(true);
                                                               }});
     // A window that merely loses the focus goes on showing its page.
     stage->setEventListener(Config::tabletVersion, Event::ACTIVATE, {this, &Screen::activationChanged});
@@ -123,26 +123,49 @@ void Screen::toggleFullScreen()
 {
     const Ref<Stage> stage = _mainApp.stage();
     const Ref<InteractiveObject> focus = stage->focus();
-    stage->displayState() == DisplayState::Normal ? enterFullScreen() : leaveFullScreen();
+    const bool full = stage->displayState() != DisplayState::Normal || toBool(HostingPage::call("isInFullScreen"));
+    full ? leaveFullScreen() : enterFullScreen();
     if (focus && focus->stage())
         stage->setFocus(focus);
 }
 
-void Screen::enterFullScreen()
+namespace {
+
+/// Chrome lets only the page around the web variant put it in full screen, and take it out again.
+bool thePageSwitchesFullScreen()
+{
+    return Config::device == Devices::WEB && toBool(HostingPage::call("isChrome"));
+}
+
+} // namespace
+
+void Screen::enterFullScreen(bool byThePage)
 {
     Config::fullScreen = true;
-    if (_mainApp.myToolManager)
-        _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
-    _mainApp.stage()->setDisplayState(DisplayState::FullScreenInteractive);
+    if (!byThePage && thePageSwitchesFullScreen()) {
+        HostingPage::call("setFullScreen", {true});
+    } else if (!byThePage && _mainApp.myRuntimeVersion.keepsKeyboardInFullScreen()) {
+        if (_mainApp.myToolManager)
+            _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+        _mainApp.stage()->setDisplayState(DisplayState::FullScreenInteractive);
+    } else if (!byThePage) {
+        _mainApp.stage()->setDisplayState(DisplayState::FullScreen);
+    }
     fullScreenSwitched(true);
     Logger::logOpenFullScreen("Vistrel::setToFullScreen");
 }
 
-void Screen::leaveFullScreen()
+void Screen::leaveFullScreen(bool byThePage)
 {
-    if (!std::exchange(Config::fullScreen, false))
+    if (!Config::fullScreen)
         return;
-    _mainApp.stage()->setDisplayState(DisplayState::Normal);
+    // The page tells when it has left, and only then is the program out of full screen.
+    if (!byThePage && thePageSwitchesFullScreen()) {
+        HostingPage::call("setFullScreen", {false});
+    } else {
+        Config::fullScreen = false;
+        _mainApp.stage()->setDisplayState(DisplayState::Normal);
+    }
     fullScreenSwitched(false);
     Logger::logCloseFullScreen("Vistrel::setToNormalScreen");
 }
@@ -150,7 +173,7 @@ void Screen::leaveFullScreen()
 void Screen::displayStateChanged()
 {
     if (_mainApp.stage()->displayState() == DisplayState::Normal)
-        leaveFullScreen();
+        leaveFullScreen(true);
     else if (!std::exchange(Config::fullScreen, true))
         fullScreenSwitched(true);
 }

@@ -26,8 +26,9 @@ public:
     void layOut();
 
     void toggleFullScreen();
-    void enterFullScreen();
-    void leaveFullScreen();
+    /// The page around the web variant may have switched already; then the stage is left as it is.
+    void enterFullScreen(bool byThePage = false);
+    void leaveFullScreen(bool byThePage = false);
 
     void disableMenus(bool autoEnable);
     void enableMenus();

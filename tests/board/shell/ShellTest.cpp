@@ -1,9 +1,11 @@
 #include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
 #include "board/shell/Screen.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/UserConfig.h"
 #include "core/events/EventTypes.h"
 #include "platform/system/Application.h"
+#include "platform/system/HostingPage.h"
 #include "support/TestServer.h"
 
 using namespace vistrel;
@@ -66,6 +68,49 @@ TEST_F(ShellTest, LeavingFullScreenByTheSystemsOwnMeansIsFollowed)
     EXPECT_FALSE(Config::fullScreen);
     app->toggleFullscreenButton();
     EXPECT_TRUE(Config::fullScreen);
+}
+
+TEST_F(ShellTest, FullScreenKeepsTheKeyboardOnlyWhereThePlatformAllowsIt)
+{
+    const std::tuple<const char*, DisplayState, const char*> cases[] = {
+        {"LNX 11,2,0,0", DisplayState::FullScreen, ToolManager::TOOLPOTLOOD},
+        {"LNX 11,3,0,0", DisplayState::FullScreenInteractive, ToolManager::TOOLARROW},
+        {"LNX 12,0,0,0", DisplayState::FullScreenInteractive, ToolManager::TOOLARROW},
+    };
+    for (const auto& [version, state, tool] : cases) {
+        app->myRuntimeVersion = DetectRuntimeVersion(version);
+        app->myToolManager->setActiveToolTo(ToolManager::TOOLPOTLOOD);
+        app->toggleFullscreenButton();
+        EXPECT_EQ(stage->displayState(), state) << version;
+        EXPECT_EQ(app->myToolManager->getActiveTool(), tool) << version;
+        app->toggleFullscreenButton();
+        EXPECT_EQ(stage->displayState(), DisplayState::Normal) << version;
+        EXPECT_FALSE(Config::fullScreen) << version;
+    }
+}
+
+TEST(WebShellTest, InChromeThePageSwitchesFullScreenAndTellsWhenItHas)
+{
+    BoardDriver driver;
+    driver.startBoard({.variant = Variant::Web});
+    QList<bool> asked;
+    HostingPage::define("isChrome", [] { return QJsonValue(true); });
+    HostingPage::define("setFullScreen", {unowned, [&](const QJsonArray& arguments) {
+                                              asked << arguments.at(0).toBool();
+                                              driver.stage->setDisplayState(asked.back()
+                                                                                ? DisplayState::FullScreenInteractive
+                                                                                : DisplayState::Normal);
+                                              HostingPage::callProgram("browserChangedFullscreenMode", {asked.back()});
+                                              return QJsonValue();
+                                          }});
+    driver.app->toggleFullscreenButton();
+    EXPECT_TRUE(Config::fullScreen);
+    driver.app->toggleFullscreenButton();
+    EXPECT_EQ(asked, QList<bool>({true, false}));
+    EXPECT_FALSE(Config::fullScreen);
+    EXPECT_EQ(driver.stage->displayState(), DisplayState::Normal);
+    HostingPage::define("isChrome", {});
+    HostingPage::attach(driver.stage);
 }
 
 TEST_F(ShellTest, RubbishFromTheServerOrAnUnsafeLocaleIsALoadErrorAndTheNextTryWorks)

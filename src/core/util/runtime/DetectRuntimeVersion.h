@@ -11,6 +11,8 @@ struct DetectRuntimeVersion {
 
     /// Writes the parts to the debug log.
     void traceVersion() const;
+    /// From 11.3 on, full screen keeps the keyboard.
+    bool keepsKeyboardInFullScreen() const { return majorVersion > 11 || (majorVersion == 11 && minorVersion >= 3); }
 
     QString osType;
     int majorVersion = 0;
