@@ -16,6 +16,7 @@
 #include "platform/events/InputEvents.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/buttons/ZdButtonFactory.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/layout/ZdGridLayout.h"
 
@@ -62,8 +63,9 @@ DrawToolBar::DrawToolBar(Vistrel& mainApp) : FloatingBar(mainApp)
 
 Ref<ZdButton> DrawToolBar::addButton(const char* name, const char* icon, const Callback<void()>& onClick)
 {
-    auto button = _grid->addChild(
-        make<ZdButton>({.width = BUTTON_SIZE, .icon = icon ? _mainApp.getIcon(icon) : nullptr, .onClick = onClick}));
+    auto button = _grid->addChild(ZdButtonFactory::getToolButton(
+        {.width = BUTTON_SIZE, .icon = icon ? _mainApp.getIcon(icon) : nullptr, .onClick = onClick},
+        ZdButtonFactory::Fires::OnRelease));
     button->setName(name);
     return button;
 }
@@ -85,8 +87,9 @@ void DrawToolBar::addMenu(Menu& menu, const char* name, const char* icon, const 
 
 void DrawToolBar::addEntry(Menu& menu, const Ref<DisplayObject>& icon, const Callback<void()>& onClick)
 {
-    menu.entries.push_back(menu.grid->addChild(
-        make<ZdButton>({.width = BUTTON_SIZE, .icon = icon, .onClick = onClick, .style = BaseStyles::subButtonStyle})));
+    menu.entries.push_back(menu.grid->addChild(ZdButtonFactory::getToolSubButton(
+        {.width = BUTTON_SIZE, .icon = icon, .onClick = onClick, .style = BaseStyles::subButtonStyle},
+        ZdButtonFactory::Fires::OnRelease)));
 }
 
 void DrawToolBar::addEntry(Menu& menu, const char* icon, const Callback<void()>& onClick)
