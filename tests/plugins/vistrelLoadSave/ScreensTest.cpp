@@ -112,7 +112,9 @@ TEST_F(ScreensTest, AFileIsEditedCopiedMarkedAndBinnedForGood)
     chooseMain("verwijderen");
     EXPECT_EQ(listed(), QStringList{"Sums"});
     choose("Sums");
+    // The mark is stored before the favourites are listed: both go out at once otherwise, and either may come first.
     click(find<BrowserFileItem>()->localToGlobal({17, 123}));
+    rest();
     choose(data().specialFolder(SpecialFolderTypes::FAVORITE)->name);
     EXPECT_EQ(listed(), QStringList{"Halves"});
 
