@@ -10,6 +10,7 @@
 #include "platform/system/Files.h"
 #include "support/TestDesktop.h"
 #include "support/TestServer.h"
+#include "widgets/assets/Icons.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
@@ -152,9 +153,9 @@ TEST_F(MediaWindowsTest, BackgroundsTakeAMarginOnlyInThePaperCategories)
 
 TEST_F(MediaWindowsTest, TheCategoryShownAtTheFirstOpeningIsMarkedInTheList)
 {
-    for (const auto& open : std::vector<std::function<void()>>{[&] { app->menubar->openIllustrationsFlyOut(); },
-                                                               [&] { app->menubar->openAudioFlyOut(); },
-                                                               [&] { app->menubar->openBackgroundsFlyOut(); }}) {
+    for (const auto& open : std::vector<std::function<void()>>{
+             [&] { app->menubar->openIllustrationsFlyOut(); }, [&] { app->menubar->openAudioFlyOut(); },
+             [&] { app->menubar->openBackgroundsFlyOut(); }, [&] { click(findByName(Icons::ICONTOOLS)); }}) {
         open();
         awaitReplies();
         advance(1s);
