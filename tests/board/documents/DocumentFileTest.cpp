@@ -4,6 +4,8 @@
 #include "board/loadSave/SaveIWB.h"
 #include "board/loadSave/SavePDF.h"
 #include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/pageManager/PageLoader.h"
+#include "board/stageObjects/StageObjectDrawPath.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
@@ -106,8 +108,6 @@ TEST_F(DocumentFile, OpeningLosesOnlyTheDamagedObjects)
                       "</page><page/><page>" + DRAWING + "</page>",
                   R"(minimumrequiredversion="9.0")",
                   R"(<documentProperties><canvasSize sectorWidth="0" sectorHeight="x"/></documentProperties>)"));
-    advanceFrames(1);
-    EXPECT_EQ(layer()->numChildren(), 1);
     awaitPages();
     advance(1s);
     EXPECT_TRUE(shows("not_sub_file_wrong_version"));
@@ -154,6 +154,53 @@ TEST_F(DocumentFile, APageStartsOneObjectAFrameAndAtMostFifteenLoadAtOnce)
     advanceFrames(30);
     EXPECT_EQ(layer()->numChildren(), 15);
     EXPECT_TRUE(document()->isLoading());
+}
+
+TEST_F(DocumentFile, ObjectsThatAreReadyAtOnceStartWhileTheFrameHasTime)
+{
+    // Each stroke takes a millisecond to build.
+    stage->addEventListener(Event::ADDED, {unowned, [](Event& added) {
+                                               if (added.targetAs<StageObjectDrawPath>())
+                                                   Clock::advance(1);
+                                           }});
+    const auto strokes = [](int from, int to) {
+        QString elements;
+        for (int x = from; x < to; ++x)
+            elements += QString(R"(<object objectType="drawPath" toolType="potlood" x="%1" pathCommands="1 2" )"
+                                R"(pathCoords="0 0 40 40"/>)")
+                            .arg(x);
+        return elements;
+    };
+    const auto places = [](const Ref<Page>& page) {
+        QList<double> found;
+        for (const auto& object : page->smartObjectsLayer()->listObjects())
+            found.append(object->x());
+        return found;
+    };
+    TestServer server;
+    server.answer = [](const TestServer::Request&) { return TestServer::Reply{.status = 0}; };
+    const QString slow = R"(<object objectType="svgPath" x="23" url=")" + server.address("/a.svg") + "\"/>";
+    open(fileWith("<page>" + strokes(0, 20) + "</page><page>" + strokes(20, 23) + slow + strokes(24, 27) + "</page>"));
+    const auto first = pages()->getPage(0);
+    const auto second = pages()->getPage(1);
+
+    advanceFrames(1);
+    EXPECT_EQ(layer()->numChildren(), PageLoader::FRAME_BUDGET_MILLISECONDS);
+    for (int frame = 0; frame < 10 && second->smartObjectsLayer()->numChildren() == 0; ++frame)
+        advanceFrames(1);
+    // A drawing that still has to come in ends the starts of its frame.
+    EXPECT_EQ(places(second), QList<double>({20, 21, 22, 23}));
+    advanceFrames(1);
+    EXPECT_EQ(second->smartObjectsLayer()->numChildren(), 7);
+
+    QList<double> expected;
+    for (int x = 0; x < 20; ++x)
+        expected.append(x);
+    EXPECT_EQ(places(first), expected);
+    // The page is what it would be if it had been built all at once.
+    const auto whole = pages()->newPage();
+    loadSave()->renderPageFromCopy("<xml><pages><page>" + strokes(0, 20) + "</page></pages></xml>");
+    EXPECT_EQ(loadSave()->getXMLForPageCopy(first), loadSave()->getXMLForPageCopy(whole));
 }
 
 TEST_F(DocumentFile, LoadsMayOverlap)

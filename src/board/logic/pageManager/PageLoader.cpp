@@ -10,6 +10,8 @@
 #include "core/interfaces/notifications/INotification.h"
 #include "core/style/BaseStyles.h"
 #include "platform/object/UncaughtErrors.h"
+#include "platform/time/Clock.h"
+#include "platform/time/EventLoop.h"
 #include "widgets/assets/Icons.h"
 
 namespace vistrel {
@@ -47,11 +49,30 @@ void PageLoader::nextFrame()
         finish();
         return;
     }
-    if (_startedCount == _objects.size() || _startedCount - _loadedCount >= MAX_LOAD_ACTIONS)
-        return;
+    // The frame's time is shared by all pages that load in it: one per document.
+    static std::int64_t frameOfBudget = -1;
+    static std::int64_t budgetEnd = 0;
+    if (std::exchange(frameOfBudget, Frames::count()) != Frames::count())
+        budgetEnd = Clock::millis() + FRAME_BUDGET_MILLISECONDS;
+    for (bool first = true; canStartAnother(); first = false) {
+        if ((!first && Clock::millis() >= budgetEnd) || !startNextObject())
+            return;
+    }
+}
+
+bool PageLoader::canStartAnother() const
+{
+    return _element && _page && !_page->destroyed() && _startedCount < _objects.size() &&
+           _startedCount - _loadedCount < MAX_LOAD_ACTIONS;
+}
+
+bool PageLoader::startNextObject()
+{
+    const std::size_t reported = _loadedCount;
     const Xml object = _objects[_startedCount++];
     _page->document()->loadSaveDocumentXML()->renderSingleXMLObject(object, _page->smartObjectsLayer(),
                                                                     {this, &PageLoader::objectLoaded}, false);
+    return _loadedCount > reported;
 }
 
 void PageLoader::objectLoaded()

@@ -3,17 +3,23 @@
 #include "platform/data/Xml.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <cstdint>
+
 namespace vistrel {
 
 class INotificationProgress;
 class Page;
 class Vistrel;
 
-/// Builds a page from its element of a document file: one object is started in each frame, with at most
-/// MAX_LOAD_ACTIONS of them loading at once.
+/// Builds a page from its element of a document file, in the order of its objects, with at most MAX_LOAD_ACTIONS of
+/// them loading at once. Each frame starts at least one object. Objects that are ready at once, such as strokes and
+/// texts, are started one after another while the frame has time for them; one whose content still has to come in
+/// ends the frame's starts, so that those begin one a frame.
 class PageLoader final : public EventDispatcher {
 public:
     static constexpr int MAX_LOAD_ACTIONS = 15;
+    /// What page loading may take of one frame, shared by every document that is loading.
+    static constexpr std::int64_t FRAME_BUDGET_MILLISECONDS = 8;
 
     /// The page's share of the progress of a whole file.
     struct Progress {
@@ -37,6 +43,9 @@ public:
 
 private:
     void nextFrame();
+    bool canStartAnother() const;
+    /// Whether the object reported before it returned.
+    bool startNextObject();
     void objectLoaded();
     void showProgress(double share);
     void finish();
