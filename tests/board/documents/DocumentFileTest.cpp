@@ -9,6 +9,7 @@
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
+#include "platform/system/SystemInfo.h"
 #include "support/TestDesktop.h"
 #include "support/TestServer.h"
 
@@ -230,6 +231,23 @@ TEST_F(DocumentFile, AnOpenedFileIsLetGoOnceItsPagesHaveLoaded)
     // What the objects of the file refer to is still there for a loose copy.
     loadSave()->renderSingleXMLObject(Xml::parse(DRAWING.toUtf8()), layer(), {}, false);
     EXPECT_EQ(layer()->objectCount(), 4);
+}
+
+TEST_F(DocumentFile, AClosedLessonGivesItsMemoryBack)
+{
+    QString points;
+    for (int point = 0; point < 200; ++point)
+        points += QString(" %1 %2").arg(point).arg(point % 7);
+    const QString stroke = R"(<object objectType="drawPath" toolType="potlood" pathCommands="1)" +
+                           QString(" 2").repeated(199) + R"(" pathCoords=")" + points + "\"/>";
+    open(fileWith("<page>" + stroke.repeated(1500) + "</page>"));
+    awaitPages();
+    advance(1s);
+    const qint64 open = SystemInfo::usedMemory();
+
+    pages()->clearAllPages();
+    advanceFrames(2);
+    EXPECT_LT(SystemInfo::usedMemory(), open - 5'000'000);
 }
 
 TEST(DocumentFormat, ReadsVersionsAndBackgroundsLeniently)

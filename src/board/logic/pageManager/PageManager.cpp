@@ -22,6 +22,7 @@
 #include "core/util/display/DestroyUtil.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/SystemInfo.h"
+#include "platform/time/EventLoop.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
@@ -191,6 +192,8 @@ void PageManager::clearAllPages(bool addFirstPage)
     if (_active)
         EventCentral::dispatchEvent(Event(EventTypes::ALLPAGESREMOVED));
     _pages.clear();
+    // A large lesson leaves much freed memory behind, which the system can have back once it has been let go.
+    EventLoop::delayedFrames(1, [] { SystemInfo::releaseFreedMemory(); });
     if (addFirstPage)
         newPage();
 }
