@@ -204,6 +204,21 @@ TEST_F(DocumentFile, ObjectsThatAreReadyAtOnceStartWhileTheFrameHasTime)
     EXPECT_EQ(loadSave()->getXMLForPageCopy(first), loadSave()->getXMLForPageCopy(whole));
 }
 
+TEST_F(DocumentFile, ASaveWhilePagesAreBuiltWaitsForThem)
+{
+    open(fileWith(("<page>" + DRAWING.repeated(30) + "</page>").repeated(4)));
+    QString saved;
+    int started = 0;
+    EXPECT_EQ(loadSave()->getDocumentAsXmlString({unowned, [&](const QString& file) { saved = file; }},
+                                                 {unowned, [&] { ++started; }}),
+              "");
+    awaitPages();
+    ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(saved.count("<page "), 4);
+    EXPECT_EQ(saved.count("<object "), 120);
+}
+
 TEST_F(DocumentFile, LoadsMayOverlap)
 {
     open(fileWith("<page>" + DRAWING.repeated(50) + "</page>"));
