@@ -47,7 +47,8 @@ TextEditorTabletView::TextEditorTabletView(IIconsIntFace& icons, const Callbacks
                                                                   .outTextColor = BaseStyles::colorWhite,
                                                                   .overColor = DELETE_COLOR,
                                                                   .overTextColor = BaseStyles::colorWhite}))),
-      _ok(_content->addChild(largeButton(callbacks.onConfirm)))
+      _ok(_content->addChild(largeButton(callbacks.onConfirm))),
+      _onConfirm(callbacks.onConfirm)
 {
     _title->setScale(CONTROL_SCALE);
     _title->setPosition(BAR_MARGIN, BAR_GAP);
@@ -103,6 +104,18 @@ void TextEditorTabletView::keepFocus(FocusEvent& event)
         event.preventDefault();
 }
 
+// Escape closes an open list first, and then the editor, keeping what was typed, as OK does.
+void TextEditorTabletView::keyPressed(KeyboardEvent& event)
+{
+    if (event.keyCode != Keyboard::ESCAPE || !visible())
+        return;
+    event.stopImmediatePropagation();
+    if (_field->type() == TextFieldType::Input)
+        _onConfirm();
+    else
+        _bar->closeFlyouts();
+}
+
 void TextEditorTabletView::freeze(bool frozen)
 {
     _field->setType(frozen ? TextFieldType::Dynamic : TextFieldType::Input);
@@ -151,6 +164,7 @@ void TextEditorTabletView::activateListeners(bool state)
     _bar->activateListeners(state);
     const Listener<Event> layOut{this, &TextEditorTabletView::positionView};
     Stage::main()->setEventListener(state, Event::RESIZE, layOut);
+    Stage::main()->setEventListener(state, KeyboardEvent::KEY_DOWN, {this, &TextEditorTabletView::keyPressed});
     SoftKeyboard::getInstance()->setEventListener(state, SoftKeyboard::SHOWN, layOut);
     SoftKeyboard::getInstance()->setEventListener(state, SoftKeyboard::HIDDEN, layOut);
 }

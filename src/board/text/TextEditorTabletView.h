@@ -8,6 +8,7 @@
 namespace vistrel {
 
 class FocusEvent;
+class KeyboardEvent;
 class IIconsIntFace;
 class TextField;
 class TextFormatBar;
@@ -43,6 +44,7 @@ private:
     void freeze(bool frozen);
     void emptyField();
     void keepFocus(FocusEvent& event);
+    void keyPressed(KeyboardEvent& event);
 
     Ref<Sprite> _content = addChild(make<Sprite>());
     Ref<Sprite> _barBack = addChild(make<Sprite>());
@@ -51,6 +53,7 @@ private:
     Ref<TextField> _field;
     Ref<ZdButton> _delete;
     Ref<ZdButton> _ok;
+    Callback<void()> _onConfirm;
 };
 
 } // namespace vistrel

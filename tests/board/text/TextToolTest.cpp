@@ -81,6 +81,20 @@ TEST_F(TextToolTest, DeleteAndOkRemoveTheTextAlsoInANarrowedWindow)
     EXPECT_FALSE(find<StageObjectText>());
 }
 
+TEST_F(TextToolTest, EscapeClosesAnOpenListAndThenTheEditorKeepingTheText)
+{
+    write("Kept");
+    clickText("Liberation Sans");
+    ASSERT_TRUE(findByText("Open Sans"));
+    key(Keyboard::ESCAPE);
+    EXPECT_FALSE(findByText("Open Sans"));
+    ASSERT_TRUE(find<TextEditorTabletView>());
+    type(" here");
+    key(Keyboard::ESCAPE);
+    EXPECT_FALSE(find<TextEditorTabletView>());
+    EXPECT_EQ(pageField()->text(), "Kept here");
+}
+
 TEST_F(TextToolTest, BulletsHeadEachRowAfterAPauseAndBecomeTheFormat)
 {
     write("one");
