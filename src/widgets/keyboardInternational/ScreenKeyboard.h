@@ -35,6 +35,7 @@ public:
 
     /// A new target shows the letters or, for a field that takes numbers, the number page.
     void setTargetTextField(const Ref<TextField>& field);
+    Ref<TextField> targetTextField() const { return _target; }
     /// Shows or hides. Hiding forgets the target.
     void enableScreenKeyboard(bool state);
     /// Takes a press that lies on the keyboard away from everything else, and gives whether it did.

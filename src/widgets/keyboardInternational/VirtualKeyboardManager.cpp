@@ -19,7 +19,7 @@ constexpr int PRIORITY = 1000;
 /// After the keyboard's own watch for the end of a drag or a repeat, ahead of the pointer router.
 constexpr ListenOptions RELEASE_WATCH{.capture = true, .priority = PRIORITY};
 constexpr Rgb HOVER_COLOR = 0x1C6BB2;
-constexpr double PICTURE_HEIGHT = 24, ARROW_SIZE = 6;
+constexpr double ARROW_SIZE = 6;
 constexpr QRectF ICON_AREA(-18, -15, 36, 30);
 constexpr double ICON_DISTANCE = 30;
 constexpr Duration FADE_TIME = 200ms;
@@ -28,6 +28,24 @@ Ref<TextField> inputField(const Event& event)
 {
     const auto field = event.targetAs<TextField>();
     return field && field->acceptsText() ? field : nullptr;
+}
+
+/// Where the field's text stands, on the stage; none for an empty field. An input field counts whole.
+std::optional<QRectF> textArea(const TextField& field, const Ref<Stage>& stage)
+{
+    const QRectF box = field.getBounds(stage);
+    if (field.acceptsText())
+        return box;
+    if (field.length() == 0)
+        return {};
+    QRectF text;
+    double top = field.getLineMetrics(0).leading;
+    for (int line = 0; line < field.numLines(); ++line) {
+        const TextLineMetrics metrics = field.getLineMetrics(line);
+        text |= QRectF(metrics.x, top, metrics.width, metrics.height);
+        top += metrics.height;
+    }
+    return field.concatenatedMatrix().mapRect(text).intersected(box);
 }
 
 } // namespace
@@ -133,35 +151,111 @@ void VirtualKeyboardManager::showIcon()
     _icon->raise();
     _icon->setAlpha(1);
     _icon->setVisible(true);
+
+    // Above the field, pointing down at its corner, or below it where the stage ends above.
     const QPointF corner = _field->localToGlobal({});
-    _arrowUp = corner.y() - ICON_DISTANCE - ICON_AREA.height() * _icon->scaleY() / 2 < 0;
-    _icon->setPosition(corner.x(), corner.y() + (_arrowUp ? ICON_DISTANCE + _field->height() : -ICON_DISTANCE));
+    const double scale = _icon->scaleY();
+    const bool below = corner.y() - ICON_DISTANCE - ICON_AREA.height() * scale / 2 < 0;
+    struct Place {
+        QPointF center;
+        Arrow arrow;
+    };
+    std::vector<Place> places{{{corner.x(), corner.y() + (below ? ICON_DISTANCE + _field->height() : -ICON_DISTANCE)},
+                               below ? Arrow::Up : Arrow::Down}};
+
+    // Where that covers a text or a control, over the field's right end, on its other side, or beside it.
+    const QRectF field = _field->getBounds(_stage);
+    const double distance = ICON_DISTANCE * scale;
+    const double aside = (ICON_DISTANCE - ICON_AREA.height() / 2 + ICON_AREA.width() / 2) * scale;
+    const QPointF above(0, -distance), under(0, distance), inward(-ICON_AREA.width() / 2 * scale, 0);
+    const Place overLeft{field.topLeft() + above, Arrow::Down},
+        overRight{field.topRight() + inward + above, Arrow::Down};
+    const Place underLeft{field.bottomLeft() + under, Arrow::Up},
+        underRight{field.bottomRight() + inward + under, Arrow::Up};
+    places.insert(places.end(), below ? std::initializer_list<Place>{underRight, overLeft, overRight}
+                                      : std::initializer_list<Place>{overRight, underLeft, underRight});
+    places.push_back({{field.right() + aside, field.center().y()}, Arrow::Left});
+    places.push_back({{field.left() - aside, field.center().y()}, Arrow::Right});
+
+    // Where every place covers some text, the first that covers no control.
+    const QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
+    auto clear = places.end();
+    for (const bool withTexts : {true, false}) {
+        const std::vector<QRectF> obstacles = obstaclesAround(field, withTexts);
+        clear = std::ranges::find_if(places, [&](const Place& place) {
+            const QRectF icon(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale);
+            return room.contains(icon) &&
+                   std::ranges::none_of(obstacles, [&](const QRectF& obstacle) { return obstacle.intersects(icon); });
+        });
+        if (clear != places.end())
+            break;
+    }
+    const Place& place = clear == places.end() ? places.front() : *clear;
+    _icon->setPosition(place.center);
+    _arrow = place.arrow;
     drawIcon(false);
+}
+
+/// What the field lies on, such as a window or the veil behind a dialog, is none.
+std::vector<QRectF> VirtualKeyboardManager::obstaclesAround(const QRectF& field, bool withTexts) const
+{
+    std::vector<QRectF> found;
+    const auto visit = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
+        if (!object->visible() || object->alpha() == 0 || object == _icon || object == _keyboard || object == _field ||
+            object == _keyboard->targetTextField())
+            return;
+        if (const auto text = object.as<TextField>()) {
+            if (const auto area = textArea(*text, _stage); area && (withTexts || text->acceptsText()))
+                found.push_back(*area);
+            return;
+        }
+        const auto sprite = object.as<Sprite>();
+        if (sprite && sprite->buttonMode()) {
+            if (const QRectF bounds = sprite->getBounds(_stage); !bounds.contains(field))
+                found.push_back(bounds);
+            return;
+        }
+        if (const auto container = object.as<DisplayObjectContainer>()) {
+            for (const auto& child : container->children())
+                self(self, child);
+        }
+    };
+    visit(visit, Ref<DisplayObject>(_stage));
+    return found;
 }
 
 void VirtualKeyboardManager::drawIcon(bool hovered)
 {
     const Rgb color = hovered ? HOVER_COLOR : BaseStyles::colorAmber;
-    const double direction = _arrowUp ? -1 : 1;
-    const double tip = direction * (PICTURE_HEIGHT + ARROW_SIZE) / 2, base = tip - direction * ARROW_SIZE;
     _icon->removeChildren();
     const auto picture = _icon->addChild(_icons->getIcon("mcIconKeyboardSmall", color));
-    picture->setPosition(-picture->width() / 2, -picture->height() / 2 - direction * ARROW_SIZE / 2);
+    // The arrow lies on the side of the field, and picture and arrow together are centred on the icon's place.
+    const QPointF toField = _arrow == Arrow::Down    ? QPointF(0, 1)
+                            : _arrow == Arrow::Up    ? QPointF(0, -1)
+                            : _arrow == Arrow::Right ? QPointF(1, 0)
+                                                     : QPointF(-1, 0);
+    const QPointF across(toField.y(), toField.x());
+    const QPointF reach = QPointF(toField.x() * picture->width(), toField.y() * picture->height());
+    const QPointF base = (reach - toField * ARROW_SIZE) / 2, tip = base + toField * ARROW_SIZE;
+    picture->setPosition(QPointF(-picture->width() / 2, -picture->height() / 2) - toField * ARROW_SIZE / 2);
 
     Graphics& arrow = _icon->graphics();
     arrow.clear();
     arrow.fillRect(ICON_AREA, color, 0);
     arrow.beginFill(color);
-    arrow.moveTo(-ARROW_SIZE / 2, base);
-    arrow.lineTo(ARROW_SIZE / 2, base);
-    arrow.lineTo(0, tip);
+    arrow.moveTo(base - across * ARROW_SIZE / 2);
+    arrow.lineTo(base + across * ARROW_SIZE / 2);
+    arrow.lineTo(tip);
     arrow.endFill();
 }
 
 void VirtualKeyboardManager::openKeyboard()
 {
     _keyboard->setTargetTextField(_field);
-    if (!_keyboard->visible())
+    // An open keyboard stays where the user has it, unless it hides the field that is to be typed in.
+    const bool covers =
+        _field && QRectF(_keyboard->position(), _keyboard->windowSize()).intersects(_field->getBounds(_stage));
+    if (!_keyboard->visible() || covers)
         placeKeyboard(_field);
     _keyboard->enableScreenKeyboard(true);
     _keyboard->raise();
@@ -171,16 +265,28 @@ void VirtualKeyboardManager::openKeyboard()
     _field.reset();
 }
 
+// The first of the places that leaves the field and every other control in view, or else the field alone.
 void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
 {
     const QSizeF size = _keyboard->windowSize();
-    const QSizeF free = QSizeF(_stage->stageWidth(), _stage->stageHeight()) - size;
-    const double left = 60, top = 70, right = free.width() - 10, middle = _stage->stageHeight() / 2.0;
+    const QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
+    const QSizeF free = room.size() - size;
+    const double left = 60, top = 70, right = free.width() - 10, middle = room.height() / 2;
     const std::array<QPointF, 5> places{
         {{free.width() / 2, free.height() / 2}, {left, top}, {right, top}, {left, middle}, {right, middle}}};
-    const QRectF field = keptClear ? keptClear->getBounds(_stage) : QRectF();
-    const auto clear =
-        std::ranges::find_if(places, [&](QPointF place) { return !QRectF(place, size).intersects(field); });
+    if (!keptClear)
+        return _keyboard->setPosition(places.front());
+    const QRectF field = keptClear->getBounds(_stage);
+    const auto misses = [&](QPointF place) { return !QRectF(place, size).intersects(field); };
+    const std::vector<QRectF> controls = obstaclesAround(field, false);
+    const auto hidesNothing = [&](QPointF place) {
+        const QRectF area(place, size);
+        return misses(place) && room.contains(area) &&
+               std::ranges::none_of(controls, [&](const QRectF& control) { return control.intersects(area); });
+    };
+    auto clear = std::ranges::find_if(places, hidesNothing);
+    if (clear == places.end())
+        clear = std::ranges::find_if(places, misses);
     _keyboard->setPosition(clear == places.end() ? places.front() : *clear);
 }
 
@@ -194,7 +300,7 @@ void VirtualKeyboardManager::stageScaled(double stageScale)
     _icon->setScale(std::max(1.0, stageScale));
     _keyboard->setScale(_icon->scaleX());
     if (_keyboard->visible())
-        placeKeyboard({});
+        placeKeyboard(_keyboard->targetTextField());
 }
 
 void VirtualKeyboardManager::destroy()

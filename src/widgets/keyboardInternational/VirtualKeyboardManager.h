@@ -2,7 +2,10 @@
 
 #include "platform/object/Object.h"
 
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 namespace vistrel {
 
@@ -40,6 +43,8 @@ private:
     void released(MouseEvent& event);
     void menusScaled(StageScaleEvent& event);
     void showIcon();
+    /// The controls, and with `withTexts` also the texts, that lie on the stage besides keyboard, icon and field.
+    std::vector<QRectF> obstaclesAround(const QRectF& field, bool withTexts) const;
     void drawIcon(bool hovered);
     void openKeyboard();
     void placeKeyboard(const Ref<DisplayObject>& keptClear);
@@ -51,7 +56,8 @@ private:
     Ref<Sprite> _icon;
     /// The field that the icon points at.
     Weak<TextField> _field;
-    bool _arrowUp = true;
+    /// The way the icon's arrow points, at the field.
+    enum class Arrow { Up, Down, Left, Right } _arrow = Arrow::Up;
     bool _autoOpen = false;
 };
 

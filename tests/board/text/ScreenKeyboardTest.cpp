@@ -65,6 +65,49 @@ TEST_F(ScreenKeyboardTest, TheIconOpensItClearOfTheFieldUntilItIsClosed)
     EXPECT_TRUE(findByName("_kbIcon"));
 }
 
+TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
+{
+    // The field lies at (200, 150) and is 200 by 30.
+    const auto heading = show(make<TextField>({.text = "Sign in", .autoSize = AutoSize::Left}), {200, 112});
+    const auto iconAfterFocus = [&] {
+        stage->setFocus({});
+        stage->setFocus(field);
+        return findByName("_kbIcon")->position();
+    };
+    EXPECT_EQ(iconAfterFocus(), QPointF(382, 120)) << "over the field's right end, clear of the heading";
+
+    heading->setText("A heading that is wider than the field below it");
+    show(make<TextField>({.width = 200, .height = 30, .type = TextFieldType::Input}), {200, 190});
+    EXPECT_EQ(iconAfterFocus(), QPointF(433, 165)) << "beside the field, between the fields";
+    saveScreenshot("keyboard-icon-beside");
+
+    show(make<ZdButton>({.width = 80}), {410, 150});
+    EXPECT_EQ(iconAfterFocus(), QPointF(167, 165)) << "on its left, clear of the button";
+
+    show(make<ZdButton>({.width = 80}), {110, 150});
+    EXPECT_EQ(iconAfterFocus(), QPointF(200, 120)) << "where each place covers something, above it as ever";
+}
+
+TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
+{
+    const auto signIn = show(make<ZdButton>({.width = 300}), {450, 300});
+    const auto inView = [&](const Ref<DisplayObject>& object) {
+        return !QRectF(keyboard()->position(), keyboard()->windowSize()).intersects(object->getBounds(stage));
+    };
+    open();
+    EXPECT_TRUE(inView(field));
+    EXPECT_TRUE(inView(signIn));
+
+    manager->stageScaled(1.2);
+    EXPECT_TRUE(inView(field)) << "a scale notice places it anew, clear of its field";
+    EXPECT_TRUE(inView(signIn));
+
+    const auto covered = show(make<TextField>({.width = 100, .height = 30, .type = TextFieldType::Input}),
+                              keyboard()->position() + QPointF(100, 100));
+    stage->setFocus(covered);
+    EXPECT_TRUE(inView(covered)) << "a field under the open keyboard moves it away";
+}
+
 TEST_F(ScreenKeyboardTest, WhatLiesUnderTheIconOrUnderEnterIsNotPressedByTheRelease)
 {
     int clicks = 0;
