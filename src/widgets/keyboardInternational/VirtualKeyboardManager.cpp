@@ -6,6 +6,7 @@
 #include "core/style/BaseStyles.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "platform/time/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/keyboardInternational/ScreenKeyboard.h"
@@ -105,6 +106,19 @@ void VirtualKeyboardManager::focusLeft(FocusEvent& event)
     event.currentTarget->removeEventListeners(this);
     if (_icon->visible())
         Tween::to(_icon, FADE_TIME, {.autoAlpha = 0});
+    // The window or editor that held the field may be closing; it hides once its handlers are done.
+    EventLoop::post({this, &VirtualKeyboardManager::closeForHiddenTarget});
+}
+
+// Nothing is to be typed into a field that has gone out of sight.
+void VirtualKeyboardManager::closeForHiddenTarget()
+{
+    if (!_keyboard->visible())
+        return;
+    for (Ref<DisplayObject> shown = _keyboard->targetTextField(); shown != _stage; shown = shown->parent()) {
+        if (!shown || !shown->visible())
+            return _keyboard->enableScreenKeyboard(false);
+    }
 }
 
 // A field that lost the focus at every key would end its editing, or put its placeholder back.
@@ -305,6 +319,7 @@ void VirtualKeyboardManager::stageScaled(double stageScale)
 
 void VirtualKeyboardManager::destroy()
 {
+    EventLoop::cancelAll(this);
     EventCentral::removeEventListeners(this);
     if (_stage)
         _stage->removeEventListeners(this);

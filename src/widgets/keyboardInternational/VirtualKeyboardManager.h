@@ -37,6 +37,7 @@ private:
     void createKeyboard(const QString& locale, const QString& keyboardCode);
     void focusArrived(FocusEvent& event);
     void focusLeft(FocusEvent& event);
+    void closeForHiddenTarget();
     void keepFocus(FocusEvent& event);
     void pressed(MouseEvent& event);
     void awaitRelease();

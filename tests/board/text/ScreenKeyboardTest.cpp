@@ -108,6 +108,21 @@ TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
     EXPECT_TRUE(inView(covered)) << "a field under the open keyboard moves it away";
 }
 
+TEST_F(ScreenKeyboardTest, AFieldThatClosesWithItsPanelTakesTheKeyboardAlong)
+{
+    const auto panel = show(make<Sprite>());
+    panel->addChild(field);
+    open();
+    stage->setFocus({});
+    advance(100ms);
+    EXPECT_TRUE(keyboard()) << "the field is still in view";
+    stage->setFocus(field);
+    stage->setFocus({});
+    panel->setVisible(false);
+    advance(100ms);
+    EXPECT_FALSE(keyboard());
+}
+
 TEST_F(ScreenKeyboardTest, WhatLiesUnderTheIconOrUnderEnterIsNotPressedByTheRelease)
 {
     int clicks = 0;
