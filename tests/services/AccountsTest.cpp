@@ -149,6 +149,9 @@ TEST_F(AccountsTest, APupilNeedsTheSchoolsKeyAndTheirPictures)
 TEST_F(AccountsTest, ASignOnProviderReturnsWithAKeyThatVerifies)
 {
     const std::string address = startUpConfiguration()["SSO"].at(0)["url"];
+    EXPECT_NE(get(address, {{"Accept-Language", "fr-FR, de-DE;q=0.9, en;q=0.8"}}).body.find("Anmelden"),
+              std::string::npos)
+        << "in the first of the browser's languages that is offered";
     EXPECT_EQ(post(address, {{"email", "ann@school.test"}, {"password", "guess"}}).location, "");
     const std::string back = post(address, {{"email", "ann@school.test"}, {"password", "ann-secret"}}).location;
     std::smatch found;

@@ -17,6 +17,8 @@ public:
     ~WebView() override;
 
     void setViewPort(const QRect& area);
+    /// The languages that the pages are asked for, most wanted first, such as "de-DE, de".
+    void setLanguages(const QString& languages) { send({{"languages", languages}}); }
     void loadUrl(const QString& url) { send({{"url", url}}); }
     void loadHtml(const QString& html) { send({{"html", html}}); }
     /// The view does not go to addresses that hold the text, and reports them instead.

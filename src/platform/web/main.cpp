@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWindow>
 
@@ -39,6 +40,8 @@ void obey(const QJsonObject& command, QWebEngineView& view, Page& page)
         view.activateWindow();
     }
     page.stopAt = command["stopAt"].toString(page.stopAt);
+    if (command.contains("languages"))
+        page.profile()->setHttpAcceptLanguage(command["languages"].toString());
     if (command.contains("url"))
         page.load(QUrl(command["url"].toString()));
     if (command.contains("html"))

@@ -64,6 +64,9 @@ void PreloaderWebBrowser::open(const QString& buttonKey)
     button->setScale(_barScale);
     button->setPosition(4 * _barScale, 4 * _barScale);
     _webView = make<WebView>(stage());
+    // The pages speak the start screen's language, as a browser set to it would ask them.
+    const QString locale = _shared->locale();
+    _webView->setLanguages(QString(locale).replace('_', '-') + ", " + locale.section('_', 0, 0));
     layOut();
 }
 

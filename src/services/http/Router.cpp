@@ -23,7 +23,7 @@ void addFields(Request& request, std::string_view text)
 
 } // namespace
 
-Request Request::parse(std::string method, std::string_view target)
+Request Request::parse(std::string method, std::string_view target, std::string_view acceptLanguage)
 {
     Request request{.method = std::move(method)};
     const auto path = target.substr(0, target.find('?'));
@@ -35,6 +35,15 @@ Request Request::parse(std::string method, std::string_view target)
         segments.erase(segments.begin());
     } else if (const auto* named = findLocale(request.field("locale"))) {
         request.locale = named;
+    } else {
+        // Such as "de-DE,de;q=0.9", most wanted first.
+        for (const auto& language : split(acceptLanguage, ',')) {
+            const auto tag = replaceAll(language.substr(0, language.find(';')), "-", "_");
+            if (const auto* wanted = findLocale(trimmed(tag))) {
+                request.locale = wanted;
+                break;
+            }
+        }
     }
     for (const auto& segment : segments)
         request.path += "/" + segment;

@@ -23,8 +23,9 @@ struct Upload {
 
 /// A request as the routes see it.
 struct Request {
-    /// Splits the target into locale, path and query fields.
-    static Request parse(std::string method, std::string_view target);
+    /// Splits the target into locale, path and query fields. Where the target names no locale, the first of the
+    /// client's languages that is offered counts.
+    static Request parse(std::string method, std::string_view target, std::string_view acceptLanguage = {});
     /// Adds the fields of a URL-encoded form, in which "+" is a space.
     void addForm(std::string_view form);
 
@@ -46,7 +47,8 @@ struct Request {
     std::string rest;
     /// Scheme, host and port by which the client came.
     std::string origin;
-    /// From the start of the path, else from the field "locale", else the default. Never null.
+    /// From the start of the path, else from the field "locale", else from the client's languages, else the default.
+    /// Never null.
     const Locale* locale = &defaultLocale();
     /// Of query, form and multipart body together, as UTF-8.
     std::map<std::string, std::string, std::less<>> fields;

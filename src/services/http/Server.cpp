@@ -189,7 +189,7 @@ private:
 
     void serve(const httplib::Request& http, httplib::Response& response, const httplib::ContentReader* read) const
     {
-        auto request = Request::parse(http.method, http.target);
+        auto request = Request::parse(http.method, http.target, http.get_header_value("Accept-Language"));
         const auto host = http.get_header_value("Host");
         request.origin = isHostAndPort(host) ? "http://" + host : origin;
         try {
