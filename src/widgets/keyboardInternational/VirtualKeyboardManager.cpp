@@ -40,7 +40,7 @@ std::optional<QRectF> textArea(const TextField& field, const Ref<Stage>& stage)
     if (field.length() == 0)
         return {};
     QRectF text;
-    double top = field.getLineMetrics(0).leading;
+    double top = TextField::GUTTER;
     for (int line = 0; line < field.numLines(); ++line) {
         const TextLineMetrics metrics = field.getLineMetrics(line);
         text |= QRectF(metrics.x, top, metrics.width, metrics.height);
