@@ -279,7 +279,7 @@ void VirtualKeyboardManager::openKeyboard()
     _field.reset();
 }
 
-// The first of the places that leaves the field and every other control in view, or else the field alone.
+// Of the places that leave the field in view, the first that hides the fewest other controls.
 void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
 {
     const QSizeF size = _keyboard->windowSize();
@@ -291,17 +291,18 @@ void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
     if (!keptClear)
         return _keyboard->setPosition(places.front());
     const QRectF field = keptClear->getBounds(_stage);
-    const auto misses = [&](QPointF place) { return !QRectF(place, size).intersects(field); };
     const std::vector<QRectF> controls = obstaclesAround(field, false);
-    const auto hidesNothing = [&](QPointF place) {
+    const auto hidden = [&](QPointF place) {
         const QRectF area(place, size);
-        return misses(place) && room.contains(area) &&
-               std::ranges::none_of(controls, [&](const QRectF& control) { return control.intersects(area); });
+        return std::ranges::count_if(controls, [&](const QRectF& control) { return control.intersects(area); }) +
+               (room.contains(area) ? 0 : 1);
     };
-    auto clear = std::ranges::find_if(places, hidesNothing);
-    if (clear == places.end())
-        clear = std::ranges::find_if(places, misses);
-    _keyboard->setPosition(clear == places.end() ? places.front() : *clear);
+    auto best = places.end();
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        if (!QRectF(*place, size).intersects(field) && (best == places.end() || hidden(*place) < hidden(*best)))
+            best = place;
+    }
+    _keyboard->setPosition(best == places.end() ? places.front() : *best);
 }
 
 void VirtualKeyboardManager::menusScaled(StageScaleEvent& event)
