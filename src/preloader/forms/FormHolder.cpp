@@ -40,8 +40,9 @@ FormHolder::FormHolder(const Options& options)
 
 void FormHolder::showForm(FormTypes type)
 {
-    activeForm()->releaseFocus();
+    // Out of sight first, so that what serves its focused field goes with it.
     activeForm()->setVisible(false);
+    activeForm()->releaseFocus();
     activeForm()->deactivate();
     activeForm()->reset();
     _active = type;

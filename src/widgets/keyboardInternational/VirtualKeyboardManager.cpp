@@ -106,19 +106,29 @@ void VirtualKeyboardManager::focusLeft(FocusEvent& event)
     event.currentTarget->removeEventListeners(this);
     if (_icon->visible())
         Tween::to(_icon, FADE_TIME, {.autoAlpha = 0});
-    // The window or editor that held the field may be closing; it hides once its handlers are done.
-    EventLoop::post({this, &VirtualKeyboardManager::closeForHiddenTarget});
+    // The window or editor that held the field may be closing, or close once its handlers are done.
+    dropWhatIsOutOfSight();
+    EventLoop::post({this, &VirtualKeyboardManager::dropWhatIsOutOfSight});
 }
 
-// Nothing is to be typed into a field that has gone out of sight.
-void VirtualKeyboardManager::closeForHiddenTarget()
+// Nothing is to be typed into a field that has gone out of sight, nor is its icon to be pressed.
+void VirtualKeyboardManager::dropWhatIsOutOfSight()
 {
-    if (!_keyboard->visible())
-        return;
-    for (Ref<DisplayObject> shown = _keyboard->targetTextField(); shown != _stage; shown = shown->parent()) {
-        if (!shown || !shown->visible())
-            return _keyboard->enableScreenKeyboard(false);
+    if (_icon->visible() && !inSight(_field)) {
+        Tween::killTweensOf(_icon);
+        _icon->setVisible(false);
     }
+    if (_keyboard->visible() && !inSight(_keyboard->targetTextField()))
+        _keyboard->enableScreenKeyboard(false);
+}
+
+bool VirtualKeyboardManager::inSight(const Ref<DisplayObject>& object) const
+{
+    for (Ref<DisplayObject> shown = object; shown != _stage; shown = shown->parent()) {
+        if (!shown || !shown->visible())
+            return false;
+    }
+    return true;
 }
 
 // A field that lost the focus at every key would end its editing, or put its placeholder back.

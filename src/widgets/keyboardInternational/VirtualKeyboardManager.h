@@ -37,7 +37,8 @@ private:
     void createKeyboard(const QString& locale, const QString& keyboardCode);
     void focusArrived(FocusEvent& event);
     void focusLeft(FocusEvent& event);
-    void closeForHiddenTarget();
+    void dropWhatIsOutOfSight();
+    bool inSight(const Ref<DisplayObject>& object) const;
     void keepFocus(FocusEvent& event);
     void pressed(MouseEvent& event);
     void awaitRelease();

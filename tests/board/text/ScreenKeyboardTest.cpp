@@ -108,10 +108,15 @@ TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
     EXPECT_TRUE(inView(covered)) << "a field under the open keyboard moves it away";
 }
 
-TEST_F(ScreenKeyboardTest, AFieldThatClosesWithItsPanelTakesTheKeyboardAlong)
+TEST_F(ScreenKeyboardTest, AFieldThatClosesWithItsPanelTakesIconAndKeyboardAlong)
 {
     const auto panel = show(make<Sprite>());
     panel->addChild(field);
+    click(field);
+    panel->setVisible(false);
+    stage->setFocus({});
+    EXPECT_FALSE(findByName("_kbIcon")) << "no fading icon over what takes the panel's place";
+    panel->setVisible(true);
     open();
     stage->setFocus({});
     advance(100ms);
