@@ -15,6 +15,7 @@
 #include "platform/data/Xml.h"
 #include "platform/graphics/Outline.h"
 #include "platform/render/Renderer.h"
+#include "platform/system/Files.h"
 #include "platform/system/SystemInfo.h"
 #include "support/InkPage.h"
 
@@ -225,12 +226,17 @@ void save_20k(benchmark::State& state)
 BENCHMARK(save_20k)->Iterations(3);
 
 /// Opens a document of 50 pages of 400 strokes, frame by frame as the board does. MB is what the heap holds more
-/// once every page has loaded than with an empty board.
+/// once every page has loaded than with an empty board. With VISTREL_BENCH_LESSON set to a path, the document is
+/// also written there, for measuring the program itself with a large lesson.
 void open_20k(benchmark::State& state)
 {
     constexpr int STROKES = 20'000;
     Board& board = withDocument(STROKES);
     const QString file = collectFile(board);
+    if (const QString path = qEnvironmentVariable("VISTREL_BENCH_LESSON"); !path.isEmpty()) {
+        if (!Files::write(path, file.toUtf8()))
+            state.SkipWithError("The lesson could not be written");
+    }
     board.app->myDocumentManager->closeAndDestroyAllDocuments();
     board.advance(2s);
     SystemInfo::releaseFreedMemory();

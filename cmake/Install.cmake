@@ -2,7 +2,25 @@
 # desktop that it opens lessons and "zendrikvistrel:" links.
 
 install(TARGETS vistrel vistrel-webview)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/share/vistrel DESTINATION ${CMAKE_INSTALL_DATADIR} USE_SOURCE_PERMISSIONS)
-install(FILES cmake/desktop/vistrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/vistrel DESTINATION ${CMAKE_INSTALL_DATADIR} USE_SOURCE_PERMISSIONS
+    PATTERN .outputs.json EXCLUDE)
 install(FILES cmake/desktop/vistrel-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME vistrel.xml)
 install(FILES cmake/desktop/vistrel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The entry names the program by its full path: desktops pass over an entry whose program is not on their PATH, which
+# a prefix such as ~/.local/bin often is not. The prefix is the one given to `cmake --install`.
+string(CONFIGURE [[
+    set(share "${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_DATADIR@")
+    file(READ "@CMAKE_SOURCE_DIR@/cmake/desktop/vistrel.desktop" entry)
+    string(REPLACE "Exec=vistrel " "Exec=\"${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/vistrel\" " entry "${entry}")
+    file(WRITE "$ENV{DESTDIR}${share}/applications/vistrel.desktop" "${entry}")
+    message(STATUS "Installing: $ENV{DESTDIR}${share}/applications/vistrel.desktop")
+    # A package's own scripts refresh the desktop's lists; a plain install does it here.
+    find_program(update_mime update-mime-database)
+    find_program(update_desktop update-desktop-database)
+    if("$ENV{DESTDIR}" STREQUAL "" AND update_mime AND update_desktop)
+        execute_process(COMMAND ${update_mime} "${share}/mime")
+        execute_process(COMMAND ${update_desktop} "${share}/applications")
+    endif()
+]] install_entry @ONLY)
+install(CODE "${install_entry}")
