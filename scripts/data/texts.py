@@ -2,7 +2,7 @@
 
 from xml.sax.saxutils import quoteattr
 
-from sources import DataError, Job, read_json, to_json
+from sources import DataError, Job, read_json
 
 TRANSLATED = ("da_DK", "de_DE", "en_GB", "nb_NO", "nl_NL", "sv_SE")
 FALLBACKS = {"en_AU": "en_GB", "en_US": "en_GB", "nl_BE": "nl_NL"}
@@ -59,4 +59,3 @@ def language_job(name, paths, pattern, write):
 def jobs(sources):
     program = sources.named(FILE_NAME, *PROGRAM_FOLDERS)
     yield language_job("texts", program, "tablet_assets/language/vistrel_lang_{}.xml", language_xml)
-    yield language_job("start screen texts", sources.named(FILE_NAME, "preloader"), "preloader/{}.json", to_json)
