@@ -18,9 +18,11 @@ string(CONFIGURE [[
     # A package's own scripts refresh the desktop's lists; a plain install does it here.
     find_program(update_mime update-mime-database)
     find_program(update_desktop update-desktop-database)
-    if("$ENV{DESTDIR}" STREQUAL "" AND update_mime AND update_desktop)
+    if("$ENV{DESTDIR}" STREQUAL "" AND update_mime)
         execute_process(COMMAND ${update_mime} "${share}/mime")
-        execute_process(COMMAND ${update_desktop} "${share}/applications")
+    endif()
+    if("$ENV{DESTDIR}" STREQUAL "" AND update_desktop)
+        execute_process(COMMAND ${update_desktop} "${share}/applications" ERROR_QUIET)
     endif()
 ]] install_entry @ONLY)
 install(CODE "${install_entry}")

@@ -49,3 +49,5 @@ foreach(folder IN LISTS test_folders)
 endforeach()
 
 add_test(NAME scripts/data COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/data_test.py)
+add_test(NAME scripts/install
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/install_test.py ${CMAKE_BINARY_DIR})

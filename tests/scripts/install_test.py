@@ -1,0 +1,55 @@
+"""Installs a build into a fresh prefix and checks what the desktop is told. Takes the build folder."""
+
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1) if len(sys.argv) > 1 else "build/dev")
+
+
+class InstallTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        # A space in the prefix shows that the entry quotes the program's path.
+        cls.prefix = Path(cls.folder.name) / "school programs"
+        subprocess.run(["cmake", "--install", str(BUILD), "--prefix", str(cls.prefix)], check=True,
+                       stdout=subprocess.DEVNULL)
+        cls.share = cls.prefix / "share"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def entry(self):
+        lines = (self.share / "applications/vistrel.desktop").read_text().splitlines()
+        return dict(line.split("=", 1) for line in lines if "=" in line)
+
+    def test_the_entry_names_the_installed_program_by_its_full_path(self):
+        program, argument = shlex.split(self.entry()["Exec"])
+        self.assertEqual(Path(program), self.prefix / "bin/vistrel")
+        self.assertTrue(Path(program).is_file())
+        self.assertEqual(argument, "%u")
+        if shutil.which("desktop-file-validate"):
+            subprocess.run(["desktop-file-validate", str(self.share / "applications/vistrel.desktop")], check=True)
+
+    def test_the_desktop_learns_the_lessons_and_the_links(self):
+        if shutil.which("update-mime-database"):
+            self.assertIn("*.vistrel", (self.share / "mime/globs2").read_text())
+        if shutil.which("update-desktop-database"):
+            handlers = (self.share / "applications/mimeinfo.cache").read_text()
+            self.assertIn("x-scheme-handler/zendrikvistrel=vistrel.desktop;", handlers)
+            self.assertIn("application/x-vistrel=vistrel.desktop;", handlers)
+
+    def test_only_the_program_s_own_data_is_installed(self):
+        data = self.share / "vistrel"
+        self.assertTrue((data / "fonts").is_dir())
+        self.assertFalse((data / ".outputs.json").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
