@@ -15,6 +15,7 @@ string(CONFIGURE [[
     string(REPLACE "Exec=vistrel " "Exec=\"${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/vistrel\" " entry "${entry}")
     file(WRITE "$ENV{DESTDIR}${share}/applications/vistrel.desktop" "${entry}")
     message(STATUS "Installing: $ENV{DESTDIR}${share}/applications/vistrel.desktop")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${share}/applications/vistrel.desktop")
     # A package's own scripts refresh the desktop's lists; a plain install does it here.
     find_program(update_mime update-mime-database)
     find_program(update_desktop update-desktop-database)
