@@ -27,11 +27,19 @@ TestServer::TestServer() : _server(std::make_unique<QTcpServer>())
     _server->listen(QHostAddress::LocalHost);
     QObject::connect(_server.get(), &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = _server->nextPendingConnection()) {
+            ++connections;
+            if (hangUp) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
                 const auto request = takeRequest(*socket);
                 const Reply reply = request ? answer(requests.emplace_back(*request)) : Reply{.status = 0};
                 if (reply.status == 0)
                     return;
+                if (reply.status < 0)
+                    return socket->disconnectFromHost();
                 socket->write("HTTP/1.1 " + QByteArray::number(reply.status) +
                               " Answer\r\nConnection: close\r\nContent-Length: " +
                               QByteArray::number(reply.body.size()) + "\r\n" + reply.headers + "\r\n" + reply.body);

@@ -23,7 +23,7 @@ public:
     };
     struct Reply {
         QByteArray body;
-        /// 0 never answers.
+        /// 0 never answers, and -1 closes the connection without a word.
         int status = 200;
         /// Whole lines, each with its line end.
         QByteArray headers;
@@ -36,6 +36,9 @@ public:
 
     std::function<Reply(const Request&)> answer = [](const Request&) { return Reply(); };
     std::vector<Request> requests;
+    /// Closes each connection as soon as it opens, before reading a byte.
+    bool hangUp = false;
+    int connections = 0;
 
 private:
     std::unique_ptr<QTcpServer> _server;

@@ -29,7 +29,8 @@ public:
     static Ref<LoaderPool> getInstance();
     ~LoaderPool() override;
 
-    /// Fetches with GET. After an input/output error, a status of 400 or above included, it tries three more times.
+    /// Fetches with GET. After an input/output error, a status of 400 or above included, it tries three more times; not
+    /// after a timeout, so that a silent server is told after one wait.
     template <class Result>
     void loadData(const QString& url, DataType<Result> type, const OnLoaded<Result>& onLoaded,
                   const Callback<void()>& onError = {}, const OnLoadProgress& onProgress = {})
@@ -37,7 +38,9 @@ public:
         uploadData({.url = url}, type, onLoaded, onError, onProgress);
     }
 
-    /// The same for a request that the caller has prepared, such as `HttpRequest::post(url, fields)`.
+    /// The same for a request that the caller has prepared, such as `HttpRequest::post(url, fields)`. A request other
+    /// than GET and HEAD is sent again only when it surely did not reach the server, since it may have been carried
+    /// out.
     template <class Result>
     void uploadData(const HttpRequest& request, DataType<Result> type, const OnLoaded<Result>& onLoaded,
                     const Callback<void()>& onError = {}, const OnLoadProgress& onProgress = {})

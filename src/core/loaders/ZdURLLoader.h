@@ -4,7 +4,8 @@
 
 namespace vistrel {
 
-/// The pool's loader of data. It sends a request again, at once, after an input/output error.
+/// The pool's loader of data. It sends a request again, at once, after an input/output error that left it surely
+/// unsent, or that ended a fetch without a timeout.
 class ZdURLLoader final : public PooledLoader<ZdURLLoader, QByteArray> {
 public:
     using PooledLoader::PooledLoader;

@@ -34,6 +34,40 @@ QUrl urlOf(const QString& address)
     return QUrl(mended + address.sliced(done));
 }
 
+/// A body that can be read only once. When the connection breaks after the request was written, the network layer
+/// would send it again of its own accord, which could store a file twice; with this body it gives up instead.
+class OneWayBody final : public QIODevice {
+public:
+    explicit OneWayBody(QByteArray bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override { return _bytes.size() - _read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, _bytes.size() - _read);
+        if (count <= 0)
+            return -1;
+        std::memcpy(data, _bytes.constData() + _read, std::size_t(count));
+        _read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _bytes;
+    qint64 _read = 0;
+};
+
+/// Errors that come before any connection is made.
+bool isUnreached(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError ||
+           error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError;
+}
+
 } // namespace
 
 Ref<HttpTransfer> HttpTransfer::start(const HttpRequest& request, const Callbacks& callbacks)
@@ -61,9 +95,16 @@ void HttpTransfer::send(const HttpRequest& request)
     for (const auto& [name, value] : request.headers)
         prepared.setRawHeader(name, value);
     _work.emplace();
-    _reply = request.method == "GET"    ? network().get(prepared)
-             : request.method == "HEAD" ? network().head(prepared)
-                                        : network().sendCustomRequest(prepared, request.method, request.body);
+    if (request.method == "GET" || request.method == "HEAD") {
+        _reply = request.method == "GET" ? network().get(prepared) : network().head(prepared);
+    } else {
+        _bodySize = request.body.size();
+        prepared.setHeader(QNetworkRequest::ContentLengthHeader, _bodySize);
+        prepared.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* body = new OneWayBody(request.body);
+        _reply = network().sendCustomRequest(prepared, request.method, body);
+        body->setParent(_reply);
+    }
     _timeout = request.timeout;
     restartTimeout();
 
@@ -81,18 +122,22 @@ void HttpTransfer::send(const HttpRequest& request)
         reply.body = _reply->isReadable() ? _reply->readAll() : QByteArray();
         finish(reply);
     });
-    const auto onProgress = [this](auto signal, const Callback<void(qint64, qint64)>* callback) {
-        QObject::connect(_reply, signal, _reply, [this, callback](qint64 done, qint64 total) {
-            const EventLoop::Turn turn;
-            if (done > MAX_REPLY_BYTES)
-                return timeOut();
-            restartTimeout();
-            if (done > 0)
-                guarded([&] { (*callback)(done, std::max<qint64>(total, 0)); });
-        });
-    };
-    onProgress(&QNetworkReply::downloadProgress, &_callbacks.onProgress);
-    onProgress(&QNetworkReply::uploadProgress, &_callbacks.onUploadProgress);
+    QObject::connect(_reply, &QNetworkReply::downloadProgress, _reply, [this](qint64 done, qint64 total) {
+        const EventLoop::Turn turn;
+        if (done > MAX_REPLY_BYTES)
+            return timeOut();
+        restartTimeout();
+        if (done > 0)
+            guarded([&] { _callbacks.onProgress(done, std::max<qint64>(total, 0)); });
+    });
+    // A body that is read once has no size of its own for the network layer.
+    QObject::connect(_reply, &QNetworkReply::uploadProgress, _reply, [this](qint64 done, qint64) {
+        const EventLoop::Turn turn;
+        restartTimeout();
+        _bodySent = std::max(_bodySent, done);
+        if (done > 0)
+            guarded([&] { _callbacks.onUploadProgress(done, _bodySize); });
+    });
 }
 
 void HttpTransfer::readFile(const QString& applicationPath)
@@ -113,7 +158,10 @@ void HttpTransfer::restartTimeout()
 
 void HttpTransfer::timeOut()
 {
-    finish({.error = HttpReply::Error::InputOutput});
+    HttpReply reply = replySoFar();
+    reply.error = HttpReply::Error::InputOutput;
+    reply.timedOut = true;
+    finish(reply);
 }
 
 HttpReply HttpTransfer::replySoFar() const
@@ -127,6 +175,7 @@ HttpReply HttpTransfer::replySoFar() const
         reply.error = HttpReply::Error::Security;
     else if (error != QNetworkReply::NoError || reply.status >= 400)
         reply.error = HttpReply::Error::InputOutput;
+    reply.unsent = reply.status == 0 && (isUnreached(error) || _bodySent < _bodySize);
     return reply;
 }
 

@@ -28,6 +28,12 @@ struct HttpReply {
     /// Where the reply came from, after redirections.
     QString url;
     QByteArray body;
+    /// The request surely did not reach the server: no connection was made, or it broke before all of the request was
+    /// written. Otherwise a failed request may have been carried out.
+    bool unsent = false;
+    /// Nothing moved for the request's timeout, or the reply grew past all bounds: a second try would only fare the
+    /// same.
+    bool timedOut = false;
 };
 
 /// One request under way. It lives, and holds its callbacks' owners, until it ends or is cancelled; every callback
@@ -44,6 +50,8 @@ public:
         Callback<void(qint64, qint64)> onUploadProgress;
     };
 
+    /// A request other than GET and HEAD goes out once: if the connection breaks, it is not sent again by itself, since
+    /// the server may have carried it out.
     static Ref<HttpTransfer> start(const HttpRequest& request, const Callbacks& callbacks);
     /// Cancels.
     void destroy() override;
@@ -60,6 +68,8 @@ private:
     Callbacks _callbacks;
     QNetworkReply* _reply = nullptr;
     Duration _timeout;
+    qint64 _bodySize = 0;
+    qint64 _bodySent = 0;
     EventLoop::CallId _timeoutCall = 0;
     std::optional<EventLoop::Work> _work;
 };

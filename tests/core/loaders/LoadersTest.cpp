@@ -76,25 +76,64 @@ protected:
     Ref<LoaderPool> pool = LoaderPool::getInstance();
 };
 
-TEST_F(LoadersTest, DataIsTriedFourTimesWithTheSameRequestAndNoPause)
+TEST_F(LoadersTest, AFetchIsTriedFourTimesWithTheSameRequestAndNoPause)
 {
-    HttpRequest upload = HttpRequest::post(server.address("/save"), {{"title", "Sums"}});
-    upload.headers.emplace_back("X-Lesson", "7");
+    HttpRequest fetch{.url = server.address("/list?folder=7")};
+    fetch.headers.emplace_back("X-Lesson", "7");
     const auto start = Clock::millis();
 
-    serve("saved", 2);
-    EXPECT_EQ(send(upload, LoaderPool::TEXT), "saved");
+    serve("listed", 2);
+    EXPECT_EQ(send(fetch, LoaderPool::TEXT), "listed");
     EXPECT_EQ(server.requests.size(), 3u);
 
     serve(R"({"page": "of an error"})", 4);
-    EXPECT_FALSE(send(upload, LoaderPool::JSON));
+    EXPECT_FALSE(send(fetch, LoaderPool::JSON));
     ASSERT_EQ(server.requests.size(), 4u);
     for (const auto& request : server.requests) {
-        EXPECT_EQ(request.method + ' ' + request.body, "POST title=Sums");
+        EXPECT_EQ(request.method + ' ' + request.target, "GET /list?folder=7");
         EXPECT_TRUE(request.headers.contains("X-Lesson: 7"));
     }
     EXPECT_EQ(Clock::millis(), start);
     EXPECT_FALSE(send({.url = "file:///etc/passwd"}, LoaderPool::TEXT));
+}
+
+TEST_F(LoadersTest, AnUploadIsSentAgainOnlyWhenItSurelyNeverArrived)
+{
+    // Far more than the connection can take in before the server hangs up.
+    const HttpRequest upload = HttpRequest::multipart(server.address("/save"), {{"title", "Sums"}},
+                                                      {{"file", "sums.xml", QByteArray(64 << 20, 'x')}});
+    server.hangUp = true;
+    EXPECT_FALSE(send(upload, LoaderPool::TEXT));
+    // The network layer may try one more connection of its own before it has read a byte of the body.
+    EXPECT_GE(server.connections, 4);
+
+    server.hangUp = false;
+    const HttpRequest save = HttpRequest::post(server.address("/save"), {{"title", "Sums"}});
+    for (const int status : {503, -1}) {
+        SCOPED_TRACE(status);
+        server.requests.clear();
+        server.answer = [status](const auto&) { return TestServer::Reply{.status = status}; };
+        EXPECT_FALSE(send(save, LoaderPool::TEXT));
+        EXPECT_EQ(server.requests.size(), 1u);
+    }
+}
+
+TEST_F(LoadersTest, ASilentServerIsToldAfterOneWaitAndOnlyOneRequest)
+{
+    server.answer = [](const auto&) { return TestServer::Reply{.status = 0}; };
+    for (const HttpRequest& request : {HttpRequest{.url = server.address("/open")},
+                                       HttpRequest::post(server.address("/save"), {{"title", "Sums"}})}) {
+        SCOPED_TRACE(request.method.toStdString());
+        server.requests.clear();
+        int failures = 0;
+        pool->uploadData(request, LoaderPool::TEXT, {}, {unowned, [&] { ++failures; }});
+        ASSERT_TRUE(waitFor([&] { return !server.requests.empty(); }));
+        passWhilePending(59s);
+        EXPECT_EQ(failures, 0);
+        passWhilePending(2s);
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(server.requests.size(), 1u);
+    }
 }
 
 TEST_F(LoadersTest, RepliesThatDoNotParseAreNoErrors)

@@ -40,14 +40,49 @@ TEST_F(HttpTest, SendsFormsFilesAndHandBuiltAddresses)
 TEST_F(HttpTest, TellsFailuresApart)
 {
     server.answer = [](const auto&) { return TestServer::Reply{"oops", 500}; };
-    const std::pair<QString, Error> cases[] = {{server.address(), Error::InputOutput},
-                                               {"http://127.0.0.1:1/", Error::InputOutput},
-                                               {"/tablet_assets/language/vistrel_lang_en_GB.xml?ts=1", Error::None},
-                                               {"/etc/passwd", Error::InputOutput},
-                                               {"tablet_assets/../../../CMakeCache.txt", Error::Security},
-                                               {"file:///etc/passwd", Error::Security}};
-    for (const auto& [address, error] : cases)
-        EXPECT_EQ(fetch({address}).error, error) << address.toStdString();
+    struct Case {
+        QString address;
+        Error error;
+        bool unsent = false;
+    };
+    const Case cases[] = {{server.address(), Error::InputOutput},
+                          {"http://127.0.0.1:1/", Error::InputOutput, true},
+                          {"/tablet_assets/language/vistrel_lang_en_GB.xml?ts=1", Error::None},
+                          {"/etc/passwd", Error::InputOutput},
+                          {"tablet_assets/../../../CMakeCache.txt", Error::Security},
+                          {"file:///etc/passwd", Error::Security}};
+    for (const auto& [address, error, unsent] : cases) {
+        const HttpReply done = fetch({address});
+        EXPECT_EQ(done.error, error) << address.toStdString();
+        EXPECT_EQ(done.unsent, unsent) << address.toStdString();
+        EXPECT_FALSE(done.timedOut);
+    }
+}
+
+TEST_F(HttpTest, APostGoesOutOnceEvenWhenTheConnectionBreaksAfterIt)
+{
+    std::vector<std::pair<qint64, qint64>> sent;
+    const auto post = [&] {
+        reply.reset();
+        const auto done = [this](const HttpReply& ended) { reply = ended; };
+        const auto progressed = [&](qint64 done, qint64 total) { sent.emplace_back(done, total); };
+        HttpTransfer::start(HttpRequest::post(server.address("/save"), {{"title", "Sums"}}),
+                            {.onDone = {unowned, done}, .onUploadProgress = {unowned, progressed}});
+        EXPECT_TRUE(waitFor([this] { return reply.has_value(); }));
+    };
+    post();
+    EXPECT_TRUE(reply->ok());
+    EXPECT_EQ(sent.back().first, 10);
+    EXPECT_EQ(sent.back().second, 10);
+
+    server.answer = [](const auto&) { return TestServer::Reply{.status = -1}; };
+    for (int round = 0; round < 2; ++round) {
+        server.requests.clear();
+        post();
+        EXPECT_EQ(server.requests.size(), 1u);
+        EXPECT_EQ(reply->error, Error::InputOutput);
+        EXPECT_FALSE(reply->unsent);
+    }
 }
 
 TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
@@ -59,6 +94,7 @@ TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
     start({server.address()});
     advance(61s);
     EXPECT_EQ(reply.value().error, Error::InputOutput);
+    EXPECT_TRUE(reply->timedOut);
 }
 
 } // namespace
