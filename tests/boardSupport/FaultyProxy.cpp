@@ -66,10 +66,11 @@ FaultyProxy::FaultyProxy(int servicesPort) : _server(std::make_unique<QTcpServer
                     return;
                 QObject::disconnect(client, &QTcpSocket::readyRead, client, nullptr);
                 paths.append(target);
-                if (fault != Fault::None && (faultyPath.isEmpty() || target.contains(faultyPath))) {
-                    ++faulted;
-                    if (fault == Fault::Hold)
-                        return;
+                const bool faulty = fault != Fault::None && (faultyPath.isEmpty() || target.contains(faultyPath));
+                faulted += int(faulty);
+                if (faulty && fault == Fault::Hold)
+                    return;
+                if (faulty && fault != Fault::Mute) {
                     client->write(badReply(fault));
                     client->disconnectFromHost();
                     return;
@@ -77,6 +78,8 @@ FaultyProxy::FaultyProxy(int servicesPort) : _server(std::make_unique<QTcpServer
                 auto* services = new QTcpSocket(client);
                 QObject::connect(services, &QTcpSocket::connected, services,
                                  [services, request] { services->write(request); });
+                if (faulty)
+                    return services->connectToHost(QHostAddress::LocalHost, quint16(_servicesPort));
                 QObject::connect(services, &QTcpSocket::readyRead, client,
                                  [services, client] { client->write(services->readAll()); });
                 QObject::connect(services, &QTcpSocket::disconnected, client,

@@ -17,6 +17,8 @@ public:
         None,
         /// Takes the request and never answers.
         Hold,
+        /// Passes the request on, and never hands the reply back: the services carry it out, unheard of.
+        Mute,
         /// Closes the connection without a word.
         Close,
         /// Promises more of the body than it sends, and closes.

@@ -11,11 +11,11 @@
 #include "platform/system/LocalStore.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QThread>
 
 #include <csignal>
 
@@ -24,6 +24,8 @@ using namespace vistrel;
 namespace {
 
 using Fault = FaultyProxy::Fault;
+
+const QString SAVE_FAILED = "Something went wrong while saving";
 
 /// The program on services that die, stall or answer rubbish, and come back.
 class ServicesTroubleTest : public ProgramTest {
@@ -41,17 +43,15 @@ protected:
     }
 
     void launchThroughProxy() { launch({.services = proxy->prefix()}); }
-    /// Lets a request that no one answers run out of time, each of the times that it is sent.
-    void outwait()
+    /// How long, on the test clock, until the user is told; a request that meets silence runs out of time meanwhile.
+    Duration timeUntil(const std::function<bool()>& told)
     {
-        for (int minute = 0; minute == 0 || (minute < 40 && EventLoop::pendingWork() > 0); ++minute) {
-            for (int turn = 0; turn < 5; ++turn) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                QThread::msleep(10);
-                advance(10ms);
-            }
-            advance(61s);
+        const std::int64_t start = Clock::millis();
+        while (!told() && Clock::millis() - start < 5 * 60'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            advance(100ms);
         }
+        return Duration(Clock::millis() - start);
     }
     auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
     void startAs(const QString& name)
@@ -72,6 +72,9 @@ protected:
         const char* name;
         Fault fault = Fault::None;
         bool killed = false, stopped = false;
+
+        /// The services take the request and say nothing.
+        bool stalls() const { return stopped || fault == Fault::Hold || fault == Fault::Mute; }
     };
 
 public:
@@ -80,6 +83,7 @@ public:
         return {{"killed", Fault::None, true},
                 {"stopped", Fault::None, false, true},
                 {"held", Fault::Hold},
+                {"unanswered", Fault::Mute},
                 {"closed", Fault::Close},
                 {"truncated", Fault::Truncated},
                 {"html", Fault::Html},
@@ -98,19 +102,33 @@ protected:
         if (trouble.stopped)
             ::kill(services.pid(), SIGSTOP);
     }
-    /// Lets the request end, one way or another, and brings the services back.
-    void end(const Trouble& trouble)
+    /// Lets the request end, one way or another, until the user is told, and brings the services back. Silence is
+    /// given up after a minute, not sooner and not several minutes later.
+    void end(const Trouble& trouble, const std::function<bool()>& told)
     {
-        if (trouble.stopped || trouble.fault == Fault::Hold)
-            outwait();
-        else
+        if (trouble.stalls()) {
+            const Duration waited = timeUntil(told);
+            EXPECT_GT(waited, 55s);
+            EXPECT_LT(waited, 70s);
+        } else {
             rest();
+        }
+        EXPECT_TRUE(told()) << shownTexts().join(" | ").toStdString();
         proxy->fault = Fault::None;
         if (trouble.killed)
             ASSERT_TRUE(services.start());
         if (trouble.stopped)
             ::kill(services.pid(), SIGCONT);
     }
+    /// The requests of that path that reached the proxy since the last call.
+    qsizetype takeRequests(const QByteArray& path)
+    {
+        const auto count =
+            std::ranges::count_if(proxy->paths, [&](const QByteArray& target) { return target.contains(path); });
+        proxy->paths.clear();
+        return count;
+    }
+    bool savingFailed() const { return bool(findByText(SAVE_FAILED)); }
     void closeBrowser()
     {
         click(QPointF(1222, 96));
@@ -143,8 +161,8 @@ TEST_F(ServicesTroubleTest, ASignInWithoutServicesSaysSoAndTheNextTryWorks)
         SCOPED_TRACE(trouble.name);
         begin(trouble, "user/login");
         clickText("Sign in");
-        end(trouble);
-        EXPECT_TRUE(findByText(unreachable));
+        // The message of the try before stays until this one has ended.
+        end(trouble, [&] { return findByText(unreachable) && findByName("login").as<ZdButton>()->buttonEnabled(); });
         EXPECT_TRUE(findByText("ann@school.test"));
     }
     saveScreenshot("trouble-sign-in");
@@ -159,10 +177,11 @@ TEST_F(ServicesTroubleTest, ASaveThatFailsSaysSoKeepsTheLessonAndTheNextSaveWork
     for (const Trouble& trouble : troubles()) {
         SCOPED_TRACE(trouble.name);
         fillInSaveAs("Monday");
+        takeRequests("file/save");
         begin(trouble, "file/save");
         click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
-        end(trouble);
-        EXPECT_TRUE(findByText("Something went wrong while saving"));
+        end(trouble, [this] { return savingFailed(); });
+        EXPECT_EQ(takeRequests("file/save"), 1);
         click(awaitText(Config::text("doorgaan")));
         rest();
         EXPECT_EQ(objects().size(), 1u);
@@ -170,6 +189,59 @@ TEST_F(ServicesTroubleTest, ASaveThatFailsSaysSoKeepsTheLessonAndTheNextSaveWork
     }
     saveAs("Monday");
     EXPECT_TRUE(findByText("Monday"));
+}
+
+TEST_F(ServicesTroubleTest, ASaveAsWhoseReplyNeverComesIsStoredOnce)
+{
+    startAs("ann");
+    drawALine({200, 150});
+    fillInSaveAs("Monday");
+    const Trouble unanswered{"unanswered", Fault::Mute};
+    begin(unanswered, "file/save");
+    click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
+    end(unanswered, [this] { return savingFailed(); });
+    click(awaitText(Config::text("doorgaan")));
+    rest();
+    EXPECT_FALSE(findByText("Monday"));
+    showFiles();
+    awaitText("Monday");
+    saveScreenshot("trouble-save-as-unanswered");
+    EXPECT_EQ(shownTexts().count("Monday"), 1);
+    EXPECT_EQ(takeRequests("file/save"), 1);
+}
+
+TEST_F(ServicesTroubleTest, ASaveInPlaceThatFailsSaysSoAndKeepsTheLessonTiedToItsFile)
+{
+    startAs("ann");
+    drawALine({200, 150});
+    saveAs("Monday");
+    drawALine({400, 300});
+    const QString save = VistrelLoadSaveSimpleBridge::text("save");
+    const auto openForm = [this] {
+        choose(findByName(Icons::ICONNEWFOLDER));
+        chooseInBrowser("btnSave");
+    };
+    for (const Trouble& trouble : troubles()) {
+        SCOPED_TRACE(trouble.name);
+        openForm();
+        takeRequests("file/save");
+        begin(trouble, "file/save");
+        click(awaitText(save));
+        end(trouble, [this] { return savingFailed(); });
+        EXPECT_EQ(takeRequests("file/save"), 1);
+        click(awaitText(Config::text("doorgaan")));
+        rest();
+        EXPECT_EQ(objects().size(), 2u);
+        EXPECT_TRUE(findByText("Monday"));
+    }
+    openForm();
+    click(awaitText(save));
+    rest();
+    EXPECT_FALSE(savingFailed());
+    EXPECT_EQ(takeRequests("file/save"), 1);
+    choose(awaitText(Config::text("doorgaan")));
+    open("Monday");
+    EXPECT_EQ(objects().size(), 2u);
 }
 
 TEST_F(ServicesTroubleTest, AnOpenThatFailsSaysSoAndKeepsTheOpenLesson)
@@ -195,8 +267,7 @@ TEST_F(ServicesTroubleTest, AnOpenThatFailsSaysSoAndKeepsTheOpenLesson)
         showFiles();
         begin(trouble, "file/open");
         openFirstFile();
-        end(trouble);
-        EXPECT_TRUE(findByText(VistrelLoadSaveSimpleBridge::text("openErrorMessage")));
+        end(trouble, [this] { return bool(findByText(VistrelLoadSaveSimpleBridge::text("openErrorMessage"))); });
         EXPECT_EQ(objects().size(), lesson);
         closeBrowser();
         EXPECT_FALSE(findByText("Monday"));
@@ -218,8 +289,7 @@ TEST_F(ServicesTroubleTest, AListingThatFailsSaysSoAndTheNextOneShowsTheFiles)
         begin(trouble, "file/folder");
         click(findByName(Icons::ICONNEWFOLDER));
         click(awaitText(VistrelLoadSaveSimpleBridge::text("btnOpen")));
-        end(trouble);
-        EXPECT_TRUE(findByText(unreachable));
+        end(trouble, [&] { return bool(findByText(unreachable)); });
         EXPECT_FALSE(findByText(VistrelLoadSaveSimpleBridge::text("noSearchResults")));
         saveScreenshot(QString("trouble-listing-") + trouble.name);
         closeBrowser();
@@ -246,12 +316,9 @@ TEST_F(ServicesTroubleTest, APictureWhoseUploadFailsStaysInTheLessonAndTheNextUp
         SCOPED_TRACE(trouble.name);
         begin(trouble, "image/upload");
         drop();
-        // The outcome shows for a few seconds, which a stall outlasts.
-        if (!trouble.stopped && trouble.fault != Fault::Hold) {
-            rest();
-            EXPECT_EQ(shownTexts().filter(Config::text("not_sub_upload_error")).size(), 1);
-        }
-        end(trouble);
+        // The outcome shows for a few seconds.
+        end(trouble, [this] { return shownTexts().filter(Config::text("not_sub_upload_error")).size() == 1; });
+        advance(5s);
         EXPECT_EQ(objects().size(), ++placed);
         EXPECT_EQ(app->myMediaController->getNotUploadedMedia().size(), ++failed);
     }
@@ -269,9 +336,7 @@ TEST_P(StartUpTroubleTest, AStartUpThatFailsSaysSoAndGoesOnOnceTheServicesAreBac
     const Trouble trouble = troubles().at(GetParam());
     begin(trouble, "/preloader/");
     launchThroughProxy();
-    end(trouble);
-    EXPECT_EQ(shownTexts().filter("No internet connection detected").size(), 1)
-        << shownTexts().join(" | ").toStdString();
+    end(trouble, [this] { return shownTexts().filter("No internet connection detected").size() == 1; });
     EXPECT_FALSE(findByText("E-mail address"));
     advance(5s);
     awaitText("E-mail address");

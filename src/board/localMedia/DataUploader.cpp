@@ -18,8 +18,9 @@ namespace vistrel {
 namespace {
 
 constexpr int OUTCOME_SECONDS = 3;
-/// The service converts an import before it answers.
-constexpr auto PATIENCE = 10min;
+/// The service converts an import before it answers. A picture or a sound is stored at once, so for those silence
+/// means trouble.
+constexpr auto IMPORT_PATIENCE = 10min;
 
 struct Target {
     const char* path;
@@ -64,7 +65,8 @@ void DataUploader::upload(const LocalFile& file, LocalDataTypes kind, const QStr
         {.title = titleFor(file.name), .document = _mainApp.currentDocument(), .icon = icon});
     const QString address = HttpRequest::get(Config::dataURL(path), UserConfig::withCredentials()).url;
     HttpRequest request = HttpRequest::multipart(address, {}, {{"file", file.name, file.bytes}});
-    request.timeout = PATIENCE;
+    if (kind == LocalDataTypes::IMPORT)
+        request.timeout = IMPORT_PATIENCE;
 
     const int number = ++_lastNumber;
     const auto progressed = [notification](qint64 sent, qint64 total) {
