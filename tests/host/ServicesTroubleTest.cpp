@@ -129,6 +129,18 @@ protected:
         return count;
     }
     bool savingFailed() const { return bool(findByText(SAVE_FAILED)); }
+    /// Saves from the open form while the services are in trouble, until the user has been told: the save went out
+    /// once, however it failed.
+    void failToSave(const Trouble& trouble)
+    {
+        takeRequests("file/save");
+        begin(trouble, "file/save");
+        click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
+        end(trouble, [this] { return savingFailed(); });
+        EXPECT_EQ(takeRequests("file/save"), 1);
+        click(awaitText(Config::text("doorgaan")));
+        rest();
+    }
     void closeBrowser()
     {
         click(QPointF(1222, 96));
@@ -177,13 +189,7 @@ TEST_F(ServicesTroubleTest, ASaveThatFailsSaysSoKeepsTheLessonAndTheNextSaveWork
     for (const Trouble& trouble : troubles()) {
         SCOPED_TRACE(trouble.name);
         fillInSaveAs("Monday");
-        takeRequests("file/save");
-        begin(trouble, "file/save");
-        click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
-        end(trouble, [this] { return savingFailed(); });
-        EXPECT_EQ(takeRequests("file/save"), 1);
-        click(awaitText(Config::text("doorgaan")));
-        rest();
+        failToSave(trouble);
         EXPECT_EQ(objects().size(), 1u);
         EXPECT_FALSE(findByText("Monday"));
     }
@@ -196,18 +202,14 @@ TEST_F(ServicesTroubleTest, ASaveAsWhoseReplyNeverComesIsStoredOnce)
     startAs("ann");
     drawALine({200, 150});
     fillInSaveAs("Monday");
-    const Trouble unanswered{"unanswered", Fault::Mute};
-    begin(unanswered, "file/save");
-    click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
-    end(unanswered, [this] { return savingFailed(); });
-    click(awaitText(Config::text("doorgaan")));
-    rest();
+    failToSave({"unanswered", Fault::Mute});
     EXPECT_FALSE(findByText("Monday"));
+    // The services stored what reached them, and nothing else came.
     showFiles();
     awaitText("Monday");
     saveScreenshot("trouble-save-as-unanswered");
     EXPECT_EQ(shownTexts().count("Monday"), 1);
-    EXPECT_EQ(takeRequests("file/save"), 1);
+    EXPECT_EQ(takeRequests("file/save"), 0);
 }
 
 TEST_F(ServicesTroubleTest, ASaveInPlaceThatFailsSaysSoAndKeepsTheLessonTiedToItsFile)
@@ -216,7 +218,6 @@ TEST_F(ServicesTroubleTest, ASaveInPlaceThatFailsSaysSoAndKeepsTheLessonTiedToIt
     drawALine({200, 150});
     saveAs("Monday");
     drawALine({400, 300});
-    const QString save = VistrelLoadSaveSimpleBridge::text("save");
     const auto openForm = [this] {
         choose(findByName(Icons::ICONNEWFOLDER));
         chooseInBrowser("btnSave");
@@ -224,18 +225,12 @@ TEST_F(ServicesTroubleTest, ASaveInPlaceThatFailsSaysSoAndKeepsTheLessonTiedToIt
     for (const Trouble& trouble : troubles()) {
         SCOPED_TRACE(trouble.name);
         openForm();
-        takeRequests("file/save");
-        begin(trouble, "file/save");
-        click(awaitText(save));
-        end(trouble, [this] { return savingFailed(); });
-        EXPECT_EQ(takeRequests("file/save"), 1);
-        click(awaitText(Config::text("doorgaan")));
-        rest();
+        failToSave(trouble);
         EXPECT_EQ(objects().size(), 2u);
         EXPECT_TRUE(findByText("Monday"));
     }
     openForm();
-    click(awaitText(save));
+    click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
     rest();
     EXPECT_FALSE(savingFailed());
     EXPECT_EQ(takeRequests("file/save"), 1);
