@@ -2,6 +2,9 @@
 #include "support/StageTest.h"
 #include "support/TestServer.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 using namespace vistrel;
 
 namespace {
@@ -95,6 +98,25 @@ TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
     advance(61s);
     EXPECT_EQ(reply.value().error, Error::InputOutput);
     EXPECT_TRUE(reply->timedOut);
+}
+
+TEST_F(HttpTest, AReplyThatKeepsComingNeverTimesOut)
+{
+    QTcpServer trickler;
+    ASSERT_TRUE(trickler.listen(QHostAddress::LocalHost));
+    QTcpSocket* client = nullptr;
+    QObject::connect(&trickler, &QTcpServer::newConnection, [&] {
+        client = trickler.nextPendingConnection();
+        client->write("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n");
+    });
+    start({QString("http://127.0.0.1:%1/").arg(trickler.serverPort())});
+    for (const char* part : {"a", "b", "c"}) {
+        passWhilePending(50s);
+        ASSERT_TRUE(client);
+        client->write(part);
+    }
+    EXPECT_TRUE(waitFor([this] { return reply.has_value(); }));
+    EXPECT_EQ(reply->body, "abc");
 }
 
 } // namespace
