@@ -30,7 +30,7 @@ public:
     ~LoaderPool() override;
 
     /// Fetches with GET. After an input/output error, a status of 400 or above included, it tries three more times; not
-    /// after a timeout, so that a silent server is told after one wait.
+    /// after a timeout or any slow failure, so that a silent server is told after one wait.
     template <class Result>
     void loadData(const QString& url, DataType<Result> type, const OnLoaded<Result>& onLoaded,
                   const Callback<void()>& onError = {}, const OnLoadProgress& onProgress = {})

@@ -4,11 +4,15 @@ namespace vistrel {
 
 namespace {
 
+/// After a failure that took longer, such as a gateway's own timeout, another try would only keep the user waiting
+/// as long again.
+constexpr Duration QUICK_FAILURE = 10s;
+
 /// A failed request goes again only where that can neither carry it out twice nor keep the user waiting through
-/// another stall: where it surely never reached the server, or where it only fetches.
-bool worthResending(const HttpRequest& request, const HttpReply& reply)
+/// another stall: where it surely never reached the server, or where it only fetches and failed quickly.
+bool worthResending(const HttpRequest& request, const HttpReply& reply, Duration took)
 {
-    if (reply.error != HttpReply::Error::InputOutput || reply.timedOut)
+    if (reply.error != HttpReply::Error::InputOutput || reply.timedOut || took >= QUICK_FAILURE)
         return false;
     return reply.unsent || request.method == "GET" || request.method == "HEAD";
 }
@@ -23,10 +27,11 @@ void ZdURLLoader::load(const HttpRequest& request, int resends, const LoadCallba
 
 void ZdURLLoader::attempt(const HttpRequest& request, int resendsLeft)
 {
-    const auto onReply = [this, request, resendsLeft](const HttpReply& reply) {
+    const std::int64_t sent = Clock::millis();
+    const auto onReply = [this, request, resendsLeft, sent](const HttpReply& reply) {
         if (reply.ok())
             finish(reply.body);
-        else if (resendsLeft > 0 && worthResending(request, reply))
+        else if (resendsLeft > 0 && worthResending(request, reply, Duration(Clock::millis() - sent)))
             attempt(request, resendsLeft - 1);
         else
             finish(std::nullopt);

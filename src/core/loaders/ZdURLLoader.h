@@ -4,8 +4,8 @@
 
 namespace vistrel {
 
-/// The pool's loader of data. It sends a request again, at once, after an input/output error that left it surely
-/// unsent, or that ended a fetch without a timeout.
+/// The pool's loader of data. It sends a request again, at once, after a quick input/output error that left it surely
+/// unsent, or that ended a fetch.
 class ZdURLLoader final : public PooledLoader<ZdURLLoader, QByteArray> {
 public:
     using PooledLoader::PooledLoader;

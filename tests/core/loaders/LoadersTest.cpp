@@ -7,6 +7,9 @@
 #include "support/StageTest.h"
 #include "support/TestServer.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 using namespace vistrel;
 using testing::ElementsAre;
 
@@ -134,6 +137,23 @@ TEST_F(LoadersTest, ASilentServerIsToldAfterOneWaitAndOnlyOneRequest)
         EXPECT_EQ(failures, 1);
         EXPECT_EQ(server.requests.size(), 1u);
     }
+}
+
+TEST_F(LoadersTest, AGatewayThatGivesUpLateIsNotAskedAgain)
+{
+    QTcpServer gateway;
+    ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> clients;
+    QObject::connect(&gateway, &QTcpServer::newConnection, [&] { clients.push_back(gateway.nextPendingConnection()); });
+    int failures = 0;
+    pool->loadData(QString("http://127.0.0.1:%1/open").arg(gateway.serverPort()), LoaderPool::TEXT, {},
+                   {unowned, [&] { ++failures; }});
+    passWhilePending(30s);
+    ASSERT_EQ(clients.size(), 1u);
+    clients[0]->write("HTTP/1.1 504 Gateway Timeout\r\nContent-Length: 0\r\n\r\n");
+    passWhilePending(1s);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(clients.size(), 1u);
 }
 
 TEST_F(LoadersTest, RepliesThatDoNotParseAreNoErrors)
