@@ -47,11 +47,12 @@ protected:
     Duration timeUntil(const std::function<bool()>& told)
     {
         const std::int64_t start = Clock::millis();
-        while (!told() && Clock::millis() - start < 5 * 60'000) {
+        const auto waited = [start] { return Duration(Clock::millis() - start); };
+        while (!told() && waited() < 5min) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             advance(100ms);
         }
-        return Duration(Clock::millis() - start);
+        return waited();
     }
     auto objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
     void startAs(const QString& name)
