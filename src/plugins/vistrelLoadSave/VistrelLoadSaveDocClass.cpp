@@ -143,8 +143,14 @@ void VistrelLoadSaveDocClass::cancel()
     if (!_host)
         return;
     _host->soundController()->stopAllAndDumpMemoryInGroup(Bridge::GROUP);
+    // A window closed on a save that waits for the user counts as the user's continue. Otherwise the save, and with it
+    // the caller's tabs and the tie to the stored file, would wait until someone shows the window again.
+    if (_saving) {
+        _progressWindow->continueIfWaiting();
+        return;
+    }
     const auto ended = _data->settingsModel;
-    if (_saving || !ended)
+    if (!ended)
         return;
     _loadScreen->pathController()->clearCurrentFolder();
     _saveScreen->pathController()->clearCurrentFolder();
@@ -320,6 +326,7 @@ void VistrelLoadSaveDocClass::endSave(const LoadSaveSettings::Report& report)
     _progressWindow->setVisible(false);
     closeFileInfo();
     ended->saves() ? closePluginFlyout() : updateLoadBrowser();
+    _onSaveEnded();
 }
 
 void VistrelLoadSaveDocClass::destroy()

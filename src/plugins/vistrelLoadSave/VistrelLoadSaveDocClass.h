@@ -29,6 +29,8 @@ public:
     bool initialized() const { return bool(_loadScreen); }
     /// From the start of an upload until the user has seen its result.
     bool isSaving() const { return _saving; }
+    /// Called when a save has ended and the browser is free for the next request.
+    void setSaveEndedCallback(const Callback<void()>& onEnded) { _onSaveEnded = onEnded; }
     const Ref<DataController>& dataController() const { return _data; }
     Ref<IPluginInterface> pluginBridge() const { return _host; }
     /// The screens use it for moving, copying, deleting and restoring too.
@@ -92,6 +94,7 @@ private:
     Ref<TitleStrip> _titleStrip;
     Ref<Sprite> _tabletHolder;
     bool _saving = false;
+    Callback<void()> _onSaveEnded;
 };
 
 } // namespace vistrel

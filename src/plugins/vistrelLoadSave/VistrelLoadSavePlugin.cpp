@@ -60,6 +60,7 @@ const Ref<VistrelLoadSaveDocClass>& VistrelLoadSavePlugin::getWidget()
     const auto& data = _widget->dataController();
     for (const auto type : {DataControllerEvent::INIT, DataControllerEvent::LIBRARIES})
         data->addEventListener(type, {this, &VistrelLoadSavePlugin::servePending});
+    _widget->setSaveEndedCallback({this, &VistrelLoadSavePlugin::servePending});
     data->addEventListener(DataControllerEvent::INITFAILED, {this, &VistrelLoadSavePlugin::initFailed});
     data->addEventListener(DataControllerEvent::OPENFAILED, {this, [this] { showError("openErrorMessage"); }});
     return _widget;
@@ -99,12 +100,12 @@ void VistrelLoadSavePlugin::servePending()
 {
     if (!_pending || !readyFor(*_pending))
         return;
-    const auto request = std::exchange(_pending, nullptr);
     if (_widget->isSaving()) {
-        // One thing at a time: the user sees how far that save is.
+        // One thing at a time: the user sees how far that save is, and the request waits for its end.
         _widget->showWindow();
         return;
     }
+    const auto request = std::exchange(_pending, nullptr);
     _widget->serve(request);
 
     const auto& record = request->fileDataModel;

@@ -105,6 +105,42 @@ TEST_F(RoundTripTest, ClosingTheWindowDoesNotStopAnUpload)
     EXPECT_TRUE(files()->isCurrentPresentationSaved());
 }
 
+TEST_F(RoundTripTest, ALessonArrivingOnASaveResultNeitherLocksTheTabsNorLosesTheTie)
+{
+    drawLine({300, 100});
+    const QString first = saveAs("First");
+    const QString lesson = QDir::home().filePath("Arriving.vistrel");
+    ASSERT_TRUE(Files::write(lesson, "<xml><pages><page/></pages></xml>"));
+
+    // A lesson from disk, while the result waits for its continue.
+    const auto saved = app->currentDocument();
+    files()->saveAsFile();
+    rest();
+    saveHere("Second");
+    ASSERT_TRUE(findByText(say("saveCompleteMessage")));
+    files()->loadLocalDocument(lesson);
+    rest();
+    EXPECT_NE(app->currentDocument(), saved);
+    EXPECT_TRUE(app->mcDocumentTabBar->mouseChildren());
+    EXPECT_EQ(saved->title(), "Second");
+    EXPECT_EQ(app->currentDocument()->title(), "Arriving");
+    EXPECT_FALSE(files()->isCurrentPresentationSaved());
+
+    // A stored lesson by its id: it waits for the continue, then opens tied to its file.
+    saved->loadSaveManager()->saveFile();
+    rest();
+    choose(say("save"));
+    ASSERT_TRUE(findByText(say("saveCompleteMessage")));
+    files()->loadSharedFile(first, false);
+    rest();
+    EXPECT_TRUE(findByText(say("saveCompleteMessage")));
+    goOn();
+    EXPECT_TRUE(app->mcDocumentTabBar->mouseChildren());
+    EXPECT_EQ(files()->vistrelFileModel()->dbID, first);
+    EXPECT_EQ(app->currentDocument()->title(), "First");
+    EXPECT_EQ(saved->title(), "Second");
+}
+
 TEST_F(RoundTripTest, AFileThatCannotBeReadLeavesTheDocumentTiedToItsOwn)
 {
     drawLine({300, 100});

@@ -179,6 +179,14 @@ void UploadProgressWindow::showAsync(bool complete, const Callback<void()>& onCo
     _continue->setButtonEnabled(true);
 }
 
+bool UploadProgressWindow::continueIfWaiting()
+{
+    if (!_onContinue)
+        return false;
+    proceed();
+    return true;
+}
+
 void UploadProgressWindow::proceed()
 {
     const auto onContinue = std::exchange(_onContinue, {});

@@ -27,6 +27,8 @@ public:
     void showResult(bool success, const Callback<void()>& onAcknowledged);
     /// The content of a save is being collected or, with `complete`, is ready for the callback to upload.
     void showAsync(bool complete, const Callback<void()>& onContinue = {});
+    /// Goes on as the user's continue would, when the window waits for it. Tells whether it waited.
+    bool continueIfWaiting();
 
     double width() const override { return SIZE.width(); }
     double height() const override { return SIZE.height(); }
