@@ -115,6 +115,9 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
     std::erase(_uploads, nullptr);
     _uploads.emplace_back(record);
     record->fileTypeID = FileTypes::FILEVISTREL;
+    // A lesson that is not stored yet offers the name that it goes by, such as that of the file it came from.
+    if (record->title().isEmpty() && _document->title() != Document::DEFAULT_TITLE)
+        record->setTitle(_document->title());
     if (const auto pages = _document->pageManager(); pages->pageCount() > 0) {
         const auto page = pages->getPage(0);
         const QSizeF sector = page->sectorSize();

@@ -3,6 +3,7 @@
 #include "platform/system/Files.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSavePlugin.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 
 #include <QDir>
 
@@ -139,6 +140,33 @@ TEST_F(RoundTripTest, ALessonArrivingOnASaveResultNeitherLocksTheTabsNorLosesThe
     EXPECT_EQ(files()->vistrelFileModel()->dbID, first);
     EXPECT_EQ(app->currentDocument()->title(), "First");
     EXPECT_EQ(saved->title(), "Second");
+}
+
+TEST_F(RoundTripTest, ASaveAsOffersTheNameThatTheLessonGoesBy)
+{
+    const auto offered = [&] {
+        files()->saveAsFile();
+        rest();
+        choose(say("chooseFolder"));
+        const auto form = find<FileInfoEditView>();
+        QString title;
+        for (const auto& field : findAll<ZdInputField>()) {
+            if (form->contains(field) && title.isEmpty())
+                title = field->text();
+        }
+        find<VistrelLoadSaveDocClass>()->closePluginFlyout();
+        return title;
+    };
+    drawLine({300, 100});
+    EXPECT_EQ(offered(), "");
+
+    const QString lesson = QDir::home().filePath("Fractions, week 3.vistrel");
+    ASSERT_TRUE(Files::write(lesson, "<xml><pages><page/></pages></xml>"));
+    files()->startLoadDialog(lesson);
+    rest();
+    EXPECT_EQ(offered(), "Fractions, week 3");
+    saveAs("Fractions");
+    EXPECT_EQ(offered(), "Fractions");
 }
 
 TEST_F(RoundTripTest, AFileThatCannotBeReadLeavesTheDocumentTiedToItsOwn)
