@@ -111,13 +111,30 @@ TEST_F(FlyoutsTest, ALongPressLiftsAPageAndDragsItThroughALongList)
     press(grip);
     advance(1.1s);
     EXPECT_DOUBLE_EQ(item->alpha(), 0.7);
-    moveTo(grip + QPointF(0, 200));
+    // To the foot of the list, where it scrolls to the last page.
+    moveTo(grip + QPointF(0, 300));
     advance(6s);
-    release(grip + QPointF(0, 200));
+    release(grip + QPointF(0, 300));
     advance(1s);
     EXPECT_EQ(pages()->indexOf(item->page()), 9);
     EXPECT_EQ(app->currentPage(), first);
     EXPECT_EQ(item->alpha(), 1);
+}
+
+TEST_F(FlyoutsTest, TheSorterCentresTheCurrentPageButLeavesNoBandBeyondTheEnds)
+{
+    constexpr double LIST_HEIGHT = 430, ITEM = PageSorterItemView::HEIGHT;
+    const double content = 10 * ITEM + ZdButton::DEFAULT_HEIGHT + 10;
+    for (int more = 0; more < 9; ++more)
+        pages()->newPage({.moveToNewPage = false});
+    for (const auto& [current, offset] :
+         {std::pair(0, 0.0), {4, LIST_HEIGHT / 2 - 4.5 * ITEM}, {9, LIST_HEIGHT - content}}) {
+        pages()->moveToPageByPageNumber(current);
+        openSorter();
+        const auto list = inOrder<PageSorterItemView>().at(0)->parent();
+        EXPECT_DOUBLE_EQ(list->y(), offset) << "page " << current;
+        openSorter();
+    }
 }
 
 TEST_F(FlyoutsTest, APageIsCopiedToANewTabWhichClosesAfterAQuestion)

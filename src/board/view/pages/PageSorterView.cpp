@@ -196,15 +196,18 @@ void PageSorterView::positionPages()
     const double offset = _list->y();
     _scroll->update();
     if (selected && y > _listHeight) {
-        // The update pulls the list back within its ends, where a centred first or last page does not lie.
+        // The update puts the list within its ends at once; from where it stood, the focus glides there instead.
         _scroll->setContentY(offset);
-        focusOn(selected);
+        focusOn(selected, y);
     }
 }
 
-void PageSorterView::focusOn(const Item& item)
+void PageSorterView::focusOn(const Item& item, double listContentHeight)
 {
-    const double target = std::floor(_listHeight / 2) - (item->y() + PageSorterItemView::HEIGHT / 2);
+    // The current page comes to the middle, as far as the list reaches: the first and last pages stay at its ends,
+    // with no empty band beyond them.
+    const double middle = std::floor(_listHeight / 2) - (item->y() + PageSorterItemView::HEIGHT / 2);
+    const double target = std::clamp(middle, std::min(0.0, _listHeight - listContentHeight), 0.0);
     if (target != _list->y())
         _scroll->setContentY(target, {.animate = true, .time = 400ms});
 }

@@ -45,7 +45,7 @@ private:
     void matchItems();
     void removePageItems();
     void positionPages();
-    void focusOn(const Item& item);
+    void focusOn(const Item& item, double listContentHeight);
     void updateButtons();
 
     void selectPage(const Item& item);
