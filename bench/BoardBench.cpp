@@ -187,6 +187,34 @@ Board& withDocument(int strokes)
     return board;
 }
 
+/// The frames of the glide to another page of 400 strokes, each with its paint; every run goes to the page that the
+/// last one left. The first frame paints the whole page that arrives, so "worst" is the frame that a teacher sees
+/// stall.
+void page_change_dense(benchmark::State& state)
+{
+    constexpr int FRAMES_PER_CHANGE = 25;
+    Board& board = withDocument(2 * PER_PAGE);
+    const auto pages = board.app->currentDocument()->pageManager();
+    double worst = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % FRAMES_PER_CHANGE == 0) {
+            state.PauseTiming();
+            board.advance(2s);
+            board.paint();
+            pages->moveToPageByPageNumber(1 - pages->currentPageNumber());
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        board.advanceFrames();
+        board.paint();
+        worst = std::max(worst,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["worst"] = worst;
+}
+BENCHMARK(page_change_dense)->Iterations(200);
+
 /// The whole file of the document, collected as a save does before it sends.
 QString collectFile(Board& board)
 {
