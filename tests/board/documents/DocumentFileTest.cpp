@@ -250,6 +250,11 @@ TEST_F(DocumentFile, AnOpenedFileIsLetGoOnceItsPagesHaveLoaded)
 
 TEST_F(DocumentFile, AClosedLessonGivesItsMemoryBack)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back in its quarantine";
+#endif
+#endif
     QString points;
     for (int point = 0; point < 200; ++point)
         points += QString(" %1 %2").arg(point).arg(point % 7);
