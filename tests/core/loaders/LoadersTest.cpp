@@ -7,6 +7,8 @@
 #include "support/StageTest.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -131,6 +133,10 @@ TEST_F(LoadersTest, ASilentServerIsToldAfterOneWaitAndOnlyOneRequest)
         int failures = 0;
         pool->uploadData(request, LoaderPool::TEXT, {}, {unowned, [&] { ++failures; }});
         ASSERT_TRUE(waitFor([&] { return !server.requests.empty(); }));
+        // The network thread may tell of the sent body only after the server has it, and that news
+        // restarts the wait; let it arrive before the clock runs, or a busy machine moves the deadline.
+        for (QDeadlineTimer real(500); !real.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         passWhilePending(59s);
         EXPECT_EQ(failures, 0);
         passWhilePending(2s);
