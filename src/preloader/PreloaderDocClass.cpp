@@ -317,7 +317,10 @@ void PreloaderDocClass::fitToStage()
     const QSizeF free = room - (size + SplashScreen::MARGIN) * scale;
     _view->setScale(scale);
     _view->setPosition(std::round(free.width() / 2), std::round(free.height() / 2));
-    _backdrop->cover(room);
+    // The panel is opaque inside its rounded corners, so the sky need not be painted there.
+    constexpr double CORNER = SplashScreen::PANEL_CORNER;
+    const QRectF covered = SplashScreen::PANEL.adjusted(CORNER, CORNER, -CORNER, -CORNER);
+    _backdrop->cover(room, QRectF(_view->position() + covered.topLeft() * scale, covered.size() * scale));
     if (_keyboard)
         _keyboard->stageScaled(scale);
 }

@@ -1,5 +1,9 @@
 #include "preloader/view/Backdrop.h"
 
+#include "platform/display/Shape.h"
+
+#include <cmath>
+
 namespace vistrel::preloader {
 
 namespace {
@@ -11,13 +15,29 @@ constexpr int FRAMES_A_STEP = 4, STEPS = 40;
 
 Backdrop::Backdrop()
 {
+    for (auto& strip : _strips)
+        strip = addChild(make<Shape>());
     addEventListener(Event::ENTER_FRAME, {this, &Backdrop::pulse});
 }
 
-void Backdrop::cover(QSizeF size)
+void Backdrop::cover(QSizeF size, const QRectF& hole)
 {
-    graphics().clear();
-    graphics().fillRect({{}, size}, DARK);
+    // Whole pixels, so that the strips meet without a seam; an empty hole leaves all of it to the first.
+    const QRectF all({}, size);
+    const QRectF inner = hole & all;
+    const double left = std::ceil(inner.left()), top = std::ceil(inner.top());
+    const double right = std::max(left, std::floor(inner.right())), bottom = std::max(top, std::floor(inner.bottom()));
+    const std::array<QRectF, 4> parts{
+        inner.isEmpty() ? all : QRectF(0, 0, size.width(), top),
+        inner.isEmpty() ? QRectF() : QRectF(0, bottom, size.width(), size.height() - bottom),
+        inner.isEmpty() ? QRectF() : QRectF(0, top, left, bottom - top),
+        inner.isEmpty() ? QRectF() : QRectF(right, top, size.width() - right, bottom - top),
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        _strips[i]->graphics().clear();
+        if (!parts[i].isEmpty())
+            _strips[i]->graphics().fillRect(parts[i], DARK);
+    }
 }
 
 void Backdrop::pulse()
@@ -25,7 +45,8 @@ void Backdrop::pulse()
     if (!parent()->visible() || ++_frames % FRAMES_A_STEP != 0)
         return;
     const int step = _frames / FRAMES_A_STEP % (2 * STEPS);
-    setColorTransform(ColorTransform::tint(LIGHT, double(std::min(step, 2 * STEPS - step)) / STEPS));
+    for (const auto& strip : _strips)
+        strip->setColorTransform(ColorTransform::tint(LIGHT, double(std::min(step, 2 * STEPS - step)) / STEPS));
 }
 
 } // namespace vistrel::preloader

@@ -17,7 +17,6 @@ using enum FormTypes;
 
 namespace {
 
-constexpr QRectF PANEL(24, 20, 900, 550);
 constexpr QPointF NEWS_CORNER(624, 100);
 constexpr auto BUILT_IN_FOOTER = "Zendrik Vistrel";
 
@@ -26,7 +25,8 @@ constexpr auto BUILT_IN_FOOTER = "Zendrik Vistrel";
 SplashScreen::SplashScreen(const Ref<PreloaderSharedConfig>& shared) : _shared(shared)
 {
     graphics().beginFill(BaseStyles::colorBlue_15);
-    graphics().drawRoundRectComplex(PANEL.x(), PANEL.y(), PANEL.width(), PANEL.height(), 5, 5, 5, 5);
+    graphics().drawRoundRectComplex(PANEL.x(), PANEL.y(), PANEL.width(), PANEL.height(), PANEL_CORNER, PANEL_CORNER,
+                                    PANEL_CORNER, PANEL_CORNER);
     addChild(PreloaderStyle::picture("PreloaderBackground"));
     _footer = addChild(make<TextField>({.text = BUILT_IN_FOOTER,
                                         .format = BaseStyles::uiTextFormat().with({.size = 11}),

@@ -23,6 +23,8 @@ public:
     /// With the footer. The panel itself begins at the margin.
     static constexpr QSizeF SIZE{924, 600};
     static constexpr QSizeF MARGIN{24, 20};
+    static constexpr QRectF PANEL{24, 20, 900, 550};
+    static constexpr double PANEL_CORNER = 5;
 
     explicit SplashScreen(const Ref<PreloaderSharedConfig>& shared);
 
