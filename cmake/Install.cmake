@@ -1,9 +1,11 @@
-# `cmake --install` puts the program beside its data, so that it finds them as in the build folder, and tells the
-# desktop that it opens lessons and "zendrikvistrel:" links.
+# `cmake --install` puts the program and its data in the prefix, where it finds them as it does in the build folder,
+# and tells the desktop that it opens lessons and "zendrikvistrel:" links.
 
 install(TARGETS vistrel vistrel-webview)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/share/vistrel DESTINATION ${CMAKE_INSTALL_DATADIR} USE_SOURCE_PERMISSIONS
-    PATTERN .outputs.json EXCLUDE)
+# The data go to share/vistrel-program: share/vistrel is the user's own folder when the prefix is ~/.local, and an
+# install, a reinstall or an uninstall must never meet the lessons and settings there.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/vistrel/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel-program
+    USE_SOURCE_PERMISSIONS PATTERN .outputs.json EXCLUDE)
 install(FILES cmake/desktop/vistrel-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME vistrel.xml)
 install(FILES cmake/desktop/vistrel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

@@ -21,11 +21,19 @@ fs::path prepareDataFolder(const fs::path& folder)
     return folder;
 }
 
+/// Installed, the data lie apart from the users' folder, which is the prefix's share/vistrel when that is ~/.local.
+fs::path installedData(const fs::path& prefix)
+{
+    std::error_code ignored;
+    const auto installed = prefix / "share/vistrel-program";
+    return fs::is_directory(installed, ignored) ? installed : prefix / "share/vistrel";
+}
+
 } // namespace
 
 Services::Services(Options given)
     : options(std::move(given)),
-      shareDir(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/vistrel"),
+      shareDir(installedData(fs::read_symlink("/proc/self/exe").parent_path().parent_path())),
       database(prepareDataFolder(options.dataDir) / "vistrel.sqlite"),
       blobs(options.dataDir / "blobs"),
       accounts(std::make_unique<AccountStore>(database))

@@ -28,7 +28,8 @@ public:
     const Options options;
     /// Where the server listens; set before it answers its first request.
     std::string origin;
-    /// The installed art and tool catalogue: ../share/vistrel from the program.
+    /// The installed art and tool catalogue: ../share/vistrel-program from the program, in a build folder
+    /// ../share/vistrel.
     const std::filesystem::path shareDir;
     Database database;
     BlobStore blobs;

@@ -1,11 +1,13 @@
 """Installs a build into a fresh prefix and checks what the desktop is told. Takes the build folder."""
 
+import json
 import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.request
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1) if len(sys.argv) > 1 else "build/dev")
@@ -46,9 +48,29 @@ class InstallTest(unittest.TestCase):
             self.assertIn("application/x-vistrel=vistrel.desktop;", handlers)
 
     def test_only_the_program_s_own_data_is_installed(self):
-        data = self.share / "vistrel"
+        data = self.share / "vistrel-program"
         self.assertTrue((data / "fonts").is_dir())
         self.assertFalse((data / ".outputs.json").exists())
+
+    def test_the_data_stay_out_of_the_user_s_folder(self):
+        # With the prefix ~/.local, share/vistrel is where the user's lessons and settings lie.
+        self.assertFalse((self.share / "vistrel").exists())
+        manifest = (BUILD / "install_manifest.txt").read_text().splitlines()
+        self.assertFalse([path for path in manifest if path.startswith(str(self.share / "vistrel") + "/")])
+
+    def test_the_installed_program_finds_its_data(self):
+        # The services answer from the installed tool catalogue, which they find beside the program.
+        with tempfile.TemporaryDirectory() as data:
+            services = subprocess.Popen([str(self.prefix / "bin/vistrel-services"), "--data-dir", data, "--port", "0"],
+                                        stdout=subprocess.PIPE, text=True)
+            try:
+                origin = services.stdout.readline().split("/preloader/")[0]
+                with urllib.request.urlopen(origin + "/library/tools/list") as reply:
+                    self.assertTrue(json.load(reply)["results"]["item"])
+            finally:
+                services.terminate()
+                services.wait()
+                services.stdout.close()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vistrel {
@@ -23,7 +24,12 @@ QString ownFolder(QStandardPaths::StandardLocation location, const char* inUserF
 
 QString Paths::dataFolder()
 {
-    static const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/vistrel");
+    // Installed, they lie apart from the user's folder, which is the prefix's share/vistrel when that is ~/.local.
+    static const QString folder = [] {
+        const QString programs = QCoreApplication::applicationDirPath();
+        const QString installed = QDir::cleanPath(programs + "/../share/vistrel-program");
+        return QFileInfo(installed).isDir() ? installed : QDir::cleanPath(programs + "/../share/vistrel");
+    }();
     return folder;
 }
 

@@ -7,7 +7,8 @@ namespace vistrel {
 /// Where the program's files are.
 class Paths {
 public:
-    /// The installed data: texts, fonts, libraries.
+    /// The program's own data: texts, fonts, libraries. Installed in share/vistrel-program, in a build folder in
+    /// share/vistrel.
     static QString dataFolder();
     /// The file that an application path such as "/tablet_assets/…" names in the data folder; empty if it leads out.
     static QString resolve(const QString& applicationPath);
