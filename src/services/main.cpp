@@ -49,7 +49,10 @@ int serve(const Options& options)
     Server server(services.router);
     listen(server, options);
     services.origin = server.origin();
-    if (!(std::cout << server.origin() << "/preloader/desktop/\n" << std::flush))
+    // The first line is the one that a board takes; listening on every network, the others are there to choose from.
+    for (const auto& origin : server.origins())
+        std::cout << origin << "/preloader/desktop/\n";
+    if (!(std::cout << std::flush))
         return EXIT_FAILURE;
 
     auto serving = std::async(std::launch::async, [&] { server.run(); });

@@ -4,7 +4,10 @@
 #include "services/http/Router.h"
 #include "services/util/Text.h"
 
+#include <arpa/inet.h>
 #include <future>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace vistrel::services {
 namespace {
@@ -31,6 +34,43 @@ public:
 private:
     std::list<std::future<void>> _threads;
 };
+
+std::string originOf(const std::string& host, int port)
+{
+    return "http://" + (host.find(':') == host.npos ? host : "[" + host + "]") + ":" + std::to_string(port);
+}
+
+/// This machine's addresses of that family, or of both for AF_UNSPEC, those of its networks first. IPv6 link-local
+/// ones are left out, since they name no network without the interface.
+std::vector<std::string> ownAddresses(int family)
+{
+    std::vector<std::string> outward, loopback;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return {};
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        const sockaddr* address = entry->ifa_addr;
+        if (!address || !(entry->ifa_flags & IFF_UP) || (family != AF_UNSPEC && address->sa_family != family))
+            continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (address->sa_family == AF_INET) {
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+        } else if (address->sa_family == AF_INET6) {
+            const auto& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+            if (IN6_IS_ADDR_LINKLOCAL(&ip))
+                continue;
+            inet_ntop(AF_INET6, &ip, text, sizeof text);
+        } else {
+            continue;
+        }
+        auto& list = entry->ifa_flags & IFF_LOOPBACK ? loopback : outward;
+        if (std::ranges::find(list, text) == list.end())
+            list.emplace_back(text);
+    }
+    freeifaddrs(interfaces);
+    outward.insert(outward.end(), loopback.begin(), loopback.end());
+    return outward;
+}
 
 bool isHostAndPort(std::string_view text)
 {
@@ -157,7 +197,8 @@ public:
             return false;
         ::listen(svr_sock_, SOMAXCONN);
         const auto name = host == "0.0.0.0" ? "127.0.0.1" : host == "::" ? "::1" : host;
-        origin = "http://" + (name.find(':') == name.npos ? name : "[" + name + "]") + ":" + std::to_string(port);
+        origin = originOf(name, port);
+        this->host = host;
         return true;
     }
 
@@ -168,6 +209,7 @@ public:
     }
 
     int port = -1;
+    std::string host;
     std::string origin;
 
 private:
@@ -227,6 +269,17 @@ int Server::port() const
 const std::string& Server::origin() const
 {
     return _implementation->origin;
+}
+
+std::vector<std::string> Server::origins() const
+{
+    const auto& host = _implementation->host;
+    if (host != "0.0.0.0" && host != "::")
+        return {origin()};
+    std::vector<std::string> origins;
+    for (const auto& address : ownAddresses(host == "::" ? AF_UNSPEC : AF_INET))
+        origins.push_back(originOf(address, port()));
+    return origins.empty() ? std::vector{origin()} : origins;
 }
 
 void Server::run()

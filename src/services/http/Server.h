@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vistrel::services {
 
@@ -18,6 +19,9 @@ public:
     int port() const;
     /// Scheme, host and port by which this machine reaches the server.
     const std::string& origin() const;
+    /// The origins by which boards reach it. Listening on every network, that is one for each address of this
+    /// machine, those of its networks first and the loopback ones last; else only origin().
+    std::vector<std::string> origins() const;
 
     /// Serves until stop() is called from another thread; requests under way are finished first.
     void run();
