@@ -69,6 +69,10 @@ TEST_F(FilesTest, ListsInOrderByPageAndBySearch)
     EXPECT_THAT(titles(ann, "key=SEARCH&context=search&keyword=caf%E9"), ElementsAre("Café"));
     EXPECT_THAT(titles(ann, "key=SEARCH&context=search&keyword=a&file_type_ids=7"), ElementsAre("map"));
     EXPECT_THAT(titles(ann, "key=SEARCH&context=search&keyword=%27%20OR%201--"), IsEmpty());
+    // A search in one folder lists what matches in it, and not its subfolders.
+    EXPECT_THAT(titles(ann, "key=HOME&context=search&keyword=zebra"), IsEmpty());
+    EXPECT_THAT(titles(ann, "key=HOME&context=search&keyword=A&order=1"), ElementsAre("a", "Café"));
+    EXPECT_THAT(titles(ann, "key=HOME&context=search&order=1&file_type_ids=1"), ElementsAre("a", "b", "Café"));
 }
 
 TEST_F(FilesTest, MovesCopiesBinsRestoresAndEmpties)

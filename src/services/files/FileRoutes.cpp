@@ -131,7 +131,8 @@ Json listFolder(Call& call)
                     .order = request.integer("order")};
     if (const auto& types = request.field("file_type_ids"); types.find_first_not_of("0123456789,") == types.npos)
         listing.types = types;
-    if (request.field("context") == "search") {
+    const bool searching = request.field("context") == "search";
+    if (searching) {
         listing.keyword = trimmed(request.field("keyword"));
         listing.byUserName = request.flag("username");
         listing.minAge = request.integer("minage");
@@ -142,7 +143,8 @@ Json listFolder(Call& call)
     result.update({{"key", key},
                    {"page", listing.page},
                    {"num_pages", std::max<std::int64_t>(1, (count + listing.limit - 1) / listing.limit)},
-                   {"folders", listing.page == 0 ? describe(call.store.children(folder)) : Json::array()},
+                   // A search finds files: the folders of the one searched in are no match.
+                   {"folders", listing.page == 0 && !searching ? describe(call.store.children(folder)) : Json::array()},
                    {"files", Json::array()}});
     for (const auto& row : rows)
         result["files"].push_back(describe(call, row));
