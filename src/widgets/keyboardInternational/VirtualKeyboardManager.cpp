@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/keyboardInternational/ScreenKeyboard.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -201,15 +202,24 @@ void VirtualKeyboardManager::showIcon()
     places.push_back({{field.right() + aside, field.center().y()}, Arrow::Left});
     places.push_back({{field.left() - aside, field.center().y()}, Arrow::Right});
 
-    // Where every place covers some text, the first that covers no control.
+    // Where every place covers something, the first that leaves the field's own dialog and every control clear, then
+    // the first that leaves its dialog clear, then the first that covers no control. What lies outside the dialog,
+    // often dimmed behind it, matters less than the dialog's own title and buttons.
     const QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
+    const std::vector<Obstacle> obstacles = obstaclesAround(_field);
+    using Counts = bool (*)(const Obstacle&);
+    constexpr std::array<Counts, 4> rounds{
+        [](const Obstacle&) { return true; },
+        [](const Obstacle& obstacle) { return obstacle.ownWindow || !obstacle.text; },
+        [](const Obstacle& obstacle) { return obstacle.ownWindow; },
+        [](const Obstacle& obstacle) { return !obstacle.text; }};
     auto clear = places.end();
-    for (const bool withTexts : {true, false}) {
-        const std::vector<QRectF> obstacles = obstaclesAround(field, withTexts);
+    for (const Counts counts : rounds) {
         clear = std::ranges::find_if(places, [&](const Place& place) {
             const QRectF icon(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale);
-            return room.contains(icon) &&
-                   std::ranges::none_of(obstacles, [&](const QRectF& obstacle) { return obstacle.intersects(icon); });
+            return room.contains(icon) && std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
+                       return counts(obstacle) && obstacle.area.intersects(icon);
+                   });
         });
         if (clear != places.end())
             break;
@@ -221,30 +231,36 @@ void VirtualKeyboardManager::showIcon()
 }
 
 /// What the field lies on, such as a window or the veil behind a dialog, is none.
-std::vector<QRectF> VirtualKeyboardManager::obstaclesAround(const QRectF& field, bool withTexts) const
+std::vector<VirtualKeyboardManager::Obstacle>
+VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
 {
-    std::vector<QRectF> found;
-    const auto visit = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
-        if (!object->visible() || object->alpha() == 0 || object == _icon || object == _keyboard || object == _field ||
+    const QRectF fieldArea = field->getBounds(_stage);
+    Ref<DisplayObject> window = field->parent();
+    while (window && !window.is<ZdFlyoutArea>())
+        window = window->parent();
+    std::vector<Obstacle> found;
+    const auto visit = [&](const auto& self, const Ref<DisplayObject>& object, bool inWindow) -> void {
+        if (!object->visible() || object->alpha() == 0 || object == _icon || object == _keyboard || object == field ||
             object == _keyboard->targetTextField())
             return;
+        inWindow = inWindow || object == window;
         if (const auto text = object.as<TextField>()) {
-            if (const auto area = textArea(*text, _stage); area && (withTexts || text->acceptsText()))
-                found.push_back(*area);
+            if (const auto area = textArea(*text, _stage))
+                found.push_back({*area, !text->acceptsText(), inWindow});
             return;
         }
         const auto sprite = object.as<Sprite>();
         if (sprite && sprite->buttonMode()) {
-            if (const QRectF bounds = sprite->getBounds(_stage); !bounds.contains(field))
-                found.push_back(bounds);
+            if (const QRectF bounds = sprite->getBounds(_stage); !bounds.contains(fieldArea))
+                found.push_back({bounds, false, inWindow});
             return;
         }
         if (const auto container = object.as<DisplayObjectContainer>()) {
             for (const auto& child : container->children())
-                self(self, child);
+                self(self, child, inWindow);
         }
     };
-    visit(visit, Ref<DisplayObject>(_stage));
+    visit(visit, Ref<DisplayObject>(_stage), !window);
     return found;
 }
 
@@ -301,10 +317,11 @@ void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
     if (!keptClear)
         return _keyboard->setPosition(places.front());
     const QRectF field = keptClear->getBounds(_stage);
-    const std::vector<QRectF> controls = obstaclesAround(field, false);
+    const std::vector<Obstacle> obstacles = obstaclesAround(keptClear);
     const auto hidden = [&](QPointF place) {
         const QRectF area(place, size);
-        return std::ranges::count_if(controls, [&](const QRectF& control) { return control.intersects(area); }) +
+        return std::ranges::count_if(
+                   obstacles, [&](const Obstacle& control) { return !control.text && control.area.intersects(area); }) +
                (room.contains(area) ? 0 : 1);
     };
     auto best = places.end();

@@ -45,8 +45,14 @@ private:
     void released(MouseEvent& event);
     void menusScaled(StageScaleEvent& event);
     void showIcon();
-    /// The controls, and with `withTexts` also the texts, that lie on the stage besides keyboard, icon and field.
-    std::vector<QRectF> obstaclesAround(const QRectF& field, bool withTexts) const;
+    struct Obstacle {
+        QRectF area;
+        bool text = false;
+        /// It belongs to the dialog or flyout that holds the field, or there is none.
+        bool ownWindow = true;
+    };
+    /// The controls and texts that lie on the stage besides keyboard, icon and field.
+    std::vector<Obstacle> obstaclesAround(const Ref<DisplayObject>& field) const;
     void drawIcon(bool hovered);
     void openKeyboard();
     void placeKeyboard(const Ref<DisplayObject>& keptClear);

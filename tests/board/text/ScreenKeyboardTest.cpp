@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 namespace {
@@ -86,6 +87,33 @@ TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
 
     show(make<ZdButton>({.width = 80}), {110, 150});
     EXPECT_EQ(iconAfterFocus(), QPointF(200, 120)) << "where each place covers something, above it as ever";
+}
+
+TEST_F(ScreenKeyboardTest, OverTilesOnEveryPlaceTheIconStillLeavesItsDialogsTitleAndButtonsClear)
+{
+    // Tiles fill the screen behind the dialog, so that each place of the icon covers one.
+    for (int column = 0; column < 10; ++column) {
+        for (int row = 0; row < 6; ++row) {
+            const auto tile = show(make<Sprite>(), {column * 105.0, 40 + row * 105.0});
+            tile->graphics().fillRect({0, 0, 100, 100}, BaseStyles::colorBlue_15);
+            tile->setButtonMode(true);
+        }
+    }
+    const auto form = make<Sprite>();
+    const auto name = form->addChild(make<TextField>({.width = 300, .height = 30, .type = TextFieldType::Input}));
+    const auto ok = form->addChild(make<ZdButton>({.width = 100}));
+    ok->setPosition(200, 40);
+    const auto dialog =
+        show(make<ZdFlyoutArea>(
+                 {.content = form, .titleBar = true, .title = "Give the folder a new name", .closeButton = true}),
+             {420, 320});
+    dialog->open();
+    stage->setFocus(name);
+
+    const QRectF icon = findByName("_kbIcon")->getBounds(stage);
+    for (const auto& own : {findByText("Give the folder a new name"), Ref<DisplayObject>(ok)})
+        EXPECT_FALSE(icon.intersects(own->getBounds(stage))) << "clear of the dialog's title and button";
+    EXPECT_TRUE(icon.intersects(dialog->back()->getBounds(stage))) << "beside its field";
 }
 
 TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
