@@ -26,27 +26,34 @@ class _Event(ctypes.Union):
 
 
 class Screen:
-    """One X display, worked as a user would: the pointer, the keys, and what can be seen."""
+    """One X display, worked as a user would: the pointer, the keys, and what can be seen.
 
-    def __init__(self, display, width, height):
-        self.display, self.width, self.height = display, width, height
+    Places are given on a layout of width by height; the real screen is scale times as large in both directions, and
+    every place is taken to the real pixel under it.
+    """
+
+    def __init__(self, display, width, height, scale=1):
+        self.display, self.width, self.height, self.scale = display, width, height, scale
         self.env = dict(os.environ, DISPLAY=display)
+
+    def real(self, x, y):
+        return int(x * self.scale), int(y * self.scale)
 
     def _xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, timeout=30)
 
     def click(self, x, y):
-        self._xdotool("mousemove", x, y)
+        self._xdotool("mousemove", *self.real(x, y))
         time.sleep(0.05)
         self._xdotool("click", 1)
 
     def drag(self, points, pause=0.03):
         """Presses at the first point, moves through the others and lets go at the last."""
-        self._xdotool("mousemove", *points[0])
+        self._xdotool("mousemove", *self.real(*points[0]))
         self._xdotool("mousedown", 1)
         for point in points[1:]:
             time.sleep(pause)
-            self._xdotool("mousemove", *point)
+            self._xdotool("mousemove", *self.real(*point))
         time.sleep(pause)
         self._xdotool("mouseup", 1)
 
@@ -57,8 +64,9 @@ class Screen:
         self._xdotool("key", *names)
 
     def grab(self):
-        """The whole screen as rows of RGB bytes."""
-        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env, check=True,
+        """The whole screen as rows of RGB bytes, one pixel a place of the layout."""
+        sample = ["-sample", f"{self.width}x{self.height}!"] if self.scale != 1 else []
+        raw = subprocess.run(["import", "-window", "root", *sample, "-depth", "8", "rgb:-"], env=self.env, check=True,
                              capture_output=True, timeout=60).stdout
         if len(raw) != self.width * self.height * 3:
             raise RuntimeError(f"a screenshot of {len(raw)} bytes")
