@@ -77,12 +77,45 @@ def layout_scale(variant, screen):
 class Lesson:
     """The lesson on the desktop, whose places are those at 1366 by 768."""
 
+    # Each place below is where to press, or where to look for a colour that tells what is showing; "seen" marks the
+    # latter where the two differ.
     VARIANT = "desktop"
+    IMPORTS = True  # whether the lesson imports a PDF
     START = (0, 0)  # how far the start screen's form lies from where it lies on the desktop
-    CLOSE_QUESTION = CLOSE_SEEN = (766, 404)  # "Yes" when asked whether to close, and a place of its blue
     BOARD = (70, 34, 1297, 722)
     CLOCKS = (443, 122, 923, 602)  # the clock and the timer on it, whose hands move
     NOTICES = (0, 34, 420, 140)  # where "The presentation is open" may still show, until it hides itself
+    TEXT = (800, 205, 1035, 242)  # the typed text on the board
+    BOARD_SEEN = ((18, 258), BLUE)  # the bar of tools, once the board is ready
+    TOOLS = {"select": (31, 231), "pencil": (31, 269), "eraser": (31, 306), "line": (31, 344), "shapes": (31, 381),
+             "text": (31, 456)}
+    STAR, STAR_SEEN = (176, 321), ((230, 270), (221, 232, 242))
+    ADD, ADD_SEEN = (93, 746), (200, 530)
+    MEDIA_SEEN = (990, 100)
+    # Per kind: the item of the add menu, the category to press and where it is marked, the item, and where it shows.
+    PICTURE = (564, (100, 294), (250, 294), (349, 200), (600, 280, 770, 450))
+    SOUND = (685, (100, 158), (250, 158), (881, 180), (720, 482))
+    BACKGROUND = (604, (100, 158), (250, 158), (526, 233), (1050, 300, 1290, 700))
+    TOOLBOX, TOOLBOX_SEEN = (133, 746), (1000, 100)
+    TIME_TOOLS, TIME_TOOLS_SEEN = (100, 124), (30, 130)
+    TOOL_FRAME = (460, 140)  # the frame of a placed tool
+    CLOCK, TIMER, TIMER_DIGITS = (526, 200), (703, 433), (640, 490, 730, 535)
+    DESELECT, PREVIOUS_PAGE, NEXT_PAGE = (1100, 680), (1020, 746), (1088, 746)
+    TO_TEXT_AFTER_SAVING = PREVIOUS_PAGE  # the imported page follows the page of the text
+    PAGES, PAGES_SEEN, PAGES_CLOSE = (1055, 746), (1270, 80), (1262, 92)
+    PAGE_UP, PAGE_LIST = (1222, 685), (1040, 120, 1285, 370)
+    SELECTION_DRAG, SELECTION_SEEN = ((180, 130), (1045, 250)), (535, 116)
+    EDIT, EDIT_SEEN, GROUP = (548, 104), (440, 200), (548, 330)
+    ATTACH, ATTACH_SEEN, LINK = (586, 104), (700, 170), (566, 285)
+    LINK_FIELD, ADD_LINK, ADD_LINK_SEEN = (964, 198), (839, 244), (800, 244)
+    LOCK, LOCK_SEEN = (625, 104), (614, 116)
+    FILE, FILE_SEEN, SAVE_AS, OPEN = (31, 746), (230, 470), 564, 645  # the file menu, and its items' heights
+    PLACE_HERE, PLACE_HERE_SEEN, INFORMATION_SEEN = (1184, 678), (1140, 685), (1010, 685)
+    FILE_NAME, DESCRIPTION, SAVE = (300, 177), (300, 300), (1177, 678)
+    SAVED_SEEN, SAVED_CONTINUE = (860, 540), (905, 548)
+    CLOSE_QUESTION = CLOSE_SEEN = (766, 404)  # "Yes" when asked whether to close
+    SETTINGS, SETTINGS_SEEN, LOG_OUT = (1232, 746), (1230, 358), (1230, 358)
+    LOG_OUT_QUESTION = LOG_OUT_SEEN = (597, 411)
 
     def __init__(self, program, root, shots, screen=None, display=None):
         self.program, self.root, self.shots = program, root, shots
@@ -246,126 +279,137 @@ class Lesson:
         self.settle()
 
     def start_board(self):
-        self.click(463, 347)
-        self.wait("empty board", lambda s: near(s.pixel(18, 258), BLUE) and near(s.pixel(600, 400), (255, 255, 255)))
+        self.click(*self.at(463, 347))
+        self.wait("empty board", lambda s: self.board_ready(s) and near(s.pixel(600, 400), (255, 255, 255)))
         self.settle()
 
-    def tool(self, y):
-        self.click(31, y)
-        time.sleep(0.3)
+    def board_ready(self, shot):
+        return near(shot.pixel(*self.BOARD_SEEN[0]), self.BOARD_SEEN[1])
+
+    def tool(self, name):
+        x, y = self.TOOLS[name]
+        self.click(x, y)
+        self.wait_colour(f"the {name} tool", x, y - 14, YELLOW, timeout=10)
 
     def write_draw_erase(self):
-        self.tool(269)
+        self.tool("pencil")
         self.stroke((200, 150), (420, 200), wave=15)
         self.wait("ink", lambda s: s.dark((195, 140, 425, 220)) > 100)
-        self.tool(381)
-        self.wait_colour("shapes", 230, 270, (221, 232, 242))
-        self.click(176, 321)
+        self.click(*self.TOOLS["shapes"])
+        self.wait_colour("shapes", *self.STAR_SEEN[0], self.STAR_SEEN[1])
+        self.click(*self.STAR)
         self.stroke((500, 300), (650, 450), steps=8)
         self.wait("star", lambda s: s.pixel(575, 400)[1] > 150 and s.pixel(575, 400)[0] < 120)
-        self.tool(306)
+        self.tool("eraser")
         self.stroke((390, 170), (400, 230), steps=8)
-        self.wait("erased ink", lambda s: s.dark((384, 150, 402, 225)) < 5 and s.dark((195, 140, 370, 215)) > 50)
+        self.wait("erased ink", self.erased)
+
+    def erased(self, shot):
+        return shot.dark((384, 150, 402, 225)) < 5 and shot.dark((195, 140, 370, 215)) > 50
 
     def type_text(self):
-        self.tool(456)
+        self.tool("text")
         self.click(800, 200)
         self.wait_colour("text editor", 1195, 150, BLUE)
         time.sleep(0.5)
         self.screen.type("Fractions today")
         self.wait("typed text", lambda s: s.dark((10, 75, 300, 110)) > 100)
         self.click(1200, 167)
-        self.wait("text on the board", lambda s: s.dark((800, 205, 1035, 242)) > 150 and near(s.pixel(18, 258), BLUE))
+        self.wait("text on the board", lambda s: s.dark(self.TEXT) > 150 and self.board_ready(s))
 
-    def add_menu(self, y, category):
-        self.click(93, 746)
-        self.wait_colour("add menu", 200, 530, BLUE)
-        self.click(150, y)
-        self.wait_colour("media window", 990, 100, BLUE)
+    def add_media(self, kind):
+        item, category, marked, place, _ = kind
+        self.click(*self.ADD)
+        self.wait_colour("add menu", *self.ADD_SEEN, BLUE)
+        self.click(150, item)
+        self.wait_colour("media window", *self.MEDIA_SEEN, BLUE)
         self.settle()
-        self.click(100, category)
-        self.wait_colour("category", 250, category, (249, 204, 15))
+        self.click(*category)
+        self.wait_colour("category", *marked, (249, 204, 15))
         self.settle()
+        self.click(*place)
 
     def place_media(self):
+        shown = lambda s: not near(s.pixel(*self.MEDIA_SEEN), BLUE)
         before = self.screen.grab()
-        self.add_menu(564, 294)
-        self.click(349, 200)
-        self.wait("picture", lambda s: s.differing(before, (600, 280, 770, 450)) > 0.3 and not near(s.pixel(990, 100), BLUE))
+        self.add_media(self.PICTURE)
+        self.wait("picture", lambda s: shown(s) and s.differing(before, self.PICTURE[4]) > 0.3)
+        self.settle()
+        self.add_media(self.SOUND)
+        self.wait("sound", lambda s: shown(s) and near(s.pixel(*self.SOUND[4]), BLUE))
         before = self.settle()
-        self.add_menu(685, 158)
-        self.click(881, 180)
-        self.wait("sound", lambda s: near(s.pixel(720, 482), BLUE) and not near(s.pixel(990, 100), BLUE))
-        before = self.settle()
-        self.add_menu(604, 158)
-        self.click(526, 233)
-        self.wait("background", lambda s: not near(s.pixel(990, 100), BLUE)
-                  and s.differing(before, (1050, 300, 1290, 700)) > 0.03)
+        self.add_media(self.BACKGROUND)
+        self.wait("background", lambda s: shown(s) and s.differing(before, self.BACKGROUND[4]) > 0.03)
         self.settle()
 
-    def tools_window(self, x, y):
-        self.click(133, 746)
-        self.wait_colour("tools window", 1000, 100, BLUE)
-        self.click(100, 124)
-        self.wait_colour("time tools", 30, 130, (249, 204, 15))
+    def tools_window(self, place):
+        self.click(*self.TOOLBOX)
+        self.wait_colour("tools window", *self.TOOLBOX_SEEN, BLUE)
+        self.click(*self.TIME_TOOLS)
+        self.wait_colour("time tools", *self.TIME_TOOLS_SEEN, (249, 204, 15))
         self.settle()
-        self.click(x, y)
-        self.wait("tool placed", lambda s: not near(s.pixel(1000, 100), BLUE) and near(s.pixel(460, 140), (238, 243, 249), 16))
+        self.click(*place)
+        self.wait("tool placed", lambda s: not near(s.pixel(*self.TOOLBOX_SEEN), BLUE)
+                  and near(s.pixel(*self.TOOL_FRAME), (238, 243, 249), 16))
         self.settle(ignore=[self.CLOCKS])
 
     def place_clock_and_timer(self):
-        self.tools_window(526, 200)
+        self.tools_window(self.CLOCK)
         before = self.screen.grab()
-        self.tools_window(703, 433)
-        if self.screen.grab().differing(before, (640, 490, 730, 535)) < 0.2:
+        self.tools_window(self.TIMER)
+        if self.screen.grab().differing(before, self.TIMER_DIGITS) < 0.2:
             raise Failure("the timer did not show")
 
     def rule_line(self):
-        self.tool(344)
+        self.tool("line")
         self.stroke((150, 650), (400, 640), steps=8)
         self.wait("ruled line", lambda s: s.dark((150, 630, 400, 660)) > 200)
 
+    def write_field(self, place, text):
+        self.field(*place, text)
+
     def group_link_lock(self):
-        self.tool(231)
-        self.stroke((180, 130), (1045, 250), steps=8)
-        self.wait_colour("selection", 535, 116, BLUE)
-        self.click(548, 104)
-        self.wait_colour("edit menu", 440, 200, BLUE)
-        self.click(548, 330)
+        self.tool("select")
+        self.stroke(*self.SELECTION_DRAG, steps=8)
+        self.wait_colour("selection", *self.SELECTION_SEEN, BLUE)
+        self.click(*self.EDIT)
+        self.wait_colour("edit menu", *self.EDIT_SEEN, BLUE)
+        self.click(*self.GROUP)
         self.settle(ignore=[self.CLOCKS])
-        self.click(586, 104)
-        self.wait_colour("add menu", 700, 170, BLUE)
-        self.click(566, 285)
-        self.wait_colour("link form", 800, 244, BLUE)
-        self.field(964, 198, "www.example.org/fractions")
-        self.click(839, 244)
-        self.wait("link added", lambda s: not near(s.pixel(800, 244), BLUE))
-        self.click(625, 104)
-        self.wait_colour("locked", 614, 116, YELLOW)
+        self.click(*self.ATTACH)
+        self.wait_colour("add menu", *self.ATTACH_SEEN, BLUE)
+        self.click(*self.LINK)
+        self.wait_colour("link form", *self.ADD_LINK_SEEN, BLUE)
+        self.write_field(self.LINK_FIELD, "www.example.org/fractions")
+        self.settle(ignore=[self.CLOCKS])
+        self.click(*self.ADD_LINK)
+        self.wait("link added", lambda s: not near(s.pixel(*self.ADD_LINK_SEEN), BLUE))
+        self.click(*self.LOCK)
+        self.wait_colour("locked", *self.LOCK_SEEN, YELLOW)
 
     def add_and_sort_pages(self):
-        self.click(1100, 680)
+        self.click(*self.DESELECT)
         time.sleep(0.5)
-        self.click(1088, 746)
-        self.wait("new page", lambda s: s.dark((195, 140, 425, 220)) < 5 and s.dark((800, 205, 1035, 242)) < 5)
-        self.tool(269)
+        self.click(*self.NEXT_PAGE)
+        self.wait("new page", lambda s: s.dark(self.TEXT) < 5 and s.dark((150, 630, 400, 660)) < 5)
+        self.tool("pencil")
         self.stroke((300, 300), (900, 500))
         self.wait("ink on the new page", lambda s: s.dark((590, 380, 610, 420)) > 3)
-        self.click(1055, 746)
-        self.wait_colour("pages", 1270, 80, BLUE)
+        self.click(*self.PAGES)
+        self.wait_colour("pages", *self.PAGES_SEEN, BLUE)
         before = self.settle(ignore=[self.CLOCKS])
-        self.click(1222, 685)
-        self.wait_change("pages sorted", before, (1040, 120, 1285, 370), share=0.05)
-        self.click(1262, 92)
-        self.wait("pages closed", lambda s: not near(s.pixel(1270, 80), BLUE))
+        self.click(*self.PAGE_UP)
+        self.wait_change("pages sorted", before, self.PAGE_LIST, share=0.05)
+        self.click(*self.PAGES_CLOSE)
+        self.wait("pages closed", lambda s: not near(s.pixel(*self.PAGES_SEEN), BLUE))
 
     def file_menu(self, y):
-        self.click(31, 746)
-        self.wait_colour("file menu", 230, 470, BLUE)
+        self.click(*self.FILE)
+        self.wait_colour("file menu", *self.FILE_SEEN, BLUE)
         self.click(125, y)
 
     def import_pdf(self):
-        self.file_menu(645)
+        self.file_menu(self.OPEN)
         self.wait_colour("open window", 1212, 82, BLUE)
         self.settle()
         self.click(77, 265)
@@ -384,19 +428,24 @@ class Lesson:
         self.wait("imported page", lambda s: s.dark((480, 80, 760, 120)) > 300, timeout=120)
 
     def save_as(self):
-        self.file_menu(564)
-        self.wait_colour("save window", 1140, 685, BLUE)
+        self.file_menu(self.SAVE_AS)
+        self.wait_colour("save window", *self.PLACE_HERE_SEEN, BLUE)
         self.settle()
-        self.click(1184, 678)
-        self.wait_colour("file information", 1010, 685, BLUE)
-        self.field(300, 177, "Fractions lesson")
-        self.field(300, 300, "About fractions")
-        self.click(1177, 678)
-        self.wait_colour("saved", 860, 540, BLUE, timeout=120)
-        self.click(905, 548)
-        self.wait("board", lambda s: not near(s.pixel(860, 540), BLUE))
-        self.click(1020, 746)
-        self.wait("the first page again", lambda s: s.dark((800, 205, 1035, 242)) > 150)
+        self.click(*self.PLACE_HERE)
+        self.wait_colour("file information", *self.INFORMATION_SEEN, BLUE)
+        self.settle()
+        self.field(*self.FILE_NAME, "Fractions lesson")
+        self.field(*self.DESCRIPTION, "About fractions")
+        self.click(*self.SAVE)
+        self.wait_colour("saved", *self.SAVED_SEEN, BLUE, timeout=120)
+        self.click(*self.SAVED_CONTINUE)
+        self.wait("board", lambda s: not near(s.pixel(*self.SAVED_SEEN), BLUE))
+        self.back_to_text(self.TO_TEXT_AFTER_SAVING)
+
+    def back_to_text(self, button):
+        """Goes to the page of the text and keeps how it looks, to hold the reopened lesson against."""
+        self.click(*button)
+        self.wait("the page of the text again", lambda s: s.dark(self.TEXT) > 150)
         self.before = self.settle(ignore=[self.CLOCKS])
         self.screen.save(self.shots / f"{self.VARIANT}-saved.png")
 
@@ -431,25 +480,25 @@ class Lesson:
         self.compare_reopened()
 
     def compare_reopened(self):
-        self.wait("reopened lesson", lambda s: near(s.pixel(18, 258), BLUE) and s.dark((590, 380, 610, 420)) > 3,
-                  timeout=120)
-        self.click(1088, 746)
-        self.wait("the first page", lambda s: s.dark((800, 205, 1035, 242)) > 150)
+        self.wait("reopened lesson", lambda s: self.board_ready(s) and s.dark((590, 380, 610, 420)) > 3, timeout=120)
+        self.click(*self.NEXT_PAGE)
+        self.wait("the page of the text", lambda s: s.dark(self.TEXT) > 150)
         after = self.settle(ignore=[self.CLOCKS, self.NOTICES])
         self.screen.save(self.shots / f"{self.VARIANT}-reopened.png")
         outside = after.differing(self.before, self.BOARD, ignore=[self.CLOCKS, self.NOTICES])
         clocks = after.differing(self.before, self.CLOCKS)
         if outside > 0.002 or clocks > 0.08:
             raise Failure(f"the reopened page differs: {outside:.2%} of the board, {clocks:.2%} of the clocks")
-        self.click(1088, 746)
-        self.wait("the imported page", lambda s: s.dark((480, 80, 760, 120)) > 300)
+        if self.IMPORTS:
+            self.click(*self.NEXT_PAGE)
+            self.wait("the imported page", lambda s: s.dark((480, 80, 760, 120)) > 300)
 
     def log_out(self):
-        self.click(1232, 746)
-        self.wait_colour("settings", 1230, 358, BLUE)
-        self.click(1230, 358)
-        self.wait_colour("question to log out", 597, 411, BLUE)
-        self.click(597, 411)
+        self.click(*self.SETTINGS)
+        self.wait_colour("settings", *self.SETTINGS_SEEN, BLUE)
+        self.click(*self.LOG_OUT)
+        self.wait_colour("question to log out", *self.LOG_OUT_SEEN, BLUE)
+        self.click(*self.LOG_OUT_QUESTION)
 
     def change_language(self):
         self.log_out()
@@ -473,13 +522,14 @@ class Lesson:
         self.app = None
 
     def steps(self):
-        return [("register", self.register), ("sign in", self.sign_in), ("start", self.start_board),
-                ("write, draw a shape and erase", self.write_draw_erase), ("type a text", self.type_text),
-                ("picture, sound and background", self.place_media), ("clock and timer", self.place_clock_and_timer),
-                ("rule a line", self.rule_line), ("group, link and lock", self.group_link_lock),
-                ("add and sort pages", self.add_and_sort_pages), ("import a PDF", self.import_pdf),
-                ("save as", self.save_as), ("quit", self.quit), ("reopen from the recent files", self.reopen),
-                ("change the language", self.change_language), ("sign out", self.sign_out)]
+        steps = [("register", self.register), ("sign in", self.sign_in), ("start", self.start_board),
+                 ("write, draw a shape and erase", self.write_draw_erase), ("type a text", self.type_text),
+                 ("picture, sound and background", self.place_media), ("clock and timer", self.place_clock_and_timer),
+                 ("rule a line", self.rule_line), ("group, link and lock", self.group_link_lock),
+                 ("add and sort pages", self.add_and_sort_pages), ("import a PDF", self.import_pdf),
+                 ("save as", self.save_as), ("quit", self.quit), ("reopen from the recent files", self.reopen),
+                 ("change the language", self.change_language), ("sign out", self.sign_out)]
+        return [step for step in steps if self.IMPORTS or step[0] != "import a PDF"]
 
     def run(self):
         steps = self.steps()
@@ -514,42 +564,50 @@ class Lesson:
 
 class TabletLesson(Lesson):
     """The lesson on a tablet, whose places are those at 1280 by 800: the tools lie in the bottom bar, windows fill the
-    screen, and a text field is written in the full-screen editor."""
+    screen, and some text fields are written in a full-screen editor."""
 
     VARIANT = "tablet"
+    IMPORTS = False  # a tablet's library adds pictures only, and it has no other way to import a file
     START = (-43, 16)
-    BAR = 778  # the middle of the bottom bar
-    TOOLS = {"select": 558, "pencil": 598, "eraser": 638, "line": 679, "shapes": 719, "text": 799}
-    CLOSE_QUESTION, CLOSE_SEEN = (723, 420), (650, 410)
     BOARD = (2, 20, 1278, 736)
     CLOCKS = (390, 128, 890, 628)
     NOTICES = (0, 20, 420, 140)
+    TEXT = (800, 205, 1045, 242)
+    BOARD_SEEN = ((518, 764), YELLOW)  # the hand, chosen once the board is ready
+    TOOLS = {name: (x, 778) for name, x in
+             {"select": 558, "pencil": 598, "eraser": 638, "line": 679, "shapes": 719, "text": 799}.items()}
+    STAR, STAR_SEEN = (739, 553), ((739, 553), BLUE)
+    ADD, ADD_SEEN = (91, 778), (150, 717)
+    MEDIA_SEEN = (1240, 12)
+    PICTURE = (589, (28, 131), (14, 131), (356, 150), (560, 290, 720, 460))
+    SOUND = (717, (80, 97), (150, 97), (356, 130), (680, 492))
+    BACKGROUND = (631, (80, 97), (150, 97), (356, 180), (1050, 300, 1270, 700))
+    TOOLBOX, TOOLBOX_SEEN = (132, 778), (1240, 12)
+    TIME_TOOLS, TIME_TOOLS_SEEN = (80, 63), (150, 63)
+    TOOL_FRAME = (400, 140)
+    CLOCK, TIMER, TIMER_DIGITS = (550, 150), (550, 395), (590, 515, 690, 560)
+    DESELECT, PREVIOUS_PAGE, NEXT_PAGE = (1150, 700), (1039, 778), (1106, 778)
+    TO_TEXT_AFTER_SAVING = NEXT_PAGE  # the new page was moved before it
+    PAGES, PAGES_SEEN, PAGES_CLOSE = (1073, 778), (1244, 149), (1256, 161)
+    PAGE_UP, PAGE_LIST = (1216, 717), (1040, 190, 1235, 395)
+    SELECTION_DRAG, SELECTION_SEEN = ((140, 110), (1060, 670)), (515, 70)
+    EDIT, EDIT_SEEN, GROUP = (528, 83), (640, 305), (528, 316)
+    ATTACH, ATTACH_SEEN, LINK = (567, 83), (640, 255), (547, 263)
+    LINK_FIELD, ADD_LINK, ADD_LINK_SEEN = (944, 177), (820, 222), (905, 210)
+    LOCK, LOCK_SEEN = (606, 83), (592, 70)
+    FILE, FILE_SEEN, SAVE_AS = (31, 778), (240, 717), 589
+    PLACE_HERE, PLACE_HERE_SEEN, INFORMATION_SEEN = (1216, 752), (1166, 740), (1025, 740)
+    FILE_NAME, DESCRIPTION, SAVE = (300, 103), (300, 250), (1210, 752)
+    SAVED_SEEN, SAVED_CONTINUE = (862, 535), (919, 547)
+    CLOSE_QUESTION, CLOSE_SEEN = (723, 420), (650, 410)
+    SETTINGS, SETTINGS_SEEN, LOG_OUT = (1249, 778), (1262, 380), (1150, 390)
+    LOG_OUT_QUESTION, LOG_OUT_SEEN = (554, 427), (480, 417)
     EDITOR_OK = (1173, 167)  # in the full-screen editor with its row of text options
     FIELD_OK = (1173, 113)  # in the full-screen editor of a plain field
 
-    def tool(self, name):
-        self.click(self.TOOLS[name], self.BAR)
-        self.wait_colour(f"the {name} tool", self.TOOLS[name], self.BAR - 14, YELLOW, timeout=10)
-
-    def start_board(self):
-        self.click(*self.at(463, 347))
-        self.wait("empty board", lambda s: near(s.pixel(518, self.BAR - 14), YELLOW)
-                  and near(s.pixel(600, 400), (255, 255, 255)))
-        self.settle()
-
-    def write_draw_erase(self):
-        self.tool("pencil")
-        self.stroke((200, 150), (420, 200), wave=15)
-        self.wait("ink", lambda s: s.dark((195, 140, 425, 220)) > 100)
-        self.click(self.TOOLS["shapes"], self.BAR)
-        self.wait_colour("shapes", 739, 553, BLUE)
-        self.click(739, 553)
-        self.stroke((500, 300), (650, 450), steps=8)
-        self.wait("star", lambda s: s.pixel(575, 400)[1] > 150 and s.pixel(575, 400)[0] < 120)
-        self.tool("eraser")
-        self.stroke((390, 170), (400, 230), steps=8)
+    def erased(self, shot):
         # On a tablet the eraser takes away each stroke that it touches, whole.
-        self.wait("erased ink", lambda s: s.dark((195, 140, 425, 220)) < 5)
+        return shot.dark((195, 140, 425, 220)) < 5
 
     def write_in_editor(self, text, ok):
         self.wait_colour("full-screen editor", ok[0] - 60, ok[1] - 15, BLUE)
@@ -562,141 +620,13 @@ class TabletLesson(Lesson):
         self.tool("text")
         self.click(800, 200)
         self.write_in_editor("Fractions today", self.EDITOR_OK)
-        self.wait("text on the board", lambda s: s.dark((800, 205, 1045, 242)) > 150
+        self.wait("text on the board", lambda s: s.dark(self.TEXT) > 150
                   and not near(s.pixel(self.EDITOR_OK[0] - 60, self.EDITOR_OK[1] - 15), BLUE))
 
-    def add_menu(self, y, category, marked):
-        self.click(91, self.BAR)
-        self.wait_colour("add menu", 150, 717, BLUE)
-        self.click(150, y)
-        self.wait_colour("media window", 1240, 12, BLUE)
-        self.settle()
-        self.click(*category)
-        self.wait_colour("category", *marked, (249, 204, 15))
-        self.settle()
-
-    def place_media(self):
-        before = self.screen.grab()
-        self.add_menu(589, (28, 131), (14, 131))
-        self.click(356, 150)
-        self.wait("picture", lambda s: s.differing(before, (560, 290, 720, 460)) > 0.3
-                  and not near(s.pixel(1240, 12), BLUE))
-        self.settle()
-        self.add_menu(717, (80, 97), (150, 97))
-        self.click(356, 130)
-        self.wait("sound", lambda s: near(s.pixel(680, 492), BLUE) and not near(s.pixel(1240, 12), BLUE))
-        before = self.settle()
-        self.add_menu(631, (80, 97), (150, 97))
-        self.click(356, 180)
-        self.wait("background", lambda s: not near(s.pixel(1240, 12), BLUE)
-                  and s.differing(before, (1050, 300, 1270, 700)) > 0.03)
-        self.settle()
-
-    def tools_window(self, x, y):
-        self.click(132, self.BAR)
-        self.wait_colour("tools window", 1240, 12, BLUE)
-        self.click(80, 63)
-        self.wait_colour("time tools", 150, 63, (249, 204, 15))
-        self.settle()
-        self.click(x, y)
-        self.wait("tool placed", lambda s: not near(s.pixel(1240, 12), BLUE)
-                  and near(s.pixel(400, 140), (238, 243, 249), 16))
-        self.settle(ignore=[self.CLOCKS])
-
-    def place_clock_and_timer(self):
-        self.tools_window(550, 150)
-        before = self.screen.grab()
-        self.tools_window(550, 395)
-        if self.screen.grab().differing(before, (590, 515, 690, 560)) < 0.2:
-            raise Failure("the timer did not show")
-
-    def rule_line(self):
-        self.tool("line")
-        self.stroke((150, 650), (400, 640), steps=8)
-        self.wait("ruled line", lambda s: s.dark((150, 630, 400, 660)) > 200)
-
-    def group_link_lock(self):
-        self.tool("select")
-        self.stroke((140, 110), (1060, 670), steps=8)
-        self.wait_colour("selection", 515, 70, BLUE)
-        self.click(528, 83)
-        self.wait_colour("edit menu", 640, 305, BLUE)
-        self.click(528, 316)
-        self.settle(ignore=[self.CLOCKS])
-        self.click(567, 83)
-        self.wait_colour("add menu", 640, 255, BLUE)
-        self.click(547, 263)
-        self.wait_colour("link form", 905, 210, BLUE)
-        self.click(944, 177)
-        self.write_in_editor("www.example.org/fractions", self.FIELD_OK)
-        self.wait_colour("link form again", 905, 210, BLUE)
-        self.settle(ignore=[self.CLOCKS])
-        self.click(820, 222)
-        self.wait("link added", lambda s: not near(s.pixel(905, 210), BLUE))
-        self.click(606, 83)
-        self.wait_colour("locked", 592, 70, YELLOW)
-
-    def add_and_sort_pages(self):
-        self.click(1150, 700)
-        time.sleep(0.5)
-        self.click(1106, self.BAR)
-        self.wait("new page", lambda s: s.dark((800, 205, 1045, 242)) < 5 and s.dark((150, 630, 400, 660)) < 5)
-        self.tool("pencil")
-        self.stroke((300, 300), (900, 500))
-        self.wait("ink on the new page", lambda s: s.dark((590, 380, 610, 420)) > 3)
-        self.click(1073, self.BAR)
-        self.wait_colour("pages", 1244, 149, BLUE)
-        before = self.settle(ignore=[self.CLOCKS])
-        self.click(1216, 717)
-        self.wait_change("pages sorted", before, (1040, 190, 1235, 395), share=0.05)
-        self.click(1256, 161)
-        self.wait("pages closed", lambda s: not near(s.pixel(1244, 149), BLUE))
-
-    def file_menu(self, y):
-        self.click(31, self.BAR)
-        self.wait_colour("file menu", 240, 717, BLUE)
-        self.click(125, y)
-
-    def compare_reopened(self):
-        self.wait("reopened lesson", lambda s: near(s.pixel(518, self.BAR - 14), YELLOW)
-                  and s.dark((590, 380, 610, 420)) > 3, timeout=120)
-        self.click(1106, self.BAR)
-        self.wait("the page of the text", lambda s: s.dark((800, 205, 1045, 242)) > 150)
-        after = self.settle(ignore=[self.CLOCKS, self.NOTICES])
-        self.screen.save(self.shots / f"{self.VARIANT}-reopened.png")
-        outside = after.differing(self.before, self.BOARD, ignore=[self.CLOCKS, self.NOTICES])
-        clocks = after.differing(self.before, self.CLOCKS)
-        if outside > 0.002 or clocks > 0.08:
-            raise Failure(f"the reopened page differs: {outside:.2%} of the board, {clocks:.2%} of the clocks")
-
-    def log_out(self):
-        self.click(1249, self.BAR)
-        self.wait_colour("settings", 1262, 380, BLUE)
-        self.click(1150, 390)
-        self.wait_colour("question to log out", 480, 417, BLUE)
-        self.click(554, 427)
-
-    def steps(self):
-        # A tablet's library adds pictures only, and it has no other way to import a file.
-        return [step for step in super().steps() if step[0] != "import a PDF"]
-
-    def save_as(self):
-        self.file_menu(589)
-        self.wait_colour("save window", 1166, 740, BLUE)
-        self.settle()
-        self.click(1216, 752)
-        self.wait_colour("file information", 1025, 740, BLUE)
-        self.settle()
-        self.field(300, 103, "Fractions lesson")
-        self.field(300, 250, "About fractions")
-        self.click(1210, 752)
-        self.wait_colour("saved", 862, 535, BLUE, timeout=120)
-        self.click(919, 547)
-        self.wait("board", lambda s: not near(s.pixel(862, 535), BLUE))
-        self.click(1106, self.BAR)
-        self.wait("the page of the text again", lambda s: s.dark((800, 205, 1045, 242)) > 150)
-        self.before = self.settle(ignore=[self.CLOCKS])
-        self.screen.save(self.shots / f"{self.VARIANT}-saved.png")
+    def write_field(self, place, text):
+        self.click(*place)
+        self.write_in_editor(text, self.FIELD_OK)
+        self.wait_colour("the field's window again", *self.ADD_LINK_SEEN, BLUE)
 
 
 LESSONS = {"desktop": Lesson, "tablet": TabletLesson}
