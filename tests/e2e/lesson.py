@@ -590,11 +590,12 @@ class TabletLesson(Lesson):
     TO_TEXT_AFTER_SAVING = NEXT_PAGE  # the new page was moved before it
     PAGES, PAGES_SEEN, PAGES_CLOSE = (1073, 778), (1244, 149), (1256, 161)
     PAGE_UP, PAGE_LIST = (1216, 717), (1040, 190, 1235, 395)
-    SELECTION_DRAG, SELECTION_SEEN = ((140, 110), (1060, 670)), (515, 70)
-    EDIT, EDIT_SEEN, GROUP = (528, 83), (640, 305), (528, 316)
-    ATTACH, ATTACH_SEEN, LINK = (567, 83), (640, 255), (547, 263)
+    # The menu of a selection grows a little less than the screen: these places hold on both.
+    SELECTION_DRAG, SELECTION_SEEN = ((140, 110), (1060, 670)), (533, 99)
+    EDIT, EDIT_SEEN, GROUP = (530, 86), (640, 305), (528, 310)
+    ATTACH, ATTACH_SEEN, LINK = (568, 86), (640, 255), (547, 260)
     LINK_FIELD, ADD_LINK, ADD_LINK_SEEN = (944, 177), (820, 222), (905, 210)
-    LOCK, LOCK_SEEN = (606, 83), (592, 70)
+    LOCK, LOCK_SEEN = (606, 86), (606, 99)
     FILE, FILE_SEEN, SAVE_AS = (31, 778), (240, 717), 589
     PLACE_HERE, PLACE_HERE_SEEN, INFORMATION_SEEN = (1216, 752), (1166, 740), (1025, 740)
     FILE_NAME, DESCRIPTION, SAVE = (300, 103), (300, 250), (1210, 752)

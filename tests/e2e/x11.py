@@ -65,9 +65,13 @@ class Screen:
 
     def grab(self):
         """The whole screen as rows of RGB bytes, one pixel a place of the layout."""
-        sample = ["-sample", f"{self.width}x{self.height}!"] if self.scale != 1 else []
-        raw = subprocess.run(["import", "-window", "root", *sample, "-depth", "8", "rgb:-"], env=self.env, check=True,
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env, check=True,
                              capture_output=True, timeout=60).stdout
+        if self.scale != 1:
+            wide, high = self.real(self.width, self.height)
+            raw = subprocess.run(["convert", "-size", f"{wide}x{high}", "-depth", "8", "rgb:-", "-sample",
+                                  f"{self.width}x{self.height}!", "rgb:-"], input=raw, check=True,
+                                 capture_output=True, timeout=60).stdout
         if len(raw) != self.width * self.height * 3:
             raise RuntimeError(f"a screenshot of {len(raw)} bytes")
         return Shot(raw, self.width, self.height)
