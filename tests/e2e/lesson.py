@@ -162,9 +162,8 @@ class Lesson:
         env.update(HOME=str(self.home), DISPLAY=self.screen.display, LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    QT_QPA_PLATFORM="xcb")
         self.log = open(self.root / "program.log", "ab")
-        self.app = subprocess.Popen([str(self.program), "--data-dir", str(self.data), "--variant", self.VARIANT], env=env,
-                                    stdout=self.log,
-                                    stderr=subprocess.STDOUT, start_new_session=True)
+        self.app = subprocess.Popen([str(self.program), "--data-dir", str(self.data), "--variant", self.VARIANT],
+                                    env=env, stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
 
     def stop_group(self, process, grace=10):
         if process is None:
@@ -655,7 +654,7 @@ def main():
     screen = arguments.screen or LAYOUTS[arguments.variant]
     if layout_scale(arguments.variant, screen) is None:
         wide, high = LAYOUTS[arguments.variant]
-        known = f"{wide}x{high}" + (f" or a screen of its shape" if arguments.variant == "tablet" else "")
+        known = f"{wide}x{high}" + (" or a screen of its shape" if arguments.variant == "tablet" else "")
         parser.error(f"the places of the {arguments.variant} are known at {known}, not at {screen[0]}x{screen[1]}")
     for needed in ("Xvfb", "xdotool", "import"):
         if not shutil.which(needed):
