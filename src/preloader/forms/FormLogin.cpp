@@ -17,6 +17,9 @@ void FormLogin::processEnter()
 {
     if (_state == State::NotActivated || !_login->buttonEnabled())
         return;
+    // While this try runs, nothing says that the last one found no one; what was typed stays.
+    if (_state == State::Unreachable)
+        setState(State::Entry);
     _login->setButtonEnabled(false);
     _shared->loginClickedCallback(_userName->text(), _password->text(), _remember->selected());
 }
