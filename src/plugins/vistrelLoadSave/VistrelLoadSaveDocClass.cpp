@@ -6,6 +6,7 @@
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/object/UncaughtErrors.h"
+#include "platform/time/EventLoop.h"
 #include "plugins/vistrelLoadSave/TitleStrip.h"
 #include "plugins/vistrelLoadSave/logic/ViewModeController.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
@@ -17,6 +18,7 @@
 #include "toolFramework/plugins/IPluginInterface.h"
 #include "widgets/ui/buttons/IconButtons.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/progress/ZdLoadingIcon.h"
 
 namespace vistrel {
 
@@ -29,6 +31,9 @@ constexpr double FORM_TOP = 32, MAX_FORM_HEIGHT = 1000;
 constexpr double VEIL_ALPHA = 0.5;
 constexpr double TABLET_MARGIN = 5;
 constexpr QSizeF TABLET_FRAME(11, 20);
+// Most files are there before the veil needs showing.
+constexpr Duration OPENING_DELAY = 500ms;
+constexpr int BUSY_SIZE = 70;
 
 } // namespace
 
@@ -43,6 +48,9 @@ VistrelLoadSaveDocClass::VistrelLoadSaveDocClass(const Ref<IPluginInterface>& ho
                                   .onCollecting = {this, &VistrelLoadSaveDocClass::showSaveAsyncWindow},
                                   .onUploadFinished = {this, &VistrelLoadSaveDocClass::showSaveResult}});
     _data->addEventListener(DataControllerEvent::INIT, {this, &VistrelLoadSaveDocClass::buildScreens});
+    _data->addEventListener(
+        DataControllerEvent::OPENING,
+        {this, [this] { EventLoop::delayedCall(OPENING_DELAY, {this, &VistrelLoadSaveDocClass::showOpening}); }});
     if (_tabletHolder)
         _data->addEventListener(DataControllerEvent::FILEDOPENED, {this, &VistrelLoadSaveDocClass::closePluginFlyout});
     _data->init();
@@ -277,6 +285,12 @@ void VistrelLoadSaveDocClass::cancelCreativeCommons()
 
 void VistrelLoadSaveDocClass::disablePlugin(bool disable, const Ref<DisplayObject>& exclude, double alpha)
 {
+    // Whatever comes next, the open that was waited for has ended.
+    EventLoop::cancel({this, &VistrelLoadSaveDocClass::showOpening});
+    if (_busy) {
+        _busy->destroy();
+        std::exchange(_busy, {})->removeFromParent();
+    }
     Graphics& veil = _overlay->graphics();
     veil.clear();
     veil.beginFill(BaseStyles::colorWhite, _overlay->visible() ? VEIL_ALPHA : alpha);
@@ -287,6 +301,17 @@ void VistrelLoadSaveDocClass::disablePlugin(bool disable, const Ref<DisplayObjec
         veil.drawRect(exclude->getBounds(this) & whole);
     veil.endFill();
     _overlay->setVisible(disable);
+}
+
+void VistrelLoadSaveDocClass::showOpening()
+{
+    if (!_overlay->visible())
+        return;
+    disablePlugin(true);
+    _busy = _overlay->addChild(make<ZdLoadingIcon>(Bridge::getInstance(), BUSY_SIZE));
+    _busy->setPosition(std::floor((_size.width() - BUSY_SIZE) / 2),
+                       std::floor((_size.height() + TitleStrip::HEIGHT - BUSY_SIZE) / 2));
+    _busy->animate(true);
 }
 
 void VistrelLoadSaveDocClass::showSaveProgressWindow()
@@ -338,6 +363,7 @@ void VistrelLoadSaveDocClass::destroy()
         _host->showMainSystemHolder();
     }
     ViewModeController::clear();
+    EventLoop::cancel({this, &VistrelLoadSaveDocClass::showOpening});
     _data->destroy();
     DestroyUtil::destroyChildren(*this);
     removeFromParent();

@@ -16,6 +16,7 @@ class UploadProgressWindow;
 class VistrelLoadWidget;
 class VistrelSaveWidget;
 class ZdFlyoutArea;
+class ZdLoadingIcon;
 
 /// The file browser: it holds all screens, and leads the current request through them. It lies in the host's flyout
 /// or, on tablets, over the whole stage.
@@ -77,6 +78,8 @@ private:
     void endSave(const LoadSaveSettings::Report& report);
     void cancel();
     void centre(DisplayObject& window) const;
+    /// An open that takes long shows on its veil that it is under way.
+    void showOpening();
     void buildTabletHolder();
     VistrelLoadSaveSettingsModel& request() const { return *_data->settingsModel; }
 
@@ -91,6 +94,7 @@ private:
     Ref<CreativeCommonsView> _terms;
     Ref<UploadProgressWindow> _progressWindow;
     Ref<Sprite> _overlay = make<Sprite>();
+    Ref<ZdLoadingIcon> _busy;
     Ref<TitleStrip> _titleStrip;
     Ref<Sprite> _tabletHolder;
     bool _saving = false;

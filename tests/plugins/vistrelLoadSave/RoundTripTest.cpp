@@ -4,8 +4,11 @@
 #include "plugins/vistrelLoadSave/VistrelLoadSavePlugin.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/progress/ZdLoadingIcon.h"
 
 #include <QDir>
+
+#include <csignal>
 
 namespace vistrel {
 namespace {
@@ -68,6 +71,27 @@ TEST_F(RoundTripTest, ALessonIsSavedSavedAgainInPlaceAndReopenedAfterARestart)
     files()->loadSharedFile(holder->loadSaveManager()->vistrelFileModel()->dbID, true);
     rest();
     EXPECT_EQ(app->currentDocument(), holder);
+}
+
+TEST_F(RoundTripTest, AnOpenThatTakesLongShowsThatItIsUnderWay)
+{
+    drawLine({300, 100});
+    saveAs("Slow");
+    closeDocuments();
+    chooseFromMenu("btnOpen");
+    ::kill(services.pid(), SIGSTOP);
+    click(findByText("Slow"));
+    advance(300ms);
+    // A quick answer would have left nothing to see.
+    EXPECT_FALSE(find<ZdLoadingIcon>());
+    advance(1s);
+    EXPECT_TRUE(find<ZdLoadingIcon>());
+    saveScreenshot("files-opening");
+    ::kill(services.pid(), SIGCONT);
+    rest();
+    EXPECT_FALSE(find<ZdLoadingIcon>());
+    EXPECT_FALSE(browserShows());
+    EXPECT_EQ(objectCount(), 1);
 }
 
 TEST_F(RoundTripTest, AFailedSaveSaysSoAndChangesNothing)

@@ -210,6 +210,7 @@ void DataController::postCreativeCommons()
 void DataController::openFile(const Ref<FileModel>& file)
 {
     VistrelLoadSaveSimpleBridge::disablePlugin(true, {}, 0);
+    dispatchEvent(Event(DataControllerEvent::OPENING));
     open(call("file/open", {idOf(file->dbID)}));
 }
 

@@ -13,6 +13,8 @@ struct DataControllerEvent {
     static constexpr EventType<Event> INITFAILED{"DataControllerEvent.initFailed"};
     /// The three library folders are known, or will not be.
     static constexpr EventType<Event> LIBRARIES{"DataControllerEvent.libraries"};
+    /// A file is asked for, behind an invisible veil.
+    static constexpr EventType<Event> OPENING{"DataControllerEvent.opening"};
     /// A file could not be opened; FILEDOPENED follows.
     static constexpr EventType<Event> OPENFAILED{"DataControllerEvent.openFailed"};
     /// An open has ended, either way.
