@@ -174,7 +174,9 @@ TEST_F(ServicesTroubleTest, ASignInWithoutServicesSaysSoAndTheNextTryWorks)
         SCOPED_TRACE(trouble.name);
         begin(trouble, "user/login");
         clickText("Sign in");
-        // The message of the try before stays until this one has ended.
+        // While this try runs, nothing says that the last one found no one.
+        if (trouble.stalls())
+            EXPECT_FALSE(findByText(unreachable));
         end(trouble, [&] { return findByText(unreachable) && findByName("login").as<ZdButton>()->buttonEnabled(); });
         EXPECT_TRUE(findByText("ann@school.test"));
     }
