@@ -2,6 +2,8 @@
 #include "support/StageTest.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -109,11 +111,20 @@ TEST_F(HttpTest, AReplyThatKeepsComingNeverTimesOut)
         client = trickler.nextPendingConnection();
         client->write("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n");
     });
+    // The network thread tells of what came only a moment later, and that news restarts the wait; let
+    // it arrive before the clock runs on, or a busy machine makes a trickle look like silence.
+    const auto letTheNewsArrive = [] {
+        for (QDeadlineTimer real(500); !real.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
     start({QString("http://127.0.0.1:%1/").arg(trickler.serverPort())});
+    letTheNewsArrive();
     for (const char* part : {"a", "b", "c"}) {
         passWhilePending(50s);
         ASSERT_TRUE(client);
         client->write(part);
+        client->flush();
+        letTheNewsArrive();
     }
     EXPECT_TRUE(waitFor([this] { return reply.has_value(); }));
     EXPECT_EQ(reply->body, "abc");
