@@ -1,5 +1,8 @@
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/view/pages/DocumentTab.h"
 #include "board/view/touchtabletools/TouchTableMenu.h"
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
@@ -38,6 +41,8 @@ protected:
     }
     void TearDown() override
     {
+        std::cout << "Seed " << seed << ", " << actions << " actions: " << tally.pageChanges << " page changes, "
+                  << tally.tabChanges << " tab changes, " << tally.undos << " undos, " << tally.logouts << " logouts\n";
         if (HasFailure()) {
             std::cout << "Seed " << seed << ", the last steps:\n";
             for (const auto& step : steps)
@@ -59,6 +64,31 @@ protected:
     static std::string text(QPointF point) { return QString("(%1, %2)").arg(point.x()).arg(point.y()).toStdString(); }
 
     bool boardShown() const { return app && app->visible() && app->stage(); }
+
+    /// How often the user reached what the run is meant to stir, counted from what the board shows.
+    struct Tally {
+        Weak<Document> document;
+        Weak<Page> page;
+        long long pageChanges = 0;
+        long long tabChanges = 0;
+        long long undos = 0;
+        long long logouts = 0;
+    } tally;
+    void count()
+    {
+        if (!boardShown() || !app->myDocumentManager)
+            return;
+        // A switch between tabs or pages that are both still open; a closed or new one does not count.
+        const Ref<Document> document = app->myDocumentManager->currentDocument();
+        const Ref<Page> page = document && document->pageManager() ? document->pageManager()->currentPage() : nullptr;
+        if (document != tally.document) {
+            tally.tabChanges += tally.document && document;
+            tally.document = document;
+        } else if (page != tally.page) {
+            tally.pageChanges += tally.page && page;
+        }
+        tally.page = page;
+    }
 
     /// The objects that answer a press or a click, where a user would aim.
     std::vector<Ref<InteractiveObject>> targets() const
@@ -91,6 +121,7 @@ protected:
     void logOut()
     {
         note("log out");
+        ++tally.logouts;
         const auto settings = findByName(Icons::ICONSETTINGS);
         if (!settings)
             return;
@@ -104,6 +135,36 @@ protected:
                 rest();
             }
         }
+    }
+
+    /// Among many buttons, those of the pages and tabs are seldom hit by chance: a user goes to them on purpose.
+    void turnPageOrTab()
+    {
+        // Out of the editor or dialog first, which would cover the buttons.
+        if (findByText("OK") || findByText("Continue") || findByText("Cancel")) {
+            leave();
+            advanceFrames();
+        }
+        Ref<DisplayObject> aim;
+        switch (below(5)) {
+        case 0:
+        case 1:
+            aim = findByName(Icons::ICONARROWNEXTPAGE);
+            break;
+        case 2:
+            aim = findByName(Icons::ICONARROWPREVIOUSPAGE);
+            break;
+        case 3:
+            aim = findByName("addDocument");
+            break;
+        default:
+            if (const auto tabs = findAll<DocumentTab>(); !tabs.empty())
+                aim = tabs.at(below(int(tabs.size())));
+        }
+        if (!aim)
+            return note("no page or tab button in sight");
+        note("turn to " + aim->name().toStdString() + " " + text(centerOf(aim)));
+        click(aim);
     }
 
     /// What a user does to get out of a dialog, an editor or a flyout.
@@ -218,10 +279,13 @@ protected:
             }
             for (int finger = 0; finger < fingers; ++finger)
                 touchEnd(finger, points[finger]);
-        } else if (roll < 880) {
+        } else if (roll < 860) {
             const auto& [code, modifiers] = keys.at(below(int(keys.size())));
             note("key " + std::to_string(code) + " with " + std::to_string(int(modifiers)));
+            tally.undos += code == 'Z' && modifiers == Qt::ControlModifier;
             key(code, modifiers);
+        } else if (roll < 880) {
+            turnPageOrTab();
         } else if (roll < 950) {
             const QString& word = words.at(below(int(words.size())));
             note("type " + word.toStdString());
@@ -296,6 +360,7 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
         if (!boardShown())
             signInAgain();
         act();
+        count();
         if (qEnvironmentVariableIsSet("VISTREL_RANDOM_SHOTS") && done % 100 == 0)
             saveScreenshot(QString("random-user-%1").arg(done));
         for (const QString& error : takeUncaughtErrors())
