@@ -3,6 +3,7 @@
 #include "boardSupport/ProgramTest.h"
 #include "core/loaders/LoaderPool.h"
 #include "platform/system/LocalStore.h"
+#include "support/HeapInUse.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
@@ -35,6 +36,8 @@ protected:
         }
         choose(awaitText(Config::text("tabCloseConfirmationAccept")));
         ASSERT_EQ(app->myDocumentManager->documents().size(), 1u);
+        // As the window would: until then the stage keeps a note of everything that changed.
+        stage->paintNow();
     }
     /// Once every animation and delayed call has ended, and the pool of loaders has let its idle ones go.
     std::size_t liveObjects()
@@ -45,6 +48,10 @@ protected:
         settle();
         return Object::liveCount();
     }
+    /// Text, pictures and other memory that no object counts. The heap grows now and then by some kilobytes of
+    /// buffers; a picture or a parsed file left behind at every round is more.
+    static constexpr std::size_t HEAP_SLACK = std::size_t{512} * 1024;
+    static std::size_t heap() { return heapInUse().value_or(0); }
 };
 
 TEST_F(LeakRoundsTest, OpeningAndClosingALessonAHundredTimesLeavesNothingBehind)
@@ -58,9 +65,11 @@ TEST_F(LeakRoundsTest, OpeningAndClosingALessonAHundredTimesLeavesNothingBehind)
     openAndClose("Monday");
     openAndClose("Monday");
     const std::size_t before = liveObjects();
+    const std::size_t heapBefore = heap();
     for (int round = 0; round < 100; ++round)
         openAndClose("Monday");
     EXPECT_EQ(liveObjects(), before);
+    EXPECT_LT(heap(), heapBefore + HEAP_SLACK);
 }
 
 TEST_F(LeakRoundsTest, SigningOutAndInAgainLeavesNothingBehind)
@@ -71,14 +80,17 @@ TEST_F(LeakRoundsTest, SigningOutAndInAgainLeavesNothingBehind)
         startAs(name);
         choose(findByName("writing"));
         drag({200, 150}, {380, 260});
+        stage->paintNow();
     };
     // One round of each teacher fills what is meant to stay.
     signInAgainAs("bob");
     signInAgainAs("ann");
     const std::size_t before = liveObjects();
+    const std::size_t heapBefore = heap();
     for (int round = 0; round < 4; ++round)
         signInAgainAs(round % 2 ? "ann" : "bob");
     EXPECT_EQ(liveObjects(), before);
+    EXPECT_LT(heap(), heapBefore + HEAP_SLACK);
 }
 
 } // namespace
