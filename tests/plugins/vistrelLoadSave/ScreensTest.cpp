@@ -3,6 +3,7 @@
 #include "plugins/vistrelLoadSave/view/CreativeCommonsView.h"
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
+#include "plugins/vistrelLoadSave/view/common/FolderWindows.h"
 #include "plugins/vistrelLoadSave/view/common/RatingControls.h"
 #include "plugins/vistrelLoadSave/view/info/FileDetails.h"
 #include "plugins/vistrelLoadSave/view/search/SearchBarView.h"
@@ -123,6 +124,30 @@ TEST_F(ScreensTest, AFileIsEditedCopiedMarkedAndBinnedForGood)
     choose(say("emptyBin"));
     choose(say("emptyBin"));
     EXPECT_EQ(listed(), QStringList());
+}
+
+TEST_F(ScreensTest, EnterConfirmsAFolderNameWhereOKWould)
+{
+    browse({"Fractions"});
+    choose(say("newFolder"));
+    type("Maths");
+    key(Keyboard::ENTER);
+    rest();
+    EXPECT_EQ(listed(), (QStringList{"Fractions", "Maths"}));
+
+    clickTileCorner<BrowserFolderItem>();
+    chooseMain("hernoemen");
+    type("Sums");
+    key(Keyboard::ENTER);
+    rest();
+    EXPECT_EQ(listed(), (QStringList{"Fractions", "Sums"}));
+
+    // Without a name, Enter makes nothing and leaves the window open.
+    choose(say("newFolder"));
+    key(Keyboard::ENTER);
+    rest();
+    EXPECT_EQ(listed(), (QStringList{"Fractions", "Sums"}));
+    EXPECT_TRUE(find<FolderRenameWindow>()->visibleStatus());
 }
 
 TEST_F(ScreensTest, AMoveThatFailsAtOnceSaysSo)

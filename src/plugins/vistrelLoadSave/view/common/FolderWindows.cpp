@@ -1,6 +1,7 @@
 #include "plugins/vistrelLoadSave/view/common/FolderWindows.h"
 
 #include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
@@ -16,6 +17,8 @@ FolderRenameWindow::FolderRenameWindow(const Options& options)
     _name->setShowCharCount(true);
     _name->setUseDelayedChangeCall(false);
     _name->setOnChange({this, &FolderRenameWindow::checkName});
+    // Enter confirms the name as OK does, and only when OK may be pressed.
+    _name->addEventListener(KeyboardEvent::KEY_UP, {this, &FolderRenameWindow::keyReleased}, {.capture = true});
     _ok = form->addChild(kit::button(kit::mainText("ok"), {}, {this, &FolderRenameWindow::save}, 100));
     const auto cancel = form->addChild(kit::button(kit::mainText("afbreken"), {}, {this, &ZdFlyoutArea::close}, 100));
     kit::lineUpFromRight({WIDTH, kit::ROW}, {_ok, cancel});
@@ -38,6 +41,13 @@ void FolderRenameWindow::ask(const QString& name)
 void FolderRenameWindow::checkName()
 {
     _ok->setButtonEnabled(_name->text().size() >= kit::SHORTEST_NAME);
+}
+
+void FolderRenameWindow::keyReleased(KeyboardEvent& event)
+{
+    constexpr int NUMPAD_ENTER = 108;
+    if (visibleStatus() && _ok->buttonEnabled() && (event.keyCode == Keyboard::ENTER || event.keyCode == NUMPAD_ENTER))
+        save();
 }
 
 void FolderRenameWindow::save()

@@ -6,6 +6,7 @@
 namespace vistrel {
 
 class ZdButton;
+class KeyboardEvent;
 class ZdInputField;
 
 /// Asks for a folder's name, in a flyout of its own that disables the rest of the browser. Its owner places it.
@@ -29,6 +30,7 @@ protected:
 
 private:
     void checkName();
+    void keyReleased(KeyboardEvent& event);
     void save();
 
     Options _options;
