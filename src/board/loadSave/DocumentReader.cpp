@@ -168,7 +168,8 @@ void DocumentReader::openPath(const QString& path, const Callback<void()>& onPar
     }
 }
 
-void DocumentReader::loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed)
+void DocumentReader::loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed,
+                                 const Callback<void()>& onFailed)
 {
     ZdFlyoutArea::hideAll();
     if (Config::device == Devices::DESKTOP)
@@ -177,17 +178,23 @@ void DocumentReader::loadFromUrl(const QString& url, bool clearDocument, const C
     Logger::logOpenOnlineFile(url, "LoadSaveDocument::loadOnlineDocumentFromUrl");
     showProgress();
     destroyAndReset(_transfer);
+    _onFailed = onFailed;
     if (url.isEmpty()) {
         fail("Can't load online XML", "handleOnlineXMLError");
+        std::exchange(_onFailed, {})();
         return;
     }
 
     const auto done = [this, clearDocument, onParsed](const HttpReply& reply) {
         _transfer.reset();
+        const auto onFailed = std::exchange(_onFailed, {});
         if (!reply.ok())
             fail("Can't load online XML", "handleOnlineXMLError");
         else if (!open(reply.body, clearDocument, onParsed))
             fail("Can't render document XML error: the text is no XML", "handleOnlineXMLloaded");
+        else
+            return;
+        onFailed();
     };
     const auto progressed = [this](qint64 loaded, qint64 total) {
         if (_notification && total > 0)

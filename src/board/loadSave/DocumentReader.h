@@ -16,7 +16,9 @@ public:
 
     void renderFullScene(const Xml& file, bool clearDocument);
     void loadFromDisk(const QString& path, const Callback<void()>& onParsed);
-    void loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed);
+    /// `onFailed` comes after the failure has been told.
+    void loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed,
+                     const Callback<void()>& onFailed = {});
 
     Ref<StageObject> renderObject(const Xml& element, const Ref<SmartObjectsLayer>& layer,
                                   const Callback<void()>& onLoaded, bool select);
@@ -40,6 +42,7 @@ private:
     /// That of a file on its way; once there are pages, their loaders have it.
     Ref<INotificationProgress> _notification;
     Ref<HttpTransfer> _transfer;
+    Callback<void()> _onFailed;
 };
 
 } // namespace vistrel

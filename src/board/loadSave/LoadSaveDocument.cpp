@@ -36,9 +36,9 @@ void LoadSaveDocument::loadXMLFromDisk(const QString& path, const Callback<void(
 }
 
 void LoadSaveDocument::loadOnlineDocumentFromUrl(const QString& url, bool clearDocument,
-                                                 const Callback<void()>& onParsed)
+                                                 const Callback<void()>& onParsed, const Callback<void()>& onFailed)
 {
-    _reader->loadFromUrl(url, clearDocument, onParsed);
+    _reader->loadFromUrl(url, clearDocument, onParsed, onFailed);
 }
 
 Ref<StageObject> LoadSaveDocument::renderSingleXMLObject(const Xml& element, const Ref<SmartObjectsLayer>& toLayer,

@@ -34,8 +34,8 @@ public:
     /// Opens the file at the path, or one that the user chooses. `onParsed` is called just before the document is
     /// changed, and not at all if the file cannot be read.
     void loadXMLFromDisk(const QString& path = {}, const Callback<void()>& onParsed = {});
-    void loadOnlineDocumentFromUrl(const QString& url, bool clearDocument = true,
-                                   const Callback<void()>& onParsed = {});
+    void loadOnlineDocumentFromUrl(const QString& url, bool clearDocument = true, const Callback<void()>& onParsed = {},
+                                   const Callback<void()>& onFailed = {});
     /// Makes the object of one element, by default on the current page; empty if it cannot be made. `onLoaded` is
     /// called once either way, when the object is ready. `onLoadSelect` selects a group.
     Ref<StageObject> renderSingleXMLObject(const Xml& element, const Ref<SmartObjectsLayer>& toLayer = {},

@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "board/commands/objects/StageObjectCommandFactory.h"
+#include "board/controller/NotificationController.h"
 #include "board/controller/UIController.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/loadSave/SaveIWB.h"
@@ -25,6 +26,7 @@
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/time/EventLoop.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -205,10 +207,16 @@ void LoadSaveManager::opened(const Ref<FileDataModel>& file, bool askBeforeLoad)
 void LoadSaveManager::place(const Callback<void(LoadSaveManager&)>& load)
 {
     const auto documents = _mainApp.myDocumentManager;
+    const Ref<Document> before = documents->currentDocument();
     const bool hasRoom = documents->requestNewDocument();
     const auto receiver = documents->currentDocument()->loadSaveManager();
-    if (hasRoom)
-        return load(*receiver);
+    if (hasRoom) {
+        if (documents->currentDocument() != before)
+            receiver->_returnTo = before;
+        load(*receiver);
+        receiver->_returnTo = {};
+        return;
+    }
 
     const QString question = QString("weet_u_het_zeker__de_huidige_presentatie_zal_vervangen_worden") +
                              (documents->maxNumberOfDocuments() > 0 ? "_tabbladen" : "");
@@ -223,14 +231,36 @@ void LoadSaveManager::place(const Callback<void(LoadSaveManager&)>& load)
 
 void LoadSaveManager::doOpen(const Ref<FileDataModel>& file)
 {
-    _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(file->fileDataURL, true,
-                                                                {this, [this, file] { tieTo(file); }});
+    _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(
+        file->fileDataURL, true, {this, [this, file] { tieTo(file); }}, closeTabOnFailure());
+}
+
+Callback<void()> LoadSaveManager::closeTabOnFailure()
+{
+    // A tab that was made for this load and is still empty when the file cannot be had closes again, and the tab
+    // that was current before it tells of the failure.
+    const auto documents = _mainApp.myDocumentManager;
+    const auto closeEmptyTab = [app = &_mainApp, documents, failed = _document, back = std::exchange(_returnTo, {})] {
+        const Ref<Document> emptied = failed;
+        const Ref<Document> previous = back;
+        if (!emptied || !previous || emptied->hasContent() || documents->currentDocument() != emptied)
+            return;
+        documents->makeActiveDocument(previous);
+        documents->destroyDocument(emptied);
+        app->notificationController->showError({.title = Config::text("not_title_load_presentation"),
+                                                .text = Config::text("not_sub_load_presentation_failed"),
+                                                .document = previous,
+                                                .forceOpen = true,
+                                                .closeEnabled = true});
+    };
+    return {documents, [documents, closeEmptyTab] { EventLoop::post({documents, closeEmptyTab}); }};
 }
 
 void LoadSaveManager::loadOnlineDocumentFromUrl(const QString& url, bool autoLoad)
 {
     if (autoLoad)
-        _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(url, true, {this, &LoadSaveManager::clear});
+        _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(url, true, {this, &LoadSaveManager::clear},
+                                                                    closeTabOnFailure());
     else
         place({this, [url](LoadSaveManager& receiver) { receiver.loadOnlineDocumentFromUrl(url, true); }});
 }

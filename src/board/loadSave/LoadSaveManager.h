@@ -63,6 +63,8 @@ private:
     void uploaded(const Ref<FileDataModel>& record);
     void opened(const Ref<FileDataModel>& file, bool askBeforeLoad);
     void place(const Callback<void(LoadSaveManager& receiver)>& load);
+    /// For a load that `place` put into a new tab.
+    Callback<void()> closeTabOnFailure();
     void askWhereToolGoes(const Ref<FileDataModel>& file);
     void placeTool(const Ref<FileDataModel>& file, bool inEmptyDocument);
     void tieTo(const Ref<FileDataModel>& file);
@@ -71,6 +73,8 @@ private:
     Weak<Document> _document;
     Ref<FileDataModel> _file;
     Ref<FileDataModel> _toolFile;
+    /// While a tab made for a file is handed its load: the tab that was current before it.
+    Weak<Document> _returnTo;
     /// The copies of `_file` that the browser has been given to save.
     std::vector<Weak<FileDataModel>> _uploads;
 };

@@ -134,6 +134,31 @@ TEST_F(DocumentFile, AFileThatDoesNotParseChangesNothing)
     EXPECT_EQ(document()->title(), Document::DEFAULT_TITLE);
 }
 
+TEST_F(DocumentFile, ALessonThatCannotBeFetchedLeavesNoEmptyTab)
+{
+    TestServer server;
+    server.answer = [](const TestServer::Request&) { return TestServer::Reply{.status = 404}; };
+    const auto documents = app->myDocumentManager;
+    const Ref<Document> first = document();
+    addSquare();
+    first->loadSaveManager()->loadOnlineDocumentFromUrl(server.address("/gone"));
+    EXPECT_EQ(documents->documents().size(), 2u);
+    ASSERT_TRUE(waitFor([&] { return documents->documents().size() == 1; }));
+    EXPECT_EQ(document(), first);
+    EXPECT_EQ(layer()->objectCount(), 1);
+    advance(1s);
+    EXPECT_TRUE(shows("not_sub_load_presentation_failed"));
+
+    // An empty tab that takes the lesson itself stays, and tells of the failure.
+    documents->newDocument();
+    const Ref<Document> empty = document();
+    empty->loadSaveManager()->loadOnlineDocumentFromUrl(server.address("/gone"));
+    ASSERT_TRUE(waitFor([&] { return shows("not_sub_load_presentation_failed"); }));
+    advance(1s);
+    EXPECT_EQ(documents->documents().size(), 2u);
+    EXPECT_EQ(document(), empty);
+}
+
 TEST_F(DocumentFile, ALessonOpenedFromItsFileGoesByTheFileName)
 {
     const QString path = Paths::cacheFolder() + "/Fractions, week 3.vistrel";
