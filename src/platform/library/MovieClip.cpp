@@ -145,6 +145,14 @@ void MovieClip::placeParts()
             addChildAt(placed.object, index);
         index = std::max(index, getChildIndex(placed.object) + 1);
     }
+    for (const Placed& placed : _placed) {
+        if (placed.part->maskName.isEmpty())
+            continue;
+        const auto mask = std::ranges::find_if(_placed, [&](const Placed& other) {
+            return other.object != placed.object && other.part->name == placed.part->maskName;
+        });
+        placed.object->setMask(mask != _placed.end() ? mask->object : Ref<DisplayObject>());
+    }
 }
 
 } // namespace vistrel

@@ -180,7 +180,8 @@ void Document::readPart(pugi::xml_node element, const Context& context, Timeline
               .alpha = context.opacity * number(element, "opacity", 1),
               .filters = readFilters(_index.byReference(property(element, "filter"))),
               .visible = !isHitShape(element) && property(element, "display") != "none",
-              .isHitShape = isHitShape(element)};
+              .isHitShape = isHitShape(element),
+              .maskName = QString::fromUtf8(element.attribute("data-mask").value())};
     if (hasAny(element, {"data-to-transform"}))
         part.endPose = parseTransform(property(element, "data-to-transform"));
     if (hasAny(element, {"data-to-opacity"}))

@@ -57,6 +57,8 @@ struct Part {
     std::vector<Filter> filters;
     bool visible = true;
     bool isHitShape = false;
+    /// The sibling through which this part is seen, by name.
+    QString maskName;
 
     bool isIn(int frame) const;
     bool moves() const { return endPose || endAlpha; }

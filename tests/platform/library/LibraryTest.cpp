@@ -104,6 +104,19 @@ TEST_F(LibraryTest, NineSliceKeepsItsCorners)
     EXPECT_EQ(pixel({15, 15}), 0xFF0000u);
 }
 
+TEST_F(LibraryTest, AChildShowsThroughTheSiblingThatItNamesAsItsMask)
+{
+    const auto clip = show(create(R"svg(
+        <symbol id="a">
+          <rect data-name="picture" data-mask="window" width="100" height="20" fill="#f00"/>
+          <g data-name="window"/>
+        </symbol>)svg"));
+    EXPECT_EQ(pixel({10, 10}), 0xFFFFFFu);
+    clip->find<Sprite>("window")->graphics().fillRect({0, 0, 30, 20}, 0);
+    EXPECT_EQ(pixel({10, 10}), 0xFF0000u);
+    EXPECT_EQ(pixel({50, 10}), 0xFFFFFFu);
+}
+
 TEST_F(LibraryTest, ANameKeepsItsFirstDefinition)
 {
     ClassSpace::add(Library(svgFile(R"(<symbol id="gong" data-sound="first.wav"/>)")));
