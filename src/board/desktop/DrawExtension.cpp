@@ -1,5 +1,7 @@
 #include "board/desktop/DrawExtension.h"
 
+#include "platform/time/EventLoop.h"
+
 namespace vistrel {
 
 DrawExtension::DrawExtension()
@@ -19,6 +21,7 @@ void DrawExtension::externalMouseDown(int pointer, QPointF point)
     if (_strokes.contains(pointer))
         handOver(pointer);
     _strokes.try_emplace(pointer, *this, _toolMode, _brush, point);
+    restartIdleTime();
 }
 
 bool DrawExtension::externalMouseMove(int pointer, QPointF point)
@@ -26,6 +29,7 @@ bool DrawExtension::externalMouseMove(int pointer, QPointF point)
     if (!_strokes.contains(pointer))
         return false;
     _strokes.at(pointer).extendTo(point);
+    restartIdleTime();
     return true;
 }
 
@@ -36,6 +40,7 @@ bool DrawExtension::externalMouseUp(int pointer, QPointF point)
     if (InkStroke& stroke = _strokes.at(pointer); stroke.moved())
         stroke.extendTo(point);
     handOver(pointer);
+    restartIdleTime();
     if (_strokes.empty())
         _controller->onAllPointsUp();
     return true;
@@ -47,11 +52,28 @@ void DrawExtension::handOver(int pointer)
     _controller->drawingToCanvas(_strokes.extract(pointer).mapped().finish());
 }
 
+void DrawExtension::restartIdleTime()
+{
+    const Callback<void()> call{this, &DrawExtension::endIdleStrokes};
+    EventLoop::cancel(call);
+    if (!_strokes.empty())
+        EventLoop::delayedCall(InkStroke::IDLE_LIMIT, call);
+}
+
+void DrawExtension::endIdleStrokes()
+{
+    // The pointers stay down, but what they do from here on draws nothing until they are pressed again.
+    while (!_strokes.empty())
+        handOver(_strokes.begin()->first);
+    _controller->onAllPointsUp();
+}
+
 void DrawExtension::activateListeners(bool state)
 {
     if (state)
         return;
     _strokes.clear();
+    restartIdleTime();
     removeChildren();
 }
 

@@ -9,7 +9,8 @@
 namespace vistrel {
 
 /// The content of the drawing window: the live ink of any number of pointers. It takes no input itself, so the bars
-/// under it stay within reach of another finger.
+/// under it stay within reach of another finger. Pointers that rest for more than a second end their strokes, as the
+/// board's own engine does.
 class DrawExtension final : public Sprite, public IDrawExtension {
 public:
     DrawExtension();
@@ -26,6 +27,8 @@ public:
 
 private:
     void handOver(int pointer);
+    void restartIdleTime();
+    void endIdleStrokes();
 
     Weak<IDrawExtensionController> _controller;
     QString _toolMode;

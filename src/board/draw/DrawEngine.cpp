@@ -9,8 +9,6 @@ namespace vistrel {
 
 namespace {
 
-/// The first moment past a second.
-constexpr Duration IDLE_LIMIT = 1001ms;
 constexpr Rgb YELLOW = 0xFFD800, INK_BLUE = 0x03083D;
 
 std::map<QString, BrushSettings> initialBrushes()
@@ -152,7 +150,7 @@ void DrawEngine::restartIdleTime()
     const Callback<void()> call{this, &DrawEngine::endIdleStrokes};
     EventLoop::cancel(call);
     if (!_strokes.empty())
-        EventLoop::delayedCall(IDLE_LIMIT, call);
+        EventLoop::delayedCall(InkStroke::IDLE_LIMIT, call);
 }
 
 void DrawEngine::endIdleStrokes()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/draw/models/DrawingModel.h"
+#include "platform/time/Clock.h"
 
 namespace vistrel {
 
@@ -9,6 +10,9 @@ class DisplayObjectContainer;
 /// A freehand stroke under way: smooths the pointer's path into curves, and shows each new piece at once.
 class InkStroke {
 public:
+    /// A pointer that rests longer than this ends its stroke, as if it had been lifted: the first moment past a second.
+    static constexpr Duration IDLE_LIMIT = 1001ms;
+
     /// Starts at `origin` on a new shape in the canvas, in whose coordinates all points are.
     InkStroke(DisplayObjectContainer& canvas, const QString& toolMode, const BrushSettings& brush, QPointF origin);
 

@@ -109,6 +109,31 @@ TEST_P(InkTest, LeavingTheToolDropsTheStrokeUnderWayAndGroupsTheNeighbours)
     EXPECT_EQ(objects().size(), 3u);
 }
 
+TEST_P(InkTest, APointerHeldStillForOverASecondEndsTheStroke)
+{
+    double y = 100;
+    for (const QString tool : {"tool_potlood", "tool_pen", "tool_marker", "tool_penarrow"}) {
+        use(tool);
+        const size_t before = objects().size();
+        press({300, y});
+        moveTo({350, y});
+        moveTo({400, y});
+        advance(1500ms);
+        EXPECT_EQ(objects().size(), before + 1) << tool.toStdString() << ": ended while still down";
+        moveTo({400, y + 50});
+        moveTo({400, y + 100});
+        release({400, y + 100});
+        EXPECT_EQ(objects().size(), before + 1) << tool.toStdString();
+        EXPECT_EQ(pixel({400, y + 80}), WHITE) << tool.toStdString() << ": later moves draw nothing";
+        EXPECT_LT(lastRect().height(), 20) << tool.toStdString();
+
+        drag({500, y}, {600, y});
+        EXPECT_EQ(objects().size(), before + 2) << tool.toStdString() << ": the next press draws again";
+        use("tool_arrow");
+        y += 130;
+    }
+}
+
 TEST_P(InkTest, SeveralFingersWriteAtOnceExceptOnTablets)
 {
     Multitouch::setSupportsTouchEvents(true);
