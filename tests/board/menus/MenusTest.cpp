@@ -165,6 +165,28 @@ TEST_F(Menus, TheBrushGroupOffersWhatTheModeOrTheSelectionCanChange)
     EXPECT_EQ(objects().back().as<StageObjectDrawPath>()->getBrushProperties().lineColor, 0xFF3700u);
 }
 
+class MenusInEachVariant : public Menus, public testing::WithParamInterface<Variant> {
+protected:
+    void SetUp() override { startBoard({.variant = GetParam()}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Variants, MenusInEachVariant,
+                         testing::Values(Variant::Desktop, Variant::Web, Variant::Tablet));
+
+TEST_P(MenusInEachVariant, APressOnThePageClosesTheBrushFlyoutAndDraws)
+{
+    setMode(ToolManager::TOOLPOTLOOD);
+    for (const size_t swatch : {0u, 1u}) {
+        click(swatches().at(swatch));
+        ASSERT_TRUE(app->menubar->brushPropertiesFlyoutsOpen()) << swatch;
+        const size_t before = objects().size();
+        drag({400, 200.0 + 100 * swatch}, {600, 250.0 + 100 * swatch});
+        EXPECT_FALSE(app->menubar->brushPropertiesFlyoutsOpen()) << swatch;
+        EXPECT_EQ(objects().size(), before + 1) << swatch;
+        EXPECT_EQ(pixel({500, 225.0 + 100 * swatch}), 0u) << swatch;
+    }
+}
+
 TEST_F(Menus, TheNavigatorStaysOpenWhilePagingAndZooming)
 {
     draw(ToolManager::TOOLMARKER, {400, 300});

@@ -3,6 +3,7 @@
 #include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
+#include "platform/input/HitTester.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/flyouts/FlyoutAreaTitleBar.h"
 
@@ -23,6 +24,26 @@ std::vector<Weak<ZdFlyoutArea>>& openFlyouts()
     static std::vector<Weak<ZdFlyoutArea>> flyouts;
     std::erase_if(flyouts, [](const auto& flyout) { return !flyout; });
     return flyouts;
+}
+
+/// Closing a flyout may give the place under the pointer back to something that it had put aside, as a drawing tool
+/// that must not draw while its brush is chosen. The press then goes there, as if the flyout had not been open.
+void passOnToWhatLiesThereNow(MouseEvent& event, Stage& stage)
+{
+    const QPointF point = event.stagePoint();
+    if (!QRectF(0, 0, stage.stageWidth(), stage.stageHeight()).contains(point))
+        return;
+    const Ref<InteractiveObject> now = HitTester::targetAt(stage, point);
+    const Ref<InteractiveObject> before = event.targetAs<InteractiveObject>();
+    if (!now || now == before)
+        return;
+    event.stopImmediatePropagation();
+    MouseEvent press = event;
+    press.currentTarget.reset();
+    const QPointF local = now->globalToLocal(point);
+    press.localX = local.x();
+    press.localY = local.y();
+    now->dispatchEvent(press);
 }
 
 std::array<Direction, 4> sidesToTry(Direction preferred)
@@ -387,8 +408,12 @@ void ZdFlyoutArea::onClickOutsideHandler(MouseEvent& event)
     if (!_anchor || std::count(_exceptions.begin(), _exceptions.end(), event.target) > 0)
         return;
     const QPointF point = event.stagePoint();
-    if (!stage() || (!holds(getBounds(), globalToLocal(point)) && !holds(*_anchor, parent()->globalToLocal(point))))
-        close();
+    if (stage() && (holds(getBounds(), globalToLocal(point)) || holds(*_anchor, parent()->globalToLocal(point))))
+        return;
+    const Weak<Stage> watched = _watchedStage;
+    close();
+    if (watched)
+        passOnToWhatLiesThereNow(event, *watched);
 }
 
 void ZdFlyoutArea::destroy()
