@@ -175,6 +175,8 @@ public:
     Ref<IDataUploader> myUploader;
     Ref<ToolLogger> myToolLogger;
     Ref<Sprite> miniToolHolder;
+    /// The classroom connection's views, below the menu bars and the toolbars.
+    Ref<Sprite> taviroHolder;
     /// Parts that work by themselves and that nothing asks for.
     std::vector<Ref<Object>> backgroundParts;
 

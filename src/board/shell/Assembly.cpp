@@ -168,10 +168,13 @@ void buildEditing(Vistrel& app)
     app.backgroundParts.emplace_back(make<SoftKeyboardManager>(app));
 
     app.myToolLogger = make<ToolLogger>();
+
+    app.taviroHolder = make<Sprite>();
 }
 
 void arrange(Vistrel& app)
 {
+    app.addChild(app.taviroHolder);
     app.myDrawToolbar->raise();
     app.addChild(app.menubar);
 
