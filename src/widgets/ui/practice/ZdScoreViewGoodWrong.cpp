@@ -123,9 +123,9 @@ void ZdScoreViewGoodWrong::loadState(const QJsonObject& state)
     if (state.contains("wrong"))
         setWrongCount(toText(state["wrong"]));
     if (state.contains("current"))
-        _current = toText(state["current"]);
+        _current = toText(state["current"]).left(MAX_EXERCISE_TEXT);
     if (state.contains("todo"))
-        _todo = toText(state["todo"]);
+        _todo = toText(state["todo"]).left(MAX_EXERCISE_TEXT);
     showExercise();
 }
 

@@ -16,6 +16,8 @@ class ZdScoreViewGoodWrong : public Sprite, public virtual IDestroyableComponent
 public:
     /// A saved count above this is read as this.
     static constexpr int MAX_COUNT = 99999;
+    /// A saved exercise number is read up to this many characters.
+    static constexpr int MAX_EXERCISE_TEXT = 9;
 
     ZdScoreViewGoodWrong(double width, double height, const Ref<DisplayObject>& goodIcon,
                          const Ref<DisplayObject>& wrongIcon);

@@ -209,7 +209,9 @@ TEST_F(PracticeViewsTest, TheGoodAndWrongCardCountsPopsAndComesBackFromItsRecord
     card->reset();
     EXPECT_EQ(card->goodCount() + card->wrongCount(), 0);
     EXPECT_TRUE(findByText("3 / 10"));
-    card->loadState({{"good", "7"}, {"wrong", 1e12}, {"todo", 12}});
+    card->loadState({{"good", "7"}, {"wrong", 1e12}, {"todo", 12}, {"current", QString(100000, '9')}});
+    EXPECT_EQ(card->saveState()["current"], "999999999");
+    card->loadState({{"current", "3"}});
     EXPECT_EQ(card->goodCount(), 7);
     EXPECT_EQ(card->wrongCount(), ZdScoreViewGoodWrong::MAX_COUNT);
     EXPECT_TRUE(findByText("3 / 12"));
