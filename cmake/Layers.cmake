@@ -8,7 +8,7 @@ pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 
 vistrel_library(platform
     LINKS Qt6::Gui
-    PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml PkgConfig::rsvg
+    PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::WebSockets Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml PkgConfig::rsvg
         PkgConfig::secret PkgConfig::sodium PkgConfig::xcb)
 
 vistrel_library(core LINKS vistrel-platform)

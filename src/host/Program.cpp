@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "host/DesktopHost.h"
 #include "modules/Modules.h"
+#include "platform/net/PageSockets.h"
 #include "platform/system/HostingPage.h"
 #include "platform/time/EventLoop.h"
 #include "preloader/PreloaderDocClass.h"
@@ -16,8 +17,10 @@ Program::Program(const Ref<Stage>& stage, const Ref<StageWindow>& window, const 
     registerModules();
     if (commandLine.variant == Variant::Desktop)
         _desktopHost = make<DesktopHost>(stage, window, commandLine.services);
-    else if (commandLine.variant == Variant::Web)
+    else if (commandLine.variant == Variant::Web) {
         HostingPage::attach(stage);
+        PageSockets::define();
+    }
     stage->addEventListener(Event::CLOSING, {this, &Program::askToClose});
 
     QJsonObject parameters = commandLine.pageParameters;
