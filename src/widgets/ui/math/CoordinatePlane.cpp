@@ -46,13 +46,33 @@ bool CoordinatePlane::inRange(QPointF point) const
            point.y() <= _axes.yPositive;
 }
 
+namespace {
+
+/// Grid lines closer than this, in pixels, would fill the plane.
+constexpr double MIN_LINE_GAP = 4;
+
+/// The least of 1, 2 and 5 times a power of ten, from `least` up, that is at least `units`.
+double niceStep(double units, double least)
+{
+    if (!(units > least))
+        return least;
+    const double decade = std::pow(10, std::floor(std::log10(units)));
+    for (const double nice : {1.0, 2.0, 5.0, 10.0}) {
+        if (nice * decade >= units)
+            return std::max(least, nice * decade);
+    }
+    return units;
+}
+
+} // namespace
+
 std::vector<double> CoordinatePlane::gridLines(double negative, double positive) const
 {
     std::vector<double> lines;
     if (!hasGrid())
         return lines;
-    // Lines a whole number of units from the axis, so that a thinned grid still meets it.
-    const double every = std::max(1.0, std::ceil(1 / _tile));
+    // A line every unit, or every so many where units are thin, whole numbers of units from the axis.
+    const double every = niceStep(MIN_LINE_GAP / _tile, 1);
     const double axis = negative * _tile;
     for (double unit = every; unit <= negative; unit += every)
         lines.push_back(axis - unit * _tile);
@@ -83,15 +103,8 @@ CoordinatePlane::LabelStep CoordinatePlane::labelStep(double labelWidth) const
                      : _tile < 18 ? LabelStep{2, 14}
                      : _tile < 25 ? LabelStep{1, 12}
                                   : LabelStep{1, 14};
-    if (!hasGrid())
-        return step;
-    // Steps of 1, 2 and 5 times a power of ten, until the numbers no longer touch.
-    for (double decade = 1; step.step * _tile < labelWidth && std::isfinite(decade); decade *= 10) {
-        for (const double nice : {1.0, 2.0, 5.0}) {
-            if (step.step * _tile < labelWidth)
-                step.step = std::max(step.step, nice * decade);
-        }
-    }
+    if (hasGrid())
+        step.step = niceStep(labelWidth / _tile, step.step);
     return step;
 }
 

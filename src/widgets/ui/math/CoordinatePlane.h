@@ -54,8 +54,8 @@ public:
     QPointF nearestGridPoint(QPointF pixel) const;
     bool inRange(QPointF point) const;
 
-    /// The x (or y) of each grid line in pixels, the axis left out: one a unit, or fewer where units are thinner
-    /// than a pixel, so that there are never more lines than pixels.
+    /// The x (or y) of each grid line in pixels, the axis left out: one a unit, or one every 2, 5, 10, 20… units
+    /// where units are so thin that the lines would fill the plane.
     std::vector<double> verticalLines() const;
     std::vector<double> horizontalLines() const;
     /// Every 5th unit at 14 below 12 px a unit, every 2nd from 12, every unit at 12 from 18 and at 14 from 25; and

@@ -72,8 +72,9 @@ TEST(CoordinatePlane, NeverDrawsMoreGridLinesOrNumbersThanFit)
     EXPECT_TRUE(std::ranges::find(lines, 150.0) == lines.end()) << "the axis is drawn apart";
 
     const CoordinatePlane huge({300, 300}, each(1e9));
-    EXPECT_LE(huge.verticalLines().size(), 301u);
-    EXPECT_LE(huge.horizontalLines().size(), 301u);
+    EXPECT_LE(huge.verticalLines().size(), 300u / 4 + 2);
+    EXPECT_LE(huge.horizontalLines().size(), 300u / 4 + 2);
+    EXPECT_EQ(CoordinatePlane({300, 300}, each(100)).verticalLines().size(), 40u) << "a tile of 1.5 px: every 5th";
     const Step step = huge.labelStep(40);
     EXPECT_GE(step.step * huge.tile(), 40);
     EXPECT_LE(1e9 / step.step, 300.0 / 40 * 2.5);
