@@ -51,3 +51,8 @@ endforeach()
 add_test(NAME scripts/data COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/data_test.py)
 add_test(NAME scripts/install
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/install_test.py ${CMAKE_BINARY_DIR})
+
+# The classroom broker against an independent WebSocket peer: Debian's python3-websockets, with Debian's Python.
+find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+add_test(NAME services/taviro/broker
+    COMMAND ${DEBIAN_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/services/taviro/broker_test.py $<TARGET_FILE:vistrel-services>)

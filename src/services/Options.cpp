@@ -2,6 +2,9 @@
 
 #include "services/util/Text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace vistrel::services {
 namespace {
 
@@ -13,15 +16,50 @@ int parsePort(std::string_view text)
     return static_cast<int>(*port);
 }
 
+BrokerAddress parseBrokerAddress(std::string_view text)
+{
+    const auto fail = [] { return std::invalid_argument("--taviro-address takes ws://HOST:PORT or wss://HOST:PORT"); };
+    BrokerAddress address;
+    if (text.starts_with("wss://"))
+        address = {.port = 443, .secure = true};
+    else if (text.starts_with("ws://"))
+        address = {.port = 80};
+    else
+        throw fail();
+    auto rest = text.substr(text.find("://") + 3);
+    if (rest.ends_with('/'))
+        rest.remove_suffix(1);
+    const auto colon = rest.rfind(':');
+    const bool bracketed = rest.starts_with('[');
+    if (colon != rest.npos && (!bracketed || colon > rest.find(']'))) {
+        const auto port = toInteger(rest.substr(colon + 1));
+        if (!port || *port < 1 || *port > 65535)
+            throw fail();
+        address.port = static_cast<int>(*port);
+        rest = rest.substr(0, colon);
+    }
+    const bool valid = !rest.empty() && std::ranges::all_of(rest, [](unsigned char character) {
+        return std::isalnum(character) ||
+               std::string_view(".-[]:").find(static_cast<char>(character)) != std::string_view::npos;
+    });
+    if (!valid)
+        throw fail();
+    address.host = rest;
+    return address;
+}
+
 } // namespace
 
 const char* const Options::usage =
-    R"(Usage: vistrel-services --data-dir DIR [--host ADDRESS] [--port N] [--import FILE]
+    R"(Usage: vistrel-services --data-dir DIR [--host ADDRESS] [--port N] [--import FILE] [--taviro-address URL]
 
   --data-dir DIR    where accounts, files and media are kept
   --host ADDRESS    the address to listen on; 127.0.0.1 unless given
   --port N          the port to listen on; with 0 any free one, and the services end with the process that started them
   --import FILE     first load accounts, schools, classes and sign-on providers from this JSON file
+  --taviro-address URL
+                    wss://HOST:PORT (or ws://) where boards and pupils reach the classroom broker, such as a TLS
+                    proxy in front of these services; without it they use the address by which the board came
 
 The first line printed is the address that `vistrel --services` takes.
 )";
@@ -46,6 +84,8 @@ Options Options::parse(std::span<char* const> arguments)
             options.port = parsePort(value());
         else if (name == "--import")
             options.importFile = value();
+        else if (name == "--taviro-address")
+            options.taviroAddress = parseBrokerAddress(value());
         else
             throw std::invalid_argument("unknown option " + name);
     }

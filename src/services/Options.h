@@ -7,6 +7,14 @@
 
 namespace vistrel::services {
 
+/// Where pupils and boards reach the classroom broker when it is not the services' own address, such as a school's
+/// TLS proxy in front of them.
+struct BrokerAddress {
+    std::string host;
+    int port = 0;
+    bool secure = false;
+};
+
 /// The command line.
 struct Options {
     /// Throws std::invalid_argument with a message for the user.
@@ -18,6 +26,7 @@ struct Options {
     /// Without one, or with 0, the port of the last run when it is free, else any.
     std::optional<int> port;
     std::filesystem::path importFile;
+    std::optional<BrokerAddress> taviroAddress;
     bool help = false;
 };
 

@@ -9,6 +9,10 @@
 #include "services/files/FileRoutes.h"
 #include "services/media/MediaRoutes.h"
 #include "services/recognition/RecognitionRoutes.h"
+#include "services/taviro/Broker.h"
+#include "services/taviro/PupilPage.h"
+
+#include <iostream>
 
 namespace vistrel::services {
 namespace fs = std::filesystem;
@@ -36,7 +40,8 @@ Services::Services(Options given)
       shareDir(installedData(fs::read_symlink("/proc/self/exe").parent_path().parent_path())),
       database(prepareDataFolder(options.dataDir) / "vistrel.sqlite"),
       blobs(options.dataDir / "blobs"),
-      accounts(std::make_unique<AccountStore>(database))
+      accounts(std::make_unique<AccountStore>(database)),
+      taviro(std::make_unique<taviro::Broker>([](const std::string& line) { std::cerr << line + "\n"; }))
 {
     addAccountRoutes(*this);
     addConfigurationRoutes(*this);
@@ -45,6 +50,7 @@ Services::Services(Options given)
     addMediaRoutes(*this);
     addPageRoutes(*this);
     addRecognitionRoutes(*this);
+    taviro::addPupilPageRoutes(*this);
     addUsageRoutes(*this);
 }
 

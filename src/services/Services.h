@@ -11,6 +11,9 @@
 namespace vistrel::services {
 
 class AccountStore;
+namespace taviro {
+class Broker;
+}
 
 /// What the groups of routes share. It lives as long as the server runs.
 class Services {
@@ -35,6 +38,8 @@ public:
     BlobStore blobs;
     const std::unique_ptr<AccountStore> accounts;
     Router router;
+    /// The classroom broker, which takes WebSocket upgrades of the services' port.
+    const std::unique_ptr<taviro::Broker> taviro;
     /// Each adds its addresses and constants to the server configuration, which the program asks for after a login.
     std::vector<std::function<void(Json& configuration, const Request&)>> serverConfiguration;
 };

@@ -2,6 +2,7 @@
 #include "services/accounts/Import.h"
 #include "services/http/Server.h"
 #include "services/storage/Disk.h"
+#include "services/taviro/Link.h"
 #include "services/util/Text.h"
 
 #include <csignal>
@@ -46,7 +47,9 @@ int serve(const Options& options)
     if (!options.importFile.empty())
         importAccounts(services, options.importFile);
 
-    Server server(services.router);
+    Server server(services.router, [&](const Upgrade& request, const std::atomic<bool>& stopping) {
+        return taviro::serveWebSocket(*services.taviro, request, stopping);
+    });
     listen(server, options);
     services.origin = server.origin();
     // The first line is the one that a board takes; listening on every network, the others are there to choose from.

@@ -17,6 +17,9 @@ public:
     /// when the server stops.
     bool awaitRequest(const std::atomic<bool>& stopping);
 
+    /// What has come and not been read: after awaitRequest() the head and what follows it.
+    std::string_view unread() const { return std::string_view(_input).substr(_consumed); }
+
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
     ssize_t read(char* data, size_t size) override;

@@ -72,6 +72,20 @@ std::vector<std::string> ownAddresses(int family)
     return outward;
 }
 
+std::string peerAddress(int socket)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {};
+    if (address.ss_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof text);
+    else if (address.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text, sizeof text);
+    return text;
+}
+
 bool isHostAndPort(std::string_view text)
 {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char character) {
@@ -174,7 +188,7 @@ void send(Reply reply, const httplib::Request& http, httplib::Response& response
 
 class Server::Implementation final : public httplib::Server {
 public:
-    explicit Implementation(const Router& router) : _router(router)
+    Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader))
     {
         new_task_queue = [] { return new ThreadPerConnection; };
         set_tcp_nodelay(true);
@@ -222,6 +236,16 @@ private:
         };
         Connection connection(socket);
         for (bool closed = false; !closed && connection.awaitRequest(_stopping);) {
+            if (_upgrader) {
+                const auto input = connection.unread();
+                const auto headSize = input.find("\r\n\r\n") + 4;
+                const Upgrade upgrade{.socket = socket,
+                                      .head = input.substr(0, headSize),
+                                      .rest = input.substr(headSize),
+                                      .peer = peerAddress(socket)};
+                if (_upgrader(upgrade, _stopping))
+                    break;
+            }
             _readWholeRequest = false;
             if (!process_request(connection, false, closed, prepare) || !_readWholeRequest)
                 break;
@@ -249,10 +273,13 @@ private:
     static inline thread_local bool _readWholeRequest = false;
 
     const Router& _router;
+    const Upgrader _upgrader;
     std::atomic<bool> _stopping = false;
 };
 
-Server::Server(const Router& router) : _implementation(std::make_unique<Implementation>(router)) {}
+Server::Server(const Router& router, Upgrader upgrader)
+    : _implementation(std::make_unique<Implementation>(router, std::move(upgrader)))
+{}
 
 Server::~Server() = default;
 

@@ -1,17 +1,34 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vistrel::services {
 
 class Router;
 
+/// A request that may ask to leave HTTP for another protocol on its connection.
+struct Upgrade {
+    int socket;
+    /// The request line and headers, with the empty line.
+    std::string_view head;
+    /// What the client sent after the head.
+    std::string_view rest;
+    /// The client's address.
+    std::string peer;
+};
+
 /// Speaks HTTP for a router, with one thread for each connection.
 class Server {
 public:
-    explicit Server(const Router& router);
+    /// Takes the connection and serves it to its end on this thread, or returns false and leaves it to HTTP.
+    using Upgrader = std::function<bool(const Upgrade& request, const std::atomic<bool>& stopping)>;
+
+    explicit Server(const Router& router, Upgrader upgrader = {});
     ~Server();
 
     /// Port 0 takes any free one. False when the address cannot be had.

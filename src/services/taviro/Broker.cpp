@@ -1,0 +1,424 @@
+#include "services/taviro/Broker.h"
+
+#include "services/util/Secrets.h"
+#include "services/util/Text.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+
+namespace vistrel::services::taviro {
+namespace {
+
+// The codes of the messages, as the classroom's WAMP dialect numbers them.
+constexpr int HELLO = 1;
+constexpr int WELCOME = 2;
+constexpr int ABORT = 3;
+constexpr int ERROR = 8;
+constexpr int PUBLISH = 16;
+constexpr int SUBSCRIBE = 32;
+constexpr int SUBSCRIBED = 33;
+constexpr int UNSUBSCRIBE = 34;
+constexpr int UNSUBSCRIBED = 35;
+constexpr int EVENT = 36;
+constexpr int CALL = 48;
+constexpr int CALLRESULT = 50;
+
+constexpr std::string_view realm = "Taviro";
+constexpr std::size_t codeLength = 8;
+constexpr std::size_t maxToolStateId = 100;
+constexpr std::size_t maxAddressees = 1000;
+constexpr std::size_t maxPending = 1000;
+
+std::string text(const Json& message)
+{
+    return message.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string error(const Json& requestId, std::string_view name, int requestType = SUBSCRIBE)
+{
+    return text(Json::array({ERROR, requestType, requestId, name}));
+}
+
+/// A name as a pupil gives it: trimmed, 1 to 40 characters, none of them a control character.
+std::optional<std::string> pupilName(const Json& details)
+{
+    const auto given = details.find("name");
+    if (given == details.end() || !given->is_string())
+        return {};
+    auto name = trimmed(given->get<std::string>());
+    const auto characters = std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; });
+    const bool control = std::ranges::any_of(name, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 || code == 0x7F;
+    });
+    if (characters < 1 || static_cast<std::size_t>(characters) > Broker::maxNameLength || control)
+        return {};
+    return name;
+}
+
+std::string stringOr(const Json& object, std::string_view key, std::size_t maxSize)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string() || found->get_ref<const std::string&>().size() > maxSize)
+        return {};
+    return *found;
+}
+
+/// The digits of a code as pupils type it, with or without blanks.
+std::string codeDigits(const Json& given)
+{
+    if (!given.is_string())
+        return {};
+    std::string digits;
+    for (const char character : given.get<std::string>())
+        if (character != ' ')
+            digits += character;
+    const bool valid =
+        digits.size() == codeLength && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    return valid ? digits : std::string();
+}
+
+} // namespace
+
+Broker::Broker(Log log, const std::function<Clock::time_point()>& clock)
+    : _log(std::move(log)), _clock(clock ? clock : [] { return Clock::now(); })
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot start");
+    if (!clock)
+        _sweeper = std::thread([this] {
+            std::unique_lock lock(_mutex);
+            while (!_wake.wait_for(lock, std::chrono::seconds(1), [this] { return _stopping; }))
+                sweepLocked();
+        });
+}
+
+Broker::~Broker()
+{
+    {
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    if (_sweeper.joinable())
+        _sweeper.join();
+}
+
+void Broker::attach(Outlet& outlet, std::string address)
+{
+    const std::lock_guard lock(_mutex);
+    _links[&outlet] = {.address = std::move(address), .lastHeard = _clock()};
+}
+
+std::size_t Broker::maxMessageSize(Outlet& outlet)
+{
+    const std::lock_guard lock(_mutex);
+    const auto link = _links.find(&outlet);
+    if (link == _links.end())
+        return maxPupilMessage;
+    const auto session = _sessions.find(link->second.session);
+    return session != _sessions.end() && session->second.master ? maxMasterMessage : maxPupilMessage;
+}
+
+void Broker::receive(Outlet& outlet, std::string_view message)
+{
+    const std::lock_guard lock(_mutex);
+    const auto found = _links.find(&outlet);
+    if (found == _links.end())
+        return;
+    auto& link = found->second;
+    link.lastHeard = _clock();
+    const auto parsed = Json::parse(message, nullptr, false);
+    if (!parsed.is_array() || parsed.empty() || !parsed[0].is_number_integer())
+        return;
+    const int type = parsed[0].get<int>();
+    if (type == HELLO) {
+        if (link.session.empty())
+            hello(outlet, link, parsed);
+        return;
+    }
+    if (link.session.empty())
+        return;
+    if (type == SUBSCRIBE && parsed.size() >= 4)
+        subscribe(outlet, link, parsed);
+    else if (type == UNSUBSCRIBE)
+        unsubscribe(link, parsed);
+    else if (type == PUBLISH && parsed.size() >= 6)
+        publish(link, parsed);
+    else if (type == CALL && parsed.size() >= 2)
+        outlet.deliver(text(Json::array({CALLRESULT, parsed[1], Json::object()})));
+}
+
+void Broker::hello(Outlet& outlet, Link& link, const Json& message)
+{
+    const auto refuse = [&](std::string_view reason) {
+        outlet.deliver(text(Json::array({ABORT, Json::object(), reason})));
+        outlet.drop(1008, std::string(reason));
+    };
+    if (message.size() < 3 || message[1] != realm || !message[2].is_object())
+        return refuse("wamp.error.no_such_realm");
+    const auto& details = message[2];
+    if (details.value("assumedMaster", false) == true) {
+        const auto resumed = stringOr(details, "session", 100);
+        if (!resumed.empty() && details.value("connected", false) == true) {
+            const auto old = _sessions.find(resumed);
+            const bool resumable = old != _sessions.end() && old->second.master &&
+                                   old->second.address == link.address &&
+                                   (old->second.outlet || _clock() - old->second.away < masterGrace);
+            if (!resumable) {
+                outlet.deliver(error(0, "error.router.unregistered_procedure", HELLO));
+                return;
+            }
+            auto& master = old->second;
+            if (master.outlet) {
+                auto& oldLink = _links.at(master.outlet);
+                // Still heard from: this may be someone else with the teacher's id, and the teacher tries again.
+                if (_clock() - oldLink.lastHeard < masterSilence)
+                    return outlet.drop(1013, "The session is in use.");
+                master.outlet->drop(1001, "Replaced by a new link.");
+                oldLink.session.clear();
+            }
+            master.outlet = &outlet;
+            link.session = resumed;
+            outlet.deliver(text(Json::array({WELCOME, resumed, Json::object()})));
+            for (auto& pending : std::exchange(master.pending, {}))
+                outlet.deliver(std::move(pending));
+            return;
+        }
+        link.session = newSessionId();
+        _sessions[link.session] = {.master = true, .address = link.address, .outlet = &outlet};
+    } else {
+        const auto name = pupilName(details);
+        if (!name)
+            return refuse("error.broker.invalid_name");
+        link.session = newSessionId();
+        _sessions[link.session] = {.name = *name,
+                                   .toolStateId = stringOr(details, "toolStateId", maxToolStateId),
+                                   .address = link.address,
+                                   .outlet = &outlet};
+    }
+    outlet.deliver(text(Json::array({WELCOME, link.session, Json::object()})));
+}
+
+void Broker::subscribe(Outlet& outlet, Link& link, const Json& message)
+{
+    const auto& requestId = message[1];
+    auto& session = _sessions.at(link.session);
+    if (!session.room.empty())
+        return outlet.deliver(error(requestId, "error.broker.subscribe.already_subscribed"));
+    if (!session.master)
+        return joinRoom(outlet, link, session, requestId, message[3].is_string() ? message[3].get<std::string>() : "");
+    if (message[3] != "")
+        return outlet.deliver(error(requestId, "error.broker.subscription.invalid"));
+    auto code = newRoomCode();
+    _rooms[code] = {.master = link.session};
+    session.room = code;
+    _log("room opened " + code);
+    outlet.deliver(text(Json::array({SUBSCRIBED, requestId, code})));
+}
+
+void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
+{
+    if (tooManyMisses(link.address))
+        return outlet.deliver(error(requestId, "error.broker.subscribe.too_many_attempts"));
+    const auto code = codeDigits(given);
+    const auto room = _rooms.find(code);
+    if (room == _rooms.end()) {
+        _misses[link.address].push_back(_clock());
+        return outlet.deliver(error(requestId, "error.broker.subscribe.no_subscription"));
+    }
+    if (!_sessions.at(room->second.master).outlet)
+        return outlet.deliver(error(requestId, "error.router.no_master_connection"));
+    for (const auto& other : room->second.pupils) {
+        auto& holder = _sessions.at(other);
+        if (holder.name != pupil.name)
+            continue;
+        // The same device coming back before its old link was noticed to be gone takes its place.
+        if (holder.address != pupil.address)
+            return outlet.deliver(error(requestId, "error.broker.subscribe.name_taken"));
+        holder.room.clear();
+        holder.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+        room->second.pupils.erase(other);
+        break;
+    }
+    room->second.pupils.insert(link.session);
+    pupil.room = code;
+    outlet.deliver(text(Json::array({SUBSCRIBED, requestId, code})));
+    Json body = {{"event", "subscribed"}, {"subscription", link.session}, {"name", pupil.name}};
+    if (!pupil.toolStateId.empty())
+        body["toolStateId"] = pupil.toolStateId;
+    toMaster(room->second, event(code, link.session, std::move(body)));
+}
+
+void Broker::unsubscribe(Link& link, const Json& message)
+{
+    auto& session = _sessions.at(link.session);
+    if (session.room.empty() || message.size() < 2 || message[1] != session.room)
+        return;
+    if (session.master)
+        return closeRoom(std::string(session.room), "ended by the teacher");
+    const auto code = session.room;
+    leaveRoom(link.session, "unsubscribed");
+    session.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+}
+
+void Broker::publish(Link& link, const Json& message)
+{
+    auto& sender = _sessions.at(link.session);
+    const auto room = _rooms.find(sender.room);
+    if (room == _rooms.end() || !message[3].is_string() || !message[5].is_object())
+        return;
+    const auto& code = room->first;
+    auto body = message[5];
+    if (!sender.master) {
+        // Pupils speak to the teacher only, of their tools, and as themselves.
+        if (message[3] != "tool")
+            return;
+        body["event"] = "tool";
+        body["sessionID"] = link.session;
+        body["name"] = sender.name;
+        return toMaster(room->second, event(code, link.session, std::move(body)));
+    }
+    const auto& options = message[2];
+    std::vector<std::string> addressees;
+    if (options.is_object() && options.contains("subscriptions") && options["subscriptions"].is_array()) {
+        for (const auto& id : options["subscriptions"])
+            if (id.is_string() && addressees.size() < maxAddressees)
+                addressees.push_back(id);
+    } else {
+        addressees.assign(room->second.pupils.begin(), room->second.pupils.end());
+    }
+    const bool disconnect = message[3] == "controller" && body.value("action", Json()) == "disconnect";
+    const auto delivered = event(code, link.session, std::move(body));
+    for (const auto& id : addressees) {
+        // A pupil who has joined again is still named at its old id for a while; that id leads nowhere.
+        if (!room->second.pupils.contains(id))
+            continue;
+        auto& pupil = _sessions.at(id);
+        pupil.outlet->deliver(delivered);
+        if (disconnect) {
+            room->second.pupils.erase(id);
+            pupil.room.clear();
+        }
+    }
+}
+
+void Broker::leaveRoom(const std::string& pupilId, std::string_view why)
+{
+    auto& pupil = _sessions.at(pupilId);
+    const auto room = _rooms.find(pupil.room);
+    pupil.room.clear();
+    if (room == _rooms.end())
+        return;
+    room->second.pupils.erase(pupilId);
+    toMaster(room->second,
+             event(room->first, pupilId, {{"event", why}, {"name", pupil.name}, {"subscription", pupilId}}));
+}
+
+void Broker::closeRoom(const std::string& code, std::string_view why)
+{
+    const auto room = _rooms.find(code);
+    if (room == _rooms.end())
+        return;
+    for (const auto& id : room->second.pupils) {
+        auto& pupil = _sessions.at(id);
+        pupil.room.clear();
+        pupil.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+    }
+    if (const auto master = _sessions.find(room->second.master); master != _sessions.end()) {
+        master->second.room.clear();
+        master->second.pending.clear();
+        if (master->second.outlet)
+            master->second.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+    }
+    _rooms.erase(room);
+    _log("room closed " + code + ", " + std::string(why));
+}
+
+void Broker::toMaster(Room& room, const std::string& message)
+{
+    auto& master = _sessions.at(room.master);
+    if (master.outlet)
+        master.outlet->deliver(message);
+    else if (master.pending.size() < maxPending)
+        master.pending.push_back(message);
+}
+
+std::string Broker::event(const std::string& code, const std::string& sender, Json body)
+{
+    return text(Json::array({EVENT, code, ++_publications, {{"session", sender}}, Json::array(), std::move(body)}));
+}
+
+void Broker::detach(Outlet& outlet)
+{
+    const std::lock_guard lock(_mutex);
+    const auto link = _links.find(&outlet);
+    if (link == _links.end())
+        return;
+    const auto id = link->second.session;
+    _links.erase(link);
+    const auto session = _sessions.find(id);
+    if (session == _sessions.end() || session->second.outlet != &outlet)
+        return;
+    if (session->second.master) {
+        session->second.outlet = nullptr;
+        session->second.away = _clock();
+        return;
+    }
+    if (!session->second.room.empty())
+        leaveRoom(id, "disconnected");
+    _sessions.erase(session);
+}
+
+void Broker::sweep()
+{
+    const std::lock_guard lock(_mutex);
+    sweepLocked();
+}
+
+void Broker::sweepLocked()
+{
+    const auto now = _clock();
+    for (auto session = _sessions.begin(); session != _sessions.end();) {
+        const auto& [id, state] = *session;
+        if (!state.master || state.outlet || now - state.away < masterGrace) {
+            ++session;
+            continue;
+        }
+        if (!state.room.empty())
+            closeRoom(std::string(state.room), "the teacher did not come back");
+        session = _sessions.erase(session);
+    }
+    for (auto& [address, misses] : _misses)
+        std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
+    std::erase_if(_misses, [](const auto& entry) { return entry.second.empty(); });
+}
+
+bool Broker::tooManyMisses(const std::string& address)
+{
+    const auto found = _misses.find(address);
+    if (found == _misses.end())
+        return false;
+    const auto now = _clock();
+    std::erase_if(found->second, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
+    return found->second.size() >= maxWrongCodesPerMinute;
+}
+
+std::string Broker::newSessionId() const
+{
+    return randomKey(16);
+}
+
+std::string Broker::newRoomCode() const
+{
+    std::string code;
+    do {
+        code.clear();
+        for (std::size_t digit = 0; digit < codeLength; ++digit)
+            code += static_cast<char>('0' + randombytes_uniform(10));
+    } while (_rooms.contains(code));
+    return code;
+}
+
+} // namespace vistrel::services::taviro

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "services/util/Json.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace vistrel::services::taviro {
+
+/// One client's link as the broker sees it. The broker calls it with its own lock held, so it only queues.
+class Outlet {
+public:
+    virtual ~Outlet() = default;
+    /// Queues one text message.
+    virtual void deliver(std::string text) = 0;
+    /// Closes the link after what is queued.
+    virtual void drop(std::uint16_t status, std::string reason) = 0;
+};
+
+/// The classroom broker: a teacher's board opens a room and is given its code; pupils join it under a name. It passes
+/// the teacher's messages to the pupils they name, and each pupil's messages to the teacher alone, with the pupil's
+/// own session and name written in, so that no pupil can speak for another or for the teacher. Safe on any thread.
+class Broker {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// Where the opening and closing of rooms are recorded.
+    using Log = std::function<void(const std::string& line)>;
+
+    /// With a clock of its own the broker starts no thread, and sweep() is the caller's.
+    explicit Broker(Log log, const std::function<Clock::time_point()>& clock = {});
+    ~Broker();
+    Broker(const Broker&) = delete;
+
+    void attach(Outlet& outlet, std::string address);
+    void receive(Outlet& outlet, std::string_view text);
+    /// The link is gone; the outlet is not called again.
+    void detach(Outlet& outlet);
+    /// Ends the rooms and sessions of teachers who have been away too long.
+    void sweep();
+    /// The largest message that the link may send now.
+    std::size_t maxMessageSize(Outlet& outlet);
+
+    static constexpr auto masterGrace = std::chrono::seconds(60);
+    /// The teacher's board calls every 3 s: a link that has been silent longer than two calls counts as gone.
+    static constexpr auto masterSilence = std::chrono::seconds(6);
+    static constexpr std::size_t maxWrongCodesPerMinute = 10;
+    static constexpr std::size_t maxNameLength = 40;
+    static constexpr std::size_t maxPupilMessage = std::size_t{4} * 1024 * 1024;
+    static constexpr std::size_t maxMasterMessage = std::size_t{16} * 1024 * 1024;
+
+private:
+    struct Link {
+        std::string address;
+        std::string session;
+        Clock::time_point lastHeard;
+    };
+    struct Session {
+        bool master = false;
+        std::string name;
+        std::string toolStateId;
+        std::string address;
+        Outlet* outlet = nullptr;
+        /// The room's code; empty outside one.
+        std::string room;
+        /// When the link went, for a master.
+        Clock::time_point away;
+        /// What happened in the room while the master was away.
+        std::vector<std::string> pending;
+    };
+    struct Room {
+        std::string master;
+        std::set<std::string> pupils;
+    };
+
+    void hello(Outlet& outlet, Link& link, const Json& message);
+    void subscribe(Outlet& outlet, Link& link, const Json& message);
+    void unsubscribe(Link& link, const Json& message);
+    void publish(Link& link, const Json& message);
+    void joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
+    /// Without the pupil's session any more, or only its place in the room.
+    void leaveRoom(const std::string& pupil, std::string_view event);
+    /// The code must not be a session's own, since it clears the sessions' codes.
+    void closeRoom(const std::string& code, std::string_view why);
+    void toMaster(Room& room, const std::string& text);
+    std::string event(const std::string& code, const std::string& sender, Json body);
+    bool tooManyMisses(const std::string& address);
+    std::string newSessionId() const;
+    std::string newRoomCode() const;
+    void sweepLocked();
+
+    const Log _log;
+    const std::function<Clock::time_point()> _clock;
+    std::mutex _mutex;
+    std::map<Outlet*, Link> _links;
+    std::map<std::string, Session, std::less<>> _sessions;
+    std::map<std::string, Room, std::less<>> _rooms;
+    std::map<std::string, std::vector<Clock::time_point>, std::less<>> _misses;
+    std::int64_t _publications = 0;
+
+    std::condition_variable _wake;
+    bool _stopping = false;
+    std::thread _sweeper;
+};
+
+} // namespace vistrel::services::taviro

@@ -1,0 +1,219 @@
+#include "services/taviro/WebSocket.h"
+
+#include "services/util/Text.h"
+
+#include <algorithm>
+#include <openssl/sha.h>
+#include <utility>
+
+namespace vistrel::services::taviro {
+namespace {
+
+constexpr std::string_view protocolGuid = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+constexpr std::size_t maxControlPayload = 125;
+
+std::string_view requestLine(std::string_view head)
+{
+    return head.substr(0, head.find("\r\n"));
+}
+
+/// The values of every header of that name, joined by commas as HTTP allows.
+std::string header(std::string_view head, std::string_view wanted)
+{
+    std::string values;
+    for (std::size_t start = head.find("\r\n"); start != head.npos && start + 2 < head.size();) {
+        start += 2;
+        const auto end = head.find("\r\n", start);
+        const auto line = head.substr(start, end - start);
+        start = end;
+        const auto colon = line.find(':');
+        if (colon == line.npos || lowerCase(trimmed(line.substr(0, colon))) != wanted)
+            continue;
+        if (!values.empty())
+            values += ',';
+        values += trimmed(line.substr(colon + 1));
+    }
+    return values;
+}
+
+bool hasToken(std::string_view list, std::string_view token)
+{
+    return std::ranges::any_of(split(list, ','),
+                               [&](const std::string& item) { return lowerCase(trimmed(item)) == token; });
+}
+
+std::string reply(std::string_view status, std::string_view extraHeaders = {})
+{
+    return "HTTP/1.1 " + std::string(status) + "\r\n" + std::string(extraHeaders) +
+           "Content-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+} // namespace
+
+bool asksForWebSocket(std::string_view head)
+{
+    const auto line = requestLine(head);
+    return line.starts_with("GET ") && hasToken(header(head, "upgrade"), "websocket");
+}
+
+Handshake answerHandshake(std::string_view head)
+{
+    const auto line = requestLine(head);
+    const auto target = line.substr(4, line.rfind(' ') - 4);
+    if (target.substr(0, target.find('?')) != "/")
+        return {.reply = reply("404 Not Found")};
+    if (header(head, "sec-websocket-version") != "13")
+        return {.reply = reply("426 Upgrade Required", "Sec-WebSocket-Version: 13\r\n")};
+    const auto key = header(head, "sec-websocket-key");
+    const auto decoded = base64Decode(key);
+    if (!hasToken(header(head, "connection"), "upgrade") || !decoded || decoded->size() != 16)
+        return {.reply = reply("400 Bad Request")};
+    return {.accepted = true,
+            .reply = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Accept: " +
+                     acceptKey(key) + "\r\n\r\n"};
+}
+
+std::string acceptKey(std::string_view key)
+{
+    const auto text = std::string(key) + std::string(protocolGuid);
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    return base64Encode({reinterpret_cast<const char*>(digest), sizeof digest});
+}
+
+std::string frame(Opcode opcode, std::string_view payload)
+{
+    std::string bytes;
+    bytes += static_cast<char>(0x80 | static_cast<std::uint8_t>(opcode));
+    const auto size = payload.size();
+    if (size < 126) {
+        bytes += static_cast<char>(size);
+    } else if (size <= 0xFFFF) {
+        bytes += static_cast<char>(126);
+        bytes += static_cast<char>(size >> 8);
+        bytes += static_cast<char>(size & 0xFF);
+    } else {
+        bytes += static_cast<char>(127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((static_cast<std::uint64_t>(size) >> shift) & 0xFF);
+    }
+    bytes += payload;
+    return bytes;
+}
+
+std::string closeFrame(std::uint16_t status, std::string_view reason)
+{
+    std::string payload{static_cast<char>(status >> 8), static_cast<char>(status & 0xFF)};
+    payload += reason.substr(0, maxControlPayload - 2);
+    return frame(Opcode::Close, payload);
+}
+
+void FrameReader::read(std::string_view bytes, std::vector<Event>& events)
+{
+    if (_ended)
+        return;
+    _buffer += bytes;
+    while (!_ended) {
+        const auto used = nextFrame(events);
+        if (!used)
+            break;
+        _buffer.erase(0, *used);
+    }
+    if (_ended)
+        _buffer.clear();
+}
+
+void FrameReader::fail(std::vector<Event>& events, std::uint16_t status, std::string reason)
+{
+    events.push_back({.kind = Event::Kind::Fault, .payload = std::move(reason), .status = status});
+    _ended = true;
+}
+
+std::optional<std::size_t> FrameReader::nextFrame(std::vector<Event>& events)
+{
+    const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(_buffer[index]); };
+    if (_buffer.size() < 2)
+        return {};
+    const bool fin = byte(0) & 0x80;
+    const auto opcode = static_cast<Opcode>(byte(0) & 0x0F);
+    const bool masked = byte(1) & 0x80;
+    std::uint64_t length = byte(1) & 0x7F;
+    std::size_t offset = 2;
+    if (length == 126 || length == 127) {
+        const std::size_t count = length == 126 ? 2 : 8;
+        if (_buffer.size() < offset + count)
+            return {};
+        length = 0;
+        for (std::size_t index = 0; index < count; ++index)
+            length = (length << 8) | byte(offset + index);
+        offset += count;
+    }
+    if (byte(0) & 0x70) {
+        fail(events, 1002, "Reserved bits are set.");
+        return {};
+    }
+    if (!masked) {
+        fail(events, 1002, "Frames from a client are masked.");
+        return {};
+    }
+    const auto code = static_cast<std::uint8_t>(opcode);
+    const bool control = code >= 8;
+    if (code > 10 || (code > 2 && code < 8)) {
+        fail(events, 1002, "Unknown opcode.");
+        return {};
+    }
+    if (control && (!fin || length > maxControlPayload)) {
+        fail(events, 1002, "A control frame is fragmented or too long.");
+        return {};
+    }
+    if (!control && _message.size() + length > _maxMessageSize) {
+        fail(events, 1009, "The message is too large.");
+        return {};
+    }
+    if (_buffer.size() < offset + 4 + length)
+        return {};
+    const auto mask = _buffer.substr(offset, 4);
+    offset += 4;
+    std::string payload = _buffer.substr(offset, length);
+    for (std::size_t index = 0; index < payload.size(); ++index)
+        payload[index] = static_cast<char>(payload[index] ^ mask[index % 4]);
+    const auto used = offset + length;
+
+    if (opcode == Opcode::Ping || opcode == Opcode::Pong) {
+        events.push_back(
+            {.kind = opcode == Opcode::Ping ? Event::Kind::Ping : Event::Kind::Pong, .payload = std::move(payload)});
+        return used;
+    }
+    if (opcode == Opcode::Close) {
+        Event close{.kind = Event::Kind::Close, .status = 1005};
+        if (payload.size() >= 2) {
+            close.status = static_cast<std::uint16_t>((static_cast<std::uint8_t>(payload[0]) << 8) |
+                                                      static_cast<std::uint8_t>(payload[1]));
+            close.payload = payload.substr(2);
+        }
+        events.push_back(std::move(close));
+        _ended = true;
+        return used;
+    }
+    const bool continuing = _messageOpcode != Opcode::Continuation;
+    if ((opcode == Opcode::Continuation) != continuing) {
+        fail(events, 1002, continuing ? "A new message began inside a fragmented one." : "Unexpected continuation.");
+        return {};
+    }
+    if (!continuing)
+        _messageOpcode = opcode;
+    _message += payload;
+    if (fin) {
+        // Binary messages carry text as well; either must be valid UTF-8.
+        if (toUtf8(_message) != _message) {
+            fail(events, 1007, "The message is not UTF-8.");
+            return {};
+        }
+        events.push_back({.kind = Event::Kind::Message, .payload = std::exchange(_message, {})});
+        _messageOpcode = Opcode::Continuation;
+    }
+    return used;
+}
+
+} // namespace vistrel::services::taviro

@@ -1,0 +1,152 @@
+"""The classroom broker of vistrel-services on loopback, with python3-websockets as an independent peer."""
+
+import asyncio
+import json
+import socket
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import websockets
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/dev/bin/vistrel-services"
+HELLO_MASTER = [1, "Taviro", {"name": "ZendrikVistrel", "assumedMaster": True}]
+MiB = 1024 * 1024
+
+
+class Services:
+    def __init__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.process = subprocess.Popen([PROGRAM, "--data-dir", self.folder.name, "--port", "0"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        origin = self.process.stdout.readline().decode().split("/preloader/")[0]
+        self.host, port = origin.removeprefix("http://").rsplit(":", 1)
+        self.port = int(port)
+        self.url = f"ws://{self.host}:{self.port}/"
+
+    def stop(self):
+        self.process.terminate()
+        log = self.process.communicate(timeout=10)[1].decode()
+        self.folder.cleanup()
+        return log
+
+
+async def receive(link, timeout=5):
+    return json.loads(await asyncio.wait_for(link.recv(), timeout))
+
+
+class BrokerTest(unittest.IsolatedAsyncioTestCase):
+    def setUp(self):
+        self.services = Services()
+        self.log = ""
+
+    def tearDown(self):
+        self.log = self.services.stop()
+
+    async def connect(self):
+        return await websockets.connect(self.services.url, max_size=64 * MiB, origin="*")
+
+    async def open_room(self):
+        teacher = await self.connect()
+        await teacher.send(json.dumps(HELLO_MASTER))
+        session = (await receive(teacher))[1]
+        await teacher.send(json.dumps([32, "r", {}, ""]))
+        return teacher, session, (await receive(teacher))[2]
+
+    async def join(self, name, code):
+        pupil = await self.connect()
+        await pupil.send(json.dumps([1, "Taviro", {"name": name}]))
+        session = (await receive(pupil))[1]
+        await pupil.send(json.dumps([32, "j", {}, code]))
+        self.assertEqual((await receive(pupil))[0], 33)
+        return pupil, session
+
+    def test_handshake_reply_is_plain(self):
+        with socket.create_connection((self.services.host, self.services.port)) as raw:
+            raw.sendall(b"GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                        b"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nOrigin: *\r\nSec-WebSocket-Version: 13\r\n\r\n")
+            reply = b""
+            while b"\r\n\r\n" not in reply:
+                reply += raw.recv(1024)
+        head = reply.split(b"\r\n\r\n")[0].decode()
+        lines = head.split("\r\n")
+        self.assertEqual(lines[0], "HTTP/1.1 101 Switching Protocols")
+        headers = dict(line.split(": ", 1) for line in lines[1:])
+        self.assertEqual(headers["Upgrade"], "websocket")
+        self.assertEqual(headers["Connection"], "Upgrade")
+        self.assertEqual(headers["Sec-WebSocket-Accept"], "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=")
+        self.assertFalse(any(": " in value for value in headers.values()))
+        self.assertLess(len(reply), 10240)
+
+    async def test_a_lesson_on_the_wire(self):
+        teacher, master, code = await self.open_room()
+        self.assertRegex(code, r"^\d{8}$")
+        ann, ann_id = await self.join("Ann", code[:4] + " " + code[4:])
+        entered = await receive(teacher)
+        self.assertEqual(entered[5]["subscription"], ann_id)
+
+        # Fragments from the client are assembled, and pings between them answered.
+        await ann.send(iter(['[16,"m",{},"tool",[],', '{"toolID":"genericInput","tag":"sun",', '"publish_id":1}]']))
+        await asyncio.wait_for(await ann.ping(), 5)
+        tool = await receive(teacher)
+        self.assertEqual(tool[5], {"toolID": "genericInput", "tag": "sun", "publish_id": 1, "event": "tool",
+                                   "name": "Ann", "sessionID": ann_id})
+
+        await teacher.send(json.dumps([16, "a", {"subscriptions": [ann_id]}, "ack", [],
+                                       {"publish_id": 1, "event": "ack"}]))
+        self.assertEqual((await receive(ann))[5], {"publish_id": 1, "event": "ack"})
+        await teacher.send(json.dumps([48, "p", {}, "ping", [None], {}]))
+        self.assertEqual(await receive(teacher), [50, "p", {}])
+
+        # The teacher's screen may be large; a pupil's message above 4 MiB ends that pupil's link only.
+        picture = "x" * (8 * MiB)
+        await teacher.send(json.dumps([16, "s", {}, "tool", [], {"toolID": "sendScreenApp", "bitmapData": picture}]))
+        self.assertEqual(len((await receive(ann, 20))[5]["bitmapData"]), 8 * MiB)
+        bob, bob_id = await self.join("Bob", code)
+        await receive(teacher)
+        await bob.send(json.dumps([16, "m", {}, "tool", [], {"value": "y" * (4 * MiB + 1)}]))
+        with self.assertRaises(websockets.ConnectionClosed):
+            await receive(bob, 20)
+        self.assertEqual(bob.close_code, 1009)
+        self.assertEqual((await receive(teacher))[5], {"event": "disconnected", "name": "Bob", "subscription": bob_id})
+        await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "still here"}]))
+        self.assertEqual((await receive(teacher))[5]["tag"], "still here")
+
+        # Leaving as the board does: close for everybody, then UNSUBSCRIBE.
+        await teacher.send(json.dumps([16, "c", {}, "controller", [], {"action": "close", "event": "controller"}]))
+        self.assertEqual((await receive(ann))[5]["action"], "close")
+        await teacher.send(json.dumps([34, code]))
+        self.assertEqual(await receive(ann), [35, code])
+        await ann.close()
+        self.assertEqual(ann.close_code, 1000)
+        await teacher.close()
+        self.log = self.services.stop()
+        self.services.stop = lambda: self.log
+        self.assertIn(f"room opened {code}\n", self.log)
+        self.assertIn(f"room closed {code}, ended by the teacher\n", self.log)
+
+    async def test_a_teacher_who_drops_comes_back_to_the_same_room(self):
+        teacher, master, code = await self.open_room()
+        ann, ann_id = await self.join("Ann", code)
+        await receive(teacher)
+        await teacher.close()
+        late = await self.connect()
+        await late.send(json.dumps([1, "Taviro", {"name": "Cara"}]))
+        await receive(late)
+        await late.send(json.dumps([32, "j", {}, code]))
+        self.assertEqual((await receive(late))[3], "error.router.no_master_connection")
+
+        again = await self.connect()
+        await again.send(json.dumps([1, "Taviro", HELLO_MASTER[2] | {"session": master, "connected": True}]))
+        self.assertEqual(await receive(again), [2, master, {}])
+        await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "back"}]))
+        self.assertEqual((await receive(again))[5]["tag"], "back")
+
+        stranger = await self.connect()
+        await stranger.send(json.dumps([1, "Taviro", HELLO_MASTER[2] | {"session": "made-up", "connected": True}]))
+        self.assertEqual((await receive(stranger))[3], "error.router.unregistered_procedure")
+
+
+if __name__ == "__main__":
+    unittest.main()
