@@ -1,10 +1,9 @@
 #include "board/taviro/websocket/WebsocketLegacy.h"
 #include "ScriptedServer.h"
+#include "SocketTest.h"
 #include "board/taviro/websocket/WebsocketFactory.h"
-#include "support/StageTest.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -31,7 +30,7 @@ void PrintTo(const Seen& seen, std::ostream* out)
     *out << seen.opcode << (seen.fin ? " fin " : " ") << seen.size << " @" << seen.displayFrame;
 }
 
-class WebsocketLegacyTest : public StageTest {
+class WebsocketLegacyTest : public SocketTest {
 protected:
     /// A client of the server, with every event it gives noted as "name" or "name:text".
     Ref<WebsocketLegacy> client(const QString& url)
@@ -39,43 +38,6 @@ protected:
         auto socket = make<WebsocketLegacy>(url, "*", QStringList(), 6000, 120000, stage);
         listenTo(*socket);
         return socket;
-    }
-    void listenTo(IWebsocket& socket)
-    {
-        for (const auto type : {WebSocketEvent::OPEN, WebSocketEvent::CLOSED, WebSocketEvent::PONG})
-            socket.addEventListener(type,
-                                    {unowned, [this](WebSocketEvent& event) { events.append(event.type.toString()); }});
-        socket.addEventListener(WebSocketEvent::MESSAGE,
-                                {unowned, [this](WebSocketEvent& event) {
-                                     const WebSocketMessage& message = event.message.value();
-                                     events.append(message.type + ':' +
-                                                   (message.type == WebSocketMessage::TYPE_UTF8
-                                                        ? message.utf8Data
-                                                        : QString::fromLatin1(message.binaryData.toHex())));
-                                 }});
-        for (const auto type : {WebSocketErrorEvent::CONNECTION_FAIL, WebSocketErrorEvent::ABNORMAL_CLOSE})
-            socket.addEventListener(type, {unowned, [this](WebSocketErrorEvent& event) {
-                                               events.append(event.type.toString() + ':' + event.text);
-                                           }});
-    }
-    /// Lets real network traffic come in, with the clock standing still.
-    [[nodiscard]] bool arrives(const std::function<bool()>& condition)
-    {
-        for (QDeadlineTimer patience(10'000); !patience.hasExpired();) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            settle();
-            if (condition())
-                return true;
-        }
-        return false;
-    }
-    /// What loopback has already delivered, with the clock standing still.
-    void drain()
-    {
-        for (int round = 0; round < 5; ++round) {
-            QCoreApplication::processEvents();
-            settle();
-        }
     }
     Ref<WebsocketLegacy> openClient()
     {
@@ -87,16 +49,18 @@ protected:
     }
 
     ScriptedServer server;
-    QStringList events;
 };
 
 TEST_F(WebsocketLegacyTest, TheRequestNamesTheHostAloneAndEachAttemptDrawsANewKey)
 {
+    // Without a hosting page there is no other socket to hand out.
     WebsocketFactory factory;
     factory.setStage(stage);
+    factory.setUseJavaScriptFallback(true);
     QList<QByteArray> keys;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto socket = factory.getWebsocket(TaviroIPModel("127.0.0.1", server.port(), false));
+        ASSERT_TRUE(socket.as<WebsocketLegacy>());
         listenTo(*socket);
         socket->connect();
         ASSERT_TRUE(arrives([&] { return socket->connected(); }));

@@ -1,0 +1,166 @@
+#include "Peers.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <stdexcept>
+
+namespace vistrel {
+namespace {
+
+const char* const PEER_SCRIPT = R"(
+import asyncio, websockets
+
+async def handle(ws):
+    try:
+        async for message in ws:
+            if message == "fragments":
+                await ws.send(iter(["\u00e9" * 5000, "b" * 5000, "end"]))
+            elif message == "ping me":
+                waiter = await ws.ping(b"peer")
+                await asyncio.wait_for(waiter, 10)
+                await ws.send("pong came")
+            elif message == "close me":
+                await ws.close(1000, "bye")
+            else:
+                await ws.send(message)
+    except websockets.ConnectionClosed:
+        pass
+    print("closed", ws.close_code, ws.close_reason, flush=True)
+
+async def main():
+    async with websockets.serve(handle, "127.0.0.1", 0, max_size=None, ping_interval=None) as server:
+        print("port", server.sockets[0].getsockname()[1], flush=True)
+        await asyncio.Future()
+
+asyncio.run(main())
+)";
+
+void run(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
+        throw std::runtime_error(
+            (program + ' ' + arguments.join(' ') + ": " + process.readAllStandardError()).toStdString());
+}
+
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+bool accepts(int port)
+{
+    for (QDeadlineTimer patience(10'000); !patience.hasExpired();) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        if (socket.waitForConnected(200))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+} // namespace
+
+PythonPeer::PythonPeer()
+{
+    _process.start("/usr/bin/python3", {"-c", PEER_SCRIPT});
+    while (!_output.contains('\n') && _process.waitForReadyRead(20'000))
+        _output += _process.readAllStandardOutput();
+    const QByteArray first = _output.left(_output.indexOf('\n'));
+    _output.remove(0, first.size() + 1);
+    if (!first.startsWith("port "))
+        throw std::runtime_error("the peer did not start: " + _process.readAllStandardError().toStdString());
+    _port = first.mid(5).toInt();
+}
+
+PythonPeer::~PythonPeer()
+{
+    _process.kill();
+    _process.waitForFinished();
+}
+
+QStringList PythonPeer::log()
+{
+    _output += _process.readAllStandardOutput();
+    QStringList lines = QString::fromUtf8(_output).split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+TlsFront::TlsFront(int backendPort)
+{
+    makeCertificates();
+    QByteArray configuration = "foreground = yes\npid =\nsyslog = no\ndebug = 4\n";
+    for (const QString host : {"localhost", "other.test"}) {
+        _ports[host] = freePort();
+        configuration += QStringLiteral("[%1]\naccept = 127.0.0.1:%2\nconnect = 127.0.0.1:%3\ncert = %1.pem\n"
+                                        "key = %1.key\n")
+                             .arg(host)
+                             .arg(_ports.at(host))
+                             .arg(backendPort)
+                             .toUtf8();
+    }
+    QFile file(_folder.filePath("stunnel.conf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(configuration) != configuration.size())
+        throw std::runtime_error("cannot write the TLS configuration");
+    file.close();
+    _process.setWorkingDirectory(_folder.path());
+    _process.start("stunnel4", {_folder.filePath("stunnel.conf")});
+    for (const auto& [host, port] : _ports)
+        if (!accepts(port))
+            throw std::runtime_error("TLS does not listen for " + host.toStdString() + ": " +
+                                     _process.readAllStandardError().toStdString());
+}
+
+TlsFront::~TlsFront()
+{
+    _process.kill();
+    _process.waitForFinished();
+}
+
+QByteArray TlsFront::authority() const
+{
+    QFile file(_folder.filePath("authority.pem"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TlsFront::makeCertificates()
+{
+    const QString folder = _folder.path();
+    const QStringList key{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    run("openssl",
+        QStringList{"req", "-x509"} + key +
+            QStringList{"-keyout", "authority.key", "-out", "authority.pem", "-days", "2", "-subj",
+                        "/CN=Vistrel Test Authority", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+                        "keyUsage=critical,keyCertSign,cRLSign"},
+        folder);
+    for (const QString host : {"localhost", "other.test"}) {
+        QFile extensions(_folder.filePath(host + ".ext"));
+        if (!extensions.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the certificate's extensions");
+        extensions.write(("subjectAltName = DNS:" + host +
+                          "\nbasicConstraints = CA:FALSE\n"
+                          "extendedKeyUsage = serverAuth\n")
+                             .toUtf8());
+        extensions.close();
+        run("openssl",
+            QStringList{"req"} + key +
+                QStringList{"-keyout", host + ".key", "-out", host + ".csr", "-subj", "/CN=" + host},
+            folder);
+        run("openssl",
+            {"x509", "-req", "-in", host + ".csr", "-CA", "authority.pem", "-CAkey", "authority.key", "-CAcreateserial",
+             "-out", host + ".pem", "-days", "2", "-extfile", host + ".ext"},
+            folder);
+    }
+}
+
+} // namespace vistrel
