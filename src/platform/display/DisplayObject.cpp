@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include "platform/display/Stage.h"
+#include "platform/display/detail/Depth.h"
 #include "platform/display/detail/Effects.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/input/HitTester.h"
@@ -27,7 +28,12 @@ QPointF direction(double degrees)
 } // namespace
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+
+DisplayObject::~DisplayObject()
+{
+    if (isPlacedInDepth())
+        --placedInDepth;
+}
 
 Ref<DisplayObjectContainer> DisplayObject::parent() const
 {
@@ -63,6 +69,8 @@ void DisplayObject::setX(double x)
         return;
     placementWillChange();
     _matrix = QTransform(_matrix.m11(), _matrix.m12(), _matrix.m21(), _matrix.m22(), x, _matrix.dy());
+    if (_depth)
+        _depth->moveGiven(0, x);
 }
 
 void DisplayObject::setY(double y)
@@ -71,6 +79,8 @@ void DisplayObject::setY(double y)
         return;
     placementWillChange();
     _matrix = QTransform(_matrix.m11(), _matrix.m12(), _matrix.m21(), _matrix.m22(), _matrix.dx(), y);
+    if (_depth)
+        _depth->moveGiven(1, y);
 }
 
 void DisplayObject::setPosition(double x, double y)
@@ -110,6 +120,8 @@ void DisplayObject::setRotation(double degrees)
 void DisplayObject::composeMatrix()
 {
     placementWillChange();
+    if (_depth)
+        _depth->given.reset();
     const QPointF xAxis = direction(_rotation) * _scaleX, yAxis = direction(_rotation + _skew) * _scaleY;
     _matrix = QTransform(xAxis.x(), xAxis.y(), 0 - yAxis.y(), yAxis.x(), x(), y());
 }
@@ -117,8 +129,10 @@ void DisplayObject::composeMatrix()
 void DisplayObject::setMatrix(const QTransform& matrix)
 {
     const double a = matrix.m11(), b = matrix.m12(), c = matrix.m21(), d = matrix.m22();
-    if (!std::ranges::all_of(std::array{a, b, c, d, matrix.dx(), matrix.dy()}, isSane) || matrix == _matrix)
+    if (!std::ranges::all_of(std::array{a, b, c, d, matrix.dx(), matrix.dy()}, isSane) ||
+        (matrix == _matrix && !isPlacedInDepth()))
         return;
+    setMatrix3D(std::nullopt);
     placementWillChange();
     // A mere move keeps scale and rotation to the last digit.
     if (a != _matrix.m11() || b != _matrix.m12() || c != _matrix.m21() || d != _matrix.m22()) {
@@ -133,6 +147,13 @@ void DisplayObject::setMatrix(const QTransform& matrix)
 }
 
 QTransform DisplayObject::toParent() const
+{
+    if (const SceneCache* cache = scene())
+        return cache->toParent;
+    return flatToParent();
+}
+
+QTransform DisplayObject::flatToParent() const
 {
     if (!_effects || !_effects->scrollRect)
         return _matrix;
@@ -337,7 +358,7 @@ const DisplayObject::Extent& DisplayObject::extent() const
 {
     if (_extentKnown)
         return _extent;
-    Extent extent{.bounds = contentBounds(true), .weight = contentWeight(), .hasHitArea = hitAreaObject() != nullptr};
+    Extent extent{.bounds = ownBounds(true), .weight = contentWeight(), .hasHitArea = hitAreaObject() != nullptr};
     extent.painted = extent.bounds;
     if (const DisplayObjectContainer* container = asContainer()) {
         for (const auto& child : container->_children) {
@@ -376,7 +397,7 @@ std::optional<QRectF> DisplayObject::boundsThrough(const QTransform& transform, 
     if (withLines && (transform.type() <= QTransform::TxScale || !asContainer()))
         return mapped(extent().bounds);
     // Turned, the children's boxes together are tighter than the box round all of them.
-    std::optional<QRectF> bounds = mapped(contentBounds(withLines));
+    std::optional<QRectF> bounds = mapped(ownBounds(withLines));
     if (const DisplayObjectContainer* container = asContainer()) {
         for (const auto& child : container->_children)
             unite(bounds, child->boundsThrough(child->toParent() * transform, withLines));
@@ -426,18 +447,21 @@ void DisplayObject::placementWillChange()
 {
     Damage::willChange(*this, Damage::Change::Placement);
     dropExtent();
+    sceneChanged();
 }
 
 void DisplayObject::contentWillChange()
 {
     Damage::willChange(*this, Damage::Change::Content);
     dropExtent();
+    sceneChanged();
 }
 
 void DisplayObject::contentChangedIn(const QRectF& part)
 {
     Damage::changedIn(*this, part);
     dropExtent();
+    sceneChanged();
 }
 
 } // namespace vistrel

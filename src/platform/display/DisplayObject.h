@@ -3,6 +3,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/graphics/Filters.h"
 
+#include <QMatrix4x4>
 #include <QPainterPath>
 #include <QRectF>
 #include <QTransform>
@@ -15,6 +16,16 @@ namespace vistrel {
 class DisplayObjectContainer;
 class Stage;
 struct PaintContext;
+
+/// Where the viewer of objects placed in depth stands: straight in front of the centre, at the focal length.
+struct PerspectiveProjection {
+    QPointF projectionCenter;
+    double focalLength = 0;
+
+    bool operator==(const PerspectiveProjection&) const = default;
+    /// The focal length at which a view of that width spans that many degrees.
+    static PerspectiveProjection forView(QPointF center, double width, double fieldOfView = 55);
+};
 
 /// Anything that can be shown. It has a place in its parent, and repaints by itself when it changes. Values that are
 /// not finite are ignored.
@@ -51,9 +62,36 @@ public:
     double rotation() const { return _rotation; }
     virtual void setRotation(double degrees);
 
-    /// From the object's coordinates to its parent's. A mirrored matrix reads back as a negative scaleY.
+    /// From the object's coordinates to its parent's. A mirrored matrix reads back as a negative scaleY. Setting it
+    /// puts an object that was placed in depth back in the plane.
     const QTransform& matrix() const { return _matrix; }
     void setMatrix(const QTransform& matrix);
+
+    // Depth. Setting z, rotationX, rotationY or matrix3D places the object in space, with x to the right, y down and z
+    // away from the viewer. The nearest ancestor that lies in the plane shows it, and all in space below it, in the
+    // perspective of the nearest perspective projection above, or of the stage's.
+    double z() const;
+    virtual void setZ(double z);
+    /// Degrees, read back in -180..180. A positive turn about x brings the top nearer, about y the right side.
+    double rotationX() const;
+    virtual void setRotationX(double degrees);
+    double rotationY() const;
+    virtual void setRotationY(double degrees);
+    double rotationZ() const { return rotation(); }
+    void setRotationZ(double degrees) { setRotation(degrees); }
+    double scaleZ() const;
+    void setScaleZ(double scale);
+    bool isPlacedInDepth() const;
+    /// From the object's coordinates to its parent's: the translation, then the turns about z, y and x, then the
+    /// scale. Empty for an object in the plane; none puts it back there, keeping x, y, rotation and scale.
+    std::optional<QMatrix4x4> matrix3D() const;
+    void setMatrix3D(const std::optional<QMatrix4x4>& matrix);
+    /// From the object's coordinates to those of `space` (the stage's if empty), in space, before any perspective.
+    QMatrix4x4 getRelativeMatrix3D(const Ref<const DisplayObject>& space = {}) const;
+    /// The perspective of the objects in space below, in this object's coordinates. The stage always has one: from
+    /// its centre, with a field of view of 55 degrees over its width.
+    std::optional<PerspectiveProjection> perspectiveProjection() const;
+    void setPerspectiveProjection(std::optional<PerspectiveProjection> projection);
     /// From the object's coordinates to the stage's.
     QTransform concatenatedMatrix() const;
 
@@ -111,6 +149,7 @@ protected:
     virtual QPainterPath contentArea() const;
     /// What painting the content costs, in curve segments.
     virtual int contentWeight() const { return 4; }
+    virtual std::optional<PerspectiveProjection> defaultProjection() const { return {}; }
 
     /// Call before the content changes its looks or its bounds.
     void contentWillChange();
@@ -129,6 +168,8 @@ private:
     friend class Stage;
     friend class TreePainter;
     struct Effects;
+    struct Depth;
+    struct SceneCache;
 
     /// What is known of the object with all its children, in its own coordinates.
     struct Extent {
@@ -145,8 +186,22 @@ private:
     Effects& effects();
     const Extent& extent() const;
     void dropExtent();
-    /// The matrix, with the scroll rectangle's shift.
+    /// The matrix, with the scroll rectangle's shift; in a scene, from the object's frame to its parent's.
     QTransform toParent() const;
+    QTransform flatToParent() const;
+    /// What the object looks like in the scene that it belongs to; null for one that belongs to none.
+    const SceneCache* scene() const;
+    /// An object in space that turns its edge to the viewer shows nothing of its own.
+    bool showsContent() const;
+    bool hasOwnLooks() const;
+    bool liesInSpace() const;
+    Depth& depth();
+    void placeInDepth();
+    QMatrix4x4 placement3D() const;
+    PerspectiveProjection projectionInside() const;
+    /// Everything in space below this object looks different now.
+    void sceneChanged();
+    std::optional<QRectF> ownBounds(bool withLines) const;
     QTransform transformTo(const DisplayObject* space) const;
     /// From the mask's coordinates to this object's.
     QTransform maskTransform() const;
@@ -161,6 +216,11 @@ private:
     double _scaleX = 1, _scaleY = 1, _rotation = 0, _skew = 0;
     double _alpha = 1;
     std::unique_ptr<Effects> _effects;
+    std::unique_ptr<Depth> _depth;
+    mutable std::unique_ptr<SceneCache> _scene;
+    mutable std::uint64_t _flatInEpoch = 0;
+    static inline std::uint64_t sceneEpoch = 1;
+    static inline int placedInDepth = 0;
     mutable Extent _extent;
     mutable bool _extentKnown = false;
     bool _visible = true;

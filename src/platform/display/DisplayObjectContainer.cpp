@@ -79,6 +79,7 @@ void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& added, std::o
     child->_parent = this;
     setStage(*child, _stage);
     dropExtent();
+    child->sceneChanged();
     Damage::willChange(*child, Damage::Change::Arrival);
 
     child->dispatchEvent(Event(Event::ADDED, true));
@@ -112,6 +113,7 @@ void DisplayObjectContainer::detach(const Ref<DisplayObject>& child)
     child->_cacheSlot = LayerCache::NO_SLOT;
     setStage(*child, nullptr);
     dropExtent();
+    child->sceneChanged();
 }
 
 Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index)

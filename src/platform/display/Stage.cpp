@@ -97,7 +97,14 @@ void Stage::resize(QSize size, double pixelRatio)
     _size = size;
     _pixelRatio = pixelRatio;
     _damage->addAll();
+    // The perspective is the stage's middle.
+    sceneChanged();
     dispatchEvent(Event(Event::RESIZE));
+}
+
+std::optional<PerspectiveProjection> Stage::defaultProjection() const
+{
+    return PerspectiveProjection::forView(QPointF(_size.width(), _size.height()) / 2, _size.width());
 }
 
 } // namespace vistrel

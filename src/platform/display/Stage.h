@@ -68,6 +68,8 @@ public:
     Damage& damage() const { return *_damage; }
 
 private:
+    std::optional<PerspectiveProjection> defaultProjection() const override;
+
     QSize _size;
     double _pixelRatio;
     QColor _color = Qt::white;

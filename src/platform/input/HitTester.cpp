@@ -14,7 +14,14 @@ std::optional<QPointF> mapBack(const QTransform& transform, QPointF point)
 {
     bool invertible = false;
     const QTransform inverse = transform.inverted(&invertible);
-    return invertible ? std::optional(inverse.map(point)) : std::nullopt;
+    if (!invertible)
+        return std::nullopt;
+    const QPointF inside = inverse.map(point);
+    // In perspective, a point on the line of sight behind the viewer is not there.
+    if (transform.type() == QTransform::TxProject &&
+        transform.m13() * inside.x() + transform.m23() * inside.y() + transform.m33() <= 0)
+        return std::nullopt;
+    return inside;
 }
 
 } // namespace
@@ -70,7 +77,7 @@ bool HitTester::covers(const DisplayObject& object, QPointF point, int maskDepth
                 return true;
         }
     }
-    return object.hitsContent(point);
+    return object.showsContent() && object.hitsContent(point);
 }
 
 HitTester::Hit HitTester::pick(DisplayObject& object, QPointF point)
@@ -98,7 +105,7 @@ HitTester::Hit HitTester::pick(DisplayObject& object, QPointF point)
             mapBack(area->_parent || area == &object ? area->transformTo(&object) : area->toParent(), point);
         covered = inArea && covers(*area, *inArea);
     } else {
-        covered = covered || object.hitsContent(point);
+        covered = covered || (object.showsContent() && object.hitsContent(point));
     }
     auto* interactive = covered ? dynamic_cast<InteractiveObject*>(&object) : nullptr;
     if (!interactive)
@@ -113,7 +120,7 @@ void HitTester::collect(const DisplayObjectContainer& container, QPointF point, 
         const auto inner = pointIn(*child, point);
         if (!inner || isClippedAway(*child, *inner))
             continue;
-        if (child->hitsContent(*inner))
+        if (child->showsContent() && child->hitsContent(*inner))
             found.push_back(child);
         if (child->asContainer())
             collect(*child->asContainer(), *inner, found);

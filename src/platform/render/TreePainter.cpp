@@ -116,7 +116,8 @@ void TreePainter::paintInside(const DisplayObject& object, PaintContext context)
             &slice.emplace(object.getRect(), *grid, QSizeF(object._scaleX, object._scaleY), context.transform);
 
     context.painter.setTransform(context.transform);
-    guarded([&] { object.paintContent(context); });
+    if (object.showsContent())
+        guarded([&] { object.paintContent(context); });
 
     DisplayObjectContainer* container = object.asContainer();
     if (container && !(_renderer && LayerCache::paint(*container, context, *_renderer)))

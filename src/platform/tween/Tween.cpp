@@ -42,6 +42,9 @@ std::vector<TweenProperty> propertiesOf(const Ref<Object>& target, const TweenOp
     if (options.shortRotation)
         add("rotation", object->rotation() + std::remainder(*options.shortRotation - object->rotation(), 360),
             &D::rotation, &D::setRotation);
+    add("z", options.z, &D::z, &D::setZ);
+    add("rotationX", options.rotationX, &D::rotationX, &D::setRotationX);
+    add("rotationY", options.rotationY, &D::rotationY, &D::setRotationY);
     add("alpha", options.alpha, &D::alpha, &D::setAlpha);
     add("alpha", options.autoAlpha, &D::alpha, [object = object.get()](double alpha) {
         object->setAlpha(alpha);

@@ -30,6 +30,8 @@ struct TweenOptions {
     std::optional<double> rotation;
     /// A rotation that turns the shorter way round.
     std::optional<double> shortRotation;
+    /// The placement in depth.
+    std::optional<double> z, rotationX, rotationY;
     std::optional<double> alpha;
     /// An alpha that also hides the object while it is 0.
     std::optional<double> autoAlpha;
