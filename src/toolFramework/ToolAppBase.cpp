@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/object/UncaughtErrors.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/ToolsBridgeIndependent.h"
@@ -224,6 +225,7 @@ void ToolAppBase::applyKeptState()
     } catch (const std::exception&) {
         Logger::logError(Logger::LOADTOOLSAVESTATEERROR, QString("tool id:%1 - xml:").arg(id) + state.toString(),
                          "ToolAppBase::loadState");
+        guarded([this] { startWithoutState(); });
     }
 }
 

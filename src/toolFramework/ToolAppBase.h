@@ -76,8 +76,13 @@ protected:
 
     /// Builds the tool in `_app` and `_menu`.
     virtual void appInit() {}
+    /// Whether a stored state comes next, in setLoadedData(). Asked in appInit(), it lets a tool that starts from that
+    /// state build no default game first.
+    bool stateFollows() const { return !_ready && _keptState; }
     /// Restores a stored state: at most once, after appInit(). What it throws is logged, and the tool goes on.
     virtual void setLoadedData(const Xml& state) {}
+    /// Called after setLoadedData() threw, for the tool to build what it left out because a state would follow.
+    virtual void startWithoutState() {}
     /// Has the host centre a newly placed tool again, for one whose size is known only now.
     void onLoaded() { _host.onLoaded(); }
     /// The right end of the strip's usable width, in its coordinates.

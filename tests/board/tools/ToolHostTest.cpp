@@ -28,17 +28,25 @@ public:
     void activateListeners(bool state) override { listening = state; }
 
     using ToolAppBase::id;
-    QString note = "fresh";
+    QString note;
     int starts = 0, restores = 0;
     bool listening = false;
+    std::optional<bool> toldStateFollows;
 
 private:
-    void appInit() override { ++starts; }
+    void appInit() override
+    {
+        ++starts;
+        toldStateFollows = stateFollows();
+        if (!stateFollows())
+            note = "fresh";
+    }
     void setLoadedData(const Xml& state) override
     {
         note = XMLtoJsonObject(state)["note"].toString();
         ++restores;
     }
+    void startWithoutState() override { note = "fresh"; }
 };
 
 QString element(int id, const QString& state)
@@ -69,6 +77,7 @@ protected:
 TEST_F(ToolHost, ANewToolIsCentredAndComesBackWithItsStateAndPlace)
 {
     auto host = placeTool(NOTE);
+    EXPECT_EQ(noteOf(host)->toldStateFollows, false);
     EXPECT_EQ(host->getBounds(host->parent()).center(), app->getCenterPoint());
     EXPECT_EQ(findByName("mainMenu")->getBounds(host), QRectF(0, 500, 850, 35));
 
@@ -79,6 +88,7 @@ TEST_F(ToolHost, ANewToolIsCentredAndComesBackWithItsStateAndPlace)
     EXPECT_EQ(noteOf(host)->note, "é €]]>");
     EXPECT_EQ(QPointF(host->x(), host->y()), QPointF(12, 34));
     EXPECT_EQ(std::pair(noteOf(host)->starts, noteOf(host)->restores), std::pair(1, 1));
+    EXPECT_EQ(noteOf(host)->toldStateFollows, true);
 }
 
 TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
