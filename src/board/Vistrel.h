@@ -29,6 +29,7 @@ class FileImportController;
 class GraphicContentLoader;
 class IDataUploader;
 class SelectDataFromDisk;
+class ITaviroVistrelLogic;
 class ITextEditor;
 class IToolsIntface;
 class ImageCrop;
@@ -177,6 +178,8 @@ public:
     Ref<Sprite> miniToolHolder;
     /// The classroom connection's views, below the menu bars and the toolbars.
     Ref<Sprite> taviroHolder;
+    /// The teacher's side of the classroom connection, made once the usage counter is; empty before.
+    Ref<ITaviroVistrelLogic> taviroLogic;
     /// Parts that work by themselves and that nothing asks for.
     std::vector<Ref<Object>> backgroundParts;
 
