@@ -2,6 +2,7 @@
 
 #include "core/style/BaseStyles.h"
 #include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
@@ -226,6 +227,15 @@ void ZdTable::addCell(std::size_t pair, bool isX, double left)
                                             if (build == _build && field)
                                                 cellChanged(pair, isX, field->text());
                                         }});
+    // A press on the dots takes them all, so that what is typed replaces them.
+    if (text == TableCell::BLANK) {
+        field->textField()->addEventListener(
+            MouseEvent::MOUSE_UP, {this, [field = Weak<TextField>(field->textField())] {
+                                       if (field && field->selectionBeginIndex() == field->selectionEndIndex() &&
+                                           field->text() == TableCell::BLANK)
+                                           field->setSelection(0, int(TableCell::BLANK.size()));
+                                   }});
+    }
     field->setOnFocusLostCallback({this, [this, build] {
                                        if (build == _build)
                                            focusLost();

@@ -142,12 +142,18 @@ TEST_F(ValueTable, ReportsWhatIsTypedAndKeepsThePairsSorted)
 TEST_F(ValueTable, TypingBehindTheDotsMakesNoNumber)
 {
     const auto shown = table();
+    // A tap on the dots takes them, so that a number replaces them.
+    click(cell(1));
+    type("4");
+    advance(600ms);
+    EXPECT_THAT(changes.at(0), testing::ElementsAre("..", "NaN", "..", "4"));
+    changes.clear();
     click(cell(0));
     key(Keyboard::END);
     type("3");
     advance(600ms);
-    EXPECT_THAT(changes.at(0), testing::ElementsAre("NaN", "..", "..3", ".."));
-    EXPECT_EQ(shown->getNrOfValues(true), 0);
+    EXPECT_THAT(changes.at(0), testing::ElementsAre("NaN", "4", "..3", "4"));
+    EXPECT_EQ(shown->getNrOfValues(false), 0);
 }
 
 TEST_F(ValueTable, PagesThroughWhatDoesNotFit)
