@@ -166,10 +166,11 @@ void WebsocketLegacy::readReply()
         const char byte = _input.at(used++);
         _reply += byte;
         ++_replyBytes;
-        if (byte != '\n')
-            continue;
+        // Tested at every byte, so that a line that never ends cannot grow without bound.
         if (_replyBytes > HANDSHAKE_LIMIT)
             return failHandshake(QStringLiteral("Received more than 10240 bytes during handshake."));
+        if (byte != '\n')
+            continue;
         if (!_statusLineChecked) {
             _statusLineChecked = true;
             static const QRegularExpression statusLine(QStringLiteral("^HTTP/\\d\\.\\d \\d{3}"),

@@ -30,9 +30,9 @@ void SocketTest::listenTo(IWebsocket& socket)
                                        }});
 }
 
-bool SocketTest::arrives(const std::function<bool()>& condition)
+bool SocketTest::arrives(const std::function<bool()>& condition, int limitMs)
 {
-    for (QDeadlineTimer patience(PATIENCE_MS); !patience.hasExpired();) {
+    for (QDeadlineTimer patience(limitMs); !patience.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         settle();
         if (condition())

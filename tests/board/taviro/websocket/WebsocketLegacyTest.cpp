@@ -6,6 +6,12 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -160,6 +166,8 @@ TEST_F(WebsocketLegacyTest, RepliesThatFailTheChecksEndTheAttemptWithTheirReason
              Case{with("X-Upgrade: websocket", "Connection: Upgrade"),
                   {fail + "The server response did not include a valid Upgrade: websocket header.", "closed"}},
              Case{fixed(flood), {fail + "Received more than 10240 bytes during handshake.", "closed"}},
+             Case{fixed("HTTP/1.1 101 Switching Protocols\r\nX-Endless: " + QByteArray(1 << 20, 'x')),
+                  {fail + "Received more than 10240 bytes during handshake.", "closed"}},
              // Without an empty line ever coming, only the status line can end this before the time-out.
              Case{fixed("SSH-2.0-OpenSSH_9.2\r\n"),
                   {fail + "Unable to find correctly-formed HTTP status line.", "closed"}},
@@ -216,6 +224,28 @@ TEST_F(WebsocketLegacyTest, ASilentServerTimesOutAndAClosedAttemptSaysNothingMor
     EXPECT_EQ(events, QStringList("closed"));
     EXPECT_EQ(early->readyState(), WebsocketLegacy::CLOSING);
     refused->sendUTF("after the end");
+
+    // A server whose queue of connections is full never answers: the connection times out.
+    const int full = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(full, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(full, 0), 0);
+    ASSERT_EQ(::getsockname(full, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    QTcpSocket queued;
+    queued.connectToHost(QHostAddress::LocalHost, ntohs(address.sin_port));
+    ASSERT_TRUE(queued.waitForConnected(5000));
+    events.clear();
+    const auto unanswered = client(QStringLiteral("ws://127.0.0.1:%1").arg(ntohs(address.sin_port)));
+    unanswered->connect();
+    EXPECT_FALSE(arrives([&] { return !events.isEmpty(); }, 300));
+    advance(5990ms);
+    EXPECT_TRUE(events.isEmpty());
+    advance(20ms);
+    EXPECT_EQ(events, QStringList("closed"));
+    ::close(full);
 }
 
 TEST_F(WebsocketLegacyTest, LongTextsGoOutInFragmentsOneEveryThirdDisplayFrameWithPingsAnsweredAtOnce)
