@@ -25,7 +25,8 @@ Ref<TextField> fitted(const QString& text, const TextFormat& format)
 TEST_F(TextFieldTest, EachFaceDrawsAsItselfWhateverTheFlags)
 {
     const QString sample = "Hamburgefonstiv fi åßé 12:30";
-    ASSERT_EQ(FontFaces::names().size(), 20);
+    ASSERT_EQ(FontFaces::names().size(), 24);
+    resize({1366, 24 * 38});
     std::set<QByteArray> pictures;
     double y = 0;
     for (const QString& face : FontFaces::names()) {
@@ -38,7 +39,7 @@ TEST_F(TextFieldTest, EachFaceDrawsAsItselfWhateverTheFlags)
         show(fitted(face + " √π ≤ ½", {.font = face, .size = 12}), {520, y});
         y += 38;
     }
-    EXPECT_EQ(pictures.size(), 20);
+    EXPECT_EQ(pictures.size(), 24);
 
     const auto rich =
         make<TextField>({.format = {.size = 20}, .width = 330, .autoSize = AutoSize::Left, .wordWrap = true});
@@ -54,6 +55,44 @@ TEST_F(TextFieldTest, EachFaceDrawsAsItselfWhateverTheFlags)
     turned->setRotation(20);
     turned->setAlpha(0.5);
     saveScreenshot("text-faces");
+}
+
+TEST_F(TextFieldTest, TheScriptFacesRaiseAndLowerSmallerFiguresOnTheLine)
+{
+    // The first and last rows with ink.
+    const auto ink = [this](const Ref<TextField>& field) {
+        const QImage picture = screenshot().copy(field->getBounds(stage).toAlignedRect());
+        std::pair rows{picture.height(), -1};
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 128)
+                    rows = {std::min(rows.first, y), std::max(rows.second, y)};
+            }
+        }
+        return rows;
+    };
+    const auto plain = show(fitted("2", {.font = "Ubuntu", .size = 40}), {10, 10});
+    const auto raised = show(fitted("2", {.font = "RO Revaveredez Urid", .size = 40}), {60, 10});
+    const auto lowered = show(fitted("2", {.font = "VE Rezovorid Ezaz", .size = 40}), {110, 10});
+    EXPECT_EQ(raised->height(), plain->height());
+    const auto [plainTop, plainBottom] = ink(plain);
+    const auto [raisedTop, raisedBottom] = ink(raised);
+    const auto [loweredTop, loweredBottom] = ink(lowered);
+    EXPECT_LT(raisedBottom - raisedTop, (plainBottom - plainTop) * 0.75);
+    EXPECT_LT(raisedTop, plainTop);
+    EXPECT_LT(raisedBottom, plainBottom - 10);
+    EXPECT_GT(loweredBottom, plainBottom);
+    EXPECT_GT(loweredTop, plainTop + 10);
+
+    // As a style sheet sets them for the tags of a formula.
+    const auto formula = make<TextField>({.format = {.font = "Ubuntu", .size = 40}, .autoSize = AutoSize::Left});
+    formula->setStyleSheet(StyleSheet(R"(sub { font-family: "VE Rezovorid Ezaz"; display: run-in } )"
+                                      R"(sup { font-family: "RO Revaveredez Urid"; display: run-in })"));
+    formula->setHtmlText("H<sub>2</sub>O 10<sup>-3</sup> m³");
+    show(formula, {10, 80});
+    const auto reader = show(fitted("Aa Gg Il1 aag", {.font = "RidaveRA_New", .size = 40}), {10, 150});
+    show(fitted("Aa Gg Il1 aag", {.font = "RidaveRA_New_Bold", .size = 40}), {reader->width() + 30, 150});
+    saveScreenshot("text-script-faces");
 }
 
 TEST_F(TextFieldTest, MeasuresFollowTheFontSizeAndNotTheScale)
