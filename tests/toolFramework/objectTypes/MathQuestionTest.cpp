@@ -174,6 +174,14 @@ TEST_F(MathQuestion, LoadsItsRecordWithinBounds)
         EXPECT_TRUE(again->field(part)->visible()) << part;
     EXPECT_EQ(look(again->field(saved)), ZdMathQuestion::REVEALED_COLOR);
     EXPECT_FALSE(again->showIcon()->visible());
+
+    // A worksheet may still print or save a row that it has let go of.
+    again->destroy();
+    again->showPrintAnswers(true);
+    again->showIconState(true);
+    again->loadMathQuestion({{"vlekSomNumber", 0}});
+    EXPECT_EQ(again->saveMathQuestion(), QJsonObject({{"answerVisible", 1}, {"vlekSomNumber", saved}}));
+    EXPECT_EQ(again->numChildren(), 0);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ void ZdMathQuestion::uncover(int part, Rgb color)
 
 void ZdMathQuestion::outputCorrect()
 {
-    if (_revealed)
+    if (_revealed || isDestroyed())
         return;
     uncover(_hidden, REVEALED_COLOR);
     armPress(false);
@@ -140,6 +140,8 @@ void ZdMathQuestion::outputCorrect()
 
 void ZdMathQuestion::showIconState(bool state)
 {
+    if (isDestroyed())
+        return;
     _icon->setVisible(state && !_revealed);
     if (_revealed)
         uncover(_hidden, BaseStyles::colorGreen);
@@ -148,6 +150,8 @@ void ZdMathQuestion::showIconState(bool state)
 
 void ZdMathQuestion::showPrintAnswers(bool state)
 {
+    if (isDestroyed())
+        return;
     const auto& field = _fields.at(std::size_t(_hidden));
     if (state) {
         uncover(_hidden, BaseStyles::colorBlack);
@@ -166,6 +170,8 @@ QJsonObject ZdMathQuestion::saveMathQuestion() const
 
 void ZdMathQuestion::loadMathQuestion(const QJsonObject& data)
 {
+    if (isDestroyed())
+        return;
     const QJsonValue saved = data.value("vlekSomNumber");
     const double part = saved.isUndefined() ? NAN : toNumber(saved);
     // A record from elsewhere may name no part at all: then the drawn one stays.
@@ -189,8 +195,9 @@ void ZdMathQuestion::layOut()
 
 void ZdMathQuestion::destroy()
 {
-    if (_icon)
-        armPress(false);
+    if (isDestroyed())
+        return;
+    armPress(false);
     _row->destroy();
     removeChildren();
     firstNumber = mathOperator = secondNumber = equals = solution = {};

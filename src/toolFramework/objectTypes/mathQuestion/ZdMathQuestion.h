@@ -98,6 +98,8 @@ private:
     void hide(int part);
     void uncover(int part, Rgb color);
     void layOut();
+    /// A destroyed row keeps its record, and changes no more.
+    bool isDestroyed() const { return !_icon; }
 
     bool _blots;
     int _hidden = ANSWER;
