@@ -15,6 +15,7 @@ class DisplayObject;
 class GetGraphicModel;
 class IMediaController;
 class ISoundController;
+class ITaviroToolsBridge;
 class IStageObject;
 class LanguageObject;
 class VistrelLoadSaveSettingsModel;
@@ -71,6 +72,8 @@ public:
 
     virtual Ref<IMediaController> mediaController() const = 0;
     virtual Ref<ISoundController> soundController() const = 0;
+    /// The classroom connection, through which classroom tools reach the pupils; empty where there is none.
+    virtual Ref<ITaviroToolsBridge> taviroToolsBridge() const = 0;
     virtual bool tabletBuild() const = 0;
     /// Such as "nl_NL".
     virtual QString locale() const = 0;

@@ -71,6 +71,8 @@ public:
     Ref<IMediaController> mediaController() const override;
     Ref<INotificationController> notificationController() const override;
     Ref<ISoundController> soundController() const override;
+    /// A tool by itself has no classroom group.
+    Ref<ITaviroToolsBridge> taviroToolsBridge() const override { return {}; }
 
 private:
     /// Says so in the debug output, and gives the answer back.

@@ -41,6 +41,8 @@
 #include "board/selection/SelectLock.h"
 #include "board/shell/NetworkNotice.h"
 #include "board/shell/ToolLogger.h"
+#include "board/taviro/_logic/TaviroVistrelLogic.h"
+#include "board/taviro/websocket/WebsocketFactory.h"
 #include "board/text/SoftKeyboardManager.h"
 #include "board/text/TextEditorTablet.h"
 #include "board/text/TextEngine.h"
@@ -170,6 +172,15 @@ void buildEditing(Vistrel& app)
     app.myToolLogger = make<ToolLogger>();
 
     app.taviroHolder = make<Sprite>();
+
+    auto sockets = make<WebsocketFactory>();
+    sockets->setStage(app.stage());
+    app.taviroLogic = make<TaviroVistrelLogic>(TaviroVistrelLogic::Options{
+        // UNWIRED: the teacher's classroom screens.
+        .sockets = sockets,
+        .notifications = app.notificationController,
+        .selectArrowTool = {app.myToolManager, [&app] { app.myToolManager->setActiveToolTo(ToolManager::TOOLARROW); }},
+    });
 }
 
 void arrange(Vistrel& app)

@@ -13,6 +13,7 @@
 #include "board/media/GraphicContentLoader.h"
 #include "board/media/MediaController.h"
 #include "board/stageObjects/StageObject.h"
+#include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
@@ -211,6 +212,11 @@ Ref<INotificationController> ToolsBridge::notificationController() const
 Ref<ISoundController> ToolsBridge::soundController() const
 {
     return _mainApp.soundController;
+}
+
+Ref<ITaviroToolsBridge> ToolsBridge::taviroToolsBridge() const
+{
+    return _mainApp.taviroLogic ? _mainApp.taviroLogic->taviroToolsBridge() : Ref<ITaviroToolsBridge>();
 }
 
 bool ToolsBridge::tabletBuild() const

@@ -45,6 +45,7 @@ public:
     Ref<IMediaController> mediaController() const override;
     Ref<INotificationController> notificationController() const override;
     Ref<ISoundController> soundController() const override;
+    Ref<ITaviroToolsBridge> taviroToolsBridge() const override;
     bool tabletBuild() const override;
     QString locale() const override;
     QString dateFormat() const override;

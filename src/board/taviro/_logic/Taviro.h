@@ -1,0 +1,75 @@
+#pragma once
+
+#include "board/taviro/_events/TaviroEvent.h"
+#include "board/taviro/_interfaces/IMessageInterceptor.h"
+#include "board/taviro/websocket/IWebsocketFactory.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/time/EventLoop.h"
+
+#include <QJsonObject>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+/// The teacher's link to the classroom broker. It greets the broker on every socket that opens, pings it every
+/// 3 s from each welcome, and after a loss tries again a second later, without limit, until it is stopped. What
+/// the greeting announces survives a reconnection, so the broker can resume the teacher's session. Until a socket
+/// has ever opened, attempts alternate between the program's own socket and the hosting page's.
+///
+/// Only the current socket is heard; once disconnect() has run, nothing is.
+class Taviro final : public EventDispatcher {
+public:
+    static constexpr Duration PING_INTERVAL = 3s;
+    static constexpr Duration RECONNECT_DELAY = 1000ms;
+
+    explicit Taviro(const Ref<IWebsocketFactory>& socketFactory);
+
+    /// Starts a connection that will greet with `welcomeDetails`. An earlier socket is closed first.
+    void connect(const TaviroIPModel& server, const QJsonObject& welcomeDetails);
+    /// Stops the session and closes its sockets. "DISCONNECTED" follows if one was connected.
+    void disconnect();
+    /// For messages of one code, or of every code with 0. The last registered hears first.
+    void addMessageInterceptor(const Ref<IMessageInterceptor>& listener, int messageType = 0);
+    /// Writes on the current socket at once; what the socket throws reaches the caller. A stopped session sends
+    /// nothing.
+    void send(TaviroMessageModel& message);
+
+    /// Whether the current socket is open.
+    bool socketConnected() const;
+    void destroy() override;
+
+private:
+    class WelcomeInterceptor;
+
+    Ref<IWebsocket> createSocket();
+    void listen(const Ref<IWebsocket>& socket, bool state);
+    void socketOpened(const Weak<IWebsocket>& socket);
+    void socketClosed(const Weak<IWebsocket>& socket);
+    void socketMessage(const Weak<IWebsocket>& socket, const WebSocketEvent& event);
+    bool heard(const Weak<IWebsocket>& socket) const;
+    void welcomed(const QString& sessionID);
+    void ping();
+    void guardedSend(TaviroMessageModel& message);
+    void reconnect(bool force);
+    void forcedReconnect() { reconnect(true); }
+    void dropSockets();
+
+    Ref<IWebsocketFactory> _factory;
+    TaviroIPModel _server{{}, 0, false};
+    /// The socket that connect() made, or later the last one that opened.
+    Ref<IWebsocket> _socket;
+    /// A reconnection's socket, until it opens.
+    Ref<IWebsocket> _attempt;
+    std::uint32_t _connectedCount = 0;
+    bool _stopped = false;
+    bool _reconnecting = false;
+    bool _welcomed = false;
+    bool _welcomeInterceptorAdded = false;
+    QJsonObject _welcomeDetails;
+    std::map<int, std::vector<Ref<IMessageInterceptor>>> _interceptors;
+};
+
+} // namespace vistrel

@@ -1,0 +1,356 @@
+#include "board/taviro/_logic/TaviroController.h"
+
+#include "board/taviro/_constants/TaviroConstants.h"
+#include "board/taviro/_constants/WampMessageTypes.h"
+#include "core/config/Config.h"
+#include "core/events/EventCentral.h"
+#include "core/interfaces/notifications/INotificationController.h"
+#include "platform/data/Values.h"
+#include "platform/time/Clock.h"
+#include "toolFramework/taviro/TaviroUserEvent.h"
+
+namespace vistrel {
+
+namespace {
+
+/// The body's own key with a value that is not null.
+bool present(const QJsonObject& body, const QString& key)
+{
+    const auto found = body.find(key);
+    return found != body.end() && !found->isNull() && !found->isUndefined();
+}
+
+} // namespace
+
+TaviroController::TaviroController(const Ref<ITaviroControllerModel>& model,
+                                   const Ref<INotificationController>& notifications,
+                                   const Ref<IWebsocketFactory>& socketFactory)
+    : _model(model), _notifications(notifications), _session(make<Taviro>(socketFactory))
+{
+    _session->addEventListener(TaviroEvent::MESSAGE, {this, &TaviroController::received});
+    for (const auto type : {TaviroEvent::CONNECTED, TaviroEvent::CONNECTION_LOST, TaviroEvent::DISCONNECTED})
+        _session->addEventListener(type, {this, &TaviroController::stateChanged});
+}
+
+void TaviroController::connect(const TaviroIPModel& server, const QString& userName, bool /*master*/)
+{
+    // The board always claims the master role.
+    _users->setMainUserDetails(make<TaviroUserModel>(QString(), userName));
+    _session->connect(server, QJsonObject{{"name", userName}, {"assumedMaster", true}});
+}
+
+void TaviroController::disconnect()
+{
+    leaveRoom();
+    _tools->deactivateTool();
+    _session->disconnect();
+    _users->clear();
+    _held.clear();
+    _roomID.clear();
+    _connected = false;
+}
+
+void TaviroController::joinRealm(const QString& room)
+{
+    if (hasRoom())
+        return;
+    _roomID = room;
+    TaviroMessageModel subscribe(WampMessageTypes::SUBSCRIBE, room);
+    sendMessage(subscribe);
+}
+
+QString TaviroController::roomID() const
+{
+    return _roomID.left(4) + ' ' + _roomID.mid(4, 5);
+}
+
+void TaviroController::showNoUserMessage(const Callback<void()>& onStart)
+{
+    if (const auto owner = model())
+        owner->showNoUserMessage(onStart);
+}
+
+void TaviroController::requestRoom()
+{
+    if (const auto owner = model())
+        owner->requestRoom();
+}
+
+void TaviroController::requestToolActivation(const TaviroMessageModel& message)
+{
+    if (const auto owner = model())
+        owner->requestToolActivation(message);
+}
+
+void TaviroController::activateTool()
+{
+    if (!_connected || !hasRoom())
+        requestRoom();
+    const auto active = _tools->activeTool();
+    if (!active)
+        return;
+    if (active->requireMembersToStart && _users->getNROfActiveUsers() == 0) {
+        active->taviroActive = false;
+        showNoUserMessage({this, &TaviroController::activateTool});
+        return;
+    }
+    if (!active->taviroActive) {
+        active->taviroActive = true;
+        if (const auto tool = active->tool())
+            tool->onTaviroChanged();
+    }
+}
+
+void TaviroController::sendMessage(TaviroMessageModel& message)
+{
+    _session->send(message);
+}
+
+void TaviroController::activateTaviro(const Ref<TaviroToolModel>& model)
+{
+    _tools->activateTool(model);
+    activateTool();
+}
+
+void TaviroController::deactivateTaviro(const Ref<TaviroToolModel>& /*model*/)
+{
+    _tools->deactivateTool();
+}
+
+void TaviroController::sendToolMessage(const QString& toolID, const QString& toolStateId, QJsonObject& message,
+                                       const std::vector<Ref<TaviroUserModel>>& users, bool onlySendToMaster)
+{
+    if (!_connected)
+        return;
+    const auto self = _users->mainUserDetails();
+    message.insert("toolID", toolID);
+    message.insert("toolStateId", toolStateId);
+    message.insert("sessionID", self ? self->sessionID() : QString());
+    publish(TaviroEventTypes::TOOL, message, users, onlySendToMaster);
+    message.insert("event", TaviroEventTypes::TOOL);
+}
+
+Ref<ITaviroMenu> TaviroController::menu() const
+{
+    const auto owner = model();
+    return owner ? owner->menu() : Ref<ITaviroMenu>();
+}
+
+void TaviroController::leaveRoom()
+{
+    if (!hasRoom())
+        return;
+    publish(TaviroEventTypes::CONTROLLER, {{"action", TaviroControllerMessages::CLOSE}}, {}, false);
+    TaviroMessageModel unsubscribe(WampMessageTypes::UNSUBSCRIBE, _roomID);
+    sendMessage(unsubscribe);
+}
+
+void TaviroController::sendControllerMessage(const QJsonObject& message, const std::vector<Ref<TaviroUserModel>>& users,
+                                             bool onlySendToMaster)
+{
+    if (!_connected) {
+        if (_held.size() < MAX_HELD_MESSAGES)
+            _held.push_back({.message = message, .users = users, .onlySendToMaster = onlySendToMaster});
+        return;
+    }
+    publish(TaviroEventTypes::CONTROLLER, message, users, onlySendToMaster);
+}
+
+void TaviroController::destroy()
+{
+    _session->removeEventListeners(this);
+    _session->destroy();
+    _tools->deactivateTool();
+    _users->clear();
+    _held.clear();
+    ITaviroController::destroy();
+}
+
+void TaviroController::received(TaviroEvent& event)
+{
+    const std::optional<TaviroMessageModel>& received = event.message();
+    if (!received)
+        return;
+    const TaviroMessageModel& message = *received;
+    const auto owner = model();
+    using namespace WampMessageTypes;
+    switch (message.type) {
+    case WELCOME: {
+        _connected = true;
+        const QString session = message.sessionID.value_or(QString());
+        if (const auto self = _users->mainUserDetails())
+            self->setSessionID(session);
+        _users->setMasterID(session);
+        if (owner)
+            owner->onConnectionUpdate(TaviroConnectionConstants::CONNECTED);
+        // Held messages go out once a group is held again.
+        if (_connected && hasRoom())
+            sendHeld();
+        break;
+    }
+    case GOODBYE:
+    case UNSUBSCRIBE:
+    case UNSUBSCRIBED:
+        if (owner)
+            owner->onRoomUpdate(TaviroRoomConstants::ROOMLEFT);
+        break;
+    case CONNECTIONERROR:
+        if (owner)
+            owner->onConnectionUpdate(TaviroConnectionConstants::CONNECTIONERROR);
+        break;
+    case SUBSCRIBED:
+        _roomID = message.message.value_or(QString());
+        if (owner)
+            owner->onRoomUpdate(TaviroRoomConstants::ROOMJOINED);
+        break;
+    case EVENT:
+        handleEvent(message);
+        break;
+    case ERROR:
+        if (const auto state = TaviroRoomConstants::roomStateOfError(message.error); state && owner)
+            owner->onRoomUpdate(*state);
+        break;
+    default:
+        break;
+    }
+}
+
+void TaviroController::stateChanged(TaviroEvent& event)
+{
+    _connected = event.type == TaviroEvent::CONNECTED;
+    if (!_status || _status->removed()) {
+        _status = _notifications->showSimpleNotification({.isGlobalNotification = true, .priority = 0, .autoHide = 0});
+    }
+    NotificationChange change{.closeEnabled = true, .forceOpen = true};
+    if (event.type == TaviroEvent::CONNECTED) {
+        change.title = Config::text("taviro_connected");
+        change.text = Config::text("taviro_connected_message");
+        change.autoHide = NOTICE_SECONDS;
+    } else if (event.type == TaviroEvent::DISCONNECTED) {
+        change.title = Config::text("taviro_disconnected");
+        change.autoHide = NOTICE_SECONDS;
+    } else {
+        change.title = Config::text("taviro_connection_lost");
+        change.text = Config::text("taviro_connection_lost_message");
+        change.style = NotificationStyle::Error;
+    }
+    _status->changeTo(change);
+    if (event.type == TaviroEvent::DISCONNECTED)
+        disconnect();
+}
+
+void TaviroController::handleEvent(const TaviroMessageModel& message)
+{
+    if (!message.messageObject.isObject())
+        return;
+    const QJsonObject body = message.body();
+    acknowledge(body);
+    if (message.subject == TaviroEventTypes::SUBSCRIBED) {
+        subscribed(body);
+    } else if (message.subject == TaviroEventTypes::DISCONNECTED) {
+        left(body, false);
+    } else if (message.subject == TaviroEventTypes::UNSUBSCRIBED) {
+        left(body, true);
+    } else if (message.subject == TaviroEventTypes::CONTROLLER) {
+        if (!present(body, "action"))
+            return;
+        const QString action = toText(body.value("action"));
+        if (action == TaviroControllerMessages::MASTERID)
+            _users->setMasterID(toText(body.value("masterID")));
+        if (const auto owner = model())
+            owner->onControllerMessage(action);
+    } else if (message.subject == TaviroEventTypes::TOOL) {
+        toolMessage(message);
+    }
+}
+
+void TaviroController::acknowledge(const QJsonObject& body)
+{
+    if (!present(body, "name"))
+        return;
+    const auto user = _users->getUserByName(toText(body.value("name")));
+    if (!user)
+        return;
+    TaviroMessageModel ack(WampMessageTypes::PUBLISH, TaviroEventTypes::ACK);
+    if (body.contains("publish_id"))
+        ack.messageObject = QJsonObject{{"publish_id", body.value("publish_id")}};
+    ack.sendTo = {user};
+    sendMessage(ack);
+}
+
+void TaviroController::subscribed(const QJsonObject& body)
+{
+    if (!present(body, "subscription") || !present(body, "name"))
+        return;
+    const QString session = toText(body.value("subscription"));
+    const QString name = toText(body.value("name"));
+    const auto self = _users->mainUserDetails();
+    if (session.isEmpty() || (self && session == self->sessionID()))
+        return;
+    if (name.isEmpty() || name.size() > MAX_NAME_LENGTH)
+        return;
+    if (!_users->getUserByName(name) && _users->getNROfActiveUsers() >= MAX_PUPILS)
+        return;
+    const auto user = _users->add(session, name);
+    if (body.contains("toolStateId"))
+        user->lastToolStateId = toText(body.value("toolStateId"));
+    welcome(user);
+}
+
+void TaviroController::welcome(const Ref<TaviroUserModel>& user)
+{
+    const auto self = _users->mainUserDetails();
+    publish(TaviroEventTypes::CONTROLLER,
+            {{"action", TaviroControllerMessages::MASTERID}, {"masterID", self ? self->sessionID() : QString()}},
+            {user}, false);
+    publish(TaviroEventTypes::CONTROLLER,
+            {{"action", user->locked ? TaviroControllerMessages::PAUSE : TaviroControllerMessages::UNPAUSE}}, {user},
+            false);
+    if (const auto active = _tools->activeTool(); active && active->tool())
+        active->tool()->onTaviroMemberUpdated(user);
+    EventCentral::dispatchEvent(TaviroUserEvent(user, false, TaviroUserEvent::USER));
+}
+
+void TaviroController::left(const QJsonObject& body, bool removePermanent)
+{
+    Ref<TaviroUserModel> user;
+    if (present(body, "name"))
+        user = _users->remove(toText(body.value("name")), removePermanent);
+    if (const auto active = _tools->activeTool(); active && active->tool())
+        active->tool()->onTaviroMemberUpdated(user);
+    EventCentral::dispatchEvent(TaviroUserEvent(user, true, TaviroUserEvent::USER));
+}
+
+void TaviroController::toolMessage(const TaviroMessageModel& message)
+{
+    const QJsonObject body = message.body();
+    if (body.contains("name")) {
+        const auto tracking = _users->findTrackingByName(toText(body.value("name")));
+        if (tracking && !tracking->user()->connected) {
+            tracking->setLastSeen(Clock::now().toMSecsSinceEpoch());
+            EventCentral::dispatchEvent(TaviroUserEvent(tracking->user(), false, TaviroUserEvent::USER_STATUS));
+        }
+    }
+    if (_tools->tryForwardReceivedToolMessage(message))
+        requestToolActivation(message);
+}
+
+void TaviroController::publish(const QString& subject, const QJsonObject& body,
+                               const std::vector<Ref<TaviroUserModel>>& users, bool onlySendToMaster)
+{
+    TaviroMessageModel message(WampMessageTypes::PUBLISH, subject);
+    message.messageObject = body;
+    if (onlySendToMaster)
+        message.sendTo = {_users->masterModel()};
+    else
+        message.sendTo = users;
+    sendMessage(message);
+}
+
+void TaviroController::sendHeld()
+{
+    for (const auto& held : std::exchange(_held, {}))
+        publish(TaviroEventTypes::CONTROLLER, held.message, held.users, held.onlySendToMaster);
+}
+
+} // namespace vistrel

@@ -1,0 +1,45 @@
+#include "board/taviro/_logic/TaviroToolsController.h"
+
+#include "platform/data/Values.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+void TaviroToolsController::remove(const Ref<TaviroToolModel>& model)
+{
+    const auto found = std::find(_tools.begin(), _tools.end(), model);
+    if (found != _tools.end())
+        _tools.erase(found);
+    if (_activeTool && model && (_activeTool == model || _activeTool->sameTool(*model)))
+        _activeTool.reset();
+}
+
+void TaviroToolsController::activateTool(const Ref<TaviroToolModel>& model)
+{
+    if (_activeTool == model)
+        return;
+    deactivateTool();
+    _activeTool = model;
+}
+
+void TaviroToolsController::deactivateTool()
+{
+    const auto active = std::exchange(_activeTool, {});
+    if (!active)
+        return;
+    active->taviroActive = false;
+    if (const auto tool = active->tool())
+        tool->onTaviroChanged();
+}
+
+bool TaviroToolsController::tryForwardReceivedToolMessage(const TaviroMessageModel& message)
+{
+    if (!_activeTool || _activeTool->toolID() != toText(message.body().value("toolID")))
+        return false;
+    if (const auto tool = _activeTool->tool())
+        tool->onTaviroMessage(message);
+    return true;
+}
+
+} // namespace vistrel

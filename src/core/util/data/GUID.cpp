@@ -1,0 +1,12 @@
+#include "core/util/data/GUID.h"
+
+#include <QUuid>
+
+namespace vistrel {
+
+QString GUID::create()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace vistrel
