@@ -56,3 +56,8 @@ add_test(NAME scripts/install
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_test(NAME services/taviro/broker
     COMMAND ${DEBIAN_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/services/taviro/broker_test.py $<TARGET_FILE:vistrel-services>)
+# The pupils' page in Debian's Chromium, driven by npm's playwright-core.
+find_program(NODE node REQUIRED)
+add_test(NAME services/taviro/page
+    COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/services/taviro/page_test.mjs $<TARGET_FILE:vistrel-services>
+        ${CMAKE_BINARY_DIR}/taviro-page)

@@ -32,10 +32,43 @@ void addBrokerAddress(const Services& services, Json& configuration, const Reque
     section["PORTS"] = Json::array({{{"PORT", port}, {"SECURE", false}}});
 }
 
+/// Texts inside a script element must not end it.
+std::string scriptSafe(const Json& value)
+{
+    return replaceAll(value.dump(-1, ' ', false, Json::error_handler_t::replace), "<", "\\u003c");
+}
+
+Reply page(Services&, const Request& request)
+{
+    auto texts = translatedTable("taviro", *request.locale);
+    const auto language = std::string(request.locale->code.substr(0, 2));
+    auto html = std::string(resource("taviro/page.html"));
+    html = replaceAll(html, "$language", language);
+    html = replaceAll(html, "$title", escapeMarkup(texts.at("title").get<std::string>()));
+    html = replaceAll(html, "$texts", scriptSafe(texts));
+    auto reply = Reply::html(std::move(html));
+    reply.headers["Content-Security-Policy"] =
+        "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; img-src 'self' data:; "
+        "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+    reply.headers["Cache-Control"] = "no-cache";
+    return reply;
+}
+
+Reply script(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/page.js")), "text/javascript; charset=utf-8");
+}
+
+Reply style(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/page.css")), "text/css; charset=utf-8");
+}
+
 } // namespace
 
 void addPupilPageRoutes(Services& services)
 {
+    services.addRoutes({{"/taviro", page}, {"/taviro/page.js", script}, {"/taviro/page.css", style}});
     services.serverConfiguration.push_back([&services](Json& configuration, const Request& request) {
         addBrokerAddress(services, configuration, request);
     });
