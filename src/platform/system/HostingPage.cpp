@@ -66,6 +66,11 @@ void HostingPage::addCallback(const QString& name, const Callback<void(const QJs
     programFunctions[name] = callback;
 }
 
+void HostingPage::removeCallback(const QString& name)
+{
+    programFunctions.remove(name);
+}
+
 bool HostingPage::navigate(const QString& address, const std::optional<QJsonObject>& postFields)
 {
     if (!available() || !Desktop::isWebAddress(address))

@@ -20,6 +20,7 @@ public:
     static QJsonValue call(const QString& function, const QJsonArray& arguments = {});
     /// Offers the page a function of the program, for as long as its owner lives.
     static void addCallback(const QString& name, const Callback<void(const QJsonArray& arguments)>& callback);
+    static void removeCallback(const QString& name);
     /// Sends the page to an http or https address, by a form post if there are fields. False when it does not go.
     static bool navigate(const QString& address, const std::optional<QJsonObject>& postFields = {});
 

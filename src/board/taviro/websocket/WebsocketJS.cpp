@@ -22,6 +22,7 @@ void WebsocketJS::destroy()
     if (_state == CONNECTING || _state == OPEN)
         HostingPage::call(QStringLiteral("taviroSocketClose"), {_name});
     _state = CLOSING;
+    HostingPage::removeCallback(_name);
 }
 
 void WebsocketJS::connect()

@@ -7,6 +7,8 @@
 #include "platform/net/TcpClient.h"
 #include "platform/system/HostingPage.h"
 
+#include <QTcpServer>
+
 using namespace vistrel;
 
 namespace {
@@ -107,6 +109,17 @@ TEST_F(PeersTest, InTheWebVariantThePagesSocketServesWithTheSameEvents)
     EXPECT_EQ(peerLog(2).at(1), "closed 1000 ");
     drain();
     EXPECT_EQ(events, QStringList({"open", "closed"}));
+
+    // A server that is not there.
+    events.clear();
+    QTcpServer gone;
+    gone.listen(QHostAddress::LocalHost);
+    const int port = gone.serverPort();
+    gone.close();
+    socket = open("127.0.0.1", port, false);
+    ASSERT_TRUE(arrives([&] { return ended(); }));
+    EXPECT_EQ(events, QStringList("closed"));
+    EXPECT_FALSE(socket->connected());
 }
 
 } // namespace

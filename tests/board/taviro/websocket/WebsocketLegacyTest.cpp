@@ -396,6 +396,48 @@ TEST_F(WebsocketLegacyTest, ClosingFromEitherSideEndsTheConnectionAndNothingIsDe
     drain();
     EXPECT_EQ(events, QStringList({"closed", "utf8:last words"}));
     EXPECT_EQ(server.frames.size(), 1u);
+
+    // A server that never answers the close is hung up on after the close wait.
+    server.clientClosed = false;
+    server.onFrame = {};
+    socket = openClient();
+    socket->close();
+    advance(119s);
+    drain();
+    EXPECT_FALSE(server.clientClosed);
+    advance(2s);
+    EXPECT_TRUE(arrives([&] { return server.clientClosed; }));
+    EXPECT_EQ(events, QStringList("closed"));
+}
+
+TEST_F(WebsocketLegacyTest, AsksForSubprotocolsAndNeedsTheServerToChooseOne)
+{
+    const auto choosing = [](const QByteArray& chosen) {
+        return [=](const QByteArray& request) {
+            QByteArray reply = ScriptedServer::goodReply(request);
+            if (!chosen.isEmpty())
+                reply.insert(reply.size() - 2, "Sec-WebSocket-Protocol: " + chosen + "\r\n");
+            return reply;
+        };
+    };
+    for (const QByteArray chosen : {"superchat", "", "other"}) {
+        events.clear();
+        server.reply = choosing(chosen);
+        const auto socket = make<WebsocketLegacy>(server.url(), "*", QStringList{"chat", " superchat"});
+        listenTo(*socket);
+        socket->connect();
+        ASSERT_TRUE(arrives([&] { return !events.isEmpty(); }));
+        EXPECT_TRUE(server.request.contains("\r\nSec-WebSocket-Protocol: chat, superchat\r\n"));
+        if (chosen == "superchat") {
+            EXPECT_EQ(events, QStringList("open"));
+            EXPECT_EQ(socket->protocol(), "superchat");
+        } else {
+            EXPECT_EQ(
+                events,
+                QStringList({"connectionFail:The server can not respond in any of our requested protocols", "closed"}));
+        }
+        socket->close(false);
+    }
 }
 
 } // namespace
