@@ -80,6 +80,39 @@ class DataBuildTest(unittest.TestCase):
         self.assertFalse((self.output / "tablet_assets/tools/2/en_US/config.json").exists())
         self.assertIn("both make", self.build({"tools/hen/tool.json": {"id": 1, "listed": False}})[0])
 
+    def test_speech_and_sounds_are_encoded_and_checked(self):
+        declared = {
+            "tools/7/assets/{locale}/hallo": {"speak": "hallo", "formats": ["mp3"]},
+            "tools/7/assets/hallo": {"speak": "hallo", "locale": "nl_NL", "formats": ["ogg"]},
+            "tools/7/assets/applause": {"sound": "applause 1"},
+            "tools/7/assets/tick": {"sound": "tick"},
+        }
+        files = {"tools/a/sounds.json": declared, "tools/a/texts.json": {"hallo": text("hallo")}}
+        self.assertEqual(self.build(files), [])
+        folder = self.output / "tools/7/assets"
+        made = {str(path.relative_to(folder)) for path in folder.rglob("*.*")}
+        spoken = {f"{locale}/hallo.mp3" for locale in ("da_DK", "de_DE", "en_GB", "en_US", "nb_NO", "nl_NL", "sv_SE")}
+        self.assertEqual(made, spoken | {"hallo.ogg", "applause.mp3", "applause.ogg", "tick.mp3", "tick.ogg"})
+        self.assertTrue((self.output / "tools/7/assets/nl_NL/hallo.mp3").read_bytes().startswith((b"ID3", b"\xff")))
+        self.assertTrue((self.output / "tools/7/assets/applause.ogg").read_bytes().startswith(b"OggS"))
+
+    def test_a_silent_or_unknown_sound_fails(self):
+        cases = {
+            "t/hush is silent": {"t/hush": {"sound": "hush"}},
+            'no sounds.py has a function "nothing"': {"t/x": {"sound": "nothing"}},
+            '"{locale}"': {"t/hallo": {"speak": "hallo"}},
+            'no "bye"': {"t/{locale}/bye": {"speak": "bye"}},
+            "no voice for en_AU": {"t/bye": {"speak": "hallo", "locale": "en_AU"}},
+            '"formats"': {"t/tick": {"sound": "tick", "formats": ["wav"]}},
+        }
+        for message, declared in cases.items():
+            with self.subTest(message):
+                files = {"s/sounds.json": declared, "s/texts.json": {"hallo": text("hallo")}}
+                files["s/sounds.py"] = "def hush():\n    return [0.0] * 2000\n"
+                errors = self.build(files)
+                self.assertEqual(len(errors), 1)
+                self.assertIn(message, errors[0])
+
 
 if __name__ == "__main__":
     unittest.main()
