@@ -19,6 +19,7 @@ int library(const std::uint8_t* data, std::size_t size);
 int pathData(const std::uint8_t* data, std::size_t size);
 int requests(const std::uint8_t* data, std::size_t size);
 int toolState(const std::uint8_t* data, std::size_t size);
+int websocket(const std::uint8_t* data, std::size_t size);
 
 /// An offscreen stage on a manual clock, made on first use together with the application when no test made them.
 StageDriver& stage();
