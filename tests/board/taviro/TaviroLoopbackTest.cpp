@@ -1,0 +1,156 @@
+#include "board/taviro/_logic/TaviroController.h"
+#include "board/taviro/_logic/TaviroVistrelLogic.h"
+#include "board/taviro/websocket/WebsocketFactory.h"
+#include "board/taviro/websocket/WebsocketLegacy.h"
+#include "boardSupport/ToolTest.h"
+#include "core/config/Config.h"
+#include "core/config/PreferenceManager.h"
+#include "platform/data/Json.h"
+#include "tools/classroomProbe/ClassroomProbe.h"
+
+using namespace vistrel;
+
+namespace {
+
+/// A pupil's device on the services' broker, speaking as the pupils' page does.
+class Pupil final : public virtual Object {
+public:
+    Pupil(const TaviroIPModel& broker, const QString& name)
+        : _name(name), _socket(make<WebsocketLegacy>(WebsocketFactory::url(broker), "*"))
+    {
+        _socket->addEventListener(
+            WebSocketEvent::OPEN,
+            {this, [this] { _socket->sendUTF(jsonText(QJsonArray{1, "Taviro", QJsonObject{{"name", _name}}})); }});
+        _socket->addEventListener(WebSocketEvent::MESSAGE,
+                                  {this, [this](WebSocketEvent& event) {
+                                       received.push_back(parseJson(event.message->utf8Data).toArray());
+                                   }});
+        _socket->connect();
+    }
+
+    void send(const QJsonArray& message) { _socket->sendUTF(jsonText(message)); }
+    void publish(QJsonObject body)
+    {
+        body.insert("event", "tool");
+        send({16, "p", QJsonObject(), "tool", QJsonArray(), body});
+    }
+    /// The bodies of the events received so far, of one topic.
+    std::vector<QJsonObject> events(const QString& topic) const
+    {
+        std::vector<QJsonObject> found;
+        for (const auto& message : received) {
+            if (message.at(0).toInt() == 36 && message.at(5).toObject().value("event") == topic)
+                found.push_back(message.at(5).toObject());
+        }
+        return found;
+    }
+    bool has(int code) const
+    {
+        return std::any_of(received.begin(), received.end(), [code](const auto& m) { return m.at(0).toInt() == code; });
+    }
+    void leave() { _socket->close(false); }
+
+    std::vector<QJsonArray> received;
+
+private:
+    QString _name;
+    Ref<WebsocketLegacy> _socket;
+};
+
+class TaviroLoopbackTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
+        logic = app->taviroLogic.as<TaviroVistrelLogic>();
+        ASSERT_TRUE(logic);
+        const auto address = TaviroVistrelLogic::brokerAddress(Config::Data);
+        ASSERT_TRUE(address);
+        broker = *address;
+    }
+
+    Ref<Pupil> join(const QString& name)
+    {
+        auto pupil = make<Pupil>(broker, name);
+        EXPECT_TRUE(waitFor([&] { return pupil->has(2); }));
+        pupil->send({32, "j", QJsonObject(), logic->groupCode().remove(' ')});
+        EXPECT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName(name)); }));
+        EXPECT_TRUE(waitFor([&] { return pupil->events("controller").size() >= 2; }));
+        return pupil;
+    }
+
+    Ref<TaviroVistrelLogic> logic;
+    TaviroIPModel broker{{}, 0, false};
+};
+
+} // namespace
+
+TEST_F(TaviroLoopbackTest, ATeachersGroupWithAPupilAndAClassroomToolOnTheServicesBroker)
+{
+    logic->requestRoom();
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+    const QString code = logic->groupCode();
+    EXPECT_TRUE(QRegularExpression("^\\d{4} \\d{4}$").match(code).hasMatch()) << code.toStdString();
+    const QString teacher = logic->controller()->users()->mainUserDetails()->sessionID();
+
+    const auto ann = join("Ann");
+    const auto welcome = ann->events("controller");
+    EXPECT_EQ(welcome.at(0).value("action"), "masterID");
+    EXPECT_EQ(welcome.at(0).value("masterID"), teacher);
+    EXPECT_EQ(welcome.at(1).value("action"), "unpause");
+
+    // The probe waits for pupils as a race does; with Ann listed it starts at once.
+    const auto host = placeTool(ClassroomProbe::RACE_ID);
+    const auto probe = host->tool().as<ClassroomProbe>();
+    probe->start();
+    EXPECT_TRUE(probe->taviroToolModel()->taviroActive);
+
+    ann->publish({{"toolID", "genericRace"}, {"answer", 12}, {"publish_id", 5}});
+    ASSERT_TRUE(waitFor([&] { return probe->log().contains("message from Ann: genericRace"); }));
+    ASSERT_TRUE(waitFor([&] { return !ann->events("ack").empty(); }));
+    EXPECT_EQ(ann->events("ack").at(0).value("publish_id"), 5);
+
+    probe->send();
+    ASSERT_TRUE(waitFor([&] { return !ann->events("tool").empty(); }));
+    const QJsonObject tool = ann->events("tool").at(0);
+    EXPECT_EQ(tool.value("toolID"), "genericRace");
+    EXPECT_EQ(tool.value("toolStateId"), probe->toolStateId());
+    EXPECT_EQ(tool.value("sessionID"), teacher);
+    EXPECT_EQ(tool.value("probe"), 1);
+
+    logic->sendControllerMessage({{"action", "pause"}}, {logic->controller()->users()->getUserByName("Ann")});
+    ASSERT_TRUE(waitFor([&] { return ann->events("controller").size() == 3; }));
+    EXPECT_EQ(ann->events("controller").at(2).value("action"), "pause");
+
+    // A pupil who drops stays listed, not connected.
+    ann->leave();
+    ASSERT_TRUE(waitFor([&] { return probe->log().contains("member Ann not connected"); }));
+    EXPECT_EQ(logic->controller()->users()->getNROfActiveUsers(), 1);
+
+    const auto bob = join("Bob");
+    logic->leaveRoom();
+    ASSERT_TRUE(waitFor([&] { return bob->events("controller").size() == 3; }));
+    EXPECT_EQ(bob->events("controller").at(2).value("action"), "close");
+    EXPECT_TRUE(probe->log().contains("changed: ended"));
+    EXPECT_FALSE(logic->instanced());
+}
+
+TEST_F(TaviroLoopbackTest, AToolThatNeedsNoPupilsStartsBeforeTheGroupAndHearsOnlyItsOwnId)
+{
+    const auto probe = placeTool(ClassroomProbe::INPUT_ID)->tool().as<ClassroomProbe>();
+    probe->start();
+    EXPECT_TRUE(probe->taviroToolModel()->taviroActive);
+    // Starting asked for the group; until it is welcomed nothing leaves.
+    probe->send();
+    EXPECT_EQ(probe->log().last(), "sent 1, held back");
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+
+    const auto ann = join("Ann");
+    EXPECT_TRUE(probe->log().contains("member Ann connected"));
+    ann->publish({{"toolID", "genericRace"}, {"publish_id", 1}});
+    ann->publish({{"toolID", "genericInput"}, {"publish_id", 2}});
+    ASSERT_TRUE(waitFor([&] { return ann->events("ack").size() == 2; }));
+    EXPECT_EQ(probe->log().filter("message from").size(), 1);
+    EXPECT_EQ(probe->log().filter("message from").at(0), "message from Ann: genericInput");
+}
