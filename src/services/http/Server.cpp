@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::size_t maxBodySize = std::size_t{256} * 1024 * 1024;
 constexpr std::size_t maxParts = 1000;
-constexpr std::size_t maxConnections = 256;
+/// A classroom link holds its thread for a whole lesson: a school's server carries several classes of thirty at once.
+constexpr std::size_t maxConnections = 1024;
 constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
 
 /// A connection that is kept alive holds its thread, so a fixed pool would let idle clients keep others waiting.

@@ -27,8 +27,11 @@ class Services:
 
     def stop(self):
         self.process.terminate()
-        log = self.process.communicate(timeout=10)[1].decode()
+        log = self.process.communicate(timeout=20)[1].decode()
         self.folder.cleanup()
+        # The sanitizers' reports end up here too.
+        if self.process.returncode != 0 or "runtime error" in log:
+            raise AssertionError(f"the services ended with {self.process.returncode}:\n{log}")
         return log
 
 
