@@ -4,6 +4,8 @@
 #include "platform/object/UncaughtErrors.h"
 #include "platform/time/EventLoop.h"
 
+#include <numbers>
+
 namespace vistrel {
 
 namespace {
@@ -32,12 +34,33 @@ std::vector<TweenProperty> propertiesOf(const Ref<Object>& target, const TweenOp
             properties.push_back({name, {object, get}, {object, set}, *to});
     };
     using D = DisplayObject;
-    add("x", options.x, &D::x, &D::setX);
-    add("y", options.y, &D::y, &D::setY);
+    if (const auto& physics = options.physics2D) {
+        const double radians = physics->angle * std::numbers::pi / 180;
+        const auto thrown = [&](const char* name, double speed, double acceleration, auto get, auto set) {
+            properties.push_back({name, {object, get}, {object, set}, 0, 0, std::pair(speed, acceleration)});
+        };
+        thrown("x", physics->velocity * std::cos(radians), 0, &D::x, &D::setX);
+        thrown("y", physics->velocity * std::sin(radians), physics->gravity, &D::y, &D::setY);
+    } else {
+        add("x", options.x, &D::x, &D::setX);
+        add("y", options.y, &D::y, &D::setY);
+    }
     add("width", options.width, &D::width, &D::setWidth);
     add("height", options.height, &D::height, &D::setHeight);
-    add("scaleX", options.scale ? options.scale : options.scaleX, &D::scaleX, &D::setScaleX);
-    add("scaleY", options.scale ? options.scale : options.scaleY, &D::scaleY, &D::setScaleY);
+    const auto scaleSetter = [&](void (D::*set)(double)) {
+        return [object = object.get(), set, aboutCenter = options.aboutCenter](double scale) {
+            if (!aboutCenter)
+                return (object->*set)(scale);
+            // The middle of the bounds, in the parent, before and after.
+            const QPointF middle = object->getBounds(object).center();
+            const QPointF before = object->matrix().map(middle);
+            (object->*set)(scale);
+            const QPointF after = object->matrix().map(middle);
+            object->setPosition(object->position() + before - after);
+        };
+    };
+    add("scaleX", options.scale ? options.scale : options.scaleX, &D::scaleX, scaleSetter(&D::setScaleX));
+    add("scaleY", options.scale ? options.scale : options.scaleY, &D::scaleY, scaleSetter(&D::setScaleY));
     add("rotation", options.rotation, &D::rotation, &D::setRotation);
     if (options.shortRotation)
         add("rotation", object->rotation() + std::remainder(*options.shortRotation - object->rotation(), 360),
@@ -151,6 +174,7 @@ void Tween::killTweensOf(const Ref<Object>& target, bool complete)
 
 void Tween::kill()
 {
+    stopBlur();
     std::erase(running, this);
     _target.reset();
     _options = {};
@@ -212,17 +236,54 @@ void Tween::tick()
     const double share = std::fmod(elapsed, _length) / _length;
     const bool goingBack = _options.yoyo && std::fmod(elapsed, 2 * _length) >= _length;
     show(goingBack ? 1 - share : share);
+    blur();
     _options.onUpdate();
+}
+
+/// What the target looked like before, and where it was in the last frame.
+struct Tween::Blur {
+    std::vector<Filter> ownFilters;
+    QPointF last;
+};
+
+void Tween::blur()
+{
+    const auto object = _target.as<DisplayObject>();
+    if (!_options.motionBlur || !object)
+        return;
+    // The way of one frame, on the stage.
+    const QPointF here = object->localToGlobal(object->getBounds(object).center());
+    if (!_blur) {
+        _blur = std::make_shared<Blur>(Blur{object->filters(), here});
+        return;
+    }
+    constexpr double MOST = 60;
+    const QPointF way = here - std::exchange(_blur->last, here);
+    std::vector<Filter> filters = _blur->ownFilters;
+    if (way.manhattanLength() >= 1)
+        filters.emplace_back(BlurFilter{
+            .blurX = std::min(std::abs(way.x()), MOST), .blurY = std::min(std::abs(way.y()), MOST), .quality = 2});
+    object->setFilters(filters);
+}
+
+void Tween::stopBlur()
+{
+    if (const auto blurred = std::exchange(_blur, {}))
+        _target.as<DisplayObject>()->setFilters(blurred->ownFilters);
 }
 
 void Tween::show(double share)
 {
     const double eased = share <= 0 || share >= 1 ? share : _options.ease(share);
+    const double seconds = share * _length / 1000;
     // A setter may stop this tween.
     for (std::size_t index = 0; index < _tracks.size(); ++index) {
         const Track& track = _tracks[index];
-        track.property.set(std::lerp(track.from, track.property.to, eased) +
-                           track.property.bulge * eased * (1 - eased));
+        if (const auto& motion = track.property.motion)
+            track.property.set(track.from + motion->first * seconds + motion->second * seconds * seconds / 2);
+        else
+            track.property.set(std::lerp(track.from, track.property.to, eased) +
+                               track.property.bulge * eased * (1 - eased));
     }
 }
 

@@ -19,6 +19,17 @@ struct TweenProperty {
     double to = 0;
     /// Added in the middle of the way and gone at both ends: the overshoot of a throw.
     double bulge = 0;
+    /// Moves by time and not by the easing, from the start value at this speed in units a second, speeding up by the
+    /// acceleration in units a second squared; `to` is then not used.
+    std::optional<std::pair<double, double>> motion;
+};
+
+/// A throw in the plane that follows the tween's time, without friction: in pixels a second, degrees (0 to the right,
+/// 90 down) and pixels a second squared, downwards.
+struct Physics2D {
+    double velocity = 0;
+    double angle = 0;
+    double gravity = 0;
 };
 
 /// Where a tween goes and how; name only what is needed, in this order. The display properties need a display object
@@ -39,6 +50,12 @@ struct TweenOptions {
     bool removeTint = false;
     /// `{{"angle", {this, &Dial::angle}, {this, &Dial::setAngle}, 90}}`
     std::vector<TweenProperty> properties;
+    /// Moves x and y by physics, in place of `x` and `y`.
+    std::optional<Physics2D> physics2D;
+    /// Scales about the middle of the object's bounds, which stays where it is.
+    bool aboutCenter = false;
+    /// Smears the object along its way while it moves.
+    bool motionBlur = false;
 
     Easing ease = Ease::quadOut;
     Duration delay{};
@@ -106,6 +123,9 @@ private:
     void begin();
     void tick();
     void show(double share);
+    /// Blurs the target by how far it moved since the last frame.
+    void blur();
+    void stopBlur();
 
     Ref<Object> _target;
     TweenOptions _options;
@@ -114,6 +134,8 @@ private:
     double _length = 0;
     bool _tracksRead = false;
     bool _begun = false;
+    struct Blur;
+    std::shared_ptr<Blur> _blur;
 };
 
 } // namespace vistrel
