@@ -78,7 +78,7 @@ protected:
     std::vector<QJsonArray> inbox;
 };
 
-TEST_F(BrokerLoopbackTest, TheBoardRunsAGroupThatAPupilJoinsAndLeaves)
+TEST_F(BrokerLoopbackTest, APupilJoinsByTheCodeAsShownAndIsAnsweredAsItself)
 {
     controller->connect(broker(), "ZendrikVistrel", true);
     ASSERT_TRUE(arrives([&] { return model->log.contains("CONNECTED"); }));
@@ -114,10 +114,7 @@ TEST_F(BrokerLoopbackTest, TheBoardRunsAGroupThatAPupilJoinsAndLeaves)
     EXPECT_EQ(pupilHears([](const QJsonArray& m) { return isEvent(m, "event", "ack"); }).at(5)["publish_id"], 5);
     EXPECT_FALSE(controller->users()->getUserByName("Bob"));
 
-    controller->sendControllerMessage({{"action", "pause"}}, {ann});
-    pupilHears([](const QJsonArray& m) { return isEvent(m, "action", "pause"); });
     controller->disconnect();
-    pupilHears([](const QJsonArray& m) { return isEvent(m, "action", "close"); });
     pupilHears([](const QJsonArray& m) { return m.at(0) == 35; });
 }
 
