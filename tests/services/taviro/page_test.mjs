@@ -20,7 +20,15 @@ let services, origin, browser, dataDir;
 before(async () => {
     dataDir = mkdtempSync(join(tmpdir(), "taviro-page-"));
     services = spawn(program, ["--data-dir", dataDir, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-    const line = await new Promise((resolve) => services.stdout.once("data", (data) => resolve(String(data))));
+    let output = "";
+    const line = await new Promise((resolve, reject) => {
+        services.stdout.on("data", (data) => {
+            output += data;
+            if (output.includes("\n"))
+                resolve(output.split("\n")[0]);
+        });
+        services.once("exit", () => reject(new Error("the services did not start")));
+    });
     origin = line.split("/preloader/")[0];
     browser = await chromium.launch({
         executablePath: execFileSync("sh", ["-c", "command -v chromium"]).toString().trim(),
