@@ -144,6 +144,8 @@ void ClassroomProbe::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
 void ClassroomProbe::note(const QString& entry)
 {
     _log.append(entry);
+    if (_log.size() > KEPT_LINES)
+        _log.removeFirst();
     if (_shown)
         _shown->setText(_log.mid(std::max<qsizetype>(0, _log.size() - SHOWN_LINES)).join('\n'));
 }

@@ -20,6 +20,8 @@ public:
     static constexpr int INPUT_ID = 9902;
     /// Lines shown on its face; log() keeps them all.
     static constexpr int SHOWN_LINES = 12;
+    /// The oldest lines go beyond this many.
+    static constexpr int KEPT_LINES = 1000;
 
     ClassroomProbe();
 

@@ -5,8 +5,12 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
+#include "core/interfaces/notifications/INotification.h"
 #include "platform/data/Json.h"
 #include "tools/classroomProbe/ClassroomProbe.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 using namespace vistrel;
 
@@ -55,6 +59,54 @@ public:
 private:
     QString _name;
     Ref<WebsocketLegacy> _socket;
+};
+
+/// Passes TCP connections on to the broker, until it cuts them all as a failing network would.
+class Relay {
+public:
+    explicit Relay(quint16 target) : _target(target)
+    {
+        _server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this] { accept(); });
+    }
+    ~Relay() { cut(); }
+
+    quint16 port() const { return _server.serverPort(); }
+    void cut()
+    {
+        for (auto& [in, out] : _pairs) {
+            in->abort();
+            out->abort();
+        }
+        _pairs.clear();
+    }
+
+private:
+    using Pair = std::pair<std::unique_ptr<QTcpSocket>, std::unique_ptr<QTcpSocket>>;
+
+    void accept()
+    {
+        while (QTcpSocket* accepted = _server.nextPendingConnection()) {
+            auto& [in, out] =
+                _pairs.emplace_back(std::unique_ptr<QTcpSocket>(accepted), std::make_unique<QTcpSocket>());
+            QTcpSocket* from = in.get();
+            QTcpSocket* to = out.get();
+            const auto pass = [from, to] {
+                if (to->state() == QAbstractSocket::ConnectedState)
+                    to->write(from->readAll());
+            };
+            QObject::connect(from, &QTcpSocket::readyRead, pass);
+            QObject::connect(to, &QTcpSocket::connected, pass);
+            QObject::connect(to, &QTcpSocket::readyRead, [from, to] { from->write(to->readAll()); });
+            QObject::connect(from, &QTcpSocket::disconnected, to, &QTcpSocket::disconnectFromHost);
+            QObject::connect(to, &QTcpSocket::disconnected, from, &QTcpSocket::disconnectFromHost);
+            to->connectToHost(QHostAddress::LocalHost, _target);
+        }
+    }
+
+    QTcpServer _server;
+    quint16 _target;
+    std::vector<Pair> _pairs;
 };
 
 class TaviroLoopbackTest : public ToolTest {
@@ -153,4 +205,41 @@ TEST_F(TaviroLoopbackTest, AToolThatNeedsNoPupilsStartsBeforeTheGroupAndHearsOnl
     ASSERT_TRUE(waitFor([&] { return ann->events("ack").size() == 2; }));
     EXPECT_EQ(probe->log().filter("message from").size(), 1);
     EXPECT_EQ(probe->log().filter("message from").at(0), "message from Ann: genericInput");
+}
+
+TEST_F(TaviroLoopbackTest, AfterALostLinkTheBoardComesBackToItsGroupWithItsPupils)
+{
+    Relay relay(quint16(broker.port()));
+    QJsonObject section = Config::Data.value("TAVIRO").toObject();
+    section["SERVER"] = "127.0.0.1";
+    section["PORTS"] = QJsonArray{QJsonObject{{"PORT", relay.port()}, {"SECURE", false}}};
+    Config::Data["TAVIRO"] = section;
+
+    logic->requestRoom();
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+    const QString code = logic->groupCode();
+    const QString teacher = logic->controller()->users()->mainUserDetails()->sessionID();
+    const auto ann = join("Ann");
+    const auto status = [&] { return logic->controller()->statusNotification(); };
+
+    relay.cut();
+    ASSERT_TRUE(waitFor([&] { return !logic->controller()->hasConnection(); }));
+    EXPECT_EQ(status()->title(), Config::text("taviro_connection_lost"));
+    EXPECT_EQ(status()->style(), NotificationStyle::Error);
+
+    // Tool messages wait for nobody; a pause waits for the link.
+    logic->sendControllerMessage({{"action", "pause"}}, {logic->controller()->users()->getUserByName("Ann")});
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->hasConnection(); }));
+    EXPECT_EQ(status()->title(), Config::text("taviro_connected"));
+    EXPECT_EQ(logic->groupCode(), code);
+    EXPECT_EQ(logic->controller()->users()->mainUserDetails()->sessionID(), teacher);
+    ASSERT_TRUE(waitFor([&] { return ann->events("controller").size() == 3; }));
+    EXPECT_EQ(ann->events("controller").at(2).value("action"), "pause");
+
+    // Ann still reaches the teacher in the same group.
+    ann->publish({{"toolID", "genericInput"}, {"publish_id", 9}});
+    ASSERT_TRUE(waitFor([&] { return !ann->events("ack").empty(); }));
+    EXPECT_EQ(ann->events("ack").at(0).value("publish_id"), 9);
+    advance(11s);
+    EXPECT_TRUE(status()->removed()) << "the connected notice hides after 10 s";
 }

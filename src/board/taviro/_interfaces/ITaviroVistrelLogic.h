@@ -39,7 +39,8 @@ public:
     /// The teacher cleared the current page.
     virtual void clearTaviro() = 0;
 
-    /// A controller message to `users` alone, or with none to everybody, or to the group's master alone.
+    /// A controller message to `users` alone, or with none to everybody, or to the group's master alone. While the link
+    /// is down it waits, and goes out after the next welcome.
     virtual void sendControllerMessage(const QJsonObject& message, const std::vector<Ref<TaviroUserModel>>& users = {},
                                        bool onlySendToMaster = false) = 0;
     /// The broker has welcomed the teacher, and the link has not been lost since.

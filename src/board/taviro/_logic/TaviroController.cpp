@@ -293,7 +293,7 @@ void TaviroController::subscribed(const QJsonObject& body)
         return;
     const auto user = _users->add(session, name);
     if (body.contains("toolStateId"))
-        user->lastToolStateId = toText(body.value("toolStateId"));
+        user->lastToolStateId = toText(body.value("toolStateId")).left(MAX_TOOL_STATE_ID_LENGTH);
     welcome(user);
 }
 

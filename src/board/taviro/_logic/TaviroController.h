@@ -23,6 +23,8 @@ class TaviroController final : public ITaviroController, public ITaviroToolsBrid
 public:
     static constexpr int MAX_NAME_LENGTH = 100;
     static constexpr int MAX_PUPILS = 500;
+    /// A longer tool state id that a pupil's app reports is cut; it then only differs from the tool's own.
+    static constexpr int MAX_TOOL_STATE_ID_LENGTH = 256;
     /// Controller messages held while the link is down, for the next welcome.
     static constexpr std::size_t MAX_HELD_MESSAGES = 1000;
     /// Seconds after which the connected and disconnected notices go.
