@@ -48,6 +48,18 @@ protected:
         }
         return false;
     }
+    /// The same while the session's own time passes too, no faster than the real network can keep up with.
+    [[nodiscard]] bool arrivesInTime(const std::function<bool()>& condition)
+    {
+        for (QDeadlineTimer patience(30'000); !patience.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            settle();
+            if (condition())
+                return true;
+            advance(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
     TaviroIPModel broker() const { return {"127.0.0.1", services.port(), false}; }
     void pupilSays(const QJsonArray& message) { pupil->sendUTF(jsonText(message)); }
     /// Waits for the pupil's first unread message that passes, and takes it.
@@ -128,7 +140,7 @@ TEST_F(BrokerLoopbackTest, ABoardThatComesBackToABrokerThatForgotItLosesItsGroup
     const auto port = services.port();
     services.stop();
     ASSERT_TRUE(services.start({}, {"--port", std::to_string(port)}));
-    ASSERT_TRUE(waitFor([&] { return model->log.contains("ROOMCLOSED"); }));
+    ASSERT_TRUE(arrivesInTime([&] { return model->log.contains("ROOMCLOSED"); }));
     EXPECT_EQ(model->log.count("CONNECTED"), 1) << "no second welcome";
 }
 
