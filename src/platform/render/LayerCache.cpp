@@ -47,7 +47,9 @@ bool LayerCache::paint(DisplayObjectContainer& container, const PaintContext& co
         container._cache.reset();
         return false;
     }
-    if (context.colors != ColorTransform() || context.slice)
+    // Pictures of the children, blended once through a soft edge, would not give the pixels of the children blended
+    // one after the other.
+    if (context.colors != ColorTransform() || context.slice || context.softClip)
         return false;
     if (!container._cache)
         container._cache = std::make_unique<LayerCache>();

@@ -23,6 +23,8 @@ struct PaintContext {
     /// Pixels per stage unit.
     double pixelRatio = 1;
     const NineSlice* slice = nullptr;
+    /// Whether an edge of the clip is soft: a picture of the children would then blend differently there.
+    bool softClip = false;
 
     /// `deviceClip` in the object's coordinates.
     QRectF localClip() const { return transform.inverted().mapRect(deviceClip); }

@@ -28,10 +28,12 @@ public:
         _painter.setTransform({});
         if (context.deviceClip.isEmpty())
             return;
-        if (isUprightRectangle(area, bounds))
+        if (isUprightRectangle(area, bounds)) {
             _painter.setClipRect((bounds & context.deviceClip).toRect(), Qt::IntersectClip);
-        else
+        } else {
             _painter.setClipPath(area, Qt::IntersectClip);
+            context.softClip = true;
+        }
     }
     Clip(const Clip&) = delete;
     ~Clip() { _painter.restore(); }

@@ -50,6 +50,11 @@ protected:
             [&] { page->setScrollRect(QRectF(offset(), offset(), 350, 250)); },
             [&] { page->setMask(mask); },
             [&] { mask->setPosition(offset(), offset()); },
+            [&] { page->setRotation(offset() / 3); },
+            [&] { shape->setRotationY(offset() * 2); },
+            [&] { shape->setZ(offset() * 4); },
+            [&] { page->setRotationX(offset()); },
+            [&] { page->setMatrix3D(std::nullopt); },
         };
         changes[Random::between(0, std::size(changes) - 1)]();
     }
