@@ -123,13 +123,14 @@ std::size_t Broker::maxMessageSize(Outlet& outlet)
 
 void Broker::receive(Outlet& outlet, std::string_view message)
 {
+    // Parsed before the lock, so that one pupil's large message keeps nobody else waiting.
+    const auto parsed = Json::parse(message, nullptr, false);
     const std::lock_guard lock(_mutex);
     const auto found = _links.find(&outlet);
     if (found == _links.end())
         return;
     auto& link = found->second;
     link.lastHeard = _clock();
-    const auto parsed = Json::parse(message, nullptr, false);
     if (!parsed.is_array() || parsed.empty() || !parsed[0].is_number_integer())
         return;
     const int type = parsed[0].get<int>();
