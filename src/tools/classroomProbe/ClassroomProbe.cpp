@@ -121,8 +121,8 @@ void ClassroomProbe::fillBar()
     model->onResizeComplete = {this, [this] { note("bar resize complete"); }};
     model->onCloseAccepted = {this, [this] { note("bar close accepted"); }};
     bar->setData(model);
-    bar->open(true, true);
     note("bar filled");
+    bar->open(true, true);
 }
 
 void ClassroomProbe::onTaviroChanged()

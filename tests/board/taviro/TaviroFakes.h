@@ -4,6 +4,7 @@
 #include "board/taviro/websocket/IWebsocketFactory.h"
 #include "core/interfaces/notifications/INotificationController.h"
 #include "platform/display/Sprite.h"
+#include "toolFramework/taviro/ITaviroMenu.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -115,9 +116,11 @@ public:
     Ref<ITaviroFlyOutContent> makeFlyOutContent(ITaviroVistrelLogic& logic) override;
     Ref<ITaviroConnectionDialog> makeConnectionDialog(const Ref<ITaviroFlyOutContent>& content,
                                                       const ITaviroConnectionDialog::Callbacks& callbacks) override;
-    Ref<ITaviroMenu> makeMenuBar() override { return {}; }
+    Ref<ITaviroMenu> makeMenuBar() override { return bar; }
     Ref<ITaviroUserManagement> makeUserManagement(ITaviroVistrelLogic& logic) override;
 
+    /// What makeMenuBar() gives.
+    Ref<ITaviroMenu> bar;
     QStringList log;
     ITaviroConnectionDialog::Callbacks callbacks;
     /// What the wizard completes with, while it shows.
