@@ -218,9 +218,8 @@ void TaviroController::received(TaviroEvent& event)
 void TaviroController::stateChanged(TaviroEvent& event)
 {
     _connected = event.type == TaviroEvent::CONNECTED;
-    if (!_status || _status->removed()) {
+    if ((!_status || _status->removed()) && _notifications)
         _status = _notifications->showSimpleNotification({.isGlobalNotification = true, .priority = 0, .autoHide = 0});
-    }
     NotificationChange change{.closeEnabled = true, .forceOpen = true};
     if (event.type == TaviroEvent::CONNECTED) {
         change.title = Config::text("taviro_connected");
@@ -234,7 +233,8 @@ void TaviroController::stateChanged(TaviroEvent& event)
         change.text = Config::text("taviro_connection_lost_message");
         change.style = NotificationStyle::Error;
     }
-    _status->changeTo(change);
+    if (_status)
+        _status->changeTo(change);
     if (event.type == TaviroEvent::DISCONNECTED)
         disconnect();
 }
