@@ -27,6 +27,14 @@ Ref<DisplayObject> ProgramTest::awaitText(const QString& text)
     return findByText(text);
 }
 
+Ref<DisplayObject> ProgramTest::awaitName(const QString& name)
+{
+    if (!waitFor([&] { return bool(findByName(name)); }))
+        throw std::runtime_error(
+            ("Never shown: an object named " + name + ". Shown: " + shownTexts().join(" | ")).toStdString());
+    return findByName(name);
+}
+
 void ProgramTest::fillIn(const QString& placeholder, const QString& text)
 {
     clickText(placeholder);
@@ -61,7 +69,7 @@ void ProgramTest::chooseInBrowser(const QString& key)
 
 void ProgramTest::fillInSaveAs(const QString& title)
 {
-    choose(findByName(Icons::ICONNEWFOLDER));
+    choose(awaitName(Icons::ICONNEWFOLDER));
     chooseInBrowser("btnSave");
     chooseInBrowser("chooseFolder");
     fillSaveForm(title);
@@ -82,7 +90,7 @@ void ProgramTest::saveAs(const QString& title)
 
 void ProgramTest::open(const QString& title)
 {
-    choose(findByName(Icons::ICONNEWFOLDER));
+    choose(awaitName(Icons::ICONNEWFOLDER));
     chooseInBrowser("btnOpen");
     choose(awaitText(title));
 }

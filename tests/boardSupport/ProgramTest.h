@@ -13,6 +13,8 @@ protected:
     /// Waits until the text shows, and throws if it never does.
     Ref<DisplayObject> awaitText(const QString& text);
     void clickText(const QString& text) { click(awaitText(text)); }
+    /// Waits until an object of that name shows, and throws if it never does.
+    Ref<DisplayObject> awaitName(const QString& name);
     /// Types into the empty field that shows the placeholder.
     void fillIn(const QString& placeholder, const QString& text);
     /// Through the login form, up to the start button.

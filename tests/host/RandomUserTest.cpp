@@ -3,6 +3,7 @@
 #include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/view/pages/DocumentTab.h"
+#include "board/view/toolbars/PresentMenuBar.h"
 #include "board/view/touchtabletools/TouchTableMenu.h"
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
@@ -27,14 +28,26 @@ long long fromEnvironment(const char* name, long long fallback)
     return ok ? value : fallback;
 }
 
-/// A user who, from a seed, does whatever comes to mind, with pointer, fingers and keys alone. The short run is the
-/// one below; VISTREL_RANDOM_SEED and VISTREL_RANDOM_ACTIONS choose another, VISTREL_RANDOM_VERBOSE prints each step.
-class RandomUserTest : public ProgramTest, public testing::WithParamInterface<Variant> {
+/// A run of the random user: the variant, and the seed and length of the run.
+struct Run {
+    Variant variant;
+    std::uint32_t seed = 12;
+    long long actions = 2000;
+
+    friend std::ostream& operator<<(std::ostream& out, const Run& run)
+    {
+        return out << "variant " << int(run.variant) << " from seed " << run.seed << " for " << run.actions;
+    }
+};
+
+/// A user who, from a seed, does whatever comes to mind, with pointer, fingers and keys alone. The runs are those
+/// below; VISTREL_RANDOM_SEED and VISTREL_RANDOM_ACTIONS choose another, VISTREL_RANDOM_VERBOSE prints each step.
+class RandomUserTest : public ProgramTest, public testing::WithParamInterface<Run> {
 protected:
     void SetUp() override
     {
         LocalStore("vistrelSavedLang").setValue("locale", "en_gb");
-        launch({.variant = GetParam()});
+        launch({.variant = GetParam().variant});
         signInAs("ann");
         clickText("Start");
         rest();
@@ -321,6 +334,13 @@ protected:
                     break;
                 }
             }
+            // Presenting hides the menus, and only the bar's own close button brings them back.
+            if (const auto bar = find<PresentMenuBar>()) {
+                if (const auto close = bar->find(Icons::ICONCLOSE)) {
+                    click(close);
+                    rest();
+                }
+            }
             // The touch table's menu covers the board: back by its lowest button on the right.
             if (const auto menu = find<TouchTableMenu>()) {
                 Ref<ZdButton> back;
@@ -347,8 +367,8 @@ protected:
         return collected;
     }
 
-    const std::uint32_t seed = std::uint32_t(fromEnvironment("VISTREL_RANDOM_SEED", 12));
-    const long long actions = fromEnvironment("VISTREL_RANDOM_ACTIONS", 2000);
+    const std::uint32_t seed = std::uint32_t(fromEnvironment("VISTREL_RANDOM_SEED", GetParam().seed));
+    const long long actions = fromEnvironment("VISTREL_RANDOM_ACTIONS", GetParam().actions);
     const bool verbose = qEnvironmentVariableIsSet("VISTREL_RANDOM_VERBOSE");
     std::mt19937 random{seed};
     std::deque<std::string> steps;
@@ -385,6 +405,9 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
     EXPECT_EQ(documentText(), saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RandomUserTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
+INSTANTIATE_TEST_SUITE_P(All, RandomUserTest,
+                         testing::Values(Run{Variant::Desktop}, Run{Variant::Tablet}, Run{Variant::Web}));
+// Runs that once found a fault. This one ends while presenting, where the menus are hidden.
+INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest, testing::Values(Run{Variant::Tablet, 7001, 14500}));
 
 } // namespace
