@@ -101,6 +101,28 @@ TEST_F(MediaWindowsTest, AChoicePlacesTheIllustrationAndClosesUnlessKeptOpen)
     EXPECT_EQ(objects().size(), 2u);
 }
 
+TEST_F(MediaWindowsTest, TheGapsBetweenTheTilesScrollAndCatchAThrowAsTheTilesDo)
+{
+    app->menubar->openIllustrationsFlyOut();
+    look("illustrations-scroll");
+    ASSERT_GT(tiles().size(), 12u);
+    const auto left = tiles().at(0)->getBounds(stage), right = tiles().at(1)->getBounds(stage);
+    ASSERT_LT(left.right(), right.left());
+    const QPointF gap((left.right() + right.left()) / 2, left.center().y());
+    const auto top = [&] { return tiles().at(0)->getBounds(stage).top(); };
+
+    const double before = top();
+    drag(gap + QPointF(0, 100), gap);
+    EXPECT_LT(top(), before - 50) << "a drag that starts in a gap scrolls";
+
+    advance(0.05s);
+    press(gap);
+    const double caught = top();
+    advance(0.5s);
+    EXPECT_EQ(top(), caught) << "a press in a gap stops the glide";
+    release(gap);
+}
+
 TEST_F(MediaWindowsTest, ARequestIsAnsweredOrFailsOnce)
 {
     app->menubar->openIllustrationsFlyOut(makeRequest());

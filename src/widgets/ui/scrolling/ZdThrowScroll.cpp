@@ -25,8 +25,10 @@ ZdThrowScroll::ZdThrowScroll(const Options& options)
       _stopsPresses(options.stopDownPropagation),
       _useThrow(options.useThrow)
 {
-    if (options.drawBackground)
+    if (options.drawBackground) {
+        _backColor = options.backColor;
         addChild(_back)->graphics().fillRect(_bounds, options.backColor);
+    }
     addChild(_mask)->setVisible(false);
     addChild(_content);
     if (options.useScrollBar && _x.scrolls) {
@@ -119,7 +121,18 @@ void ZdThrowScroll::measure()
         shown.setRight(_y.bar->x() + _y.bar->width());
     if (scrollRect() != shown)
         setScrollRect(shown);
+    if (_backFitsContent && _content)
+        fitBackground();
     placeThumbs();
+}
+
+void ZdThrowScroll::fitBackground()
+{
+    // Drawn anew rather than scaled: a background scaled down to an empty content would never come back.
+    const QSizeF size(std::min(_content->width(), _bounds.width()), std::min(_content->height(), _bounds.height()));
+    _back->graphics().clear();
+    if (_backColor && !size.isEmpty())
+        _back->graphics().fillRect({_bounds.topLeft(), size}, *_backColor);
 }
 
 void ZdThrowScroll::positionContent()
@@ -164,8 +177,7 @@ void ZdThrowScroll::updateDimensions(const QRectF& bounds)
         _y.bar->updateLength(bounds.height());
         _y.bar->setX(bounds.right());
     }
-    _back->setWidth(std::min(_content->width(), bounds.width()));
-    _back->setHeight(std::min(_content->height(), bounds.height()));
+    _backFitsContent = true;
     measure();
     if (_topDivider)
         showTopAndBottomDivider(true, _dividerSpacing);

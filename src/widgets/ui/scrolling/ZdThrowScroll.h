@@ -109,6 +109,7 @@ private:
     void scrollToFraction(const Axis& axis, double fraction, const Move& move);
     void placeThumbs();
     void measure();
+    void fitBackground();
 
     void mouseDownHandler(MouseEvent& event);
     void throwMouseMove();
@@ -118,6 +119,10 @@ private:
     void endPress();
 
     Ref<Sprite> _back = make<Sprite>();
+    /// None where no background is drawn.
+    std::optional<Rgb> _backColor;
+    /// Once the area has been resized, the background covers only as much as the content, and follows it.
+    bool _backFitsContent = false;
     Ref<DisplayObjectContainer> _content;
     Ref<ZdMaskArea> _mask;
     Ref<PointerShield> _shield = make<PointerShield>();
