@@ -106,9 +106,22 @@ TEST_F(ClockTest, TheRunningClockFollowsItsTickBoxAndItsNumberingFlyout)
 
     click(findByText("Klok indeling"));
     advance(1s);
+    // Tiles of 135 by 135, 2 apart, white and lit in the house yellow under the pointer.
+    const auto first = findByName("numbering1"), second = findByName("numbering2"), third = findByName("numbering3");
+    const QRectF tile = first->getBounds(first->parent());
+    EXPECT_EQ(tile.size(), QSizeF(135, 135));
+    EXPECT_EQ(second->getBounds(first->parent()).left() - tile.right(), 2);
+    EXPECT_EQ(third->getBounds(first->parent()).top() - tile.bottom(), 2);
+    const auto corner = [](const Ref<DisplayObject>& button) { return button->localToGlobal({3, 3}); };
+    EXPECT_EQ(pixel(corner(second)), BaseStyles::colorWhite);
+    moveTo(centerOf(second));
+    advanceFrames();
+    EXPECT_EQ(pixel(corner(second)), BaseStyles::defaultButtonBackgroundColorOver);
+    EXPECT_EQ(pixel(corner(first)), BaseStyles::colorWhite);
     saveScreenshot("clock-numberings");
-    click(findByName("numbering2"));
-    EXPECT_EQ(find<ClockDial>()->numbering(), 2);
+    press(centerOf(second));
+    EXPECT_EQ(find<ClockDial>()->numbering(), 2) << "chosen at the press";
+    release(centerOf(second));
 }
 
 TEST_F(ClockTest, JumpsMoveTheClockAndItsWords)

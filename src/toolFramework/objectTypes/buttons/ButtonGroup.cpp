@@ -12,7 +12,7 @@ ButtonGroup::Button::Button(const GridPreset& settings, const Item& entry, int i
     const double padding = settings.itemPadding;
     _area = {0, 0, settings.itemWidth + 2 * padding, settings.itemHeight + 2 * padding};
     if (face != Face::Label)
-        addChild(ClassSpace::get(entry.source).create())->setPosition(padding, padding);
+        addChild(entry.picture ? entry.picture : ClassSpace::get(entry.source).create())->setPosition(padding, padding);
     if (face != Face::Picture) {
         _label = addChild(make<TextField>({.text = entry.label,
                                            .format = settings.itemTextFormat.with({.font = BaseStyles::defaultFont}),
@@ -40,7 +40,7 @@ ButtonGroup::ButtonGroup(const GridPreset& settings, const std::vector<Item>& it
 {
     QPointF next;
     for (const Item& entry : itemList) {
-        if (!ClassSpace::has(entry.source))
+        if (!entry.picture && !ClassSpace::has(entry.source))
             continue;
         const auto button = buttonGroupMC->addChild(make<Button>(settings, entry, int(_buttons.size()), face));
         _buttons.push_back(button);

@@ -17,8 +17,11 @@ public:
     enum class Face { Picture, PictureAndLabel, Label };
 
     struct Item {
-        /// The picture's symbol. An entry whose symbol no library defines is left out.
+        /// The picture's symbol. An entry whose symbol no library defines is left out, unless it brings its own
+        /// picture.
         QString source;
+        /// A picture that the tool draws itself, shown in place of the symbol's.
+        Ref<DisplayObject> picture;
         QString label;
         QJsonValue param;
     };

@@ -1,5 +1,6 @@
 #include "tools/clock/lessons/RunningClock.h"
 
+#include "toolFramework/objectTypes/buttons/ButtonGroup.h"
 #include "tools/clock/view/ClockControls.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -34,33 +35,26 @@ RunningClock::RunningClock(const ClockContext& context) : ClockLesson(context)
 
 Ref<Sprite> RunningClock::createNumberingChoices()
 {
-    constexpr double TILE = 125, GAP = 4, PICTURE = 113;
-    constexpr ButtonStyle tileStyle{BaseStyles::colorBlue_7, {}, BaseStyles::colorBlue_25};
-    const auto grid = make<Sprite>();
-    for (int index = 0; index < ClockDial::NUMBERINGS; ++index) {
-        const auto choose = [this, index] {
-            _numberings->close();
-            _clock->changeCijfers(index + 1);
-        };
-        const auto tile = grid->addChild(make<ZdButton>({.width = TILE,
-                                                         .height = TILE,
-                                                         .onClick = {this, choose},
-                                                         .style = tileStyle,
-                                                         .callbackOnMouseUp = false}));
-        tile->setName(QString("numbering%1").arg(index + 1));
-        // NOLINTNEXTLINE(bugprone-integer-division): the row
-        tile->setPosition(index % 2 * (TILE + GAP), index / 2 * (TILE + GAP));
-
-        const auto dial = tile->addChild(make<ClockDial>());
-        dial->setNumbering(index + 1);
+    GridPreset grid = BaseStyles::getGridTypeImage50();
+    grid.itemColumnCount = 2;
+    grid.itemWidth = grid.itemHeight = 125;
+    std::vector<ButtonGroup::Item> items;
+    for (int numbering = 1; numbering <= ClockDial::NUMBERINGS; ++numbering) {
+        const auto dial = make<ClockDial>();
+        dial->setNumbering(numbering);
         dial->showHands(305, 60);
         dial->showSeconds({});
-        dial->setScale(PICTURE / ClockDial::SIZE);
-        dial->setPosition(QPointF(1, 1) * (TILE - PICTURE) / 2);
-        dial->setMouseChildren(false);
-        dial->setMouseEnabled(false);
+        dial->setScale(grid.itemWidth / ClockDial::SIZE);
+        items.push_back({.picture = dial});
     }
-    return grid;
+    _numberingChoices =
+        make<ButtonGroup>(grid, items, ButtonGroup::Report{}, ButtonGroup::Report{this, [this](int index, const auto&) {
+                                                                                      _numberings->close();
+                                                                                      _clock->changeCijfers(index + 1);
+                                                                                  }});
+    for (const auto& button : _numberingChoices->buttonGroupItems())
+        button->setName(QString("numbering%1").arg(button->itemIndex + 1));
+    return _numberingChoices->buttonGroupMC;
 }
 
 void RunningClock::save(QJsonObject& state) const

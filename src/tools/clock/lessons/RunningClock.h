@@ -4,6 +4,7 @@
 
 namespace vistrel {
 
+class ButtonGroup;
 class ZdCheckbox;
 class ZdFlyoutArea;
 
@@ -21,6 +22,7 @@ private:
     Ref<ClockComponent> _clock;
     Ref<ZdCheckbox> _realTime;
     Ref<ZdFlyoutArea> _numberings;
+    Ref<ButtonGroup> _numberingChoices;
 };
 
 } // namespace vistrel
