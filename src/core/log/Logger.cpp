@@ -27,7 +27,9 @@ void sendNext()
     const QJsonObject record = state.queue.front();
     state.queue.pop_front();
     state.sending = true;
-    HttpTransfer::start(HttpRequest::get(state.address + record["log_type"].toString(), record), {[] {
+    HttpRequest request = HttpRequest::get(state.address + record["log_type"].toString(), record);
+    request.triedOnce = true;
+    HttpTransfer::start(request, {[] {
                             state.sending = false;
                             sendNext();
                         }});

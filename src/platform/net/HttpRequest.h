@@ -28,6 +28,9 @@ struct HttpRequest {
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     /// How long nothing at all may move before the request fails.
     Duration timeout = 60s;
+    /// Whether a request whose connection breaks fails, rather than going out again by itself. A body other than a
+    /// GET's always does, so that nothing is stored twice.
+    bool triedOnce = false;
 
     /// With the fields added to the address's query.
     static HttpRequest get(const QString& url, const QJsonObject& fields = {});

@@ -95,7 +95,7 @@ void HttpTransfer::send(const HttpRequest& request)
     for (const auto& [name, value] : request.headers)
         prepared.setRawHeader(name, value);
     _work.emplace();
-    if (request.method == "GET" || request.method == "HEAD") {
+    if ((request.method == "GET" && !request.triedOnce) || request.method == "HEAD") {
         _reply = request.method == "GET" ? network().get(prepared) : network().head(prepared);
     } else {
         _bodySize = request.body.size();

@@ -78,6 +78,15 @@ TEST_F(AccountServicesTest, TheLogWaitsForInitDropsFailuresAndHidesTheKey)
     EXPECT_TRUE(server.requests[0].target.startsWith("/log/error?"));
     EXPECT_EQ(HttpRequest::decodeForm(server.requests[0].target)["error_message"], "image?user_key=***");
     EXPECT_TRUE(server.requests[1].target.startsWith("/log/notice?"));
+
+    // A service that drops the connection gets each record once.
+    server.answer = [](const auto&) { return TestServer::Reply{.status = -1}; };
+    Logger::logNewFile("Document::create");
+    Logger::logOpenLocalFile("Document::open");
+    advance(1s);
+    ASSERT_EQ(requestsSoFar(), 4u);
+    EXPECT_EQ(HttpRequest::decodeForm(server.requests[2].target)["log_event"], "newfile");
+    EXPECT_EQ(HttpRequest::decodeForm(server.requests[3].target)["log_event"], "openlocalfile");
 }
 
 } // namespace
