@@ -38,13 +38,17 @@ StageObjectTool::StageObjectTool(Vistrel& mainApp, const Ref<SmartObjectsLayer>&
 {
     setLocked(locked);
     graphics().fillRect({0, 0, 1, 1}, 0, 0);
-    Logger::logOpenTool(QString::number(id), "StageObjectTool::StageObjectTool");
+    // A host that a document reads learns its tool from the element.
+    if (id >= 0)
+        Logger::logOpenTool(QString::number(id), "StageObjectTool::StageObjectTool");
 }
 
 Ref<StageObject> StageObjectTool::loadXML(const Xml& element, bool doRender)
 {
     setLocked(element.attribute("locked") == "true");
-    _toolID = successorOf(element.integer("id"));
+    const int id = element.integer("id");
+    _toolID = successorOf(id);
+    Logger::logOpenTool(QString::number(id), "StageObjectTool::loadXML");
     _saveStateEnabled = element.attribute("saveStateEnabled") == "true";
     readPlacement(element);
     if (_saveStateEnabled)

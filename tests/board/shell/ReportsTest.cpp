@@ -1,4 +1,6 @@
 #include "board/Vistrel.h"
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/Document.h"
 #include "board/shell/ToolLogger.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/UserConfig.h"
@@ -55,6 +57,19 @@ TEST_F(ReportsTest, TheLogHearsTheStartTheLoginAndAnyEscapedError)
     EXPECT_EQ(error["error_code"], "error");
     EXPECT_TRUE(error["error_message"].toString().contains("a fault in a handler"));
     EXPECT_EQ(error["called_from"], "Vistrel::uncaughtErrorHandler");
+
+    // Tools that a document brings are logged by their own ids.
+    const auto reader = app->currentDocument()->loadSaveDocumentXML();
+    for (const int id : {289, 507})
+        reader->renderSingleXMLObject(
+            Xml::parse(QString(R"(<object objectType="externalApplication" id="%1" x="0" y="0"/>)").arg(id)), {}, {},
+            false);
+    QStringList opened;
+    for (const QByteArray& record : requestsTo("/log/notice?")) {
+        if (const QJsonObject fields = fieldsOf(record); fields["log_event"] == "opentool")
+            opened.append(fields["tool_id"].toString());
+    }
+    EXPECT_EQ(opened, QStringList({"289", "507"}));
 }
 
 TEST_F(ReportsTest, ToolsAreCountedOnceTheyRestAndAtTheLatestAtLogout)
