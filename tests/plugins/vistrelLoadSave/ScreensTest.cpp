@@ -274,8 +274,9 @@ TEST_F(ScreensTest, SavingToTheCommunityNeedsTheTermsAndBothTexts)
     choose(say("creativeCommonsContinue"));
     fillSaveForm("A");
     choose(say("save"));
-    EXPECT_TRUE(findByText(say("invalidTitle")));
+    EXPECT_TRUE(findByText("The title needs at least two characters")) << "the warning says the rule";
     EXPECT_FALSE(findByText(say("invalidDescription")));
+    look("short-title");
 
     ASSERT_GE(data().coreObjectiveItems().size(), 2u);
     const auto first = data().coreObjectiveItems()[0], second = data().coreObjectiveItems()[1];
