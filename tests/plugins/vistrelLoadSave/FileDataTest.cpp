@@ -105,6 +105,10 @@ TEST_F(FileDataTest, RequestsEncodeOutsideValuesAndLongSelectionsArePosted)
     data->addFolder(data->defaultFolder(), "a é", {});
     EXPECT_EQ(lastRequest().target, "/nl_NL/file/addfolder?parent_key=A&title=a%20%E9&user_id=5&user_key=k"
                                     "&minage=0&maxage=0&context=browse&keyword=x%26y&file_type_ids=");
+    data->shareMail("7", "A.b+c@my-school.NL,d@e.nl", "1+1 = 2", {});
+    EXPECT_EQ(lastRequest().target, "/nl_NL/file/sharemail?id=7&emails=A.b%2Bc@my-school.NL%2Cd@e.nl"
+                                    "&message=1%2B1%20%3D%202&user_id=5&user_key=k");
+    EXPECT_EQ(HttpRequest::decodeForm(lastRequest().target.split('?').at(1))["emails"], "A.b+c@my-school.NL,d@e.nl");
 
     const qsizetype room = 1900 - server.address("/nl_NL/file/moveitems").size();
     for (const auto& [length, method] : {std::pair(room, "GET"), {room + 1, "POST"}}) {

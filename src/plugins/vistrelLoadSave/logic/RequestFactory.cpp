@@ -60,12 +60,14 @@ HttpRequest selectionForm(const char* path, QJsonObject fields, const ItemSelect
 
 HttpRequest call(const char* path, const std::vector<Parameter>& parameters, const SearchController* search)
 {
+    // Escaping leaves a plus as it is, which a query reads as a blank: "a+b@school" would become another address.
+    const auto pair = [](const char* name, QString value) { return name + ('=' + value.replace('+', "%2B")); };
     QStringList pairs;
     for (const auto& [name, value] : parameters)
-        pairs << name + ('=' + value);
+        pairs << pair(name, value);
     pairs << HttpRequest::encodeForm(UserConfig::withCredentials());
     for (const auto& [name, value] : search ? searchParameters(*search) : std::vector<Parameter>())
-        pairs << name + ('=' + (qstrcmp(name, "keyword") == 0 ? escape(value) : value));
+        pairs << pair(name, qstrcmp(name, "keyword") == 0 ? escape(value) : value);
     return {.url = addressOf(path) + '?' + pairs.join('&')};
 }
 
