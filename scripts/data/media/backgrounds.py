@@ -142,6 +142,18 @@ CATEGORIES = [
 ]
 
 
+# Lessons name a built-in background by its number, counted from 1 in this list; a number never passes to another
+# paper, so new papers go at the end.
+NUMBERED = (
+    "lined-32", "lined-48", "lined-72", "handwriting-18", "handwriting-24", "handwriting-36", "lined-cream",
+    "lined-board", "squared-16", "squared-32", "squared-64", "dotted-24", "dotted-32", "dotted-64", "graph",
+    "isometric", "squared-board", "stave-12", "stave-18", "stave-24", "grand-stave", "colour-#fffbe8",
+    "colour-#fff3b0", "colour-#ffdcb5", "colour-#ffd6e0", "colour-#e4d7f5", "colour-#d3e8fb", "colour-#d6f2d0",
+    "colour-#e6e8eb", "colour-#c8372d", "colour-#1b3a66", "colour-#27493c", "colour-#1c1c1e", "stars", "waves",
+    "chequered", "gingham", "polka", "stripes",
+)
+
+
 def _svg(width, height, content):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{content}</svg>'
 
@@ -155,6 +167,11 @@ def build(out: Path) -> None:
             tile = rect(0, 0, width, height, paper) + marks
             pattern = f'<pattern id="tile" width="{width}" height="{height}" patternUnits="userSpaceOnUse">{tile}</pattern>'
             write_file(out / f"backgrounds/{item_id}.svg", _svg(width, height, tile))
+            if name in NUMBERED:
+                write_file(out / f"backgrounds/{NUMBERED.index(name) + 1}.svg", _svg(width, height, tile))
             write_file(out / f"backgrounds/{item_id}-preview.svg",
                        _svg(PREVIEW, PREVIEW, pattern + rect(0, 0, PREVIEW, PREVIEW, "url(#tile)")))
+    missing = set(NUMBERED) - {name for _, _, papers in CATEGORIES for name, _, _ in papers}
+    if missing:
+        raise ValueError(f"numbered backgrounds that are no more: {sorted(missing)}")
     catalogue.write(out / "backgrounds.json")

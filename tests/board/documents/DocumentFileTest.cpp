@@ -273,6 +273,25 @@ TEST_F(DocumentFile, AnOpenedFileIsLetGoOnceItsPagesHaveLoaded)
     EXPECT_EQ(layer()->objectCount(), 4);
 }
 
+TEST_F(DocumentFile, BuiltInBackgroundsComeByNumberAndOneThatFailsIsToldOfOnce)
+{
+    const QString failure = Config::text("not_sub_background_failed");
+    open(fileWith(R"(<page backgroundIdentifier="bg7"/><page backgroundIdentifier="bg7"/>)"));
+    awaitPages();
+    ASSERT_TRUE(waitFor([&] { return bool(pages()->currentPage()->backgroundLayer()->bmpData()); }));
+    saveScreenshot("background-7");
+
+    open(fileWith(R"(<page backgroundIdentifier="bg9999"/><page backgroundIdentifier="bg9999"/>)"));
+    awaitPages();
+    for (int page = 0; page < 2; ++page) {
+        pages()->moveToPageByPageNumber(page);
+        awaitReplies();
+        advance(1s);
+    }
+    EXPECT_EQ(std::ranges::count(shownTexts(), failure), 1);
+    saveScreenshot("background-failed");
+}
+
 TEST_F(DocumentFile, AClosedLessonGivesItsMemoryBack)
 {
 #if defined(__has_feature)

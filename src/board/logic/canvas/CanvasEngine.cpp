@@ -1,6 +1,7 @@
 #include "board/logic/canvas/CanvasEngine.h"
 
 #include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/BackgroundLayer.h"
@@ -152,7 +153,26 @@ void CanvasEngine::render(const Ref<BackgroundLayer>& layer)
         layer->drawBackground(store.getBitmapData(answer->imageKey, isNew));
     };
     request->onComplete = {this, draw};
+    // Loaded directly, a built-in background brings no notification of its own; a lesson whose pages share one
+    // tells of it once.
+    if (request->loadDirect)
+        request->onError = {this, [this, id = layer->id, document = request->document](const Ref<GetImageModel>&) {
+                                tellFailure(id, document);
+                            }};
     _mainApp.myBitmapLoader->load(request);
+}
+
+void CanvasEngine::tellFailure(int id, const Weak<IDocument>& document)
+{
+    std::erase_if(_told, [](const auto& told) { return !told.second; });
+    if (!document || std::ranges::count(_told, std::pair(id, document)) > 0)
+        return;
+    _told.emplace_back(id, document);
+    _mainApp.notificationController->showError({.title = Config::text("not_title_background_failed"),
+                                                .text = Config::text("not_sub_background_failed"),
+                                                .document = document,
+                                                .autoHide = LoadQueue::FAILURE_SECONDS,
+                                                .forceOpen = true});
 }
 
 } // namespace vistrel

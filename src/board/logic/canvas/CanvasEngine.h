@@ -9,6 +9,7 @@
 namespace vistrel {
 
 class BackgroundLayer;
+class IDocument;
 class Page;
 class Vistrel;
 
@@ -45,9 +46,12 @@ private:
     Ref<BackgroundLayer> currentBackground() const;
     void scaleBackground(double step);
     void render(const Ref<BackgroundLayer>& layer);
+    void tellFailure(int id, const Weak<IDocument>& document);
 
     Vistrel& _mainApp;
     QSize _size{1024, 576};
+    /// The built-in backgrounds that could not be loaded, and the lesson in which the user was told so.
+    std::vector<std::pair<int, Weak<IDocument>>> _told;
 };
 
 } // namespace vistrel
