@@ -39,7 +39,7 @@ void RemoteLogin::loginAnswered(const QString& text)
     if (!reply.isObject())
         return _handlers.error();
     const bool admitted =
-        toBool(reply["success"]) && (toBool(reply["result"]["active"]) || reply["result"]["type"] == "STUDENT");
+        toBool(reply["success"]) && (toBool(reply["result"]["active"]) || toText(reply["result"]["type"]).toUpper() == "STUDENT");
     (admitted ? _handlers.loggedIn : _handlers.loginFailed)(reply.toObject());
 }
 

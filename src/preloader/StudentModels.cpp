@@ -15,10 +15,11 @@ StudentModel entryOf(const QJsonValue& entry, const char* titleKey)
 
 StudentGroupModel StudentGroupModel::fromJson(const QJsonObject& school)
 {
-    StudentGroupModel model{
-        {.title = toText(school["title"]).trimmed()}, toText(school["targetgroup"]), toText(school["schoolkey"])};
+    StudentGroupModel model{{.title = toText(school["title"]).trimmed()},
+                            toText(school["targetgroup"]).toUpper(),
+                            toText(school["schoolkey"])};
     for (const QJsonValue group : school["student_groups"].toArray()) {
-        model.classes.push_back({entryOf(group, "title"), group["login_type"] == "PASSWORD"});
+        model.classes.push_back({entryOf(group, "title"), toText(group["login_type"]).toUpper() == "PASSWORD"});
         for (const QJsonValue pupil : group["students"].toArray())
             model.classes.back().students.push_back(entryOf(pupil, "fullname"));
     }

@@ -16,12 +16,13 @@ void UserConfig::fillWithJSON(const QJsonObject& reply)
     userKey = toText(result["key"]);
     fullName = toText(result["fullname"]);
     email = toText(result["email"]);
-    targetGroup = toText(result["targetgroup"]);
+    // Compared and sent in upper case, whatever case the reply has.
+    targetGroup = toText(result["targetgroup"]).toUpper();
     targetTypeID = toInt(result["targettype_id"]);
     locale = toText(result["locale"]);
     keyboard = toText(result["keyboard"]);
     dateFormat = result["i18n"]["YMDHIS"] == "m/d/Y H:i:s" ? "MDY" : "DMY";
-    userType = result["type"].toString(userType);
+    userType = result["type"].toString(userType).toUpper();
     avatar = result["avatar"].toString(avatar);
     PreferenceManager::getInstance()->fill(parseJson(result["preferences"].toString()).toObject());
 }

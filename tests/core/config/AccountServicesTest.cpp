@@ -12,14 +12,14 @@ namespace {
 
 class AccountServicesTest : public StageTest {
 protected:
-    void signIn(const QString& preferences, const QString& locale = "nl_NL")
+    void signIn(const QString& preferences, const QString& locale = "nl_NL", const QString& targetGroup = "EDUP")
     {
         Config::init(Devices::DESKTOP, {{"baseDataURL", server.address()}, {"userPreferencesCall", "/prefs"}});
         UserConfig::fillWithJSON({{"success", true},
                                   {"result", QJsonObject{{"id", 7},
                                                          {"key", "k&y"},
                                                          {"locale", locale},
-                                                         {"targetgroup", "EDUP"},
+                                                         {"targetgroup", targetGroup},
                                                          {"preferences", preferences}}}});
     }
     std::size_t requestsSoFar()
@@ -39,6 +39,11 @@ TEST_F(AccountServicesTest, ALoginReplyIsTakenWithoutTrustingIt)
     EXPECT_TRUE(preferences->getProperty("other").isNull());
     EXPECT_EQ(UserConfig::getURLVarsForURL(), "&user_id=7&user_key=k%26y&targetgroup=EDUP");
     EXPECT_TRUE(UserConfig::hasSafeNames());
+
+    // Codes are read whatever their case, and sent in upper case.
+    signIn("{}", "nl_NL", "eduP");
+    EXPECT_EQ(UserConfig::targetGroup, "EDUP");
+    EXPECT_EQ(UserConfig::getURLVarsForURL(), "&user_id=7&user_key=k%26y&targetgroup=EDUP");
 
     signIn("{broken", "../nl");
     EXPECT_EQ(preferences->getProperty("viewMode"), 0);
