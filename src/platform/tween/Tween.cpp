@@ -47,20 +47,8 @@ std::vector<TweenProperty> propertiesOf(const Ref<Object>& target, const TweenOp
     }
     add("width", options.width, &D::width, &D::setWidth);
     add("height", options.height, &D::height, &D::setHeight);
-    const auto scaleSetter = [&](void (D::*set)(double)) {
-        return [object = object.get(), set, aboutCenter = options.aboutCenter](double scale) {
-            if (!aboutCenter)
-                return (object->*set)(scale);
-            // The middle of the bounds, in the parent, before and after.
-            const QPointF middle = object->getBounds(object).center();
-            const QPointF before = object->matrix().map(middle);
-            (object->*set)(scale);
-            const QPointF after = object->matrix().map(middle);
-            object->setPosition(object->position() + before - after);
-        };
-    };
-    add("scaleX", options.scale ? options.scale : options.scaleX, &D::scaleX, scaleSetter(&D::setScaleX));
-    add("scaleY", options.scale ? options.scale : options.scaleY, &D::scaleY, scaleSetter(&D::setScaleY));
+    add("scaleX", options.scale ? options.scale : options.scaleX, &D::scaleX, &D::setScaleX);
+    add("scaleY", options.scale ? options.scale : options.scaleY, &D::scaleY, &D::setScaleY);
     add("rotation", options.rotation, &D::rotation, &D::setRotation);
     if (options.shortRotation)
         add("rotation", object->rotation() + std::remainder(*options.shortRotation - object->rotation(), 360),
@@ -207,6 +195,29 @@ void Tween::readTracks()
         return;
     for (const TweenProperty& property : propertiesOf(_target, _options))
         _tracks.push_back({property, property.get()});
+    if (const auto object = _target.as<DisplayObject>(); object && _options.aboutCenter) {
+        const QTransform& matrix = object->matrix();
+        _middle = Middle{.point = object->getBounds(object).center(),
+                         .startTurn = QTransform(matrix.m11(), matrix.m12(), matrix.m21(), matrix.m22(), 0, 0)};
+    }
+}
+
+void Tween::keepMiddle()
+{
+    const auto object = _target.as<DisplayObject>();
+    if (!_middle || !object)
+        return;
+    // How far the scale has moved the middle from where the start scale had it.
+    const QTransform& matrix = object->matrix();
+    const QTransform turn(matrix.m11(), matrix.m12(), matrix.m21(), matrix.m22(), 0, 0);
+    const QPointF shift = _middle->startTurn.map(_middle->point) - turn.map(_middle->point);
+    // A coordinate that this tween sets holds none of the shift of the last frame.
+    const auto setHere = [this](const char* name) {
+        return std::ranges::any_of(_tracks, [&](const Track& track) { return track.property.name == name; });
+    };
+    const QPointF last(setHere("x") ? 0 : _middle->shift.x(), setHere("y") ? 0 : _middle->shift.y());
+    object->setPosition(object->position() + shift - last);
+    _middle->shift = shift;
 }
 
 void Tween::begin()
@@ -285,6 +296,8 @@ void Tween::show(double share)
             track.property.set(std::lerp(track.from, track.property.to, eased) +
                                track.property.bulge * eased * (1 - eased));
     }
+    if (isRunning())
+        keepMiddle();
 }
 
 } // namespace vistrel

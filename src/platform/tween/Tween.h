@@ -5,6 +5,8 @@
 #include "platform/time/Clock.h"
 #include "platform/tween/Ease.h"
 
+#include <QTransform>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +128,7 @@ private:
     /// Blurs the target by how far it moved since the last frame.
     void blur();
     void stopBlur();
+    void keepMiddle();
 
     Ref<Object> _target;
     TweenOptions _options;
@@ -136,6 +139,13 @@ private:
     bool _begun = false;
     struct Blur;
     std::shared_ptr<Blur> _blur;
+    /// What scaling about the middle needs: that point in the object, its start scale and turn, and the shift so far.
+    struct Middle {
+        QPointF point;
+        QTransform startTurn;
+        QPointF shift;
+    };
+    std::optional<Middle> _middle;
 };
 
 } // namespace vistrel

@@ -83,6 +83,14 @@ TEST_F(TweenTest, ScalingAboutTheCentreKeepsTheMiddleInPlace)
         EXPECT_NEAR(QLineF(sprite->getBounds(stage).center(), middle).length(), 0, 1e-6);
     }
     EXPECT_NEAR(sprite->getBounds(stage).width(), 120, 1e-6);
+
+    // Moved by the same tween, the middle follows the move.
+    const double way = 400 - sprite->x();
+    Tween::to(sprite, 1s, {.x = 400, .scale = 0.5, .aboutCenter = true});
+    advance(1.1s);
+    EXPECT_NEAR(sprite->getBounds(stage).width(), 50, 1e-6);
+    EXPECT_NEAR(sprite->getBounds(stage).center().x(), middle.x() + way, 1e-6);
+    EXPECT_NEAR(sprite->getBounds(stage).center().y(), middle.y(), 1e-6);
 }
 
 TEST_F(TweenTest, MotionBlurSmearsAlongTheWayAndEndsSharp)
