@@ -1,0 +1,106 @@
+#include "boardSupport/ToolTest.h"
+#include "core/style/BaseStyles.h"
+#include "tools/coordinaten/CoordinateMarks.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+
+#include <QJsonDocument>
+
+namespace vistrel {
+namespace {
+
+using CoordinateMarks::Mark;
+
+TEST(CoordinateMarks, SnapHalvesUpAndReadOnlyPointsOnTheGrid)
+{
+    EXPECT_EQ(CoordinateMarks::snap({59, 81}), QPoint(40, 80));
+    EXPECT_EQ(CoordinateMarks::snap({60, 100}), QPoint(80, 120));
+    EXPECT_EQ(CoordinateMarks::snap({-19, 419}), QPoint(0, 400));
+    EXPECT_EQ(CoordinateMarks::label({40, 80}), "(1, 8)");
+    EXPECT_EQ(CoordinateMarks::label({0, 400}), "(0, 0)");
+    EXPECT_EQ(CoordinateMarks::nextColor(9), 0);
+    EXPECT_EQ(CoordinateMarks::boundedColor(-1), 9);
+    EXPECT_EQ(CoordinateMarks::boundedColor(1e300), 0);
+    const auto marks = CoordinateMarks::readMarks(QJsonDocument::fromJson(R"([
+        {"x": 120, "y": 121, "color": 23}, {"x": -40, "y": 0}, {"x": 0, "y": 440}, {"y": 40}, "nonsense", {"x": "40", "y": 0}])")
+                                                      .array());
+    ASSERT_EQ(marks.size(), 2U);
+    EXPECT_EQ(std::pair(marks[0].pixel, marks[0].color), std::pair(QPoint(120, 120), 3));
+    EXPECT_EQ(std::pair(marks[1].pixel, marks[1].color), std::pair(QPoint(40, 0), 0));
+}
+
+class Coordinates : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        host = placeTool(448);
+        grid = findByName("grid");
+    }
+    void pressAt(QPointF pixel) { click(grid->localToGlobal(pixel)); }
+    QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState())); }
+    /// The colour of each mark, in the order of placing.
+    std::vector<int> colors() const
+    {
+        std::vector<int> found;
+        for (const QJsonValue coord : state()["coords"].toArray())
+            found.push_back(coord.toObject()["color"].toInt());
+        return found;
+    }
+
+    Ref<StageObjectTool> host;
+    Ref<DisplayObject> grid;
+};
+
+TEST_F(Coordinates, PressesMarkRecolourAndRemovePoints)
+{
+    pressAt({59, 81});
+    pressAt({60, 100});
+    EXPECT_TRUE(findByText("(1, 8)"));
+    EXPECT_TRUE(findByText("(2, 7)"));
+    EXPECT_EQ(pixel(grid->localToGlobal({80, 120})), BaseStyles::eenhedenColors[1]);
+    // Beside the mark's square, and so on the grid: the same point takes the next colour.
+    pressAt({80 + 15, 120});
+    EXPECT_EQ(colors(), (std::vector{0, 2}));
+    EXPECT_EQ(pixel(grid->localToGlobal({80, 120})), BaseStyles::eenhedenColors[2]);
+    pressAt({40, 80});
+    EXPECT_FALSE(findByText("(1, 8)"));
+    EXPECT_EQ(colors(), std::vector{2});
+    EXPECT_EQ(state()["color"], 3);
+
+    for (int point = 0; point < 8; ++point)
+        pressAt({point * 40.0, 400});
+    EXPECT_EQ(colors().back(), 0);
+    saveScreenshot("coordinaten-448-points");
+
+    click(find<ZdCheckbox>());
+    EXPECT_FALSE(findByText("(0, 0)"));
+    pressAt({400, 0});
+    click(find<ZdCheckbox>());
+    EXPECT_TRUE(findByText("(10, 10)"));
+
+    host = reopen(host);
+    grid = findByName("grid");
+    EXPECT_EQ(colors(), (std::vector{2, 3, 4, 5, 6, 7, 8, 9, 0, 1}));
+    click(findByText("Clear"));
+    EXPECT_TRUE(colors().empty());
+    pressAt({120, 120});
+    EXPECT_EQ(colors(), std::vector{2});
+}
+
+TEST_F(Coordinates, AStateNeedsBothKeysAndAppliesOnce)
+{
+    const auto load = [&](const char* json) {
+        host->tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(QJsonDocument::fromJson(json).object())));
+    };
+    load(R"({"color": 4})");
+    load(R"({"coords": [{"x": 120, "y": 120, "color": 0}]})");
+    EXPECT_TRUE(colors().empty());
+    load(R"({"coords": [{"x": 120, "y": 120, "color": 0}, {"x": 120, "y": 120, "color": 5}], "color": -1, "keep": 1})");
+    load(R"({"coords": [{"x": 0, "y": 0, "color": 0}], "color": 0})");
+    EXPECT_EQ(
+        state(),
+        QJsonDocument::fromJson(R"({"coords": [{"x": 120, "y": 120, "color": 5}], "color": 9, "keep": 1})").object());
+}
+
+} // namespace
+} // namespace vistrel
