@@ -34,6 +34,8 @@ bool until(const std::function<bool()>& condition)
 {
     for (QDeadlineTimer patience(5000); !patience.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // As the program's event loop does, sockets that were let go are freed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         stage().advanceFrames();
         if (condition())
             return true;

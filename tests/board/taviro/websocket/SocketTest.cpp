@@ -34,6 +34,7 @@ bool SocketTest::arrives(const std::function<bool()>& condition, int limitMs)
 {
     for (QDeadlineTimer patience(limitMs); !patience.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
         if (condition())
             return true;
@@ -45,6 +46,7 @@ bool SocketTest::arrivesOverFrames(const std::function<bool()>& condition)
 {
     for (QDeadlineTimer patience(PATIENCE_MS); !patience.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
         if (condition())
             return true;
