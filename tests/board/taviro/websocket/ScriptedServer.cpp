@@ -27,6 +27,8 @@ ScriptedServer::ScriptedServer() : _server(std::make_unique<QTcpServer>())
         while (QTcpSocket* client = _server->nextPendingConnection()) {
             ++connections;
             client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            if (_client)
+                _client->deleteLater();
             _client = client;
             _input.clear();
             _answered = false;
