@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vistrel {
@@ -99,26 +100,33 @@ QStringList PythonPeer::log()
 TlsFront::TlsFront(int backendPort)
 {
     makeCertificates();
-    QByteArray configuration = "foreground = yes\npid =\nsyslog = no\ndebug = 4\n";
-    for (const QString host : {"localhost", "other.test"}) {
-        _ports[host] = freePort();
-        configuration += QStringLiteral("[%1]\naccept = 127.0.0.1:%2\nconnect = 127.0.0.1:%3\ncert = %1.pem\n"
-                                        "key = %1.key\n")
-                             .arg(host)
-                             .arg(_ports.at(host))
-                             .arg(backendPort)
-                             .toUtf8();
-    }
-    QFile file(_folder.filePath("stunnel.conf"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(configuration) != configuration.size())
-        throw std::runtime_error("cannot write the TLS configuration");
-    file.close();
     _process.setWorkingDirectory(_folder.path());
-    _process.start("stunnel4", {_folder.filePath("stunnel.conf")});
-    for (const auto& [host, port] : _ports)
-        if (!accepts(port))
-            throw std::runtime_error("TLS does not listen for " + host.toStdString() + ": " +
-                                     _process.readAllStandardError().toStdString());
+    // Another program may take a free port before the terminator does, which then ends: it tries other ones.
+    QString failure;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QByteArray configuration = "foreground = yes\npid =\nsyslog = no\ndebug = 4\n";
+        for (const QString host : {"localhost", "other.test"}) {
+            _ports[host] = freePort();
+            configuration += QStringLiteral("[%1]\naccept = 127.0.0.1:%2\nconnect = 127.0.0.1:%3\ncert = %1.pem\n"
+                                            "key = %1.key\n")
+                                 .arg(host)
+                                 .arg(_ports.at(host))
+                                 .arg(backendPort)
+                                 .toUtf8();
+        }
+        QFile file(_folder.filePath("stunnel.conf"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(configuration) != configuration.size())
+            throw std::runtime_error("cannot write the TLS configuration");
+        file.close();
+        _process.start("stunnel4", {_folder.filePath("stunnel.conf")});
+        const bool listening = std::ranges::all_of(_ports, [](const auto& entry) { return accepts(entry.second); });
+        if (listening && !_process.waitForFinished(300))
+            return;
+        _process.kill();
+        _process.waitForFinished();
+        failure = QString::fromUtf8(_process.readAllStandardError());
+    }
+    throw std::runtime_error("TLS does not listen: " + failure.toStdString());
 }
 
 TlsFront::~TlsFront()
