@@ -1,0 +1,875 @@
+#include "tools/ontleden/view/SentenceBlock.h"
+
+#include "core/log/Logger.h"
+#include "core/models/TextEditorOptions.h"
+#include "core/style/BaseStyles.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/AssetLibraryLoader.h"
+#include "toolFramework/ToolAppBase.h"
+#include "toolFramework/objectTypes/dragDrop/Draggables.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+
+#include <QJsonValue>
+
+#include <cmath>
+
+namespace vistrel::ontleden {
+
+namespace {
+
+constexpr Rgb WORD_COLOR = 0x2266AF, MARK_COLOR = 0xFF9900, BAR_COLOR = 0xC0C0C0;
+constexpr Rgb WORD_LINE_COLOR = 0x13BFFF, ROW_LINE_COLOR = 0xA8A8A8;
+constexpr double FONT_SIZE = 18;
+constexpr double FIELD_X = 30, FIELD_WIDTH = 750;
+/// The block column is as wide as the guide lines of its blocks; a first split keeps this far from its edge.
+constexpr double COLUMN_WIDTH = 800, SPLIT_LIMIT = COLUMN_WIDTH - 40;
+constexpr double GUIDE_LEFT = 20, GUIDE_RIGHT = 800;
+constexpr double DELETE_BLOCK_X = 777;
+constexpr double SMALL_ICON = 15, BLOCK_ICON = 20, BAND_HEIGHT = 18;
+/// The last pixels of a sign from which its right end is stretched.
+constexpr double STRETCH_GRIP = 10;
+/// A release this close to its press is a tap.
+constexpr double TAP_DISTANCE = 3;
+constexpr double PUSH_BEYOND = 750, PUSH_NARROWER = 700, NEW_LINE_BEYOND = 700;
+// What a saved state may hold.
+constexpr int MOST_WORDS = 400, MOST_SIGNS = 400, MOST_LINES = 400;
+constexpr double FARTHEST = 100000;
+
+double fieldHeight(int lines)
+{
+    return 20 + 100 * lines;
+}
+
+int boundedInt(const QJsonValue& value)
+{
+    const double number = toNumber(value);
+    return std::isfinite(number) ? int(std::clamp(number, -FARTHEST, FARTHEST)) : 0;
+}
+
+double boundedReal(const QJsonValue& value, double low, double high)
+{
+    const double number = toNumber(value);
+    return std::isfinite(number) ? std::clamp(number, low, high) : low;
+}
+
+void logSkipped(const QString& what)
+{
+    Logger::logError(Logger::LOADTOOLSAVESTATEERROR, what, QStringLiteral("SentenceBlock::loadData"));
+}
+
+} // namespace
+
+SentenceBlock::SentenceBlock(const ParsingVariant& variant, const Ref<AssetLibraryLoader>& assets, int number,
+                             const QString& text, Calls calls, bool lineOn)
+    : _variant(variant), _assets(assets), _calls(std::move(calls)), _id(number), _lineOn(lineOn)
+{
+    const TextFormat fieldFormat{
+        .font = BaseStyles::defaultFont, .size = FONT_SIZE, .color = WORD_COLOR, .leading = 80};
+    _textLabelLineNr = addChild(make<ZdLabelSizeColor>(QString(), 20, WORD_COLOR));
+    _textLabelLineNr->setTextFormat(fieldFormat.with({.leading = 0}));
+    _textLabelLineNr->setText(QString::number(number) + ". ");
+    _textLabelLineNr->setX(variant.lineNumberRight - _textLabelLineNr->width());
+    _textLabelLineNr->setVisible(false);
+
+    _lineLayer = make<Sprite>();
+    _textfield = make<TextField>(TextField::Options{.text = text,
+                                                    .format = fieldFormat,
+                                                    .width = FIELD_WIDTH,
+                                                    .height = fieldHeight(1),
+                                                    .multiline = true,
+                                                    .wordWrap = true,
+                                                    .type = TextFieldType::Input,
+                                                    .selectable = true});
+    _textfield->setUseRichTextClipboard(true);
+    _textfield->setBackground(false);
+    _textfield->setTabEnabled(false);
+    _textfield->setX(FIELD_X);
+    drawBG();
+    setBGLine(_lineOn);
+    addChild(_lineLayer);
+    addChild(_textfield);
+
+    _iconBG = addChild(icon("_icon_bg"));
+    _iconDelete = addChild(icon("_icon_delete1", SMALL_ICON));
+    _iconShift =
+        addChild(make<SimpleDraggableSprite>(DragOptions{.pickupFunction = {this, &SentenceBlock::shiftPressed},
+                                                         .moveFunction = {this, &SentenceBlock::shiftMoved},
+                                                         .dropFunction = {this, &SentenceBlock::shiftDropped}}));
+    _iconShift->addChild(icon("_icon_shift2", SMALL_ICON));
+    _iconShift->setName(QStringLiteral("shift"));
+    _iconLeft = addChild(icon("_icon_shift3", SMALL_ICON));
+    _iconRight = addChild(icon("_icon_shift3", SMALL_ICON));
+    for (const auto& shown : {_iconBG, _iconDelete, Ref<DisplayObject>(_iconShift), _iconLeft, _iconRight})
+        shown->setVisible(false);
+    _iconDelete->setName(QStringLiteral("deleteSign"));
+    _iconRight->setName(QStringLiteral("end"));
+    _iconBG->setName(QStringLiteral("band"));
+    if (const auto button = _iconDelete.as<Sprite>())
+        button->setButtonMode(true);
+    activateListeners(true);
+}
+
+Ref<DisplayObject> SentenceBlock::icon(const QString& name, double size) const
+{
+    const auto made = Ref<AssetLibraryLoader>(_assets)->instanceClip(_variant.prefix + name);
+    if (size > 0) {
+        made->setWidth(size);
+        made->setHeight(size);
+    }
+    return made;
+}
+
+bool SentenceBlock::isEntry(const QJsonValue& entry)
+{
+    const QJsonArray parts = entry.toArray();
+    return parts.size() >= 3 && parts.at(0).isObject() && parts.at(1).isArray() && parts.at(2).isArray();
+}
+
+void SentenceBlock::activateListeners(bool state)
+{
+    setEventListener(state, MouseEvent::CLICK, {this, &SentenceBlock::clicked}, {.capture = true, .priority = 1000});
+    _iconDelete->setEventListener(state, MouseEvent::CLICK, {this, &SentenceBlock::deleteSign});
+    if (_variant.typesInEditor)
+        _textfield->setEventListener(state, MouseEvent::MOUSE_UP, {this, &SentenceBlock::editText});
+    else
+        _textfield->setEventListener(state, Event::CHANGE, {this, [this](Event&) { textChanged(); }});
+}
+
+void SentenceBlock::clicked(MouseEvent&)
+{
+    // The flyouts close on any click; the click itself goes on whatever that does.
+    try {
+        _calls.turnOffSetting();
+    } catch (const std::exception&) {
+        return;
+    }
+}
+
+void SentenceBlock::setFocus()
+{
+    _textfield->setSelection(_textfield->length(), _textfield->length());
+}
+
+void SentenceBlock::setLineNr(int number)
+{
+    _id = number;
+    _textLabelLineNr->setText(QString::number(number) + ". ");
+    _textLabelLineNr->setX(_variant.renumberedLineNumberRight - _textLabelLineNr->width());
+}
+
+void SentenceBlock::setBGLine(bool lineOn)
+{
+    _lineOn = lineOn;
+    for (const auto& line : _lineLayer->children()) {
+        if (line != _iconDeleteBlock)
+            line->setVisible(lineOn);
+    }
+}
+
+double SentenceBlock::layoutHeight() const
+{
+    const int fieldLines = _textfield->visible() ? _textfield->numLines() : 1;
+    return std::max(_totalBlockRow, fieldLines) * LINE_HEIGHT;
+}
+
+// Typing ---------------------------------------------------------------------------------------------------------
+
+void SentenceBlock::editText(MouseEvent&)
+{
+    if (!_textfield->visible())
+        return;
+    if (const Ref<IToolsIntface> bridge = ToolAppBase::toolBridge)
+        bridge->showTextEditorTablet({.textField = _textfield, .callback = {this, &SentenceBlock::editorConfirmed}});
+}
+
+void SentenceBlock::editorConfirmed()
+{
+    const QString text = _textfield->text();
+    if (text.trimmed().isEmpty() || completed())
+        return;
+    _textfield->setText(withClosingMark(text));
+    checkCompletion();
+}
+
+void SentenceBlock::textChanged()
+{
+    if (!completed() && _textfield->visible())
+        checkCompletion();
+}
+
+void SentenceBlock::checkCompletion()
+{
+    if (std::exchange(_checking, true))
+        return;
+    const QString text = _textfield->text();
+    const int lines = _textfield->numLines();
+    _textfield->setHeight(fieldHeight(lines));
+    if (lines != _keepNumLine) {
+        _keepNumLine = lines;
+        _calls.addBlock(false, false);
+        drawBG();
+        setBGLine(_lineOn);
+    }
+    _checking = false;
+    if (completes(text) && !text.trimmed().isEmpty() && !splitSentence(text).isEmpty())
+        complete(text);
+}
+
+void SentenceBlock::complete(const QString& text)
+{
+    QString sentence = text;
+    if (completes(sentence) && sentence.back() != u'?' && sentence.back() != u'!' && sentence.back() != u'.')
+        sentence.back() = u'.';
+    _textfield->setText(sentence);
+    _textfield->setVisible(false);
+    for (const auto& holder : _holders)
+        holder->destroy();
+    _holders.clear();
+    _signs.clear();
+
+    const QStringList split = splitSentence(sentence);
+    std::vector<double> widths;
+    for (int index = 0; index < int(split.size()); ++index) {
+        const Word word = makeWord(index, split[index]);
+        if (_variant.widensShortWords && isWidened(split[index], index == int(split.size()) - 1))
+            word.label->setWindowWidth(50, true);
+        widths.push_back(word.label->width());
+        _words.push_back(word);
+    }
+    const WordLayout layout = layOut(widths, {.limit = SPLIT_LIMIT, .margin = _variant.firstMargin});
+    for (int index = 0; index < int(_words.size()); ++index)
+        _words[index].holder->setPosition(layout.places[index]);
+    _totalBlockRow = layout.lines;
+    drawBlocks();
+    drawBG();
+    setBGLine(_lineOn);
+    placeDeleteIcon();
+    _calls.addBlock(true, false);
+}
+
+SentenceBlock::Word SentenceBlock::makeWord(int index, const QString& text)
+{
+    const auto holder =
+        make<SimpleDraggableSprite>(DragOptions{.objectSettings = {{"id", index}}, .addListeners = false});
+    const auto label = holder->addChild(make<ZdLabelSizeColor>(
+        ZdLabelSizeColor::Options{.text = text, .size = FONT_SIZE, .color = WORD_COLOR, .align = _variant.wordAlign}));
+    label->setName(QStringLiteral("text"));
+    const Word word{holder, label};
+    styleWord(word, false);
+    return word;
+}
+
+void SentenceBlock::styleWord(const Word& word, bool marked) const
+{
+    word.label->setTextFormat({.font = BaseStyles::defaultFont,
+                               .size = FONT_SIZE,
+                               .color = marked ? MARK_COLOR : WORD_COLOR,
+                               .align = _variant.wordAlign,
+                               .leading = marked ? std::nullopt : _variant.wordLeading});
+}
+
+QStringList SentenceBlock::words() const
+{
+    QStringList texts;
+    for (const Word& word : _words)
+        texts.append(word.label->labelTextField()->text());
+    return texts;
+}
+
+QRectF SentenceBlock::wordBox(int index) const
+{
+    const Word& word = _words.at(index);
+    return word.label->getBounds(this);
+}
+
+Ref<DisplayObject> SentenceBlock::holderOf(int index) const
+{
+    return _signs.at(index)->parent();
+}
+
+void SentenceBlock::drawBlocks()
+{
+    for (const Word& word : _words)
+        addChild(word.holder);
+    for (const auto& holder : _holders)
+        addChild(holder);
+    _textLabelLineNr->setVisible(true);
+}
+
+// Layout ---------------------------------------------------------------------------------------------------------
+
+void SentenceBlock::redrawBlocks(const LayoutOptions& options)
+{
+    std::vector<double> widths;
+    for (const Word& word : _words)
+        widths.push_back(word.label->width());
+    const WordLayout layout = layOut(widths, options);
+    for (int index = 0; index < int(_words.size()); ++index) {
+        if (index < options.skipFrom || index > options.skipTo)
+            _words[index].holder->setPosition(layout.places[index]);
+    }
+    _totalBlockRow = layout.lines;
+}
+
+/// Every sign follows its first word, and ends at its last word or, when its words now break, at the end of the
+/// first word's line.
+void SentenceBlock::placeSigns(int except)
+{
+    for (int index = 0; index < int(_signs.size()); ++index) {
+        if (index == except)
+            continue;
+        const auto& sign = _signs[index];
+        SignFields& f = sign->fields;
+        const QPointF first = _words.at(f.startIndex).holder->position();
+        double right = first.x();
+        for (int index = f.startIndex; index <= f.endIndex; ++index) {
+            const Word& word = _words.at(index);
+            if (word.holder->y() == first.y())
+                right = std::max(right, word.holder->x() + word.label->width());
+        }
+        f.posX = int(first.x());
+        f.textY = first.y();
+        f.posY = signY(_variant, f.type, f.rowId, first.y());
+        f.x1 = 0;
+        f.x2 = int(right - first.x());
+        sign->drawShape();
+        if (const auto holder = sign->parent())
+            holder->setPosition(f.posX, f.posY);
+    }
+}
+
+void SentenceBlock::drawBG()
+{
+    _lineLayer->removeChildren();
+    const int lines = std::max(_totalBlockRow, _textfield->numLines());
+    for (int line = 0; line < lines; ++line) {
+        for (int band = 1; band <= 4; ++band) {
+            const double y = line * LINE_HEIGHT + ROW_Y.at(band) + 1;
+            const auto drawn = _lineLayer->addChild(make<Shape>());
+            drawn->graphics().lineStyle(1, band == 1 ? WORD_LINE_COLOR : ROW_LINE_COLOR);
+            drawn->graphics().moveTo(GUIDE_LEFT, y);
+            drawn->graphics().lineTo(GUIDE_RIGHT, y);
+        }
+    }
+    const bool shown = _iconDeleteBlock && _iconDeleteBlock->visible();
+    _iconDeleteBlock = _lineLayer->addChild(icon("_icon_delete", BLOCK_ICON));
+    _iconDeleteBlock->setName(QStringLiteral("delete"));
+    _iconDeleteBlock->setVisible(shown);
+    _iconDeleteBlock->setPosition(DELETE_BLOCK_X, (lines - 1) * LINE_HEIGHT);
+    if (const auto button = _iconDeleteBlock.as<Sprite>())
+        button->setButtonMode(true);
+    _iconDeleteBlock->addEventListener(MouseEvent::CLICK, {this, &SentenceBlock::deleteBlockPressed});
+}
+
+void SentenceBlock::placeDeleteIcon()
+{
+    _iconDeleteBlock->setVisible(completed());
+    _iconDeleteBlock->setPosition(DELETE_BLOCK_X, _words.empty() ? 0 : _words.back().holder->y());
+}
+
+void SentenceBlock::deleteBlockPressed(MouseEvent& event)
+{
+    event.stopPropagation();
+    _calls.deleteBlock(_id);
+}
+
+// Marks ----------------------------------------------------------------------------------------------------------
+
+int SentenceBlock::wordAt(const QRectF& box) const
+{
+    for (int index = 0; index < int(_words.size()); ++index) {
+        if (wordBox(index).intersects(box))
+            return index;
+    }
+    return -1;
+}
+
+void SentenceBlock::markColor(const Ref<DisplayObject>& holder)
+{
+    const auto panelSign = holder.as<Sprite>()->getChildAt(0).as<ParsingSign>();
+    if (const int word = wordAt(panelSign->hitMarker()->getBounds(this)); word >= 0)
+        markColorBlocks(word);
+}
+
+void SentenceBlock::markColorBlocks(int from, int to)
+{
+    const int last = to == 0 ? from : to;
+    for (int index = 0; index < int(_words.size()); ++index)
+        styleWord(_words[index], from >= 0 && index >= from && index <= last);
+}
+
+// Signs ----------------------------------------------------------------------------------------------------------
+
+std::vector<LaidSign> SentenceBlock::laidSigns(int except) const
+{
+    std::vector<LaidSign> laid;
+    for (int index = 0; index < int(_signs.size()); ++index) {
+        if (index == except)
+            continue;
+        const SignFields& f = _signs[index]->fields;
+        laid.push_back({.type = f.type,
+                        .row = f.rowId,
+                        .textY = f.textY,
+                        .extent = {double(f.posX + f.x1), double(f.posX + f.x2)}});
+    }
+    return laid;
+}
+
+bool SentenceBlock::addNewFigure(const Ref<DisplayObject>& holder)
+{
+    const auto panelSign = holder.as<Sprite>()->getChildAt(0).as<ParsingSign>();
+    const int word = wordAt(panelSign->hitMarker()->getBounds(this));
+    if (word < 0)
+        return false;
+    const auto sign = panelSign->clone();
+    SignFields& f = sign->fields;
+    const QRectF box = wordBox(word);
+    const QPointF place = _words.at(word).holder->position();
+    f.posX = int(place.x());
+    f.x1 = 0;
+    f.x2 = int(_words.at(word).label->width());
+    f.startIndex = f.endIndex = word;
+    f.textY = place.y();
+    if (f.type == _variant.barType)
+        f.lineColor = BAR_COLOR;
+    const LaidSign candidate{.type = f.type, .textY = f.textY, .extent = {place.x(), place.x() + box.width()}};
+    const auto row = rowForNewSign(_variant, candidate, laidSigns());
+    if (!row) {
+        markColorBlocks(-1);
+        return false;
+    }
+    f.rowId = *row;
+    f.posY = signY(_variant, f.type, *row, place.y());
+    _signs.push_back(sign);
+    drawFigures();
+    if (_variant.hidesIconsAfterWordMove) {
+        _clickedFigureIndex = int(_signs.size()) - 1;
+        positionIcon(*sign);
+    }
+    markColorBlocks(-1);
+    return true;
+}
+
+void SentenceBlock::drawFigures()
+{
+    const auto former = std::exchange(_holders, {});
+    for (const auto& sign : _signs) {
+        const auto holder =
+            addChild(make<SimpleDraggableSprite>(DragOptions{.pickupFunction = {this, &SentenceBlock::signPressed},
+                                                             .moveFunction = {this, &SentenceBlock::signMoved},
+                                                             .dropFunction = {this, &SentenceBlock::signDropped}}));
+        sign->drawShape();
+        holder->addChild(sign);
+        holder->setPosition(sign->fields.posX, sign->fields.posY);
+        _holders.push_back(holder);
+    }
+    for (const auto& holder : former)
+        holder->destroy();
+}
+
+void SentenceBlock::visibleIcon(bool visible)
+{
+    for (const auto& shown : {_iconDelete, Ref<DisplayObject>(_iconShift), _iconRight, _iconBG})
+        shown->setVisible(visible);
+}
+
+void SentenceBlock::signPressed(const Ref<DragItem>& holder)
+{
+    holder->raise();
+    const auto sign = holder->getChildAt(0).as<ParsingSign>();
+    const SignFields& f = sign->fields;
+    const double pointer = holder->mouseX();
+    _press = {.index = int(std::ranges::find(_signs, sign) - _signs.begin()),
+              .holder = holder->position(),
+              .fields = f,
+              .pointer = mousePosition(),
+              .stretching = pointer >= f.x1 + STRETCH_GRIP && pointer > f.x2 - STRETCH_GRIP,
+              .snapIndex = f.endIndex,
+              .snapX = f.posX + double(f.x2)};
+    if (f.type != _variant.barType)
+        _shiftOn = false;
+}
+
+void SentenceBlock::signMoved(const Ref<DragItem>& holder)
+{
+    if (!holder->parent() || holder->numChildren() == 0)
+        return;
+    const auto sign = holder->getChildAt(0).as<ParsingSign>();
+    if (!_variant.hidesIconsAfterWordMove)
+        _iconDelete->setVisible(false);
+    holder->raise();
+    if (!_shiftOn && _press.stretching && !_press.ended) {
+        SignFields& f = sign->fields;
+        const double shift = holder->x() - _press.holder.x();
+        const double probe = holder->x() + _press.fields.x2;
+        const double lineY = _words.at(f.startIndex).holder->y();
+        std::vector<IndexedExtent> line;
+        for (int index = 0; index < int(_words.size()); ++index) {
+            if (_words[index].holder->y() == lineY)
+                line.push_back({index, {wordBox(index).left(), wordBox(index).right()}});
+        }
+        if (const auto target = nearestEdge(line, probe)) {
+            markColorBlocks(*target);
+            _press.snapIndex = *target;
+            _press.snapX = wordBox(*target).right();
+        }
+        f.x1 = _press.fields.x1;
+        f.x2 = _press.snapX - _press.holder.x() > _press.fields.x1 ? _press.fields.x2 + int(shift) : _press.fields.x2;
+        sign->drawShape();
+        if (f.type == _variant.barType && _press.snapIndex != int(_words.size()) - 1 && probe > PUSH_BEYOND &&
+            holder->width() < PUSH_NARROWER && _press.snapIndex > f.startIndex) {
+            holder->setPosition(_press.holder);
+            pushBarWords(*sign, _press.snapIndex);
+            return;
+        }
+    }
+    holder->setPosition(_press.ended ? QPointF(sign->fields.posX, sign->fields.posY) : _press.holder);
+    positionIcon(*sign);
+}
+
+/// A bar stretched toward the right edge takes its words onto a line of their own.
+void SentenceBlock::pushBarWords(ParsingSign& bar, int target)
+{
+    _press.ended = true;
+    bar.fields.endIndex = target;
+    redrawBlocks({.breakBefore = bar.fields.startIndex});
+    placeSigns();
+    drawFigures();
+    markColorBlocks(-1);
+    _calls.addBlock(false, true);
+    drawBG();
+    setBGLine(_lineOn);
+    placeDeleteIcon();
+}
+
+void SentenceBlock::signDropped(const Ref<DragItem>& holder)
+{
+    markColorBlocks(-1);
+    // A bar that took its words onto a new line has a new holder.
+    if (!holder->parent() || holder->numChildren() == 0)
+        return;
+    const auto sign = holder->getChildAt(0).as<ParsingSign>();
+    holder->raise();
+    const QPointF moved = mousePosition() - _press.pointer;
+    if (std::abs(moved.x()) < TAP_DISTANCE && std::abs(moved.y()) < TAP_DISTANCE && !_press.ended) {
+        holder->setPosition(_press.holder);
+        selectSign(_press.index);
+        return;
+    }
+    if (!_shiftOn && _press.stretching && !_press.ended) {
+        SignFields& f = sign->fields;
+        if (_press.snapX - _press.holder.x() > _press.fields.x1) {
+            f.endIndex = _press.snapIndex;
+            f.x2 = int(_press.snapX - _press.holder.x());
+        } else {
+            f.endIndex = _press.fields.endIndex;
+            f.x2 = _press.fields.x2;
+        }
+        f.x1 = _press.fields.x1;
+        if (const auto row = rowAfterStretch(_variant,
+                                             {.type = f.type,
+                                              .row = f.rowId,
+                                              .textY = f.textY,
+                                              .extent = {double(f.posX + f.x1), double(f.posX + f.x2)}},
+                                             laidSigns(_press.index))) {
+            f.rowId = *row;
+            f.posY = signY(_variant, f.type, *row, f.textY);
+        } else {
+            f = _press.fields;
+        }
+        sign->drawShape();
+        holder->setPosition(f.posX, f.posY);
+    } else if (!_press.ended) {
+        holder->setPosition(_press.holder);
+    }
+    _press.stretching = false;
+    positionIcon(*sign);
+    visibleIcon(false);
+}
+
+void SentenceBlock::selectSign(int index)
+{
+    if (index < 0 || index >= int(_signs.size()))
+        return;
+    _clickedFigureIndex = index;
+    const bool repeat = index == _lastClickedIndex;
+    _lastClickedIndex = index;
+    const ParsingSign& sign = *_signs[index];
+    const bool allBars = std::ranges::all_of(
+        _signs, [this](const Ref<ParsingSign>& each) { return each->fields.type == _variant.barType; });
+    if (sign.fields.type == _variant.barType && allBars)
+        _iconShift->setVisible(repeat ? !_iconShift->visible() : true);
+    else
+        _iconShift->setVisible(false);
+    for (const auto& shown : {_iconDelete, _iconRight, _iconBG})
+        shown->setVisible(repeat ? !shown->visible() : true);
+    _iconLeft->setVisible(false);
+    positionIcon(sign);
+}
+
+void SentenceBlock::positionIcon(const ParsingSign& sign)
+{
+    const SignFields& f = sign.fields;
+    const int mid = (f.x1 + f.x2) / 2;
+    const bool bar = f.type == _variant.barType;
+    const bool primary = _variant.barType == 1;
+    const bool lineMark = f.type >= 12;
+    if (bar) {
+        _iconShift->setPosition(f.posX + mid - 16, f.posY - 12);
+        Graphics& grab = _iconShift->graphics();
+        grab.clear();
+        grab.beginFill(0, 0);
+        grab.drawRect(16 - mid + f.x1, SMALL_ICON, f.x2 - f.x1, 30);
+        grab.endFill();
+        _iconDelete->setPosition(f.posX + mid, f.posY - 12);
+        _iconLeft->setPosition(f.posX + f.x1 - 10, f.posY + 5);
+        _iconRight->setPosition(f.posX + f.x2 + 10, f.posY + 5);
+    } else if (primary) {
+        _iconDelete->setPosition(f.posX, f.posY + 2);
+        _iconLeft->setPosition(f.posX + f.x1 - 5, f.posY + 5);
+        _iconRight->setPosition(f.posX + f.x2, f.posY + 5);
+    } else {
+        _iconDelete->setPosition(f.posX + mid - _iconDelete->width() / 2,
+                                 f.type >= 3 && f.type <= 11 ? f.posY + 3 : f.posY - 12);
+        const double y = lineMark ? f.posY - 10 : f.posY + 5;
+        _iconLeft->setPosition(f.posX + f.x1 - 5, y);
+        _iconRight->setPosition(f.posX + f.x2 + (f.type <= 9 ? 8 : 5), y);
+    }
+    _iconBG->setPosition(bar ? QPointF(f.posX + f.x1 - 5, f.posY + 5) : _iconLeft->position());
+    _iconBG->setWidth(std::max(1.0, _iconRight->x() - _iconLeft->x()));
+    _iconBG->setHeight(BAND_HEIGHT);
+    // The band stays behind the words, as a highlight of the span.
+    setChildIndex(_iconBG, getChildIndex(_textfield) + 1);
+    for (const auto& top : {_iconDelete, Ref<DisplayObject>(_iconShift), _iconLeft, _iconRight})
+        top->raise();
+}
+
+void SentenceBlock::deleteSign(MouseEvent& event)
+{
+    event.stopPropagation();
+    if (_clickedFigureIndex < 0 || _clickedFigureIndex >= int(_signs.size()))
+        return;
+    _signs.erase(_signs.begin() + _clickedFigureIndex);
+    _holders.at(_clickedFigureIndex)->destroy();
+    _holders.erase(_holders.begin() + _clickedFigureIndex);
+    for (const auto& hidden : {Ref<DisplayObject>(_iconShift), _iconDelete, _iconLeft, _iconRight, _iconBG})
+        hidden->setVisible(false);
+    _lastClickedIndex = -1;
+}
+
+// Word move ------------------------------------------------------------------------------------------------------
+
+void SentenceBlock::shiftPressed(const Ref<DragItem>& handle)
+{
+    _shiftOn = true;
+    _shiftStart = handle->position();
+    _keepSnapIndexShift = -1;
+}
+
+void SentenceBlock::shiftMoved(const Ref<DragItem>& handle)
+{
+    if (_clickedFigureIndex < 0 || _clickedFigureIndex >= int(_signs.size()))
+        return;
+    ParsingSign& bar = *_signs[_clickedFigureIndex];
+    SignFields& f = bar.fields;
+    const QPointF at = handle->position();
+    const int mid = (f.x1 + f.x2) / 2;
+    f.posX = int(at.x() - mid + 20);
+    f.posY = int(at.y());
+    if (const auto holder = bar.parent())
+        holder->setPosition(f.posX, f.posY);
+    redrawBlocks({.skipFrom = f.startIndex, .skipTo = f.endIndex});
+    placeSigns(_clickedFigureIndex);
+    const QPointF first = _words.at(f.startIndex).holder->position();
+    for (int index = f.startIndex; index <= f.endIndex; ++index) {
+        const auto& holder = _words.at(index).holder;
+        holder->setPosition(f.posX + holder->x() - first.x(), at.y());
+    }
+    std::vector<QPointF> corners;
+    for (const Word& word : _words)
+        corners.push_back(word.holder->position());
+    std::vector<Span> spans;
+    for (const auto& sign : _signs)
+        spans.push_back({sign->fields.startIndex, sign->fields.endIndex});
+    const auto target = moveTarget(corners, {f.startIndex, f.endIndex}, spans, at);
+    _keepSnapIndexShift = target.value_or(-1);
+    markColorBlocks(_keepSnapIndexShift);
+    positionIcon(bar);
+}
+
+void SentenceBlock::shiftDropped(const Ref<DragItem>& handle)
+{
+    if (!parent() && !stage())
+        return;
+    const bool moved = handle->position() != _shiftStart;
+    const bool newLine = handle->x() + handle->width() > NEW_LINE_BEYOND;
+    if (moved && _clickedFigureIndex >= 0 && _clickedFigureIndex < int(_signs.size()))
+        moveWordsTo(_keepSnapIndexShift, newLine);
+    markColorBlocks(-1);
+    _shiftOn = false;
+    if (_clickedFigureIndex >= 0 && _clickedFigureIndex < int(_signs.size()))
+        positionIcon(*_signs[_clickedFigureIndex]);
+    if (_variant.hidesIconsAfterWordMove)
+        visibleIcon(false);
+}
+
+void SentenceBlock::moveWordsTo(int target, bool newLine)
+{
+    const int lines = _totalBlockRow;
+    const SignFields& bar = _signs.at(_clickedFigureIndex)->fields;
+    if (target < 0) {
+        // Nowhere to go: the words go back to their places.
+        redrawBlocks({});
+    } else {
+        std::vector<Span> spans;
+        for (const auto& sign : _signs)
+            spans.push_back({sign->fields.startIndex, sign->fields.endIndex});
+        const WordMove move = moveWords(int(_words.size()), {bar.startIndex, bar.endIndex}, target, spans);
+        std::vector<Word> reordered;
+        for (const int old : move.order)
+            reordered.push_back(_words.at(old));
+        _words = std::move(reordered);
+        for (int index = 0; index < int(_words.size()); ++index)
+            _words[index].holder->objectSettings["id"] = index;
+        for (int index = 0; index < int(_signs.size()); ++index) {
+            _signs[index]->fields.startIndex = move.spans.at(index).start;
+            _signs[index]->fields.endIndex = move.spans.at(index).end;
+        }
+        const int start = _signs.at(_clickedFigureIndex)->fields.startIndex;
+        redrawBlocks({.breakBefore = newLine && start > 0 ? std::optional<int>(start) : std::nullopt});
+    }
+    placeSigns();
+    if (_totalBlockRow != lines) {
+        drawBG();
+        setBGLine(_lineOn);
+        _calls.addBlock(false, true);
+    }
+    placeDeleteIcon();
+}
+
+// Saved state ----------------------------------------------------------------------------------------------------
+
+QJsonArray SentenceBlock::saveData() const
+{
+    const QJsonObject properties{{"text", _textfield->text()},
+                                 {"visible", _textfield->visible()},
+                                 {"totalBlockRow", _totalBlockRow},
+                                 {"lineOn", _lineOn},
+                                 {"textLabelLineNrText", _textLabelLineNr->labelTextField()->text()},
+                                 {"textLabelLineNrVisible", _textLabelLineNr->visible()},
+                                 {"iconDeleteBlockX", _iconDeleteBlock->x()},
+                                 {"iconDeleteBlockY", _iconDeleteBlock->y()},
+                                 {"iconDeleteBlockVisible", _iconDeleteBlock->visible()}};
+    QJsonArray words;
+    for (const Word& word : _words)
+        words.append(QJsonObject{
+            {"x", word.holder->x()}, {"y", word.holder->y()}, {"text", word.label->labelTextField()->text()}});
+    QJsonArray signs;
+    for (const auto& sign : _signs) {
+        const SignFields& f = sign->fields;
+        signs.append(QJsonObject{{"type", f.type},
+                                 {"x1", f.x1},
+                                 {"y1", f.y1},
+                                 {"x2", f.x2},
+                                 {"y2", f.y2},
+                                 {"posX", f.posX},
+                                 {"posY", f.posY},
+                                 {"rowId", f.rowId},
+                                 {"startIndex", f.startIndex},
+                                 {"endIndex", f.endIndex},
+                                 {"textY", f.textY},
+                                 {"lineColor", qint64(f.lineColor)}});
+    }
+    return {properties, words, signs};
+}
+
+void SentenceBlock::loadData(const QJsonArray& entry)
+{
+    const QJsonObject properties = entry.at(0).toObject();
+    for (const auto& holder : _holders)
+        holder->destroy();
+    _holders.clear();
+    _signs.clear();
+    for (const Word& word : _words)
+        word.holder->destroy();
+    _words.clear();
+
+    const QJsonArray words = entry.at(1).toArray();
+    if (words.size() > MOST_WORDS)
+        logSkipped(QString("%1 words past the first %2").arg(words.size() - MOST_WORDS).arg(MOST_WORDS));
+    for (int index = 0; index < std::min(int(words.size()), MOST_WORDS); ++index) {
+        const QJsonObject saved = words.at(index).toObject();
+        const Word word = makeWord(index, toText(saved.value("text")));
+        word.holder->setPosition(boundedReal(saved.value("x"), 0, COLUMN_WIDTH),
+                                 boundedReal(saved.value("y"), 0, MOST_LINES * LINE_HEIGHT));
+        _words.push_back(word);
+    }
+    drawBlocks();
+    _textLabelLineNr->setVisible(completed());
+
+    const QJsonArray signs = entry.at(2).toArray();
+    for (int index = 0; index < std::min(int(signs.size()), MOST_SIGNS); ++index) {
+        const QJsonObject saved = signs.at(index).toObject();
+        const SignFields fields{.posX = boundedInt(saved.value("posX")),
+                                .posY = boundedInt(saved.value("posY")),
+                                .type = boundedInt(saved.value("type")),
+                                .x1 = boundedInt(saved.value("x1")),
+                                .y1 = boundedInt(saved.value("y1")),
+                                .x2 = boundedInt(saved.value("x2")),
+                                .y2 = boundedInt(saved.value("y2")),
+                                .lineColor = Rgb(qint64(boundedReal(saved.value("lineColor"), 0, 0xFFFFFF))),
+                                .brushSize = 2,
+                                .rowId = boundedInt(saved.value("rowId")),
+                                .startIndex = boundedInt(saved.value("startIndex")),
+                                .endIndex = boundedInt(saved.value("endIndex")),
+                                .textY = boundedReal(saved.value("textY"), -FARTHEST, FARTHEST)};
+        if (fields.type < 1 || fields.type > _variant.typeCount || fields.rowId < 0 || fields.rowId >= ROWS ||
+            !isValid({fields.startIndex, fields.endIndex}, int(_words.size()))) {
+            logSkipped(QString("tool id:%1 - a sign that fits no words: %2")
+                           .arg(_variant.toolId)
+                           .arg(jsonText(saved).left(200)));
+            continue;
+        }
+        _signs.push_back(make<ParsingSign>(_variant, Ref<AssetLibraryLoader>(_assets), fields));
+    }
+    drawFigures();
+
+    _textfield->setText(toText(properties.value("text")));
+    _textfield->setVisible(!completed());
+    _keepNumLine = _textfield->numLines();
+    _textfield->setHeight(fieldHeight(_keepNumLine));
+    int lines = 1;
+    for (const Word& word : _words)
+        lines = std::max(lines, int(word.holder->y() / LINE_HEIGHT + 0.5) + 1);
+    _totalBlockRow = std::clamp(boundedInt(properties.value("totalBlockRow")), lines, MOST_LINES);
+    _lineOn = toBool(properties.value("lineOn"));
+    drawBG();
+    setBGLine(_lineOn);
+    placeDeleteIcon();
+}
+
+void SentenceBlock::destroy()
+{
+    activateListeners(false);
+    for (const Word& word : _words)
+        word.holder->destroy();
+    _words.clear();
+    for (const auto& sign : _signs)
+        sign->destroy();
+    _signs.clear();
+    for (const auto& holder : _holders)
+        holder->destroy();
+    _holders.clear();
+    _textLabelLineNr->destroy();
+    _iconShift->destroy();
+    _calls = {};
+    _assets = {};
+    removeChildren();
+}
+
+} // namespace vistrel::ontleden

@@ -1,0 +1,445 @@
+#include "board/text/TextEditorTabletView.h"
+#include "boardSupport/ToolTest.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "tools/ontleden/ParsingTool.h"
+#include "tools/ontleden/view/SentenceBlock.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace vistrel::ontleden {
+namespace {
+
+constexpr auto EXAMPLE = "Aan de opdracht kunnen we beginnen, omdat de uitleg nu duidelijk is";
+
+class Ontleden : public ToolTest {
+protected:
+    Ref<ParsingTool> open(int id)
+    {
+        host = placeTool(id);
+        advance(1s);
+        return tool();
+    }
+    Ref<ParsingTool> tool() const { return host->tool().as<ParsingTool>(); }
+    Ref<SentenceBlock> block(int index) const { return tool()->blocks().at(index); }
+    Ref<SentenceBlock> last() const { return tool()->blocks().back(); }
+
+    /// Completes the last block: in the secondary tool by typing, in the primary one through the tablet editor.
+    void complete(const QString& text)
+    {
+        const auto field = last()->textfield();
+        if (host->id() == 573) {
+            field->setText(text);
+            click(field);
+            advance(300ms);
+            ASSERT_TRUE(find<TextEditorTabletView>());
+            click(findByText("OK"));
+        } else {
+            field->setText(text.chopped(1));
+            click(field);
+            key(Keyboard::END, Qt::ControlModifier);
+            type(text.right(1));
+        }
+        advance(500ms);
+    }
+
+    /// Where a panel sign must be dropped for its marker to meet the middle of a word.
+    QPointF dropPoint(const Ref<DisplayObject>& holder, int blockIndex, int word) const
+    {
+        const auto sign = holder.as<Sprite>()->getChildAt(0).as<ParsingSign>();
+        const QRectF marker = sign->hitMarker()->getBounds(stage);
+        const QPointF goal = block(blockIndex)->localToGlobal(block(blockIndex)->wordBox(word).center());
+        return centerOf(holder) + goal - QPointF(marker.center().x(), marker.top() + 2);
+    }
+    void dropSign(int type, int blockIndex, int word)
+    {
+        const auto holder = findByName(QString("sign%1").arg(type));
+        ASSERT_TRUE(holder) << type;
+        drag(centerOf(holder), dropPoint(holder, blockIndex, word), 6);
+        advance(1500ms);
+    }
+    void switchOn(const QString& box)
+    {
+        click(findByName(box));
+        advance(300ms);
+    }
+
+    /// Every laid sign covers words of its block, in order.
+    void expectSpansValid() const
+    {
+        for (const auto& each : tool()->blocks()) {
+            for (const auto& sign : each->signs())
+                EXPECT_TRUE(isValid({sign->fields.startIndex, sign->fields.endIndex}, int(each->words().size())))
+                    << sign->fields.startIndex << ".." << sign->fields.endIndex << " of " << each->words().size();
+        }
+    }
+    QPointF signEnd(int blockIndex, int sign) const
+    {
+        const auto holder = block(blockIndex)->holderOf(sign);
+        const auto& fields = block(blockIndex)->signs().at(sign)->fields;
+        return holder->localToGlobal({fields.x2 - 4.0, 10});
+    }
+    Rgb wordColor(int blockIndex, int word) const
+    {
+        return block(blockIndex)->wordLabel(word)->labelTextField()->textColor();
+    }
+    /// A named part of a block, however deep.
+    static Ref<DisplayObject> part(const Ref<DisplayObjectContainer>& container, const QString& name)
+    {
+        for (const auto& child : container->children()) {
+            if (child->name() == name)
+                return child;
+            if (const auto inner = child.as<DisplayObjectContainer>()) {
+                if (const auto found = part(inner, name))
+                    return found;
+            }
+        }
+        return {};
+    }
+    QJsonObject savedState() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(tool()->saveState())); }
+    void reopenWith(const QJsonObject& state)
+    {
+        const QString element = host->saveXML();
+        const QString old = escape(tool()->saveState());
+        host->destroy();
+        QString changed = element;
+        changed.replace(old, escape(ToolAppBase::jsonObjectToXMLstring(state)));
+        host = onceReady(readTool(changed));
+        advance(1s);
+    }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(Ontleden, StartsWithOneBlockAndOnlyTheFixedSignsOnThePanel)
+{
+    for (const int id : {573, 571}) {
+        open(id);
+        EXPECT_EQ(tool()->blocks().size(), 1u);
+        EXPECT_EQ(block(0)->textfield()->text(), EXAMPLE);
+        EXPECT_TRUE(findByName("sign1"));
+        EXPECT_EQ(bool(findByName("sign2")), id == 571);
+        const QJsonObject state = savedState();
+        EXPECT_EQ(toText(state["settings"]), QString("false;").repeated(id == 573 ? 30 : 22));
+        const QJsonArray entry = state["blockData"].toArray().at(0).toArray();
+        EXPECT_TRUE(entry.at(0)["visible"].toBool());
+        EXPECT_EQ(toText(entry.at(0)["textLabelLineNrText"]), "1. ");
+        EXPECT_TRUE(entry.at(1).toArray().isEmpty() && entry.at(2).toArray().isEmpty());
+        saveScreenshot(QString("ontleden-%1-fresh").arg(id));
+        host->destroy();
+    }
+}
+
+TEST_F(Ontleden, PrimaryCompletesInTheEditorAndWidensShortWords)
+{
+    open(573);
+    complete(EXAMPLE);
+    const QStringList words = block(0)->words();
+    ASSERT_EQ(words.size(), 13);
+    EXPECT_EQ(words.back(), ".");
+    for (int index = 0; index < words.size(); ++index) {
+        const bool widened = QStringList{"Aan", "de", "we", "nu", "is"}.contains(words[index]);
+        EXPECT_EQ(block(0)->wordBox(index).width() >= 50, widened || words[index].size() >= 5)
+            << words[index].toStdString();
+        if (widened)
+            EXPECT_EQ(block(0)->wordBox(index).width(), 50) << words[index].toStdString();
+    }
+    ASSERT_EQ(tool()->blocks().size(), 2u);
+    EXPECT_EQ(last()->textfield()->text(), EXAMPLE);
+    EXPECT_EQ(last()->textfield()->caretIndex(), last()->textfield()->length());
+    EXPECT_EQ(last()->y(), block(0)->y() + block(0)->layoutHeight());
+    EXPECT_TRUE(findByText("1. "));
+
+    // An empty text confirmed changes nothing.
+    complete("");
+    EXPECT_EQ(tool()->blocks().size(), 2u);
+    EXPECT_FALSE(last()->completed());
+}
+
+TEST_F(Ontleden, SecondaryCompletesAtAMarkOrEnterAndSplitsMarksOff)
+{
+    open(571);
+    complete("Wat? Nee.");
+    EXPECT_EQ(block(0)->words(), QStringList({"Wat", "?", "Nee", "."}));
+    // The new block has the focus, with the caret at the end of its text.
+    type("\n");
+    advance(500ms);
+    ASSERT_EQ(block(1)->words().size(), 13);
+    EXPECT_EQ(block(1)->words().last(), ".");
+    EXPECT_LT(block(1)->wordBox(1).width(), 50);
+    EXPECT_EQ(tool()->blocks().size(), 3u);
+    EXPECT_EQ(block(2)->y(), block(0)->y() + 2 * LINE_HEIGHT);
+}
+
+TEST_F(Ontleden, LongSentencesWrapAndGuideLinesShowInLaterBlocks)
+{
+    open(571);
+    click(findByName("ontledenSettings"));
+    saveScreenshot("ontleden-571-settings");
+    switchOn("ontledenLines");
+    complete("Vandaag lezen wij samen met de hele klas een heel erg lang verhaal over een kleine draak die in een "
+             "grote grot woont.");
+    const auto& first = block(0);
+    EXPECT_EQ(first->layoutHeight(), 2 * LINE_HEIGHT);
+    EXPECT_EQ(block(1)->y(), first->y() + 2 * LINE_HEIGHT);
+    EXPECT_EQ(first->wordBox(int(first->words().size()) - 1).top(), LINE_HEIGHT);
+    EXPECT_EQ(part(first, "delete")->y(), LINE_HEIGHT);
+    saveScreenshot("ontleden-571-lines");
+}
+
+TEST_F(Ontleden, ADraggedSignMarksItsWordAndLandsOnIt)
+{
+    open(573);
+    complete(EXAMPLE);
+    const auto bar = findByName("sign1");
+    const QPointF from = centerOf(bar);
+    press(from);
+    moveTo(from + QPointF(5, 5));
+    moveTo(dropPoint(bar, 0, 2));
+    EXPECT_EQ(wordColor(0, 2), 0xFF9900u);
+    EXPECT_EQ(wordColor(0, 1), 0x2266AFu);
+    release(dropPoint(bar, 0, 2));
+    advance(1500ms);
+    ASSERT_EQ(block(0)->signs().size(), 1u);
+    const SignFields& laid = block(0)->signs()[0]->fields;
+    EXPECT_EQ(laid.startIndex, 2);
+    EXPECT_EQ(laid.rowId, 0);
+    EXPECT_EQ(laid.lineColor, 0xC0C0C0u);
+    EXPECT_EQ(wordColor(0, 2), 0x2266AFu);
+
+    // Dropped on the panel, it lays nothing and goes back to its slot.
+    const QPointF slot = bar->position();
+    drag(centerOf(bar), centerOf(bar) + QPointF(300, 10), 4);
+    EXPECT_EQ(block(0)->signs().size(), 1u);
+    EXPECT_EQ(bar->position(), slot);
+}
+
+TEST_F(Ontleden, PrimarySignsFillRowsOneToThreeAndBarsStack)
+{
+    open(573);
+    complete(EXAMPLE);
+    click(findByName("redekundig"));
+    switchOn("ontledenAll");
+    for (int type = 1; type <= 11; ++type)
+        EXPECT_TRUE(findByName(QString("sign%1").arg(type))) << type;
+    EXPECT_EQ(findByName("sign6")->y(), findByName("sign1")->y());
+    EXPECT_GT(findByName("sign7")->y(), findByName("sign1")->y());
+    click(findByName("redekundig"));
+    saveScreenshot("ontleden-573-panel");
+
+    for (int time = 0; time < 4; ++time)
+        dropSign(2, 0, 2);
+    ASSERT_EQ(block(0)->signs().size(), 3u);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(block(0)->signs()[index]->fields.rowId, index + 1);
+    dropSign(3, 0, 3);
+    EXPECT_EQ(block(0)->signs().back()->fields.rowId, 1);
+    dropSign(1, 0, 2);
+    dropSign(1, 0, 2);
+    EXPECT_EQ(block(0)->signs().size(), 6u);
+    EXPECT_EQ(block(0)->signs().back()->fields.rowId, 0);
+    expectSpansValid();
+    saveScreenshot("ontleden-573-signs");
+}
+
+TEST_F(Ontleden, SecondaryBracketsLieOnTheWordsUntilRowOneIsTaken)
+{
+    open(571);
+    complete("Jan leest een boek.");
+    click(findByName("ontledenSettings"));
+    switchOn("box3");
+    const auto preview = findByName("preview15");
+    click(preview);
+    EXPECT_TRUE(findByName("box15").as<ZdCheckbox>()->selected());
+    click(findByName("ontledenSettings"));
+    advance(300ms);
+    ASSERT_TRUE(findByName("sign15"));
+
+    dropSign(2, 0, 0);
+    dropSign(3, 0, 0);
+    EXPECT_EQ(block(0)->signs().back()->fields.rowId, 0);
+    dropSign(15, 0, 1);
+    const SignFields& line = block(0)->signs().back()->fields;
+    EXPECT_EQ(line.rowId, 1);
+    EXPECT_EQ(line.posY, int(line.textY + ROW_Y[1]) + 15);
+    dropSign(3, 0, 2);
+    EXPECT_EQ(block(0)->signs().back()->fields.rowId, 1);
+    expectSpansValid();
+    saveScreenshot("ontleden-571-signs");
+}
+
+TEST_F(Ontleden, StretchingSnapsToTheNearestWordEdge)
+{
+    open(573);
+    complete(EXAMPLE);
+    click(findByName("redekundig"));
+    switchOn("ontledenAll");
+    click(findByName("redekundig"));
+    dropSign(2, 0, 2);
+    const QRectF fourth = block(0)->wordBox(4);
+    const QPointF end = signEnd(0, 0);
+    drag(end, end + QPointF(block(0)->localToGlobal(fourth.center()).x() - end.x(), 0), 6);
+    EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 4);
+    expectSpansValid();
+    const QPointF stretched = signEnd(0, 0);
+    const QPointF back = block(0)->localToGlobal(block(0)->wordBox(2).center());
+    drag(stretched, {back.x(), stretched.y()}, 6);
+    EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 2);
+    // A press in the middle changes nothing.
+    const QPointF middle = block(0)->holderOf(0)->localToGlobal({5, 10});
+    drag(middle, middle + QPointF(200, 0), 4);
+    EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 2);
+}
+
+TEST_F(Ontleden, ATapSelectsASignAndItsIconDeletesIt)
+{
+    open(573);
+    complete(EXAMPLE);
+    dropSign(1, 0, 1);
+    dropSign(1, 0, 4);
+    const auto first = block(0)->holderOf(0);
+    click(centerOf(first));
+    EXPECT_TRUE(part(block(0), "deleteSign")->visible());
+    EXPECT_TRUE(part(block(0), "end")->visible());
+    EXPECT_TRUE(part(block(0), "shift")->visible());
+    // The handle lies over the bar's words; the bar's ends still take a tap.
+    click(first->localToGlobal({block(0)->signs()[0]->fields.x2 + 7.0, 12}));
+    EXPECT_FALSE(part(block(0), "deleteSign")->visible());
+    click(centerOf(block(0)->holderOf(1)));
+    click(findByName("deleteSign"));
+    EXPECT_EQ(block(0)->signs().size(), 1u);
+    EXPECT_EQ(block(0)->signs()[0]->fields.startIndex, 1);
+    EXPECT_FALSE(part(block(0), "deleteSign")->visible());
+    EXPECT_FALSE(part(block(0), "shift")->visible());
+}
+
+TEST_F(Ontleden, TheWordMoveHandleCarriesTheWordsUnderABar)
+{
+    open(571);
+    complete("A B C D E.");
+    dropSign(2, 0, 1);
+    const QPointF end = signEnd(0, 0);
+    drag(end, end + QPointF(block(0)->localToGlobal(block(0)->wordBox(2).center()).x() - end.x(), 0), 6);
+    ASSERT_EQ(block(0)->signs()[0]->fields.endIndex, 2);
+    // The other words close the gap as soon as the handle moves; the handle's corner goes to the target's.
+    const auto moveOnto = [&](const QString& word) {
+        click(centerOf(block(0)->holderOf(0)));
+        const auto handle = part(block(0), "shift");
+        EXPECT_TRUE(handle->visible());
+        const QPointF grip = handle->localToGlobal({7, 7});
+        const QPointF from = block(0)->localToGlobal(handle->position());
+        press(grip);
+        moveTo(grip + QPointF(0, 40));
+        advanceFrames();
+        const int target = int(block(0)->words().indexOf(word));
+        const QPointF corner = block(0)->localToGlobal(block(0)->wordBox(target).topLeft());
+        moveTo(grip + corner - from);
+        advanceFrames();
+        release(grip + corner - from);
+    };
+    moveOnto("E");
+    EXPECT_EQ(block(0)->words(), QStringList({"A", "D", "B", "C", "E", "."}));
+    EXPECT_EQ(block(0)->signs()[0]->fields.startIndex, 2);
+    EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 3);
+    moveOnto("A");
+    EXPECT_EQ(block(0)->words(), QStringList({"B", "C", "A", "D", "E", "."}));
+    EXPECT_EQ(block(0)->signs()[0]->fields.startIndex, 0);
+    EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 1);
+
+    // Pressed and released without a move, it changes nothing.
+    click(centerOf(block(0)->holderOf(0)));
+    click(part(block(0), "shift")->localToGlobal({7, 7}));
+    EXPECT_EQ(block(0)->words(), QStringList({"B", "C", "A", "D", "E", "."}));
+    expectSpansValid();
+}
+
+TEST_F(Ontleden, DeletingABlockNumbersTheOthersAgain)
+{
+    open(571);
+    for (const char* sentence : {"Een.", "Twee.", "Drie."})
+        complete(sentence);
+    ASSERT_EQ(tool()->blocks().size(), 4u);
+    click(part(block(1), "delete"));
+    advance(500ms);
+    ASSERT_EQ(tool()->blocks().size(), 3u);
+    EXPECT_EQ(block(1)->words().front(), "Drie");
+    EXPECT_EQ(block(1)->number(), 2);
+    EXPECT_EQ(block(1)->y(), block(0)->y() + LINE_HEIGHT);
+    EXPECT_EQ(last()->number(), 3);
+    click(part(block(1), "delete"));
+    advance(500ms);
+    EXPECT_EQ(tool()->blocks().size(), 2u);
+    EXPECT_EQ(block(0)->words().front(), "Een");
+}
+
+TEST_F(Ontleden, ReopensAsSavedAndKeepsKeysItDoesNotKnow)
+{
+    open(573);
+    complete("Jan leest een boek.");
+    dropSign(1, 0, 1);
+    QJsonObject state = savedState();
+    state["teacher"] = "kept";
+    reopenWith(state);
+    ASSERT_EQ(tool()->blocks().size(), 2u);
+    EXPECT_EQ(block(0)->words(), QStringList({"Jan", "leest", "een", "boek", "."}));
+    ASSERT_EQ(block(0)->signs().size(), 1u);
+    EXPECT_EQ(block(0)->signs()[0]->fields.brushSize, 2);
+    EXPECT_EQ(toNumber(savedState()["blockData"][0][1][1]["x"]), toNumber(state["blockData"][0][1][1]["x"]));
+    EXPECT_EQ(toText(savedState()["teacher"]), "kept");
+    EXPECT_EQ(savedState()["blockData"], state["blockData"]);
+}
+
+TEST_F(Ontleden, ADamagedStateLeavesOutWhatDoesNotFit)
+{
+    open(571);
+    const QJsonObject words{{"x", 30}, {"y", 0}, {"text", "Ja"}};
+    const auto sign = [](int type, int start, int end, int row) {
+        return QJsonObject{{"type", type}, {"startIndex", start}, {"endIndex", end}, {"rowId", row}, {"x2", 20}};
+    };
+    const QJsonObject typing{{"text", "Regel een\rRegel twee"}, {"visible", true}};
+    const QJsonArray entries{QJsonArray{QJsonObject{{"visible", false}}, QJsonArray{words, words},
+                                        QJsonArray{sign(2, 0, 1, 0), sign(3, 1, 0, 0), sign(2, 0, 2, 0),
+                                                   sign(40, 0, 0, 0), sign(3, 0, 0, 7)}},
+                             QJsonArray{1, 2}, QJsonObject{{"x", 1}}, QJsonArray{typing, QJsonArray(), QJsonArray()}};
+    reopenWith({{"settings", "true;"}, {"blockData", entries}});
+    ASSERT_EQ(tool()->blocks().size(), 2u);
+    EXPECT_EQ(block(0)->signs().size(), 1u);
+    expectSpansValid();
+    EXPECT_EQ(last()->textfield()->height(), 220);
+    EXPECT_TRUE(tool()->settingsString().startsWith("true;false;"));
+
+    QJsonArray completed;
+    completed.append(QJsonArray{QJsonObject(), QJsonArray{words}, QJsonArray()});
+    reopenWith({{"settings", ""}, {"blockData", completed}});
+    ASSERT_EQ(tool()->blocks().size(), 2u);
+    EXPECT_FALSE(last()->completed());
+    reopenWith({{"settings", ""}, {"blockData", QJsonArray()}});
+    EXPECT_EQ(tool()->blocks().size(), 1u);
+}
+
+TEST_F(Ontleden, RestartKeepsGuideLinesAndThePrimaryChoice)
+{
+    open(573);
+    click(findByName("redekundig"));
+    switchOn("box4");
+    click(findByName("redekundig"));
+    complete(EXAMPLE);
+    click(findByName("ontledenSettings"));
+    switchOn("ontledenLines");
+    click(findByName("ontledenSettings"));
+    ASSERT_TRUE(findByName("ontledenRestart"));
+    click(findByName("ontledenRestart"));
+    advance(500ms);
+    ASSERT_EQ(tool()->blocks().size(), 1u);
+    EXPECT_FALSE(block(0)->completed());
+    EXPECT_TRUE(findByName("sign4"));
+    EXPECT_TRUE(tool()->settingsString().startsWith("true;"));
+}
+
+} // namespace
+} // namespace vistrel::ontleden
