@@ -1,0 +1,390 @@
+#include "tools/grafiek/chart/BarChartTool.h"
+
+#include "platform/data/Values.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "widgets/draw/DrawCharts.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckButtonGroup.h"
+#include "widgets/ui/layout/XRow.h"
+
+#include <QJsonArray>
+
+namespace vistrel {
+
+namespace {
+
+using namespace BarChartRules;
+
+constexpr double ROW_HEIGHT = 40;
+constexpr QSizeF PLOT_SIZE{PLOT, PLOT};
+constexpr QPointF PIE_CENTRE{100, 100};
+constexpr double PIE_RADIUS = 100;
+constexpr const char* VALUE_CHARACTERS = "0123456789,.";
+constexpr const char* DIGITS = "0123456789";
+
+/// Where a chart frame stands in a mode, and at which scale.
+struct Placement {
+    QPointF at;
+    double scale;
+};
+constexpr Placement BARS_BESIDE_PIE{{272, 72}, 0.62};
+constexpr Placement PIE_BESIDE_BARS{{574, 72}, 0.62};
+constexpr Placement BARS_ALONE{{330, 2}, 0.985};
+constexpr Placement PIE_ALONE{{350, 6}, 1};
+
+void place(DisplayObject& frame, const Placement& placement)
+{
+    frame.setPosition(placement.at);
+    frame.setScale(placement.scale);
+}
+
+/// A typed number shows in a white box.
+void showAsInput(TextField& field)
+{
+    field.setBackground(true);
+    field.setBackgroundColor(0xFFFFFF);
+    field.setBorder(true);
+    field.setBorderColor(0x90B2D7);
+}
+
+QString numbered(const char* name, int number)
+{
+    return QString("%1%2").arg(name).arg(number);
+}
+
+} // namespace
+
+GrafiekVistrelDocClass_290::GrafiekVistrelDocClass_290()
+    : BarChartTool({.id = 290,
+                    .content = "grafieken_vistrel_content",
+                    .bounds = {0, 0, 850, 455},
+                    .roundMode = RoundMode::Halves,
+                    .withTable = true,
+                    .listensWhileOpen = true})
+{}
+
+GrafiekComponentDocClass_374::GrafiekComponentDocClass_374()
+    : BarChartTool({.id = 374,
+                    .content = "grafieken_component_vistrel_grafiekenMC",
+                    .bounds = {0, 0, 530, 480},
+                    .roundMode = RoundMode::WholeNumbers,
+                    .withTable = false,
+                    .listensWhileOpen = false})
+{}
+
+BarChartTool::BarChartTool(const BarChartVariant& variant) : _variant(variant)
+{
+    _languageType = "xml";
+    _loadLanguage = useMenuBar = variant.withTable;
+    _columnCount = variant.withTable ? 6 : MAX_COLUMNS;
+}
+
+void BarChartTool::appInit()
+{
+    _content = _app->addChild(assetLibrary->instanceClip(_variant.content));
+    const Ref<MovieClip> charts = _variant.withTable ? _content->find<MovieClip>("grafieken") : _content;
+    _stat = charts->find<MovieClip>("stat");
+    _staafMC = charts->find<MovieClip>("staafMC");
+    _canvas = _staafMC->find<Sprite>("staafGridCanvas");
+    _overlay = _staafMC->find<Sprite>("overlay");
+    _gvalMin = _staafMC->find<TextField>("gval0");
+    _gvalMax = _staafMC->find<TextField>("gval10");
+    for (int line = 1; line < 10; ++line)
+        _gvalInner.at(std::size_t(line - 1)) = _staafMC->find<TextField>(numbered("gval", line));
+    for (int number = 1; number <= MAX_COLUMNS; ++number) {
+        Row& row = _rows.at(std::size_t(number - 1));
+        row.value = _stat->find<TextField>(numbered("value", number));
+        row.value->setRestrict(VALUE_CHARACTERS);
+        if (_variant.withTable) {
+            row.label = _stat->find<TextField>(numbered("tekst", number));
+            row.percentage = _stat->find<TextField>(numbered("percentage", number));
+            row.swatch = _stat->find(numbered("color", number));
+            row.rowLine = _stat->find(numbered("rowLine", number));
+        }
+    }
+    for (const auto& input : std::initializer_list<Ref<TextField>>{_gvalMin, _gvalMax})
+        showAsInput(*input);
+    for (const Row& row : _rows)
+        showAsInput(*row.value);
+    // On a page by itself the plot needs no frame of its own.
+    _staafMC->find("frame")->setVisible(_variant.withTable);
+    _gvalMin->setRestrict(DIGITS);
+    _gvalMax->setRestrict(_variant.withTable ? DIGITS : VALUE_CHARACTERS);
+    _gvalMin->setText(numberText(_axis.minimum));
+    _gvalMax->setText(numberText(_axis.maximum));
+    if (_variant.withTable) {
+        _pieChart = charts->find<MovieClip>("pieChart");
+        _pie = _pieChart->find<Sprite>("pie");
+        setupToolMenu();
+    }
+    _overlay->setButtonMode(true);
+    setColumnCount(_columnCount);
+    updateBarGraphValues();
+    if (_variant.withTable)
+        showMode(Mode::Both);
+    if (!_variant.listensWhileOpen)
+        listen(true);
+}
+
+void BarChartTool::setupToolMenu()
+{
+    _buttonRow = _menu->addChild(make<XRow>(0, 8));
+    _buttonRow->addMC(make<ZdButton>({.label = lang->get("minKolom"),
+                                      .width = 100,
+                                      .onClick = {this, [this] { setColumnCount(_columnCount - 1); }}}));
+    _buttonRow->addMC(make<ZdButton>({.label = lang->get("plusKolom"),
+                                      .width = 100,
+                                      .onClick = {this, [this] { setColumnCount(_columnCount + 1); }}}));
+    const std::array<std::pair<const char*, Mode>, 3> modes{{{"grafieken_vistrel_icon_both_mode", Mode::Both},
+                                                             {"grafieken_vistrel_icon_circle_mode", Mode::Pie},
+                                                             {"grafieken_vistrel_icon_staaf_mode", Mode::Bars}}};
+    for (std::size_t index = 0; index < modes.size(); ++index) {
+        const auto [icon, mode] = modes.at(index);
+        _modeButtons.at(index) =
+            _buttonRow->addMC(make<ZdButton>({.width = 34,
+                                              .icon = assetLibrary->instanceSprite(icon),
+                                              .onClick = {this, [this, mode] { showMode(mode); }}}),
+                              {.extraOffset = index == 0 ? 12.0 : 0.0});
+    }
+    _modeGroup = make<ZdCheckButtonGroup>();
+    _modeGroup->registerList({_modeButtons.begin(), _modeButtons.end()});
+    _buttonRow->positionObjects();
+}
+
+void BarChartTool::activateListeners(bool state)
+{
+    if (_variant.listensWhileOpen && _content)
+        listen(state);
+}
+
+void BarChartTool::listen(bool state)
+{
+    if (state == _listening)
+        return;
+    _listening = state;
+    _gvalMax->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &BarChartTool::stopProp});
+    _stat->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &BarChartTool::stopProp});
+    _overlay->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &BarChartTool::barchartDOWN});
+    _overlay->setEventListener(state, MouseEvent::MOUSE_UP, {this, &BarChartTool::barchartUP});
+    _overlay->setEventListener(state, MouseEvent::MOUSE_MOVE, {this, &BarChartTool::barchartMOVE});
+    _overlay->setEventListener(state, MouseEvent::MOUSE_OUT, {this, &BarChartTool::barchartROLLOUT});
+    _overlay->setUseHandCursor(state);
+    for (const Row& row : _rows)
+        row.value->setEventListener(state, Event::CHANGE, {this, &BarChartTool::valueTextChangeHandler});
+    _gvalMax->setEventListener(state, Event::CHANGE, {this, &BarChartTool::valueMaxYChanged});
+    _gvalMin->setEventListener(state, Event::CHANGE, {this, &BarChartTool::valueMinYChanged});
+    for (const auto& input : {_gvalMax, _gvalMin})
+        input->setEventListener(state, FocusEvent::FOCUS_OUT, {this, &BarChartTool::showAxis});
+    if (_modeGroup)
+        _modeGroup->activateListeners(state);
+    if (!state)
+        _barChartMouseDown = false;
+}
+
+void BarChartTool::setColumnCount(int count)
+{
+    _columnCount = std::clamp(count, 1, MAX_COLUMNS);
+    for (std::size_t index = 0; index < _rows.size(); ++index)
+        rowVisibility(_rows.at(index), int(index) < _columnCount);
+    if (_variant.withTable) {
+        _stat->find("vlakAchter")->setHeight(_columnCount * ROW_HEIGHT);
+        _stat->find("verticalLines")->setHeight(_columnCount * ROW_HEIGHT);
+    }
+    processNewValues();
+}
+
+void BarChartTool::rowVisibility(Row& row, bool shown)
+{
+    if (row.value->text().isEmpty())
+        row.value->setText("0");
+    for (const Ref<DisplayObject>& part :
+         std::initializer_list<Ref<DisplayObject>>{row.value, row.label, row.percentage, row.swatch, row.rowLine}) {
+        if (part)
+            part->setVisible(shown);
+    }
+}
+
+void BarChartTool::processNewValues()
+{
+    _valuesArray.clear();
+    for (int index = 0; index < _columnCount; ++index)
+        _valuesArray.push_back(readValue(_rows.at(std::size_t(index)).value->text()));
+    if (_variant.withTable) {
+        updatePieChart();
+        const QStringList percentages = percentageTexts(_valuesArray);
+        for (std::size_t index = 0; index < _rows.size(); ++index)
+            _rows.at(index).percentage->setText(index < std::size_t(_columnCount) ? percentages.at(qsizetype(index))
+                                                                                  : QString("\t"));
+    }
+    updateBarChart();
+}
+
+void BarChartTool::updateBarChart()
+{
+    Graphics& graphics = _canvas->graphics();
+    graphics.clear();
+    DrawGrid::doDraw(graphics,
+                     {.columns = _columnCount, .rows = 10, .size = PLOT_SIZE, .axisMarks = true, .background = true});
+    std::vector<double> shares;
+    shares.reserve(_valuesArray.size());
+    for (const double value : _valuesArray)
+        shares.push_back(_axis.share(value));
+    DrawBars::doDraw(graphics, shares, 1, PLOT_SIZE);
+}
+
+void BarChartTool::updatePieChart()
+{
+    Graphics& graphics = _pie->graphics();
+    graphics.clear();
+    const bool readable = std::ranges::all_of(_valuesArray, [](double value) { return std::isfinite(value); });
+    DrawPieChart::doDraw(graphics, readable ? _valuesArray : std::vector<double>{}, PIE_CENTRE, PIE_RADIUS);
+}
+
+void BarChartTool::updateBarGraphValues()
+{
+    for (std::size_t index = 0; index < _gvalInner.size(); ++index)
+        _gvalInner.at(index)->setText(_axis.label(int(index) + 1));
+}
+
+void BarChartTool::showMode(Mode mode)
+{
+    _mode = mode;
+    _staafMC->setVisible(mode != Mode::Pie);
+    _pieChart->setVisible(mode != Mode::Bars);
+    place(*_staafMC, mode == Mode::Both ? BARS_BESIDE_PIE : BARS_ALONE);
+    place(*_pieChart, mode == Mode::Both ? PIE_BESIDE_BARS : PIE_ALONE);
+    _modeGroup->setSelectedItem(int(mode));
+}
+
+void BarChartTool::updateChartNow(QPointF at)
+{
+    if (const auto value = dragged(at, _columnCount, _axis, _variant.roundMode))
+        _rows.at(std::size_t(value->column)).value->setText(value->text);
+    processNewValues();
+}
+
+// While the user types, a text that reads as a number within the limits stays as typed, so that an input can be
+// emptied and typed anew; it is written as the number the axis took once the input loses the focus.
+void BarChartTool::valueMaxYChanged(Event&)
+{
+    _axis = Axis::bounded(_axis.minimum, maximumFromText(_gvalMax->text()));
+    if (readValue(_gvalMax->text()) > MAX_AXIS)
+        _gvalMax->setText(numberText(_axis.maximum));
+    updateBarChart();
+    updateBarGraphValues();
+}
+
+void BarChartTool::valueMinYChanged(Event&)
+{
+    _axis = Axis::bounded(minimumFromText(_gvalMin->text()), _axis.maximum);
+    if (readValue(_gvalMin->text()) > MAX_AXIS)
+        _gvalMin->setText(numberText(_axis.minimum));
+    updateBarChart();
+    updateBarGraphValues();
+}
+
+void BarChartTool::showAxis(FocusEvent&)
+{
+    _gvalMax->setText(numberText(_axis.maximum));
+    _gvalMin->setText(numberText(_axis.minimum));
+}
+
+void BarChartTool::valueTextChangeHandler(Event&)
+{
+    processNewValues();
+}
+
+void BarChartTool::barchartDOWN(MouseEvent& event)
+{
+    event.stopPropagation();
+    _barChartMouseDown = true;
+    updateChartNow(_overlay->globalToLocal(event.stagePoint()));
+}
+
+void BarChartTool::barchartMOVE(MouseEvent& event)
+{
+    if (!_variant.withTable)
+        event.stopPropagation();
+    if (_barChartMouseDown)
+        updateChartNow(_overlay->globalToLocal(event.stagePoint()));
+}
+
+void BarChartTool::barchartUP(MouseEvent&)
+{
+    _barChartMouseDown = false;
+}
+
+void BarChartTool::barchartROLLOUT(MouseEvent&)
+{
+    _barChartMouseDown = false;
+}
+
+void BarChartTool::stopProp(MouseEvent& event)
+{
+    event.stopPropagation();
+}
+
+void BarChartTool::setLoadedData(const Xml& state)
+{
+    if (_stateLoadedDataApplied)
+        return;
+    _loadedStatsData = XMLtoJsonObject(state);
+    if (!_loadedStatsData.contains("columnValue") || !_loadedStatsData.contains("maxValueY"))
+        return;
+    _stateLoadedDataApplied = true;
+    _axis = Axis::bounded(toNumber(_loadedStatsData["minValueY"]), toNumber(_loadedStatsData["maxValueY"]));
+    _gvalMax->setText(numberText(_axis.maximum));
+    _gvalMin->setText(numberText(_axis.minimum));
+    const QJsonArray values = _loadedStatsData["columnValue"].toArray();
+    const QJsonArray labels = _loadedStatsData["columnLabel"].toArray();
+    if (_variant.withTable) {
+        const bool pie = toBool(_loadedStatsData["pieChart"]);
+        const bool bars = toBool(_loadedStatsData["staafMC"]);
+        setColumnCount(int(std::clamp(toNumber(_loadedStatsData["columnCount"]), 1.0, double(MAX_COLUMNS))));
+        showMode(pie && bars ? Mode::Both : pie ? Mode::Pie : Mode::Bars);
+        for (int index = 0; index < _columnCount; ++index)
+            _rows.at(std::size_t(index)).value->setText(storedText(values.at(index)));
+        for (int index = 0; index < std::min<int>(int(labels.size()), MAX_COLUMNS); ++index) {
+            if (labels.at(index).isString())
+                _rows.at(std::size_t(index)).label->setText(labels.at(index).toString().left(40));
+        }
+    } else {
+        for (int index = 0; index < std::min<int>(int(values.size()), MAX_COLUMNS); ++index)
+            _rows.at(std::size_t(index)).value->setText(storedText(values.at(index)));
+    }
+    processNewValues();
+    updateBarGraphValues();
+}
+
+QString BarChartTool::saveState()
+{
+    QJsonArray values;
+    for (const double value : _valuesArray)
+        values.append(savedValue(value));
+    _loadedStatsData["columnValue"] = values;
+    _loadedStatsData["maxValueY"] = _axis.maximum;
+    _loadedStatsData["minValueY"] = _axis.minimum;
+    if (_variant.withTable) {
+        QJsonArray labels;
+        for (const Row& row : _rows)
+            labels.append(row.label->text());
+        _loadedStatsData["columnCount"] = _columnCount;
+        _loadedStatsData["columnLabel"] = labels;
+        _loadedStatsData["pieChart"] = _pieChart->visible();
+        _loadedStatsData["staafMC"] = _staafMC->visible();
+    }
+    return jsonObjectToXMLstring(_loadedStatsData);
+}
+
+void BarChartTool::destroy()
+{
+    if (_content)
+        listen(false);
+    destroyAndReset(_modeGroup);
+    destroyAndReset(_buttonRow);
+    _valuesArray.clear();
+    ToolAppBase::destroy();
+}
+
+} // namespace vistrel

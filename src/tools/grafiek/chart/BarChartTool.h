@@ -1,0 +1,112 @@
+#pragma once
+
+#include "toolFramework/ToolAppBase.h"
+#include "tools/grafiek/rules/BarChartRules.h"
+
+#include <array>
+
+namespace vistrel {
+
+class TextField;
+class XRow;
+class ZdButton;
+class ZdCheckButtonGroup;
+
+/// What sets the bar chart tools apart.
+struct BarChartVariant {
+    int id;
+    /// The library's class of the tool's picture.
+    const char* content;
+    QRectF bounds;
+    BarChartRules::RoundMode roundMode;
+    /// The table with labels and percentages, the pie, the menu with its column and mode buttons.
+    bool withTable;
+    /// Whether closing the tool switches its input off until it is resumed.
+    bool listensWhileOpen;
+};
+
+/// Columns of numbers, each typed under its bar or set by pressing and dragging on the plot; the larger variant
+/// adds a table with percentages, a pie chart and a choice of the charts shown.
+class BarChartTool : public ToolAppBase {
+public:
+    QRectF getFixedBounds() const override { return _variant.bounds; }
+    QString saveState() override;
+    void activateListeners(bool state) override;
+    void destroy() override;
+
+protected:
+    explicit BarChartTool(const BarChartVariant& variant);
+
+private:
+    enum class Mode { Both, Pie, Bars };
+
+    struct Row {
+        Ref<TextField> value;
+        Ref<TextField> label;
+        Ref<TextField> percentage;
+        Ref<DisplayObject> swatch;
+        Ref<DisplayObject> rowLine;
+    };
+
+    void appInit() override;
+    void setLoadedData(const Xml& state) override;
+    void setupToolMenu();
+    void listen(bool state);
+    void setColumnCount(int count);
+    void rowVisibility(Row& row, bool shown);
+    void processNewValues();
+    void updateBarChart();
+    void updatePieChart();
+    void updateBarGraphValues();
+    void showMode(Mode mode);
+    void updateChartNow(QPointF at);
+    void valueMaxYChanged(Event& event);
+    void valueMinYChanged(Event& event);
+    void showAxis(FocusEvent& event);
+    void valueTextChangeHandler(Event& event);
+    void barchartDOWN(MouseEvent& event);
+    void barchartUP(MouseEvent& event);
+    void barchartMOVE(MouseEvent& event);
+    void barchartROLLOUT(MouseEvent& event);
+    void stopProp(MouseEvent& event);
+
+    BarChartVariant _variant;
+    Ref<MovieClip> _content;
+    Ref<MovieClip> _stat;
+    Ref<MovieClip> _staafMC;
+    Ref<MovieClip> _pieChart;
+    Ref<Sprite> _canvas;
+    Ref<Sprite> _pie;
+    Ref<Sprite> _overlay;
+    std::array<Row, BarChartRules::MAX_COLUMNS> _rows;
+    Ref<TextField> _gvalMin;
+    Ref<TextField> _gvalMax;
+    std::array<Ref<TextField>, 9> _gvalInner;
+    Ref<XRow> _buttonRow;
+    std::array<Ref<ZdButton>, 3> _modeButtons;
+    Ref<ZdCheckButtonGroup> _modeGroup;
+
+    int _columnCount = 6;
+    std::vector<double> _valuesArray;
+    BarChartRules::Axis _axis;
+    Mode _mode = Mode::Both;
+    bool _barChartMouseDown = false;
+    bool _listening = false;
+    /// As it was read, so that keys of which the tool knows nothing are written back.
+    QJsonObject _loadedStatsData;
+    bool _stateLoadedDataApplied = false;
+};
+
+/// The table, the bar chart and the pie chart of up to ten columns.
+class GrafiekVistrelDocClass_290 final : public BarChartTool {
+public:
+    GrafiekVistrelDocClass_290();
+};
+
+/// A bar chart of ten columns for a page.
+class GrafiekComponentDocClass_374 final : public BarChartTool {
+public:
+    GrafiekComponentDocClass_374();
+};
+
+} // namespace vistrel

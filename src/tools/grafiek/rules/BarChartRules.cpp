@@ -1,0 +1,89 @@
+#include "tools/grafiek/rules/BarChartRules.h"
+
+#include "core/util/data/DataHelper.h"
+#include "platform/data/Values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+/// The largest value that a stored state may set; far above anything a class types.
+constexpr double MAX_VALUE = 1e9;
+
+} // namespace
+
+BarChartRules::Axis BarChartRules::Axis::bounded(double minimum, double maximum)
+{
+    const double top = std::isfinite(maximum) ? std::clamp(maximum, 1.0, MAX_AXIS) : 10;
+    const double bottom = std::isfinite(minimum) ? std::clamp(minimum, 0.0, MAX_AXIS) : 0;
+    return {.minimum = bottom < top ? bottom : std::max(0.0, std::ceil(top) - 1), .maximum = top};
+}
+
+QString BarChartRules::Axis::label(int line) const
+{
+    return numberText(DataHelper::roundToDecimal(minimum + line * (maximum - minimum) / 10, 1));
+}
+
+double BarChartRules::Axis::share(double value) const
+{
+    return std::isfinite(value) ? std::max(0.0, (value - minimum) / (maximum - minimum)) : 0;
+}
+
+double BarChartRules::readValue(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const double value = DataHelper::commaToPoint(text).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : NAN;
+}
+
+double BarChartRules::maximumFromText(const QString& text)
+{
+    const double value = readValue(text);
+    return std::isfinite(value) && value > 0 ? std::min(value, MAX_AXIS) : 1;
+}
+
+double BarChartRules::minimumFromText(const QString& text)
+{
+    const double value = readValue(text);
+    return std::isfinite(value) ? std::clamp(value, 0.0, MAX_AXIS) : 0;
+}
+
+QStringList BarChartRules::percentageTexts(const std::vector<double>& values)
+{
+    const double total = DataHelper::getTotal(values);
+    const bool readable = total != 0 && std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+    QStringList texts;
+    for (const double percentage : DataHelper::getPercentagesArray(values, 1))
+        texts.append((readable ? numberText(percentage) : QString("0")) + "%");
+    return texts;
+}
+
+std::optional<BarChartRules::DraggedValue> BarChartRules::dragged(QPointF at, int columns, const Axis& axis,
+                                                                  RoundMode mode)
+{
+    const int column = int(std::ceil(at.x() / PLOT * columns));
+    if (column < 1 || column > std::min(columns, MAX_COLUMNS))
+        return std::nullopt;
+    const double height = std::clamp((PLOT - at.y()) / PLOT, 0.0, 1.0);
+    const double raw = axis.minimum + height * (axis.maximum - axis.minimum);
+    const double value = mode == RoundMode::Halves ? DataHelper::roundToHalves(raw) : std::floor(raw + 0.5);
+    return DraggedValue{.column = column - 1, .text = DataHelper::pointToComma(numberText(value))};
+}
+
+QString BarChartRules::storedText(const QJsonValue& value)
+{
+    const double number = value.isString() ? readValue(value.toString()) : toNumber(value);
+    return std::isfinite(number) ? numberText(std::clamp(number, 0.0, MAX_VALUE)) : QString("0");
+}
+
+QJsonValue BarChartRules::savedValue(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace vistrel

@@ -1,0 +1,189 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "tools/grafiek/rules/BarChartRules.h"
+#include "widgets/ui/buttons/ZdButton.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace vistrel {
+namespace {
+
+using namespace BarChartRules;
+
+TEST(BarChartRules, PercentagesAreCutAndUnreadableValuesGiveNone)
+{
+    EXPECT_EQ(percentageTexts({2, 1}), QStringList({"66.6%", "33.3%"}));
+    EXPECT_EQ(percentageTexts({1, 1, 1}), QStringList({"33.3%", "33.3%", "33.3%"}));
+    EXPECT_EQ(percentageTexts({0, 0}), QStringList({"0%", "0%"}));
+    EXPECT_EQ(percentageTexts({readValue("2..5"), 3}), QStringList({"0%", "0%"}));
+    EXPECT_EQ(readValue("2,5"), 2.5);
+    EXPECT_EQ(readValue(""), 0);
+    EXPECT_TRUE(std::isnan(readValue(",")));
+}
+
+TEST(BarChartRules, TheAxisStaysWithinItsInputsAndLabelsFromItsMinimum)
+{
+    for (const char* typed : {"", "0", "00"})
+        EXPECT_EQ(maximumFromText(typed), 1) << typed;
+    EXPECT_EQ(maximumFromText("1500"), 999);
+    EXPECT_EQ(minimumFromText("1500"), 999);
+    const Axis fifteen{0, 15};
+    EXPECT_EQ(QStringList({fifteen.label(1), fifteen.label(3), fifteen.label(9)}), QStringList({"1.5", "4.5", "13.5"}));
+    const Axis raised = Axis::bounded(5, 10);
+    EXPECT_EQ(QStringList({raised.label(0), raised.label(1), raised.label(9), raised.label(10)}),
+              QStringList({"5", "5.5", "9.5", "10"}));
+    EXPECT_EQ(raised.share(7.5), 0.5);
+    EXPECT_EQ(raised.share(2), 0);
+    EXPECT_EQ(Axis::bounded(12, 10).minimum, 9);
+    EXPECT_EQ(Axis::bounded(-3, -5).maximum, 1);
+    EXPECT_EQ(Axis::bounded(0, 1e9).maximum, 999);
+}
+
+TEST(BarChartRules, APressSetsTheColumnUnderIt)
+{
+    struct Case {
+        QPointF at;
+        RoundMode mode;
+        int column;
+        const char* text;
+    };
+    const Axis axis;
+    for (const auto& [at, mode, column, text] :
+         {Case{{150, 280}, RoundMode::Halves, 1, "3"}, Case{{150, 310}, RoundMode::Halves, 1, "2,5"},
+          Case{{400, 0}, RoundMode::Halves, 3, "10"}, Case{{150, 310}, RoundMode::WholeNumbers, 1, "2"},
+          Case{{150, 300}, RoundMode::WholeNumbers, 1, "3"}}) {
+        const auto value = dragged(at, 4, axis, mode);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(std::pair(value->column, value->text), std::pair(column, QString(text)));
+    }
+    EXPECT_FALSE(dragged({0, 200}, 4, axis, RoundMode::Halves));
+    EXPECT_EQ(dragged({10, 400}, 4, Axis{5, 10}, RoundMode::Halves)->text, "5");
+    EXPECT_EQ(storedText(QJsonValue::Null), "0");
+    EXPECT_EQ(storedText(-4), "0");
+    EXPECT_TRUE(savedValue(NAN).isNull());
+}
+
+class BarCharts : public ToolTest {
+protected:
+    void open(int id) { host = placeTool(id); }
+    Ref<TextField> field(const QString& name) const
+    {
+        auto found = findByName(name).as<TextField>();
+        if (!found)
+            throw std::runtime_error("No field " + name.toStdString());
+        return found;
+    }
+    QString text(const QString& name) const { return field(name)->text(); }
+    void retype(const QString& name, const QString& text)
+    {
+        click(field(name));
+        key('A', Qt::ControlModifier);
+        key(Keyboard::BACKSPACE);
+        type(text);
+    }
+    /// Presses land on whole pixels, so ties are tried in the rules alone.
+    void pressPlot(QPointF at) { click(findByName("overlay")->localToGlobal(at)); }
+    std::vector<Ref<ZdButton>> buttons() const
+    {
+        std::vector<Ref<ZdButton>> found;
+        std::ranges::copy_if(findAll<ZdButton>(), std::back_inserter(found),
+                             [&](const auto& button) { return host->tool()->contains(button); });
+        return found;
+    }
+    QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState())); }
+    void load(const char* json) const
+    {
+        host->tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(QJsonDocument::fromJson(json).object())));
+    }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(BarCharts, ColumnsComeAndGoWithTheirValues)
+{
+    open(290);
+    EXPECT_EQ(state()["columnCount"], 6);
+    EXPECT_EQ(text("gval1") + " " + text("gval9"), "1 9");
+    ASSERT_EQ(buttons().size(), 5U);
+    EXPECT_TRUE(buttons()[2]->checked());
+    retype("value1", "2");
+    retype("value2", "1");
+    EXPECT_EQ(text("percentage1") + " " + text("percentage2"), "66.6% 33.3%");
+    saveScreenshot("grafiek-290-both");
+    for (int press = 0; press < 7; ++press)
+        click(buttons()[0]);
+    EXPECT_EQ(state()["columnCount"], 1);
+    EXPECT_FALSE(findByName("value2"));
+    for (int press = 0; press < 12; ++press)
+        click(buttons()[1]);
+    EXPECT_EQ(state()["columnCount"], 10);
+    EXPECT_EQ(state()["columnValue"].toArray().at(1), 1);
+
+    click(buttons()[3]);
+    EXPECT_TRUE(buttons()[3]->checked());
+    host = reopen(host);
+    EXPECT_TRUE(buttons()[3]->checked());
+    EXPECT_EQ(state()["pieChart"], true);
+    EXPECT_EQ(state()["staafMC"], false);
+    EXPECT_EQ(text("value2"), "1");
+    saveScreenshot("grafiek-290-pie");
+}
+
+TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
+{
+    open(290);
+    click(buttons()[4]);
+    for (const auto& [typed, shown] : {std::pair("1500", "999"), std::pair("00", "1"), std::pair("15", "15")}) {
+        retype("gval10", typed);
+        click(field("value1"));
+        EXPECT_EQ(text("gval10"), shown);
+    }
+    EXPECT_EQ(text("gval1") + " " + text("gval9"), "1.5 13.5");
+    retype("gval10", "10");
+    for (int press = 0; press < 2; ++press)
+        click(buttons()[0]);
+    pressPlot({150, 280});
+    EXPECT_EQ(text("value2"), "3");
+    pressPlot({150, 309});
+    EXPECT_EQ(text("value2"), "2,5");
+    const QPointF placed = host->position();
+    drag(findByName("overlay")->localToGlobal({50, 100}), findByName("overlay")->localToGlobal({350, 300}));
+    EXPECT_EQ(host->position(), placed);
+    retype("gval0", "5");
+    EXPECT_EQ(text("gval1"), "5.5");
+    saveScreenshot("grafiek-290-bars");
+    host = reopen(host);
+    EXPECT_EQ(text("gval0") + " " + text("gval10"), "5 10");
+}
+
+TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)
+{
+    open(290);
+    load(R"({"columnCount": 12, "columnValue": [1, null, 2.5], "maxValueY": 0, "pieChart": true, "staafMC": true})");
+    load(R"({"columnCount": 2, "columnValue": [], "maxValueY": 20})");
+    EXPECT_EQ(state()["columnCount"], 10);
+    EXPECT_EQ(text("value3"), "2.5");
+    EXPECT_EQ(text("gval10"), "1");
+    EXPECT_TRUE(buttons()[2]->checked());
+
+    host->destroy();
+    open(374);
+    EXPECT_EQ(state()["columnValue"].toArray().size(), 10);
+    retype("value7", "6");
+    load(R"({"columnValue": [1, 2, 3, 4], "maxValueY": 20, "extra": "kept"})");
+    EXPECT_EQ(text("value4") + " " + text("value7") + " " + text("gval1"), "4 6 2");
+    EXPECT_EQ(state()["extra"], "kept");
+    host->tool()->closeTool();
+    host->tool()->resumeTool();
+    retype("gval10", "10");
+    pressPlot({30, 310});
+    EXPECT_EQ(text("value1"), "2");
+    pressPlot({30, 299});
+    EXPECT_EQ(text("value1"), "3");
+    saveScreenshot("grafiek-374");
+}
+
+} // namespace
+} // namespace vistrel
