@@ -2,6 +2,7 @@
 
 #include "platform/data/Values.h"
 #include "platform/system/HostingPage.h"
+#include "platform/time/EventLoop.h"
 
 namespace vistrel {
 
@@ -30,7 +31,15 @@ void WebsocketJS::connect()
     if (_state == CONNECTING || _state == OPEN)
         return;
     _state = CONNECTING;
-    HostingPage::call(QStringLiteral("taviroSocketOpen"), {_name, _url});
+    // A page that offers no sockets ends the attempt as a refused connection would, on a later turn.
+    if (HostingPage::call(QStringLiteral("taviroSocketOpen"), {_name, _url}).isUndefined())
+        EventLoop::post({this, &WebsocketJS::onNoPageSocket});
+}
+
+void WebsocketJS::onNoPageSocket()
+{
+    if (_state == CONNECTING)
+        closed();
 }
 
 void WebsocketJS::sendUTF(const QString& text)

@@ -26,6 +26,7 @@ private:
     enum State { CONNECTING = 0, OPEN = 1, CLOSING = 2, CLOSED = 3 };
 
     void onPage(const QJsonArray& arguments);
+    void onNoPageSocket();
     void closed();
 
     QString _url;

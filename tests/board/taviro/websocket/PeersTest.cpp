@@ -122,4 +122,15 @@ TEST_F(PeersTest, InTheWebVariantThePagesSocketServesWithTheSameEvents)
     EXPECT_FALSE(socket->connected());
 }
 
+TEST_F(PeersTest, APageWithoutSocketsEndsTheAttemptAsARefusedConnection)
+{
+    HostingPage::attach(stage);
+    factory.setUseJavaScriptFallback(true);
+    const auto socket = open("127.0.0.1", peer.port(), false);
+    ASSERT_TRUE(socket.as<WebsocketJS>());
+    EXPECT_TRUE(events.isEmpty());
+    settle();
+    EXPECT_EQ(events, QStringList("closed"));
+}
+
 } // namespace
