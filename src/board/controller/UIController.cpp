@@ -18,6 +18,7 @@
 #include "board/stageObjects/StageObjectDrawPath.h"
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/stageObjects/recognition/RecognitionObjects.h"
+#include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
@@ -69,7 +70,8 @@ void UIController::clearCanvasPaint()
 
 void UIController::clearCurrentPage()
 {
-    // UNWIRED: the classroom connection, where it exists, resets its send-screen state
+    if (_mainApp.taviroLogic)
+        _mainApp.taviroLogic->clearTaviro();
     _mainApp.myDrawCanvasController->hideCanvasLayer();
     select({});
     _mainApp.myDocumentManager->currentPageManager()->clearCurrentPage();

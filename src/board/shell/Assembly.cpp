@@ -51,6 +51,7 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/notifications/NotificationCentre.h"
 #include "board/view/pages/DocumentsTabBar.h"
+#include "board/view/taviro/TaviroScreens.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "board/view/toolbars/TransparancyToolBar.h"
@@ -176,11 +177,12 @@ void buildEditing(Vistrel& app)
     auto sockets = make<WebsocketFactory>();
     sockets->setStage(app.stage());
     app.taviroLogic = make<TaviroVistrelLogic>(TaviroVistrelLogic::Options{
-        // UNWIRED: the teacher's classroom screens.
+        .screens = make<TaviroScreens>(app),
         .sockets = sockets,
         .notifications = app.notificationController,
         .selectArrowTool = {app.myToolManager, [&app] { app.myToolManager->setActiveToolTo(ToolManager::TOOLARROW); }},
     });
+    app.menubar->setupTaviro();
 }
 
 void arrange(Vistrel& app)

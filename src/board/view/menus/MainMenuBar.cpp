@@ -16,6 +16,7 @@
 #include "board/view/objectFlyouts/FlyoutLinkTo.h"
 #include "board/view/pages/FlyoutPageSorter.h"
 #include "board/view/settings/FlyoutUserSettings.h"
+#include "board/view/taviro/TaviroVistrelFlyOut.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
@@ -94,9 +95,7 @@ void MainMenuBar::buildLeft()
     _add = make<FlyOutAdd>(_mainApp);
     _leftPart->addChild(_add->flyOutWindow());
 
-    // UNWIRED: the classroom connection: this group toggles its flyout, and it and the quiz item are enabled
-    const auto classroom = _menuLeft->addMC(makeGroup(_mainApp, {Icons::ICONTAVIRO}, {}), {.extraOffset = SPACING});
-    disable(*classroom->getButtonRef(0));
+    // UNWIRED: the quiz item is enabled once the classroom quiz exists
     disable(*_addGroup->getButtonRef(QUIZ));
 
     _undoGroup = _menuLeft->addMC(makeGroup(_mainApp, {Icons::ICONUNDO}, {this, &MainMenuBar::undoRedoClicked}),
@@ -110,6 +109,25 @@ void MainMenuBar::buildLeft()
     _mount = _leftPart->addChild(make<ZdToolbarMount>());
     _mount->setVisible(false);
     _brush = make<BrushGroup>(_mainApp, *_leftPart);
+}
+
+void MainMenuBar::setupTaviro()
+{
+    constexpr int PLACE = 2;
+    // Once more, for a classroom logic that came later.
+    if (_taviroGroup)
+        _menuLeft->removeMC(std::exchange(_taviroGroup, {}));
+    if (_taviro)
+        std::exchange(_taviro, {})->flyoutWindow()->removeFromParent();
+    _taviroGroup = makeGroup(_mainApp, {Icons::ICONTAVIRO}, {this, &MainMenuBar::taviroClicked});
+    _menuLeft->addMCAt(PLACE, _taviroGroup, {.extraOffset = SPACING});
+    if (!_mainApp.taviroLogic) {
+        disable(*_taviroGroup->getButtonRef(0));
+        return;
+    }
+    _taviro = make<TaviroVistrelFlyOut>(_mainApp);
+    _leftPart->addChild(_taviro->flyoutWindow());
+    toolMenuUpdateDisplayState();
 }
 
 void MainMenuBar::buildPageGroup()
@@ -241,6 +259,8 @@ void MainMenuBar::anchorFlyouts(double scale)
     _loadSave->flyoutWindow()->setAttachToRectangle(fileButton);
     _pluginWindows->anchor(fileButton, _menuRight->width());
     _add->flyOutWindow()->setAttachToRectangle(_addGroup->getButtonRef(MEDIA)->getBounds(_leftPart));
+    if (_taviro)
+        _taviro->flyoutWindow()->setAttachToRectangle(_taviroGroup->getBounds(_leftPart));
     _navigator->flyoutWindow()->setAttachToRectangle(_pageGroup->getButtonRef(NAVIGATOR)->getBounds(_rightPart));
     _viewModes->flyoutWindow()->setAttachToRectangle(_settingsGroup->getButtonRef(VIEW_MODES)->getBounds(_rightPart));
 

@@ -17,6 +17,7 @@ class FlyoutViewModes;
 class MediaWindows;
 class PluginWindows;
 class SelectMediaModel;
+class TaviroVistrelFlyOut;
 class TextField;
 class TouchTableMenu;
 class Vistrel;
@@ -36,6 +37,8 @@ public:
 
     /// Builds the bar, once the tool manager exists.
     void setupFlyouts();
+    /// Adds the classroom button and its flyout, once the classroom logic exists.
+    void setupTaviro();
     /// Lays the bar out for the stage's size and the menu scale.
     void toolMenuUpdateDisplayState();
     /// Shifts the content out of the soft keyboard's way, and back with 0.
@@ -105,6 +108,7 @@ private:
     void settingsGroupClicked(int index);
     void annotateClicked();
     void touchTableToolClick();
+    void taviroClicked();
 
     Vistrel& _mainApp;
     bool _initialized = false;
@@ -114,7 +118,7 @@ private:
     Ref<Sprite> _leftPart = addChild(make<Sprite>());
     Ref<Sprite> _rightPart = addChild(make<Sprite>());
     Ref<XRow> _menuLeft, _menuRight;
-    Ref<ZdBarGroup> _loadSaveGroup, _addGroup, _undoGroup, _adjustGroup, _pageGroup, _settingsGroup;
+    Ref<ZdBarGroup> _loadSaveGroup, _addGroup, _taviroGroup, _undoGroup, _adjustGroup, _pageGroup, _settingsGroup;
     Ref<BrushGroup> _brush;
     Ref<ZdToolbarMount> _mount;
     Ref<TextField> _pageNumber;
@@ -131,6 +135,7 @@ private:
     Ref<PluginWindows> _pluginWindows;
     Ref<TouchTableMenu> _touchTableMenu;
     Ref<MediaWindows> _mediaWindows;
+    Ref<TaviroVistrelFlyOut> _taviro;
 };
 
 } // namespace vistrel

@@ -15,6 +15,7 @@
 #include "board/view/objectFlyouts/FlyoutLinkTo.h"
 #include "board/view/pages/FlyoutPageSorter.h"
 #include "board/view/settings/FlyoutUserSettings.h"
+#include "board/view/taviro/TaviroVistrelFlyOut.h"
 #include "board/view/touchtabletools/TouchTableMenu.h"
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
@@ -58,6 +59,13 @@ void MainMenuBar::addClicked(int index)
     }
     // UNWIRED: QUIZ, at most once a second: the arrow mode, no flyouts, and a recorded CommandToolAdd for tool 583 that
     // saves its state and is locked in place
+}
+
+void MainMenuBar::taviroClicked()
+{
+    endTextEditing();
+    if (_taviro)
+        _taviro->flyoutWindow()->toggleVisibility();
 }
 
 void MainMenuBar::undoRedoClicked()

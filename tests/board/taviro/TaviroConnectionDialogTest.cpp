@@ -1,0 +1,156 @@
+#include "TaviroScreensFixture.h"
+#include "board/view/taviro/TaviroVistrelConnectionDialog.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/progress/ZdLoadingIcon.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
+
+namespace vistrel::test {
+namespace {
+
+using testing::ElementsAre;
+
+class TaviroConnectionDialogTest : public TaviroScreensTest {
+protected:
+    void SetUp() override
+    {
+        TaviroScreensTest::SetUp();
+        dialog = logic->dialog.as<TaviroVistrelConnectionDialog>();
+    }
+
+    QSizeF windowSize() const { return {dialog->window()->windowWidth(), dialog->window()->windowHeight()}; }
+    bool shown() const { return dialog->window()->stage() && dialog->window()->visible(); }
+    Ref<ZdButton> button(const QString& text) const
+    {
+        for (auto object = findByText(text); object; object = object->parent()) {
+            if (auto found = object.as<ZdButton>())
+                return found;
+        }
+        return {};
+    }
+
+    Ref<TaviroVistrelConnectionDialog> dialog;
+};
+
+TEST_F(TaviroConnectionDialogTest, WaitingForAGroupSpinsUntilStoppedAndTheWindowStaysOnTheClosedPage)
+{
+    dialog->openWindow(ITaviroConnectionDialog::PAGEGETCONNECTION);
+    advance(150ms);
+    EXPECT_GT(dialog->window()->alpha(), 0.2);
+    EXPECT_LT(dialog->window()->alpha(), 0.8);
+    advance(200ms);
+    EXPECT_EQ(windowSize(), QSizeF(286, 205));
+    EXPECT_TRUE(findByText("Creating your group"));
+    EXPECT_GT(qRed(pixel({5, stage->stageHeight() - 60.0})), 0x80) << "the white veil";
+    const auto loading = find<ZdLoadingIcon>();
+    ASSERT_TRUE(loading);
+    const QImage before = screenshot();
+    advance(300ms);
+    EXPECT_NE(screenshot(), before) << "the loading icon turns";
+    saveScreenshot("taviro-dialog-waiting");
+
+    click(button("Stop"));
+    advance(400ms);
+    EXPECT_THAT(logic->log, ElementsAre("stop"));
+    EXPECT_THAT(logic->window, ElementsAre("opened"));
+    EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGEGROUPCLOSED);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(findByText("The group has ended"));
+    EXPECT_DOUBLE_EQ(windowSize().height(), 5 + button("New group")->y() + 27 + 12);
+    saveScreenshot("taviro-dialog-closed");
+
+    click(button("New group"));
+    advance(400ms);
+    EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGEGETCONNECTION);
+}
+
+TEST_F(TaviroConnectionDialogTest, TheGroupPageShowsTheCodeAndFoldsOutHowToJoin)
+{
+    Config::Data["TAVIRO"] = QJsonObject{{"SERVER", "board.school.test"},
+                                         {"PORTS", QJsonArray{QJsonObject{{"PORT", 8123}, {"SECURE", "true"}}}}};
+    dialog->roomCreated("4711 0815");
+    advance(400ms);
+    EXPECT_FALSE(dialog->window()->stage()) << "a closed window stays closed";
+    dialog->openWindow(ITaviroConnectionDialog::PAGEMASTERGROUPCREATED);
+    advance(400ms);
+    EXPECT_EQ(windowSize(), QSizeF(286, 129));
+    const auto code = findByText("4711 0815").as<TextField>();
+    ASSERT_TRUE(code);
+    EXPECT_TRUE(code->selectable());
+    EXPECT_TRUE(findByText("Group code:"));
+    saveScreenshot("taviro-dialog-group");
+
+    click(button("How to join"));
+    advance(1s);
+    EXPECT_GT(windowSize().height(), 129);
+    EXPECT_TRUE(findByText("Pupils open https://board.school.test:8123/taviro on their device."));
+    const QRectF one = findByText("1.")->getBounds(stage);
+    const QRectF text = findByText("They type the group code and their name, and tap Join.")->getBounds(stage);
+    EXPECT_NEAR(text.left() - one.left(), 20 * Config::appScale, 3);
+    saveScreenshot("taviro-dialog-info");
+    click(button("How to join"));
+    advance(400ms);
+    EXPECT_EQ(windowSize(), QSizeF(286, 129));
+
+    dialog->openWindow(ITaviroConnectionDialog::PAGENOCONNECTIONPOSSIBLE);
+    advance(400ms);
+    EXPECT_TRUE(findByText("No connection possible"));
+    saveScreenshot("taviro-dialog-no-connection");
+    logic->log.clear();
+    click(button("Try again"));
+    EXPECT_THAT(logic->log, ElementsAre("requestRoom"));
+}
+
+TEST_F(TaviroConnectionDialogTest, AToolWaitsForItsFirstPupilsOnThePageWithTheCount)
+{
+    int started = 0;
+    dialog->openNoMembersPage({unowned, [&] { ++started; }});
+    advance(400ms);
+    EXPECT_EQ(windowSize(), QSizeF(395, 194));
+    EXPECT_TRUE(findByText("0000 0000"));
+    EXPECT_TRUE(findByText("Participants now: 0"));
+    EXPECT_FALSE(button("Start")->buttonEnabled());
+    saveScreenshot("taviro-dialog-no-members");
+
+    for (const auto& [count, shownCount] :
+         std::vector<std::pair<int, QString>>{{0, "00"}, {1, "01"}, {9, "09"}, {10, "10"}, {120, "120"}}) {
+        dialog->updateUserCount(count);
+        EXPECT_TRUE(findByText("Participants now: " + shownCount)) << count;
+        EXPECT_EQ(button("Start")->buttonEnabled(), count > 0) << count;
+    }
+    click(button("Participants"));
+    advance(400ms);
+    ASSERT_TRUE(findByName("taviroUserManagement"));
+    EXPECT_GT(stage->getChildIndex(findByName("taviroUserManagement")), stage->getChildIndex(dialog->window()));
+    click({5, 5});
+    advance(400ms);
+
+    click(button("Start"));
+    advance(400ms);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(dialog->window()->stage());
+
+    logic->window.clear();
+    dialog->roomCreated("1111 2222");
+    dialog->openNoMembersPage({unowned, [&] { ++started; }});
+    advance(400ms);
+    EXPECT_TRUE(findByText("1111 2222"));
+    click(button("Cancel"));
+    advance(400ms);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(logic->window.contains("closed"));
+    dialog->updateUserCount(3);
+
+    dialog->openWindow(ITaviroConnectionDialog::PAGEGROUPCLOSED);
+    advance(400ms);
+    EXPECT_EQ(windowSize().width(), 286);
+    dialog->updateUserCount(3);
+    click(button("Stop"));
+    advance(400ms);
+    EXPECT_EQ(logic->window.count("closed"), 1);
+}
+
+} // namespace
+} // namespace vistrel::test
