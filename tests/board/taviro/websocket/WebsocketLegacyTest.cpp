@@ -343,10 +343,16 @@ TEST_F(WebsocketLegacyTest, AServerThatBreaksTheProtocolIsDroppedWithTheReason)
                   "Received frame with reserved bit set without a negotiated extension."},
              Case{ScriptedServer::frame(0x1, QByteArray(7, 'x'), false) + ScriptedServer::frame(0x0, "1234", true),
                   1009, "Message size of 11 bytes exceeds maximum accepted message size of 10 bytes."},
+             Case{ScriptedServer::frame(0x1, QByteArray(21, 'x')), 1009,
+                  "Frame size of 21 bytes exceeds maximum accepted frame size of 20 bytes."},
+             Case{QByteArray("\x81\x81\x01\x02\x03\x04x"), 1002, "Received a masked frame from the server."},
+             Case{ScriptedServer::frame(0x9, QByteArray(126, 'p')), 1002,
+                  "Control frames must not be fragmented or longer than 125 bytes."},
          }) {
         server.clientClosed = false;
         const auto socket = openClient();
         socket->config().maxMessageSize = 10;
+        socket->config().maxReceivedFrameSize = 20;
         server.send(each.bytes + ScriptedServer::frame(0x1, "never"));
         ASSERT_TRUE(arrives([&] { return server.clientClosed; })) << each.reason.toStdString();
         drain();
