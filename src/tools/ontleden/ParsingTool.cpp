@@ -211,7 +211,8 @@ Ref<Sprite> ParsingTool::wordClassContent()
         const auto box =
             content->addChild(addChoiceBox(choice, index, lang->get(PRIMARY_TITLE_KEYS.at(SENTENCE_PARTS + index))));
         box->setTextWidth(180);
-        box->setPosition(double(index / PER_COLUMN) * 210, 25 + (index % PER_COLUMN) * 25.0);
+        const int column = index / PER_COLUMN, row = index % PER_COLUMN;
+        box->setPosition(column * 210.0, 25 + row * 25.0);
     }
     return content;
 }

@@ -1,5 +1,6 @@
 #include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/data/Json.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
@@ -131,6 +132,7 @@ TEST_F(Ontleden, StartsWithOneBlockAndOnlyTheFixedSignsOnThePanel)
         EXPECT_EQ(toText(entry.at(0)["textLabelLineNrText"]), "1. ");
         EXPECT_TRUE(entry.at(1).toArray().isEmpty() && entry.at(2).toArray().isEmpty());
         saveScreenshot(QString("ontleden-%1-fresh").arg(id));
+
         host->destroy();
     }
 }
@@ -219,6 +221,36 @@ TEST_F(Ontleden, ADraggedSignMarksItsWordAndLandsOnIt)
     EXPECT_EQ(bar->position(), slot);
 }
 
+TEST_F(Ontleden, ThePrimaryModesKeepTheirOwnChoice)
+{
+    UserConfig::locale = "de_DE";
+    open(573);
+    click(findByName("redekundig"));
+    switchOn("box2");
+    click(findByName("ontledenSettings"));
+    saveScreenshot("ontleden-573-settings-de");
+    click(findByName("taalkundig_benoemen"));
+    EXPECT_FALSE(findByName("redekundig"));
+    click(findByName("taalkundig"));
+    saveScreenshot("ontleden-573-wordclasses-de");
+    switchOn("ontledenAll");
+    for (int type = 12; type <= 28; ++type)
+        EXPECT_TRUE(findByName(QString("sign%1").arg(type))) << type;
+    EXPECT_FALSE(findByName("sign2"));
+    EXPECT_EQ(findByName("sign20")->y(), findByName("sign1")->y());
+    EXPECT_GT(findByName("sign21")->y(), findByName("sign1")->y());
+    // Switching one off turns "all" off again.
+    switchOn("box20");
+    EXPECT_FALSE(findByName("ontledenAll").as<ZdCheckbox>()->selected());
+    click(findByName("taalkundig"));
+    saveScreenshot("ontleden-573-wordpanel-de");
+    click(findByName("ontledenSettings"));
+    click(findByName("redekundig_ontleden"));
+    click(findByName("ontledenSettings"));
+    EXPECT_TRUE(findByName("sign2"));
+    EXPECT_FALSE(findByName("sign12"));
+}
+
 TEST_F(Ontleden, PrimarySignsFillRowsOneToThreeAndBarsStack)
 {
     open(573);
@@ -294,6 +326,27 @@ TEST_F(Ontleden, StretchingSnapsToTheNearestWordEdge)
     const QPointF middle = block(0)->holderOf(0)->localToGlobal({5, 10});
     drag(middle, middle + QPointF(200, 0), 4);
     EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 2);
+}
+
+TEST_F(Ontleden, ABarStretchedToTheEdgeTakesItsWordsOntoANewLine)
+{
+    open(571);
+    complete("Vandaag lezen wij samen met de hele klas een heel erg lang verhaal over een kleine draak die in een "
+             "grote grot woont.");
+    const auto& first = block(0);
+    const double secondBlock = block(1)->y();
+    dropSign(2, 0, 2);
+    const QPointF end = signEnd(0, 0);
+    const QPointF edge = first->localToGlobal({790, 10});
+    drag(end, {edge.x(), end.y()}, 10);
+    EXPECT_EQ(first->wordBox(2).top(), LINE_HEIGHT);
+    EXPECT_EQ(first->wordBox(1).top(), 0);
+    EXPECT_EQ(first->layoutHeight(), 3 * LINE_HEIGHT);
+    EXPECT_EQ(block(1)->y(), secondBlock + LINE_HEIGHT);
+    EXPECT_GT(first->signs()[0]->fields.endIndex, 2);
+    EXPECT_EQ(part(first, "delete")->y(), 2 * LINE_HEIGHT);
+    expectSpansValid();
+    saveScreenshot("ontleden-571-pushed");
 }
 
 TEST_F(Ontleden, ATapSelectsASignAndItsIconDeletesIt)

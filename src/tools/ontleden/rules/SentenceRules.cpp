@@ -68,7 +68,7 @@ QStringList splitSentence(const QString& text)
             character = u' ';
     }
     QStringList words;
-    for (QString word : sentence.trimmed().split(u' ')) {
+    for (const QString& word : sentence.trimmed().split(u' ')) {
         qsizetype end = word.size();
         while (end > 0 && isClosingMark(word.at(end - 1)))
             --end;

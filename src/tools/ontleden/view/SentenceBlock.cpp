@@ -306,6 +306,7 @@ void SentenceBlock::drawBlocks()
 void SentenceBlock::redrawBlocks(const LayoutOptions& options)
 {
     std::vector<double> widths;
+    widths.reserve(_words.size());
     for (const Word& word : _words)
         widths.push_back(word.label->width());
     const WordLayout layout = layOut(widths, options);
@@ -691,9 +692,11 @@ void SentenceBlock::shiftMoved(const Ref<DragItem>& handle)
         holder->setPosition(f.posX + holder->x() - first.x(), at.y());
     }
     std::vector<QPointF> corners;
+    corners.reserve(_words.size());
     for (const Word& word : _words)
         corners.push_back(word.holder->position());
     std::vector<Span> spans;
+    spans.reserve(_signs.size());
     for (const auto& sign : _signs)
         spans.push_back({sign->fields.startIndex, sign->fields.endIndex});
     const auto target = moveTarget(corners, {f.startIndex, f.endIndex}, spans, at);
@@ -727,10 +730,12 @@ void SentenceBlock::moveWordsTo(int target, bool newLine)
         redrawBlocks({});
     } else {
         std::vector<Span> spans;
+        spans.reserve(_signs.size());
         for (const auto& sign : _signs)
             spans.push_back({sign->fields.startIndex, sign->fields.endIndex});
         const WordMove move = moveWords(int(_words.size()), {bar.startIndex, bar.endIndex}, target, spans);
         std::vector<Word> reordered;
+        reordered.reserve(move.order.size());
         for (const int old : move.order)
             reordered.push_back(_words.at(old));
         _words = std::move(reordered);
@@ -845,7 +850,7 @@ void SentenceBlock::loadData(const QJsonArray& entry)
     _textfield->setHeight(fieldHeight(_keepNumLine));
     int lines = 1;
     for (const Word& word : _words)
-        lines = std::max(lines, int(word.holder->y() / LINE_HEIGHT + 0.5) + 1);
+        lines = std::max(lines, int(std::lround(word.holder->y() / LINE_HEIGHT)) + 1);
     _totalBlockRow = std::clamp(boundedInt(properties.value("totalBlockRow")), lines, MOST_LINES);
     _lineOn = toBool(properties.value("lineOn"));
     drawBG();
