@@ -201,6 +201,8 @@ private:
     PerspectiveProjection projectionInside() const;
     /// Everything in space below this object looks different now.
     void sceneChanged();
+    /// Counts objects placed in depth in this one and its ancestors.
+    void countDepth(int change);
     std::optional<QRectF> ownBounds(bool withLines) const;
     QTransform transformTo(const DisplayObject* space) const;
     /// From the mask's coordinates to this object's.
@@ -221,6 +223,8 @@ private:
     mutable std::uint64_t _flatInEpoch = 0;
     static inline std::uint64_t sceneEpoch = 1;
     static inline int placedInDepth = 0;
+    /// How many objects of the subtree, this one too, are placed in depth.
+    int _depthBelow = 0;
     mutable Extent _extent;
     mutable bool _extentKnown = false;
     bool _visible = true;

@@ -77,6 +77,7 @@ void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& added, std::o
 
     _children.insert(_children.begin() + std::clamp(index.value_or(numChildren()), 0, numChildren()), child);
     child->_parent = this;
+    countDepth(child->_depthBelow);
     setStage(*child, _stage);
     dropExtent();
     child->sceneChanged();
@@ -108,7 +109,10 @@ void DisplayObjectContainer::removeChild(const Ref<DisplayObject>& removed)
 void DisplayObjectContainer::detach(const Ref<DisplayObject>& child)
 {
     Damage::willChange(*child, Damage::Change::Placement);
+    // What it showed of a scene it leaves.
+    child->sceneChanged();
     _children.erase(_children.begin() + getChildIndex(child));
+    countDepth(-child->_depthBelow);
     child->_parent = nullptr;
     child->_cacheSlot = LayerCache::NO_SLOT;
     setStage(*child, nullptr);

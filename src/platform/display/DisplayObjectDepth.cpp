@@ -130,6 +130,7 @@ void DisplayObject::placeInDepth()
     if (std::exchange(depth().placed, true))
         return;
     ++placedInDepth;
+    countDepth(1);
     _depth->given.reset();
     sceneChanged();
 }
@@ -217,6 +218,7 @@ void DisplayObject::setMatrix3D(const std::optional<QMatrix4x4>& matrix)
         placementWillChange();
         *_depth = Depth{.projection = _depth->projection};
         --placedInDepth;
+        countDepth(-1);
         sceneChanged();
         composeMatrix();
         return;
@@ -374,22 +376,34 @@ std::optional<QRectF> DisplayObject::ownBounds(bool withLines) const
     return showsContent() ? contentBounds(withLines) : std::nullopt;
 }
 
+void DisplayObject::countDepth(int change)
+{
+    for (DisplayObject* object = this; object; object = object->_parent)
+        object->_depthBelow += change;
+}
+
 void DisplayObject::sceneChanged()
 {
-    ++sceneEpoch;
+    // An object that neither lies in space nor holds any changes no scene.
     if (placedInDepth == 0)
         return;
+    const bool inSpace = liesInSpace();
+    if (!inSpace && _depthBelow == 0)
+        return;
+    ++sceneEpoch;
     // Whatever lies in space below looks different from here on, through any perspective above.
     const auto drop = [](const auto& self, DisplayObject& object, bool inSpace) -> void {
         inSpace = inSpace || (object.isPlacedInDepth() && object._parent);
         if (inSpace)
             object.dropExtent();
         if (const DisplayObjectContainer* container = object.asContainer()) {
-            for (const auto& child : container->_children)
-                self(self, *child, inSpace);
+            for (const auto& child : container->_children) {
+                if (inSpace || child->_depthBelow > 0)
+                    self(self, *child, inSpace);
+            }
         }
     };
-    drop(drop, *this, liesInSpace());
+    drop(drop, *this, inSpace);
 }
 
 } // namespace vistrel
