@@ -213,6 +213,27 @@ TEST_F(DepthTest, PaintingAndHitsFollowTheTurnedBody)
     EXPECT_EQ(pixel({400, shown.top() - 2}), 0xFFFFFF);
 }
 
+TEST_F(DepthTest, WhatLiesBehindTheViewerShowsNothingAndAPlaneThroughTheEyeIsCut)
+{
+    const double focal = stage->perspectiveProjection()->focalLength;
+    const auto behind = show(square(0xE53935), {400, 300});
+    behind->setZ(-2 * focal);
+    EXPECT_TRUE(behind->getBounds(stage).isEmpty());
+    EXPECT_EQ(pixel({400, 300}), 0xFFFFFF);
+    EXPECT_TRUE(stage->getObjectsUnderPoint({400, 300}).empty());
+
+    // A floor that reaches from far away to behind the viewer shows only its part in front.
+    const auto floor = show(make<Shape>(), {400, 400});
+    floor->graphics().fillRect({-2000, -5000, 4000, 10000}, 0x43A047);
+    floor->setRotationX(90);
+    EXPECT_EQ(pixel({400, 550}), 0x43A047);
+    EXPECT_EQ(pixel({400, 250}), 0xFFFFFF);
+    const QRectF bounds = floor->getBounds(stage);
+    EXPECT_TRUE(std::isfinite(bounds.width()) && std::isfinite(bounds.height()));
+    EXPECT_GE(bounds.top(), 299);
+    click({400, 550});
+}
+
 TEST_F(DepthTest, AFlipSheetTurnsAboutItsTopEdgeOnTheTestClock)
 {
     // The hinge is the sheet's top edge: the holder sits there, the sheet hangs below it. The hinge is level with the
