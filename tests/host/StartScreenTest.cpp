@@ -1,6 +1,7 @@
 #include "StartScreenFixture.h"
 
 #include "core/config/UserConfig.h"
+#include "platform/system/HostingPage.h"
 #include "platform/text/TextField.h"
 #include "support/TestDesktop.h"
 
@@ -141,6 +142,12 @@ TEST_F(StartScreenTest, AWebPageUsesNoRememberedLogin)
     launch({.variant = Variant::Web});
     awaitText("Remember me");
     EXPECT_FALSE(findByText("Welcome, Bob"));
+}
+
+TEST_F(StartScreenTest, AWebPageOffersTheClassroomConnectionItsSockets)
+{
+    launch({.variant = Variant::Web});
+    EXPECT_FALSE(HostingPage::call("taviroSocketClose", {"none"}).isUndefined());
 }
 
 TEST_F(StartScreenTest, AWebPageHandsALoginOverInItsParameters)
