@@ -322,6 +322,14 @@ TEST_F(Ontleden, StretchingSnapsToTheNearestWordEdge)
     const QPointF back = block(0)->localToGlobal(block(0)->wordBox(2).center());
     drag(stretched, {back.x(), stretched.y()}, 6);
     EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 2);
+    // Over a word whose three rows are taken the stretch is undone.
+    for (int time = 0; time < 3; ++time)
+        dropSign(3, 0, 3);
+    const QPointF again = signEnd(0, 0);
+    const QPointF third = block(0)->localToGlobal(block(0)->wordBox(3).center());
+    drag(again, {third.x(), again.y()}, 6);
+    EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 2);
+    EXPECT_EQ(block(0)->signs()[0]->fields.rowId, 1);
     // A press in the middle changes nothing.
     const QPointF middle = block(0)->holderOf(0)->localToGlobal({5, 10});
     drag(middle, middle + QPointF(200, 0), 4);
@@ -492,6 +500,17 @@ TEST_F(Ontleden, RestartKeepsGuideLinesAndThePrimaryChoice)
     EXPECT_FALSE(block(0)->completed());
     EXPECT_TRUE(findByName("sign4"));
     EXPECT_TRUE(tool()->settingsString().startsWith("true;"));
+
+    host->destroy();
+    open(571);
+    click(findByName("ontledenSettings"));
+    switchOn("ontledenAll");
+    click(findByName("ontledenSettings"));
+    EXPECT_TRUE(findByName("sign22"));
+    click(findByName("ontledenRestart"));
+    advance(500ms);
+    EXPECT_TRUE(findByName("sign1") && findByName("sign2"));
+    EXPECT_FALSE(findByName("sign3"));
 }
 
 } // namespace
