@@ -180,10 +180,11 @@ TEST_P(MenusInEachVariant, APressOnThePageClosesTheBrushFlyoutAndDraws)
         click(swatches().at(swatch));
         ASSERT_TRUE(app->menubar->brushPropertiesFlyoutsOpen()) << swatch;
         const size_t before = objects().size();
-        drag({400, 200.0 + 100 * swatch}, {600, 250.0 + 100 * swatch});
+        const double down = 100.0 * static_cast<double>(swatch);
+        drag({400, 200.0 + down}, {600, 250.0 + down});
         EXPECT_FALSE(app->menubar->brushPropertiesFlyoutsOpen()) << swatch;
         EXPECT_EQ(objects().size(), before + 1) << swatch;
-        EXPECT_EQ(pixel({500, 225.0 + 100 * swatch}), 0u) << swatch;
+        EXPECT_EQ(pixel({500, 225.0 + down}), 0u) << swatch;
     }
 }
 
