@@ -2,12 +2,14 @@
 #include "board/taviro/_logic/TaviroVistrelLogic.h"
 #include "board/taviro/websocket/WebsocketFactory.h"
 #include "board/taviro/websocket/WebsocketLegacy.h"
+#include "board/view/taviro/TaviroVistrelConnectionDialog.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "core/interfaces/notifications/INotification.h"
 #include "platform/data/Json.h"
 #include "tools/classroomProbe/ClassroomProbe.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -242,4 +244,30 @@ TEST_F(TaviroLoopbackTest, AfterALostLinkTheBoardComesBackToItsGroupWithItsPupil
     EXPECT_EQ(ann->events("ack").at(0).value("publish_id"), 9);
     advance(11s);
     EXPECT_TRUE(status()->removed()) << "the connected notice hides after 10 s";
+}
+
+TEST_F(TaviroLoopbackTest, ARaceWithoutPupilsWaitsOnTheNoMembersPageAndStartsOnceFromIt)
+{
+    logic->requestRoom();
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+    const auto dialog = logic->connectionDialog().as<TaviroVistrelConnectionDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGEMASTERGROUPCREATED);
+
+    const auto probe = placeTool(ClassroomProbe::RACE_ID)->tool().as<ClassroomProbe>();
+    probe->start();
+    EXPECT_EQ(probe->log().last(), "activated, waiting");
+    EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGENOMEMBERS);
+    advance(1s);
+    EXPECT_TRUE(findByText(Config::text("numberOfActiveParticipants") + " 00"));
+
+    const auto ann = join("Ann");
+    advance(1s);
+    EXPECT_TRUE(findByText(Config::text("numberOfActiveParticipants") + " 01"));
+    EXPECT_TRUE(probe->log().filter("changed").isEmpty());
+    click(findByText(Config::text("taviro2Deelnemen")));
+    advance(1s);
+    EXPECT_EQ(probe->log().filter("changed"), QStringList{"changed: active"});
+    EXPECT_TRUE(probe->taviroToolModel()->taviroActive);
+    EXPECT_FALSE(dialog->window()->windowIsOpen());
 }

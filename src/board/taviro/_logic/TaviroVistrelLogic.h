@@ -64,6 +64,8 @@ public:
 
     Ref<ITaviroToolsBridge> taviroToolsBridge() const override;
     const Ref<TaviroController>& controller() const { return _controller; }
+    /// Empty without screens.
+    const Ref<ITaviroConnectionDialog>& connectionDialog() const { return _dialog; }
     QString groupCode() const override;
     /// Whether a connection has been started and not given up.
     bool instanced() const { return _instanced; }
