@@ -361,6 +361,9 @@ TEST_F(Ontleden, ATapSelectsASignAndItsIconDeletesIt)
 {
     open(573);
     complete(EXAMPLE);
+    click(findByName("redekundig"));
+    switchOn("box3");
+    click(findByName("redekundig"));
     dropSign(1, 0, 1);
     dropSign(1, 0, 4);
     const auto first = block(0)->holderOf(0);
@@ -368,13 +371,18 @@ TEST_F(Ontleden, ATapSelectsASignAndItsIconDeletesIt)
     EXPECT_TRUE(part(block(0), "deleteSign")->visible());
     EXPECT_TRUE(part(block(0), "end")->visible());
     EXPECT_TRUE(part(block(0), "shift")->visible());
+    saveScreenshot("ontleden-573-selected-bar");
     // The handle lies over the bar's words; the bar's ends still take a tap.
     click(first->localToGlobal({block(0)->signs()[0]->fields.x2 + 7.0, 12}));
     EXPECT_FALSE(part(block(0), "deleteSign")->visible());
+    dropSign(3, 0, 6);
+    click(centerOf(block(0)->holderOf(2)));
+    EXPECT_FALSE(part(block(0), "shift")->visible());
+    saveScreenshot("ontleden-573-selected-sign");
     click(centerOf(block(0)->holderOf(1)));
     click(findByName("deleteSign"));
-    EXPECT_EQ(block(0)->signs().size(), 1u);
-    EXPECT_EQ(block(0)->signs()[0]->fields.startIndex, 1);
+    EXPECT_EQ(block(0)->signs().size(), 2u);
+    EXPECT_EQ(block(0)->signs()[1]->fields.startIndex, 6);
     EXPECT_FALSE(part(block(0), "deleteSign")->visible());
     EXPECT_FALSE(part(block(0), "shift")->visible());
 }
