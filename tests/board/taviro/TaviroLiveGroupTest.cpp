@@ -1,0 +1,67 @@
+#include "board/taviro/_interfaces/ITaviroScreens.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/PreferenceManager.h"
+#include "platform/text/TextField.h"
+#include "widgets/assets/Icons.h"
+
+#include <QRegularExpression>
+
+namespace vistrel::test {
+namespace {
+
+/// The board's own classroom logic and screens, with the broker of its services.
+class TaviroLiveGroupTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
+    }
+
+    /// The group code of the dialog or the flyout, once there is one.
+    QString shownCode(const QString& pattern) const
+    {
+        const QRegularExpression code(pattern);
+        for (const QString& text : shownTexts()) {
+            if (code.match(text).hasMatch())
+                return text;
+        }
+        return {};
+    }
+};
+
+TEST_F(TaviroLiveGroupTest, TheClassroomButtonOpensAGroupWhoseCodeTheFlyoutShowsUntilItIsStopped)
+{
+    click(findByName(Icons::ICONTAVIRO));
+    advance(500ms);
+    ASSERT_TRUE(findByText("Start a group"));
+    click(findByText("Start"));
+    ASSERT_TRUE(waitFor(
+        [&] { return !shownCode("^\\d{4} \\d{4,5}$").isEmpty() && shownCode("^\\d{4} \\d{4,5}$") != "0000 0000"; }));
+    const QString code = shownCode("^\\d{4} \\d{4,5}$");
+    advance(500ms);
+    ASSERT_TRUE(findByText("Your group is ready"));
+    saveScreenshot("taviro-live-group");
+    click(findByText("OK"));
+    advance(500ms);
+
+    click(findByName(Icons::ICONTAVIRO));
+    advance(500ms);
+    EXPECT_TRUE(findByText("Your group is active"));
+    EXPECT_TRUE(findByText(code.toUpper()));
+    click(findByName("taviroStopButton"));
+    advance(500ms);
+    EXPECT_TRUE(findByText("New group")) << "the closed group's page";
+    EXPECT_TRUE(findByText("Start a group"));
+
+    for (const auto& resettable : std::vector(Config::resetClassesOnLogout)) {
+        if (const Ref<IResettable> object = resettable)
+            object->reset();
+    }
+    advance(500ms);
+    EXPECT_FALSE(findByText("New group")) << "the closed group's page";
+}
+
+} // namespace
+} // namespace vistrel::test
