@@ -425,6 +425,20 @@ TEST_F(Ontleden, TheWordMoveHandleCarriesTheWordsUnderABar)
     click(part(block(0), "shift")->localToGlobal({7, 7}));
     EXPECT_EQ(block(0)->words(), QStringList({"B", "C", "A", "D", "E", "."}));
     expectSpansValid();
+
+    // Dropped with its right edge beyond 700, the moved words begin a new line.
+    click(centerOf(block(0)->holderOf(0)));
+    const auto handle = part(block(0), "shift");
+    const QPointF grip = handle->localToGlobal({7, 7});
+    drag(grip, grip + block(0)->localToGlobal({720, 0}) - block(0)->localToGlobal({handle->x(), 0}), 8);
+    EXPECT_EQ(block(0)->words(), QStringList({"A", "D", "E", "B", "C", "."}));
+    EXPECT_EQ(block(0)->wordBox(3).top(), LINE_HEIGHT);
+    EXPECT_EQ(block(0)->signs()[0]->fields.textY, LINE_HEIGHT);
+    expectSpansValid();
+
+    // A press on a completed block gives the focus to the block being typed.
+    click(block(0)->localToGlobal(block(0)->wordBox(0).center()));
+    EXPECT_EQ(stage->focus(), last()->textfield());
 }
 
 TEST_F(Ontleden, DeletingABlockNumbersTheOthersAgain)
