@@ -124,9 +124,10 @@ void CoordinatenDocClass_448::opnieuwClicked()
 
 void CoordinatenDocClass_448::setLoadedData(const Xml& state)
 {
+    // A later state only becomes the record into which the next save writes.
+    _loadedStatsData = XMLtoJsonObject(state);
     if (_stateLoadedDataApplied)
         return;
-    _loadedStatsData = XMLtoJsonObject(state);
     if (!_loadedStatsData.contains("color") || !_loadedStatsData.contains("coords"))
         return;
     _stateLoadedDataApplied = true;

@@ -96,10 +96,10 @@ TEST_F(Coordinates, AStateNeedsBothKeysAndAppliesOnce)
     load(R"({"coords": [{"x": 120, "y": 120, "color": 0}]})");
     EXPECT_TRUE(colors().empty());
     load(R"({"coords": [{"x": 120, "y": 120, "color": 0}, {"x": 120, "y": 120, "color": 5}], "color": -1, "keep": 1})");
-    load(R"({"coords": [{"x": 0, "y": 0, "color": 0}], "color": 0})");
+    load(R"({"coords": [{"x": 0, "y": 0, "color": 0}], "color": 0, "later": 2})");
     EXPECT_EQ(
         state(),
-        QJsonDocument::fromJson(R"({"coords": [{"x": 120, "y": 120, "color": 5}], "color": 9, "keep": 1})").object());
+        QJsonDocument::fromJson(R"({"coords": [{"x": 120, "y": 120, "color": 5}], "color": 9, "later": 2})").object());
 }
 
 } // namespace

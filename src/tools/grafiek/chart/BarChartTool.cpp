@@ -327,9 +327,10 @@ void BarChartTool::stopProp(MouseEvent& event)
 
 void BarChartTool::setLoadedData(const Xml& state)
 {
+    // A later state only becomes the record into which the next save writes.
+    _loadedStatsData = XMLtoJsonObject(state);
     if (_stateLoadedDataApplied)
         return;
-    _loadedStatsData = XMLtoJsonObject(state);
     if (!_loadedStatsData.contains("columnValue") || !_loadedStatsData.contains("maxValueY"))
         return;
     _stateLoadedDataApplied = true;

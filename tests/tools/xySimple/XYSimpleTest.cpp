@@ -1,0 +1,176 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/data/Values.h"
+#include "tools/xySimple/rules/FigureRecord.h"
+#include "tools/xySimple/rules/XYSettings.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace vistrel {
+namespace {
+
+using namespace XYSettings;
+
+const QString START_SETTINGS =
+    "true true true true true false false false true true false false false 4 2 4 2 false false";
+
+TEST(XYSettings, GeometryTapsAndLabels)
+{
+    const Geometry start = Geometry::of({});
+    EXPECT_DOUBLE_EQ(start.scale, 0.95625);
+    EXPECT_EQ(start.corner(), QPointF(42.5, 76.25));
+    EXPECT_EQ(start.origin(), QPointF(425, 267.5));
+    EXPECT_DOUBLE_EQ(Geometry::of({8, 8, 6, 6}).scale, 0.40125);
+    EXPECT_DOUBLE_EQ(numberSize(10, 0.40125), 9.63);
+    EXPECT_EQ(Geometry::of({1000000, 4, 2, 2}).extents.right, 8);
+
+    const auto tapAt = [&](double x, double y) { return start.tap(start.pixel({x, y})); };
+    EXPECT_EQ(tapAt(14.9, 0), QPoint(10, 0));
+    EXPECT_EQ(tapAt(15, 0), QPoint(20, 0));
+    EXPECT_EQ(tapAt(-15, -15.1), QPoint(-10, -20));
+    EXPECT_EQ(tapAt(396, 0), QPoint(400, 0));
+    EXPECT_FALSE(tapAt(400.2, 0));
+    EXPECT_FALSE(Geometry::of({0, 4, 2, 2}).tap(Geometry::of({0, 4, 2, 2}).pixel({-0.5, 0})));
+
+    EXPECT_EQ(coordinateLabel({100, 50}, divisor(5)), "(5,2.5)");
+    EXPECT_EQ(coordinateLabel({100, 50}, divisor(1)), "(1,0.5)");
+    EXPECT_EQ(coordinateLabel({100, 50}, divisor(100)), "(100,50)");
+    EXPECT_EQ(coordinateLabel({50, -30}, divisor(5)), "(2.5,-1.5)");
+}
+
+TEST(XYSettings, TheSettingsTextReadsBackBounded)
+{
+    EXPECT_EQ(Settings{}.toText(), START_SETTINGS);
+    const Settings read = Settings::fromText("true false true true false true false false true false false false true "
+                                             "1000000 -3 0 6 true",
+                                             false);
+    EXPECT_EQ(std::tuple(read.millimeter, read.stepIndex, read.tickStyle, read.coord), std::tuple(false, 1, 3, true));
+    EXPECT_EQ(std::tuple(read.extents.right, read.extents.up, read.extents.left, read.extents.down),
+              std::tuple(8, 0, 0, 6));
+    EXPECT_TRUE(Settings::fromText(START_SETTINGS.section(' ', 0, 16), true).coord);
+    EXPECT_EQ(Settings::fromText(
+                  "true true true true false false false false true true false false false 4 2 4 2 false true", false)
+                  .stepIndex,
+              4);
+}
+
+TEST(FigureRecord, WritesItsFieldsAndReadsOnlyWholePointLists)
+{
+    FigureRecord line = FigureRecord::startingAt({-100, 50}, 8, 0, 0, false);
+    line.addPoint({200, 50});
+    EXPECT_EQ(line.toText(), "-100;50;1;1;0;1;obj;-100 50 200 50;8;0;0;0.8;false;1");
+    EXPECT_EQ(FigureRecord::fromText(line.toText())->toText(), line.toText());
+    for (const char* broken : {"1;2;1;1;0;1;obj", "1;2;1;1;0;1;obj;10 20 30;8;0;0;0.8;false;1",
+                               "1;2;1;1;0;1;obj;10 x;8;0;0;0.8;false;1", "", "1;2;1;1;0;1;obj;;8"})
+        EXPECT_FALSE(FigureRecord::fromText(broken)) << broken;
+    const auto bounded = FigureRecord::fromText("1;2;;;;1;obj;10 1e12;5000;-1;33554431;7;true;1;extra");
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->toText(), "1;2;1;1;0;1;obj;10 100000;32;0;16777215;1;true;1");
+}
+
+class CoordinatePlane : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        host = placeTool(567);
+    }
+    Ref<ToolAppBase> tool() const { return host->tool(); }
+    /// A tap at a grid point of the current extents.
+    void tap(QPointF point, const Extents& extents = {})
+    {
+        click(tool()->localToGlobal(contentOrigin() + Geometry::of(extents).pixel(point)));
+    }
+    /// The page lies at the origin of the content area, which the menu strip's row does not move.
+    QPointF contentOrigin() const { return tool()->globalToLocal(findByName("xyPage")->localToGlobal({0, 0})); }
+    QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(tool()->saveState())); }
+    QStringList figures() const
+    {
+        QStringList texts;
+        for (const auto& figure : state()["objDraw"].toArray())
+            texts.append(figure.toString());
+        return texts;
+    }
+    std::vector<Ref<ZdButton>> buttons() const
+    {
+        std::vector<Ref<ZdButton>> found;
+        std::ranges::copy_if(findAll<ZdButton>(), std::back_inserter(found),
+                             [&](const auto& button) { return tool()->contains(button); });
+        return found;
+    }
+    void load(const QJsonObject& object) { tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(object))); }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(CoordinatePlane, StartsWithItsAxesAndDrawsEachKindOfFigure)
+{
+    for (const char* number : {"-20", "-15", "-10", "-5", "5", "10", "15", "20", "O"})
+        EXPECT_TRUE(findByText(number)) << number;
+    EXPECT_EQ(state()["settings"], START_SETTINGS);
+    EXPECT_FALSE(findByText("New shape"));
+    tap({100, 50});
+    tap({-14.9, 0});
+    EXPECT_EQ(figures().join('|'),
+              "100;50;1;1;0;1;obj;100 50;8;0;0;0.8;false;1|-10;0;1;1;0;1;obj;-10 0;8;0;0;0.8;false;1");
+
+    click(buttons()[2]);
+    tap({-100, 50});
+    tap({200, 50});
+    tap({0, -100});
+    EXPECT_EQ(figures().at(2), "-100;50;1;1;0;1;obj;-100 50 200 50;8;0;0;0.8;false;1");
+    EXPECT_EQ(figures().at(3).section(';', 7, 7), "0 -100");
+
+    click(buttons()[3]);
+    EXPECT_TRUE(findByText("New shape"));
+    for (const QPointF corner : {QPointF(-300, -100), QPointF(-200, -150), QPointF(-300, -190)})
+        tap(corner);
+    EXPECT_EQ(figures().at(4).section(';', 7, 7), "-300 -100 -200 -150 -300 -190");
+    tap({400.2, 0});
+    tap({500, 0});
+    EXPECT_EQ(figures().size(), 5);
+    saveScreenshot("xySimple-567-figures");
+
+    host = reopen(host);
+    EXPECT_EQ(figures().size(), 5);
+    EXPECT_EQ(figures().at(2), "-100;50;1;1;0;1;obj;-100 50 200 50;8;0;0;0.8;false;1");
+}
+
+TEST_F(CoordinatePlane, ExtentsStayInRangeAndFiguresKeepTheirPoints)
+{
+    tap({-300, 50});
+    click(buttons().back());
+    saveScreenshot("xySimple-567-settings");
+    for (int press = 0; press < 4; ++press)
+        click(findByName("leftDecrease"));
+    EXPECT_FALSE(findByName("leftDecrease").as<ZdButton>()->buttonEnabled());
+    EXPECT_TRUE(findByText("-0"));
+    for (int press = 0; press < 6; ++press)
+        click(findByName("upIncrease"));
+    EXPECT_FALSE(findByName("upIncrease").as<ZdButton>()->buttonEnabled());
+    EXPECT_EQ(state()["settings"].toString().section(' ', 13, 16), "4 6 0 2");
+    EXPECT_EQ(figures().at(0).section(';', 7, 7), "-300 50");
+    click(findByText("Show coordinates"));
+    EXPECT_TRUE(findByText("(-15,2.5)"));
+    saveScreenshot("xySimple-567-shrunk");
+}
+
+TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
+{
+    load({{"settings", "true true true true false false false true true false false false true 1000000 6 0 -1 true"},
+          {"objDraw", QJsonArray{"100;50;1;1;0;1;obj;100 50;8;0;0;0.8;false;1", "1;1;1;1;0;1;obj", "garbage"}},
+          {"other", 7}});
+    EXPECT_EQ(state()["settings"],
+              "true true true true false false false true true false false false true 8 6 0 0 true false");
+    EXPECT_EQ(figures().size(), 1);
+    EXPECT_TRUE(findByText("(100,50)"));
+    saveScreenshot("xySimple-567-loaded");
+    load({{"settings", START_SETTINGS}, {"objDraw", QJsonArray{}}});
+    EXPECT_EQ(figures().size(), 1);
+    EXPECT_EQ(state()["other"], QJsonValue());
+}
+
+} // namespace
+} // namespace vistrel
