@@ -305,6 +305,28 @@ TEST_F(Ontleden, SecondaryBracketsLieOnTheWordsUntilRowOneIsTaken)
     saveScreenshot("ontleden-571-signs");
 }
 
+TEST_F(Ontleden, SecondarySignsShowTheirBracketsAndMarks)
+{
+    open(571);
+    const auto labels = [this](int type) {
+        const auto sign = make<ParsingSign>(SECONDARY, tool()->assetLibrary, SignFields{.type = type, .x2 = 45});
+        QStringList texts;
+        for (const auto& child : sign->children()) {
+            if (const auto label = child.as<ZdLabelSizeColor>())
+                texts.append(label->labelTextField()->text());
+        }
+        EXPECT_TRUE(sign->hitMarker());
+        return texts;
+    };
+    EXPECT_EQ(labels(4), QStringList({"[", "}"}));
+    EXPECT_EQ(labels(7), QStringList({"[", "3", "]"}));
+    EXPECT_EQ(labels(9), QStringList({"(", "O", ")"}));
+    EXPECT_EQ(labels(18), QStringList());
+    // A type outside the table draws nothing that can be pressed.
+    const auto unknown = make<ParsingSign>(SECONDARY, tool()->assetLibrary, SignFields{.type = 40, .x2 = 45});
+    EXPECT_FALSE(unknown->graphics().bounds(false));
+}
+
 TEST_F(Ontleden, StretchingSnapsToTheNearestWordEdge)
 {
     open(573);

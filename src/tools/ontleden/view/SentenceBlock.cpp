@@ -33,6 +33,7 @@ constexpr double DELETE_BLOCK_X = 777;
 constexpr double SMALL_ICON = 15, BLOCK_ICON = 20;
 // What a saved state may hold.
 constexpr int MOST_WORDS = 400, MOST_SIGNS = 400, MOST_LINES = 400;
+constexpr int LONGEST_WORD = 200, LONGEST_TEXT = 5000;
 constexpr double FARTHEST = 100000;
 
 double fieldHeight(int lines)
@@ -451,7 +452,7 @@ void SentenceBlock::loadData(const QJsonArray& entry)
         logSkipped(QString("%1 words past the first %2").arg(words.size() - MOST_WORDS).arg(MOST_WORDS));
     for (int index = 0; index < std::min(int(words.size()), MOST_WORDS); ++index) {
         const QJsonObject saved = words.at(index).toObject();
-        const Word word = makeWord(index, toText(saved.value("text")));
+        const Word word = makeWord(index, toText(saved.value("text")).left(LONGEST_WORD));
         word.holder->setPosition(boundedReal(saved.value("x"), 0, COLUMN_WIDTH),
                                  boundedReal(saved.value("y"), 0, MOST_LINES * LINE_HEIGHT));
         _words.push_back(word);
@@ -486,7 +487,7 @@ void SentenceBlock::loadData(const QJsonArray& entry)
     }
     drawFigures();
 
-    _textfield->setText(toText(properties.value("text")));
+    _textfield->setText(toText(properties.value("text")).left(LONGEST_TEXT));
     _textfield->setVisible(!completed());
     _keepNumLine = _textfield->numLines();
     _textfield->setHeight(fieldHeight(_keepNumLine));
