@@ -189,8 +189,10 @@ void XYSimple2DocClass_567::setupSettings()
                                                           .titleBar = true,
                                                           .title = lang->get("instellingen"),
                                                           .closeButton = true}));
-    _settingsFlyout->getRectangleFrom(_settingsButton);
+    // It opens over the button's left, so that it stays on the tool at its right end.
     _settingsFlyout->close();
+    _settingsFlyout->setAttachToRectangle(
+        _settingsButton->getBounds(_menu).translated(-(_settingsFlyout->width() / 2 - 20), 0));
 }
 
 void XYSimple2DocClass_567::addExtentRow(YColumn& column, const char* title, Extent& low, Extent& high)

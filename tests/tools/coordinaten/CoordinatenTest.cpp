@@ -85,6 +85,8 @@ TEST_F(Coordinates, PressesMarkRecolourAndRemovePoints)
     EXPECT_TRUE(colors().empty());
     pressAt({120, 120});
     EXPECT_EQ(colors(), std::vector{2});
+    pressAt({-15, 215});
+    EXPECT_TRUE(findByText("(0, 5)"));
 }
 
 TEST_F(Coordinates, AStateNeedsBothKeysAndAppliesOnce)

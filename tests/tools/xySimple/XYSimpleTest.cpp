@@ -2,8 +2,11 @@
 #include "platform/data/Values.h"
 #include "tools/xySimple/rules/FigureRecord.h"
 #include "tools/xySimple/rules/XYSettings.h"
+#include "widgets/ui/bars/ZdBarItem.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/pickers/PickerSlot.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,6 +158,41 @@ TEST_F(CoordinatePlane, ExtentsStayInRangeAndFiguresKeepTheirPoints)
     click(findByText("Show coordinates"));
     EXPECT_TRUE(findByText("(-15,2.5)"));
     saveScreenshot("xySimple-567-shrunk");
+}
+
+TEST_F(CoordinatePlane, BrushChoicesReachOnlyTheOpenFigure)
+{
+    const auto item = [&](int index) {
+        std::vector<Ref<ZdBarItem>> found;
+        std::ranges::copy_if(findAll<ZdBarItem>(), std::back_inserter(found),
+                             [&](const auto& bar) { return tool()->contains(bar); });
+        return found.at(std::size_t(index));
+    };
+    const auto choose = [&](int index, int slot) {
+        click(item(index));
+        EXPECT_EQ(ZdFlyoutArea::visibleItems(), 1);
+        click(findAll<PickerSlot>().at(std::size_t(slot)));
+        EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
+    };
+    click(buttons()[3]);
+    tap({0, 0});
+    tap({100, 0});
+    tap({100, 100});
+    click(buttons()[4]);
+    tap({-100, 0});
+    tap({-200, 0});
+    tap({-200, -100});
+    choose(2, 12);
+    saveScreenshot("xySimple-567-filled");
+    choose(0, 0);
+    EXPECT_EQ(figures().at(0).section(';', 8, 12), "8;0;0;0.8;false");
+    EXPECT_EQ(figures().at(1).section(';', 8, 8), "1");
+    EXPECT_EQ(figures().at(1).section(';', 12, 12), "true");
+    click(item(1));
+    click(item(0));
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 1);
+    press(tool()->localToGlobal(contentOrigin() + QPointF(600, 100)));
+    EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
 }
 
 TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
