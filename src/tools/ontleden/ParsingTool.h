@@ -50,6 +50,9 @@ protected:
     void setLoadedData(const Xml& state) override;
 
 private:
+    /// Above the first block, where the icons of signs on its first word line stand.
+    static constexpr double COLUMN_TOP = 18;
+
     /// A set of signs that the user switches on one by one or all at once.
     struct Choice {
         int firstType;

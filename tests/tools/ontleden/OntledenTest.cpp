@@ -253,6 +253,7 @@ TEST_F(Ontleden, ThePrimaryModesKeepTheirOwnChoice)
 
 TEST_F(Ontleden, PrimarySignsFillRowsOneToThreeAndBarsStack)
 {
+    UserConfig::locale = "nl_NL";
     open(573);
     complete(EXAMPLE);
     click(findByName("redekundig"));
