@@ -2,8 +2,11 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/progress/ZdLoadingIcon.h"
 
 #include <QRegularExpression>
 
@@ -61,6 +64,20 @@ TEST_F(TaviroLiveGroupTest, TheClassroomButtonOpensAGroupWhoseCodeTheFlyoutShows
     }
     advance(500ms);
     EXPECT_FALSE(findByText("New group")) << "the closed group's page";
+}
+
+TEST_F(TaviroLiveGroupTest, TheFirstGroupRequestShowsTheServicesWizardWithItsPictures)
+{
+    PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", true);
+    click(findByName(Icons::ICONTAVIRO));
+    advance(500ms);
+    click(findByText("Start"));
+    advance(1s);
+    ASSERT_TRUE(findByText("Getting started with the classroom connection"));
+    ASSERT_TRUE(
+        waitFor([&] { return findAll<Bitmap>().size() + findAll<Shape>().size() > 0 && !find<ZdLoadingIcon>(); }));
+    advance(1s);
+    saveScreenshot("taviro-wizard");
 }
 
 } // namespace

@@ -180,7 +180,7 @@ class TaviroScreensTest : public BoardTest {
 protected:
     void SetUp() override
     {
-        BoardTest::SetUp();
+        startBoard({.locale = locale()});
         PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
         logic = make<FakeLogic>(*app);
         app->taviroLogic = logic;
@@ -193,6 +193,8 @@ protected:
         user->connected = connected;
         EventCentral::dispatchEvent(TaviroUserEvent(user, false, TaviroUserEvent::USER));
     }
+
+    virtual QString locale() const { return "en_GB"; }
 
     Ref<FakeLogic> logic;
 };

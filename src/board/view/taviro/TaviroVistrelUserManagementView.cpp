@@ -62,12 +62,12 @@ void TaviroVistrelUserManagementView::build()
                                                {this, &TaviroVistrelUserManagementView::onDisconnectButton}));
     _stop->setPosition(LIST_X + ACTION_WIDTH + GAP, MARGIN);
     _stop->setName("taviroUsersStop");
-    _offline =
-        _panel->addChild(make<ZdLabelSizeColor>({.size = BaseStyles::fontSize12,
-                                                 .color = BaseStyles::colorRed,
-                                                 .width = PANEL.width() - _stop->x() - ACTION_WIDTH - 2 * GAP - LIST_X,
-                                                 .multiline = true}));
-    _offline->setPosition(_stop->x() + ACTION_WIDTH + 2 * GAP, MARGIN);
+    // Under the rule, above the list, which moves down while it shows.
+    _offline = _panel->addChild(make<ZdLabelSizeColor>({.size = BaseStyles::fontSize12,
+                                                        .color = BaseStyles::colorRed,
+                                                        .width = PANEL.width() - 2 * LIST_X,
+                                                        .multiline = true}));
+    _offline->setPosition(LIST_X, LIST_Y);
     _offline->setVisible(false);
     _panel->graphics().fillRect({LIST_X, RULE_Y, PANEL.width() - 2 * LIST_X, 1}, BaseStyles::colorBlue_50);
 
@@ -257,6 +257,9 @@ void TaviroVistrelUserManagementView::onUserSelected()
     _pause->setLabelText(Config::text(resume ? "resume" : "pause"));
     MenuParts::setButtonIcon(_mainApp, *_pause, resume ? Icons::ICONPLAY : Icons::ICONPAUSE);
     _offline->setVisible(!online);
+    const double top = online ? LIST_Y : LIST_Y + _offline->height() + GAP;
+    _scroll->setY(top);
+    _scroll->updateDimensions({0, 0, 3 * COLUMN_PITCH, PANEL.height() - top - GAP});
 }
 
 void TaviroVistrelUserManagementView::watchConnection()
