@@ -16,6 +16,7 @@ namespace {
 constexpr double HIT_SIDE = 24;
 constexpr double MARK_SIDE = 12;
 constexpr Rgb MARK_OUTLINE = 0xAAAAAA;
+constexpr int RIGHT_LABELS_FROM = 9 * CoordinateMarks::UNIT;
 
 void drawColor(MovieClip& marker, int color)
 {
@@ -89,8 +90,11 @@ void CoordinatenDocClass_448::addCoord(QPoint pixel, int color)
                   .pixel = pixel};
     marker.clip->setPosition(pixel);
     drawColor(*marker.clip, color);
-    marker.textReference->setPosition(pixel);
-    marker.textReference->find<TextField>("deTekst")->setText(CoordinateMarks::label(pixel));
+    const auto text = marker.textReference->find<TextField>("deTekst");
+    text->setText(CoordinateMarks::label(pixel));
+    // Near the right edge the label stands left of its point, so that it stays on the tool.
+    marker.textReference->setPosition(
+        pixel.x() < RIGHT_LABELS_FROM ? pixel.x() : pixel.x() - text->textWidth() - 2 * text->x(), pixel.y());
     marker.textReference->setMouseChildren(false);
     _coordDropzone->addChild(marker.clip);
     _textDropzone->addChild(marker.textReference);

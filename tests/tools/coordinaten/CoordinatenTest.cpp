@@ -77,6 +77,7 @@ TEST_F(Coordinates, PressesMarkRecolourAndRemovePoints)
     pressAt({400, 0});
     click(find<ZdCheckbox>());
     EXPECT_TRUE(findByText("(10, 10)"));
+    saveScreenshot("coordinaten-448-edge");
 
     host = reopen(host);
     grid = findByName("grid");
