@@ -132,6 +132,9 @@ TEST_F(Ontleden, StartsWithOneBlockAndOnlyTheFixedSignsOnThePanel)
         EXPECT_EQ(toText(entry.at(0)["textLabelLineNrText"]), "1. ");
         EXPECT_TRUE(entry.at(1).toArray().isEmpty() && entry.at(2).toArray().isEmpty());
         saveScreenshot(QString("ontleden-%1-fresh").arg(id));
+        click(host->tool()->getChildByName("mainMenu").as<Sprite>()->getChildByName("info"));
+        advance(1s);
+        saveScreenshot(QString("ontleden-%1-info").arg(id));
 
         host->destroy();
     }

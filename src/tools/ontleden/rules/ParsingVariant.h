@@ -25,6 +25,10 @@ struct ParsingVariant {
     /// The right edge of the line number, at first and after renumbering.
     double lineNumberRight, renumberedLineNumberRight;
     bool hidesIconsAfterWordMove;
+    /// The delete icon of a sign hides while the sign is stretched.
+    bool hidesDeleteWhileStretching;
+    /// The selection icons go to a sign as soon as it is laid.
+    bool placesIconsOnLaidSign;
     /// Brackets may lie on the words themselves, and bars conflict with nothing.
     bool bracketsOnWords;
     /// The line marks lie this much lower in their row.
@@ -50,6 +54,8 @@ inline const ParsingVariant PRIMARY{.toolId = 573,
                                     .lineNumberRight = 36,
                                     .renumberedLineNumberRight = 34,
                                     .hidesIconsAfterWordMove = false,
+                                    .hidesDeleteWhileStretching = true,
+                                    .placesIconsOnLaidSign = false,
                                     .bracketsOnWords = false,
                                     .lineMarkDrop = 0,
                                     .panelBrushSize = 3,
@@ -69,6 +75,8 @@ inline const ParsingVariant SECONDARY{.toolId = 571,
                                       .lineNumberRight = 34,
                                       .renumberedLineNumberRight = 36,
                                       .hidesIconsAfterWordMove = true,
+                                      .hidesDeleteWhileStretching = false,
+                                      .placesIconsOnLaidSign = true,
                                       .bracketsOnWords = true,
                                       .lineMarkDrop = 15,
                                       .panelBrushSize = 2,

@@ -64,7 +64,7 @@ bool SentenceBlock::addNewFigure(const Ref<DisplayObject>& holder)
     f.posY = signY(_variant, f.type, *row, place.y());
     _signs.push_back(sign);
     drawFigures();
-    if (_variant.hidesIconsAfterWordMove) {
+    if (_variant.placesIconsOnLaidSign) {
         _clickedFigureIndex = int(_signs.size()) - 1;
         positionIcon(*sign);
     }
@@ -117,7 +117,7 @@ void SentenceBlock::signMoved(const Ref<DragItem>& holder)
     if (!holder->parent() || holder->numChildren() == 0)
         return;
     const auto sign = holder->getChildAt(0).as<ParsingSign>();
-    if (!_variant.hidesIconsAfterWordMove)
+    if (_variant.hidesDeleteWhileStretching)
         _iconDelete->setVisible(false);
     holder->raise();
     if (!_shiftOn && _press.stretching && !_press.ended) {
