@@ -38,8 +38,8 @@ void RemoteLogin::loginAnswered(const QString& text)
     const QJsonValue reply = parseJson(text);
     if (!reply.isObject())
         return _handlers.error();
-    const bool admitted =
-        toBool(reply["success"]) && (toBool(reply["result"]["active"]) || toText(reply["result"]["type"]).toUpper() == "STUDENT");
+    const bool admitted = toBool(reply["success"]) &&
+                          (toBool(reply["result"]["active"]) || toText(reply["result"]["type"]).toUpper() == "STUDENT");
     (admitted ? _handlers.loggedIn : _handlers.loginFailed)(reply.toObject());
 }
 
