@@ -463,13 +463,14 @@ void SentenceBlock::loadData(const QJsonArray& entry)
     const QJsonArray signs = entry.at(2).toArray();
     for (int index = 0; index < std::min(int(signs.size()), MOST_SIGNS); ++index) {
         const QJsonObject saved = signs.at(index).toObject();
-        const SignFields fields{.posX = boundedInt(saved.value("posX")),
-                                .posY = boundedInt(saved.value("posY")),
+        // A sign stays within reach of the words.
+        const SignFields fields{.posX = int(boundedReal(saved.value("posX"), 0, COLUMN_WIDTH)),
+                                .posY = int(boundedReal(saved.value("posY"), -LINE_HEIGHT, MOST_LINES * LINE_HEIGHT)),
                                 .type = boundedInt(saved.value("type")),
-                                .x1 = boundedInt(saved.value("x1")),
-                                .y1 = boundedInt(saved.value("y1")),
-                                .x2 = boundedInt(saved.value("x2")),
-                                .y2 = boundedInt(saved.value("y2")),
+                                .x1 = int(boundedReal(saved.value("x1"), -COLUMN_WIDTH, COLUMN_WIDTH)),
+                                .y1 = int(boundedReal(saved.value("y1"), -LINE_HEIGHT, LINE_HEIGHT)),
+                                .x2 = int(boundedReal(saved.value("x2"), -COLUMN_WIDTH, COLUMN_WIDTH)),
+                                .y2 = int(boundedReal(saved.value("y2"), -LINE_HEIGHT, LINE_HEIGHT)),
                                 .lineColor = Rgb(qint64(boundedReal(saved.value("lineColor"), 0, 0xFFFFFF))),
                                 .brushSize = 2,
                                 .rowId = boundedInt(saved.value("rowId")),
