@@ -8,6 +8,7 @@
 #include "plugins/vistrelLoadSave/view/info/FileDetails.h"
 #include "plugins/vistrelLoadSave/view/search/SearchBarView.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/combos/ZdComboBox.h"
 
 namespace vistrel {
 namespace {
@@ -67,7 +68,10 @@ TEST_F(ScreensTest, FilesAreMovedDeletedAndRestored)
     chooseMain("afbreken");
 
     choose(say("checkMultiSelect"));
+    const auto boxes = findAll<ZdComboBox>();
+    EXPECT_EQ(boxes.size(), 2u) << "the view and the order stay at hand";
     choose("Fractions");
+    look("several");
     chooseMain("verplaatsen");
     look("chooser");
     choose("<b>Maths");

@@ -103,8 +103,6 @@ void ToolRow::showControls()
         button->setVisible(many && !inBin());
     for (const auto& button : {_restore, _emptyBin})
         button->setVisible(inBin());
-    for (const auto& box : {_viewMode, _sortOrder})
-        box->setVisible(!many);
     kit::lineUp({}, {_newFolder, _copy, _move, _delete, _restore, _emptyBin, _viewMode, _sortOrder, _add});
     selectionChanged();
 }
