@@ -28,4 +28,24 @@ TEST_F(StageTest, TheBackdropPulsesEvenlyRoundTheHoleThatThePanelCovers)
     EXPECT_EQ(pixel({683, 384}), pixel({0, 0}));
 }
 
+// A whole breath, dark to light and back, in no more than two repaints a second: the sky is most of the screen.
+TEST_F(StageTest, TheBackdropBreathesSlowlyAndSeldomRepaints)
+{
+    constexpr int BREATH = 320;
+    const auto backdrop = show(make<Backdrop>());
+    backdrop->cover({1366, 768}, {});
+    advanceFrames(1);
+    int repaints = 0;
+    Rgb shown = pixel({0, 0}), lightest = shown;
+    for (int frame = 1; frame < BREATH; ++frame) {
+        advanceFrames(1);
+        repaints += pixel({0, 0}) != std::exchange(shown, pixel({0, 0}));
+        lightest = std::max(lightest, shown);
+    }
+    EXPECT_EQ(lightest, 0xBCD5F2u) << "as light as the lower sky";
+    EXPECT_LE(repaints, 2 * BREATH / 30);
+    advanceFrames(1);
+    EXPECT_EQ(pixel({0, 0}), 0x8CB7E8u) << "dark again after one breath";
+}
+
 } // namespace

@@ -9,7 +9,9 @@ namespace vistrel::preloader {
 namespace {
 
 constexpr Rgb DARK = 0x8CB7E8, LIGHT = 0xBCD5F2;
-constexpr int FRAMES_A_STEP = 4, STEPS = 40;
+// One breath takes 320 frames, from dark to light and back. Each step repaints nearly the whole screen, so the breath
+// goes in steps that an eye does not count rather than in the smallest steps that a colour can take.
+constexpr int FRAMES_A_STEP = 20, STEPS = 8;
 
 } // namespace
 
