@@ -247,6 +247,10 @@ TEST_F(Menus, PresentingLeavesOnlyTheSmallBar)
     click(findAll<ZdBarItem>().at(2));
     saveScreenshot("menus-presenting");
 
+    // Dragged over the edge, the bar comes back within reach.
+    const auto ground = app->myPresentBar->mcBack();
+    drag(centerOf(ground), {1400, 900}, 6);
+    EXPECT_TRUE(QRectF(0, 0, 1366, 768).contains(ground->getBounds(stage)));
     click(app->myPresentBar->find<Sprite>(Icons::ICONCLOSE));
     EXPECT_EQ(app->appMode(), AppMode::Design);
     EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);

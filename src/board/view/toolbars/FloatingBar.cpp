@@ -49,6 +49,8 @@ void FloatingBar::endDrag()
 {
     stopDrag();
     listenForRelease(false);
+    // A bar let go over the edge would be out of reach, and with it the way back out of presenting.
+    keepOnStage();
 }
 
 void FloatingBar::listenForRelease(bool state)
