@@ -48,15 +48,22 @@ DisplayObjectContainer::~DisplayObjectContainer()
 
 void DisplayObjectContainer::setStage(DisplayObject& object, Stage* stage)
 {
-    if (object._stage == stage)
-        return;
-    object._stage = stage;
-    object._awaitsDamage = false;
-    if (DisplayObjectContainer* container = object.asContainer()) {
-        container->_cache.reset();
-        for (const auto& child : container->_children)
-            setStage(*child, stage);
-    }
+    // Gives whether a change of the object or of one inside it was still to be painted.
+    const auto visit = [stage](const auto& self, DisplayObject& node) -> bool {
+        if (node._stage == stage)
+            return false;
+        node._stage = stage;
+        bool unpainted = std::exchange(node._awaitsDamage, false);
+        if (DisplayObjectContainer* container = node.asContainer()) {
+            for (const auto& child : container->_children)
+                unpainted = self(self, *child) || unpainted;
+            // The pictures of the children stay for a return, unless they miss a change.
+            if (unpainted)
+                container->_cache.reset();
+        }
+        return unpainted;
+    };
+    visit(visit, object);
 }
 
 void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& added, std::optional<int> index)

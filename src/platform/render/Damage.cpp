@@ -47,7 +47,9 @@ void Damage::tellDependants(DisplayObject& object, Change change)
 void Damage::willChange(DisplayObject& object, Change change)
 {
     tellDependants(object, change);
-    if (!object._stage || object._awaitsDamage)
+    if (!object._stage)
+        return LayerCache::forgetAbove(object);
+    if (object._awaitsDamage)
         return;
     object._awaitsDamage = true;
     Damage& damage = object._stage->damage();
@@ -60,7 +62,9 @@ void Damage::willChange(DisplayObject& object, Change change)
 void Damage::changedIn(DisplayObject& object, const QRectF& part)
 {
     tellDependants(object, Change::Content);
-    if (object._stage && !object._awaitsDamage)
+    if (!object._stage)
+        LayerCache::forgetAbove(object);
+    else if (!object._awaitsDamage)
         carryUp(object, part);
 }
 

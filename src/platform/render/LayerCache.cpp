@@ -41,6 +41,14 @@ void LayerCache::childChanged(DisplayObject& child, const QRectF& area, std::int
     }
 }
 
+void LayerCache::forgetAbove(DisplayObject& object)
+{
+    for (DisplayObject* node = &object; node; node = node->_parent) {
+        if (DisplayObjectContainer* container = node->asContainer())
+            container->_cache.reset();
+    }
+}
+
 bool LayerCache::paint(DisplayObjectContainer& container, const PaintContext& context, Renderer& renderer)
 {
     if (container.extent().weight < HEAVY) {

@@ -20,6 +20,8 @@ public:
     static bool paint(DisplayObjectContainer& container, const PaintContext& context, Renderer& renderer);
     /// The area is in the parent's coordinates.
     static void childChanged(DisplayObject& child, const QRectF& area, std::int64_t paintCount);
+    /// Off the stage no damage is collected: the pictures that a change of the object would spoil are let go.
+    static void forgetAbove(DisplayObject& object);
 
 private:
     /// The children below, or above, those that are painted live.

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/render/CachedPicture.h"
@@ -50,6 +51,21 @@ QRegion Renderer::paint()
     }
     _sharpening = false;
     return painted;
+}
+
+void Renderer::paintAhead(DisplayObject& object, const DisplayObjectContainer& place, const QRect& pixels)
+{
+    if (_image.isNull() || object.stage() || place.stage().get() != &_stage)
+        return;
+    // What is not kept in a picture is painted nowhere.
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&nowhere);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    TreePainter(this).paintObject(object, {painter,
+                                           TreePainter::transformAsChildOf(object, place, _stage.pixelRatio()),
+                                           {},
+                                           QRectF(pixels & _image.rect()),
+                                           _stage.pixelRatio()});
 }
 
 void Renderer::sharpenLater(const QRectF& pixels, bool moved)

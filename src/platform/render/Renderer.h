@@ -7,6 +7,8 @@
 
 namespace vistrel {
 
+class DisplayObject;
+class DisplayObjectContainer;
 class Stage;
 
 /// Keeps the picture of a stage up to date, painting only what has changed.
@@ -22,6 +24,10 @@ public:
     const QImage& image() const { return _image; }
     /// Makes the next paint replace what was stretched from a cache during a motion.
     void sharpen();
+    /// Fills in, where they are worth keeping, the pictures of an object that is not shown yet, as it will be shown
+    /// once it is a child of `place`: a dense page that comes next then shows at once. Only `pixels` of the screen are
+    /// painted, so that the work can be spread over idle moments. Nothing changes on the screen.
+    void paintAhead(DisplayObject& object, const DisplayObjectContainer& place, const QRect& pixels);
 
     // For the caches.
     std::int64_t paintCount() const { return _paintCount; }

@@ -102,6 +102,18 @@ void TreePainter::paintObject(const DisplayObject& object, PaintContext context)
         paintInside(object, context);
 }
 
+QTransform TreePainter::transformAsChildOf(const DisplayObject& object, const DisplayObjectContainer& place,
+                                           double pixelRatio)
+{
+    std::vector<const DisplayObject*> chain{&object};
+    for (const DisplayObject* node = &place; node->_parent; node = node->_parent)
+        chain.push_back(node);
+    QTransform transform = QTransform::fromScale(pixelRatio, pixelRatio);
+    for (auto node = chain.rbegin(); node != chain.rend(); ++node)
+        transform = (*node)->toParent() * transform;
+    return transform;
+}
+
 void TreePainter::paintInside(const DisplayObject& object, PaintContext context) const
 {
     std::optional<Clip> scrolled;

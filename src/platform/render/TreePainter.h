@@ -24,6 +24,10 @@ public:
     void paintChildren(std::span<const Ref<DisplayObject>> children, const PaintContext& context) const;
     /// `context` is the object's own.
     void paintObject(const DisplayObject& object, PaintContext context) const;
+    /// From the object to the pixels of a screen of that ratio, as a paint finds it once the object is a child of
+    /// `place`: multiplied in the same order, so that pictures made with it fit exactly.
+    static QTransform transformAsChildOf(const DisplayObject& object, const DisplayObjectContainer& place,
+                                         double pixelRatio);
 
 private:
     void paintInside(const DisplayObject& object, PaintContext context) const;

@@ -125,6 +125,40 @@ TEST_P(RendererTest, ASettledPageShowsEachSingleChange)
     }
 }
 
+// A page keeps its pictures while it is away, and may have them painted ahead; what changed meanwhile still shows.
+TEST_P(RendererTest, APageThatComesBackShowsWhatChangedWhileItWasAway)
+{
+    const auto anyStroke = [&] { return page->getChildAt(Random::between(0, page->numChildren() - 1)).as<Shape>(); };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { anyStroke()->setPosition(Random::between(-100, 100), Random::between(-100, 100)); },
+        [&] { anyStroke()->setVisible(false); },
+        [&] { anyStroke()->graphics().lineTo(Random::between(0, 400), Random::between(0, 300)); },
+        [&] { anyStroke()->removeFromParent(); },
+        [&] { anyStroke()->raise(); },
+        [&] { addStroke(); },
+        [&] { page->setPosition(Random::between(-30, 30), Random::between(-30, 30)); },
+    };
+    const QRect screen = stage->renderer().image().rect();
+    for (int round = 0; round < 40; ++round) {
+        // Changed just before it leaves, or while it is away, before or after its pictures are painted ahead.
+        if (round % 4 == 1)
+            changes[Random::between(0, std::size(changes) - 1)]();
+        page->removeFromParent();
+        stage->renderer().paint();
+        const bool ahead = round % 2 == 0;
+        if (ahead && round % 3 == 0)
+            changes[Random::between(0, std::size(changes) - 1)]();
+        if (ahead)
+            stage->renderer().paintAhead(*page, *stage, round % 8 == 0 ? screen.adjusted(0, 0, 0, -100) : screen);
+        changes[Random::between(0, std::size(changes) - 1)]();
+        stage->addChild(page);
+        stage->renderer().paint();
+        ASSERT_EQ(wrongPixels(), 0) << "in round " << round << ", see " << saveScreenshot("returned").toStdString();
+        advance(1100ms);
+    }
+}
+
 TEST_P(RendererTest, AStillStagePaintsNothingAndAGrowingStrokeOnlyItsTail)
 {
     const auto stroke = show(strokeShape(QPainterPath({10, 10})));

@@ -20,7 +20,10 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "core/util/display/DestroyUtil.h"
+#include "platform/display/Stage.h"
+#include "platform/input/StageInput.h"
 #include "platform/object/UncaughtErrors.h"
+#include "platform/render/Renderer.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/time/EventLoop.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -227,6 +230,42 @@ void PageManager::moveToPage(const Ref<Page>& page)
 
     EventCentral::dispatchEvent(PageManagerPageChangedEvent(currentPageNumber(), pageCount()));
     restoreView(pageChanged);
+
+    constexpr Duration REST_BEFORE_PAINTING_AHEAD = 500ms;
+    const Callback<void()> ahead{this, &PageManager::paintNeighboursAhead};
+    EventLoop::cancel(ahead);
+    _bandsAhead = 0;
+    EventLoop::delayedCall(REST_BEFORE_PAINTING_AHEAD, ahead);
+}
+
+void PageManager::paintNeighboursAhead()
+{
+    // A dense page would take a whole frame to paint when it arrives; painted ahead in bands, a frame apart, while
+    // nothing is pressed, it shows at once. The pictures are those of the current view.
+    constexpr int BANDS = 8;
+    constexpr Duration BETWEEN_BANDS = 30ms, WHILE_BUSY = 250ms;
+    const Ref<Stage> stage = _mainApp.stage();
+    if (!_active || !stage || !_currentPage || _currentPage->destroyed())
+        return;
+    const Callback<void()> again{this, &PageManager::paintNeighboursAhead};
+    if (stage->input().buttonDown()) {
+        EventLoop::delayedCall(WHILE_BUSY, again);
+        return;
+    }
+    const int current = indexOf(_currentPage);
+    const Ref<Page> page = getPage(_bandsAhead / BANDS == 0 ? current + 1 : current - 1);
+    const QRect screen = stage->renderer().image().rect();
+    if (_bandsAhead >= 2 * BANDS || screen.isEmpty())
+        return;
+    if (page && !page->destroyed() && !page->parent()) {
+        const int band = _bandsAhead % BANDS, height = (screen.height() + BANDS - 1) / BANDS;
+        stage->renderer().paintAhead(*page, *_mainApp.mainSystemHolder->pageHolder(),
+                                     {0, band * height, screen.width(), height});
+    } else {
+        _bandsAhead = (_bandsAhead / BANDS) * BANDS + BANDS - 1;
+    }
+    ++_bandsAhead;
+    EventLoop::delayedCall(BETWEEN_BANDS, again);
 }
 
 void PageManager::hideCurrentPage()
@@ -325,6 +364,7 @@ void PageManager::setActive(bool active)
 
 void PageManager::destroy()
 {
+    EventLoop::cancel({this, &PageManager::paintNeighboursAhead});
     clearAllPages(false);
     _active = false;
 }

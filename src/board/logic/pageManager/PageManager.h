@@ -85,6 +85,7 @@ private:
     void pageLoaded(const Ref<PageLoader>& loader);
     void stopLoading();
     void finishWork();
+    void paintNeighboursAhead();
 
     Vistrel& _mainApp;
     Weak<Document> _document;
@@ -96,6 +97,8 @@ private:
     /// Only the first is at work.
     std::deque<Ref<PageLoader>> _loaders;
     bool _startingLoaders = false;
+    /// How far the pictures of the pages before and after the current one have been painted while the board rested.
+    int _bandsAhead = 0;
 };
 
 } // namespace vistrel
