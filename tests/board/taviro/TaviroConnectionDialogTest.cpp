@@ -2,6 +2,7 @@
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "support/TestDesktop.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/progress/ZdLoadingIcon.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
@@ -97,6 +98,12 @@ TEST_F(TaviroConnectionDialogTest, TheGroupPageShowsTheCodeAndFoldsOutHowToJoin)
     advance(400ms);
     EXPECT_TRUE(findByText("No connection possible"));
     saveScreenshot("taviro-dialog-no-connection");
+    const auto help = findAll<TextField>();
+    const auto field = std::ranges::find_if(help, [](const auto& text) { return text->text().contains("More about"); });
+    ASSERT_NE(field, help.end());
+    const QRectF box = (*field)->getBounds(stage);
+    click({box.left() + 40, box.top() + ((*field)->textHeight() - 10) * Config::appScale});
+    EXPECT_THAT(testDesktop().openedAddresses, ElementsAre("https://zendrik.example/help/classroom"));
     logic->log.clear();
     click(button("Try again"));
     EXPECT_THAT(logic->log, ElementsAre("requestRoom"));

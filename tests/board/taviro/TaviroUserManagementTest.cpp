@@ -63,6 +63,13 @@ TEST_F(TaviroUserManagementTest, PupilsStandInRowsOfThreeInOrderOfTheirNamesInTh
     click({5, 5});
     advance(300ms);
     EXPECT_FALSE(view->flyout()->stage()) << "a press on the veil closes it";
+
+    view->open();
+    EXPECT_NEAR(view->flyout()->getBounds(stage).center().y(), flyout.center().y() - 80 * Config::appScale, 1);
+    EXPECT_EQ(view->flyout()->alpha(), 0);
+    advance(250ms);
+    EXPECT_EQ(view->flyout()->alpha(), 1);
+    EXPECT_NEAR(view->flyout()->getBounds(stage).center().y(), flyout.center().y(), 1);
 }
 
 TEST_F(TaviroUserManagementTest, TheSelectedPupilIsPausedResumedAndStoppedAlone)
