@@ -66,6 +66,8 @@ TEST(Numbers, AreCutUnlessRoundingIsAskedFor)
 {
     EXPECT_THAT(DataHelper::getPercentagesArray({2, 2, 2}, 1), ElementsAre(33.3, 33.3, 33.3));
     EXPECT_THAT(DataHelper::getPercentagesArray({0, 0}, 1), ElementsAre(0, 0));
+    EXPECT_THAT(DataHelper::getPercentagesArray({0, 0}), ElementsAre(0, 0));
+    EXPECT_THAT(DataHelper::getPercentagesArray({29, 21}, 1), ElementsAre(58, 42));
     EXPECT_EQ(DataHelper::roundToDecimal(0.125, 2), 0.12);
     EXPECT_EQ(DataHelper::roundToDecimal(-1.25, 1, false), -1.2);
     EXPECT_EQ(DataHelper::roundToHalves(1.25), 1.5);

@@ -30,7 +30,8 @@ std::vector<double> getPercentagesArray(std::vector<double> values, std::optiona
 {
     const double total = getTotal(values);
     for (double& value : values) {
-        value = value / total * 100;
+        // Multiplying before dividing keeps whole shares whole: 29 of 50 is 58, where 29 / 50 * 100 is 57.99….
+        value = total != 0 ? value * 100 / total : 0;
         if (decimals)
             value = roundToDecimal(value, *decimals);
     }

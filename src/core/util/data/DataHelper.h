@@ -8,7 +8,7 @@
 namespace vistrel::DataHelper {
 
 double getTotal(const std::vector<double>& values);
-/// Each value's share of the total, cut to that many decimals.
+/// Each value's share of the total in per cent, cut to that many decimals; all 0 when the total is 0.
 std::vector<double> getPercentagesArray(std::vector<double> values, std::optional<int> decimals = {});
 /// Both give NaN for an empty list.
 double getHighestNumber(const std::vector<double>& values);

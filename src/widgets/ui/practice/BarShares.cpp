@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <iterator>
 
 namespace vistrel::BarShares {
 
@@ -19,15 +19,10 @@ double asCount(double value)
 
 std::vector<double> percentages(const std::vector<double>& counts)
 {
-    const double sum = std::accumulate(counts.begin(), counts.end(), 0.0,
-                                       [](double total, double count) { return total + asCount(count); });
     std::vector<double> shares;
     shares.reserve(counts.size());
-    for (const double count : counts) {
-        // Multiplying before dividing keeps whole shares whole: 57 of 100 is 57, not 56.99.
-        shares.push_back(sum > 0 ? DataHelper::roundToDecimal(asCount(count) * 100 / sum, 2) : 0);
-    }
-    return shares;
+    std::ranges::transform(counts, std::back_inserter(shares), asCount);
+    return DataHelper::getPercentagesArray(std::move(shares), 2);
 }
 
 std::vector<double> lengths(const std::vector<double>& shares, double fullLength)

@@ -1,7 +1,7 @@
 #include "widgets/ui/practice/ZdBarStats.h"
 
 #include "core/style/BaseStyles.h"
-#include "platform/data/Values.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
@@ -76,7 +76,7 @@ void ZdBarStats::drawResults(const std::vector<double>& counts, const QStringLis
         bar->setScaleX(0);
         Tween::to(bar, GROW_TIME, {.scaleX = 1});
 
-        const auto value = addChild(textOf(numberText(shares[i]) + "%", VALUE_WIDTH, AutoSize::Left));
+        const auto value = addChild(textOf(LocaleNumbers::format(shares[i]) + "%", VALUE_WIDTH, AutoSize::Left));
         value->setPosition(axis + lengths[i] + TEXT_GAP, middle - value->height() / 2);
         value->setAlpha(0);
         Tween::to(value, GROW_TIME, {.alpha = 1});

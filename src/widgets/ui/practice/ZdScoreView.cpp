@@ -1,7 +1,7 @@
 #include "widgets/ui/practice/ZdScoreView.h"
 
 #include "core/style/BaseStyles.h"
-#include "platform/data/Values.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/practice/FitText.h"
@@ -41,7 +41,7 @@ void ZdScoreView::setScore(double score)
     _score = score;
     if (!_scoreLabel)
         return;
-    _scoreLabel->setText(numberText(score));
+    _scoreLabel->setText(LocaleNumbers::format(score));
     fitLabel(*_scoreLabel, SCORE_SIZE, _width - 2 * INSET);
     placeScore();
 }

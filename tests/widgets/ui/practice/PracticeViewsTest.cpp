@@ -1,4 +1,5 @@
 #include "../../Gallery.h"
+#include "core/config/UserConfig.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/practice/BarShares.h"
 #include "widgets/ui/practice/ZdBarStats.h"
@@ -28,6 +29,7 @@ TEST(BarShares, SharesAreCutToTwoDecimalsAndTheHighestGetsTheFullLength)
     } rows[] = {
         {{1, 2}, {33.33, 66.66}, {50.0 * 33.33 / 66.66 * 2, 100}},
         {{57, 43}, {57, 43}, {100, 100.0 * 43 / 57}},
+        {{29, 21}, {58, 42}, {100, 100.0 * 42 / 58}},
         {{0, 0}, {0, 0}, {0, 0}},
         {{5}, {100}, {100}},
         {{1, 999}, {0.1, 99.9}, {0, 100}},
@@ -163,6 +165,13 @@ TEST_F(PracticeViewsTest, TheBarChartGrowsItsBarsAndFadesInTheirShares)
     EXPECT_NE(pixel({10 + 75, 10 + 10 + height / 2}), YELLOW);
     EXPECT_EQ(pixel({10, 10 + 115}), 0x666666u);
     EXPECT_NEAR(findByText("66.66%")->getBounds(chart).left(), 145 + 5, 1);
+
+    // Shares follow the language of the class.
+    const QString locale = std::exchange(UserConfig::locale, QStringLiteral("nl_NL"));
+    chart->drawResults({1, 2}, {"Ja", "Nee"});
+    advance(300ms);
+    EXPECT_THAT(shownTexts(), ElementsAre("33,33%", "Ja", "66,66%", "Nee"));
+    UserConfig::locale = locale;
 
     chart->drawResults({0, 0}, {"Ja", "Nee"});
     advance(300ms);
