@@ -44,16 +44,17 @@ void LayerCache::childChanged(DisplayObject& child, const QRectF& area, std::int
 void LayerCache::forgetAbove(DisplayObject& object)
 {
     for (DisplayObject* node = &object; node; node = node->_parent) {
-        if (DisplayObjectContainer* container = node->asContainer())
-            container->_cache.reset();
+        if (DisplayObjectContainer* container = node->asContainer(); container && container->_cache)
+            container->_cache->_forgotten = true;
     }
 }
 
 bool LayerCache::paint(DisplayObjectContainer& container, const PaintContext& context, Renderer& renderer)
 {
-    if (container.extent().weight < HEAVY) {
+    if (container.extent().weight < HEAVY || (container._cache && container._cache->_forgotten)) {
         container._cache.reset();
-        return false;
+        if (container.extent().weight < HEAVY)
+            return false;
     }
     // Pictures of the children, blended once through a soft edge, would not give the pixels of the children blended
     // one after the other.

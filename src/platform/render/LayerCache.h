@@ -20,7 +20,8 @@ public:
     static bool paint(DisplayObjectContainer& container, const PaintContext& context, Renderer& renderer);
     /// The area is in the parent's coordinates.
     static void childChanged(DisplayObject& child, const QRectF& area, std::int64_t paintCount);
-    /// Off the stage no damage is collected: the pictures that a change of the object would spoil are let go.
+    /// Off the stage no damage is collected: the pictures that a change of the object would spoil are let go at the
+    /// next paint. Not at once, since the change may come from an object that is being painted ahead.
     static void forgetAbove(DisplayObject& object);
 
 private:
@@ -44,6 +45,7 @@ private:
     /// With no child painted live, the slots hold until a child changes, arrives or leaves.
     bool _allStill = false;
     bool _childChanged = true;
+    bool _forgotten = false;
     std::size_t _assignedChildren = 0;
     QTransform _lastTransform;
 };
