@@ -45,6 +45,12 @@ TEST_F(TaviroFlyOutTest, WithoutAGroupOnlyStartingTheToolsAndTheWizardCanBePress
     saveScreenshot("taviro-flyout-disconnected");
 
     click(button(Icons::ICONTAVIROVOTE));
+    EXPECT_TRUE(logic->log.isEmpty()) << "a disabled button does nothing";
+    click(button(Icons::ICONTOOLS));
+    advance(1s);
+    EXPECT_FALSE(findByText("Start a group")) << "the tools window takes the flyout's place";
+    saveScreenshot("taviro-flyout-tools");
+    openFlyOut();
     click(findByText("Start"));
     EXPECT_THAT(logic->log, ElementsAre("requestRoom"));
     EXPECT_EQ(logic->dialog.as<TaviroVistrelConnectionDialog>()->activePage(),
