@@ -21,6 +21,17 @@ void Timeline::to(Duration at, const Ref<Object>& target, Duration duration, con
     *shared = Tween::to(target, duration, placed);
     if ((*shared)->isRunning())
         _tweens.emplace_back(at.count(), *shared);
+    else if (_tweens.empty())
+        endSoon();
+}
+
+void Timeline::endSoon()
+{
+    // What was due at once is done, and nothing else is placed yet: the timeline ends on the next frame, unless more
+    // comes by then.
+    auto marker = std::make_shared<Ref<Tween>>();
+    *marker = Tween::to(this, 0s, {.delay = 1ms, .onComplete = {this, [this, marker] { ended(*marker); }}});
+    _tweens.emplace_back(0.0, *marker);
 }
 
 void Timeline::call(Duration at, Callback<void()> callback)

@@ -24,6 +24,7 @@ public:
 
 private:
     void ended(const Ref<Tween>& tween);
+    void endSoon();
 
     double _startTime;
     std::vector<std::pair<double, Ref<Tween>>> _tweens;

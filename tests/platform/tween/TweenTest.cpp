@@ -150,6 +150,25 @@ TEST_F(TweenTest, ATimelinePlacesTweensAndCallsAndEndsAsAWhole)
         EXPECT_EQ(card->position(), complete ? QPointF(100, 50) : QPointF(card->x(), 0));
         EXPECT_LT(card->x(), complete ? 101 : 100);
     }
+
+    // What is all due at once is done at once, and the timeline still ends as a whole, after what is placed with it.
+    log.clear();
+    timeline = make<Timeline>(note("!"));
+    timeline->call(0s, note("0"));
+    timeline->to(0s, card, 0s, {.x = 7});
+    EXPECT_EQ(log, "0");
+    EXPECT_EQ(card->x(), 7);
+    EXPECT_TRUE(timeline->isRunning());
+    timeline->call(0.5s, note("5"));
+    advance(100ms);
+    EXPECT_EQ(log, "0");
+    advance(500ms);
+    EXPECT_EQ(log, "05!");
+    timeline = make<Timeline>(note("!"));
+    timeline->call(0s, note("0"));
+    advance(100ms);
+    EXPECT_EQ(log, "05!0!");
+    EXPECT_FALSE(timeline->isRunning());
 }
 
 TEST_F(TweenTest, GalleryOfABurstInFlight)
