@@ -1,11 +1,12 @@
 """A whole lesson, as a new teacher gives it, on the release program in a real window.
 
 Starts its own X server and the program with an empty home and data folder, and works the program with real pointer
-and key events at the places its layout gives them: registers, signs in, writes, draws and erases, types a text, places
-a picture, a sound, a background, a clock and a timer, rules a line, groups, links and locks, adds and sorts pages,
-imports a PDF (not on a tablet, whose library takes pictures only) and saves the lesson. It then closes the program,
-starts it again, reopens the lesson from the recent files and compares the board with the one before, changes the
-language and signs out.
+and key events at the places its layout gives them: registers, signs in, opens a classroom group that two pupils join
+from the services' page in Chromium, pauses one, stops the other and ends it, writes, draws and
+erases, types a text, places a picture, a sound, a background, a clock and a timer, rules a line, groups, links and
+locks, adds and sorts pages, imports a PDF (not on a tablet, whose library takes pictures only) and saves the lesson.
+It then closes the program, starts it again, reopens the lesson from the recent files and compares the board with the
+one before, changes the language and signs out.
 
 The desktop is laid out for 1366 by 768. A tablet's layout grows with its screen alike in both directions, so its places
 are those of 1280 by 800 times the screen's width over 1280, for any screen of that shape (2560 by 1600, 1920 by 1200).
@@ -16,6 +17,7 @@ are those of 1280 by 800 times the screen's width over 1280, for any screen of t
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -27,6 +29,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from pupils import Pupils
 from x11 import Screen
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -116,6 +119,17 @@ class Lesson:
     CLOSE_QUESTION = CLOSE_SEEN = (766, 404)  # "Yes" when asked whether to close
     SETTINGS, SETTINGS_SEEN, LOG_OUT = (1232, 746), (1230, 358), (1230, 358)
     LOG_OUT_QUESTION = LOG_OUT_SEEN = (597, 411)
+    # The classroom flyout and its group button, the getting-started wizard, the group's dialog, pupil management
+    # with its first two pupils, and the stop button on the group button. The wizard, the dialog and pupil management
+    # are centred, as the start screen is.
+    CLASSROOM, CLASSROOM_START, CLASSROOM_CLOSE = (229, 746), (229, 408), (338, 332)
+    WIZARD_NEXT, WIZARD_PREVIOUS_SEEN, WIZARD_CLOSE_SEEN = (955, 631), (370, 640), (1009, 124)
+    CODE_SEEN, CODE_OK = (530, 330), (595, 393)
+    CLOSED_SEEN, CLOSED_DIALOG = (560, 420), (838, 346)
+    PARTICIPANTS, PAUSE, STOP, PARTICIPANTS_CLOSE = (229, 448), (445, 188), (639, 188), (1032, 136)
+    FIRST_PUPIL, SECOND_PUPIL = (459, 260), (680, 260)
+    END_GROUP, END_GROUP_SEEN = (338, 408), (342, 404)
+    NOTICE_SEEN = (100, 62)
 
     def __init__(self, program, root, shots, screen=None, display=None):
         self.program, self.root, self.shots = program, root, shots
@@ -289,6 +303,68 @@ class Lesson:
         x, y = self.TOOLS[name]
         self.click(x, y)
         self.wait_colour(f"the {name} tool", x, y - 14, YELLOW, timeout=10)
+
+    def log_line(self, what, pattern, timeout=60):
+        """Waits for a line of the program's log, which holds that of its own services too."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            found = re.search(pattern, (self.root / "program.log").read_text(errors="replace"))
+            if found:
+                return found
+            time.sleep(0.3)
+        raise Failure(f"the log never told of {what}")
+
+    def classroom(self):
+        """Opens a group, whose code the services' log gives, has two pupils join it from the pupils' page in
+        Chromium, pauses one and stops the other from pupil management, and ends the group."""
+        self.click(*self.CLASSROOM)
+        self.wait_colour("classroom flyout", *self.CLASSROOM_START, BLUE)
+        self.click(*self.CLASSROOM_START)
+        # The first group of a new user begins with the getting-started wizard.
+        self.wait_colour("getting-started wizard", *self.at(*self.WIZARD_NEXT), BLUE)
+        self.click(*self.at(*self.WIZARD_NEXT))
+        self.wait_colour("the wizard's second page", *self.at(*self.WIZARD_PREVIOUS_SEEN), BLUE)
+        self.click(*self.at(*self.WIZARD_NEXT))
+        self.wait_colour("the wizard's last page", *self.at(*self.WIZARD_CLOSE_SEEN), BLUE)
+        self.click(*self.at(*self.WIZARD_NEXT))
+        code = self.log_line("the group's code", r"room opened (\d{8})").group(1)
+        self.wait_colour("the group's code", *self.at(*self.CODE_SEEN), (232, 245, 232), timeout=30)
+        self.click(*self.at(*self.CODE_OK))
+        port = (self.data / "services" / "port").read_text().strip()
+        pupils = Pupils(f"http://127.0.0.1:{port}", Failure)
+        try:
+            pupils.join("Ann", code[:4] + " " + code[4:])
+            pupils.join("Bo", code)
+            pupils.wait("Ann", "waiting")
+            pupils.wait("Bo", "waiting")
+            self.settle()
+            self.click(*self.CLASSROOM)
+            self.wait_colour("classroom flyout", *self.PARTICIPANTS, BLUE)
+            self.click(*self.PARTICIPANTS)
+            self.wait_colour("both pupils", *self.at(*self.SECOND_PUPIL), BLUE)
+            self.settle()
+            self.click(*self.at(*self.FIRST_PUPIL))
+            self.click(*self.at(*self.PAUSE))
+            pupils.wait("Ann", "paused")
+            pupils.screenshot("Ann", self.shots / f"{self.VARIANT}-pupil-paused.png")
+            self.click(*self.at(*self.SECOND_PUPIL))
+            self.click(*self.at(*self.STOP))
+            pupils.wait("Bo", "You were disconnected by the teacher.")
+            self.click(*self.at(*self.PARTICIPANTS_CLOSE))
+            self.settle()
+            self.click(*self.CLASSROOM)
+            self.wait_colour("the group's stop button", *self.END_GROUP_SEEN, (180, 0, 0), timeout=30)
+            self.click(*self.END_GROUP)
+            pupils.wait("Ann", "The group has ended.")
+            pupils.screenshot("Ann", self.shots / f"{self.VARIANT}-pupil-ended.png")
+        finally:
+            pupils.close()
+        self.log_line("the group's end", rf"room closed {code}")
+        self.wait_colour("the group's end", *self.at(*self.CLOSED_SEEN), BLUE)
+        self.click(*self.at(*self.CLOSED_DIALOG))
+        self.click(*self.CLASSROOM_CLOSE)
+        self.wait("the notices gone", lambda s: not near(s.pixel(*self.NOTICE_SEEN), BLUE), timeout=30)
+        self.settle()
 
     def write_draw_erase(self):
         self.tool("pencil")
@@ -522,7 +598,7 @@ class Lesson:
 
     def steps(self):
         steps = [("register", self.register), ("sign in", self.sign_in), ("start", self.start_board),
-                 ("write, draw a shape and erase", self.write_draw_erase), ("type a text", self.type_text),
+                 ("a classroom group with two pupils", self.classroom), ("write, draw a shape and erase", self.write_draw_erase), ("type a text", self.type_text),
                  ("picture, sound and background", self.place_media), ("clock and timer", self.place_clock_and_timer),
                  ("rule a line", self.rule_line), ("group, link and lock", self.group_link_lock),
                  ("add and sort pages", self.add_and_sort_pages), ("import a PDF", self.import_pdf),
@@ -567,6 +643,8 @@ class TabletLesson(Lesson):
 
     VARIANT = "tablet"
     IMPORTS = False  # a tablet's library adds pictures only, and it has no other way to import a file
+    CLASSROOM, CLASSROOM_START, CLASSROOM_CLOSE, PARTICIPANTS = (227, 778), (227, 418), (335, 339), (227, 460)
+    END_GROUP, END_GROUP_SEEN, NOTICE_SEEN = (336, 418), (340, 414), (100, 29)
     START = (-43, 16)
     BOARD = (2, 20, 1278, 736)
     CLOCKS = (390, 128, 890, 628)

@@ -1,0 +1,94 @@
+"""Pupils on the services' page /taviro, each in a headless Chromium of its own, driven through Debian's ChromeDriver
+over the WebDriver protocol."""
+
+import base64
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import urllib.request
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Pupils:
+    def __init__(self, origin, failure=RuntimeError, locale="en_GB"):
+        self.origin, self.failure, self.locale = origin, failure, locale
+        self.port = free_port()
+        self.driver = subprocess.Popen([shutil.which("chromedriver"), f"--port={self.port}"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.sessions = {}
+        self.profiles = []
+        deadline = time.time() + 30
+        while True:
+            try:
+                if self.call("GET", "/status")["value"]["ready"]:
+                    break
+            except OSError:
+                pass
+            if time.time() > deadline:
+                raise self.failure("ChromeDriver did not start")
+            time.sleep(0.2)
+
+    def call(self, method, path, body=None):
+        data = None if body is None else json.dumps(body).encode()
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}{path}", data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=60) as reply:
+            return json.loads(reply.read())
+
+    def run(self, name, script, *arguments):
+        return self.call("POST", f"/session/{self.sessions[name]}/execute/sync",
+                         {"script": script, "args": list(arguments)})["value"]
+
+    def join(self, name, code):
+        """Opens the page at phone size and joins the group as that name."""
+        self.profiles.append(tempfile.TemporaryDirectory())
+        arguments = ["--headless=new", "--window-size=390,844", f"--user-data-dir={self.profiles[-1].name}"]
+        if os.geteuid() == 0:
+            arguments.append("--no-sandbox")
+        capabilities = {"browserName": "chrome", "goog:chromeOptions": {"binary": shutil.which("chromium"),
+                                                                         "args": arguments}}
+        session = self.call("POST", "/session", {"capabilities": {"alwaysMatch": capabilities}})
+        self.sessions[name] = session["value"]["sessionId"]
+        self.call("POST", f"/session/{self.sessions[name]}/url", {"url": f"{self.origin}/{self.locale}/taviro"})
+        self.run(name, """
+            document.getElementById('code').value = arguments[0];
+            document.getElementById('name').value = arguments[1];
+            document.getElementById('join-button').click();""", code, name)
+
+    def shown(self, name):
+        """What the pupil sees: the section in view, or "paused" while the overlay is up."""
+        return self.run(name, """
+            if (!document.getElementById('paused').hidden) return 'paused';
+            const section = [...document.querySelectorAll('main section')].find((s) => !s.hidden);
+            return section.id === 'message' ? document.getElementById('message-title').textContent : section.id;""")
+
+    def wait(self, name, wanted, timeout=30):
+        deadline = time.time() + timeout
+        while (seen := self.shown(name)) != wanted:
+            if time.time() > deadline:
+                raise self.failure(f"{name} sees {seen!r} on the pupils' page, not {wanted!r}")
+            time.sleep(0.2)
+
+    def screenshot(self, name, path):
+        shot = self.call("GET", f"/session/{self.sessions[name]}/screenshot")["value"]
+        path.write_bytes(base64.b64decode(shot))
+
+    def close(self):
+        for session in self.sessions.values():
+            try:
+                self.call("DELETE", f"/session/{session}")
+            except OSError:
+                pass
+        self.driver.terminate()
+        self.driver.wait(10)
+        for profile in self.profiles:
+            profile.cleanup()
