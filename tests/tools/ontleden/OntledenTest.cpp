@@ -360,6 +360,13 @@ TEST_F(Ontleden, StretchingSnapsToTheNearestWordEdge)
     const QPointF middle = block(0)->holderOf(0)->localToGlobal({5, 10});
     drag(middle, middle + QPointF(200, 0), 4);
     EXPECT_EQ(block(0)->signs()[0]->fields.endIndex, 2);
+    // The arrow at the end of a selected sign stretches it.
+    dropSign(2, 0, 6);
+    click(centerOf(block(0)->holderOf(4)));
+    const QPointF arrow = centerOf(part(block(0), "end"));
+    drag(arrow, {block(0)->localToGlobal(block(0)->wordBox(8).center()).x(), arrow.y()}, 6);
+    EXPECT_EQ(block(0)->signs()[4]->fields.endIndex, 8);
+    expectSpansValid();
 }
 
 TEST_F(Ontleden, ABarStretchedToTheEdgeTakesItsWordsOntoANewLine)
@@ -381,6 +388,14 @@ TEST_F(Ontleden, ABarStretchedToTheEdgeTakesItsWordsOntoANewLine)
     EXPECT_EQ(part(first, "delete")->y(), 2 * LINE_HEIGHT);
     expectSpansValid();
     saveScreenshot("ontleden-571-pushed");
+    // A bar on the last word of a line takes that word onto the next.
+    dropSign(2, 0, 1);
+    const QPointF last = signEnd(0, 1);
+    drag(last, {first->localToGlobal({770, 0}).x(), last.y()}, 20);
+    EXPECT_EQ(first->wordBox(1).top(), LINE_HEIGHT);
+    EXPECT_EQ(first->signs()[1]->fields.startIndex, 1);
+    EXPECT_EQ(first->signs()[1]->fields.endIndex, 1);
+    expectSpansValid();
 }
 
 TEST_F(Ontleden, ATapSelectsASignAndItsIconDeletesIt)

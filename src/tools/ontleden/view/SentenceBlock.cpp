@@ -107,6 +107,13 @@ SentenceBlock::SentenceBlock(const ParsingVariant& variant, const Ref<AssetLibra
     _iconBG->setName(QStringLiteral("band"));
     if (const auto button = _iconDelete.as<Sprite>())
         button->setButtonMode(true);
+    // The end arrows and the band only show the span: a press on the arrow is a press on the sign's end.
+    for (const auto& shown : {_iconBG, _iconLeft, _iconRight}) {
+        if (const auto picture = shown.as<Sprite>()) {
+            picture->setMouseEnabled(false);
+            picture->setMouseChildren(false);
+        }
+    }
     activateListeners(true);
 }
 

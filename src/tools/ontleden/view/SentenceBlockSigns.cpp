@@ -139,7 +139,7 @@ void SentenceBlock::signMoved(const Ref<DragItem>& holder)
         f.x2 = _press.snapX - _press.holder.x() > _press.fields.x1 ? _press.fields.x2 + int(shift) : _press.fields.x2;
         sign->drawShape();
         if (f.type == _variant.barType && _press.snapIndex != int(_words.size()) - 1 && probe > PUSH_BEYOND &&
-            holder->width() < PUSH_NARROWER && _press.snapIndex > f.startIndex) {
+            holder->width() < PUSH_NARROWER && _press.snapIndex >= f.startIndex) {
             holder->setPosition(_press.holder);
             pushBarWords(*sign, _press.snapIndex);
             return;
