@@ -100,6 +100,7 @@ TEST_F(PictureOrdering, MenuChoicesStartNewExercises)
 {
     open();
     click(findByText("Number of cards"));
+    saveScreenshot("serieren-317-counts");
     click(findByText("3 cards"));
     advance(1s);
     EXPECT_EQ(tool->cardCount, 3);
@@ -111,7 +112,14 @@ TEST_F(PictureOrdering, MenuChoicesStartNewExercises)
     EXPECT_TRUE(findByText("Put in order from small to big"));
     EXPECT_EQ(state()["serieDirection"], -1);
     EXPECT_EQ(state()["currentCardCount"], 3);
+    // While a card is held the marks stay as they were.
+    press(onStage(card(0)));
+    moveTo(onStage(holder(1)) + QPointF(30, 30));
+    advance(1s);
+    EXPECT_EQ(card(0)->scaleX(), 1.15);
+    EXPECT_EQ(card(0)->rotation(), 0);
     saveScreenshot("serieren-317-three-reversed");
+    release(onStage(holder(1)) + QPointF(30, 30));
 }
 
 TEST_F(PictureOrdering, AStateWithFourCardsComesBackAsSaved)
