@@ -1,0 +1,222 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/data/Values.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
+#include "toolFramework/objectTypes/dragDrop/Draggables.h"
+#include "tools/wiskundeWeegschaal/rules/BalanceTask.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/choices/ZdRadioButton.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace vistrel {
+namespace {
+
+class Balance : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        Random::seed(3);
+        host = placeTool(572);
+    }
+    QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState())); }
+    Ref<Sprite> sprite(const QString& name) const { return host->tool()->find<Sprite>(name); }
+    /// The boxes of one pan, x boxes first.
+    std::vector<Ref<DisplayObject>> pan(const QString& name) const
+    {
+        const auto boxes = sprite(name)->getChildAt(1).as<Sprite>();
+        std::vector<Ref<DisplayObject>> found;
+        for (int index = 0; index < boxes->numChildren(); ++index)
+            found.push_back(boxes->getChildAt(index));
+        return found;
+    }
+    QString text(const QString& name) const { return host->tool()->find<TextField>(name)->text(); }
+    /// Takes the last box of a type off a pan by a click, and lets it land.
+    void takeOff(const QString& side, bool xBox)
+    {
+        const auto boxes = pan(side);
+        const auto chosen = std::ranges::find_if(boxes.rbegin(), boxes.rend(), [&](const Ref<DisplayObject>& box) {
+            return (box.as<DragItem>()->objectSettings["type"].toString() == "X") == xBox;
+        });
+        ASSERT_NE(chosen, boxes.rend());
+        // In the division a box let go on its own pan stays there, so it is taken well away.
+        const QPointF from = centerOf(*chosen);
+        drag(from, from - QPointF(0, 200));
+        advance(1500ms);
+    }
+    void openSettings()
+    {
+        click(findByName("settingsButton"));
+        advance(500ms);
+    }
+    /// Sets a task as a stored state does.
+    void loadTask(int kind, const BalanceTask::Terms& task)
+    {
+        QJsonObject saved = state();
+        QJsonObject settings = saved["settings"].toObject();
+        for (int each = 1; each <= 4; ++each)
+            settings[QString("checkboxType%1").arg(each)] = each == kind;
+        saved["settings"] = settings;
+        saved["initValue"] =
+            QJsonObject{{"keep_a", task.a}, {"keep_b", task.b}, {"keep_c", task.c}, {"keep_d", task.d}};
+        QJsonObject status = saved["status"].toObject();
+        for (const auto& [key, value] : {std::pair("a", task.a), {"b", task.b}, {"c", task.c}, {"d", task.d}})
+            status[key] = value;
+        status["memoTextfield"] = BalanceTask::taskText(task);
+        saved["status"] = status;
+        saved["boxMovedLeft"] = QJsonArray();
+        saved["boxMovedRight"] = QJsonArray();
+        reopenWith(saved);
+    }
+    void reopenWith(const QJsonObject& saved)
+    {
+        const QString element = host->saveXML();
+        const QString old = escape(host->tool()->saveState());
+        host->destroy();
+        QString changed = element;
+        changed.replace(old, escape(ToolAppBase::jsonObjectToXMLstring(saved)));
+        host = onceReady(readTool(changed));
+        advance(1s);
+    }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(Balance, StartsWithAKindTwoTaskOnFullPans)
+{
+    const QJsonObject saved = state();
+    const QJsonObject init = saved["initValue"].toObject();
+    const BalanceTask::Terms task{init["keep_a"].toInt(), init["keep_b"].toInt(), init["keep_c"].toInt(),
+                                  init["keep_d"].toInt()};
+    EXPECT_TRUE(BalanceTask::valid(task, 2, true));
+    EXPECT_TRUE(saved["settings"].toObject()["checkboxType2"].toBool());
+    for (const char* key : {"checboxBalans", "checboxSchalenVullen", "checboxDisplay", "checboxMemo"})
+        EXPECT_TRUE(saved["settings"].toObject()[key].toBool()) << key;
+    EXPECT_EQ(int(pan("leftWeeg").size()), task.a);
+    EXPECT_EQ(int(pan("rightWeeg").size()), task.c + task.d);
+    EXPECT_EQ(text("textBoxFunctie"), BalanceTask::taskText(task));
+    advance(1s);
+    EXPECT_TRUE(findByName("weegled")->visible());
+    saveScreenshot("wiskundeWeegschaal-572-start");
+    openSettings();
+    saveScreenshot("wiskundeWeegschaal-572-settings");
+}
+
+TEST_F(Balance, KindFourIsSolvedInOrderAndWrittenInTheMemo)
+{
+    loadTask(4, {6, 4, 4, 8});
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    advance(1s);
+    EXPECT_EQ(text("textBoxWeeg"), "6x + 4 = 4x + 8");
+    // x boxes stay while units remain on the left.
+    const auto firstX = pan("rightWeeg").front();
+    const QPointF before = firstX->position();
+    click(centerOf(firstX));
+    advance(1500ms);
+    EXPECT_EQ(pan("rightWeeg").size(), 12U);
+    EXPECT_EQ(firstX->position(), before);
+    for (int unit = 0; unit < 4; ++unit) {
+        takeOff("leftWeeg", false);
+        takeOff("rightWeeg", false);
+    }
+    EXPECT_EQ(text("textBoxWeeg"), "6x  = 4x + 4");
+    saveScreenshot("wiskundeWeegschaal-572-units");
+    EXPECT_EQ(text("memoTextfield").replace("\r", "\n"), "6x +4 = 4x + 8\n6x  = 4x + 4");
+    for (int box = 0; box < 4; ++box) {
+        takeOff("rightWeeg", true);
+        takeOff("leftWeeg", true);
+    }
+    // Units first went down a tier; they can no longer go back.
+    const auto left = sprite("leftRemove1");
+    int lower = 0;
+    for (int index = 0; index < left->numChildren(); ++index)
+        lower += left->getChildAt(index)->y() == 110 ? 1 : 0;
+    EXPECT_EQ(lower, 4);
+    takeOff("leftWeeg", true);
+    takeOff("rightWeeg", false);
+    takeOff("rightWeeg", false);
+    EXPECT_EQ(text("memoTextfield").replace("\r", "\n"), "6x +4 = 4x + 8\n6x  = 4x + 4\n2x  = 4\n x  = 2");
+    EXPECT_TRUE(findByText("-4"));
+    EXPECT_TRUE(findByText("-4x"));
+    EXPECT_TRUE(findByText(":2"));
+    saveScreenshot("wiskundeWeegschaal-572-solved");
+
+    // Reopened, the memo, arrows and removed boxes come back.
+    host = reopen(host);
+    advance(1s);
+    EXPECT_EQ(text("memoTextfield").replace("\r", "\n"), "6x +4 = 4x + 8\n6x  = 4x + 4\n2x  = 4\n x  = 2");
+    EXPECT_EQ(pan("leftWeeg").size(), 1U);
+    EXPECT_EQ(sprite("leftRemove1")->numChildren(), 9);
+    EXPECT_TRUE(findByText(":2"));
+}
+
+TEST_F(Balance, RefusedRemovalGlidesBackAndTiltFollowsTheDifference)
+{
+    loadTask(2, {6, 0, 4, 8});
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    advance(1s);
+    // No unit off the right pan while x boxes stand there.
+    takeOff("rightWeeg", false);
+    EXPECT_EQ(state()["status"].toObject()["d"].toInt(), 8);
+    takeOff("rightWeeg", true);
+    // Left 24, right 20: the left goes down by 4 and the beam turns back by 2 degrees.
+    EXPECT_DOUBLE_EQ(findByName("weeghand")->rotation(), -2);
+    EXPECT_TRUE(findByName("weegledRed")->visible());
+    // A removed box of the current tier goes back to its pan.
+    const auto row = sprite("rightRemove1");
+    ASSERT_EQ(row->numChildren(), 1);
+    drag(centerOf(row->getChildAt(0)), centerOf(findByName("rightWeeg")));
+    advance(2s);
+    EXPECT_EQ(state()["status"].toObject()["c"].toInt(), 4);
+    EXPECT_EQ(row->numChildren(), 0);
+    EXPECT_DOUBLE_EQ(findByName("weeghand")->rotation(), 0);
+}
+
+TEST_F(Balance, WrittenModeChecksTypedSteps)
+{
+    loadTask(1, {6, 0, 0, 12});
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    openSettings();
+    click(findByName("checboxBalans"));
+    advance(500ms);
+    click(findByName("settingsButton"));
+    advance(500ms);
+    EXPECT_FALSE(findByName("balansPanel"));
+    const auto input = host->tool()->find<ZdInputField>("Input_0");
+    click(input->textField());
+    type("1x=2");
+    EXPECT_EQ(input->textField()->textColor(), 0x66CC66U);
+    click(findByName("hint0"));
+    EXPECT_TRUE(findByText("Divide both sides by 6"));
+    saveScreenshot("wiskundeWeegschaal-572-written");
+    const QString typed = input->text();
+    EXPECT_EQ(typed.trimmed(), "1x=2");
+    host = reopen(host);
+    advance(1s);
+    EXPECT_EQ(host->tool()->find<ZdInputField>("Input_0")->text(), typed);
+    EXPECT_EQ(host->tool()->find<ZdInputField>("Input_0")->textField()->textColor(), 0x66CC66U);
+}
+
+TEST_F(Balance, StoredNonsenseLeavesAFreshTask)
+{
+    const QString fresh = text("textBoxFunctie");
+    QJsonObject saved = state();
+    saved["initValue"] = QJsonObject{{"keep_a", 5}, {"keep_b", 0}, {"keep_c", 5}, {"keep_d", 10}};
+    QJsonObject status = saved["status"].toObject();
+    status["a"] = 10000000;
+    saved["status"] = status;
+    saved["boxMovedLeft"] = QJsonArray{QJsonObject{{"type", "Q"}, {"y", 1e9}}};
+    saved["extra"] = "kept";
+    reopenWith(saved);
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    EXPECT_NE(text("textBoxFunctie"), "5x  = 5x + 10");
+    EXPECT_LE(pan("leftWeeg").size(), 10U);
+    EXPECT_EQ(state()["extra"].toString(), "kept");
+    EXPECT_TRUE(fresh.size() > 0);
+}
+
+} // namespace
+} // namespace vistrel
