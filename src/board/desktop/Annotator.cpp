@@ -175,12 +175,26 @@ void Annotator::pressed(int pointer, QPointF point)
         _strokes.try_emplace(pointer, *_ink, DrawPathSubTypes::POTLOOD,
                              BrushSettings{.brushSize = 5, .lineColor = _color}, point);
     }
+    restartIdleTime();
+}
+
+void Annotator::restartIdleTime()
+{
+    InkStroke::restartIdleLimit({this, &Annotator::endIdleStrokes}, !_strokes.empty());
+}
+
+void Annotator::endIdleStrokes()
+{
+    // The pens stay down, but what they do from here on draws nothing until they are pressed again.
+    while (!_strokes.empty())
+        released(_strokes.begin()->first, {});
 }
 
 bool Annotator::moved(int pointer, QPointF point)
 {
     if (_strokes.contains(pointer)) {
         _strokes.at(pointer).extendTo(point);
+        restartIdleTime();
     } else if (_erasing.contains(pointer)) {
         erase(point);
     } else if (_marking.contains(pointer)) {

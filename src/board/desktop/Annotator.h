@@ -39,6 +39,9 @@ private:
     void pressed(int pointer, QPointF point);
     bool moved(int pointer, QPointF point);
     bool released(int pointer, QPointF point);
+    /// A pen that rests for more than a second ends its stroke, as the board's own does.
+    void restartIdleTime();
+    void endIdleStrokes();
     void keyPressed(KeyboardEvent& event);
     void erase(QPointF point);
     void takePicture(const QRectF& region);

@@ -1,7 +1,5 @@
 #include "board/desktop/DrawExtension.h"
 
-#include "platform/time/EventLoop.h"
-
 namespace vistrel {
 
 DrawExtension::DrawExtension()
@@ -54,10 +52,7 @@ void DrawExtension::handOver(int pointer)
 
 void DrawExtension::restartIdleTime()
 {
-    const Callback<void()> call{this, &DrawExtension::endIdleStrokes};
-    EventLoop::cancel(call);
-    if (!_strokes.empty())
-        EventLoop::delayedCall(InkStroke::IDLE_LIMIT, call);
+    InkStroke::restartIdleLimit({this, &DrawExtension::endIdleStrokes}, !_strokes.empty());
 }
 
 void DrawExtension::endIdleStrokes()

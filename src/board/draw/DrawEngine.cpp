@@ -2,7 +2,6 @@
 
 #include "core/constants/StageObjectTypes.h"
 #include "platform/display/Stage.h"
-#include "platform/time/EventLoop.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
@@ -147,10 +146,7 @@ void DrawEngine::endStroke(int pointer)
 
 void DrawEngine::restartIdleTime()
 {
-    const Callback<void()> call{this, &DrawEngine::endIdleStrokes};
-    EventLoop::cancel(call);
-    if (!_strokes.empty())
-        EventLoop::delayedCall(InkStroke::IDLE_LIMIT, call);
+    InkStroke::restartIdleLimit({this, &DrawEngine::endIdleStrokes}, !_strokes.empty());
 }
 
 void DrawEngine::endIdleStrokes()

@@ -4,10 +4,18 @@
 #include "core/constants/StageObjectTypes.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
+#include "platform/time/EventLoop.h"
 
 #include <QLineF>
 
 namespace vistrel {
+
+void InkStroke::restartIdleLimit(const Callback<void()>& onIdle, bool strokesUnderWay)
+{
+    EventLoop::cancel(onIdle);
+    if (strokesUnderWay)
+        EventLoop::delayedCall(IDLE_LIMIT, onIdle);
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/draw/models/DrawingModel.h"
+#include "platform/object/Callback.h"
 #include "platform/time/Clock.h"
 
 namespace vistrel {
@@ -12,6 +13,8 @@ class InkStroke {
 public:
     /// A pointer that rests longer than this ends its stroke, as if it had been lifted: the first moment past a second.
     static constexpr Duration IDLE_LIMIT = 1001ms;
+    /// Calls `onIdle` once no stroke has moved for that long; every press and move of an engine restarts the wait.
+    static void restartIdleLimit(const Callback<void()>& onIdle, bool strokesUnderWay);
 
     /// Starts at `origin` on a new shape in the canvas, in whose coordinates all points are.
     InkStroke(DisplayObjectContainer& canvas, const QString& toolMode, const BrushSettings& brush, QPointF origin);

@@ -224,6 +224,24 @@ TEST_F(StageTest, OverASeeThroughWindowTheInkGoesOntoAPictureOfTheDesktop)
     EXPECT_EQ(shot.pixel(10, 10), QColor(Qt::blue).rgb());
 }
 
+TEST_F(StageTest, APenThatRestsOverTheDesktopEndsItsStroke)
+{
+    resize({400, 300});
+    const auto annotator = show(make<Annotator>());
+    annotator->initAnnotatorFromBridge(make<SeeThroughDesktop>());
+    annotator->setScreen({400, 300}, {});
+    annotator->activateListeners(true);
+    press({100, 100});
+    moveTo({150, 100});
+    moveTo({200, 100});
+    advance(1500ms);
+    moveTo({200, 150});
+    moveTo({200, 200});
+    release({200, 200});
+    EXPECT_NE(pixel({175, 100}), pixel({20, 20})) << "the stroke up to the rest";
+    EXPECT_EQ(pixel({200, 180}), pixel({20, 20})) << "nothing after it";
+}
+
 TEST_F(StageTest, ATouchTableProgramMustLieInItsFolder)
 {
     for (const char* name : {"../../../bin/vistrel-services", "/bin/sh", "..", "", "missing"}) {
