@@ -11,6 +11,7 @@
 #include "platform/system/LocalStore.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <deque>
 #include <iostream>
@@ -333,6 +334,11 @@ protected:
                     rest();
                     break;
                 }
+            }
+            // A flyout holds back the keys, and escape leaves it open: a press beside it closes it, as for a user.
+            if (ZdFlyoutArea::visibleItems() > 0) {
+                click({stage->stageWidth() / 2.0, 3});
+                rest();
             }
             // Presenting hides the menus, and only the bar's own close button brings them back.
             if (const auto bar = find<PresentMenuBar>()) {
