@@ -339,10 +339,11 @@ QString SerierenBaseClass::saveState()
 
 void SerierenBaseClass::setLoadedData(const Xml& state)
 {
-    // Only the first state counts; one that does not fit leaves a fresh exercise.
-    if (std::exchange(_stateLoadedDataApplied, true))
-        return;
+    // Every state is read, but only the first counts; one that does not fit leaves a fresh exercise.
+    const bool first = !std::exchange(_stateLoadedDataApplied, true);
     const auto exercise = read(XMLtoJsonObject(state), reeksen);
+    if (!first)
+        return;
     if (!exercise) {
         startWithoutState();
         return;

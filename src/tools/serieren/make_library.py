@@ -233,13 +233,13 @@ def series():
     animals = ["cow", "pig", "ewe", "chicken", "baby-chick"]
     for index, (name, animal) in enumerate(zip(["cow", "pig", "sheep", "chicken", "littleChicken"], animals)):
         pictures[f"groot_naar_{name}"] = emoji(animal, 134 - index * 22)
-    for index, factor in enumerate(steps(1, 0.4, 5), 1):
+    for index, factor in enumerate(steps(1, 0.3, 5), 1):
         pictures[f"groot_naar_ball{index}"] = scaled(ball("#E53935", "#8E1B1B"), factor)
     for index, factor in enumerate(steps(1, 0.35, 7), 1):
         pictures[f"groot_naar_snoepje{index}"] = scaled(emoji("candy", 130, 5, 5), factor)
     for index, width in enumerate(steps(132, 28, 5), 1):
         pictures[f"breed_naar_smal_breed{index}"] = plank(width)
-    for index, factor in enumerate(steps(1, 0.3, 5), 1):
+    for index, factor in enumerate(steps(1, 0.2, 5), 1):
         pictures[f"breed_naar_smal_vlinder{index}"] = scaled(emoji("butterfly", 130, 5, 5), 1, factor)
     for index, level in enumerate(steps(1, 0, 5), 1):
         pictures[f"vol_naar_leeg_vol{index}"] = glass(level)
