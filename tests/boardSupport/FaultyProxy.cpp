@@ -75,11 +75,24 @@ FaultyProxy::FaultyProxy(int servicesPort) : _server(std::make_unique<QTcpServer
                     client->disconnectFromHost();
                     return;
                 }
+                if (faulty) {
+                    // The services carry a muted request out even when the board has long given up on it.
+                    auto* services = new QTcpSocket(_server.get());
+                    QObject::connect(services, &QTcpSocket::connected, services,
+                                     [services, request] { services->write(request); });
+                    QObject::connect(services, &QTcpSocket::readyRead, services, [this, services] {
+                        services->readAll();
+                        if (!services->property("answered").toBool()) {
+                            services->setProperty("answered", true);
+                            ++carriedOut;
+                        }
+                    });
+                    QObject::connect(services, &QTcpSocket::disconnected, services, &QObject::deleteLater);
+                    return services->connectToHost(QHostAddress::LocalHost, quint16(_servicesPort));
+                }
                 auto* services = new QTcpSocket(client);
                 QObject::connect(services, &QTcpSocket::connected, services,
                                  [services, request] { services->write(request); });
-                if (faulty)
-                    return services->connectToHost(QHostAddress::LocalHost, quint16(_servicesPort));
                 QObject::connect(services, &QTcpSocket::readyRead, client,
                                  [services, client] { client->write(services->readAll()); });
                 QObject::connect(services, &QTcpSocket::disconnected, client,

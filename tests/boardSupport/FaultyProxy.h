@@ -44,6 +44,8 @@ public:
     QByteArray faultyPath;
     /// Requests that met the fault.
     int faulted = 0;
+    /// Muted requests that the services have answered.
+    int carriedOut = 0;
     /// The path of every request, in order.
     QList<QByteArray> paths;
 

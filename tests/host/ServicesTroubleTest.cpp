@@ -208,6 +208,7 @@ TEST_F(ServicesTroubleTest, ASaveAsWhoseReplyNeverComesIsStoredOnce)
     failToSave({"unanswered", Fault::Mute});
     EXPECT_FALSE(findByText("Monday"));
     // The services stored what reached them, and nothing else came.
+    ASSERT_TRUE(waitFor([&] { return proxy->carriedOut == 1; }));
     showFiles();
     awaitText("Monday");
     saveScreenshot("trouble-save-as-unanswered");

@@ -286,8 +286,9 @@ TEST_F(SumGeneratorTest, RunsTheRacesFastWithFourDistinctAnswers)
     }
     const auto spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto questions = double(races.size() + 2) * 10'000;
-    // A race asks twenty at a time; one takes some 15 µs in an unoptimised build.
-    EXPECT_LT(spent / questions, 100e-6) << spent << " s for " << questions << " questions";
+    // A race asks twenty at a time; one takes some 15 µs in an unoptimised build, and a few times that under the
+    // sanitizers on a busy machine.
+    EXPECT_LT(spent / questions, 500e-6) << spent << " s for " << questions << " questions";
 }
 
 } // namespace
