@@ -244,7 +244,9 @@ void WiskundeWeegschaalDocClass_572::moveWeight()
     const double shift = std::abs(diff);
     const double leftY = diff > 0 ? _leftY - shift : _leftY + shift;
     const double rightY = diff > 0 ? _rightY + shift : _rightY - shift;
-    const double turn = double((diff > 0 ? 1 : -1) * (std::abs(diff) / 2));
+    // Whole degrees: half the difference, cut toward zero.
+    const int degrees = std::abs(diff) / 2;
+    const double turn = diff > 0 ? degrees : -degrees;
     Tween::to(_leftWeeg, 0.6s, {.y = leftY});
     Tween::to(_rightWeeg, 0.6s, {.y = rightY});
     Tween::to(_weeghand, 0.6s, {.rotation = diff == 0 ? 0.0 : turn});

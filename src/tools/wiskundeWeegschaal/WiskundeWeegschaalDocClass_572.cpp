@@ -258,7 +258,7 @@ void WiskundeWeegschaalDocClass_572::showNext(int row)
         open(row + 1);
         showStep(row);
         if (const auto root = stage())
-            root->setFocus(_rows.at(std::size_t(row + 1)).answer->textField());
+            root->setFocus(_rows.at(std::size_t(row) + 1).answer->textField());
     } else if (rows == 3) {
         showStep(row);
     }

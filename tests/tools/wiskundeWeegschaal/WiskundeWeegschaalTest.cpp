@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
@@ -29,6 +30,7 @@ protected:
     {
         const auto boxes = sprite(name)->getChildAt(1).as<Sprite>();
         std::vector<Ref<DisplayObject>> found;
+        found.reserve(std::size_t(boxes->numChildren()));
         for (int index = 0; index < boxes->numChildren(); ++index)
             found.push_back(boxes->getChildAt(index));
         return found;
@@ -198,6 +200,37 @@ TEST_F(Balance, WrittenModeChecksTypedSteps)
     advance(1s);
     EXPECT_EQ(host->tool()->find<ZdInputField>("Input_0")->text(), typed);
     EXPECT_EQ(host->tool()->find<ZdInputField>("Input_0")->textField()->textColor(), 0x66CC66U);
+}
+
+TEST_F(Balance, WrittenKindFourInGermanOpensRowByRow)
+{
+    UserConfig::locale = "de_DE";
+    loadTask(4, {6, 4, 4, 8});
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    openSettings();
+    saveScreenshot("wiskundeWeegschaal-572-settings-de");
+    click(findByName("checboxBalans"));
+    advance(500ms);
+    click(findByName("settingsButton"));
+    advance(500ms);
+    EXPECT_FALSE(findByName("Input_1"));
+    click(host->tool()->find<ZdInputField>("Input_0")->textField());
+    type("6x=4x+4");
+    ASSERT_TRUE(findByName("Input_1"));
+    EXPECT_TRUE(findByText("6x = 4x +4"));
+    click(findByName("hint1"));
+    EXPECT_TRUE(findByText("Subtrahiere 4x auf beiden Seiten"));
+    click(host->tool()->find<ZdInputField>("Input_1")->textField());
+    type("2x=5");
+    click(findByName("correct1"));
+    EXPECT_EQ(host->tool()->find<ZdInputField>("Input_1")->textField()->textColor(), 0xFF4444U);
+    EXPECT_EQ(host->tool()->find<ZdInputField>("Input_0")->textField()->textColor(), 0x66CC66U);
+    EXPECT_TRUE(findByText("2x = 4"));
+    saveScreenshot("wiskundeWeegschaal-572-written-de");
+    // Back on the balance, a task of written mode with a negative number is replaced.
+    openSettings();
+    click(findByName("checboxBalans"));
+    EXPECT_TRUE(findByName("balansPanel"));
 }
 
 TEST_F(Balance, StoredNonsenseLeavesAFreshTask)
