@@ -175,6 +175,18 @@ TEST_F(Balance, RefusedRemovalGlidesBackAndTiltFollowsTheDifference)
     EXPECT_EQ(state()["status"].toObject()["c"].toInt(), 4);
     EXPECT_EQ(row->numChildren(), 0);
     EXPECT_DOUBLE_EQ(findByName("weeghand")->rotation(), 0);
+
+    // A removed box of the current tier can still go back after the lesson is reopened.
+    takeOff("rightWeeg", true);
+    host = reopen(host);
+    advance(1s);
+    const auto restored = sprite("rightRemove1");
+    ASSERT_EQ(restored->numChildren(), 1);
+    EXPECT_EQ(restored->getChildAt(0)->y(), 45);
+    drag(centerOf(restored->getChildAt(0)), centerOf(findByName("rightWeeg")));
+    advance(2s);
+    EXPECT_EQ(state()["status"].toObject()["c"].toInt(), 4);
+    EXPECT_EQ(restored->numChildren(), 0);
 }
 
 TEST_F(Balance, WrittenModeChecksTypedSteps)
