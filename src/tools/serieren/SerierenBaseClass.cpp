@@ -87,7 +87,7 @@ void SerierenBaseClass::init()
     _title = _app->addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.width = CONTENT_WIDTH}));
     const double titleWidth = TextUtils::getMaxTextWidth({lang->get("titelPos"), lang->get("titelNeg")},
                                                          {.size = ZdLabelSizeColor::DEFAULT_SIZE, .wordWrap = false});
-    _title->setPosition((CONTENT_WIDTH - titleWidth) / 2, TITLE_Y - ZdLabelSizeColor::DEFAULT_SIZE);
+    _title->setPosition((CONTENT_WIDTH - titleWidth) / 2, TITLE_Y);
     setupMenuButtons();
     activateListeners(true);
     if (!stateFollows())

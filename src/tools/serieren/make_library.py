@@ -279,7 +279,7 @@ def content():
     parts = ['<symbol id="serieren_content">']
     for index in range(5):
         parts.append(
-            f'  <g data-name="holderCard{index}" transform="translate({105 + 160 * index} 180)">'
+            f'  <g data-name="holderCard{index}" transform="translate({105 + 160 * index} 192)">'
             f'<rect x="-75" y="-75" width="150" height="150" rx="12" fill="{PALE}" stroke="{BLUE}" stroke-width="3" '
             'stroke-dasharray="10 7"/></g>'
         )

@@ -60,7 +60,9 @@ protected:
 TEST_F(PictureOrdering, CardsSettleBelowTheRowAndAreJudgedOnceItIsFull)
 {
     open();
-    EXPECT_TRUE(findByText("Put in order from big to small"));
+    const auto title = findByText("Put in order from big to small");
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->getBounds(tool->appContent).center().x(), 425, 3);
     for (int index = 0; index < 5; ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(holder(index)->x(), 105 + 160 * index);
