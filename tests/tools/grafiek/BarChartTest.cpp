@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "tools/grafiek/rules/BarChartRules.h"
@@ -21,6 +22,7 @@ TEST(BarChartRules, PercentagesAreCutAndUnreadableValuesGiveNone)
     EXPECT_EQ(readValue("2,5"), 2.5);
     EXPECT_EQ(readValue(""), 0);
     EXPECT_TRUE(std::isnan(readValue(",")));
+    EXPECT_EQ(percentageTexts({2, 1}, "nl_NL"), QStringList({"66,6%", "33,3%"}));
 }
 
 TEST(BarChartRules, TheAxisStaysWithinItsInputsAndLabelsFromItsMinimum)
@@ -31,6 +33,7 @@ TEST(BarChartRules, TheAxisStaysWithinItsInputsAndLabelsFromItsMinimum)
     EXPECT_EQ(minimumFromText("1500"), 999);
     const Axis fifteen{0, 15};
     EXPECT_EQ(QStringList({fifteen.label(1), fifteen.label(3), fifteen.label(9)}), QStringList({"1.5", "4.5", "13.5"}));
+    EXPECT_EQ(fifteen.label(9, "sv_SE"), "13,5");
     const Axis raised = Axis::bounded(5, 10);
     EXPECT_EQ(QStringList({raised.label(0), raised.label(1), raised.label(9), raised.label(10)}),
               QStringList({"5", "5.5", "9.5", "10"}));
@@ -51,17 +54,19 @@ TEST(BarChartRules, APressSetsTheColumnUnderIt)
     };
     const Axis axis;
     for (const auto& [at, mode, column, text] :
-         {Case{{150, 280}, RoundMode::Halves, 1, "3"}, Case{{150, 310}, RoundMode::Halves, 1, "2,5"},
+         {Case{{150, 280}, RoundMode::Halves, 1, "3"}, Case{{150, 310}, RoundMode::Halves, 1, "2.5"},
           Case{{400, 0}, RoundMode::Halves, 3, "10"}, Case{{150, 310}, RoundMode::WholeNumbers, 1, "2"},
           Case{{150, 300}, RoundMode::WholeNumbers, 1, "3"}}) {
         const auto value = dragged(at, 4, axis, mode);
         ASSERT_TRUE(value);
         EXPECT_EQ(std::pair(value->column, value->text), std::pair(column, QString(text)));
     }
+    EXPECT_EQ(dragged({150, 310}, 4, axis, RoundMode::Halves, "de_DE")->text, "2,5");
     EXPECT_FALSE(dragged({0, 200}, 4, axis, RoundMode::Halves));
     EXPECT_EQ(dragged({10, 400}, 4, Axis{5, 10}, RoundMode::Halves)->text, "5");
     EXPECT_EQ(storedText(QJsonValue::Null), "0");
     EXPECT_EQ(storedText(-4), "0");
+    EXPECT_EQ(storedText(2.5, "da_DK"), "2,5");
     EXPECT_TRUE(savedValue(NAN).isNull());
 }
 
@@ -147,7 +152,7 @@ TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
     pressPlot({150, 280});
     EXPECT_EQ(text("value2"), "3");
     pressPlot({150, 309});
-    EXPECT_EQ(text("value2"), "2,5");
+    EXPECT_EQ(text("value2"), "2.5");
     const QPointF placed = host->position();
     drag(findByName("overlay")->localToGlobal({50, 100}), findByName("overlay")->localToGlobal({350, 300}));
     EXPECT_EQ(host->position(), placed);
@@ -156,6 +161,20 @@ TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
     saveScreenshot("grafiek-290-bars");
     host = reopen(host);
     EXPECT_EQ(text("gval0") + " " + text("gval10"), "5 10");
+}
+
+TEST_F(BarCharts, NumbersReadWithTheDecimalSignOfTheClass)
+{
+    UserConfig::locale = "de_DE";
+    open(290);
+    retype("gval10", "15");
+    EXPECT_EQ(text("gval1") + " " + text("gval9"), "1,5 13,5");
+    retype("value1", "1");
+    pressPlot({100, 305});
+    EXPECT_EQ(text("value2"), "3,5");
+    EXPECT_EQ(text("percentage1") + " " + text("percentage2"), "22,2% 77,7%");
+    host = reopen(host);
+    EXPECT_EQ(text("value2"), "3,5");
 }
 
 TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)

@@ -1,5 +1,6 @@
 #include "tools/grafiek/chart/BarChartTool.h"
 
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
@@ -111,8 +112,8 @@ void BarChartTool::appInit()
     _staafMC->find("frame")->setVisible(_variant.withTable);
     _gvalMin->setRestrict(DIGITS);
     _gvalMax->setRestrict(_variant.withTable ? DIGITS : VALUE_CHARACTERS);
-    _gvalMin->setText(numberText(_axis.minimum));
-    _gvalMax->setText(numberText(_axis.maximum));
+    _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
+    _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
     if (_variant.withTable) {
         _pieChart = charts->find<MovieClip>("pieChart");
         _pie = _pieChart->find<Sprite>("pie");
@@ -270,7 +271,7 @@ void BarChartTool::valueMaxYChanged(Event&)
 {
     _axis = Axis::bounded(_axis.minimum, maximumFromText(_gvalMax->text()));
     if (readValue(_gvalMax->text()) > MAX_AXIS)
-        _gvalMax->setText(numberText(_axis.maximum));
+        _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
     updateBarChart();
     updateBarGraphValues();
 }
@@ -279,15 +280,15 @@ void BarChartTool::valueMinYChanged(Event&)
 {
     _axis = Axis::bounded(minimumFromText(_gvalMin->text()), _axis.maximum);
     if (readValue(_gvalMin->text()) > MAX_AXIS)
-        _gvalMin->setText(numberText(_axis.minimum));
+        _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
     updateBarChart();
     updateBarGraphValues();
 }
 
 void BarChartTool::showAxis(FocusEvent&)
 {
-    _gvalMax->setText(numberText(_axis.maximum));
-    _gvalMin->setText(numberText(_axis.minimum));
+    _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
+    _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
 }
 
 void BarChartTool::valueTextChangeHandler(Event&)
@@ -335,8 +336,8 @@ void BarChartTool::setLoadedData(const Xml& state)
         return;
     _stateLoadedDataApplied = true;
     _axis = Axis::bounded(toNumber(_loadedStatsData["minValueY"]), toNumber(_loadedStatsData["maxValueY"]));
-    _gvalMax->setText(numberText(_axis.maximum));
-    _gvalMin->setText(numberText(_axis.minimum));
+    _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
+    _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
     const QJsonArray values = _loadedStatsData["columnValue"].toArray();
     const QJsonArray labels = _loadedStatsData["columnLabel"].toArray();
     if (_variant.withTable) {

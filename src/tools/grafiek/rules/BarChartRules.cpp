@@ -1,6 +1,7 @@
 #include "tools/grafiek/rules/BarChartRules.h"
 
 #include "core/util/data/DataHelper.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 
 #include <algorithm>
@@ -22,9 +23,9 @@ BarChartRules::Axis BarChartRules::Axis::bounded(double minimum, double maximum)
     return {.minimum = bottom < top ? bottom : std::max(0.0, std::ceil(top) - 1), .maximum = top};
 }
 
-QString BarChartRules::Axis::label(int line) const
+QString BarChartRules::Axis::label(int line, const QString& locale) const
 {
-    return numberText(DataHelper::roundToDecimal(minimum + line * (maximum - minimum) / 10, 1));
+    return LocaleNumbers::format(DataHelper::roundToDecimal(minimum + line * (maximum - minimum) / 10, 1), locale);
 }
 
 double BarChartRules::Axis::share(double value) const
@@ -53,18 +54,18 @@ double BarChartRules::minimumFromText(const QString& text)
     return std::isfinite(value) ? std::clamp(value, 0.0, MAX_AXIS) : 0;
 }
 
-QStringList BarChartRules::percentageTexts(const std::vector<double>& values)
+QStringList BarChartRules::percentageTexts(const std::vector<double>& values, const QString& locale)
 {
     const double total = DataHelper::getTotal(values);
     const bool readable = total != 0 && std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
     QStringList texts;
     for (const double percentage : DataHelper::getPercentagesArray(values, 1))
-        texts.append((readable ? numberText(percentage) : QString("0")) + "%");
+        texts.append((readable ? LocaleNumbers::format(percentage, locale) : QString("0")) + "%");
     return texts;
 }
 
 std::optional<BarChartRules::DraggedValue> BarChartRules::dragged(QPointF at, int columns, const Axis& axis,
-                                                                  RoundMode mode)
+                                                                  RoundMode mode, const QString& locale)
 {
     const int column = int(std::ceil(at.x() / PLOT * columns));
     if (column < 1 || column > std::min(columns, MAX_COLUMNS))
@@ -72,13 +73,13 @@ std::optional<BarChartRules::DraggedValue> BarChartRules::dragged(QPointF at, in
     const double height = std::clamp((PLOT - at.y()) / PLOT, 0.0, 1.0);
     const double raw = axis.minimum + height * (axis.maximum - axis.minimum);
     const double value = mode == RoundMode::Halves ? DataHelper::roundToHalves(raw) : std::floor(raw + 0.5);
-    return DraggedValue{.column = column - 1, .text = DataHelper::pointToComma(numberText(value))};
+    return DraggedValue{.column = column - 1, .text = LocaleNumbers::format(value, locale)};
 }
 
-QString BarChartRules::storedText(const QJsonValue& value)
+QString BarChartRules::storedText(const QJsonValue& value, const QString& locale)
 {
     const double number = value.isString() ? readValue(value.toString()) : toNumber(value);
-    return std::isfinite(number) ? numberText(std::clamp(number, 0.0, MAX_VALUE)) : QString("0");
+    return std::isfinite(number) ? LocaleNumbers::format(std::clamp(number, 0.0, MAX_VALUE), locale) : QString("0");
 }
 
 QJsonValue BarChartRules::savedValue(double value)

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The arithmetic of the bar and pie charts: reading the typed values, the percentages, the axis and the values that
-// a press on the plot sets.
+// a press on the plot sets. What pupils read is written with the decimal sign of the locale, the user's unless one is
+// given; typed values may have either sign.
 namespace vistrel::BarChartRules {
 
 inline constexpr int MAX_COLUMNS = 10;
@@ -25,7 +26,7 @@ struct Axis {
     /// Kept within the limits of the inputs; a minimum that is not below the maximum gives way.
     static Axis bounded(double minimum, double maximum);
     /// The label beside horizontal grid line `line`, 0 at the bottom and 10 at the top.
-    QString label(int line) const;
+    QString label(int line, const QString& locale = {}) const;
     /// How far up the plot a value stands, 0 at the minimum and 1 at the maximum; nothing draws as 0.
     double share(double value) const;
 };
@@ -37,17 +38,18 @@ double maximumFromText(const QString& text);
 /// A typed minimum: empty gives 0, and more than 999 gives 999.
 double minimumFromText(const QString& text);
 /// Each value's share cut to one decimal, such as "33.3%"; all "0%" when one is no number or they add up to 0.
-QStringList percentageTexts(const std::vector<double>& values);
+QStringList percentageTexts(const std::vector<double>& values, const QString& locale = {});
 
 struct DraggedValue {
     int column = 0;
     QString text;
 };
 /// The column (from 0) and the value text that a press at that point of the plot sets, if it lies over a column.
-std::optional<DraggedValue> dragged(QPointF at, int columns, const Axis& axis, RoundMode mode);
+std::optional<DraggedValue> dragged(QPointF at, int columns, const Axis& axis, RoundMode mode,
+                                    const QString& locale = {});
 
 /// A stored value as its input shows it: null or no number gives "0".
-QString storedText(const QJsonValue& value);
+QString storedText(const QJsonValue& value, const QString& locale = {});
 /// A value as it is stored: no number gives null.
 QJsonValue savedValue(double value);
 
