@@ -41,6 +41,8 @@ TEST(XYSettings, GeometryTapsAndLabels)
     EXPECT_EQ(coordinateLabel({100, 50}, divisor(1)), "(1,0.5)");
     EXPECT_EQ(coordinateLabel({100, 50}, divisor(100)), "(100,50)");
     EXPECT_EQ(coordinateLabel({50, -30}, divisor(5)), "(2.5,-1.5)");
+    EXPECT_EQ(coordinateLabel({50, -30}, divisor(5), "nb_NO"), "(2,5;-1,5)");
+    EXPECT_EQ(coordinateLabel({100, 0}, divisor(5), "de_DE"), "(5;0)");
 }
 
 TEST(XYSettings, TheSettingsTextReadsBackBounded)
@@ -204,6 +206,10 @@ TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
               "true true true true false false false true true false false false true 8 6 0 0 true false");
     EXPECT_EQ(figures().size(), 1);
     EXPECT_TRUE(findByText("(100,50)"));
+    click(buttons().back());
+    for (const char* arrow : {"rightIncrease", "upIncrease", "leftDecrease", "downDecrease"})
+        EXPECT_FALSE(findByName(arrow).as<ZdButton>()->buttonEnabled()) << arrow;
+    EXPECT_TRUE(findByName("rightDecrease").as<ZdButton>()->buttonEnabled());
     saveScreenshot("xySimple-567-loaded");
     load({{"settings", START_SETTINGS}, {"objDraw", QJsonArray{}}});
     EXPECT_EQ(figures().size(), 1);

@@ -1,5 +1,6 @@
 #include "tools/xySimple/rules/XYSettings.h"
 
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 
 #include <QStringList>
@@ -131,9 +132,13 @@ double XYSettings::divisor(int step)
     return std::ranges::find(STEPS, step) != STEPS.end() ? 100.0 / step : 1;
 }
 
-QString XYSettings::coordinateLabel(QPointF point, double divisor)
+QString XYSettings::coordinateLabel(QPointF point, double divisor, const QString& locale)
 {
-    return QString("(%1,%2)").arg(numberText(point.x() / divisor), numberText(point.y() / divisor));
+    // A comma between the two would read as a decimal sign.
+    const QChar between = LocaleNumbers::usesDecimalComma(locale) ? u';' : u',';
+    return QString("(%1%2%3)")
+        .arg(LocaleNumbers::format(point.x() / divisor, locale), between,
+             LocaleNumbers::format(point.y() / divisor, locale));
 }
 
 double XYSettings::numberSize(int step, double scale)

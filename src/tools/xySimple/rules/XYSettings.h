@@ -70,8 +70,8 @@ struct Geometry {
 int snap(double units);
 /// What the grid units are divided by for the numbers written along the axes.
 double divisor(int step);
-/// Such as "(5,2.5)".
-QString coordinateLabel(QPointF point, double divisor);
+/// Such as "(5,2.5)"; where the locale (the user's unless given) writes a decimal comma, "(5;2,5)".
+QString coordinateLabel(QPointF point, double divisor, const QString& locale = {});
 /// The size of the axis numbers.
 double numberSize(int step, double scale);
 
