@@ -45,6 +45,16 @@ TEST_F(Drawing, DashedLineSkipsItsFirstPieceAndDrawsItsLast)
         EXPECT_EQ(pixel({double(x), 10}), color) << x;
 }
 
+TEST_F(Drawing, TheGridsUprightAxisStandsOnItsLeftEdge)
+{
+    show(drawn([](Graphics& g) {
+             DrawGrid::doDraw(g, {.columns = 4, .rows = 4, .size = {100, 100}, .axisMarks = true});
+         }),
+         {20, 20});
+    EXPECT_EQ(pixel({20, 45}), 0x225677u);
+    EXPECT_NE(pixel({45, 45}), 0x225677u);
+}
+
 TEST_F(Drawing, ChartsTakeTheirColoursInTurn)
 {
     show(drawn([](Graphics& g) { DrawPieChart::doDraw(g, {1, 1, 2}, {50, 50}, 50); }));

@@ -49,7 +49,8 @@ void DrawGrid::doDraw(Graphics& graphics, const Grid& grid)
     const double columnTick = std::min(columnWidth / 4, MAX_COLUMN_TICK);
     const double rowTick = std::min(rowHeight / 4, MAX_ROW_TICK);
     drawUprights(base + columnTick, base - columnTick);
-    DrawLine::doDraw(graphics, {columnWidth, 0}, {columnWidth, height});
+    // The upright axis stands on the left edge, with the ticks of the rows, beside which charts write their scale.
+    DrawLine::doDraw(graphics, {0, 0}, {0, height});
     drawLevels(-rowTick, rowTick);
     DrawLine::doDraw(graphics, {0, base}, {width, base});
 }
