@@ -216,6 +216,21 @@ TEST_F(TaviroVistrelLogicTest, AFailedJoinShowsThatNoConnectionIsPossible)
     EXPECT_FALSE(logic->controller()->hasConnection());
 }
 
+TEST_F(TaviroVistrelLogicTest, TheBrokersRefusalDuringAGroupLeavesTheFlyOutWithoutIt)
+{
+    openGroup();
+    takeLog();
+    socket()->receive("[71]");
+    EXPECT_EQ(takeLog(), (QStringList{"inactive", "page pageNoConnectionPossible"}));
+    EXPECT_FALSE(logic->controller()->hasRoom());
+
+    screens->callbacks.onRestart();
+    openGroup();
+    takeLog();
+    socket()->receive(R"([8,32,0,"error.broker.subscription.invalid"])");
+    EXPECT_EQ(takeLog(), (QStringList{"inactive", "page pageNoConnectionPossible"}));
+}
+
 TEST_F(TaviroVistrelLogicTest, StoppingWhileWaitingEndsTheAttempt)
 {
     Config::Data =

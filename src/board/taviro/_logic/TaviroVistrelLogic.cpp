@@ -160,7 +160,11 @@ void TaviroVistrelLogic::onConnectionUpdate(const QString& state)
     } else if (state == TaviroConnectionConstants::CONNECTIONERROR) {
         // A link that the broker refused would otherwise go on trying behind the dialog.
         _instanced = false;
+        const bool hadRoom = _controller->hasRoom();
         _controller->disconnect();
+        // The flyout no longer offers a group that is gone.
+        if (hadRoom && _flyOutContent)
+            _flyOutContent->setRoomIsActive(false);
         openPage(ITaviroConnectionDialog::PAGENOCONNECTIONPOSSIBLE);
     }
 }
@@ -175,7 +179,10 @@ void TaviroVistrelLogic::onRoomUpdate(const QString& state)
             _flyOutContent->setCurrentRoomID(groupCode());
         }
     } else if (state == TaviroRoomConstants::ROOMJOINERROR) {
+        const bool hadRoom = _controller->hasRoom();
         stop();
+        if (hadRoom && _flyOutContent)
+            _flyOutContent->setRoomIsActive(false);
         // The dialog would otherwise wait on its spinning page for ever; its "again" starts over.
         openPage(ITaviroConnectionDialog::PAGENOCONNECTIONPOSSIBLE);
     } else if (state == TaviroRoomConstants::ROOMLEFT || state == TaviroRoomConstants::ROOMCLOSED) {
