@@ -152,6 +152,24 @@ TEST_F(PictureOrdering, AStateWithFourCardsComesBackAsSaved)
     tool = host->tool().as<SerierenBaseClass>();
     EXPECT_EQ(marks(), (QStringList{"fout", "fout", "fout", "fout"}));
     EXPECT_EQ(state()["cardHolders"], QJsonDocument::fromJson("[1, 0, 2, 3, -1]").array());
+    host->destroy();
+
+    // A state that comes after the tool has laid out its own exercise replaces it whole.
+    open(455);
+    tool->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(saved)));
+    EXPECT_EQ(state()["currentReeksArray"], saved["currentReeksArray"]);
+    EXPECT_EQ(marks(), (QStringList{"", "", "", ""}));
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(card(index)->numChildren(), index < 4 ? 2 : 1) << "the frame and one picture";
+    // Later states are not applied.
+    QJsonObject other = saved;
+    other["currentCardCount"] = 3;
+    other["cardHolders"] = QJsonArray{-1, -1, -1, -1, -1};
+    other["cards"] = QJsonDocument::fromJson(R"([{"onCardID": -1}, {"onCardID": -1}, {"onCardID": -1},
+                                                {"onCardID": -1}, {"onCardID": -1}])")
+                         .array();
+    tool->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(other)));
+    EXPECT_EQ(state()["currentCardCount"], 4);
 }
 
 TEST_F(PictureOrdering, AStateThatDoesNotFitGivesAFreshExercise)
