@@ -61,11 +61,30 @@ class ToolFolder:
                 return picture
         raise DataError(self.description, f'no library of the folder has the symbol "{entry["thumbnail"]}"')
 
+    def check_word_lists(self, entry, locale, table):
+        """A word game's lists fit when each word has a clue and every character of every word is on a button."""
+        keys = entry["wordLists"]
+        letters, words, clues = (table.get(keys[name], "").split(",") for name in ("letters", "words", "clues"))
+        words = [word for word in words if word]
+        offered = {letter.lower() for letter in letters}
+        fault = None
+        if not words:
+            fault = "there is no word"
+        elif len(clues) != len(words):
+            fault = f"{len(words)} words but {len(clues)} clues"
+        else:
+            fault = next((f'no letter offers the "{c}" of "{w}"' for w in words for c in w if c.lower() not in offered),
+                         None)
+        if fault:
+            raise DataError(self.description, f"tool {entry['id']} in {locale}: {fault}")
+
     def files(self):
         roots = [svg.load(path, self.sources.packages) for path in self.drawings]
         files = {}
         for entry in self.entries():
             for locale, table in entry["tables"].items():
+                if "wordLists" in entry:
+                    self.check_word_lists(entry, locale, table)
                 folder = f"tablet_assets/tools/{entry['id']}/{locale}"
                 files[f"{folder}/lang.json"] = to_json(table)
                 files[f"{folder}/lang.xml"] = texts.language_xml(table)
