@@ -1,0 +1,110 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "tools/dotToDot/DotToDotDocClass_587.h"
+#include "tools/dotToDot/view/DotDrawing.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+
+namespace vistrel {
+namespace {
+
+class DotToDot : public ToolTest {
+protected:
+    Ref<DotToDotDocClass_587> start(const Ref<StageObjectTool>& placed)
+    {
+        host = onceReady(placed);
+        const auto tool = host->tool().as<DotToDotDocClass_587>();
+        if (!waitFor([&] { return bool(tool->currentDrawing()); }))
+            throw std::runtime_error("No drawing is shown");
+        advance(1s);
+        return tool;
+    }
+    QPointF dot(const Ref<DotDrawing>& drawing, int index) { return drawing->localToGlobal(drawing->center(index)); }
+    /// One stroke from dot `from` through the dots up to `to`.
+    void stroke(const Ref<DotDrawing>& drawing, int from, int to, std::optional<int> wrong = {})
+    {
+        press(dot(drawing, from));
+        for (int index = from + 1; index <= to; ++index) {
+            const QPointF a = dot(drawing, index - 1), b = dot(drawing, index);
+            moveTo((a + b) / 2);
+            moveTo(b);
+        }
+        if (wrong)
+            moveTo(dot(drawing, *wrong));
+        release(wrong ? dot(drawing, *wrong) : dot(drawing, to));
+        advance(1s);
+    }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(DotToDot, AStrokeJoinsDotsInOrderAndTheLastClosesThePicture)
+{
+    const auto tool = start(addTool(587));
+    EXPECT_EQ(tool->offer().offered().size(), 18);
+    const auto drawing = tool->currentDrawing();
+    EXPECT_EQ(drawing->id(), tool->offer().offered().at(1));
+    const int count = drawing->stroke().dotCount();
+    EXPECT_TRUE(count == 12 || count == 20 || count == 50);
+
+    stroke(drawing, 0, 3);
+    EXPECT_EQ(drawing->currentDot(), 3);
+    EXPECT_EQ(pixel(dot(drawing, 3) + QPointF(8, 0)), DotDrawing::FINISHED_COLOR);
+    EXPECT_EQ(pixel(dot(drawing, 2) + QPointF(8, 0)), DotDrawing::LINE_COLOR);
+    stroke(drawing, 3, 4, 0);
+    EXPECT_EQ(drawing->currentDot(), 4);
+    stroke(drawing, 4, 4, 3);
+    EXPECT_EQ(drawing->currentDot(), 4);
+    // Letting go away from the dots breaks the stroke too.
+    press(dot(drawing, 4));
+    moveTo(drawing->localToGlobal({15, 15}));
+    release(drawing->localToGlobal({15, 15}));
+    EXPECT_EQ(drawing->currentDot(), 4);
+    saveScreenshot("dotToDot-587-drawing");
+
+    stroke(drawing, 4, count - 1);
+    EXPECT_TRUE(drawing->stroke().finished());
+    advance(4s);
+    saveScreenshot("dotToDot-587-finished");
+
+    click(findByText("New drawing"));
+    advance(1s);
+    EXPECT_NE(tool->currentDrawing(), drawing);
+}
+
+TEST_F(DotToDot, ReopensAtItsDotAndBoundsWhatItReads)
+{
+    const QString element =
+        R"(<object objectType="externalApplication" saveStateEnabled="true" scaleX="1" scaleY="1" id="587">)";
+    const auto state = [&](const QString& id, const QString& dot) {
+        return element +
+               escape(QString("<xml><version>1.0.0.1</version><settings><tm12>0</tm12><tm20>1</tm20><tm50>0</tm50>"
+                              "</settings><drawing><id>%1</id><currentDot>%2</currentDot></drawing></xml>")
+                          .arg(id, dot)) +
+               "</object>";
+    };
+    auto tool = start(readTool(state("dotToDot_mcDrawing_20_3", "4")));
+    EXPECT_EQ(tool->currentDrawing()->id(), "dotToDot_mcDrawing_20_3");
+    EXPECT_EQ(tool->currentDrawing()->currentDot(), 4);
+    EXPECT_EQ(tool->offer().offered().size(), 6);
+    saveScreenshot("dotToDot-587-reopened");
+    const QString saved = host->saveXML();
+    host->destroy();
+    tool = start(readTool(saved));
+    EXPECT_EQ(tool->currentDrawing()->currentDot(), 4);
+    host->destroy();
+
+    tool = start(readTool(state("dotToDot_mcDrawing_20_3", "19")));
+    EXPECT_TRUE(tool->currentDrawing()->stroke().finished());
+    host->destroy();
+    for (const char* dot : {"20", "-1", "x"}) {
+        tool = start(readTool(state("dotToDot_mcDrawing_20_3", dot)));
+        EXPECT_EQ(tool->currentDrawing()->currentDot(), 0) << dot;
+        host->destroy();
+    }
+    tool = start(readTool(state("../nothing", "2")));
+    EXPECT_TRUE(tool->offer().offered().contains(tool->currentDrawing()->id()));
+}
+
+} // namespace
+} // namespace vistrel
