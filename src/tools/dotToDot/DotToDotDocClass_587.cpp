@@ -61,6 +61,7 @@ void DotToDotDocClass_587::buildMenu()
         _menu->addChild(make<ZdButton>({.width = 27,
                                         .icon = toolBridge->getIcon(Icons::ICONSETTINGS, BaseStyles::colorWhite),
                                         .onClick = {this, [this] { _settingsFlyout->toggleVisibility(); }}}));
+    _settingsButton->setName("settingsButton");
     _settingsButton->setX(getFixedBounds().width() - 49);
     _chooseButton = _menu->addChild(make<ZdButton>({.label = lang->get("choose"),
                                                     .onClick = {this, [this] { _browserFlyout->toggleVisibility(); }},

@@ -125,8 +125,10 @@ DRAWINGS = {
          '<ellipse cx="425" cy="320" rx="70" ry="50" fill="#E3BB8A"/>' + eyes(425, 240, 90, 13) + '<ellipse cx="425" cy="300" rx="20" ry="14" fill="#333"/>'),
         (fit(polar(lambda t: 1 + 0.22 * (1 if int(t / (math.pi / 12)) % 2 == 0 else -0.2), 1440), 400, 400), "#FCC300",
          '<circle cx="425" cy="255" r="150" fill="#FDE068"/>' + eyes(425, 235, 80, 14) + smile(425, 295, 80), False),
-        (fit([(CX + 12 * t * math.cos(t), CY + 12 * t * math.sin(t)) for t in (i * 0.02 for i in range(0, 900))]
-             + polygon((590, 360), (700, 330), (740, 250), (760, 330), (760, 400), (200, 400))), "#C9A24A", ''),
+        (fit(smooth(polygon((180, 250), (280, 150), (450, 120), (580, 170), (650, 230), (740, 130), (720, 250),
+                            (740, 370), (650, 270), (580, 330), (450, 380), (280, 350)), 2)), "#FC8C3A",
+         '<circle cx="280" cy="230" r="16" fill="#333"/><circle cx="285" cy="225" r="5" fill="#fff"/>'
+         '<path d="M400 160q40 90 0 180M480 150q40 100 0 200" fill="none" stroke="#FCC300" stroke-width="14"/>'),
         (fit(polygon((150, 430), (150, 140), (200, 140), (200, 180), (240, 180), (240, 140), (290, 140), (290, 220),
                      (380, 220), (380, 60), (425, 20), (470, 60), (470, 220), (560, 220), (560, 140), (610, 140),
                      (610, 180), (650, 180), (650, 140), (700, 140), (700, 430), (470, 430), (470, 340), (380, 340),
@@ -158,7 +160,7 @@ def drawing(name, count, fitted, fill, details, own_space=True):
              f'stroke-linejoin="round"/>{details}</g>']
     for number, (x, y) in enumerate(dots, 1):
         parts.append(f'    <g data-name="mcDot{number}" transform="translate({x - DOT / 2:.1f} {y - DOT / 2:.1f})">'
-                     f'<circle cx="{DOT / 2}" cy="{DOT / 2}" r="{DOT / 2}" fill="#FFFFFF"/></g>')
+                     f'<circle cx="{DOT / 2}" cy="{DOT / 2}" r="{DOT / 2}" fill="#2266AF"/></g>')
     parts.append("  </symbol>")
     return parts
 

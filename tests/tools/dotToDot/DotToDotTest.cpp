@@ -72,6 +72,32 @@ TEST_F(DotToDot, AStrokeJoinsDotsInOrderAndTheLastClosesThePicture)
     EXPECT_NE(tool->currentDrawing(), drawing);
 }
 
+TEST_F(DotToDot, TheBrowserShowsTheOfferAndTheLastGroupStaysTicked)
+{
+    const auto tool = start(addTool(587));
+    click(findByText("Choose a drawing"));
+    advance(1s);
+    saveScreenshot("dotToDot-587-browser");
+    const QString chosen = tool->offer().offered().at(4);
+    click(findByName(chosen));
+    advance(1s);
+    EXPECT_EQ(tool->currentDrawing()->id(), chosen);
+    EXPECT_FALSE(findByName(chosen));
+
+    click(findByName("settingsButton"));
+    advance(1s);
+    const auto boxes = findAll<ZdCheckbox>();
+    ASSERT_EQ(boxes.size(), 3U);
+    click(boxes[0]);
+    click(boxes[1]);
+    click(boxes[2]);
+    EXPECT_TRUE(boxes[2]->selected());
+    EXPECT_EQ(tool->offer().ticked(), (std::array{false, false, true}));
+    EXPECT_EQ(tool->offer().offered().size(), 6);
+    EXPECT_EQ(tool->currentDrawing()->id(), chosen);
+    saveScreenshot("dotToDot-587-settings");
+}
+
 TEST_F(DotToDot, ReopensAtItsDotAndBoundsWhatItReads)
 {
     const QString element =
