@@ -3,6 +3,7 @@
 #include "plugins/vistrelLoadSave/view/CreativeCommonsView.h"
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
+#include "plugins/vistrelLoadSave/view/browse/ToolRow.h"
 #include "plugins/vistrelLoadSave/view/common/FolderWindows.h"
 #include "plugins/vistrelLoadSave/view/common/RatingControls.h"
 #include "plugins/vistrelLoadSave/view/info/FileDetails.h"
@@ -54,6 +55,34 @@ protected:
         saveScreenshot("files-" + name);
     }
 };
+
+/// The languages with the longest labels in the tool row.
+class LongLabels : public ScreensTest, public testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override { startBoard({.locale = GetParam()}); }
+};
+
+TEST_P(LongLabels, TheToolRowHoldsEveryControlWithSeveralToSelect)
+{
+    browse({"Fractions", "Volcanoes"});
+    choose(say("checkMultiSelect"));
+    choose("Fractions");
+    std::vector<QRectF> shown;
+    for (const auto& control : find<ToolRow>()->children()) {
+        if (!control->visible())
+            continue;
+        const QRectF bounds(control->x(), control->y(), control->width(), control->height());
+        for (const QRectF& other : shown)
+            EXPECT_FALSE(bounds.intersects(other)) << bounds.x() << " reaches into " << other.x();
+        shown.push_back(bounds);
+    }
+    EXPECT_EQ(shown.size(), 7u) << "three buttons, two boxes and two checks";
+    saveScreenshot("files-several-" + GetParam());
+    chooseMain("selectAll");
+    EXPECT_EQ(find<BrowserView>()->selectedItems().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LongLabels, testing::Values("de_DE", "nl_NL"));
 
 TEST_F(ScreensTest, FilesAreMovedDeletedAndRestored)
 {

@@ -58,6 +58,8 @@ ToolRow::ToolRow(const Options& options) : _options(options)
     kit::lineUpFromRight({options.width, 3}, {_multiSelect, _selectAll});
     _viewMode = addChild(createViewModeBox());
     _sortOrder = addChild(createSortBox(options.path));
+    for (const auto& button : {_copy, _move, _delete})
+        _labelled.emplace_back(button, button->text(), button->width());
 }
 
 bool ToolRow::inBin() const
@@ -103,8 +105,35 @@ void ToolRow::showControls()
         button->setVisible(many && !inBin());
     for (const auto& button : {_restore, _emptyBin})
         button->setVisible(inBin());
-    kit::lineUp({}, {_newFolder, _copy, _move, _delete, _restore, _emptyBin, _viewMode, _sortOrder, _add});
+    lineUp();
     selectionChanged();
+}
+
+void ToolRow::lineUp()
+{
+    const std::vector<Ref<DisplayObject>> row{_newFolder, _copy,     _move,      _delete, _restore,
+                                              _emptyBin,  _viewMode, _sortOrder, _add};
+    const auto fits = [&] {
+        double end = 0, start = _options.width;
+        for (const auto& control : row)
+            end = control->visible() ? std::max(end, control->x() + control->width()) : end;
+        for (const auto& box : {_selectAll, _multiSelect})
+            start = box->visible() ? std::min(start, box->x()) : start;
+        return end + kit::MARGIN <= start;
+    };
+    for (const auto& [button, label, width] : _labelled) {
+        button->setLabelText(label);
+        button->resizeWidth(width);
+    }
+    kit::lineUp({}, row);
+    if (fits())
+        return;
+    // Long labels leave the boxes at the right end no room: the buttons for the selection keep their icons alone.
+    for (const auto& [button, label, width] : _labelled) {
+        button->setLabelText({});
+        button->resizeWidth(kit::BUTTON);
+    }
+    kit::lineUp({}, row);
 }
 
 void ToolRow::selectionChanged()

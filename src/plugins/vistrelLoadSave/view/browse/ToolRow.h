@@ -32,11 +32,14 @@ private:
     bool inBin() const;
     void showControls();
     void followUploads();
+    void lineUp();
 
     Options _options;
     Ref<ZdButton> _newFolder, _copy, _move, _delete, _restore, _emptyBin, _add;
     Ref<ZdComboBox> _viewMode, _sortOrder;
     Ref<ZdCheckbox> _multiSelect, _selectAll;
+    /// The labels and widths of Copy, Move and Delete, which give up their labels when the row is too short for them.
+    std::vector<std::tuple<Ref<ZdButton>, QString, double>> _labelled;
     /// What the current folder takes, if it is a library.
     std::optional<LocalDataTypes> _uploadKind;
 };
