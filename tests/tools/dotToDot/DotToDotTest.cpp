@@ -123,6 +123,12 @@ TEST_F(DotToDot, ReopensAtItsDotAndBoundsWhatItReads)
     tool = start(readTool(state("dotToDot_mcDrawing_20_3", "19")));
     EXPECT_TRUE(tool->currentDrawing()->stroke().finished());
     host->destroy();
+    // A drawing of a group that is not ticked is found as well.
+    tool = start(readTool(state("dotToDot_mcDrawing_50_3", "49")));
+    EXPECT_TRUE(tool->currentDrawing()->stroke().finished());
+    advance(3s);
+    saveScreenshot("dotToDot-587-finishedAgain");
+    host->destroy();
     for (const char* dot : {"20", "-1", "x"}) {
         tool = start(readTool(state("dotToDot_mcDrawing_20_3", dot)));
         EXPECT_EQ(tool->currentDrawing()->currentDot(), 0) << dot;
