@@ -115,7 +115,7 @@ void WiskundeWeegschaalDocClass_572::setupPage()
     const auto supply = [this](Box type, double x) {
         const auto box = _balansPanel->addChild(make<SimpleDraggableSprite>(
             DragOptions{.objectSettings = {{"type", boxType(type)}},
-                        .pickupFunction = {this, &WiskundeWeegschaalDocClass_572::pickupSupply},
+                        .pickupFunction = {this, &WiskundeWeegschaalDocClass_572::pickupLoose},
                         .dropFunction = {this, &WiskundeWeegschaalDocClass_572::dropSupply},
                         .buttonMode = true}));
         box->addChild(assetLibrary->instanceClip(type == Box::X ? "wiskundeWeegschaal_Symbol_boxX"
@@ -337,7 +337,7 @@ Ref<SimpleDraggableSprite> WiskundeWeegschaalDocClass_572::addRemoved(Side side,
     const bool draggable = tier == TIER_CURRENT;
     const auto wrapper = removedOf(side)->addChild(make<SimpleDraggableSprite>(
         DragOptions{.objectSettings = {{"type", boxType(type)}, {"pos", sideName(side)}, {"tier", tier}},
-                    .pickupFunction = {this, &WiskundeWeegschaalDocClass_572::pickupBack},
+                    .pickupFunction = {this, &WiskundeWeegschaalDocClass_572::pickupLoose},
                     .dropFunction = {this, &WiskundeWeegschaalDocClass_572::dropBack},
                     .buttonMode = draggable}));
     wrapper->addChild(assetLibrary->instanceClip(type == Box::X ? "wiskundeWeegschaal_Symbol_boxX"
@@ -391,13 +391,6 @@ void WiskundeWeegschaalDocClass_572::emptyRemovedBox()
         counter->setText({});
 }
 
-void WiskundeWeegschaalDocClass_572::pickupBack(const Ref<DragItem>& item)
-{
-    turnOffPanel();
-    orderToFront(item);
-    item->start = item->position();
-}
-
 void WiskundeWeegschaalDocClass_572::dropBack(const Ref<DragItem>& item)
 {
     const Box type = typeOf(*item);
@@ -420,7 +413,7 @@ void WiskundeWeegschaalDocClass_572::dropBack(const Ref<DragItem>& item)
     item->destroy();
 }
 
-void WiskundeWeegschaalDocClass_572::pickupSupply(const Ref<DragItem>& item)
+void WiskundeWeegschaalDocClass_572::pickupLoose(const Ref<DragItem>& item)
 {
     turnOffPanel();
     orderToFront(item);

@@ -63,9 +63,9 @@ private:
     void reCalculate();
     void pickupObj(const Ref<DragItem>& item);
     void dropObj(const Ref<DragItem>& item);
-    void pickupSupply(const Ref<DragItem>& item);
+    /// Lifts a box from the tray or from the removed rows, keeping where it came from.
+    void pickupLoose(const Ref<DragItem>& item);
     void dropSupply(const Ref<DragItem>& item);
-    void pickupBack(const Ref<DragItem>& item);
     void dropBack(const Ref<DragItem>& item);
     Ref<SimpleDraggableSprite> addRemoved(Side side, Box type, QPointF at, double tier);
     void shiftBoxDown();

@@ -367,14 +367,18 @@ TEST_F(WebsocketLegacyTest, AServerThatBreaksTheProtocolIsDroppedWithTheReason)
 
 TEST_F(WebsocketLegacyTest, ClosingFromEitherSideEndsTheConnectionAndNothingIsDeliveredAfter)
 {
+    // The client answers or sends one normal close, reports the close once and ends the connection.
+    const auto closedOnce = [&] {
+        ASSERT_TRUE(arrives([&] { return server.clientClosed; }));
+        drain();
+        EXPECT_EQ(events, QStringList("closed"));
+        ASSERT_EQ(server.frames.size(), 1u);
+        EXPECT_EQ(server.frames.at(0).status(), 1000);
+    };
     // The server closes: the client answers, reports once and ends the connection.
     auto socket = openClient();
     server.send(ScriptedServer::frame(0x8, "\x03\xE8"));
-    ASSERT_TRUE(arrives([&] { return server.clientClosed; }));
-    drain();
-    EXPECT_EQ(events, QStringList("closed"));
-    ASSERT_EQ(server.frames.size(), 1u);
-    EXPECT_EQ(server.frames.at(0).status(), 1000);
+    closedOnce();
 
     // The client closes without waiting: what the server still sends is not delivered.
     server.frames.clear();
@@ -384,11 +388,7 @@ TEST_F(WebsocketLegacyTest, ClosingFromEitherSideEndsTheConnectionAndNothingIsDe
     socket->close(false);
     socket->sendUTF("after the close");
     EXPECT_FALSE(socket->connected());
-    ASSERT_TRUE(arrives([&] { return server.clientClosed; }));
-    drain();
-    EXPECT_EQ(events, QStringList("closed"));
-    ASSERT_EQ(server.frames.size(), 1u);
-    EXPECT_EQ(server.frames.at(0).status(), 1000);
+    closedOnce();
 
     // Waiting for the server: messages still come until its close frame, after which the client hangs up.
     server.frames.clear();
