@@ -399,18 +399,22 @@ void WiskundeWeegschaalDocClass_572::dropBack(const Ref<DragItem>& item)
         item->setPosition(item->start);
         return;
     }
-    const QPointF at = boxesOf(side)->globalToLocal(item->localToGlobal({0, 0}));
+    addToPan(side, type, item->localToGlobal({0, 0}));
+    Tween::killTweensOf(item);
+    item->destroy();
+}
+
+void WiskundeWeegschaalDocClass_572::addToPan(Side side, Box type, QPointF dropped)
+{
     count(side, type) += 1;
     pickBoxes();
     const auto boxes = boxesOf(side);
     const int index = type == Box::X ? count(side, Box::X) - 1 : count(side, Box::X) + count(side, Box::Unit) - 1;
     const auto arrived = boxes->getChildAt(index);
     const QPointF place = arrived->position();
-    arrived->setPosition(at);
+    arrived->setPosition(boxes->globalToLocal(dropped));
     Tween::to(arrived, 1s, {.x = place.x(), .y = place.y(), .onComplete = {this, [this] { moveWeight(); }}});
     reCalculate();
-    Tween::killTweensOf(item);
-    item->destroy();
 }
 
 void WiskundeWeegschaalDocClass_572::pickupLoose(const Ref<DragItem>& item)
@@ -431,15 +435,7 @@ void WiskundeWeegschaalDocClass_572::dropSupply(const Ref<DragItem>& item)
         item->setPosition(item->start);
         if (!over || count(side, type) >= keep(side, type))
             continue;
-        count(side, type) += 1;
-        pickBoxes();
-        const auto boxes = boxesOf(side);
-        const int index = type == Box::X ? count(side, Box::X) - 1 : count(side, Box::X) + count(side, Box::Unit) - 1;
-        const auto arrived = boxes->getChildAt(index);
-        const QPointF place = arrived->position();
-        arrived->setPosition(boxes->globalToLocal(dropped));
-        Tween::to(arrived, 1s, {.x = place.x(), .y = place.y(), .onComplete = {this, [this] { moveWeight(); }}});
-        reCalculate();
+        addToPan(side, type, dropped);
         break;
     }
     _start = _counts == _task;

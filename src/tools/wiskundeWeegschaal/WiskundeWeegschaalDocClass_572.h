@@ -67,6 +67,8 @@ private:
     void pickupLoose(const Ref<DragItem>& item);
     void dropSupply(const Ref<DragItem>& item);
     void dropBack(const Ref<DragItem>& item);
+    /// One more box of that kind on the pan, gliding in from where it was let go.
+    void addToPan(Side side, Box type, QPointF dropped);
     Ref<SimpleDraggableSprite> addRemoved(Side side, Box type, QPointF at, double tier);
     void shiftBoxDown();
     void emptyRemovedBox();
