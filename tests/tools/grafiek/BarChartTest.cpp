@@ -156,6 +156,15 @@ TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
     const QPointF placed = host->position();
     drag(findByName("overlay")->localToGlobal({50, 100}), findByName("overlay")->localToGlobal({350, 300}));
     EXPECT_EQ(host->position(), placed);
+    // The axis inputs keep their presses from the tool's drag, as the value inputs do.
+    int reached = 0;
+    host->addEventListener(MouseEvent::MOUSE_DOWN, {unowned, [&] { ++reached; }});
+    for (const char* axisInput : {"gval0", "gval10", "value1"}) {
+        const QPointF at = field(axisInput)->localToGlobal({4, 4});
+        press(at);
+        release(at);
+    }
+    EXPECT_EQ(reached, 0);
     retype("gval0", "5");
     EXPECT_EQ(text("gval1"), "5.5");
     saveScreenshot("grafiek-290-bars");

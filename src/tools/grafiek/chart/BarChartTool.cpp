@@ -164,7 +164,8 @@ void BarChartTool::listen(bool state)
     if (state == _listening)
         return;
     _listening = state;
-    _gvalMax->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &BarChartTool::stopProp});
+    for (const auto& input : {_gvalMax, _gvalMin})
+        input->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &BarChartTool::stopProp});
     _stat->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &BarChartTool::stopProp});
     _overlay->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &BarChartTool::barchartDOWN});
     _overlay->setEventListener(state, MouseEvent::MOUSE_UP, {this, &BarChartTool::barchartUP});
