@@ -4,6 +4,7 @@
 #include "core/interfaces/input/ITabletFullscreenInput.h"
 #include "core/interfaces/media/IVideoBridge.h"
 #include "core/loaders/LoaderTypes.h"
+#include "toolFramework/taviro/SendScreenResultsInboxModel.h"
 #include "toolFramework/toolsBridgeReturnModels/GetLinkReturnModel.h"
 #include "toolFramework/ui/IImageBridge.h"
 
@@ -15,6 +16,7 @@ class DisplayObject;
 class GetGraphicModel;
 class IMediaController;
 class ISoundController;
+class ISendScreenResultsInbox;
 class ITaviroToolsBridge;
 class IStageObject;
 class LanguageObject;
@@ -74,6 +76,9 @@ public:
     virtual Ref<ISoundController> soundController() const = 0;
     /// The classroom connection, through which classroom tools reach the pupils; empty where there is none.
     virtual Ref<ITaviroToolsBridge> taviroToolsBridge() const = 0;
+    /// A new panel of pupils' screens, as the classroom's send-screen results show them; empty where the program
+    /// has none.
+    virtual Ref<ISendScreenResultsInbox> createSendScreenResultsInbox(SendScreenResultsInboxModel model) = 0;
     virtual bool tabletBuild() const = 0;
     /// Such as "nl_NL".
     virtual QString locale() const = 0;

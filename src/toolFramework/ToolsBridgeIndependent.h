@@ -73,6 +73,10 @@ public:
     Ref<ISoundController> soundController() const override;
     /// A tool by itself has no classroom group.
     Ref<ITaviroToolsBridge> taviroToolsBridge() const override { return {}; }
+    Ref<ISendScreenResultsInbox> createSendScreenResultsInbox(SendScreenResultsInboxModel /*model*/) override
+    {
+        return {};
+    }
 
 private:
     /// Says so in the debug output, and gives the answer back.

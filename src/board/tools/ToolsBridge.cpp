@@ -15,6 +15,7 @@
 #include "board/stageObjects/StageObject.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/taviro/sendScreen/SendScreenInboxFactory.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/loaders/LoaderPool.h"
@@ -217,6 +218,11 @@ Ref<ISoundController> ToolsBridge::soundController() const
 Ref<ITaviroToolsBridge> ToolsBridge::taviroToolsBridge() const
 {
     return _mainApp.taviroLogic ? _mainApp.taviroLogic->taviroToolsBridge() : Ref<ITaviroToolsBridge>();
+}
+
+Ref<ISendScreenResultsInbox> ToolsBridge::createSendScreenResultsInbox(SendScreenResultsInboxModel model)
+{
+    return makeSendScreenResultsInbox(std::move(model));
 }
 
 bool ToolsBridge::tabletBuild() const

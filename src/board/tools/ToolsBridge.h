@@ -46,6 +46,7 @@ public:
     Ref<INotificationController> notificationController() const override;
     Ref<ISoundController> soundController() const override;
     Ref<ITaviroToolsBridge> taviroToolsBridge() const override;
+    Ref<ISendScreenResultsInbox> createSendScreenResultsInbox(SendScreenResultsInboxModel model) override;
     bool tabletBuild() const override;
     QString locale() const override;
     QString dateFormat() const override;
