@@ -16,10 +16,10 @@ class MathWidgetsGallery : public Gallery {
 protected:
     Ref<ZdTable> table(double width, int maxValues = 2)
     {
-        return make<ZdTable>(ZdTable::Options{.arrowLeft = assets->instanceSprite("valueTableArrowLeft"),
-                                              .arrowLeftOff = assets->instanceSprite("valueTableArrowLeftOff"),
-                                              .arrowRight = assets->instanceSprite("valueTableArrowRight"),
-                                              .arrowRightOff = assets->instanceSprite("valueTableArrowRightOff"),
+        return make<ZdTable>(ZdTable::Options{.arrowLeft = arrows->instanceSprite("Symbol_arrow_left"),
+                                              .arrowLeftOff = arrows->instanceSprite("Symbol_arrow_left_off"),
+                                              .arrowRight = arrows->instanceSprite("Symbol_arrow_right"),
+                                              .arrowRightOff = arrows->instanceSprite("Symbol_arrow_right_off"),
                                               .tableMaxWidth = width,
                                               .maxValues = maxValues});
     }
@@ -34,6 +34,7 @@ protected:
     }
 
     Ref<AssetLibraryLoader> assets = mathSamples();
+    Ref<AssetLibraryLoader> arrows = tableArrows();
 };
 
 TEST_F(MathWidgetsGallery, Tables)

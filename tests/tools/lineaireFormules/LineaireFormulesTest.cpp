@@ -1,0 +1,329 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
+#include "tools/lineaireFormules/rules/FormuleEntry.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/math/ZdCoordinateSystem.h"
+#include "widgets/ui/math/ZdTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace vistrel {
+namespace {
+
+LineairFormule formula(const QString& slope, double b)
+{
+    return *LineairFormule::read(slope, b);
+}
+
+TEST(FormuleEntry, TypedFormulasKeepTheInputThatWasNotEdited)
+{
+    struct Case {
+        const char* slope;
+        const char* intercept;
+        bool interceptEdited;
+        std::optional<const char*> stored;
+    };
+    // The row showed y = 2x - 3 before the edit, so the intercept input held 3.
+    for (const auto& [slope, intercept, edited, stored] :
+         {Case{"5", "3", false, "5;-3"}, Case{"2", "-4", true, "2;-4"}, Case{"2", "4", true, "2;4"},
+          Case{"- 1/2", "3", false, "-1/2;-3"}, Case{"05", "3", false, "5;-3"}, Case{"1/-5", "3", false, "-1/5;-3"},
+          Case{"0", "3", false, {}}, Case{"0/5", "3", false, {}}, Case{"0/0", "3", false, {}},
+          Case{"3/0", "3", false, {}}, Case{"-", "3", false, {}}, Case{"1/2/3", "3", false, {}},
+          Case{"2", "", true, {}}, Case{"", "3", false, {}}, Case{"2", "-", true, {}}}) {
+        const auto read = FormuleEntry::typed(slope, intercept, edited, -3);
+        EXPECT_EQ(read ? std::optional(FormuleEntry::storedText(*read)) : std::nullopt,
+                  stored ? std::optional(QString(*stored)) : std::nullopt)
+            << slope << ' ' << intercept;
+    }
+}
+
+TEST(FormuleEntry, StoredFormulasAreReadAsTypedOnes)
+{
+    for (const auto& [text, slope] : {std::pair("-1/2;3", "-1/2;3"), std::pair("0.25;1", "1/4;1"),
+                                      std::pair("-0.2;0", "-1/5;0"), std::pair("4/2;-1;extra", "4/2;-1")})
+        EXPECT_EQ(FormuleEntry::storedText(*FormuleEntry::stored(text)), slope) << text;
+    EXPECT_EQ(FormuleEntry::stored("0.25;1")->slopeText(), "1/4");
+    for (const char* refused : {"3/0;1", "0;1", "x;1", "2", "2;1.5", "2;99999", "12345;1", "-1/10;1"})
+        EXPECT_FALSE(FormuleEntry::stored(refused)) << refused;
+}
+
+TEST(FormuleEntry, AxesAreBoundedAndGivenPointsLieOnTheLine)
+{
+    EXPECT_EQ(FormuleEntry::halfAxis(12, 8), 12);
+    EXPECT_EQ(FormuleEntry::halfAxis(1e9, 8), FormuleEntry::MAX_HALF_AXIS);
+    EXPECT_EQ(FormuleEntry::halfAxis(0, 8), 0);
+    EXPECT_EQ(FormuleEntry::halfAxis(0, 0), 1);
+    EXPECT_EQ(FormuleEntry::halfAxis(std::nan(""), 3), 0);
+
+    // A negative denominator steps to the right like any other.
+    EXPECT_EQ(FormuleEntry::stepLength(formula("1/-5", 0), 1), 4);
+    EXPECT_EQ(FormuleEntry::stepLength(formula("1/-5", 0), 0), 5);
+    EXPECT_EQ(FormuleEntry::stepLength(formula("1/3", 1), 0), 3);
+    EXPECT_EQ(FormuleEntry::stepLength(formula("1/3", 1), -3), 6);
+    EXPECT_EQ(FormuleEntry::stepLength(formula("-2", 1), 4), 1);
+
+    Random::seed(3);
+    for (const char* slope : {"2", "-3", "1/2", "1/3", "1/5", "10"}) {
+        for (int intercept : {-10, -1, 4, 10}) {
+            const auto line = formula(slope, intercept);
+            for (const auto& axes : {FormuleEntry::Axes{}, FormuleEntry::Axes{.xPositive = 0, .xNegative = 3},
+                                     FormuleEntry::Axes{.xPositive = 1, .xNegative = 0}}) {
+                for (int draw = 0; draw < 20; ++draw) {
+                    const auto zero = FormuleEntry::givenPoints(line, true, axes);
+                    EXPECT_EQ(zero[0], QPoint(0, intercept));
+                    EXPECT_NE(zero[1].x(), 0) << slope;
+                    const auto random = FormuleEntry::givenPoints(line, false, axes);
+                    EXPECT_NE(random[0].x(), random[1].x()) << slope;
+                    for (const QPoint& point : {zero[1], random[0], random[1]})
+                        EXPECT_TRUE(line.isOnLine(point.x(), point.y())) << slope << ' ' << intercept;
+                }
+            }
+        }
+    }
+}
+
+class LinearFormulas : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        host = placeTool(580);
+    }
+    QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState())); }
+    void load(const QJsonObject& saved) const
+    {
+        host->tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(saved)));
+    }
+    Ref<ZdInputField> input(const QString& name) const
+    {
+        auto found = findByName(name).as<ZdInputField>();
+        if (!found)
+            throw std::runtime_error("No input " + name.toStdString());
+        return found;
+    }
+    /// Types into a field as a pupil does, and lets its change delay pass.
+    void retype(const QString& name, const QString& text)
+    {
+        click(input(name)->textField());
+        key('A', Qt::ControlModifier);
+        key(Keyboard::BACKSPACE);
+        type(text);
+        advance(700ms);
+    }
+    Ref<ZdCoordinateSystem> plane() const { return findByName("coordinateSystem").as<ZdCoordinateSystem>(); }
+    void clickPoint(double x, double y)
+    {
+        click(plane()->localToGlobal(plane()->plane().pixelOf({x, y})));
+        advance(100ms);
+    }
+    bool shown(const QString& name) const { return bool(findByName(name)); }
+    void openSettings()
+    {
+        if (!findByName("foSettings") || !shown("inputNegX")) {
+            click(findByName("btSettings"));
+            advance(500ms);
+        }
+    }
+    void closeSettings()
+    {
+        if (shown("inputNegX")) {
+            click(findByName("tutorial"));
+            advance(500ms);
+        }
+    }
+    void retypeSetting(const QString& name, const QString& text)
+    {
+        openSettings();
+        retype(name, text);
+    }
+    QString formule() const { return state()["formule"].toString(); }
+    /// A fresh exercise on y = slope·x + intercept in the current mode, as the pupil types it.
+    void typeFormula(const QString& slope, int intercept)
+    {
+        retype("interceptInput", QString::number(intercept));
+        retype("slopeInput", slope);
+        ASSERT_EQ(formule(), slope + ";" + QString::number(intercept));
+    }
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(LinearFormulas, StartsInFormulaModeWithAWholeFormula)
+{
+    const QJsonObject saved = state();
+    EXPECT_EQ(saved["settings"].toArray(), QJsonArray({true, false, false, true, true, true}));
+    EXPECT_EQ(saved["coordinationSystem"].toArray(), QJsonArray({QJsonArray(), 8, 8, 8, 8}));
+    openSettings();
+    for (const char* axis : {"inputNegX", "inputPosX", "inputNegY", "inputPosY"})
+        EXPECT_EQ(input(axis)->text(), "8");
+    const QStringList parts = formule().split(';');
+    for (const QString& part : parts) {
+        const int value = part.toInt();
+        EXPECT_TRUE(value != 0 && value >= -10 && value <= 10) << part.toStdString();
+    }
+    for (const char* box : {"cbLabelsVisible", "cbShowRC", "cbUseFracture"})
+        EXPECT_TRUE(findByName(box).as<ZdCheckbox>()->selected()) << box;
+    saveScreenshot("lineaireFormules-580-start");
+}
+
+TEST_F(LinearFormulas, FormulaModeIsWorkedThroughToTheSlope)
+{
+    typeFormula("-2", 3);
+    // A wrong pair draws a red line through the pairs; a click on a dot takes it away with its pair.
+    clickPoint(2, -1);
+    clickPoint(1, 4);
+    EXPECT_TRUE(shown("tableWrong"));
+    clickPoint(1, 4);
+    EXPECT_EQ(plane()->getAllDots().size(), 1U);
+    clickPoint(1, 1);
+    EXPECT_TRUE(shown("tableCheck"));
+    EXPECT_TRUE(shown("intersectionRow"));
+    clickPoint(5, 5);
+    EXPECT_EQ(plane()->getAllDots().size(), 2U);
+    // In part 2 a click answers with its y.
+    clickPoint(4, 2);
+    EXPECT_TRUE(shown("intersectionWrong"));
+    clickPoint(2, 3);
+    EXPECT_TRUE(shown("intersectionCheck"));
+    EXPECT_EQ(plane()->getAllDots().size(), 3U);
+    EXPECT_TRUE(shown("directionRow"));
+    EXPECT_FALSE(shown("directionRow2"));
+    retype("directionInput", "-2");
+    EXPECT_TRUE(shown("directionWrong"));
+    retype("directionInput", "2");
+    EXPECT_TRUE(shown("directionCheck"));
+    EXPECT_TRUE(shown("rcRow"));
+    retype("rcInput1", "2");
+    retype("rcInput2", "1");
+    EXPECT_TRUE(shown("rcWrong"));
+    retype("rcInput1", "-2");
+    EXPECT_TRUE(shown("rcCheck"));
+    EXPECT_EQ(findByName("rcOutput").as<ZdLabelSizeColor>()->text(), "- 2");
+    const auto& steps = plane()->getAllDirectionInfoLines();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back()->horizontalText, "Δx=1");
+    EXPECT_EQ(steps.back()->verticalText, "Δy=-2");
+    retypeSetting("nameXInput", "t");
+    closeSettings();
+    EXPECT_EQ(steps.back()->horizontalText, "Δt=1");
+    saveScreenshot("lineaireFormules-580-done");
+
+    // Reopened, it stands at the same part with the same answers and names.
+    const QJsonObject before = state();
+    host = reopen(host);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(shown("rcCheck"));
+    EXPECT_EQ(plane()->labelX(), "t");
+}
+
+TEST_F(LinearFormulas, FractionsAreJudgedExactly)
+{
+    typeFormula("1/3", 1);
+    clickPoint(0, 1);
+    clickPoint(3, 2);
+    retype("intersectionInput", "1");
+    EXPECT_TRUE(shown("directionRow2"));
+    EXPECT_EQ(findByName("directionRow").as<Sprite>() ? input("directionInput")->text() : "", "");
+    retype("directionInput", "1");
+    retype("directionInput2", "1/3");
+    EXPECT_TRUE(shown("directionCheck"));
+    for (const auto& [up, run, right] : {std::tuple("33", "100", false), std::tuple("2", "6", true)}) {
+        retype("rcInput1", up);
+        retype("rcInput2", run);
+        EXPECT_EQ(shown("rcCheck"), right) << up << '/' << run;
+    }
+
+    // A point beyond the axes is listed but not drawn; 7/3 is judged on its numerator.
+    typeFormula("7/3", -10);
+    retypeSetting("inputNegY", "20");
+    closeSettings();
+    clickPoint(-3, -17);
+    clickPoint(3, -3);
+    EXPECT_TRUE(shown("tableCheck"));
+    for (const char* refused : {"0", "0/5", "3/0", "-"}) {
+        retype("slopeInput", refused);
+        EXPECT_TRUE(shown("formuleWrong")) << refused;
+        EXPECT_EQ(formule(), "7/3;-10");
+    }
+}
+
+TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
+{
+    openSettings();
+    ASSERT_TRUE(shown("cbLineMode"));
+    click(findByName("cbLineMode"));
+    ASSERT_TRUE(shown("cbLineModeRandomPoint"));
+    saveScreenshot("lineaireFormules-580-settings");
+    const auto dots = plane()->getAllDots();
+    ASSERT_EQ(dots.size(), 2U);
+    EXPECT_EQ(dots[0]->xPos, 0);
+    EXPECT_NE(dots[1]->xPos, 0);
+    EXPECT_TRUE(shown("tableCheck"));
+    EXPECT_TRUE(shown("intersectionRow"));
+    click(findByName("cbLineModeRandomPoint"));
+    click(findByName("cbShowRC"));
+    closeSettings();
+    EXPECT_FALSE(shown("intersectionRow"));
+    EXPECT_TRUE(shown("directionRow"));
+    // Without rise over run a right direction leads straight to the intercept from a point.
+    const QStringList formula = formule().split(';');
+    const int slope = std::abs(formula[0].toInt());
+    auto given = plane()->getAllDots();
+    std::ranges::sort(given, {}, [](const auto& dot) { return dot->xPos; });
+    const int run = int(given[1]->xPos - given[0]->xPos);
+    retype("directionInput", QString::number(slope * run));
+    if (run > 1)
+        retype("directionInput2", QString::number(slope));
+    saveScreenshot("lineaireFormules-580-random");
+    ASSERT_TRUE(shown("directionCheck")) << slope << ' ' << run;
+    EXPECT_EQ(findByName("directionCheck")->y() + 10, 210);
+    EXPECT_FALSE(shown("rcRow"));
+    retype("intersection2Input", formula[1]);
+    ASSERT_TRUE(shown("intersectionCheck"));
+    EXPECT_EQ(findByName("intersectionCheck")->y() + 10, 315);
+
+    retypeSetting("inputNegX", "999");
+    retypeSetting("inputPosX", "0");
+    EXPECT_EQ(plane()->xNegative(), 50);
+    retypeSetting("inputNegX", "0");
+    EXPECT_EQ(plane()->xNegative() + plane()->xPositive(), 1);
+    click(findByName("btCenter"));
+    openSettings();
+    EXPECT_EQ(input("inputNegY")->text(), "10");
+    saveScreenshot("lineaireFormules-580-random");
+}
+
+TEST_F(LinearFormulas, AStateIsBoundedAndAppliedAtOnce)
+{
+    QJsonObject saved = state();
+    saved["formule"] = "-3;5";
+    saved["coordinationSystem"] =
+        QJsonArray{QJsonArray{QJsonObject{{"x", 0}, {"y", 5}}, QJsonObject{{"x", 1}, {"y", 2}}}, 1e7, 0, 0, 0};
+    saved["notesWindowInfo"] = QJsonArray{"5", "", "", "", "", "", true, false, true, false};
+    saved["kept"] = "as it was";
+    load(saved);
+    EXPECT_EQ(formule(), "-3;5");
+    EXPECT_TRUE(shown("intersectionCheck"));
+    EXPECT_TRUE(shown("directionRow"));
+    const QJsonArray axes = state()["coordinationSystem"].toArray();
+    EXPECT_EQ(axes.at(1), 50);
+    EXPECT_EQ(axes.at(3).toDouble() + axes.at(4).toDouble(), 1);
+    EXPECT_EQ(state()["kept"], "as it was");
+
+    saved["formule"] = "3/0;1";
+    load(saved);
+    EXPECT_NE(formule(), "3/0;1");
+    saved.remove("notesWindowInfo");
+    saved["formule"] = "2;2";
+    load(saved);
+    EXPECT_NE(formule(), "2;2");
+}
+
+} // namespace
+} // namespace vistrel
