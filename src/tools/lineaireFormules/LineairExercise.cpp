@@ -40,7 +40,8 @@ void LineaireFormulesDocClass_580::newFormule()
     // Four of the eleven draws give a unit fraction.
     if (_useFractures && FormuleEntry::randRange(0, 10) >= 7)
         slope = FRACTIONS.at(std::size_t(FormuleEntry::randRange(0, int(FRACTIONS.size()) - 1)));
-    newFormule(*LineairFormule::read(slope, FormuleEntry::randRangeIgnoreZero(-10, 10)));
+    if (const auto drawn = LineairFormule::read(slope, FormuleEntry::randRangeIgnoreZero(-10, 10)))
+        newFormule(*drawn);
 }
 
 void LineaireFormulesDocClass_580::newFormule(const LineairFormule& formula)
@@ -106,7 +107,7 @@ void LineaireFormulesDocClass_580::resetGUI()
         given->label->setVisible(false);
         given->label->setLabelColor(0);
     }
-    const QString word = lang->get(_currentFormule->slope() > 0 ? "directionUp" : "directionDown");
+    const QString word = lang->get(formule().slope() > 0 ? "directionUp" : "directionDown");
     _directionTextUp->setText(word);
     _directionTextUp2->setText(word);
     _lblDirectionLength->setText("1");
@@ -200,10 +201,10 @@ void LineaireFormulesDocClass_580::goToNextPart(int part)
         if (_mode == 1 && _table->getNrOfValues(false) >= 1) {
             const QPointF first = _table->getValueWithId(0);
             const auto x0 = std::int64_t(first.x());
-            length = FormuleEntry::stepLength(*_currentFormule, x0);
+            length = FormuleEntry::stepLength(formule(), x0);
             const double x2 = double(x0 + *length);
             _coordinateSystem->addDirectionInfoLine(make<CsDot>(first.x(), first.y()),
-                                                    make<CsDot>(x2, _currentFormule->getY(x2)), false, true);
+                                                    make<CsDot>(x2, formule().getY(x2)), false, true);
         } else if (_mode != 1 && _table->getNrOfValues(false) >= 2) {
             const QPointF first = _table->getValueWithId(0), second = _table->getValueWithId(1);
             length = std::int64_t(second.x() - first.x());
@@ -256,7 +257,7 @@ void LineaireFormulesDocClass_580::updateNoteWindow()
 
 void LineaireFormulesDocClass_580::updateFormuleText()
 {
-    const LineairFormule& formula = *_currentFormule;
+    const LineairFormule& formula = formule();
     const QString x = _coordinateSystem->labelX(), y = _coordinateSystem->labelY();
     const QString slope = (formula.slope() < 0 ? "- " : "") + formula.slopeText();
     const QString sign = formula.yIntercept() > 0 ? "+ " : "- ";
@@ -295,7 +296,7 @@ void LineaireFormulesDocClass_580::updateIntersectionRow2()
 {
     if (_table->getNrOfValues(false) < 2)
         return;
-    const LineairFormule& formula = *_currentFormule;
+    const LineairFormule& formula = formule();
     const QPointF point = _table->getValueWithId(1);
     const QString y = _coordinateSystem->labelY();
     const QString x1 = numberText(point.x()), y1 = numberText(point.y());
@@ -312,7 +313,7 @@ bool LineaireFormulesDocClass_580::checkIfAllDotsAreRight()
 {
     const auto& dots = _coordinateSystem->getAllDots();
     return !dots.empty() && std::ranges::all_of(dots, [this](const Ref<CsDot>& dot) {
-        return _currentFormule->isOnLine(dot->xPos, dot->yPos);
+        return formule().isOnLine(dot->xPos, dot->yPos);
     });
 }
 
@@ -323,7 +324,7 @@ bool LineaireFormulesDocClass_580::checkIfAllTableValuesAreRight() const
         return false;
     for (int index = 0; index < count; ++index) {
         const QPointF pair = _table->getValueWithId(index);
-        if (!_currentFormule->isOnLine(pair.x(), pair.y()))
+        if (!formule().isOnLine(pair.x(), pair.y()))
             return false;
     }
     return true;
@@ -334,7 +335,7 @@ void LineaireFormulesDocClass_580::redrawLine()
     _coordinateSystem->removeLines();
     if (_coordinateSystem->getAllDots().size() >= 2) {
         if (checkIfAllTableValuesAreRight())
-            _coordinateSystem->addLineairLine({0, _currentFormule->getY(0)}, {1, _currentFormule->getY(1)}, RIGHT_LINE);
+            _coordinateSystem->addLineairLine({0, formule().getY(0)}, {1, formule().getY(1)}, RIGHT_LINE);
         else if (_table->getNrOfValues(true) >= 2)
             _coordinateSystem->addLineairLine(_table->getValueWithId(0), _table->getValueWithId(1), WRONG_LINE);
     }
@@ -347,7 +348,7 @@ void LineaireFormulesDocClass_580::redrawLine()
 void LineaireFormulesDocClass_580::onFormuleChange(bool interceptEdited)
 {
     const auto formula =
-        FormuleEntry::typed(_lbFormule2->text(), _lbFormule5->text(), interceptEdited, _currentFormule->yIntercept());
+        FormuleEntry::typed(_lbFormule2->text(), _lbFormule5->text(), interceptEdited, formule().yIntercept());
     if (!formula) {
         _formuleWrong->setVisible(true);
         return;
@@ -419,7 +420,7 @@ void LineaireFormulesDocClass_580::fix(const Answer& answer, std::optional<Rgb> 
 
 void LineaireFormulesDocClass_580::showInterceptFound()
 {
-    _coordinateSystem->addDot(0, _currentFormule->getY(0), false, true);
+    _coordinateSystem->addDot(0, formule().getY(0), false, true);
     _coordinateSystem->drawLines();
     _lbFormule4->setLabelColor(INTERCEPT_FOUND);
     _lbFormule5->textField()->setTextColor(INTERCEPT_FOUND);
@@ -432,7 +433,7 @@ void LineaireFormulesDocClass_580::onIntersectionValueChanged()
     if (typed.isEmpty() || _intersectionInput.label->visible()) {
         if (typed.isEmpty())
             showMarks(_intersectionMarks, std::nullopt);
-    } else if (number(typed) == double(_currentFormule->yIntercept())) {
+    } else if (number(typed) == double(formule().yIntercept())) {
         showInterceptFound();
         fix(_intersectionInput, INTERCEPT_FOUND);
         goToNextPart(3);
@@ -448,7 +449,7 @@ void LineaireFormulesDocClass_580::onIntersection2ValueChanged()
     if (typed.isEmpty()) {
         showMarks(_intersectionMarks, std::nullopt);
     } else if (!_intersection2Input.label->visible()) {
-        if (number(typed) == double(_currentFormule->yIntercept())) {
+        if (number(typed) == double(formule().yIntercept())) {
             showInterceptFound();
             fix(_intersection2Input, INTERCEPT_FOUND);
             _tutorialLabel->setText(QString());
@@ -470,7 +471,7 @@ void LineaireFormulesDocClass_580::onDirectionValueChanged(int id)
         // Already right.
     } else if (rise.isEmpty() || (length != 1 && single.isEmpty())) {
         showMarks(_directionMarks, std::nullopt);
-    } else if (_currentFormule->directionRight(length, rise, single)) {
+    } else if (formule().directionRight(length, rise, single)) {
         showMarks(_directionMarks, true);
         for (const auto& step : _coordinateSystem->getAllDirectionInfoLines())
             step->showVerticalLabel = true;
@@ -499,11 +500,11 @@ void LineaireFormulesDocClass_580::onRcValueChanged(int id)
     }
     const double quotient = deltaY / deltaX;
     _rcOutput->setText(std::isfinite(quotient) ? numberText(std::round(quotient * 100) / 100) : QString());
-    if (!_currentFormule->riseOverRunRight(deltaY, deltaX)) {
+    if (!formule().riseOverRunRight(deltaY, deltaX)) {
         showMarks(_rcMarks, false);
         return updateNoteWindow();
     }
-    const LineairFormule& formula = *_currentFormule;
+    const LineairFormule& formula = formule();
     showMarks(_rcMarks, true);
     _rcOutput->setText((formula.slope() > 0 ? "" : "- ") + formula.slopeText());
     _rcOutput->setLabelColor(SLOPE_FOUND);

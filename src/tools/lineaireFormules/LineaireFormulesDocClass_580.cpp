@@ -473,7 +473,8 @@ void LineaireFormulesDocClass_580::settingsUpdated()
     _foSettings->setAttachToRectangle(_btSettings->getBounds(_menu).translated(-(_foSettings->width() / 2 - 20), 0));
     const int slope = FormuleEntry::randRangeIgnoreZero(-10, 10);
     const int intercept = FormuleEntry::randRangeIgnoreZero(-10, 10);
-    newFormule(*LineairFormule::read(QString::number(slope), intercept));
+    if (const auto drawn = LineairFormule::read(QString::number(slope), intercept))
+        newFormule(*drawn);
 }
 
 void LineaireFormulesDocClass_580::showAxes()
@@ -630,7 +631,7 @@ QJsonArray LineaireFormulesDocClass_580::saveNotesWindowInfo() const
 QString LineaireFormulesDocClass_580::saveState()
 {
     _loadedStateData["settings"] = saveSettings();
-    _loadedStateData["formule"] = FormuleEntry::storedText(*_currentFormule);
+    _loadedStateData["formule"] = FormuleEntry::storedText(formule());
     _loadedStateData["coordinationSystem"] = saveCoordinationSystem();
     _loadedStateData["notesWindowInfo"] = saveNotesWindowInfo();
     _loadedStateData["axisNames"] = QJsonArray{_coordinateSystem->labelX(), _coordinateSystem->labelY()};

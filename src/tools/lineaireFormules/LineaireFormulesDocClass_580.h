@@ -101,6 +101,8 @@ private:
     void showMarks(const Marks& marks, std::optional<bool> right);
     void showInterceptFound();
     int directionLength() const;
+    /// The formula of the exercise; there is one from the first exercise on.
+    const LineairFormule& formule() const { return _currentFormule.value(); }
 
     // Saved state (LineaireFormulesDocClass_580.cpp)
     QJsonArray saveSettings() const;

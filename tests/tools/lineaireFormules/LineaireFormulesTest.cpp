@@ -19,7 +19,7 @@ namespace {
 
 LineairFormule formula(const QString& slope, double b)
 {
-    return *LineairFormule::read(slope, b);
+    return LineairFormule::read(slope, b).value();
 }
 
 TEST(FormuleEntry, TypedFormulasKeepTheInputThatWasNotEdited)
@@ -48,7 +48,7 @@ TEST(FormuleEntry, StoredFormulasAreReadAsTypedOnes)
 {
     for (const auto& [text, slope] : {std::pair("-1/2;3", "-1/2;3"), std::pair("0.25;1", "1/4;1"),
                                       std::pair("-0.2;0", "-1/5;0"), std::pair("4/2;-1;extra", "4/2;-1")})
-        EXPECT_EQ(FormuleEntry::storedText(*FormuleEntry::stored(text)), slope) << text;
+        EXPECT_EQ(FormuleEntry::storedText(FormuleEntry::stored(text).value()), slope) << text;
     EXPECT_EQ(FormuleEntry::stored("0.25;1")->slopeText(), "1/4");
     for (const char* refused : {"3/0;1", "0;1", "x;1", "2", "2;1.5", "2;99999", "12345;1", "-1/10;1"})
         EXPECT_FALSE(FormuleEntry::stored(refused)) << refused;
@@ -297,6 +297,40 @@ TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
     openSettings();
     EXPECT_EQ(input("inputNegY")->text(), "10");
     saveScreenshot("lineaireFormules-580-random");
+}
+
+TEST_F(LinearFormulas, ZoomDragAndCentreSetTheAxes)
+{
+    const auto axes = [&] {
+        return std::array{plane()->xNegative(), plane()->xPositive(), plane()->yNegative(), plane()->yPositive()};
+    };
+    // Dragging one grid step to the right shows one unit more on the left.
+    const double tile = plane()->plane().tile();
+    const QPointF from = plane()->localToGlobal(plane()->plane().pixelOf({3, 3}));
+    drag(from, from + QPointF(tile * plane()->getBounds(stage).width() / plane()->width() + 1, 0));
+    advance(100ms);
+    EXPECT_EQ(axes(), (std::array{9.0, 7.0, 8.0, 8.0}));
+    EXPECT_TRUE(plane()->getAllDots().empty());
+    openSettings();
+    EXPECT_EQ(input("inputNegX")->text() + " " + input("inputPosX")->text(), "9 7");
+    const auto slider = findByName("zoomSlider");
+    const QRectF track = slider->getBounds(stage);
+    for (const auto& [at, length] : {std::pair(0.0, 5.0), std::pair(0.99, 19.0), std::pair(1.0, 20.0)}) {
+        const QPointF knob = slider->localToGlobal({10 + 220 * at, 10});
+        drag(slider->localToGlobal({10, 10}), knob);
+        EXPECT_EQ(axes(), (std::array{length, length, length, length})) << at;
+    }
+    EXPECT_EQ(input("inputPosY")->text(), "20");
+    EXPECT_GT(track.width(), 0);
+    closeSettings();
+    click(findByName("btCenter"));
+    EXPECT_EQ(axes(), (std::array{10.0, 10.0, 10.0, 10.0}));
+
+    // A change still waiting for its delay goes with the tool.
+    click(input("slopeInput")->textField());
+    type("3");
+    host->destroy();
+    advance(1s);
 }
 
 TEST_F(LinearFormulas, AStateIsBoundedAndAppliedAtOnce)

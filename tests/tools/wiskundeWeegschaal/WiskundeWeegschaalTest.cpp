@@ -231,7 +231,7 @@ TEST_F(Balance, WrittenKindFourInGermanOpensRowByRow)
     ASSERT_TRUE(findByName("Input_1"));
     EXPECT_TRUE(findByText("6x = 4x +4"));
     click(findByName("hint1"));
-    EXPECT_TRUE(findByText("Subtrahiere 4x auf beiden Seiten"));
+    EXPECT_TRUE(findByText("Subtrahiere auf beiden Seiten 4x"));
     click(host->tool()->find<ZdInputField>("Input_1")->textField());
     type("2x=5");
     click(findByName("correct1"));
@@ -243,6 +243,46 @@ TEST_F(Balance, WrittenKindFourInGermanOpensRowByRow)
     openSettings();
     click(findByName("checboxBalans"));
     EXPECT_TRUE(findByName("balansPanel"));
+}
+
+TEST_F(Balance, PansFilledByHandKeepRecordingWhenTheDisplayIsSwitched)
+{
+    QJsonObject saved = state();
+    QJsonObject settings = saved["settings"].toObject();
+    settings["checboxSchalenVullen"] = false;
+    saved["settings"] = settings;
+    reopenWith(saved);
+    loadTask(1, {2, 0, 0, 4});
+    QJsonObject empty = state();
+    QJsonObject status = empty["status"].toObject();
+    for (const char* count : {"a", "b", "c", "d"})
+        status[count] = 0;
+    status["start"] = false;
+    empty["status"] = status;
+    reopenWith(empty);
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    for (const auto& [supply, side, times] :
+         {std::tuple("objBoxX", "leftWeeg", 2), std::tuple("objBox1", "rightWeeg", 4)})
+        for (int box = 0; box < times; ++box) {
+            drag(centerOf(findByName(supply)), centerOf(findByName(side)));
+            advance(1500ms);
+        }
+    EXPECT_EQ(int(pan("leftWeeg").size()), 2);
+    EXPECT_EQ(int(pan("rightWeeg").size()), 4);
+    EXPECT_TRUE(state()["status"].toObject()["start"].toBool());
+    // The display and memo switches leave the recording as the filling set it.
+    openSettings();
+    click(findByName("checboxDisplay"));
+    click(findByName("checboxDisplay"));
+    click(findByName("checboxMemo"));
+    click(findByName("checboxMemo"));
+    click(findByName("settingsButton"));
+    advance(500ms);
+    EXPECT_TRUE(state()["status"].toObject()["start"].toBool());
+    takeOff("leftWeeg", true);
+    takeOff("rightWeeg", false);
+    takeOff("rightWeeg", false);
+    EXPECT_EQ(text("memoTextfield").replace("\r", "\n"), "2x  =  4\n x  = 2");
 }
 
 TEST_F(Balance, StoredNonsenseLeavesAFreshTask)
