@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/mozaiek/rules/MozaiekPictures.h"
+
+#include <QJsonObject>
+#include <optional>
+
+namespace vistrel {
+
+/// The mosaic's saved state, read with the bounds that a document must keep, and written back.
+struct MozaiekState {
+    /// The curtain's height, from above the grids to over all their rows.
+    static constexpr double CURTAIN_MIN = 11;
+    static constexpr double CURTAIN_MAX = 410;
+
+    int imageType = 10;
+    int image = 0;
+    Rgb selectedColor = 0;
+    bool numbersVisible = true;
+    /// Empty when none was saved or it does not fit the picture: the grid then starts empty.
+    std::optional<MozaiekImage> painting;
+    double curtainPosition = CURTAIN_MIN;
+
+    /// Refuses a state without the keys that every state has, or of a picture that is not there.
+    static std::optional<MozaiekState> read(const QJsonObject& json);
+    /// The painting as the grid writes it: indices joined by "," within a row and rows joined by "-".
+    static std::optional<MozaiekImage> parsePainting(const QString& text, const MozaiekPicture& picture);
+    QJsonObject write(const QString& savedImageData) const;
+};
+
+} // namespace vistrel

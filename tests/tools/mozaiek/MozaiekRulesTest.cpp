@@ -1,0 +1,142 @@
+#include "tools/mozaiek/paintBitmap.h"
+#include "tools/mozaiek/rules/MozaiekState.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace vistrel {
+namespace {
+
+QJsonArray paletteOf(const MozaiekPicture& picture)
+{
+    QJsonArray palette;
+    for (const Rgb colour : picture.paletColors)
+        palette.append(double(colour));
+    return palette;
+}
+
+QString rowsText(const MozaiekImage& image)
+{
+    QStringList rows;
+    for (const auto& row : image) {
+        QStringList cells;
+        for (const int cell : row)
+            cells.append(QString::number(cell));
+        rows.append(cells.join(','));
+    }
+    return rows.join('-');
+}
+
+TEST(MozaiekPictures, EverySetHoldsTenSquarePicturesThatUseTheirWholePalette)
+{
+    for (const int size : {10, 16}) {
+        const auto& set = MozaiekPictures::set(size);
+        ASSERT_EQ(set.size(), 10u);
+        for (std::size_t number = 0; number < set.size(); ++number) {
+            SCOPED_TRACE(testing::Message() << size << " #" << number);
+            const MozaiekPicture& picture = set.at(number);
+            const auto image = picture.image();
+            ASSERT_EQ(int(image.size()), size);
+            std::set<int> used;
+            for (const auto& row : image) {
+                ASSERT_EQ(int(row.size()), size);
+                used.insert(row.begin(), row.end());
+            }
+            EXPECT_EQ(int(used.size()), int(picture.paletColors.size()));
+            EXPECT_EQ(*used.rbegin(), int(picture.paletColors.size()) - 1);
+            EXPECT_EQ(std::set<Rgb>(picture.paletColors.begin(), picture.paletColors.end()).size(),
+                      picture.paletColors.size());
+            EXPECT_GE(picture.backIndex, 0);
+            EXPECT_LT(picture.backIndex, int(picture.paletColors.size()));
+        }
+    }
+    // Two that children know by their colours.
+    EXPECT_EQ(MozaiekPictures::set(10).at(0).backColor(), 0xA2CBFFu);
+    EXPECT_EQ(MozaiekPictures::set(16).at(8).backColor(), 0x4FD321u);
+}
+
+TEST(PaintBitmap, ShowsSavesAndComparesAPicture)
+{
+    const MozaiekPicture& sheep = MozaiekPictures::set(16).at(8);
+    const auto grid = make<paintBitmap>(10, 10, 23.75);
+    grid->load(sheep.image(), sheep.paletColors);
+    EXPECT_EQ(grid->bitmapWidth(), 16);
+    EXPECT_DOUBLE_EQ(grid->picWidth(), 380);
+    const QString saved = grid->save();
+    EXPECT_EQ(saved, rowsText(sheep.image()));
+    EXPECT_EQ(saved.count('-'), 15);
+
+    // Read back from its text, the painting is the same picture again.
+    const auto again = make<paintBitmap>();
+    again->load(*MozaiekState::parsePainting(saved, sheep), sheep.paletColors);
+    EXPECT_EQ(again->save(), saved);
+    EXPECT_TRUE(again->checkBitmap(sheep.image(), sheep.paletColors));
+
+    // A grid in the background colour differs wherever the picture is drawn.
+    again->clearBitmap(sheep.backColor());
+    again->createIndexedPalet(sheep.paletColors);
+    EXPECT_FALSE(again->checkBitmap(sheep.image(), sheep.paletColors));
+    EXPECT_TRUE(again->checkShown());
+    again->destroy();
+    grid->destroy();
+}
+
+TEST(MozaiekState, ReadsWhatFitsAndRefusesTheRest)
+{
+    const MozaiekPicture& seventh = MozaiekPictures::set(16).at(7);
+    const QJsonObject whole{{"image", 7},
+                            {"selectedColor", double(seventh.paletColors.at(3))},
+                            {"imageType", 16},
+                            {"numbersVisible", false},
+                            {"savedImageData", rowsText(seventh.image())},
+                            {"paletColors", paletteOf(seventh)},
+                            {"curtainPosition", 77.5}};
+    const auto read = MozaiekState::read(whole);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->imageType, 16);
+    EXPECT_EQ(read->image, 7);
+    EXPECT_FALSE(read->numbersVisible);
+    EXPECT_EQ(read->painting, seventh.image());
+    EXPECT_EQ(read->write(rowsText(seventh.image())), whole);
+
+    const auto with = [&](const char* key, const QJsonValue& value) {
+        QJsonObject changed = whole;
+        if (value.isUndefined())
+            changed.remove(key);
+        else
+            changed.insert(key, value);
+        return MozaiekState::read(changed);
+    };
+    for (const char* key : {"image", "selectedColor", "numbersVisible", "curtainPosition"})
+        EXPECT_FALSE(with(key, QJsonValue::Undefined)) << key;
+    for (const QJsonValue& image : {QJsonValue(10), QJsonValue(-1), QJsonValue(2.5), QJsonValue("x")})
+        EXPECT_FALSE(with("image", image)) << QJsonDocument(QJsonArray{image}).toJson().constData();
+    EXPECT_EQ(with("imageType", QJsonValue::Undefined)->imageType, 16);
+    EXPECT_EQ(with("imageType", 10)->imageType, 10);
+
+    // A painting that does not fit its picture leaves the grid empty, and the rest holds.
+    QJsonArray otherPalette = paletteOf(seventh);
+    otherPalette.replace(0, 0x123456);
+    QString wide = rowsText(seventh.image());
+    wide.replace(0, 1, "5");
+    for (const auto& [key, value] :
+         std::vector<std::pair<const char*, QJsonValue>>{{"savedImageData", QJsonValue::Undefined},
+                                                         {"savedImageData", "0,1-1,0"},
+                                                         {"savedImageData", wide},
+                                                         {"savedImageData", 12},
+                                                         {"paletColors", QJsonValue::Undefined},
+                                                         {"paletColors", otherPalette}}) {
+        const auto state = with(key, value);
+        ASSERT_TRUE(state) << key;
+        EXPECT_FALSE(state->painting) << key;
+        EXPECT_EQ(state->image, 7);
+    }
+    EXPECT_EQ(with("curtainPosition", 5000)->curtainPosition, 410);
+    EXPECT_EQ(with("curtainPosition", -40)->curtainPosition, 11);
+    EXPECT_EQ(with("curtainPosition", "high")->curtainPosition, 11);
+}
+
+} // namespace
+} // namespace vistrel
