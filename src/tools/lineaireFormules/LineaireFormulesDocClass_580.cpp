@@ -157,8 +157,7 @@ void LineaireFormulesDocClass_580::setupFormuleRow()
         field->setOnChange({this, [this, intercept] { onFormuleChange(intercept); }});
         return field;
     };
-    _lbFormule2 =
-        input(55, TextAlign::Right, MINUS_DIGITS + "/ ", FormuleEntry::SLOPE_CHARACTERS + 1, false); // "- 1/2"
+    _lbFormule2 = input(55, TextAlign::Right, MINUS_DIGITS + "/", FormuleEntry::SLOPE_CHARACTERS, false);
     _lbFormule2->setName("slopeInput");
     _lbFormule3 = _formuleRow->addMC(label("x ", 20, true));
     _lbFormule4 = _formuleRow->addMC(label("+ ", 20));
@@ -227,7 +226,11 @@ void LineaireFormulesDocClass_580::setupNotes()
             column->setName("left");
         for (const auto& line : lines)
             column->addMC(line);
-        _rowsAndColumns.push_back(column);
+        // Before the rows that it holds, so that those are laid out first.
+        auto at = _rowsAndColumns.end();
+        for (const auto& line : lines)
+            at = std::min(at, std::ranges::find(_rowsAndColumns, line));
+        _rowsAndColumns.insert(at, column);
         if (const auto line = dynamic_cast<XRow*>(&parent))
             return line->addMC(column);
         return parent.addChild(column);
@@ -259,24 +262,30 @@ void LineaireFormulesDocClass_580::setupNotes()
     _intersectionMarks = marks("intersection");
 
     // The direction over the step triangle, and over a single step.
-    auto directionRow = row("directionRow");
-    _directionRow = directionRow;
+    _directionRow = _notes->addChild(make<Sprite>());
+    _directionRow->setName("directionRow");
+    _directionRow->setVisible(false);
+    auto directionLines = _directionRow->addChild(make<YColumn>(0, 6));
+    directionLines->setName("left");
+    _rowsAndColumns.push_back(directionLines);
+    auto directionRow = directionLines->addMC(make<XRow>(0, 4));
+    _rowsAndColumns.push_back(directionRow);
     directionRow->addMC(label(lang->get("direction")));
     _lblDirectionLength = label("1", 14, true);
     stack(*directionRow, {_lblDirectionLength, label(lang->get("directionright"))});
     _directionInput = answer(*directionRow, "directionInput", MINUS_DIGITS);
     _directionInput.input->setOnChange<int>({this, &LineaireFormulesDocClass_580::onDirectionValueChanged}, 1);
     _directionTextUp = directionRow->addMC(label(lang->get("directionUp")));
-    auto directionRow2 = make<XRow>(6, 4);
-    _directionRow2 = directionRow->addMC(directionRow2);
+    auto directionRow2 = directionLines->addMC(make<XRow>(0, 4));
+    _directionRow2 = directionRow2;
     _directionRow2->setName("directionRow2");
     _directionRow2->setVisible(false);
+    _rowsAndColumns.push_back(directionRow2);
     directionRow2->addMC(label(lang->get("dus")));
     stack(*directionRow2, {label("1", 14, true), label(lang->get("directionright"))});
     _directionInput2 = answer(*directionRow2, "directionInput2", MINUS_DIGITS + "/");
     _directionInput2.input->setOnChange<int>({this, &LineaireFormulesDocClass_580::onDirectionValueChanged}, 2);
     _directionTextUp2 = directionRow2->addMC(label(lang->get("directionUp")));
-    _rowsAndColumns.push_back(directionRow2);
     _directionMarks = marks("direction");
 
     // The slope as rise over run.

@@ -179,6 +179,9 @@ TEST_F(LinearFormulas, FormulaModeIsWorkedThroughToTheSlope)
     clickPoint(2, -1);
     clickPoint(1, 4);
     EXPECT_TRUE(shown("tableWrong"));
+    // A third point is not taken; a click on a dot takes it away.
+    clickPoint(5, 5);
+    EXPECT_EQ(plane()->getAllDots().size(), 2U);
     clickPoint(1, 4);
     EXPECT_EQ(plane()->getAllDots().size(), 1U);
     clickPoint(1, 1);
@@ -297,6 +300,29 @@ TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
     openSettings();
     EXPECT_EQ(input("inputNegY")->text(), "10");
     saveScreenshot("lineaireFormules-580-random");
+}
+
+TEST_F(LinearFormulas, InGermanAFractionStepsOverThreeUnits)
+{
+    host->destroy();
+    UserConfig::locale = "de_DE";
+    host = placeTool(580);
+    typeFormula("1/3", -2);
+    clickPoint(-3, -3);
+    clickPoint(3, -1);
+    retype("intersectionInput", "-2");
+    EXPECT_EQ(findByName("directionInputLabel"), nullptr);
+    // The step runs from the left point to the next one with a whole y.
+    ASSERT_EQ(plane()->getAllDirectionInfoLines().size(), 1U);
+    EXPECT_EQ(plane()->getAllDirectionInfoLines().front()->to->xPos, 3);
+    retype("directionInput", "2");
+    retype("directionInput2", "1/3");
+    EXPECT_TRUE(shown("directionCheck"));
+    saveScreenshot("lineaireFormules-580-de");
+    openSettings();
+    click(findByName("cbLineMode"));
+    click(findByName("cbLineModeRandomPoint"));
+    saveScreenshot("lineaireFormules-580-settings-de");
 }
 
 TEST_F(LinearFormulas, ZoomDragAndCentreSetTheAxes)
