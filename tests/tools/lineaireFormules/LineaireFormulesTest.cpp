@@ -302,6 +302,57 @@ TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
     saveScreenshot("lineaireFormules-580-random");
 }
 
+TEST_F(LinearFormulas, NewDrawsUnitFractionsOnlyWhileTheyAreOn)
+{
+    Random::seed(11);
+    const auto draw = [&](int presses) {
+        std::map<bool, int> fractions;
+        for (int press = 0; press < presses; ++press) {
+            click(findByName("btNew"));
+            const QString slope = formule().split(';').at(0);
+            const bool fraction = slope.contains('/');
+            if (fraction)
+                EXPECT_TRUE(QStringList({"1/2", "1/3", "1/4", "1/5"}).contains(slope)) << slope.toStdString();
+            ++fractions[fraction];
+        }
+        return fractions;
+    };
+    const auto on = draw(66);
+    EXPECT_GT(on.at(true), 12);
+    EXPECT_GT(on.at(false), 30);
+    openSettings();
+    click(findByName("cbUseFracture"));
+    closeSettings();
+    EXPECT_EQ(draw(20)[true], 0);
+}
+
+TEST_F(LinearFormulas, PairsTypedIntoTheTableArePlacedAndJudged)
+{
+    typeFormula("2", 1);
+    const auto cell = [&](int index) {
+        std::vector<Ref<ZdInputField>> cells;
+        std::ranges::copy_if(findAll<ZdInputField>(), std::back_inserter(cells),
+                             [&](const auto& field) { return findByName("table").as<ZdTable>()->contains(field); });
+        return cells.at(std::size_t(index));
+    };
+    for (const auto& [index, typed] : {std::pair(0, "1"), std::pair(1, "3"), std::pair(2, "2"), std::pair(3, "6")}) {
+        click(cell(index)->textField());
+        key('A', Qt::ControlModifier);
+        type(typed);
+        advance(700ms);
+    }
+    EXPECT_EQ(plane()->getAllDots().size(), 2U);
+    EXPECT_TRUE(shown("tableWrong"));
+    ASSERT_EQ(plane()->getAllDots().size(), 2U);
+    click(cell(3)->textField());
+    key('A', Qt::ControlModifier);
+    type("5");
+    advance(700ms);
+    EXPECT_TRUE(shown("tableCheck"));
+    EXPECT_TRUE(shown("intersectionRow"));
+    EXPECT_FALSE(findByName("table").as<ZdTable>()->inputEnabled());
+}
+
 TEST_F(LinearFormulas, InGermanAFractionStepsOverThreeUnits)
 {
     host->destroy();
