@@ -118,6 +118,7 @@ public:
                                                       const ITaviroConnectionDialog::Callbacks& callbacks) override;
     Ref<ITaviroMenu> makeMenuBar() override { return bar; }
     Ref<ITaviroUserManagement> makeUserManagement(ITaviroVistrelLogic& logic) override;
+    Ref<ITaviroSendScreenWindow> makeSendScreen(ITaviroVistrelLogic&) override { return {}; }
 
     /// What makeMenuBar() gives.
     Ref<ITaviroMenu> bar;

@@ -67,6 +67,15 @@ public:
     virtual void clear() = 0;
 };
 
+/// The window of the send-screen activity, which the logic makes on first use and keeps.
+class ITaviroSendScreenWindow : public virtual Object {
+public:
+    /// Shows the activity's bar, before the first send.
+    virtual void openWindow() = 0;
+    /// Closes the bar and the results; sending goes on and the screens stay.
+    virtual void reset() = 0;
+};
+
 /// Makes the teacher's classroom screens for the logic, which keeps them for the whole run. The flyout content is
 /// made first, so that at logout its reset (which ends a running group) comes before the dialog's.
 class ITaviroScreens : public virtual Object {
@@ -78,6 +87,8 @@ public:
     virtual Ref<ITaviroMenu> makeMenuBar() = 0;
     /// Asked on first use.
     virtual Ref<ITaviroUserManagement> makeUserManagement(ITaviroVistrelLogic& logic) = 0;
+    /// The send-screen activity with its window; asked on first use.
+    virtual Ref<ITaviroSendScreenWindow> makeSendScreen(ITaviroVistrelLogic& logic) = 0;
 };
 
 } // namespace vistrel

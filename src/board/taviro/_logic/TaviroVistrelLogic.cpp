@@ -114,7 +114,10 @@ void TaviroVistrelLogic::activateVote()
 void TaviroVistrelLogic::buttonScreenHandler()
 {
     ZdFlyoutArea::hideAll();
-    // UNWIRED: the send-screen logic and its window, made on first use and opened here.
+    if (!_sendScreen && _options.screens)
+        _sendScreen = _options.screens->makeSendScreen(*this);
+    if (_sendScreen)
+        _sendScreen->openWindow();
 }
 
 void TaviroVistrelLogic::openUserManagement()
@@ -127,7 +130,8 @@ void TaviroVistrelLogic::openUserManagement()
 
 void TaviroVistrelLogic::clearTaviro()
 {
-    // UNWIRED: the send-screen window, once it exists, forgets the screens it holds.
+    if (_sendScreen)
+        _sendScreen->reset();
 }
 
 void TaviroVistrelLogic::sendControllerMessage(const QJsonObject& message,

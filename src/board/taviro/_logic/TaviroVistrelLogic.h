@@ -94,6 +94,7 @@ private:
     Ref<ITaviroConnectionDialog> _dialog;
     Ref<ITaviroMenu> _menu;
     Ref<ITaviroUserManagement> _userManagement;
+    Ref<ITaviroSendScreenWindow> _sendScreen;
     Weak<ZdFlyoutArea> _mainMenuFlyOut;
     bool _instanced = false;
 };

@@ -1,11 +1,16 @@
 #include "board/view/taviro/TaviroScreens.h"
 
 #include "board/Vistrel.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/plugins/PluginManager.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
+#include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
 #include "board/view/taviro/TaviroMenuBar.h"
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
 #include "board/view/taviro/TaviroVistrelFlyOutUI.h"
 #include "board/view/taviro/TaviroVistrelUserManagementView.h"
+#include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMasterUI.h"
 #include "platform/display/Stage.h"
 
 namespace vistrel {
@@ -36,6 +41,20 @@ Ref<ITaviroMenu> TaviroScreens::makeMenuBar()
 Ref<ITaviroUserManagement> TaviroScreens::makeUserManagement(ITaviroVistrelLogic& logic)
 {
     return make<TaviroVistrelUserManagementView>(_mainApp, logic, logic.taviroToolsBridge());
+}
+
+Ref<ITaviroSendScreenWindow> TaviroScreens::makeSendScreen(ITaviroVistrelLogic& logic)
+{
+    Vistrel& app = _mainApp;
+    auto sendScreen = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
+        .host = app.myPluginManager,
+        .bridge = logic.taviroToolsBridge(),
+        .currentPageNumber = {app.myPluginManager,
+                              [&app] { return app.currentDocument()->pageManager()->currentPageNumber(); }},
+    });
+    auto window = make<TaviroVistrelSendScreenMasterUI>(app, logic, sendScreen);
+    sendScreen->setView(window);
+    return window;
 }
 
 } // namespace vistrel

@@ -17,6 +17,7 @@ public:
                                                       const ITaviroConnectionDialog::Callbacks& callbacks) override;
     Ref<ITaviroMenu> makeMenuBar() override;
     Ref<ITaviroUserManagement> makeUserManagement(ITaviroVistrelLogic& logic) override;
+    Ref<ITaviroSendScreenWindow> makeSendScreen(ITaviroVistrelLogic& logic) override;
 
 private:
     Vistrel& _mainApp;

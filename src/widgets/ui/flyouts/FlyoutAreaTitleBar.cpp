@@ -17,8 +17,10 @@ FlyoutAreaTitleBar::FlyoutAreaTitleBar(const Options& options)
     }
     if (options.buttonRow)
         addChild(options.buttonRow);
-    if (options.onClose)
+    if (options.onClose) {
         _closeButton = addChild(makeCloseButton(options.onClose));
+        _closeButton->setName("flyoutCloseButton");
+    }
 }
 
 QString FlyoutAreaTitleBar::getTitle() const

@@ -1,0 +1,253 @@
+#include "SendScreenFakes.h"
+#include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/plugins/PluginManager.h"
+#include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
+#include "board/view/notifications/Notification.h"
+#include "boardSupport/BoardTest.h"
+#include "core/config/Config.h"
+#include "platform/data/Values.h"
+#include "platform/display/Stage.h"
+#include "platform/time/Clock.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+namespace vistrel::test {
+namespace {
+
+using testing::ElementsAre;
+
+class TaviroSendScreenLogicTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        logic = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
+            .host = app->myPluginManager,
+            .bridge = bridge,
+            .currentPageNumber = {app, [this] { return page; }},
+        });
+        logic->setView(view);
+        ann = bridge->pupils->add("s-ann", "Ann");
+        bob = bridge->pupils->add("s-bob", "Bob");
+    }
+
+    void receive(const QString& from, const QJsonObject& body)
+    {
+        TaviroMessageModel message;
+        message.sessionID = from;
+        message.messageObject = body;
+        logic->onTaviroMessage(message);
+    }
+    static QJsonObject screen(const char* type, const QString& value) { return {{"type", type}, {"value", value}}; }
+    /// The data of each card of a pupil, oldest first.
+    QStringList cardsOf(const QString& sessionID) const
+    {
+        QStringList data;
+        for (const auto& card : logic->getUserScreenShots(sessionID).value_or(std::vector<Ref<ITaviroScreenShot>>{}))
+            data << card.as<FakeCard>()->data + "#" + QString::number(card->id());
+        return data;
+    }
+    Ref<FakeCard> card(int index) const { return view->cards.at(index); }
+    QString lastStateId() const { return bridge->sent.back().toolStateId; }
+
+    Ref<FakeToolsBridge> bridge = make<FakeToolsBridge>();
+    Ref<FakeView> view = make<FakeView>();
+    Ref<TaviroVistrelSendScreenLogic> logic;
+    Ref<TaviroUserModel> ann, bob;
+    int page = 0;
+};
+
+TEST_F(TaviroSendScreenLogicTest, ThePageGoesToEveryPupilAsAJpegOfTheCanvasAndBecomesTheBackground)
+{
+    EXPECT_EQ(bridge->registered->toolID(), "sendScreenApp");
+    EXPECT_EQ(logic->canvasAspectRatio(), "169");
+    logic->onStartSending();
+    EXPECT_TRUE(bridge->registered->taviroActive);
+    ASSERT_THAT(bridge->types(), ElementsAre("startSendingScreen"));
+    const QJsonObject start = bridge->sent.at(0).message;
+    EXPECT_FALSE(start.contains("url"));
+    EXPECT_TRUE(QRegularExpression("^sendScreenApp_\\d+$").match(start.value("toolStateId").toString()).hasMatch());
+    const QByteArray jpeg = QByteArray::fromBase64(start.value("bitmapData").toString().toLatin1());
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    const QImage picture = QImage::fromData(jpeg, "JPEG");
+    EXPECT_EQ(picture.size(), app->currentPage()->sectorSize());
+    EXPECT_GT(qGray(picture.pixel(picture.width() / 2, picture.height() / 2)), 245) << "white where empty";
+    EXPECT_EQ(view->background, start.value("bitmapData").toString());
+}
+
+TEST_F(TaviroSendScreenLogicTest, TheAspectKeyComesFromTheCanvasHeight)
+{
+    EXPECT_EQ(TaviroVistrelSendScreenLogic::aspectFor(576), "169");
+    EXPECT_EQ(TaviroVistrelSendScreenLogic::aspectFor(768), "43");
+    EXPECT_EQ(TaviroVistrelSendScreenLogic::aspectFor(600), "");
+}
+
+TEST_F(TaviroSendScreenLogicTest, EveryStepButLiveModeTakesANewToolStateIdAndEachGoesToItsPupils)
+{
+    logic->onStartSending();
+    QStringList ids{lastStateId()};
+    const auto step = [&](auto action) {
+        Clock::advance(5);
+        action();
+        ids << lastStateId();
+    };
+    step([&] { logic->activateWaitScreen(true); });
+    step([&] { logic->activateLiveSending(true, ann); });
+    step([&] { logic->retrieveScreens(); });
+    step([&] { logic->onStopSending(); });
+    EXPECT_THAT(bridge->types(),
+                ElementsAre("startSendingScreen", "waitScreen", "liveMode>Ann", "retrieveData", "sendScreenDone"));
+    EXPECT_NE(ids.at(0), ids.at(1));
+    EXPECT_EQ(ids.at(1), ids.at(2)) << "live mode keeps the id";
+    EXPECT_NE(ids.at(2), ids.at(3));
+    EXPECT_NE(ids.at(3), ids.at(4));
+    EXPECT_EQ(bridge->sent.at(1).message.value("active"), true);
+    EXPECT_FALSE(bridge->registered->taviroActive);
+}
+
+TEST_F(TaviroSendScreenLogicTest, ScreensBecomeCardsOfTheirSenderAndChangesGoToTheSendersNewestCard)
+{
+    receive("s-ann", screen("data", "A0"));
+    receive("s-ann", screen("data", "A1"));
+    receive("s-bob", screen("appendData", "B0")) /* a pupil without cards: a new screen */;
+    receive("s-eve", screen("data", "E0")) /* not listed */;
+    receive("s-ann", screen("data", "")) /* empty */;
+    receive("s-ann", {{"type", "something"}, {"value", "X"}});
+    receive("s-ann", {{"type", "appendData"}, {"action", "newObject"}, {"value", "N"}});
+    receive("s-ann", {{"type", "appendData"}, {"action", "updateObject"}, {"objectID", 3}, {"value", "U"}});
+    receive("s-ann", {{"type", "appendData"}, {"action", "updateObject"}, {"value", "no id"}});
+    receive("s-ann", {{"type", "appendData"}, {"action", "moveUpdate"}, {"objectID", 3}, {"x", 5}, {"y", -2}});
+    receive("s-ann", {{"type", "appendData"},
+                      {"action", "moveUpdate"},
+                      {"objectID", "4"},
+                      {"x", 10},
+                      {"y", 20},
+                      {"coordinates", "full"}});
+    receive("s-ann", {{"type", "appendData"}, {"action", "deleteObject"}, {"objectID", 3}});
+    receive("s-ann", {{"type", "appendData"}, {"action", "deleteAllObjects"}});
+    receive("s-ann", {{"type", "appendData"}, {"action", "unknown"}, {"objectID", 3}});
+    receive("s-ann", {{"type", "drawingData"}, {"value", "ignored without an action"}});
+    receive("s-ann", {{"type", "drawingData"},
+                      {"action", "updateObject"},
+                      {"objectID", 7},
+                      {"pathCommands", "2 3"},
+                      {"pathCoords", "1.5 2 3 4 5 6"}});
+    receive("s-ann", {{"type", "drawingData"},
+                      {"action", "updateObject"},
+                      {"objectID", 7},
+                      {"pathCommands", "2 x"},
+                      {"pathCoords", "1 2"}});
+    receive("s-ann", {{"type", "drawingData"}, {"action", "newObject"}, {"value", "D"}});
+
+    EXPECT_THAT(cardsOf("s-ann"), ElementsAre("A0#0", "A1#1"));
+    EXPECT_THAT(cardsOf("s-bob"), ElementsAre("B0#0"));
+    EXPECT_FALSE(logic->getUserScreenShots("s-eve"));
+    EXPECT_TRUE(card(0)->log.isEmpty());
+    EXPECT_THAT(card(1)->log, ElementsAre("new N", "update 3 U", "move 3 by 5 -2", "move 4 to 10 20", "delete 3",
+                                          "delete all", "append 7 2 3 | 1.5 2 3 4 5 6", "new D"));
+    EXPECT_EQ(logic->receivedCount(), 3);
+    EXPECT_THAT(view->totals, ElementsAre(1, 2, 3));
+
+    receive("s-ann", {{"type", "appendData"}, {"value", "A2"}});
+    EXPECT_THAT(cardsOf("s-ann"), ElementsAre("A0#0", "A1#1", "A2#2")) << "without an action it is a new screen";
+}
+
+TEST_F(TaviroSendScreenLogicTest, ALiveScreenRisesIntoTheViewAndGoesBackWhenLiveSendingEnds)
+{
+    logic->activateLiveSending(false, bob);
+    EXPECT_THAT(bridge->types(), ElementsAre("liveMode>Bob")) << "a pupil without cards: only the message";
+    EXPECT_TRUE(view->log.isEmpty());
+    receive("s-ann", screen("liveModeData", "L"));
+    logic->activateLiveSending(false, ann);
+    EXPECT_THAT(view->log, ElementsAre("live on L", "live off L"));
+    EXPECT_EQ(bridge->sent.back().message.value("active"), false);
+}
+
+TEST_F(TaviroSendScreenLogicTest, RemovingACardNumbersThePupilsOthersAgainAndLowersTheTotal)
+{
+    for (const char* value : {"A0", "A1", "A2"})
+        receive("s-ann", screen("data", value));
+    logic->removeScreenShot("s-ann", 0);
+    EXPECT_THAT(cardsOf("s-ann"), ElementsAre("A1#0", "A2#1"));
+    EXPECT_TRUE(card(0)->destroyed);
+    EXPECT_THAT(view->log, ElementsAre("removed A0"));
+    EXPECT_EQ(logic->receivedCount(), 2);
+    logic->removeScreenShot("s-ann", 7);
+    logic->removeScreenShot("s-none", 0);
+    EXPECT_THAT(view->totals, ElementsAre(1, 2, 3, 2, 2, 2)) << "the total is told also when nothing went";
+    logic->clearData();
+    EXPECT_EQ(logic->receivedCount(), 0);
+    EXPECT_FALSE(logic->getUserScreenShots("s-ann"));
+}
+
+TEST_F(TaviroSendScreenLogicTest, APupilThatFloodsKeepsAHundredCardsAndTheTeacherIsToldOnce)
+{
+    logic->onStartSending();
+    const int before = int(app->notificationController->notifications().size());
+    for (int index = 0; index < TaviroVistrelSendScreenLogic::MAX_SCREENS_PER_PUPIL + 20; ++index)
+        receive("s-ann", screen("data", QString::number(index)));
+    receive("s-bob", screen("data", "B"));
+    EXPECT_EQ(logic->getUserScreenShots("s-ann")->size(), 100u);
+    EXPECT_EQ(logic->getUserScreenShots("s-ann")->back().as<FakeCard>()->data, "99");
+    EXPECT_EQ(logic->receivedCount(), 101);
+    const auto notices = app->notificationController->notifications();
+    ASSERT_EQ(int(notices.size()), before + 1);
+    EXPECT_TRUE(notices.back()->text().contains("Ann")) << notices.back()->text().toStdString();
+}
+
+TEST_F(TaviroSendScreenLogicTest, APupilWhoJoinsWithAnotherStateGetsTheLastPageUnderTheCurrentState)
+{
+    logic->onTaviroMemberUpdated(ann);
+    EXPECT_TRUE(bridge->sent.empty()) << "nothing was sent yet";
+    logic->onStartSending();
+    const QString current = lastStateId();
+    ann->lastToolStateId = current;
+    logic->onTaviroMemberUpdated(ann);
+    EXPECT_EQ(bridge->sent.size(), 1u);
+    Clock::advance(5);
+    logic->activateWaitScreen(false);
+    bob->lastToolStateId = std::nullopt;
+    logic->onTaviroMemberUpdated(bob);
+    bob->connected = false;
+    logic->onTaviroMemberUpdated(bob);
+    logic->onTaviroMemberUpdated({});
+    EXPECT_THAT(bridge->types(), ElementsAre("startSendingScreen", "waitScreen", "startSendingScreen>Bob"));
+    EXPECT_EQ(bridge->sent.back().message.value("toolStateId").toString(), lastStateId());
+    EXPECT_NE(lastStateId(), current);
+    EXPECT_EQ(view->log.count("users"), 3);
+}
+
+TEST_F(TaviroSendScreenLogicTest, ResultsOnOnePageGoDownBy32UpTo384AndStartAgainOnceTheActivityEnds)
+{
+    std::vector<int> offsets;
+    for (int placement = 0; placement < 14; ++placement)
+        offsets.push_back(logic->buttonYOffset());
+    EXPECT_THAT(offsets, ElementsAre(0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));
+    EXPECT_EQ(logic->buttonYOffset(), 0);
+    page = 1;
+    EXPECT_EQ(logic->buttonYOffset(), 0);
+    EXPECT_EQ(logic->buttonYOffset(), 32);
+    logic->onStartSending();
+    logic->onStopSending();
+    EXPECT_EQ(logic->buttonYOffset(), 0) << "the activity ended";
+}
+
+TEST_F(TaviroSendScreenLogicTest, TheResultsToolIsPlacedWithItsResultsEscapedAndCentredOnTheWorkArea)
+{
+    const QString results = R"(<sendScreenResults version="2" group="a&b"/>)";
+    EXPECT_EQ(TaviroVistrelSendScreenLogic::resultsElement(results),
+              R"(<object objectType="externalApplication" locked="true" linkTo="" id="566" domain="own" )"
+              R"(saveStateEnabled="true" x="0" y="0" scaleX="1" scaleY="1" rotation="0" order="0" >)"
+              "<![CDATA[" +
+                  escape(results) + "]]></object>");
+    const int before = int(app->currentPage()->smartObjectsLayer()->listObjects().size());
+    logic->onPostResultsToStage(results);
+    EXPECT_EQ(int(app->currentPage()->smartObjectsLayer()->listObjects().size()), before + 1);
+}
+
+} // namespace
+} // namespace vistrel::test

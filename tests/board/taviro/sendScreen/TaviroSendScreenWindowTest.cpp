@@ -1,0 +1,321 @@
+#include "SendScreenFakes.h"
+#include "board/plugins/PluginManager.h"
+#include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
+#include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
+#include "board/view/taviro/TaviroMenuBar.h"
+#include "board/view/taviro/TaviroScreens.h"
+#include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMasterUI.h"
+#include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMenuBar.h"
+#include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMenuBarFlyOut.h"
+#include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMenuBarFlyOutItem.h"
+#include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenResultsWindow.h"
+#include "boardSupport/BoardTest.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/buttons/ZdButtonRightText.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/info/ZdSimpleMessage.h"
+
+namespace vistrel::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The teacher-side logic as the send-screen window uses it: the real slide-out bar, a group code, and the fake bridge.
+class FakeConnection final : public ITaviroVistrelLogic {
+public:
+    explicit FakeConnection(Vistrel& app) : bar(make<TaviroScreens>(app)->makeMenuBar()) {}
+
+    Ref<Sprite> getMainMenuUI() const override { return {}; }
+    void setMainMenuFlyOut(const Ref<ZdFlyoutArea>&) override {}
+    void onOpenWidget() override {}
+    void onCloseWidget() override {}
+    void requestRoom() override { ++roomRequests; }
+    void leaveRoom() override {}
+    void activateVote() override {}
+    void buttonScreenHandler() override {}
+    void openUserManagement() override {}
+    void clearTaviro() override {}
+    void sendControllerMessage(const QJsonObject&, const std::vector<Ref<TaviroUserModel>>&, bool) override {}
+    bool hasConnection() const override { return true; }
+    QString groupCode() const override { return "1234 5678"; }
+    Ref<ITaviroToolsBridge> taviroToolsBridge() const override { return bridge; }
+    Ref<ITaviroMenu> menu() const override { return bar; }
+
+    Ref<ITaviroMenu> bar;
+    Ref<FakeToolsBridge> bridge = make<FakeToolsBridge>();
+    int roomRequests = 0;
+};
+
+/// Stands between the logic and the window: the window's own results make no cards until the program has its inbox,
+/// so the screens become fake cards here, and everything else reaches the window.
+class CardsForWindow final : public ITaviroSendScreenView {
+public:
+    explicit CardsForWindow(const Ref<TaviroVistrelSendScreenMasterUI>& window) : window(window) {}
+
+    Ref<ITaviroScreenShot> onDataRecieved(const QString& kind, const QString& base64,
+                                          const Ref<TaviroUserModel>& user) override
+    {
+        if (kind != USER_DATA)
+            return window->onDataRecieved(kind, base64, user);
+        return make<FakeCard>(user->sessionID(), base64);
+    }
+    void onScreenShotCountUpdated(int total) override { window->onScreenShotCountUpdated(total); }
+    void toggleLiveSendingItem(bool on, const Ref<ITaviroScreenShot>& card) override
+    {
+        window->toggleLiveSendingItem(on, card);
+    }
+    void removeScreenshot(const Ref<ITaviroScreenShot>& card) override { window->removeScreenshot(card); }
+    void usersUpdated() override { window->usersUpdated(); }
+
+    Ref<TaviroVistrelSendScreenMasterUI> window;
+};
+
+class TaviroSendScreenWindowTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard({.locale = locale()});
+        connection = make<FakeConnection>(*app);
+        for (const char* name : {"Ann", "Bob", "Cas", "Dee", "Eva"})
+            connection->bridge->pupils->add(QString("s-") + name, name);
+        logic = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
+            .host = app->myPluginManager, .bridge = connection->bridge, .currentPageNumber = {app, [] { return 0; }}});
+        window = make<TaviroVistrelSendScreenMasterUI>(*app, *connection, logic);
+        cards = make<CardsForWindow>(window);
+        logic->setView(cards);
+        window->openWindow();
+        advance(700ms);
+    }
+    virtual QString locale() const { return "en_GB"; }
+
+    Ref<TaviroVistrelSendScreenMenuBar> menuBar() const { return window->menuBar(); }
+    Ref<TaviroMenuBar> bar() const { return connection->bar.as<TaviroMenuBar>(); }
+    Ref<ZdButton> button(const QString& name) const { return findByName(name).as<ZdButton>(); }
+    Ref<ZdButtonRightText> received() const { return findByName("taviroScreenRecieved").as<ZdButtonRightText>(); }
+    Ref<ZdButtonRightText> live() const { return findByName("taviroLiveConnect").as<ZdButtonRightText>(); }
+    Ref<ZdButtonRightText> pupil(const char* name) const { return menuBar()->pupilButton(QString("s-") + name); }
+    bool shows(const QString& name) const
+    {
+        const auto found = findByName(name);
+        return found && found->visible() && found->stage();
+    }
+    void receive(const char* from, const QString& value)
+    {
+        TaviroMessageModel message;
+        message.sessionID = QString("s-") + from;
+        message.messageObject = QJsonObject{{"type", "data"}, {"value", value}};
+        logic->onTaviroMessage(message);
+    }
+    void sendAndShowResults()
+    {
+        click(button("taviroSendScreen"));
+        click(received());
+        advance(700ms);
+    }
+
+    Ref<FakeConnection> connection;
+    Ref<TaviroVistrelSendScreenLogic> logic;
+    Ref<TaviroVistrelSendScreenMasterUI> window;
+    Ref<CardsForWindow> cards;
+};
+
+TEST_F(TaviroSendScreenWindowTest, TheBarOpensCollapsedBeforeTheFirstSendAndGoesFullScreenBesideTheResults)
+{
+    EXPECT_TRUE(bar()->isOpen());
+    EXPECT_EQ(bar()->barHeight(), 108);
+    EXPECT_TRUE(shows("taviroSendScreen"));
+    EXPECT_FALSE(shows("taviroScreenReShare"));
+    EXPECT_FALSE(received()->buttonEnabled());
+    EXPECT_EQ(received()->rightTextFieldText(), "(00)");
+    EXPECT_FALSE(shows("backToVistrel"));
+    saveScreenshot("taviro-send-screen-bar");
+
+    click(button("taviroSendScreen"));
+    EXPECT_THAT(connection->bridge->types(), ElementsAre("startSendingScreen"));
+    EXPECT_TRUE(shows("taviroScreenReShare"));
+    EXPECT_FALSE(shows("taviroSendScreen"));
+    EXPECT_TRUE(received()->buttonEnabled());
+
+    click(received());
+    advance(150ms);
+    EXPECT_NEAR(window->cover()->alpha(), 0.5, 0.25) << "the cover fades in over 0.3 s";
+    advance(600ms);
+    EXPECT_EQ(window->cover()->alpha(), 1);
+    EXPECT_NEAR(window->results()->x(), 5, 0.01);
+    EXPECT_TRUE(window->results()->stage());
+    EXPECT_TRUE(bar()->expanded());
+    EXPECT_TRUE(shows("backToVistrel"));
+    EXPECT_FALSE(shows("taviroScreenRecieved"));
+    EXPECT_EQ(button("taviroSendScreenGroupCode")->text(), "1234 5678");
+    EXPECT_EQ(pupil("Ann")->rightTextFieldText(), "(00)");
+    EXPECT_EQ(pupil("Eva")->text(), "Eva");
+    saveScreenshot("taviro-send-screen-full");
+
+    click(button("taviroSendScreenGroupCode"));
+    EXPECT_EQ(connection->roomRequests, 1);
+    click(button("backToVistrel"));
+    advance(700ms);
+    EXPECT_FALSE(window->results()->stage());
+    EXPECT_EQ(window->cover()->alpha(), 0);
+    EXPECT_EQ(bar()->barHeight(), 108);
+    EXPECT_TRUE(shows("taviroScreenReShare"));
+}
+
+TEST_F(TaviroSendScreenWindowTest, SharingAgainAndClosingAskFirstAndAfterClosingItStartsAgainBeforeTheFirstSend)
+{
+    click(button("taviroSendScreen"));
+    receive("Ann", "A0");
+    EXPECT_EQ(received()->rightTextFieldText(), "(01)");
+    click(button("taviroScreenReShare"));
+    advance(100ms);
+    click(findByText("Cancel"));
+    advance(600ms);
+    EXPECT_EQ(logic->receivedCount(), 1) << "cancelling changes nothing";
+    click(button("taviroScreenReShare"));
+    advance(100ms);
+    click(findByText("Continue"));
+    EXPECT_EQ(logic->receivedCount(), 0);
+    EXPECT_EQ(received()->rightTextFieldText(), "(00)");
+
+    click(findByName("taviroMenuBarClose"));
+    advance(100ms);
+    click(findByText("Cancel"));
+    advance(700ms);
+    EXPECT_TRUE(bar()->isOpen());
+    click(findByName("taviroMenuBarClose"));
+    advance(100ms);
+    click(findByText("Continue"));
+    advance(700ms);
+    EXPECT_FALSE(bar()->isOpen());
+    EXPECT_EQ(connection->bridge->types().back(), "sendScreenDone");
+
+    window->openWindow();
+    advance(700ms);
+    EXPECT_TRUE(shows("taviroSendScreen"));
+    EXPECT_FALSE(received()->buttonEnabled());
+    EXPECT_EQ(received()->rightTextFieldText(), "(00)");
+}
+
+TEST_F(TaviroSendScreenWindowTest, LiveModeFollowsUpToFourPupilsAndEndsForEachOfThem)
+{
+    sendAndShowResults();
+    click(live());
+    EXPECT_EQ(live()->rightTextFieldText(), "(0/4)");
+    ASSERT_TRUE(menuBar()->hint());
+    const QRectF hint = menuBar()->hint()->getBounds(stage), button = live()->getBounds(stage);
+    EXPECT_LT(hint.right(), button.left() + 1);
+    EXPECT_NEAR(hint.center().y(), button.center().y(), 3);
+    saveScreenshot("taviro-send-screen-live");
+    for (const char* name : {"Ann", "Bob", "Cas", "Dee", "Eva"})
+        click(pupil(name));
+    EXPECT_EQ(live()->rightTextFieldText(), "(4/4)");
+    EXPECT_FALSE(pupil("Eva")->checked()) << "a fifth pupil changes nothing";
+    click(pupil("Bob"));
+    EXPECT_EQ(live()->rightTextFieldText(), "(3/4)");
+    advance(3700ms);
+    EXPECT_FALSE(menuBar()->hint()) << "the hint stays 3 s and fades out in 0.6 s";
+
+    connection->bridge->sent.clear();
+    click(live());
+    EXPECT_THAT(connection->bridge->types(), ElementsAre("liveMode>Ann", "liveMode>Cas", "liveMode>Dee"));
+    for (const auto& sent : connection->bridge->sent)
+        EXPECT_EQ(sent.message.value("active"), false);
+    EXPECT_EQ(live()->rightTextFieldText(), "");
+    EXPECT_FALSE(pupil("Ann")->checked());
+    click(live());
+    EXPECT_FALSE(menuBar()->hint()) << "once a run";
+}
+
+TEST_F(TaviroSendScreenWindowTest, AWaitScreenThatIsResetTellsThePupilsAndTakesOnlyItsOwnMarksAway)
+{
+    const auto users = connection->bridge->pupils;
+    users->getUserByName("Eva")->locked = true;
+    sendAndShowResults();
+    click(button("taviroSendScreenWait"));
+    EXPECT_EQ(button("taviroSendScreenWait")->text(), "Resume");
+    EXPECT_EQ(connection->bridge->sent.back().message, (QJsonObject{{"type", "waitScreen"},
+                                                                    {"active", true},
+                                                                    {"toolID", "sendScreenApp"},
+                                                                    {"toolStateId", logic->toolStateId()},
+                                                                    {"sessionID", "teacher"}}));
+    for (const auto& [name, user] : users->pupils)
+        EXPECT_TRUE(user->locked) << name.toStdString();
+
+    connection->bridge->sent.clear();
+    click(button("backToVistrel"));
+    advance(700ms);
+    click(button("taviroScreenReShare"));
+    advance(100ms);
+    click(findByText("Continue"));
+    EXPECT_THAT(connection->bridge->types(), ElementsAre("waitScreen", "startSendingScreen"));
+    EXPECT_EQ(connection->bridge->sent.front().message.value("active"), false);
+    EXPECT_EQ(button("taviroSendScreenWait")->text(), "Pause");
+    EXPECT_FALSE(users->getUserByName("Ann")->locked);
+    EXPECT_TRUE(users->getUserByName("Eva")->locked) << "paused before, by the teacher";
+}
+
+TEST_F(TaviroSendScreenWindowTest, APupilsFlyoutListsTheNewestScreenFirstAndRemovingOneMovesTheRowsBelowUp)
+{
+    sendAndShowResults();
+    for (const char* value : {"A0", "A1", "A2"})
+        receive("Ann", value);
+    receive("Bob", "B0");
+    EXPECT_EQ(logic->receivedCount(), 4);
+    EXPECT_EQ(pupil("Ann")->rightTextFieldText(), "(03)");
+    click(pupil("Ann"));
+    advance(100ms);
+    const auto flyOut = menuBar()->pupilFlyOut();
+    ASSERT_TRUE(flyOut && flyOut->active());
+    EXPECT_TRUE(pupil("Ann")->checked());
+    EXPECT_TRUE(findByText("Ann (03)"));
+    const QRectF box = flyOut->flyout()->getBounds(stage), anchor = pupil("Ann")->getBounds(stage);
+    EXPECT_LT(box.center().x(), anchor.left()) << "left of the pupil's button";
+    const auto& rows = flyOut->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.at(2)->y(), 0) << "the newest on top";
+    EXPECT_GT(rows.at(0)->y(), rows.at(1)->y());
+    saveScreenshot("taviro-send-screen-pupil");
+
+    const double bottom = rows.at(0)->y(), middle = rows.at(1)->y();
+    const auto first = rows.at(0);
+    click(rows.at(1)->removeButton());
+    EXPECT_EQ(pupil("Ann")->rightTextFieldText(), "(02)");
+    EXPECT_TRUE(findByText("Ann (02)"));
+    EXPECT_EQ(logic->receivedCount(), 3);
+    advance(200ms);
+    EXPECT_GT(first->y(), middle);
+    EXPECT_LT(first->y(), bottom);
+    advance(300ms);
+    EXPECT_EQ(first->y(), middle);
+    EXPECT_EQ(flyOut->rows().at(1)->y(), 0);
+
+    click(pupil("Bob"));
+    advance(100ms);
+    EXPECT_FALSE(pupil("Ann")->checked());
+    EXPECT_TRUE(findByText("Bob (01)"));
+    click(findByName("flyoutCloseButton"));
+    advance(100ms);
+    EXPECT_FALSE(pupil("Bob")->checked());
+    receive("Bob", "B1");
+    EXPECT_FALSE(flyOut->active()) << "a closed flyout stays closed";
+}
+
+class TaviroSendScreenWindowGermanTest : public TaviroSendScreenWindowTest {
+protected:
+    QString locale() const override { return "de_DE"; }
+};
+
+TEST_F(TaviroSendScreenWindowGermanTest, TheBarSpeaksGerman)
+{
+    EXPECT_TRUE(findByText("Bildschirm senden"));
+    saveScreenshot("taviro-send-screen-bar-de");
+    sendAndShowResults();
+    click(live());
+    EXPECT_TRUE(findByText("Teilnehmer"));
+    saveScreenshot("taviro-send-screen-full-de");
+}
+
+} // namespace
+} // namespace vistrel::test
