@@ -291,7 +291,7 @@ Ref<ITaviroScreenShot> TaviroVistrelSendScreenLogic::createScreenShot(const QStr
         tellLimitReached(user);
         return {};
     }
-    const auto card = shown->onDataRecieved(ITaviroSendScreenView::USER_DATA, value, user);
+    auto card = shown->onDataRecieved(ITaviroSendScreenView::USER_DATA, value, user);
     if (!card)
         return {};
     auto& list = _screenShots[sessionID];

@@ -65,7 +65,7 @@ TaviroVistrelSendScreenMenuBar::TaviroVistrelSendScreenMenuBar(Vistrel& mainApp,
 }
 
 Ref<ZdButton> TaviroVistrelSendScreenMenuBar::addButton(double y, const char* key, const char* icon,
-                                                        Callback<void()> onClick)
+                                                        const Callback<void()>& onClick)
 {
     auto button = addChild(MenuParts::menuButton(_mainApp, {}, icon, WIDTH, onClick));
     button->setName(key);

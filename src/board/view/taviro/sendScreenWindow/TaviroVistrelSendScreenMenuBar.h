@@ -80,7 +80,7 @@ public:
 
 private:
     void build();
-    Ref<ZdButton> addButton(double y, const char* key, const char* icon, Callback<void()> onClick);
+    Ref<ZdButton> addButton(double y, const char* key, const char* icon, const Callback<void()>& onClick);
     void onSendButton();
     void onWaitScreenButton();
     void resetWaitButton();

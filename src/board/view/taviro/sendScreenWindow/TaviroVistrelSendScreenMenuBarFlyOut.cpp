@@ -111,13 +111,14 @@ void TaviroVistrelSendScreenMenuBarFlyOut::buildUserScreens(bool animate)
     destroyRows();
     const Ref<TaviroVistrelSendScreenLogic> logic = _logic;
     const Ref<TaviroVistrelSendScreenMasterUI> window = _window;
-    const auto screens = logic ? logic->getUserScreenShots(_user->sessionID()) : std::nullopt;
-    const int count = screens ? int(screens->size()) : 0;
+    const auto screens = (logic ? logic->getUserScreenShots(_user->sessionID()) : std::nullopt)
+                             .value_or(std::vector<Ref<ITaviroScreenShot>>{});
+    const int count = int(screens.size());
     for (int index = 0; index < count; ++index) {
         auto row = make<TaviroVistrelSendScreenMenuBarFlyOutItem>(
             _mainApp, window ? window->results() : Ref<TaviroVistrelSendScreenResultsWindow>(),
             Callback<void(int)>{this, &TaviroVistrelSendScreenMenuBarFlyOut::onRemoveScreenShot});
-        row->setScreenShot(screens->at(index));
+        row->setScreenShot(screens.at(index));
         row->activateListeners(true);
         _rows.push_back(row);
         _column->addChild(row);
