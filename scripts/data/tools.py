@@ -78,6 +78,24 @@ class ToolFolder:
         if fault:
             raise DataError(self.description, f"tool {entry['id']} in {locale}: {fault}")
 
+    def check_figures(self, entry, locale, figures):
+        """Every figure of a copying exercise is whole shapes of the palette, and each size range has figures."""
+        ranges = set()
+        for number, figure in enumerate(figures):
+            entries = [part.split(",") for part in figure.get("figuren", "").split(";") if len(part) > 5]
+            fault = next((f"entry {part} has not six fields" for part in entries if len(part) != 6), None)
+            if not fault:
+                fault = next((f"entry {part} names no shape 0 to 6 or colour 0 to 59" for part in entries
+                              if not (part[2].strip().isdigit() and int(part[2]) <= 6
+                                      and part[3].strip().isdigit() and int(part[3]) <= 59)), None)
+            if not fault and not (0 < len(entries) <= 24 and figure.get("vormen") == len(entries)):
+                fault = f"{figure.get('vormen')} shapes are given but {len(entries)} drawn"
+            if fault:
+                raise DataError(self.description, f"tool {entry['id']} in {locale}, figure {number}: {fault}")
+            ranges.add(0 if len(entries) <= 8 else 1 if len(entries) <= 16 else 2)
+        if missing := {0, 1, 2} - ranges:
+            raise DataError(self.description, f"tool {entry['id']} in {locale}: no figure of size range {min(missing)}")
+
     def files(self):
         roots = [svg.load(path, self.sources.packages) for path in self.drawings]
         files = {}
@@ -88,7 +106,10 @@ class ToolFolder:
                 folder = f"tablet_assets/tools/{entry['id']}/{locale}"
                 files[f"{folder}/lang.json"] = to_json(table)
                 files[f"{folder}/lang.xml"] = texts.language_xml(table)
-                files[f"{folder}/config.json"] = to_json(self.config(entry, locale))
+                config = self.config(entry, locale)
+                if "figuurVorm" in config:
+                    self.check_figures(entry, locale, config["figuurVorm"])
+                files[f"{folder}/config.json"] = to_json(config)
                 if "info" in entry:
                     files[f"{folder}/info.xml"] = self.info_xml(entry, locale)
             if is_listed(entry):

@@ -1,0 +1,38 @@
+#include "tools/figurenNaleggen/figurenObject.h"
+
+#include "toolFramework/objectTypes/shapes/FlatShapes.h"
+
+namespace vistrel {
+
+figurenObject::figurenObject(int x, int y, int shape, int color, bool fill, int rotation)
+    : xx(x), yy(y), symbolIndex(shape), colorIndex(color), fRotation(rotation), fillOn(fill)
+{
+    drawShape();
+}
+
+void figurenObject::drawShape()
+{
+    graphics().clear();
+    const Rgb own = FlatShapes::paletteColor(colorIndex);
+    FlatShapes::draw(
+        graphics(), FlatShapes::Table::Figures, symbolIndex, fRotation,
+        {.fill = fillOn ? std::optional(fillColor == OWN_COLOR ? own : fillColor) : std::nullopt, .line = lineColor});
+}
+
+void figurenObject::drawShapeOnPanel(Sprite& panel, double x, double y, bool fill, Rgb line, Rgb fill0) const
+{
+    Rgb color = fill0 == 0 ? FlatShapes::paletteColor(colorIndex) : fill0;
+    if (color == OWN_COLOR)
+        color = WHITE_ON_PANEL;
+    FlatShapes::draw(panel.graphics(), FlatShapes::Table::Figures, symbolIndex, fRotation,
+                     {.fill = fill ? std::optional(color) : std::nullopt, .line = line}, {x, y});
+}
+
+void figurenObject::destroy()
+{
+    graphics().clear();
+    removeChildren();
+    Sprite::destroy();
+}
+
+} // namespace vistrel

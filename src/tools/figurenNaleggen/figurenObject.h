@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
+#include "platform/display/Sprite.h"
+
+namespace vistrel {
+
+/// One flat shape of a figure, drawn about its own centre: an example shape, a place to fill or a piece in the tray.
+/// Setting a field does not redraw; the owner calls drawShape().
+class figurenObject final : public Sprite, public IDestroyableComponent {
+public:
+    figurenObject(int x, int y, int shape, int color, bool fill, int rotation = 0);
+
+    void drawShape();
+    /// Adds the shape to another sprite's drawing, moved by (x, y). A fill colour of 0 is the shape's own, and white
+    /// shows as a light grey on the white panel.
+    void drawShapeOnPanel(Sprite& panel, double x, double y, bool fill, Rgb line, Rgb fill0) const;
+    void destroy() override;
+
+    static constexpr Rgb OWN_COLOR = 0xFFFFFF;
+    static constexpr Rgb WHITE_ON_PANEL = 0xF8F8F8;
+
+    int xx = 0, yy = 0;
+    int symbolIndex = 0;
+    int colorIndex = 0;
+    int fRotation = 0;
+    bool fillOn = true;
+    Rgb lineColor = 0xFFFFFF;
+    /// OWN_COLOR stands for the palette colour of colorIndex.
+    Rgb fillColor = OWN_COLOR;
+};
+
+} // namespace vistrel
