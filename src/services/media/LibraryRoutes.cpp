@@ -1,5 +1,6 @@
 #include "services/media/Media.h"
 
+#include "services/media/UserLibrary.h"
 #include "services/storage/Disk.h"
 #include "services/util/Text.h"
 
@@ -105,8 +106,20 @@ Reply searchImages(const Media& media, const Request& request)
     return Reply::success({{"items", items}, {"has_next_page", end < count}});
 }
 
+/// The picture of a page that the board sends to its classroom group, stored as an upload of the teacher's.
+Reply classroomPicture(const Media& media, const Request& request)
+{
+    media.services.requireUser(request);
+    const auto key = media.store.addPicture(uploadedFile(request, "Bestand").bytes);
+    if (!key)
+        throw Refusal(415, "The file is no PNG, JPEG, GIF or SVG picture.");
+    return Reply::json({{"url", pictureAddress(request, *key)}});
+}
+
 Reply mediaQuery(const Media& media, const Request& request)
 {
+    if (request.field("MediaType") == "TAVIROIMAGE" && request.field("type") == "save")
+        return classroomPicture(media, request);
     if (request.field("content") != "KEYBOARD")
         throw HttpError(404, "There is no such content.");
     return Reply::file(media.installed / "keyboards" / (std::string(request.locale->code) + ".xml"),

@@ -18,9 +18,9 @@ void add(Services& services, const User& user, const char* library, std::string_
 
 } // namespace
 
-const Upload& uploadedFile(const Request& request)
+const Upload& uploadedFile(const Request& request, std::string_view field)
 {
-    const auto file = std::ranges::find(request.uploads, "file", &Upload::field);
+    const auto file = std::ranges::find(request.uploads, field, &Upload::field);
     if (file == request.uploads.end())
         throw Refusal(400, "The request holds no file.");
     if (file->bytes.size() > maxUploadBytes)

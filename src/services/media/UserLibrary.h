@@ -8,8 +8,8 @@ namespace vistrel::services {
 
 // Where media and conversion meet the user's files.
 
-/// The part "file" of a multipart request. Throws a Refusal when it is missing or too large.
-const Upload& uploadedFile(const Request& request);
+/// The part of a multipart request under that field. Throws a Refusal when it is missing or too large.
+const Upload& uploadedFile(const Request& request, std::string_view field = "file");
 
 /// These list a new file in one of the user's library folders, under the name of the upload without its ending.
 void addPictureToLibrary(Services& services, const User& user, std::string_view fileName, const std::string& key);

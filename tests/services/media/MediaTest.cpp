@@ -122,6 +122,20 @@ TEST_F(MediaTest, NothingPrivateIsReachedByAddressOrKey)
     EXPECT_EQ(get("/video/search?q=").json()["status"], 403);
 }
 
+TEST_F(MediaTest, AClassroomPictureIsStoredAsAnUploadAndAnsweredWithItsAddress)
+{
+    const auto png = pictureByKey(result(setting("SEARCH", "ILLUSTRATIONS") + "kat").at(0)["fallback_key"]);
+    const std::string address = startUpConfiguration()["mediaQueryUrl"];
+    const Fields form{{"MediaType", "TAVIROIMAGE"}, {"DataType", "JSON"}, {"type", "save"}};
+    const auto stored = upload(address, ann.with(form), {{"Bestand", "vistrelScreen1234", png}}).json();
+    ASSERT_TRUE(stored.contains("url")) << stored;
+    EXPECT_EQ(get(stored["url"]).body, png);
+
+    EXPECT_EQ(upload(address, form, {{"Bestand", "vistrelScreen1", png}}).json()["status"], 403);
+    EXPECT_EQ(upload(address, ann.with(form), {{"Bestand", "vistrelScreen1", "no picture"}}).json()["status"], 415);
+    EXPECT_EQ(upload(address, ann.with(form), {}).json()["status"], 400);
+}
+
 TEST_F(MediaTest, UploadsAreCheckedListedAndKept)
 {
     const auto png = pictureByKey(result(setting("SEARCH", "ILLUSTRATIONS") + "kat").at(0)["fallback_key"]);

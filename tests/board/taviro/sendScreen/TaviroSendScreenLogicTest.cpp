@@ -4,6 +4,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
+#include "board/taviro/logic/TaviroVistrelSendScreenImage.h"
 #include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
 #include "board/view/notifications/Notification.h"
 #include "boardSupport/BoardTest.h"
@@ -247,6 +248,28 @@ TEST_F(TaviroSendScreenLogicTest, TheResultsToolIsPlacedWithItsResultsEscapedAnd
     const int before = int(app->currentPage()->smartObjectsLayer()->listObjects().size());
     logic->onPostResultsToStage(results);
     EXPECT_EQ(int(app->currentPage()->smartObjectsLayer()->listObjects().size()), before + 1);
+}
+
+TEST_F(TaviroSendScreenLogicTest, WithoutFastTransferThePictureIsUploadedAndAFailedUploadHandsNothingOn)
+{
+    std::vector<QJsonObject> results;
+    auto image = make<TaviroVistrelSendScreenImage>(TaviroVistrelSendScreenImage::Options{
+        .host = app->myPluginManager,
+        .onComplete = {app, [&](const QJsonObject& result) { results.push_back(result); }},
+        .fastTransfer = false});
+    image->sendImage();
+    EXPECT_TRUE(results.empty()) << "the upload answers later";
+    awaitReplies();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results.at(0).value("url").toString().contains("/image/get?key="))
+        << results.at(0).value("url").toString().toStdString();
+    EXPECT_EQ(results.at(0).value("bitmap64").toString(), image->bitmap64());
+
+    const QString address = std::exchange(Config::MEDIAQUERYURL, Config::MEDIAQUERYURL + "-gone");
+    image->sendImage();
+    awaitReplies();
+    Config::MEDIAQUERYURL = address;
+    EXPECT_EQ(results.size(), 1u);
 }
 
 } // namespace
