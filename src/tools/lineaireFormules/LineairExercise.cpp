@@ -158,6 +158,8 @@ void LineaireFormulesDocClass_580::layoutNotes()
             }
         }
     }
+    // The single step stands under the step over the triangle.
+    _directionRow2->setX(std::max(0.0, _directionLabel->width() - _dusLabel->width()));
     const bool randomPoint = _mode == 3;
     const double intersection = randomPoint ? (_useRC ? 395 : 315) : 195;
     const double direction = randomPoint ? 210 : 263, rc = randomPoint ? 290 : 350;

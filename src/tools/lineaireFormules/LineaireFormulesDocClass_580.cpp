@@ -270,7 +270,7 @@ void LineaireFormulesDocClass_580::setupNotes()
     _rowsAndColumns.push_back(directionLines);
     auto directionRow = directionLines->addMC(make<XRow>(0, 4));
     _rowsAndColumns.push_back(directionRow);
-    directionRow->addMC(label(lang->get("direction")));
+    _directionLabel = directionRow->addMC(label(lang->get("direction")));
     _lblDirectionLength = label("1", 14, true);
     stack(*directionRow, {_lblDirectionLength, label(lang->get("directionright"))});
     _directionInput = answer(*directionRow, "directionInput", MINUS_DIGITS);
@@ -281,7 +281,7 @@ void LineaireFormulesDocClass_580::setupNotes()
     _directionRow2->setName("directionRow2");
     _directionRow2->setVisible(false);
     _rowsAndColumns.push_back(directionRow2);
-    directionRow2->addMC(label(lang->get("dus")));
+    _dusLabel = directionRow2->addMC(label(lang->get("dus")));
     stack(*directionRow2, {label("1", 14, true), label(lang->get("directionright"))});
     _directionInput2 = answer(*directionRow2, "directionInput2", MINUS_DIGITS + "/");
     _directionInput2.input->setOnChange<int>({this, &LineaireFormulesDocClass_580::onDirectionValueChanged}, 2);
@@ -754,8 +754,11 @@ void LineaireFormulesDocClass_580::applyState()
         if (!state.contains(key))
             return;
     loadSettings(state["settings"].toArray());
-    if (const auto formula = FormuleEntry::stored(toText(state["formule"])))
-        loadFormule(*formula);
+    // A formula that the formula row would refuse leaves the fresh exercise of those settings in place.
+    const auto formula = FormuleEntry::stored(toText(state["formule"]));
+    if (!formula)
+        return;
+    loadFormule(*formula);
     const QJsonArray names = state["axisNames"].toArray();
     for (const auto& [index, input] : {std::pair(0, _nameXInput), std::pair(1, _nameYInput)}) {
         const QString name = toText(names.at(index)).trimmed().left(1);

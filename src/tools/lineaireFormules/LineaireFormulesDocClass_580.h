@@ -158,7 +158,7 @@ private:
     Answer _intersectionInput, _intersection2Input, _directionInput, _directionInput2, _rcInput1, _rcInput2;
     Ref<ZdLabelSizeColor> _intersectionInfo1, _intersectionInfo2, _lblDirectionLength, _directionTextUp,
         _directionTextUp2, _rcY, _rcX, _rcOutput, _intersectionFormule, _intersectionPoint, _intersectionFormule1,
-        _intersectionFormule2, _intersectionFormule3;
+        _intersectionFormule2, _intersectionFormule3, _directionLabel, _dusLabel;
 };
 
 } // namespace vistrel

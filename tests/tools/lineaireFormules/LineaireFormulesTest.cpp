@@ -430,6 +430,8 @@ TEST_F(LinearFormulas, AStateIsBoundedAndAppliedAtOnce)
     saved["formule"] = "3/0;1";
     load(saved);
     EXPECT_NE(formule(), "3/0;1");
+    EXPECT_FALSE(shown("intersectionCheck"));
+    EXPECT_TRUE(plane()->getAllDots().empty());
     saved.remove("notesWindowInfo");
     saved["formule"] = "2;2";
     load(saved);
