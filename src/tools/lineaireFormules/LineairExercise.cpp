@@ -165,8 +165,12 @@ void LineaireFormulesDocClass_580::layoutNotes()
     const double direction = randomPoint ? 210 : 263, rc = randomPoint ? 290 : 350;
     for (const auto& [row, middle] :
          {std::pair(_tableRow, 115.0), std::pair(_intersectionRow, 195.0), std::pair(_directionRow, direction),
-          std::pair(_rcRow, rc), std::pair(_intersectionRow2, intersection)})
-        row->setY(std::round(middle - NOTES_TOP - row->height() / 2));
+          std::pair(_rcRow, rc), std::pair(_intersectionRow2, intersection)}) {
+        // A hidden line still counts in the bounds of its row.
+        const double height =
+            row == _directionRow && !_directionRow2->visible() ? _directionLine->height() : row->height();
+        row->setY(std::round(middle - NOTES_TOP - height / 2));
+    }
 }
 
 // Parts of the exercise -------------------------------------------------------------------------------------------

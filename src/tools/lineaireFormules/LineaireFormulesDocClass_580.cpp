@@ -122,15 +122,15 @@ void LineaireFormulesDocClass_580::setupToolMenu()
     _tutorialLabel = _app->addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = lang->get("tutorial1"),
                                                                                      .size = 14,
                                                                                      .color = 0,
-                                                                                     .width = NOTES.width(),
+                                                                                     .width = NOTES.width() - 10,
                                                                                      .bold = false,
                                                                                      .multiline = true}));
-    _tutorialLabel->setPosition(NOTES.x(), 4);
+    _tutorialLabel->setPosition(NOTES.x() + 10, 4);
     _tutorialLabel->setName("tutorial");
 
     setupNotes();
     _formuleWrong = marks("formule").wrong;
-    _formuleWrong->setPosition(PLANE.right() + 4, 22);
+    _formuleWrong->setPosition(PLANE.right() + 2, 17);
     setupSettings();
     settingsUpdated();
 }
@@ -269,6 +269,7 @@ void LineaireFormulesDocClass_580::setupNotes()
     directionLines->setName("left");
     _rowsAndColumns.push_back(directionLines);
     auto directionRow = directionLines->addMC(make<XRow>(0, 4));
+    _directionLine = directionRow;
     _rowsAndColumns.push_back(directionRow);
     _directionLabel = directionRow->addMC(label(lang->get("direction")));
     _lblDirectionLength = label("1", 14, true);

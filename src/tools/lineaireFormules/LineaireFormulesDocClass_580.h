@@ -151,7 +151,7 @@ private:
     Ref<ZdTable> _table;
     Ref<ZdLabelSizeColor> _tutorialLabel;
     Ref<Sprite> _notes;
-    Ref<Sprite> _tableRow, _intersectionRow, _directionRow, _directionRow2, _rcRow, _intersectionRow2;
+    Ref<Sprite> _tableRow, _intersectionRow, _directionRow, _directionLine, _directionRow2, _rcRow, _intersectionRow2;
     /// Every row and column of the notes, outer ones first, so that a layout from the back measures inner ones first.
     std::vector<Ref<Sprite>> _rowsAndColumns;
     Marks _tableMarks, _intersectionMarks, _directionMarks, _rcMarks;

@@ -254,6 +254,7 @@ TEST_F(LinearFormulas, FractionsAreJudgedExactly)
         EXPECT_TRUE(shown("formuleWrong")) << refused;
         EXPECT_EQ(formule(), "7/3;-10");
     }
+    saveScreenshot("lineaireFormules-580-refused");
 }
 
 TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
@@ -283,13 +284,13 @@ TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
     retype("directionInput", QString::number(slope * run));
     if (run > 1)
         retype("directionInput2", QString::number(slope));
-    saveScreenshot("lineaireFormules-580-random");
     ASSERT_TRUE(shown("directionCheck")) << slope << ' ' << run;
     EXPECT_EQ(findByName("directionCheck")->y() + 10, 210);
     EXPECT_FALSE(shown("rcRow"));
     retype("intersection2Input", formula[1]);
     ASSERT_TRUE(shown("intersectionCheck"));
     EXPECT_EQ(findByName("intersectionCheck")->y() + 10, 315);
+    saveScreenshot("lineaireFormules-580-random");
 
     retypeSetting("inputNegX", "999");
     retypeSetting("inputPosX", "0");
@@ -299,7 +300,7 @@ TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
     click(findByName("btCenter"));
     openSettings();
     EXPECT_EQ(input("inputNegY")->text(), "10");
-    saveScreenshot("lineaireFormules-580-random");
+    saveScreenshot("lineaireFormules-580-axes");
 }
 
 TEST_F(LinearFormulas, NewDrawsUnitFractionsOnlyWhileTheyAreOn)
