@@ -1,11 +1,12 @@
 #include "board/view/taviro/sendScreen/SendScreenInboxFactory.h"
 
+#include "board/view/taviro/sendScreen/SendScreenResultsInbox.h"
+
 namespace vistrel {
 
-Ref<ISendScreenResultsInbox> makeSendScreenResultsInbox(SendScreenResultsInboxModel /*model*/)
+Ref<ISendScreenResultsInbox> makeSendScreenResultsInbox(SendScreenResultsInboxModel model)
 {
-    // UNWIRED: the inbox panel lands with its cards and drop areas.
-    return {};
+    return make<SendScreenResultsInbox>(std::move(model));
 }
 
 } // namespace vistrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "toolFramework/ToolAppBase.h"
+
+namespace vistrel {
+
+class ISendScreenResultsInbox;
+class MouseEvent;
+class ZdButtonRightText;
+
+/// Keeps the screens that pupils sent back on a page: a button that opens them in an inbox over the whole program,
+/// where the teacher looks at them and sorts them, and closes it again. It saves and reads the inbox's results, and
+/// reads those of the older format too.
+class SendScreenTool final : public ToolAppBase {
+public:
+    static constexpr int ID = 566;
+    static constexpr QRectF BUTTON{100, 100, 203, 27};
+    static constexpr double DATED_WIDTH = 250;
+    /// The greatest y of the button that a document may ask for.
+    static constexpr int MAX_BUTTON_OFFSET = 400;
+
+    SendScreenTool();
+
+    QString saveState() override;
+    QRectF getFixedBounds() const override;
+    void destroy() override;
+
+    /// Over the stage, or back on the page.
+    void open();
+    void close();
+    bool isOpen() const;
+    Ref<ISendScreenResultsInbox> inbox() const { return _inbox; }
+    Ref<ZdButtonRightText> button() const { return _button; }
+    Ref<Sprite> cover() const { return _cover; }
+    int version() const { return _version; }
+
+private:
+    void appInit() override;
+    void setLoadedData(const Xml& state) override;
+    void startWithoutState() override;
+    void applyOldState(const QJsonObject& data);
+    void applyState(const Xml& state);
+    void coverPressed(MouseEvent& event);
+    void centre();
+
+    int _version = 1;
+    int _buttonOffset = 0;
+    QString _date;
+    Ref<ISendScreenResultsInbox> _inbox;
+    Ref<ZdButtonRightText> _button;
+    Ref<Sprite> _cover = make<Sprite>();
+};
+
+} // namespace vistrel
