@@ -41,6 +41,7 @@ std::string scriptSafe(const Json& value)
 Reply page(Services&, const Request& request)
 {
     auto texts = translatedTable("taviro", *request.locale);
+    texts.update(translatedTable("taviroScreen", *request.locale));
     const auto language = std::string(request.locale->code.substr(0, 2));
     auto html = std::string(resource("taviro/page.html"));
     html = replaceAll(html, "$language", language);
@@ -59,6 +60,11 @@ Reply script(Services&, const Request&)
     return Reply::bytes(std::string(resource("taviro/page.js")), "text/javascript; charset=utf-8");
 }
 
+Reply screenScript(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/screen.js")), "text/javascript; charset=utf-8");
+}
+
 Reply style(Services&, const Request&)
 {
     return Reply::bytes(std::string(resource("taviro/page.css")), "text/css; charset=utf-8");
@@ -68,7 +74,10 @@ Reply style(Services&, const Request&)
 
 void addPupilPageRoutes(Services& services)
 {
-    services.addRoutes({{"/taviro", page}, {"/taviro/page.js", script}, {"/taviro/page.css", style}});
+    services.addRoutes({{"/taviro", page},
+                        {"/taviro/page.js", script},
+                        {"/taviro/screen.js", screenScript},
+                        {"/taviro/page.css", style}});
     services.serverConfiguration.push_back([&services](Json& configuration, const Request& request) {
         addBrokerAddress(services, configuration, request);
     });

@@ -194,3 +194,99 @@ test("pupils learn that the group ended, that the teacher is away, or that there
     await page.screenshot({ path: join(shots, "desktop-no-connection.png") });
     await board.page.close();
 });
+
+/// A page of the board as the board sends it: a JPEG of the canvas with a blue band.
+async function boardPicture(board, height) {
+    return board.page.evaluate((high) => {
+        const canvas = document.createElement("canvas");
+        canvas.width = 1024;
+        canvas.height = high;
+        const context = canvas.getContext("2d");
+        context.fillStyle = "#fff";
+        context.fillRect(0, 0, 1024, high);
+        context.fillStyle = "#2266af";
+        context.fillRect(0, 0, 1024, 60);
+        return canvas.toDataURL("image/jpeg", 0.8).split(",")[1];
+    }, height);
+}
+
+/// The drawn lines of a screen's value: [commands, paths] for each.
+function drawnLines(value) {
+    const xml = Buffer.from(value, "base64").toString("utf8");
+    assert.match(xml, /^<xml>.*<\/xml>$/s);
+    return [...xml.matchAll(/<object objectID="(\d+)" objectType="drawPath" [^>]*brushSize="\d+" lineColor="\d+" lineAlpha="1" fillOn="false" capsStyle="round" canvasOffsetX="0" canvasOffsetY="0"><drawingData><commands>([\d ]*)<\/commands><paths>([-\d. ]*)<\/paths><\/drawingData><\/object>/g)]
+        .map((match) => ({ id: Number(match[1]), commands: match[2].split(" ").map(Number), paths: match[3].split(" ").map(Number) }));
+}
+
+async function stroke(page, from, to) {
+    const box = await page.locator("#screen-canvas").boundingBox();
+    const at = ([x, y]) => [box.x + box.width * x, box.y + box.height * y];
+    await page.mouse.move(...at(from));
+    await page.mouse.down();
+    for (let step = 1; step <= 8; ++step)
+        await page.mouse.move(...at([from[0] + (to[0] - from[0]) * step / 8, from[1] + (to[1] - from[1]) * step / 8]));
+    await page.mouse.up();
+}
+
+test("a pupil draws on the teacher's page, sends it back, waits, and is followed live", async () => {
+    const board = await teacher();
+    const page = await pupilPage("en_GB", false);
+    await joinGroup(page, board.code, "Ann");
+    const ann = (await board.welcome("Ann")).subscription;
+    const tool = (type, fields = {}) => board.toPupil(ann, "tool", {
+        type, ...fields, toolID: "sendScreenApp", toolStateId: "sendScreenApp_1700000000000", sessionID: board.session,
+    });
+    // The test runs in the teacher's tab, so it is handed over as source.
+    const fromPupil = async (type) => (await board.next({
+        toString: () => `(m) => m[0] === 36 && m[5].event === "tool" && m[5].toolID === "sendScreenApp" && ` +
+            `m[5].type === ${JSON.stringify(type)}`,
+    }))[5];
+
+    await tool("startSendingScreen", { bitmapData: await boardPicture(board, 768) });
+    await page.waitForSelector("#screen:not([hidden])");
+    await page.waitForFunction(() => document.querySelector("#screen-canvas").height === 768);
+    await page.click("#screen-colour-2");
+    await page.click("#screen-size-1");
+    await stroke(page, [0.1, 0.5], [0.5, 0.5]);
+    await stroke(page, [0.6, 0.2], [0.6, 0.9]);
+    await page.click("#screen-undo");
+    await stroke(page, [0.7, 0.2], [0.9, 0.4]);
+    await page.screenshot({ path: join(shots, "desktop-screen.png") });
+    await page.click("#screen-send");
+    let lines = drawnLines((await fromPupil("data")).value);
+    assert.equal(lines.length, 2);
+    assert.deepEqual(lines[0].commands.slice(0, 2), [1, 2]);
+    assert.ok(lines[0].commands.every((command, index) => command === (index === 0 ? 1 : 2)));
+    assert.equal(lines[0].paths.length, 2 * lines[0].commands.length);
+    assert.ok(Math.abs(lines[0].paths[0] - 102.4) < 3 && Math.abs(lines[0].paths[1] - 384) < 3, lines[0].paths);
+    assert.ok(Math.abs(lines[1].paths.at(-2) - 921.6) < 3, "in canvas units, 1024 by 768");
+
+    await tool("waitScreen", { active: true });
+    await page.waitForSelector("#screen-wait:not([hidden])");
+    assert.equal(await page.evaluate(() => document.querySelector("#screen").inert), true);
+    await page.screenshot({ path: join(shots, "desktop-screen-wait.png") });
+    await tool("waitScreen", { active: false });
+    await page.waitForSelector("#screen-wait", { state: "hidden" });
+
+    await tool("liveMode", { active: true });
+    assert.equal(drawnLines((await fromPupil("liveModeData")).value).length, 2);
+    await stroke(page, [0.2, 0.8], [0.4, 0.8]);
+    const begun = await fromPupil("drawingData");
+    assert.equal(begun.action, "newObject");
+    const [line] = drawnLines(begun.value);
+    assert.deepEqual(line.commands, [1]);
+    const update = await fromPupil("drawingData");
+    assert.equal(update.action, "updateObject");
+    assert.equal(update.objectID, line.id);
+    assert.ok(update.pathCommands.split(" ").every((command) => command === "2"));
+    assert.equal(update.pathCoords.split(" ").length, 2 * update.pathCommands.split(" ").length);
+    await page.click("#screen-clear");
+    assert.equal((await fromPupil("appendData")).action, "deleteAllObjects");
+    await tool("liveMode", { active: false });
+    await tool("retrieveData");
+    assert.equal(drawnLines((await fromPupil("data")).value).length, 0);
+
+    await tool("sendScreenDone");
+    await page.waitForSelector("#waiting:not([hidden])");
+    await board.page.close();
+});

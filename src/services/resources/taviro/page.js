@@ -26,6 +26,11 @@
 
     for (const element of document.querySelectorAll("[data-text]"))
         element.textContent = texts[element.dataset.text];
+    for (const element of document.querySelectorAll("[data-title]"))
+        element.title = element.ariaLabel = texts[element.dataset.title];
+
+    /// The activities that a script of their own adds, by tool id; each takes the teacher's tool messages.
+    const modules = {};
 
     function requestId() {
         const bytes = new Uint8Array(12);
@@ -34,8 +39,8 @@
     }
 
     function show(section) {
-        for (const id of ["join", "waiting", "question", "message"])
-            byId(id).hidden = id !== section;
+        for (const element of document.querySelectorAll("main > section"))
+            element.hidden = element.id !== section;
     }
 
     function showMessage(title, text, icon, offerAgain) {
@@ -189,6 +194,8 @@
     function end(title, icon) {
         leave();
         question = null;
+        for (const module of Object.values(modules))
+            module.end();
         showMessage(title, "", icon, true);
     }
 
@@ -208,6 +215,11 @@
     function tool(body) {
         if (typeof body.toolStateId === "string")
             pupil.toolStateId = body.toolStateId;
+        const module = modules[body.toolID];
+        if (module) {
+            module.receive(body);
+            return;
+        }
         if (body.toolID !== "genericInput") {
             showMessage(texts.unsupported, texts.lookAtBoard, "i", false);
             return;
@@ -287,6 +299,18 @@
         show("join");
         byId("code").focus();
     });
+
+    /// What an activity's script may use of the page.
+    window.taviroPage = {
+        texts: texts,
+        show: show,
+        publish: publish,
+        /// Whether the teacher has paused the pupil.
+        paused: () => pupil.paused,
+        register: (toolID, module) => {
+            modules[toolID] = module;
+        },
+    };
 
     window.addEventListener("pagehide", () => {
         if (socket && pupil.joined)
