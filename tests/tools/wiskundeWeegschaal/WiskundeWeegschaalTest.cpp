@@ -245,6 +245,24 @@ TEST_F(Balance, WrittenKindFourInGermanOpensRowByRow)
     EXPECT_TRUE(findByName("balansPanel"));
 }
 
+TEST_F(Balance, FullPansStackTheirBoxesInColumns)
+{
+    const auto columns = [&](const char* side, const char* type) {
+        std::map<double, int> found;
+        for (const auto& box : pan(side))
+            if (box.as<DragItem>()->objectSettings["type"].toString() == type)
+                ++found[box->x()];
+        std::vector<int> counts;
+        for (const auto& [x, count] : found)
+            counts.push_back(count);
+        return counts;
+    };
+    loadTask(1, {2, 0, 0, 20});
+    EXPECT_EQ(columns("rightWeeg", "1"), (std::vector{7, 7, 6}));
+    loadTask(2, {10, 0, 2, 16});
+    EXPECT_EQ(columns("leftWeeg", "X"), (std::vector{5, 5}));
+}
+
 TEST_F(Balance, PansFilledByHandKeepRecordingWhenTheDisplayIsSwitched)
 {
     QJsonObject saved = state();
