@@ -253,6 +253,7 @@ TEST_F(Balance, FullPansStackTheirBoxesInColumns)
             if (box.as<DragItem>()->objectSettings["type"].toString() == type)
                 ++found[box->x()];
         std::vector<int> counts;
+        counts.reserve(found.size());
         for (const auto& [x, count] : found)
             counts.push_back(count);
         return counts;
