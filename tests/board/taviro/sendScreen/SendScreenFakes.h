@@ -122,6 +122,7 @@ public:
     std::vector<Item> getActiveUsersOrderByName() const override
     {
         std::vector<Item> items;
+        items.reserve(pupils.size());
         for (const auto& [name, user] : pupils)
             items.push_back({name, name, user});
         return items;

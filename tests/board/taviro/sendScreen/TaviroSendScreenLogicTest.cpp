@@ -225,6 +225,7 @@ TEST_F(TaviroSendScreenLogicTest, APupilWhoJoinsWithAnotherStateGetsTheLastPageU
 TEST_F(TaviroSendScreenLogicTest, ResultsOnOnePageGoDownBy32UpTo384AndStartAgainOnceTheActivityEnds)
 {
     std::vector<int> offsets;
+    offsets.reserve(14);
     for (int placement = 0; placement < 14; ++placement)
         offsets.push_back(logic->buttonYOffset());
     EXPECT_THAT(offsets, ElementsAre(0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));

@@ -1,4 +1,6 @@
 #include "SendScreenFakes.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
@@ -12,6 +14,7 @@
 #include "boardSupport/BoardTest.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "toolFramework/taviro/ISendScreenResultsInbox.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButtonRightText.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -300,6 +303,73 @@ TEST_F(TaviroSendScreenWindowTest, APupilsFlyoutListsTheNewestScreenFirstAndRemo
     EXPECT_FALSE(pupil("Bob")->checked());
     receive("Bob", "B1");
     EXPECT_FALSE(flyOut->active()) << "a closed flyout stays closed";
+}
+
+/// With the program's own results: the screens become cards of the inbox.
+class TaviroSendScreenResultsTest : public TaviroSendScreenWindowTest {
+protected:
+    void SetUp() override
+    {
+        TaviroSendScreenWindowTest::SetUp();
+        logic->setView(window);
+    }
+
+    static QString drawing(const QString& colour, const QString& paths)
+    {
+        return QString("<xml><object objectID=\"1\" objectType=\"drawPath\" x=\"0\" y=\"0\" brushSize=\"12\" "
+                       "lineColor=\"%1\" lineAlpha=\"1\" fillOn=\"false\" capsStyle=\"round\" canvasOffsetX=\"0\" "
+                       "canvasOffsetY=\"0\"><drawingData><commands>1 2 2</commands><paths>%2</paths></drawingData>"
+                       "</object></xml>")
+            .arg(colour, paths)
+            .toUtf8()
+            .toBase64();
+    }
+    std::vector<Ref<StageObject>> objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
+};
+
+TEST_F(TaviroSendScreenResultsTest, ScreensBecomeCardsBesideTheBarAndAreSavedOnThePage)
+{
+    click(button("taviroSendScreen"));
+    receive("Ann", drawing("14942208", "100 100 500 400 900 150"));
+    receive("Bob", drawing("2254511", "200 500 500 100 800 500"));
+    click(received());
+    advance(700ms);
+    const auto inbox = window->results()->inbox();
+    ASSERT_TRUE(inbox);
+    EXPECT_EQ(inbox->inboxCount(), 2);
+    const QRectF results = window->results()->getBounds(stage), menu = bar()->getBounds(stage);
+    EXPECT_NEAR(results.left(), 5, 1);
+    EXPECT_LT(results.right(), menu.left());
+    saveScreenshot("taviro-send-screen-results");
+
+    const int before = int(objects().size());
+    click(button("saveInPresentation"));
+    EXPECT_EQ(int(objects().size()), before + 1);
+    EXPECT_TRUE(findByText("The results are saved on the page"));
+    advance(2500ms);
+    EXPECT_FALSE(ZdAlert::alertVisible());
+}
+
+TEST_F(TaviroSendScreenResultsTest, HidingTheResultsWhileACardIsEnlargedEndsTheInboxsEnlargedStateToo)
+{
+    click(button("taviroSendScreen"));
+    receive("Ann", drawing("14942208", "100 100 500 400 900 150"));
+    click(received());
+    advance(700ms);
+    const auto card = logic->getUserScreenShots("s-Ann")->front();
+    window->results()->moveItemToView(card);
+    advance(700ms);
+    click(card->displayObject());
+    advance(700ms);
+    ASSERT_TRUE(window->results()->inbox()->enlarged());
+    EXPECT_TRUE(window->results()->enlarged());
+    EXPECT_FALSE(bar()->isOpen()) << "the bar makes room";
+
+    window->reset();
+    advance(700ms);
+    EXPECT_FALSE(window->results()->inbox()->enlarged());
+    EXPECT_FALSE(window->results()->enlarged());
+    EXPECT_FALSE(window->results()->stage());
 }
 
 class TaviroSendScreenWindowGermanTest : public TaviroSendScreenWindowTest {
