@@ -166,6 +166,16 @@ private:
     Weak<FakeScreens> _screens;
 };
 
+class FakeScreens::Vote final : public ITaviroVote {
+public:
+    explicit Vote(FakeScreens& screens) : _screens(&screens) {}
+
+    void openWindow() override { Ref<FakeScreens>(_screens)->log.append("vote"); }
+
+private:
+    Weak<FakeScreens> _screens;
+};
+
 Ref<ITaviroFlyOutContent> FakeScreens::makeFlyOutContent(ITaviroVistrelLogic& made)
 {
     logic = &made;
@@ -182,6 +192,12 @@ Ref<ITaviroConnectionDialog> FakeScreens::makeConnectionDialog(const Ref<ITaviro
 Ref<ITaviroUserManagement> FakeScreens::makeUserManagement(ITaviroVistrelLogic&)
 {
     return make<Management>(*this);
+}
+
+Ref<ITaviroVote> FakeScreens::makeVote(ITaviroVistrelLogic&)
+{
+    ++votesMade;
+    return make<Vote>(*this);
 }
 
 } // namespace vistrel::test

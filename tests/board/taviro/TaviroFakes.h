@@ -112,6 +112,7 @@ public:
     class Content;
     class Dialog;
     class Management;
+    class Vote;
 
     Ref<ITaviroFlyOutContent> makeFlyOutContent(ITaviroVistrelLogic& logic) override;
     Ref<ITaviroConnectionDialog> makeConnectionDialog(const Ref<ITaviroFlyOutContent>& content,
@@ -119,6 +120,7 @@ public:
     Ref<ITaviroMenu> makeMenuBar() override { return bar; }
     Ref<ITaviroUserManagement> makeUserManagement(ITaviroVistrelLogic& logic) override;
     Ref<ITaviroSendScreenWindow> makeSendScreen(ITaviroVistrelLogic&) override { return {}; }
+    Ref<ITaviroVote> makeVote(ITaviroVistrelLogic& logic) override;
 
     /// What makeMenuBar() gives.
     Ref<ITaviroMenu> bar;
@@ -128,6 +130,7 @@ public:
     Callback<void()> wizardDone;
     Callback<void()> noMembersStart;
     int userCount = -1;
+    int votesMade = 0;
     bool dialogOpen = false;
     Weak<ITaviroVistrelLogic> logic;
 };

@@ -64,6 +64,14 @@ protected:
     });
 };
 
+TEST_F(TaviroVistrelLogicTest, TheVoteIsMadeOnFirstUseAndOpenedEachTime)
+{
+    logic->activateVote();
+    logic->activateVote();
+    EXPECT_EQ(screens->votesMade, 1);
+    EXPECT_EQ(takeLog(), QStringList({"vote", "vote"}));
+}
+
 } // namespace
 
 TEST_F(TaviroVistrelLogicTest, FromTheRequestToTheCodeAndBack)

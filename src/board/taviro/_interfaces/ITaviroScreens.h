@@ -76,6 +76,13 @@ public:
     virtual void reset() = 0;
 };
 
+/// The vote window with the vote behind it, made on first use and kept for the whole run.
+class ITaviroVote : public virtual Object {
+public:
+    /// Shows the window in the classroom bar.
+    virtual void openWindow() = 0;
+};
+
 /// Makes the teacher's classroom screens for the logic, which keeps them for the whole run. The flyout content is
 /// made first, so that at logout its reset (which ends a running group) comes before the dialog's.
 class ITaviroScreens : public virtual Object {
@@ -89,6 +96,8 @@ public:
     virtual Ref<ITaviroUserManagement> makeUserManagement(ITaviroVistrelLogic& logic) = 0;
     /// The send-screen activity with its window; asked on first use.
     virtual Ref<ITaviroSendScreenWindow> makeSendScreen(ITaviroVistrelLogic& logic) = 0;
+    /// Asked on first use: the vote and its window.
+    virtual Ref<ITaviroVote> makeVote(ITaviroVistrelLogic& logic) = 0;
 };
 
 } // namespace vistrel

@@ -108,7 +108,10 @@ void TaviroVistrelLogic::activateVote()
 {
     if (const Ref<ZdFlyoutArea> flyOut = _mainMenuFlyOut)
         flyOut->close();
-    // UNWIRED: the vote logic and its window, made on first use and opened here.
+    if (!_vote && _options.screens)
+        _vote = _options.screens->makeVote(*this);
+    if (_vote)
+        _vote->openWindow();
 }
 
 void TaviroVistrelLogic::buttonScreenHandler()

@@ -95,6 +95,7 @@ private:
     Ref<ITaviroMenu> _menu;
     Ref<ITaviroUserManagement> _userManagement;
     Ref<ITaviroSendScreenWindow> _sendScreen;
+    Ref<ITaviroVote> _vote;
     Weak<ZdFlyoutArea> _mainMenuFlyOut;
     bool _instanced = false;
 };

@@ -6,11 +6,13 @@
 #include "board/plugins/PluginManager.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
+#include "board/taviro/logic/TaviroVistrelVoteMasterLogic.h"
 #include "board/view/taviro/TaviroMenuBar.h"
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
 #include "board/view/taviro/TaviroVistrelFlyOutUI.h"
 #include "board/view/taviro/TaviroVistrelUserManagementView.h"
 #include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMasterUI.h"
+#include "board/view/taviro/vote/TaviroVistrelVoteMasterUI.h"
 #include "platform/display/Stage.h"
 
 namespace vistrel {
@@ -55,6 +57,12 @@ Ref<ITaviroSendScreenWindow> TaviroScreens::makeSendScreen(ITaviroVistrelLogic& 
     auto window = make<TaviroVistrelSendScreenMasterUI>(app, logic, sendScreen);
     sendScreen->setView(window);
     return window;
+}
+
+Ref<ITaviroVote> TaviroScreens::makeVote(ITaviroVistrelLogic& logic)
+{
+    auto vote = make<TaviroVistrelVoteMasterLogic>(_mainApp, _mainApp.myPluginManager, logic.taviroToolsBridge());
+    return make<TaviroVistrelVoteMasterUI>(vote, _mainApp, logic);
 }
 
 } // namespace vistrel

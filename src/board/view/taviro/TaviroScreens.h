@@ -18,6 +18,7 @@ public:
     Ref<ITaviroMenu> makeMenuBar() override;
     Ref<ITaviroUserManagement> makeUserManagement(ITaviroVistrelLogic& logic) override;
     Ref<ITaviroSendScreenWindow> makeSendScreen(ITaviroVistrelLogic& logic) override;
+    Ref<ITaviroVote> makeVote(ITaviroVistrelLogic& logic) override;
 
 private:
     Vistrel& _mainApp;

@@ -1,0 +1,170 @@
+#include "board/taviro/logic/TaviroVistrelVoteMasterLogic.h"
+
+#include "board/Vistrel.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "core/util/data/ObjectUtils.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
+#include "platform/display/DisplayObject.h"
+#include "toolFramework/ToolAppBase.h"
+#include "toolFramework/plugins/IPluginInterface.h"
+#include "toolFramework/taviro/ITaviroToolsBridge.h"
+#include "toolFramework/taviro/vote/QuizTypes.h"
+
+namespace vistrel {
+
+TaviroVistrelVoteMasterLogic::TaviroVistrelVoteMasterLogic(Vistrel& mainApp, const Ref<IPluginInterface>& plugins,
+                                                           const Ref<ITaviroToolsBridge>& bridge)
+    : _mainApp(mainApp), _plugins(plugins), _bridge(bridge)
+{
+    _model = make<TaviroToolModel>(TaviroToolIds::VOTE, Ref<ITaviroTool>(this));
+    bridge->registerTool(_model);
+}
+
+int TaviroVistrelVoteMasterLogic::pupilCount() const
+{
+    const Ref<ITaviroToolsBridge> bridge = _bridge;
+    return bridge && bridge->users() ? bridge->users()->getNROfActiveUsers() : 0;
+}
+
+void TaviroVistrelVoteMasterLogic::votingChanged(bool voting)
+{
+    _voting = voting;
+    onVotingChanged(voting);
+}
+
+void TaviroVistrelVoteMasterLogic::onStartVote(int voteTypeIndex, const QString& quizType, const QString& quizTypeData)
+{
+    votingChanged(true);
+    if (const Ref<ITaviroToolsBridge> bridge = _bridge)
+        bridge->activateTaviro(_model);
+    onClientCountUpdated(pupilCount());
+    _answers.clear();
+    QJsonObject vote{{"type", "voteReady"}};
+    if (voteTypeIndex != -1) {
+        vote["quizType"] = QuizTypes::quizTypes().value(voteTypeIndex);
+    } else {
+        vote["quizType"] = quizType;
+        vote["quizTypeData"] = quizTypeData;
+    }
+    _lastVote = vote;
+    _toolStateId = TaviroToolModel::newToolStateId(TaviroToolIds::VOTE);
+    sendMessage(vote);
+}
+
+void TaviroVistrelVoteMasterLogic::resendLastVote(const std::vector<Ref<TaviroUserModel>>& users, bool newToolState)
+{
+    if (users.empty() && newToolState)
+        _voting = true;
+    if (!_lastVote)
+        return;
+    if (newToolState)
+        _toolStateId = TaviroToolModel::newToolStateId(TaviroToolIds::VOTE);
+    sendMessage(*_lastVote, users);
+}
+
+void TaviroVistrelVoteMasterLogic::onStopVote()
+{
+    sendMessage({{"type", "voteDone"}});
+    votingChanged(false);
+}
+
+void TaviroVistrelVoteMasterLogic::clear()
+{
+    _answers.clear();
+}
+
+void TaviroVistrelVoteMasterLogic::sendMessage(QJsonObject message, const std::vector<Ref<TaviroUserModel>>& users)
+{
+    if (const Ref<ITaviroToolsBridge> bridge = _bridge)
+        bridge->sendToolMessage(TaviroToolIds::VOTE, _toolStateId, message, users);
+}
+
+void TaviroVistrelVoteMasterLogic::setData(const std::vector<VoteAnswer>& answers)
+{
+    onDataReceived(answers);
+}
+
+std::vector<VoteAnswer> TaviroVistrelVoteMasterLogic::answers() const
+{
+    std::vector<VoteAnswer> list;
+    list.reserve(_answers.size());
+    for (const auto& [name, answer] : _answers)
+        list.push_back(answer);
+    return list;
+}
+
+void TaviroVistrelVoteMasterLogic::onTaviroChanged()
+{
+    if (!_model->taviroActive)
+        votingChanged(false);
+}
+
+void TaviroVistrelVoteMasterLogic::onTaviroMessage(const TaviroMessageModel& message)
+{
+    // A stopped vote, or one whose window has closed, does not change any more.
+    if (!_voting || !message.messageObject.isObject())
+        return;
+    const QJsonObject body = message.body();
+    if (!ObjectUtils::objectHasPropertys(body, {"type", "voteIndex"}) || body.value("type").isNull() ||
+        body.value("voteIndex").isNull() || body.value("type") != QJsonValue("quizAnswer"))
+        return;
+    const Ref<ITaviroToolsBridge> bridge = _bridge;
+    if (!bridge || !bridge->users() || !message.sessionID)
+        return;
+    const Ref<TaviroUserModel> user = bridge->users()->getUser(*message.sessionID);
+    if (!user)
+        return;
+    _answers[user->name] = {.clientName = user->name, .voteIndex = body.value("voteIndex")};
+    setData(answers());
+}
+
+void TaviroVistrelVoteMasterLogic::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
+{
+    if (!user || !user->connected)
+        return;
+    if (user->lastToolStateId != _toolStateId)
+        resendLastVote({user}, false);
+    onClientCountUpdated(pupilCount());
+}
+
+QString TaviroVistrelVoteMasterLogic::savedVoteElement(const QJsonObject& results)
+{
+    const QString state = ToolAppBase::jsonObjectToXMLstring(results);
+    return QString(R"(<object objectType="externalApplication" locked="false" linkTo="" id="%1" domain="own" )"
+                   R"(saveStateEnabled="true" x="345" y="88" scaleX="1" scaleY="1" rotation="0" order="0">)"
+                   "<![CDATA[%2]]></object>")
+        .arg(SAVED_VOTE_TOOL)
+        .arg(escape(state));
+}
+
+double TaviroVistrelVoteMasterLogic::nextOffset()
+{
+    const Ref<Document> document = _mainApp.currentDocument();
+    const int page = document ? document->pageManager()->currentPageNumber() : -1;
+    if (page != _placementPage) {
+        _placementPage = page;
+        _placements = 0;
+        return 0;
+    }
+    ++_placements;
+    const double offset = PLACEMENT_STEP * _placements;
+    return offset > PLACEMENT_LIMIT ? 0 : offset;
+}
+
+void TaviroVistrelVoteMasterLogic::onPostResultsToStage(const QJsonObject& results)
+{
+    const Ref<IPluginInterface> plugins = _plugins;
+    if (!plugins)
+        return;
+    _lastOffset = nextOffset();
+    const Ref<DisplayObject> object = plugins->renderXMLtoCanvas(savedVoteElement(results));
+    if (!object)
+        return;
+    plugins->centerObjectOnStage(object);
+    object->setPosition(object->position() + PLACEMENT_SHIFT + QPointF(0, _lastOffset));
+}
+
+} // namespace vistrel

@@ -1,0 +1,56 @@
+#include "toolFramework/taviro/vote/ZdListItemData.h"
+
+#include "core/style/BaseStyles.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr double MARGIN = 4, TEXT_Y = 2, DATA_SHARE = 0.45;
+
+} // namespace
+
+ZdListItemData::ZdListItemData(QSizeF size, int index, const ListItemData& data) : ZdListItem(size, index)
+{
+    const TextFormat format{
+        .font = BaseStyles::defaultFont, .size = BaseStyles::fontSize12, .color = BaseStyles::colorBlue};
+    const double dataWidth = std::round(size.width() * DATA_SHARE);
+    // The name gets the room that the answer leaves; a long one is cut off at the answer.
+    _name = addChild(make<TextField>({.text = data.text,
+                                      .format = format,
+                                      .width = size.width() - dataWidth - 3 * MARGIN,
+                                      .height = size.height() - TEXT_Y,
+                                      .mouseEnabled = false}));
+    _name->setPosition(MARGIN, TEXT_Y);
+    TextFormat right = format;
+    right.align = TextAlign::Right;
+    right.bold = false;
+    _data = addChild(make<TextField>({.text = data.title,
+                                      .format = right,
+                                      .width = dataWidth,
+                                      .height = size.height() - TEXT_Y,
+                                      .mouseEnabled = false}));
+    _data->setPosition(size.width() - dataWidth - MARGIN, TEXT_Y);
+}
+
+QString ZdListItemData::text() const
+{
+    return _name->text();
+}
+
+void ZdListItemData::setText(const QString& text)
+{
+    _name->setText(text);
+}
+
+QString ZdListItemData::data() const
+{
+    return _data->text();
+}
+
+void ZdListItemData::draw(State)
+{
+    drawRow(BaseStyles::colorWhite, BaseStyles::colorBlue, BaseStyles::colorBlue_15);
+}
+
+} // namespace vistrel

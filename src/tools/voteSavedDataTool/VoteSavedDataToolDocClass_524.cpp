@@ -1,0 +1,176 @@
+#include "tools/voteSavedDataTool/VoteSavedDataToolDocClass_524.h"
+
+#include "core/style/BaseStyles.h"
+#include "core/util/time/DateUtil.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/ui/buttons/ZdButtonRightText.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
+
+#include <QJsonArray>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double PADDING = 6, TITLE_HEIGHT = 24;
+
+std::vector<VoteAnswer> answersOf(const QJsonValue& records)
+{
+    std::vector<VoteAnswer> answers;
+    for (const QJsonValue& record : records.toArray()) {
+        const QJsonObject fields = record.toObject();
+        if (!fields.contains("clientName"))
+            continue;
+        answers.push_back(
+            {.clientName = fields.value("clientName").toString(), .voteIndex = fields.value("voteIndex")});
+    }
+    return answers;
+}
+
+std::vector<QuizColor> colorsOf(const QJsonValue& records)
+{
+    std::vector<QuizColor> colors;
+    for (const QJsonValue& record : records.toArray()) {
+        const QJsonObject fields = record.toObject();
+        colors.push_back({.color = Rgb(fields.value("color").toDouble()) & 0xFFFFFF,
+                          .lineColorInActive = Rgb(fields.value("lineColorInActive").toDouble()) & 0xFFFFFF,
+                          .title = fields.value("title").toString()});
+    }
+    return colors;
+}
+
+} // namespace
+
+void registerVoteSavedDataTool()
+{
+    TabletToolLoader::add<VoteSavedDataToolDocClass_524>(VoteSavedDataToolDocClass_524::ID);
+}
+
+VoteSavedDataToolDocClass_524::VoteSavedDataToolDocClass_524()
+{
+    _languageType = QStringLiteral("xml");
+    _loadConfig = false;
+    useMenuBar = false;
+    _useFixedBounds = false;
+}
+
+void VoteSavedDataToolDocClass_524::appInit()
+{
+    _window = _app->addChild(make<ZdWindowPanel>(ZdWindowPanel::Options{
+        .width = WINDOW.width(), .height = WINDOW.height(), .draggable = false, .actOnResize = false}));
+    _window->setName("savedVoteWindow");
+    auto content = make<Sprite>();
+    content->addChild(
+        make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = lang->get("title"),
+                                                         .size = BaseStyles::fontSize12,
+                                                         .color = BaseStyles::colorBlue,
+                                                         .width = TaviroVistrelQuizMasterResults::WIDTH - 30}));
+    _results = make<TaviroVistrelQuizMasterResults>(lang);
+    content->addChild(_results->getWidget())->setY(TITLE_HEIGHT);
+    _results->onResize(TaviroVistrelQuizMasterResults::WIDTH, WINDOW.height() - 2 * PADDING - TITLE_HEIGHT);
+    _window->addMC(content);
+    _window->setOnOpen({this, &VoteSavedDataToolDocClass_524::windowOpened});
+    _window->setOnClose({this, &VoteSavedDataToolDocClass_524::windowClosed});
+    _window->setVisible(false);
+
+    _button = _app->addChild(make<ZdButtonRightText>(
+        ZdButtonRightText::Options{.label = lang->get("title"),
+                                   .width = BUTTON.width(),
+                                   .height = BUTTON.height(),
+                                   .onClick = {this, &VoteSavedDataToolDocClass_524::openWindow}}));
+    _button->addIcon(toolBridge->getIcon(Icons::ICONTAVIROVOTE, BaseStyles::colorWhite),
+                     {.autoPositioning = false, .minIconWidth = 30});
+    _button->setName("savedVoteButton");
+    applyState();
+}
+
+void VoteSavedDataToolDocClass_524::setLoadedData(const Xml& state)
+{
+    // What cannot be read is kept as it came, so that saving the page loses nothing of it.
+    _unreadable = state.child("savedData").attribute("data");
+    const QJsonValue value = parseJson(unescape(*_unreadable));
+    if (value.isUndefined())
+        throw std::runtime_error("The saved vote holds no JSON");
+    _unreadable.reset();
+    _state = value;
+    _stateLoaded = true;
+    if (ready())
+        applyState();
+}
+
+void VoteSavedDataToolDocClass_524::applyState()
+{
+    if (!_results || !_stateLoaded || _stateApplied)
+        return;
+    const QJsonObject fields = _state.toObject();
+    if (!_state.isObject() || !fields.contains("clientData"))
+        return;
+    _stateApplied = true;
+    if (fields.contains("quizType")) {
+        QStringList labels;
+        for (const QJsonValue& label : fields.value("quizType").toArray())
+            labels << label.toString();
+        _results->setQuizLabels(labels);
+    }
+    if (fields.contains("quizColors"))
+        _results->setQuizColors(colorsOf(fields.value("quizColors")));
+    _results->setData(answersOf(fields.value("clientData")));
+    _results->activateListeners(true);
+    const QString date = fields.value("date").toString();
+    if (date.isEmpty() || !_button)
+        return;
+    const QString shown = DateUtil::getLocalDateString(DateUtil::stringToDate(date), toolBridge->dateFormat(), true);
+    if (shown.isEmpty())
+        return;
+    _button->setButtonWidth(DATED_BUTTON_WIDTH);
+    _button->setRightTextFieldText("(" + shown + ")");
+}
+
+void VoteSavedDataToolDocClass_524::openWindow()
+{
+    _button->setVisible(false);
+    _window->openWindow();
+}
+
+void VoteSavedDataToolDocClass_524::closeWindow()
+{
+    _window->closeWindow();
+}
+
+void VoteSavedDataToolDocClass_524::windowOpened()
+{
+    _button->setVisible(false);
+    _results->activateListeners(true);
+}
+
+void VoteSavedDataToolDocClass_524::windowClosed()
+{
+    _button->setVisible(true);
+    _results->activateListeners(false);
+}
+
+QString VoteSavedDataToolDocClass_524::saveState()
+{
+    if (_unreadable)
+        return "<saveState><savedData data=\"" + Xml::escaped(*_unreadable) + "\" /></saveState>";
+    return jsonObjectToXMLstring(_state);
+}
+
+void VoteSavedDataToolDocClass_524::destroy()
+{
+    if (_window)
+        _window->destroy();
+    if (_results)
+        _results->destroy();
+    if (_button)
+        _button->destroy();
+    _state = QJsonValue::Null;
+    ToolAppBase::destroy();
+}
+
+} // namespace vistrel

@@ -1,0 +1,475 @@
+#include "TaviroScreensFixture.h"
+#include "board/Vistrel.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/plugins/PluginManager.h"
+#include "board/taviro/logic/TaviroVistrelVoteMasterLogic.h"
+#include "board/tools/StageObjectTool.h"
+#include "board/view/taviro/TaviroMenuBar.h"
+#include "board/view/taviro/vote/TaviroVistrelVoteMasterUI.h"
+#include "board/view/taviro/vote/TaviroVistrelVoteMenu.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
+#include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/lists/ZdList.h"
+
+#include <QJsonArray>
+
+namespace vistrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// The classroom as the vote sees it: a pupil list, and every tool message that would go out.
+class RecordingBridge final : public ITaviroToolsBridge {
+public:
+    struct Sent {
+        QJsonObject message;
+        QStringList to;
+    };
+
+    void registerTool(const Ref<TaviroToolModel>& model) override { registered = model; }
+    void unRegisterTool(const Ref<TaviroToolModel>&) override {}
+    Ref<ITaviroUserController> users() const override { return userList; }
+    void activateTaviro(const Ref<TaviroToolModel>& model) override
+    {
+        ++activations;
+        model->taviroActive = true;
+    }
+    void deactivateTaviro(const Ref<TaviroToolModel>&) override {}
+    void sendToolMessage(const QString& toolID, const QString& toolStateId, QJsonObject& message,
+                         const std::vector<Ref<TaviroUserModel>>& users, bool) override
+    {
+        message["toolID"] = toolID;
+        message["toolStateId"] = toolStateId;
+        QStringList to;
+        for (const auto& user : users)
+            to << user->name;
+        sent.push_back({message, to});
+    }
+    Ref<ITaviroMenu> menu() const override { return {}; }
+
+    Ref<FakeUsers> userList = make<FakeUsers>();
+    Ref<TaviroToolModel> registered;
+    int activations = 0;
+    std::vector<Sent> sent;
+};
+
+class TaviroVoteTest : public TaviroScreensTest {
+protected:
+    void SetUp() override
+    {
+        TaviroScreensTest::SetUp();
+        vote = make<TaviroVistrelVoteMasterLogic>(*app, app->myPluginManager, bridge);
+        window = make<TaviroVistrelVoteMasterUI>(vote, *app, *logic);
+    }
+
+    Ref<TaviroUserModel> pupil(const QString& name) { return bridge->userList->add("session-" + name, name); }
+
+    /// A pupil's message as the controller hands it on.
+    void answer(const QString& sessionID, const QJsonValue& body)
+    {
+        TaviroMessageModel message;
+        message.sessionID = sessionID;
+        message.messageObject = body;
+        vote->onTaviroMessage(message);
+    }
+    void answer(const QString& name, int index)
+    {
+        answer("session-" + name, QJsonObject{{"type", "quizAnswer"}, {"voteIndex", index}, {"name", name}});
+    }
+
+    QJsonObject lastSent() const { return bridge->sent.empty() ? QJsonObject() : bridge->sent.back().message; }
+
+    Ref<TaviroMenuBar> bar() const { return logic->bar.as<TaviroMenuBar>(); }
+    Ref<TaviroVistrelVoteMenu> menu() const { return window->voteMenu(); }
+    void openWindow()
+    {
+        window->openWindow();
+        advance(1s);
+    }
+
+    Ref<RecordingBridge> bridge = make<RecordingBridge>();
+    Ref<TaviroVistrelVoteMasterLogic> vote;
+    Ref<TaviroVistrelVoteMasterUI> window;
+};
+
+TEST_F(TaviroVoteTest, EachKindOfVoteGoesToEveryPupilUnderAFreshStateAndStopsUnderTheSame)
+{
+    EXPECT_EQ(bridge->registered, vote->taviroToolModel());
+    EXPECT_EQ(vote->taviroToolModel()->toolID(), "voteApp");
+    const struct {
+        int index;
+        QString type, data;
+        QJsonObject expected;
+    } votes[] = {
+        {0, {}, {}, {{"type", "voteReady"}, {"quizType", "jaNee"}}},
+        {1, {}, {}, {{"type", "voteReady"}, {"quizType", "waarNietWaar"}}},
+        {2, {}, {}, {{"type", "voteReady"}, {"quizType", "eensOneens"}}},
+        {3, {}, {}, {{"type", "voteReady"}, {"quizType", "goedFout"}}},
+        {-1,
+         "multipleChoice",
+         "A,C,D",
+         {{"type", "voteReady"}, {"quizType", "multipleChoice"}, {"quizTypeData", "A,C,D"}}},
+        {-1,
+         "multipleChoiceColor",
+         "0,177,190_255,170,0",
+         {{"type", "voteReady"}, {"quizType", "multipleChoiceColor"}, {"quizTypeData", "0,177,190_255,170,0"}}},
+    };
+    QStringList ids;
+    for (const auto& each : votes) {
+        advance(5ms);
+        vote->onStartVote(each.index, each.type, each.data);
+        QJsonObject sent = lastSent();
+        const QString id = sent.take("toolStateId").toString();
+        EXPECT_TRUE(QRegularExpression("^voteApp_\\d+$").match(id).hasMatch()) << id.toStdString();
+        EXPECT_EQ(sent.take("toolID"), QJsonValue("voteApp"));
+        EXPECT_EQ(sent, each.expected);
+        EXPECT_TRUE(bridge->sent.back().to.isEmpty()) << "to everybody";
+        ids << id;
+    }
+    ids.removeDuplicates();
+    EXPECT_EQ(ids.size(), 6);
+
+    vote->onStopVote();
+    EXPECT_EQ(lastSent().value("type"), "voteDone");
+    EXPECT_EQ(lastSent().value("toolStateId"), ids.last());
+    EXPECT_EQ(lastSent().size(), 3) << "type, toolID and toolStateId only";
+
+    advance(5ms);
+    vote->resendLastVote();
+    EXPECT_EQ(lastSent().value("quizTypeData"), "0,177,190_255,170,0");
+    EXPECT_NE(lastSent().value("toolStateId"), ids.last()) << "again is a new vote";
+}
+
+TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOneWhoHasItGetsNothing)
+{
+    const auto ann = pupil("Ann");
+    std::vector<int> counts;
+    vote->onClientCountUpdated = {unowned, [&](int count) { counts.push_back(count); }};
+    vote->onTaviroMemberUpdated(ann);
+    EXPECT_TRUE(bridge->sent.empty()) << "no vote yet";
+
+    vote->onStartVote(0);
+    const QString id = vote->toolStateId();
+    const auto bob = pupil("Bob");
+    vote->onTaviroMemberUpdated(bob);
+    ASSERT_EQ(bridge->sent.size(), 2u);
+    EXPECT_THAT(bridge->sent.back().to, ElementsAre("Bob"));
+    EXPECT_EQ(lastSent().value("toolStateId"), id);
+
+    bob->lastToolStateId = id;
+    vote->onTaviroMemberUpdated(bob);
+    EXPECT_EQ(bridge->sent.size(), 2u);
+    bob->connected = false;
+    vote->onTaviroMemberUpdated(bob);
+    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2)) << "a dropped pupil reports no count";
+}
+
+TEST_F(TaviroVoteTest, EachPupilCountsOnceWithTheLastAnswerAndNothingElseIsTaken)
+{
+    pupil("Ann");
+    pupil("Bob");
+    int calls = 0;
+    std::vector<VoteAnswer> received;
+    vote->onDataReceived = {unowned, [&](const std::vector<VoteAnswer>& answers) {
+                                ++calls;
+                                received = answers;
+                            }};
+    answer("Ann", 0);
+    EXPECT_EQ(calls, 0) << "no vote is running";
+
+    vote->onStartVote(0);
+    answer("Ann", 0);
+    answer("Ann", 1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].clientName, "Ann");
+    EXPECT_EQ(received[0].voteIndex, QJsonValue(1));
+
+    const QJsonValue ignored[] = {
+        QJsonObject{{"type", "quizAnswer"}},
+        QJsonObject{{"type", "quizAnswer"}, {"voteIndex", QJsonValue::Null}},
+        QJsonObject{{"type", QJsonValue::Null}, {"voteIndex", 0}},
+        QJsonObject{{"type", "other"}, {"voteIndex", 0}},
+        QJsonObject{{"voteIndex", 0}},
+        QJsonValue("quizAnswer"),
+        QJsonValue(),
+    };
+    calls = 0;
+    for (const auto& body : ignored)
+        answer("session-Bob", body);
+    answer("session-Zed", QJsonObject{{"type", "quizAnswer"}, {"voteIndex", 0}});
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(vote->answers().size(), 1u);
+
+    vote->onStopVote();
+    answer("Bob", 0);
+    EXPECT_EQ(calls, 0) << "a stopped vote does not change";
+    vote->resendLastVote();
+    answer("Bob", 0);
+    EXPECT_EQ(calls, 1) << "again takes answers";
+
+    vote->taviroToolModel()->taviroActive = false;
+    std::vector<bool> voting;
+    vote->onVotingChanged = {unowned, [&](bool on) { voting.push_back(on); }};
+    vote->onTaviroChanged();
+    EXPECT_THAT(voting, ElementsAre(false)) << "another activity took over";
+    answer("Ann", 0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TaviroVoteTest, AnswersOutsideTheVoteAreListedWithoutTextAndCountNowhere)
+{
+    TaviroVistrelQuizMasterResults results(Config::Lang);
+    results.setData({{"Ann", 0}});
+    EXPECT_FALSE(results.data()) << "no vote yet";
+    EXPECT_EQ(results.saveData().value("clientData"), QJsonValue::Null);
+
+    results.setQuizType(0);
+    results.setData({{"Ann", 0},
+                     {"Bob", 0},
+                     {"Cem", 1},
+                     {"Dan", 7},
+                     {"Eve", -1},
+                     {"Fay", 1.5},
+                     {"Gus", "1"},
+                     {"Hal", QJsonArray{1}},
+                     {"", 0},
+                     {"Ivo", QJsonValue::Null}});
+    EXPECT_THAT(results.counts(), ElementsAre(2, 1));
+    EXPECT_THAT(results.rows(), ElementsAre(Pair("Ann", "Yes"), Pair("Bob", "Yes"), Pair("Cem", "No"), Pair("Dan", ""),
+                                            Pair("Eve", ""), Pair("Fay", ""), Pair("Gus", ""), Pair("Hal", "")));
+    const QJsonObject saved = results.saveData();
+    EXPECT_EQ(saved.value("quizType"), (QJsonArray{"Yes", "No"}));
+    EXPECT_EQ(saved.value("clientData").toArray().size(), 10) << "kept as received";
+    EXPECT_FALSE(saved.contains("quizColors"));
+    EXPECT_EQ(saved.value("date"), "2020-03-16 10:08:30");
+    results.destroy();
+}
+
+TEST_F(TaviroVoteTest, SavedResultsLandAsAVoteToolStaggeredDownThePage)
+{
+    pupil("Ann");
+    vote->onStartVote(0);
+    answer("Ann", 1);
+    TaviroVistrelQuizMasterResults results(Config::Lang);
+    results.setQuizType(0);
+    results.setData(vote->answers());
+
+    const QString element = TaviroVistrelVoteMasterLogic::savedVoteElement(results.saveData());
+    EXPECT_TRUE(element.startsWith(R"(<object objectType="externalApplication" locked="false" linkTo="" id="524" )"
+                                   R"(domain="own" saveStateEnabled="true" x="345" y="88" scaleX="1" scaleY="1" )"
+                                   R"(rotation="0" order="0">)"))
+        << element.toStdString();
+    const Xml object = Xml::parse(element);
+    const Xml envelope = Xml::parse(unescape(object.text()));
+    const QJsonObject state = parseJson(unescape(envelope.child("savedData").attribute("data"))).toObject();
+    EXPECT_EQ(state.value("clientData"), (QJsonArray{QJsonObject{{"clientName", "Ann"}, {"voteIndex", 1}}}));
+
+    std::vector<double> offsets;
+    const auto place = [&] {
+        vote->onPostResultsToStage(results.saveData());
+        offsets.push_back(vote->lastPlacementOffset());
+    };
+    place();
+    ASSERT_TRUE(waitFor([&] { return !findAll<StageObjectTool>().empty(); }));
+    for (int i = 0; i < 13; ++i)
+        place();
+    EXPECT_THAT(offsets, ElementsAre(0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));
+    const auto pages = app->currentDocument()->pageManager();
+    pages->newPage();
+    place();
+    pages->toFirstPage();
+    place();
+    place();
+    EXPECT_THAT(std::vector(offsets.end() - 3, offsets.end()), ElementsAre(0, 0, 32));
+    results.destroy();
+}
+
+TEST_F(TaviroVoteTest, TheWindowStartsEachKindFromItsFlyoutsAndKeepsTheChoices)
+{
+    for (const auto& name : {"Ann", "Bob", "Cem"})
+        pupil(name);
+    openWindow();
+    EXPECT_EQ(bar()->barHeight(), 108);
+    EXPECT_EQ(window->resultsTitle(), "Results (00/00)");
+    EXPECT_TRUE(findByText("Start voting"));
+    EXPECT_TRUE(findByText("Results"));
+
+    click(menu()->startButton());
+    ASSERT_TRUE(menu()->typeFlyout()->visibleStatus());
+    EXPECT_TRUE(menu()->startButton()->checked());
+    const QRectF start = menu()->startButton()->getBounds(stage);
+    EXPECT_LT(menu()->typeFlyout()->getBounds(stage).right(), start.left() + 1) << "it opens to the left";
+    QStringList labels;
+    for (const auto& button : menu()->typeButtons())
+        labels << button->text();
+    EXPECT_EQ(labels, QStringList({"Yes / no", "True / not true", "Agree / disagree", "Right / wrong",
+                                   "Multiple choice", "Colours"}));
+    click(menu()->typeButtons()[0]);
+    EXPECT_FALSE(menu()->typeFlyout()->visibleStatus());
+    EXPECT_EQ(lastSent().value("quizType"), "jaNee");
+    EXPECT_EQ(menu()->startButton()->text(), "Stop voting");
+    EXPECT_EQ(window->resultsTitle(), "Results (00/03)");
+
+    answer("Ann", 0);
+    answer("Bob", 0);
+    answer("Cem", 1);
+    answer("Cem", 0);
+    EXPECT_EQ(window->resultsTitle(), "Results (03/03)");
+    EXPECT_THAT(window->results()->counts(), ElementsAre(3, 0));
+
+    click(menu()->startButton());
+    EXPECT_EQ(lastSent().value("type"), "voteDone");
+    EXPECT_EQ(menu()->startButton()->text(), "Start voting");
+
+    // Letters: ready without one does nothing.
+    click(menu()->startButton());
+    click(menu()->typeButtons()[4]);
+    ASSERT_TRUE(menu()->letterFlyout()->visibleStatus());
+    EXPECT_TRUE(menu()->typeButtons()[4]->checked());
+    const std::size_t sent = bridge->sent.size();
+    click(menu()->letterReady());
+    EXPECT_EQ(bridge->sent.size(), sent);
+    EXPECT_TRUE(menu()->letterFlyout()->visibleStatus());
+    click(menu()->letterButtons()[0]);
+    click(menu()->letterButtons()[3]);
+    click(menu()->letterReady());
+    EXPECT_EQ(lastSent().value("quizTypeData"), "A,D");
+    EXPECT_FALSE(menu()->typeFlyout()->visibleStatus());
+    click(menu()->startButton());
+    click(menu()->startButton());
+    click(menu()->typeButtons()[4]);
+    EXPECT_TRUE(menu()->letterButtons()[0]->checked() && menu()->letterButtons()[3]->checked())
+        << "the letters stay chosen";
+    EXPECT_FALSE(menu()->letterButtons()[1]->checked());
+
+    // A resize closes kinds and letters, not colours.
+    stage->dispatchEvent(Event(Event::RESIZE));
+    bar()->expand(0, false);
+    EXPECT_FALSE(menu()->typeFlyout()->visibleStatus());
+    EXPECT_FALSE(menu()->letterFlyout()->visibleStatus());
+    bar()->collapse(false);
+    click(menu()->startButton());
+    click(menu()->typeButtons()[5]);
+    ASSERT_TRUE(menu()->colorFlyout()->visibleStatus());
+    click(menu()->colorReady());
+    EXPECT_TRUE(menu()->colorFlyout()->visibleStatus()) << "none chosen";
+    const auto swatches = menu()->colorList()->listItems();
+    click(swatches.at(0).as<DisplayObject>());
+    click(swatches.at(2).as<DisplayObject>());
+    bar()->expand(0, false);
+    EXPECT_TRUE(menu()->colorFlyout()->visibleStatus());
+    bar()->collapse(false);
+    click(menu()->colorReady());
+    EXPECT_EQ(lastSent().value("quizType"), "multipleChoiceColor");
+    EXPECT_EQ(lastSent().value("quizTypeData"), "0,177,190_255,170,0");
+}
+
+TEST_F(TaviroVoteTest, AColourVoteShowsItsSwatchesAndNamesAndSavesToThePage)
+{
+    for (const auto& name : {"Ann", "Bob", "Cem", "Dan"})
+        pupil(name);
+    openWindow();
+    window->startVote(-1, "multipleChoiceColor", "0,177,190_255,170,0_207,0,0",
+                      {QuizTypes::colors()[0], QuizTypes::colors()[2], QuizTypes::colors()[3]});
+    answer("Ann", 0);
+    answer("Bob", 0);
+    answer("Cem", 2);
+    click(menu()->resultsButton());
+    advance(2s);
+    EXPECT_TRUE(bar()->expanded());
+    EXPECT_TRUE(menu()->arrowUp());
+    EXPECT_TRUE(findByText("66.66%"));
+    EXPECT_TRUE(findByText("33.33%"));
+    EXPECT_TRUE(findByText("Results (03/04)"));
+    saveScreenshot("vote-window-colours");
+
+    window->results()->tabClicked(TaviroVistrelQuizMasterResults::LIST_TAB);
+    advance(1s);
+    EXPECT_TRUE(findByText("Blue"));
+    EXPECT_TRUE(findByText("Red"));
+    saveScreenshot("vote-window-pupils");
+
+    click(menu()->saveButton());
+    EXPECT_TRUE(findByText("Results saved"));
+    advance(2500ms);
+    EXPECT_FALSE(findByText("Results saved"));
+    ASSERT_TRUE(waitFor([&] { return !findAll<StageObjectTool>().empty(); }));
+
+    click(menu()->resultsButton());
+    advance(1s);
+    EXPECT_FALSE(bar()->expanded());
+    EXPECT_FALSE(menu()->arrowUp());
+}
+
+TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
+{
+    pupil("Ann");
+    pupil("Bob");
+    openWindow();
+    window->startVote(0);
+    answer("Ann", 0);
+    click(menu()->resultsButton());
+    advance(1s);
+
+    click(findByName("taviroMenuBarClose"));
+    EXPECT_TRUE(findByText("Just a moment!"));
+    EXPECT_TRUE(findByText("Results that have not been saved will be lost."));
+    click(findByText("Cancel"));
+    advance(1s);
+    EXPECT_TRUE(bar()->isOpen());
+    EXPECT_TRUE(vote->voting());
+    EXPECT_EQ(window->resultsTitle(), "Results (01/02)");
+
+    click(findByName("taviroMenuBarClose"));
+    click(findByText("Continue"));
+    advance(1s);
+    EXPECT_FALSE(bar()->isOpen());
+    EXPECT_EQ(lastSent().value("type"), "voteDone");
+    EXPECT_EQ(window->results()->answerCount(), 0);
+    answer("Bob", 1);
+    EXPECT_EQ(window->results()->answerCount(), 0) << "a closed window does not fill again";
+
+    openWindow();
+    EXPECT_FALSE(bar()->expanded());
+    EXPECT_FALSE(menu()->arrowUp());
+    EXPECT_EQ(window->resultsTitle(), "Results (00/02)");
+
+    // Again before any vote sends nothing but shows the stop action.
+    auto fresh = make<TaviroVistrelVoteMasterLogic>(*app, app->myPluginManager, bridge);
+    const std::size_t sent = bridge->sent.size();
+    fresh->resendLastVote();
+    EXPECT_EQ(bridge->sent.size(), sent);
+    window->resendVote();
+    EXPECT_EQ(menu()->startButton()->text(), "Stop voting");
+}
+
+class TaviroVoteGermanTest : public TaviroVoteTest {
+protected:
+    QString locale() const override { return "de_DE"; }
+};
+
+TEST_F(TaviroVoteGermanTest, TheWindowSpeaksGerman)
+{
+    pupil("Anna");
+    openWindow();
+    window->startVote(1);
+    answer("Anna", 1);
+    click(menu()->resultsButton());
+    advance(1s);
+    click(menu()->startButton());
+    click(menu()->startButton());
+    advance(1s);
+    EXPECT_TRUE(findByText("Abstimmung starten"));
+    EXPECT_TRUE(findByText("Diagramm"));
+    EXPECT_TRUE(findByText("Wahr / nicht wahr"));
+    saveScreenshot("vote-window-de");
+}
+
+} // namespace
+} // namespace vistrel::test
