@@ -22,7 +22,7 @@ constexpr double PADDING = 6, TITLE_HEIGHT = 24;
 std::vector<VoteAnswer> answersOf(const QJsonValue& records)
 {
     std::vector<VoteAnswer> answers;
-    for (const QJsonValue& record : records.toArray()) {
+    for (const auto& record : records.toArray()) {
         const QJsonObject fields = record.toObject();
         if (!fields.contains("clientName"))
             continue;
@@ -35,7 +35,7 @@ std::vector<VoteAnswer> answersOf(const QJsonValue& records)
 std::vector<QuizColor> colorsOf(const QJsonValue& records)
 {
     std::vector<QuizColor> colors;
-    for (const QJsonValue& record : records.toArray()) {
+    for (const auto& record : records.toArray()) {
         const QJsonObject fields = record.toObject();
         colors.push_back({.color = Rgb(fields.value("color").toDouble()) & 0xFFFFFF,
                           .lineColorInActive = Rgb(fields.value("lineColorInActive").toDouble()) & 0xFFFFFF,
@@ -113,7 +113,7 @@ void VoteSavedDataToolDocClass_524::applyState()
     _stateApplied = true;
     if (fields.contains("quizType")) {
         QStringList labels;
-        for (const QJsonValue& label : fields.value("quizType").toArray())
+        for (const auto& label : fields.value("quizType").toArray())
             labels << label.toString();
         _results->setQuizLabels(labels);
     }

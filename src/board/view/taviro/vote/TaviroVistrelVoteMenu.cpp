@@ -87,7 +87,7 @@ void TaviroVistrelVoteMenu::buildTypeButtons()
         button->setName("voteType" + QString::number(i));
         _typeButtons.push_back(button);
     }
-    MenuParts::fitFlyout(*_typeFlyout, {width, texts.size() * MenuParts::ROW_HEIGHT});
+    MenuParts::fitFlyout(*_typeFlyout, {width, double(texts.size()) * MenuParts::ROW_HEIGHT});
 }
 
 void TaviroVistrelVoteMenu::startClicked()
@@ -154,7 +154,8 @@ void TaviroVistrelVoteMenu::buildLetters()
                                     letter->setChecked(!letter->checked());
                             }});
         button->setName("voteLetter" + letters.value(i));
-        button->setPosition((i % PER_ROW) * (LETTER_SIZE + GAP), (i / PER_ROW) * (LETTER_SIZE + GAP));
+        const int row = i / PER_ROW, column = i % PER_ROW;
+        button->setPosition(column * (LETTER_SIZE + GAP), row * (LETTER_SIZE + GAP));
         _letters.push_back(button);
     }
     const double width = PER_ROW * LETTER_SIZE + (PER_ROW - 1) * GAP;
