@@ -396,9 +396,9 @@ TEST_F(TaviroVoteTest, AColourVoteShowsItsSwatchesAndNamesAndSavesToThePage)
     saveScreenshot("vote-window-pupils");
 
     click(menu()->saveButton());
-    EXPECT_TRUE(findByText("Results saved"));
+    EXPECT_TRUE(findByText("The results are saved on the page"));
     advance(2500ms);
-    EXPECT_FALSE(findByText("Results saved"));
+    EXPECT_FALSE(findByText("The results are saved on the page"));
     ASSERT_TRUE(waitFor([&] { return !findAll<StageObjectTool>().empty(); }));
 
     click(menu()->resultsButton());
@@ -418,8 +418,8 @@ TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
     advance(1s);
 
     click(findByName("taviroMenuBarClose"));
-    EXPECT_TRUE(findByText("Just a moment!"));
-    EXPECT_TRUE(findByText("Results that have not been saved will be lost."));
+    EXPECT_TRUE(findByText("Wait a moment!"));
+    EXPECT_TRUE(findByText("Results that are not saved in the lesson will be lost."));
     click(findByText("Cancel"));
     advance(1s);
     EXPECT_TRUE(bar()->isOpen());
