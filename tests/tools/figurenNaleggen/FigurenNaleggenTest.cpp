@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
 #include "toolFramework/objectTypes/dragDrop/Draggables.h"
 #include "toolFramework/objectTypes/rewards/Balon.h"
@@ -83,6 +84,10 @@ TEST_F(FigurenNaleggen, PiecesStickOnlyOnAFreePlaceOfTheSameShapeAndTheLastRelea
     ASSERT_EQ(places().size(), 4U);
     ASSERT_EQ(pieces().size(), 4U);
     EXPECT_EQ(places()[1]->x() - places()[0]->x(), 40);
+    // Every place lies 410 pixels right of its example shape; a white shape shows light grey on the white panel.
+    const QPointF example = onStage(places()[3]) - by(410, 0);
+    EXPECT_EQ(pixel(example), 0xF8F8F8U);
+    EXPECT_EQ(pixel(onStage(places()[0]) - by(410, 0)), 0x64A1ECU);
     saveScreenshot("figurenNaleggen-row-start");
 
     // The triangle on a square's place glides back in a second.
@@ -188,6 +193,20 @@ TEST_F(FigurenNaleggen, ButtonsPageRoundTheRangeAndNewPutsEveryPieceBack)
         rows.insert(tray->parent()->y());
     EXPECT_EQ(rows.size(), count > 18 ? 2U : 1U);
     saveScreenshot("figurenNaleggen-large");
+}
+
+TEST_F(FigurenNaleggen, SpeaksGerman)
+{
+    UserConfig::locale = "de_DE";
+    open();
+    click(tool->find("settingsButton"));
+    EXPECT_TRUE(findByText("Weiter"));
+    EXPECT_TRUE(findByText("Zurück"));
+    EXPECT_TRUE(findByText("Neu"));
+    EXPECT_TRUE(findByText("17-24 Formen"));
+    EXPECT_TRUE(findByText("Schattenfigur"));
+    EXPECT_TRUE(findByText("Umriss"));
+    saveScreenshot("figurenNaleggen-de");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
 #include "toolFramework/objectTypes/dragDrop/Draggables.h"
 #include "tools/reeksAfmaken/ReeksAfmakenDocClass_569.h"
@@ -120,7 +121,7 @@ TEST_F(ReeksAfmaken, SettingsMakeNewExercisesButTheAidsKeepTheSolvedPlaces)
     click(findByText("Shadow figure"));
     EXPECT_EQ(state()["status"], "0;1;2;");
     EXPECT_EQ(places()[5]->typeShadowDot, 1);
-    click(findByText("Dotted outline"));
+    click(findByText("Outline"));
     click(findByText("Shadow figure"));
     EXPECT_EQ(places()[5]->typeShadowDot, 2);
     click(tool->find("unit1"));
@@ -194,6 +195,20 @@ TEST_F(ReeksAfmaken, ADraggedElementStaysWithinTheTool)
     }
     release({4000, 4000});
     advance(1.05s);
+}
+
+TEST_F(ReeksAfmaken, SpeaksGerman)
+{
+    UserConfig::locale = "de_DE";
+    open();
+    click(tool->find("settingsButton"));
+    EXPECT_TRUE(findByText("Neue Aufgabe"));
+    EXPECT_TRUE(findByText("Bilder"));
+    EXPECT_TRUE(findByText("Anzahl Reihen"));
+    EXPECT_TRUE(findByText("Sich wiederholende Teile"));
+    EXPECT_TRUE(findByText("Schattenfigur"));
+    EXPECT_TRUE(findByText("Umriss"));
+    saveScreenshot("reeksAfmaken-de");
 }
 
 } // namespace
