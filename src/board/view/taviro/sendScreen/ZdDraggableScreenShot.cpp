@@ -278,7 +278,7 @@ void ZdDraggableScreenShot::applyLook()
         return;
     if (_lookName == INBOX) {
         _label->setLabelColor(BaseStyles::colorBlue_25);
-        _label->setScale(1);
+        setLabelScale(1);
         _label->setSize(INBOX_LABEL_SIZE);
         _label->setPosition(1, pictureSize().height() - _label->height());
         _borderColor = BaseStyles::colorBlue_25;
@@ -312,7 +312,7 @@ void ZdDraggableScreenShot::drawBorder()
         DrawRoundedBox::drawContentBox(
             graphics, {-2, -2, w + 4, boxHeight},
             {.color = _borderColor, .outlineColor = _borderColor, .rounding = BaseStyles::cornerStyle2});
-        _label->setY(h + (boxHeight - 4 - labelHeight) / 2);
+        _label->setY(h + (boxHeight - h - labelHeight) / 2);
     }
     if (_picture)
         _picture->setScrollRect(QRectF(0, 0, w, h));
@@ -332,7 +332,14 @@ void ZdDraggableScreenShot::fitLabel(double cardScale)
     const double outer = holder ? holder->concatenatedMatrix().m22() : 1;
     const double onScreen = cardScale * outer;
     if (plain > 0 && onScreen > 0)
-        _label->setScale(LABEL_ON_SCREEN / (plain * onScreen));
+        setLabelScale(LABEL_ON_SCREEN / (plain * onScreen));
+}
+
+void ZdDraggableScreenShot::setLabelScale(double scale)
+{
+    // However large the name is drawn, it stays inside the picture's width.
+    _label->setScale(scale);
+    _label->setTextWidth(std::max(1.0, (pictureSize().width() - 10) / scale));
 }
 
 QSizeF ZdDraggableScreenShot::applyNewScale(double scale)
@@ -358,8 +365,10 @@ void ZdDraggableScreenShot::labelScaleDone()
     const double onScreen = scaleY() * (holder ? holder->concatenatedMatrix().m22() : 1);
     if (plain <= 0 || onScreen <= 0)
         return;
+    const double target = LABEL_ON_SCREEN / (plain * onScreen);
+    _label->setTextWidth(std::max(1.0, (pictureSize().width() - 10) / target));
     Tween::to(_label, std::chrono::milliseconds(200),
-              {.scale = LABEL_ON_SCREEN / (plain * onScreen), .onUpdate = {this, &ZdDraggableScreenShot::drawBorder}});
+              {.scale = target, .onUpdate = {this, &ZdDraggableScreenShot::drawBorder}});
 }
 
 void ZdDraggableScreenShot::highlightItem()

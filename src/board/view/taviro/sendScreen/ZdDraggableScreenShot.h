@@ -81,6 +81,7 @@ private:
     void drawBorder();
     void labelScaleDone();
     void fitLabel(double cardScale);
+    void setLabelScale(double scale);
     void setBorderColor(double colour);
 
     Ref<Shape> _border;
