@@ -111,17 +111,22 @@ def character(name):
     return f'{shadow}<use href="emoji:{name}" x="-40" y="-80" width="80" height="80"/>'
 
 
-def level_thumb(level):
+def level_thumb(level, number):
+    """The level's grid in small, in a white frame of 140 by 82, with its number."""
     grid = level["grid"]
-    width, height = 140, 82
-    cell = min(width / len(grid[0]), height / len(grid))
+    width, height, inner_width, inner_height = 140, 82, 128, 70
+    cell = min(inner_width / len(grid[0]), inner_height / len(grid))
     left, top = (width - cell * len(grid[0])) / 2, (height - cell * len(grid)) / 2
     rects = "".join(
-        f'<rect x="{left + x * cell:.2f}" y="{top + y * cell:.2f}" width="{cell:.2f}" height="{cell:.2f}" '
-        f'fill="{CELL_COLOURS[c]}" stroke="#FFFFFF" stroke-width="0.8"/>'
+        f'<rect x="{left + x * cell + 0.4:.2f}" y="{top + y * cell + 0.4:.2f}" width="{cell - 0.8:.2f}" '
+        f'height="{cell - 0.8:.2f}" fill="{CELL_COLOURS[c]}"/>'
         for y, row in enumerate(grid) for x, c in enumerate(row)
     )
-    return f'<rect width="{width}" height="{height}" rx="4" fill="#DEE8F3"/>{rects}'
+    badge = (f'<circle cx="127" cy="13" r="11" fill="#2266AF" stroke="#FFFFFF" stroke-width="2"/>'
+             f'<text x="127" y="18" font-size="14" font-family="Ubuntu_Medium" fill="#FFFFFF" '
+             f'text-anchor="middle">{number}</text>')
+    return (f'<rect x="1" y="1" width="{width - 2}" height="{height - 2}" rx="5" fill="#FFFFFF" stroke="#90B2D7" '
+            f'stroke-width="2"/>{rects}{badge}')
 
 
 def thumbnail():
@@ -149,7 +154,7 @@ def main():
         check(level, index)
     symbols = {**tiles(), **cards(), **buttons()}
     symbols |= {f"MoviqCharacter{i}": character(name) for i, name in enumerate(CHARACTERS)}
-    symbols |= {f"MoviqLevelThumb{i}": level_thumb(level) for i, level in enumerate(config["levels"])}
+    symbols |= {f"MoviqLevelThumb{i}": level_thumb(level, i + 1) for i, level in enumerate(config["levels"])}
     text = "\n  ".join(f'<symbol id="{name}">{body}</symbol>' for name, body in symbols.items())
     (HERE / "library.svg").write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg">\n  {text}\n  {thumbnail()}\n</svg>\n')

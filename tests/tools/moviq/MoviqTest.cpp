@@ -159,6 +159,8 @@ TEST_F(Moviq, TheStateKeepsLevelCharacterMarksAndTheWideView)
     click(findByName("backgrounds"));
     click(findByName("level 2"));
     click(findByName("character"));
+    advance(0.5s);
+    saveScreenshot("moviq-601-characters");
     click(findByName("skin 2"));
     tap({"right", "down"});
     // An arrow dragged onto a tile marks it.

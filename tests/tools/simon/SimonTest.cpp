@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
 #include "tools/simon/SimonDocClass_591.h"
 #include "tools/simon/view/SimonButton.h"
@@ -78,6 +79,7 @@ TEST_F(Simon, OnePlayerRepeatsSequencesUntilAWrongPress)
     EXPECT_FALSE(first->lit());
     advance(0.2s);
     EXPECT_TRUE(first->lit());
+    EXPECT_EQ(SoundChannel::active().size(), 1U);
     EXPECT_FALSE(first->buttonActive());
     advance(0.75s);
     EXPECT_FALSE(first->buttonActive());
@@ -98,6 +100,7 @@ TEST_F(Simon, OnePlayerRepeatsSequencesUntilAWrongPress)
     EXPECT_EQ(tool->scorePlayers().at(0)->score(), 3);
 
     pressWrong(*tool);
+    EXPECT_TRUE(SoundChannel::active().empty());
     for (const auto& button : tool->buttons())
         EXPECT_FALSE(button->lit());
     EXPECT_TRUE(ZdAlert::alertVisible());
@@ -241,6 +244,7 @@ TEST_F(Simon, ASavedStateIsBoundedAndSoundOffStillLights)
     pressStart();
     advance(1.2s);
     EXPECT_TRUE(bad->buttons().at(std::size_t(bad->game().sequence().front()))->lit());
+    EXPECT_TRUE(SoundChannel::active().empty());
     host->destroy();
     advance(1s);
 }
