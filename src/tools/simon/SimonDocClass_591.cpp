@@ -468,6 +468,11 @@ void SimonDocClass_591::closeTool()
 {
     if (_sounds)
         _sounds->stop();
+    // An alert left open would start a turn on a tool that has gone to the trash.
+    if (_alert) {
+        ZdAlert::removeAlert(_alert);
+        _alert.reset();
+    }
     if (_appInitialized && _startButton)
         reset();
     ToolAppBase::closeTool();

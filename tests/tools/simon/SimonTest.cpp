@@ -245,6 +245,12 @@ TEST_F(Simon, ASavedStateIsBoundedAndSoundOffStillLights)
     advance(1.2s);
     EXPECT_TRUE(bad->buttons().at(std::size_t(bad->game().sequence().front()))->lit());
     EXPECT_TRUE(SoundChannel::active().empty());
+    // Sent to the trash with the alert open, the game stops and the alert goes.
+    pressWrong(*bad);
+    EXPECT_TRUE(ZdAlert::alertVisible());
+    bad->closeTool();
+    EXPECT_FALSE(ZdAlert::alertVisible());
+    EXPECT_EQ(bad->mode(), SimonDocClass_591::STOPPED);
     host->destroy();
     advance(1s);
 }

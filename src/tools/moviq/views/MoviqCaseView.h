@@ -21,7 +21,6 @@ public:
     void resetStars();
     void starTaken();
     int starsTaken() const { return _taken; }
-    double width() const override { return WIDTH; }
     void destroy() override;
 
 private:

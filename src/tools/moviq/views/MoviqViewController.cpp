@@ -315,7 +315,7 @@ void MoviqViewController::onExpandViewClick(bool animated)
     const double orderX = MARGIN + GRID_WIDTH + GAP;
     const double scale = _viewExtended ? EXPANDED_GRID_WIDTH / GRID_WIDTH : 1;
     const double inventoryX =
-        _viewExtended ? _caseView->x() + _caseView->width() + GAP : orderX - BLOCK - INVENTORY_WIDTH - 2 * GAP;
+        _viewExtended ? _caseView->x() + MoviqCaseView::WIDTH + GAP : orderX - BLOCK - INVENTORY_WIDTH - 2 * GAP;
     const double blockX = _viewExtended ? inventoryX + INVENTORY_WIDTH + GAP : orderX - BLOCK - GAP;
     _orderView->btExpandView()->addIcon(ToolAppBase::toolBridge->getIcon(
         _viewExtended ? Icons::ICONDOUBLEARROWRIGHT : Icons::ICONDOUBLEARROWLEFT, BaseStyles::colorWhite));
