@@ -41,6 +41,7 @@ std::string scriptSafe(const Json& value)
 Reply page(Services&, const Request& request)
 {
     auto texts = translatedTable("taviro", *request.locale);
+    texts.update(translatedTable("taviroVote", *request.locale));
     texts.update(translatedTable("taviroScreen", *request.locale));
     const auto language = std::string(request.locale->code.substr(0, 2));
     auto html = std::string(resource("taviro/page.html"));
@@ -65,6 +66,16 @@ Reply screenScript(Services&, const Request&)
     return Reply::bytes(std::string(resource("taviro/screen.js")), "text/javascript; charset=utf-8");
 }
 
+Reply voteScript(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/vote.js")), "text/javascript; charset=utf-8");
+}
+
+Reply voteStyle(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/vote.css")), "text/css; charset=utf-8");
+}
+
 Reply style(Services&, const Request&)
 {
     return Reply::bytes(std::string(resource("taviro/page.css")), "text/css; charset=utf-8");
@@ -77,6 +88,8 @@ void addPupilPageRoutes(Services& services)
     services.addRoutes({{"/taviro", page},
                         {"/taviro/page.js", script},
                         {"/taviro/screen.js", screenScript},
+                        {"/taviro/vote.js", voteScript},
+                        {"/taviro/vote.css", voteStyle},
                         {"/taviro/page.css", style}});
     services.serverConfiguration.push_back([&services](Json& configuration, const Request& request) {
         addBrokerAddress(services, configuration, request);

@@ -290,3 +290,69 @@ test("a pupil draws on the teacher's page, sends it back, waits, and is followed
     await page.waitForSelector("#waiting:not([hidden])");
     await board.page.close();
 });
+
+test("pupils answer each kind of vote with big buttons, change their answer, and are closed when it stops", async () => {
+    const board = await teacher();
+    const ann = await pupilPage("de_DE", true);
+    const bo = await pupilPage("en_GB", false);
+    await joinGroup(ann, board.code, "Ann");
+    const annID = (await board.welcome("Ann")).subscription;
+    await joinGroup(bo, board.code, "Bo");
+    const boID = (await board.welcome("Bo")).subscription;
+    const toAll = (type, fields = {}) => Promise.all([annID, boID].map((id) => board.toPupil(id, "tool", {
+        type, ...fields, toolID: "voteApp", toolStateId: "voteApp_1700000000000", sessionID: board.session,
+    })));
+    const answer = async () => (await board.next({
+        toString: () => `(m) => m[0] === 36 && m[5].event === "tool" && m[5].toolID === "voteApp"`,
+    }))[5];
+    const labels = (page) => page.$$eval("#vote-answers button", (buttons) => buttons.map((b) => b.textContent));
+
+    await toAll("voteReady", { quizType: "jaNee" });
+    await ann.waitForSelector("#vote:not([hidden])");
+    await bo.waitForSelector("#vote:not([hidden])");
+    assert.deepEqual(await labels(ann), ["Ja", "Nein"]);
+    assert.deepEqual(await labels(bo), ["Yes", "No"]);
+    await ann.screenshot({ path: join(shots, "phone-vote.png") });
+    await ann.click("#vote-answers button >> nth=0");
+    let sent = await answer();
+    assert.equal(sent.type, "quizAnswer");
+    assert.equal(sent.voteIndex, 0);
+    assert.equal(sent.name, "Ann");
+    await ann.click("#vote-answers button >> nth=1");
+    assert.equal((await answer()).voteIndex, 1);
+    assert.deepEqual(await ann.$$eval("#vote-answers button", (b) => b.map((x) => x.getAttribute("aria-pressed"))),
+        ["false", "true"]);
+    await ann.screenshot({ path: join(shots, "phone-vote-changed.png") });
+
+    for (const [kind, words] of [["waarNietWaar", ["True", "Not true"]], ["eensOneens", ["Agree", "Disagree"]],
+        ["goedFout", ["Right", "Wrong"]]]) {
+        await toAll("voteReady", { quizType: kind });
+        await bo.waitForFunction((first) => document.querySelector("#vote-answers button")?.textContent === first,
+            words[0]);
+        assert.deepEqual(await labels(bo), words);
+    }
+
+    await toAll("voteReady", { quizType: "multipleChoice", quizTypeData: "A,C,D" });
+    await bo.waitForFunction(() => document.querySelectorAll("#vote-answers button.letter").length === 3);
+    assert.deepEqual(await labels(bo), ["A", "C", "D"]);
+    await bo.click("#vote-answers button >> nth=1");
+    assert.equal((await answer()).voteIndex, 1);
+
+    await toAll("voteReady", { quizType: "multipleChoiceColor", quizTypeData: "0,177,190_255,170,0_207,0,0" });
+    await bo.waitForFunction(() => document.querySelectorAll("#vote-answers button.colour").length === 3);
+    assert.deepEqual(await bo.$$eval("#vote-answers button", (b) => b.map((x) => x.getAttribute("aria-label"))),
+        ["Blue", "Orange", "Red"]);
+    assert.equal(await bo.$eval("#vote-answers button", (b) => getComputedStyle(b).backgroundColor),
+        "rgb(0, 177, 190)");
+    await bo.click("#vote-answers button >> nth=2");
+    assert.equal((await answer()).voteIndex, 2);
+    await bo.screenshot({ path: join(shots, "desktop-vote-colours.png") });
+    const box = await ann.locator("#vote-answers button >> nth=0").boundingBox();
+    assert.ok(box.width >= 80 && box.height >= 90, "a child can hit it");
+
+    await toAll("voteDone");
+    await ann.waitForSelector("#waiting:not([hidden])");
+    await bo.waitForSelector("#waiting:not([hidden])");
+    assert.equal(await bo.$$eval("#vote-answers button", (b) => b.length), 0);
+    await board.page.close();
+});
