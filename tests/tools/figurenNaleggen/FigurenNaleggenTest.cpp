@@ -3,6 +3,7 @@
 #include "platform/data/Values.h"
 #include "toolFramework/objectTypes/dragDrop/Draggables.h"
 #include "toolFramework/objectTypes/rewards/Balon.h"
+#include "toolFramework/objectTypes/rewards/Confettie.h"
 #include "tools/figurenNaleggen/FigurenNaleggenDocClass_568.h"
 #include "tools/figurenNaleggen/figurenObject.h"
 
@@ -121,8 +122,20 @@ TEST_F(FigurenNaleggen, PiecesStickOnlyOnAFreePlaceOfTheSameShapeAndTheLastRelea
     advance(0.5s);
     EXPECT_EQ(shownBalloons(), 4);
     saveScreenshot("figurenNaleggen-row-done");
-    advance(4.6s);
-    EXPECT_EQ(shownBalloons(), 0) << "the reward ends after five seconds";
+    // A tapped balloon bursts into confetti and starts again from the bottom.
+    advance(1s);
+    auto balloons = findAll<balon>();
+    const auto balloon = *std::ranges::min_element(balloons, {}, [](const auto& one) { return one->y(); });
+    const auto confetti = as<confettie>(tool->find<Sprite>("rewardLayer")->getChildAt(0).get());
+    click(balloon->localToGlobal({40, 40}));
+    EXPECT_GE(confetti->numChildren(), 20);
+    EXPECT_LE(confetti->numChildren(), 40);
+    EXPECT_GT(balloon->y(), 490);
+    advance(3.6s);
+    EXPECT_EQ(shownBalloons(), 0) << "the reward ends after five seconds, each balloon bursting";
+    EXPECT_GE(confetti->numChildren(), 80);
+    advance(2.1s);
+    EXPECT_EQ(confetti->numChildren(), 0);
     EXPECT_EQ(state()["fromElsewhere"], "kept");
 }
 
