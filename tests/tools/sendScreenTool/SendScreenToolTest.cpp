@@ -1,0 +1,158 @@
+#include "tools/sendScreenTool/SendScreenTool.h"
+#include "board/draw/models/DrawingModel.h"
+#include "board/mediaObjects/ZdDrawPathObject.h"
+#include "boardSupport/ToolTest.h"
+#include "platform/data/Values.h"
+#include "platform/display/Stage.h"
+#include "toolFramework/taviro/ISendScreenResultsInbox.h"
+#include "widgets/ui/buttons/ZdButtonRightText.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace vistrel::test {
+namespace {
+
+/// One line drawn by a pupil, as the pupils' app sends it.
+QString pupilElement()
+{
+    const auto holder = make<Sprite>();
+    const auto line = make<DrawingModel>();
+    line->moveTo({100, 100});
+    line->lineTo({800, 400});
+    line->brushProperties = {.brushSize = 14, .lineColor = 0xCC0000};
+    const auto path = make<ZdDrawPathObject>(holder);
+    path->loadDrawingModel(line);
+    return path->saveXML(0);
+}
+
+QString pupilLine()
+{
+    return QString::fromLatin1(("<screen>" + pupilElement() + "</screen>").toUtf8().toBase64());
+}
+
+QString jpeg()
+{
+    QImage image(1024, 576, QImage::Format_RGB32);
+    image.fill(QColor(0xFF, 0xE0, 0x80));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QString card(const QString& name)
+{
+    return QString("\t\t\t<object objectType=\"draggableScreenShot\" name=\"%1\" sessionID=\"7\"><taviroItems>%2"
+                   "</taviroItems></object>\n")
+        .arg(name, pupilElement());
+}
+
+QString results(const QString& attributes, const QString& view, const QString& inbox, const QString& background = {})
+{
+    return "<sendScreenResults version=\"2\" " + attributes + " >\n<inbox>\n" + inbox + "</inbox>\n<view>\n" + view +
+           "</view>\n<background>\n<![CDATA[" + background + "]]>\n</background>\n</sendScreenResults>\n";
+}
+
+class SendScreenToolTest : public ToolTest {
+protected:
+    Ref<StageObjectTool> withState(const QString& state)
+    {
+        const QString element = R"(<object objectType="externalApplication" id="566" saveStateEnabled="true" )"
+                                R"(x="0" y="0" scaleX="1" scaleY="1">)" +
+                                escape(state) + "</object>";
+        auto host = onceReady(readTool(element));
+        advance(1s);
+        return host;
+    }
+
+    static Ref<SendScreenTool> toolOf(const Ref<StageObjectTool>& host) { return host->tool().as<SendScreenTool>(); }
+};
+
+TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
+{
+    const auto bare = toolOf(placeTool(SendScreenTool::ID));
+    EXPECT_EQ(bare->button()->getBounds(bare->button()->parent()).topLeft(), QPointF(100, 100));
+    EXPECT_EQ(bare->button()->buttonWidth(), 203);
+    EXPECT_EQ(bare->button()->text(), "Pupils' screens");
+
+    const auto dated = toolOf(withState(
+        results(R"(group="12345678" mode="169" buttonYOffset="64" date="2019-03-14 09:05:31")", card("Ann"), "")));
+    EXPECT_EQ(dated->button()->text(), "Pupils' screens (12345678)");
+    EXPECT_EQ(dated->button()->y(), 64);
+    EXPECT_EQ(dated->button()->buttonWidth(), 250);
+    EXPECT_TRUE(dated->button()->rightTextFieldText().startsWith("(14-03-2019"));
+    EXPECT_EQ(dated->getFixedBounds(), QRectF(100, 64, dated->button()->width(), dated->button()->height()));
+    EXPECT_TRUE(dated->saveState().contains(R"(buttonYOffset="64" date="2019-03-14 09:05:31")"));
+
+    // The offset comes from the document and stays within the page.
+    const auto crafted = toolOf(withState(results(R"(mode="169" buttonYOffset="99999999")", "", "")));
+    EXPECT_EQ(crafted->button()->y(), SendScreenTool::MAX_BUTTON_OFFSET);
+    EXPECT_LE(crafted->getFixedBounds().bottom(), 500);
+}
+
+TEST_F(SendScreenToolTest, OpensOverAWhiteCoverAtNineTenthsOfTheStageAndClosesOnACoverPress)
+{
+    resize({1920, 1080});
+    const auto host = withState(results(R"(group="4" mode="169")", card("Ann") + card("Bo"), card("Cy"), jpeg()));
+    const auto tool = toolOf(host);
+    ASSERT_TRUE(waitFor([&] { return tool->inbox()->built(); }));
+    advance(1s);
+    click(centerOf(tool->button()));
+    advanceFrames(3);
+    ASSERT_TRUE(tool->isOpen());
+    EXPECT_FALSE(tool->button()->visible());
+    const QRectF panel = tool->inbox()->displayObject()->getBounds(stage);
+    // 0.9 of the width would make it too tall, so it is 0.9 of the height less 50.
+    EXPECT_NEAR(tool->inbox()->rect().height() * tool->inbox()->displayObject()->scaleY(), 927, 1);
+    EXPECT_NEAR(panel.center().x(), 960, 2);
+    EXPECT_EQ(pixel({5, 5}), 0xFFFFFF);
+    EXPECT_EQ(tool->inbox()->viewCount(), 2);
+    EXPECT_EQ(tool->inbox()->inboxCount(), 1);
+    saveScreenshot("tool-566-open");
+
+    click({5, 1070});
+    EXPECT_FALSE(tool->isOpen());
+    EXPECT_TRUE(tool->button()->visible());
+}
+
+TEST_F(SendScreenToolTest, ReadsTheOlderResultsAndSavesThemAsTheNewerKeepingItsCardsAndEscapingTheGroup)
+{
+    const QJsonObject old{{"scene", QJsonObject{{"group", R"(7 "&" 8)"}, {"mode", "43"}, {"background", ""}}},
+                          {"view", QJsonArray{QJsonObject{{"name", "Ann"}, {"data", pupilLine()}}}},
+                          {"inbox", QJsonArray{QJsonObject{{"name", "Bo"}, {"data", pupilLine()}},
+                                               QJsonObject{{"name", "Cy"}, {"data", ""}}}}};
+    auto host = withState(ToolAppBase::jsonObjectToXMLstring(old));
+    auto tool = toolOf(host);
+    EXPECT_EQ(tool->version(), 1);
+    EXPECT_EQ(tool->button()->text(), R"(Pupils' screens (7 "&" 8))");
+    ASSERT_TRUE(tool->inbox()->built());
+    EXPECT_EQ(tool->inbox()->mode(), "43");
+    EXPECT_EQ(tool->getFixedBounds(), QRectF(0, 0, 1024, 576));
+
+    host = reopen(host);
+    tool = toolOf(host);
+    advance(1s);
+    EXPECT_EQ(tool->version(), 2);
+    EXPECT_EQ(tool->inbox()->group(), R"(7 "&" 8)");
+    EXPECT_EQ(tool->inbox()->viewCount(), 1);
+    EXPECT_EQ(tool->inbox()->inboxCount(), 2);
+    const QString saved = tool->saveState();
+    EXPECT_TRUE(saved.contains(R"(group="7 &quot;&amp;&quot; 8" mode="43")")) << saved.toStdString();
+    EXPECT_EQ(toolOf(reopen(host))->saveState(), saved);
+}
+
+TEST_F(SendScreenToolTest, APagePictureThatDoesNotDecodeStillShowsTheCardsAndSavesThem)
+{
+    const auto tool = toolOf(withState(results(R"(mode="169")", card("Ann"), "", "////not-a-jpeg////")));
+    ASSERT_TRUE(waitFor([&] { return tool->inbox()->built(); }));
+    advance(1s);
+    EXPECT_EQ(tool->inbox()->viewCount(), 1);
+    EXPECT_TRUE(tool->saveState().contains("////not-a-jpeg////"));
+}
+
+} // namespace
+} // namespace vistrel::test
