@@ -150,6 +150,19 @@ TEST_F(Moviq, AStopPutsTheCharacterBackAndTheNewButtonEmptiesTheProgram)
     release(centerOf(area->orderView()->btTrashDrop()));
     EXPECT_EQ(character(tool)->orderBlock().orders().size(), 2U);
     EXPECT_FALSE(area->orderView()->btTrashDrop()->visible());
+
+    // Another character during a run stops it and takes over the program.
+    click(area->btStart());
+    advance(0.6s);
+    click(findByName("character"));
+    click(findByName("skin 3"));
+    advance(0.1s);
+    EXPECT_EQ(character(tool)->skinId(), 3);
+    EXPECT_EQ(character(tool)->orderBlock().orders().size(), 2U);
+    EXPECT_FALSE(character(tool)->actionController()->running());
+    EXPECT_TRUE(area->btStart()->visible());
+    advance(2s);
+    EXPECT_EQ(character(tool)->cell(), QPoint(0, 0));
 }
 
 TEST_F(Moviq, TheStateKeepsLevelCharacterMarksAndTheWideView)
