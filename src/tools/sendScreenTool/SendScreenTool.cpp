@@ -6,6 +6,7 @@
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
 #include "platform/time/EventLoop.h"
 #include "toolFramework/IToolsIntface.h"
 #include "toolFramework/TabletToolLoader.h"
@@ -20,6 +21,20 @@
 #include <stdexcept>
 
 namespace vistrel {
+
+namespace {
+
+/// The width of a text as the button writes it.
+double writtenWidth(const QString& text)
+{
+    const auto field = make<TextField>(
+        TextField::Options{.text = text,
+                           .format = {.font = BaseStyles::defaultFont, .size = BaseStyles::fontSize12, .bold = true},
+                           .autoSize = AutoSize::Left});
+    return field->textWidth();
+}
+
+} // namespace
 
 void registerSendScreenTool()
 {
@@ -75,8 +90,10 @@ void SendScreenTool::applyOldState(const QJsonObject& data)
     if (!_inbox)
         return;
     const QJsonObject scene = data.value("scene").toObject();
-    if (scene.contains("group"))
+    if (scene.contains("group")) {
         _button->setText(lang->get("title") + " (" + scene.value("group").toString() + ")");
+        fitButton();
+    }
     SendScreenResultsInboxModel model{.stage = stage(),
                                       .icons = toolBridge->getIconInterface(),
                                       .lang = lang,
@@ -115,7 +132,17 @@ void SendScreenTool::applyState(const Xml& state)
             DateUtil::getLocalDateString(DateUtil::stringToDate(date), toolBridge->dateFormat(), true);
         _button->setRightTextFieldText("(" + shown + ")");
     }
+    fitButton();
     _inbox->loadData(state);
+}
+
+void SendScreenTool::fitButton()
+{
+    // A long group or title in some languages gets the room it needs beside the date.
+    constexpr double ICON_COLUMN = 30, PADDING = 28;
+    const double needed =
+        ICON_COLUMN + writtenWidth(_button->text()) + writtenWidth(_button->rightTextFieldText()) + PADDING;
+    _button->setButtonWidth(std::max(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH, std::ceil(needed)));
 }
 
 QString SendScreenTool::saveState()

@@ -42,6 +42,7 @@ private:
     void applyState(const Xml& state);
     void coverPressed(MouseEvent& event);
     void centre();
+    void fitButton();
 
     int _version = 1;
     int _buttonOffset = 0;

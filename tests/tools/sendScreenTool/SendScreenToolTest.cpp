@@ -2,6 +2,7 @@
 #include "board/draw/models/DrawingModel.h"
 #include "board/mediaObjects/ZdDrawPathObject.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "toolFramework/taviro/ISendScreenResultsInbox.h"
@@ -83,10 +84,19 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
         results(R"(group="12345678" mode="169" buttonYOffset="64" date="2019-03-14 09:05:31")", card("Ann"), "")));
     EXPECT_EQ(dated->button()->text(), "Pupils' screens (12345678)");
     EXPECT_EQ(dated->button()->y(), 64);
-    EXPECT_EQ(dated->button()->buttonWidth(), 250);
+    EXPECT_GE(dated->button()->buttonWidth(), 250);
     EXPECT_TRUE(dated->button()->rightTextFieldText().startsWith("(14-03-2019"));
     EXPECT_EQ(dated->getFixedBounds(), QRectF(100, 64, dated->button()->width(), dated->button()->height()));
     EXPECT_TRUE(dated->saveState().contains(R"(buttonYOffset="64" date="2019-03-14 09:05:31")"));
+
+    UserConfig::locale = "de_DE";
+    const auto german = toolOf(withState(
+        results(R"(group="12345678" mode="169" buttonYOffset="160" date="2019-03-14 09:05:31")", card("Ann"), "")));
+    const auto label = german->button()->getBounds(stage);
+    EXPECT_EQ(german->button()->text(), "Schülerbildschirme (12345678)");
+    saveScreenshot("tool-566-de");
+    EXPECT_GT(label.width(), 249);
+    EXPECT_EQ(shownTexts().filter("…").join(' '), "");
 
     // The offset comes from the document and stays within the page.
     const auto crafted = toolOf(withState(results(R"(mode="169" buttonYOffset="99999999")", "", "")));
