@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "tools/mozaiek/MozaiekDocClass_513.h"
 #include "tools/mozaiek/paintBitmap.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
@@ -224,6 +225,26 @@ TEST_F(Mozaiek, ReopensThePictureThePaintingAndTheCurtain)
     EXPECT_EQ(tool->imageType(), 10);
     EXPECT_EQ(tool->activeImageNumber(), 0);
     EXPECT_EQ(tool->curtainPosition(), 11);
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+class MozaiekInGerman : public ToolTest {};
+
+TEST_F(MozaiekInGerman, SpeaksGerman)
+{
+    UserConfig::locale = "de_DE";
+    const auto tool = placeTool(513)->tool().as<MozaiekDocClass_513>();
+    advance(1s);
+    click(centerOf(tool->find("settings")));
+    advance(1s);
+    for (const char* text : {"Neu anfangen", "Prüfen", "Zurück", "Weiter", "Einstellungen", "Zahlen anzeigen", "Stufe"})
+        EXPECT_TRUE(findByText(text)) << text;
+    saveScreenshot("mozaiek-de");
 }
 
 } // namespace

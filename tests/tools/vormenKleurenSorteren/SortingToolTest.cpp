@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "toolFramework/objectTypes/dragDrop/DragItem.h"
 #include "tools/vormenKleurenSorteren/SortingContainers.h"
 #include "tools/vormenKleurenSorteren/VormenKleurenSorterenDocClass_527.h"
@@ -215,6 +216,29 @@ TEST_F(Sorting, ARestoredPracticeShowsItsControls)
         EXPECT_EQ(column->shape, shape);
     EXPECT_EQ(state().value("lesson").toInt(), 3);
     EXPECT_EQ(state().value("maxItems").toInt(), 50);
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+class SortingInGerman : public ToolTest {};
+
+TEST_F(SortingInGerman, SpeaksGerman)
+{
+    UserConfig::locale = "de_DE";
+    const auto tool = placeTool(527)->tool().as<VormenKleurenSorterenDocClass_527>();
+    advance(1s);
+    click(tool->find("oefenModus")->getBounds(stage).topLeft() + QPointF(10, 10));
+    advance(1.5s);
+    click(centerOf(tool->find("settings")));
+    advance(1s);
+    for (const char* text :
+         {"Neu anfangen", "Üben", "Formen", "Nach Form sortieren", "Nach Farbe sortieren", "Gemischt", "Anzahl Formen"})
+        EXPECT_TRUE(findByText(text)) << text;
+    saveScreenshot("sorting-de");
 }
 
 } // namespace
