@@ -26,6 +26,21 @@ add_library(vistrel-test-main OBJECT tests/support/main.cpp)
 target_link_libraries(vistrel-test-main PRIVATE vistrel-support)
 vistrel_use_pch(vistrel-test-main)
 
+# A layer's tests/<layer>/make_test_data.py writes sample files into a folder of the build, which every test program
+# of the layer finds as VISTREL_TEST_DATA.
+foreach(folder IN LISTS test_folders)
+    string(REGEX MATCH "^[^/]*" layer ${folder})
+    set(script ${CMAKE_SOURCE_DIR}/tests/${layer}/make_test_data.py)
+    if(EXISTS ${script} AND NOT TARGET test-data-${layer})
+        set(data ${CMAKE_BINARY_DIR}/testdata/${layer})
+        add_custom_command(OUTPUT ${data}/written
+            COMMAND ${Python3_EXECUTABLE} -B ${script} ${data}
+            COMMAND ${CMAKE_COMMAND} -E touch ${data}/written
+            DEPENDS ${script} COMMENT "Writing the test data of ${layer}")
+        add_custom_target(test-data-${layer} DEPENDS ${data}/written)
+    endif()
+endforeach()
+
 foreach(folder IN LISTS test_folders)
     string(REPLACE "/" "-" target "test-${folder}")
     string(REGEX MATCH "^[^/]*" layer ${folder})
@@ -43,6 +58,10 @@ foreach(folder IN LISTS test_folders)
     endif()
     if(NOT layer STREQUAL "services")
         target_link_libraries(${target} PRIVATE vistrel-test-main)
+    endif()
+    if(TARGET test-data-${layer})
+        add_dependencies(${target} test-data-${layer})
+        target_compile_definitions(${target} PRIVATE VISTREL_TEST_DATA="${CMAKE_BINARY_DIR}/testdata/${layer}")
     endif()
     gtest_discover_tests(${target} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 600)

@@ -1,7 +1,10 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
+#include "platform/data/Json.h"
 #include "toolFramework/TabletToolLoader.h"
+
+#include <QDir>
 
 #include <random>
 
@@ -78,6 +81,33 @@ TEST_F(EveryTool, StartsFromADamagedState)
             advance(1s);
             discard(host);
         }
+    }
+}
+
+/// What a tool keeps of a sample: the JSON of its save state, or the state's text where it holds none.
+QJsonValue keptState(const QString& state)
+{
+    const Xml envelope = Xml::parse(state);
+    const QJsonValue json = parseJson(unescape(envelope.child("savedData").attribute("data")));
+    return json.isUndefined() ? QJsonValue(state) : json;
+}
+
+TEST_F(EveryTool, SavesEverySampleStateBackAsItWasRead)
+{
+    const QStringList samples = QDir(VISTREL_TEST_DATA).entryList({"*.xml"}, QDir::Files);
+    ASSERT_FALSE(samples.isEmpty());
+    for (const QString& sample : samples) {
+        SCOPED_TRACE(sample.toStdString());
+        QFile file(QString(VISTREL_TEST_DATA) + "/" + sample);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString element = QString::fromUtf8(file.readAll());
+        const QString stored = unescape(Xml::parse(element).text().trimmed());
+        auto host = onceReady(readTool(element));
+        advance(1s);
+        EXPECT_EQ(keptState(host->tool()->saveState()), keptState(stored));
+        host = reopen(host);
+        EXPECT_EQ(keptState(host->tool()->saveState()), keptState(stored));
+        discard(std::exchange(host, {}));
     }
 }
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Writes the sample states of tools, each as the object element of a lesson page, into the folder given:
+<id>-<name>.xml. The tests open every sample, and expect the tool to save it back field for field."""
+
+import json
+import sys
+from pathlib import Path
+
+SAFE = set("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789@*_+-./")
+
+
+def escape(text):
+    """ECMA-262's escape, on UTF-16 units, as the tool host stores states."""
+    out = []
+    units = text.encode("utf-16-le")
+    for i in range(0, len(units), 2):
+        unit = units[i] | units[i + 1] << 8
+        char = chr(unit) if unit < 0xD800 or unit > 0xDFFF else None
+        if char is not None and char in SAFE:
+            out.append(char)
+        elif unit < 256:
+            out.append(f"%{unit:02X}")
+        else:
+            out.append(f"%u{unit:04X}")
+    return "".join(out)
+
+
+def tool_element(tool, state):
+    envelope = f'<saveState><savedData data="{escape(json.dumps(state, ensure_ascii=False))}" /></saveState>'
+    return (f'<object objectType="externalApplication" locked="false" linkTo="" id="{tool}" domain="own" '
+            f'saveStateEnabled="true" x="345" y="88" scaleX="1" scaleY="1" rotation="0" order="0">'
+            f"<![CDATA[{escape(envelope)}]]></object>\n")
+
+
+BLUE = {"color": 0x00B1BE, "lineColorInActive": 0x2266AF, "title": "Blue"}
+ORANGE = {"color": 0xFFAA00, "lineColorInActive": 0x2266AF, "title": "Orange"}
+
+SAVED_VOTES = {
+    # Yes, yes, no, and an answer outside the vote, which is listed without a text.
+    "labels": {"clientData": [{"clientName": "Ann", "voteIndex": 0}, {"clientName": "Bo & <Cem> \"Jr\"", "voteIndex": 0},
+                              {"clientName": "Dan", "voteIndex": 1}, {"clientName": "Eve", "voteIndex": 7}],
+               "quizType": ["Yes", "No"], "date": "2020-03-16 09:08:30"},
+    "letters": {"clientData": [{"clientName": "P", "voteIndex": 0}, {"clientName": "Q", "voteIndex": 2}],
+                "quizType": ["A", "C", "D"], "date": "2020-03-16 09:10:00"},
+    "colours": {"clientData": [{"clientName": "Ann", "voteIndex": 1}, {"clientName": "Bo", "voteIndex": 0},
+                               {"clientName": "Cem", "voteIndex": 1}],
+                "quizColors": [BLUE, ORANGE], "date": "2020-03-16 09:12:45"},
+    # Saved before any vote had started.
+    "before-any-vote": {"clientData": None, "date": "2020-03-16 09:00:00"},
+    "no-date": {"clientData": [{"clientName": "Ann", "voteIndex": 1}], "quizType": ["True", "Not true"], "date": ""},
+}
+
+
+def main():
+    out = Path(sys.argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    for name, state in SAVED_VOTES.items():
+        (out / f"524-{name}.xml").write_text(tool_element(524, state), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,112 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
+#include "tools/voteSavedDataTool/VoteSavedDataToolDocClass_524.h"
+#include "widgets/ui/buttons/ZdButtonRightText.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
+
+#include <QFile>
+
+namespace vistrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class SavedVote : public ToolTest {
+protected:
+    Ref<VoteSavedDataToolDocClass_524> open(const QString& sample)
+    {
+        QFile file(QString(VISTREL_TEST_DATA) + "/524-" + sample + ".xml");
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("no sample " + sample.toStdString());
+        host = onceReady(readTool(QString::fromUtf8(file.readAll())));
+        advance(1s);
+        return host->tool().as<VoteSavedDataToolDocClass_524>();
+    }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(SavedVote, ItsButtonOpensTheChartAndTheListAsTheyWereSaved)
+{
+    const auto tool = open("labels");
+    const auto button = tool->openButton();
+    EXPECT_EQ(button->buttonWidth(), VoteSavedDataToolDocClass_524::DATED_BUTTON_WIDTH);
+    EXPECT_EQ(button->height(), 27);
+    EXPECT_EQ(button->rightTextFieldText(), "(16-03-2020 09:08:30)") << "in local time, which is UTC here";
+    EXPECT_FALSE(tool->window()->visible());
+
+    click(button);
+    advance(1s);
+    EXPECT_FALSE(button->visible()) << "the button hides while the window is open";
+    EXPECT_TRUE(tool->window()->visible());
+    EXPECT_EQ(tool->window()->windowWidth(), 217);
+    EXPECT_EQ(tool->window()->windowHeight(), 363);
+    EXPECT_THAT(tool->results()->counts(), ElementsAre(2, 1)) << "the answer outside the vote counts nowhere";
+    EXPECT_TRUE(findByText("66.66%"));
+    EXPECT_TRUE(findByText("33.33%"));
+    EXPECT_TRUE(findByText("Bar chart"));
+    saveScreenshot("tool-524-open");
+    EXPECT_THAT(tool->results()->rows(), ElementsAre(Pair("Ann", "Yes"), Pair("Bo & <Cem> \"Jr\"", "Yes"),
+                                                     Pair("Dan", "No"), Pair("Eve", "")));
+    click(findByText("Pupils"));
+    advance(1s);
+    EXPECT_TRUE(findByText("Bo & <Cem> \"Jr\"")) << "a name is plain text";
+    saveScreenshot("tool-524-pupils");
+
+    tool->closeWindow();
+    advance(1s);
+    EXPECT_TRUE(button->visible());
+}
+
+TEST_F(SavedVote, ColoursShowTheirSwatchesAndNames)
+{
+    const auto tool = open("colours");
+    click(tool->openButton());
+    advance(1s);
+    EXPECT_THAT(tool->results()->counts(), ElementsAre(1, 2));
+    EXPECT_THAT(tool->results()->rows(), ElementsAre(Pair("Ann", "Orange"), Pair("Bo", "Blue"), Pair("Cem", "Orange")));
+    saveScreenshot("tool-524-colours");
+}
+
+TEST_F(SavedVote, AStateBeforeAnyVoteShowsItsDateAndAnEmptyWindowAndNoDateKeepsTheButtonNarrow)
+{
+    UserConfig::dateFormat = "MDY";
+    auto tool = open("before-any-vote");
+    EXPECT_EQ(tool->openButton()->rightTextFieldText(), "(03/16/2020 09:00:00)");
+    click(tool->openButton());
+    advance(1s);
+    EXPECT_TRUE(tool->results()->counts().empty());
+    EXPECT_TRUE(tool->results()->rows().empty());
+    host->destroy();
+
+    tool = open("no-date");
+    EXPECT_EQ(tool->openButton()->buttonWidth(), VoteSavedDataToolDocClass_524::BUTTON.width());
+    EXPECT_EQ(tool->openButton()->rightTextFieldText(), "");
+}
+
+TEST_F(SavedVote, AStateThatIsNoJsonIsLoggedAndSavedBackUntouched)
+{
+    const QString element = R"(<object objectType="externalApplication" locked="false" linkTo="" id="524" )"
+                            R"(domain="own" saveStateEnabled="true" x="0" y="0" scaleX="1" scaleY="1" rotation="0" )"
+                            R"(order="0"><![CDATA[%3CsaveState%3E%3CsavedData%20data%3D%22%257Bbroken%22%20/%3E)"
+                            R"(%3C/saveState%3E]]></object>)";
+    host = onceReady(readTool(element));
+    advance(1s);
+    const auto tool = host->tool().as<VoteSavedDataToolDocClass_524>();
+    EXPECT_TRUE(tool->openButton()->visible());
+    EXPECT_EQ(tool->saveState(), R"(<saveState><savedData data="%7Bbroken" /></saveState>)");
+}
+
+TEST_F(SavedVote, DeletedToolsAreNotAskedToChangeLanguage)
+{
+    open("letters");
+    host->destroy();
+    advance(2s);
+    UserConfig::locale = "de_DE";
+    Config::resetLanguageOfAll();
+}
+
+} // namespace
+} // namespace vistrel
