@@ -1,7 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
-#include "platform/data/Values.h"
 #include "platform/data/Json.h"
+#include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
 
 #include <QDir>
