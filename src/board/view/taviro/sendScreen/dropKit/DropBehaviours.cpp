@@ -72,6 +72,7 @@ void OnMaxItemsReachedPushOut::addItem(const Ref<ZdDraggableListSprite>& item)
     const DropItems& items = container->items();
     const auto oldest = std::min_element(items.begin(), items.end(),
                                          [](const auto& a, const auto& b) { return a->dropTime < b->dropTime; });
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the move takes it out of that very list
     const Ref<ZdDraggableListSprite> out = *oldest;
     container->dropInContainer(overflow, out, true);
 }
