@@ -130,6 +130,7 @@ class Lesson:
     FIRST_PUPIL, SECOND_PUPIL = (459, 260), (680, 260)
     END_GROUP, END_GROUP_SEEN = (338, 408), (342, 404)
     NOTICE_SEEN = (100, 62)
+    SAVED_SCREENS_COVER = (20, 400)  # beside the opened screens of tool 566, on its white cover
 
     def __init__(self, program, root, shots, screen=None, display=None):
         self.program, self.root, self.shots = program, root, shots
@@ -568,6 +569,22 @@ class Lesson:
             self.click(*self.NEXT_PAGE)
             self.wait("the imported page", lambda s: s.dark((480, 80, 760, 120)) > 300)
 
+    def open_saved_screens(self):
+        """Opens the pupils' screens that the classroom step kept on the page (tool 566) over a white cover, and
+        closes them with a press on the cover."""
+        button = getattr(self, "SEND_SCREEN_RESULTS_BUTTON", None)
+        if button is None:
+            return
+        before = self.settle()
+        self.click(*button)
+        shot = self.wait_change("the saved screens", before, self.BOARD, share=0.05)
+        if not near(shot.pixel(*self.SAVED_SCREENS_COVER), (255, 255, 255), tolerance=140):
+            raise Failure("the saved screens opened without their cover")
+        self.settle()
+        self.screen.save(self.shots / f"{self.VARIANT}-saved-screens.png")
+        self.click(*self.SAVED_SCREENS_COVER)
+        self.wait("the saved screens closed", lambda s: s.differing(before, self.BOARD) < 0.01)
+
     def log_out(self):
         self.click(*self.SETTINGS)
         self.wait_colour("settings", *self.SETTINGS_SEEN, BLUE)
@@ -603,6 +620,7 @@ class Lesson:
                  ("rule a line", self.rule_line), ("group, link and lock", self.group_link_lock),
                  ("add and sort pages", self.add_and_sort_pages), ("import a PDF", self.import_pdf),
                  ("save as", self.save_as), ("quit", self.quit), ("reopen from the recent files", self.reopen),
+                 ("open the saved screens", self.open_saved_screens),
                  ("change the language", self.change_language), ("sign out", self.sign_out)]
         return [step for step in steps if self.IMPORTS or step[0] != "import a PDF"]
 
