@@ -9,6 +9,8 @@ import texts
 from sources import DataError, Job, read_entries, to_json
 
 CATALOGUE_KEYS = ("name", "category", "minAge", "maxAge", "thumbnail")
+# The amounts of pieces that a jigsaw can be cut into; a "pieceAmounts" of the configuration offers only these.
+PIECE_AMOUNTS = {4, 9, 12, 16, 25, 36, 49, 64, 81, 100, 196}
 HELP = {"da_DK": "Hjælp", "de_DE": "Hilfe", "en_GB": "Help", "nb_NO": "Hjelp", "nl_NL": "Help", "sv_SE": "Hjälp"}
 
 
@@ -109,6 +111,8 @@ class ToolFolder:
                 config = self.config(entry, locale)
                 if "figuurVorm" in config:
                     self.check_figures(entry, locale, config["figuurVorm"])
+                if stray := [n for n in config.get("pieceAmounts", []) if n not in PIECE_AMOUNTS]:
+                    raise DataError(self.description, f"tool {entry['id']} offers pieces that no grid has: {stray}")
                 files[f"{folder}/config.json"] = to_json(config)
                 if "info" in entry:
                     files[f"{folder}/info.xml"] = self.info_xml(entry, locale)

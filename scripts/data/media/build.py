@@ -9,6 +9,7 @@ import backgrounds
 import illustrations
 import keyboards
 import menus
+import puzzles
 import shapes
 import sounds
 import videos
@@ -17,5 +18,6 @@ if __name__ == "__main__":
     packages, out = map(Path, sys.argv[1:])
     shutil.rmtree(out, ignore_errors=True)
     illustrations.build(packages, out)
+    puzzles.build(packages, out)
     for library in (backgrounds, sounds, videos, keyboards, shapes, menus):
         library.build(out)

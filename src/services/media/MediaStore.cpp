@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 
 namespace vistrel::services {
 namespace fs = std::filesystem;
@@ -35,6 +36,17 @@ std::optional<fs::path> numberedFile(const fs::path& folder, std::string_view nu
     const auto id = toInteger(number);
     const auto file = folder / (std::to_string(id.value_or(0)) + std::string(ending));
     return id && fs::exists(file) ? std::optional(file) : std::nullopt;
+}
+
+/// The built-in pictures of the jigsaw: digits, a dot, 32 letters and digits, a dot, digits and ".png".
+std::optional<fs::path> puzzleFile(const fs::path& share, std::string_view key)
+{
+    static const std::regex form("[0-9]+\\.[A-Za-z0-9]{32}\\.[0-9]+\\.png");
+    const std::string text(key);
+    if (!std::regex_match(text, form))
+        return std::nullopt;
+    const auto file = share / "media/puzzles" / (text.substr(0, text.size() - 4) + ".svg");
+    return fs::exists(file) ? std::optional(file) : std::nullopt;
 }
 
 } // namespace
@@ -66,6 +78,13 @@ std::optional<std::string> MediaStore::addSound(std::string_view bytes) const
 
 std::optional<std::string> MediaStore::picture(std::string_view key, std::optional<PixelSize> box) const
 {
+    if (const auto puzzle = puzzleFile(_services.shareDir, key))
+        return cached(*puzzle, box ? "box" + std::to_string(box->width) : "scale1",
+                      [&]() -> std::optional<std::string> {
+                          const auto bytes = readFile(*puzzle).value_or("");
+                          auto fitted = fitPicture(bytes, box ? *box : drawingSize(bytes));
+                          return fitted ? std::optional(std::move(fitted->bytes)) : std::nullopt;
+                      });
     const auto kind = std::ranges::find_if(installedKinds, [&](auto& kind) { return key.starts_with(kind.keyPrefix); });
     const bool installed = kind != installedKinds.end();
     const auto file = installed ? numberedFile(_services.shareDir / kind->folder, key.substr(kind->keyPrefix.size()),

@@ -13,7 +13,8 @@ class Services;
 ///
 /// A stored picture has the key of its blob, a stored sound that key, a dot and its length in milliseconds. The
 /// installed libraries have the keys "illustration-N" (a bitmap), "graphic-N" (the drawing itself), "background-N",
-/// "backgroundLarge-N", "backgroundPreview-N" and "tool-N"; an installed sound's key is its number.
+/// "backgroundLarge-N", "backgroundPreview-N" and "tool-N", and the jigsaw's pictures "N.<32 letters and
+/// digits>.N.png"; an installed sound's key is its number.
 class MediaStore {
 public:
     explicit MediaStore(Services& services);
