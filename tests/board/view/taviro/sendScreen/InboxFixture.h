@@ -51,7 +51,19 @@ protected:
             .iconsClass = Ref<IIconClassIntFace>(app),
             .onItemRemoved = {unowned, [this](const Ref<ITaviroScreenShot>& card) { removed.push_back(card); }},
             .showDrawButtons = drawing,
-            .showEnlargeButton = true});
+            .showEnlargeButton = true,
+            // As the results window answers: the whole stage without the row, or back beside the classroom bar.
+            .onEnlarge = {unowned,
+                          [this] {
+                              enlargements.push_back(true);
+                              inbox->setSize(1300, 700, false, true, true);
+                          }},
+            .onEnlargeClosed = {unowned,
+                                [this] {
+                                    enlargements.push_back(false);
+                                    inbox->setSize(749, 499, true, true, false);
+                                }},
+            .onGetFullScreenSize = {unowned, [] { return QRectF(0, 0, 1300, 700); }}});
         made->setup();
         made->activateButtons(true);
         made->setMode(mode);
@@ -99,6 +111,8 @@ protected:
 
     Ref<SendScreenResultsInbox> inbox;
     std::vector<Ref<ITaviroScreenShot>> removed;
+    /// True for each call to enlarge the panel, false for each to make it normal again.
+    std::vector<bool> enlargements;
 };
 
 } // namespace vistrel::test

@@ -224,6 +224,34 @@ TEST_F(InboxTest, LiveCardsRiseIntoTheViewAndLiveScreenEmptiesIt)
     EXPECT_EQ(inbox->inboxCount(), 2);
 }
 
+TEST_F(InboxTest, ATappedViewCardGrowsWithThePanelAndTheEnlargeButtonKeepsThePanelLarge)
+{
+    const auto card = arrive("Ann");
+    inbox->moveToView(card, false);
+    advance(1s);
+    const double small = card->getBounds(stage).width();
+    click(centreOf(card));
+    advance(1s);
+    EXPECT_THAT(enlargements, ElementsAre(true));
+    EXPECT_TRUE(inbox->enlarged());
+    EXPECT_GT(card->getBounds(stage).width(), small * 1.2);
+    EXPECT_FALSE(inbox->viewContainer()->visible());
+    saveScreenshot("send-screen-enlarged");
+    click(centreOf(card));
+    advance(1s);
+    EXPECT_THAT(enlargements, ElementsAre(true, false));
+    EXPECT_TRUE(inbox->viewContainer()->visible());
+    EXPECT_TRUE(card->parentIsView());
+
+    click(centreOf(inbox->enlargeButton()));
+    click(centreOf(card));
+    advance(1s);
+    click(centreOf(card));
+    advance(1s);
+    EXPECT_THAT(enlargements, ElementsAre(true, false, true));
+    EXPECT_TRUE(inbox->enlarged());
+}
+
 class InboxDrawing : public InboxTest {
 protected:
     Ref<ZdDraggableScreenShot> shownCard()
