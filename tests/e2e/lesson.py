@@ -131,6 +131,15 @@ class Lesson:
     END_GROUP, END_GROUP_SEEN = (338, 408), (342, 404)
     NOTICE_SEEN = (100, 62)
     SAVED_SCREENS_COVER = (20, 400)  # beside the opened screens of tool 566, on its white cover
+    # The send screen: its item in the classroom flyout; the bar's send and received buttons while it is collapsed, and
+    # its close button with the alert's "Continue"; beside the results its back, save and live buttons and the first
+    # pupil; and the results' view and row of cards.
+    SEND_SCREEN, SEND_SCREEN_SEND, SEND_SCREEN_RECEIVED = (243, 567), (1225, 109), (1225, 149)
+    SEND_SCREEN_CLOSE, SEND_SCREEN_CONTINUE = (1337, 61), (598, 423)
+    SEND_SCREEN_BACK, SEND_SCREEN_SAVE, SEND_SCREEN_LIVE = (1225, 116), (1225, 203), (1225, 283)
+    SEND_SCREEN_FIRST_PUPIL = (1208, 371)
+    SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 1075, 610), (10, 630, 1075, 755)
+    SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (330, 567), 1345, (553, 423)  # beside the labels
 
     def __init__(self, program, root, shots, screen=None, display=None):
         self.program, self.root, self.shots = program, root, shots
@@ -339,6 +348,9 @@ class Lesson:
             pupils.wait("Ann", "waiting")
             pupils.wait("Bo", "waiting")
             self.settle()
+            self.send_screen(pupils)
+            self.follow_live(pupils)
+            self.close_send_screen(pupils)
             self.click(*self.CLASSROOM)
             self.wait_colour("classroom flyout", *self.PARTICIPANTS, BLUE)
             self.click(*self.PARTICIPANTS)
@@ -365,6 +377,65 @@ class Lesson:
         self.click(*self.at(*self.CLOSED_DIALOG))
         self.click(*self.CLASSROOM_CLOSE)
         self.wait("the notices gone", lambda s: not near(s.pixel(*self.NOTICE_SEEN), BLUE), timeout=30)
+        self.settle()
+
+    def bar_button(self, what, y):
+        """Waits for an enabled button of the send-screen bar at that height, blue or, under the pointer, yellow."""
+        self.wait(what, lambda shot: any(near(shot.pixel(self.BAR_BUTTONS_SEEN, y), colour) for colour in (BLUE, YELLOW)))
+
+    def send_screen(self, pupils):
+        """Sends the page to both pupils, who draw on it and send it back, and shows the screens that came."""
+        self.click(*self.CLASSROOM)
+        self.wait_colour("classroom flyout", *self.SEND_SCREEN_SEEN, BLUE)
+        self.click(*self.SEND_SCREEN)
+        self.bar_button("the send-screen bar", self.SEND_SCREEN_SEND[1])
+        self.settle()
+        self.screen.save(self.shots / f"{self.VARIANT}-send-screen-bar.png")
+        self.click(*self.SEND_SCREEN_SEND)
+        for name, line in (("Ann", [(0.2, 0.3), (0.5, 0.7), (0.8, 0.3)]), ("Bo", [(0.15, 0.8), (0.85, 0.8)])):
+            pupils.wait(name, "screen")
+            pupils.draw(name, line)
+        pupils.screenshot("Ann", self.shots / f"{self.VARIANT}-pupil-screen.png")
+        self.settle()
+        self.bar_button("the received screens", self.SEND_SCREEN_RECEIVED[1])
+        self.click(*self.SEND_SCREEN_RECEIVED)
+        self.bar_button("the results beside the bar", self.SEND_SCREEN_LIVE[1])
+        self.settle()
+        before = self.screen.grab()
+        for name in ("Ann", "Bo"):
+            pupils.press(name, "screen-send")
+        self.wait_change("the pupils' screens in the row", before, self.SEND_SCREEN_ROW, share=0.002)
+        self.settle()
+        self.screen.save(self.shots / f"{self.VARIANT}-send-screen-results.png")
+
+    def follow_live(self, pupils):
+        """Follows Ann live: her screen rises into the view, and a new stroke of hers shows there while she draws."""
+        self.click(*self.SEND_SCREEN_LIVE)
+        self.settle(self.SEND_SCREEN_VIEW)
+        before = self.screen.grab()
+        self.click(*self.SEND_SCREEN_FIRST_PUPIL)
+        self.wait_change("Ann's live screen", before, self.SEND_SCREEN_VIEW, share=0.002)
+        self.settle(self.SEND_SCREEN_VIEW)
+        before = self.screen.grab()
+        pupils.draw("Ann", [(0.1, 0.1), (0.9, 0.9)])
+        self.wait_change("Ann's live stroke", before, self.SEND_SCREEN_VIEW, share=0.001)
+        self.settle()
+        self.screen.save(self.shots / f"{self.VARIANT}-send-screen-live.png")
+        self.click(*self.SEND_SCREEN_LIVE)
+        self.settle()
+
+    def close_send_screen(self, pupils):
+        """Back on the board, the bar's close asks first, and the pupils return to waiting."""
+        self.click(*self.SEND_SCREEN_BACK)
+        self.wait("the collapsed send-screen bar",
+                  lambda shot: not near(shot.pixel(self.BAR_BUTTONS_SEEN, self.SEND_SCREEN_LIVE[1]), BLUE))
+        self.bar_button("the collapsed send-screen bar", self.SEND_SCREEN_RECEIVED[1])
+        self.settle()
+        self.click(*self.SEND_SCREEN_CLOSE)
+        self.wait_colour("the close alert", *self.CONTINUE_SEEN, BLUE)
+        self.click(*self.SEND_SCREEN_CONTINUE)
+        for name in ("Ann", "Bo"):
+            pupils.wait(name, "waiting")
         self.settle()
 
     def write_draw_erase(self):
@@ -663,6 +734,12 @@ class TabletLesson(Lesson):
     IMPORTS = False  # a tablet's library adds pictures only, and it has no other way to import a file
     CLASSROOM, CLASSROOM_START, CLASSROOM_CLOSE, PARTICIPANTS = (227, 778), (227, 418), (335, 339), (227, 460)
     END_GROUP, END_GROUP_SEEN, NOTICE_SEEN = (336, 418), (340, 414), (100, 29)
+    SEND_SCREEN, SEND_SCREEN_SEND, SEND_SCREEN_RECEIVED = (241, 589), (1139, 76), (1139, 116)
+    SEND_SCREEN_CLOSE, SEND_SCREEN_CONTINUE = (1251, 28), (555, 439)
+    SEND_SCREEN_BACK, SEND_SCREEN_SAVE, SEND_SCREEN_LIVE = (1139, 116), (1139, 203), (1139, 283)
+    SEND_SCREEN_FIRST_PUPIL = (1122, 371)
+    SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 990, 640), (10, 665, 990, 785)
+    SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (328, 589), 1259, (510, 439)
     START = (-43, 16)
     BOARD = (2, 20, 1278, 736)
     CLOCKS = (390, 128, 890, 628)

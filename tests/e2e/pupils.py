@@ -78,6 +78,29 @@ class Pupils:
                 raise self.failure(f"{name} sees {seen!r} on the pupils' page, not {wanted!r}")
             time.sleep(0.2)
 
+    def draw(self, name, points):
+        """Draws a line through the points, given as shares of the pupil's canvas, with the pointer of the browser."""
+        left, top, width, height = self.run(name, """
+            const box = document.getElementById('screen-canvas').getBoundingClientRect();
+            return [box.left, box.top, box.width, box.height];""")
+
+        def move(x, y):
+            return {"type": "pointerMove", "duration": 20, "origin": "viewport",
+                    "x": int(left + width * x), "y": int(top + height * y)}
+
+        steps = [move(*points[0]), {"type": "pointerDown", "button": 0}]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            steps += [move(x0 + (x1 - x0) * i / 6, y0 + (y1 - y0) * i / 6) for i in range(1, 7)]
+        steps.append({"type": "pointerUp", "button": 0})
+        self.call("POST", f"/session/{self.sessions[name]}/actions",
+                  {"actions": [{"type": "pointer", "id": "pen", "parameters": {"pointerType": "mouse"},
+                                "actions": steps}]})
+        self.call("DELETE", f"/session/{self.sessions[name]}/actions")
+
+    def press(self, name, button):
+        """Presses a button of the page by its id."""
+        self.run(name, "document.getElementById(arguments[0]).click();", button)
+
     def screenshot(self, name, path):
         shot = self.call("GET", f"/session/{self.sessions[name]}/screenshot")["value"]
         path.write_bytes(base64.b64decode(shot))

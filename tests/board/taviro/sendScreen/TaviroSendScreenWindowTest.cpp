@@ -79,7 +79,7 @@ class TaviroSendScreenWindowTest : public BoardTest {
 protected:
     void SetUp() override
     {
-        startBoard({.locale = locale()});
+        startBoard({.variant = variant(), .locale = locale()});
         connection = make<FakeConnection>(*app);
         for (const char* name : {"Ann", "Bob", "Cas", "Dee", "Eva"})
             connection->bridge->pupils->add(QString("s-") + name, name);
@@ -92,6 +92,7 @@ protected:
         advance(700ms);
     }
     virtual QString locale() const { return "en_GB"; }
+    virtual Variant variant() const { return Variant::Desktop; }
 
     Ref<TaviroVistrelSendScreenMenuBar> menuBar() const { return window->menuBar(); }
     Ref<TaviroMenuBar> bar() const { return connection->bar.as<TaviroMenuBar>(); }
@@ -385,6 +386,23 @@ TEST_F(TaviroSendScreenWindowGermanTest, TheBarSpeaksGerman)
     click(live());
     EXPECT_TRUE(findByText("Teilnehmer"));
     saveScreenshot("taviro-send-screen-full-de");
+}
+
+class TaviroSendScreenWindowTabletTest : public TaviroSendScreenResultsTest {
+protected:
+    Variant variant() const override { return Variant::Tablet; }
+};
+
+TEST_F(TaviroSendScreenWindowTabletTest, OnATabletTheResultsAndTheBarShareTheScreen)
+{
+    click(button("taviroSendScreen"));
+    receive("Ann", drawing("14942208", "100 100 500 400 900 150"));
+    click(received());
+    advance(700ms);
+    const QRectF results = window->results()->getBounds(stage), menu = bar()->getBounds(stage);
+    EXPECT_LT(results.right(), menu.left());
+    EXPECT_GT(results.width(), stage->stageWidth() / 2.0);
+    saveScreenshot("taviro-send-screen-results-tablet");
 }
 
 } // namespace
