@@ -115,6 +115,8 @@ void SendScreenResultsInbox::loadBackground(const QString& base64)
 
 void SendScreenResultsInbox::backgroundDecoded(const Ref<Bitmap>& picture)
 {
+    if (_destroyed)
+        return;
     _backgroundPixels = picture ? picture->bitmapData() : Ref<BitmapData>();
     if (!_built) {
         build();
@@ -124,6 +126,8 @@ void SendScreenResultsInbox::backgroundDecoded(const Ref<Bitmap>& picture)
 
 void SendScreenResultsInbox::backgroundFailed()
 {
+    if (_destroyed)
+        return;
     // The cards are still worth seeing: they show the pupils' work on white.
     Logger::logError(Logger::LOADIMAGEERROR, "the page picture of sent screens does not decode",
                      "SendScreenResultsInbox::backgroundFailed");
@@ -136,7 +140,7 @@ void SendScreenResultsInbox::backgroundFailed()
 void SendScreenResultsInbox::setMode(const QString& mode)
 {
     _mode = mode;
-    if (!_built) {
+    if (!_built && !_destroyed) {
         build();
         makePendingCards();
     }
@@ -368,6 +372,8 @@ Ref<ITaviroScreenShot> SendScreenResultsInbox::addInboxItem(const Ref<TaviroUser
 {
     if (!_built)
         setMode(_mode);
+    if (!_built)
+        return {};
     const auto card = makeCard({}, data);
     _inbox->addItem(card);
     _inboxLayout->reorderItem(card, 0);
@@ -653,6 +659,7 @@ void SendScreenResultsInbox::drawChanged(bool selecting)
 
 void SendScreenResultsInbox::destroy()
 {
+    _destroyed = true;
     Tween::killTweensOf(this);
     EventLoop::cancelAll(this);
     for (auto* part : {&_view, &_inbox, &_trash})

@@ -119,7 +119,8 @@ private:
     SendScreenResultsInboxModel _model;
     QString _mode, _group, _backgroundText;
     Ref<BitmapData> _backgroundPixels;
-    bool _built = false, _classroom = false, _enlarged = false, _enlargedByTap = false, _showResults = true;
+    bool _built = false, _destroyed = false, _classroom = false, _enlarged = false, _enlargedByTap = false,
+         _showResults = true;
     Xml _pending;
     Sizes _sizes;
     QSizeF _viewSize;

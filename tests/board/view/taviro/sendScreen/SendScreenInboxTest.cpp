@@ -109,6 +109,21 @@ TEST_F(InboxTest, ACardLetGoOutsideEveryAreaGoesBackAndOneLeftOfTheViewGoesFirst
     EXPECT_THAT(namesIn(inbox->viewContainer()), ElementsAre("Bo", "Ann"));
 }
 
+TEST_F(InboxTest, ACardRemovedWhileItIsDraggedStaysGone)
+{
+    const auto ann = arrive("Ann");
+    arrive("Bo");
+    press(centreOf(ann));
+    moveTo(centreOf(ann) + QPointF(60, -80));
+    moveTo(centreOf(ann) + QPointF(90, -120));
+    inbox->removeScreenShot(ann);
+    ann->destroy();
+    release(centreOf(inbox->viewContainer()));
+    advance(1s);
+    EXPECT_FALSE(ann->parent());
+    EXPECT_EQ(inbox->viewCount() + inbox->inboxCount(), 1);
+}
+
 TEST_F(InboxTest, ViewCardsWearANameStripRowCardsTheirNameInsideAndTrashedOnesNoBorder)
 {
     giveBackground(inbox, Qt::yellow);

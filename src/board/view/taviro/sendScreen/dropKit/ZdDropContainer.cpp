@@ -245,16 +245,17 @@ void ZdDropContainer::released(MouseEvent& event)
     event.stopImmediatePropagation();
     armStage(false);
     Ref<ZdDraggableListSprite> item = std::exchange(_handled, {});
-    if (!item)
+    const bool dragged = std::exchange(_dragging, false);
+    // An item that its owner took away during the press is left alone.
+    if (!item || !holds(item))
         return;
-    if (!_dragging) {
+    if (!dragged) {
         if (auto under = itemUnder(event.target))
             item = under;
         if (_tap)
             _tap->tap(item);
         return;
     }
-    _dragging = false;
     if (_drag)
         _drag->dropIt(item);
     for (const auto& weak : _connections) {
