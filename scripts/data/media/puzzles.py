@@ -58,8 +58,9 @@ def emoji(name, x, y, size):
     return f'<use href="emoji:{name}" x="{x - size / 2}" y="{y - size / 2}" width="{size}" height="{size}"/>'
 
 
-def many(items):
-    return "".join(emoji(*item) for item in items)
+def many(items, grow=1.2):
+    """Emoji as (name, x, y, size), a little larger than laid out, so that each piece holds something to see."""
+    return "".join(emoji(name, x, y, size * grow) for name, x, y, size in items)
 
 
 def stripes(y, h, colours, width=100):

@@ -45,38 +45,39 @@ Puzzle::Puzzle(Options options) : _options(std::move(options))
 
 void Puzzle::build()
 {
-    if (_layout || !_options.image || _options.image->width() <= 0)
+    if (_built || !_options.image || _options.image->width() <= 0)
         return;
     const auto grid = gridFor(_options.amount);
     if (!grid || std::ranges::find(_options.offered, _options.amount) == _options.offered.end() ||
         (_options.type != SQUARE && _options.type != CLASSIC))
         return;
     const QSizeF cell(PUZZLE_SIZE / grid->columns, PUZZLE_SIZE / grid->rows);
-    _layout.emplace(grid->rows, grid->columns, cell);
+    _layout = PuzzleLayout(grid->rows, grid->columns, cell);
+    _built = true;
     const int side = _options.image->width();
     _notchModel = make<NotchModel>(unsigned(side / grid->columns), unsigned(side / grid->rows));
     _restoring = _options.saved && readSaved(*_options.saved);
     if (!_restoring) {
         makeRecords();
         const bool classic = _options.type == CLASSIC;
-        for (int piece = 0; piece < _layout->count(); ++piece)
-            _layout->setPosition(
+        for (int piece = 0; piece < _layout.count(); ++piece)
+            _layout.setPosition(
                 piece, PuzzleRules::scatter(
                            {.field = _options.field, .piece = cell, .classic = classic, .miniMap = _options.miniMap},
                            [] { return Random::next(); }));
     }
-    for (int piece = 0; piece < _layout->count(); ++piece) {
-        const int row = _layout->row(piece);
-        const int column = _layout->column(piece);
+    for (int piece = 0; piece < _layout.count(); ++piece) {
+        const int row = _layout.row(piece);
+        const int column = _layout.column(piece);
         _pieces.push_back(
             addChild(_options.type == CLASSIC
                          ? Ref<Piece>(make<ClassicPiece>(row, column, _notchModel, _records.at(std::size_t(piece))))
                          : Ref<Piece>(make<SquarePiece>(row, column))));
-        _pieces.back()->setPosition(_layout->position(piece));
+        _pieces.back()->setPosition(_layout.position(piece));
     }
     _job = make<AsyncUtil>();
     _job->createGreenThread({.process = {this, &Puzzle::drawPiece},
-                             .itemCount = _layout->count(),
+                             .itemCount = _layout.count(),
                              .budget = 100ms,
                              .onComplete = {this, &Puzzle::piecesDrawn}});
     activateListeners(true);
@@ -84,24 +85,25 @@ void Puzzle::build()
 
 bool Puzzle::readSaved(const QJsonObject& saved)
 {
-    auto restored = PuzzleLayout::load(saved.value("piecePositions").toArray(), _layout->rows(), _layout->columns(),
-                                       _layout->cell());
-    if (!restored)
+    const auto read =
+        PuzzleLayout::load(saved.value("piecePositions").toArray(), _layout.rows(), _layout.columns(), _layout.cell());
+    if (!read)
         return false;
+    PuzzleLayout restored = *read;
     if (_options.type == CLASSIC) {
         const QJsonArray rows = saved.value("piecePositions").toArray();
         std::vector<PieceNotchModel> records;
-        for (int piece = 0; piece < restored->count(); ++piece) {
-            const QJsonObject entry = rows.at(restored->row(piece)).toArray().at(restored->column(piece)).toObject();
+        for (int piece = 0; piece < restored.count(); ++piece) {
+            const QJsonObject entry = rows.at(restored.row(piece)).toArray().at(restored.column(piece)).toObject();
             if (!entry.value("pieceNotchModel").isObject())
                 return false;
             records.emplace_back().loadState(entry.value("pieceNotchModel").toObject());
         }
         // Every inner edge a tab against a blank of the same outline, every border side straight.
-        for (int piece = 0; piece < restored->count(); ++piece)
+        for (int piece = 0; piece < restored.count(); ++piece)
             for (unsigned side = 0; side < 4; ++side) {
                 const PieceNotchModel::Side& own = records.at(std::size_t(piece)).sides.at(side);
-                const int other = restored->neighbour(piece, side);
+                const int other = restored.neighbour(piece, side);
                 if (other < 0 ? own.shape != NONE : own.shape != CLASSIC)
                     return false;
                 if (other >= 0) {
@@ -112,17 +114,17 @@ bool Puzzle::readSaved(const QJsonObject& saved)
             }
         _records = std::move(records);
     } else {
-        _records.assign(std::size_t(restored->count()), {});
+        _records.assign(std::size_t(restored.count()), {});
     }
     // Joined pieces lie one cell apart, and every chunk within the field.
-    std::vector<bool> settled(std::size_t(restored->count()));
-    for (int piece = 0; piece < restored->count(); ++piece) {
+    std::vector<bool> settled(std::size_t(restored.count()));
+    for (int piece = 0; piece < restored.count(); ++piece) {
         if (settled.at(std::size_t(piece)))
             continue;
-        restored->lineUp(piece);
-        restored->setPosition(piece, restored->keptInside(piece, _options.field));
-        restored->lineUp(piece);
-        for (const int member : restored->chunk(piece))
+        restored.lineUp(piece);
+        restored.setPosition(piece, restored.keptInside(piece, _options.field));
+        restored.lineUp(piece);
+        for (const int member : restored.chunk(piece))
             settled.at(std::size_t(member)) = true;
     }
     _layout = std::move(restored);
@@ -131,28 +133,28 @@ bool Puzzle::readSaved(const QJsonObject& saved)
 
 void Puzzle::makeRecords()
 {
-    _records.assign(std::size_t(_layout->count()), {});
+    _records.assign(std::size_t(_layout.count()), {});
     if (_options.type != CLASSIC)
         return;
     // Each inner edge is decided once, by the piece above it or to its left.
-    for (int piece = 0; piece < _layout->count(); ++piece) {
+    for (int piece = 0; piece < _layout.count(); ++piece) {
         auto& sides = _records.at(std::size_t(piece)).sides;
         for (const unsigned side : {TOP, LEFT}) {
-            const int other = _layout->neighbour(piece, side);
+            const int other = _layout.neighbour(piece, side);
             if (other < 0)
                 continue;
             const PieceNotchModel::Side& facing = _records.at(std::size_t(other)).sides.at(opposite(side));
             sides.at(side) = {.shape = facing.shape, .type = !facing.type, .variation = facing.variation};
         }
         for (const unsigned side : {RIGHT, BOTTOM})
-            if (_layout->neighbour(piece, side) >= 0)
+            if (_layout.neighbour(piece, side) >= 0)
                 sides.at(side) = {.shape = CLASSIC, .type = coinFlip(), .variation = MIDDLE};
     }
 }
 
 void Puzzle::drawPiece(int index)
 {
-    _pieces.at(std::size_t(index))->draw(*_options.image, _layout->rows(), _layout->columns());
+    _pieces.at(std::size_t(index))->draw(*_options.image, _layout.rows(), _layout.columns());
 }
 
 bool Puzzle::drawing() const
@@ -170,7 +172,7 @@ void Puzzle::piecesDrawn()
 
 bool Puzzle::isComplete()
 {
-    if (!_completeFlag && _layout && _layout->isComplete())
+    if (!_completeFlag && _built && _layout.isComplete())
         _completeFlag = true;
     return _completeFlag;
 }
@@ -181,7 +183,7 @@ void Puzzle::complete()
         return;
     _reward = addChild(make<PuzzleReward>(_options.assets));
     _reward->setPosition(REWARD_PLACE);
-    _completed->setPosition(_layout->position(0));
+    _completed->setPosition(_layout.position(0));
     _completed->setVisible(true);
     setChildIndex(_completed, numChildren() - 2);
     for (const auto& piece : _pieces)
@@ -191,7 +193,7 @@ void Puzzle::complete()
 void Puzzle::place(int piece, bool glide)
 {
     const Ref<Piece>& view = _pieces.at(std::size_t(piece));
-    const QPointF target = _layout->position(piece);
+    const QPointF target = _layout.position(piece);
     Tween::killTweensOf(view);
     if (glide) {
         Tween::to(view, GLIDE, {.x = target.x(), .y = target.y()});
@@ -207,15 +209,15 @@ void Puzzle::place(int piece, bool glide)
 
 QJsonObject Puzzle::saveState() const
 {
-    if (!_layout)
+    if (!_built)
         return {{"piecePositions", QJsonArray()}};
-    QJsonArray rows = _layout->save();
+    QJsonArray rows = _layout.save();
     if (_options.type == CLASSIC)
-        for (int r = 0; r < _layout->rows(); ++r) {
+        for (int r = 0; r < _layout.rows(); ++r) {
             QJsonArray row = rows.at(r).toArray();
-            for (int c = 0; c < _layout->columns(); ++c) {
+            for (int c = 0; c < _layout.columns(); ++c) {
                 QJsonObject entry = row.at(c).toObject();
-                entry["pieceNotchModel"] = _records.at(std::size_t(_layout->index(r, c))).saveState();
+                entry["pieceNotchModel"] = _records.at(std::size_t(_layout.index(r, c))).saveState();
                 row.replace(c, entry);
             }
             rows.replace(r, row);
@@ -225,7 +227,7 @@ QJsonObject Puzzle::saveState() const
 
 void Puzzle::activateListeners(bool state)
 {
-    _listening = state && _layout;
+    _listening = state && _built;
     setEventListener(_listening, MouseEvent::MOUSE_DOWN, {this, &Puzzle::onMouseDown});
     setEventListener(_listening, TouchEvent::TOUCH_BEGIN, {this, &Puzzle::touchBegin});
 }
@@ -306,15 +308,15 @@ bool Puzzle::grab(const Ref<DisplayObject>& target, QPointF stagePoint, const QS
             return true;
         }
         if (const auto view = at.as<Piece>()) {
-            const int piece = _layout->index(view->row(), view->column());
-            if (_completeFlag || !view->drawn() || !_layout->dragId(piece).isEmpty())
+            const int piece = _layout.index(view->row(), view->column());
+            if (_completeFlag || !view->drawn() || !_layout.dragId(piece).isEmpty())
                 return false;
             // A chunk still gliding is taken where it is now.
-            _layout->setPosition(piece, view->position());
-            _layout->lineUp(piece);
-            for (const int member : _layout->chunk(piece))
+            _layout.setPosition(piece, view->position());
+            _layout.lineUp(piece);
+            for (const int member : _layout.chunk(piece))
                 Tween::killTweensOf(_pieces.at(std::size_t(member)));
-            _layout->setDragId(piece, id);
+            _layout.setDragId(piece, id);
             _held[id] = piece;
             _grabOffsets[id] = view->position() - point;
             return true;
@@ -335,11 +337,11 @@ void Puzzle::moveHeld(const QString& id, QPointF stagePoint)
         return;
     }
     const int piece = held->second;
-    if (_layout->dragId(piece) != id)
+    if (_layout.dragId(piece) != id)
         return;
-    _layout->setPosition(piece, to);
-    _layout->lineUp(piece);
-    for (const int member : _layout->chunk(piece))
+    _layout.setPosition(piece, to);
+    _layout.lineUp(piece);
+    for (const int member : _layout.chunk(piece))
         place(member, false);
 }
 
@@ -375,26 +377,26 @@ void Puzzle::release(const QString& id, QPointF stagePoint)
 
 void Puzzle::releasePiece(int piece, const QString& id, QPointF)
 {
-    if (_layout->dragId(piece) == id)
-        _layout->setDragId(piece, {});
-    for (const int member : _layout->chunk(piece))
+    if (_layout.dragId(piece) == id)
+        _layout.setDragId(piece, {});
+    for (const int member : _layout.chunk(piece))
         _pieces.at(std::size_t(member))->setRaised(false);
     std::vector<int> joined;
-    if (!_layout->checkBounds(piece).empty() && _layout->snapIfCorrect(piece, &joined)) {
+    if (!_layout.checkBounds(piece).empty() && _layout.snapIfCorrect(piece, &joined)) {
         for (const int other : joined)
             addChild(_pieces.at(std::size_t(other)));
-        for (const int member : _layout->chunk(piece))
+        for (const int member : _layout.chunk(piece))
             place(member, false);
         if (isComplete()) {
             complete();
             return;
         }
     }
-    const QPointF inside = _layout->keptInside(piece, _options.field);
-    const bool glide = inside != _layout->position(piece);
-    _layout->setPosition(piece, inside);
-    _layout->lineUp(piece);
-    for (const int member : _layout->chunk(piece))
+    const QPointF inside = _layout.keptInside(piece, _options.field);
+    const bool glide = inside != _layout.position(piece);
+    _layout.setPosition(piece, inside);
+    _layout.lineUp(piece);
+    for (const int member : _layout.chunk(piece))
         place(member, glide);
 }
 

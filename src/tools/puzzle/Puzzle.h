@@ -45,11 +45,11 @@ public:
 
     /// Lays out the grid and starts drawing the pieces, frame by frame.
     void build();
-    /// Nothing when the amount or type was refused.
-    const std::optional<PuzzleLayout>& layout() const { return _layout; }
+    /// None when the amount or type was refused.
+    const PuzzleLayout* layout() const { return _built ? &_layout : nullptr; }
     const std::vector<Ref<Piece>>& pieces() const { return _pieces; }
-    int piecesAmount() const { return _layout ? _options.amount : 0; }
-    unsigned pieceNotchShape() const { return _layout ? _options.type : 0; }
+    int piecesAmount() const { return _built ? _options.amount : 0; }
+    unsigned pieceNotchShape() const { return _built ? _options.type : 0; }
     const Ref<NotchModel>& notchModel() const { return _notchModel; }
     const std::vector<PieceNotchModel>& records() const { return _records; }
     /// Whether a saved arrangement is being, or was, rebuilt rather than scattered.
@@ -83,7 +83,8 @@ private:
     void releasePiece(int piece, const QString& id, QPointF point);
 
     Options _options;
-    std::optional<PuzzleLayout> _layout;
+    PuzzleLayout _layout{0, 1, {}};
+    bool _built = false;
     Ref<NotchModel> _notchModel;
     std::vector<PieceNotchModel> _records;
     std::vector<Ref<Piece>> _pieces;

@@ -79,7 +79,7 @@ void PuzzleDocClass_603::appInit()
 {
     if (std::exchange(_appInitialized, true))
         return;
-    for (const QJsonValue& amount : config.value("pieceAmounts").toArray())
+    for (const QJsonValue amount : config.value("pieceAmounts").toArray())
         if (gridFor(amount.toInt()) && std::ranges::find(_amounts, amount.toInt()) == _amounts.end())
             _amounts.push_back(amount.toInt());
     if (_amounts.empty())
@@ -133,8 +133,9 @@ void PuzzleDocClass_603::buildSettings()
                          }});
     for (std::size_t index = 0; index < _amounts.size(); ++index) {
         const auto radio = content->addChild(make<ZdRadioButton>(QString::number(_amounts[index])));
-        radio->setPosition(SETTINGS_COLUMN * double(index / RADIOS_A_COLUMN),
-                           28 + 26 * double(index % RADIOS_A_COLUMN));
+        const auto column = int(index) / RADIOS_A_COLUMN;
+        const auto line = int(index) % RADIOS_A_COLUMN;
+        radio->setPosition(SETTINGS_COLUMN * column, 28.0 + 26.0 * line);
         _amountGroup->addItem(radio);
         _amountRadios.push_back(radio);
     }
@@ -177,8 +178,8 @@ void PuzzleDocClass_603::buildChooser()
         thumb->setName(QString("Puzzle_predefined%1").arg(picture));
         thumb->setMouseChildren(false);
         thumb->setButtonMode(true);
-        thumb->setPosition((picture - 1) % THUMBS_A_ROW * (THUMB_SIZE + THUMB_GAP),
-                           double((picture - 1) / THUMBS_A_ROW) * (THUMB_SIZE + THUMB_GAP));
+        const int row = (picture - 1) / THUMBS_A_ROW;
+        thumb->setPosition((picture - 1) % THUMBS_A_ROW * (THUMB_SIZE + THUMB_GAP), row * (THUMB_SIZE + THUMB_GAP));
         thumb->addEventListener(MouseEvent::CLICK, {this, [this, picture] { choosePicture(picture); }});
     }
     _imageChooser = content->addChild(make<ZdImageChooser>({.toolsBridge = toolBridge,
@@ -187,9 +188,10 @@ void PuzzleDocClass_603::buildChooser()
                                                             .loaderAnimation = make<ZdLoadingIcon>(toolBridge, 60),
                                                             .showIllustrationButton = false}));
     _imageChooser->onImageLoadedCallback = {this, &PuzzleDocClass_603::ownPicture};
-    const int cell = PICTURE_COUNT;
-    _imageChooser->setPosition(cell % THUMBS_A_ROW * (THUMB_SIZE + THUMB_GAP) + 1,
-                               double(cell / THUMBS_A_ROW) * (THUMB_SIZE + THUMB_GAP) + 1);
+    // In the cell after the last thumbnail.
+    const int row = PICTURE_COUNT / THUMBS_A_ROW;
+    _imageChooser->setPosition(PICTURE_COUNT % THUMBS_A_ROW * (THUMB_SIZE + THUMB_GAP) + 1,
+                               row * (THUMB_SIZE + THUMB_GAP) + 1);
     _chooser = _app->addChild(make<ZdFlyoutArea>({.content = content,
                                                   .direction = ZdFlyoutArea::Direction::Up,
                                                   .titleBar = true,
@@ -248,7 +250,7 @@ void PuzzleDocClass_603::ownPicture()
     const Ref<IMediaController> store = toolBridge->mediaController();
     if (!_pendingKey.isEmpty())
         store->disposeMedia(_pendingKey);
-    _pendingKey = store->getBitmapData(_imageKey) ? _imageKey : QString();
+    _pendingKey = store->getBitmapData(_imageKey) ? store->hasMedia(_imageKey) : QString();
     newPuzzle();
     _imageChooser->removeImage();
     _chooser->close();
@@ -286,7 +288,8 @@ void PuzzleDocClass_603::imageArrived(const Ref<GetImageModel>& answer, int amou
     // One use of the picture on the board, the new one's in place of the old.
     if (!_heldKey.isEmpty())
         store->disposeMedia(_heldKey);
-    _heldKey = answer->imageKey;
+    // Uses are given back by id, which stays when an upload changes the key.
+    _heldKey = store->hasMedia(answer->imageKey);
     if (!_pendingKey.isEmpty())
         store->disposeMedia(std::exchange(_pendingKey, {}));
 

@@ -55,7 +55,7 @@ public:
     const std::vector<Ref<ZdRadioButton>>& amountRadios() const { return _amountRadios; }
     const std::vector<Ref<ZdRadioButton>>& typeRadios() const { return _typeRadios; }
     const std::vector<int>& amounts() const { return _amounts; }
-    /// The media key of the picture that the tool holds a use of.
+    /// The id in the media store of the picture that the tool holds a use of.
     const QString& heldKey() const { return _heldKey; }
 
 private:

@@ -195,7 +195,7 @@ TEST_F(Layout, SavedLinksCountOnlyBetweenTrueNeighboursThatNameEachOther)
     ASSERT_TRUE(same);
     EXPECT_EQ(same->save(), saved);
 
-    const auto edited = [&](int row, int column, const char* key, QJsonValue value) {
+    const auto edited = [&](int row, int column, const char* key, const QJsonValue& value) {
         QJsonArray rows = saved;
         QJsonArray entries = rows[row].toArray();
         QJsonObject entry = entries[column].toObject();
@@ -270,7 +270,7 @@ TEST(PuzzleState, OnlyAWholeStateOfOurVersionWithAMediaKeyIsApplied)
     EXPECT_EQ(read->amount, 16);
     EXPECT_EQ(read->type, CLASSIC);
 
-    const auto with = [&](const char* key, QJsonValue value) {
+    const auto with = [&](const char* key, const QJsonValue& value) {
         QJsonObject state = good;
         state[key] = value;
         return PuzzleRules::readState(state);

@@ -135,8 +135,11 @@ TEST_F(PuzzleTool, DraggedPiecesJoinTheirNeighboursAndTheLastJoinShowsThePicture
     EXPECT_EQ(layout.position(0), QPointF(21, 40));
     EXPECT_EQ(board()->pieces()[1]->position(), QPointF(161, 40));
 
-    for (int piece = 2; piece < 9; ++piece)
-        dragPiece(piece / 3, piece % 3, layout.position(0) + QPointF(140.0 * (piece % 3), 140.0 * (piece / 3) + 3));
+    for (int piece = 2; piece < 9; ++piece) {
+        const int row = piece / 3;
+        const int column = piece % 3;
+        dragPiece(row, column, layout.position(0) + QPointF(140.0 * column, 140.0 * row + 3));
+    }
     EXPECT_TRUE(board()->isComplete());
     ASSERT_TRUE(board()->completedImage() && board()->completedImage()->visible());
     EXPECT_EQ(board()->completedImage()->position(), layout.position(0));
