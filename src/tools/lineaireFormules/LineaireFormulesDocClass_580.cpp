@@ -538,6 +538,18 @@ void LineaireFormulesDocClass_580::onZoomSliderChange(double fraction)
 
 void LineaireFormulesDocClass_580::onCoordinationSystemDragged()
 {
+    const auto [xNegative, xPositive] =
+        FormuleEntry::draggedHalves(int(_coordinateSystem->xNegative()), int(_coordinateSystem->xPositive()));
+    const auto [yNegative, yPositive] =
+        FormuleEntry::draggedHalves(int(_coordinateSystem->yNegative()), int(_coordinateSystem->yPositive()));
+    if (xNegative != int(_coordinateSystem->xNegative()) || xPositive != int(_coordinateSystem->xPositive())) {
+        _coordinateSystem->setXNegative(xNegative);
+        _coordinateSystem->setXPositive(xPositive);
+    }
+    if (yNegative != int(_coordinateSystem->yNegative()) || yPositive != int(_coordinateSystem->yPositive())) {
+        _coordinateSystem->setYNegative(yNegative);
+        _coordinateSystem->setYPositive(yPositive);
+    }
     showAxes();
 }
 

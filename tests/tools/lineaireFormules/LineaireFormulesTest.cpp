@@ -61,6 +61,10 @@ TEST(FormuleEntry, AxesAreBoundedAndGivenPointsLieOnTheLine)
     EXPECT_EQ(FormuleEntry::halfAxis(0, 8), 0);
     EXPECT_EQ(FormuleEntry::halfAxis(0, 0), 1);
     EXPECT_EQ(FormuleEntry::halfAxis(std::nan(""), 3), 0);
+    for (const auto& [half, other, dragged] :
+         {std::tuple(51, 49, std::pair(50, 50)), std::tuple(30, 60, std::pair(40, 50)),
+          std::tuple(9, 7, std::pair(9, 7))})
+        EXPECT_EQ(FormuleEntry::draggedHalves(half, other), dragged) << half << ' ' << other;
 
     // A negative denominator steps to the right like any other.
     EXPECT_EQ(FormuleEntry::stepLength(formula("1/-5", 0), 1), 4);
@@ -404,6 +408,22 @@ TEST_F(LinearFormulas, ZoomDragAndCentreSetTheAxes)
     click(findByName("btCenter"));
     EXPECT_EQ(axes(), (std::array{10.0, 10.0, 10.0, 10.0}));
 
+    // Dragged far, the plane stops where a half reaches its bound, and reopens as it was.
+    retypeSetting("inputNegX", "50");
+    retypeSetting("inputPosX", "50");
+    closeSettings();
+    for (int pass = 0; pass < 3; ++pass) {
+        const QPointF start = plane()->localToGlobal(plane()->plane().pixelOf({-40, 3}));
+        drag(start,
+             start + QPointF(30 * plane()->plane().tile() * plane()->getBounds(stage).width() / plane()->width(), 0));
+        advance(100ms);
+    }
+    EXPECT_EQ(axes()[0], 50);
+    EXPECT_EQ(axes()[1], 50);
+    host = reopen(host);
+    EXPECT_EQ(axes()[0] + axes()[1], 100);
+    click(findByName("btCenter"));
+
     // A change still waiting for its delay goes with the tool.
     click(input("slopeInput")->textField());
     type("3");
@@ -437,6 +457,34 @@ TEST_F(LinearFormulas, AStateIsBoundedAndAppliedAtOnce)
     saved["formule"] = "2;2";
     load(saved);
     EXPECT_NE(formule(), "2;2");
+}
+
+TEST_F(LinearFormulas, ALineModeExerciseReopensAtTheSamePart)
+{
+    openSettings();
+    click(findByName("cbLineMode"));
+    click(findByName("cbLineModeRandomPoint"));
+    closeSettings();
+    const QStringList formula = formule().split(';');
+    const auto line = LineairFormule::read(formula[0], formula[1].toInt()).value();
+    auto given = plane()->getAllDots();
+    std::ranges::sort(given, {}, [](const auto& dot) { return dot->xPos; });
+    const auto run = std::int64_t(given[1]->xPos - given[0]->xPos);
+    retype("directionInput", QString::number(std::abs(line.numerator()) * run / line.denominator()));
+    if (run > 1)
+        retype("directionInput2", QString("%1/%2").arg(std::abs(line.numerator())).arg(line.denominator()));
+    ASSERT_TRUE(shown("directionCheck")) << formula.join(';').toStdString() << ' ' << run;
+    retype("rcInput1", QString::number(line.numerator()));
+    retype("rcInput2", QString::number(line.denominator()));
+    ASSERT_TRUE(shown("rcCheck"));
+    ASSERT_TRUE(shown("intersectionRow2"));
+    const QJsonObject before = state();
+    host = reopen(host);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(shown("rcCheck"));
+    EXPECT_FALSE(shown("intersectionCheck"));
+    retype("intersection2Input", formula[1]);
+    EXPECT_TRUE(shown("intersectionCheck"));
 }
 
 } // namespace

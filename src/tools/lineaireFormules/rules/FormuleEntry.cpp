@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel::FormuleEntry {
@@ -90,6 +91,15 @@ int halfAxis(double length, double otherHalf)
 {
     const int half = std::isfinite(length) ? int(std::clamp(std::floor(length), 0.0, double(MAX_HALF_AXIS))) : 0;
     return half + std::max(otherHalf, 0.0) < 1 ? 1 : half;
+}
+
+std::pair<int, int> draggedHalves(int half, int otherHalf)
+{
+    if (half > MAX_HALF_AXIS)
+        return {MAX_HALF_AXIS, std::min(otherHalf + half - MAX_HALF_AXIS, MAX_HALF_AXIS)};
+    if (otherHalf > MAX_HALF_AXIS)
+        return {std::min(half + otherHalf - MAX_HALF_AXIS, MAX_HALF_AXIS), MAX_HALF_AXIS};
+    return {half, otherHalf};
 }
 
 int randRange(int low, int high)

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <array>
+#include <utility>
 
 namespace vistrel::FormuleEntry {
 
@@ -29,6 +30,9 @@ QString storedText(const LineairFormule& formula);
 /// A half-axis as typed or stored: whole, from 0 to the maximum. Each axis stays at least one unit long, so a half
 /// that would make it shorter becomes 1.
 int halfAxis(double length, double otherHalf);
+/// The two halves of an axis after a drag: the plane stops where one half would pass the maximum, and the axis keeps
+/// its length.
+std::pair<int, int> draggedHalves(int half, int otherHalf);
 
 /// The visible stretch of the axes, in whole units.
 struct Axes {
