@@ -27,7 +27,7 @@ constexpr double ICON_BUTTON = 27, MENU_GAP = 4;
 constexpr Rgb DIVIDER = 0xBBC7E4;
 constexpr double DIVIDER_LENGTH = 290, SLIDER_LENGTH = 220;
 constexpr QRectF PLANE{15, 75, 405, 405};
-constexpr QRectF NOTES{440, 75, 395, 405};
+constexpr QRectF NOTES{450, 75, 385, 405};
 constexpr double MARK_X = 808;
 /// The zoom knob's steps: 5 at the left end, 20 only at the right end.
 constexpr int ZOOM_LOW = 5, ZOOM_STEPS = 15;
