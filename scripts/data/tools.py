@@ -1,5 +1,6 @@
 """Writes each tool's data folders and thumbnail, and the catalogue of all tools."""
 
+import collections
 from functools import partial
 from xml.sax.saxutils import escape
 
@@ -11,6 +12,7 @@ from sources import DataError, Job, read_entries, to_json
 CATALOGUE_KEYS = ("name", "category", "minAge", "maxAge", "thumbnail")
 # The amounts of pieces that a jigsaw can be cut into; a "pieceAmounts" of the configuration offers only these.
 PIECE_AMOUNTS = {4, 9, 12, 16, 25, 36, 49, 64, 81, 100, 196}
+FIGURES_PER_RANGE = 8
 HELP = {"da_DK": "Hjælp", "de_DE": "Hilfe", "en_GB": "Help", "nb_NO": "Hjelp", "nl_NL": "Help", "sv_SE": "Hjälp"}
 
 
@@ -81,8 +83,9 @@ class ToolFolder:
             raise DataError(self.description, f"tool {entry['id']} in {locale}: {fault}")
 
     def check_figures(self, entry, locale, figures):
-        """Every figure of a copying exercise is whole shapes of the palette, and each size range has figures."""
-        ranges = set()
+        """Every figure of a copying exercise is whole shapes of the palette, the same in every language, and each
+        size range has enough figures to page through."""
+        ranges = collections.Counter()
         for number, figure in enumerate(figures):
             entries = [part.split(",") for part in figure.get("figuren", "").split(";") if len(part) > 5]
             fault = next((f"entry {part} has not six fields" for part in entries if len(part) != 6), None)
@@ -90,18 +93,20 @@ class ToolFolder:
                 fault = next((f"entry {part} names no shape 0 to 6 or colour 0 to 59" for part in entries
                               if not (part[2].strip().isdigit() and int(part[2]) <= 6
                                       and part[3].strip().isdigit() and int(part[3]) <= 59)), None)
-            if not fault and not (0 < len(entries) <= 24 and figure.get("vormen") == len(entries)):
-                fault = f"{figure.get('vormen')} shapes are given but {len(entries)} drawn"
+            if not fault and not (4 <= len(entries) <= 24 and figure.get("vormen") == len(entries)):
+                fault = f"{figure.get('vormen')} shapes are given and {len(entries)} drawn, of 4 to 24"
             if fault:
                 raise DataError(self.description, f"tool {entry['id']} in {locale}, figure {number}: {fault}")
-            ranges.add(0 if len(entries) <= 8 else 1 if len(entries) <= 16 else 2)
-        if missing := {0, 1, 2} - ranges:
-            raise DataError(self.description, f"tool {entry['id']} in {locale}: no figure of size range {min(missing)}")
+            ranges[0 if len(entries) <= 8 else 1 if len(entries) <= 16 else 2] += 1
+        if short := [size for size in range(3) if ranges[size] < FIGURES_PER_RANGE]:
+            raise DataError(self.description, f"tool {entry['id']} in {locale}: fewer than {FIGURES_PER_RANGE} "
+                            f"figures of size range {short[0]}")
 
     def files(self):
         roots = [svg.load(path, self.sources.packages) for path in self.drawings]
         files = {}
         for entry in self.entries():
+            figures = None
             for locale, table in entry["tables"].items():
                 if "wordLists" in entry:
                     self.check_word_lists(entry, locale, table)
@@ -110,7 +115,11 @@ class ToolFolder:
                 files[f"{folder}/lang.xml"] = texts.language_xml(table)
                 config = self.config(entry, locale)
                 if "figuurVorm" in config:
-                    self.check_figures(entry, locale, config["figuurVorm"])
+                    if figures not in (None, config["figuurVorm"]):
+                        raise DataError(self.description, f"tool {entry['id']} in {locale}: other figures than in "
+                                        "another language")
+                    figures = config["figuurVorm"]
+                    self.check_figures(entry, locale, figures)
                 if stray := [n for n in config.get("pieceAmounts", []) if n not in PIECE_AMOUNTS]:
                     raise DataError(self.description, f"tool {entry['id']} offers pieces that no grid has: {stray}")
                 files[f"{folder}/config.json"] = to_json(config)
