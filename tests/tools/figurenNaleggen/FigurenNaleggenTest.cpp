@@ -21,11 +21,14 @@ const QJsonObject ROW{{"settings", "true false false false true"},
 
 class FigurenNaleggen : public ToolTest {
 protected:
+    /// Lets the tool start up and the board's note that a tool was placed fade away, so that pictures show the
+    /// tool alone.
+    void settle() { advance(2s); }
     void open()
     {
         host = placeTool(568);
         tool = host->tool().as<FigurenNaleggenDocClass_568>();
-        advance(1s);
+        settle();
     }
     void openWith(const QJsonObject& json)
     {
@@ -39,7 +42,7 @@ protected:
         placed->destroy();
         host = onceReady(readTool(element));
         tool = host->tool().as<FigurenNaleggenDocClass_568>();
-        advance(1s);
+        settle();
     }
     QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState())); }
     QString status() const { return state()["status"].toString(); }

@@ -15,11 +15,14 @@ using namespace SeriesRules;
 
 class ReeksAfmaken : public ToolTest {
 protected:
+    /// Lets the tool start up and the board's note that a tool was placed fade away, so that pictures show the
+    /// tool alone.
+    void settle() { advance(2s); }
     void open()
     {
         host = placeTool(569);
         tool = host->tool().as<ReeksAfmakenDocClass_569>();
-        advance(1s);
+        settle();
     }
     void openWith(const QJsonObject& json)
     {
@@ -32,7 +35,7 @@ protected:
         placed->destroy();
         host = onceReady(readTool(element));
         tool = host->tool().as<ReeksAfmakenDocClass_569>();
-        advance(1s);
+        settle();
     }
     QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState())); }
     State rules() const { return readState(state()).value(); }

@@ -10,11 +10,14 @@ namespace {
 
 class PictureOrdering : public ToolTest {
 protected:
+    /// Lets the tool start up and the board's note that a tool was placed fade away, so that pictures show the
+    /// tool alone.
+    void settle() { advance(2s); }
     void open(int id = 317)
     {
         host = placeTool(id);
         tool = host->tool().as<SerierenBaseClass>();
-        advance(1s);
+        settle();
     }
     Ref<MovieClip> holder(int index) const
     {
@@ -50,7 +53,7 @@ protected:
         placed->destroy();
         host = onceReady(readTool(element));
         tool = host->tool().as<SerierenBaseClass>();
-        advance(1s);
+        settle();
     }
 
     Ref<StageObjectTool> host;
