@@ -160,6 +160,22 @@ TEST_F(Button, ABitmapCopyKeepsThePicturesTintSizeAndPlace)
         EXPECT_EQ(pixel(beside), OUT);
 }
 
+TEST_F(Button, ABitmapCopyKeepsWhatLiesLeftOfAndAboveTheOrigin)
+{
+    // Drawn about its origin, as a chevron of the icon set is.
+    const auto picture = make<Sprite>();
+    picture->graphics().fillRect({-10, -10, 20, 20}, 0x000000);
+    picture->setPosition(20, 20);
+
+    ZdButton::useBitmaps = true;
+    show(make<ZdButton>({.leftImage = picture}), {0, 100});
+    ZdButton::useBitmaps = false;
+    for (const QPointF inside : {QPointF(12, 112), {28, 128}, {20, 120}})
+        EXPECT_EQ(pixel(inside), 0x000000u);
+    for (const QPointF beside : {QPointF(8, 120), {20, 108}, {32, 120}})
+        EXPECT_EQ(pixel(beside), OUT);
+}
+
 TEST_F(Button, RouterComesBackOnThoughItsLastTargetFails)
 {
     struct Faulty final : Sprite, IMouseInputControlable {

@@ -7,12 +7,17 @@ namespace vistrel {
 Ref<Bitmap> ZdVectorToBitmap::createBitmap(const Ref<DisplayObject>& vectorClip, double scaleFactor,
                                            const ColorTransform& colors)
 {
-    auto pixels = make<BitmapData>(qCeil(vectorClip->width() * scaleFactor), qCeil(vectorClip->height() * scaleFactor));
-    pixels->draw(vectorClip, QTransform::fromScale(scaleFactor, scaleFactor), colors);
     vectorClip->setScale(1);
+    const QRectF drawn = vectorClip->getBounds(vectorClip);
+    auto pixels = make<BitmapData>(qCeil(drawn.width() * scaleFactor), qCeil(drawn.height() * scaleFactor));
+    pixels->draw(vectorClip,
+                 QTransform::fromTranslate(-drawn.left(), -drawn.top()) *
+                     QTransform::fromScale(scaleFactor, scaleFactor),
+                 colors);
     auto bitmap = make<Bitmap>(pixels);
-    bitmap->setWidth(vectorClip->width());
-    bitmap->setHeight(vectorClip->height());
+    bitmap->setWidth(drawn.width());
+    bitmap->setHeight(drawn.height());
+    bitmap->setPosition(drawn.topLeft());
     return bitmap;
 }
 

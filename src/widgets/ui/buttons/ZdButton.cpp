@@ -313,9 +313,12 @@ Ref<DisplayObject> ZdButton::shownForm(const Ref<DisplayObject>& picture) const
     // The copy is made of the bare drawing, and takes over the picture's tint and placement.
     const QTransform placement = picture->matrix();
     picture->setMatrix({});
-    const auto copy = ZdVectorToBitmap::createBitmap(picture, density, picture->colorTransform());
+    const auto pixels = ZdVectorToBitmap::createBitmap(picture, density, picture->colorTransform());
     picture->setMatrix(placement);
-    copy->setMatrix(copy->matrix() * placement);
+    // A holder keeps the drawing's origin, so the button places the copy as it would the drawing.
+    auto copy = make<Sprite>();
+    copy->addChild(pixels);
+    copy->setMatrix(placement);
     return copy;
 }
 
