@@ -48,6 +48,8 @@ public:
     /// None when the amount or type was refused.
     const PuzzleLayout* layout() const { return _built ? &_layout : nullptr; }
     const std::vector<Ref<Piece>>& pieces() const { return _pieces; }
+    /// The square picture that the pieces are cut from.
+    const Ref<BitmapData>& puzzleBitmapData() const { return _options.image; }
     int piecesAmount() const { return _built ? _options.amount : 0; }
     unsigned pieceNotchShape() const { return _built ? _options.type : 0; }
     const Ref<NotchModel>& notchModel() const { return _notchModel; }

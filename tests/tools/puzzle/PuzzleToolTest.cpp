@@ -5,6 +5,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/input/Multitouch.h"
+#include "toolFramework/ui/ZdImageChooser.h"
 #include "tools/puzzle/Puzzle.h"
 #include "tools/puzzle/PuzzleDocClass_603.h"
 #include "tools/puzzle/PuzzleMiniMap.h"
@@ -196,6 +197,7 @@ TEST_F(PuzzleTool, AHalfDoneClassicSixteenReopensAsItWas)
     UserConfig::locale = "de_DE";
     start();
     click(findByName("settingsButton"));
+    saveScreenshot("puzzle-603-question-de");
     click(findByText("Ändern"));
     advance(0.7s);
     EXPECT_TRUE(tool()->settings()->isOpen());
@@ -285,8 +287,12 @@ TEST_F(PuzzleTool, TheToolHoldsOneUseOfItsPictureAndOnlyTheLatestChoiceBuilds)
         tool()->newPuzzle();
         awaitBoard();
     }
-    // Two pictures in quick turn: only the later one becomes the puzzle.
+    // Two pictures in quick turn: only the later one becomes the puzzle. Until it is in there is no board, and a
+    // save keeps the puzzle that was there.
+    const QJsonObject before = savedState();
     tool()->choosePicture(3);
+    EXPECT_FALSE(board());
+    EXPECT_EQ(savedState(), before);
     tool()->choosePicture(5);
     awaitBoard();
     EXPECT_EQ(tool()->heldKey(), PuzzleDocClass_603::pictureKey(5));
@@ -317,6 +323,29 @@ TEST_F(PuzzleTool, TheChooserOffersNineteenPicturesAndYourOwn)
     awaitBoard();
     EXPECT_EQ(tool()->heldKey(), PuzzleDocClass_603::pictureKey(5));
     saveScreenshot("puzzle-603-space");
+}
+
+TEST_F(PuzzleTool, AnOwnPictureIsCutToItsMiddleSquareOnWhite)
+{
+    start();
+    // Blue at the left, green at the right, and clear between them.
+    QImage wide(1920, 1080, QImage::Format_ARGB32);
+    wide.fill(Qt::transparent);
+    for (int y = 0; y < wide.height(); ++y)
+        for (int x = 0; x < wide.width(); ++x)
+            if (x < 420 || x >= 1500)
+                wide.setPixel(x, y, x < 420 ? qRgb(0, 0, 255) : qRgb(0, 255, 0));
+    const QString key = app->myMediaController->addMedia({}, {}, {.image = make<BitmapData>(wide)});
+    tool()->imageChooser()->setImageWithKey(key);
+    ASSERT_TRUE(waitFor([&] { return board() && tool()->heldKey() == app->myMediaController->hasMedia(key); }));
+    awaitBoard();
+    EXPECT_FALSE(tool()->imageChooser()->hasImage());
+    const Ref<BitmapData>& square = board()->puzzleBitmapData();
+    ASSERT_EQ(square->width(), 1080);
+    ASSERT_EQ(square->height(), 1080);
+    for (const QPoint at : {QPoint(0, 0), QPoint(540, 540), QPoint(1079, 1079)})
+        EXPECT_EQ(square->getPixel32(at.x(), at.y()), qRgb(255, 255, 255)) << at.x();
+    EXPECT_EQ(savedState().value("imageKey").toString(), app->myMediaController->getKey(key));
 }
 
 TEST_F(PuzzleTool, OneHundredAndNinetySixPiecesAppearOverFramesWithoutFreezing)
