@@ -220,6 +220,7 @@ void VormenKleurenSorterenDocClass_527::setupApp()
     _itemBox->setName("tray");
     _practiceProgess = _app->addChild(make<ZdProgressPractice>());
     _practiceProgess->setPosition(BAR_AT);
+    _practiceProgess->setName("progress");
     _practiceProgess->setVisible(false);
     showLists();
     showControls();
@@ -577,9 +578,8 @@ void VormenKleurenSorterenDocClass_527::setLoadedData(const Xml& state)
     _selectedColors = loaded->colors;
     _selectedShapes = loaded->shapes;
     _practiceMode = loaded->criterion;
+    // A mixed game keeps the shapes it drew when it was saved.
     _maxNumberOfShapes = loaded->maxItems;
-    if (_practiceMode == Criterion::Mixed)
-        selectRandomShapes();
     showLists();
     showControls();
     newGame();

@@ -53,7 +53,7 @@ def shape_symbols():
             'stroke-linejoin="round"/>\n'
             "  </symbol>\n"
             f'  <symbol id="vormenkleurensorteren_{name}_image">\n'
-            f'    <g transform="translate(-25 -25) scale(0.625)"><path d="{path}" fill="{BLUE}"/></g>\n'
+            f'    <g transform="scale(0.625)"><path d="{path}" fill="{BLUE}"/></g>\n'
             "  </symbol>\n"
         )
     return "".join(out)

@@ -142,6 +142,7 @@ TEST_F(Mozaiek, BrowsesWithinTheLevelAndRestartsALevel)
     EXPECT_DOUBLE_EQ(tool->painting()->picWidth(), 380);
     EXPECT_EQ(int(swatches()->listItems().size()), 6);
     clickNamed("volgende");
+    saveScreenshot("mozaiek-16");
     tool->painting()->setColor(0);
     click(dot(3, 3));
     // The level that is on starts again at its first picture, with an empty grid.

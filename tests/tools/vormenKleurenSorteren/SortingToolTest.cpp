@@ -155,6 +155,9 @@ TEST_F(Sorting, PracticeJudgesEveryDropAndCelebratesOnce)
     EXPECT_EQ(tool->rewardsStarted(), 1);
     EXPECT_TRUE(tool->tray()->items().empty());
     saveScreenshot("sorting-reward");
+    // The bar and both reward buttons lie within the tool's bounds, so its frame and page pictures show them.
+    for (const char* name : {"volumeButton", "stopButton", "progress"})
+        EXPECT_TRUE(tool->getFixedBounds().contains(named(name)->getBounds(tool))) << name;
     // Muting shows the second frame; after 20 s the buttons stay, and stop takes them away.
     click(centerOf(named("volumeButton")));
     EXPECT_EQ(named("volumeButton").as<MovieClip>()->currentFrame(), 2);
@@ -196,6 +199,14 @@ TEST_F(Sorting, TheSettingsKeepAGamePlayable)
     clickNamed("kleurKiezer");
     EXPECT_EQ(tool->selectedColors(), SortingRules::FREE_COLOURS);
     EXPECT_NE(trayItem(0), before);
+
+    // Opening one picker closes the other, which starts a game of its own.
+    clickNamed("kleurKiezer");
+    const auto shown = trayItem(0);
+    clickNamed("vormKiezer");
+    EXPECT_NE(trayItem(0), shown);
+    EXPECT_FALSE(named("kleurKiezenFlyout")->visible());
+    saveScreenshot("sorting-shapes");
 }
 
 TEST_F(Sorting, ARestoredPracticeShowsItsControls)
@@ -216,6 +227,20 @@ TEST_F(Sorting, ARestoredPracticeShowsItsControls)
         EXPECT_EQ(column->shape, shape);
     EXPECT_EQ(state().value("lesson").toInt(), 3);
     EXPECT_EQ(state().value("maxItems").toInt(), 50);
+
+    // A mixed game comes back with the shapes it had drawn, and neither picker.
+    openWith({{"colorSettings", QJsonArray{0, 4, 6, 8}},
+              {"shapeSettings", QJsonArray{9, 5, 2, 7}},
+              {"practiceMode", 4},
+              {"maxItems", 10}});
+    EXPECT_EQ(tool->criterion(), Criterion::Mixed);
+    EXPECT_EQ(tool->selectedShapes(), (std::vector<int>{9, 5, 2, 7}));
+    EXPECT_TRUE(named("settingRandom").as<ZdCheckbox>()->selected());
+    EXPECT_FALSE(named("settingShape").as<ZdCheckbox>()->selected());
+    EXPECT_FALSE(named("vormKiezer")->visible());
+    EXPECT_FALSE(named("kleurKiezer")->visible());
+    EXPECT_TRUE(named("TenShapes").as<ZdCheckbox>()->selected());
+    EXPECT_EQ(state().value("shapeSettings").toArray(), (QJsonArray{9, 5, 2, 7}));
 }
 
 } // namespace
