@@ -424,8 +424,9 @@ TEST_F(LinearFormulas, ZoomDragAndCentreSetTheAxes)
     EXPECT_EQ(axes()[0] + axes()[1], 100);
     click(findByName("btCenter"));
 
-    // A change still waiting for its delay goes with the tool.
+    // A change still waiting for its delay goes with the tool: the formula typed would be taken and start an exercise.
     click(input("slopeInput")->textField());
+    key('A', Qt::ControlModifier);
     type("3");
     host->destroy();
     advance(1s);
