@@ -4,8 +4,10 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
+#include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/taviro/logic/TaviroVistrelSendScreenImage.h"
 #include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
+#include "board/taviro/logic/TaviroVistrelVoteMasterLogic.h"
 #include "board/view/notifications/Notification.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/Config.h"
@@ -271,6 +273,23 @@ TEST_F(TaviroSendScreenLogicTest, WithoutFastTransferThePictureIsUploadedAndAFai
     awaitReplies();
     Config::MEDIAQUERYURL = address;
     EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(TaviroSendScreenLogicTest, StartingToSendEndsARunningVote)
+{
+    // The program's own classroom connection, with no group yet.
+    const Ref<ITaviroToolsBridge> controller = app->taviroLogic->taviroToolsBridge();
+    auto vote = make<TaviroVistrelVoteMasterLogic>(*app, app->myPluginManager, controller);
+    auto sending = make<TaviroVistrelSendScreenLogic>(
+        TaviroVistrelSendScreenLogic::Options{.host = app->myPluginManager, .bridge = controller});
+    std::vector<bool> votingChanges;
+    vote->onVotingChanged = {app, [&](bool voting) { votingChanges.push_back(voting); }};
+    vote->onStartVote(0);
+    ASSERT_TRUE(vote->voting());
+    sending->onStartSending();
+    EXPECT_FALSE(vote->voting());
+    EXPECT_TRUE(sending->taviroToolModel()->taviroActive);
+    EXPECT_THAT(votingChanges, ElementsAre(true, false)) << "the vote window goes idle";
 }
 
 } // namespace
