@@ -264,6 +264,8 @@ void ZdCoordinateSystem::drawSteps()
         const auto shown = _stepLayer->addChild(make<ZdLabelSizeColor>(
             ZdLabelSizeColor::Options{.text = text, .size = NAME_SIZE, .color = STEP_COLOR, .width = LABEL_WIDTH}));
         shown->setTextFormat(format);
+        // A white halo keeps the length readable where it crosses the line, the grid or the axis numbers.
+        shown->setFilters({GlowFilter{.color = 0xFFFFFF, .blurX = 4, .blurY = 4, .strength = 8}});
         return shown;
     };
     for (const auto& step : _steps) {
