@@ -388,6 +388,33 @@ TEST_F(TaviroSendScreenWindowGermanTest, TheBarSpeaksGerman)
     saveScreenshot("taviro-send-screen-full-de");
 }
 
+class TaviroSendScreenLocalesTest : public TaviroSendScreenWindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    QString locale() const override { return GetParam(); }
+};
+
+TEST_P(TaviroSendScreenLocalesTest, EveryLabelOfTheBarFitsItsButton)
+{
+    const auto expectWhole = [this](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const auto shown = button(name);
+            ASSERT_TRUE(shown) << name;
+            EXPECT_EQ(shown->getButtonText(), shown->text()) << name;
+        }
+    };
+    expectWhole({"taviroSendScreen", "taviroScreenRecieved"});
+    click(button("taviroSendScreen"));
+    expectWhole({"taviroScreenReShare"});
+    click(received());
+    advance(700ms);
+    expectWhole({"backToVistrel", "retrieve", "saveInPresentation", "taviroSendScreenWait", "taviroLiveConnect"});
+    click(button("taviroSendScreenWait"));
+    expectWhole({"taviroSendScreenWait"});
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, TaviroSendScreenLocalesTest,
+                         testing::Values("da_DK", "de_DE", "en_GB", "nb_NO", "nl_NL", "sv_SE"));
+
 class TaviroSendScreenWindowTabletTest : public TaviroSendScreenResultsTest {
 protected:
     Variant variant() const override { return Variant::Tablet; }
