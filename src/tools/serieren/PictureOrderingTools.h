@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/serieren/SerierenBaseClass.h"
+#include "toolFramework/objectTypes/serieren/SerierenBaseClass.h"
 
 // The six picture-ordering tools: each orders its cards by one quality and differs from the others only in its series.
 namespace vistrel {

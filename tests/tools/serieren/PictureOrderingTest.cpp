@@ -1,6 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
-#include "tools/serieren/SerierenBaseClass.h"
+#include "toolFramework/objectTypes/serieren/SerierenBaseClass.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "tools/serieren/SerierenBaseClass.h"
+#include "toolFramework/objectTypes/serieren/SerierenBaseClass.h"
 
 #include "core/util/display/DestroyUtil.h"
 #include "core/util/text/TextUtils.h"

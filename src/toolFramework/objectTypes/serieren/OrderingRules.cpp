@@ -1,4 +1,4 @@
-#include "tools/serieren/rules/OrderingRules.h"
+#include "toolFramework/objectTypes/serieren/OrderingRules.h"
 
 #include "platform/data/Values.h"
 #include "platform/time/Clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolFramework/ToolAppBase.h"
-#include "tools/serieren/rules/OrderingRules.h"
+#include "toolFramework/objectTypes/serieren/OrderingRules.h"
 
 namespace vistrel {
 
