@@ -152,8 +152,8 @@ PICTURES_16 = [
         .wwwkwwwwwwkwww.
         .wwwwwwppwwwwww.
         .wppwwwkkwwwppw.
-        .wwwwwkwwkwwwww.
-        ..wwwwwwwwwwww..
+        .wwwwkwwwwkwwww.
+        ..wwwwkkkkwwww..
         ...wwwwwwwwww...
         .....wwwwww....."""),
     ("turtle", [0xF7ECC7, 0xD08732, 0xFEE433, 0x34A536, 0x010300], 1, "c.ygk", """
@@ -184,8 +184,8 @@ PICTURES_16 = [
         .rrccccccccccrr.
         .rrcccckkccccrr.
         .rrrccckkcccrrr.
-        ..rrcckcckccrr..
-        ..rrrccccccrrr..
+        ..rrckcccckcrr..
+        ..rrrckkkkcrrr..
         ...rrrrrrrrrr...
         .....rrrrrr.....
         ................

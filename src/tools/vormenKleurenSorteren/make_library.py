@@ -43,9 +43,24 @@ SHAPES = [
 ]
 
 
+# the drawn extent of the shapes that are not polygons
+ROUND_EXTENTS = {"M4 20h72v40H4z": (4, 20), "M8 8h64v64H8z": (8, 8),
+                 "M40 4a36 36 0 1 1 0 72a36 36 0 1 1 0-72z": (4, 4),
+                 "M40 14a38 26 0 1 1 0 52a38 26 0 1 1 0-52z": (2, 14)}
+
+
+def top_left(path):
+    """The top-left corner of what a path draws, so that a list picture starts at its origin."""
+    if path in ROUND_EXTENTS:
+        return ROUND_EXTENTS[path]
+    points = [tuple(float(v) for v in pair.split()) for pair in path[1:-1].split("L")]
+    return min(x for x, _ in points), min(y for _, y in points)
+
+
 def shape_symbols():
     out = []
     for name, path in SHAPES:
+        left, top = top_left(path)
         out.append(
             f'  <symbol id="vormenkleurensorteren_{name}" viewBox="0 0 80 80">\n'
             f'    <path data-name="shape" d="{path}" fill="{BLUE}"/>\n'
@@ -53,7 +68,7 @@ def shape_symbols():
             'stroke-linejoin="round"/>\n'
             "  </symbol>\n"
             f'  <symbol id="vormenkleurensorteren_{name}_image">\n'
-            f'    <g transform="scale(0.625)"><path d="{path}" fill="{BLUE}"/></g>\n'
+            f'    <g transform="scale(0.625) translate({-left:g} {-top:g})"><path d="{path}" fill="{BLUE}"/></g>\n'
             "  </symbol>\n"
         )
     return "".join(out)
