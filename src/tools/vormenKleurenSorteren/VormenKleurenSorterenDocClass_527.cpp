@@ -268,6 +268,7 @@ void VormenKleurenSorterenDocClass_527::opnieuwClicked()
 
 void VormenKleurenSorterenDocClass_527::newGame()
 {
+    dropItemsInHand();
     emptyColumns();
     stopBalonsClicked();
     setColumnPracticeSettings();
@@ -375,6 +376,16 @@ void VormenKleurenSorterenDocClass_527::emptyItems()
     _currentNumberOfShapes = 0;
     _lastGeneratedColor = 0;
     _lastGeneratedShape = 0;
+}
+
+void VormenKleurenSorterenDocClass_527::dropItemsInHand()
+{
+    // What lies on the field is being dragged: it belongs to the game that ends, and lets go with it.
+    if (!_field)
+        return;
+    for (const auto& child : _field->children())
+        if (const auto item = child.as<DragItem>())
+            item->destroy();
 }
 
 void VormenKleurenSorterenDocClass_527::generateItems()
@@ -597,6 +608,7 @@ QString VormenKleurenSorterenDocClass_527::saveState()
 void VormenKleurenSorterenDocClass_527::destroy()
 {
     activateListeners(false);
+    dropItemsInHand();
     if (_balonTimer)
         _balonTimer->stop();
     for (const auto& balloon : std::exchange(_balloons, {}))

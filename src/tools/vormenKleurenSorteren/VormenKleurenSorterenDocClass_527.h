@@ -60,6 +60,7 @@ private:
     void setColumnPracticeSettings();
     void newGame();
     void emptyItems();
+    void dropItemsInHand();
     void generateItems();
     void emptyColumns();
     Ref<DragItem> generateObject();

@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/tween/Tween.h"
 #include "tools/mozaiek/MozaiekDocClass_513.h"
 #include "tools/mozaiek/paintBitmap.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
@@ -118,7 +119,10 @@ TEST_F(Mozaiek, ChecksDotByDotAndSoundsTheVerdict)
     EXPECT_EQ(tool->lastSound(), "applause.mp3");
     saveScreenshot("mozaiek-right");
     // A fade that is still running ends with the grid, and touches nothing after.
+    const auto marks = paint->children().at(1);
+    ASSERT_TRUE(Tween::isTweening(marks));
     host->destroy();
+    EXPECT_FALSE(Tween::isTweening(marks));
     advance(3s);
 }
 

@@ -268,3 +268,25 @@ TEST_F(SortingInGerman, SpeaksGerman)
 
 } // namespace
 } // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+class SortingClosed : public ToolTest {};
+
+TEST_F(SortingClosed, AnItemInTheHandOutlivesTheTool)
+{
+    const auto host = placeTool(527);
+    const auto tool = host->tool().as<VormenKleurenSorterenDocClass_527>();
+    advance(1.5s);
+    const QPointF from = tool->tray()->items().front()->getBounds(stage).center();
+    press(from);
+    moveTo(from + QPointF(0, -120));
+    host->destroy();
+    moveTo(from + QPointF(0, -160));
+    release(from + QPointF(0, -160));
+    advance(1s);
+}
+
+} // namespace
+} // namespace vistrel
