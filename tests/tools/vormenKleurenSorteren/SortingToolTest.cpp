@@ -193,6 +193,7 @@ TEST_F(Sorting, TheSettingsKeepAGamePlayable)
     // Back to free sorting, and two colours picked: closing the picker gives the free colours.
     clickNamed("oefenModus");
     clickNamed("kleurKiezer");
+    saveScreenshot("sorting-colours");
     const auto colours = named("colorList").as<ZdList>();
     colours->setMultiSelection({1, 2});
     const auto before = trayItem(0);
