@@ -6,7 +6,12 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
+#include "board/tools/ToolsBridge.h"
 #include "boardSupport/BoardTest.h"
+#include "platform/data/Values.h"
+#include "toolFramework/ToolAppBase.h"
+
+#include <functional>
 
 namespace vistrel {
 
@@ -30,6 +35,25 @@ protected:
         return reader->renderSingleXMLObject(Xml::parse(element), {}, {}, false).as<StageObjectTool>();
     }
 
+    /// The element of a saved tool with that state, as a document holds it. The tool has yet to load.
+    Ref<StageObjectTool> readTool(int id, const QString& state)
+    {
+        return readTool(QString(R"(<object objectType="externalApplication" saveStateEnabled="true" scaleX="1" )"
+                                R"(scaleY="1" id="%1">)")
+                            .arg(id) +
+                        escape(state) + "</object>");
+    }
+    Ref<StageObjectTool> readTool(int id, const QJsonObject& state)
+    {
+        return readTool(id, ToolAppBase::jsonObjectToXMLstring(state));
+    }
+
+    /// Tools that start after this read their configuration file as the change leaves it, for the rest of the test.
+    void changeConfig(int id, std::function<void(QJsonObject&)> change)
+    {
+        app->myToolsManager = make<ChangedConfigBridge>(*app, id, std::move(change));
+    }
+
     /// Saves the tool, deletes it and opens what was saved.
     Ref<StageObjectTool> reopen(const Ref<StageObjectTool>& host)
     {
@@ -44,6 +68,31 @@ protected:
             throw std::runtime_error("Tool " + std::to_string(host->id()) + " does not start");
         return host;
     }
+
+private:
+    class ChangedConfigBridge final : public ToolsBridge {
+    public:
+        ChangedConfigBridge(Vistrel& mainApp, int id, std::function<void(QJsonObject&)> change)
+            : ToolsBridge(mainApp), _id(id), _change(std::move(change))
+        {
+        }
+
+        void getConfig(int toolID, const OnLoaded<QJsonValue>& onComplete, const OnError& onError) override
+        {
+            if (toolID != _id)
+                return ToolsBridge::getConfig(toolID, onComplete, onError);
+            const auto change = [this, onComplete](const QJsonValue& value) {
+                QJsonObject config = value.toObject();
+                _change(config);
+                onComplete(config);
+            };
+            ToolsBridge::getConfig(toolID, OnLoaded<QJsonValue>{this, change}, onError);
+        }
+
+    private:
+        int _id;
+        std::function<void(QJsonObject&)> _change;
+    };
 };
 
 } // namespace vistrel

@@ -7,7 +7,7 @@ namespace vistrel {
 class Vistrel;
 
 /// The program's one bridge for all tools. It only forwards: to the main object's parts, and to the loaders.
-class ToolsBridge final : public IToolsIntface {
+class ToolsBridge : public IToolsIntface {
 public:
     explicit ToolsBridge(Vistrel& mainApp) : _mainApp(mainApp) {}
 

@@ -146,7 +146,9 @@ void HangManDocClass_545::setupMenu()
     _buttonRow = _menu->addChild(make<XRow>(0, 2));
     _restartButton = _buttonRow->addMC(make<ZdButton>(
         {.label = lang->get("opnieuw"), .width = 150, .labelY = 5, .onClick = {this, &HangManDocClass_545::setUp}}));
-    _buttonRow->addMC(_sounds->muteMC(), {.extraOffset = 10});
+    const auto mute = _sounds->muteMC();
+    mute->setName("muteToggle");
+    _buttonRow->addMC(mute, {.extraOffset = 10});
     _buttonRow->positionObjects();
     _sounds->activateListeners(true);
 }

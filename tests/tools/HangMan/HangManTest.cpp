@@ -1,6 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/library/MovieClip.h"
+#include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
 #include "tools/HangMan/HangManDocClass_545.h"
 #include "widgets/ui/info/ZdInfoDialog.h"
@@ -113,8 +114,57 @@ protected:
         return wrong;
     }
 
+    /// The file names of the sounds that are playing, the oldest first.
+    static QStringList sounding()
+    {
+        QStringList names;
+        for (const auto& channel : SoundChannel::active())
+            if (channel->playing())
+                names.append(channel->sound()->url().section('/', -1).section('?', 0, 0));
+        return names;
+    }
+
     Ref<StageObjectTool> host;
 };
+
+TEST_F(HangMan, EveryPressSoundsUnlessTheSoundIsOff)
+{
+    for (const int id : {545, 551}) {
+        const auto tool = start(id);
+        const QString good = id == 545 ? "hohohojingles.mp3" : "dreamharp.mp3";
+        const QString wrong = id == 545 ? "glass.mp3" : "kus.mp3";
+        const QStringList misses = wrongLetters(*tool);
+        click(button(misses.at(0)));
+        EXPECT_EQ(sounding(), QStringList{wrong}) << id;
+        advance(3s);
+        // A letter pressed again is no news.
+        click(button(misses.at(0)));
+        EXPECT_TRUE(sounding().isEmpty()) << id;
+        const QString word = tool->game().word();
+        QStringList letters;
+        for (const QChar letter : word)
+            if (tool->game().button(QString(letter)) >= 0 && !letters.contains(QString(letter).toLower()))
+                letters.append(QString(letter).toLower());
+        for (int index = 0; index + 1 < letters.size(); ++index) {
+            click(button(tool->game().words().letters.at(tool->game().button(letters.at(index)))));
+            EXPECT_EQ(sounding(), QStringList{"tick.mp3"}) << id;
+            advance(3s);
+        }
+        click(button(tool->game().words().letters.at(tool->game().button(letters.last()))));
+        EXPECT_TRUE(tool->game().won());
+        EXPECT_EQ(sounding(), (QStringList{"tick.mp3", good})) << id;
+        advance(5s);
+
+        // With the sound off the game goes on in silence.
+        tool->RestartGame();
+        click(findByName("muteToggle"));
+        click(button(wrongLetters(*tool).at(0)));
+        EXPECT_EQ(tool->game().defeatCounter(), 1) << id;
+        EXPECT_TRUE(sounding().isEmpty()) << id;
+        host->destroy();
+        advance(0.1s);
+    }
+}
 
 TEST_F(HangMan, PressesUncoverTheWordAndTheTreeLosesAnApplePerMiss)
 {

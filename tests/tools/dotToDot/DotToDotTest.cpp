@@ -100,16 +100,12 @@ TEST_F(DotToDot, TheBrowserShowsTheOfferAndTheLastGroupStaysTicked)
 
 TEST_F(DotToDot, ReopensAtItsDotAndBoundsWhatItReads)
 {
-    const QString element =
-        R"(<object objectType="externalApplication" saveStateEnabled="true" scaleX="1" scaleY="1" id="587">)";
-    const auto state = [&](const QString& id, const QString& dot) {
-        return element +
-               escape(QString("<xml><version>1.0.0.1</version><settings><tm12>0</tm12><tm20>1</tm20><tm50>0</tm50>"
-                              "</settings><drawing><id>%1</id><currentDot>%2</currentDot></drawing></xml>")
-                          .arg(id, dot)) +
-               "</object>";
+    const auto state = [](const QString& id, const QString& dot) {
+        return QString("<xml><version>1.0.0.1</version><settings><tm12>0</tm12><tm20>1</tm20><tm50>0</tm50>"
+                       "</settings><drawing><id>%1</id><currentDot>%2</currentDot></drawing></xml>")
+            .arg(id, dot);
     };
-    auto tool = start(readTool(state("dotToDot_mcDrawing_20_3", "4")));
+    auto tool = start(readTool(587, state("dotToDot_mcDrawing_20_3", "4")));
     EXPECT_EQ(tool->currentDrawing()->id(), "dotToDot_mcDrawing_20_3");
     EXPECT_EQ(tool->currentDrawing()->currentDot(), 4);
     EXPECT_EQ(tool->offer().offered().size(), 6);
@@ -120,21 +116,21 @@ TEST_F(DotToDot, ReopensAtItsDotAndBoundsWhatItReads)
     EXPECT_EQ(tool->currentDrawing()->currentDot(), 4);
     host->destroy();
 
-    tool = start(readTool(state("dotToDot_mcDrawing_20_3", "19")));
+    tool = start(readTool(587, state("dotToDot_mcDrawing_20_3", "19")));
     EXPECT_TRUE(tool->currentDrawing()->stroke().finished());
     host->destroy();
     // A drawing of a group that is not ticked is found as well.
-    tool = start(readTool(state("dotToDot_mcDrawing_50_3", "49")));
+    tool = start(readTool(587, state("dotToDot_mcDrawing_50_3", "49")));
     EXPECT_TRUE(tool->currentDrawing()->stroke().finished());
     advance(3s);
     saveScreenshot("dotToDot-587-finishedAgain");
     host->destroy();
     for (const char* dot : {"20", "-1", "x"}) {
-        tool = start(readTool(state("dotToDot_mcDrawing_20_3", dot)));
+        tool = start(readTool(587, state("dotToDot_mcDrawing_20_3", dot)));
         EXPECT_EQ(tool->currentDrawing()->currentDot(), 0) << dot;
         host->destroy();
     }
-    tool = start(readTool(state("../nothing", "2")));
+    tool = start(readTool(587, state("../nothing", "2")));
     EXPECT_TRUE(tool->offer().offered().contains(tool->currentDrawing()->id()));
 }
 

@@ -24,12 +24,6 @@ protected:
         advance(0.1s);
         return host->tool().as<MoviqDocClass_601>();
     }
-    Ref<StageObjectTool> withState(const QJsonObject& state)
-    {
-        return readTool(R"(<object objectType="externalApplication" saveStateEnabled="true" scaleX="1" scaleY="1" )"
-                        R"(id="601">)" +
-                        escape(ToolAppBase::jsonObjectToXMLstring(state)) + "</object>");
-    }
     Ref<MoviqViewController> view(const Ref<MoviqDocClass_601>& tool) { return tool->viewController(); }
     Ref<MoviqCharacter> character(const Ref<MoviqDocClass_601>& tool)
     {
@@ -199,6 +193,45 @@ TEST_F(Moviq, TheStateKeepsLevelCharacterMarksAndTheWideView)
     EXPECT_EQ(again->gridView()->getGridTile(QPoint(3, 2))->mark(), MoviqOrder::Left);
 }
 
+TEST_F(Moviq, BadLevelsAreLeftOutAndWithoutLevelsThereIsNoLevelChoice)
+{
+    changeConfig(601, [](QJsonObject& config) {
+        QJsonArray levels = config.value("levels").toArray();
+        QJsonObject noGrid = levels.at(0).toObject();
+        noGrid.remove("grid");
+        levels[0] = noGrid;
+        QJsonObject ragged = levels.at(1).toObject();
+        QJsonArray rows = ragged.value("grid").toArray();
+        QJsonArray shortRow = rows.at(0).toArray();
+        shortRow.removeLast();
+        rows[0] = shortRow;
+        ragged["grid"] = rows;
+        levels[1] = ragged;
+        config["levels"] = levels;
+    });
+    auto tool = start(addTool(601));
+    EXPECT_EQ(view(tool)->gridView()->gridModel()->id(), 2);
+    click(findByName("backgrounds"));
+    advance(0.5s);
+    EXPECT_FALSE(findByName("level 0"));
+    EXPECT_FALSE(findByName("level 1"));
+    EXPECT_TRUE(findByName("level 2"));
+    // A saved level that was left out starts the first good one.
+    host->destroy();
+    tool = start(readTool(601, QJsonObject{{"version", 2}, {"grid", QJsonObject{{"currentLevel", 1}}}}));
+    EXPECT_EQ(view(tool)->gridView()->gridModel()->id(), 2);
+
+    host->destroy();
+    changeConfig(601, [](QJsonObject& config) { config.remove("levels"); });
+    tool = start(addTool(601));
+    EXPECT_FALSE(findByName("backgrounds"));
+    EXPECT_TRUE(findByName("character"));
+    EXPECT_FALSE(view(tool)->gridView()->gridModel());
+    click(view(tool)->btStart());
+    advance(0.5s);
+    EXPECT_TRUE(reopen(host)->tool()->ready());
+}
+
 TEST_F(Moviq, ASavedStateIsReadWithinItsBounds)
 {
     const auto grid = [](const QJsonValue& level, const QJsonArray& characters) {
@@ -225,7 +258,7 @@ TEST_F(Moviq, ASavedStateIsReadWithinItsBounds)
               0,
               false},
          }) {
-        const auto tool = start(withState(state));
+        const auto tool = start(readTool(601, state));
         const auto area = view(tool);
         const QString text = QJsonDocument(state).toJson(QJsonDocument::Compact);
         EXPECT_EQ(area->gridView()->gridModel()->id(), level) << text.toStdString();

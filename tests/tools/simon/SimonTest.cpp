@@ -23,12 +23,6 @@ protected:
         advance(0.1s);
         return host->tool().as<SimonDocClass_591>();
     }
-    Ref<StageObjectTool> withState(const QJsonObject& state)
-    {
-        return readTool(R"(<object objectType="externalApplication" saveStateEnabled="true" scaleX="1" scaleY="1" )"
-                        R"(id="591">)" +
-                        escape(ToolAppBase::jsonObjectToXMLstring(state)) + "</object>");
-    }
     void pressStart() { click(findByName("startButton")); }
     /// Waits for the input to open, then repeats the sequence.
     void repeatSequence(const SimonDocClass_591& tool)
@@ -128,7 +122,7 @@ TEST_F(Simon, OnePlayerRepeatsSequencesUntilAWrongPress)
 
 TEST_F(Simon, TwoPlayersTakeTurnsAndTheBestIsCelebrated)
 {
-    const auto tool = start(withState({{"version", 1}, {"nrOfPlayers", 1}, {"level", 1}}));
+    const auto tool = start(readTool(591, QJsonObject{{"version", 1}, {"nrOfPlayers", 1}, {"level", 1}}));
     EXPECT_EQ(tool->scorePlayers().at(0)->playerName(), "Player 1");
     EXPECT_TRUE(tool->scorePlayers().at(1)->visible());
     pressStart();
@@ -222,7 +216,7 @@ TEST_F(Simon, TheOptionsAskFirstDuringAGameAndAreSavedAlone)
 TEST_F(Simon, ASavedStateIsBoundedAndSoundOffStillLights)
 {
     const auto tool =
-        start(withState({{"version", 1}, {"nrOfButtons", 1}, {"nrOfPlayers", 2}, {"level", 1}, {"colorPalette", 2}}));
+        start(readTool(591, QJsonObject{{"version", 1}, {"nrOfButtons", 1}, {"nrOfPlayers", 2}, {"level", 1}, {"colorPalette", 2}}));
     EXPECT_EQ(tool->buttons().size(), 8U);
     for (std::size_t id = 0; id < 8; ++id)
         EXPECT_EQ(tool->buttons().at(id)->position(), SimonDocClass_591::BUTTON_POSITIONS.at(id));
@@ -232,7 +226,7 @@ TEST_F(Simon, ASavedStateIsBoundedAndSoundOffStillLights)
     EXPECT_EQ(tool->options().level, 1);
     host->destroy();
 
-    const auto bad = start(withState({{"nrOfButtons", 3}, {"nrOfPlayers", -1}, {"level", "x"}, {"colorPalette", 5}}));
+    const auto bad = start(readTool(591, QJsonObject{{"nrOfButtons", 3}, {"nrOfPlayers", -1}, {"level", "x"}, {"colorPalette", 5}}));
     EXPECT_EQ(bad->buttons().size(), 4U);
     EXPECT_EQ(bad->options().players(), 1);
     EXPECT_EQ(bad->options().colorPalette, 0);
