@@ -74,8 +74,7 @@ private:
     public:
         ChangedConfigBridge(Vistrel& mainApp, int id, std::function<void(QJsonObject&)> change)
             : ToolsBridge(mainApp), _id(id), _change(std::move(change))
-        {
-        }
+        {}
 
         void getConfig(int toolID, const OnLoaded<QJsonValue>& onComplete, const OnError& onError) override
         {

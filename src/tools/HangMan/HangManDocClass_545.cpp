@@ -27,6 +27,8 @@ constexpr double SMALLEST_CLUE_SIZE = 14;
 constexpr int UNPRESSED = 1;
 constexpr int FOUND = 2;
 constexpr int WRONG = 3;
+constexpr QPointF BOARD_AT{570, 160};
+constexpr double POP_SCALE = 1.7;
 constexpr int WON = 1;
 constexpr int LOST = 2;
 
@@ -122,7 +124,8 @@ void HangManDocClass_545::buildBoard()
     _growing = _app->addChild(assetLibrary->instanceClip(_look.growing));
     _growing->setPosition(_look.growingAt);
     _board = _app->addChild(assetLibrary->instanceClip(_look.board));
-    _board->setPosition(570, 160);
+    _board->setPosition(BOARD_AT);
+    _board->setName("board");
     _board->setVisible(false);
 
     const QStringList& letters = _game.words().letters;
@@ -245,7 +248,10 @@ void HangManDocClass_545::popBoard(int frame)
 {
     _board->gotoAndStop(frame);
     _board->setVisible(true);
-    _board->setScale(1.7);
+    // Grown about its middle, so that it shrinks back onto its place.
+    const QPointF middle = _board->getBounds(_board).center();
+    _board->setScale(POP_SCALE);
+    _board->setPosition(BOARD_AT - (POP_SCALE - 1) * middle);
     Tween::to(_board, 0.7s, {.scale = 1, .aboutCenter = true});
 }
 

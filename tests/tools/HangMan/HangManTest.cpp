@@ -184,6 +184,12 @@ TEST_F(HangMan, PressesUncoverTheWordAndTheTreeLosesAnApplePerMiss)
     for (const QChar letter : tool->game().word())
         press(QString(letter));
     EXPECT_TRUE(tool->game().won());
+    // The board pops and comes to rest on its place.
+    const auto board = findByName("board");
+    ASSERT_TRUE(board);
+    EXPECT_DOUBLE_EQ(board->scaleX(), 1);
+    EXPECT_NEAR(board->x(), 570, 1e-6);
+    EXPECT_NEAR(board->y(), 160, 1e-6);
     saveScreenshot("hangman-545-won");
 
     tool->RestartGame();

@@ -215,8 +215,8 @@ TEST_F(Simon, TheOptionsAskFirstDuringAGameAndAreSavedAlone)
 
 TEST_F(Simon, ASavedStateIsBoundedAndSoundOffStillLights)
 {
-    const auto tool =
-        start(readTool(591, QJsonObject{{"version", 1}, {"nrOfButtons", 1}, {"nrOfPlayers", 2}, {"level", 1}, {"colorPalette", 2}}));
+    const auto tool = start(readTool(
+        591, QJsonObject{{"version", 1}, {"nrOfButtons", 1}, {"nrOfPlayers", 2}, {"level", 1}, {"colorPalette", 2}}));
     EXPECT_EQ(tool->buttons().size(), 8U);
     for (std::size_t id = 0; id < 8; ++id)
         EXPECT_EQ(tool->buttons().at(id)->position(), SimonDocClass_591::BUTTON_POSITIONS.at(id));
@@ -226,7 +226,8 @@ TEST_F(Simon, ASavedStateIsBoundedAndSoundOffStillLights)
     EXPECT_EQ(tool->options().level, 1);
     host->destroy();
 
-    const auto bad = start(readTool(591, QJsonObject{{"nrOfButtons", 3}, {"nrOfPlayers", -1}, {"level", "x"}, {"colorPalette", 5}}));
+    const auto bad =
+        start(readTool(591, QJsonObject{{"nrOfButtons", 3}, {"nrOfPlayers", -1}, {"level", "x"}, {"colorPalette", 5}}));
     EXPECT_EQ(bad->buttons().size(), 4U);
     EXPECT_EQ(bad->options().players(), 1);
     EXPECT_EQ(bad->options().colorPalette, 0);

@@ -277,7 +277,8 @@ void MoviqViewController::showMessage(const QString& key, bool success)
                           std::floor(grid.center().y() - height / 2));
     if (const auto picture = doc->assetLibrary->instanceSprite(success ? "MoviqCheer" : "MoviqOops")) {
         _message->addChild(picture);
-        picture->setPosition(MESSAGE_WIDTH - 40, -30);
+        // Above the corner, clear of the first line.
+        picture->setPosition(MESSAGE_WIDTH - 36, -48);
     }
     _message->setScale(0.6);
     Tween::to(_message, 0.3s, {.scale = 1, .aboutCenter = true, .ease = Ease::backOut});
