@@ -18,7 +18,7 @@ MOTIFS = {
 }
 
 EASTER = ["rabbit", "hatching-chick", "ewe", "tulip", "basket", "egg", "baby-chick", "rabbit-face", "nest-with-eggs",
-          "front-facing-baby-chick", "chicken", "white-flower", "sunflower", "cherry-blossom", "bouquet", "herb",
+          "front-facing-baby-chick", "chicken", "paintedEgg", "sunflower", "cherry-blossom", "bouquet", "herb",
           "butterfly", "seedling"]
 
 OWN = {
@@ -38,6 +38,13 @@ OWN = {
         f'<ellipse cx="{x}" cy="{y}" rx="10" ry="5" fill="#5DAE3C" transform="rotate({r} {x} {y})"/>'
         for x, y, r in [(30, 30, -60), (80, 70, 60), (88, 14, -20), (20, 78, 20), (58, 30, -40)]
     ),
+    # An Easter egg painted with a stripe, a zigzag and dots.
+    "paintedEgg": '<path d="M50 12C72 12 84 48 84 64C84 82 69 92 50 92C31 92 16 82 16 64C16 48 28 12 50 12z" '
+    'fill="#FFD23F" stroke="#D9A400" stroke-width="2"/>'
+    '<path d="M33 32H67" stroke="#5DAE3C" stroke-width="5" stroke-linecap="round"/>'
+    '<path d="M21 55L28.5 48L36 55L43.5 48L51 55L58.5 48L66 55L73.5 48L79 53" fill="none" stroke="#2E8BD8" '
+    'stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+    + "".join(f'<circle cx="{x}" cy="73" r="4.5" fill="#E0457B"/>' for x in (30, 43, 57, 70)),
 }
 
 
@@ -110,7 +117,7 @@ def main():
     lines.append(f'<symbol id="memory_memoryCardWord">{word_card()}</symbol>')
     lines.append(f'<symbol id="memory_teamWidget">{team_widget()}</symbol>')
     for index, art in enumerate(EASTER, 1):
-        lines.append(f'<symbol id="memoryPasen_mmcP{index}Front">{card(emoji(art), "#FFFDF0")}</symbol>')
+        lines.append(f'<symbol id="memoryPasen_mmcP{index}Front">{card(OWN[art] if art in OWN else emoji(art), "#FFFDF0")}</symbol>')
     lines.append(
         f'<symbol id="memoryPasen_memoryCardBack">{card_back("#8CC63F", "#F7E15B", emoji("egg", 40))}</symbol>'
     )
