@@ -140,6 +140,13 @@ class Lesson:
     SEND_SCREEN_FIRST_PUPIL = (1208, 371)
     SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 1075, 610), (10, 630, 1075, 755)
     SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (330, 567), 1345, (553, 423)  # beside the labels
+    # The vote: its button in the classroom flyout; in the classroom bar its start, results, save and close buttons;
+    # the yes/no entry of the kinds; the question before closing; the saved vote's button on the page, the bar chart
+    # tab and the close button of its window; and the way from the reopened lesson's last page to it.
+    VOTE, VOTE_START, VOTE_RESULTS, VOTE_SAVE, VOTE_CLOSE = (229, 526), (1300, 108), (1290, 148), (1300, 236), (1336, 61)
+    VOTE_YES_NO, VOTE_CONTINUE = (1040, 103), (540, 422)
+    SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (700, 126), (578, 168), (799, 145)
+    TO_SAVED_VOTE = None  # the reopened lesson ends on the imported page, which holds the vote
 
     def __init__(self, program, root, shots, screen=None, display=None):
         self.program, self.root, self.shots = program, root, shots
@@ -324,6 +331,38 @@ class Lesson:
             time.sleep(0.3)
         raise Failure(f"the log never told of {what}")
 
+    def group_code(self, known=()):
+        """The code of a group that the services' log tells of, but for those already known."""
+        end = time.monotonic() + 60
+        while time.monotonic() < end:
+            log = (self.root / "program.log").read_text(errors="replace")
+            codes = [code for code in re.findall(r"room opened (\d{8})", log) if code not in known]
+            if codes:
+                return codes[-1]
+            time.sleep(0.3)
+        raise Failure("the log never told of the group's code")
+
+    def show_code(self, code):
+        self.wait_colour("the group's code", *self.at(*self.CODE_SEEN), (232, 245, 232), timeout=30)
+        self.click(*self.at(*self.CODE_OK))
+        port = (self.data / "services" / "port").read_text().strip()
+        return Pupils(f"http://127.0.0.1:{port}", Failure)
+
+    def end_group(self, pupils, code, pupil):
+        self.click(*self.CLASSROOM)
+        self.wait_colour("the group's stop button", *self.END_GROUP_SEEN, (180, 0, 0), timeout=30)
+        self.click(*self.END_GROUP)
+        pupils.wait(pupil, "The group has ended.")
+        return code
+
+    def group_closed(self, code):
+        self.log_line("the group's end", rf"room closed {code}")
+        self.wait_colour("the group's end", *self.at(*self.CLOSED_SEEN), BLUE)
+        self.click(*self.at(*self.CLOSED_DIALOG))
+        self.click(*self.CLASSROOM_CLOSE)
+        self.wait("the notices gone", lambda s: not near(s.pixel(*self.NOTICE_SEEN), BLUE), timeout=30)
+        self.settle()
+
     def classroom(self):
         """Opens a group, whose code the services' log gives, has two pupils join it from the pupils' page in
         Chromium, pauses one and stops the other from pupil management, and ends the group."""
@@ -337,11 +376,9 @@ class Lesson:
         self.click(*self.at(*self.WIZARD_NEXT))
         self.wait_colour("the wizard's last page", *self.at(*self.WIZARD_CLOSE_SEEN), BLUE)
         self.click(*self.at(*self.WIZARD_NEXT))
-        code = self.log_line("the group's code", r"room opened (\d{8})").group(1)
-        self.wait_colour("the group's code", *self.at(*self.CODE_SEEN), (232, 245, 232), timeout=30)
-        self.click(*self.at(*self.CODE_OK))
-        port = (self.data / "services" / "port").read_text().strip()
-        pupils = Pupils(f"http://127.0.0.1:{port}", Failure)
+        code = self.group_code()
+        self.codes = [code]
+        pupils = self.show_code(code)
         try:
             pupils.join("Ann", code[:4] + " " + code[4:])
             pupils.join("Bo", code)
@@ -365,19 +402,73 @@ class Lesson:
             pupils.wait("Bo", "You were disconnected by the teacher.")
             self.click(*self.at(*self.PARTICIPANTS_CLOSE))
             self.settle()
-            self.click(*self.CLASSROOM)
-            self.wait_colour("the group's stop button", *self.END_GROUP_SEEN, (180, 0, 0), timeout=30)
-            self.click(*self.END_GROUP)
-            pupils.wait("Ann", "The group has ended.")
+            self.end_group(pupils, code, "Ann")
             pupils.screenshot("Ann", self.shots / f"{self.VARIANT}-pupil-ended.png")
         finally:
             pupils.close()
-        self.log_line("the group's end", rf"room closed {code}")
-        self.wait_colour("the group's end", *self.at(*self.CLOSED_SEEN), BLUE)
-        self.click(*self.at(*self.CLOSED_DIALOG))
-        self.click(*self.CLASSROOM_CLOSE)
-        self.wait("the notices gone", lambda s: not near(s.pixel(*self.NOTICE_SEEN), BLUE), timeout=30)
+        self.group_closed(code)
+
+    def vote(self):
+        """Opens a second group, puts a yes/no vote to two pupils in Chromium, who answer it (one changes her
+        mind), saves the results to the page, stops the vote, closes its window and ends the group."""
+        self.click(*self.CLASSROOM)
+        self.wait_colour("classroom flyout", *self.CLASSROOM_START, BLUE)
+        self.click(*self.CLASSROOM_START)
+        code = self.group_code(self.codes)
+        pupils = self.show_code(code)
+        try:
+            pupils.join("Cas", code)
+            pupils.join("Dee", code)
+            pupils.wait("Cas", "waiting")
+            pupils.wait("Dee", "waiting")
+            self.settle()
+            self.click(*self.CLASSROOM)
+            self.wait_colour("classroom flyout", *self.VOTE, BLUE)
+            self.click(*self.VOTE)
+            self.wait_colour("the vote window", *self.VOTE_START, BLUE)
+            self.settle()
+            self.click(*self.VOTE_START)
+            self.wait_colour("the kinds of vote", *self.VOTE_YES_NO, BLUE)
+            self.click(*self.VOTE_YES_NO)
+            for pupil, answers in (("Cas", (1, 0)), ("Dee", (1,))):
+                pupils.wait(pupil, "vote")
+                for answer in answers:
+                    pupils.run(pupil, "document.querySelectorAll('#vote-answers button')[arguments[0]].click();",
+                               answer)
+            pupils.screenshot("Cas", self.shots / f"{self.VARIANT}-pupil-vote.png")
+            self.click(*self.VOTE_RESULTS)
+            self.wait_colour("the results", *self.VOTE_SAVE, BLUE)
+            self.settle()
+            self.screen.save(self.shots / f"{self.VARIANT}-vote.png")
+            self.click(*self.VOTE_SAVE)
+            self.wait_colour("the saved vote on the page", *self.SAVED_VOTE, BLUE)
+            self.settle()
+            self.click(*self.VOTE_START)
+            pupils.wait("Cas", "waiting")
+            self.click(*self.VOTE_CLOSE)
+            self.wait_colour("the question before closing", *self.VOTE_CONTINUE, BLUE)
+            self.click(*self.VOTE_CONTINUE)
+            self.wait("the vote window gone", lambda s: not near(s.pixel(*self.VOTE_START), BLUE))
+            self.settle()
+            self.end_group(pupils, code, "Cas")
+        finally:
+            pupils.close()
+        self.group_closed(code)
+
+    def open_saved_vote(self):
+        """The reopened lesson still holds the saved vote, whose button opens its chart."""
+        if self.TO_SAVED_VOTE:
+            self.click(*self.TO_SAVED_VOTE)
+        self.wait_colour("the saved vote", *self.SAVED_VOTE, BLUE)
         self.settle()
+        self.click(*self.SAVED_VOTE)
+        self.wait_colour("the saved vote's chart", *self.SAVED_VOTE_CHART, YELLOW)
+        self.settle()
+        self.screen.save(self.shots / f"{self.VARIANT}-saved-vote.png")
+        self.click(*self.SAVED_VOTE_CLOSE)
+        # The pointer rests on the button that comes back, which shows it in yellow.
+        self.wait("the saved vote's button again", lambda s: not near(s.pixel(*self.SAVED_VOTE_CHART), YELLOW)
+                  and (near(s.pixel(*self.SAVED_VOTE), BLUE) or near(s.pixel(*self.SAVED_VOTE), YELLOW)))
 
     def bar_button(self, what, y):
         """Waits for an enabled button of the send-screen bar at that height, blue or, under the pointer, yellow."""
@@ -690,8 +781,10 @@ class Lesson:
                  ("picture, sound and background", self.place_media), ("clock and timer", self.place_clock_and_timer),
                  ("rule a line", self.rule_line), ("group, link and lock", self.group_link_lock),
                  ("add and sort pages", self.add_and_sort_pages), ("import a PDF", self.import_pdf),
+                 ("a vote with two pupils, saved to the page", self.vote),
                  ("save as", self.save_as), ("quit", self.quit), ("reopen from the recent files", self.reopen),
                  ("open the saved screens", self.open_saved_screens),
+                 ("the saved vote", self.open_saved_vote),
                  ("change the language", self.change_language), ("sign out", self.sign_out)]
         return [step for step in steps if self.IMPORTS or step[0] != "import a PDF"]
 
@@ -773,6 +866,10 @@ class TabletLesson(Lesson):
     FILE_NAME, DESCRIPTION, SAVE = (300, 103), (300, 250), (1210, 752)
     SAVED_SEEN, SAVED_CONTINUE = (862, 535), (919, 547)
     CLOSE_QUESTION, CLOSE_SEEN = (723, 420), (650, 410)
+    VOTE, VOTE_START, VOTE_RESULTS, VOTE_SAVE, VOTE_CLOSE = (227, 546), (1214, 76), (1200, 116), (1214, 203), (1250, 28)
+    VOTE_YES_NO, VOTE_CONTINUE = (960, 70), (495, 439)
+    SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (650, 131), (530, 176), (761, 152)
+    TO_SAVED_VOTE = PREVIOUS_PAGE  # the vote lies on the new page, before the text
     SETTINGS, SETTINGS_SEEN, LOG_OUT = (1249, 778), (1262, 380), (1150, 390)
     LOG_OUT_QUESTION, LOG_OUT_SEEN = (554, 427), (480, 417)
     EDITOR_OK = (1173, 167)  # in the full-screen editor with its row of text options

@@ -400,6 +400,8 @@ TEST_F(TaviroVoteTest, AColourVoteShowsItsSwatchesAndNamesAndSavesToThePage)
     advance(2500ms);
     EXPECT_FALSE(findByText("The results are saved on the page"));
     ASSERT_TRUE(waitFor([&] { return !findAll<StageObjectTool>().empty(); }));
+    advance(1s);
+    saveScreenshot("vote-saved-on-page");
 
     click(menu()->resultsButton());
     advance(1s);
@@ -427,6 +429,8 @@ TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
     EXPECT_EQ(window->resultsTitle(), "Results (01/02)");
 
     click(findByName("taviroMenuBarClose"));
+    advance(1s);
+    saveScreenshot("vote-close-alert");
     click(findByText("Continue"));
     advance(1s);
     EXPECT_FALSE(bar()->isOpen());
