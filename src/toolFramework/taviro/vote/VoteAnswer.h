@@ -3,6 +3,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <cmath>
+
 namespace vistrel {
 
 /// A pupil's answer in a vote: the pupil's name and the answer's position among the answers of the vote, as the
@@ -17,7 +19,7 @@ struct VoteAnswer {
         if (!voteIndex.isDouble())
             return -1;
         const double index = voteIndex.toDouble();
-        if (index < 0 || index >= answers || index != double(qint64(index)))
+        if (!std::isfinite(index) || index < 0 || index >= answers || std::floor(index) != index)
             return -1;
         return int(index);
     }
