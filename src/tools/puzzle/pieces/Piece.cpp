@@ -41,6 +41,14 @@ void Piece::showCut(const BitmapData& source, const QPainterPath& outline, QSize
     cut->setFilters(edgeGlow());
     const auto pixels = make<BitmapData>(std::max(size.width(), 1), std::max(size.height(), 1), true, 0);
     pixels->draw(cut);
+    // Presses count on the piece's outline only, so that a tab lying in a neighbour's blank grabs its own piece.
+    const auto area = addChild(make<Shape>());
+    area->graphics().beginFill(BaseStyles::colorWhite, 0);
+    area->graphics().drawPath(outline);
+    area->graphics().endFill();
+    area->setScale(scale);
+    area->setPosition(offset * scale);
+    setHitArea(area);
     _display = addChild(make<Bitmap>(pixels));
     _display->setScale(scale);
     _display->setPosition(offset * scale);
