@@ -3,6 +3,7 @@
 #include "core/interfaces/media/IMediaController.h"
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
@@ -221,6 +222,8 @@ void PuzzleDocClass_603::onNewClick()
 
 void PuzzleDocClass_603::newPuzzle()
 {
+    if (std::exchange(_keepReceived, false))
+        _withoutBoard.reset();
     dropBoard();
     int amount = 0;
     for (std::size_t radio = 0; radio < _amountRadios.size() && !amount; ++radio)
@@ -268,10 +271,12 @@ void PuzzleDocClass_603::request(int amount, unsigned type, bool restoring)
     model->onComplete = {this, [this, amount, type, stamp, restoring](const Ref<GetImageModel>& answer) {
                              imageArrived(answer, amount, type, stamp, restoring);
                          }};
-    model->onError = {this, [this](const Ref<GetImageModel>& answer) {
+    model->onError = {this, [this, stamp, restoring](const Ref<GetImageModel>& answer) {
                           Logger::logError(Logger::LOADTOOLERROR,
                                            QString("tool id:%1 - no picture %2").arg(id).arg(answer->imageKey),
                                            "PuzzleDocClass_603::request");
+                          if (restoring && stamp == _stamp && !_destroyed)
+                              refused("its picture did not load", true);
                       }};
     toolBridge->loadImage(model);
 }
@@ -344,12 +349,37 @@ void PuzzleDocClass_603::setLoadedData(const Xml& state)
 bool PuzzleDocClass_603::applyState(const QJsonObject& state)
 {
     const auto saved = PuzzleRules::readState(state);
-    if (!saved)
+    if (!saved) {
+        refused("its version, keys or picture key are not ours", _stamp == 0);
         return false;
+    }
     _imageKey = saved->imageKey;
-    markSettings(saved->amount, saved->type);
-    request(saved->amount, saved->type, true);
+    // An amount that is not offered gets the same picture, freshly scattered, at the nearest one that is.
+    const int amount = PuzzleRules::nearestAmount(saved->amount, _amounts);
+    if (amount != saved->amount)
+        Logger::logError(Logger::LOADTOOLERROR,
+                         QString("tool id:%1 - saved amount %2 not offered, %3 pieces instead")
+                             .arg(id)
+                             .arg(toNumber(state.value("puzzlePieceAmount")))
+                             .arg(amount),
+                         "PuzzleDocClass_603::applyState");
+    markSettings(amount, saved->type);
+    request(amount, saved->type, amount == saved->amount);
     return true;
+}
+
+void PuzzleDocClass_603::refused(const QString& why, bool startDefault)
+{
+    Logger::logError(Logger::LOADTOOLERROR, QString("tool id:%1 - saved puzzle refused, %2").arg(id).arg(why),
+                     "PuzzleDocClass_603::refused");
+    // The lesson keeps what it had until the teacher starts a puzzle of their own; meanwhile the class gets the
+    // default one.
+    _keepReceived = true;
+    if (!startDefault)
+        return;
+    _imageKey = pictureKey(DEFAULT_PICTURE);
+    markSettings(PuzzleRules::DEFAULT_AMOUNT, PuzzleRules::DEFAULT_TYPE);
+    request(PuzzleRules::DEFAULT_AMOUNT, PuzzleRules::DEFAULT_TYPE, false);
 }
 
 void PuzzleDocClass_603::markSettings(int amount, unsigned type)
@@ -362,6 +392,8 @@ void PuzzleDocClass_603::markSettings(int amount, unsigned type)
 
 QString PuzzleDocClass_603::saveState()
 {
+    if (_keepReceived)
+        return jsonObjectToXMLstring(_received);
     if (_board)
         return jsonObjectToXMLstring(QJsonObject{{"version", PuzzleRules::STATE_VERSION},
                                                  {"puzzle", _board->saveState()},

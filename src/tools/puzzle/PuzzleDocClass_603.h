@@ -67,6 +67,8 @@ private:
     void ask(const QString& name, Callback<void()> onYes);
     void ownPicture();
     bool applyState(const QJsonObject& state);
+    /// Logs why a saved puzzle cannot be shown and keeps it for saving; the class gets the default puzzle instead.
+    void refused(const QString& why, bool startDefault);
     void request(int amount, unsigned type, bool restoring);
     void imageArrived(const Ref<GetImageModel>& answer, int amount, unsigned type, int stamp, bool restoring);
     void markSettings(int amount, unsigned type);
@@ -82,6 +84,8 @@ private:
     QJsonObject _received;
     /// What the tool writes while it has no board: the state received, or the last board's.
     std::optional<QJsonObject> _withoutBoard;
+    /// The received state is written back unchanged: it was refused, and the teacher has not started a puzzle since.
+    bool _keepReceived = false;
     bool _appInitialized = false;
     bool _destroyed = false;
 

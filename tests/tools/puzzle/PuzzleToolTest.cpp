@@ -163,6 +163,24 @@ TEST_F(PuzzleTool, DraggedPiecesJoinTheirNeighboursAndTheLastJoinShowsThePicture
     EXPECT_TRUE(board()->completedImage()->visible());
 }
 
+TEST_F(PuzzleTool, APressBesideATabGoesThroughAndOneOnTheTabGrabsItsPiece)
+{
+    start();
+    const auto& layout = *board()->layout();
+    // Of the first two pieces, one carries the tab of the edge between them.
+    const bool leftHasTab = board()->records().at(0).sides.at(RIGHT).type;
+    const int owner = leftHasTab ? 0 : 1;
+    dragPiece(0, owner, {300, 150});
+    const double reach = leftHasTab ? 140 : 0;
+    const double outward = leftHasTab ? 1 : -1;
+    // Beside the tab, within its picture's frame but outside its outline.
+    drag(onBoard({300 + reach + outward * 20, 155}), onBoard({600, 300}), 4);
+    EXPECT_EQ(layout.position(owner), QPointF(300, 150));
+    // On the tab itself.
+    drag(onBoard({300 + reach + outward * 17, 220}), onBoard({300 + reach + outward * 17 + 50, 230}), 4);
+    EXPECT_EQ(layout.position(owner), QPointF(350, 160));
+}
+
 TEST_F(PuzzleTool, FingersDragChunksOfTheirOwn)
 {
     start();
@@ -256,17 +274,35 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
     EXPECT_EQ(board()->pieceNotchShape(), CLASSIC);
     host->destroy();
 
-    // An address in place of a media key, or a later version: nothing is fetched, and the state is kept as it was.
-    for (const auto& [key, value] :
-         {std::pair("imageKey", QJsonValue("http://127.0.0.1:1/steal.png")), std::pair("version", QJsonValue(2))}) {
+    // An address in place of a media key, a later version or a missing key: the address is not fetched, the class
+    // gets the default puzzle, and the lesson keeps its state until the teacher starts a puzzle.
+    for (const auto& [key, value] : {std::pair("imageKey", QJsonValue("http://127.0.0.1:1/steal.png")),
+                                     std::pair("version", QJsonValue(2)), std::pair("puzzle", QJsonValue())}) {
         QJsonObject refused = saved;
         refused[key] = value;
+        if (value.isNull())
+            refused.remove(key);
         host = readState(refused);
-        advance(2s);
-        EXPECT_FALSE(board());
-        EXPECT_EQ(savedState(), refused);
+        awaitBoard();
+        EXPECT_EQ(board()->pieces().size(), 9U) << key;
+        EXPECT_EQ(tool()->heldKey(), DEFAULT_KEY) << key;
+        EXPECT_EQ(savedState(), refused) << key;
+        tool()->newPuzzle();
+        awaitBoard();
+        EXPECT_EQ(savedState().value("imageKey"), DEFAULT_KEY) << key;
         host->destroy();
     }
+
+    // An amount that is not offered: the same picture at the nearest amount, freshly scattered.
+    QJsonObject unoffered = saved;
+    unoffered["puzzlePieceAmount"] = 81;
+    host = readState(unoffered);
+    awaitBoard();
+    EXPECT_FALSE(board()->restoring());
+    EXPECT_EQ(board()->pieces().size(), 64U);
+    EXPECT_EQ(marked(tool()->amountRadios()), std::vector<QString>{"64"});
+    EXPECT_EQ(savedState().value("imageKey"), saved.value("imageKey"));
+    host->destroy();
 
     // A hidden type is classic again, and a new puzzle builds a board.
     QJsonObject curved = saved;
