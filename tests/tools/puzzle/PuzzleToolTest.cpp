@@ -86,9 +86,8 @@ TEST_F(PuzzleTool, OpensWithTheGardenInNineClassicPiecesAndFoldsItsMap)
         const Ref<Piece>& view = board()->pieces()[std::size_t(piece)];
         EXPECT_EQ(view->width(), 140);
         EXPECT_EQ(view->height(), 140);
-        EXPECT_NEAR(view->displayBitmap()->scaleX(),
-                    420.0 / tool()->board()->pieces()[0]->displayBitmap()->bitmapData()->width() * 0 + 420.0 / 1080,
-                    1e-9);
+        // The scenes arrive fitted into the board's 1920 by 1080.
+        EXPECT_NEAR(view->displayBitmap()->scaleX(), 420.0 / 1080, 1e-9);
         for (unsigned side = 0; side < 4; ++side) {
             const auto& own = board()->records()[std::size_t(piece)].sides[side];
             const int other = layout.neighbour(piece, side);
