@@ -1,0 +1,5 @@
+namespace vistrel {
+
+void registerMindmap() {}
+
+} // namespace vistrel

@@ -1,0 +1,130 @@
+#include "tools/mindmap/models/MindMapXml.h"
+
+#include "platform/data/Values.h"
+
+namespace vistrel::mindmap::MindMapXml {
+
+namespace {
+
+void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const FontOf& fontOf)
+{
+    const Xml element = into.append("node");
+    const Media& media = node.media;
+    if (!media.link.isEmpty())
+        element.setAttribute("nodeLink", escape(media.link));
+    if (media.iconIndex != -1)
+        element.setAttribute("iconIndex", media.iconIndex);
+    if (!media.bitmapUrl.isEmpty() && media.youtubeId.isEmpty()) {
+        element.setAttribute("bitmapUrl", media.bitmapUrl);
+        element.setAttribute("isImage", media.isImage);
+        element.setAttribute("isIllustration", media.isIllustration);
+    }
+    if (!media.youtubeId.isEmpty())
+        element.setAttribute("youtubeId", media.youtubeId);
+    if (!media.soundID.isEmpty())
+        element.setAttribute("soundID", media.soundID);
+    element.setAttribute("expanded", node.expanded);
+    element.setAttribute("color", double(node.looks.color));
+    element.setAttribute("textColor", double(node.looks.textColor));
+    element.setAttribute("fontType", fontOf(node.looks));
+    element.setAttribute("fontsize", node.looks.fontSize);
+    element.setAttribute("x", node.position.x());
+    element.setAttribute("y", node.position.y());
+    element.setAttribute("TEXT", escape(node.text));
+    for (const int child : node.children)
+        writeNode(tree, tree.at(child), element, fontOf);
+}
+
+Rgb color(const Xml& node, const char* name)
+{
+    return Rgb(std::uint32_t(node.number(name)) & 0xFFFFFF);
+}
+
+} // namespace
+
+Xml write(const MindMapTree& tree, int layoutId, int styleId, const FontOf& fontOf)
+{
+    Xml map = Xml::create("map");
+    map.setAttribute("version", VERSION);
+    map.setAttribute("layoutId", layoutId);
+    map.setAttribute("selectedStyleId", styleId);
+    for (const int root : tree.roots())
+        writeNode(tree, tree.at(root), map, fontOf);
+    return map;
+}
+
+QString saveState(const Xml& map)
+{
+    const Xml state = Xml::create("saveState");
+    if (map)
+        state.append(map);
+    return state.toString();
+}
+
+int oldLayout(const QString& layoutMethod)
+{
+    if (layoutMethod == QLatin1String("freeLayout"))
+        return 2;
+    if (layoutMethod == QLatin1String("treeTopToBottom"))
+        return 1;
+    return 0;
+}
+
+Header readHeader(const Xml& map)
+{
+    Header header;
+    header.hasVersion = map.hasAttribute("version");
+    header.version = header.hasVersion ? map.number("version") : 1;
+    if (header.hasVersion && header.version < VERSION) {
+        header.layoutId = oldLayout(map.attribute("layoutMethod"));
+        header.mapFont = map.attribute("fontType");
+        header.styleId = 2;
+    } else if (header.version >= VERSION) {
+        if (map.hasAttribute("layoutId"))
+            header.layoutId = map.integer("layoutId");
+        if (map.hasAttribute("selectedStyleId"))
+            header.styleId = map.integer("selectedStyleId");
+    }
+    return header;
+}
+
+NodeValues readNode(const Xml& node, const Header& header)
+{
+    NodeValues values;
+    if (node.hasAttribute("TEXT"))
+        values.text = unescape(node.attribute("TEXT"));
+    Media& media = values.media;
+    media.iconIndex = node.integer("iconIndex", -1);
+    media.link = unescape(node.attribute("nodeLink"));
+    if (node.hasAttribute("x") || node.hasAttribute("y"))
+        values.position = QPointF(node.number("x"), node.number("y"));
+    if (node.hasAttribute("fontsize"))
+        values.fontSize = node.number("fontsize");
+    if (node.hasAttribute("color")) {
+        if (header.version < VERSION) {
+            const double index = node.number("color");
+            values.color = index >= 1 && index <= 9 ? OLD_COLORS.at(std::size_t(index) - 1) : 0x000000;
+        } else {
+            values.color = color(node, "color");
+        }
+    }
+    if (node.hasAttribute("textColor"))
+        values.textColor = color(node, "textColor");
+    if (node.hasAttribute("fontType"))
+        values.fontName = node.attribute("fontType");
+    else if (header.version < VERSION && !header.mapFont.isEmpty())
+        values.fontName = header.mapFont;
+    const QString video = node.attribute("youtubeId");
+    if (!video.isEmpty() && video != QLatin1String("null")) {
+        media.youtubeId = video;
+    } else if (node.hasAttribute("bitmapUrl")) {
+        media.bitmapUrl = node.attribute("bitmapUrl");
+        media.isImage = node.attribute("isImage") == QLatin1String("true");
+        media.isIllustration = node.attribute("isIllustration") == QLatin1String("true");
+    }
+    media.soundID = node.attribute("soundID");
+    values.expanded = !node.hasAttribute("expanded") || node.attribute("expanded") == QLatin1String("true");
+    return values;
+}
+
+} // namespace vistrel::mindmap::MindMapXml
