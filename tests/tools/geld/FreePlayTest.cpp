@@ -1,0 +1,101 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/text/TextField.h"
+#include "tools/geld/MoneyKit.h"
+
+namespace vistrel {
+namespace {
+
+class FreePlay : public ToolTest {
+protected:
+    void open(int id = 293)
+    {
+        host = placeTool(id);
+        tool = host->tool().as<MoneyKit>();
+        advance(2s);
+    }
+    QPointF onStage(const Ref<DisplayObject>& object) const { return object->localToGlobal({0, 0}); }
+    Ref<DisplayObject> entry(const QString& name) const
+    {
+        return tool->wallet->find("geld_wisselen_vistrel_assets_" + name);
+    }
+    QPointF counterAt(double x, double y) const { return tool->counter->localToGlobal({x, y}); }
+    /// Drags a coin or note out of the wallet and lets it go there.
+    void pay(const QString& name, QPointF to)
+    {
+        drag(onStage(entry(name)), to, 4);
+        advance(1s);
+    }
+    std::vector<Ref<MoneyPiece>> pieces() const
+    {
+        std::vector<Ref<MoneyPiece>> found;
+        for (const auto& child : tool->tray->children())
+            if (const auto piece = child.as<MoneyPiece>())
+                found.push_back(piece);
+        return found;
+    }
+    Ref<DisplayObject> onOff(int index = 0) const
+    {
+        std::vector<Ref<DisplayObject>> found;
+        for (const auto& child : tool->scene->children())
+            if (const auto clip = child.as<MovieClip>(); clip && clip->find("prijs"))
+                found.push_back(clip->find("onOff"));
+        return found.at(std::size_t(index));
+    }
+
+    Ref<StageObjectTool> host;
+    Ref<MoneyKit> tool;
+};
+
+TEST_F(FreePlay, PaysOntoTheCounterAndAddsUpWhenSwitchedOn)
+{
+    open();
+    EXPECT_EQ(tool->registerText(), ".........");
+    click(onOff());
+    EXPECT_EQ(tool->registerText(), "0.00");
+    for (const char* coin : {"penny_10_MC", "penny_20_MC", "penny_10_MC", "penny_20_MC", "penny_10_MC"})
+        pay(coin, counterAt(100 + 60 * double(pieces().size()), 120));
+    pay("pound_20_MC", counterAt(300, 220));
+    EXPECT_EQ(tool->registerText(), "20.70");
+    ASSERT_EQ(pieces().size(), 6u);
+    EXPECT_DOUBLE_EQ(pieces().front()->scaleX(), 1) << "a coin lies at 1";
+    EXPECT_DOUBLE_EQ(pieces().back()->scaleX(), 0.8) << "a note lies at 0.8";
+    saveScreenshot("geld-293-counter");
+
+    // A note let go with the pointer just inside the counter stays, though it hangs over the edge.
+    const QRectF box = tool->counter->getBounds(tool->scene);
+    pay("pound_5_MC", tool->scene->localToGlobal({box.right() - 1, box.top() + 1}));
+    EXPECT_EQ(pieces().size(), 7u);
+    // Just outside, it shrinks away.
+    drag(onStage(entry("pound_5_MC")), tool->scene->localToGlobal({box.right() + 1, box.top() + 40}), 4);
+    EXPECT_EQ(pieces().size(), 8u) << "it counts until it is gone";
+    advance(0.6s);
+    EXPECT_EQ(pieces().size(), 7u);
+    EXPECT_EQ(tool->registerText(), "25.70");
+
+    click(findByText("Refresh"));
+    advance(0.6s);
+    EXPECT_TRUE(pieces().empty());
+    EXPECT_EQ(tool->tray->numChildren(), 1) << "the tray keeps its artwork";
+    EXPECT_EQ(tool->registerText(), "0.00");
+}
+
+TEST_F(FreePlay, ReopensWithThePiecesWhereTheyLay)
+{
+    open();
+    pay("pound_10_MC", counterAt(200, 150));
+    pay("penny_1_MC", counterAt(210, 160));
+    const QPointF coin = pieces().back()->position();
+    const QString state = tool->saveState();
+    EXPECT_FALSE(state.contains("<options")) << state.toStdString();
+    host = reopen(host);
+    tool = host->tool().as<MoneyKit>();
+    advance(1s);
+    ASSERT_EQ(pieces().size(), 2u);
+    EXPECT_EQ(pieces().back()->position(), coin) << "the coin lies on top, where it was";
+    EXPECT_EQ(tool->registerText(), ".........");
+    click(onOff());
+    EXPECT_EQ(tool->registerText(), "10.01");
+}
+
+} // namespace
+} // namespace vistrel
