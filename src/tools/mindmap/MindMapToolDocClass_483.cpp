@@ -1,5 +1,198 @@
+#include "tools/mindmap/MindMapToolDocClass_483.h"
+
+#include "core/models/FileDataModel.h"
+#include "core/style/BaseStyles.h"
+#include "core/util/display/BitmapUtils.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "tools/mindmap/views/MindMapCore.h"
+#include "tools/mindmap/views/MindMapStartView.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdRadioGroup.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
 namespace vistrel {
 
-void registerMindmap() {}
+using mindmap::MindMapCore;
+using mindmap::MindMapStartView;
+
+void registerMindmap()
+{
+    TabletToolLoader::add<MindMapToolDocClass_483>(483);
+}
+
+MindMapToolDocClass_483::MindMapToolDocClass_483()
+{
+    _checkForInfo = true;
+}
+
+void MindMapToolDocClass_483::appInit()
+{
+    setupLoadSave({.fileKind = FileTypes::FILEMINDMAP,
+                   .saveData = {this, &MindMapToolDocClass_483::saveState},
+                   .toolIcon = toolBridge->getIcon("mcIconMindmap", BaseStyles::colorBlue),
+                   .onXmlLoaded = {this, [this](const Xml& file) { loadMap(file); }},
+                   .thumbnail = {this, &MindMapToolDocClass_483::createThumb}});
+    _core = make<MindMapCore>(MindMapCore::Setup{.assets = assetLibrary,
+                                                 .language = lang,
+                                                 .bridge = Ref<IToolsIntface>(toolBridge),
+                                                 .styles = &_styles,
+                                                 .tablet = toolBridge->tabletBuild(),
+                                                 .onChoices = {this, &MindMapToolDocClass_483::choicesChanged},
+                                                 .onSettings = {this, &MindMapToolDocClass_483::showNodeSettings}});
+    _core->setSoundGroupId(QStringLiteral("mindmap_%1").arg(stageObjectID));
+    _core->setVisible(false);
+    _startView = make<MindMapStartView>(*lang, *assetLibrary, _styles);
+    _app->addChild(_startView);
+    _app->addChild(_core);
+    buildMenu();
+    _btLoadSave = createLoadSaveButton();
+    openHandedFile();
+    setUseFixedBounds(false);
+}
+
+void MindMapToolDocClass_483::buildMenu()
+{
+    const auto button = [&](const char* key, Callback<void()> onClick) {
+        return _menu->addChild(make<ZdButton>({.label = lang->get(key),
+                                               .height = 27,
+                                               .onClick = std::move(onClick),
+                                               .autoSize = true,
+                                               .autoSizePadding = 30,
+                                               .multiLine = false}));
+    };
+    _btStart = button("startTool", {this, &MindMapToolDocClass_483::start});
+    _btReset = button("reset", {this, &MindMapToolDocClass_483::askReset});
+    _btTaviro = button("startTaviro", {this, &MindMapToolDocClass_483::startTaviro});
+    placeMenu();
+}
+
+void MindMapToolDocClass_483::placeMenu()
+{
+    _btReset->setX(_btStart->x() + _btStart->width() + 5);
+    _btTaviro->setX(_btReset->x() + _btReset->width() + 5);
+}
+
+void MindMapToolDocClass_483::askReset()
+{
+    AlertOptions question{.stage = stage(),
+                          .title = lang->get("newMindmap"),
+                          .description = TextField::escapeHtml(lang->get("newMindmapDesc"))};
+    question.buttons.push_back({lang->get("newMindmap"), Callback<void()>{this, [this] { _core->reset(); }}});
+    question.buttons.push_back({lang->get("cancel"), {}});
+    ZdAlert::show(std::move(question));
+}
+
+void MindMapToolDocClass_483::start()
+{
+    _styles.setSelectedStyle(_startView->rgStyle()->selectedId());
+    _core->setMapTo(_startView->rgStructure()->selectedId());
+    if (const auto root = _core->rootNode()) {
+        const auto subject = _startView->tfSubject();
+        _core->setText(*root, subject->hasValue() ? subject->text() : lang->get("start"));
+        _core->setActiveNode(root);
+        _core->view(*root)->setEditable(true);
+    }
+    _menu->setVisible(false);
+    _startView->setVisible(false);
+    _core->setVisible(true);
+    if (_core->parent() != _app)
+        _app->addChild(_core);
+}
+
+void MindMapToolDocClass_483::showSettingsMenu(bool on)
+{
+    if (_firstSettingsVisit) {
+        _firstSettingsVisit = false;
+        _btStart->setLabelText(lang->get("backToMindmap"));
+        placeMenu();
+    }
+    _menu->setVisible(on);
+    _startView->setVisible(on);
+    _core->setVisible(!on);
+    if (on) {
+        _core->setActiveNode({});
+        _core->removeFromParent();
+    }
+    if (const auto root = _core->rootNode())
+        _startView->tfSubject()->setText(_core->tree().at(*root).text.trimmed());
+    toolBridge->moveVistrelToToolCenter(_startView);
+}
+
+void MindMapToolDocClass_483::startTaviro() {}
+
+void MindMapToolDocClass_483::showNodeSettings()
+{
+    showSettingsMenu(true);
+}
+
+void MindMapToolDocClass_483::choicesChanged(int layout, int style)
+{
+    _startView->rgStructure()->selectItem(layout);
+    _startView->rgStyle()->selectItem(style);
+}
+
+QString MindMapToolDocClass_483::saveState()
+{
+    return mindmap::MindMapXml::saveState(_core->getMapAsXML());
+}
+
+void MindMapToolDocClass_483::setLoadedData(const Xml& state)
+{
+    if (!_mapLoaded)
+        loadMap(state);
+}
+
+void MindMapToolDocClass_483::loadMap(const Xml& state)
+{
+    const Xml map = state.name() == QLatin1String("map") ? state : state.child("map");
+    if (!map)
+        return;
+    _mapLoaded = true;
+    _core->loadMap(map);
+    if (map.hasAttribute("version")) {
+        _menu->setVisible(false);
+        _startView->setVisible(false);
+        _core->setVisible(true);
+        if (_core->parent() != _app)
+            _app->addChild(_core);
+        _core->setActiveNode({});
+    }
+}
+
+QImage MindMapToolDocClass_483::createThumb()
+{
+    _core->setActiveNode({});
+    const auto layer = _core->mapLayer();
+    const QRect extent = BitmapUtils::getVisibleBounds(layer);
+    const QRectF own = layer->getBounds(layer);
+    QPointF corner = own.topLeft() + extent.topLeft();
+    return BitmapUtils::crop({corner, extent.size()}, layer)->bitmapData()->image();
+}
+
+void MindMapToolDocClass_483::stopSounds() {}
+
+void MindMapToolDocClass_483::closeTool()
+{
+    ToolAppBaseLoadSave::closeTool();
+    stopSounds();
+}
+
+void MindMapToolDocClass_483::activateListeners(bool on)
+{
+    if (_core)
+        _core->activateListeners(on);
+    stopSounds();
+}
+
+void MindMapToolDocClass_483::destroy()
+{
+    activateListeners(false);
+    destroyAndReset(_core, _startView, _btStart, _btReset, _btTaviro);
+    removeChildren();
+    ToolAppBaseLoadSave::destroy();
+}
 
 } // namespace vistrel

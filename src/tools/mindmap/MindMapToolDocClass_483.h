@@ -1,0 +1,61 @@
+#pragma once
+
+#include "toolFramework/ToolAppBaseLoadSave.h"
+#include "tools/mindmap/views/MindMapStyleManager.h"
+
+namespace vistrel {
+
+class ZdButton;
+
+namespace mindmap {
+class MindMapCore;
+class MindMapStartView;
+class MindMapNodeSettingsView;
+class MindMapTaviroManager;
+} // namespace mindmap
+
+/// A map of cards that the teacher grows in front of the class, from a subject chosen on a start view, in one of
+/// three structures and three styles; kept in the document and as a mind-map file of its own.
+class MindMapToolDocClass_483 final : public ToolAppBaseLoadSave {
+public:
+    MindMapToolDocClass_483();
+
+    QRectF getFixedBounds() const override { return {0, 0, 650, 535}; }
+    QString saveState() override;
+    void closeTool() override;
+    void activateListeners(bool on) override;
+    void destroy() override;
+
+    /// The start view in front (from the node settings), or the map.
+    void showSettingsMenu(bool on);
+    void start();
+    void startTaviro();
+    const Ref<LanguageObject>& language() const { return lang; }
+    Ref<mindmap::MindMapCore> mindMapCore() const { return _core; }
+    Ref<mindmap::MindMapStartView> startView() const { return _startView; }
+    Ref<ZdButton> btStartTaviro() const { return _btTaviro; }
+    mindmap::MindMapStyleManager& styleManager() { return _styles; }
+    Ref<IToolsIntface> bridge() const { return Ref<IToolsIntface>(toolBridge); }
+
+private:
+    void appInit() override;
+    void setLoadedData(const Xml& state) override;
+    void loadMap(const Xml& state);
+    void buildMenu();
+    void placeMenu();
+    void askReset();
+    void showNodeSettings();
+    void choicesChanged(int layout, int style);
+    QImage createThumb();
+    void stopSounds();
+
+    mindmap::MindMapStyleManager _styles{2};
+    Ref<mindmap::MindMapCore> _core;
+    Ref<mindmap::MindMapStartView> _startView;
+    Ref<mindmap::MindMapTaviroManager> _taviro;
+    Ref<ZdButton> _btStart, _btReset, _btTaviro, _btLoadSave;
+    bool _firstSettingsVisit = true;
+    bool _mapLoaded = false;
+};
+
+} // namespace vistrel

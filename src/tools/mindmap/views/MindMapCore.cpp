@@ -1,0 +1,598 @@
+#include "tools/mindmap/views/MindMapCore.h"
+
+#include "core/style/BaseStyles.h"
+#include "core/util/text/LanguageObject.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
+#include "platform/time/EventLoop.h"
+#include "toolFramework/AssetLibraryLoader.h"
+#include "toolFramework/IToolsIntface.h"
+#include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+#include <QLineF>
+#include <numbers>
+
+namespace vistrel::mindmap {
+
+namespace {
+constexpr double BUTTON = 27;
+constexpr double CLICK_DISTANCE = 20;
+} // namespace
+
+MindMapCore::MindMapCore(Setup setup) : _setup(std::move(setup))
+{
+    // The node layer always reaches the origin, so that the map's bounds do too.
+    _nodes->graphics().beginFill(0xFF0000, 0);
+    _nodes->graphics().drawRect(0, 0, 1, 1);
+    _nodes->graphics().endFill();
+    _highlight = _nodes->addChild(make<Shape>());
+    IToolsIntface& bridge = *_setup.bridge;
+    const auto button = [&](const char* icon, Callback<void()> onClick) {
+        auto made = addChild(make<ZdButton>(ZdButton::Options{
+            .width = BUTTON, .height = BUTTON, .icon = bridge.getIcon(icon), .onClick = std::move(onClick)}));
+        made->setVisible(false);
+        return made;
+    };
+    _buttonNewNode = button("mcIconPlus", {this, [this] {
+                                               if (_active)
+                                                   popNewNode(*_active);
+                                           }});
+    _btDeleteNode = button("mcIconTrashCan", {this, &MindMapCore::deleteActiveNode});
+    _btDeleteNode->setStyle({.outColor = 0xC22F3F,
+                             .outTextColor = 0xFFFFFF,
+                             .overColor = 0xFCBD2D,
+                             .overTextColor = 0xFFFFFF,
+                             .disabledColor = 0xC22F3F,
+                             .disabledTextColor = 0xFFFFFF});
+    _btSettings = button("mcIconSettings", {this, [this] {
+                                                if (_active)
+                                                    _setup.onSettings();
+                                            }});
+    const int root = createRootNode();
+    _views.at(root)->setEditable(true);
+    glow({});
+}
+
+std::optional<int> MindMapCore::rootNode() const
+{
+    const auto roots = _tree.roots();
+    return roots.empty() ? std::nullopt : std::optional(roots.back());
+}
+
+Ref<MindNodeView> MindMapCore::view(int id) const
+{
+    const auto found = _views.find(id);
+    return found == _views.end() ? nullptr : found->second;
+}
+
+int MindMapCore::makeNode(std::optional<int> parent, const QString& text)
+{
+    const int id = _tree.add(parent, text);
+    auto view = make<MindNodeView>(id, _setup.assets->instanceClip("mindmap_collapseIcon"),
+                                   MindNodeView::Hooks{.onPress = {this, &MindMapCore::nodePressed},
+                                                       .onFold = {this, &MindMapCore::collapseNode},
+                                                       .onTextChanged = {this, &MindMapCore::textChanged},
+                                                       .onKey = {this, &MindMapCore::keyPressed}});
+    _views.emplace(id, view);
+    _lines->addChild(view->line());
+    _nodes->addChild(view);
+    return id;
+}
+
+int MindMapCore::createRootNode()
+{
+    const int id = makeNode({}, QStringLiteral(" "));
+    renderNode(id);
+    Node& node = _tree.at(id);
+    node.position = {80, (535 - node.card.height()) / 2};
+    renderNode(id);
+    setActiveNode(id);
+    return id;
+}
+
+void MindMapCore::renderNode(int id)
+{
+    Node& node = _tree.at(id);
+    _views.at(id)->render(node, *_setup.styles, _layout);
+    if (node.parent)
+        _views.at(*node.parent)->render(_tree.at(*node.parent), *_setup.styles, _layout);
+    redrawLines(id);
+    if (_active == id) {
+        placeControls();
+        glow(id);
+    }
+}
+
+void MindMapCore::redrawLines(int id)
+{
+    const Node& node = _tree.at(id);
+    _views.at(id)->drawLine(node, node.parent ? &_tree.at(*node.parent) : nullptr, *_setup.styles, _layout);
+    for (const int child : node.children)
+        _views.at(child)->drawLine(_tree.at(child), &node, *_setup.styles, _layout);
+}
+
+void MindMapCore::redrawBranch(int id)
+{
+    for (const int below : _tree.descendants(id)) {
+        _views.at(below)->render(_tree.at(below), *_setup.styles, _layout);
+        redrawLines(below);
+    }
+    renderNode(id);
+}
+
+void MindMapCore::renderAllNodes()
+{
+    for (const int id : _tree.order())
+        _views.at(id)->render(_tree.at(id), *_setup.styles, _layout);
+    for (const int id : _tree.order())
+        redrawLines(id);
+    if (_active) {
+        placeControls();
+        glow(_active);
+    }
+}
+
+void MindMapCore::setActiveNode(std::optional<int> id)
+{
+    if (!id) {
+        hideControls();
+        glow({});
+        ZdFlyoutArea::hideAll();
+    }
+    if (id == _active)
+        return;
+    if (_active && _views.contains(*_active))
+        _views.at(*_active)->setEditable(false);
+    _active = id;
+    if (id)
+        showControls(*id);
+}
+
+void MindMapCore::showControls(int id)
+{
+    _buttonNewNode->setVisible(true);
+    _btSettings->setVisible(true);
+    _btDeleteNode->setVisible(_tree.at(id).parent.has_value());
+    renderNode(id);
+}
+
+void MindMapCore::hideControls()
+{
+    _buttonNewNode->setVisible(false);
+    _btDeleteNode->setVisible(false);
+    _btSettings->setVisible(false);
+}
+
+void MindMapCore::placeControls()
+{
+    if (!_active)
+        return;
+    const Node& node = _tree.at(*_active);
+    const QPointF at = node.position;
+    if (_layout == Layout::TreeLeftToRight) {
+        const double x = at.x() + node.card.width() + 5;
+        _buttonNewNode->setPosition(x, at.y() - BUTTON / 2);
+        _btDeleteNode->setPosition(x, at.y() - BUTTON / 2 - 32);
+        _btSettings->setPosition(x, at.y() - BUTTON / 2 + 32);
+    } else {
+        const double y = at.y() + node.card.height() / 2 + 10;
+        _buttonNewNode->setPosition(at.x() - BUTTON / 2, y);
+        _btDeleteNode->setPosition(at.x() - BUTTON / 2 + 32, y);
+        _btSettings->setPosition(at.x() - BUTTON / 2 - 32, y);
+    }
+}
+
+void MindMapCore::glow(std::optional<int> id)
+{
+    Graphics& graphics = _highlight->graphics();
+    graphics.clear();
+    if (!id || !_tree.contains(*id))
+        return;
+    const QRectF card = MindMapTree::cardRect(_tree.at(*id), _layout).adjusted(-1, -1, 1, 1);
+    if (_setup.styles->selectedStyle() == 2) {
+        DrawRoundedBox::drawContentBox(graphics, card,
+                                       {.color = BaseStyles::colorYellow,
+                                        .outlineColor = BaseStyles::colorYellow,
+                                        .rounding = 10,
+                                        .borderWidth = 0});
+    } else {
+        _setup.styles->drawCardStyle(graphics, card.width(), card.height(), BaseStyles::colorYellow);
+        _highlight->setPosition(card.topLeft());
+        return;
+    }
+    _highlight->setPosition(0, 0);
+}
+
+std::optional<int> MindMapCore::popNewNode(int parent, const QString& text)
+{
+    if (!_tree.contains(parent))
+        return std::nullopt;
+    _views.at(parent)->setEditable(false);
+    ZdFlyoutArea::hideAll();
+    if (!_tree.at(parent).expanded)
+        collapseNode(parent);
+    const int id = makeNode(parent, text);
+    renderNode(id);
+    if (_layout == Layout::Free) {
+        _tree.placeFreely(id, _layout, [] { return Random::next() * 2 * std::numbers::pi; });
+        renderNode(id);
+    } else {
+        layoutMap();
+    }
+    setActiveNode(id);
+    if (!_setup.tablet) {
+        _views.at(id)->setEditable(true);
+        editLater(id);
+    }
+    return id;
+}
+
+void MindMapCore::editLater(int id)
+{
+    EventLoop::delayedCall(300ms, {this, [this, id] {
+                                       if (const auto node = view(id); node && _active == id)
+                                           node->setEditable(true);
+                                   }});
+}
+
+void MindMapCore::spawnNewNode()
+{
+    if (_active)
+        popNewNode(*_active);
+}
+
+void MindMapCore::spawnNewNodeOnParent()
+{
+    if (_active && _tree.at(*_active).parent)
+        popNewNode(*_tree.at(*_active).parent);
+}
+
+void MindMapCore::deleteActiveNode()
+{
+    if (!_active)
+        return;
+    const int id = *_active;
+    _asking = true;
+    if (_tree.at(id).children.empty()) {
+        answerDelete(id, MindMapTree::DeleteAnswer::No);
+        return;
+    }
+    const auto answer = [this, id](MindMapTree::DeleteAnswer given) {
+        return Callback<void()>{this, [this, id, given] { answerDelete(id, given); }};
+    };
+    const LanguageObject& language = *_setup.language;
+    _question = ZdAlert::show({.stage = stage(),
+                               .title = language.get("removeChildren"),
+                               .buttons = {{language.get("yes"), answer(MindMapTree::DeleteAnswer::Yes)},
+                                           {language.get("no"), answer(MindMapTree::DeleteAnswer::No)},
+                                           {language.get("cancel"), answer(MindMapTree::DeleteAnswer::Cancel)}}});
+}
+
+void MindMapCore::answerDelete(int id, MindMapTree::DeleteAnswer answer)
+{
+    _asking = false;
+    _question.reset();
+    if (answer == MindMapTree::DeleteAnswer::Cancel || !_tree.contains(id))
+        return;
+    const std::optional<int> parent = _tree.at(id).parent;
+    const bool hadChildren = !_tree.at(id).children.empty();
+    setActiveNode({});
+    removeNodes(_tree.deleteNode(id, answer));
+    if (parent && _tree.contains(*parent) && hadChildren)
+        redrawBranch(*parent);
+    else if (parent && _tree.contains(*parent))
+        renderNode(*parent);
+    layoutMap();
+    if (const auto root = rootNode())
+        redrawBranch(*root);
+}
+
+void MindMapCore::removeNodes(const std::vector<int>& ids)
+{
+    for (const int id : ids) {
+        if (const auto found = _views.find(id); found != _views.end()) {
+            found->second->destroy();
+            _views.erase(found);
+        }
+        if (_active == id)
+            _active.reset();
+    }
+}
+
+void MindMapCore::collapseNode(int id)
+{
+    if (!_tree.contains(id))
+        return;
+    _tree.toggleExpanded(id);
+    if (!_tree.at(id).expanded)
+        setActiveNode({});
+    for (const int below : _tree.descendants(id))
+        _views.at(below)->render(_tree.at(below), *_setup.styles, _layout), redrawLines(below);
+    renderNode(id);
+    layoutMap();
+}
+
+void MindMapCore::setText(int id, const QString& text)
+{
+    if (!_tree.contains(id))
+        return;
+    _tree.at(id).text = text;
+    _views.at(id)->textField()->setText(text);
+    renderNode(id);
+}
+
+void MindMapCore::textChanged(int id)
+{
+    if (!_tree.contains(id))
+        return;
+    _tree.at(id).text = _views.at(id)->textField()->text();
+    renderNode(id);
+}
+
+void MindMapCore::keyPressed(int id, KeyboardEvent& event)
+{
+    if (!event.ctrlKey || _active != id)
+        return;
+    if (event.keyCode == Keyboard::DOWN) {
+        event.preventDefault();
+        spawnNewNode();
+    } else if (event.keyCode == Keyboard::UP) {
+        event.preventDefault();
+        spawnNewNodeOnParent();
+    }
+}
+
+void MindMapCore::layoutMap()
+{
+    ZdFlyoutArea::hideAll();
+    if (_layout == Layout::Free)
+        return;
+    for (const int root : _tree.roots()) {
+        _autoLayout->layout(_tree, root);
+        for (const int below : _tree.descendants(root))
+            _views.at(below)->render(_tree.at(below), *_setup.styles, _layout);
+        for (const int below : _tree.descendants(root))
+            redrawLines(below);
+    }
+    if (_active) {
+        placeControls();
+        glow(_active);
+    }
+}
+
+void MindMapCore::switchLayoutMode(int mode)
+{
+    _layout = layoutFromNumber(mode);
+    if (_layout == Layout::TreeLeftToRight)
+        _autoLayout = std::make_unique<MindMapAutoTreeLayout>(QStringLiteral("leftToRight"), 65, 24);
+    else if (_layout == Layout::TreeTopToBottom)
+        _autoLayout = std::make_unique<MindMapAutoTreeLayout>(QStringLiteral("topToBottom"), 65, 20);
+    _setup.onChoices(int(_layout), _setup.styles->selectedStyle());
+    layoutMap();
+}
+
+void MindMapCore::setMapTo(int mode)
+{
+    const Layout layout = layoutFromNumber(mode);
+    const auto roots = _tree.roots();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const double step = 100.0 * double(i);
+        Node& root = _tree.at(roots[i]);
+        if (layout == Layout::TreeLeftToRight)
+            root.position = {40 + step, 250};
+        else if (layout == Layout::TreeTopToBottom)
+            root.position = {325, 20 + step};
+        else if (_tree.size() <= 1)
+            root.position = {325, 250 + step};
+    }
+    _layout = layout;
+    renderAllNodes();
+    switchLayoutMode(mode);
+}
+
+Xml MindMapCore::getMapAsXML() const
+{
+    if (_reading)
+        return _reading->copy();
+    return MindMapXml::write(_tree, int(_layout), _setup.styles->selectedStyle(),
+                             [](const Looks& looks) { return MindNodeView::faceFor(looks.fontName); });
+}
+
+void MindMapCore::deleteAllNodes()
+{
+    setActiveNode({});
+    std::vector<int> all = _tree.order();
+    removeNodes(all);
+    _tree.clear();
+}
+
+void MindMapCore::reset(bool createRoot)
+{
+    _slicer->destroy();
+    _slicer = make<AsyncUtil>();
+    _groups.clear();
+    _reading.reset();
+    deleteAllNodes();
+    if (createRoot)
+        createRootNode();
+}
+
+void MindMapCore::loadMap(const Xml& map)
+{
+    _readHeader = MindMapXml::readHeader(map);
+    if (_readHeader.hasVersion && _readHeader.version < MindMapXml::VERSION)
+        _mapFont = _readHeader.mapFont;
+    _readHeader.mapFont = _mapFont;
+    if (_readHeader.styleId)
+        _setup.styles->setSelectedStyle(*_readHeader.styleId);
+    reset(false);
+    const auto elements = map.children("node");
+    if (elements.empty()) {
+        // A map without cards still needs the root that the start and the way back to the start view work on.
+        createRootNode();
+    } else {
+        _reading = map.copy();
+        _groups.push_back({{}, elements});
+        startGroup();
+    }
+    switchLayoutMode(_readHeader.layoutId.value_or(int(_layout)));
+}
+
+void MindMapCore::startGroup()
+{
+    if (_groups.empty()) {
+        _reading.reset();
+        return;
+    }
+    _currentGroup = std::move(_groups.front());
+    _groups.pop_front();
+    _slicer->createGreenThread({.process = {this, [this](int index) { readNode(_currentGroup, index); }},
+                                .itemCount = int(_currentGroup.elements.size()),
+                                .onComplete = {this, &MindMapCore::startGroup}});
+}
+
+void MindMapCore::readNode(const Group& group, int index)
+{
+    const Xml element = group.elements.at(std::size_t(index));
+    const MindMapXml::NodeValues values = MindMapXml::readNode(element, _readHeader);
+    if (group.parent && !_tree.contains(*group.parent))
+        return;
+    const int id = makeNode(group.parent, values.text);
+    Node& node = _tree.at(id);
+    node.media = values.media;
+    if (values.position)
+        node.position = *values.position;
+    if (values.fontSize)
+        node.looks.fontSize = *values.fontSize;
+    if (values.color)
+        node.looks.color = *values.color;
+    if (values.textColor)
+        node.looks.textColor = *values.textColor;
+    if (values.fontName)
+        node.looks.fontName = *values.fontName;
+    node.expanded = values.expanded;
+    if (group.parent) {
+        const Node& parent = _tree.at(*group.parent);
+        node.visible = parent.expanded && parent.visible;
+    }
+    renderNode(id);
+    if (!element.children("node").empty())
+        _groups.push_back({id, element.children("node")});
+}
+
+void MindMapCore::nodePressed(int id, MouseEvent& event)
+{
+    _pressed = id;
+    _pressStage = event.stagePoint();
+    _pressNode = _tree.at(id).position;
+    _moved = false;
+    setActiveNode(id);
+    _tree.storeStartPositions(id);
+    _dragging = _layout == Layout::Free || !_tree.at(id).parent;
+    if (_dragging) {
+        glow({});
+        _views.at(id)->raise();
+    }
+    if (const auto onStage = stage()) {
+        onStage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &MindMapCore::stageMoved});
+        onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &MindMapCore::stageReleased});
+    }
+}
+
+void MindMapCore::stageMoved(MouseEvent& event)
+{
+    if (!_pressed || !_dragging || !_tree.contains(*_pressed))
+        return;
+    const int id = *_pressed;
+    const QPointF offset = _nodes->globalToLocal(event.stagePoint()) - _nodes->globalToLocal(_pressStage);
+    _tree.at(id).position = _pressNode + offset;
+    ZdFlyoutArea::hideAll();
+    _tree.moveBranchWithNode(id);
+    _views.at(id)->setPosition(_tree.at(id).position);
+    for (const int below : _tree.descendants(id))
+        _views.at(below)->setPosition(_tree.at(below).position);
+    redrawLines(id);
+    for (const int below : _tree.descendants(id))
+        redrawLines(below);
+    const auto target = _tree.dropTarget(id, _layout);
+    glow(target);
+    _moved = true;
+    placeControls();
+    event.updateAfterEvent();
+}
+
+void MindMapCore::stageReleased(MouseEvent& event)
+{
+    if (const auto onStage = stage()) {
+        onStage->removeEventListener(MouseEvent::MOUSE_MOVE, {this, &MindMapCore::stageMoved});
+        onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &MindMapCore::stageReleased});
+    }
+    const std::optional<int> pressed = std::exchange(_pressed, std::nullopt);
+    if (!pressed || !_tree.contains(*pressed))
+        return;
+    const int id = *pressed;
+    const bool onNode = event.target == _views.at(id) || _views.at(id)->contains(event.targetAs<DisplayObject>());
+    if (!onNode && _moved) {
+        placeControls();
+        glow(_active);
+        return;
+    }
+    if (_dragging) {
+        if (const auto target = _tree.dropTarget(id, _layout); target && _tree.reparent(id, *target)) {
+            layoutMap();
+            _tree.moveBranchWithNode(id);
+            redrawBranch(*target);
+        } else {
+            _tree.reorderByPosition(id, _layout);
+            layoutMap();
+        }
+    }
+    showControls(id);
+    const bool near = QLineF(_tree.at(id).position, _pressNode).length() < CLICK_DISTANCE;
+    if (!_setup.tablet || near)
+        _views.at(id)->setEditable(true);
+}
+
+void MindMapCore::stagePressed(MouseEvent& event)
+{
+    const auto target = event.targetAs<DisplayObject>();
+    if (_asking || !target)
+        return;
+    for (Ref<DisplayObject> above = target; above; above = above->parent())
+        if (above == _nodes || above == _buttonNewNode || above == _btDeleteNode || above == _btSettings ||
+            as<ZdFlyoutArea>(above.object()))
+            return;
+    setActiveNode({});
+    layoutMap();
+}
+
+void MindMapCore::activateListeners(bool on)
+{
+    const auto onStage = stage();
+    if (!onStage || on == _listening)
+        return;
+    _listening = on;
+    const Listener<MouseEvent> listener{this, &MindMapCore::stagePressed};
+    onStage->setEventListener(on, MouseEvent::MOUSE_DOWN, listener, {.capture = true, .priority = 1000});
+    onStage->setEventListener(on, MouseEvent::MOUSE_DOWN, listener, {.priority = 1000});
+}
+
+void MindMapCore::destroy()
+{
+    activateListeners(false);
+    _slicer->destroy();
+    _groups.clear();
+    _reading.reset();
+    deleteAllNodes();
+    if (_question)
+        ZdAlert::removeAlert(_question);
+    removeChildren();
+    Sprite::destroy();
+}
+
+} // namespace vistrel::mindmap

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/library/MovieClip.h"
+#include "tools/mindmap/models/MindMapTree.h"
+
+namespace vistrel {
+
+class TextField;
+
+namespace mindmap {
+
+class MindMapStyleManager;
+
+/// One card of the map: its text, the fold button and the line to its parent, drawn from the node's record. The tree
+/// and its rules live in the core's MindMapTree; this view only shows a node and reports what was done to it.
+class MindNodeView final : public Sprite {
+public:
+    static constexpr double MARGIN = 15;
+
+    struct Hooks {
+        Callback<void(int id, MouseEvent&)> onPress;
+        Callback<void(int id)> onFold;
+        Callback<void(int id)> onTextChanged;
+        Callback<void(int id, KeyboardEvent&)> onKey;
+    };
+
+    MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hooks);
+
+    int id() const { return _id; }
+    Ref<TextField> textField() const { return _text; }
+    Ref<Shape> line() const { return _line; }
+    Ref<Sprite> card() const { return _card; }
+    Ref<MovieClip> collapseIcon() const { return _collapse; }
+    bool editing() const { return _editing; }
+
+    /// Draws the node as its record says and stores the card's size in it.
+    void render(Node& node, const MindMapStyleManager& styles, Layout layout);
+    void drawLine(const Node& node, const Node* parent, const MindMapStyleManager& styles, Layout layout);
+    void setEditable(bool on);
+    /// The face that the text shows for the node's font name.
+    static QString faceFor(const QString& fontName);
+    void destroy() override;
+
+private:
+    void pressed(MouseEvent& event);
+    void changed(Event& event);
+    void keyDown(KeyboardEvent& event);
+
+    int _id;
+    Hooks _hooks;
+    Ref<Sprite> _card = addChild(make<Sprite>());
+    Ref<MovieClip> _collapse;
+    Ref<TextField> _text;
+    Ref<Shape> _line = make<Shape>();
+    bool _editing = false;
+    Looks _shownLooks;
+    bool _looksShown = false;
+};
+
+} // namespace mindmap
+} // namespace vistrel

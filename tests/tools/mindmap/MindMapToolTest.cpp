@@ -1,0 +1,169 @@
+#include "board/tools/StageObjectTool.h"
+#include "boardSupport/ToolTest.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "tools/mindmap/MindMapToolDocClass_483.h"
+#include "tools/mindmap/views/MindMapCore.h"
+#include "tools/mindmap/views/MindMapStartView.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdRadioGroup.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+#include <chrono>
+
+namespace vistrel {
+namespace {
+
+using mindmap::Layout;
+using mindmap::MindMapCore;
+
+class MindMap : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        host = placeTool(483);
+        adopt(host);
+    }
+    void adopt(const Ref<StageObjectTool>& placed)
+    {
+        host = placed;
+        tool = host->tool().as<MindMapToolDocClass_483>();
+        core = tool->mindMapCore();
+    }
+    void pressButton(const char* label) { click(findByText(label)); }
+    QPointF nodeCentre(int id) const
+    {
+        return core->view(id)->card()->localToGlobal(
+            QPointF(core->tree().at(id).card.width() / 2, core->tree().at(id).card.height() / 2));
+    }
+    int root() const { return *core->rootNode(); }
+
+    Ref<StageObjectTool> host;
+    Ref<MindMapToolDocClass_483> tool;
+    Ref<MindMapCore> core;
+};
+
+TEST_F(MindMap, OpensOnItsStartViewAndStartMakesTheRoot)
+{
+    EXPECT_TRUE(findByText("Mind map - edit"));
+    for (const char* label : {"Mind map settings", "Structure", "Style", "Subject", "Start", "Clear", "Start class"})
+        EXPECT_TRUE(findByText(label)) << label;
+    EXPECT_EQ(tool->startView()->rgStructure()->selectedId(), 2);
+    EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), 0);
+    EXPECT_FALSE(core->visible());
+    saveScreenshot("mindmap-483-start");
+
+    pressButton("Start");
+    EXPECT_TRUE(core->visible());
+    EXPECT_FALSE(tool->startView()->visible());
+    const mindmap::Node& node = core->tree().at(root());
+    EXPECT_EQ(node.text, "Start");
+    EXPECT_EQ(node.position, QPointF(325, 250));
+    EXPECT_EQ(node.looks.color, 0x82D9FFU);
+    const auto field = core->view(root())->textField();
+    EXPECT_DOUBLE_EQ(node.card.width(), field->width() + 30);
+    EXPECT_EQ(field->type(), TextFieldType::Input);
+    EXPECT_FALSE(core->btDeleteNode()->visible());
+    EXPECT_TRUE(core->buttonNewNode()->visible());
+}
+
+TEST_F(MindMap, TreesLayThemselvesOutAndTheMapSurvivesASave)
+{
+    tool->startView()->rgStructure()->selectItem(0);
+    tool->startView()->rgStyle()->selectItem(2);
+    tool->startView()->tfSubject()->setText("Animals");
+    pressButton("Start");
+    EXPECT_EQ(core->tree().at(root()).position, QPointF(40, 250));
+    EXPECT_EQ(core->tree().at(root()).text, "Animals");
+    for (const char* word : {"cat", "dog", "bird"}) {
+        core->setActiveNode(root());
+        click(core->buttonNewNode());
+        core->setText(*core->activeNode(), word);
+    }
+    click(nodeCentre(core->tree().at(root()).children[1]));
+    EXPECT_EQ(core->view(core->tree().at(root()).children[1])->textField()->type(), TextFieldType::Input);
+    key(Keyboard::DOWN, Qt::ControlModifier);
+    core->setText(*core->activeNode(), "puppy");
+    key(Keyboard::UP, Qt::ControlModifier);
+    core->setText(*core->activeNode(), "bone");
+    const auto& children = core->tree().at(root()).children;
+    ASSERT_EQ(children.size(), 3U);
+    EXPECT_EQ(core->tree().at(children[1]).children.size(), 2U);
+    EXPECT_LT(core->tree().at(children[0]).position.y(), core->tree().at(children[2]).position.y());
+    saveScreenshot("mindmap-483-tree-right-style2");
+
+    const QString saved = tool->saveState();
+    EXPECT_TRUE(saved.startsWith(R"(<saveState><map version="3" layoutId="0" selectedStyleId="2">)"))
+        << saved.toStdString();
+    adopt(reopen(host));
+    ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+    EXPECT_EQ(core->tree().size(), 6U);
+    EXPECT_TRUE(core->visible());
+    EXPECT_EQ(tool->saveState(), saved);
+}
+
+TEST_F(MindMap, DeletingAsksOnlyForABranchAndNoKeepsTheChildren)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), "a");
+    const int b = *core->popNewNode(a, "b");
+    core->setActiveNode(b);
+    click(core->btDeleteNode());
+    EXPECT_FALSE(core->tree().contains(b));
+    core->popNewNode(a, "c");
+    core->setActiveNode(a);
+    click(core->btDeleteNode());
+    saveScreenshot("mindmap-483-delete-question");
+    pressButton("No");
+    EXPECT_FALSE(core->tree().contains(a));
+    ASSERT_EQ(core->tree().at(root()).children.size(), 1U);
+    EXPECT_EQ(core->tree().at(core->tree().at(root()).children[0]).depth, 1);
+}
+
+TEST_F(MindMap, AFreeNodeDroppedOntoAnotherBecomesItsChild)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), "a");
+    const int b = *core->popNewNode(root(), "b");
+    core->tree().setColor(b, 0x123456);
+    core->renderNode(b);
+    drag(nodeCentre(a), nodeCentre(b));
+    EXPECT_EQ(core->tree().at(a).parent, b);
+    EXPECT_EQ(core->tree().at(a).looks.color, 0x123456U);
+    saveScreenshot("mindmap-483-free");
+}
+
+TEST_F(MindMap, ABigMapBuildsGroupByGroupAndSavesWholeMeanwhile)
+{
+    QString nodes;
+    for (int i = 0; i < 30; ++i) {
+        nodes +=
+            QString(
+                R"(<node expanded="true" color="8575487" textColor="0" fontType="LiberationSans" fontsize="16" x="%1" y="0" TEXT="n%1">)")
+                .arg(i);
+        for (int j = 0; j < 9; ++j)
+            nodes +=
+                QString(
+                    R"(<node expanded="true" color="8575487" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="%1" TEXT="m%1"/>)")
+                    .arg(j);
+        nodes += "</node>";
+    }
+    const QString map =
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="1"><node expanded="true" color="8575487" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="root">)" +
+        nodes + "</node></map></saveState>";
+    const auto started = std::chrono::steady_clock::now();
+    adopt(onceReady(readTool(483, map)));
+    EXPECT_TRUE(core->reading());
+    EXPECT_EQ(tool->saveState(), map);
+    ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+    EXPECT_EQ(core->tree().size(), 301U);
+    core->layoutMap();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::printf("301 cards built and laid out in %lld ms\n", static_cast<long long>(took.count()));
+    EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), 1);
+    saveScreenshot("mindmap-483-big");
+}
+
+} // namespace
+} // namespace vistrel
