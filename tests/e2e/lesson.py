@@ -138,6 +138,7 @@ class Lesson:
     SEND_SCREEN_CLOSE, SEND_SCREEN_CONTINUE = (1337, 61), (598, 423)
     SEND_SCREEN_BACK, SEND_SCREEN_SAVE, SEND_SCREEN_LIVE = (1225, 116), (1225, 203), (1225, 283)
     SEND_SCREEN_FIRST_PUPIL = (1208, 371)
+    SEND_SCREEN_RESULTS_BUTTON = (480, 90)  # the button of the screens kept on the page, at the top of its box
     SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 1075, 610), (10, 630, 1075, 755)
     SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (330, 567), 1345, (553, 423)  # beside the labels
     # The vote: its button in the classroom flyout; in the classroom bar its start, results, save and close buttons;
@@ -387,6 +388,7 @@ class Lesson:
             self.settle()
             self.send_screen(pupils)
             self.follow_live(pupils)
+            self.save_screens_to_page()
             self.close_send_screen(pupils)
             self.click(*self.CLASSROOM)
             self.wait_colour("classroom flyout", *self.PARTICIPANTS, BLUE)
@@ -513,6 +515,16 @@ class Lesson:
         self.settle()
         self.screen.save(self.shots / f"{self.VARIANT}-send-screen-live.png")
         self.click(*self.SEND_SCREEN_LIVE)
+        self.settle()
+
+    def save_screens_to_page(self):
+        """Keeps the pupils' screens on the page, as a button of their own."""
+        self.click(*self.SEND_SCREEN_SAVE)
+        # A notice over everything says so, and a press while it shows only closes it.
+        self.wait("the notice that the screens are on the page",
+                  lambda shot: not near(shot.pixel(self.BAR_BUTTONS_SEEN, self.SEND_SCREEN_LIVE[1]), BLUE))
+        self.screen.save(self.shots / f"{self.VARIANT}-send-screen-saved.png")
+        self.bar_button("the notice gone", self.SEND_SCREEN_LIVE[1])
         self.settle()
 
     def close_send_screen(self, pupils):
@@ -734,18 +746,21 @@ class Lesson:
     def open_saved_screens(self):
         """Opens the pupils' screens that the classroom step kept on the page (tool 566) over a white cover, and
         closes them with a press on the cover."""
-        button = getattr(self, "SEND_SCREEN_RESULTS_BUTTON", None)
-        if button is None:
-            return
-        before = self.settle()
-        self.click(*button)
+        if self.IMPORTS:
+            self.click(*self.PREVIOUS_PAGE)
+            self.wait("the page of the text", lambda s: s.dark(self.TEXT) > 150)
+        before = self.settle(ignore=[self.CLOCKS])
+        self.click(*self.SEND_SCREEN_RESULTS_BUTTON)
         shot = self.wait_change("the saved screens", before, self.BOARD, share=0.05)
         if not near(shot.pixel(*self.SAVED_SCREENS_COVER), (255, 255, 255), tolerance=140):
             raise Failure("the saved screens opened without their cover")
         self.settle()
         self.screen.save(self.shots / f"{self.VARIANT}-saved-screens.png")
         self.click(*self.SAVED_SCREENS_COVER)
-        self.wait("the saved screens closed", lambda s: s.differing(before, self.BOARD) < 0.01)
+        self.wait("the saved screens closed", lambda s: s.differing(before, self.BOARD, [self.CLOCKS]) < 0.01)
+        if self.IMPORTS:
+            self.click(*self.NEXT_PAGE)
+            self.wait("the imported page", lambda s: s.dark((480, 80, 760, 120)) > 300)
 
     def log_out(self):
         self.click(*self.SETTINGS)
@@ -831,6 +846,7 @@ class TabletLesson(Lesson):
     SEND_SCREEN_CLOSE, SEND_SCREEN_CONTINUE = (1251, 28), (555, 439)
     SEND_SCREEN_BACK, SEND_SCREEN_SAVE, SEND_SCREEN_LIVE = (1139, 116), (1139, 203), (1139, 283)
     SEND_SCREEN_FIRST_PUPIL = (1122, 371)
+    SEND_SCREEN_RESULTS_BUTTON = (430, 95)
     SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 990, 640), (10, 665, 990, 785)
     SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (328, 589), 1259, (510, 439)
     START = (-43, 16)
