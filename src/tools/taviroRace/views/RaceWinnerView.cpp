@@ -1,0 +1,61 @@
+#include "tools/taviroRace/views/RaceWinnerView.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/library/MovieClip.h"
+#include "platform/text/TextField.h"
+
+namespace vistrel {
+
+RaceWinnerView::RaceWinnerView(Options options) : _options(std::move(options))
+{
+    render();
+}
+
+void RaceWinnerView::render()
+{
+    if (_options.stageStand) {
+        addChild(_options.stageStand);
+        _options.stageStand->setName("podium");
+        _options.stageStand->setPosition(_options.standAt);
+    }
+    for (std::size_t index = 0; index < _winners.size(); ++index) {
+        const Place& place = _options.places.at(index);
+        auto field = addChild(make<TextField>(TextField::Options{.format = {.font = BaseStyles::defaultFont,
+                                                                            .size = NAME_SIZE,
+                                                                            .color = _options.color,
+                                                                            .bold = true,
+                                                                            .align = place.align},
+                                                                 .width = NAME_WIDTH,
+                                                                 .height = 30,
+                                                                 .selectable = false,
+                                                                 .mouseEnabled = false}));
+        field->setName("winner" + QString::number(index + 1));
+        field->setPosition(place.at);
+        _winners.at(index) = field;
+    }
+}
+
+Ref<TextField> RaceWinnerView::getWinnerTextField(int place) const
+{
+    if (place < 1 || place > int(_winners.size()))
+        return {};
+    return _winners.at(std::size_t(place) - 1);
+}
+
+void RaceWinnerView::setVisible(bool visible)
+{
+    if (visible)
+        _options.onShow();
+    IRaceFinishView::setVisible(visible);
+}
+
+void RaceWinnerView::destroy()
+{
+    removeChildren();
+    _options.stageStand.reset();
+    _options.onShow = {};
+    for (auto& field : _winners)
+        field.reset();
+}
+
+} // namespace vistrel

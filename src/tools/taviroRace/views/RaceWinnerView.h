@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/text/TextFormat.h"
+#include "tools/taviroRace/interfaces/IRaceViews.h"
+
+#include <array>
+
+namespace vistrel {
+
+class MovieClip;
+
+/// A podium page: the podium picture and the three name fields over its steps. A race that shows more below the
+/// podium fills it in `onShow`, which runs each time the page is shown.
+class RaceWinnerView final : public IRaceFinishView {
+public:
+    struct Place {
+        QPointF at;
+        TextAlign align = TextAlign::Center;
+    };
+    struct Options {
+        Ref<MovieClip> stageStand;
+        QPointF standAt;
+        /// First, second and third place.
+        std::array<Place, 3> places;
+        Rgb color = 0x000000;
+        Callback<void()> onShow;
+    };
+    static constexpr double NAME_SIZE = 20;
+    static constexpr double NAME_WIDTH = 130;
+
+    explicit RaceWinnerView(Options options);
+
+    void render();
+    Ref<TextField> getWinnerTextField(int place) const override;
+    void activateListeners(bool on) override { _listening = on; }
+    bool listening() const { return _listening; }
+    void setVisible(bool visible) override;
+    Ref<MovieClip> stageStand() const { return _options.stageStand; }
+    void destroy() override;
+
+private:
+    Options _options;
+    std::array<Ref<TextField>, 3> _winners;
+    bool _listening = true;
+};
+
+} // namespace vistrel

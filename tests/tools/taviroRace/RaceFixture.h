@@ -1,0 +1,156 @@
+#pragma once
+
+#include "board/taviro/_logic/TaviroController.h"
+#include "board/taviro/_logic/TaviroVistrelLogic.h"
+#include "board/taviro/websocket/WebsocketFactory.h"
+#include "board/taviro/websocket/WebsocketLegacy.h"
+#include "board/view/taviro/TaviroVistrelConnectionDialog.h"
+#include "boardSupport/ToolTest.h"
+#include "core/config/Config.h"
+#include "core/config/PreferenceManager.h"
+#include "platform/data/Json.h"
+#include "tools/taviroRace/RaceBaseClass.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
+
+#include <QJsonArray>
+
+namespace vistrel::test {
+
+/// A pupil's device on the services' broker that answers the race as the pupils' page does: it confirms the
+/// questions at once, late or never, and answers right or wrong when told to.
+class ScriptedPupil final : public virtual Object {
+public:
+    enum class Confirm { AtOnce, WhenTold, Never };
+
+    ScriptedPupil(const TaviroIPModel& broker, QString name, Confirm confirm)
+        : name(std::move(name)), _confirm(confirm), _socket(make<WebsocketLegacy>(WebsocketFactory::url(broker), "*"))
+    {
+        _socket->addEventListener(
+            WebSocketEvent::OPEN,
+            {this, [this] { _socket->sendUTF(jsonText(QJsonArray{1, "Taviro", QJsonObject{{"name", this->name}}})); }});
+        _socket->addEventListener(WebSocketEvent::MESSAGE, {this, &ScriptedPupil::onMessage});
+        _socket->connect();
+    }
+
+    bool welcomed() const { return _welcomed; }
+    void join(const QString& code) { send({32, "j", QJsonObject(), QString(code).remove(' ')}); }
+    /// Speaks as a race device, under any name it likes.
+    void say(QJsonObject body, const QString& as = {})
+    {
+        body.insert("event", "tool");
+        body.insert("toolID", "genericRace");
+        body.insert("name", as.isEmpty() ? name : as);
+        body.insert("publish_id", ++_published);
+        send({16, "p", QJsonObject(), "tool", QJsonArray(), body});
+    }
+    void confirm() { say({{"type", "questionsRecieved"}}); }
+    void answer(bool right, double ticks)
+    {
+        say({{"type", "answer"}, {"correctSolution", right ? 1 : 0}, {"ticks", ticks}});
+    }
+    void leave() { _socket->close(false); }
+
+    /// The race messages heard, of one type.
+    std::vector<QJsonObject> race(const QString& type) const
+    {
+        std::vector<QJsonObject> found;
+        for (const auto& body : _race) {
+            if (body.value("type") == type)
+                found.push_back(body);
+        }
+        return found;
+    }
+    int heard() const { return int(_race.size()); }
+
+    const QString name;
+
+private:
+    void send(const QJsonArray& message) { _socket->sendUTF(jsonText(message)); }
+    void onMessage(WebSocketEvent& event)
+    {
+        const QJsonArray message = parseJson(event.message->utf8Data).toArray();
+        if (message.at(0).toInt() == 2)
+            _welcomed = true;
+        if (message.at(0).toInt() != 36 || message.at(5).toObject().value("toolID") != "genericRace")
+            return;
+        const QJsonObject body = message.at(5).toObject();
+        _race.push_back(body);
+        if (body.value("type") == "processQuestions" && _confirm == Confirm::AtOnce)
+            confirm();
+    }
+
+    Confirm _confirm;
+    Ref<WebsocketLegacy> _socket;
+    std::vector<QJsonObject> _race;
+    bool _welcomed = false;
+    int _published = 0;
+};
+
+/// The board with its classroom group on the services' broker, and a race tool placed on it.
+class RaceFixture : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
+        logic = app->taviroLogic.as<TaviroVistrelLogic>();
+        ASSERT_TRUE(logic);
+        const auto address = TaviroVistrelLogic::brokerAddress(Config::Data);
+        ASSERT_TRUE(address);
+        broker = *address;
+    }
+
+    void openGroup()
+    {
+        logic->requestRoom();
+        ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+    }
+
+    /// The teacher closes the window that shows the group's code.
+    void closeGroupWindow()
+    {
+        if (const auto dialog = logic->connectionDialog().as<TaviroVistrelConnectionDialog>()) {
+            dialog->window()->closeWindow();
+            advance(1s);
+        }
+    }
+
+    Ref<ScriptedPupil> join(const QString& name, ScriptedPupil::Confirm confirm = ScriptedPupil::Confirm::AtOnce)
+    {
+        auto pupil = make<ScriptedPupil>(broker, name, confirm);
+        EXPECT_TRUE(waitFor([&] { return pupil->welcomed(); }));
+        pupil->join(logic->groupCode());
+        EXPECT_TRUE(waitFor([&] {
+            const auto user = logic->controller()->users()->getUserByName(name);
+            return user && user->connected;
+        }));
+        return pupil;
+    }
+
+    template <class Race>
+    Ref<Race> place(int id)
+    {
+        return placeTool(id)->tool().template as<Race>();
+    }
+
+    /// Waits until every pupil heard a message of that type.
+    [[nodiscard]] bool allHeard(const std::vector<Ref<ScriptedPupil>>& pupils, const QString& type, int times = 1)
+    {
+        return waitFor([&] {
+            return std::all_of(pupils.begin(), pupils.end(),
+                               [&](const auto& pupil) { return int(pupil->race(type).size()) >= times; });
+        });
+    }
+
+    /// Right answers until the pupil's score reaches that many questions' worth.
+    void rightAnswers(const Ref<ScriptedPupil>& pupil, int count, double ticks)
+    {
+        for (int index = 0; index < count; ++index)
+            pupil->answer(true, ticks + index);
+    }
+
+    Ref<TaviroVistrelLogic> logic;
+    TaviroIPModel broker{{}, 0, false};
+};
+
+} // namespace vistrel::test
