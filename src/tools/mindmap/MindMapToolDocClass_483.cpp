@@ -41,7 +41,8 @@ void MindMapToolDocClass_483::appInit()
                                                  .styles = &_styles,
                                                  .tablet = toolBridge->tabletBuild(),
                                                  .onChoices = {this, &MindMapToolDocClass_483::choicesChanged},
-                                                 .onSettings = {this, &MindMapToolDocClass_483::showNodeSettings}});
+                                                 .onMainSettings = {this, [this] { showSettingsMenu(true); }},
+                                                 .document = document()});
     _core->setSoundGroupId(QStringLiteral("mindmap_%1").arg(stageObjectID));
     _core->setVisible(false);
     _startView = make<MindMapStartView>(*lang, *assetLibrary, _styles);
@@ -123,11 +124,6 @@ void MindMapToolDocClass_483::showSettingsMenu(bool on)
 
 void MindMapToolDocClass_483::startTaviro() {}
 
-void MindMapToolDocClass_483::showNodeSettings()
-{
-    showSettingsMenu(true);
-}
-
 void MindMapToolDocClass_483::choicesChanged(int layout, int style)
 {
     _startView->rgStructure()->selectItem(layout);
@@ -172,7 +168,11 @@ QImage MindMapToolDocClass_483::createThumb()
     return BitmapUtils::crop({corner, extent.size()}, layer)->bitmapData()->image();
 }
 
-void MindMapToolDocClass_483::stopSounds() {}
+void MindMapToolDocClass_483::stopSounds()
+{
+    if (_core)
+        _core->stopSounds();
+}
 
 void MindMapToolDocClass_483::closeTool()
 {

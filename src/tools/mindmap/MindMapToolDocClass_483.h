@@ -44,7 +44,6 @@ private:
     void buildMenu();
     void placeMenu();
     void askReset();
-    void showNodeSettings();
     void choicesChanged(int layout, int style);
     QImage createThumb();
     void stopSounds();

@@ -4,9 +4,12 @@
 #include "platform/text/TextField.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
 #include "tools/mindmap/views/MindMapCore.h"
+#include "tools/mindmap/views/MindMapNodeSettingsView.h"
 #include "tools/mindmap/views/MindMapStartView.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/choices/ZdRadioGroup.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
 #include <chrono>
@@ -163,6 +166,72 @@ TEST_F(MindMap, ABigMapBuildsGroupByGroupAndSavesWholeMeanwhile)
     std::printf("301 cards built and laid out in %lld ms\n", static_cast<long long>(took.count()));
     EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), 1);
     saveScreenshot("mindmap-483-big");
+}
+
+TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), "a");
+    const int b = *core->popNewNode(a, "b");
+    core->tree().setFontSize(a, 20);
+    core->setActiveNode(a);
+    click(core->btSettings());
+    ASSERT_TRUE(core->settingsFlyout()->visible());
+    EXPECT_TRUE(findByText("Card settings"));
+    const auto panel = core->settingsView();
+    EXPECT_TRUE(panel->applyOnChildsButton()->buttonEnabled());
+    // The interface font and an odd size stay what they are.
+    EXPECT_EQ(core->tree().at(a).looks.fontName, "");
+    EXPECT_EQ(core->tree().at(a).looks.fontSize, 20);
+    saveScreenshot("mindmap-483-node-settings");
+
+    click(panel->applyOnChildsButton());
+    click(panel->applyBoxes().at(2));
+    core->tree().setColor(a, 0xF9B3B3);
+    core->renderNode(a);
+    panel->setValuesToActiveNode();
+    click(panel->applyOnChildsButton());
+    ASSERT_TRUE(findByText("Apply")) << shownTexts().join("|").toStdString();
+    click(findByText("Apply"));
+    EXPECT_EQ(core->tree().at(b).looks.color, 0xF9B3B3U);
+    EXPECT_EQ(core->tree().at(b).looks.fontSize, 16);
+
+    click(findByText("Mind map settings"));
+    EXPECT_TRUE(tool->startView()->visible());
+    EXPECT_TRUE(findByText("Back to mind map"));
+    EXPECT_EQ(tool->startView()->tfSubject()->text(), "Start");
+    core->reset();
+    pressButton("Back to mind map");
+    EXPECT_TRUE(core->visible());
+}
+
+TEST_F(MindMap, RemovedPicturesAndIconsAreNotSavedAgain)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), "a");
+    core->setIcon(a, 3);
+    core->setLink(a, "https://example.org");
+    EXPECT_TRUE(tool->saveState().contains(R"(iconIndex="3")"));
+    saveScreenshot("mindmap-483-icon-link");
+    core->removePicture(a);
+    core->setVideo(a, "abc123");
+    EXPECT_TRUE(tool->saveState().contains(R"(youtubeId="abc123")"));
+    core->removePicture(a);
+    const QString saved = tool->saveState();
+    EXPECT_FALSE(saved.contains("youtubeId"));
+    EXPECT_FALSE(saved.contains("iconIndex"));
+    EXPECT_TRUE(saved.contains("nodeLink"));
+}
+
+TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndAFileAlwaysReplacesTheMap)
+{
+    adopt(onceReady(readTool(483, R"(<saveState><map version="3" layoutId="1" selectedStyleId="0"/></saveState>)")));
+    ASSERT_TRUE(core->rootNode());
+    EXPECT_EQ(core->tree().size(), 1U);
+    const Xml file = Xml::parse(
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="false" color="1" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="file"><node expanded="true" color="1" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="hidden"/></node></map></saveState>)");
+    tool->loadState(file);
+    EXPECT_EQ(core->tree().size(), 1U);
 }
 
 } // namespace

@@ -1,5 +1,15 @@
 #include "tools/mindmap/views/MindMapCore.h"
 
+#include "core/config/Config.h"
+#include "core/events/SoundEvent.h"
+#include "core/interfaces/media/IMediaController.h"
+#include "core/interfaces/media/ISoundController.h"
+#include "core/models/SelectMediaModel.h"
+#include "toolFramework/toolsBridgeReturnModels/GetImageModel.h"
+#include "tools/mindmap/views/MindMapNodeSettingsView.h"
+#include "widgets/audio/SoundObject.h"
+#include "widgets/ui/video/VideoSite.h"
+
 #include "core/style/BaseStyles.h"
 #include "core/util/text/LanguageObject.h"
 #include "platform/display/Stage.h"
@@ -32,6 +42,24 @@ MindMapCore::MindMapCore(Setup setup) : _setup(std::move(setup))
     _nodes->graphics().endFill();
     _highlight = _nodes->addChild(make<Shape>());
     IToolsIntface& bridge = *_setup.bridge;
+    _settingsView = make<MindMapNodeSettingsView>(*this, *_setup.language, Callback<void()>{this, [this] {
+                                                                                                _flyout->close();
+                                                                                                _setup.onMainSettings();
+                                                                                            }});
+    _flyout = addChild(make<ZdFlyoutArea>({.content = _settingsView,
+                                           .direction = ZdFlyoutArea::Direction::Bottom,
+                                           .titleBar = true,
+                                           .title = _setup.language->get("nodeSettingsTitle"),
+                                           .closeButton = true}));
+    _flyout->addIcon(bridge.getIcon("mcIconSettings", BaseStyles::colorBlue));
+    _flyout->setVisible(false);
+    _flyout->onCloseCallFunction({this, [this] {
+                                      _flyout->setScale(1);
+                                      if (_flyout->parent() != this)
+                                          addChild(_flyout);
+                                      if (_active && _views.contains(*_active))
+                                          showControls(*_active);
+                                  }});
     const auto button = [&](const char* icon, Callback<void()> onClick) {
         auto made = addChild(make<ZdButton>(ZdButton::Options{
             .width = BUTTON, .height = BUTTON, .icon = bridge.getIcon(icon), .onClick = std::move(onClick)}));
@@ -49,10 +77,7 @@ MindMapCore::MindMapCore(Setup setup) : _setup(std::move(setup))
                              .overTextColor = 0xFFFFFF,
                              .disabledColor = 0xC22F3F,
                              .disabledTextColor = 0xFFFFFF});
-    _btSettings = button("mcIconSettings", {this, [this] {
-                                                if (_active)
-                                                    _setup.onSettings();
-                                            }});
+    _btSettings = button("mcIconSettings", {this, &MindMapCore::showSettings});
     const int root = createRootNode();
     _views.at(root)->setEditable(true);
     glow({});
@@ -73,11 +98,14 @@ Ref<MindNodeView> MindMapCore::view(int id) const
 int MindMapCore::makeNode(std::optional<int> parent, const QString& text)
 {
     const int id = _tree.add(parent, text);
-    auto view = make<MindNodeView>(id, _setup.assets->instanceClip("mindmap_collapseIcon"),
-                                   MindNodeView::Hooks{.onPress = {this, &MindMapCore::nodePressed},
-                                                       .onFold = {this, &MindMapCore::collapseNode},
-                                                       .onTextChanged = {this, &MindMapCore::textChanged},
-                                                       .onKey = {this, &MindMapCore::keyPressed}});
+    auto view = make<MindNodeView>(
+        id, _setup.assets->instanceClip("mindmap_collapseIcon"),
+        MindNodeView::Hooks{.onPress = {this, &MindMapCore::nodePressed},
+                            .onFold = {this, &MindMapCore::collapseNode},
+                            .onTextChanged = {this, &MindMapCore::textChanged},
+                            .onKey = {this, &MindMapCore::keyPressed},
+                            .onLink = {this, [this](int node) { _setup.bridge->goToLink(_tree.at(node).media.link); }},
+                            .onSound = {this, &MindMapCore::toggleSound}});
     _views.emplace(id, view);
     _lines->addChild(view->line());
     _nodes->addChild(view);
@@ -135,6 +163,25 @@ void MindMapCore::renderAllNodes()
         placeControls();
         glow(_active);
     }
+}
+
+void MindMapCore::showSettings()
+{
+    const auto onStage = stage();
+    if (!_active || !onStage)
+        return;
+    hideControls();
+    if (_flyout->visible()) {
+        _flyout->close();
+        return;
+    }
+    onStage->addChild(_flyout);
+    _flyout->setScale(Config::appScale);
+    const auto card = _views.at(*_active)->card();
+    _flyout->setAttachToRectangle(card->getBounds(onStage));
+    _flyout->setPositionInBounds(QRectF(0, 0, onStage->stageWidth(), onStage->stageHeight() - 30));
+    _flyout->open();
+    _settingsView->setValuesToActiveNode();
 }
 
 void MindMapCore::setActiveNode(std::optional<int> id)
@@ -295,6 +342,7 @@ void MindMapCore::answerDelete(int id, MindMapTree::DeleteAnswer answer)
 void MindMapCore::removeNodes(const std::vector<int>& ids)
 {
     for (const int id : ids) {
+        releaseMedia(id);
         if (const auto found = _views.find(id); found != _views.end()) {
             found->second->destroy();
             _views.erase(found);
@@ -481,6 +529,24 @@ void MindMapCore::readNode(const Group& group, int index)
         node.visible = parent.expanded && parent.visible;
     }
     renderNode(id);
+    if (!values.media.youtubeId.isEmpty()) {
+        setVideo(id, values.media.youtubeId);
+    } else if (values.media.iconIndex != -1) {
+        setIcon(id, values.media.iconIndex);
+    } else if (!values.media.bitmapUrl.isEmpty()) {
+        auto request = make<GetImageModel>(_setup.document);
+        request->imageKey = values.media.bitmapUrl;
+        request->width = 0;
+        request->height = 0;
+        request->onComplete = {this, [this, id](const Ref<GetImageModel>& answer) {
+                                   if (_tree.contains(id) && !_tree.at(id).media.bitmapUrl.isEmpty())
+                                       showThumb(id, answer->imageKey, false);
+                               }};
+        request->onError = {this, [](const Ref<GetImageModel>&) {}};
+        _setup.bridge->loadImage(request);
+    }
+    if (!values.media.link.isEmpty() || !values.media.soundID.isEmpty())
+        refreshButtons(id);
     if (!element.children("node").empty())
         _groups.push_back({id, element.children("node")});
 }
@@ -571,6 +637,221 @@ void MindMapCore::stagePressed(MouseEvent& event)
     layoutMap();
 }
 
+Ref<SoundObject> MindMapCore::soundOf(int id) const
+{
+    const auto found = _media.find(id);
+    return found == _media.end() ? nullptr : found->second.sound;
+}
+
+void MindMapCore::releaseMedia(int id)
+{
+    const auto found = _media.find(id);
+    if (found == _media.end())
+        return;
+    // The thumbnail's use of the media store goes back with the node.
+    if (!found->second.thumbKey.isEmpty())
+        _setup.bridge->mediaController()->disposeMedia(found->second.thumbKey);
+    if (found->second.sound)
+        found->second.sound->destroy();
+    _media.erase(found);
+}
+
+void MindMapCore::showThumb(int id, const QString& key, bool video)
+{
+    if (!_views.contains(id))
+        return;
+    NodeMedia& media = _media[id];
+    if (!media.thumbKey.isEmpty())
+        _setup.bridge->mediaController()->disposeMedia(media.thumbKey);
+    media.thumbKey = key;
+    const MindNodeView::Picture picture{
+        .pixels = key.isEmpty() ? nullptr : _setup.bridge->mediaController()->getBitmapData(key), .video = video};
+    _views.at(id)->showPicture(picture, _setup.assets->instanceClip("mindmap_playIcon"));
+    renderNode(id);
+}
+
+void MindMapCore::setPicture(int id, const QString& imageKey, bool isImage, bool isIllustration)
+{
+    if (!_tree.contains(id))
+        return;
+    removePicture(id);
+    Media& media = _tree.at(id).media;
+    media.bitmapUrl = imageKey;
+    media.isImage = isImage;
+    media.isIllustration = isIllustration;
+    showThumb(id, imageKey, false);
+}
+
+void MindMapCore::setVideo(int id, const QString& videoId)
+{
+    if (!_tree.contains(id))
+        return;
+    removePicture(id);
+    _tree.at(id).media.youtubeId = videoId;
+    auto request = make<GetImageModel>(_setup.document);
+    request->imageUrl = VideoSite::thumbnailAddress(videoId);
+    request->imageKey = request->imageUrl;
+    request->loadDirect = true;
+    request->width = 0;
+    request->height = 320;
+    const auto done = [this, id, videoId](const Ref<GetImageModel>& answer) {
+        // A still that arrives after the video was changed or removed belongs to nothing.
+        if (_tree.contains(id) && _tree.at(id).media.youtubeId == videoId)
+            showThumb(id, answer->imageKey, true);
+    };
+    request->onComplete = {this, done};
+    request->onError = {this, done};
+    _setup.bridge->loadImage(request);
+}
+
+void MindMapCore::setIcon(int id, int index)
+{
+    if (!_tree.contains(id))
+        return;
+    removePicture(id);
+    Media& media = _tree.at(id).media;
+    media.iconIndex = index;
+    media.isIllustration = index != -1;
+    if (index == -1)
+        return;
+    const auto icon = _setup.assets->instanceClip("mindmap_icons");
+    icon->gotoAndStop(std::clamp(index + 1, 1, icon->totalFrames()));
+    _views.at(id)->showPicture({.icon = icon}, {});
+    renderNode(id);
+}
+
+void MindMapCore::removePicture(int id)
+{
+    if (!_tree.contains(id))
+        return;
+    Media& media = _tree.at(id).media;
+    // A removed video or icon must not come back with the next save.
+    media.bitmapUrl.clear();
+    media.youtubeId.clear();
+    media.iconIndex = -1;
+    media.isImage = media.isIllustration = false;
+    if (const auto found = _media.find(id); found != _media.end() && !found->second.thumbKey.isEmpty()) {
+        _setup.bridge->mediaController()->disposeMedia(found->second.thumbKey);
+        found->second.thumbKey.clear();
+    }
+    _views.at(id)->showPicture({}, {});
+    renderNode(id);
+}
+
+void MindMapCore::choosePicture(int id, const QString& kind)
+{
+    if (!_tree.contains(id))
+        return;
+    const qint64 time = Clock::millis();
+    _media[id].controlTime = time;
+    const bool video = kind == QLatin1String(ToolsBridgeTypes::VIDEO);
+    auto request = make<SelectMediaModel>(_setup.document, kind);
+    request->returnBitmap = !video;
+    if (video)
+        request->filter = {QStringLiteral("YouTube")};
+    request->onComplete = {this, [this, id, time, video](const Ref<SelectMediaModel>& answer) {
+                               // Only the latest choice for a card counts.
+                               if (!_tree.contains(id) || _media[id].controlTime != time)
+                                   return;
+                               if (video)
+                                   setVideo(id, answer->videoKey);
+                               else
+                                   setPicture(id, answer->imageKey, answer->mediaType == QLatin1String("image"),
+                                              answer->mediaType == QLatin1String("illustration"));
+                               refreshButtons(id);
+                           }};
+    request->onError = {this, [](const Ref<SelectMediaModel>&) {}};
+    _setup.bridge->showMediaBrowser(request);
+}
+
+void MindMapCore::chooseLink(int id)
+{
+    if (!_tree.contains(id))
+        return;
+    _setup.bridge->getLink({}, {this, [this, id](const GetLinkReturnModel& answer) { setLink(id, answer.link); }}, {},
+                           _views.at(id));
+    ZdFlyoutArea::hideAll();
+}
+
+void MindMapCore::setLink(int id, const QString& link)
+{
+    if (!_tree.contains(id))
+        return;
+    _tree.at(id).media.link = link;
+    refreshButtons(id);
+}
+
+void MindMapCore::chooseSound(int id)
+{
+    if (!_tree.contains(id))
+        return;
+    auto request = make<SelectMediaModel>(_setup.document, ToolsBridgeTypes::AUDIO);
+    request->returnBitmap = true;
+    request->onComplete = {this, [this, id](const Ref<SelectMediaModel>& answer) {
+                               if (!_tree.contains(id))
+                                   return;
+                               setSound(id, answer->audioKey);
+                               if (answer->audioWithIllustrationChecked && !answer->imageKey.isEmpty() &&
+                                   answer->imageKey != _tree.at(id).media.bitmapUrl)
+                                   setPicture(id, answer->imageKey, false, true);
+                           }};
+    request->onError = {this, [](const Ref<SelectMediaModel>&) {}};
+    _setup.bridge->showMediaBrowser(request);
+}
+
+void MindMapCore::setSound(int id, const QString& key)
+{
+    if (!_tree.contains(id))
+        return;
+    if (const auto found = _media.find(id); found != _media.end() && found->second.sound) {
+        found->second.sound->destroy();
+        found->second.sound.reset();
+    }
+    _tree.at(id).media.soundID = key;
+    refreshButtons(id);
+}
+
+void MindMapCore::toggleSound(int id)
+{
+    if (!_tree.contains(id) || _tree.at(id).media.soundID.isEmpty())
+        return;
+    NodeMedia& media = _media[id];
+    if (!media.sound) {
+        // One sound of the tool plays at a time.
+        media.sound = make<SoundObject>(_tree.at(id).media.soundID, _setup.bridge->soundController(), _soundGroupId, 1);
+        media.sound->addEventListener(SoundEvent::CHANGED, {this, [this, id](SoundEvent&) { soundChanged(id); }});
+    }
+    media.sound->setSoundID(_tree.at(id).media.soundID);
+    if (media.sound->playing())
+        media.sound->stop();
+    else
+        media.sound->play();
+    soundChanged(id);
+}
+
+void MindMapCore::soundChanged(int id)
+{
+    if (const auto node = view(id))
+        node->setSoundPlaying(soundOf(id) && soundOf(id)->playing(), *_setup.bridge);
+}
+
+void MindMapCore::stopSounds()
+{
+    if (_setup.bridge && !_soundGroupId.isEmpty())
+        _setup.bridge->soundController()->stopAllAndDumpMemoryInGroup(_soundGroupId);
+    for (const auto& [id, media] : _media)
+        if (media.sound)
+            soundChanged(id);
+}
+
+void MindMapCore::refreshButtons(int id)
+{
+    const Media& media = _tree.at(id).media;
+    _views.at(id)->showButtons(!media.link.isEmpty(), !media.soundID.isEmpty(), *_setup.bridge);
+    soundChanged(id);
+    renderNode(id);
+}
+
 void MindMapCore::activateListeners(bool on)
 {
     const auto onStage = stage();
@@ -591,6 +872,9 @@ void MindMapCore::destroy()
     deleteAllNodes();
     if (_question)
         ZdAlert::removeAlert(_question);
+    _flyout->close();
+    _flyout->removeFromParent();
+    destroyAndReset(_settingsView, _flyout);
     removeChildren();
     Sprite::destroy();
 }

@@ -16,7 +16,12 @@ struct AlertPair;
 class AssetLibraryLoader;
 class LanguageObject;
 class ZdButton;
+class ZdFlyoutArea;
 class IToolsIntface;
+class IDocument;
+class SoundObject;
+class GetImageModel;
+class SelectMediaModel;
 
 namespace mindmap {
 
@@ -33,7 +38,9 @@ public:
         bool tablet = false;
         /// Reports the chosen structure and style when a map sets them.
         Callback<void(int layout, int style)> onChoices;
-        Callback<void()> onSettings;
+        /// The node settings' way back to the start view.
+        Callback<void()> onMainSettings;
+        Weak<IDocument> document;
     };
 
     explicit MindMapCore(Setup setup);
@@ -66,12 +73,30 @@ public:
     void setMapTo(int mode);
     void renderAllNodes();
     void renderNode(int id);
+    /// Opens or closes the settings of the active node.
+    void showSettings();
+    Ref<ZdFlyoutArea> settingsFlyout() const { return _flyout; }
+    Ref<class MindMapNodeSettingsView> settingsView() const { return _settingsView; }
 
     Xml getMapAsXML() const;
     /// Builds the map over frames, group by group.
     void loadMap(const Xml& map);
     bool reading() const { return _reading.has_value(); }
     void reset(bool createRoot = true);
+
+    // Media of a node. A picture is replaced only after the old one has given back its use of the media store.
+    void choosePicture(int id, const QString& kind);
+    void setPicture(int id, const QString& imageKey, bool isImage, bool isIllustration);
+    void setVideo(int id, const QString& videoId);
+    void setIcon(int id, int index);
+    void removePicture(int id);
+    void chooseLink(int id);
+    void setLink(int id, const QString& link);
+    void chooseSound(int id);
+    void setSound(int id, const QString& key);
+    void toggleSound(int id);
+    void stopSounds();
+    Ref<SoundObject> soundOf(int id) const;
 
     void activateListeners(bool on);
     const QString& soundGroupId() const { return _soundGroupId; }
@@ -105,7 +130,19 @@ private:
     void keyPressed(int id, KeyboardEvent& event);
     void editLater(int id);
 
+    struct NodeMedia {
+        /// The store's key whose use the thumbnail holds.
+        QString thumbKey;
+        Ref<SoundObject> sound;
+        qint64 controlTime = 0;
+    };
+    void showThumb(int id, const QString& key, bool video);
+    void releaseMedia(int id);
+    void refreshButtons(int id);
+    void soundChanged(int id);
+
     Setup _setup;
+    std::unordered_map<int, NodeMedia> _media;
     MindMapTree _tree;
     std::unordered_map<int, Ref<MindNodeView>> _views;
     Layout _layout = Layout::TreeLeftToRight;
@@ -121,6 +158,8 @@ private:
     Ref<Shape> _highlight;
     Ref<ZdButton> _buttonNewNode, _btDeleteNode, _btSettings;
     Ref<AlertPair> _question;
+    Ref<class MindMapNodeSettingsView> _settingsView;
+    Ref<ZdFlyoutArea> _flyout;
     bool _asking = false;
     bool _listening = false;
 

@@ -1,11 +1,14 @@
 #include "tools/mindmap/views/MindNodeView.h"
 
+#include "core/interfaces/controls/IIconsIntFace.h"
 #include "core/style/BaseStyles.h"
 #include "core/style/Fonts.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "tools/mindmap/views/MindMapStyleManager.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel::mindmap {
 
@@ -54,8 +57,12 @@ void MindNodeView::render(Node& node, const MindMapStyleManager& styles, Layout 
         _shownLooks = node.looks;
         _looksShown = true;
     }
-    const double w = _text->width() + 2 * MARGIN;
-    const double h = _text->height() + 2 * MARGIN;
+    const double m = styles.selectedStyle() == 0 ? 5 : 7;
+    const bool empty = _picture->numChildren() == 0;
+    const double p = empty ? 0 : _picture->width() + 5;
+    const int buttons = int(_linkButton && _linkButton->visible()) + int(_soundButton && _soundButton->visible());
+    const double w = p + _text->width() + 2 * MARGIN + 32.0 * buttons;
+    const double h = std::max(_text->height() + 2 * MARGIN, empty ? 0 : _picture->height() + 2 * m);
     node.card = {w, h};
     styles.drawCardStyle(_card->graphics(), w, h, node.looks.color);
     const QRectF rect = MindMapTree::cardRect(node, layout).translated(-node.position);
@@ -64,7 +71,15 @@ void MindNodeView::render(Node& node, const MindMapStyleManager& styles, Layout 
         _collapse->setPosition(rect.right() - 9, -_collapse->height() / 2);
     else
         _collapse->setPosition(-_collapse->width() / 2, rect.bottom() - _collapse->height() / 2);
-    _text->setPosition(rect.left() + MARGIN, rect.top() + MARGIN);
+    _text->setPosition(rect.left() + MARGIN + p, rect.top() + MARGIN);
+    _picture->setPosition(rect.left() + m, rect.top() + m);
+    double right = rect.right() - m;
+    for (const auto& button : {_soundButton, _linkButton}) {
+        if (!button || !button->visible())
+            continue;
+        button->setPosition(right - 27, rect.bottom() - m - 27);
+        right -= 27 + 3;
+    }
     _collapse->setVisible(!node.children.empty());
     _collapse->gotoAndStop(node.expanded ? "expanded" : "collapsed");
     setPosition(node.position);
@@ -97,10 +112,66 @@ void MindNodeView::setEditable(bool on)
         stage()->setFocus(_text);
 }
 
+void MindNodeView::showPicture(const Picture& picture, const Ref<DisplayObject>& playIcon)
+{
+    _picture->removeChildren();
+    _picture->graphics().clear();
+    if (picture.icon) {
+        picture.icon->setScale(50 / std::max(1.0, picture.icon->height()));
+        _picture->addChild(picture.icon);
+    }
+    if (!picture.pixels)
+        return;
+    const auto thumb = _picture->addChild(make<Bitmap>(picture.pixels));
+    thumb->setScale(50 / std::max(1.0, thumb->height()));
+    if (!picture.video)
+        return;
+    const auto overlay = _picture->addChild(make<Shape>());
+    overlay->graphics().beginFill(0x000000, 0.35);
+    overlay->graphics().drawRect(0, 0, thumb->width(), thumb->height());
+    overlay->graphics().endFill();
+    const double side = std::min(thumb->width(), thumb->height()) / 2;
+    playIcon->setScale(side / std::max(1.0, std::max(playIcon->width() / playIcon->scaleX(),
+                                                     playIcon->height() / playIcon->scaleY())));
+    playIcon->setPosition((thumb->width() - playIcon->width()) / 2, (thumb->height() - playIcon->height()) / 2);
+    _picture->addChild(playIcon);
+}
+
+void MindNodeView::showButtons(bool link, bool sound, const IIconsIntFace& icons)
+{
+    auto& bridge = const_cast<IIconsIntFace&>(icons);
+    if (link && !_linkButton)
+        _linkButton = addChild(make<ZdButton>(ZdButton::Options{
+            .width = 27, .height = 27, .icon = bridge.getIcon("mcIconLink"), .onClick = {this, [this] {
+                                                                                             _hooks.onLink(_id);
+                                                                                         }}}));
+    if (sound && !_soundButton)
+        _soundButton = addChild(make<ZdButton>(ZdButton::Options{
+            .width = 27, .height = 27, .icon = bridge.getIcon("mcIconPlay"), .onClick = {this, [this] {
+                                                                                             _hooks.onSound(_id);
+                                                                                         }}}));
+    if (_linkButton)
+        _linkButton->setVisible(link);
+    if (!sound && _soundButton) {
+        _soundButton->destroy();
+        _soundButton->removeFromParent();
+        _soundButton.reset();
+    }
+}
+
+void MindNodeView::setSoundPlaying(bool playing, IIconsIntFace& icons)
+{
+    if (_soundButton)
+        _soundButton->addIcon(icons.getIcon(playing ? "mcIcoStop" : "mcIconPlay"));
+}
+
 void MindNodeView::pressed(MouseEvent& event)
 {
-    if (event.target == _collapse || _collapse->contains(event.targetAs<DisplayObject>()))
-        return;
+    const auto target = event.targetAs<DisplayObject>();
+    for (const auto& own : {Ref<DisplayObjectContainer>(_collapse), Ref<DisplayObjectContainer>(_linkButton),
+                            Ref<DisplayObjectContainer>(_soundButton)})
+        if (own && (target == own || own->contains(target)))
+            return;
     event.stopPropagation();
     if (_editing && event.target == _text)
         return;

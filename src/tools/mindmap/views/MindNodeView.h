@@ -7,7 +7,10 @@
 
 namespace vistrel {
 
+class IIconsIntFace;
+class BitmapData;
 class TextField;
+class ZdButton;
 
 namespace mindmap {
 
@@ -24,6 +27,15 @@ public:
         Callback<void(int id)> onFold;
         Callback<void(int id)> onTextChanged;
         Callback<void(int id, KeyboardEvent&)> onKey;
+        Callback<void(int id)> onLink;
+        Callback<void(int id)> onSound;
+    };
+
+    /// What the picture area shows: a thumbnail 50 high (a video's darkened under a play mark) or a built-in icon.
+    struct Picture {
+        Ref<BitmapData> pixels;
+        bool video = false;
+        Ref<DisplayObject> icon;
     };
 
     MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hooks);
@@ -39,6 +51,13 @@ public:
     void render(Node& node, const MindMapStyleManager& styles, Layout layout);
     void drawLine(const Node& node, const Node* parent, const MindMapStyleManager& styles, Layout layout);
     void setEditable(bool on);
+    void showPicture(const Picture& picture, const Ref<DisplayObject>& playIcon);
+    /// The link and sound buttons, made on first use.
+    void showButtons(bool link, bool sound, const IIconsIntFace& icons);
+    void setSoundPlaying(bool playing, IIconsIntFace& icons);
+    Ref<Sprite> pictureArea() const { return _picture; }
+    Ref<ZdButton> linkButton() const { return _linkButton; }
+    Ref<ZdButton> soundButton() const { return _soundButton; }
     /// The face that the text shows for the node's font name.
     static QString faceFor(const QString& fontName);
     void destroy() override;
@@ -52,7 +71,9 @@ private:
     Hooks _hooks;
     Ref<Sprite> _card = addChild(make<Sprite>());
     Ref<MovieClip> _collapse;
+    Ref<Sprite> _picture = addChild(make<Sprite>());
     Ref<TextField> _text;
+    Ref<ZdButton> _linkButton, _soundButton;
     Ref<Shape> _line = make<Shape>();
     bool _editing = false;
     Looks _shownLooks;
