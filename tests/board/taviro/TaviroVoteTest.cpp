@@ -1,7 +1,9 @@
 #include "TaviroScreensFixture.h"
 #include "board/Vistrel.h"
 #include "board/logic/Document.h"
+#include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
 #include "board/taviro/logic/TaviroVistrelVoteMasterLogic.h"
 #include "board/tools/StageObjectTool.h"
@@ -277,6 +279,15 @@ TEST_F(TaviroVoteTest, SavedResultsLandAsAVoteToolStaggeredDownThePage)
     };
     place();
     ASSERT_TRUE(waitFor([&] { return !findAll<StageObjectTool>().empty(); }));
+    // Its dated button stands centred on the work area, then up and to the left, once the tool has loaded.
+    Ref<DisplayObject> button;
+    ASSERT_TRUE(
+        waitFor([&] { return (button = findByName("savedVoteButton")) && button->getBounds(stage).width() > 250; }));
+    const auto layer = app->currentPage()->smartObjectsLayer();
+    const QPointF placed = button->getBounds(stage).center() - layer->localToGlobal(app->getCenterPoint());
+    const double scale = layer->localToGlobal({1, 0}).x() - layer->localToGlobal({0, 0}).x();
+    EXPECT_NEAR(placed.x(), -100 * scale, 2);
+    EXPECT_NEAR(placed.y(), -200 * scale, 2);
     for (int i = 0; i < 13; ++i)
         place();
     EXPECT_THAT(offsets, ElementsAre(0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));

@@ -163,7 +163,7 @@ void TaviroVistrelVoteMasterLogic::onPostResultsToStage(const QJsonObject& resul
     const Ref<DisplayObject> object = plugins->renderXMLtoCanvas(savedVoteElement(results));
     if (!object)
         return;
-    plugins->centerObjectOnStage(object);
+    plugins->centerObjectOnStageFixedSize(object, SAVED_VOTE_SIZE.width(), SAVED_VOTE_SIZE.height());
     object->setPosition(object->position() + PLACEMENT_SHIFT + QPointF(0, _lastOffset));
 }
 

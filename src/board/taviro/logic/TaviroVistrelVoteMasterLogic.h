@@ -5,6 +5,7 @@
 #include "toolFramework/taviro/vote/VoteAnswer.h"
 
 #include <QJsonObject>
+#include <QSizeF>
 
 #include <map>
 #include <optional>
@@ -25,6 +26,9 @@ public:
     static constexpr double PLACEMENT_STEP = 32, PLACEMENT_LIMIT = 400;
     /// Where a saved vote goes from the middle of the work area.
     static constexpr QPointF PLACEMENT_SHIFT{-100, -200};
+    /// The saved vote shows only its dated button until it is opened. It is centred by that size, since the tool
+    /// has not loaded yet when it is placed.
+    static constexpr QSizeF SAVED_VOTE_SIZE{280, 27};
     static constexpr int SAVED_VOTE_TOOL = 524;
 
     /// Without `plugins` results are not placed.
