@@ -481,7 +481,9 @@ TEST_F(TaviroVoteGermanTest, TheWindowSpeaksGerman)
     click(menu()->startButton());
     advance(1s);
     EXPECT_TRUE(findByText("Abstimmung starten"));
-    EXPECT_TRUE(findByText("Diagramm"));
+    EXPECT_TRUE(findByText("Balkendiagramm")) << "the tabs hold their whole words";
+    EXPECT_TRUE(findByText("Schüler"));
+    EXPECT_TRUE(findByText("Erneut fragen"));
     EXPECT_TRUE(findByText("Wahr / nicht wahr"));
     saveScreenshot("vote-window-de");
 }

@@ -14,7 +14,8 @@ namespace vistrel {
 
 namespace {
 
-constexpr double TAB_WIDTH = 101, TAB_GAP = 3, BOX_CORNER = 8, PAGE_PADDING = 5;
+// The chart's tab names the longer word in most languages ("Balkendiagramm", "Staafgrafiek").
+constexpr double CHART_TAB_WIDTH = 118, LIST_TAB_WIDTH = 84, TAB_GAP = 3, BOX_CORNER = 8, PAGE_PADDING = 5;
 
 QJsonObject colorRecord(const QuizColor& color)
 {
@@ -31,7 +32,7 @@ TaviroVistrelQuizMasterResults::TaviroVistrelQuizMasterResults(Ref<LanguageObjec
     _container->setName("voteResults");
     _box = _container->addChild(make<Sprite>());
     _tabs = make<ZdTabBar>({.tabLabels = {_lang->get("VoteStaafgrafiek"), _lang->get("VoteGebruikerslijst")},
-                            .tabWidth = TAB_WIDTH,
+                            .tabWidths = {CHART_TAB_WIDTH, LIST_TAB_WIDTH},
                             .tabStart = 0,
                             .tabPadding = TAB_GAP,
                             .onClick = {this, &TaviroVistrelQuizMasterResults::tabClicked},

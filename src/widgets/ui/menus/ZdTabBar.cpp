@@ -28,7 +28,7 @@ ZdTabBar::ZdTabBar(const Options& options) : _options(options), _strip(make<XRow
         };
         _tabs.push_back(_strip->addMC(
             makeTab({.label = options.textVisible ? label : QString(),
-                     .width = options.tabWidth,
+                     .width = index < std::ssize(options.tabWidths) ? options.tabWidths[index] : options.tabWidth,
                      .height = options.tabHeight,
                      .leftImage = index < std::ssize(options.tabIcons) ? options.tabIcons[index] : nullptr,
                      .onClick = {this, clicked},

@@ -15,6 +15,8 @@ public:
         QStringList tabLabels;
         /// Of a tab that is not sized to its label.
         double tabWidth = 135;
+        /// Of single tabs that are not sized to their labels, by index; the others are `tabWidth` wide.
+        std::vector<double> tabWidths;
         double tabStart = 8;
         double tabPadding = 3;
         /// Hears of every click, also on the current tab.

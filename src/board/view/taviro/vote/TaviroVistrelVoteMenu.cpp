@@ -51,7 +51,7 @@ TaviroVistrelVoteMenu::TaviroVistrelVoteMenu(TaviroVistrelVoteMasterUI& screen, 
 
     const double firstRule = 2 * ROW;
     graphics().fillRect({0, firstRule, WIDTH, 1}, BaseStyles::colorBlue_50);
-    _again = addChild(MenuParts::menuButton(mainApp, Config::text("again"), Icons::ICONAGAIN, WIDTH,
+    _again = addChild(MenuParts::menuButton(mainApp, Config::text("VoteAgain"), Icons::ICONAGAIN, WIDTH,
                                             {this, [this] { _screen.resendVote(); }}));
     _again->setName("voteAgain");
     _again->setY(firstRule + GAP + 1);
@@ -318,7 +318,7 @@ void TaviroVistrelVoteMenu::resetLanguage()
     QuizTypes::updateValues();
     onVoteStateChanged(_voting);
     _results->setLabelText(Config::text("VoteResults"));
-    _again->setLabelText(Config::text("again"));
+    _again->setLabelText(Config::text("VoteAgain"));
     _save->setLabelText(Config::text("saveInPresentation"));
     for (const auto& ready : {_letterReady, _colorReady}) {
         if (ready)
