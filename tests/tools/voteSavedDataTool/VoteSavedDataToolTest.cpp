@@ -70,9 +70,14 @@ TEST_F(SavedVote, ColoursShowTheirSwatchesAndNames)
     saveScreenshot("tool-524-colours");
 }
 
-TEST_F(SavedVote, AStateBeforeAnyVoteShowsItsDateAndAnEmptyWindowAndNoDateKeepsTheButtonNarrow)
+/// A teacher signed in as a user of the United States reads dates month first.
+class SavedVoteInTheUnitedStates : public SavedVote {
+protected:
+    void SetUp() override { startBoard({.locale = "en_US"}); }
+};
+
+TEST_F(SavedVoteInTheUnitedStates, AStateBeforeAnyVoteShowsItsDateAndAnEmptyWindowAndNoDateKeepsTheButtonNarrow)
 {
-    UserConfig::dateFormat = "MDY";
     auto tool = open("before-any-vote");
     EXPECT_EQ(tool->openButton()->rightTextFieldText(), "(03/16/2020 09:00:00)");
     click(tool->openButton());
