@@ -146,7 +146,7 @@ class Lesson:
     # tab and the close button of its window; and the way from the reopened lesson's last page to it.
     VOTE, VOTE_START, VOTE_RESULTS, VOTE_SAVE, VOTE_CLOSE = (229, 526), (1300, 108), (1290, 148), (1300, 236), (1336, 61)
     VOTE_YES_NO, VOTE_CONTINUE = (1040, 103), (540, 422)
-    SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (700, 126), (578, 168), (799, 145)
+    SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (532, 112), (410, 152), (631, 129)
     TO_SAVED_VOTE = None  # the reopened lesson ends on the imported page, which holds the vote
 
     def __init__(self, program, root, shots, screen=None, display=None):
@@ -884,7 +884,7 @@ class TabletLesson(Lesson):
     CLOSE_QUESTION, CLOSE_SEEN = (723, 420), (650, 410)
     VOTE, VOTE_START, VOTE_RESULTS, VOTE_SAVE, VOTE_CLOSE = (227, 546), (1214, 76), (1200, 116), (1214, 203), (1250, 28)
     VOTE_YES_NO, VOTE_CONTINUE = (960, 70), (495, 439)
-    SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (650, 131), (530, 176), (761, 152)
+    SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (474, 114), (354, 159), (585, 135)
     TO_SAVED_VOTE = PREVIOUS_PAGE  # the vote lies on the new page, before the text
     SETTINGS, SETTINGS_SEEN, LOG_OUT = (1249, 778), (1262, 380), (1150, 390)
     LOG_OUT_QUESTION, LOG_OUT_SEEN = (554, 427), (480, 417)
