@@ -1,0 +1,116 @@
+#include "boardSupport/ToolTest.h"
+#include "tools/mab/MABDocClass_427.h"
+#include "tools/mab/views/MABBlock.h"
+#include "tools/mab/views/MABDropContainer.h"
+#include "tools/mab/views/MABViewController.h"
+#include "widgets/ui/buttons/ZdButton.h"
+
+namespace vistrel {
+namespace {
+
+class MABTool : public ToolTest {
+protected:
+    void place() { host = placeTool(427); }
+    Ref<MABDocClass_427> tool() const { return host->tool().as<MABDocClass_427>(); }
+    Ref<MABDropContainer> area() const { return findByName("dropContainer").as<MABDropContainer>(); }
+    QPointF inArea(double x, double y) const { return area()->localToGlobal({x, y}); }
+    QPointF supply(int kind) const { return centerOf(findByName(QString("supply_%1").arg(kind))); }
+    QJsonObject view() const
+    {
+        return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()))["view"].toObject();
+    }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(MABTool, OpensInTheFreeModeWithTitleMenuAndSettings)
+{
+    place();
+    const auto title = findByName("title");
+    EXPECT_LE(title->width(), 300);
+    EXPECT_NEAR(title->x() + title->width() / 2, 425, 1);
+    EXPECT_EQ(findByName("viewController")->y(), 41);
+    const auto settings = findByName("settings").as<ZdButton>();
+    EXPECT_EQ(settings->x() + 27, tool()->menuRightPosition());
+    EXPECT_TRUE(findByName("releaseBlocks")->visible());
+    EXPECT_TRUE(findByName("refresh")->visible());
+    EXPECT_EQ(view()["currentModeId"].toInt(), 4);
+
+    click(settings);
+    advance(1s);
+    EXPECT_TRUE(settings->checked());
+    EXPECT_TRUE(findByText("Settings"));
+    click(findByText("Coloured"));
+    click(findByName("scheme3"));
+    EXPECT_TRUE(findByName("place_thousand"));
+    for (const char* word : {"Thousands", "Hundreds", "Tens", "Ones"})
+        EXPECT_TRUE(findByText(word)) << word;
+    EXPECT_EQ(view()["settings"].toObject()["rgPositionScheme"].toInt(), 3);
+    click(inArea(20, 20));
+    advance(1s);
+    EXPECT_FALSE(settings->checked());
+    saveScreenshot("mab-427-settings");
+}
+
+TEST_F(MABTool, BlocksAreLaidCarriedBrokenAndRefused)
+{
+    place();
+    tool()->controller()->currentMode()->setContainerBackground(1);
+    // Ten ones laid in the tens column become one ten.
+    for (int one = 0; one < 10; ++one) {
+        press(supply(0));
+        moveTo(inArea(100 + one * 20, 100));
+        release(inArea(100 + one * 20, 100));
+    }
+    EXPECT_EQ(area()->blockValue(), 10);
+    EXPECT_EQ(area()->blockCounts(), (std::array{0, 1, 0, 0}));
+    // Pressed with "release blocks" on, the ten breaks into ten ones in the ones column.
+    click(findByName("releaseBlocks"));
+    const auto ten = findAll<MABBlock>().back();
+    click(centerOf(ten));
+    EXPECT_EQ(area()->blockCounts(), (std::array{10, 0, 0, 0}));
+    EXPECT_EQ(area()->blockValue(), 10);
+    click(findByName("releaseBlocks"));
+    // A block let go outside the area shrinks away.
+    press(supply(2));
+    moveTo(inArea(400, -200));
+    release(inArea(400, -200));
+    advance(1s);
+    EXPECT_EQ(area()->blockValue(), 10);
+    saveScreenshot("mab-427-blocks");
+    click(findByName("refresh"));
+    EXPECT_EQ(area()->blockValue(), 0);
+}
+
+TEST_F(MABTool, AFreeModeStateReopensAsItWasAndBadStatesAreLeftOut)
+{
+    const QJsonObject state{
+        {"version", 1},
+        {"view", QJsonObject{{"currentModeId", 4},
+                             {"currentMode", QJsonObject{{"container", QJsonObject{{"blocks",
+                                                                                    QJsonArray{
+                                                                                        QJsonArray{2, 14, 14},
+                                                                                        QJsonArray{9, 0, 0},
+                                                                                        QJsonArray{1, "x", 0},
+                                                                                        QJsonArray{0, 1e12, -5},
+                                                                                    }}}}}},
+                             {"settings", QJsonObject{{"rgBlockType", 1}, {"rgPositionScheme", 3}}}}}};
+    host = onceReady(readTool(427, state));
+    EXPECT_EQ(area()->blockValue(), 101);
+    EXPECT_EQ(area()->scheme(), 3);
+    EXPECT_TRUE(area()->colored());
+    const auto again = reopen(host);
+    host = again;
+    EXPECT_EQ(view()["settings"].toObject()["rgBlockType"].toInt(), 1);
+    EXPECT_EQ(area()->blockValue(), 101);
+
+    host->destroy();
+    auto later = state;
+    later["version"] = 2;
+    host = onceReady(readTool(427, later));
+    EXPECT_EQ(area()->blockValue(), 0);
+    EXPECT_EQ(area()->scheme(), 0);
+}
+
+} // namespace
+} // namespace vistrel
