@@ -33,7 +33,7 @@ constexpr std::array SAVED_KEYS{"verschilZichtbaarCheckbox",
 std::vector<double> numbers(const QJsonValue& list)
 {
     std::vector<double> found;
-    for (const QJsonValue& entry : list.toArray())
+    for (const QJsonValue entry : list.toArray())
         found.push_back(toNumber(entry));
     return found;
 }
@@ -308,9 +308,9 @@ void ThermometerDocClass_296::activateListeners(bool state)
 {
     if (!_content)
         return;
-    const auto wire = [state](const Ref<DisplayObject>& target, Callback<void(MouseEvent&)> listener) {
+    const auto wire = [state](const Ref<DisplayObject>& target, const Callback<void(MouseEvent&)>& listener) {
         if (state)
-            target->addEventListener(MouseEvent::MOUSE_DOWN, std::move(listener));
+            target->addEventListener(MouseEvent::MOUSE_DOWN, listener);
         else
             target->removeEventListener(MouseEvent::MOUSE_DOWN, listener);
     };

@@ -192,5 +192,21 @@ TEST_F(Thermometer, ReadsFahrenheitInTheUnitedStates)
     saveScreenshot("thermometer-296-fahrenheit");
 }
 
+TEST_F(Thermometer, ItsMenuFitsTheToolInEveryLanguage)
+{
+    for (const char* locale : {"da_DK", "de_DE", "nb_NO", "nl_NL", "sv_SE"}) {
+        UserConfig::locale = locale;
+        place();
+        const QRectF tool = host->getBounds(stage);
+        EXPECT_LE(findByName("settingsButton")->getBounds(stage).right(), tool.right()) << locale;
+        if (UserConfig::locale == "de_DE") {
+            click(findByName("verschilZichtbaar"));
+            click(findByName("settingsButton"));
+            saveScreenshot("thermometer-296-german");
+        }
+        host->destroy();
+    }
+}
+
 } // namespace
 } // namespace vistrel
