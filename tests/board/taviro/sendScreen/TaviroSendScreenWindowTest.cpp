@@ -351,6 +351,35 @@ TEST_F(TaviroSendScreenResultsTest, ScreensBecomeCardsBesideTheBarAndAreSavedOnT
     EXPECT_FALSE(ZdAlert::alertVisible());
 }
 
+TEST_F(TaviroSendScreenResultsTest, LiveCardsRiseIntoTheViewWithThePupilsNamesUnderTheirPictures)
+{
+    sendAndShowResults();
+    click(live());
+    for (const char* name : {"Ann", "Bob", "Cas"}) {
+        click(pupil(name));
+        TaviroMessageModel message;
+        message.sessionID = QString("s-") + name;
+        message.messageObject =
+            QJsonObject{{"type", "liveModeData"}, {"value", drawing("14942208", "100 100 500 400 900 150")}};
+        logic->onTaviroMessage(message);
+        advance(300ms);
+    }
+    advance(1500ms);
+    saveScreenshot("taviro-send-screen-live-cards");
+    for (const char* name : {"Ann", "Bob", "Cas"}) {
+        const auto card = logic->getUserScreenShots(QString("s-") + name)->front();
+        ASSERT_TRUE(card->parentIsView()) << name;
+        const QRectF box = card->displayObject()->getBounds(stage);
+        // The strip under the picture is light blue, with the name in white at its left.
+        const double stripY = box.bottom() - 9;
+        EXPECT_EQ(pixel({box.center().x(), stripY}), 0x90B2D7u) << name;
+        int white = 0;
+        for (double x = box.left() + 2; x < box.left() + 40; ++x)
+            white += pixel({x, stripY}) == 0xFFFFFFu ? 1 : 0;
+        EXPECT_GT(white, 2) << name << "'s name";
+    }
+}
+
 TEST_F(TaviroSendScreenResultsTest, HidingTheResultsWhileACardIsEnlargedEndsTheInboxsEnlargedStateToo)
 {
     click(button("taviroSendScreen"));
