@@ -27,7 +27,8 @@ struct SendScreenResultsInboxModel {
     /// Texts of the drawing bar.
     Ref<LanguageObject> lang;
     /// Results saved by an older version: "scene" (with "mode"), "view" and "inbox", the last two lists of
-    /// {"name", "data"} records, one card each.
+    /// {"name", "data"} records, one card each. A host that starts empty gives an empty object, which fills no card;
+    /// clearing the inbox empties both lists.
     std::optional<QJsonObject> data;
     /// A card was thrown into the trash; the host removes it for good.
     Callback<void(const Ref<ITaviroScreenShot>&)> onItemRemoved;

@@ -28,6 +28,8 @@ TaviroVistrelSendScreenResultsWindow::TaviroVistrelSendScreenResultsWindow(
         .icons = Ref<IIconsIntFace>(&_mainApp),
         .iconsClass = Ref<IIconClassIntFace>(&_mainApp),
         .lang = Config::Lang,
+        // Live results hold no old content: the cards come as the pupils send them.
+        .data = QJsonObject(),
         .onItemRemoved = {this, &TaviroVistrelSendScreenResultsWindow::itemRemoved},
         .onLiveSendingClosed = {&sendScreenView, &TaviroVistrelSendScreenMasterUI::liveSendingClosed},
         .showDrawButtons = true,
