@@ -2,11 +2,12 @@
 
 Starts its own X server and the program with an empty home and data folder, and works the program with real pointer
 and key events at the places its layout gives them: registers, signs in, opens a classroom group that two pupils join
-from the services' page in Chromium, pauses one, stops the other and ends it, writes, draws and
+from the services' page in Chromium, sends them the page, on which both draw and which they send back, follows one
+live, keeps their screens on the page, pauses one, stops the other and ends it, writes, draws and
 erases, types a text, places a picture, a sound, a background, a clock and a timer, rules a line, groups, links and
 locks, adds and sorts pages, imports a PDF (not on a tablet, whose library takes pictures only) and saves the lesson.
 It then closes the program, starts it again, reopens the lesson from the recent files and compares the board with the
-one before, changes the language and signs out.
+one before, opens the pupils' screens kept on the page, changes the language and signs out.
 
 The desktop is laid out for 1366 by 768. A tablet's layout grows with its screen alike in both directions, so its places
 are those of 1280 by 800 times the screen's width over 1280, for any screen of that shape (2560 by 1600, 1920 by 1200).
@@ -366,7 +367,8 @@ class Lesson:
 
     def classroom(self):
         """Opens a group, whose code the services' log gives, has two pupils join it from the pupils' page in
-        Chromium, pauses one and stops the other from pupil management, and ends the group."""
+        Chromium, sends them the page and keeps the screens they send back on it, pauses one and stops the other from
+        pupil management, and ends the group."""
         self.click(*self.CLASSROOM)
         self.wait_colour("classroom flyout", *self.CLASSROOM_START, BLUE)
         self.click(*self.CLASSROOM_START)
