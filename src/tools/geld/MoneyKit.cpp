@@ -12,6 +12,7 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/layout/XRow.h"
+#include "widgets/ui/lists/ZdListArea.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -92,6 +93,22 @@ void MoneyKit::stopPresses(const Ref<DisplayObject>& target)
     _stopped.push_back(target);
 }
 
+void MoneyKit::onPress(const Ref<DisplayObject>& target, Callback<void()> pressed)
+{
+    if (const auto clip = target.as<Sprite>())
+        clip->setButtonMode(true);
+    _presses.emplace_back(target, std::move(pressed));
+}
+
+void MoneyKit::scenePressed(MouseEvent& event)
+{
+    event.stopPropagation();
+    const auto target = event.currentTargetAs<DisplayObject>();
+    for (const auto& [pressable, pressed] : _presses)
+        if (pressable == target)
+            pressed();
+}
+
 void MoneyKit::writeText(const char* field, const QString& text) const
 {
     if (const auto found = scene->find<TextField>(field))
@@ -113,7 +130,7 @@ Ref<ZdButton> MoneyKit::addMenuButton(const char* key, double width, Callback<vo
 
 void MoneyKit::addRegister(QPointF at, double scale)
 {
-    const auto clip = scene->addChild(currencyClip("kassa"));
+    const auto clip = addToScene(currencyClip("kassa"));
     clip->setPosition(at);
     clip->setScale(scale);
     if (const auto onOff = clip->find<Sprite>("onOff"))
@@ -142,30 +159,32 @@ bool MoneyKit::bitmaps() const
 Ref<MovieClip> MoneyKit::makePicture(const MoneyRules::Entry& entry) const
 {
     const auto picture = currencyClip(entry.name);
-    return bitmaps() ? itemToBitmap(picture) : picture;
+    if (!bitmaps())
+        return picture;
+    const auto copy = itemToBitmap(picture);
+    DestroyUtil::deepDestroyContainer(picture);
+    return copy;
 }
 
-Ref<MovieClip> MoneyKit::itemToBitmap(const Ref<MovieClip>& picture) const
+Ref<MovieClip> MoneyKit::itemToBitmap(const Ref<DisplayObject>& picture) const
 {
     // Drawn at the screen's pixel ratio and the largest scale a piece takes, so that it stays sharp when lifted.
     const double ratio = (stage() ? std::max(1.0, stage()->pixelRatio()) : 1.0) * liftedScale({.cents = 0});
     const QRectF bounds = picture->getBounds(picture);
-    const QSizeF size(std::ceil(bounds.width() + BITMAP_MARGIN), std::ceil(bounds.height() + BITMAP_MARGIN));
-    const auto pixels = make<BitmapData>(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
-    pixels->draw(picture, QTransform::fromScale(ratio, ratio).translate(size.width() / 2, size.height() / 2));
+    const QRectF area = bounds.adjusted(-BITMAP_MARGIN / 2, -BITMAP_MARGIN / 2, BITMAP_MARGIN / 2, BITMAP_MARGIN / 2);
+    const auto pixels = make<BitmapData>(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
+    pixels->draw(picture, QTransform::fromScale(ratio, ratio).translate(-area.x(), -area.y()));
     const auto copy = make<MovieClip>();
     const auto bitmap = copy->addChild(make<Bitmap>(pixels));
     bitmap->setScale(1 / ratio);
-    bitmap->setPosition(-size.width() / 2, -size.height() / 2);
-    DestroyUtil::deepDestroyContainer(picture);
+    bitmap->setPosition(area.topLeft());
     return copy;
 }
 
 void MoneyKit::setupGeldMenu()
 {
-    const auto parent = _layout.rowsRightTop ? Ref<MovieClip>(scene) : wallet;
-    _coinRow = parent->addChild(make<Sprite>());
-    _billRow = parent->addChild(make<Sprite>());
+    _coinRow = _layout.rowsInScene ? addToScene(make<Sprite>()) : wallet->addChild(make<Sprite>());
+    _billRow = _layout.rowsInScene ? addToScene(make<Sprite>()) : wallet->addChild(make<Sprite>());
     const auto lay = [&](const Ref<Sprite>& row, Kind kind, double scale) {
         double right = 0;
         double height = 0;
@@ -192,7 +211,8 @@ void MoneyKit::setupGeldMenu()
     const QSizeF bills = lay(_billRow, Kind::Bill, _billScale);
     constexpr double MARGIN = 10;
     const QRectF area = wallet->getBounds(wallet);
-    const QPointF rightTop = _layout.rowsRightTop.value_or(QPointF(area.right() - MARGIN, area.top() + MARGIN));
+    const QPointF rightTop = _layout.rowsInScene ? *_layout.rowsInScene + QPointF(area.width(), 0)
+                                                 : QPointF(area.right() - MARGIN, area.top() + MARGIN);
     _coinRow->setPosition(rightTop.x() - _layout.coinInset - coins.width(), rightTop.y());
     _billRow->setPosition(rightTop.x() - bills.width(), rightTop.y() + coins.height() + MARGIN);
 }
@@ -208,6 +228,8 @@ void MoneyKit::activateListeners(bool state)
         piece->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MoneyKit::pickUp});
     for (const auto& target : _stopped)
         target->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MoneyKit::stopPress});
+    for (const auto& press : _presses)
+        press.first->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MoneyKit::scenePressed});
     for (const auto& kassa : _registers)
         if (const auto onOff = kassa.clip->find("onOff"))
             onOff->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MoneyKit::switchPressed});
@@ -235,7 +257,6 @@ Ref<MoneyPiece> MoneyKit::addGeldItem(const MoneyRules::Entry& entry)
 {
     const auto piece = tray->addChild(make<MoneyPiece>(entry));
     piece->addChild(makePicture(entry));
-    piece->setName(symbolName(entry));
     piece->setButtonMode(true);
     piece->setMouseChildren(false);
     piece->setScale(liftedScale(entry));
@@ -410,6 +431,13 @@ void MoneyKit::destroy()
     _registers.clear();
     _walletEntries.clear();
     _stopped.clear();
+    _presses.clear();
+    if (_rangeList)
+        _rangeList->destroy();
+    _rangeList = {};
+    _priceLabel = {};
+    _products = {};
+    _maximumButton = {};
     destroyAndReset(_drag, _coinRow, _billRow);
     ToolAppBase::destroy();
 }

@@ -9,6 +9,8 @@ class PointerDrag;
 class XRow;
 class ZdButton;
 class TextField;
+class ZdListArea;
+struct DropShadowFilter;
 
 /// A coin or note lying on the counter or held by the pointer.
 class MoneyPiece final : public MovieClip {
@@ -34,8 +36,9 @@ public:
         /// Wallet entries and pieces as bitmap copies in every build, not only on tablets.
         bool bitmaps = false;
         double coinScaleChange = 0;
-        /// Where the wallet's rows stand right-aligned, in the scene; by default inside the wallet.
-        std::optional<QPointF> rowsRightTop;
+        /// Where the wallet's rows stand in the scene, right-aligned at this x plus the wallet's width; by default
+        /// they stand inside the wallet.
+        std::optional<QPointF> rowsInScene;
     };
 
     explicit MoneyKit(Layout layout);
@@ -71,6 +74,12 @@ protected:
     /// Which register counts a piece.
     virtual int registerFor(const MoneyPiece& piece) const { return 0; }
 
+    /// Adds to the scene below the tray, so that pieces lie over it.
+    template <class T>
+    Ref<T> addToScene(const Ref<T>& child)
+    {
+        return scene->addChildAt(child, scene->getChildIndex(tray));
+    }
     /// A register of the currency, added to the scene at that place and scale.
     void addRegister(QPointF at, double scale = 1);
     void setRegisterText(int index, const QString& text);
@@ -81,11 +90,41 @@ protected:
     void writeText(const char* field, const QString& text) const;
     /// A press on these goes no further than the tool.
     void stopPresses(const Ref<DisplayObject>& target);
+    /// Calls that on a press of a part of the scene, which goes no further.
+    void onPress(const Ref<DisplayObject>& target, Callback<void()> pressed);
     bool bitmaps() const;
+    /// A copy of what the picture shows now, drawn at the screen's pixel ratio and centred on its own origin.
+    Ref<MovieClip> itemToBitmap(const Ref<DisplayObject>& picture) const;
+
+    // Prices, for the tools that put one on a product.
+    void addPriceLabel(QPointF at, double scale, double rotation, const DropShadowFilter& shadow);
+    void setPriceText(const QString& text) const;
+    QString priceText() const;
+    /// Whether the configuration offers prices with cents.
+    bool offersCents() const;
+    /// The maximum-amount button, with its list of the four ranges above it.
+    void addRangeMenu(double listWidth);
+    /// Takes the range of that entry of the list.
+    void setMaximum(int index);
+    /// What a new range or a choice between whole prices and cents changes; by default the product's price.
+    virtual void pricesChanged() { generateProductPrice(); }
+    void generateProductPrice() const;
+    QString boolText(bool flag) const { return flag ? "true" : "false"; }
+
+    // Products, one a frame of the scene's `producten`.
+    void showProduct(int page);
 
     QString _moneyType;
     bool _englishMode = false;
     Ref<XRow> _menuRow;
+    Ref<MovieClip> _priceLabel;
+    MoneyRules::Range _range;
+    bool _wholePrices = false;
+    Ref<ZdButton> _maximumButton;
+    Ref<ZdListArea> _rangeList;
+    Ref<MovieClip> _products;
+    int _page = 1;
+    int _pageCount = 1;
 
 private:
     struct Register {
@@ -94,7 +133,6 @@ private:
     };
 
     void setupGeldMenu();
-    Ref<MovieClip> itemToBitmap(const Ref<MovieClip>& picture) const;
     Ref<MovieClip> makePicture(const MoneyRules::Entry& entry) const;
     void briefgeldMenuClicked(MouseEvent& event);
     Ref<MoneyPiece> addGeldItem(const MoneyRules::Entry& entry);
@@ -105,6 +143,7 @@ private:
     void destroyMe(const Ref<MoneyPiece>& piece);
     void switchPressed(MouseEvent& event);
     void stopPress(MouseEvent& event) { event.stopPropagation(); }
+    void scenePressed(MouseEvent& event);
     std::vector<Ref<MoneyPiece>> pieces() const;
     void setLying(const Ref<MoneyPiece>& piece, bool lying);
 
@@ -114,6 +153,7 @@ private:
     std::vector<Register> _registers;
     std::vector<Ref<MovieClip>> _walletEntries;
     std::vector<Ref<DisplayObject>> _stopped;
+    std::vector<std::pair<Ref<DisplayObject>, Callback<void()>>> _presses;
     Ref<Sprite> _coinRow;
     Ref<Sprite> _billRow;
     Ref<PointerDrag> _drag;

@@ -113,7 +113,7 @@ def pay_exact():
             + counter(20, 44, 540, 266, text("title", 20, 32, 300).replace('data-name="title"', 'data-name="title"')
                       .join(['<g data-name="back">', '</g>']))
             + wallet(20, 320, 810, 150, text("title", 22, 36, 240, STITCH))
-            + frames("producten", (660, 96, emoji_frames(TOYS, 120))) + TRAY + "</symbol>")
+            + frames("producten", (650, 96, emoji_frames(TOYS, 120))) + TRAY + "</symbol>")
 
 
 def change_money():
@@ -127,7 +127,7 @@ def change_money():
 
 def how_much_change():
     return ('<symbol id="geld_hoeveel_terug_vistrel_content">' + background()
-            + text("langHoeveelTerug", 20, 30, 300, INK, 22)
+            + text("langHoeveelTerug", 20, 30, 540, INK, 22)
             + frames("producten", (90, 118, emoji_frames(TOYS, 110)))
             + counter(20, 196, 810, 126, '<path d="M570 8v110" stroke="#fff" stroke-width="4" stroke-dasharray="10 8"/>')
             + text("langBetaal", 36, 222, 300) + text("langTerug", 606, 222, 210)
@@ -157,15 +157,16 @@ def shop():
                       for i, c in enumerate(CLOTHES))
     shelf = ('<rect x="270" y="14" width="300" height="190" rx="12" fill="#fff" stroke="#C8D9EB" stroke-width="3"/>'
              f'<rect x="280" y="176" width="280" height="12" rx="4" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="2"/>')
-    return ('<symbol id="geld_winkel_vistrel_MCwinkel">' + background() + receipt + shelf
+    return ('<symbol id="geld_winkel_vistrel_MCwinkel">' + background(850, 510) + receipt + shelf
             + frames("producten", (400, 104, clothes)) + arrow("buttonLInks", 296, 104, True)
-            + arrow("buttonRechts", 544, 104, False) + counter(270, 214, 560, 160)
-            + wallet(270, 382, 560, 96) + TRAY + "</symbol>")
+            + arrow("buttonRechts", 544, 104, False) + counter(270, 214, 560, 146)
+            + wallet(270, 368, 560, 136) + TRAY + "</symbol>")
 
 
 def shop_titles():
     return ('<symbol id="geld_winkel_vistrel_textfields">' + text("kassaTitel", 712, 30, 220, INK, 18, "middle")
-            + text("toonbankTitle", 286, 242, 300) + "</symbol>")
+            + text("toonbankTitle", 290, 244, 300) + text("portemonneeTitle", 290, 400, 110, STITCH, 18)
+            + "</symbol>")
 
 
 def thumbnail(name, content):

@@ -1,54 +1,13 @@
-#include "boardSupport/ToolTest.h"
-#include "platform/text/TextField.h"
-#include "tools/geld/MoneyKit.h"
+#include "MoneyToolTest.h"
 
 namespace vistrel {
 namespace {
 
-class FreePlay : public ToolTest {
-protected:
-    void open(int id = 293)
-    {
-        host = placeTool(id);
-        tool = host->tool().as<MoneyKit>();
-        advance(2s);
-    }
-    QPointF onStage(const Ref<DisplayObject>& object) const { return object->localToGlobal({0, 0}); }
-    Ref<DisplayObject> entry(const QString& name) const
-    {
-        return tool->wallet->find("geld_wisselen_vistrel_assets_" + name);
-    }
-    QPointF counterAt(double x, double y) const { return tool->counter->localToGlobal({x, y}); }
-    /// Drags a coin or note out of the wallet and lets it go there.
-    void pay(const QString& name, QPointF to)
-    {
-        drag(onStage(entry(name)), to, 4);
-        advance(1s);
-    }
-    std::vector<Ref<MoneyPiece>> pieces() const
-    {
-        std::vector<Ref<MoneyPiece>> found;
-        for (const auto& child : tool->tray->children())
-            if (const auto piece = child.as<MoneyPiece>())
-                found.push_back(piece);
-        return found;
-    }
-    Ref<DisplayObject> onOff(int index = 0) const
-    {
-        std::vector<Ref<DisplayObject>> found;
-        for (const auto& child : tool->scene->children())
-            if (const auto clip = child.as<MovieClip>(); clip && clip->find("prijs"))
-                found.push_back(clip->find("onOff"));
-        return found.at(std::size_t(index));
-    }
-
-    Ref<StageObjectTool> host;
-    Ref<MoneyKit> tool;
-};
+class FreePlay : public MoneyToolTest {};
 
 TEST_F(FreePlay, PaysOntoTheCounterAndAddsUpWhenSwitchedOn)
 {
-    open();
+    open(293);
     EXPECT_EQ(tool->registerText(), ".........");
     click(onOff());
     EXPECT_EQ(tool->registerText(), "0.00");
@@ -81,15 +40,13 @@ TEST_F(FreePlay, PaysOntoTheCounterAndAddsUpWhenSwitchedOn)
 
 TEST_F(FreePlay, ReopensWithThePiecesWhereTheyLay)
 {
-    open();
+    open(293);
     pay("pound_10_MC", counterAt(200, 150));
     pay("penny_1_MC", counterAt(210, 160));
     const QPointF coin = pieces().back()->position();
     const QString state = tool->saveState();
     EXPECT_FALSE(state.contains("<options")) << state.toStdString();
-    host = reopen(host);
-    tool = host->tool().as<MoneyKit>();
-    advance(1s);
+    reopenTool();
     ASSERT_EQ(pieces().size(), 2u);
     EXPECT_EQ(pieces().back()->position(), coin) << "the coin lies on top, where it was";
     EXPECT_EQ(tool->registerText(), ".........");

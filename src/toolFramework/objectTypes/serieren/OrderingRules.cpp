@@ -138,7 +138,8 @@ QJsonObject write(const Exercise& exercise)
             {"currentCardCount", exercise.count}};
 }
 
-std::optional<Exercise> read(const QJsonObject& state, const std::vector<Series>& ownSeries)
+std::optional<Exercise> read(const QJsonObject& state, const std::vector<Series>& ownSeries,
+                             const std::function<bool(const QString&)>& isKnown)
 {
     if (!state.contains("version") || toNumber(state["version"]) > VERSION)
         return {};
@@ -150,7 +151,8 @@ std::optional<Exercise> read(const QJsonObject& state, const std::vector<Series>
         for (const QString& name : names)
             own.insert(name);
     const auto known = [&](const QStringList& names) {
-        return std::ranges::all_of(names, [&](const QString& name) { return own.contains(name); });
+        return std::ranges::all_of(names,
+                                   [&](const QString& name) { return isKnown ? isKnown(name) : own.contains(name); });
     };
 
     Exercise exercise;

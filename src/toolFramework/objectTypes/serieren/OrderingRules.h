@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,9 @@ struct Exercise {
 QJsonObject write(const Exercise& exercise);
 /// The exercise of a state, or nothing when the state does not fit: another version, a key missing, a count outside 3
 /// to 5, a name outside the tool's own series, too few names, holders and cards that run out of range or disagree.
-/// Positions are kept on the content; a missing series list is the tool's own.
-std::optional<Exercise> read(const QJsonObject& state, const std::vector<Series>& ownSeries);
+/// Positions are kept on the content; a missing series list is the tool's own. With `known`, a name counts when it
+/// says so rather than when it is in the tool's own series.
+std::optional<Exercise> read(const QJsonObject& state, const std::vector<Series>& ownSeries,
+                             const std::function<bool(const QString&)>& known = {});
 
 } // namespace vistrel::OrderingRules

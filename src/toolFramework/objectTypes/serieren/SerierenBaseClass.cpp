@@ -341,7 +341,7 @@ void SerierenBaseClass::setLoadedData(const Xml& state)
 {
     // Every state is read, but only the first counts; one that does not fit leaves a fresh exercise.
     const bool first = !std::exchange(_stateLoadedDataApplied, true);
-    const auto exercise = read(XMLtoJsonObject(state), reeksen);
+    const auto exercise = read(XMLtoJsonObject(state), reeksen, savedPictureCheck());
     if (!first)
         return;
     if (!exercise) {

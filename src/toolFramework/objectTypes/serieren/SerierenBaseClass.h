@@ -37,6 +37,8 @@ protected:
     void init();
     /// May move a card's picture within the card; it lies centred.
     virtual void processPicture(const Ref<Sprite>& picture) {}
+    /// Whether a saved state may show a picture of that name. By default only the tool's own series may.
+    virtual std::function<bool(const QString&)> savedPictureCheck() const { return {}; }
 
 private:
     void setupMenuButtons();

@@ -186,7 +186,7 @@ def library(name, prefix, sign, unit, coins, notes):
         drawing = coin(value, metal, radius, sides, hole, unit, sign)
         out.append(f'<symbol id="{prefix}{ASSETS}{item}">{drawing}</symbol>')
         box = 2 * radius + 4
-        fit = min(1.0, 100 / box)
+        fit = min(1.7, 110 / box)
         out.append(f'<symbol id="{prefix}{ORDER}{item}"><g transform="translate({box * fit / 2:.1f} {box * fit / 2:.1f})'
                    f' scale({fit:.3f})">{drawing}</g></symbol>')
     for rank, (item, value, colour) in enumerate(notes):
@@ -215,7 +215,7 @@ WHOLE_ONLY = {"sv_SE", "nb_NO"}
 SCALES = {"de_DE": ("0.8", "0.8"), "nl_NL": ("0.8", "0.8"), "nl_BE": ("0.8", "0.8"), "sv_SE": ("0.9", "0.9")}
 SHOP_SCALES = {"de_DE": ("0.9", "0.6"), "nl_NL": ("0.9", "0.6"), "nl_BE": ("0.9", "0.6"), "en_US": ("0.8", "0.6"),
                "sv_SE": ("0.9", "0.7")}
-TOOLS = [293]
+TOOLS = [293, 310, 311, 318, 309]
 
 
 def span(start, end):

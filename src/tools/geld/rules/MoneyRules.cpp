@@ -4,6 +4,7 @@
 #include "platform/time/Clock.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace vistrel::MoneyRules {
@@ -155,7 +156,7 @@ Xml readSettings(const Xml& state)
 Receipt readReceipt(const QString& priceLines)
 {
     Receipt receipt;
-    for (const QString& line : priceLines.split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : priceLines.split(QRegularExpression("[\r\n]"), Qt::SkipEmptyParts)) {
         const QString amount = line.section(' ', -1);
         if (const auto cents = readAmount(amount)) {
             receipt.total += *cents;
