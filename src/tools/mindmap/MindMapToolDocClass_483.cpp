@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "tools/mindmap/managers/MindMapTaviroManager.h"
 #include "tools/mindmap/views/MindMapCore.h"
 #include "tools/mindmap/views/MindMapStartView.h"
 #include "widgets/ui/alerts/ZdAlert.h"
@@ -122,7 +123,15 @@ void MindMapToolDocClass_483::showSettingsMenu(bool on)
     toolBridge->moveVistrelToToolCenter(_startView);
 }
 
-void MindMapToolDocClass_483::startTaviro() {}
+void MindMapToolDocClass_483::startTaviro()
+{
+    if (_taviro)
+        _taviro->destroy();
+    _taviro = make<mindmap::MindMapTaviroManager>(*this);
+    const auto subject = _startView->tfSubject();
+    _taviro->startTaviro(subject->hasValue() ? subject->text() : QString());
+    start();
+}
 
 void MindMapToolDocClass_483::choicesChanged(int layout, int style)
 {
@@ -178,6 +187,8 @@ void MindMapToolDocClass_483::closeTool()
 {
     ToolAppBaseLoadSave::closeTool();
     stopSounds();
+    if (_taviro)
+        _taviro->close();
 }
 
 void MindMapToolDocClass_483::activateListeners(bool on)
@@ -190,7 +201,7 @@ void MindMapToolDocClass_483::activateListeners(bool on)
 void MindMapToolDocClass_483::destroy()
 {
     activateListeners(false);
-    destroyAndReset(_core, _startView, _btStart, _btReset, _btTaviro);
+    destroyAndReset(_taviro, _core, _startView, _btStart, _btReset, _btTaviro);
     removeChildren();
     ToolAppBaseLoadSave::destroy();
 }
