@@ -34,6 +34,7 @@ public:
     Ref<mindmap::MindMapCore> mindMapCore() const { return _core; }
     Ref<mindmap::MindMapStartView> startView() const { return _startView; }
     Ref<ZdButton> btStartTaviro() const { return _btTaviro; }
+    Ref<mindmap::MindMapTaviroManager> taviroManager() const { return _taviro; }
     mindmap::MindMapStyleManager& styleManager() { return _styles; }
     Ref<IToolsIntface> bridge() const { return Ref<IToolsIntface>(toolBridge); }
 

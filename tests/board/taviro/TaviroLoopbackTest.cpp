@@ -3,6 +3,7 @@
 #include "board/taviro/websocket/WebsocketFactory.h"
 #include "board/taviro/websocket/WebsocketLegacy.h"
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
+#include "boardSupport/ScriptedPupil.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
@@ -17,51 +18,6 @@
 using namespace vistrel;
 
 namespace {
-
-/// A pupil's device on the services' broker, speaking as the pupils' page does.
-class Pupil final : public virtual Object {
-public:
-    Pupil(const TaviroIPModel& broker, const QString& name)
-        : _name(name), _socket(make<WebsocketLegacy>(WebsocketFactory::url(broker), "*"))
-    {
-        _socket->addEventListener(
-            WebSocketEvent::OPEN,
-            {this, [this] { _socket->sendUTF(jsonText(QJsonArray{1, "Taviro", QJsonObject{{"name", _name}}})); }});
-        _socket->addEventListener(WebSocketEvent::MESSAGE,
-                                  {this, [this](WebSocketEvent& event) {
-                                       received.push_back(parseJson(event.message->utf8Data).toArray());
-                                   }});
-        _socket->connect();
-    }
-
-    void send(const QJsonArray& message) { _socket->sendUTF(jsonText(message)); }
-    void publish(QJsonObject body)
-    {
-        body.insert("event", "tool");
-        send({16, "p", QJsonObject(), "tool", QJsonArray(), body});
-    }
-    /// The bodies of the events received so far, of one topic.
-    std::vector<QJsonObject> events(const QString& topic) const
-    {
-        std::vector<QJsonObject> found;
-        for (const auto& message : received) {
-            if (message.at(0).toInt() == 36 && message.at(5).toObject().value("event") == topic)
-                found.push_back(message.at(5).toObject());
-        }
-        return found;
-    }
-    bool has(int code) const
-    {
-        return std::any_of(received.begin(), received.end(), [code](const auto& m) { return m.at(0).toInt() == code; });
-    }
-    void leave() { _socket->close(false); }
-
-    std::vector<QJsonArray> received;
-
-private:
-    QString _name;
-    Ref<WebsocketLegacy> _socket;
-};
 
 /// Passes TCP connections on to the broker, until it cuts them all as a failing network would.
 class Relay {
@@ -124,9 +80,9 @@ protected:
         broker = *address;
     }
 
-    Ref<Pupil> join(const QString& name)
+    Ref<test::Pupil> join(const QString& name)
     {
-        auto pupil = make<Pupil>(broker, name);
+        auto pupil = make<test::Pupil>(broker, name);
         EXPECT_TRUE(waitFor([&] { return pupil->has(2); }));
         pupil->send({32, "j", QJsonObject(), logic->groupCode().remove(' ')});
         EXPECT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName(name)); }));

@@ -20,12 +20,12 @@ Ref<Sprite> drawCard(const QString& word, const QString& name, double width)
     DrawRoundedBox::drawContentBox(card->graphics(), {0, 0, width, MindMapCardsHolder::CARD_HEIGHT},
                                    {.color = 0x82D9FF, .outlineColor = BaseStyles::colorBlue, .rounding = 4});
     // Plain text only: what pupils type is never read as markup.
-    auto wordField =
-        card->addChild(make<TextField>({.text = word,
-                                        .format = {.font = BaseStyles::defaultFont, .size = 15, .color = 0x000000},
-                                        .width = width - 12,
-                                        .height = 22,
-                                        .mouseEnabled = false}));
+    auto wordField = card->addChild(make<TextField>(
+        {.text = word,
+         .format = {.font = BaseStyles::defaultFont, .size = word.size() > 14 ? 12.0 : 15.0, .color = 0x000000},
+         .width = width - 12,
+         .height = 22,
+         .mouseEnabled = false}));
     wordField->setPosition(6, 3);
     auto nameField = card->addChild(make<TextField>(
         {.text = name,

@@ -1,0 +1,118 @@
+#include "board/taviro/_logic/TaviroController.h"
+#include "board/taviro/_logic/TaviroVistrelLogic.h"
+#include "board/tools/StageObjectTool.h"
+#include "boardSupport/ScriptedPupil.h"
+#include "boardSupport/ToolTest.h"
+#include "core/config/Config.h"
+#include "core/config/PreferenceManager.h"
+#include "toolFramework/taviro/ITaviroMenu.h"
+#include "toolFramework/taviro/ITaviroUserController.h"
+#include "tools/mindmap/MindMapToolDocClass_483.h"
+#include "tools/mindmap/managers/MindMapTaviroManager.h"
+#include "tools/mindmap/views/MindMapCardsHolder.h"
+#include "tools/mindmap/views/MindMapCore.h"
+#include "tools/mindmap/views/MindMapSlideOutView.h"
+#include "tools/mindmap/views/MindMapStartView.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+namespace vistrel {
+namespace {
+
+using mindmap::MindMapTaviroManager;
+
+/// The mind map's words from pupils who speak to the services' broker as the pupils' page does.
+class MindMapClassroom : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
+        logic = app->taviroLogic.as<TaviroVistrelLogic>();
+        ASSERT_TRUE(logic);
+        broker = *TaviroVistrelLogic::brokerAddress(Config::Data);
+        logic->requestRoom();
+        ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+        ann = join("Ann");
+        // The group's code stands in front until the teacher has seen it.
+        ASSERT_TRUE(waitFor([&] { return bool(findByText("Your group is ready")); }));
+        click(findByText("OK"));
+        advance(1s);
+        tool = placeTool(483)->tool().as<MindMapToolDocClass_483>();
+    }
+    Ref<test::Pupil> join(const QString& name)
+    {
+        auto pupil = make<test::Pupil>(broker, name);
+        EXPECT_TRUE(waitFor([&] { return pupil->has(2); }));
+        pupil->send({32, "j", QJsonObject(), logic->groupCode().remove(' ')});
+        EXPECT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName(name)); }));
+        EXPECT_TRUE(waitFor([&] { return pupil->events("controller").size() >= 2; }));
+        return pupil;
+    }
+    std::vector<QJsonObject> toolMessages(const test::Pupil& pupil, const QString& type) const
+    {
+        std::vector<QJsonObject> found;
+        for (const QJsonObject& message : pupil.events("tool"))
+            if (message.value("type") == type)
+                found.push_back(message);
+        return found;
+    }
+    void say(test::Pupil& pupil, const QString& word) { pupil.publish({{"toolID", "genericInput"}, {"tag", word}}); }
+
+    Ref<TaviroVistrelLogic> logic;
+    TaviroIPModel broker{{}, 0, false};
+    Ref<test::Pupil> ann;
+    Ref<MindMapToolDocClass_483> tool;
+};
+
+TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
+{
+    tool->startView()->tfSubject()->setText("Animals <b>");
+    click(tool->btStartTaviro());
+    ASSERT_TRUE(tool->taviroManager());
+    EXPECT_TRUE(tool->taviroManager()->model()->taviroActive);
+    ASSERT_TRUE(waitFor([&] { return !toolMessages(*ann, "newQuestion").empty(); })) << ann->received.size();
+    const QJsonObject question = toolMessages(*ann, "newQuestion").at(0);
+    EXPECT_EQ(question.value("question"), "Animals <b>");
+    EXPECT_EQ(question.value("toolID"), "genericInput");
+    EXPECT_TRUE(question.value("toolStateId").toString().startsWith("genericInput_"));
+    EXPECT_FALSE(tool->btStartTaviro()->buttonEnabled());
+    const auto manager = tool->taviroManager();
+    ASSERT_TRUE(manager && manager->slideOut());
+    EXPECT_TRUE(findByText("Received words (00)"));
+
+    say(*ann, "lion");
+    say(*ann, "<i>twenty characters!</i>");
+    say(*ann, "12345678901234567890");
+    const auto cards = manager->slideOut()->cardsHolder();
+    ASSERT_TRUE(waitFor([&] { return cards->count() == 2; }));
+    EXPECT_EQ(cards->cards().at(0), std::pair(QString("lion"), QString("Ann")));
+    EXPECT_EQ(cards->cards().at(1).first, "12345678901234567890");
+    EXPECT_TRUE(findByText("Received words (02)"));
+    manager->taviroMenu()->expand(0, false);
+    advance(2s);
+    saveScreenshot("mindmap-483-classroom");
+
+    const auto core = tool->mindMapCore();
+    const int root = *core->rootNode();
+    drag(centerOf(findByText("lion")), centerOf(core->view(root)->card()));
+    ASSERT_EQ(core->tree().at(root).children.size(), 1U);
+    EXPECT_EQ(core->tree().at(core->tree().at(root).children[0]).text, "lion");
+    EXPECT_EQ(cards->count(), 1);
+
+    click(manager->slideOut()->pauseButton());
+    click(manager->slideOut()->pauseButton());
+    ASSERT_TRUE(waitFor([&] { return toolMessages(*ann, "waitScreen").size() == 2; }));
+    EXPECT_EQ(toolMessages(*ann, "waitScreen").at(0).value("active"), true);
+    EXPECT_EQ(toolMessages(*ann, "waitScreen").at(1).value("active"), false);
+
+    const auto bo = join("Bo");
+    ASSERT_TRUE(waitFor([&] { return !toolMessages(*bo, "newQuestion").empty(); }));
+
+    manager->taviroMenu()->close(false);
+    ASSERT_TRUE(waitFor([&] { return toolMessages(*ann, "noQuestion").size() == 1; }));
+    EXPECT_TRUE(tool->btStartTaviro()->buttonEnabled());
+}
+
+} // namespace
+} // namespace vistrel
