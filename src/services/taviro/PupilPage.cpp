@@ -43,6 +43,7 @@ Reply page(Services&, const Request& request)
     auto texts = translatedTable("taviro", *request.locale);
     texts.update(translatedTable("taviroVote", *request.locale));
     texts.update(translatedTable("taviroScreen", *request.locale));
+    texts.update(translatedTable("taviroRace", *request.locale));
     const auto language = std::string(request.locale->code.substr(0, 2));
     auto html = std::string(resource("taviro/page.html"));
     html = replaceAll(html, "$language", language);
@@ -76,6 +77,16 @@ Reply voteStyle(Services&, const Request&)
     return Reply::bytes(std::string(resource("taviro/vote.css")), "text/css; charset=utf-8");
 }
 
+Reply raceScript(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/race.js")), "text/javascript; charset=utf-8");
+}
+
+Reply raceStyle(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/race.css")), "text/css; charset=utf-8");
+}
+
 Reply style(Services&, const Request&)
 {
     return Reply::bytes(std::string(resource("taviro/page.css")), "text/css; charset=utf-8");
@@ -90,6 +101,8 @@ void addPupilPageRoutes(Services& services)
                         {"/taviro/screen.js", screenScript},
                         {"/taviro/vote.js", voteScript},
                         {"/taviro/vote.css", voteStyle},
+                        {"/taviro/race.js", raceScript},
+                        {"/taviro/race.css", raceStyle},
                         {"/taviro/page.css", style}});
     services.serverConfiguration.push_back([&services](Json& configuration, const Request& request) {
         addBrokerAddress(services, configuration, request);

@@ -33,15 +33,19 @@ def two_looks(name, width, height, off_fill, off_line, on_fill, text_size, text_
                   f'{text("_textFieldOn", width / 2, text_y, text_size, "#FFFFFF", width)}</g>{extra}')
 
 
-def steps(places, bottom, face, side, number_fill, medal_size=46):
-    """Three podium steps, with their numbers and medals: places are (place, left, top, width)."""
+def steps(places, bottom, face, side, number_fill, medal_size=46, names_on_faces=False):
+    """Three podium steps, with their numbers and medals: places are (place, left, top, width). Where the names
+    stand on the faces, the medals stand on the steps and the numbers are left out."""
     out = ""
     medals = {1: "1st-place-medal", 2: "2nd-place-medal", 3: "3rd-place-medal"}
     for place, left, top, width in places:
         out += (f'<rect x="{left}" y="{top}" width="{width}" height="{bottom - top}" rx="6" fill="{face}" '
                 f'stroke="{side}" stroke-width="4"/>'
-                f'<rect x="{left}" y="{top}" width="{width}" height="14" rx="6" fill="{side}"/>'
-                f'<text x="{left + width / 2}" y="{bottom - 12}" font-size="30" fill="{number_fill}" '
+                f'<rect x="{left}" y="{top}" width="{width}" height="14" rx="6" fill="{side}"/>')
+        if names_on_faces:
+            out += emoji(medals[place], left + (width - medal_size) / 2, top - medal_size - 2, medal_size)
+            continue
+        out += (f'<text x="{left + width / 2}" y="{bottom - 12}" font-size="30" fill="{number_fill}" '
                 f'text-anchor="middle" opacity="0.55">{place}</text>')
         out += emoji(medals[place], left + (width - medal_size) / 2, top + 20, medal_size)
     return out
@@ -75,8 +79,8 @@ def mice():
                   'stroke-width="3"/><path d="M10 32H390" stroke="#D9B77A" stroke-width="3" '
                   'stroke-dasharray="14 10"/>', "0 0 400 64")
     body = '<ellipse cx="310" cy="250" rx="230" ry="10" fill="#000" opacity="0.1"/>'
-    body += steps([(2, 125, 150, 120), (1, 245, 110, 130), (3, 375, 170, 120)], 250, "#FFE9A8", "#F0B429", "#B7791F")
-    body += emoji("cheese-wedge", 40, 170, 70) + emoji("trophy", 500, 150, 80)
+    body += steps([(2, 125, 150, 120), (1, 245, 110, 130), (3, 375, 170, 120)], 250, "#FFE9A8", "#F0B429", "#B7791F", 40, True)
+    body += emoji("cheese-wedge", 40, 170, 70) + emoji("trophy", 510, 160, 80)
     out += symbol("muizenRace_muizenRacePodium", body)
     out += two_looks("muizenRace_MuizenRaceSomKiezer", 75, 75, "#FFFFFF", BLUE75, "#F0B429", 34, 50)
     out += symbol("muizenRace_thumbnail",
@@ -95,8 +99,8 @@ def jungle(width, height):
             f'<rect width="{width}" height="{height}" rx="8" fill="url(#jungleSky)"/>'
             f'<path d="M0 {height - 60}Q256 {height - 110} 512 {height - 70}T1024 {height - 80}V{height}H0z" '
             f'fill="#4E9A36"/>')
-    for x, name, size in [(-20, "palm-tree", 190), (120, "deciduous-tree", 150), (820, "deciduous-tree", 170),
-                          (900, "palm-tree", 200), (660, "palm-tree", 140)]:
+    for x, name, size in [(0, "palm-tree", 190), (140, "deciduous-tree", 150), (700, "deciduous-tree", 170),
+                          (834, "palm-tree", 190), (560, "palm-tree", 140)]:
         body += emoji(name, x, height - size - 10, size, ' opacity="0.9"')
     for x in (260, 470, 600):
         body += (f'<path d="M{x} 0q20 60 -10 120t10 110" fill="none" stroke="#3E7D2A" stroke-width="6" '
@@ -120,10 +124,10 @@ def monkeys():
                   '<path d="M0 10Q100 40 200 14T400 14" fill="none" stroke="#6B8E23" stroke-width="6" '
                   'stroke-linecap="round"/>' + leaves + emoji("banana", 372, 0, 28), "0 0 400 40")
     body = '<ellipse cx="310" cy="350" rx="230" ry="10" fill="#000" opacity="0.12"/>'
-    body += steps([(2, 125, 240, 120), (1, 245, 200, 130), (3, 375, 260, 120)], 350, "#C9925B", "#8B5A2B", "#5E3B1E")
-    body += emoji("palm-tree", 0, 150, 120) + emoji("palm-tree", 500, 170, 110) + emoji("trophy", 270, 70, 80)
+    body += steps([(2, 125, 240, 120), (1, 245, 200, 130), (3, 375, 260, 120)], 350, "#C9925B", "#8B5A2B", "#5E3B1E", 40, True)
+    body += emoji("palm-tree", 0, 150, 120) + emoji("palm-tree", 500, 170, 110) + emoji("trophy", 270, 60, 80)
     out += symbol("Apenslingeren_ApenslingerWinnaarPodium", body)
-    out += two_looks("Apenslingeren_MuizenRaceSomKiezer", 110, 130, "#FFFFFF", "#3E8E2E", "#3E8E2E", 44, 82)
+    out += two_looks("Apenslingeren_MuizenRaceSomKiezer", 110, 118, "#FFFFFF", "#3E8E2E", "#3E8E2E", 44, 74)
     out += symbol("Apenslingeren_ApenSlingerenVlek",
                   '<path d="M50 6C66 4 70 20 84 22S100 44 92 58 96 86 76 90 52 100 36 92 6 88 8 68 0 42 14 30 '
                   '34 8 50 6z" fill="#5B6C8F"/><circle cx="94" cy="16" r="6" fill="#5B6C8F"/>'
@@ -167,8 +171,8 @@ def rockets():
                   'stroke-dasharray="10 10"/>' + emoji("rocket", 10, 170, 100) + emoji("crescent-moon", 200, 10, 90)
                   + emoji("star", 120, 40, 30) + emoji("star", 250, 150, 24))
     body = '<ellipse cx="310" cy="350" rx="230" ry="10" fill="#000" opacity="0.2"/>'
-    body += steps([(2, 125, 240, 120), (1, 245, 200, 130), (3, 375, 260, 120)], 350, "#D8DEE9", "#8E9AAF", "#4C566A")
-    body += emoji("ringed-planet", 10, 130, 100) + emoji("crescent-moon", 510, 150, 90) + emoji("trophy", 270, 70, 80)
+    body += steps([(2, 125, 240, 120), (1, 245, 200, 130), (3, 375, 260, 120)], 350, "#D8DEE9", "#8E9AAF", "#4C566A", 40, True)
+    body += emoji("ringed-planet", 10, 130, 100) + emoji("crescent-moon", 510, 150, 90) + emoji("trophy", 270, 60, 80)
     out += symbol("spaceRace_SpaceRacePodium", body)
     out += two_looks("spaceRace_SpaceRaceSomKiezer", 75, 75, "#FFFFFF", "#27407F", "#F28C28", 34, 50)
     out += symbol("spaceRace_thumbnail",

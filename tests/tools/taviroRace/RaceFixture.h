@@ -14,6 +14,8 @@
 
 #include <QJsonArray>
 
+#include <set>
+
 namespace vistrel::test {
 
 /// A pupil's device on the services' broker that answers the race as the pupils' page does: it confirms the

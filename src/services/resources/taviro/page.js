@@ -307,6 +307,8 @@
         publish: publish,
         /// Whether the teacher has paused the pupil.
         paused: () => pupil.paused,
+        /// The name the pupil joined under.
+        name: () => pupil.name,
         register: (toolID, module) => {
             modules[toolID] = module;
         },

@@ -1,0 +1,144 @@
+"use strict";
+// The pupils' side of the board's race games: the device takes the questions and confirms them, shows one question
+// at a time with four big buttons once the race starts, reports every answer with the time since the start, and
+// shows the pupil's place and, at the end, the podium.
+
+(function () {
+    const TOOL = "genericRace";
+    const page = window.taviroPage;
+    const texts = page.texts;
+    const byId = (id) => document.getElementById(id);
+    /// The board sends questions and answers as the pupils read them; anything else is not shown.
+    const MOST_QUESTIONS = 100;
+
+    let race = null;
+
+    function validQuestion(item) {
+        return item && typeof item.question === "string" && Array.isArray(item.answers) &&
+            item.answers.length > 0 && item.answers.length <= 8 && item.answers.every((a) => Number.isFinite(a)) &&
+            Number.isFinite(item.solution);
+    }
+
+    function readable(line) {
+        // The board's line ends in two blanks and "=", and a blot stands for the hidden number.
+        return line.replace(/\s+/g, " ").replace(/@/g, "▢").trim();
+    }
+
+    function showNotice(title, text) {
+        byId("race-question").hidden = true;
+        byId("race-answers").replaceChildren();
+        byId("race-podium").hidden = true;
+        byId("race-title").textContent = title;
+        byId("race-state").textContent = text || "";
+        page.show("race");
+    }
+
+    function receiveQuestions(body) {
+        const questions = Array.isArray(body.questions) ? body.questions.slice(0, MOST_QUESTIONS) : [];
+        if (!questions.every(validQuestion) || questions.length === 0)
+            return;
+        race = { id: body.toolStateId, questions, at: 0, right: 0, started: 0 };
+        page.publish(TOOL, { type: "questionsRecieved" });
+        showNotice(texts.raceReady, texts.raceReadyInfo);
+    }
+
+    function start() {
+        if (!race)
+            return;
+        race.started = performance.now();
+        race.at = 0;
+        byId("race-state").textContent = "";
+        showQuestion();
+    }
+
+    function showQuestion() {
+        const answers = byId("race-answers");
+        answers.replaceChildren();
+        byId("race-podium").hidden = true;
+        if (race.at >= race.questions.length) {
+            byId("race-question").hidden = true;
+            byId("race-title").textContent = texts.raceFinished;
+            byId("race-state").textContent = texts.raceFinishedInfo;
+            page.show("race");
+            return;
+        }
+        const question = race.questions[race.at];
+        byId("race-title").textContent = texts.raceQuestion + " " + (race.at + 1) + " / " + race.questions.length;
+        byId("race-question").hidden = false;
+        byId("race-question").textContent = readable(question.question);
+        question.answers.forEach((value) => {
+            const element = document.createElement("button");
+            element.type = "button";
+            element.className = "race-answer";
+            element.textContent = String(value);
+            element.addEventListener("click", () => choose(value, element));
+            answers.append(element);
+        });
+        page.show("race");
+    }
+
+    function choose(value, element) {
+        if (!race || !race.started || page.paused())
+            return;
+        const question = race.questions[race.at];
+        const right = value === question.solution;
+        page.publish(TOOL, { type: "answer", correctSolution: right ? 1 : 0,
+            ticks: Math.round(performance.now() - race.started) });
+        if (right) {
+            race.right += 1;
+            race.at += 1;
+            byId("race-state").textContent = texts.raceRight;
+            showQuestion();
+        } else {
+            element.disabled = true;
+            element.classList.add("wrong");
+            byId("race-state").textContent = texts.raceWrong;
+        }
+    }
+
+    function ranking(body) {
+        const places = body.client && typeof body.client === "object" ? body.client : {};
+        const place = places[page.name()];
+        if (race && Number.isInteger(place))
+            byId("race-place").textContent = texts.racePlace + " " + (place + 1);
+    }
+
+    function finished(body) {
+        const winners = body.quizWinners && typeof body.quizWinners === "object" ? body.quizWinners : {};
+        race = null;
+        showNotice(texts.raceOver, "");
+        byId("race-place").textContent = "";
+        byId("race-podium").hidden = false;
+        ["winner1", "winner2", "winner3"].forEach((key, index) => {
+            byId("race-" + key).textContent = typeof winners[key] === "string" ? winners[key] : "";
+            byId("race-step" + (index + 1)).hidden = !winners[key];
+        });
+    }
+
+    page.register(TOOL, {
+        receive(body) {
+            if (body.type === "processQuestions")
+                receiveQuestions(body);
+            else if (body.type === "startRace")
+                start();
+            else if (body.type === "ranking")
+                ranking(body);
+            else if (body.type === "finishedRace")
+                finished(body);
+            else if (body.type === "raceInProgress") {
+                // A device that is in this race and came back goes on with it.
+                if (!race || race.id !== body.toolStateId)
+                    showNotice(texts.raceInProgress, texts.raceInProgressInfo);
+            } else if (body.type === "stopRace") {
+                race = null;
+                byId("race-place").textContent = "";
+                page.show("waiting");
+            }
+        },
+        end() {
+            race = null;
+        },
+        /// The question shown, counted from 0, and the right answers so far; null outside a race.
+        progress: () => (race ? { at: race.at, right: race.right } : null),
+    });
+})();

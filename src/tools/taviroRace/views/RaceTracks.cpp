@@ -1,0 +1,150 @@
+#include "tools/taviroRace/views/RaceTracks.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/library/MovieClip.h"
+#include "platform/tween/Tween.h"
+#include "toolFramework/AssetLibraryLoader.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+constexpr double NAME_SHARE = 0.2;
+constexpr double NAME_MOST = 120;
+constexpr double GAP = 4;
+constexpr auto GLIDE = std::chrono::milliseconds(600);
+} // namespace
+
+RaceTrack::RaceTrack(const Ref<AssetLibraryLoader>& library, const RaceTrackLook& look) : _look(look)
+{
+    if (!look.lane.isEmpty())
+        _lane = addChild(library->instanceClip(look.lane));
+    if (!look.finish.isEmpty())
+        _finish = addChild(library->instanceClip(look.finish));
+    _label = addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.size = 14, .color = look.nameColor}));
+    _figure = addChild(library->instanceClip(look.figure));
+    _figure->setName("figure");
+    setMouseChildren(false);
+}
+
+void RaceTrack::setUser(const QString& name, unsigned color, double position)
+{
+    const bool moved = position != _position;
+    _name = name;
+    _color = color;
+    _position = std::clamp(position, 0.0, 1.0);
+    _label->setText(name);
+    if (_look.colorNumbers) {
+        _figure->gotoAndStop(std::clamp(int(color), 1, std::max(1, _figure->totalFrames())));
+        _label->setLabelColor(_look.nameColor);
+    } else {
+        _label->setLabelColor(color);
+    }
+    if (_width > 0)
+        setSize(_width, _height);
+    placeFigure(moved);
+}
+
+double RaceTrack::runFrom() const
+{
+    return std::min(NAME_MOST, _width * NAME_SHARE);
+}
+
+double RaceTrack::runTo() const
+{
+    return _width - _height;
+}
+
+void RaceTrack::setSize(double width, double height)
+{
+    _width = width;
+    _height = height;
+    const double from = runFrom();
+    Graphics& graphics = _back->graphics();
+    graphics.clear();
+    if (!_look.colorNumbers) {
+        // The pupil's colour marks the start of the lane.
+        graphics.beginFill(_color);
+        graphics.drawRoundRect(from - 8, height * 0.2, 6, height * 0.6, 3);
+        graphics.endFill();
+    }
+    if (_lane) {
+        _lane->setPosition(from, 0);
+        _lane->setWidth(width - from);
+        _lane->setHeight(height);
+    }
+    if (_finish) {
+        _finish->setWidth(height);
+        _finish->setHeight(height);
+        _finish->setPosition(width - height, 0);
+    }
+    _label->setSize(std::clamp(height * 0.4, 9.0, 18.0));
+    _label->setPosition(0, (height - _label->height()) / 2);
+    _figure->setWidth(height);
+    _figure->setHeight(height);
+    _figure->setY(0);
+    placeFigure(false);
+}
+
+void RaceTrack::placeFigure(bool glide)
+{
+    const double x = runFrom() + (runTo() - runFrom() - _height * 0.2) * _position;
+    if (glide && stage())
+        Tween::to(_figure, GLIDE, {.x = x});
+    else
+        _figure->setX(x);
+}
+
+RaceTracks::RaceTracks(const Ref<AssetLibraryLoader>& library, const RaceTrackLook& look, double width, double height,
+                       bool columnMode)
+    : layoutRect(0, 0, width, height), _columnMode(columnMode)
+{
+    for (std::size_t index = 0; index < _tracks.size(); ++index) {
+        auto track = addChild(make<RaceTrack>(library, look));
+        track->setName("track" + QString::number(index));
+        track->setVisible(false);
+        _tracks.at(index) = track;
+    }
+}
+
+void RaceTracks::setData(const std::vector<Ref<RaceClientModel>>& records)
+{
+    const int count = std::min(int(records.size()), MAX_TRACKS);
+    if (count != _laidOut)
+        layoutVisibleTracks(count);
+    for (int index = 0; index < count; ++index) {
+        const auto& record = records.at(std::size_t(index));
+        _tracks.at(std::size_t(index))->setUser(record->username, record->color, record->score());
+    }
+}
+
+void RaceTracks::layoutVisibleTracks(int count)
+{
+    _laidOut = count;
+    int columns = 1;
+    if (!_columnMode)
+        columns = count > 18 ? 3 : (count > 8 ? 2 : 1);
+    const int rows = std::max(1, int(std::ceil(double(count) / columns)));
+    const double width = (layoutRect.width() - GAP * (columns - 1)) / columns;
+    const double height = _columnMode ? LIST_TRACK_HEIGHT : std::min(MAX_TRACK_HEIGHT, layoutRect.height() / rows);
+    for (int index = 0; index < MAX_TRACKS; ++index) {
+        const auto& track = _tracks.at(std::size_t(index));
+        track->setVisible(index < count);
+        if (index >= count)
+            continue;
+        track->setSize(width, height - GAP);
+        track->setPosition(layoutRect.x() + (index / rows) * (width + GAP), layoutRect.y() + (index % rows) * height);
+    }
+}
+
+void RaceTracks::destroy()
+{
+    removeChildren();
+    for (auto& track : _tracks)
+        track.reset();
+}
+
+} // namespace vistrel

@@ -1,0 +1,173 @@
+#include "RaceFixture.h"
+#include "core/util/math/SumGenerator.h"
+#include "platform/library/MovieClip.h"
+#include "tools/taviroRace/tools/miceRace/MiceRaceDocClass_535.h"
+#include "tools/taviroRace/tools/monkeyRace/MonkeyRaceDocClass_543.h"
+#include "tools/taviroRace/tools/spaceRace/SpaceRaceDocClass_544.h"
+#include "tools/taviroRace/views/RacePlayFieldView.h"
+#include "tools/taviroRace/views/RaceTracksView.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/lists/ZdList.h"
+
+namespace vistrel::test {
+namespace {
+
+using Phase = RaceBaseClass::Phase;
+
+class ThemedRaceTest : public RaceFixture {
+protected:
+    void press(const Ref<ZdList>& list, int index)
+    {
+        click(list->listItems().at(std::size_t(index)).as<DisplayObject>());
+    }
+
+    Ref<ZdButton> button(const Ref<RaceBaseClass>& race, const QString& name)
+    {
+        for (const auto& found : findAll<ZdButton>()) {
+            if (found->name() == name && race->contains(found))
+                return found;
+        }
+        return {};
+    }
+
+    /// Starts with the listed pupils, who confirm at once, and waits for the race.
+    void startRace(const Ref<RaceBaseClass>& race, const std::vector<Ref<ScriptedPupil>>& pupils)
+    {
+        click(button(race, "start"));
+        ASSERT_TRUE(allHeard(pupils, "startRace"));
+    }
+
+    static std::vector<QJsonObject> questionsOf(const Ref<ScriptedPupil>& pupil)
+    {
+        std::vector<QJsonObject> found;
+        for (const auto& value : pupil->race("processQuestions").back().value("questions").toArray())
+            found.push_back(value.toObject());
+        return found;
+    }
+};
+
+TEST_F(ThemedRaceTest, TheMiceRaceAsksTheChosenTablesAndRunsAMousePerPupil)
+{
+    openGroup();
+    std::vector<Ref<ScriptedPupil>> pupils;
+    for (const char* name : {"Ann", "Bob", "Cy", "Dan", "Eve", "Fay"})
+        pupils.push_back(join(name));
+    closeGroupWindow();
+    const auto race = place<MiceRaceDocClass_535>(MiceRaceDocClass_535::ID);
+    EXPECT_EQ(race->settings()->values, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    press(race->tablesList(), 2);
+    press(race->tablesList(), 6);
+    EXPECT_EQ(race->settings()->values, (QStringList{"3", "7"}));
+    startRace(race, pupils);
+    for (const auto& question : questionsOf(pupils[0])) {
+        const QStringList parts = question.value("question").toString().split(' ');
+        EXPECT_TRUE(parts.at(2) == "3" || parts.at(2) == "7") << parts.join(' ').toStdString();
+        std::set<double> answers;
+        for (const auto& answer : question.value("answers").toArray()) {
+            EXPECT_GE(answer.toDouble(), 0);
+            answers.insert(answer.toDouble());
+        }
+        EXPECT_EQ(answers.size(), 4u);
+    }
+    const auto tracks = race->racePage().as<RaceTracksView>()->tracks();
+    EXPECT_EQ(tracks->shownTracks(), 6);
+    EXPECT_EQ(race->getClientModelByUsername("Fay")->color, 0xF0022E) << "the sixth pupil takes the first colour";
+    for (const auto& track : tracks->tracks())
+        EXPECT_LE(track->height(), RaceTracks::MAX_TRACK_HEIGHT);
+    rightAnswers(pupils[0], 10, 100);
+    ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Ann")->score() > 0.5; }));
+    advance(1s);
+    saveScreenshot("race-535-racing");
+    click(button(race, "raceStop"));
+    EXPECT_EQ(race->phase(), Phase::Finished);
+    EXPECT_EQ(race->othersTracks()->shownTracks(), 3) << "the pupils who did not win, below the podium";
+    saveScreenshot("race-535-podium");
+
+    click(button(race, "restart"));
+    EXPECT_EQ(race->settings()->values, (QStringList{"3", "7"})) << "a restart keeps the choice";
+    press(race->tablesList(), 2);
+    press(race->tablesList(), 6);
+    EXPECT_EQ(race->settings()->values->size(), 9) << "none chosen means the tables 1 to 9";
+}
+
+TEST_F(ThemedRaceTest, TheMonkeyRangesActAsOneChoiceAndStainsHideANumber)
+{
+    openGroup();
+    const std::vector<Ref<ScriptedPupil>> pupils{join("Ann"), join("Bob")};
+    closeGroupWindow();
+    const auto race = place<MonkeyRaceDocClass_543>(MonkeyRaceDocClass_543::ID);
+    EXPECT_EQ(race->getFixedBounds(), QRectF(0, 0, 1024, 535));
+    EXPECT_NEAR(race->playField()->label()->x() + race->playField()->label()->width() / 2, 425, 0.5);
+    EXPECT_EQ(button(race, "settings")->x(), 932);
+    EXPECT_EQ(race->settings()->max, 10);
+    EXPECT_EQ(race->settings()->operators, (QStringList{"+", "-"}));
+    const auto list = race->buttons();
+    press(list, 1);
+    press(list, 1);
+    EXPECT_EQ(race->settings()->max, 20);
+    EXPECT_EQ(list->getSelectedItems(), std::vector<int>{1});
+    press(list, 2);
+    EXPECT_EQ(list->getSelectedItems(), std::vector<int>{2});
+    press(list, 3);
+    EXPECT_EQ(race->settings()->operators, QStringList{"+"});
+    press(list, 3);
+    EXPECT_EQ(race->settings()->operators, (QStringList{"+", "-"})) << "neither operator means both";
+    press(list, 5);
+    EXPECT_TRUE(race->settings()->stains);
+    startRace(race, pupils);
+    for (const auto& question : questionsOf(pupils[0])) {
+        const QString line = question.value("question").toString();
+        EXPECT_EQ(line.count('@'), 1) << line.toStdString();
+        std::set<double> answers;
+        for (const auto& answer : question.value("answers").toArray())
+            answers.insert(answer.toDouble());
+        EXPECT_EQ(answers.size(), 4u) << line.toStdString();
+        EXPECT_TRUE(answers.contains(question.value("solution").toDouble()));
+    }
+    EXPECT_EQ(race->getClientModelByUsername("Bob")->color + race->getClientModelByUsername("Ann")->color, 3u);
+    rightAnswers(pupils[0], 12, 100);
+    rightAnswers(pupils[1], 5, 100);
+    ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Bob")->score() > 0.2; }));
+    advance(1s);
+    saveScreenshot("race-543-racing");
+    click(button(race, "raceStop"));
+    saveScreenshot("race-543-podium");
+    EXPECT_EQ(race->podiumPage()->getWinnerTextField(1)->y(), 313);
+}
+
+TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
+{
+    openGroup();
+    const std::vector<Ref<ScriptedPupil>> pupils{join("Ann"), join("Bob"), join("Cy")};
+    closeGroupWindow();
+    const auto race = place<SpaceRaceDocClass_544>(SpaceRaceDocClass_544::ID);
+    EXPECT_EQ(race->settings()->operators, (QStringList{"x", ":"}));
+    EXPECT_EQ(race->settings()->values->size(), 10);
+    const auto boxes = race->checkboxes();
+    EXPECT_TRUE(boxes[0]->selected() && boxes[1]->selected() && !boxes[2]->selected());
+    EXPECT_EQ(boxes[0]->position(), QPointF(370, 360));
+    click(boxes[0]);
+    EXPECT_EQ(race->settings()->operators, QStringList{":"});
+    click(boxes[1]);
+    EXPECT_EQ(race->settings()->operators, (QStringList{"x", ":"})) << "neither box means both";
+    press(race->tablesList(), 9);
+    EXPECT_EQ(race->settings()->values, QStringList{"10"});
+    startRace(race, pupils);
+    bool divided = false;
+    for (const auto& question : questionsOf(pupils[0])) {
+        const QStringList parts = question.value("question").toString().split(' ');
+        EXPECT_EQ(parts.at(2), "10");
+        divided = divided || parts.at(1) != "x";
+    }
+    EXPECT_TRUE(divided);
+    rightAnswers(pupils[2], 8, 100);
+    ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Cy")->score() > 0.3; }));
+    advance(1s);
+    saveScreenshot("race-544-racing");
+    click(button(race, "raceStop"));
+    saveScreenshot("race-544-podium");
+}
+
+} // namespace
+} // namespace vistrel::test
