@@ -158,7 +158,7 @@ bool MoneyKit::bitmaps() const
 
 Ref<MovieClip> MoneyKit::makePicture(const MoneyRules::Entry& entry) const
 {
-    const auto picture = currencyClip(entry.name);
+    auto picture = currencyClip(entry.name);
     if (!bitmaps())
         return picture;
     const auto copy = itemToBitmap(picture);

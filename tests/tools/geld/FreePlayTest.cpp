@@ -1,4 +1,6 @@
 #include "MoneyToolTest.h"
+#include "platform/display/Bitmap.h"
+#include "platform/graphics/BitmapData.h"
 
 namespace vistrel {
 namespace {
@@ -52,6 +54,35 @@ TEST_F(FreePlay, ReopensWithThePiecesWhereTheyLay)
     EXPECT_EQ(tool->registerText(), ".........");
     click(onOff());
     EXPECT_EQ(tool->registerText(), "10.01");
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+class FreePlayOnATablet : public MoneyToolTest {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet, .locale = "de_DE"});
+        resize({1920, 1080}, 2);
+    }
+};
+
+TEST_F(FreePlayOnATablet, DrawsTheMoneyAsSharpBitmaps)
+{
+    open(293);
+    const auto coin = entry("euro_2MC").as<MovieClip>();
+    ASSERT_TRUE(coin);
+    const auto bitmap = coin->getChildAt(0).as<Bitmap>();
+    ASSERT_TRUE(bitmap) << "a tablet shows copies";
+    EXPECT_GE(bitmap->bitmapData()->width(), 2 * coin->getBounds(coin).width()) << "drawn at the screen's ratio";
+    pay("euro_200MC", counterAt(200, 120));
+    click(onOff());
+    EXPECT_EQ(tool->registerText(), "200,00");
+    saveScreenshot("geld-293-de_DE-tablet");
 }
 
 } // namespace

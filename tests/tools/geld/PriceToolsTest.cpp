@@ -114,3 +114,38 @@ TEST_F(PriceTools, ShopWritesAReceiptThatComesBackWhole)
 
 } // namespace
 } // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+class SwedishShop : public MoneyToolTest {
+protected:
+    void SetUp() override { startBoard({.locale = "sv_SE"}); }
+};
+
+TEST_F(SwedishShop, SellsForWholeKronorOnly)
+{
+    open(309);
+    const auto shop = tool.as<GeldWinkelDocClass_309>();
+    EXPECT_FALSE(findByName("kommaGetallen")) << "kronor come without öre";
+    click(findByText("Högsta belopp"));
+    click(findByText("20 - 2500"));
+    for (int bought = 0; bought < 3; ++bought) {
+        EXPECT_TRUE(price().endsWith(",00")) << price().toStdString();
+        EXPECT_LE(*readAmount(price()), 249900);
+        click(shop->productKopen);
+        shop->nextProduct();
+    }
+    EXPECT_TRUE(text("productPrijzen").startsWith("Kr ")) << text("productPrijzen").toStdString();
+    pay("kroon_1000MC", counterAt(200, 80));
+    pay("kroon_5MC", counterAt(320, 80));
+    EXPECT_DOUBLE_EQ(tool->tray->getChildAt(2)->scaleX(), 0.8) << "a five-kronor coin lies as a note does";
+    saveScreenshot("geld-309-sv_SE");
+    click(findByText("Återställ"));
+    advance(0.6s);
+    EXPECT_EQ(text("prijsTotaal"), "0,-");
+    EXPECT_EQ(tool->tray->numChildren(), 1);
+}
+
+} // namespace
+} // namespace vistrel

@@ -119,6 +119,8 @@ def note(value, colour, rank, sign):
     x, y = -width / 2, -height / 2
     dark, light = shade(colour, 0.6), "#FFFFFF"
     figure = f"{float(value):g}"
+    # Four figures leave room for the sign beside them.
+    size = 0.52 if len(figure) < 4 else 0.4
     return "".join([
         f'<rect x="{x:.1f}" y="{y:.1f}" width="{width:.1f}" height="{height:.1f}" rx="7" fill="{colour}"'
         f' stroke="{dark}" stroke-width="2"/>',
@@ -127,7 +129,7 @@ def note(value, colour, rank, sign):
         f'<circle cx="{width * 0.24:.1f}" cy="0" r="{height * 0.32:.1f}" fill="{light}" opacity=".35"/>',
         f'<path d="M{x + 8:.1f} {height / 2 - 12:.1f}q12 -10 24 0t24 0t24 0" fill="none" stroke="{light}"'
         f' stroke-opacity=".5" stroke-width="2"/>',
-        f'<text {TEXT} x="{-width * 0.14:.1f}" y="{height * 0.2:.1f}" font-size="{height * 0.52:.1f}" fill="{light}"'
+        f'<text {TEXT} x="{-width * 0.14:.1f}" y="{height * 0.2:.1f}" font-size="{height * size:.1f}" fill="{light}"'
         f' stroke="{dark}" stroke-width="1">{figure}</text>',
         f'<text {TEXT} x="{width * 0.24:.1f}" y="{height * 0.14:.1f}" font-size="{height * 0.36:.1f}"'
         f' fill="{dark}">{sign}</text>',
@@ -161,9 +163,9 @@ def price_label(prefix, sign):
         '<path d="M-70-34h118l26 34-26 34h-118a8 8 0 0 1-8-8v-52a8 8 0 0 1 8-8z" fill="#FFD54F" stroke="#C99A22"'
         ' stroke-width="3" stroke-linejoin="round"/>'
         '<circle cx="52" cy="0" r="6" fill="#fff" stroke="#C99A22" stroke-width="2"/>'
-        f'<text x="-56" y="8" font-size="20" font-family="Ubuntu_Bold" text-anchor="middle" fill="#7E5C0C">{sign}</text>'
-        '<text data-name="prodPrijs" x="-2" y="11" font-size="30" font-family="Ubuntu_Bold" text-anchor="middle"'
-        ' fill="#3B2A05" data-width="92">0,00</text>'
+        f'<text x="-60" y="7" font-size="17" font-family="Ubuntu_Bold" text-anchor="middle" fill="#7E5C0C">{sign}</text>'
+        '<text data-name="prodPrijs" x="0" y="11" font-size="28" font-family="Ubuntu_Bold" text-anchor="middle"'
+        ' fill="#3B2A05" data-width="96">0,00</text>'
         "</symbol>"
     )
 
