@@ -161,9 +161,17 @@ TEST_F(MindMap, ABigMapBuildsGroupByGroupAndSavesWholeMeanwhile)
     EXPECT_EQ(tool->saveState(), map);
     ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
     EXPECT_EQ(core->tree().size(), 301U);
+    const auto built = std::chrono::steady_clock::now();
     core->layoutMap();
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    std::printf("301 cards built and laid out in %lld ms\n", static_cast<long long>(took.count()));
+    const auto laidOut = std::chrono::steady_clock::now();
+    // The root drags the whole map with it.
+    drag(nodeCentre(root()), nodeCentre(root()) + QPointF(40, 30), 10);
+    const auto dragged = std::chrono::steady_clock::now();
+    const auto ms = [](auto from, auto to) {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count());
+    };
+    std::printf("301 cards: built over frames in %lld ms, laid out in %lld ms, dragged in 10 steps in %lld ms\n",
+                ms(started, built), ms(built, laidOut), ms(laidOut, dragged));
     EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), 1);
     saveScreenshot("mindmap-483-big");
 }
