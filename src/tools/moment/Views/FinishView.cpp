@@ -1,0 +1,107 @@
+#include "tools/moment/Views/FinishView.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
+#include "platform/events/InputEvents.h"
+#include "tools/moment/Controllers/PracticeModeSettingsController.h"
+#include "tools/moment/Models/ExerciseDataModel.h"
+#include "tools/moment/MomentDocClass_476.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+
+namespace vistrel::moment {
+
+namespace {
+
+constexpr double ICON = 20;
+
+} // namespace
+
+FinishView::FinishView(const Ref<MomentDocClass_476>& tool, double width, double height)
+    : _tool(tool), _width(width), _height(height)
+{
+    setName("finishView");
+}
+
+void FinishView::buildView(const std::vector<ExerciseDataModel>& records, PracticeModeInterface::Mode mode)
+{
+    for (const auto& row : _rows)
+        row->removeFromParent();
+    _rows.clear();
+    removeChildren();
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF);
+    graphics().drawRect(1, 1, _width - 2, _height - 2);
+    graphics().endFill();
+    const int columns = records.size() > std::size_t(ROWS_A_COLUMN) ? 2 : 1;
+    const int rows = std::min<int>(ROWS_A_COLUMN, int(records.size()));
+    const double left = (_width - columns * COLUMN_WIDTH - (columns - 1) * 20) / 2;
+    const double top = std::max(12.0, (_height - rows * (ROW_HEIGHT + ROW_GAP)) / 2);
+    for (int index = 0; index < int(records.size()); ++index) {
+        const auto row = addChild(makeRow(records.at(std::size_t(index)), index, mode));
+        row->setPosition(left + (index / ROWS_A_COLUMN) * (COLUMN_WIDTH + 20),
+                         top + (index % ROWS_A_COLUMN) * (ROW_HEIGHT + ROW_GAP));
+        _rows.push_back(row);
+    }
+}
+
+Ref<Sprite> FinishView::makeRow(const ExerciseDataModel& record, int index, PracticeModeInterface::Mode mode)
+{
+    const Ref<MomentDocClass_476> tool = _tool;
+    const bool least = mode == PracticeModeInterface::Mode::Least;
+    const bool good = record.good(least);
+    const auto row = make<Sprite>();
+    row->setName(QString("result%1").arg(index));
+    row->graphics().lineStyle(1, good ? BaseStyles::colorBlue_50 : BaseStyles::colorRed);
+    row->graphics().beginFill(good ? BaseStyles::colorBlue_15 : BaseStyles::colorRed_10);
+    row->graphics().drawRoundRect(0, 0, COLUMN_WIDTH, ROW_HEIGHT, 8);
+    row->graphics().endFill();
+    row->setButtonMode(true);
+    row->setMouseChildren(false);
+    const auto label = [&](const QString& text, double x, double width, Rgb color, TextAlign align) {
+        const auto made = row->addChild(make<ZdLabelSizeColor>(
+            ZdLabelSizeColor::Options{.text = text, .size = 15, .color = color, .width = width, .align = align}));
+        made->setTextWidth(width);
+        made->setPosition(x, (ROW_HEIGHT - made->height()) / 2);
+        return made;
+    };
+    label(QString::number(index + 1), 6, 30, BaseStyles::colorBlue, TextAlign::Right);
+    const auto icon = row->addChild(good ? tool->icon(Icons::ICONCHECK, BaseStyles::colorGreen)
+                                         : tool->icon(Icons::ICONCLOSE, BaseStyles::colorRed));
+    const QRectF bounds = icon->getBounds(icon);
+    if (bounds.width() > 0)
+        icon->setScale(ICON / std::max(bounds.width(), bounds.height()));
+    icon->setPosition(44, (ROW_HEIGHT - ICON) / 2);
+    const QString leftMoment = numberText(record.correctMomentAmount.value_or(0));
+    const QString rightMoment = numberText(record.userMomentAmount.value_or(0));
+    const bool balanced = record.balanced();
+    label(leftMoment, 76, 90, BaseStyles::colorBlue, TextAlign::Right);
+    label(balanced ? "=" : "≠", 170, 24, balanced ? BaseStyles::colorGreen : BaseStyles::colorRed, TextAlign::Center);
+    label(rightMoment, 198, 90, BaseStyles::colorBlue, TextAlign::Left);
+    if (least) {
+        const auto weight = row->addChild(tool->assetLibrary->instanceSprite("moment_weight1"));
+        weight->setScale(0.62);
+        weight->setPosition(300, 3);
+        const bool fewest = record.userAmountOfWeights == record.correctAmountOfWeights;
+        label(QString("%1 / %2")
+                  .arg(record.userAmountOfWeights.value_or(0))
+                  .arg(record.correctAmountOfWeights.value_or(0)),
+              312, 72, fewest ? BaseStyles::colorBlue : BaseStyles::colorRed, TextAlign::Left);
+    }
+    const ExerciseDataModel copy = record;
+    row->addEventListener(MouseEvent::CLICK, {this, [this, copy, index, mode] {
+                                                  const Ref<MomentDocClass_476> owner = _tool;
+                                                  owner->practiceModeSettingsController()->goToExercise(copy, index,
+                                                                                                        mode);
+                                              }});
+    return row;
+}
+
+void FinishView::destroy()
+{
+    _rows.clear();
+    removeChildren();
+    removeFromParent();
+}
+
+} // namespace vistrel::moment
