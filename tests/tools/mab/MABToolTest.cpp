@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "tools/mab/MABDocClass_427.h"
 #include "tools/mab/views/MABBlock.h"
 #include "tools/mab/views/MABDropContainer.h"
@@ -110,6 +111,25 @@ TEST_F(MABTool, AFreeModeStateReopensAsItWasAndBadStatesAreLeftOut)
     host = onceReady(readTool(427, later));
     EXPECT_EQ(area()->blockValue(), 0);
     EXPECT_EQ(area()->scheme(), 0);
+}
+
+TEST_F(MABTool, SpeaksGerman)
+{
+    UserConfig::locale = "de_DE";
+    place();
+    EXPECT_TRUE(findByText("Dienes-Material"));
+    click(findByName("settings"));
+    advance(1s);
+    click(findByName("scheme3"));
+    for (const char* word : {"Einstellungen", "Tausender", "Hunderter", "Zehner", "Einer", "Stellentafel"})
+        EXPECT_TRUE(findByText(word)) << word;
+    saveScreenshot("mab-427-de-settings");
+    click(findByName("settings"));
+    advance(1s);
+    click(findByName("practice"));
+    click(findByName("mabMode_2"));
+    EXPECT_TRUE(findByText("Aufgabe lösen"));
+    saveScreenshot("mab-427-de-start");
 }
 
 } // namespace

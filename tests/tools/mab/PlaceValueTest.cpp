@@ -78,7 +78,7 @@ TEST(PlaceValue, ExercisesDifferUnlessThereAreMoreThanNumbers)
     }
     for (const int type : {0, 1, 2}) {
         for (const auto& sum : PlaceValue::drawSums(50, 999, type)) {
-            EXPECT_GE(sum.answer(), 0);
+            EXPECT_GE(sum.answer(), 1);
             EXPECT_LE(sum.answer(), 999);
             EXPECT_LE(sum.first, 999);
             if (type != 2)

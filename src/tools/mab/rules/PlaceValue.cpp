@@ -201,7 +201,8 @@ Sum drawSum(int maxValue, int sumType)
     const bool subtract = sumType == 1 || (sumType == 2 && Random::between(0, 1) == 1);
     if (subtract) {
         const int first = Random::between(1, maxValue);
-        return {.first = first, .second = Random::between(0, first), .subtract = true};
+        // Never 0: an empty work area is no answer.
+        return {.first = first, .second = Random::between(0, first - 1), .subtract = true};
     }
     const int first = Random::between(1, maxValue - 1);
     return {.first = first, .second = Random::between(0, maxValue - first)};

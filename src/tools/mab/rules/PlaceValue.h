@@ -66,8 +66,8 @@ struct Sum {
 
 /// Whole numbers from 1 to maxValue, `count` of them; all different unless there are more than maxValue.
 std::vector<int> drawNumbers(int count, int maxValue);
-/// A sum whose numbers and answer lie from 0 to maxValue, with a first number of at least 1. `sumType` is 0 for
-/// addition, 1 for subtraction and 2 for both at random.
+/// A sum whose numbers lie from 0 to maxValue and whose answer from 1 to maxValue, so that it can be laid. `sumType` is
+/// 0 for addition, 1 for subtraction and 2 for both at random.
 Sum drawSum(int maxValue, int sumType);
 std::vector<Sum> drawSums(int count, int maxValue, int sumType);
 

@@ -69,7 +69,9 @@ MABSettingsView::MABSettingsView(MABViewController& controller) : _controller(co
         const auto art = doc.assetLibrary->instanceClip(schemes.at(index).first);
         for (const char* place : schemes.at(index).second)
             art->find<TextField>(place)->setText(doc.text(place));
-        art->setY(-10);
+        // The widest chart, in the longest words, still fits the panel.
+        art->setScale(0.85);
+        art->setY(-8);
         radio->addIcon(art, 30);
         _positionScheme->addItem(radio);
         y += ROW + 14;

@@ -34,10 +34,16 @@ public:
     MABDocClass_427& doc() const { return _doc; }
     Ref<IMABMode> currentMode() const { return _currentMode; }
     unsigned currentModeId() const { return _currentModeId; }
+    Ref<ZdScoreViewGoodWrong> scoreView() const { return _scoreView; }
     Ref<ZdButton> btReleaseBlocks() const { return _btReleaseBlocks; }
     /// Whether pressed blocks break into ten of the next smaller kind.
     bool releasing() const;
 
+    void showFinishScreen(const std::vector<MABFinishSumModel>& finishData, unsigned mode);
+    void doSumLookback(const std::vector<MABFinishSumModel>& finishData, int id);
+    void finishCurrentMode(bool goToInstruction = false);
+
+    /// Outside input, read leniently: what does not fit leaves the tool in its free mode.
     void loadState(const QJsonObject& data);
     QJsonObject saveState() const;
     void activateListeners(bool state) override;
@@ -46,6 +52,14 @@ public:
 private:
     Ref<ZdButton> menuButton(const QString& key, Callback<void()> onClick);
     void showFreeMode();
+    void showSelectionView();
+    void startPractice();
+    void startMode(const MABSettings& settings);
+    void ensureScoreView();
+    void showStopAlert();
+    void back();
+    void hideButtons();
+    void dropMode();
     void placeLeft(const std::vector<Ref<ZdButton>>& buttons);
 
     MABDocClass_427& _doc;
@@ -55,7 +69,12 @@ private:
     unsigned _currentModeId = FREE;
     Ref<MABSettingsView> _settingsView;
     Ref<ZdSlideout> _slideout;
-    Ref<ZdButton> _btReleaseBlocks, _btRefresh, _btSettings;
+    Ref<MABSelectionView> _selectionView;
+    Ref<ZdScoreViewGoodWrong> _scoreView;
+    Ref<ZdAlertOptionsModel> _stopAlert;
+    Ref<MABFinishView> _finishView;
+    Ref<ZdButton> _btReleaseBlocks, _btRefresh, _btSettings, _btPractice, _btBack, _btStartPractice, _btStop,
+        _btInstruction, _btFinishPractice;
 };
 
 } // namespace vistrel

@@ -1,0 +1,248 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/time/Clock.h"
+#include "tools/mab/MABDocClass_427.h"
+#include "tools/mab/views/MABDropContainer.h"
+#include "tools/mab/views/MABViewController.h"
+#include "tools/mab/views/modes/MABModePractice.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
+
+namespace vistrel {
+namespace {
+
+class MABPractice : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        Random::seed(11);
+    }
+    void place() { host = placeTool(427); }
+    Ref<MABDocClass_427> tool() const { return host->tool().as<MABDocClass_427>(); }
+    Ref<MABViewController> controller() const { return tool()->controller(); }
+    Ref<MABModePractice> practice() const { return controller()->currentMode().as<MABModePractice>(); }
+    Ref<MABDropContainer> area() const { return practice()->dropContainer(); }
+    QString shown(const char* name) const { return findByName(name).as<ZdLabelSizeColor>()->text(); }
+    Ref<ZdButton> button(const char* name) const { return findByName(name).as<ZdButton>(); }
+    QJsonObject saved() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState())); }
+
+    /// Chooses on the start screen and starts.
+    void start(int mode, int maxIndex, int countIndex = 0)
+    {
+        click(findByName("practice"));
+        click(findByName(QString("mabMode_%1").arg(mode)));
+        click(findByName(QString("maxValue_%1").arg(maxIndex)));
+        click(findByName(QString("nrOfSums_%1").arg(countIndex)));
+        click(findByName("startPractice"));
+    }
+    /// Lays a number from the supply as tens and ones.
+    void lay(int value)
+    {
+        for (int index = 0; index < value / 10 + value % 10; ++index) {
+            const int kind = index < value / 10 ? 1 : 0;
+            const QPointF at = area()->localToGlobal({40.0 + index * 30, 120});
+            press(centerOf(findByName(QString("supply_%1").arg(kind))));
+            moveTo(at);
+            release(at);
+        }
+    }
+    int asked() const { return shown("number").toInt(); }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(MABPractice, TheStartScreenOffersItsChoicesAndMakesTheSettings)
+{
+    place();
+    click(findByName("practice"));
+    EXPECT_FALSE(findByName("dropContainer"));
+    EXPECT_EQ(findByName("mabMode_0")->x(), 55);
+    EXPECT_EQ(findByName("mabMode_0")->width(), 240);
+    EXPECT_EQ(findByName("nrOfSums_4")->x() + 66, findByName("mabMode_2")->x() + 240);
+    EXPECT_EQ(findByName("blockTypes_1")->width(), 188);
+    EXPECT_TRUE(findByText("500"));
+    EXPECT_TRUE(findByText("9999"));
+    EXPECT_FALSE(findByName("sumType_0"));
+    EXPECT_FALSE(findByName("help_0"));
+    saveScreenshot("mab-427-start");
+    click(findByName("mabMode_2"));
+    EXPECT_TRUE(findByName("sumType_2"));
+    EXPECT_TRUE(findByName("help_1"));
+    EXPECT_TRUE(findByText("999"));
+    EXPECT_FALSE(findByText("9999"));
+    EXPECT_EQ(findByName("blockTypes_0")->y() - findByName("sumType_0")->y(), 27 + 31 + 28);
+    saveScreenshot("mab-427-start-sums");
+    // Saved on the start screen, the choices come back.
+    click(findByName("nrOfSums_3"));
+    host = reopen(host);
+    EXPECT_EQ(saved()["view"].toObject()["selectionView"].toObject()["nrOfSums"].toInt(), 3);
+    EXPECT_TRUE(findByName("sumType_0"));
+    click(findByName("back"));
+    EXPECT_EQ(controller()->currentModeId(), 4u);
+    EXPECT_EQ(findByName("dropContainer").as<MABDropContainer>()->blockValue(), 0);
+
+    // The last highest number is 9999 and brings the thousands, 999 for sums.
+    for (const auto [mode, max, scheme] : {std::tuple{0, 9999, 3}, {1, 9999, 3}, {2, 999, 2}}) {
+        start(mode, 4);
+        EXPECT_EQ(practice()->settings().maxValue, max);
+        EXPECT_EQ(area()->scheme(), scheme);
+        EXPECT_EQ(bool(findByName("supply_3")), mode == 1);
+        click(findByName("stop"));
+        click(findByText("Stop"));
+        click(findByName("back"));
+    }
+}
+
+TEST_F(MABPractice, LayingNumbersIsScoredAndEndsOnTheList)
+{
+    place();
+    start(1, 0);
+    ASSERT_TRUE(practice());
+    EXPECT_EQ(practice()->settings().maxValue, 10);
+    EXPECT_EQ(practice()->settings().nrOfSums, 5);
+    EXPECT_TRUE(practice()->settings().positionSchemeEnabled);
+    EXPECT_EQ(area()->scheme(), 1);
+    EXPECT_FALSE(findByName("supply_2"));
+    EXPECT_EQ(shown("task"), "Lay with blocks:");
+    EXPECT_FALSE(button("check")->buttonEnabled());
+    EXPECT_EQ(button("check")->x() + 27, 840);
+    std::set<int> numbers;
+    for (int exercise = 0; exercise < 5; ++exercise) {
+        const int number = asked();
+        numbers.insert(number);
+        // The first two are right, the rest one too many.
+        lay(exercise < 2 ? number : number + 1);
+        EXPECT_TRUE(button("check")->buttonEnabled());
+        if (exercise == 0)
+            saveScreenshot("mab-427-add");
+        click(button("check"));
+        if (exercise < 4)
+            EXPECT_EQ(area()->blockValue(), 0);
+    }
+    EXPECT_EQ(numbers.size(), 5u);
+    const auto score = controller()->scoreView();
+    EXPECT_EQ(score->goodCount(), 2);
+    EXPECT_EQ(score->wrongCount(), 3);
+    EXPECT_TRUE(findByName("finishView"));
+    EXPECT_FALSE(findByName("headerSum"));
+    EXPECT_TRUE(findByText("Lay a number"));
+    EXPECT_TRUE(findByName("finishRow_5"));
+    saveScreenshot("mab-427-finish");
+
+    // Saved on the finish screen it reopens there; a row opens its look-back.
+    host = reopen(host);
+    EXPECT_TRUE(findByName("finishView"));
+    click(findByName("finishRow_3"));
+    EXPECT_TRUE(findByName("showAnswer"));
+    EXPECT_EQ(shown("verdict"), "Wrong");
+    const int wrongValue = area()->blockValue();
+    click(button("showAnswer"));
+    EXPECT_EQ(area()->blockValue(), wrongValue - 1);
+    EXPECT_EQ(button("showAnswer")->text(), "Show your answer");
+    click(button("previous"));
+    EXPECT_EQ(shown("verdict"), "Right");
+    EXPECT_FALSE(findByName("showAnswer"));
+    click(button("check"));
+    // Stepping shows the user's blocks first.
+    EXPECT_EQ(area()->blockValue(), wrongValue);
+    EXPECT_EQ(saved()["view"].toObject()["currentMode"].toObject()["resultId"].toInt(), 2);
+    saveScreenshot("mab-427-lookback");
+    host = reopen(host);
+    EXPECT_EQ(shown("verdict"), "Wrong");
+    EXPECT_EQ(area()->blockValue(), wrongValue);
+    click(findByName("back"));
+    EXPECT_TRUE(findByName("finishRow_1"));
+    click(findByName("instructionMode"));
+    EXPECT_EQ(controller()->currentModeId(), 4u);
+    EXPECT_FALSE(controller()->scoreView()->visible());
+}
+
+TEST_F(MABPractice, StopAsksAndAgainStartsOver)
+{
+    place();
+    start(1, 0, 1);
+    const int first = asked();
+    lay(first);
+    click(button("check"));
+    EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
+    EXPECT_EQ(controller()->scoreView()->saveState()["current"].toString(), "2");
+    click(findByName("stop"));
+    EXPECT_TRUE(findByText("Stop the practice?"));
+    saveScreenshot("mab-427-stop");
+    click(findByText("Cancel"));
+    EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
+    click(findByName("stop"));
+    click(findByText("Start again"));
+    EXPECT_EQ(controller()->scoreView()->goodCount(), 0);
+    EXPECT_EQ(controller()->scoreView()->saveState()["current"].toString(), "1");
+    click(findByName("stop"));
+    click(findByText("Stop"));
+    EXPECT_EQ(controller()->currentModeId(), 3u);
+    EXPECT_FALSE(findByName("finishView"));
+}
+
+TEST_F(MABPractice, SumsAndCountingAnswerInTheirOwnWays)
+{
+    place();
+    start(2, 0);
+    const QString sum = shown("number");
+    EXPECT_TRUE(sum.contains('+'));
+    const QStringList parts = sum.split(' ');
+    ASSERT_EQ(parts.size(), 4);
+    const int answer = parts[0].toInt() + parts[2].toInt();
+    lay(answer);
+    EXPECT_TRUE(findByName("help_one"));
+    saveScreenshot("mab-427-sum");
+    click(button("check"));
+    EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
+    click(findByName("stop"));
+    click(findByText("Stop"));
+
+    click(findByName("mabMode_0"));
+    click(findByName("startPractice"));
+    const int laid = area()->blockValue();
+    EXPECT_GT(laid, 0);
+    EXPECT_FALSE(button("check")->buttonEnabled());
+    click(findByName("digits"));
+    type(QString::number(laid));
+    EXPECT_TRUE(button("check")->buttonEnabled());
+    saveScreenshot("mab-427-count");
+    click(button("check"));
+    EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
+}
+
+TEST_F(MABPractice, RestoredPracticesGoOnAndBadNumbersAreBounded)
+{
+    const auto state = [](const QJsonValue& nrOfSums, const QJsonArray& sums, const QJsonValue& resultId) {
+        return QJsonObject{
+            {"version", 1},
+            {"view",
+             QJsonObject{
+                 {"currentModeId", 1},
+                 {"currentMode",
+                  QJsonObject{
+                      {"settings",
+                       QJsonObject{{"mode", 1}, {"maxValue", 100}, {"nrOfSums", nrOfSums}, {"positionScheme", true}}},
+                      {"sums", sums},
+                      {"finishData", QJsonArray{QJsonObject{{"sum", "4"}, {"userAnswer", "4"}, {"rightAnswer", "4"}}}},
+                      {"resultId", resultId}}}}}};
+    };
+    host = onceReady(readTool(427, state(10, QJsonArray{37, "x", 500, 12}, -1)));
+    EXPECT_EQ(asked(), 37);
+    EXPECT_EQ(area()->scheme(), 2);
+    EXPECT_EQ(saved()["view"].toObject()["currentMode"].toObject()["sums"].toArray(), (QJsonArray{37, 12}));
+    host->destroy();
+    // A count of a billion is read as the most offered; a look-back past the list is ignored.
+    host = onceReady(readTool(427, state(1e9, QJsonArray{}, 7)));
+    EXPECT_EQ(practice()->settings().nrOfSums, 25);
+    EXPECT_TRUE(findByName("finishView"));
+    EXPECT_FALSE(findByName("verdict"));
+    host->destroy();
+    // Without settings no practice starts.
+    host = onceReady(readTool(427, QJsonObject{{"version", 1}, {"view", QJsonObject{{"currentModeId", 2}}}}));
+    EXPECT_EQ(controller()->currentModeId(), 4u);
+}
+
+} // namespace
+} // namespace vistrel
