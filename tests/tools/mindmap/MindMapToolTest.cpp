@@ -1,5 +1,7 @@
+#include "board/text/TextEditorTabletView.h"
 #include "board/tools/StageObjectTool.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
@@ -240,6 +242,46 @@ TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndAFileAlwaysReplacesTheMap)
         R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="false" color="1" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="file"><node expanded="true" color="1" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="hidden"/></node></map></saveState>)");
     tool->loadState(file);
     EXPECT_EQ(core->tree().size(), 1U);
+}
+
+TEST_F(MindMap, InGermanTheStartViewAndTheSettingsFit)
+{
+    UserConfig::locale = "de_DE";
+    host->destroy();
+    adopt(placeTool(483));
+    EXPECT_TRUE(findByText("Mindmap - bearbeiten"));
+    saveScreenshot("mindmap-483-start-de");
+    tool->startView()->rgStructure()->selectItem(1);
+    tool->startView()->rgStyle()->selectItem(1);
+    pressButton("Starten");
+    EXPECT_EQ(core->tree().at(root()).position, QPointF(325, 20));
+    core->popNewNode(root(), "Hund");
+    core->popNewNode(root(), "Katze");
+    click(core->btSettings());
+    EXPECT_TRUE(findByText("Karteneinstellungen"));
+    saveScreenshot("mindmap-483-settings-de");
+}
+
+class MindMapTablet : public MindMap {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet});
+        host = placeTool(483);
+        adopt(host);
+    }
+};
+
+TEST_F(MindMapTablet, APressOnTheActiveCardOpensTheTextPanel)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), " ");
+    core->setActiveNode(root());
+    click(nodeCentre(a));
+    EXPECT_FALSE(find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible());
+    click(nodeCentre(a));
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    saveScreenshot("mindmap-483-tablet-text");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/interfaces/media/IMediaController.h"
 #include "core/interfaces/media/ISoundController.h"
 #include "core/models/SelectMediaModel.h"
+#include "core/models/TextEditorOptions.h"
 #include "toolFramework/toolsBridgeReturnModels/GetImageModel.h"
 #include "tools/mindmap/views/MindMapNodeSettingsView.h"
 #include "widgets/audio/SoundObject.h"
@@ -557,6 +558,7 @@ void MindMapCore::nodePressed(int id, MouseEvent& event)
     _pressStage = event.stagePoint();
     _pressNode = _tree.at(id).position;
     _moved = false;
+    _wasActive = _active == id;
     setActiveNode(id);
     _tree.storeStartPositions(id);
     _dragging = _layout == Layout::Free || !_tree.at(id).parent;
@@ -620,8 +622,13 @@ void MindMapCore::stageReleased(MouseEvent& event)
     }
     showControls(id);
     const bool near = QLineF(_tree.at(id).position, _pressNode).length() < CLICK_DISTANCE;
-    if (!_setup.tablet || near)
+    if (!_setup.tablet) {
         _views.at(id)->setEditable(true);
+    } else if (near && _wasActive) {
+        // A tablet edits in its own text panel; the card is laid out again when the panel closes.
+        _setup.bridge->showTextEditorTablet(
+            {.textField = _views.at(id)->textField(), .callback = {this, [this, id] { textChanged(id); }}});
+    }
 }
 
 void MindMapCore::stagePressed(MouseEvent& event)

@@ -167,6 +167,8 @@ private:
     std::optional<int> _pressed;
     QPointF _pressStage, _pressNode;
     bool _dragging = false, _moved = false;
+    /// In the tablet build, whether the pressed node was already the active one.
+    bool _wasActive = false;
 
     // The map being read, which a save writes until the last group is built.
     std::optional<Xml> _reading;
