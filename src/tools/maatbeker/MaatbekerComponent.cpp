@@ -139,18 +139,45 @@ void MaatbekerComponent::pressOverlay(MouseEvent& event)
 {
     event.stopPropagation();
     drawLevel(pointerLevel());
-    _drag->begin(stage(), {this, &MaatbekerComponent::followPointer}, {});
+    const Ref<Stage> stage = this->stage();
+    _drag->begin(stage, {this, &MaatbekerComponent::followPointer}, {this, [this] { endDrag(); }});
+    if (!stage)
+        return;
+    // Heard first, on the way down, so that no move of the drag inside the cup reaches the page under the tool.
+    _dragStage = stage;
+    stage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &MaatbekerComponent::moveOverCup}, {.capture = true});
+}
+
+bool MaatbekerComponent::pointerInCup() const
+{
+    return _overlay->getBounds(_overlay).contains(_overlay->mousePosition());
 }
 
 void MaatbekerComponent::followPointer()
 {
     // Leaving the cup ends the drag; while the tap pours, the pointer is ignored.
-    if (!_overlay->getBounds(_overlay).contains(_overlay->mousePosition())) {
-        _drag->cancel();
+    if (!pointerInCup()) {
+        endDrag();
         return;
     }
     if (!_pouring)
         drawLevel(pointerLevel());
+}
+
+void MaatbekerComponent::moveOverCup(MouseEvent& event)
+{
+    if (!pointerInCup())
+        return;
+    event.stopPropagation();
+    followPointer();
+    event.updateAfterEvent();
+}
+
+void MaatbekerComponent::endDrag()
+{
+    _drag->cancel();
+    if (const Ref<Stage> stage = std::exchange(_dragStage, {}))
+        stage->removeEventListener(MouseEvent::MOUSE_MOVE, {this, &MaatbekerComponent::moveOverCup}, {.capture = true});
 }
 
 void MaatbekerComponent::pressTap(MouseEvent& event)
@@ -193,7 +220,7 @@ void MaatbekerComponent::destroy()
     if (_started) {
         stopPour();
         _overlay->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &MaatbekerComponent::pressOverlay});
-        _drag->cancel();
+        endDrag();
         _kraan->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &MaatbekerComponent::pressTap});
     }
     destroyAndReset(_divisionButton, _lookButton);

@@ -10,6 +10,7 @@ namespace vistrel {
 class AssetLibraryLoader;
 class MouseEvent;
 class PointerDrag;
+class Stage;
 class TextField;
 class ZdButton;
 
@@ -47,6 +48,9 @@ private:
     void pourFrame(Event&);
     void pressOverlay(MouseEvent& event);
     void followPointer();
+    void moveOverCup(MouseEvent& event);
+    void endDrag();
+    bool pointerInCup() const;
     void pressTap(MouseEvent& event);
     double pointerLevel() const;
 
@@ -62,6 +66,7 @@ private:
     CupWater::Pour _pour;
     bool _pouring = false;
     Ref<PointerDrag> _drag;
+    Weak<Stage> _dragStage;
     bool _started = false;
     std::optional<QJsonObject> _pendingState;
 };

@@ -86,15 +86,20 @@ TEST_F(MeasuringCups, CupsPourDragAndMark)
     EXPECT_LT(left->level(), 0);
     EXPECT_GT(left->level(), -217);
 
+    // Once the level is pressed, the page under the tool hears no move of the drag while it stays in the cup.
     press(inCup("leftCup", -100));
+    int pageMoves = 0;
+    host->parent()->addEventListener(MouseEvent::MOUSE_MOVE, {unowned, [&] { ++pageMoves; }});
     moveTo(inCup("leftCup", -240));
     EXPECT_EQ(left->level(), -218);
     moveTo(inCup("leftCup", 20));
     EXPECT_EQ(left->level(), 1);
-    // Out of the cup the drag ends.
+    EXPECT_EQ(pageMoves, 0);
+    // Out of the cup the drag ends, and the page hears the pointer over the cup again.
     moveTo(inCup("leftCup", 200));
     moveTo(inCup("leftCup", -50));
     EXPECT_EQ(left->level(), 1);
+    EXPECT_EQ(pageMoves, 1);
     release(inCup("leftCup", -50));
 
     EXPECT_TRUE(findByText("0,9"));
