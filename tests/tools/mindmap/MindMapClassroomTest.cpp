@@ -93,6 +93,14 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     advance(2s);
     saveScreenshot("mindmap-483-classroom");
 
+    click(manager->infoButton());
+    EXPECT_TRUE(findByText("Drag a card here to remove it."));
+    EXPECT_TRUE(findByText("Drag a word onto a card of the mind map."));
+    saveScreenshot("mindmap-483-classroom-hints");
+    advance(3100ms);
+    EXPECT_FALSE(manager->hintsShown());
+    EXPECT_FALSE(findByText("Drag a card here to remove it."));
+
     const auto core = tool->mindMapCore();
     const int root = *core->rootNode();
     drag(centerOf(findByText("lion")), centerOf(core->view(root)->card()));

@@ -226,7 +226,8 @@ void MindMapTaviroManager::placeHints()
         _cardsHint->setScale(Config::appScale);
         const auto label = _view->lblReceivedWords();
         const QRectF at = label->getBounds(above);
-        _cardsHint->setPosition(at.left() - 10 - _cardsHint->width(), at.center().y() - _cardsHint->height() / 2);
+        _cardsHint->setPosition(at.left() - 10 - _cardsHint->getBounds(above).width(),
+                                at.center().y() - _cardsHint->height() / 2);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     Ref<TaviroToolModel> model() const { return _model; }
     Ref<MindMapSlideOutView> slideOut() const { return _view; }
     const QString& toolStateId() const { return _toolStateId; }
+    Ref<ZdButton> infoButton() const { return _info; }
+    bool hintsShown() const { return _hints; }
 
 private:
     void send(QJsonObject message, const std::vector<Ref<TaviroUserModel>>& users = {});

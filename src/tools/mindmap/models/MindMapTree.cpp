@@ -33,8 +33,8 @@ void MindMapTree::remove(int id)
     const auto found = _nodes.find(id);
     if (found == _nodes.end())
         return;
-    if (found->second.parent)
-        std::erase(at(*found->second.parent).children, id);
+    if (const std::optional<int> parent = found->second.parent)
+        std::erase(at(*parent).children, id);
     for (const int child : found->second.children)
         if (Node* below = _nodes.contains(child) ? &at(child) : nullptr)
             below->parent.reset();

@@ -54,6 +54,7 @@ void MindMapCardsHolder::addCard(const QString& word, const QString& name)
 std::vector<std::pair<QString, QString>> MindMapCardsHolder::cards() const
 {
     std::vector<std::pair<QString, QString>> shown;
+    shown.reserve(_cards.size());
     for (const Card& card : _cards)
         shown.emplace_back(card.word, card.name);
     return shown;

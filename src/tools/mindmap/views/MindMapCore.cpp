@@ -296,8 +296,10 @@ void MindMapCore::spawnNewNode()
 
 void MindMapCore::spawnNewNodeOnParent()
 {
-    if (_active && _tree.at(*_active).parent)
-        popNewNode(*_tree.at(*_active).parent);
+    if (!_active)
+        return;
+    if (const std::optional<int> parent = _tree.at(*_active).parent)
+        popNewNode(*parent);
 }
 
 void MindMapCore::deleteActiveNode()

@@ -20,7 +20,7 @@ namespace vistrel::mindmap {
 namespace {
 
 constexpr double ROW = 27, GAP = 6;
-enum MediaButton { IMAGE, ILLUSTRATION, VIDEO, LINK, SOUND };
+enum MediaButton : std::uint8_t { IMAGE, ILLUSTRATION, VIDEO, LINK, SOUND };
 
 Ref<ZdLabelSizeColor> addLabel(Sprite& into, const QString& text, double x, double y)
 {
@@ -79,6 +79,7 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
                                                                 _core->renderNode(*id);
                                                             }}}));
     std::vector<Ref<IZdComboBoxItem>> fonts;
+    fonts.reserve(Fonts::AVAILABLEFONTS.size());
     for (const FontModel& font : Fonts::AVAILABLEFONTS) {
         auto item = make<ZdComboBoxTextItem>(font.name, 156, ROW);
         item->txtLabel()->setTextFormat({.font = font.internalName});
@@ -100,6 +101,7 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
                                                            _core->renderNode(*id);
                                                        }}}));
     std::vector<Ref<IZdComboBoxItem>> sizes;
+    sizes.reserve(SIZES.size());
     for (const double size : SIZES)
         sizes.push_back(make<ZdComboBoxTextItem>(QString::number(size), 113, ROW));
     _sizes->addItems(sizes);
@@ -171,9 +173,10 @@ void MindMapNodeSettingsView::setValuesToActiveNode()
 {
     showApplyView(false);
     const Ref<MindMapCore> core = _core;
-    if (!core || !core->activeNode())
+    const std::optional<int> active = core ? core->activeNode() : std::nullopt;
+    if (!active)
         return;
-    const Node& node = core->tree().at(*core->activeNode());
+    const Node& node = core->tree().at(*active);
     renewButtons();
     _cardColor->setColor(node.looks.color);
     _textColor->setColor(node.looks.textColor);
@@ -195,9 +198,10 @@ void MindMapNodeSettingsView::setValuesToActiveNode()
 void MindMapNodeSettingsView::renewButtons()
 {
     const Ref<MindMapCore> core = _core;
-    if (!core || !core->activeNode())
+    const std::optional<int> active = core ? core->activeNode() : std::nullopt;
+    if (!active)
         return;
-    const Media& media = core->tree().at(*core->activeNode()).media;
+    const Media& media = core->tree().at(*active).media;
     _media.at(IMAGE)->setChecked(media.isImage);
     _media.at(ILLUSTRATION)->setChecked(media.isIllustration || media.iconIndex != -1);
     _media.at(VIDEO)->setChecked(!media.youtubeId.isEmpty());
@@ -208,9 +212,10 @@ void MindMapNodeSettingsView::renewButtons()
 void MindMapNodeSettingsView::mediaPressed(int index)
 {
     const Ref<MindMapCore> core = _core;
-    if (!core || !core->activeNode())
+    const std::optional<int> active = core ? core->activeNode() : std::nullopt;
+    if (!active)
         return;
-    const int id = *core->activeNode();
+    const int id = *active;
     const bool held = _media.at(std::size_t(index))->checked();
     switch (index) {
     case IMAGE:
@@ -237,9 +242,10 @@ void MindMapNodeSettingsView::apply()
 {
     showApplyView(false);
     const Ref<MindMapCore> core = _core;
-    if (!core || !core->activeNode())
+    const std::optional<int> active = core ? core->activeNode() : std::nullopt;
+    if (!active)
         return;
-    const int id = *core->activeNode();
+    const int id = *active;
     MindMapTree& tree = core->tree();
     if (_boxes.at(0)->selected() && _sizes->selectedItem())
         tree.setFontSize(id, _sizes->selectedItem()->text().toDouble(), true);
