@@ -7,6 +7,7 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 namespace vistrel {
 namespace {
@@ -242,6 +243,32 @@ TEST_F(MABPractice, RestoredPracticesGoOnAndBadNumbersAreBounded)
     // Without settings no practice starts.
     host = onceReady(readTool(427, QJsonObject{{"version", 1}, {"view", QJsonObject{{"currentModeId", 2}}}}));
     EXPECT_EQ(controller()->currentModeId(), 4u);
+}
+
+TEST_F(MABPractice, TenFinishedRowsLieFlatAndElevenScroll)
+{
+    for (const int count : {10, 11}) {
+        QJsonArray finished;
+        for (int index = 0; index < count; ++index)
+            finished.append(QJsonObject{{"sum", QString::number(index + 2)},
+                                        {"userAnswer", QString::number(index + 2)},
+                                        {"rightAnswer", QString::number(index % 3 == 0 ? index + 3 : index + 2)}});
+        host = onceReady(readTool(
+            427,
+            QJsonObject{{"version", 1},
+                        {"view", QJsonObject{{"currentModeId", 1},
+                                             {"currentMode", QJsonObject{{"settings", QJsonObject{{"nrOfSums", 15}}},
+                                                                         {"finishData", finished},
+                                                                         {"resultId", -1}}}}}}));
+        EXPECT_TRUE(findByName("finishView"));
+        EXPECT_EQ(bool(find<ZdThrowScroll>()), count == 11);
+        EXPECT_EQ(findByName("finishRow_1")->width(), count == 11 ? 698 : 730);
+        EXPECT_EQ(findByName(QString("finishRow_%1").arg(count))->y() - findByName("finishRow_1")->y(),
+                  32 * (count - 1));
+        if (count == 11)
+            saveScreenshot("mab-427-finish-scroll");
+        host->destroy();
+    }
 }
 
 } // namespace
