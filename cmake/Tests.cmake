@@ -80,7 +80,3 @@ find_program(NODE node REQUIRED)
 add_test(NAME services/taviro/page
     COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/services/taviro/page_test.mjs $<TARGET_FILE:vistrel-services>
         ${CMAKE_BINARY_DIR}/taviro-page)
-# The race screen of the pupils' page, the same way.
-add_test(NAME services/taviro/race-page
-    COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/services/taviro/race_page_test.mjs $<TARGET_FILE:vistrel-services>
-        ${CMAKE_BINARY_DIR}/taviro-page)

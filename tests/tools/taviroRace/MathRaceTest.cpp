@@ -90,6 +90,7 @@ TEST_F(MathRaceTest, OpensInSettingsAndKeepsTheTeachersChoice)
     EXPECT_NEAR(*race->settings()->questionCorrectIncrement, 0.02525, 1e-12);
     click(flyout->numberChoices().at(2));
     EXPECT_EQ(race->settings()->resultsPolarity, "+-");
+    saveScreenshot("race-582-flyout");
     click(button(race, "settings"));
 
     click(page->numberButtons().at(2));

@@ -1,4 +1,5 @@
 #include "RaceFixture.h"
+#include "core/config/UserConfig.h"
 #include "core/util/math/SumGenerator.h"
 #include "platform/library/MovieClip.h"
 #include "tools/taviroRace/tools/miceRace/MiceRaceDocClass_535.h"
@@ -93,6 +94,7 @@ TEST_F(ThemedRaceTest, TheMiceRaceAsksTheChosenTablesAndRunsAMousePerPupil)
 
 TEST_F(ThemedRaceTest, TheMonkeyRangesActAsOneChoiceAndStainsHideANumber)
 {
+    UserConfig::locale = "de_DE";
     openGroup();
     const std::vector<Ref<ScriptedPupil>> pupils{join("Ann"), join("Bob")};
     closeGroupWindow();
@@ -115,6 +117,7 @@ TEST_F(ThemedRaceTest, TheMonkeyRangesActAsOneChoiceAndStainsHideANumber)
     EXPECT_EQ(race->settings()->operators, (QStringList{"+", "-"})) << "neither operator means both";
     press(list, 5);
     EXPECT_TRUE(race->settings()->stains);
+    saveScreenshot("race-543-settings-de");
     startRace(race, pupils);
     for (const auto& question : questionsOf(pupils[0])) {
         const QString line = question.value("question").toString();
@@ -138,6 +141,7 @@ TEST_F(ThemedRaceTest, TheMonkeyRangesActAsOneChoiceAndStainsHideANumber)
 
 TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
 {
+    UserConfig::locale = "de_DE";
     openGroup();
     const std::vector<Ref<ScriptedPupil>> pupils{join("Ann"), join("Bob"), join("Cy")};
     closeGroupWindow();
@@ -153,6 +157,9 @@ TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
     EXPECT_EQ(race->settings()->operators, (QStringList{"x", ":"})) << "neither box means both";
     press(race->tablesList(), 9);
     EXPECT_EQ(race->settings()->values, QStringList{"10"});
+    click(button(race, "settings"));
+    saveScreenshot("race-544-settings-de");
+    click(button(race, "settings"));
     startRace(race, pupils);
     bool divided = false;
     for (const auto& question : questionsOf(pupils[0])) {

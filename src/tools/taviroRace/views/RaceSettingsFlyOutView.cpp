@@ -70,8 +70,9 @@ void RaceSettingsFlyOutView::setNumberOfCalculations()
     const int selected = _radioButtonGroup->selectedId();
     if (selected < 0 || selected >= int(COUNTS.size()))
         return;
-    settingsModel->calculationsAmount = COUNTS.at(std::size_t(selected));
-    settingsModel->questionCorrectIncrement = RaceRules::correctIncrement(*settingsModel->calculationsAmount);
+    const int count = COUNTS.at(std::size_t(selected));
+    settingsModel->calculationsAmount = count;
+    settingsModel->questionCorrectIncrement = RaceRules::correctIncrement(count);
 }
 
 void RaceSettingsFlyOutView::show(bool show)

@@ -16,6 +16,17 @@ constexpr double NAME_SHARE = 0.2;
 constexpr double NAME_MOST = 120;
 constexpr double GAP = 4;
 constexpr auto GLIDE = std::chrono::milliseconds(600);
+
+/// A pale colour, such as yellow, darkened enough to read on white.
+Rgb readable(Rgb color)
+{
+    const int red = int(color >> 16 & 0xFF), green = int(color >> 8 & 0xFF), blue = int(color & 0xFF);
+    constexpr double PALE = 170, DARKER = 0.7;
+    if (0.299 * red + 0.587 * green + 0.114 * blue < PALE)
+        return color;
+    const auto dim = [](int part) { return unsigned(part * DARKER); };
+    return dim(red) << 16 | dim(green) << 8 | dim(blue);
+}
 } // namespace
 
 RaceTrack::RaceTrack(const Ref<AssetLibraryLoader>& library, const RaceTrackLook& look) : _look(look)
@@ -41,7 +52,7 @@ void RaceTrack::setUser(const QString& name, unsigned color, double position)
         _figure->gotoAndStop(std::clamp(int(color), 1, std::max(1, _figure->totalFrames())));
         _label->setLabelColor(_look.nameColor);
     } else {
-        _label->setLabelColor(color);
+        _label->setLabelColor(readable(color));
     }
     if (_width > 0)
         setSize(_width, _height);
@@ -136,7 +147,8 @@ void RaceTracks::layoutVisibleTracks(int count)
         if (index >= count)
             continue;
         track->setSize(width, height - GAP);
-        track->setPosition(layoutRect.x() + (index / rows) * (width + GAP), layoutRect.y() + (index % rows) * height);
+        const int column = index / rows, row = index % rows;
+        track->setPosition(layoutRect.x() + column * (width + GAP), layoutRect.y() + row * height);
     }
 }
 

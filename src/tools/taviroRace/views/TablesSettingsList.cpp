@@ -1,9 +1,28 @@
 #include "tools/taviroRace/views/TablesSettingsList.h"
 
 #include "toolFramework/AssetLibraryLoader.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/lists/TextListItems.h"
 
 namespace vistrel {
+
+void RaceButtonsSettingsView::activateListeners(bool on)
+{
+    if (list)
+        list->activateListeners(on);
+    for (const auto& box : boxes)
+        box->activateListeners(on);
+}
+
+void RaceButtonsSettingsView::destroy()
+{
+    if (list)
+        list->destroy();
+    for (const auto& box : boxes)
+        box->destroy();
+    boxes.clear();
+    removeChildren();
+}
 
 Ref<ZdList> makeRaceButtonList(const Ref<AssetLibraryLoader>& library, const QString& clip, const QStringList& texts,
                                QSizeF itemSize, Callback<void(int, const QString&)> onSelect)

@@ -36,9 +36,9 @@ void MathRaceDocClass_582::generateQuestions()
 {
     if (settingsModel->operators.isEmpty())
         settingsModel->operators = {"x", "-", "+", ":"};
-    if (!settingsModel->max)
-        settingsModel->max = 20;
-    _sumString = RaceRules::mathTemplate(*settingsModel->max, settingsModel->operators, settingsModel->resultsPolarity);
+    const int max = settingsModel->max.value_or(MathRaceSettingsView::NUMBERS.front());
+    settingsModel->max = max;
+    _sumString = RaceRules::mathTemplate(max, settingsModel->operators, settingsModel->resultsPolarity);
     const bool positive = RaceRules::mathPositive(settingsModel->resultsPolarity);
     sumGeneratorSettings->setForcePositiveWrongAnswers(positive);
     sumGeneratorSettings->setForcePositiveOutcome(positive);

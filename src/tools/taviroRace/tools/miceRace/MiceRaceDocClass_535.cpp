@@ -16,23 +16,6 @@ namespace {
 
 const QStringList UNCHOSEN{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-/// The mice race's settings page: which tables are asked.
-class MiceRaceSettingsView final : public IRaceSettingsView {
-public:
-    void activateListeners(bool on) override
-    {
-        if (list)
-            list->activateListeners(on);
-    }
-    void destroy() override
-    {
-        if (list)
-            list->destroy();
-        removeChildren();
-    }
-    Ref<ZdList> list;
-};
-
 } // namespace
 
 MiceRaceDocClass_535::MiceRaceDocClass_535()
@@ -48,7 +31,7 @@ void MiceRaceDocClass_535::appInit()
     borderColor = BaseStyles::colorBlue_50;
     waitViewTextColor = BaseStyles::colorBlue_75;
 
-    auto settings = make<MiceRaceSettingsView>();
+    auto settings = make<RaceButtonsSettingsView>();
     settings->addChild(makeRaceHeading(lang->get("settingsPageTitle")))->setPosition(335, 80);
     QStringList numbers;
     for (int table = 1; table <= 10; ++table)

@@ -19,22 +19,6 @@ namespace {
 
 constexpr int STAIN_BUTTON = 5;
 
-class MonkeyRaceSettingsView final : public IRaceSettingsView {
-public:
-    void activateListeners(bool on) override
-    {
-        if (list)
-            list->activateListeners(on);
-    }
-    void destroy() override
-    {
-        if (list)
-            list->destroy();
-        removeChildren();
-    }
-    Ref<ZdList> list;
-};
-
 } // namespace
 
 MonkeyRaceDocClass_543::MonkeyRaceDocClass_543() : RaceBaseClass(QStringLiteral("Apenslingeren_ApenslingerTitel"))
@@ -61,7 +45,7 @@ void MonkeyRaceDocClass_543::appInit()
                                    .assetLibrary = assetLibrary});
     settingsButton = makeSettingsButton(932);
 
-    auto settings = make<MonkeyRaceSettingsView>();
+    auto settings = make<RaceButtonsSettingsView>();
     settings->addChild(makeRaceHeading(lang->get("calculationMax"), 0x000000, 400))->setPosition(422, 70);
     settings->addChild(makeRaceHeading(lang->get("operators"), 0x000000, 400))->setPosition(422, 236);
     _buttons = settings->addChild(makeRaceButtonList(assetLibrary, "Apenslingeren_MuizenRaceSomKiezer",

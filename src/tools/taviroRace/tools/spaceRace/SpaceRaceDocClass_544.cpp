@@ -16,31 +16,6 @@ namespace {
 
 const QStringList UNCHOSEN{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-class SpaceRaceSettingsView final : public IRaceSettingsView {
-public:
-    void activateListeners(bool on) override
-    {
-        if (list)
-            list->activateListeners(on);
-        for (const auto& box : boxes) {
-            if (box)
-                box->activateListeners(on);
-        }
-    }
-    void destroy() override
-    {
-        if (list)
-            list->destroy();
-        for (const auto& box : boxes) {
-            if (box)
-                box->destroy();
-        }
-        removeChildren();
-    }
-    Ref<ZdList> list;
-    std::array<Ref<ZdCheckbox>, 3> boxes;
-};
-
 } // namespace
 
 SpaceRaceDocClass_544::SpaceRaceDocClass_544() : RaceBaseClass(QStringLiteral("spaceRace_SpaceRaceTitle"))
@@ -64,7 +39,7 @@ void SpaceRaceDocClass_544::appInit()
                                                                            .height = 432});
     settingsButton = makeSettingsButton(932);
 
-    auto settings = make<SpaceRaceSettingsView>();
+    auto settings = make<RaceButtonsSettingsView>();
     settings->addChild(assetLibrary->instanceClip(BACKGROUND))->setY(RacePlayFieldView::FIELD_Y);
     settings->addChild(assetLibrary->instanceClip("spaceRace_SpaceRaceRocketMoon"))->setPosition(0, 126);
     QStringList numbers;
@@ -86,7 +61,7 @@ void SpaceRaceDocClass_544::appInit()
         _boxes.at(index) = box;
     }
     settings->list = _tables;
-    settings->boxes = _boxes;
+    settings->boxes.assign(_boxes.begin(), _boxes.end());
     settingsView = settings;
     settingsModel->operators = {"x", ":"};
     settingsModel->values = UNCHOSEN;
