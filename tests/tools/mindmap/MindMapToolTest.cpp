@@ -2,6 +2,10 @@
 #include "board/tools/StageObjectTool.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "core/interfaces/media/IMediaController.h"
+#include "toolFramework/IToolsIntface.h"
+#include "widgets/audio/SoundObject.h"
+
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
@@ -13,6 +17,7 @@
 #include "widgets/ui/choices/ZdRadioGroup.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
+#include <QFile>
 
 #include <chrono>
 
@@ -260,6 +265,41 @@ TEST_F(MindMap, InGermanTheStartViewAndTheSettingsFit)
     click(core->btSettings());
     EXPECT_TRUE(findByText("Karteneinstellungen"));
     saveScreenshot("mindmap-483-settings-de");
+}
+
+TEST_F(MindMap, OneSoundOfTheMapPlaysAtATimeAndAPictureGivesBackItsMedia)
+{
+    pressButton("Start");
+    const auto store = tool->bridge()->mediaController();
+    // A user's sound, as the media store holds it: a short one of the program's own.
+    QFile file(QString(VISTREL_TEST_DATA) + "/../../share/vistrel/tools/551/assets/kus.mp3");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::vector<QString> keys{store->addMedia({}, {}, {.data = bytes}), store->addMedia({}, {}, {.data = bytes})};
+    const int a = *core->popNewNode(root(), "a");
+    const int b = *core->popNewNode(root(), "b");
+    core->setSound(a, keys[0]);
+    core->setSound(b, keys[1]);
+    ASSERT_TRUE(core->view(a)->soundButton());
+    click(core->view(a)->soundButton());
+    ASSERT_TRUE(core->soundOf(a));
+    ASSERT_TRUE(waitFor([&] { return core->soundOf(a)->playing(); }));
+    click(core->view(b)->soundButton());
+    ASSERT_TRUE(waitFor([&] { return core->soundOf(b)->playing(); }));
+    EXPECT_FALSE(core->soundOf(a)->playing());
+    click(core->view(b)->soundButton());
+    EXPECT_FALSE(core->soundOf(b)->playing());
+    saveScreenshot("mindmap-483-sounds");
+
+    // The thumbnail holds one use of its picture, which deleting the card gives back.
+    auto pixels = make<BitmapData>(QImage(80, 40, QImage::Format_ARGB32_Premultiplied));
+    const QString picture = store->addMedia({}, {}, {.image = pixels});
+    core->setPicture(a, picture, true, false);
+    EXPECT_EQ(core->view(a)->pictureArea()->height(), 50);
+    core->setActiveNode(a);
+    click(core->btDeleteNode());
+    EXPECT_FALSE(core->tree().contains(a));
+    EXPECT_TRUE(tool->saveState().contains("soundID"));
 }
 
 class MindMapTablet : public MindMap {
