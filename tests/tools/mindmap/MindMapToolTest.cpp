@@ -296,10 +296,11 @@ TEST_F(MindMap, OneSoundOfTheMapPlaysAtATimeAndAPictureGivesBackItsMedia)
     const QString picture = store->addMedia({}, {}, {.image = pixels});
     core->setPicture(a, picture, true, false);
     EXPECT_EQ(core->view(a)->pictureArea()->height(), 50);
+    EXPECT_FALSE(store->hasMedia(picture).isEmpty());
     core->setActiveNode(a);
     click(core->btDeleteNode());
     EXPECT_FALSE(core->tree().contains(a));
-    EXPECT_TRUE(tool->saveState().contains("soundID"));
+    EXPECT_TRUE(store->hasMedia(picture).isEmpty());
 }
 
 class MindMapTablet : public MindMap {
