@@ -233,6 +233,11 @@ TEST_F(MABPractice, RestoredPracticesGoOnAndBadNumbersAreBounded)
     EXPECT_EQ(asked(), 37);
     EXPECT_EQ(area()->scheme(), 2);
     EXPECT_EQ(saved()["view"].toObject()["currentMode"].toObject()["sums"].toArray(), (QJsonArray{37, 12}));
+    // The start screen that follows shows its first choices.
+    click(findByName("stop"));
+    click(findByText("Stop"));
+    EXPECT_EQ(saved()["view"].toObject()["selectionView"].toObject()["mabMode"].toInt(), 0);
+    EXPECT_EQ(saved()["view"].toObject()["selectionView"].toObject()["nrOfSums"].toInt(), 0);
     host->destroy();
     // A count of a billion is read as the most offered; a look-back past the list is ignored.
     host = onceReady(readTool(427, state(1e9, QJsonArray{}, 7)));
