@@ -123,7 +123,8 @@ void ToolBuilderController::createObjects()
         holder->addChild(make<ZdScoreViewGoodWrong>(58, 84, tool->icon(Icons::ICONCHECK, BaseStyles::colorGreen),
                                                     tool->icon(Icons::ICONCLOSE, BaseStyles::colorRed)));
     s.scoreView->setName("scoreView");
-    s.scoreView->setPosition((ToolPlayFieldView::WIDTH - 58) / 2, tool->getFixedBounds().height() - 84);
+    // The strip is too low for the card: it stands in the free corner above the field, where it is seen whole.
+    s.scoreView->setPosition(MARGIN, 2);
     s.scoreView->setVisible(false);
     updatePositions();
 }
@@ -227,6 +228,7 @@ void ToolBuilderController::createSettingsObjects()
     s.prevButton->setPosition(s.nextButton->x() - GAP - ICON_BUTTON, MARGIN);
     s.prevButton->setVisible(false);
     s.topBar->setVisible(false);
+    tool->appHolder()->addChild(s.scoreView);
 
     s.stopPractiseModeAlert = make<ZdAlertOptionsModel>(AlertOptions{
         .stage = tool,

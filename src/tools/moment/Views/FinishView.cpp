@@ -36,7 +36,7 @@ void FinishView::buildView(const std::vector<ExerciseDataModel>& records, Practi
     const int columns = records.size() > std::size_t(ROWS_A_COLUMN) ? 2 : 1;
     const int rows = std::min<int>(ROWS_A_COLUMN, int(records.size()));
     const double left = (_width - columns * COLUMN_WIDTH - (columns - 1) * 20) / 2;
-    const double top = std::max(12.0, (_height - rows * (ROW_HEIGHT + ROW_GAP)) / 2);
+    const double top = std::max(TOP, (_height - rows * (ROW_HEIGHT + ROW_GAP)) / 2);
     for (int index = 0; index < int(records.size()); ++index) {
         const auto row = addChild(makeRow(records.at(std::size_t(index)), index, mode));
         row->setPosition(left + (index / ROWS_A_COLUMN) * (COLUMN_WIDTH + 20),

@@ -16,7 +16,9 @@ struct ExerciseDataModel;
 class FinishView final : public Sprite {
 public:
     static constexpr int ROWS_A_COLUMN = 13;
-    static constexpr double ROW_HEIGHT = 28, ROW_GAP = 3, COLUMN_WIDTH = 390;
+    static constexpr double ROW_HEIGHT = 26, ROW_GAP = 3, COLUMN_WIDTH = 390;
+    /// Below the score card, which stands over the field's top left corner.
+    static constexpr double TOP = 56;
 
     FinishView(const Ref<MomentDocClass_476>& tool, double width, double height);
 
