@@ -3,8 +3,7 @@
 #include "board/taviro/websocket/WebsocketFactory.h"
 #include "board/taviro/websocket/WebsocketLegacy.h"
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
-#include "boardSupport/ScriptedPupil.h"
-#include "boardSupport/ToolTest.h"
+#include "boardSupport/ClassroomToolTest.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "core/interfaces/notifications/INotification.h"
@@ -67,32 +66,7 @@ private:
     std::vector<Pair> _pairs;
 };
 
-class TaviroLoopbackTest : public ToolTest {
-protected:
-    void SetUp() override
-    {
-        ToolTest::SetUp();
-        PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
-        logic = app->taviroLogic.as<TaviroVistrelLogic>();
-        ASSERT_TRUE(logic);
-        const auto address = TaviroVistrelLogic::brokerAddress(Config::Data);
-        ASSERT_TRUE(address);
-        broker = *address;
-    }
-
-    Ref<test::Pupil> join(const QString& name)
-    {
-        auto pupil = make<test::Pupil>(broker, name);
-        EXPECT_TRUE(waitFor([&] { return pupil->has(2); }));
-        pupil->send({32, "j", QJsonObject(), logic->groupCode().remove(' ')});
-        EXPECT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName(name)); }));
-        EXPECT_TRUE(waitFor([&] { return pupil->events("controller").size() >= 2; }));
-        return pupil;
-    }
-
-    Ref<TaviroVistrelLogic> logic;
-    TaviroIPModel broker{{}, 0, false};
-};
+using TaviroLoopbackTest = ClassroomToolTest;
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "board/taviro/websocket/WebsocketFactory.h"
 #include "board/taviro/websocket/WebsocketLegacy.h"
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
-#include "boardSupport/ToolTest.h"
+#include "boardSupport/ClassroomToolTest.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
 #include "platform/data/Json.h"
@@ -13,6 +13,8 @@
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
 #include <QJsonArray>
+
+#include <cstdint>
 
 #include <set>
 
@@ -22,7 +24,7 @@ namespace vistrel::test {
 /// questions at once, late or never, and answers right or wrong when told to.
 class ScriptedPupil final : public virtual Object {
 public:
-    enum class Confirm { AtOnce, WhenTold, Never };
+    enum class Confirm : std::uint8_t { AtOnce, WhenTold, Never };
 
     ScriptedPupil(const TaviroIPModel& broker, QString name, Confirm confirm)
         : name(std::move(name)), _confirm(confirm), _socket(make<WebsocketLegacy>(WebsocketFactory::url(broker), "*"))
@@ -89,19 +91,8 @@ private:
 };
 
 /// The board with its classroom group on the services' broker, and a race tool placed on it.
-class RaceFixture : public ToolTest {
+class RaceFixture : public ClassroomToolTest {
 protected:
-    void SetUp() override
-    {
-        ToolTest::SetUp();
-        PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
-        logic = app->taviroLogic.as<TaviroVistrelLogic>();
-        ASSERT_TRUE(logic);
-        const auto address = TaviroVistrelLogic::brokerAddress(Config::Data);
-        ASSERT_TRUE(address);
-        broker = *address;
-    }
-
     void openGroup()
     {
         logic->requestRoom();
@@ -150,9 +141,6 @@ protected:
         for (int index = 0; index < count; ++index)
             pupil->answer(true, ticks + index);
     }
-
-    Ref<TaviroVistrelLogic> logic;
-    TaviroIPModel broker{{}, 0, false};
 };
 
 } // namespace vistrel::test
