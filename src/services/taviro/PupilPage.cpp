@@ -67,6 +67,11 @@ Reply screenScript(Services&, const Request&)
     return Reply::bytes(std::string(resource("taviro/screen.js")), "text/javascript; charset=utf-8");
 }
 
+Reply wordsScript(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/words.js")), "text/javascript; charset=utf-8");
+}
+
 Reply voteScript(Services&, const Request&)
 {
     return Reply::bytes(std::string(resource("taviro/vote.js")), "text/javascript; charset=utf-8");
@@ -99,6 +104,7 @@ void addPupilPageRoutes(Services& services)
     services.addRoutes({{"/taviro", page},
                         {"/taviro/page.js", script},
                         {"/taviro/screen.js", screenScript},
+                        {"/taviro/words.js", wordsScript},
                         {"/taviro/vote.js", voteScript},
                         {"/taviro/vote.css", voteStyle},
                         {"/taviro/race.js", raceScript},

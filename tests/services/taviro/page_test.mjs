@@ -149,6 +149,22 @@ test("a pupil joins on a phone, is paused, answers, drops and comes back, and is
     await page.waitForSelector("#answer-state.sent");
     await page.screenshot({ path: join(shots, "phone-answered.png") });
 
+    // The mind map's words: at most twenty characters, held while paused, and the question ends on the board's word.
+    await page.fill("#answer", "abcdefghijklmnopqrstuvwxyz");
+    assert.equal((await page.inputValue("#answer")).length, 20);
+    await board.toPupil(entered.subscription, "tool", { type: "waitScreen", active: true, toolID: "genericInput" });
+    await page.waitForSelector("#answer:disabled");
+    await board.toPupil(entered.subscription, "tool", { type: "waitScreen", active: false, toolID: "genericInput" });
+    await page.waitForSelector("#answer:enabled");
+    await board.toPupil(entered.subscription, "tool", { type: "noQuestion", toolID: "genericInput" });
+    await page.waitForSelector("#waiting:not([hidden])");
+    await board.toPupil(entered.subscription, "tool", {
+        type: "newQuestion", question: "<b>Spring</b>", toolID: "genericInput",
+        toolStateId: "genericInput_1700000000000", sessionID: board.session,
+    });
+    await page.waitForSelector("#question:not([hidden])");
+    assert.equal(await page.textContent("#question-text"), "<b>Spring</b>");
+
     // A drop: the page joins again by itself with its name and the last tool state.
     await route.close();
     await page.waitForSelector("#reconnecting:not([hidden])");

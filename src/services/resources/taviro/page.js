@@ -20,9 +20,6 @@
     let socket = null;
     let retryTimer = 0;
     let retryDelay = 1000;
-    /// What the last "genericInput" question is, and the publish id of the answer that waits for its ack.
-    let question = null;
-    let answerWaiting = 0;
 
     for (const element of document.querySelectorAll("[data-text]"))
         element.textContent = texts[element.dataset.text];
@@ -168,7 +165,9 @@
             else if (body.event === "tool")
                 tool(body);
             else if (body.event === "ack")
-                acknowledged(body);
+                for (const module of Object.values(modules))
+                    if (module.acknowledged)
+                        module.acknowledged(body);
         }
     }
 
@@ -193,7 +192,6 @@
 
     function end(title, icon) {
         leave();
-        question = null;
         for (const module of Object.values(modules))
             module.end();
         showMessage(title, "", icon, true);
@@ -220,39 +218,7 @@
             module.receive(body);
             return;
         }
-        if (body.toolID !== "genericInput") {
-            showMessage(texts.unsupported, texts.lookAtBoard, "i", false);
-            return;
-        }
-        if (body.type === "newQuestion") {
-            question = String(body.question || "");
-            byId("question-text").textContent = question || texts.noQuestionText;
-            byId("answer").value = "";
-            byId("answer").disabled = false;
-            byId("answer-button").disabled = false;
-            setAnswerState("", false);
-            show("question");
-        } else if (body.type === "waitScreen" && question !== null) {
-            byId("answer").disabled = !!body.active;
-            byId("answer-button").disabled = !!body.active;
-            setAnswerState(body.active ? texts.answersPaused : "", false);
-        } else if (body.type === "noQuestion") {
-            question = null;
-            show("waiting");
-        }
-    }
-
-    function setAnswerState(text, sent) {
-        const state = byId("answer-state");
-        state.textContent = text;
-        state.className = "hint" + (sent ? " sent" : "");
-    }
-
-    function acknowledged(body) {
-        if (answerWaiting && body.publish_id === answerWaiting) {
-            answerWaiting = 0;
-            setAnswerState(texts.sent, true);
-        }
+        showMessage(texts.unsupported, texts.lookAtBoard, "i", false);
     }
 
     byId("code").addEventListener("input", (event) => {
@@ -280,16 +246,6 @@
         byId("join-button").disabled = true;
         byId("join-button").textContent = texts.joining;
         connect();
-    });
-
-    byId("answer-form").addEventListener("submit", (event) => {
-        event.preventDefault();
-        const word = byId("answer").value.trim();
-        if (!word || pupil.paused)
-            return;
-        answerWaiting = publish("genericInput", { tag: word });
-        byId("answer").value = "";
-        setAnswerState(texts.sending, false);
     });
 
     byId("again").addEventListener("click", () => {
