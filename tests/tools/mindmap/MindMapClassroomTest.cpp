@@ -1,10 +1,7 @@
 #include "board/taviro/_logic/TaviroController.h"
 #include "board/taviro/_logic/TaviroVistrelLogic.h"
 #include "board/tools/StageObjectTool.h"
-#include "boardSupport/ScriptedPupil.h"
-#include "boardSupport/ToolTest.h"
-#include "core/config/Config.h"
-#include "core/config/PreferenceManager.h"
+#include "boardSupport/ClassroomToolTest.h"
 #include "toolFramework/taviro/ITaviroMenu.h"
 #include "toolFramework/taviro/ITaviroUserController.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
@@ -22,15 +19,11 @@ namespace {
 using mindmap::MindMapTaviroManager;
 
 /// The mind map's words from pupils who speak to the services' broker as the pupils' page does.
-class MindMapClassroom : public ToolTest {
+class MindMapClassroom : public ClassroomToolTest {
 protected:
     void SetUp() override
     {
-        ToolTest::SetUp();
-        PreferenceManager::getInstance()->setProperty("showTaviroWelcomeWizard", false);
-        logic = app->taviroLogic.as<TaviroVistrelLogic>();
-        ASSERT_TRUE(logic);
-        broker = *TaviroVistrelLogic::brokerAddress(Config::Data);
+        ClassroomToolTest::SetUp();
         logic->requestRoom();
         ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
         ann = join("Ann");
@@ -39,15 +32,6 @@ protected:
         click(findByText("OK"));
         advance(1s);
         tool = placeTool(483)->tool().as<MindMapToolDocClass_483>();
-    }
-    Ref<test::Pupil> join(const QString& name)
-    {
-        auto pupil = make<test::Pupil>(broker, name);
-        EXPECT_TRUE(waitFor([&] { return pupil->has(2); }));
-        pupil->send({32, "j", QJsonObject(), logic->groupCode().remove(' ')});
-        EXPECT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName(name)); }));
-        EXPECT_TRUE(waitFor([&] { return pupil->events("controller").size() >= 2; }));
-        return pupil;
     }
     std::vector<QJsonObject> toolMessages(const test::Pupil& pupil, const QString& type) const
     {
@@ -59,8 +43,6 @@ protected:
     }
     void say(test::Pupil& pupil, const QString& word) { pupil.publish({{"toolID", "genericInput"}, {"tag", word}}); }
 
-    Ref<TaviroVistrelLogic> logic;
-    TaviroIPModel broker{{}, 0, false};
     Ref<test::Pupil> ann;
     Ref<MindMapToolDocClass_483> tool;
 };
