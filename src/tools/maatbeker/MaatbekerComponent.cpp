@@ -50,6 +50,7 @@ void MaatbekerComponent::start()
     _lookButton->setName("lookButton");
     _overlay->setButtonMode(true);
     _overlay->addEventListener(MouseEvent::MOUSE_DOWN, {this, &MaatbekerComponent::pressOverlay});
+    _overlay->addEventListener(MouseEvent::MOUSE_MOVE, {this, [](MouseEvent& event) { event.stopPropagation(); }});
     _drag = make<PointerDrag>();
     _kraan->setButtonMode(true);
     _kraan->addEventListener(MouseEvent::MOUSE_DOWN, {this, &MaatbekerComponent::pressTap});
@@ -219,7 +220,7 @@ void MaatbekerComponent::destroy()
 {
     if (_started) {
         stopPour();
-        _overlay->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &MaatbekerComponent::pressOverlay});
+        _overlay->removeEventListeners(this);
         endDrag();
         _kraan->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &MaatbekerComponent::pressTap});
     }

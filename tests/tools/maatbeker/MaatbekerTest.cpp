@@ -86,7 +86,7 @@ TEST_F(MeasuringCups, CupsPourDragAndMark)
     EXPECT_LT(left->level(), 0);
     EXPECT_GT(left->level(), -217);
 
-    // Once the level is pressed, the page under the tool hears no move of the drag while it stays in the cup.
+    // No move over the cup reaches the page under the tool, whether the level is dragged or not.
     press(inCup("leftCup", -100));
     int pageMoves = 0;
     host->parent()->addEventListener(MouseEvent::MOUSE_MOVE, {unowned, [&] { ++pageMoves; }});
@@ -94,12 +94,11 @@ TEST_F(MeasuringCups, CupsPourDragAndMark)
     EXPECT_EQ(left->level(), -218);
     moveTo(inCup("leftCup", 20));
     EXPECT_EQ(left->level(), 1);
-    EXPECT_EQ(pageMoves, 0);
-    // Out of the cup the drag ends, and the page hears the pointer over the cup again.
+    // Out of the cup the drag ends.
     moveTo(inCup("leftCup", 200));
     moveTo(inCup("leftCup", -50));
     EXPECT_EQ(left->level(), 1);
-    EXPECT_EQ(pageMoves, 1);
+    EXPECT_EQ(pageMoves, 0);
     release(inCup("leftCup", -50));
 
     EXPECT_TRUE(findByText("0,9"));
