@@ -333,3 +333,28 @@ TEST_F(MomentPractice, PrimaryPupilsPractiseInPlaces)
 
 } // namespace
 } // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+TEST_F(MomentPractice, TheScreensReadInGermanForBothGroups)
+{
+    UserConfig::locale = "de_DE";
+    for (const QString group : {"VO", "EDUP"}) {
+        start(group);
+        hang(2000, 3);
+        click(scene().setupButton);
+        advance(0.7s);
+        EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "");
+        saveScreenshot("moment-476-de-settings-" + group);
+        click(scene().setupButton);
+        advance(0.7s);
+        click(scene().practiceModeButton);
+        advance(0.1s);
+        saveScreenshot("moment-476-de-practice-" + group);
+        host->destroy();
+    }
+}
+
+} // namespace
+} // namespace vistrel

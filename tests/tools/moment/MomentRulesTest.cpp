@@ -120,7 +120,7 @@ TEST(MomentRules, SavedKnobListsAreTakenAsFarAsTheyCanHang)
 {
     QJsonArray knobs{QJsonArray{3000, 1000}, QJsonArray{1000, 1000, 2000, 5000, 1000}, QJsonArray{"1000", 2000.5},
                      QJsonValue("none")};
-    for (int extra = knobs.size(); extra < 20; ++extra)
+    while (knobs.size() < 20)
         knobs.append(QJsonArray{5000});
     const KnobLists lists = readKnobLists(knobs);
     EXPECT_EQ(lists.at(0), std::vector<int>{1000});

@@ -275,11 +275,11 @@ void ModeController::loadState(const QJsonObject& state)
     tool->practiceModeSettingsController()->showExerciseControls();
     // A saved run holds at most the longest run that can be chosen.
     constexpr int MOST = 25;
-    for (const QJsonValue& result : state["exerciseResults"].toArray()) {
+    for (const auto& result : state["exerciseResults"].toArray()) {
         if (int(_exerciseResults.size()) < MOST)
             _exerciseResults.push_back(ExerciseDataModel::fromState(result));
     }
-    for (const QJsonValue& exercise : state["exerciseTodo"].toArray()) {
+    for (const auto& exercise : state["exerciseTodo"].toArray()) {
         if (int(_exerciseResults.size() + _exerciseTodo.size()) < MOST)
             _exerciseTodo.push_back(ExerciseDataModel::fromState(exercise));
     }

@@ -155,7 +155,7 @@ KnobLists readKnobLists(const QJsonValue& value)
     KnobLists lists;
     const QJsonArray knobs = value.toArray();
     for (int knob = 0; knob < std::min<int>(KNOBS, int(knobs.size())); ++knob) {
-        for (const QJsonValue& mass : knobs.at(knob).toArray()) {
+        for (const auto& mass : knobs.at(knob).toArray()) {
             auto& stack = lists.at(std::size_t(knob));
             const double grams = toNumber(mass);
             if (stack.size() < std::size_t(WEIGHTS_PER_KNOB) && std::ranges::find(MASSES, grams) != MASSES.end())
@@ -287,8 +287,8 @@ std::optional<LeastWeights> leastWeights(int moment)
 {
     if (moment <= 0 || moment > MAX_MOMENT)
         return moment == 0 ? std::optional(LeastWeights{}) : std::nullopt;
-    const auto least = search(moment);
-    const auto taught = greedy(moment);
+    auto least = search(moment);
+    auto taught = greedy(moment);
     // The taught rule's answer is shown wherever it is one of the least.
     if (least && taught && taught->count == least->count)
         return taught;

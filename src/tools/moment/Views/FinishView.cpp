@@ -39,8 +39,8 @@ void FinishView::buildView(const std::vector<ExerciseDataModel>& records, Practi
     const double top = std::max(TOP, (_height - rows * (ROW_HEIGHT + ROW_GAP)) / 2);
     for (int index = 0; index < int(records.size()); ++index) {
         const auto row = addChild(makeRow(records.at(std::size_t(index)), index, mode));
-        row->setPosition(left + (index / ROWS_A_COLUMN) * (COLUMN_WIDTH + 20),
-                         top + (index % ROWS_A_COLUMN) * (ROW_HEIGHT + ROW_GAP));
+        const int column = index / ROWS_A_COLUMN;
+        row->setPosition(left + column * (COLUMN_WIDTH + 20), top + (index % ROWS_A_COLUMN) * (ROW_HEIGHT + ROW_GAP));
         _rows.push_back(row);
     }
 }
@@ -88,10 +88,9 @@ Ref<Sprite> FinishView::makeRow(const ExerciseDataModel& record, int index, Prac
                   .arg(record.correctAmountOfWeights.value_or(0)),
               312, 72, fewest ? BaseStyles::colorBlue : BaseStyles::colorRed, TextAlign::Left);
     }
-    const ExerciseDataModel copy = record;
-    row->addEventListener(MouseEvent::CLICK, {this, [this, copy, index, mode] {
+    row->addEventListener(MouseEvent::CLICK, {this, [this, record, index, mode] {
                                                   const Ref<MomentDocClass_476> owner = _tool;
-                                                  owner->practiceModeSettingsController()->goToExercise(copy, index,
+                                                  owner->practiceModeSettingsController()->goToExercise(record, index,
                                                                                                         mode);
                                               }});
     return row;
