@@ -1,0 +1,165 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/time/Clock.h"
+#include "tools/count/countTo20Core/CountTo20BaseClass.h"
+#include "tools/count/countTo20Core/CountTo20CountableItem.h"
+#include "tools/count/countTo20Core/CountTo20Rules.h"
+#include "tools/count/countTo20Core/CountTo20ViewController.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/practice/ZdCounterView.h"
+
+#include <QJsonArray>
+
+namespace vistrel {
+namespace {
+
+using namespace countTo20;
+
+TEST(CountTo20Rules, SlotsFillTwoRowsOfTwoGroups)
+{
+    const std::vector<std::pair<int, QPointF>> cases{{1, {53.5, 34}}, {5, {267.5, 34}},  {6, {351, 34}},
+                                                     {10, {565, 34}}, {11, {53.5, 120}}, {20, {565, 120}}};
+    for (const auto& [count, slot] : cases)
+        EXPECT_EQ(slotFor(count), slot) << count;
+}
+
+TEST(CountTo20Rules, RangesAndStateChecks)
+{
+    EXPECT_EQ(rangeFor(0).min, 1);
+    EXPECT_EQ(rangeFor(0).max, 5);
+    EXPECT_EQ(rangeFor(3).min, 5);
+    EXPECT_EQ(rangeFor(3).max, 20);
+    const std::vector<QString> types{"ball", "cane"};
+    const QJsonObject good{{"spriteName", "ball"}, {"clicked", true}, {"xPos", 1e300}, {"yPos", 2}, {"rotation", 3}};
+    QJsonArray items{good,
+                     QJsonObject{{"spriteName", "../x"}, {"clicked", true}, {"xPos", 1}, {"yPos", 2}, {"rotation", 3}},
+                     QJsonObject{{"spriteName", "cane"}, {"clicked", false}}};
+    for (int index = 0; index < 30; ++index)
+        items.append(good);
+    const auto set = readState({{"version", 1}, {"ViewController", QJsonObject{{"items", items}}}}, types);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->items.size(), std::size_t(SLOT_COUNT));
+    EXPECT_EQ(set->items.front().x, 2000);
+    EXPECT_FALSE(set->counterAnswerVisible);
+    EXPECT_FALSE(readState({{"version", 3}, {"ViewController", QJsonObject{}}}, types));
+    EXPECT_FALSE(readState({{"ViewController", QJsonObject{}}}, types));
+    EXPECT_FALSE(readState({{"version", 2}}, types));
+}
+
+class CountTo20 : public ToolTest {
+protected:
+    void open(int id)
+    {
+        host = placeTool(id);
+        tool = host->tool().as<CountTo20BaseClass>();
+        advance(1s);
+    }
+    const Ref<CountTo20ViewController>& controller() const { return tool->viewController(); }
+    void tapItem(std::size_t index)
+    {
+        click(controller()->items().at(index)->getBounds(stage).center());
+        advance(2s);
+    }
+    void clickNamed(const QString& name)
+    {
+        click(tool->find(name)->getBounds(stage).center());
+        advance(1s);
+    }
+
+    Ref<StageObjectTool> host;
+    Ref<CountTo20BaseClass> tool;
+};
+
+TEST_F(CountTo20, SetsUseTheirTableAndGrowIn)
+{
+    for (const int id : {323, 456}) {
+        Random::seed(7);
+        open(id);
+        const auto& items = controller()->items();
+        ASSERT_GE(items.size(), 5u);
+        ASSERT_LE(items.size(), 10u);
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const QPointF table = tool->itemPositions().at(index);
+            const QPointF offset = items.at(index)->position() - table;
+            if (id == 456) {
+                EXPECT_EQ(offset, QPointF());
+            } else {
+                EXPECT_LE(std::abs(offset.x()), 25);
+                EXPECT_GE(offset.y(), 150);
+                EXPECT_LE(offset.y(), 200);
+            }
+            EXPECT_DOUBLE_EQ(items.at(index)->scaleX(), 0.7);
+            EXPECT_LE(std::abs(items.at(index)->rotation()), 30);
+        }
+        EXPECT_EQ(controller()->counter()->answer(), "0");
+        saveScreenshot(QString("count-%1").arg(id));
+        host->destroy();
+    }
+}
+
+TEST_F(CountTo20, TapsCountOnceAndFloatToSlotsInTapOrder)
+{
+    open(440);
+    ASSERT_GE(controller()->items().size(), 5u);
+    const auto last = controller()->items().back();
+    tapItem(controller()->items().size() - 1);
+    EXPECT_EQ(last->position(), QPointF(53.5, 64));
+    EXPECT_DOUBLE_EQ(last->scaleX(), 0.4);
+    EXPECT_TRUE(last->bubble()->parent());
+    tapItem(controller()->items().size() - 1);
+    tapItem(0);
+    EXPECT_EQ(controller()->clickedCount(), 2);
+    EXPECT_EQ(controller()->items().front()->position(), QPointF(107, 64));
+    EXPECT_EQ(controller()->counter()->answer(), "2");
+    EXPECT_FALSE(controller()->counter()->revealed());
+    saveScreenshot("count-counted");
+
+    clickNamed("itemAmount");
+    ASSERT_TRUE(controller()->flyout()->visible());
+    clickNamed("FiveToTwenty");
+    EXPECT_TRUE(controller()->flyout()->visible());
+    EXPECT_EQ(controller()->clickedCount(), 0);
+    EXPECT_EQ(controller()->counter()->answer(), "0");
+    EXPECT_GE(controller()->items().size(), 5u);
+    EXPECT_EQ(controller()->maxItems(), 20);
+    EXPECT_FALSE(last->parent());
+}
+
+TEST_F(CountTo20, ThreeCountedOfEightReopenInPlace)
+{
+    open(323);
+    clickNamed("FiveToFifteen");
+    for (int attempt = 0; controller()->items().size() < 8 && attempt < 50; ++attempt)
+        clickNamed("restart");
+    ASSERT_GE(controller()->items().size(), 8u);
+    for (std::size_t index = 0; index < 3; ++index)
+        tapItem(index);
+    click(controller()->counter()->button()->getBounds(stage).center());
+    advance(1s);
+    const auto before = controller()->saveState();
+    host = reopen(host);
+    tool = host->tool().as<CountTo20BaseClass>();
+    advance(1s);
+    const auto& items = controller()->items();
+    ASSERT_EQ(items.size(), before.items.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        EXPECT_NEAR(items.at(index)->x(), before.items.at(index).x, 0.01);
+        EXPECT_EQ(items.at(index)->clicked(), index < 3);
+        EXPECT_DOUBLE_EQ(items.at(index)->scaleX(), index < 3 ? 0.4 : 0.7);
+    }
+    EXPECT_EQ(controller()->counter()->answer(), "3");
+    EXPECT_TRUE(controller()->counter()->revealed());
+    EXPECT_EQ(controller()->maxItems(), 10);
+}
+
+TEST_F(CountTo20, ANewerStateStartsANewSet)
+{
+    host = onceReady(readTool(456, QJsonObject{{"version", 3}, {"ViewController", QJsonObject{}}}));
+    tool = host->tool().as<CountTo20BaseClass>();
+    advance(1s);
+    EXPECT_GE(controller()->items().size(), 5u);
+    EXPECT_EQ(controller()->counter()->answer(), "0");
+}
+
+} // namespace
+} // namespace vistrel
