@@ -33,7 +33,8 @@ void HonderdveldDocClass_297::appInit()
     for (int index = 0; index < TILES; ++index) {
         const auto tile =
             _app->addChild(make<honderdveldButton>(index, assetLibrary->instanceClip("honderdveld_wolkAnim")));
-        tile->setPosition(MARGIN + STEP * double(index % ROW), MARGIN + STEP * double(index / ROW));
+        const int row = index / ROW;
+        tile->setPosition(MARGIN + STEP * double(index % ROW), MARGIN + STEP * double(row));
         tile->setName(QString("tile%1").arg(index + 1));
         _tiles.push_back(tile);
     }
