@@ -124,6 +124,14 @@ protected:
         return names;
     }
 
+    /// Sounds play in real time, so a slow machine is still playing the last one when the next press comes: each
+    /// check starts from silence and hears only what its press plays.
+    static void hush()
+    {
+        for (const auto& channel : SoundChannel::active())
+            channel->stop();
+    }
+
     Ref<StageObjectTool> host;
 };
 
@@ -137,6 +145,7 @@ TEST_F(HangMan, EveryPressSoundsUnlessTheSoundIsOff)
         click(button(misses.at(0)));
         EXPECT_EQ(sounding(), QStringList{wrong}) << id;
         advance(3s);
+        hush();
         // A letter pressed again is no news.
         click(button(misses.at(0)));
         EXPECT_TRUE(sounding().isEmpty()) << id;
@@ -149,11 +158,13 @@ TEST_F(HangMan, EveryPressSoundsUnlessTheSoundIsOff)
             click(button(tool->game().words().letters.at(tool->game().button(letters.at(index)))));
             EXPECT_EQ(sounding(), QStringList{"tick.mp3"}) << id;
             advance(3s);
+            hush();
         }
         click(button(tool->game().words().letters.at(tool->game().button(letters.last()))));
         EXPECT_TRUE(tool->game().won());
         EXPECT_EQ(sounding(), (QStringList{"tick.mp3", good})) << id;
         advance(5s);
+        hush();
 
         // With the sound off the game goes on in silence.
         tool->RestartGame();
