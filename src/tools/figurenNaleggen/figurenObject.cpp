@@ -5,7 +5,8 @@
 namespace vistrel {
 
 figurenObject::figurenObject(int x, int y, int shape, int color, bool fill, int rotation)
-    : xx(x), yy(y), symbolIndex(shape), colorIndex(color), fRotation(rotation), fillOn(fill)
+    : FlatShapes::Placed{
+          .xx = x, .yy = y, .symbolIndex = shape, .colorIndex = color, .fRotation = rotation, .fillOn = fill}
 {
     drawShape();
 }

@@ -2,12 +2,13 @@
 
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
+#include "toolFramework/objectTypes/shapes/FlatShapes.h"
 
 namespace vistrel {
 
 /// One flat shape of a figure, drawn about its own centre: an example shape, a place to fill or a piece in the tray.
 /// Setting a field does not redraw; the owner calls drawShape().
-class figurenObject final : public Sprite, public IDestroyableComponent {
+class figurenObject final : public Sprite, public IDestroyableComponent, public FlatShapes::Placed {
 public:
     figurenObject(int x, int y, int shape, int color, bool fill, int rotation = 0);
 
@@ -17,17 +18,7 @@ public:
     void drawShapeOnPanel(Sprite& panel, double x, double y, bool fill, Rgb line, Rgb fill0) const;
     void destroy() override;
 
-    static constexpr Rgb OWN_COLOR = 0xFFFFFF;
     static constexpr Rgb WHITE_ON_PANEL = 0xF8F8F8;
-
-    int xx = 0, yy = 0;
-    int symbolIndex = 0;
-    int colorIndex = 0;
-    int fRotation = 0;
-    bool fillOn = true;
-    Rgb lineColor = 0xFFFFFF;
-    /// OWN_COLOR stands for the palette colour of colorIndex.
-    Rgb fillColor = OWN_COLOR;
 };
 
 } // namespace vistrel

@@ -14,12 +14,12 @@ constexpr double PICTURE_CENTRE = 20;
 } // namespace
 
 reeksAfmakenObject::reeksAfmakenObject(Ref<AssetLibraryLoader> library, const Options& options)
-    : xx(options.x),
-      yy(options.y),
-      symbolIndex(options.shape),
-      colorIndex(options.color),
-      fRotation(options.rotation),
-      fillOn(options.fill),
+    : FlatShapes::Placed{.xx = options.x,
+                         .yy = options.y,
+                         .symbolIndex = options.shape,
+                         .colorIndex = options.color,
+                         .fRotation = options.rotation,
+                         .fillOn = options.fill},
       vormOn(options.vormOn),
       illustratieIndex(options.illustratieIndex),
       illustratieType(options.illustratieType),

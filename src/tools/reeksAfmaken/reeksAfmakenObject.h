@@ -2,6 +2,7 @@
 
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
+#include "toolFramework/objectTypes/shapes/FlatShapes.h"
 
 namespace vistrel {
 
@@ -9,7 +10,7 @@ class AssetLibraryLoader;
 
 /// One element of a series: a flat shape about its centre, or a 40 by 40 picture from its top-left corner, shown in
 /// full, as a shadow, dotted or as a small marker. Setting a field does not redraw; the owner calls drawShape().
-class reeksAfmakenObject final : public Sprite, public IDestroyableComponent {
+class reeksAfmakenObject final : public Sprite, public IDestroyableComponent, public FlatShapes::Placed {
 public:
     enum Look : int { FULL = -1, MARKER = 0, SHADOW = 1, DOT = 2 };
 
@@ -32,15 +33,6 @@ public:
     static QString pictureName(const QString& set, int index, int look);
     void destroy() override;
 
-    static constexpr Rgb OWN_COLOR = 0xFFFFFF;
-
-    int xx = 0, yy = 0;
-    int symbolIndex = 0;
-    int colorIndex = 0;
-    int fRotation = 0;
-    bool fillOn = true;
-    Rgb lineColor = 0xFFFFFF;
-    Rgb fillColor = OWN_COLOR;
     bool vormOn = true;
     int illustratieIndex = 0;
     QString illustratieType = "a";

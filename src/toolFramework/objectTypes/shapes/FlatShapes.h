@@ -44,4 +44,18 @@ void draw(Graphics& graphics, Table table, int index, double rotation, const Loo
 /// The colour of a palette entry; white for an index outside the palette.
 Rgb paletteColor(int index);
 
+/// A shape as an exercise places it: where, which one, in which palette colour, turned how far and drawn how.
+struct Placed {
+    /// A fill or line colour that stands for the palette colour of colorIndex.
+    static constexpr Rgb OWN_COLOR = 0xFFFFFF;
+
+    int xx = 0, yy = 0;
+    int symbolIndex = 0;
+    int colorIndex = 0;
+    int fRotation = 0;
+    bool fillOn = true;
+    Rgb lineColor = 0xFFFFFF;
+    Rgb fillColor = OWN_COLOR;
+};
+
 } // namespace vistrel::FlatShapes

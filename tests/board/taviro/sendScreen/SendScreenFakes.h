@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/taviro/_interfaces/ITaviroSendScreenView.h"
+#include "boardSupport/FakeUsers.h"
 #include "platform/display/Sprite.h"
 #include "toolFramework/taviro/ITaviroToolsBridge.h"
 #include "toolFramework/taviro/TaviroUserModel.h"
@@ -95,45 +96,7 @@ public:
 };
 
 /// The pupils of the group, by name.
-class FakePupils final : public ITaviroUserController {
-public:
-    Ref<TaviroUserModel> add(const QString& sessionID, const QString& name) override
-    {
-        auto& user = pupils[name];
-        if (!user)
-            user = make<TaviroUserModel>(sessionID, name);
-        user->setSessionID(sessionID);
-        user->connected = true;
-        return user;
-    }
-    Ref<TaviroUserModel> remove(const QString&, bool) override { return {}; }
-    Ref<TaviroUserModel> getUser(const QString& sessionID) const override
-    {
-        for (const auto& [name, user] : pupils) {
-            if (user->sessionID() == sessionID)
-                return user;
-        }
-        return {};
-    }
-    Ref<TaviroUserModel> getUserByName(const QString& name) const override
-    {
-        return pupils.contains(name) ? pupils.at(name) : Ref<TaviroUserModel>();
-    }
-    std::vector<Item> getActiveUsersOrderByName() const override
-    {
-        std::vector<Item> items;
-        items.reserve(pupils.size());
-        for (const auto& [name, user] : pupils)
-            items.push_back({name, name, user});
-        return items;
-    }
-    std::map<QString, Ref<TaviroUserModel>> getActiveUsers() const override { return pupils; }
-    int getNROfActiveUsers() const override { return int(pupils.size()); }
-    Ref<TaviroUserModel> mainUserDetails() const override { return {}; }
-    Ref<TaviroUserModel> masterModel() const override { return {}; }
-
-    std::map<QString, Ref<TaviroUserModel>> pupils;
-};
+using FakePupils = FakeUsers;
 
 /// The connection as tools see it: activation as the controller does it, and every message sent.
 class FakeToolsBridge final : public ITaviroToolsBridge {
