@@ -4,6 +4,7 @@
 #include "boardSupport/ClassroomToolTest.h"
 #include "toolFramework/taviro/ITaviroMenu.h"
 #include "toolFramework/taviro/ITaviroUserController.h"
+#include "toolFramework/taviro/TaviroMessageModel.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
 #include "tools/mindmap/managers/MindMapTaviroManager.h"
 #include "tools/mindmap/views/MindMapCardsHolder.h"
@@ -71,6 +72,12 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     EXPECT_EQ(cards->cards().at(0), std::pair(QString("lion"), QString("Ann")));
     EXPECT_EQ(cards->cards().at(1).first, "12345678901234567890");
     EXPECT_TRUE(findByText("Received words (02)"));
+    // A session that is not one of the group's pupils is not heard.
+    TaviroMessageModel stranger;
+    stranger.sessionID = "not-a-pupil";
+    stranger.messageObject = QJsonObject{{"toolID", "genericInput"}, {"tag", "intruder"}};
+    manager->onTaviroMessage(stranger);
+    EXPECT_EQ(cards->count(), 2);
     manager->taviroMenu()->expand(0, false);
     advance(2s);
     saveScreenshot("mindmap-483-classroom");

@@ -129,10 +129,10 @@ void MindMapTaviroManager::onTaviroMessage(const TaviroMessageModel& message)
     const auto classroom = bridge();
     const auto users = classroom ? classroom->users() : nullptr;
     const auto sender = users && message.sessionID ? users->getUser(*message.sessionID) : nullptr;
-    const Ref<MindMapToolDocClass_483> tool = _tool;
-    // A word from a session that the pupil list does not know still counts, marked as such.
-    const QString name = sender ? sender->name : tool ? tool->language()->get("unknownPupil") : QString();
-    _view->cardsHolder()->addCard(word, name);
+    // Only the group's own pupils are heard: a session that the pupil list does not know sends nothing to the board.
+    if (!sender)
+        return;
+    _view->cardsHolder()->addCard(word, sender->name);
 }
 
 void MindMapTaviroManager::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
