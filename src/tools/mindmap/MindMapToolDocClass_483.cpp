@@ -171,9 +171,10 @@ QImage MindMapToolDocClass_483::createThumb()
 {
     _core->setActiveNode({});
     const auto layer = _core->mapLayer();
+    // The extent counts from the corner of the layer's bounds, which lies left of and above the origin as soon as
+    // a card stands there: the crop is taken in the layer's own coordinates, so such cards are not cut off.
     const QRect extent = BitmapUtils::getVisibleBounds(layer);
-    const QRectF own = layer->getBounds(layer);
-    QPointF corner = own.topLeft() + extent.topLeft();
+    const QPointF corner = layer->getBounds(layer).topLeft() + extent.topLeft();
     return BitmapUtils::crop({corner, extent.size()}, layer)->bitmapData()->image();
 }
 

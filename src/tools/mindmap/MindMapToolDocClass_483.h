@@ -37,6 +37,8 @@ public:
     Ref<mindmap::MindMapTaviroManager> taviroManager() const { return _taviro; }
     mindmap::MindMapStyleManager& styleManager() { return _styles; }
     Ref<IToolsIntface> bridge() const { return Ref<IToolsIntface>(toolBridge); }
+    /// The file's thumbnail: the map, without selection, cut to what it draws.
+    QImage createThumb();
 
 private:
     void appInit() override;
@@ -46,7 +48,6 @@ private:
     void placeMenu();
     void askReset();
     void choicesChanged(int layout, int style);
-    QImage createThumb();
     void stopSounds();
 
     mindmap::MindMapStyleManager _styles{2};

@@ -6,6 +6,7 @@
 #include "toolFramework/IToolsIntface.h"
 #include "widgets/audio/SoundObject.h"
 
+#include "core/models/FileDataModel.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
@@ -17,6 +18,9 @@
 #include "widgets/ui/choices/ZdRadioGroup.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
+
+#include "support/TestServer.h"
+
 #include <QFile>
 
 #include <chrono>
@@ -247,6 +251,41 @@ TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndAFileAlwaysReplacesTheMap)
         R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="false" color="1" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="file"><node expanded="true" color="1" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="hidden"/></node></map></saveState>)");
     tool->loadState(file);
     EXPECT_EQ(core->tree().size(), 1U);
+}
+
+TEST_F(MindMap, AFileOpenedAfterAMapWasShownReplacesIt)
+{
+    pressButton("Start");
+    core->popNewNode(root(), "old");
+    TestServer server;
+    server.answer = [](const TestServer::Request&) {
+        return TestServer::Reply{
+            R"(<saveState><map version="3" layoutId="1" selectedStyleId="2"><node expanded="true" color="16777215" textColor="0" fontType="LiberationSans" fontsize="16" x="325" y="20" TEXT="from%20the%20file"/></map></saveState>)"};
+    };
+    tool->fileState(make<FileDataModel>({.dbID = "7", .fileDataURL = server.address("/map.xml")}));
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 1 && !core->reading(); }));
+    EXPECT_EQ(core->tree().at(root()).text, "from the file");
+    EXPECT_EQ(core->layout(), Layout::TreeTopToBottom);
+    EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), 2);
+}
+
+TEST_F(MindMap, TheThumbnailHoldsTheWholeMapAlsoLeftOfAndAboveTheOrigin)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), "far away");
+    core->tree().at(a).position = {-300, -200};
+    core->renderNode(a);
+    core->setActiveNode(a);
+    const QImage thumb = tool->createThumb();
+    const QRectF left = core->tree().cardRect(a, Layout::Free);
+    const QRectF right = core->tree().cardRect(root(), Layout::Free);
+    EXPECT_NEAR(thumb.width(), right.right() - left.left(), 2);
+    // Below the root's card hangs its fold button.
+    EXPECT_GE(thumb.height(), right.bottom() - left.top() - 1);
+    // The far card's corner and the root's opposite corner are both inside the picture, and no highlight is drawn.
+    EXPECT_EQ(qAlpha(thumb.pixel(4, 4)), 255);
+    EXPECT_EQ(qAlpha(thumb.pixel(int(right.right() - left.left()) - 4, int(right.bottom() - left.top()) - 4)), 255);
+    EXPECT_FALSE(core->activeNode());
 }
 
 TEST_F(MindMap, InGermanTheStartViewAndTheSettingsFit)
