@@ -234,8 +234,11 @@ TEST_F(MindMap, RemovedPicturesAndIconsAreNotSavedAgain)
     saveScreenshot("mindmap-483-icon-link");
     core->removePicture(a);
     core->setVideo(a, "abc123");
+    // The card is busy until the video's still has come.
+    EXPECT_TRUE(core->view(a)->loading());
     EXPECT_TRUE(tool->saveState().contains(R"(youtubeId="abc123")"));
     core->removePicture(a);
+    EXPECT_FALSE(core->view(a)->loading());
     const QString saved = tool->saveState();
     EXPECT_FALSE(saved.contains("youtubeId"));
     EXPECT_FALSE(saved.contains("iconIndex"));
@@ -260,13 +263,16 @@ TEST_F(MindMap, AFileOpenedAfterAMapWasShownReplacesIt)
     TestServer server;
     server.answer = [](const TestServer::Request&) {
         return TestServer::Reply{
-            R"(<saveState><map version="3" layoutId="1" selectedStyleId="2"><node expanded="true" color="16777215" textColor="0" fontType="LiberationSans" fontsize="16" x="325" y="20" TEXT="from%20the%20file"/></map></saveState>)"};
+            R"(<saveState><map version="3" layoutId="1" selectedStyleId="2"><node bitmapUrl="gone" isImage="true" isIllustration="false" expanded="true" color="16777215" textColor="0" fontType="LiberationSans" fontsize="16" x="325" y="20" TEXT="from%20the%20file"/></map></saveState>)"};
     };
     tool->fileState(make<FileDataModel>({.dbID = "7", .fileDataURL = server.address("/map.xml")}));
     ASSERT_TRUE(waitFor([&] { return core->tree().size() == 1 && !core->reading(); }));
     EXPECT_EQ(core->tree().at(root()).text, "from the file");
     EXPECT_EQ(core->layout(), Layout::TreeTopToBottom);
     EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), 2);
+    // A picture that cannot be had leaves the card without one, and not busy.
+    ASSERT_TRUE(waitFor([&] { return !core->view(root())->loading(); }));
+    EXPECT_EQ(core->view(root())->pictureArea()->numChildren(), 0);
 }
 
 TEST_F(MindMap, TheThumbnailHoldsTheWholeMapAlsoLeftOfAndAboveTheOrigin)

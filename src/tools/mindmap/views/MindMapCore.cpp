@@ -537,6 +537,7 @@ void MindMapCore::readNode(const Group& group, int index)
     } else if (values.media.iconIndex != -1) {
         setIcon(id, values.media.iconIndex);
     } else if (!values.media.bitmapUrl.isEmpty()) {
+        showLoading(id, true);
         auto request = make<GetImageModel>(_setup.document);
         request->imageKey = values.media.bitmapUrl;
         request->width = 0;
@@ -545,7 +546,7 @@ void MindMapCore::readNode(const Group& group, int index)
                                    if (_tree.contains(id) && !_tree.at(id).media.bitmapUrl.isEmpty())
                                        showThumb(id, answer->imageKey, false);
                                }};
-        request->onError = {this, [](const Ref<GetImageModel>&) {}};
+        request->onError = {this, [this, id](const Ref<GetImageModel>&) { showLoading(id, false); }};
         _setup.bridge->loadImage(request);
     }
     if (!values.media.link.isEmpty() || !values.media.soundID.isEmpty())
@@ -697,6 +698,7 @@ void MindMapCore::setVideo(int id, const QString& videoId)
         return;
     removePicture(id);
     _tree.at(id).media.youtubeId = videoId;
+    showLoading(id, true);
     auto request = make<GetImageModel>(_setup.document);
     request->imageUrl = VideoSite::thumbnailAddress(videoId);
     request->imageKey = request->imageUrl;
@@ -753,15 +755,17 @@ void MindMapCore::choosePicture(int id, const QString& kind)
         return;
     const qint64 time = Clock::millis();
     _media[id].controlTime = time;
+    showLoading(id, true);
     const bool video = kind == QLatin1String(ToolsBridgeTypes::VIDEO);
     auto request = make<SelectMediaModel>(_setup.document, kind);
     request->returnBitmap = !video;
     if (video)
         request->filter = {QStringLiteral("YouTube")};
     request->onComplete = {this, [this, id, time, video](const Ref<SelectMediaModel>& answer) {
-                               // Only the latest choice for a card counts.
+                               // Only the latest choice for a card counts; the busy mark is that choice's.
                                if (!_tree.contains(id) || _media[id].controlTime != time)
                                    return;
+                               showLoading(id, false);
                                if (video)
                                    setVideo(id, answer->videoKey);
                                else
@@ -769,8 +773,19 @@ void MindMapCore::choosePicture(int id, const QString& kind)
                                               answer->mediaType == QLatin1String("illustration"));
                                refreshButtons(id);
                            }};
-    request->onError = {this, [](const Ref<SelectMediaModel>&) {}};
+    request->onError = {this, [this, id, time](const Ref<SelectMediaModel>&) {
+                            if (_tree.contains(id) && _media[id].controlTime == time)
+                                showLoading(id, false);
+                        }};
     _setup.bridge->showMediaBrowser(request);
+}
+
+void MindMapCore::showLoading(int id, bool on)
+{
+    if (const auto node = view(id)) {
+        node->showLoading(on, _setup.bridge);
+        renderNode(id);
+    }
 }
 
 void MindMapCore::chooseLink(int id)

@@ -140,6 +140,7 @@ private:
     void releaseMedia(int id);
     void refreshButtons(int id);
     void soundChanged(int id);
+    void showLoading(int id, bool on);
 
     Setup _setup;
     std::unordered_map<int, NodeMedia> _media;

@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "tools/mindmap/views/MindMapStyleManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/progress/ZdLoadingIcon.h"
 
 namespace vistrel::mindmap {
 
@@ -112,8 +113,28 @@ void MindNodeView::setEditable(bool on)
         stage()->setFocus(_text);
 }
 
+void MindNodeView::showLoading(bool on, const Ref<IIconsIntFace>& icons)
+{
+    if (on && !_loading)
+        _loading = make<ZdLoadingIcon>(icons, 40);
+    if (!_loading)
+        return;
+    _loading->animate(on);
+    if (on)
+        _picture->addChild(_loading);
+    else
+        _loading->removeFromParent();
+}
+
+bool MindNodeView::loading() const
+{
+    return _loading && _loading->parent() == _picture;
+}
+
 void MindNodeView::showPicture(const Picture& picture, const Ref<DisplayObject>& playIcon)
 {
+    if (_loading)
+        _loading->animate(false);
     _picture->removeChildren();
     _picture->graphics().clear();
     if (picture.icon) {
@@ -194,6 +215,9 @@ void MindNodeView::destroy()
     _text->removeEventListener(Event::CHANGE, {this, &MindNodeView::changed});
     _text->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &MindNodeView::keyDown});
     _line->removeFromParent();
+    if (_loading)
+        _loading->destroy();
+    _loading.reset();
     removeChildren();
     Sprite::destroy();
 }

@@ -11,6 +11,7 @@ class IIconsIntFace;
 class BitmapData;
 class TextField;
 class ZdButton;
+class ZdLoadingIcon;
 
 namespace mindmap {
 
@@ -52,6 +53,9 @@ public:
     void drawLine(const Node& node, const Node* parent, const MindMapStyleManager& styles, Layout layout);
     void setEditable(bool on);
     void showPicture(const Picture& picture, const Ref<DisplayObject>& playIcon);
+    /// The busy mark in the picture area while a picture is on its way; a picture shown ends it.
+    void showLoading(bool on, const Ref<IIconsIntFace>& icons);
+    bool loading() const;
     /// The link and sound buttons, made on first use.
     void showButtons(bool link, bool sound, const IIconsIntFace& icons);
     void setSoundPlaying(bool playing, IIconsIntFace& icons);
@@ -74,6 +78,7 @@ private:
     Ref<Sprite> _picture = addChild(make<Sprite>());
     Ref<TextField> _text;
     Ref<ZdButton> _linkButton, _soundButton;
+    Ref<ZdLoadingIcon> _loading;
     Ref<Shape> _line = make<Shape>();
     bool _editing = false;
     Looks _shownLooks;
