@@ -62,18 +62,18 @@ void ToolBuilderController::createObjects()
     s.title->setPosition((ToolPlayFieldView::WIDTH - s.title->width()) / 2, MARGIN);
 
     const auto field = s.toolPlayfield;
-    s.leftPillar = field->addChild(make<PillarView>(tool->assetLibrary->instanceSprite("moment_pillar")));
+    s.leftPillar = field->addChild(make<PillarView>(tool->assetLibrary->instanceSprite("pillar")));
     s.leftPillar->setName("leftPillar");
-    s.rightPillar = field->addChild(make<PillarView>(tool->assetLibrary->instanceSprite("moment_pillar")));
+    s.rightPillar = field->addChild(make<PillarView>(tool->assetLibrary->instanceSprite("pillar")));
     s.rightPillar->setName("rightPillar");
     s.armView = field->addChild(make<ArmView>(KNOBS, ARM_WIDTH, ARM_HEIGHT, tool));
-    s.stand = field->addChild(tool->assetLibrary->instanceSprite("moment_balance"));
+    s.stand = field->addChild(tool->assetLibrary->instanceSprite("balance"));
     s.stand->setName("stand");
     s.stand->setX(ToolPlayFieldView::WIDTH / 2);
-    s.table = field->addChild(tool->assetLibrary->instanceSprite("moment_table"));
+    s.table = field->addChild(tool->assetLibrary->instanceSprite("table"));
     s.table->setName("table");
-    s.ruler = make<RulerView>(tool->assetLibrary->instanceSprite("moment_ruler"), s.armView, tool->text("meters"));
-    s.marker = make<MarkerView>(tool->assetLibrary->instanceSprite("moment_marker"), s.armView);
+    s.ruler = make<RulerView>(tool->assetLibrary->instanceSprite("ruler"), s.armView, tool->text("meters"));
+    s.marker = make<MarkerView>(tool->assetLibrary->instanceSprite("marker"), s.armView);
     // Over the bar, under the knobs; the markers under the ruler.
     s.armView->addChildAt(s.ruler, 0);
     s.armView->addChildAt(s.marker, 0);

@@ -79,7 +79,7 @@ Ref<Sprite> FinishView::makeRow(const ExerciseDataModel& record, int index, Prac
     label(balanced ? "=" : "≠", 170, 24, balanced ? BaseStyles::colorGreen : BaseStyles::colorRed, TextAlign::Center);
     label(rightMoment, 198, 90, BaseStyles::colorBlue, TextAlign::Left);
     if (least) {
-        const auto weight = row->addChild(tool->assetLibrary->instanceSprite("moment_weight1"));
+        const auto weight = row->addChild(tool->assetLibrary->instanceSprite("weight1"));
         weight->setScale(0.62);
         weight->setPosition(300, 3);
         const bool fewest = record.userAmountOfWeights == record.correctAmountOfWeights;

@@ -42,7 +42,7 @@ WeightView::WeightView(int mass, const Ref<MomentDocClass_476>& tool, const QStr
       _postfix(postfix),
       _onTablePress(std::move(onTablePress))
 {
-    _picture = addChild(tool->assetLibrary->instanceSprite(QString("moment_weight%1").arg(_mass / 1000)));
+    _picture = addChild(tool->assetLibrary->instanceSprite(QString("weight%1").arg(_mass / 1000)));
     _picture->setName("picture");
     _picture->setButtonMode(true);
     _pictureHeight = _picture->getBounds(_picture).bottom();
