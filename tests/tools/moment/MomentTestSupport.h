@@ -2,26 +2,49 @@
 
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/data/Json.h"
 #include "tools/moment/Controllers/ArmController.h"
 #include "tools/moment/Controllers/ToolBuilderController.h"
 #include "tools/moment/MomentDocClass_476.h"
 #include "tools/moment/Views/ArmView.h"
 #include "tools/moment/Views/WeightView.h"
 
+#include <QJsonArray>
+
 namespace vistrel {
 
-/// The balance on a page, with the ways to hang its weights.
+/// The balance on a page, with the ways to hang its weights. The services know a teacher of primary education,
+/// "ann", and one of secondary education, "vera"; a test signs in as either.
 class MomentTest : public ToolTest {
 protected:
+    void SetUp() override
+    {
+        QJsonArray users;
+        for (const auto& [name, group] : {std::pair{"ann", "EDUP"}, {"vera", "EDUV"}})
+            users.append(QJsonObject{{"email", QString(name) + "@school.test"},
+                                     {"name", name},
+                                     {"password", QString(name) + "-secret"},
+                                     {"targetgroup", group}});
+        ASSERT_TRUE(services.start(jsonText(QJsonObject{{"users", users}}).toStdString()));
+        startBoard();
+    }
+    /// Signs in as a teacher of that group, keeping the language the test chose.
+    void signInAs(const QString& group)
+    {
+        const QString locale = UserConfig::locale;
+        signIn(group == "EDUP" ? "ann" : "vera");
+        ASSERT_EQ(UserConfig::targetGroup, group == "EDUP" ? "EDUP" : "EDUV");
+        UserConfig::locale = locale;
+    }
     void start(const QString& group = "VO")
     {
-        UserConfig::targetGroup = group;
+        signInAs(group);
         host = placeTool(476);
         advance(0.1s);
     }
     void startFrom(const QJsonObject& state, const QString& group = "VO")
     {
-        UserConfig::targetGroup = group;
+        signInAs(group);
         host = onceReady(readTool(476, state));
         advance(0.1s);
     }
