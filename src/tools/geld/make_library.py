@@ -155,17 +155,19 @@ def shop():
                f' stroke-width="2"/><use href="mdi:delete" x="-11" y="-11" width="22" height="22" fill="#D9504A"/></g>')
     clothes = "".join(f'<g data-frame="{i + 1}"><g transform="scale(.8)">{garment(*c)}</g></g>'
                       for i, c in enumerate(CLOTHES))
-    shelf = ('<rect x="270" y="14" width="300" height="190" rx="12" fill="#fff" stroke="#C8D9EB" stroke-width="3"/>'
-             f'<rect x="280" y="176" width="280" height="12" rx="4" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="2"/>')
-    return ('<symbol id="geld_winkel_vistrel_MCwinkel">' + background(850, 510) + receipt + shelf
-            + frames("producten", (400, 104, clothes)) + arrow("buttonLInks", 296, 104, True)
-            + arrow("buttonRechts", 544, 104, False) + counter(270, 214, 560, 146)
-            + wallet(270, 368, 560, 136) + TRAY + "</symbol>")
+    shelf = ('<rect x="280" y="14" width="290" height="190" rx="12" fill="#fff" stroke="#C8D9EB" stroke-width="3"/>'
+             f'<rect x="290" y="176" width="270" height="12" rx="4" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="2"/>')
+    # The shop lays the wallet's rows right-aligned at 270 plus the wallet's width, so a wallet that starts at 280
+    # keeps them 10 inside its right rim; it is tall enough for a row of notes below the coins.
+    return ('<symbol id="geld_winkel_vistrel_MCwinkel">' + background(850, 524) + receipt + shelf
+            + frames("producten", (405, 104, clothes)) + arrow("buttonLInks", 306, 104, True)
+            + arrow("buttonRechts", 544, 104, False) + counter(280, 214, 550, 142)
+            + wallet(280, 364, 550, 150) + TRAY + "</symbol>")
 
 
 def shop_titles():
     return ('<symbol id="geld_winkel_vistrel_textfields">' + text("kassaTitel", 712, 30, 220, INK, 18, "middle")
-            + text("toonbankTitle", 290, 244, 300) + text("portemonneeTitle", 290, 400, 110, STITCH, 18)
+            + text("toonbankTitle", 300, 244, 300) + text("portemonneeTitle", 300, 396, 110, STITCH, 18)
             + "</symbol>")
 
 

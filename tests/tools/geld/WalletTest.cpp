@@ -1,0 +1,39 @@
+#include "MoneyToolTest.h"
+
+namespace vistrel {
+namespace {
+
+/// Every money tool in one locale, with its own currency.
+class Wallet : public MoneyToolTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { startBoard({.locale = GetParam()}); }
+};
+
+TEST_P(Wallet, HoldsEveryCoinAndNoteInsideItsRim)
+{
+    for (const int id : {293, 310, 311, 318, 309}) {
+        SCOPED_TRACE(id);
+        open(id);
+        const auto back = tool->wallet->find("back");
+        ASSERT_TRUE(back);
+        // Inside the leather's stroke, whichever part of the scene holds the rows.
+        const QRectF inside = back->getBounds(stage).adjusted(4, 4, -4, -4);
+        ASSERT_FALSE(tool->money.empty());
+        for (const auto& money : tool->money) {
+            const auto picture = entry(money.name);
+            ASSERT_TRUE(picture) << money.name.toStdString();
+            const QRectF bounds = picture->getBounds(stage);
+            EXPECT_TRUE(inside.contains(bounds)) << money.name.toStdString() << " reaches over the wallet's rim";
+        }
+        if (id == 309)
+            saveScreenshot(QString("geld-309-wallet-") + GetParam());
+        host->destroy();
+        advance(1s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCurrency, Wallet,
+                         testing::Values("da_DK", "de_DE", "en_AU", "en_GB", "en_US", "nb_NO", "sv_SE"));
+
+} // namespace
+} // namespace vistrel
