@@ -44,10 +44,22 @@ def shared_file(sources, path):
     return {"/".join(parts[parts.index(SHARE_FOLDER) + 1 :]): content}
 
 
+def check_names(sources, paths):
+    """All libraries share one space of names, in which the first definition stays: so each name has one library."""
+    exporters = {}
+    for path in paths:
+        for name in dict.fromkeys(symbol.get("id") for symbol in svg.parse(path).iter("symbol") if symbol.get("id")):
+            if (first := exporters.setdefault(name, path)) != path:
+                raise DataError(path, f'exports "{name}", which {"/".join(sources.parts(first))} exports too')
+    return {}
+
+
 def jobs(sources):
-    for path in sources.files:
-        if path.suffix == ".svg" and path.name != ICON_DRAWINGS and sources.parts(path)[0] != "services":
-            inputs = [path] + [script for script in [path.with_name(RECIPES)] if script.is_file()]
-            yield Job("/".join(sources.parts(path)), inputs, partial(library_files, sources, path))
+    paths = [path for path in sources.files
+             if path.suffix == ".svg" and path.name != ICON_DRAWINGS and sources.parts(path)[0] != "services"]
+    for path in paths:
+        inputs = [path] + [script for script in [path.with_name(RECIPES)] if script.is_file()]
+        yield Job("/".join(sources.parts(path)), inputs, partial(library_files, sources, path))
+    yield Job("library names", paths, partial(check_names, sources, paths))
     for path in sources.shared:
         yield Job("/".join(sources.parts(path)), [path], partial(shared_file, sources, path))

@@ -80,6 +80,15 @@ class DataBuildTest(unittest.TestCase):
         self.assertFalse((self.output / "tablet_assets/tools/2/en_US/config.json").exists())
         self.assertIn("both make", self.build({"tools/hen/tool.json": {"id": 1, "listed": False}})[0])
 
+    def test_a_name_that_two_libraries_export_fails_until_one_lets_it_go(self):
+        drawing = '<svg xmlns="http://www.w3.org/2000/svg"><symbol id="{}"/><symbol id="{}"/></svg>'
+        files = {"tools/a/library.svg": drawing.format("a_scene", "scene"),
+                 "tools/b/library.svg": drawing.format("b_scene", "scene")}
+        [message] = self.build(files)
+        expected = 'src/tools/b/library.svg: exports "scene", which tools/a/library.svg exports too'
+        self.assertTrue(message.endswith(expected), message)
+        self.assertEqual(self.build({"tools/b/library.svg": drawing.format("b_scene", "b_card")}), [])
+
     def test_speech_and_sounds_are_encoded_and_checked(self):
         declared = {
             "tools/7/assets/{locale}/hallo": {"speak": "hallo", "formats": ["mp3"]},
