@@ -9,6 +9,7 @@
 #include "core/models/FileDataModel.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "toolFramework/ui/enlarge/ZdEnlargeItemImageVideo.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
 #include "tools/mindmap/views/MindMapCore.h"
 #include "tools/mindmap/views/MindMapNodeSettingsView.h"
@@ -16,6 +17,8 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/choices/ZdRadioGroup.h"
+#include "widgets/ui/enlarge/ZdEnlargeContent.h"
+#include "widgets/ui/enlarge/ZdEnlargeItemSprite.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
@@ -243,6 +246,38 @@ TEST_F(MindMap, RemovedPicturesAndIconsAreNotSavedAgain)
     EXPECT_FALSE(saved.contains("youtubeId"));
     EXPECT_FALSE(saved.contains("iconIndex"));
     EXPECT_TRUE(saved.contains("nodeLink"));
+}
+
+TEST_F(MindMap, APressedPictureShowsLargeAndLeavesTheCardWhereItIs)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), "sun");
+    core->setIcon(a, 9);
+    const QPointF before = core->tree().at(a).position;
+    const auto pictureCentre = [&] { return centerOf(core->view(a)->pictureArea()); };
+    click(pictureCentre());
+    ASSERT_TRUE(ZdEnlargeContent::currentItem());
+    EXPECT_TRUE(as<ZdEnlargeItemSprite>(ZdEnlargeContent::currentItem().object()));
+    advance(1s);
+    saveScreenshot("mindmap-483-enlarged-icon");
+    click({5, 5});
+    advance(1s);
+    EXPECT_FALSE(ZdEnlargeContent::currentItem());
+    EXPECT_EQ(core->tree().at(a).position, before);
+
+    const auto store = tool->bridge()->mediaController();
+    QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFF2266AF);
+    const QString picture = store->addMedia({}, {}, {.image = make<BitmapData>(image)});
+    core->setPicture(a, picture, true, false);
+    click(pictureCentre());
+    ASSERT_TRUE(ZdEnlargeContent::currentItem());
+    EXPECT_TRUE(as<ZdEnlargeItemImageVideo>(ZdEnlargeContent::currentItem().object()));
+    advance(1s);
+    saveScreenshot("mindmap-483-enlarged-picture");
+    click({5, 5});
+    advance(1s);
+    EXPECT_FALSE(ZdEnlargeContent::currentItem());
 }
 
 TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndAFileAlwaysReplacesTheMap)

@@ -7,8 +7,11 @@
 #include "core/models/SelectMediaModel.h"
 #include "core/models/TextEditorOptions.h"
 #include "toolFramework/toolsBridgeReturnModels/GetImageModel.h"
+#include "toolFramework/ui/enlarge/ZdEnlargeItemImageVideo.h"
 #include "tools/mindmap/views/MindMapNodeSettingsView.h"
 #include "widgets/audio/SoundObject.h"
+#include "widgets/ui/enlarge/ZdEnlargeContent.h"
+#include "widgets/ui/enlarge/ZdEnlargeItemSprite.h"
 #include "widgets/ui/video/VideoSite.h"
 
 #include "core/style/BaseStyles.h"
@@ -106,7 +109,8 @@ int MindMapCore::makeNode(std::optional<int> parent, const QString& text)
                             .onTextChanged = {this, &MindMapCore::textChanged},
                             .onKey = {this, &MindMapCore::keyPressed},
                             .onLink = {this, [this](int node) { _setup.bridge->goToLink(_tree.at(node).media.link); }},
-                            .onSound = {this, &MindMapCore::toggleSound}});
+                            .onSound = {this, &MindMapCore::toggleSound},
+                            .onPicture = {this, &MindMapCore::enlargePicture}});
     _views.emplace(id, view);
     _lines->addChild(view->line());
     _nodes->addChild(view);
@@ -653,6 +657,38 @@ Ref<SoundObject> MindMapCore::soundOf(int id) const
     return found == _media.end() ? nullptr : found->second.sound;
 }
 
+void MindMapCore::enlargePicture(int id)
+{
+    const auto node = view(id);
+    const auto onStage = stage();
+    if (!node || !onStage || !_tree.contains(id))
+        return;
+    const Media& media = _tree.at(id).media;
+    Ref<FramedEnlargeItem> item;
+    if (const auto icon = node->icon()) {
+        if (!_enlargeSprite)
+            _enlargeSprite = make<ZdEnlargeItemSprite>();
+        const auto copy = _setup.assets->instanceClip("mindmap_icons");
+        copy->gotoAndStop(icon->currentFrame());
+        _enlargeSprite->setEnlargeItemSprite(node->pictureArea(), copy);
+        item = _enlargeSprite;
+    } else if (node->thumbPixels() && (!media.youtubeId.isEmpty() || !media.bitmapUrl.isEmpty())) {
+        if (!_enlargeImageVideo)
+            _enlargeImageVideo = make<ZdEnlargeItemImageVideo>(ZdEnlargeItemImageVideo::Options{
+                .document = _setup.document, .images = _setup.bridge, .videos = _setup.bridge});
+        const bool video = !media.youtubeId.isEmpty();
+        _enlargeImageVideo->setEnlargeItemBitmap({.fromTarget = node->pictureArea(),
+                                                  .thumb = node->thumbPixels(),
+                                                  .url = video ? media.youtubeId : media.bitmapUrl,
+                                                  .isVideo = video});
+        item = _enlargeImageVideo;
+    }
+    if (!item)
+        return;
+    item->setStage(onStage);
+    ZdEnlargeContent::show(item);
+}
+
 void MindMapCore::releaseMedia(int id)
 {
     const auto found = _media.find(id);
@@ -898,7 +934,7 @@ void MindMapCore::destroy()
         ZdAlert::removeAlert(_question);
     _flyout->close();
     _flyout->removeFromParent();
-    destroyAndReset(_settingsView, _flyout);
+    destroyAndReset(_settingsView, _flyout, _enlargeImageVideo, _enlargeSprite);
     removeChildren();
     Sprite::destroy();
 }

@@ -22,6 +22,8 @@ class IDocument;
 class SoundObject;
 class GetImageModel;
 class SelectMediaModel;
+class ZdEnlargeItemImageVideo;
+class ZdEnlargeItemSprite;
 
 namespace mindmap {
 
@@ -97,6 +99,8 @@ public:
     void toggleSound(int id);
     void stopSounds();
     Ref<SoundObject> soundOf(int id) const;
+    /// Shows the card's picture, video or icon large over the page.
+    void enlargePicture(int id);
 
     void activateListeners(bool on);
     const QString& soundGroupId() const { return _soundGroupId; }
@@ -161,6 +165,9 @@ private:
     Ref<AlertPair> _question;
     Ref<class MindMapNodeSettingsView> _settingsView;
     Ref<ZdFlyoutArea> _flyout;
+    /// Made on first use.
+    Ref<ZdEnlargeItemImageVideo> _enlargeImageVideo;
+    Ref<ZdEnlargeItemSprite> _enlargeSprite;
     bool _asking = false;
     bool _listening = false;
 

@@ -126,6 +126,11 @@ void MindNodeView::showLoading(bool on, const Ref<IIconsIntFace>& icons)
         _loading->removeFromParent();
 }
 
+Ref<BitmapData> MindNodeView::thumbPixels() const
+{
+    return _thumb ? _thumb->bitmapData() : nullptr;
+}
+
 bool MindNodeView::loading() const
 {
     return _loading && _loading->parent() == _picture;
@@ -137,13 +142,15 @@ void MindNodeView::showPicture(const Picture& picture, const Ref<DisplayObject>&
         _loading->animate(false);
     _picture->removeChildren();
     _picture->graphics().clear();
+    _icon = picture.icon;
+    _thumb.reset();
     if (picture.icon) {
         picture.icon->setScale(50 / std::max(1.0, picture.icon->height()));
         _picture->addChild(picture.icon);
     }
     if (!picture.pixels)
         return;
-    const auto thumb = _picture->addChild(make<Bitmap>(picture.pixels));
+    const auto thumb = _thumb = _picture->addChild(make<Bitmap>(picture.pixels));
     thumb->setScale(50 / std::max(1.0, thumb->height()));
     if (!picture.video)
         return;
@@ -196,6 +203,11 @@ void MindNodeView::pressed(MouseEvent& event)
     event.stopPropagation();
     if (_editing && event.target == _text)
         return;
+    // The picture shows itself large; the card is pressed on its text or its edge.
+    if ((target == _picture || _picture->contains(target)) && (_thumb || _icon) && !loading()) {
+        _hooks.onPicture(_id);
+        return;
+    }
     _hooks.onPress(_id, event);
 }
 

@@ -8,6 +8,7 @@
 namespace vistrel {
 
 class IIconsIntFace;
+class Bitmap;
 class BitmapData;
 class TextField;
 class ZdButton;
@@ -30,13 +31,15 @@ public:
         Callback<void(int id, KeyboardEvent&)> onKey;
         Callback<void(int id)> onLink;
         Callback<void(int id)> onSound;
+        /// A press on the picture, which shows it large.
+        Callback<void(int id)> onPicture;
     };
 
     /// What the picture area shows: a thumbnail 50 high (a video's darkened under a play mark) or a built-in icon.
     struct Picture {
         Ref<BitmapData> pixels;
         bool video = false;
-        Ref<DisplayObject> icon;
+        Ref<MovieClip> icon;
     };
 
     MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hooks);
@@ -60,6 +63,9 @@ public:
     void showButtons(bool link, bool sound, const IIconsIntFace& icons);
     void setSoundPlaying(bool playing, IIconsIntFace& icons);
     Ref<Sprite> pictureArea() const { return _picture; }
+    /// The thumbnail's pixels, or the built-in icon, that the picture area shows.
+    Ref<BitmapData> thumbPixels() const;
+    Ref<MovieClip> icon() const { return _icon; }
     Ref<ZdButton> linkButton() const { return _linkButton; }
     Ref<ZdButton> soundButton() const { return _soundButton; }
     /// The face that the text shows for the node's font name.
@@ -79,6 +85,8 @@ private:
     Ref<TextField> _text;
     Ref<ZdButton> _linkButton, _soundButton;
     Ref<ZdLoadingIcon> _loading;
+    Ref<Bitmap> _thumb;
+    Ref<MovieClip> _icon;
     Ref<Shape> _line = make<Shape>();
     bool _editing = false;
     Looks _shownLooks;
