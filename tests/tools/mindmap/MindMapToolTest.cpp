@@ -1,3 +1,4 @@
+#include "board/media/MediaController.h"
 #include "board/text/TextEditorTabletView.h"
 #include "board/tools/StageObjectTool.h"
 #include "boardSupport/ToolTest.h"
@@ -381,6 +382,16 @@ TEST_F(MindMap, OneSoundOfTheMapPlaysAtATimeAndAPictureGivesBackItsMedia)
     click(core->btDeleteNode());
     EXPECT_FALSE(core->tree().contains(a));
     EXPECT_TRUE(store->hasMedia(picture).isEmpty());
+
+    // A sound uploaded since it was chosen is saved under the store's new key; a map read back registers its sounds.
+    ASSERT_TRUE(as<MediaController>(store.object())->updateMedia(keys[1], "uploaded-sound"));
+    EXPECT_TRUE(tool->saveState().contains(R"(soundID="uploaded-sound")"));
+    adopt(onceReady(readTool(
+        483,
+        R"(<saveState><map version="3" layoutId="2" selectedStyleId="0"><node soundID="from-a-file" expanded="true" color="1" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="a"/></map></saveState>)")));
+    ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+    EXPECT_FALSE(store->hasMedia("from-a-file").isEmpty());
+    EXPECT_TRUE(core->view(root())->soundButton());
 }
 
 class MindMapTablet : public MindMap {

@@ -6,7 +6,8 @@ namespace vistrel::mindmap::MindMapXml {
 
 namespace {
 
-void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const FontOf& fontOf)
+void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const FontOf& fontOf,
+               const SoundKeyOf& soundKeyOf)
 {
     const Xml element = into.append("node");
     const Media& media = node.media;
@@ -22,7 +23,7 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
     if (!media.youtubeId.isEmpty())
         element.setAttribute("youtubeId", media.youtubeId);
     if (!media.soundID.isEmpty())
-        element.setAttribute("soundID", media.soundID);
+        element.setAttribute("soundID", soundKeyOf ? soundKeyOf(media.soundID) : media.soundID);
     element.setAttribute("expanded", node.expanded);
     element.setAttribute("color", double(node.looks.color));
     element.setAttribute("textColor", double(node.looks.textColor));
@@ -32,7 +33,7 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
     element.setAttribute("y", node.position.y());
     element.setAttribute("TEXT", escape(node.text));
     for (const int child : node.children)
-        writeNode(tree, tree.at(child), element, fontOf);
+        writeNode(tree, tree.at(child), element, fontOf, soundKeyOf);
 }
 
 Rgb color(const Xml& node, const char* name)
@@ -42,14 +43,14 @@ Rgb color(const Xml& node, const char* name)
 
 } // namespace
 
-Xml write(const MindMapTree& tree, int layoutId, int styleId, const FontOf& fontOf)
+Xml write(const MindMapTree& tree, int layoutId, int styleId, const FontOf& fontOf, const SoundKeyOf& soundKeyOf)
 {
     Xml map = Xml::create("map");
     map.setAttribute("version", VERSION);
     map.setAttribute("layoutId", layoutId);
     map.setAttribute("selectedStyleId", styleId);
     for (const int root : tree.roots())
-        writeNode(tree, tree.at(root), map, fontOf);
+        writeNode(tree, tree.at(root), map, fontOf, soundKeyOf);
     return map;
 }
 

@@ -42,8 +42,10 @@ struct NodeValues {
 
 /// The font name as the node's text shows it, for "fontType".
 using FontOf = std::function<QString(const Looks&)>;
+/// The media store's present key of a sound, for "soundID"; a sound uploaded since it was chosen has a new one.
+using SoundKeyOf = std::function<QString(const QString&)>;
 
-Xml write(const MindMapTree& tree, int layoutId, int styleId, const FontOf& fontOf);
+Xml write(const MindMapTree& tree, int layoutId, int styleId, const FontOf& fontOf, const SoundKeyOf& soundKeyOf = {});
 /// The "saveState" text around the map.
 QString saveState(const Xml& map);
 

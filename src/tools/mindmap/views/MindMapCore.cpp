@@ -454,8 +454,11 @@ Xml MindMapCore::getMapAsXML() const
 {
     if (_reading)
         return _reading->copy();
-    return MindMapXml::write(_tree, int(_layout), _setup.styles->selectedStyle(),
-                             [](const Looks& looks) { return MindNodeView::faceFor(looks.fontName); });
+    const auto store = _setup.bridge->mediaController();
+    return MindMapXml::write(
+        _tree, int(_layout), _setup.styles->selectedStyle(),
+        [](const Looks& looks) { return MindNodeView::faceFor(looks.fontName); },
+        [store](const QString& key) { return store ? store->getSoundKey(key) : key; });
 }
 
 void MindMapCore::deleteAllNodes()
@@ -520,6 +523,10 @@ void MindMapCore::readNode(const Group& group, int index)
     const int id = makeNode(group.parent, values.text);
     Node& node = _tree.at(id);
     node.media = values.media;
+    // The sound is known to the media store under the key that the store gives back.
+    if (!node.media.soundID.isEmpty())
+        if (const auto store = _setup.bridge->mediaController())
+            node.media.soundID = store->addMedia(node.media.soundID);
     if (values.position)
         node.position = *values.position;
     if (values.fontSize)
