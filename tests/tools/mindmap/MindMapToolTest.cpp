@@ -247,6 +247,10 @@ TEST_F(MindMap, RemovedPicturesAndIconsAreNotSavedAgain)
     EXPECT_FALSE(saved.contains("youtubeId"));
     EXPECT_FALSE(saved.contains("iconIndex"));
     EXPECT_TRUE(saved.contains("nodeLink"));
+    // An icon that the set does not hold, as an edited file may name, shows nothing and is not kept.
+    core->setIcon(a, 99);
+    EXPECT_EQ(core->view(a)->pictureArea()->numChildren(), 0);
+    EXPECT_FALSE(tool->saveState().contains("iconIndex"));
 }
 
 TEST_F(MindMap, APressedPictureShowsLargeAndLeavesTheCardWhereItIs)

@@ -237,5 +237,19 @@ TEST(MindMapXml, OldMapsTakeTheirLayoutFontAndColourNumbers)
     }
 }
 
+TEST(MindMapXml, NumbersOfASavedMapStayWithinWhatTheMapCanShow)
+{
+    const Xml map = Xml::parse(
+        R"(<map version="3" selectedStyleId="7"><node iconIndex="-7" color="-1" textColor="4294967295" fontsize="1e9" x="1e300" y="-1e300"/></map>)");
+    const auto header = MindMapXml::readHeader(map);
+    EXPECT_FALSE(header.styleId);
+    const auto node = MindMapXml::readNode(map.child("node"), header);
+    EXPECT_EQ(node.media.iconIndex, -1);
+    EXPECT_EQ(node.color, 0xFFFFFF);
+    EXPECT_EQ(node.textColor, 0xFFFFFF);
+    EXPECT_EQ(node.fontSize, 200);
+    EXPECT_EQ(node.position, QPointF(1e6, -1e6));
+}
+
 } // namespace
 } // namespace vistrel::mindmap

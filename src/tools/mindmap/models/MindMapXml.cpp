@@ -2,6 +2,8 @@
 
 #include "platform/data/Values.h"
 
+#include <algorithm>
+
 namespace vistrel::mindmap::MindMapXml {
 
 namespace {
@@ -36,9 +38,19 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
         writeNode(tree, tree.at(child), element, fontOf, soundKeyOf);
 }
 
+// A saved map is outside input: colours wrap into 24 bits as they always have, and sizes and places stay within what
+// a page can draw.
+constexpr double MAX_PLACE = 1e6;
+constexpr double MIN_FONT_SIZE = 1, MAX_FONT_SIZE = 200;
+
 Rgb color(const Xml& node, const char* name)
 {
-    return Rgb(std::uint32_t(node.number(name)) & 0xFFFFFF);
+    return Rgb(toUint(node.attribute(name)) & 0xFFFFFF);
+}
+
+double place(const Xml& node, const char* name)
+{
+    return std::clamp(node.number(name), -MAX_PLACE, MAX_PLACE);
 }
 
 } // namespace
@@ -83,8 +95,9 @@ Header readHeader(const Xml& map)
     } else if (header.version >= VERSION) {
         if (map.hasAttribute("layoutId"))
             header.layoutId = map.integer("layoutId");
-        if (map.hasAttribute("selectedStyleId"))
-            header.styleId = map.integer("selectedStyleId");
+        // A style that the map cannot draw leaves the chosen one.
+        if (const double style = map.number("selectedStyleId", -1); style == 0 || style == 1 || style == 2)
+            header.styleId = int(style);
     }
     return header;
 }
@@ -95,12 +108,12 @@ NodeValues readNode(const Xml& node, const Header& header)
     if (node.hasAttribute("TEXT"))
         values.text = unescape(node.attribute("TEXT"));
     Media& media = values.media;
-    media.iconIndex = node.integer("iconIndex", -1);
+    media.iconIndex = std::max(-1, node.integer("iconIndex", -1));
     media.link = unescape(node.attribute("nodeLink"));
     if (node.hasAttribute("x") || node.hasAttribute("y"))
-        values.position = QPointF(node.number("x"), node.number("y"));
+        values.position = QPointF(place(node, "x"), place(node, "y"));
     if (node.hasAttribute("fontsize"))
-        values.fontSize = node.number("fontsize");
+        values.fontSize = std::clamp(node.number("fontsize"), MIN_FONT_SIZE, MAX_FONT_SIZE);
     if (node.hasAttribute("color")) {
         if (header.version < VERSION) {
             const double index = node.number("color");

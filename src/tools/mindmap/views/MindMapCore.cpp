@@ -763,13 +763,14 @@ void MindMapCore::setIcon(int id, int index)
     if (!_tree.contains(id))
         return;
     removePicture(id);
+    const auto icon = _setup.assets->instanceClip("mindmap_icons");
+    // An index that the icon set does not hold shows nothing and is not saved again.
+    if (index < 0 || index >= icon->totalFrames())
+        return;
     Media& media = _tree.at(id).media;
     media.iconIndex = index;
-    media.isIllustration = index != -1;
-    if (index == -1)
-        return;
-    const auto icon = _setup.assets->instanceClip("mindmap_icons");
-    icon->gotoAndStop(std::clamp(index + 1, 1, icon->totalFrames()));
+    media.isIllustration = true;
+    icon->gotoAndStop(index + 1);
     _views.at(id)->showPicture({.icon = icon}, {});
     renderNode(id);
 }
