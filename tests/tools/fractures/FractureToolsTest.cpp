@@ -1,0 +1,147 @@
+#include "tools/fractures/FractureTools.h"
+#include "boardSupport/ToolTest.h"
+#include "widgets/ui/fractions/ZdFracture.h"
+
+namespace vistrel {
+namespace {
+
+class FractureTools : public ToolTest {
+protected:
+    static Ref<ZdFracture> fracture(const Ref<StageObjectTool>& host)
+    {
+        return host->tool().as<FractureTool>()->fracture();
+    }
+    static Ref<FractureBarsDocClass_423> bars(const Ref<StageObjectTool>& host)
+    {
+        return host->tool().as<FractureBarsDocClass_423>();
+    }
+    static std::pair<int, int> counts(const Ref<ZdFracture>& model) { return {model->volleDelen(), model->delen()}; }
+};
+
+TEST_F(FractureTools, BarAndCylinderKeepTheirFractionAndTakeAStateGivenBeforeTheStart)
+{
+    for (const int id : {426, 425}) {
+        SCOPED_TRACE(id);
+        auto host = placeTool(id);
+        EXPECT_EQ(host->tool()->getFixedBounds(), QRectF(0, 0, 380, 200));
+        EXPECT_FALSE(host->tool()->useFixedBounds());
+        EXPECT_EQ(counts(fracture(host)), std::pair(1, 4));
+
+        fracture(host)->setVolleDelen(5);
+        const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+        EXPECT_EQ(saved, (QJsonObject{{"delen", 4}, {"volleDelen", 5}}));
+        host = reopen(host);
+        EXPECT_EQ(counts(fracture(host)), std::pair(5, 4));
+        host->destroy();
+
+        struct Case {
+            QJsonObject state;
+            std::pair<int, int> shown;
+        };
+        for (const Case& c : {
+                 Case{{{"delen", 0}, {"volleDelen", 0}}, {0, 0}},
+                 // Huge numbers are kept; the picture draws only what can be seen.
+                 Case{{{"delen", 1}, {"volleDelen", 1e9}}, {1000000000, 1}},
+                 Case{{{"delen", -3}, {"volleDelen", 1e30}}, {std::numeric_limits<int>::max(), 0}},
+                 Case{{{"delen", 8}}, {1, 4}},
+             }) {
+            host = readTool(id, c.state);
+            onceReady(host);
+            EXPECT_EQ(counts(fracture(host)), c.shown);
+            host->tool()->loadState(
+                Xml::parse(ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"delen", 7}, {"volleDelen", 2}})));
+            EXPECT_EQ(counts(fracture(host)), c.state.contains("volleDelen") ? c.shown : std::pair(2, 7));
+            host = reopen(host);
+            EXPECT_EQ(counts(fracture(host)), c.state.contains("volleDelen") ? c.shown : std::pair(2, 7));
+            host->destroy();
+        }
+    }
+}
+
+TEST_F(FractureTools, TheBreadSavesItsOwnFormAndTakesEveryState)
+{
+    auto host = placeTool(462);
+    EXPECT_EQ(host->tool()->getFixedBounds(), QRectF(0, 0, 610, 200));
+    EXPECT_TRUE(host->tool()->useFixedBounds());
+    fracture(host)->setDelen(8);
+    fracture(host)->setVolleDelen(3);
+    EXPECT_EQ(host->tool()->saveState(), R"(<saveState><teller val="3" /><noemer val="8" /></saveState>)");
+    host = reopen(host);
+    EXPECT_EQ(counts(fracture(host)), std::pair(3, 8));
+    saveScreenshot("fractures-bread-3-8");
+
+    struct Case {
+        const char* state;
+        std::pair<int, int> shown;
+    };
+    for (const Case& c : {Case{R"(<saveState><teller val="5" /><noemer val="4" /></saveState>)", {5, 4}},
+                          Case{R"(<saveState><teller val="2" /><noemer val="0" /></saveState>)", {2, 0}},
+                          Case{R"(<saveState><noemer val="x" /></saveState>)", {0, 0}},
+                          Case{R"(<saveState><teller val="99999999999" /><noemer val="3" /></saveState>)",
+                               {std::numeric_limits<int>::max(), 3}}}) {
+        host->tool()->loadState(Xml::parse(c.state));
+        EXPECT_EQ(counts(fracture(host)), c.shown) << c.state;
+    }
+    host->destroy();
+}
+
+TEST_F(FractureTools, FourBarsShowOneMoreOrOneFewerAndKeepTheHiddenFractions)
+{
+    auto host = placeTool(423);
+    const auto tool = bars(host);
+    const auto& bar = tool->bars();
+    const auto place = [&](int index) { return std::pair(bar.at(index)->position(), bar.at(index)->scaleX()); };
+    EXPECT_EQ(place(0), std::pair(QPointF(22.85, 82), 0.7));
+    EXPECT_EQ(place(1), std::pair(QPointF(22.85, 277.05), 0.7));
+    EXPECT_FALSE(bar.at(2)->visible());
+    saveScreenshot("fractures-bars-2");
+
+    const auto plus = findByName("plusBreuk"), minus = findByName("minBreuk");
+    bar.at(1)->setVolleDelen(3);
+    click(minus);
+    click(minus);
+    EXPECT_EQ(tool->fracturesVisible(), 1);
+    EXPECT_EQ(place(0), std::pair(QPointF(22.85, 179.5), 0.7));
+    EXPECT_FALSE(minus->visible());
+    EXPECT_FALSE(bar.at(1)->visible());
+    for (int more = 0; more < 3; ++more)
+        click(plus);
+    EXPECT_FALSE(plus->visible());
+    EXPECT_TRUE(minus->visible());
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(place(index), std::pair(QPointF(22.85, std::array{0.0, 126.65, 251.3, 374.95}.at(index)), 0.6));
+    EXPECT_EQ(bar.at(1)->volleDelen(), 3);
+    saveScreenshot("fractures-bars-4");
+
+    bar.at(2)->setDelen(6);
+    click(minus);
+    host = reopen(host);
+    EXPECT_EQ(bars(host)->fracturesVisible(), 3);
+    EXPECT_EQ(counts(bars(host)->bars().at(2)), std::pair(1, 6));
+    host->destroy();
+
+    QJsonObject state{{"version", 1},
+                      {"fractureBar1", QJsonObject{{"fulls", 2}, {"parts", 3}}},
+                      {"fractureBar2", QJsonObject{{"fulls", 1}, {"parts", 2}}},
+                      {"fractureBar4", QJsonObject{{"fulls", 5}, {"parts", 5}}},
+                      {"fracturesVisible", 4}};
+    host = onceReady(readTool(423, state));
+    EXPECT_EQ(counts(bars(host)->bars().at(0)), std::pair(2, 3));
+    EXPECT_EQ(counts(bars(host)->bars().at(2)), std::pair(1, 4));
+    EXPECT_EQ(counts(bars(host)->bars().at(3)), std::pair(5, 5));
+    EXPECT_EQ(findByName("plusBreuk"), nullptr);
+    host->destroy();
+
+    for (const QJsonObject& ignored :
+         {QJsonObject{{"version", 2}, {"fracturesVisible", 1}}, QJsonObject{{"fracturesVisible", 1}}}) {
+        host = onceReady(readTool(423, ignored));
+        EXPECT_EQ(bars(host)->fracturesVisible(), 2);
+        host->destroy();
+    }
+    host = onceReady(readTool(423, QJsonObject{{"version", 1}, {"fracturesVisible", 40}}));
+    EXPECT_EQ(bars(host)->fracturesVisible(), 4);
+    host->destroy();
+}
+
+} // namespace
+} // namespace vistrel
