@@ -76,7 +76,8 @@ void MoneyKit::appInit()
     _moneyType = toText(config["moneyType"]);
     _englishMode = toBool(config["englishMode"]);
     money = readMoney(config);
-    _coinScale = scaleOf(config, "coinScale") + _layout.coinScaleChange;
+    const bool tablet = toolBridge && toolBridge->tabletBuild();
+    _coinScale = scaleOf(config, "coinScale") + _layout.coinScaleChange + (tablet ? _layout.tabletCoinScaleChange : 0);
     _billScale = scaleOf(config, "billScale");
     _drag = make<PointerDrag>();
     _menuRow = _menu->addChild(make<XRow>(0, MENU_GAP));

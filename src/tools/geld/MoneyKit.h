@@ -35,7 +35,9 @@ public:
         double coinInset = 0;
         /// Wallet entries and pieces as bitmap copies in every build, not only on tablets.
         bool bitmaps = false;
+        /// Added to the configuration's coin scale of the wallet, and on a tablet that as well.
         double coinScaleChange = 0;
+        double tabletCoinScaleChange = 0;
         /// Where the wallet's rows stand in the scene, right-aligned at this x plus the wallet's width; by default
         /// they stand inside the wallet.
         std::optional<QPointF> rowsInScene;

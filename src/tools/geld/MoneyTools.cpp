@@ -304,7 +304,8 @@ void GeldHoeveelTerugDocClass_318::destroy()
 // The shop.
 
 GeldWinkelDocClass_309::GeldWinkelDocClass_309()
-    : MoneyKit({.scene = "geld_winkel_vistrel_MCwinkel", .rowsInScene = QPointF(270, 390)})
+    : MoneyKit(
+          {.scene = "geld_winkel_vistrel_MCwinkel", .tabletCoinScaleChange = -0.05, .rowsInScene = QPointF(270, 390)})
 {}
 
 void GeldWinkelDocClass_309::setupTool()

@@ -85,5 +85,15 @@ TEST_F(FreePlayOnATablet, DrawsTheMoneyAsSharpBitmaps)
     saveScreenshot("geld-293-de_DE-tablet");
 }
 
+TEST_F(FreePlayOnATablet, TheShopDrawsItsWalletCoinsALittleSmaller)
+{
+    open(309);
+    EXPECT_NEAR(entry("euro_2MC")->scaleX(), 0.85, 1e-9) << "0.9 of the configuration, less 0.05 on a tablet";
+    EXPECT_NEAR(entry("euro_20MC")->scaleX(), 0.6, 1e-9) << "notes keep their scale";
+    pay("euro_2MC", counterAt(200, 60));
+    EXPECT_DOUBLE_EQ(pieces().at(0)->scaleX(), 1) << "a piece keeps the kit's size";
+    saveScreenshot("geld-309-de_DE-tablet");
+}
+
 } // namespace
 } // namespace vistrel
