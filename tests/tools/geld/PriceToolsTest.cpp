@@ -130,6 +130,11 @@ TEST_F(SwedishShop, SellsForWholeKronorOnly)
     EXPECT_FALSE(findByName("kommaGetallen")) << "kronor come without öre";
     click(findByText("Högsta belopp"));
     click(findByText("20 - 2500"));
+    for (int product = 1; product <= 11; ++product) {
+        const auto label = tool->scene->find<TextField>("prodPrijs");
+        EXPECT_LE(label->textWidth(), label->width()) << "the tag holds " << price().toStdString();
+        shop->nextProduct();
+    }
     for (int bought = 0; bought < 3; ++bought) {
         EXPECT_TRUE(price().endsWith(",00")) << price().toStdString();
         EXPECT_LE(*readAmount(price()), 249900);

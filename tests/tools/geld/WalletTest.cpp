@@ -1,4 +1,6 @@
 #include "MoneyToolTest.h"
+#include "tools/geld/MoneyTools.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel {
 namespace {
@@ -25,10 +27,30 @@ TEST_P(Wallet, HoldsEveryCoinAndNoteInsideItsRim)
             const QRectF bounds = picture->getBounds(stage);
             EXPECT_TRUE(inside.contains(bounds)) << money.name.toStdString() << " reaches over the wallet's rim";
         }
-        if (id == 309)
-            saveScreenshot(QString("geld-309-wallet-") + GetParam());
+        saveScreenshot(QString("geld-%1-wallet-%2").arg(id).arg(GetParam()));
         host->destroy();
         advance(1s);
+    }
+}
+
+TEST_P(Wallet, TheShopsReceiptGivesEachProductOneLine)
+{
+    open(309);
+    const auto shop = tool.as<GeldWinkelDocClass_309>();
+    const auto names = tool->scene->find<TextField>("productNamen");
+    const auto prices = tool->scene->find<TextField>("productPrijzen");
+    ASSERT_TRUE(names && prices);
+    // Eleven products on two receipts, so that every name is written once.
+    for (int product = 1; product <= 11; ++product) {
+        click(shop->productKopen);
+        EXPECT_LE(prices->textWidth(), prices->width()) << prices->text().toStdString();
+        EXPECT_EQ(names->numLines(), prices->numLines())
+            << "a name that wraps pushes the prices off their lines: " << names->text().toStdString();
+        if (product == 8) {
+            saveScreenshot(QString("geld-309-receipt-") + GetParam());
+            click(tool->scene->find("wisBon"));
+        }
+        click(tool->scene->find("buttonRechts"));
     }
 }
 

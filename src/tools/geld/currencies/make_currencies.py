@@ -157,15 +157,15 @@ def register(prefix, sign):
 
 
 def price_label(prefix, sign):
-    """A swing tag; `prodPrijs` shows the price, centred on the origin."""
+    """A swing tag about the origin; `prodPrijs` holds a price of four figures and two decimals, "2499,00"."""
     return (
         f'<symbol id="{prefix}{ASSETS}prijslabel">'
-        '<path d="M-70-34h118l26 34-26 34h-118a8 8 0 0 1-8-8v-52a8 8 0 0 1 8-8z" fill="#FFD54F" stroke="#C99A22"'
+        '<path d="M-84-34h138l26 34-26 34h-138a8 8 0 0 1-8-8v-52a8 8 0 0 1 8-8z" fill="#FFD54F" stroke="#C99A22"'
         ' stroke-width="3" stroke-linejoin="round"/>'
-        '<circle cx="52" cy="0" r="6" fill="#fff" stroke="#C99A22" stroke-width="2"/>'
-        f'<text x="-60" y="7" font-size="17" font-family="Ubuntu_Bold" text-anchor="middle" fill="#7E5C0C">{sign}</text>'
-        '<text data-name="prodPrijs" x="0" y="11" font-size="28" font-family="Ubuntu_Bold" text-anchor="middle"'
-        ' fill="#3B2A05" data-width="96">0,00</text>'
+        '<circle cx="62" cy="0" r="6" fill="#fff" stroke="#C99A22" stroke-width="2"/>'
+        f'<text x="-74" y="7" font-size="17" font-family="Ubuntu_Bold" text-anchor="middle" fill="#7E5C0C">{sign}</text>'
+        '<text data-name="prodPrijs" x="-4" y="11" font-size="28" font-family="Ubuntu_Bold" text-anchor="middle"'
+        ' fill="#3B2A05" data-width="112">0,00</text>'
         "</symbol>"
     )
 
