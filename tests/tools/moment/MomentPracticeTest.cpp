@@ -178,6 +178,8 @@ TEST_F(MomentPractice, ARunSetsExercisesOnTheLeftAndCountsTheChecks)
     EXPECT_TRUE(tool()->toolBuilder()->movingWeights().empty());
     EXPECT_TRUE(tableWeight(1000)->canBeClicked);
     EXPECT_TRUE(scene().setupButton->visible());
+    // The screen's scale, "none" from the start, is now the menu's recorded choice.
+    EXPECT_EQ(savedState()["settingscontroller"].toObject()["settings"].toObject()["labelindex"], 0);
     hang(1000, 0);
     EXPECT_NEAR(angle(), -10, 1e-9);
 }

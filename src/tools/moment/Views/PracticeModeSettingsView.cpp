@@ -42,6 +42,7 @@ PracticeModeSettingsView::PracticeModeSettingsView(const Ref<MomentDocClass_476>
     heading("labels", {LEFT, rowY(0)});
     _labels = choices({tool->text("none"), tool->text("ruler"), tool->text("markers")}, "practiceLabel",
                       {LEFT, rowY(0) + HEADING}, 120, marked);
+    _labels.group->selectItem(0);
     heading("display", {LEFT, rowY(1)});
     double x = LEFT;
     const QString unit = tool->weightController()->weightPostfix();
@@ -163,8 +164,7 @@ void PracticeModeSettingsView::markChoices()
     for (const Choices* set : {&_labels, &_units, &_mode, &_exercises}) {
         if (!set->group)
             continue;
-        // The scale shows "none" until a choice is recorded.
-        const int selected = set == &_labels ? std::max(set->group->selectedId(), 0) : set->group->selectedId();
+        const int selected = set->group->selectedId();
         for (std::size_t tile = 0; tile < set->blocks.size(); ++tile)
             set->blocks.at(tile)->setSelected(int(tile) == selected);
     }
