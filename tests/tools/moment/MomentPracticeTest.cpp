@@ -138,6 +138,14 @@ TEST_F(MomentPractice, ARunSetsExercisesOnTheLeftAndCountsTheChecks)
     EXPECT_EQ(scene().toolPlayfield->fieldHeight(), 450);
     EXPECT_TRUE(scene().instructionModePracticeModeFinishButton->visible());
     saveScreenshot("moment-476-results");
+    // Each row's moments stand either side of the sign, under the unit that they count in.
+    EXPECT_TRUE(findByName("resultsHeading0"));
+    for (int index = 0; index < scene().finishView->rowCount(); ++index) {
+        const auto row = scene().finishView->row(index);
+        const QRectF sign = row->find<Sprite>("sign")->getBounds(row);
+        EXPECT_NEAR(row->find<Sprite>("leftMoment")->getBounds(row).right(), sign.left(), 12);
+        EXPECT_NEAR(row->find<Sprite>("rightMoment")->getBounds(row).left(), sign.right(), 12);
+    }
 
     // A wrong exercise opens with its correct answer on offer.
     click(scene().finishView->row(1));

@@ -4,6 +4,7 @@
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
 #include "tools/moment/Controllers/PracticeModeSettingsController.h"
+#include "tools/moment/Controllers/ToolBuilderController.h"
 #include "tools/moment/Models/ExerciseDataModel.h"
 #include "tools/moment/MomentDocClass_476.h"
 #include "widgets/assets/Icons.h"
@@ -14,6 +15,8 @@ namespace vistrel::moment {
 namespace {
 
 constexpr double ICON = 20;
+/// Where the two moments of a row stand, the sign between them included.
+constexpr double MOMENTS_LEFT = 76, MOMENTS_RIGHT = 288;
 
 } // namespace
 
@@ -37,6 +40,20 @@ void FinishView::buildView(const std::vector<ExerciseDataModel>& records, Practi
     const int rows = std::min<int>(ROWS_A_COLUMN, int(records.size()));
     const double left = (_width - columns * COLUMN_WIDTH - (columns - 1) * 20) / 2;
     const double top = std::max(TOP, (_height - rows * (ROW_HEIGHT + ROW_GAP)) / 2);
+    // Each column names what its moments count: newton metres, or weights times places.
+    const Ref<MomentDocClass_476> tool = _tool;
+    for (int column = 0; column < (records.empty() ? 0 : columns); ++column) {
+        const auto heading =
+            addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = tool->toolBuilder()->momentUnitText(),
+                                                                      .size = 13,
+                                                                      .color = BaseStyles::colorBlue_75,
+                                                                      .width = MOMENTS_RIGHT - MOMENTS_LEFT,
+                                                                      .align = TextAlign::Center}));
+        heading->setName(QString("resultsHeading%1").arg(column));
+        heading->setPosition(left + column * (COLUMN_WIDTH + 20) +
+                                 (MOMENTS_LEFT + MOMENTS_RIGHT - heading->width()) / 2,
+                             top - heading->height() - 4);
+    }
     for (int index = 0; index < int(records.size()); ++index) {
         const auto row = addChild(makeRow(records.at(std::size_t(index)), index, mode));
         const int column = index / ROWS_A_COLUMN;
@@ -60,9 +77,13 @@ Ref<Sprite> FinishView::makeRow(const ExerciseDataModel& record, int index, Prac
     row->setMouseChildren(false);
     const auto label = [&](const QString& text, double x, double width, Rgb color, TextAlign align) {
         const auto made = row->addChild(make<ZdLabelSizeColor>(
-            ZdLabelSizeColor::Options{.text = text, .size = 15, .color = color, .width = width, .align = align}));
-        made->setTextWidth(width);
-        made->setPosition(x, (ROW_HEIGHT - made->height()) / 2);
+            ZdLabelSizeColor::Options{.text = text, .size = 15, .color = color, .width = width}));
+        // The label fits its text, so its place does the aligning.
+        const double free = std::max(0.0, width - made->width());
+        made->setPosition(x + (align == TextAlign::Right    ? free
+                               : align == TextAlign::Center ? free / 2
+                                                            : 0),
+                          (ROW_HEIGHT - made->height()) / 2);
         return made;
     };
     label(QString::number(index + 1), 6, 30, BaseStyles::colorBlue, TextAlign::Right);
@@ -75,9 +96,10 @@ Ref<Sprite> FinishView::makeRow(const ExerciseDataModel& record, int index, Prac
     const QString leftMoment = numberText(record.correctMomentAmount.value_or(0));
     const QString rightMoment = numberText(record.userMomentAmount.value_or(0));
     const bool balanced = record.balanced();
-    label(leftMoment, 76, 90, BaseStyles::colorBlue, TextAlign::Right);
-    label(balanced ? "=" : "≠", 170, 24, balanced ? BaseStyles::colorGreen : BaseStyles::colorRed, TextAlign::Center);
-    label(rightMoment, 198, 90, BaseStyles::colorBlue, TextAlign::Left);
+    label(leftMoment, MOMENTS_LEFT, 90, BaseStyles::colorBlue, TextAlign::Right)->setName("leftMoment");
+    label(balanced ? "=" : "≠", 170, 24, balanced ? BaseStyles::colorGreen : BaseStyles::colorRed, TextAlign::Center)
+        ->setName("sign");
+    label(rightMoment, 198, MOMENTS_RIGHT - 198, BaseStyles::colorBlue, TextAlign::Left)->setName("rightMoment");
     if (least) {
         const auto weight = row->addChild(tool->assetLibrary->instanceSprite("weight1"));
         weight->setScale(0.62);
