@@ -207,6 +207,10 @@ TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
     EXPECT_EQ(core->tree().at(a).looks.fontName, "");
     EXPECT_EQ(core->tree().at(a).looks.fontSize, 20);
     saveScreenshot("mindmap-483-node-settings");
+    // A smaller window keeps the open settings on it, clear of its lower edge.
+    resize({1024, 400});
+    // Its shadow may reach a little further.
+    EXPECT_LE(core->settingsFlyout()->getBounds(stage).bottom(), 400 - 30 + 5);
 
     click(panel->applyOnChildsButton());
     click(panel->applyBoxes().at(2));
@@ -215,6 +219,7 @@ TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
     panel->setValuesToActiveNode();
     click(panel->applyOnChildsButton());
     ASSERT_TRUE(findByText("Apply")) << shownTexts().join("|").toStdString();
+    saveScreenshot("mindmap-483-apply-to-branch");
     click(findByText("Apply"));
     EXPECT_EQ(core->tree().at(b).looks.color, 0xF9B3B3U);
     EXPECT_EQ(core->tree().at(b).looks.fontSize, 16);

@@ -58,6 +58,9 @@ MindMapCore::MindMapCore(Setup setup) : _setup(std::move(setup))
     _flyout->addIcon(bridge.getIcon("mcIconSettings", BaseStyles::colorBlue));
     _flyout->setVisible(false);
     _flyout->onCloseCallFunction({this, [this] {
+                                      if (const auto onStage = Stage::main())
+                                          onStage->removeEventListener(Event::RESIZE,
+                                                                       {this, &MindMapCore::stageResized});
                                       _flyout->setScale(1);
                                       if (_flyout->parent() != this)
                                           addChild(_flyout);
@@ -181,12 +184,28 @@ void MindMapCore::showSettings()
         return;
     }
     onStage->addChild(_flyout);
-    _flyout->setScale(Config::appScale);
-    const auto card = _views.at(*_active)->card();
-    _flyout->setAttachToRectangle(card->getBounds(onStage));
-    _flyout->setPositionInBounds(QRectF(0, 0, onStage->stageWidth(), onStage->stageHeight() - 30));
+    placeSettings();
     _flyout->open();
+    placeSettings();
+    onStage->addEventListener(Event::RESIZE, {this, &MindMapCore::stageResized});
     _settingsView->setValuesToActiveNode();
+}
+
+void MindMapCore::placeSettings()
+{
+    const auto onStage = stage();
+    if (!onStage || !_active || !_views.contains(*_active))
+        return;
+    // At the program's scale, beside the card, and clear of the stage's lower edge.
+    _flyout->setScale(Config::appScale);
+    _flyout->setAttachToRectangle(_views.at(*_active)->card()->getBounds(onStage));
+    _flyout->setPositionInBounds(QRectF(0, 0, onStage->stageWidth(), onStage->stageHeight() - 30));
+}
+
+void MindMapCore::stageResized(Event&)
+{
+    if (_flyout->visible())
+        placeSettings();
 }
 
 void MindMapCore::setActiveNode(std::optional<int> id)

@@ -145,6 +145,9 @@ private:
     void refreshButtons(int id);
     void soundChanged(int id);
     void showLoading(int id, bool on);
+    /// The card settings follow the card and the stage's size while they are open.
+    void placeSettings();
+    void stageResized(Event& event);
 
     Setup _setup;
     std::unordered_map<int, NodeMedia> _media;
