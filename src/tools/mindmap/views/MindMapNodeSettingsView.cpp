@@ -142,11 +142,12 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
                                                                               .color = BaseStyles::colorBlue,
                                                                               .width = WIDTH,
                                                                               .multiline = true}));
-    double boxY = title->height() + GAP;
-    for (const char* key : {"letterSize", "letterType", "cardColor", "textColor"}) {
+    // Kept in the order in which the looks are given; shown in the order of the main view's rows.
+    const std::pair<const char*, int> boxes[] = {
+        {"letterSize", 3}, {"letterType", 2}, {"cardColor", 1}, {"textColor", 0}};
+    for (const auto& [key, row] : boxes) {
         auto box = _applyView->addChild(make<ZdCheckbox>(language.get(key)));
-        box->setY(boxY);
-        boxY += ROW;
+        box->setY(title->height() + GAP + ROW * row);
         _boxes.push_back(box);
     }
     const double half = double(int(WIDTH) >> 1) - 2.5;
