@@ -2,6 +2,7 @@
 #include "board/taviro/_logic/TaviroVistrelLogic.h"
 #include "board/tools/StageObjectTool.h"
 #include "boardSupport/ClassroomToolTest.h"
+#include "core/config/UserConfig.h"
 #include "toolFramework/taviro/ITaviroMenu.h"
 #include "toolFramework/taviro/ITaviroUserController.h"
 #include "toolFramework/taviro/TaviroMessageModel.h"
@@ -109,6 +110,23 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     manager->taviroMenu()->close(false);
     ASSERT_TRUE(waitFor([&] { return toolMessages(*ann, "noQuestion").size() == 1; }));
     EXPECT_TRUE(tool->btStartTaviro()->buttonEnabled());
+}
+
+TEST_F(MindMapClassroom, InGermanTheWordsBarFits)
+{
+    UserConfig::locale = "de_DE";
+    tool = placeTool(483)->tool().as<MindMapToolDocClass_483>();
+    click(tool->btStartTaviro());
+    ASSERT_TRUE(waitFor([&] { return !toolMessages(*ann, "newQuestion").empty(); }));
+    say(*ann, "Löwe");
+    const auto manager = tool->taviroManager();
+    ASSERT_TRUE(waitFor([&] { return manager->slideOut()->cardsHolder()->count() == 1; }));
+    manager->taviroMenu()->expand(0, false);
+    advance(2s);
+    for (const char* text : {"Wörter der Klasse", "Empfangen", "Pausieren", "Leeren", "Empfangene Wörter (01)"})
+        EXPECT_TRUE(findByText(text)) << text;
+    click(manager->infoButton());
+    saveScreenshot("mindmap-483-classroom-de");
 }
 
 } // namespace
