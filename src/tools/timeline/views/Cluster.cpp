@@ -1,0 +1,201 @@
+#include "tools/timeline/views/Cluster.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/text/TextField.h"
+#include "tools/timeline/utils/TimelineLayout.h"
+
+#include <algorithm>
+
+namespace vistrel::timeline {
+
+namespace {
+
+constexpr double THICKNESS = 15;
+constexpr double TITLE_WIDTH = 100;
+
+Ref<TextField> label(bool italic, TextAlign align, double width)
+{
+    return make<TextField>({.format = {.font = italic ? BaseStyles::defaultFontItalic : BaseStyles::defaultFont,
+                                       .size = 12,
+                                       .color = 0xFFFFFF,
+                                       .bold = !italic,
+                                       .italic = italic,
+                                       .align = align},
+                            .width = width,
+                            .height = 18,
+                            .selectable = false,
+                            .mouseEnabled = false});
+}
+
+/// Drops characters behind a "..." until the title fits.
+void shorten(TextField& field, const QString& title)
+{
+    field.setText(title);
+    QString shown = title;
+    while (field.textWidth() > TITLE_WIDTH && !shown.isEmpty()) {
+        shown.chop(1);
+        field.setText(shown + QStringLiteral("..."));
+    }
+}
+
+} // namespace
+
+void ClusterModel::addAnchor(const Ref<Anchor>& anchor)
+{
+    _anchors.push_back(anchor);
+    const AnchorRecord& first = firstModel()->record();
+    const AnchorRecord& last = lastModel()->record();
+    _date = clusterDate(firstModel()->monthSom(), first.date.day, lastModel()->monthSom(), last.date.day);
+}
+
+bool ClusterModel::isInCluster(const Ref<Anchor>& anchor) const
+{
+    return std::find(_anchors.begin(), _anchors.end(), anchor) != _anchors.end();
+}
+
+void ClusterModel::setColor(Rgb color)
+{
+    _color = color;
+    dispatchEvent(Event(Event::CHANGE));
+}
+
+ClusterDot::ClusterDot()
+{
+    _count = addChild(make<TextField>({.format = {.font = BaseStyles::defaultFont, .size = 9, .bold = true},
+                                       .autoSize = AutoSize::Left,
+                                       .selectable = false,
+                                       .mouseEnabled = false}));
+    setMouseChildren(false);
+}
+
+void ClusterDot::update(Rgb outline, Rgb fill, double thickness, double width, int count)
+{
+    Graphics& g = graphics();
+    g.clear();
+    QSizeF shape{2 * thickness, 2 * thickness};
+    if (width > thickness * 0.5) {
+        shape.setWidth(width + 2 * thickness);
+        g.beginFill(outline);
+        g.drawRoundRect(0, 0, shape.width(), shape.height(), 2 * thickness, 2 * thickness);
+        g.endFill();
+        g.beginFill(fill);
+        g.drawRoundRect(thickness * 0.5, thickness * 0.5, width + thickness, thickness, thickness, thickness);
+        g.endFill();
+    } else {
+        g.beginFill(outline);
+        g.drawCircle(thickness, thickness, thickness);
+        g.endFill();
+        g.beginFill(fill);
+        g.drawCircle(thickness, thickness, thickness * 0.5);
+        g.endFill();
+    }
+    _count->setText(countText(count));
+    _count->setTextColor(outline);
+    _count->setPosition((shape.width() - _count->width()) * 0.5,
+                        1 + std::floor((shape.height() - _count->height()) / 2));
+}
+
+QString ClusterDot::shownCount() const
+{
+    return _count->text();
+}
+
+void ClusterDot::destroy()
+{
+    removeChildren();
+    Sprite::destroy();
+}
+
+ClusterThumb::ClusterThumb()
+{
+    const double dateWidth = TimelineLayout::CLUSTER_LABEL.width() - 8;
+    _firstTitle = addChild(label(false, TextAlign::Left, TITLE_WIDTH + 20));
+    _firstDate = addChild(label(true, TextAlign::Right, dateWidth));
+    _separator = addChild(label(false, TextAlign::Center, TimelineLayout::CLUSTER_LABEL.width()));
+    _lastTitle = addChild(label(false, TextAlign::Left, TITLE_WIDTH + 20));
+    _lastDate = addChild(label(true, TextAlign::Right, dateWidth));
+    _separator->setText(QStringLiteral("..."));
+    _firstTitle->setPosition(2, 2);
+    _firstDate->setPosition(2, 2);
+    _separator->setPosition(0, 12);
+    _lastTitle->setPosition(2, 27);
+    _lastDate->setPosition(2, 27);
+}
+
+void ClusterThumb::update(const QString& firstTitle, const QString& firstDate, const QString& lastTitle,
+                          const QString& lastDate, Rgb color)
+{
+    shorten(*_firstTitle, firstTitle.trimmed());
+    shorten(*_lastTitle, lastTitle.trimmed());
+    _firstDate->setText(firstDate);
+    _lastDate->setText(lastDate);
+    graphics().clear();
+    graphics().fillRect({QPointF(), TimelineLayout::CLUSTER_LABEL}, color);
+}
+
+QString ClusterThumb::firstTitle() const
+{
+    return _firstTitle->text();
+}
+
+void ClusterThumb::destroy()
+{
+    removeChildren();
+    Sprite::destroy();
+}
+
+Cluster::Cluster(Ref<ClusterModel> model) : _model(std::move(model))
+{
+    _labelBox->setFilters({DropShadowFilter{.distance = 1, .alpha = 0.5}});
+    setButtonMode(true);
+    setMouseChildren(false);
+    _model->addEventListener(Event::CHANGE, {this, [this](Event&) { update(); }});
+}
+
+void Cluster::setPos(int row)
+{
+    if (std::exchange(_pos, row) != row)
+        update();
+}
+
+void Cluster::setXOffset(double offset)
+{
+    _xOffset = offset;
+    update();
+}
+
+void Cluster::setSpan(double width)
+{
+    _span = width;
+}
+
+void Cluster::update()
+{
+    const Rgb color = rowColor(_model->color(), _pos);
+    const auto first = _model->firstModel();
+    const auto last = _model->lastModel();
+    _thumb->update(first->record().text, first->dateString(), last->record().text, last->dateString(), color);
+    _dot->update(color, 0xFFFFFF, THICKNESS, _span, _model->numClusters());
+    const double stem = TimelineLayout::stemHeight(_pos);
+    _stem->graphics().clear();
+    _stem->graphics().fillRect({-TimelineLayout::STEM_WIDTH / 2, 0, TimelineLayout::STEM_WIDTH, stem}, color);
+    const QRectF box = TimelineLayout::labelRect(TimelineLayout::ClusterSlot{.row = _pos, .xOffset = _xOffset});
+    _thumb->setPosition(box.left(), stem);
+    _labelBox->graphics().clear();
+    _labelBox->graphics().fillRect({0, 0, box.width(), box.height()}, color);
+    _labelBox->setPosition(box.left(), stem);
+    _dot->setPosition(-_dot->width() / 2, -_dot->height() / 2);
+}
+
+void Cluster::destroy()
+{
+    if (_model) {
+        _model->removeEventListeners(this);
+        _model->destroy();
+    }
+    destroyAndReset(_dot, _thumb);
+    removeChildren();
+    Sprite::destroy();
+}
+
+} // namespace vistrel::timeline

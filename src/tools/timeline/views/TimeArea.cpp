@@ -1,0 +1,134 @@
+#include "tools/timeline/views/TimeArea.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/AssetLibraryLoader.h"
+
+#include <algorithm>
+
+namespace vistrel::timeline {
+
+TimeArea::TimeArea(const Ref<DisplayObject>& editIcon, Ref<TimeAreaModel> model) : _model(std::move(model))
+{
+    _title = addChildAt(make<TextField>({.format = {.font = BaseStyles::defaultFontRegular,
+                                                    .size = 15,
+                                                    .color = 0xFFFFFF,
+                                                    .bold = false,
+                                                    .align = TextAlign::Center},
+                                         .height = 22,
+                                         .selectable = false,
+                                         .mouseEnabled = false}),
+                        1);
+    _title->setAlpha(0.8);
+    _title->setY(CAPTION_TOP);
+    _background->setButtonMode(true);
+    _background->addEventListener(MouseEvent::MOUSE_UP, {this, &TimeArea::pressed});
+    _btnEdit->addChild(editIcon);
+    _btnEdit->setButtonMode(true);
+    _btnEdit->setMouseChildren(false);
+    _btnEdit->addEventListener(MouseEvent::MOUSE_UP, {this, [this](MouseEvent& event) {
+                                                          event.stopPropagation();
+                                                          _handlers.onEditClicked(*this);
+                                                      }});
+    _model->addEventListener(Event::CHANGE, {this, [this](Event&) {
+                                                 draw();
+                                                 _handlers.onChanged(*this);
+                                             }});
+}
+
+void TimeArea::pressed(MouseEvent& event)
+{
+    const double y = _background->globalToLocal(event.stagePoint()).y();
+    if (y >= CAPTION_TOP && y <= CAPTION_TOP + 20)
+        _handlers.onEditClicked(*this);
+    else
+        _handlers.onClicked(*this, event);
+}
+
+void TimeArea::paint(double overlap)
+{
+    const double width = std::max(0.0, _model->width());
+    const Rgb color = _model->record().color;
+    Graphics& g = _background->graphics();
+    g.clear();
+    if (overlap > 0)
+        g.fillRect({0, 0, std::min(overlap, width), HEIGHT}, color, 0.5);
+    if (overlap < width)
+        g.fillRect({std::max(0.0, overlap), 0, width - std::max(0.0, overlap), HEIGHT}, color);
+}
+
+void TimeArea::draw()
+{
+    paint(0);
+    const double width = std::max(0.0, _model->width());
+    _title->setWidth(width);
+    _title->setText(_model->record().text);
+    _btnEdit->setPosition(width - _btnEdit->width(), HEIGHT - _btnEdit->height());
+    setMode(_mode);
+}
+
+void TimeArea::drawOverlap(double w)
+{
+    paint(std::min(w, _model->width()));
+}
+
+void TimeArea::setMode(int mode)
+{
+    _mode = mode;
+    _btnEdit->setVisible(mode == 1 && _model->width() >= _btnEdit->width());
+}
+
+void TimeArea::destroy()
+{
+    if (_model)
+        _model->removeEventListeners(this);
+    _handlers = {};
+    removeChildren();
+    Sprite::destroy();
+}
+
+Ref<TimeArea> TimeAreaController::addNewTimeArea(const Ref<TimeAreaModel>& model)
+{
+    auto area = make<TimeArea>(_assets->instanceClip("timeline_mcIconTimeLineEdit"), model);
+    _timeAreas.push_back(area);
+    sort();
+    dispatchEvent(Event(CHANGED));
+    return area;
+}
+
+void TimeAreaController::deleteTimeArea(const Ref<TimeAreaModel>& model)
+{
+    const auto found = std::find_if(_timeAreas.begin(), _timeAreas.end(),
+                                    [&](const Ref<TimeArea>& area) { return area->model() == model; });
+    if (found == _timeAreas.end())
+        return;
+    const Ref<TimeArea> area = std::move(*found);
+    _timeAreas.erase(found);
+    area->removeFromParent();
+    dispatchEvent(Event(CHANGED));
+    area->destroy();
+}
+
+void TimeAreaController::sort()
+{
+    std::stable_sort(_timeAreas.begin(), _timeAreas.end(), [](const Ref<TimeArea>& a, const Ref<TimeArea>& b) {
+        return isFirstDateEarlier(a->model()->record().first, b->model()->record().first);
+    });
+}
+
+void TimeAreaController::clear()
+{
+    for (const Ref<TimeArea>& area : std::exchange(_timeAreas, {})) {
+        area->removeFromParent();
+        area->destroy();
+    }
+}
+
+void TimeAreaController::destroy()
+{
+    clear();
+    EventDispatcher::destroy();
+}
+
+} // namespace vistrel::timeline

@@ -1,0 +1,290 @@
+#include "tools/timeline/views/Timeline.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "tools/timeline/utils/TimeAreaRules.h"
+#include "tools/timeline/utils/TimelineLayout.h"
+
+#include <cmath>
+
+namespace vistrel::timeline {
+
+TimeMarker::TimeMarker(const QString& text)
+{
+    _field = addChild(
+        make<TextField>({.format = {.font = BaseStyles::defaultFont, .size = 15, .color = 0xFFFFFF, .bold = true},
+                         .autoSize = AutoSize::Left,
+                         .selectable = false,
+                         .mouseEnabled = false}));
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    if (!text.isEmpty())
+        setText(text);
+}
+
+QString TimeMarker::text() const
+{
+    return _field->text();
+}
+
+void TimeMarker::setText(const QString& text)
+{
+    _field->setText(text);
+    _field->setX(-std::round(_field->width() / 2));
+}
+
+void TimeMarker::destroy()
+{
+    removeChildren();
+    Sprite::destroy();
+}
+
+Timeline::Timeline(double width, Ref<TimeAreaController> areas, Ref<AnchorController> anchors, QStringList months)
+    : _width(width),
+      _areas(std::move(areas)),
+      _anchors(std::move(anchors)),
+      _months(std::move(months)),
+      _scale({0, 1, 0, 12}, width - 40, _months)
+{
+    const QPointF barAt{double(int(width - barWidth()) >> 1), double(int(HEIGHT - BAR_HEIGHT) >> 1)};
+    _stripes->setPosition(barAt.x(), 0);
+    _stripes->setMouseEnabled(false);
+    _bar->setPosition(barAt);
+    _bar->setButtonMode(true);
+    _bar->addEventListener(MouseEvent::MOUSE_UP, {this, [this](MouseEvent&) { barClicked(_bar->mouseX()); }});
+    _areasLayer->setPosition(barAt);
+    for (int row = 2; row >= 0; --row) {
+        _rowLayers.at(size_t(row)) = addChild(make<Sprite>());
+        _rowLayers.at(size_t(row))->setPosition(barAt);
+    }
+    _markersLayer = addChild(make<Sprite>());
+    _markersLayer->setPosition(barAt.x(), barAt.y() + double(int(BAR_HEIGHT * 0.5 - 14) >> 1));
+    _markersLayer->setMouseEnabled(false);
+    _markersLayer->setMouseChildren(false);
+    setScrollRect(QRectF(0, 0, width, HEIGHT));
+    setTabEnabled(false);
+    _areas->addEventListener(TimeAreaController::CHANGED, {this, [this](Event&) { update(); }});
+    _anchors->addEventListener(AnchorController::CHANGED, {this, [this](Event&) { update(); }});
+    paintBand();
+}
+
+Ref<Sprite> Timeline::rowLayer(int row) const
+{
+    return _rowLayers.at(size_t(std::clamp(row, 0, 2)));
+}
+
+void Timeline::setValues(int beginYear, long long beginMonth, int endYear, long long endMonth)
+{
+    _scale =
+        TimelineScale({beginYear, std::max(endYear, beginYear + 1), beginMonth, std::max(endMonth, beginMonth + 1)},
+                      barWidth(), _months);
+    update();
+}
+
+void Timeline::setColorLine(Rgb color)
+{
+    _colorLine = color;
+    paintBand();
+}
+
+void Timeline::setInteractionMode(int mode)
+{
+    _interactionMode = mode;
+    for (const Ref<TimeArea>& area : _laidAreas)
+        area->setMode(mode);
+}
+
+void Timeline::paintBand()
+{
+    Graphics& g = graphics();
+    g.clear();
+    g.fillRect({0, 0, _width, HEIGHT}, 0xFFFFFF);
+    g.fillRect({0, _bar->y(), _width, BAR_HEIGHT}, _colorLine, 0.5);
+    _bar->graphics().clear();
+    _bar->graphics().fillRect({0, 0, barWidth(), BAR_HEIGHT}, _colorLine);
+}
+
+void Timeline::clear()
+{
+    for (const Ref<TimeMarker>& marker : std::exchange(_markers, {}))
+        marker->destroy();
+    _markersLayer->removeChildren();
+    for (const Ref<TimeArea>& area : std::exchange(_laidAreas, {})) {
+        area->setHandlers({});
+        area->removeFromParent();
+    }
+    for (const Ref<Anchor>& anchor : std::exchange(_laidAnchors, {})) {
+        anchor->setHandlers({});
+        anchor->removeFromParent();
+    }
+    for (const Ref<Cluster>& cluster : std::exchange(_clusters, {}))
+        cluster->destroy();
+    for (const Ref<Sprite>& layer : _rowLayers)
+        layer->removeChildren();
+}
+
+void Timeline::update()
+{
+    clear();
+    addTimeMarkers();
+    addTimeAreas();
+    addAnchors();
+}
+
+void Timeline::addTimeMarkers()
+{
+    _stripes->graphics().clear();
+    const auto& markers = _scale.markers();
+    bool flag = true;
+    for (size_t i = 0; i < markers.size(); ++i) {
+        auto marker = _markersLayer->addChild(make<TimeMarker>(markers[i].label));
+        marker->setX(markers[i].x);
+        _markers.push_back(marker);
+        if (markers[i].x < 0)
+            continue;
+        const bool last = i + 1 == markers.size();
+        const double to = last ? barWidth() : markers[i + 1].x;
+        if (!last || flag)
+            _stripes->graphics().fillRect({markers[i].x, 0, to - markers[i].x, HEIGHT}, flag ? STRIPE_COLOR : 0xFFFFFF);
+        flag = !flag;
+    }
+}
+
+void Timeline::placeArea(TimeArea& area)
+{
+    const TimeAreaRecord& record = area.model()->record();
+    area.model()->setWidth(_scale.widthOf(record.first, record.end));
+    area.setX(_scale.positionOf(record.first.year, record.first.month, record.first.day));
+}
+
+void Timeline::addTimeAreas()
+{
+    for (const Ref<TimeArea>& area : _areas->timeAreas()) {
+        const TimeAreaRecord& record = area->model()->record();
+        if (!_scale.touches(record.first, record.end))
+            continue;
+        placeArea(*area);
+        area->draw();
+        area->setMode(_interactionMode);
+        area->setHandlers({.onClicked = {this,
+                                         [this](TimeArea& clicked, MouseEvent&) {
+                                             if (_interactionMode == 1)
+                                                 barClicked(_bar->mouseX());
+                                             _handlers.onAreaClicked(clicked);
+                                         }},
+                           .onEditClicked = {this, [this](TimeArea& clicked) { _handlers.onAreaEditClicked(clicked); }},
+                           .onChanged = {this, [this](TimeArea& changed) {
+                                             placeArea(changed);
+                                             changed.draw();
+                                         }}});
+        for (const Ref<TimeArea>& earlier : _laidAreas) {
+            const TimeAreaRecord& other = earlier->model()->record();
+            if (isFirstDateEarlier(other.first, record.first) && isFirstDateEarlier(record.first, other.end))
+                area->drawOverlap(earlier->x() + earlier->model()->width() - area->x());
+        }
+        _areasLayer->addChild(area);
+        _laidAreas.push_back(area);
+    }
+}
+
+void Timeline::addAnchors()
+{
+    _clustersShown = !_scale.monthMode() || _scale.markers().size() > 3;
+    std::vector<TimelineLayout::AnchorSlot> slots;
+    for (const Ref<Anchor>& anchor : _anchors->anchors()) {
+        const AnchorRecord& record = anchor->model()->record();
+        if (!_scale.contains(record.date.year, record.date.month))
+            continue;
+        const double x = _scale.positionOf(record.date.year, record.date.month, record.date.day);
+        anchor->setPosition(x, anchor->model()->up() ? 0 : BAR_HEIGHT);
+        anchor->setHandlers({.onClicked = {this,
+                                           [this](Anchor& clicked) {
+                                               bringToFront(Ref<Anchor>(&clicked), clicked.pos());
+                                               _handlers.onAnchorClicked(clicked);
+                                           }},
+                             .onLinkClicked = {this,
+                                               [this](Anchor& clicked) {
+                                                   bringToFront(Ref<Anchor>(&clicked), clicked.pos());
+                                                   _handlers.onAnchorLinkClicked(clicked);
+                                               }},
+                             .onDateChanged = {this, [this](Anchor&) { _handlers.onAnchorDateChanged(); }},
+                             .onChanged = {this, &Timeline::offsetAgain}});
+        _laidAnchors.push_back(anchor);
+        slots.push_back({.x = x,
+                         .radius = double(record.thickness),
+                         .label = anchor->labelSize(),
+                         .up = anchor->model()->up(),
+                         .row = anchor->pos()});
+    }
+    auto clusters = TimelineLayout::placeAnchors(slots, barWidth(), _clustersShown);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        _laidAnchors[i]->setXOffset(slots[i].xOffset);
+        _laidAnchors[i]->setPos(slots[i].row);
+    }
+    for (TimelineLayout::ClusterSlot& slot : clusters) {
+        auto model = make<ClusterModel>();
+        for (const int member : slot.members)
+            model->addAnchor(_laidAnchors.at(size_t(member)));
+        const Date& date = model->date();
+        slot.x = _scale.positionOf(date.year, date.month, date.day);
+        auto cluster = make<Cluster>(model);
+        cluster->setPosition(slot.x, BAR_HEIGHT);
+        cluster->setSpan(slots.at(size_t(slot.members.back())).x - slots.at(size_t(slot.members.front())).x);
+        Rgb color = _colorLine;
+        for (const Ref<TimeArea>& area : _laidAreas)
+            if (area->x() < slot.x && slot.x < area->x() + area->model()->width())
+                color = area->model()->record().color;
+        model->setColor(color);
+        cluster->addEventListener(MouseEvent::MOUSE_UP, {this, [this, weak = Weak<Cluster>(cluster)](MouseEvent&) {
+                                                             const Ref<Cluster> clicked = weak;
+                                                             bringToFront(clicked, clicked->pos());
+                                                             _handlers.onClusterClicked(*clicked);
+                                                         }});
+        _clusters.push_back(cluster);
+    }
+    TimelineLayout::placeClusters(clusters, slots, barWidth());
+    for (size_t i = 0; i < _clusters.size(); ++i) {
+        _clusters[i]->setPos(clusters[i].row);
+        _clusters[i]->setXOffset(clusters[i].xOffset);
+    }
+    for (size_t i = 0; i < _laidAnchors.size(); ++i) {
+        const bool hidden = _clustersShown && slots[i].cluster >= 0;
+        _laidAnchors[i]->setVisible(!hidden);
+        if (!hidden)
+            rowLayer(slots[i].row)->addChild(_laidAnchors[i]);
+    }
+    if (_clustersShown)
+        for (const Ref<Cluster>& cluster : _clusters)
+            rowLayer(cluster->pos())->addChild(cluster);
+}
+
+void Timeline::offsetAgain(Anchor& anchor)
+{
+    anchor.setXOffset(TimelineLayout::offsetFor(anchor.x(), anchor.labelSize().width(), barWidth()));
+}
+
+void Timeline::bringToFront(const Ref<DisplayObject>& item, int row)
+{
+    if (row == 0 && item && item->parent() == _rowLayers[0])
+        _rowLayers[0]->addChild(item);
+}
+
+void Timeline::barClicked(double x)
+{
+    _handlers.onClicked(_scale.dateAt(x));
+}
+
+void Timeline::destroy()
+{
+    clear();
+    if (_areas)
+        _areas->removeEventListeners(this);
+    if (_anchors)
+        _anchors->removeEventListeners(this);
+    _handlers = {};
+    removeChildren();
+    Sprite::destroy();
+}
+
+} // namespace vistrel::timeline

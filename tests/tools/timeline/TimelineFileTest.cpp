@@ -1,0 +1,75 @@
+#include "tools/timeline/models/TimelineFile.h"
+
+#include <gtest/gtest.h>
+
+namespace vistrel::timeline {
+namespace {
+
+TEST(TimelineFile, WritesOneUnbrokenTextAndReadsItBack)
+{
+    TimelineRecord timeline{.title = "War ]]> peace", .color = 0x3C91DD, .firstYear = -3000, .endYear = 2014};
+    timeline.areas.push_back({{-500, 1, 1}, {500, 12, 31}, 0x03256A, "Romans"});
+    AnchorRecord plain{.thickness = 14,
+                       .color = 0xFF0000,
+                       .date = {1848, 3, 5},
+                       .dayTo = 0,
+                       .monthTo = 0,
+                       .yearTo = -500,
+                       .text = "Grondwet",
+                       .description = ""};
+    AnchorRecord video = plain;
+    video.imageKey = "illustration:ship";
+    video.videoId = "abc_DEF-1";
+    video.link = "https://example.org/?a=1&b=<2>";
+    timeline.anchors = {plain, video};
+
+    const QString xml = TimelineFile::write(timeline);
+    EXPECT_TRUE(xml.startsWith("<xml><timeline><title><![CDATA[War ]]]]><![CDATA[> peace]]></title><color>3969501"
+                               "</color><version>1.0.0.2</version><firstYear>-3000</firstYear><endYear>2014</endYear>"
+                               "<timeAreas><timeArea><firstDay>1</firstDay>"));
+    EXPECT_FALSE(xml.contains("> <") || xml.contains('\n'));
+    EXPECT_TRUE(xml.contains("<yearTo>-500</yearTo>"));
+    EXPECT_TRUE(xml.contains("<bitmapURL></bitmapURL><youtubeID>null</youtubeID><link>null</link>"));
+    EXPECT_TRUE(xml.contains("<bitmapURL></bitmapURL><youtubeID>abc_DEF-1</youtubeID>"));
+    EXPECT_TRUE(xml.endsWith("</anchors></timeline></xml>"));
+
+    const TimelineRecord back = TimelineFile::read(Xml::parse(xml));
+    EXPECT_EQ(back.title, timeline.title);
+    EXPECT_EQ(back.firstYear, -3000);
+    EXPECT_EQ(back.areas, timeline.areas);
+    ASSERT_EQ(back.anchors.size(), 2U);
+    EXPECT_EQ(back.anchors[0], plain);
+    video.imageKey.clear(); // a video's picture is its still, fetched again
+    EXPECT_EQ(back.anchors[1], video);
+}
+
+TEST(TimelineFile, ReadsLenientlyAndBothFormsOfANegativeToYear)
+{
+    const auto read = [](const char* inner) {
+        return TimelineFile::read(Xml::parse(QStringLiteral("<xml><timeline>%1</timeline></xml>").arg(inner)));
+    };
+    const TimelineRecord bare = read("");
+    EXPECT_EQ(bare.firstYear, 0);
+    EXPECT_EQ(bare.endYear, 0);
+    EXPECT_EQ(bare.color, 0x3C91DDU);
+    EXPECT_EQ(read("<color></color>").color, 0x3C91DDU);
+    EXPECT_EQ(read("<color>255</color>").color, 255U);
+
+    const TimelineRecord odd =
+        read("<anchors><anchor><day>0</day><month>x</month><year>12.7</year><yearTo>4294966796</yearTo>"
+             "<yearOnlyMode>TRUE</yearOnlyMode><youtubeID></youtubeID><link>null</link><youtubeURL>u</youtubeURL>"
+             "</anchor><anchor><yearTo>-500</yearTo><yearOnlyMode>true</yearOnlyMode></anchor></anchors>");
+    ASSERT_EQ(odd.anchors.size(), 2U);
+    EXPECT_EQ(odd.anchors[0].date, (Date{12, 1, 1}));
+    EXPECT_EQ(odd.anchors[0].yearTo, -500);
+    EXPECT_FALSE(odd.anchors[0].yearOnly);
+    EXPECT_FALSE(odd.anchors[0].videoId);
+    EXPECT_FALSE(odd.anchors[0].link);
+    EXPECT_EQ(odd.anchors[1].yearTo, -500);
+    EXPECT_TRUE(odd.anchors[1].yearOnly);
+
+    EXPECT_THROW(TimelineFile::read(Xml::parse("<xml><other/></xml>")), std::exception);
+}
+
+} // namespace
+} // namespace vistrel::timeline
