@@ -84,9 +84,10 @@ void GepastBetalenDocClass_310::setupTool()
     addRegister({590, 180});
     addPriceLabel({775, 128}, 0.7, -13.24, LABEL_SHADOW);
     addMenuButton("nieuwProduct", 110, {this, &GepastBetalenDocClass_310::nextProduct});
-    const auto clear = addMenuButton("wisToonbank", 100, {this, &MoneyKit::clearCounter});
-    clear->setOnClick({this, &MoneyKit::clearCounter});
+    addMenuButton("wisToonbank", 100, {this, &MoneyKit::clearCounter});
     addRangeMenu(150);
+    // Here the wallet's title lies inside it, and a press anywhere on the wallet stays in the tool.
+    stopPresses(wallet);
     _range = readRange(config["maxMin"], _range);
     if (offersCents())
         std::tie(_kommaGetallen, _heleGetallen) =
@@ -171,6 +172,7 @@ void GeldWisselenDocClass_311::setupTool()
     _pageCount = std::max(1, int(_pictures.size()) - 1);
     addRegister({590, 180});
     addMenuButton("wisToonbank", 100, {this, &MoneyKit::clearCounter});
+    stopPresses(wallet);
     if (const auto right = scene->find("buttonRechts"))
         onPress(right, {this, &GeldWisselenDocClass_311::showNextProduct});
     if (const auto left = scene->find("buttonLInks"))

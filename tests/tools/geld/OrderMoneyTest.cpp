@@ -8,7 +8,8 @@ namespace {
 
 class OrderMoney : public ToolTest {
 protected:
-    void SetUp() override { startBoard({.locale = "de_DE"}); }
+    void SetUp() override { startBoard({.locale = locale()}); }
+    virtual QString locale() const { return "de_DE"; }
     Ref<GeldSerierenDocClass_316> open()
     {
         host = placeTool(316);
@@ -26,14 +27,23 @@ protected:
     Ref<StageObjectTool> host;
 };
 
-TEST_F(OrderMoney, DealsTheCurrencysMoneyAndCentresItOnTheCards)
+/// A locale and the first picture of its first series.
+class OrderMoneyInEveryCurrency : public OrderMoney,
+                                  public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    QString locale() const override { return GetParam().first; }
+};
+
+TEST_P(OrderMoneyInEveryCurrency, DealsTheCurrencysMoneyAndCentresItOnTheCards)
 {
     const auto tool = open();
     ASSERT_EQ(tool->reeksen.size(), 3u);
-    EXPECT_EQ(tool->reeksen.at(0).size(), 7);
-    EXPECT_EQ(tool->reeksen.at(0).first(), "euro_geldserieren_assets_cent_1MC");
+    EXPECT_EQ(tool->reeksen.at(0).first(), GetParam().second);
+    const QString prefix = QString(GetParam().second).section("geldserieren_assets_", 0, 0);
     EXPECT_EQ(tool->cardCount, 5);
     EXPECT_EQ(names(tool).size(), 5);
+    for (const QString& name : names(tool))
+        EXPECT_TRUE(name.startsWith(prefix + "geldserieren_assets_")) << name.toStdString();
     for (int index = 0; index < tool->cardCount; ++index) {
         const auto card = tool->appContent->find<MovieClip>(QString("Picture%1").arg(index));
         const auto picture = card->find("picture");
@@ -45,8 +55,14 @@ TEST_F(OrderMoney, DealsTheCurrencysMoneyAndCentresItOnTheCards)
         else
             EXPECT_NEAR(drawn.left(), -70, 1);
     }
-    saveScreenshot("geld-316");
+    saveScreenshot("geld-316-" + locale());
 }
+
+INSTANTIATE_TEST_SUITE_P(Money, OrderMoneyInEveryCurrency,
+                         testing::Values(std::pair{"de_DE", "euro_geldserieren_assets_cent_1MC"},
+                                         std::pair{"en_US", "usa_geldserieren_assets_cents_1_MC"},
+                                         std::pair{"nb_NO", "nok_geldserieren_assets_krone_1MC"},
+                                         std::pair{"sv_SE", "kroon_geldserieren_assets_kroon_1MC"}));
 
 TEST_F(OrderMoney, KeepsSavedMoneyOnlyWhereItsPicturesExist)
 {

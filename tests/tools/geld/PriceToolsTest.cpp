@@ -25,6 +25,7 @@ TEST_F(PriceTools, PayExactStepsThroughProductsAndKeepsItsSettings)
 
     click(findByName("heleGetallen"));
     click(findByText("Maximum amount"));
+    saveScreenshot("geld-310-ranges");
     click(findByText("20.00 - 100.00"));
     EXPECT_EQ(products()->currentFrame(), 1) << "a range changes the price only";
     EXPECT_TRUE(price().endsWith(".00")) << price().toStdString();
