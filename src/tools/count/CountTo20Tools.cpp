@@ -1,6 +1,7 @@
 #include "tools/count/CountTo20Tools.h"
 
 #include "toolFramework/TabletToolLoader.h"
+#include "tools/count/freeCount/FreeCountTools.h"
 
 namespace vistrel {
 
@@ -25,6 +26,8 @@ void registerCount()
     TabletToolLoader::add<CountTo20CandyDocClass_323>(323);
     TabletToolLoader::add<CountTo20SinterklaasDocClass_440>(440);
     TabletToolLoader::add<CountTo20ChristmasDocClass_456>(456);
+    TabletToolLoader::add<SnoepTellenVrijDocClass_428>(428);
+    TabletToolLoader::add<TellenZeedierenVrijDocClass_429>(429);
 }
 
 CountTo20CandyDocClass_323::CountTo20CandyDocClass_323()
