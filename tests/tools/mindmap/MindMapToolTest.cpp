@@ -4,8 +4,11 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/interfaces/media/IMediaController.h"
+#include "core/style/Fonts.h"
 #include "toolFramework/IToolsIntface.h"
 #include "widgets/audio/SoundObject.h"
+#include "widgets/ui/combos/ZdComboBox.h"
+#include "widgets/ui/combos/ZdComboBoxItems.h"
 
 #include "core/models/FileDataModel.h"
 #include "platform/events/InputEvents.h"
@@ -206,7 +209,17 @@ TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
     // The interface font and an odd size stay what they are.
     EXPECT_EQ(core->tree().at(a).looks.fontName, "");
     EXPECT_EQ(core->tree().at(a).looks.fontSize, 20);
+    // A chosen font is the card's, and the list's label shows it in its own face.
+    const auto fonts = panel->fontList();
+    const auto lobster =
+        std::ranges::find_if(fonts->items(), [](const auto& item) { return item->text() == "Lobster Two"; });
+    ASSERT_NE(lobster, fonts->items().end());
+    fonts->selectByID((*lobster)->id(), true);
+    EXPECT_EQ(core->tree().at(a).looks.fontName, Fonts::getFontModel("Lobster Two").internalName);
+    EXPECT_EQ(fonts->txtLabel()->textField()->getTextFormat().font, Fonts::getFontModel("Lobster Two").internalName);
     saveScreenshot("mindmap-483-node-settings");
+    core->tree().setFontName(a, {});
+    core->renderNode(a);
     // A smaller window keeps the open settings on it, clear of its lower edge.
     resize({1024, 400});
     // Its shadow may reach a little further.
@@ -290,7 +303,7 @@ TEST_F(MindMap, APressedPictureShowsLargeAndLeavesTheCardWhereItIs)
     EXPECT_FALSE(ZdEnlargeContent::currentItem());
 }
 
-TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndAFileAlwaysReplacesTheMap)
+TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndALaterStateIsNotRead)
 {
     adopt(onceReady(readTool(483, R"(<saveState><map version="3" layoutId="1" selectedStyleId="0"/></saveState>)")));
     ASSERT_TRUE(core->rootNode());

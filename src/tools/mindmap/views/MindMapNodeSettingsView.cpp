@@ -75,6 +75,7 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
                                                                 if (!chosen || !id)
                                                                     return;
                                                                 const auto& font = Fonts::getFontModel(chosen->text());
+                                                                showFontInLabel();
                                                                 _core->tree().setFontName(*id, font.internalName);
                                                                 _core->renderNode(*id);
                                                             }}}));
@@ -192,8 +193,15 @@ void MindMapNodeSettingsView::setValuesToActiveNode()
                 _fonts->selectByID(item->id());
                 break;
             }
+        showFontInLabel();
     }
     _applyOnChilds->setButtonEnabled(!node.children.empty());
+}
+
+void MindMapNodeSettingsView::showFontInLabel()
+{
+    if (const auto chosen = _fonts->selectedItem())
+        _fonts->txtLabel()->textField()->applyFormat({.font = Fonts::getFontModel(chosen->text()).internalName});
 }
 
 void MindMapNodeSettingsView::renewButtons()

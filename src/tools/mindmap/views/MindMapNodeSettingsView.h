@@ -37,6 +37,8 @@ public:
 
 private:
     void renewButtons();
+    /// The font list's label shows the chosen font in its own face.
+    void showFontInLabel();
     void showApplyView(bool on);
     void apply();
     void mediaPressed(int index);
