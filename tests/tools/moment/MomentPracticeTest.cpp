@@ -308,6 +308,10 @@ TEST_F(MomentPractice, ADamagedRunFallsBackSafely)
     ASSERT_TRUE(run());
     EXPECT_EQ(run()->currentExaminatedQuestion(), 1);
     EXPECT_TRUE(scene().backButtonPracticeMode->visible());
+    // Reopened in its review, the run steps back with the previous arrow.
+    EXPECT_TRUE(scene().prevButton->visible());
+    EXPECT_TRUE(scene().prevButton->buttonEnabled());
+    EXPECT_FALSE(scene().nextButton->buttonEnabled());
 
     startFrom({{"version", 1},
                {"practiceModeControllerType", "balanced"},

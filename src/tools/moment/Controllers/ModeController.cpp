@@ -319,6 +319,7 @@ void ModeController::loadState(const QJsonObject& state)
         _currentExaminatedQuestion = std::min(index, int(_exerciseResults.size()) - 1);
         setArrows();
         tool->practiceModeSettingsController()->showReviewControls();
+        scene.prevButton->setVisible(true);
         showReview(_currentExaminatedQuestion);
         if (state["finishViewVisible"].toBool())
             showResults();
