@@ -1,6 +1,7 @@
 #include "tools/moment/MomentDocClass_476.h"
 
 #include "core/config/UserConfig.h"
+#include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "tools/moment/Controllers/ArmController.h"
 #include "tools/moment/Controllers/ModeController.h"
@@ -8,6 +9,7 @@
 #include "tools/moment/Controllers/SettingsController.h"
 #include "tools/moment/Controllers/ToolBuilderController.h"
 #include "tools/moment/Controllers/WeightController.h"
+#include "tools/moment/Models/SavedStateText.h"
 
 namespace vistrel {
 
@@ -104,7 +106,8 @@ QString MomentDocClass_476::saveState()
     }
     if (_practiceModeSettingsController)
         state["practiceModeSettingsController"] = _practiceModeSettingsController->saveState();
-    return jsonObjectToXMLstring(state);
+    // The framework's envelope, with the pieces in the order in which they are written.
+    return "<saveState><savedData data=\"" + escape(savedStateText(state)) + "\" /></saveState>";
 }
 
 void MomentDocClass_476::activateListeners(bool state)

@@ -1,4 +1,5 @@
 #include "MomentTestSupport.h"
+#include "platform/data/Values.h"
 #include "tools/moment/Controllers/ModeController.h"
 #include "tools/moment/Controllers/PracticeModeSettingsController.h"
 #include "tools/moment/Views/FinishView.h"
@@ -261,6 +262,17 @@ TEST_F(MomentPractice, ARunReopensAsItWasSaved)
     startRun("practiceMode1");
     const int left = exerciseKnob();
     hang(1000, 9, false);
+    // The pieces are written in their order, and so are the keys of the run's piece.
+    const QString text = unescape(Xml::parse(tool()->saveState()).child("savedData").attribute("data"));
+    qsizetype at = -1;
+    for (const char* key :
+         {"version", "toolbuilder", "settingscontroller", "armController", "practiceModeController", "exerciseResults",
+          "exerciseTodo", "currentExerciseChecked", "currentExaminatedQuestion", "finishViewVisible",
+          "showRightAnswerToggleButtonAnswerVisible", "practiceModeControllerType", "practiceModeSettingsController"}) {
+        const qsizetype found = text.indexOf(QString("\"%1\":").arg(key), at + 1);
+        EXPECT_GT(found, at) << key;
+        at = std::max(at, found);
+    }
     host = reopen(host);
     advance(0.1s);
     ASSERT_TRUE(run());
