@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Writes library.svg beside it: the 29 percentage pieces, each a bar of that part of a whole (359 wide) drawn round
+its centre, with its percentage as the second layer, and the thumbnail. Run it again after a change."""
+
+from pathlib import Path
+
+WHOLE, HEIGHT = 359, 61.7
+COLOURS = {  # face, edge
+    "blue": ("#5786C5", "#2F5A94"), "green": ("#7DB31A", "#56800F"), "purple": ("#9B62C0", "#6E3F91"),
+    "orange": ("#F39C1F", "#B8720F"), "teal": ("#22B59B", "#15836F"), "B": ("#3D7FD9", "#1F5AA8"),
+    "Y": ("#F5C518", "#B8920A"), "R": ("#E8574A", "#B23A2F"), "grey": ("#7F8FA6", "#55627A"),
+}
+# name, colour: the value is the number at the end of the name, in hundredths of a percent.
+PIECES = ([("Square10000", "grey")]
+          + [(f"Square{v}", "blue") for v in (9500, 8500, 7500, 6500, 5500, 4500, 3500, 2500, 1500, 500)]
+          + [(f"Square{v}", "green") for v in (9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000)]
+          + [("Square8750", "purple"), ("SquarB7500", "B"), ("Square6250", "purple"), ("SquarY5000", "Y"),
+             ("Square3750", "purple"), ("SquarR2500", "R"), ("Square1250", "purple")]
+          + [("Square6666", "orange"), ("Square3333", "teal")])
+
+
+def label(value):
+    text = f"{value / 100:.2f}".rstrip("0").rstrip(".")
+    return f"{text}%"
+
+
+def piece(name, colour, x=0.0, y=0.0):
+    value = int(name[6:])
+    face, edge = COLOURS[colour]
+    width = WHOLE * value / 10000
+    text = label(value)
+    size = min(17, (width - 4) / (0.62 * len(text)))
+    inner = (f'<g><rect x="{-width / 2:.3f}" y="{-HEIGHT / 2:.3f}" width="{width:.3f}" height="{HEIGHT}" rx="3" '
+            f'fill="{face}" stroke="{edge}" stroke-width="1.5"/>'
+            f'<rect x="{-width / 2 + 2:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{max(width - 4, 1):.3f}" height="10" '
+            'rx="3" fill="#FFFFFF" opacity="0.25"/></g>'
+            f'<text data-name="percentage" x="0" y="{size * 0.35:.2f}" data-width="{width:.2f}" font-size="{size:.1f}" '
+             f'fill="#FFFFFF" text-anchor="middle">{text}</text>')
+    return inner if x == 0 and y == 0 else f'<g transform="translate({x:.2f} {y:.2f})">{inner}</g>'
+
+
+symbols = [f'  <symbol id="{name}">{piece(name, colour)}</symbol>\n' for name, colour in PIECES]
+thumbnail = ['  <symbol id="PercentageSquare_thumbnail" viewBox="0 0 400 300">\n',
+             '    <rect x="10" y="30" width="380" height="80" rx="6" fill="#ECF4FE" stroke="#B0D3F4" stroke-width="2"/>\n',
+             f'    {piece("Square7500", "blue", 20 + WHOLE * 0.375, 70)}\n',
+             f'    {piece("Square2500", "blue", 20 + WHOLE * 0.875 - 1, 70)}\n',
+             '    <rect x="10" y="160" width="380" height="80" rx="6" fill="#ECF4FE" stroke="#B0D3F4" stroke-width="2"/>\n',
+             f'    {piece("Square5000", "green", 20 + WHOLE * 0.25, 200)}\n',
+             f'    {piece("Square3000", "green", 20 + WHOLE * 0.65 - 1, 200)}\n',
+             "  </symbol>\n"]
+Path(__file__).with_name("library.svg").write_text(
+    '<svg xmlns="http://www.w3.org/2000/svg">\n  <!-- Written by make_library.py. -->\n' + "".join(symbols)
+    + "".join(thumbnail) + "</svg>\n")
