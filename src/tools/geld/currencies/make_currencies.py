@@ -119,8 +119,8 @@ def note(value, colour, rank, sign):
     x, y = -width / 2, -height / 2
     dark, light = shade(colour, 0.6), "#FFFFFF"
     figure = f"{float(value):g}"
-    # Four figures leave room for the sign beside them.
-    size = 0.52 if len(figure) < 4 else 0.4
+    # Three and four figures are drawn smaller and further left, so that they leave room for the sign beside them.
+    size, left = {1: (0.52, 0.14), 2: (0.52, 0.14), 3: (0.46, 0.16)}.get(len(figure), (0.4, 0.16))
     return "".join([
         f'<rect x="{x:.1f}" y="{y:.1f}" width="{width:.1f}" height="{height:.1f}" rx="7" fill="{colour}"'
         f' stroke="{dark}" stroke-width="2"/>',
@@ -129,11 +129,11 @@ def note(value, colour, rank, sign):
         f'<circle cx="{width * 0.24:.1f}" cy="0" r="{height * 0.32:.1f}" fill="{light}" opacity=".35"/>',
         f'<path d="M{x + 8:.1f} {height / 2 - 12:.1f}q12 -10 24 0t24 0t24 0" fill="none" stroke="{light}"'
         f' stroke-opacity=".5" stroke-width="2"/>',
-        f'<text {TEXT} x="{-width * 0.14:.1f}" y="{height * 0.2:.1f}" font-size="{height * size:.1f}" fill="{light}"'
+        f'<text {TEXT} x="{-width * left:.1f}" y="{height * 0.2:.1f}" font-size="{height * size:.1f}" fill="{light}"'
         f' stroke="{dark}" stroke-width="1">{figure}</text>',
         f'<text {TEXT} x="{width * 0.24:.1f}" y="{height * 0.14:.1f}" font-size="{height * 0.36:.1f}"'
         f' fill="{dark}">{sign}</text>',
-        f'<text {TEXT} x="{x + 14:.1f}" y="{y + 16:.1f}" font-size="11" fill="{light}">{figure}</text>',
+        f'<text {TEXT} x="{x + 10 + 3.2 * len(figure):.1f}" y="{y + 16:.1f}" font-size="11" fill="{light}">{figure}</text>',
     ])
 
 
