@@ -5,6 +5,7 @@ import shutil
 import sys
 from pathlib import Path
 
+import archives
 import backgrounds
 import illustrations
 import keyboards
@@ -19,5 +20,5 @@ if __name__ == "__main__":
     shutil.rmtree(out, ignore_errors=True)
     illustrations.build(packages, out)
     puzzles.build(packages, out)
-    for library in (backgrounds, sounds, videos, keyboards, shapes, menus):
+    for library in (archives, backgrounds, sounds, videos, keyboards, shapes, menus):
         library.build(out)

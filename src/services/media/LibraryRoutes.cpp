@@ -120,6 +120,10 @@ Reply mediaQuery(const Media& media, const Request& request)
 {
     if (request.field("MediaType") == "TAVIROIMAGE" && request.field("type") == "save")
         return classroomPicture(media, request);
+    if (request.field("content") == "ARCHIVE")
+        return archiveQuery(media, request);
+    if (request.field("content") == "IMAGES" && request.field("type") == "Item")
+        return itemPicture(media, request);
     if (request.field("content") != "KEYBOARD")
         throw HttpError(404, "There is no such content.");
     return Reply::file(media.installed / "keyboards" / (std::string(request.locale->code) + ".xml"),

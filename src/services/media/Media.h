@@ -49,5 +49,14 @@ void addPictureAndSoundRoutes(const Media& media);
 void addLibraryRoutes(const Media& media);
 void addToolCatalogueRoutes(const Media& media);
 void addVideoRoutes(const Media& media);
+void addArchiveRoutes(const Media& media);
+
+/// The picture archives of the media query: a page of a search, or hints for typed text.
+Reply archiveQuery(const Media& media, const Request& request);
+/// One of the archives' own pictures, by its whole address.
+Reply itemPicture(const Media& media, const Request& request);
+/// The file of an archive picture of these services at that address, if it is one.
+std::optional<std::filesystem::path> ownArchivePicture(const Media& media, const Request& request,
+                                                       std::string_view address);
 
 } // namespace vistrel::services

@@ -77,6 +77,7 @@ void addMediaRoutes(Services& services)
     const auto media = std::make_shared<Media>(services);
     addPictureAndSoundRoutes(*media);
     addLibraryRoutes(*media);
+    addArchiveRoutes(*media);
     addToolCatalogueRoutes(*media);
     addVideoRoutes(*media);
 }

@@ -2,6 +2,7 @@
 
 #include "services/media/UserLibrary.h"
 #include "services/media/WebFetch.h"
+#include "services/storage/Disk.h"
 #include "services/util/Text.h"
 
 #include <fstream>
@@ -30,7 +31,8 @@ Reply proxied(const Media& media, const Request& request, std::optional<PixelSiz
 {
     if (const auto key = ownKey(request, request.field("url")))
         return pictureReply(media.store.picture(*key, box));
-    auto bytes = fetchFromInternet(request.field("url"));
+    const auto archived = ownArchivePicture(media, request, request.field("url"));
+    auto bytes = archived ? readFile(*archived).value_or("") : fetchFromInternet(request.field("url"));
     if (!box)
         return pictureReply(std::move(bytes));
     const auto fitted = fitPicture(bytes, *box);
@@ -43,6 +45,8 @@ Reply proxy(const Media& media, const Request& request)
         return proxied(media, request, wantedBox(request));
     media.requireAccess(request.field("access"));
     auto key = ownKey(request, request.field("urlkey"));
+    if (const auto archived = ownArchivePicture(media, request, request.field("urlkey")); !key && archived)
+        key = media.store.addPicture(readFile(*archived).value_or(""));
     if (!key)
         key = media.store.addPicture(fetchFromInternet(request.field("urlkey")));
     if (!key || !media.store.picture(*key))

@@ -3,7 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/logic/ToolManager.h"
 #include "board/media/BitmapContentLoader.h"
-#include "board/view/mediaBrowser/TileGrid.h"
+#include "toolFramework/ui/TileGrid.h"
 #include "board/view/notifications/NotificationCentre.h"
 #include "core/config/Config.h"
 #include "core/models/SelectMediaModel.h"

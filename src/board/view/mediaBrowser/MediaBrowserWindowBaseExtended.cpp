@@ -1,6 +1,6 @@
 #include "board/view/mediaBrowser/MediaBrowserWindowBaseExtended.h"
 
-#include "board/view/mediaBrowser/TileGrid.h"
+#include "toolFramework/ui/TileGrid.h"
 #include "core/config/Config.h"
 #include "core/interfaces/media/IMediaGridTile.h"
 #include "core/loaders/LoaderPool.h"

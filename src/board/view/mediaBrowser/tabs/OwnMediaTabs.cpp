@@ -6,7 +6,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/media/MediaController.h"
 #include "board/view/mediaBrowser/SoundPlacement.h"
-#include "board/view/mediaBrowser/TileGrid.h"
+#include "toolFramework/ui/TileGrid.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"

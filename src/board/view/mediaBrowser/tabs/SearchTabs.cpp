@@ -3,7 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/commands/objects/StageObjectCommandFactory.h"
 #include "board/controller/NotificationController.h"
-#include "board/view/mediaBrowser/TileGrid.h"
+#include "toolFramework/ui/TileGrid.h"
 #include "core/config/Config.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/data/Values.h"

@@ -1,4 +1,4 @@
-#include "board/view/mediaBrowser/TileGrid.h"
+#include "toolFramework/ui/TileGrid.h"
 
 #include "core/config/Config.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"

@@ -1,0 +1,62 @@
+#include "plugins/archives/Archive.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vistrel::archives {
+namespace {
+
+QJsonValue parse(const char* text)
+{
+    const auto document = QJsonDocument::fromJson(text);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+TEST(ArchiveRules, ASearchEscapesTheTextAndNamesTheAccountWhereTheArchiveHasOne)
+{
+    const QString base = requestBase("http://s/mediaquery", "nl_NL", "content=ARCHIVE&archive=commons");
+    EXPECT_EQ(searchAddress(base, "café & co/1", 2, QString()),
+              "http://s/mediaquery?locale=nl_NL&content=ARCHIVE&archive=commons&q=caf%E9%20%26%20co/1&pageID=2&ID=");
+    EXPECT_EQ(searchAddress(base, "", 0, nasa().fixedAccount).section('&', 3), "q=&pageID=0&ID=44494372@N05");
+    EXPECT_FALSE(searchAddress(base, "ōrion", 0, rijksmuseum().fixedAccount).contains("&ID="));
+    EXPECT_TRUE(searchAddress(base, "ōrion", 0, {}).contains("q=%u014Drion"));
+}
+
+TEST(ArchiveRules, TheNextPageFollowsThePageCountAndNasaCountsOneFurther)
+{
+    struct Case {
+        const Archive& archive;
+        int pageCount, index;
+        bool next;
+    };
+    for (const Case& c : {Case{flickr(), 3, 2, true}, Case{nasa(), 3, 2, false}, Case{rijksmuseum(), 3, 2, true},
+                          Case{nasa(), 3, 1, true}, Case{flickr(), 3, 3, false}, Case{flickr(), 0, 0, false},
+                          Case{nasa(), 0, 0, false}})
+        EXPECT_EQ(nextPageEnabled(c.archive, c.pageCount, c.index), c.next)
+            << c.archive.pluginID.toStdString() << " " << c.pageCount << " " << c.index;
+}
+
+TEST(ArchiveRules, ARepliesListIsFoundByTheArchivesKeyOrIsTheReplyItself)
+{
+    const auto objects = readReply(flickr(), parse(R"({"pageCount": 4, "objects": [
+        {"title": "A", "preview": "p", "url": "u"}, 7]})"),
+                                   "m", "en_GB");
+    EXPECT_EQ(objects.pageCount, 4);
+    ASSERT_EQ(objects.items.size(), 1u);
+    EXPECT_EQ(objects.items[0].thumbnail, "p");
+    EXPECT_EQ(objects.items[0].url, "u");
+
+    EXPECT_EQ(readReply(flickr(), parse(R"([{"title": "A"}, {"title": "B"}])"), "m", "en_GB").items.size(), 2u);
+    EXPECT_TRUE(readReply(flickr(), parse(R"({"results": [{"title": "A"}]})"), "m", "en_GB").items.empty());
+
+    const auto results = readReply(rijksmuseum(), parse(R"({"results": [{"thumb": "http://s/a b.jpg", "url": "u"}]})"),
+                                   "http://s/mediaquery", "de_DE");
+    EXPECT_EQ(results.items.at(0).thumbnail,
+              "http://s/mediaquery?locale=de_DE&content=IMAGES&type=Item&q=http%3A//s/a%20b.jpg");
+}
+
+} // namespace
+} // namespace vistrel::archives

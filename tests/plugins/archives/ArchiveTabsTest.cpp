@@ -1,0 +1,139 @@
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/stageObjects/StageObjectExtended.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/BoardTest.h"
+#include "platform/display/Stage.h"
+#include "plugins/archives/ArchiveSearchWidget.h"
+#include "toolFramework/ui/TileGrid.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/lists/ZdDropDown.h"
+#include "widgets/ui/menus/ZdSlideMenu.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
+
+namespace vistrel::archives {
+namespace {
+
+/// The image window's archive tabs against the services' own archives.
+class ArchiveTabsTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard();
+        awaitReplies();
+        app->menubar->openFlyoutImage();
+        settle();
+    }
+
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    void openTab(const QString& title)
+    {
+        click(findByText(title));
+        settle();
+    }
+    Ref<ArchiveSearchWidget> view() const
+    {
+        for (const auto& view : findAll<ArchiveSearchWidget>())
+            if (view->stage())
+                return view;
+        return {};
+    }
+    /// Through the image window's own field.
+    void search(const QString& text)
+    {
+        const auto field = findAll<ZdInputField>().at(0);
+        field->setText({});
+        click(field);
+        type(text);
+        key(Keyboard::ENTER);
+        settle();
+    }
+    std::vector<Ref<ZdMediaGridTile>> resultTiles() const
+    {
+        std::vector<Ref<ZdMediaGridTile>> tiles;
+        for (const auto& tile : view()->grid()->tiles())
+            tiles.push_back(tile.as<ZdMediaGridTile>());
+        return tiles;
+    }
+    std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
+};
+
+TEST_F(ArchiveTabsTest, TheSpaceArchiveSearchesPagesAndPlacesThePicture)
+{
+    openTab("NASA");
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(view()->startScreenShown());
+    saveScreenshot("archive-nasa-start");
+
+    search("messier");
+    EXPECT_FALSE(view()->startScreenShown());
+    ASSERT_EQ(resultTiles().size(), 24u);
+    EXPECT_FALSE(view()->previousButton()->buttonEnabled());
+    EXPECT_TRUE(view()->nextButton()->buttonEnabled());
+    saveScreenshot("archive-nasa-results");
+
+    click(view()->nextButton());
+    settle();
+    EXPECT_EQ(view()->pageIndex(), 1);
+    EXPECT_TRUE(view()->previousButton()->buttonEnabled());
+
+    search("zzzz");
+    EXPECT_TRUE(findByText(Config::text("geen_resultaten_gevonden")));
+    EXPECT_FALSE(view()->nextButton()->visible());
+
+    search("Messier 42");
+    ASSERT_FALSE(resultTiles().empty());
+    click(resultTiles().at(0));
+    settle();
+    EXPECT_EQ(placed(), 1u);
+    EXPECT_FALSE(find<ZdSlideMenu>()) << "the window closes after a choice";
+}
+
+TEST_F(ArchiveTabsTest, TheCommonsSearchOneAccountOnceItIsChosen)
+{
+    openTab("Flickr The Commons");
+    search("flower");
+    const auto all = resultTiles().size();
+    EXPECT_GE(all, 2u) << "before a choice every account is searched";
+
+    click(view()->chooser());
+    settle();
+    saveScreenshot("archive-commons-accounts");
+    click(findByText("National Library of Scotland"));
+    settle();
+    EXPECT_TRUE(findByText(Config::text("geen_resultaten_gevonden"))) << "that account holds no flowers";
+    search("dune");
+    EXPECT_EQ(resultTiles().size(), 1u);
+    saveScreenshot("archive-commons-results");
+}
+
+TEST_F(ArchiveTabsTest, TheMuseumHasItsOwnFieldWithHints)
+{
+    openTab("Rijksmuseum");
+    const auto field = view()->searchField();
+    ASSERT_TRUE(field && field->stage());
+    click(field->inputField());
+    type("ori");
+    advance(1s);
+    settle();
+    ASSERT_TRUE(findByText("Orion")) << "a hint";
+    saveScreenshot("archive-museum-hints");
+    click(findByText("Orion"));
+    settle();
+    ASSERT_EQ(resultTiles().size(), 1u);
+    saveScreenshot("archive-museum-results");
+
+    click(view()->searchButton());
+    settle();
+    EXPECT_EQ(resultTiles().size(), 1u) << "the same text is not searched twice";
+}
+
+} // namespace
+} // namespace vistrel::archives
