@@ -95,7 +95,7 @@ void ArchiveSearchWidget::buildChooser()
                                    .itemWidth = int(ACCOUNT_ROW_WIDTH),
                                    .itemHeight = int(ACCOUNT_ROW_HEIGHT),
                                    .maxBeforeWrap = int(ACCOUNT_ROW_WIDTH)},
-                          .comboImage = _host->getIcon("mcIconArrowDropDown"),
+                          .comboImage = _host->getIcon("mcIconArrowDropDown", BaseStyles::colorBlue),
                           .comboWidth = CHOOSER_WIDTH,
                           .comboText = _texts->get("commons"),
                           .listHeight = ACCOUNT_LIST_HEIGHT,
@@ -192,6 +192,7 @@ void ArchiveSearchWidget::showReply(const QJsonValue& reply, const Query& query,
     if (!found)
         return _grid->showNoResults(NO_RESULTS_SIZE, BaseStyles::colorBlue);
     std::vector<Ref<DisplayObject>> tiles;
+    tiles.reserve(page.items.size());
     for (const Item& item : page.items)
         tiles.emplace_back(make<ZdMediaGridTile>({.width = _settings->itemSize.width(),
                                                   .height = _settings->itemSize.height(),

@@ -1,0 +1,73 @@
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/stageObjects/StageObject.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/BoardTest.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
+#include "plugins/news/NewsRules.h"
+#include "widgets/ui/menus/ZdSlideMenu.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
+
+namespace vistrel::news {
+namespace {
+
+TEST(NewsRules, ThePlayerElementCarriesTheStateEscapedOnceMore)
+{
+    const Xml news = Xml::parse(playerElement(newsPlayer(), newsState("ochtend nieuws")));
+    EXPECT_EQ(news.attribute("id"), "512");
+    EXPECT_EQ(news.attribute("locked"), "true");
+    EXPECT_EQ(news.attribute("scaleX"), "0.95");
+    const Xml state = Xml::parse(unescape(news.text()));
+    EXPECT_EQ(state.child("jeugdjournaal").attribute("app"), "Jeugdjournaal");
+    EXPECT_EQ(state.child("jeugdjournaal").attribute("type"), "ochtend%20nieuws") << "escaped inside the state too";
+    EXPECT_EQ(state.child("jeugdjournaal").attribute("date"), "latest");
+
+    const Xml seasonal = Xml::parse(playerElement(seasonalNewsPlayer(), {}));
+    EXPECT_EQ(seasonal.attribute("id"), "542");
+    EXPECT_TRUE(seasonal.text().isEmpty());
+}
+
+/// The Dutch news tabs of the video window.
+class NewsTabsTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard({.locale = "nl_NL"});
+        awaitReplies();
+        app->menubar->openVideoFlyOut();
+        settle();
+    }
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
+};
+
+TEST_F(NewsTabsTest, AnExamplePlacesTheLockedNewsPlayerAndClosesTheWindow)
+{
+    click(findByText("Jeugdjournaal"));
+    settle();
+    saveScreenshot("news-jeugdjournaal");
+    click(findByText("Middag"));
+    settle();
+    ASSERT_EQ(placed(), 1u);
+    EXPECT_FALSE(find<ZdSlideMenu>());
+    EXPECT_TRUE(app->currentPage()->smartObjectsLayer()->listObjects().at(0)->locked());
+
+    app->menubar->openVideoFlyOut();
+    settle();
+    click(findByText("Sinterklaasjournaal"));
+    settle();
+    saveScreenshot("news-sinterklaasjournaal");
+    click(findByText("Het paard"));
+    settle();
+    EXPECT_EQ(placed(), 2u);
+}
+
+} // namespace
+} // namespace vistrel::news
