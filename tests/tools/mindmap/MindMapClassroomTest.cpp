@@ -97,6 +97,13 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     ASSERT_EQ(core->tree().at(root).children.size(), 1U);
     EXPECT_EQ(core->tree().at(core->tree().at(root).children[0]).text, "lion");
     EXPECT_EQ(cards->count(), 1);
+    // Dropped elsewhere a card goes back to the list; dropped on the trash it goes.
+    drag(centerOf(findByText("12345678901234567890")), {400, 600});
+    EXPECT_EQ(cards->count(), 1);
+    drag(centerOf(findByText("12345678901234567890")), centerOf(manager->btThrash()));
+    EXPECT_EQ(cards->count(), 0);
+    EXPECT_EQ(core->tree().size(), 2U);
+    EXPECT_TRUE(findByText("Received words (00)"));
 
     click(manager->slideOut()->pauseButton());
     click(manager->slideOut()->pauseButton());
