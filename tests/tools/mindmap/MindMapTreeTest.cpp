@@ -1,5 +1,7 @@
+#include "platform/display/Shape.h"
 #include "tools/mindmap/layouts/MindMapAutoTreeLayout.h"
 #include "tools/mindmap/models/MindMapXml.h"
+#include "tools/mindmap/views/MindMapStyleManager.h"
 
 #include <QLineF>
 #include <gtest/gtest.h>
@@ -249,6 +251,19 @@ TEST(MindMapXml, NumbersOfASavedMapStayWithinWhatTheMapCanShow)
     EXPECT_EQ(node.textColor, 0xFFFFFF);
     EXPECT_EQ(node.fontSize, 200);
     EXPECT_EQ(node.position, QPointF(1e6, -1e6));
+}
+
+TEST(MindMapStyleManager, BranchesOfTheThirdStyleNarrowByDepthDownToTheirLeastWidth)
+{
+    const MindMapStyleManager styles(2);
+    const std::pair<int, double> cases[] = {{0, 32}, {1, 28}, {5, 12}, {6, 8}, {9, 8}};
+    for (const Layout layout : {Layout::TreeLeftToRight, Layout::TreeTopToBottom, Layout::Free})
+        for (const auto& [depth, width] : cases) {
+            const auto line = make<Shape>();
+            styles.drawConnectionLine(line->graphics(), {-200, 0}, 0x82D9FF, depth, layout);
+            // Across a level line the branch is as wide as it is at the parent's end.
+            EXPECT_NEAR(line->getBounds(line).height(), width, 0.5) << depth << " " << int(layout);
+        }
 }
 
 } // namespace
