@@ -1,18 +1,33 @@
 #include "tools/timeline/TimelineDocClass_581.h"
 
+#include "core/input/GestureRecognizers.h"
+#include "core/models/FileDataModel.h"
+#include "core/models/SelectMediaModel.h"
 #include "core/style/BaseStyles.h"
+#include "core/util/text/TextUtils.h"
 #include "core/util/time/AsyncUtil.h"
 #include "platform/display/Stage.h"
+#include "platform/input/Multitouch.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/toolsBridgeReturnModels/GetImageModel.h"
+#include "toolFramework/ui/enlarge/ZdEnlargeItemImageVideo.h"
 #include "tools/timeline/utils/TimeAreaRules.h"
 #include "tools/timeline/views/MiniMap.h"
 #include "tools/timeline/views/Timeline.h"
 #include "tools/timeline/views/TimelineScrollbar.h"
+#include "tools/timeline/windows/AnchorInfoOverlay.h"
+#include "tools/timeline/windows/TimelineWindows.h"
+#include "tools/timeline/windows/WindowAnchorSettings.h"
+#include "tools/timeline/windows/WindowTimeArea.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/IconButtons.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/combos/ZdComboBox.h"
+#include "widgets/ui/enlarge/ZdEnlargeContent.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/layout/XRow.h"
 #include "widgets/ui/video/VideoSite.h"
 
 #include <cmath>
@@ -55,10 +70,15 @@ void TimelineDocClass_581::appInit()
 {
     _appInitialized = true;
     _reader = make<AsyncUtil>();
-    _beginYear = config.contains("firstYear") ? config.value("firstYear").toInt() : -2500;
-    _endYear = config.contains("lastYear") ? config.value("lastYear").toInt() : 2500;
+    if (!config.contains("dateFormat") || config.value("dateFormat").toString().isEmpty())
+        config.insert("dateFormat", "DMY");
+    if (!config.contains("firstYear"))
+        config.insert("firstYear", -2500);
+    if (!config.contains("lastYear"))
+        config.insert("lastYear", 2500);
+    _beginYear = config.value("firstYear").toInt();
+    _endYear = config.value("lastYear").toInt();
     calculateYears();
-    buildMenu();
 
     _frame = _app->addChild(make<Sprite>());
     _frame->graphics().beginFill(0xFFFFFF);
@@ -81,12 +101,9 @@ void TimelineDocClass_581::appInit()
     _timeline->setPosition(FRAME.topLeft());
     _timeline->setHandlers({.onClicked = {this, &TimelineDocClass_581::timelineClicked},
                             .onAreaClicked = {this, &TimelineDocClass_581::timeAreaClicked},
-                            .onAreaEditClicked = {this, &TimelineDocClass_581::timeAreaClicked},
-                            .onAnchorLinkClicked = {this,
-                                                    [this](Anchor& anchor) {
-                                                        if (_mode == 0 && anchor.model()->hasLink())
-                                                            toolBridge->goToLink(*anchor.model()->record().link);
-                                                    }},
+                            .onAreaEditClicked = {this, &TimelineDocClass_581::timeAreaEditClicked},
+                            .onAnchorClicked = {this, &TimelineDocClass_581::anchorClicked},
+                            .onAnchorLinkClicked = {this, &TimelineDocClass_581::anchorLinkClicked},
                             .onClusterClicked = {this, &TimelineDocClass_581::clusterClicked},
                             .onAnchorDateChanged = {this, &TimelineDocClass_581::updateColors}});
 
@@ -95,21 +112,55 @@ void TimelineDocClass_581::appInit()
     outline->graphics().drawRoundRect(FRAME.x(), FRAME.y(), FRAME.width(), FRAME.height(), 6, 6);
     outline->setMouseEnabled(false);
 
+    _scrollbar = _app->addChild(make<TimelineScrollbar>(VIEW_WIDTH, Callback<void()>{this, [this] { update(); }}));
+    _scrollbar->setPosition(FRAME.x(), getFixedBounds().height() - 40 - TimelineScrollbar::HEIGHT);
+
+    _overlay = _app->addChild(make<AnchorInfoOverlay>(
+        FRAME.width(), FRAME.height(), *toolBridge,
+        AnchorInfoOverlay::Handlers{
+            .onImageClicked = {this,
+                               [this](Anchor& anchor, const Ref<DisplayObject>& from) { showEnlarged(anchor, from); }},
+            .onLinkClicked = {this, [](Anchor& anchor) {
+                                  if (anchor.model()->hasLink())
+                                      toolBridge->goToLink(anchor.model()->record().link.value_or(QString()));
+                              }}}));
+    _overlay->setPosition(FRAME.topLeft());
+
+    buildMenu();
+    buildWindows();
+
     _miniMap = addChild(
         make<MiniMap>(_areaController, Callback<void(TimeArea&)>{this, &TimelineDocClass_581::timeAreaClicked}));
     _miniMap->setPosition(getFixedBounds().width() - 50 - MiniMap::LINE_WIDTH, 12);
     _miniMap->setYears(_beginYear, _endYear);
 
-    _scrollbar = _app->addChild(make<TimelineScrollbar>(VIEW_WIDTH, Callback<void()>{this, [this] { update(); }}));
-    _scrollbar->setPosition(FRAME.x(), getFixedBounds().height() - 40 - TimelineScrollbar::HEIGHT);
-
+    _dialog = make<TimelineDialog>(assetLibrary, lang);
+    initStageEvents();
     setTitle(lang->get("untitled"));
-    changeMode(1);
     update();
     addEventListener(Event::ENTER_FRAME, {this, [this](Event&) {
                                               if (std::exchange(_layoutPending, false))
                                                   update();
                                           }});
+    if (const auto file = std::exchange(_handedFile, {})) {
+        _settingsWindow->setMode(0);
+        loadFile(file);
+    } else {
+        _settingsWindow->setMode(stateFollows() ? 0 : 1);
+    }
+}
+
+Ref<ZdFlyoutArea> TimelineDocClass_581::windowFlyout(const Ref<DisplayObject>& content, const char* title,
+                                                     bool closeOutside)
+{
+    auto flyout = _menu->addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{.content = content,
+                                                                           .titleBar = true,
+                                                                           .title = lang->get(title),
+                                                                           .closeButton = true,
+                                                                           .closeOnClickOutside = closeOutside}));
+    flyout->setPositionInBounds(getFixedBounds().translated(-_menu->x(), -_menu->y()));
+    flyout->close();
+    return flyout;
 }
 
 void TimelineDocClass_581::buildMenu()
@@ -126,9 +177,176 @@ void TimelineDocClass_581::buildMenu()
         info->setX(infoX);
     const double loadSaveX = _infoAvailable ? infoX - 31 : infoX;
     const double zoom100X = loadSaveX - 58 - 27;
+    _btSettings = iconButton("mcIconSettings", {this, [this] { _settingsFlyout->toggleVisibility(true); }}, settingsX);
+    _btLoadSave = iconButton("mcIconNewFolder", {this, [this] { _loadSaveFlyout->toggleVisibility(true); }}, loadSaveX);
     _btZoom100 = iconButton("mcIconZoom100", {this, &TimelineDocClass_581::zoom100}, zoom100X);
     _btZoomOut = iconButton("mcIconZoomOut", {this, &TimelineDocClass_581::zoomOut}, zoom100X - 2 - 27);
     _btZoomIn = iconButton("mcIconZoomIn", {this, &TimelineDocClass_581::zoomIn}, zoom100X - 2 * (2 + 27));
+
+    _buttonRow = _menu->addChild(make<XRow>(0, 5));
+    const auto textButton = [&](const char* key, Callback<void()> onClick) {
+        return _buttonRow->addMC(make<ZdButton>(
+            {.label = lang->get(key), .width = 100, .height = 27, .onClick = std::move(onClick), .multiLine = false}));
+    };
+    _btTimelineSettings =
+        textButton("timelineSettings", {this, [this] { _timelineSettingsFlyout->toggleVisibility(true); }});
+    _btAddTimeArea = textButton("addTimeArea", {this, [this] {
+                                                    _timeAreaWindow->setCurrentAreaModel({});
+                                                    _timeAreaFlyout->toggleVisibility(true);
+                                                }});
+
+    // The four file operations, one width for all.
+    const QStringList labels{lang->get("btnSaveAs"), lang->get("btnSave"), lang->get("btnOpen"), lang->get("btnNew")};
+    const double widest = TextUtils::getMaxTextWidth(labels, {.wordWrap = false});
+    const double width = widest > 80 ? widest + 45 : 125;
+    auto commands = make<Sprite>();
+    const std::array<std::pair<const char*, void (TimelineDocClass_581::*)()>, 4> operations{
+        std::pair{"mcIconSaveAs", &TimelineDocClass_581::btnSaveAsClicked},
+        std::pair{"mcIconSave", &TimelineDocClass_581::btnSaveClicked},
+        std::pair{"mcIconOpen", &TimelineDocClass_581::btnOpenClicked},
+        std::pair{"mcIconNewTimeline", &TimelineDocClass_581::btnNewClicked}};
+    for (size_t i = 0; i < operations.size(); ++i) {
+        auto button = commands->addChild(make<ZdButton>({.label = labels.at(qsizetype(i)),
+                                                         .width = width,
+                                                         .height = 27,
+                                                         .align = TextAlign::Left,
+                                                         .onClick = {this, operations.at(i).second},
+                                                         .multiLine = false}));
+        button->addIcon(icon(operations.at(i).first), {.autoPositioning = false, .minIconWidth = 27});
+        button->setY(double(i) * (27 + 4));
+    }
+    _loadSaveFlyout = _menu->addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{
+        .content = commands, .titleBar = true, .title = QStringLiteral(" "), .closeButton = true}));
+    _loadSaveFlyout->setPositionInBounds(getFixedBounds().translated(-_menu->x(), -_menu->y()));
+    _loadSaveFlyout->getRectangleFrom(_btLoadSave);
+    _loadSaveFlyout->close();
+    _loadSaveFlyout->onOpenCallFunction({this, [this] { _btLoadSave->setChecked(true); }});
+    _loadSaveFlyout->onCloseCallFunction({this, [this] { _btLoadSave->setChecked(false); }});
+
+    const QJsonArray presets = config.value("timelines").toArray();
+    _presets = _menu->addChild(make<ZdComboBox>({.arrowIcon = icon("mcIconArrowUp"),
+                                                 .width = 170,
+                                                 .maxHeight = 27,
+                                                 .labelText = lang->get("dropdownTimelines"),
+                                                 .direction = ZdComboBox::Direction::Up,
+                                                 .updateOnSelect = false}));
+    _presets->setX(_btZoomIn->x() - 50 - 170);
+    std::vector<Ref<IZdComboBoxItem>> items;
+    for (const auto& preset : presets)
+        items.push_back(make<TimelineComboItem>(preset.toObject().value("title").toString(),
+                                                preset.toObject().value("url").toString(), 168));
+    _presets->addItems(items);
+    _presets->setOnChangeCallback({this, [this] {
+                                       if (const auto chosen = _presets->selectedItem())
+                                           openPreset(chosen->id());
+                                       _presets->reset();
+                                       _presets->setLabelText(lang->get("dropdownTimelines"));
+                                   }});
+    _presets->setVisible(!presets.isEmpty());
+}
+
+void TimelineDocClass_581::buildWindows()
+{
+    _settingsWindow = make<WindowSettings>(*lang, Callback<void(int)>{this, &TimelineDocClass_581::changeMode});
+    _settingsFlyout = windowFlyout(_settingsWindow, "settings", true);
+    _settingsFlyout->getRectangleFrom(_btSettings);
+
+    _timelineSettingsWindow =
+        make<WindowTimelineSettings>(*lang, Callback<void()>{this, &TimelineDocClass_581::timelineSettingsCommitted});
+    _timelineSettingsWindow->setYears(_beginYear, _endYear);
+    _timelineSettingsFlyout = windowFlyout(_timelineSettingsWindow, "timelineSettings", true);
+    _timelineSettingsWindow->setParentFlyout(_timelineSettingsFlyout);
+
+    _timeAreaWindow =
+        make<WindowTimeArea>(*lang, monthFirst(),
+                             WindowTimeArea::Handlers{.onCommit = {this, &TimelineDocClass_581::timeAreaCommitted},
+                                                      .onChange = {this, &TimelineDocClass_581::timeAreaChanged},
+                                                      .onDelete = {this, [this](const Ref<TimeAreaModel>& area) {
+                                                                       _timeAreaFlyout->close();
+                                                                       _timeAreaWindow->setCurrentAreaModel({});
+                                                                       _areaController->deleteTimeArea(area);
+                                                                       updateColors();
+                                                                   }}});
+    _timeAreaFlyout = windowFlyout(_timeAreaWindow, "addTimeArea", true);
+    _timeAreaWindow->setParentFlyout(_timeAreaFlyout);
+
+    _anchorWindow = make<WindowAnchorSettings>(
+        *lang, monthFirst(), *toolBridge,
+        WindowAnchorSettings::Handlers{
+            .onIllustration = {this, [this] { chooseMedia(ToolsBridgeTypes::ILLUSTRATION); }},
+            .onImage = {this, [this] { chooseMedia(ToolsBridgeTypes::IMAGE); }},
+            .onVideo = {this, [this] { chooseMedia(ToolsBridgeTypes::VIDEO); }},
+            .onLink = {this, [this](const Ref<ZdButton>& pressed) { chooseLink(pressed); }},
+            .onCommit = {this,
+                         [this](const Date& start) {
+                             if (const auto anchor = _anchorWindow->currentAnchor()) {
+                                 AnchorRecord values = anchor->record();
+                                 values.date = start;
+                                 anchor->update(values);
+                             }
+                             _anchorFlyout->close();
+                         }},
+            .onDelete = {this, [this] {
+                             const auto anchor = _anchorWindow->currentAnchor();
+                             _anchorWindow->setCurrentAnchor({});
+                             _anchorFlyout->close();
+                             if (anchor)
+                                 _anchorController->deleteAnchor(anchor);
+                         }}});
+    _anchorFlyout = addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{.content = _anchorWindow,
+                                                                      .direction = ZdFlyoutArea::Direction::Left,
+                                                                      .titleBar = true,
+                                                                      .title = lang->get("anchorSettings"),
+                                                                      .closeButton = true}));
+    _anchorFlyout->setScreenBorderOffset(1);
+    _anchorFlyout->setFlyoutOffset(1);
+    _anchorFlyout->setPositionInBounds(QRectF(FRAME.x() + 2, FRAME.y(), FRAME.width() - 2, 475));
+    _anchorFlyout->close();
+
+    _buttonRow->positionObjects();
+    _timelineSettingsFlyout->getRectangleFrom(_btTimelineSettings);
+    _timeAreaFlyout->getRectangleFrom(_btAddTimeArea);
+
+    // Flyouts that may not be open together.
+    const auto exclusive = [this](const Ref<ZdFlyoutArea>& flyout, const Ref<ZdButton>& button,
+                                  std::vector<Ref<ZdFlyoutArea>> others, Callback<void()> before) {
+        flyout->onOpenCallFunction({this, [flyout = Weak<ZdFlyoutArea>(flyout), button = Weak<ZdButton>(button),
+                                           others = std::move(others), before = std::move(before)] {
+                                        before();
+                                        for (const auto& other : others)
+                                            if (other.get() != Ref<ZdFlyoutArea>(flyout).get())
+                                                other->close();
+                                        if (const Ref<ZdButton> shown = button)
+                                            shown->setChecked(true);
+                                    }});
+        flyout->onCloseCallFunction({this, [button = Weak<ZdButton>(button)] {
+                                         if (const Ref<ZdButton> shown = button)
+                                             shown->setChecked(false);
+                                     }});
+    };
+    exclusive(_settingsFlyout, _btSettings, {_anchorFlyout, _timeAreaFlyout, _timelineSettingsFlyout}, {});
+    exclusive(_timelineSettingsFlyout, _btTimelineSettings, {_anchorFlyout, _timeAreaFlyout, _settingsFlyout},
+              {this, [this] { _timelineSettingsWindow->setYears(_beginYear, _endYear); }});
+    exclusive(_timeAreaFlyout, _btAddTimeArea, {_anchorFlyout, _timelineSettingsFlyout, _settingsFlyout}, {});
+    exclusive(_anchorFlyout, {}, {_timeAreaFlyout, _timelineSettingsFlyout, _settingsFlyout}, {});
+}
+
+void TimelineDocClass_581::initStageEvents()
+{
+    Multitouch::setInputMode(Multitouch::InputMode::TouchPoint);
+    const auto inFrame = [this](QPointF stagePoint) { return FRAME.contains(globalToLocal(stagePoint)); };
+    _panGesture = make<ZdPanRecognizer>(ZdPanRecognizer::Options{
+        .source = _timeline, .onPan = {this, [this, inFrame](GesturePhase, double dx, QPointF point) {
+                                           if (inFrame(point))
+                                               pan(dx / scaleX());
+                                       }}});
+    _pinchGesture = make<ZdPinchRecognizer>(ZdPinchRecognizer::Options{
+        .source = _timeline, .onPinch = {this, [this, inFrame](GesturePhase, double scale, QPointF point) {
+                                             if (inFrame(point))
+                                                 pinch(scale);
+                                         }}});
+    _panGesture->activateListeners(true);
+    _pinchGesture->activateListeners(true);
 }
 
 void TimelineDocClass_581::calculateYears()
@@ -166,6 +384,8 @@ void TimelineDocClass_581::zoomToMonthArea(long long begin, long long end)
     _scrollbar->setScrollPercent(travel > 0 ? std::clamp(double(begin - _beginMonth) * 100 / double(travel), 0.0, 100.0)
                                             : 0);
     update();
+    if (_anchorFlyout->visible() && _anchorWindow->currentAnchor())
+        positionAnchorSettingsFlyout();
 }
 
 void TimelineDocClass_581::zoom100()
@@ -222,10 +442,21 @@ void TimelineDocClass_581::pinch(double scale)
 
 void TimelineDocClass_581::timeAreaClicked(TimeArea& area)
 {
+    _timeAreaWindow->setCurrentAreaModel(area.model());
     const double first = double(area.model()->firstMonthSom());
     const double end = double(area.model()->endMonthSom());
     const double span = end - first;
     zoomToMonthArea(std::max(_beginMonth, cut(first - span * 0.05)), std::min(_endMonth, cut(end + span * 0.05)));
+}
+
+void TimelineDocClass_581::timeAreaEditClicked(TimeArea& area)
+{
+    const Ref<TimeArea> kept(&area);
+    if (_mode == 1) {
+        _timeAreaWindow->setCurrentAreaModel(kept->model());
+        _timeAreaFlyout->open();
+    }
+    timeAreaClicked(*kept);
 }
 
 void TimelineDocClass_581::clusterClicked(Cluster& cluster)
@@ -241,8 +472,8 @@ void TimelineDocClass_581::clusterClicked(Cluster& cluster)
 void TimelineDocClass_581::timelineClicked(const TimelineScale::Click& click)
 {
     if (_mode == 1 && !_didDrag) {
-        AnchorRecord record{.thickness = 10,
-                            .color = 0xFFFFFF,
+        AnchorRecord record{.thickness = unsigned(_anchorWindow->thickness()),
+                            .color = _anchorWindow->color(),
                             .date = {click.year, std::max(1U, click.month), std::max(1U, click.day)},
                             .dayTo = click.day,
                             .monthTo = click.month,
@@ -252,8 +483,226 @@ void TimelineDocClass_581::timelineClicked(const TimelineScale::Click& click)
         auto model = make<AnchorModel>(record, _lineColor, monthFirst(), toolBridge->mediaController());
         const auto anchor = _anchorController->addNewAnchor(model);
         setColor(*anchor);
+        openAnchorEditor(*anchor);
     }
     _didDrag = false;
+}
+
+void TimelineDocClass_581::openAnchorEditor(Anchor& anchor)
+{
+    _anchorWindow->setCurrentAnchor(anchor.model());
+    positionAnchorSettingsFlyout();
+    if (_anchorWindow->currentAnchor() && anchor.parent())
+        _anchorFlyout->open();
+}
+
+void TimelineDocClass_581::positionAnchorSettingsFlyout()
+{
+    const auto model = _anchorWindow->currentAnchor();
+    const auto anchor = model ? _anchorController->getAnchorByID(model->id()) : Ref<Anchor>();
+    if (!anchor || !anchor->parent() || !anchor->visible()) {
+        _anchorFlyout->close();
+        return;
+    }
+    _anchorFlyout->setFlyoutDirection(model->up() ? ZdFlyoutArea::Direction::Bottom : ZdFlyoutArea::Direction::Up);
+    _anchorFlyout->setAttachToRectangle(anchor->mcDot()->getBounds(this));
+}
+
+void TimelineDocClass_581::anchorClicked(Anchor& anchor)
+{
+    const Ref<Anchor> kept(&anchor);
+    if (_mode == 1)
+        return openAnchorEditor(*kept);
+    // One rule for the dot and the label: a description opens the information, else a picture is enlarged.
+    if (kept->model()->hasDescription())
+        _overlay->openAnchor(kept);
+    else if (kept->model()->bitmap())
+        showEnlarged(*kept, kept->thumb());
+}
+
+void TimelineDocClass_581::anchorLinkClicked(Anchor& anchor)
+{
+    const Ref<Anchor> kept(&anchor);
+    if (_mode == 0) {
+        if (kept->model()->hasLink())
+            toolBridge->goToLink(kept->model()->record().link.value_or(QString()));
+        return;
+    }
+    openAnchorEditor(*kept);
+    chooseLink(_timeline);
+}
+
+void TimelineDocClass_581::showEnlarged(Anchor& anchor, const Ref<DisplayObject>& from)
+{
+    const Ref<AnchorModel>& model = anchor.model();
+    if (!model->bitmap())
+        return;
+    if (!_enlarge)
+        _enlarge =
+            make<ZdEnlargeItemImageVideo>(ZdEnlargeItemImageVideo::Options{.document = document(),
+                                                                           .images = Ref<IToolsIntface>(toolBridge),
+                                                                           .videos = Ref<IToolsIntface>(toolBridge)});
+    const bool video = model->hasVideo();
+    _enlarge->setEnlargeItemBitmap(
+        {.fromTarget = from,
+         .thumb = model->bitmap(),
+         .url = video ? model->record().videoId.value_or(QString()) : model->record().imageKey,
+         .isVideo = video,
+         .color = model->outlineColor()});
+    _enlarge->setStage(stage());
+    ZdEnlargeContent::show(_enlarge);
+}
+
+void TimelineDocClass_581::chooseMedia(const QString& kind)
+{
+    const auto model = _anchorWindow->currentAnchor();
+    if (!model)
+        return;
+    const bool video = kind == QLatin1String(ToolsBridgeTypes::VIDEO);
+    const qint64 stamp = Clock::millis();
+    model->setControlTime(stamp);
+    if (!video)
+        model->clearVideo();
+    auto request = make<SelectMediaModel>(document(), kind);
+    request->height = 320;
+    request->returnBitmap = !video;
+    if (video)
+        request->filter = {QStringLiteral("YouTube")};
+    const unsigned id = model->id();
+    // Only the latest request for an anchor that still exists counts.
+    const auto current = [this, id, stamp]() -> Ref<AnchorModel> {
+        const auto anchor = _anchorController ? _anchorController->getAnchorByID(id) : Ref<Anchor>();
+        return anchor && anchor->model()->controlTime() == stamp ? anchor->model() : Ref<AnchorModel>();
+    };
+    request->onComplete = {this, [this, current, video](const Ref<SelectMediaModel>& answer) {
+                               const auto target = current();
+                               if (!target)
+                                   return;
+                               if (video)
+                                   loadThumbnail(target, answer->videoKey);
+                               else
+                                   target->setBitmap(answer->imageKey);
+                           }};
+    request->onError = {this, [current](const Ref<SelectMediaModel>&) {
+                            if (const auto target = current())
+                                target->setLoading(false);
+                        }};
+    model->setLoading(true);
+    toolBridge->showMediaBrowser(request);
+}
+
+void TimelineDocClass_581::loadThumbnail(const Ref<AnchorModel>& model, const QString& videoId)
+{
+    model->setVideo(videoId);
+    const qint64 stamp = Clock::millis() + 1;
+    model->setControlTime(stamp);
+    model->setLoading(true);
+    auto request = make<GetImageModel>(document());
+    request->imageUrl = VideoSite::thumbnailAddress(videoId);
+    request->imageKey = request->imageUrl;
+    request->loadDirect = true;
+    request->width = 0;
+    request->height = 320;
+    const unsigned id = model->id();
+    const auto answer = [this, id, stamp](const Ref<GetImageModel>& result, bool ok) {
+        const auto anchor = _anchorController ? _anchorController->getAnchorByID(id) : Ref<Anchor>();
+        if (!anchor || anchor->model()->controlTime() != stamp)
+            return;
+        if (ok)
+            anchor->model()->setBitmap(result->imageKey);
+        else
+            anchor->model()->setLoading(false);
+    };
+    request->onComplete = {this, [answer](const Ref<GetImageModel>& result) { answer(result, true); }};
+    request->onError = {this, [answer](const Ref<GetImageModel>& result) { answer(result, false); }};
+    toolBridge->loadImage(request);
+}
+
+void TimelineDocClass_581::chooseLink(const Ref<DisplayObject>& attachTo)
+{
+    const auto model = _anchorWindow->currentAnchor();
+    if (!model)
+        return;
+    const unsigned id = model->id();
+    toolBridge->getLink(model->record().link.value_or(QString()),
+                        {this,
+                         [this, id](const GetLinkReturnModel& answer) {
+                             if (const auto anchor = _anchorController->getAnchorByID(id))
+                                 anchor->model()->setLink(answer.link);
+                         }},
+                        {}, attachTo);
+}
+
+bool TimelineDocClass_581::isValidTimeArea(const TimeAreaRecord& area, const Ref<TimeAreaModel>& exclude) const
+{
+    std::vector<const TimeAreaRecord*> others;
+    for (const Ref<TimeArea>& view : _areaController->timeAreas())
+        if (view->model() != exclude)
+            others.push_back(&view->model()->record());
+    return TimeAreaRules::overlapsNone(area, others);
+}
+
+void TimelineDocClass_581::askOverlap(Callback<void()> onYes)
+{
+    AlertOptions question{.stage = Ref<DisplayObjectContainer>(this),
+                          .title = lang->get("addTimeArea"),
+                          .description = TextField::escapeHtml(lang->get("timeAreaOverlap"))};
+    question.buttons.push_back({lang->get("yes"), std::move(onYes)});
+    question.buttons.push_back({lang->get("no"), {this, [this] { _tempTimeArea.reset(); }}});
+    ZdAlert::show(std::move(question));
+}
+
+void TimelineDocClass_581::timeAreaCommitted(const TimeAreaRecord& area)
+{
+    const auto add = [this](const TimeAreaRecord& record) {
+        _timeAreaFlyout->close();
+        _areaController->addNewTimeArea(make<TimeAreaModel>(record));
+        _timeAreaWindow->setCurrentAreaModel({});
+        updateColors();
+    };
+    if (isValidTimeArea(area))
+        return add(area);
+    _tempTimeArea = area;
+    askOverlap({this, [this, add] {
+                    if (const auto kept = std::exchange(_tempTimeArea, std::nullopt))
+                        add(*kept);
+                }});
+}
+
+void TimelineDocClass_581::timeAreaChanged(const TimeAreaRecord& area)
+{
+    const auto edited = _timeAreaWindow->currentAreaModel();
+    if (!edited)
+        return;
+    if (isValidTimeArea(area, edited)) {
+        edited->update(area);
+        return updateColors();
+    }
+    _tempTimeArea = area;
+    askOverlap({this, [this, weak = Weak<TimeAreaModel>(edited)] {
+                    const auto kept = std::exchange(_tempTimeArea, std::nullopt);
+                    if (const Ref<TimeAreaModel> target = weak; kept && target) {
+                        target->update(*kept);
+                        updateColors();
+                    }
+                }});
+}
+
+void TimelineDocClass_581::timelineSettingsCommitted()
+{
+    applyTimelineSettings();
+}
+
+void TimelineDocClass_581::applyTimelineSettings()
+{
+    _beginYear = _timelineSettingsWindow->firstYear();
+    _endYear = _timelineSettingsWindow->lastYear();
+    _lineColor = _timelineSettingsWindow->color();
+    _miniMap->setYears(_beginYear, _endYear);
+    _miniMap->setColor(_lineColor);
+    calculateYears();
+    update();
+    updateColors();
 }
 
 void TimelineDocClass_581::setColor(Anchor& anchor)
@@ -279,6 +728,14 @@ void TimelineDocClass_581::changeMode(int mode)
 {
     _mode = mode;
     _timeline->setInteractionMode(mode);
+    for (const auto& flyout : {_anchorFlyout, _timeAreaFlyout, _timelineSettingsFlyout})
+        if (flyout)
+            flyout->close();
+    _overlay->close();
+    _btTimelineSettings->setVisible(mode == 1);
+    _btAddTimeArea->setVisible(mode == 1);
+    _buttonRow->positionObjects();
+    _presets->setVisible(!config.value("timelines").toArray().isEmpty());
 }
 
 QString TimelineDocClass_581::title() const
@@ -305,109 +762,25 @@ void TimelineDocClass_581::setTitle(const QString& text)
     _title->setY(FRAME.y() - 4 - _title->height());
 }
 
-QString TimelineDocClass_581::createXMLString() const
-{
-    if (_beingRead)
-        return TimelineFile::write(*_beingRead);
-    TimelineRecord record{.title = title(), .color = _lineColor, .firstYear = _beginYear, .endYear = _endYear};
-    for (const Ref<TimeArea>& area : _areaController->timeAreas())
-        record.areas.push_back(area->model()->record());
-    for (const Ref<Anchor>& anchor : _anchorController->anchors())
-        record.anchors.push_back(anchor->model()->fileRecord());
-    return TimelineFile::write(record);
-}
-
-QString TimelineDocClass_581::saveState()
-{
-    return createXMLString();
-}
-
-void TimelineDocClass_581::setLoadedData(const Xml& state)
-{
-    changeMode(0);
-    createTimelineFromXML(state);
-}
-
-bool TimelineDocClass_581::reading() const
-{
-    return _reader && _reader->running();
-}
-
-void TimelineDocClass_581::createTimelineFromXML(const Xml& xml)
-{
-    TimelineRecord record = TimelineFile::read(xml);
-    _anchorController->clear();
-    _areaController->clear();
-    _beginYear = record.firstYear;
-    _endYear = record.endYear;
-    setTitle(record.title);
-    _miniMap->setYears(_beginYear, _endYear);
-    _lineColor = record.color;
-    _miniMap->setColor(_lineColor);
-    calculateYears();
-    for (const TimeAreaRecord& area : record.areas)
-        _areaController->addNewTimeArea(make<TimeAreaModel>(area));
-    const int count = int(record.anchors.size());
-    _beingRead = std::move(record);
-    update();
-    _reader->createGreenThread({.process = {this, &TimelineDocClass_581::readAnchor},
-                                .itemCount = count,
-                                .onComplete = {this, &TimelineDocClass_581::readComplete}});
-}
-
-void TimelineDocClass_581::readAnchor(int index)
-{
-    if (!_beingRead)
-        return;
-    AnchorRecord record = _beingRead->anchors.at(size_t(index));
-    const QString key = std::exchange(record.imageKey, QString());
-    const std::optional<QString> video = record.videoId;
-    record.videoId.reset();
-    auto model = make<AnchorModel>(record, 0, monthFirst(), toolBridge->mediaController());
-    _anchorController->addNewAnchor(model, false);
-    _layoutPending = true;
-    if (!video && key.isEmpty())
-        return;
-    auto request = make<GetImageModel>(document());
-    request->height = 320;
-    request->width = 0;
-    if (video) {
-        model->setVideo(*video);
-        request->imageUrl = VideoSite::thumbnailAddress(*video);
-        request->imageKey = request->imageUrl;
-        request->loadDirect = true;
-    } else {
-        request->imageKey = key;
-        request->imageUrl = key;
-    }
-    const qint64 stamp = Clock::millis();
-    model->setControlTime(stamp);
-    model->setLoading(true);
-    const unsigned id = model->id();
-    const auto answer = [this, id, stamp](const Ref<GetImageModel>& result, bool ok) {
-        const Ref<Anchor> anchor = _anchorController ? _anchorController->getAnchorByID(id) : Ref<Anchor>();
-        if (!anchor || anchor->model()->controlTime() != stamp)
-            return;
-        if (ok)
-            anchor->model()->setBitmap(result->imageKey);
-        else
-            anchor->model()->setLoading(false);
-    };
-    request->onComplete = {this, [answer](const Ref<GetImageModel>& result) { answer(result, true); }};
-    request->onError = {this, [answer](const Ref<GetImageModel>& result) { answer(result, false); }};
-    toolBridge->loadImage(request);
-}
-
-void TimelineDocClass_581::readComplete()
-{
-    _beingRead.reset();
-    zoom100();
-    updateColors();
-}
-
 void TimelineDocClass_581::destroy()
 {
-    destroyAndReset(_reader, _timeline, _scrollbar, _miniMap, _anchorController, _areaController);
+    if (_reader)
+        _reader->destroy();
+    for (const auto& gesture : std::initializer_list<Ref<IActivateListeners>>{_panGesture, _pinchGesture})
+        if (gesture)
+            gesture->destroy();
+    destroyAndReset(_anchorWindow, _timeline, _scrollbar, _timeAreaWindow, _timelineSettingsWindow, _settingsWindow,
+                    _enlarge, _overlay, _anchorController, _areaController, _miniMap, _dialog, _presets);
+    for (const auto& flyout :
+         {_settingsFlyout, _timelineSettingsFlyout, _timeAreaFlyout, _anchorFlyout, _loadSaveFlyout})
+        if (flyout)
+            flyout->destroy();
+    _reader.reset();
+    _panGesture.reset();
+    _pinchGesture.reset();
+    _file.reset();
+    _handedFile.reset();
+    _loadingFile.reset();
     removeChildren();
     ToolAppBase::destroy();
 }

@@ -7,8 +7,16 @@
 namespace vistrel {
 
 class AsyncUtil;
+class FileDataModel;
 class TextField;
+class VistrelLoadSaveSettingsModel;
+class XRow;
 class ZdButton;
+class ZdComboBox;
+class ZdEnlargeItemImageVideo;
+class ZdFlyoutArea;
+class ZdPanRecognizer;
+class ZdPinchRecognizer;
 
 namespace timeline {
 class Anchor;
@@ -19,6 +27,14 @@ class TimeArea;
 class TimeAreaController;
 class Timeline;
 class TimelineScrollbar;
+class AnchorInfoOverlay;
+class AnchorModel;
+class TimeAreaModel;
+class TimelineDialog;
+class WindowAnchorSettings;
+class WindowSettings;
+class WindowTimeArea;
+class WindowTimelineSettings;
 } // namespace timeline
 
 /// A history timeline for the class: a coloured bar from millennia down to months, periods as coloured blocks and
@@ -35,6 +51,7 @@ public:
 
     QRectF getFixedBounds() const override { return {0, 0, 850, 535}; }
     QString saveState() override;
+    void fileState(const Ref<FileDataModel>& file) override;
     void destroy() override;
 
     /// The visible span, as the view was last given it.
@@ -60,6 +77,19 @@ public:
     void pan(double dx);
     void pinch(double scale);
     bool reading() const;
+    /// The file that Save writes to, or none.
+    Ref<FileDataModel> fileRecord() const;
+    /// True when the period overlaps none of the others but `exclude`.
+    bool isValidTimeArea(const timeline::TimeAreaRecord& area, const Ref<timeline::TimeAreaModel>& exclude = {}) const;
+    /// Where a preset's address, relative to the tool's asset folder, points.
+    QString presetAddress(const QString& url) const;
+
+    // The file flows of the load and save flyout.
+    void btnSaveAsClicked();
+    void btnSaveClicked();
+    void btnOpenClicked();
+    void btnNewClicked();
+    void openPreset(int index);
 
     Ref<timeline::Timeline> timelineView() const { return _timeline; }
     Ref<timeline::TimelineScrollbar> scrollbar() const { return _scrollbar; }
@@ -69,11 +99,49 @@ public:
     Ref<ZdButton> zoomInButton() const { return _btZoomIn; }
     Ref<ZdButton> zoomOutButton() const { return _btZoomOut; }
     Ref<ZdButton> zoom100Button() const { return _btZoom100; }
+    Ref<ZdButton> timelineSettingsButton() const { return _btTimelineSettings; }
+    Ref<ZdButton> addTimeAreaButton() const { return _btAddTimeArea; }
+    Ref<ZdButton> loadSaveButton() const { return _btLoadSave; }
+    Ref<ZdButton> settingsButton() const { return _btSettings; }
+    Ref<ZdComboBox> presetList() const { return _presets; }
+    Ref<ZdFlyoutArea> anchorFlyout() const { return _anchorFlyout; }
+    Ref<ZdFlyoutArea> timeAreaFlyout() const { return _timeAreaFlyout; }
+    Ref<ZdFlyoutArea> loadSaveFlyout() const { return _loadSaveFlyout; }
+    Ref<ZdFlyoutArea> settingsFlyout() const { return _settingsFlyout; }
+    Ref<ZdFlyoutArea> timelineSettingsFlyout() const { return _timelineSettingsFlyout; }
+    Ref<timeline::WindowAnchorSettings> anchorWindow() const { return _anchorWindow; }
+    Ref<timeline::WindowTimeArea> timeAreaWindow() const { return _timeAreaWindow; }
+    Ref<timeline::WindowSettings> settingsWindow() const { return _settingsWindow; }
+    Ref<timeline::WindowTimelineSettings> timelineSettingsWindow() const { return _timelineSettingsWindow; }
+    Ref<timeline::AnchorInfoOverlay> infoOverlay() const { return _overlay; }
+    Ref<timeline::TimelineDialog> dialog() const { return _dialog; }
 
 private:
     void appInit() override;
     void setLoadedData(const Xml& state) override;
     void buildMenu();
+    void buildWindows();
+    void initStageEvents();
+    Ref<ZdFlyoutArea> windowFlyout(const Ref<DisplayObject>& content, const char* title, bool closeOutside);
+    void positionAnchorSettingsFlyout();
+    void openAnchorEditor(timeline::Anchor& anchor);
+    void anchorClicked(timeline::Anchor& anchor);
+    void anchorLinkClicked(timeline::Anchor& anchor);
+    void showEnlarged(timeline::Anchor& anchor, const Ref<DisplayObject>& from);
+    void chooseMedia(const QString& kind);
+    void chooseLink(const Ref<DisplayObject>& attachTo);
+    void loadThumbnail(const Ref<timeline::AnchorModel>& model, const QString& videoId);
+    void timeAreaEditClicked(timeline::TimeArea& area);
+    void timeAreaCommitted(const timeline::TimeAreaRecord& area);
+    void timeAreaChanged(const timeline::TimeAreaRecord& area);
+    void timelineSettingsCommitted();
+    void askOverlap(Callback<void()> onYes);
+    void loadFile(const Ref<FileDataModel>& file);
+    void loadFailed();
+    void requestSave(bool saveAs);
+    void startNewTimeline();
+    void applyTimelineSettings();
+    QImage getSaveImage();
     void calculateYears();
     void update(bool updateTimeline = true);
     void setColor(timeline::Anchor& anchor);
@@ -94,8 +162,23 @@ private:
     Ref<timeline::Timeline> _timeline;
     Ref<timeline::TimelineScrollbar> _scrollbar;
     Ref<timeline::MiniMap> _miniMap;
-    Ref<ZdButton> _btZoomIn, _btZoomOut, _btZoom100;
+    Ref<ZdButton> _btZoomIn, _btZoomOut, _btZoom100, _btTimelineSettings, _btAddTimeArea, _btLoadSave, _btSettings;
+    Ref<XRow> _buttonRow;
+    Ref<ZdComboBox> _presets;
+    Ref<ZdFlyoutArea> _settingsFlyout, _timelineSettingsFlyout, _timeAreaFlyout, _anchorFlyout, _loadSaveFlyout;
+    Ref<timeline::WindowSettings> _settingsWindow;
+    Ref<timeline::WindowTimelineSettings> _timelineSettingsWindow;
+    Ref<timeline::WindowTimeArea> _timeAreaWindow;
+    Ref<timeline::WindowAnchorSettings> _anchorWindow;
+    Ref<timeline::AnchorInfoOverlay> _overlay;
+    Ref<timeline::TimelineDialog> _dialog;
+    Ref<ZdEnlargeItemImageVideo> _enlarge;
+    Ref<ZdPanRecognizer> _panGesture;
+    Ref<ZdPinchRecognizer> _pinchGesture;
     Ref<AsyncUtil> _reader;
+    Ref<FileDataModel> _file, _handedFile, _loadingFile;
+    /// Waits for the answer to the overlap alert.
+    std::optional<timeline::TimeAreaRecord> _tempTimeArea;
 
     int _beginYear = -2500;
     int _endYear = 2500;

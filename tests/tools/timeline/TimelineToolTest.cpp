@@ -4,6 +4,7 @@
 #include "tools/timeline/views/Timeline.h"
 #include "tools/timeline/views/TimelineScrollbar.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 namespace {
@@ -90,6 +91,9 @@ TEST_F(TimelineTool, AClickOnTheBarMakesAnAnchorButNotRightAfterAPan)
     const auto& first = tool->anchorController()->anchors().front()->model()->record();
     EXPECT_EQ(first.text, "Title");
     EXPECT_FALSE(first.yearOnly);
+    EXPECT_TRUE(tool->anchorFlyout()->visible());
+    saveScreenshot("timeline-581-anchor-editor");
+    tool->anchorFlyout()->close();
 
     tool->pan(30);
     click(onBar(200));
