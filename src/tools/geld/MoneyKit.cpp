@@ -412,7 +412,8 @@ void MoneyKit::setLoadedData(const Xml& state)
         piece->setRotation(saved.rotation);
     }
     if (!skipped.isEmpty())
-        qCWarning(moneyLog) << "Left out money that this currency does not have:" << skipped.join(", ");
+        qCWarning(moneyLog) << "Left out money that this currency does not have, or more than a counter holds:"
+                            << skipped.join(", ");
     if (const Xml own = readSettings(state))
         restoreSettings(own);
 }

@@ -87,6 +87,13 @@ TEST(MoneyRules, StateKeepsTextsAndTakesOnlyTheWalletsMoney)
     EXPECT_EQ(pieces.at(0).x, 10);
     EXPECT_EQ(pieces.at(1).x, 0);
     EXPECT_LT(pieces.at(1).y, 1e8);
+
+    QString many = "<xml><map>";
+    for (int index = 0; index < 1005; ++index)
+        many += R"(<object symbolName="geld_wisselen_vistrel_assets_cent_10MC"/>)";
+    skipped.clear();
+    EXPECT_EQ(readPieces(Xml::parse(many + "</map></xml>"), money, &skipped).size(), 1000u);
+    EXPECT_EQ(skipped.size(), 5);
 }
 
 TEST(MoneyRules, ReceiptAndPagesComeBackInRange)

@@ -14,6 +14,8 @@ namespace {
 const QString SYMBOL_PREFIX = QStringLiteral("geld_wisselen_vistrel_assets_");
 /// A bank note of the largest currency here is 2500; a price beyond this is no price a pupil counts.
 constexpr double MAX_AMOUNT = 1e7;
+/// Far more than a counter holds; a document with more is not one that a class made.
+constexpr std::size_t MAX_PIECES = 1000;
 
 double finiteOr(double value, double fallback)
 {
@@ -128,7 +130,7 @@ std::vector<Piece> readPieces(const Xml& state, const std::vector<Entry>& money,
     std::vector<Piece> pieces;
     for (const Xml& object : state.child("map").children()) {
         const QString name = object.attribute("symbolName");
-        if (!findEntry(money, name)) {
+        if (!findEntry(money, name) || pieces.size() >= MAX_PIECES) {
             if (skipped)
                 skipped->append(name);
             continue;

@@ -56,7 +56,7 @@ struct Piece {
 /// The saved state: `settings` (none for free play) and the pieces from the bottom up.
 QString writeState(const std::optional<std::vector<std::pair<QString, QString>>>& settings,
                    const std::vector<Piece>& pieces, const std::vector<Entry>& money);
-/// The pieces of a state that the wallet has; others are left out and named in `skipped`.
+/// The pieces of a state that the wallet has, up to a thousand; others are left out and named in `skipped`.
 std::vector<Piece> readPieces(const Xml& state, const std::vector<Entry>& money, QStringList* skipped = nullptr);
 /// The attributes of the state's `settings`, or none.
 Xml readSettings(const Xml& state);
