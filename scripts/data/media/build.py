@@ -11,6 +11,7 @@ import illustrations
 import keyboards
 import menus
 import puzzles
+import seasonal
 import shapes
 import sounds
 import videos
@@ -20,5 +21,5 @@ if __name__ == "__main__":
     shutil.rmtree(out, ignore_errors=True)
     illustrations.build(packages, out)
     puzzles.build(packages, out)
-    for library in (archives, backgrounds, sounds, videos, keyboards, shapes, menus):
+    for library in (archives, seasonal, backgrounds, sounds, videos, keyboards, shapes, menus):
         library.build(out)

@@ -13,6 +13,9 @@
 #include "toolFramework/plugins/PluginBlocks.h"
 #include "toolFramework/plugins/PluginRegistry.h"
 #include "toolFramework/ui/WidgetInfoScreen.h"
+#include "widgets/ui/layout/ZdGridLayout.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 namespace vistrel {
 
@@ -22,6 +25,8 @@ void registerNews()
                         []() -> Ref<IPlugin> { return make<news::NewsPlugin>(news::jeugdjournaal()); });
     PluginRegistry::add(news::sinterklaasjournaal().pluginID,
                         []() -> Ref<IPlugin> { return make<news::NewsPlugin>(news::sinterklaasjournaal()); });
+    PluginRegistry::add(news::sinterklaascedicu().pluginID,
+                        []() -> Ref<IPlugin> { return make<news::NewsPlugin>(news::sinterklaascedicu()); });
 }
 
 namespace news {
@@ -29,7 +34,11 @@ namespace news {
 namespace {
 
 constexpr QSizeF VIEW_SIZE(601, 465);
-constexpr int NOTICE_PRIORITY = 3;
+constexpr QRectF CLIP_AREA(0, 140, 575, 320);
+constexpr double CLIP_GAP = 6;
+constexpr int CLIPS_PER_ROW = 4, NOTICE_PRIORITY = 3;
+/// The clips tab speaks Dutch only.
+const QString CLIP_NOTICE = QStringLiteral("Video laden");
 const QString ARROW_TOOL = QStringLiteral("tool_arrow");
 
 Ref<DisplayObject> artOf(const QString& symbol)
@@ -65,6 +74,18 @@ const Tab& sinterklaasjournaal()
     return tab;
 }
 
+const Tab& sinterklaascedicu()
+{
+    static const Tab tab{.pluginID = "sinterklaascedicu_plugin",
+                         .title = "Sinterklaas Rekenen",
+                         .icon = "mcIconSinterklaas",
+                         .type = PluginTypes::MEDIABROWSERIMAGE,
+                         .logo = "SinterklaasCedicu",
+                         .player = &clipPlayer(),
+                         .clips = true};
+    return tab;
+}
+
 const QJsonObject& NewsPlugin::getConfigObject()
 {
     if (!_config)
@@ -81,7 +102,8 @@ Ref<MediaBrowserPluginSettings> NewsPlugin::mediaBrowserSettings()
         _settings = make<MediaBrowserPluginSettings>(false);
         _settings->title = _tab.title;
         _settings->icon = _tab.icon;
-        _settings->onContentSizeChanged = {this, &NewsPlugin::resize};
+        if (!_tab.clips)
+            _settings->onContentSizeChanged = {this, &NewsPlugin::resize};
     }
     return _settings;
 }
@@ -90,7 +112,7 @@ Ref<DisplayObject> NewsPlugin::container()
 {
     if (!_overview && !_destroyed && _host) {
         _overview = make<Sprite>();
-        buildOverview();
+        _tab.clips ? buildClips() : buildOverview();
     }
     return _overview;
 }
@@ -108,6 +130,27 @@ void NewsPlugin::buildOverview()
                                                     .largeThumbnails = _host->is4KMode(),
                                                     .constants = _host->getMainConfig()["CONSTANTS"].toObject()}));
     _armed.emplace_back(_infoScreen);
+}
+
+void NewsPlugin::buildClips()
+{
+    _overview->addChild(artOf(_tab.logo));
+    const QJsonObject& config = getConfigObject();
+    const auto grid = make<ZdGridLayout>({.size = CLIPS_PER_ROW * (ZdMediaGridTile::DEFAULT_WIDTH + CLIP_GAP),
+                                          .forceWidth = ZdMediaGridTile::DEFAULT_WIDTH,
+                                          .forceHeight = ZdMediaGridTile::DEFAULT_HEIGHT});
+    grid->setMargin(0, CLIP_GAP, CLIP_GAP, 0);
+    const auto& clips = seasonalClips();
+    for (std::size_t i = 0; i < clips.size(); ++i)
+        grid->addChild(make<ZdMediaGridTile>({.title = clips[i].name,
+                                              .imageUrl = toText(config["pictureBase"]) + clips[i].id + ".png",
+                                              .onTileClick = {this, [this, i] { clipChosen(i); }}}));
+    grid->positionItems();
+    const auto scroll = _overview->addChild(
+        make<ZdThrowScroll>({.content = grid, .bounds = {{}, CLIP_AREA.size()}, .useScrollBar = true}));
+    scroll->setPosition(CLIP_AREA.topLeft());
+    scroll->update();
+    _armed.emplace_back(scroll);
 }
 
 void NewsPlugin::resize()
@@ -138,6 +181,16 @@ void NewsPlugin::exampleChosen(const QJsonObject& example)
         _settings->closeCallback();
     notify(Config::text("not_title_load_video"));
     place(_tab.placesEditionType ? newsState(toText(example["type"])) : QString());
+}
+
+void NewsPlugin::clipChosen(std::size_t index)
+{
+    const auto& clips = seasonalClips();
+    if (!_host || index >= clips.size())
+        return;
+    notify(CLIP_NOTICE);
+    const Clip& clip = clips.at(index);
+    place(clipState(clip.name, toText(getConfigObject()["clipBase"]) + clip.id + ".mp4"));
 }
 
 void NewsPlugin::activateListeners(bool state)

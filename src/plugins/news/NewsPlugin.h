@@ -13,7 +13,7 @@ namespace news {
 
 struct Player;
 
-/// What one news tab differs in.
+/// What one news or clips tab differs in.
 struct Tab {
     QString pluginID;
     QString title;
@@ -27,12 +27,15 @@ struct Tab {
     int noticeSeconds = 3;
     /// Only an example with a "type" places the player, which shows that kind of edition.
     bool placesEditionType = false;
+    /// A header picture and a fixed list of clips in place of the examples.
+    bool clips = false;
 };
 
 const Tab& jeugdjournaal();
 const Tab& sinterklaasjournaal();
+const Tab& sinterklaascedicu();
 
-/// A news tab: examples that place a news player on the page.
+/// A news or clips tab: examples or clips that place a player on the page.
 class NewsPlugin final : public IPlugin {
 public:
     explicit NewsPlugin(const Tab& tab) : _tab(tab) {}
@@ -51,9 +54,12 @@ public:
     const QJsonObject& getConfigObject();
     /// Places the player for that example, as a press on it does.
     void exampleChosen(const QJsonObject& example);
+    /// Places the player of that clip; the window stays open.
+    void clipChosen(std::size_t index);
 
 private:
     void buildOverview();
+    void buildClips();
     void resize();
     void notify(const QString& title) const;
     void place(const QString& state) const;

@@ -78,6 +78,7 @@ void addMediaRoutes(Services& services)
     addPictureAndSoundRoutes(*media);
     addLibraryRoutes(*media);
     addArchiveRoutes(*media);
+    addSeasonalRoutes(*media);
     addToolCatalogueRoutes(*media);
     addVideoRoutes(*media);
 }

@@ -28,6 +28,18 @@ TEST(NewsRules, ThePlayerElementCarriesTheStateEscapedOnceMore)
     EXPECT_TRUE(seasonal.text().isEmpty());
 }
 
+TEST(NewsRules, AClipsStateNamesItsTitleAndAddress)
+{
+    const Clip& fourth = seasonalClips().at(3);
+    const Xml element = Xml::parse(
+        playerElement(clipPlayer(), clipState(fourth.name, "http://s/sinterklaas/media/videos/" + fourth.id + ".mp4")));
+    EXPECT_EQ(element.attribute("id"), "588");
+    EXPECT_FALSE(element.hasAttribute("locked"));
+    const Xml state = Xml::parse(unescape(element.text()));
+    EXPECT_EQ(unescape(state.child("title").attribute("value")), fourth.name);
+    EXPECT_TRUE(unescape(state.child("url").attribute("value")).endsWith("g4_sd1_lm3_v.mp4"));
+}
+
 /// The Dutch news tabs of the video window.
 class NewsTabsTest : public BoardTest {
 protected:
@@ -65,6 +77,27 @@ TEST_F(NewsTabsTest, AnExamplePlacesTheLockedNewsPlayerAndClosesTheWindow)
     settle();
     saveScreenshot("news-sinterklaasjournaal");
     click(findByText("Het paard"));
+    settle();
+    EXPECT_EQ(placed(), 2u);
+}
+
+TEST_F(NewsTabsTest, AClipPlacesItsPlayerAndTheImageWindowStaysOpen)
+{
+    app->menubar->openFlyoutImage();
+    settle();
+    click(findByText("Sinterklaas Rekenen"));
+    settle();
+    saveScreenshot("news-sinterklaas-rekenen");
+    std::vector<Ref<ZdMediaGridTile>> tiles;
+    for (const auto& tile : findAll<ZdMediaGridTile>())
+        if (const auto parent = tile->parent(); parent && parent->numChildren() == int(seasonalClips().size()))
+            tiles.push_back(tile);
+    ASSERT_EQ(tiles.size(), seasonalClips().size());
+    click(tiles.at(3));
+    settle();
+    EXPECT_EQ(placed(), 1u);
+    ASSERT_TRUE(find<ZdSlideMenu>());
+    click(tiles.at(0));
     settle();
     EXPECT_EQ(placed(), 2u);
 }
