@@ -436,6 +436,12 @@ TEST_F(MindMapTablet, APressOnTheActiveCardOpensTheTextPanel)
     click(nodeCentre(a));
     ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
     saveScreenshot("mindmap-483-tablet-text");
+    // The card takes the panel's text and is laid out again when the panel closes.
+    const double narrow = core->tree().at(a).card.width();
+    find<TextEditorTabletView>()->field()->setText("a much longer word");
+    click(findByText("OK"));
+    EXPECT_EQ(core->tree().at(a).text, "a much longer word");
+    EXPECT_GT(core->tree().at(a).card.width(), narrow + 50);
 }
 
 } // namespace
