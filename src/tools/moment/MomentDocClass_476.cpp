@@ -51,7 +51,11 @@ void MomentDocClass_476::appInit()
 
 void MomentDocClass_476::setLoadedData(const Xml& state)
 {
-    apply(XMLtoJsonObject(state));
+    // The first state that can be read is the tool's; any later one would hang a second set of weights.
+    const QJsonObject data = XMLtoJsonObject(state);
+    if (std::exchange(_stateApplied, true))
+        return;
+    apply(data);
 }
 
 void MomentDocClass_476::apply(const QJsonObject& state)

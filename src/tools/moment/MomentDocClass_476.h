@@ -56,6 +56,7 @@ private:
     void apply(const QJsonObject& state);
 
     bool _appInitialized = false;
+    bool _stateApplied = false;
     bool _animateBalanceLock = false;
     Ref<moment::ToolBuilderController> _toolBuilder;
     Ref<moment::ArmController> _armController;

@@ -280,6 +280,11 @@ TEST_F(MomentInstruction, TheStateKeepsTheStacksSettingsAndReadouts)
     EXPECT_LT(std::abs(angle()), 1);
     advance(3.1s);
     EXPECT_NEAR(angle(), -10.0 * 30 / 44, 1e-9);
+    // A state that comes after the first is not applied.
+    tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(fresh)));
+    advance(0.1s);
+    EXPECT_EQ(lists().at(3), (std::vector<int>{5000, 1000}));
+    EXPECT_TRUE(scene().formulaViewRight->revealed());
 }
 
 TEST_F(MomentInstruction, ASavedStateIsTakenOnlyAsFarAsItCanHang)
