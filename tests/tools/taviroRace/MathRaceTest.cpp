@@ -301,5 +301,46 @@ TEST_F(MathRaceTest, TheChartHasAWedgePerPupilAndTwoChartsForALargeClass)
     EXPECT_EQ(view->pie()->numChildren(), 0);
 }
 
+TEST_F(MathRaceTest, AboveEighteenPupilsTheChartSplitsInTwo)
+{
+    openGroup();
+    std::vector<Ref<ScriptedPupil>> pupils;
+    for (int index = 0; index < 19; ++index)
+        pupils.push_back(join(QStringLiteral("P%1").arg(index, 2, 10, QChar('0'))));
+    closeGroupWindow();
+    const auto race = place<MathRaceDocClass_582>(MathRaceDocClass_582::ID);
+    const auto view = race->racePage().as<MathRaceView>();
+    const auto names = [](const Ref<Sprite>& chart) {
+        QStringList found;
+        for (int index = 0; index < chart->numChildren(); ++index)
+            found << chart->getChildAt(index)->name();
+        return found;
+    };
+
+    click(button(race, "start"));
+    ASSERT_TRUE(allHeard(pupils, "startRace"));
+    view->updateScore();
+    EXPECT_TRUE(view->pie2()->visible());
+    EXPECT_EQ(view->pie()->x(), 212.5);
+    EXPECT_EQ(view->pie2()->x(), 637.5);
+    EXPECT_EQ(names(view->pie()).size(), 9);
+    EXPECT_EQ(names(view->pie2()).size(), 10);
+    EXPECT_TRUE(names(view->pie()).contains("name_P00") && names(view->pie2()).contains("name_P18"));
+    saveScreenshot("race-582-two-charts");
+
+    click(button(race, "restart"));
+    pupils.back()->leave();
+    ASSERT_TRUE(waitFor([&] {
+        const auto user = logic->controller()->users()->getUserByName("P18");
+        return !user || !user->connected;
+    }));
+    click(button(race, "start"));
+    ASSERT_TRUE(allHeard({pupils.begin(), pupils.end() - 1}, "startRace", 2));
+    view->updateScore();
+    EXPECT_FALSE(view->pie2()->visible());
+    EXPECT_EQ(view->pie()->x(), 425);
+    EXPECT_EQ(names(view->pie()).size(), 18);
+}
+
 } // namespace
 } // namespace vistrel::test
