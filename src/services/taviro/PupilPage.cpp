@@ -44,6 +44,7 @@ Reply page(Services&, const Request& request)
     texts.update(translatedTable("taviroVote", *request.locale));
     texts.update(translatedTable("taviroScreen", *request.locale));
     texts.update(translatedTable("taviroRace", *request.locale));
+    texts.update(translatedTable("taviroQuiz", *request.locale));
     const auto language = std::string(request.locale->code.substr(0, 2));
     auto html = std::string(resource("taviro/page.html"));
     html = replaceAll(html, "$language", language);
@@ -92,6 +93,16 @@ Reply raceStyle(Services&, const Request&)
     return Reply::bytes(std::string(resource("taviro/race.css")), "text/css; charset=utf-8");
 }
 
+Reply quizScript(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/quiz.js")), "text/javascript; charset=utf-8");
+}
+
+Reply quizStyle(Services&, const Request&)
+{
+    return Reply::bytes(std::string(resource("taviro/quiz.css")), "text/css; charset=utf-8");
+}
+
 Reply style(Services&, const Request&)
 {
     return Reply::bytes(std::string(resource("taviro/page.css")), "text/css; charset=utf-8");
@@ -109,6 +120,8 @@ void addPupilPageRoutes(Services& services)
                         {"/taviro/vote.css", voteStyle},
                         {"/taviro/race.js", raceScript},
                         {"/taviro/race.css", raceStyle},
+                        {"/taviro/quiz.js", quizScript},
+                        {"/taviro/quiz.css", quizStyle},
                         {"/taviro/page.css", style}});
     services.serverConfiguration.push_back([&services](Json& configuration, const Request& request) {
         addBrokerAddress(services, configuration, request);

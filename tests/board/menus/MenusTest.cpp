@@ -10,6 +10,7 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObjectDrawPath.h"
+#include "board/tools/StageObjectTool.h"
 #include "board/view/menus/FlyOutLoadSave.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/toolbars/DrawToolBar.h"
@@ -312,6 +313,24 @@ TEST_F(Menus, LinksReachNothingButTheWeb)
     app->myUIcontroller->gotoLink("file:///x#http");
     app->myUIcontroller->gotoLink("https://example.org");
     EXPECT_THAT(testDesktop().openedAddresses, ElementsAre("http://example.org/http", "https://example.org"));
+}
+
+TEST_F(Menus, TheQuizItemPlacesOneLockedQuizASecondAndItCanBeUndone)
+{
+    setMode(ToolManager::TOOLPEN);
+    choose(Icons::ICONTAVIROQUIZ);
+    choose(Icons::ICONTAVIROQUIZ);
+    ASSERT_EQ(objects().size(), 1u) << "two presses within a second place one quiz";
+    EXPECT_EQ(mode(), ToolManager::TOOLARROW);
+    advance(1100ms);
+    choose(Icons::ICONTAVIROQUIZ);
+    ASSERT_EQ(objects().size(), 2u);
+    const auto placed = objects().back().as<StageObjectTool>();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->id(), 583);
+    EXPECT_TRUE(placed->locked());
+    app->myUIcontroller->undo();
+    EXPECT_EQ(objects().size(), 1u);
 }
 
 } // namespace

@@ -459,3 +459,73 @@ test("a pupil who joins while a race runs is told so and answers nothing", async
     await cy.screenshot({ path: join(shots, "phone-race-in-progress.png") });
     await board.page.close();
 });
+
+test("pupils answer the quiz's questions in its shapes, change their answer until it is shown, and wait at the end", async () => {
+    const board = await teacher();
+    const ann = await pupilPage("en_GB", true);
+    const bo = await pupilPage("de_DE", false);
+    await joinGroup(ann, board.code, "Ann");
+    const annID = (await board.welcome("Ann")).subscription;
+    await joinGroup(bo, board.code, "Bo");
+    const boID = (await board.welcome("Bo")).subscription;
+    const toolStateId = "genericQuiz_1700000000000";
+    const send = (ids, type, fields = {}) => Promise.all(ids.map((id) => board.toPupil(id, "tool", {
+        type, ...fields, toolID: "genericQuiz", toolStateId, sessionID: board.session,
+    })));
+    const fromPupil = async (name) => (await board.next({
+        toString: () => `(m) => m[0] === 36 && m[5].toolID === "genericQuiz" && m[5].name === ${JSON.stringify(name)}
+            && m[5].type === "quizAnswer"`,
+    }))[5];
+
+    await send([annID, boID], "quizQuestion", { index: 0, count: 2, category: "multipleChoice",
+        question: "Which bird cannot fly?", options: ["Robin", "Penguin", "Swallow", "Owl"], choose: 1, time: 0 });
+    await ann.waitForSelector("#quiz-answers button");
+    assert.equal(await ann.textContent("#quiz-question"), "Which bird cannot fly?");
+    assert.equal(await ann.textContent("#quiz-counter"), "Question 1 / 2");
+    assert.deepEqual(await ann.$$eval("#quiz-answers button", (b) => b.map((x) => x.textContent)),
+        ["Robin", "Penguin", "Swallow", "Owl"]);
+    assert.equal(await ann.$$eval("#quiz-answers svg", (shapes) => shapes.length), 4);
+    const box = await ann.locator("#quiz-answers button >> nth=0").boundingBox();
+    assert.ok(box.width >= 120 && box.height >= 90, "a child can hit it");
+    assert.ok(await ann.$eval("#quiz-send", (b) => b.disabled), "nothing to send before a choice");
+    await ann.click("#quiz-answers button >> nth=0");
+    await ann.click("#quiz-answers button >> nth=1");
+    assert.deepEqual(await ann.$$eval("#quiz-answers button.chosen", (b) => b.map((x) => x.textContent)),
+        ["Penguin"], "one answer to choose: the last one counts");
+    await ann.screenshot({ path: join(shots, "phone-quiz-question.png") });
+    await ann.click("#quiz-send");
+    const first = await fromPupil("Ann");
+    assert.deepEqual(first.answer, [1]);
+    assert.equal(first.index, 0);
+    assert.ok(Number.isFinite(first.time) && first.time >= 0);
+    assert.equal(await ann.textContent("#quiz-state"), "Answer sent. You can still change it.");
+    await ann.click("#quiz-answers button >> nth=3");
+    await ann.click("#quiz-send");
+    assert.deepEqual((await fromPupil("Ann")).answer, [3]);
+
+    await send([annID, boID], "quizReveal", { index: 0 });
+    await bo.waitForFunction(() => document.querySelector("#quiz-state").textContent === "Zu spät – schau auf die Tafel.");
+    assert.ok(await ann.$eval("#quiz-answers button", (b) => b.disabled));
+    await bo.screenshot({ path: join(shots, "desktop-quiz-revealed.png") });
+
+    await send([annID, boID], "quizQuestion", { index: 1, count: 2, category: "multipleChoice",
+        question: "Welche legen Eier?", options: ["Huhn", "Katze", "Ente"], choose: 2, time: 20 });
+    await bo.waitForFunction(() => document.querySelector("#quiz-question").textContent === "Welche legen Eier?");
+    assert.equal(await bo.textContent("#quiz-state"), "Wähle 2 Antworten.");
+    for (const nth of [0, 1, 2])
+        await bo.click(`#quiz-answers button >> nth=${nth}`);
+    assert.equal(await bo.$$eval("#quiz-answers button.chosen", (b) => b.length), 2, "no more than the right ones");
+    await bo.click("#quiz-answers button >> nth=1");
+    await bo.click("#quiz-answers button >> nth=2");
+    await bo.screenshot({ path: join(shots, "desktop-quiz-question.png") });
+    await bo.click("#quiz-send");
+    assert.deepEqual((await fromPupil("Bo")).answer, [0, 2]);
+
+    await send([annID, boID], "quizDone");
+    await ann.waitForFunction(() => document.querySelector("#quiz-question").textContent === "The quiz is over!");
+    await ann.screenshot({ path: join(shots, "phone-quiz-done.png") });
+    await send([annID, boID], "quizStop", { waitScreen: true });
+    await ann.waitForSelector("#waiting:not([hidden])");
+    await bo.waitForSelector("#waiting:not([hidden])");
+    await board.page.close();
+});

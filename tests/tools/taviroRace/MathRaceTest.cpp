@@ -305,6 +305,7 @@ TEST_F(MathRaceTest, AboveEighteenPupilsTheChartSplitsInTwo)
 {
     openGroup();
     std::vector<Ref<ScriptedPupil>> pupils;
+    pupils.reserve(19);
     for (int index = 0; index < 19; ++index)
         pupils.push_back(join(QStringLiteral("P%1").arg(index, 2, 10, QChar('0'))));
     closeGroupWindow();

@@ -95,9 +95,6 @@ void MainMenuBar::buildLeft()
     _add = make<FlyOutAdd>(_mainApp);
     _leftPart->addChild(_add->flyOutWindow());
 
-    // UNWIRED: the quiz item is enabled once the classroom quiz exists
-    disable(*_addGroup->getButtonRef(QUIZ));
-
     _undoGroup = _menuLeft->addMC(makeGroup(_mainApp, {Icons::ICONUNDO}, {this, &MainMenuBar::undoRedoClicked}),
                                   {.extraOffset = 2 * SPACING});
 

@@ -112,6 +112,8 @@ private:
 
     Vistrel& _mainApp;
     bool _initialized = false;
+    /// Presses on the quiz item before this time, in milliseconds, place no second quiz.
+    std::int64_t _lastClickTimeQuiz = 0;
 
     Ref<Sprite> _band = addChild(make<Sprite>());
     /// Each part holds its row and the flyouts that scale with the bar.

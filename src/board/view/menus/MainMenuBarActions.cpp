@@ -1,8 +1,11 @@
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
 #include "board/desktop/AnnotateController.h"
+#include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
 #include "board/text/TextEngine.h"
+#include "board/tools/CommandToolAdd.h"
 #include "board/view/mediaBrowser/MediaWindows.h"
 #include "board/view/menus/FlyOutAdd.h"
 #include "board/view/menus/FlyOutLoadSave.h"
@@ -20,10 +23,16 @@
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
 #include "platform/display/Stage.h"
+#include "platform/time/Clock.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
+
+namespace {
+/// The quiz, which the add group places as a tool of its own.
+constexpr int QUIZ_TOOL = 583;
+} // namespace
 
 void MainMenuBar::toolModeChanged(ToolModeChangeChangedEvent& event)
 {
@@ -57,8 +66,13 @@ void MainMenuBar::addClicked(int index)
         ZdFlyoutArea::hideAll();
         _mediaWindows->tools->openWindow();
     }
-    // UNWIRED: QUIZ, at most once a second: the arrow mode, no flyouts, and a recorded CommandToolAdd for tool 583 that
-    // saves its state and is locked in place
+    if (index == QUIZ && Clock::millis() > _lastClickTimeQuiz) {
+        _lastClickTimeQuiz = Clock::millis() + 1000;
+        _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+        ZdFlyoutArea::hideAll();
+        _mainApp.myDocumentManager->currentUndoQueue()->addCommand(
+            make<CommandToolAdd>(_mainApp, _mainApp.currentPage(), QUIZ_TOOL, true, true));
+    }
 }
 
 void MainMenuBar::taviroClicked()

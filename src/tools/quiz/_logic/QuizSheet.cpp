@@ -1,0 +1,95 @@
+#include "tools/quiz/_logic/QuizSheet.h"
+
+#include "tools/quiz/_logic/_managers/PlayerManager.h"
+#include "tools/quiz/_logic/_managers/QuestionManager.h"
+#include "tools/quiz/_logic/_managers/QuestionResultsManager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+namespace vistrel::quiz {
+
+namespace {
+
+/// The sheet's names must be short and free of a few characters.
+QByteArray sheetName(const QString& name)
+{
+    QString clean = name;
+    for (const QChar bad : {'[', ']', ':', '*', '?', '/', '\\'})
+        clean.replace(bad, ' ');
+    return clean.left(31).toUtf8();
+}
+
+} // namespace
+
+QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions, PlayerManager& players,
+                            QuestionResultsManager& results, const Text& text)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    const QByteArray path = folder.filePath("results.xlsx").toLocal8Bit();
+    lxw_workbook* book = workbook_new(path.constData());
+    if (!book)
+        return {};
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* share = workbook_add_format(book);
+    format_set_num_format(share, "0%");
+
+    const auto put = [](lxw_worksheet* sheet, int row, int column, const QString& value, lxw_format* format = nullptr) {
+        worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), value.toUtf8().constData(), format);
+    };
+    const auto number = [](lxw_worksheet* sheet, int row, int column, std::optional<double> value, lxw_format* format) {
+        if (value)
+            worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), *value, format);
+    };
+
+    lxw_worksheet* perQuestion = workbook_add_worksheet(book, sheetName(text("perQuestion")).constData());
+    put(perQuestion, 0, 0, quizTitle, bold);
+    const QStringList heads{text("question"),      text("correctShare"),  text("answers"),      text("option") + " 1",
+                            text("option") + " 2", text("option") + " 3", text("option") + " 4"};
+    for (int column = 0; column < heads.size(); ++column)
+        put(perQuestion, 2, column, heads.at(column), bold);
+    worksheet_set_column(perQuestion, 0, 0, 50, nullptr);
+    for (int index = 0; index < questions.questionCount(); ++index) {
+        const int row = 3 + index;
+        const QuizQuestion& question = questions.getQuestion(index);
+        put(perQuestion, row, 0, QStringLiteral("%1. %2").arg(index + 1).arg(question.text));
+        if (question.category != QuestionCategory::MultipleChoice)
+            continue;
+        const auto data = results.getGeneralQuestionData(index);
+        number(perQuestion, row, 1, data.percentage, share);
+        number(perQuestion, row, 2, data.numberOfAnswers, nullptr);
+        const auto shares = results.getQuestionPercentages(index);
+        for (std::size_t option = 0; option < shares.percentages.size(); ++option)
+            number(perQuestion, row, 3 + int(option), shares.percentages.at(option), share);
+    }
+
+    lxw_worksheet* perPlayer = workbook_add_worksheet(book, sheetName(text("perPlayer")).constData());
+    put(perPlayer, 0, 0, text("player"), bold);
+    put(perPlayer, 0, 1, text("total"), bold);
+    put(perPlayer, 0, 2, text("meanTime"), bold);
+    for (int index = 0; index < questions.questionCount(); ++index)
+        put(perPlayer, 0, 3 + index, QString::number(index + 1), bold);
+    worksheet_set_column(perPlayer, 0, 0, 24, nullptr);
+    int row = 1;
+    for (const auto& player : players.players()) {
+        const auto scores = results.getPlayerResults(player.id);
+        put(perPlayer, row, 0, player.name);
+        number(perPlayer, row, 1, scores.totalPercentageCorrect, share);
+        number(perPlayer, row, 2, scores.time, nullptr);
+        for (std::size_t index = 0; index < scores.questionPercentages.size(); ++index)
+            number(perPlayer, row, 3 + int(index), scores.questionPercentages.at(index), share);
+        ++row;
+    }
+
+    if (workbook_close(book) != LXW_NO_ERROR)
+        return {};
+    QFile written(QString::fromLocal8Bit(path));
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+} // namespace vistrel::quiz

@@ -1,0 +1,369 @@
+#include "tools/quiz/_views/QuizPlayerModule.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Timer.h"
+#include "toolFramework/IToolsIntface.h"
+#include "toolFramework/taviro/ITaviroToolsBridge.h"
+#include "tools/quiz/_logic/_managers/PlayerManager.h"
+#include "tools/quiz/_logic/_managers/QuestionManager.h"
+#include "tools/quiz/_views/QuestionCard.h"
+#include "tools/quiz/_views/QuizModuleManager.h"
+#include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+
+#include <QJsonArray>
+
+namespace vistrel::quiz {
+
+namespace {
+constexpr int MOST_PUPIL_ANSWERS = QuizQuestion::MOST_OPTIONS;
+}
+
+QuizPlayerModule::QuizPlayerModule(const Ref<QuizConfig>& config) : QuizModuleBase(config)
+{
+    setName("quizPlayerModule");
+    DrawRoundedBox::drawContentBox(graphics(), {0, 0, QuizConfig::width, QuizConfig::pageHeight});
+    _introTitle = _intro->addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{
+        .size = 34, .width = 770, .autoSize = AutoSize::None, .multiline = true, .align = TextAlign::Center}));
+    _introTitle->setPosition(40, 90);
+    _introText =
+        _intro->addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.size = 20,
+                                                                          .width = 770,
+                                                                          .font = BaseStyles::defaultFontRegular,
+                                                                          .bold = false,
+                                                                          .autoSize = AutoSize::None,
+                                                                          .multiline = true,
+                                                                          .align = TextAlign::Center}));
+    _introText->setPosition(40, 170);
+    _card = addChild(make<QuestionCard>(config, Callback<void(int)>{this, &QuizPlayerModule::optionClicked}));
+    _card->setPosition(20, 20);
+    _countdown = addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.size = 22, .color = 0xE0302F}));
+    _countdown->setName("countdown");
+    _countdown->setPosition(760, 14);
+    _answered = addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.size = 16, .color = 0x598CC3}));
+    _answered->setName("answered");
+    _answered->setPosition(20, 405);
+
+    _startButton = addMenuButton("startQuiz", {this, &QuizPlayerModule::chooseMode});
+    _checkButton = addMenuButton("checkAnswer", {this, &QuizPlayerModule::check});
+    _nextButton = addMenuButton("nextQuestion", {this, &QuizPlayerModule::next});
+    _stopButton = addMenuButton(
+        "stopQuiz", {this, [this] { askDialog(quizDialogTypes::STOPQUIZ, {this, &QuizPlayerModule::stopAnswer}); }},
+        true);
+    _timer = make<Timer>(1s);
+    _timer->addEventListener(TimerEvent::TIMER, {this, &QuizPlayerModule::tick});
+    _taviroModel = make<TaviroToolModel>(TOOL_ID, this);
+    _taviroModel->requireMembersToStart = true;
+    if (const auto connection = classroom())
+        connection->registerTool(_taviroModel);
+    showIntro();
+}
+
+Ref<ITaviroToolsBridge> QuizPlayerModule::classroom() const
+{
+    const Ref<QuizConfig> config = this->config();
+    return config && config->toolBridge ? config->toolBridge->taviroToolsBridge() : nullptr;
+}
+
+void QuizPlayerModule::activateListeners(bool on)
+{
+    QuizModuleBase::activateListeners(on);
+    for (const auto& button : {_startButton, _checkButton, _nextButton, _stopButton})
+        button->activateListeners(on);
+}
+
+void QuizPlayerModule::moduleShown()
+{
+    if (!playing()) {
+        showIntro();
+        chooseMode();
+    }
+}
+
+void QuizPlayerModule::showIntro()
+{
+    const Ref<QuizConfig> config = this->config();
+    _index = -1;
+    _timer->stop();
+    _introTitle->setText(config->quizTitle.isEmpty() ? text("title") : config->quizTitle);
+    _introText->setText(config->quizDescription);
+    _intro->setVisible(true);
+    _card->setVisible(false);
+    _countdown->setText({});
+    _answered->setText({});
+    updateButtons();
+}
+
+void QuizPlayerModule::updateButtons()
+{
+    _startButton->setVisible(!playing());
+    _checkButton->setVisible(playing() && !_checked);
+    _checkButton->setLabelText(text(_mode == PlayMode::Individual ? "checkAnswer" : "showAnswer"));
+    _nextButton->setVisible(playing() && _checked);
+    _stopButton->setVisible(playing());
+    placeMenu();
+}
+
+void QuizPlayerModule::chooseMode()
+{
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    if (!manager || manager->questionManager()->questionCount() == 0)
+        return;
+    askDialog(quizDialogTypes::CHOOSEPLAYMODE, {this, &QuizPlayerModule::modeChosen});
+}
+
+void QuizPlayerModule::modeChosen(int answer)
+{
+    if (answer < 0 || answer > 2)
+        return;
+    const auto mode = PlayMode(answer);
+    if (mode != PlayMode::GroupClassroom)
+        return start(mode);
+    const auto connection = classroom();
+    const bool pupils = connection && connection->users() && connection->users()->getNROfActiveUsers() > 0;
+    askDialog(pupils ? quizDialogTypes::TAVIROCONNECT : quizDialogTypes::TAVIROCONNECTCLIENTS,
+              {this, [this](int) { start(PlayMode::GroupClassroom); }});
+}
+
+void QuizPlayerModule::start(PlayMode mode)
+{
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    _mode = mode;
+    const auto players = manager->playerManager();
+    players->clearResults();
+    if (mode == PlayMode::Individual)
+        players->addPlayer(BOARD_PLAYER, text("quizModeIndividual"));
+    if (mode == PlayMode::GroupClassroom) {
+        const auto connection = classroom();
+        if (!connection)
+            return;
+        _toolStateId = TaviroToolModel::newToolStateId(TOOL_ID);
+        connection->activateTaviro(_taviroModel);
+        if (!_taviroModel->taviroActive) {
+            _startWhenActive = true;
+            return;
+        }
+        for (const auto& [name, user] : connection->users()->getActiveUsers())
+            players->addPlayer(name, name);
+    }
+    showQuestion(0);
+}
+
+void QuizPlayerModule::onTaviroChanged()
+{
+    if (_taviroModel->taviroActive && _startWhenActive) {
+        _startWhenActive = false;
+        start(PlayMode::GroupClassroom);
+    } else if (!_taviroModel->taviroActive && _mode == PlayMode::GroupClassroom && playing()) {
+        // Another activity took the pupils over: the quiz ends where it is, its answers kept.
+        _toolStateId.clear();
+        _checked = true;
+        updateButtons();
+    }
+}
+
+void QuizPlayerModule::showQuestion(int index)
+{
+    const Ref<QuizConfig> config = this->config();
+    const Ref<QuizModuleManager> manager = config->moduleManager;
+    const auto questions = manager->questionManager();
+    if (index >= questions->questionCount())
+        return finish();
+    _index = index;
+    _chosen.clear();
+    _checked = false;
+    const QuizQuestion& question = questions->getQuestion(index);
+    _intro->setVisible(false);
+    _card->setVisible(true);
+    _card->showQuestion(question, QStringLiteral("%1 / %2").arg(index + 1).arg(questions->questionCount()));
+    _card->setOptionsEnabled(_mode == PlayMode::Individual);
+    _shownAt = Clock::millis();
+    _secondsLeft = question.time > 0 ? question.time : config->quizTime;
+    _countdown->setText(_secondsLeft > 0 ? QString::number(_secondsLeft) : QString());
+    _secondsLeft > 0 ? (_timer->reset(), _timer->start()) : _timer->stop();
+    if (question.category != QuestionCategory::MultipleChoice) {
+        // Nothing to choose: the class talks about it, and the teacher goes on.
+        _checked = true;
+        _countdown->setText({});
+        _timer->stop();
+    }
+    if (_mode == PlayMode::GroupClassroom) {
+        sendCurrentQuestion();
+        showAnsweredCount();
+    } else {
+        _answered->setText({});
+    }
+    updateButtons();
+}
+
+void QuizPlayerModule::optionClicked(int option)
+{
+    if (_checked || _index < 0)
+        return;
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    const QuizQuestion& question = manager->questionManager()->getQuestion(_index);
+    if (question.numberOfCorrectAnswers() > 1)
+        _chosen.contains(option) ? void(_chosen.erase(option)) : void(_chosen.insert(option));
+    else
+        _chosen = {option};
+    _card->setChosen(_chosen);
+}
+
+void QuizPlayerModule::tick(TimerEvent&)
+{
+    _secondsLeft = std::max(0, _secondsLeft - 1);
+    _countdown->setText(QString::number(_secondsLeft));
+    if (_secondsLeft == 0) {
+        _timer->stop();
+        if (!_checked)
+            check();
+    }
+}
+
+void QuizPlayerModule::check()
+{
+    if (_index < 0 || _checked)
+        return;
+    _timer->stop();
+    _checked = true;
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    if (_mode == PlayMode::Individual)
+        manager->playerManager()->setAnswer(BOARD_PLAYER, _index, std::vector<int>(_chosen.begin(), _chosen.end()),
+                                            double(Clock::millis() - _shownAt));
+    if (_mode == PlayMode::GroupClassroom)
+        send({{"type", "quizReveal"}, {"index", _index}});
+    _card->reveal(true);
+    updateButtons();
+}
+
+void QuizPlayerModule::next()
+{
+    showQuestion(_index + 1);
+}
+
+void QuizPlayerModule::finish()
+{
+    _timer->stop();
+    const bool classroomPlay = _mode == PlayMode::GroupClassroom && !_toolStateId.isEmpty();
+    if (classroomPlay)
+        send({{"type", "quizDone"}});
+    askDialog(_mode == PlayMode::Group ? quizDialogTypes::COMPLETED : quizDialogTypes::COMPLETEDTAVIRO,
+              {this, &QuizPlayerModule::completedAnswer});
+}
+
+void QuizPlayerModule::completedAnswer(int answer)
+{
+    stopTaviroQuiz(true);
+    showIntro();
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    if (answer == 0)
+        manager->switchModule(quizModuleTypes::RESULTS, true, false);
+}
+
+void QuizPlayerModule::stopAnswer(int answer)
+{
+    if (answer != 0)
+        return;
+    stopTaviroQuiz(true);
+    showIntro();
+}
+
+void QuizPlayerModule::stopTaviroQuiz(bool sendUserToWaitScreen)
+{
+    _startWhenActive = false;
+    if (_toolStateId.isEmpty())
+        return;
+    send({{"type", "quizStop"}, {"waitScreen", sendUserToWaitScreen}});
+    _toolStateId.clear();
+    if (const auto connection = classroom())
+        connection->deactivateTaviro(_taviroModel);
+}
+
+void QuizPlayerModule::sendCurrentQuestion(const std::vector<Ref<TaviroUserModel>>& to)
+{
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    const auto questions = manager->questionManager();
+    if (_index < 0 || _index >= questions->questionCount())
+        return;
+    const QuizQuestion& question = questions->getQuestion(_index);
+    QJsonArray options;
+    for (const auto& option : question.options)
+        options.append(option.text);
+    send({{"type", "quizQuestion"},
+          {"index", _index},
+          {"count", questions->questionCount()},
+          {"category", categoryName(question.category)},
+          {"question", question.text},
+          {"options", options},
+          {"choose", std::max(1, question.numberOfCorrectAnswers())},
+          {"time", _secondsLeft}},
+         to);
+}
+
+void QuizPlayerModule::send(QJsonObject message, const std::vector<Ref<TaviroUserModel>>& to)
+{
+    const auto connection = classroom();
+    if (connection && !_toolStateId.isEmpty())
+        connection->sendToolMessage(TOOL_ID, _toolStateId, message, to);
+}
+
+void QuizPlayerModule::onTaviroMessage(const TaviroMessageModel& message)
+{
+    const auto connection = classroom();
+    if (_mode != PlayMode::GroupClassroom || _toolStateId.isEmpty() || !connection || !connection->users() ||
+        !message.sessionID || !message.messageObject.isObject())
+        return;
+    // The pupil is the one the broker's session belongs to, whatever name the device writes.
+    const auto user = connection->users()->getUser(*message.sessionID);
+    const QJsonObject body = message.body();
+    if (!user || (body.contains("name") && toText(body.value("name")) != user->name))
+        return;
+    if (toText(body.value("type")) != "quizAnswer" || toInt(body.value("index")) != _index || _checked)
+        return;
+    std::vector<int> chosen;
+    for (const auto& option : body.value("answer").toArray()) {
+        if (int(chosen.size()) < MOST_PUPIL_ANSWERS)
+            chosen.push_back(toInt(option));
+    }
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    const auto players = manager->playerManager();
+    players->addPlayer(user->name, user->name);
+    players->setAnswer(user->name, _index, chosen, toNumber(body.value("time")));
+    showAnsweredCount();
+}
+
+void QuizPlayerModule::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
+{
+    if (!user || _mode != PlayMode::GroupClassroom || _toolStateId.isEmpty() || !user->connected)
+        return;
+    // A pupil who joins or comes back gets the question that is up.
+    if (!_checked)
+        sendCurrentQuestion({user});
+    else
+        send({{"type", "quizReveal"}, {"index", _index}}, {user});
+    showAnsweredCount();
+}
+
+void QuizPlayerModule::showAnsweredCount()
+{
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    const auto connection = classroom();
+    const int pupils = connection && connection->users() ? connection->users()->getNROfActiveUsers() : 0;
+    const int answers = int(manager->playerManager()->getQuestionAnswers(_index).size());
+    _answered->setText(text("answersIn") + QStringLiteral(" %1 / %2").arg(answers).arg(pupils));
+}
+
+void QuizPlayerModule::destroy()
+{
+    stopTaviroQuiz(false);
+    if (const auto connection = classroom())
+        connection->unRegisterTool(_taviroModel);
+    _timer->stop();
+    _timer->removeEventListener(TimerEvent::TIMER, {this, &QuizPlayerModule::tick});
+    QuizModuleBase::destroy();
+}
+
+} // namespace vistrel::quiz

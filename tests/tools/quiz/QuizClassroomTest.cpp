@@ -1,0 +1,190 @@
+#include "board/taviro/_logic/TaviroController.h"
+#include "board/view/taviro/TaviroVistrelConnectionDialog.h"
+#include "boardSupport/ClassroomToolTest.h"
+#include "core/config/UserConfig.h"
+#include "tools/quiz/QuizDocClass_583.h"
+#include "tools/quiz/_logic/_managers/PlayerManager.h"
+#include "tools/quiz/_views/QuizDialogs.h"
+#include "tools/quiz/_views/QuizModuleManager.h"
+#include "tools/quiz/_views/QuizPlayerModule.h"
+#include "tools/quiz/_views/QuizResultsModule.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
+
+#include <QJsonArray>
+
+namespace vistrel::test {
+namespace {
+
+using namespace quiz;
+
+QJsonObject quizOfTwo()
+{
+    const auto option = [](const char* text, bool correct) {
+        return QJsonObject{{"text", text}, {"correct", correct}};
+    };
+    return {{"questionAmount", 2},
+            {"questions", QJsonArray{QJsonObject{{"category", "multipleChoice"},
+                                                 {"question", "Which bird cannot fly?"},
+                                                 {"answers", QJsonArray{option("Robin", false), option("Penguin", true),
+                                                                        option("Owl", false)}}},
+                                     QJsonObject{{"category", "multipleChoice"},
+                                                 {"question", "Which of these lay eggs?"},
+                                                 {"answers", QJsonArray{option("Hen", true), option("Cat", false),
+                                                                        option("Duck", true)}}}}},
+            {"quiz", QJsonObject{{"title", "Birds"}}}};
+}
+
+class QuizClassroomTest : public ClassroomToolTest {
+protected:
+    void SetUp() override
+    {
+        UserConfig::locale = "en_GB";
+        ClassroomToolTest::SetUp();
+    }
+
+    void openGroup()
+    {
+        logic->requestRoom();
+        ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+    }
+
+    void closeGroupWindow()
+    {
+        if (const auto dialog = logic->connectionDialog().as<TaviroVistrelConnectionDialog>()) {
+            dialog->window()->closeWindow();
+            advance(1s);
+        }
+    }
+
+    Ref<QuizDocClass_583> placeQuiz()
+    {
+        const auto host =
+            onceReady(readTool(QuizDocClass_583::ID, QJsonObject{{"quiz", quizOfTwo()}, {"module", "quizPlayer"}}));
+        advance(1s);
+        return host->tool().as<QuizDocClass_583>();
+    }
+
+    /// The quiz's messages that the pupil heard, of one type.
+    static std::vector<QJsonObject> heard(const Ref<Pupil>& pupil, const QString& type)
+    {
+        std::vector<QJsonObject> found;
+        for (const auto& body : pupil->events("tool")) {
+            if (body.value("toolID") == "genericQuiz" && body.value("type") == type)
+                found.push_back(body);
+        }
+        return found;
+    }
+
+    static void answer(const Ref<Pupil>& pupil, const QString& as, int index, QJsonArray options, int time)
+    {
+        pupil->publish({{"toolID", "genericQuiz"},
+                        {"type", "quizAnswer"},
+                        {"name", as},
+                        {"index", index},
+                        {"answer", options},
+                        {"time", time}});
+    }
+
+    Ref<ZdButton> button(const Ref<QuizDocClass_583>& quiz, const QString& name)
+    {
+        for (const auto& found : findAll<ZdButton>()) {
+            if (found->name() == name && quiz->contains(found))
+                return found;
+        }
+        return {};
+    }
+};
+
+TEST_F(QuizClassroomTest, WithoutPupilsTheClassroomPromptCannotSend)
+{
+    openGroup();
+    closeGroupWindow();
+    const auto quiz = placeQuiz();
+    const auto dialogs = quiz->moduleManager()->dialog();
+    click(dialogs->panelButton("quizModeGroupTaviro"));
+    advance(1s);
+    ASSERT_TRUE(dialogs->panel());
+    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_TaviroConnectClients");
+    EXPECT_FALSE(dialogs->panelButton("send")->buttonEnabled());
+    saveScreenshot("quiz-583-classroom-nobody");
+}
+
+TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResultsCountThem)
+{
+    openGroup();
+    const auto ann = join("Ann"), bob = join("Bob"), cy = join("Cy");
+    closeGroupWindow();
+    const auto quiz = placeQuiz();
+    const auto manager = quiz->moduleManager();
+    const auto dialogs = manager->dialog();
+    click(dialogs->panelButton("quizModeGroupTaviro"));
+    advance(1s);
+    ASSERT_EQ(dialogs->panel()->name(), "quizDialog_TaviroConnect");
+    saveScreenshot("quiz-583-classroom-prompt");
+    click(dialogs->panelButton("send"));
+    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty() && !heard(cy, "quizQuestion").empty(); }));
+    const QJsonObject first = heard(ann, "quizQuestion").front();
+    EXPECT_EQ(first.value("index"), 0);
+    EXPECT_EQ(first.value("question"), "Which bird cannot fly?");
+    EXPECT_EQ(first.value("options").toArray(), (QJsonArray{"Robin", "Penguin", "Owl"}));
+    EXPECT_EQ(first.value("choose"), 1);
+    EXPECT_FALSE(first.contains("answers")) << "the right answers stay on the board";
+
+    answer(ann, "Ann", 0, {1}, 2100);
+    answer(bob, "Bob", 0, {0}, 3000);
+    // A device that names a classmate is not heard.
+    answer(bob, "Ann", 0, {0}, 10);
+    const auto players = manager->playerManager();
+    ASSERT_TRUE(waitFor([&] { return players->getQuestionAnswers(0).size() == 2; }));
+    advance(1s);
+    EXPECT_EQ(players->getAnswer("Ann", 0)->answer, std::vector<int>{1});
+    EXPECT_EQ(manager->player()->answeredLabel()->text(), "Answers: 2 / 3");
+    saveScreenshot("quiz-583-classroom-question");
+
+    // Bob leaves, comes back on a new device, gets the question again and changes his answer.
+    bob->leave();
+    ASSERT_TRUE(waitFor([&] {
+        const auto user = logic->controller()->users()->getUserByName("Bob");
+        return !user || !user->connected;
+    }));
+    const auto bobAgain = join("Bob");
+    ASSERT_TRUE(waitFor([&] { return !heard(bobAgain, "quizQuestion").empty(); }));
+    answer(bobAgain, "Bob", 0, {1}, 5200);
+    ASSERT_TRUE(waitFor([&] { return players->getAnswer("Bob", 0)->answer == std::vector<int>{1}; }));
+
+    click(button(quiz, "checkAnswer"));
+    ASSERT_TRUE(waitFor([&] { return !heard(cy, "quizReveal").empty(); }));
+    answer(cy, "Cy", 0, {1}, 9000);
+    advance(1s);
+    EXPECT_FALSE(players->getAnswer("Cy", 0)) << "too late";
+
+    click(button(quiz, "nextQuestion"));
+    ASSERT_TRUE(waitFor([&] { return heard(ann, "quizQuestion").size() == 2; }));
+    EXPECT_EQ(heard(ann, "quizQuestion").back().value("choose"), 2);
+    answer(ann, "Ann", 1, {0, 2}, 4000);
+    answer(bobAgain, "Bob", 1, {0, 1}, 4000);
+    ASSERT_TRUE(waitFor([&] { return players->getQuestionAnswers(1).size() == 2; }));
+    click(button(quiz, "checkAnswer"));
+    click(button(quiz, "nextQuestion"));
+    ASSERT_TRUE(waitFor([&] { return !heard(cy, "quizDone").empty(); }));
+    advance(1s);
+    click(findByText("results"));
+    advance(1s);
+    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizStop").empty(); }));
+    EXPECT_EQ(manager->currentModule(), "quizResults");
+    const auto results = manager->results();
+    EXPECT_EQ(results->rowTexts(),
+              (QStringList{"1. Which bird cannot fly? | 67 %", "2. Which of these lay eggs? | 50 %"}));
+    results->showView(QuizResultsModule::View::PerPlayer);
+    const QStringList rows = results->rowTexts();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows.at(0).contains("Ann") && rows.at(0).contains("100 %")) << rows.at(0).toStdString();
+    EXPECT_TRUE(rows.at(2).contains("Cy") && rows.at(2).contains("–")) << rows.at(2).toStdString();
+    saveScreenshot("quiz-583-classroom-results");
+}
+
+} // namespace
+} // namespace vistrel::test

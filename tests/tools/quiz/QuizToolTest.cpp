@@ -1,0 +1,317 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "core/models/FileDataModel.h"
+#include "platform/data/Json.h"
+#include "platform/text/TextField.h"
+#include "tools/quiz/QuizDocClass_583.h"
+#include "tools/quiz/_config/QuizConfig.h"
+#include "tools/quiz/_logic/LoadSaveQuiz.h"
+#include "tools/quiz/_logic/_managers/PlayerManager.h"
+#include "tools/quiz/_logic/_managers/QuestionManager.h"
+#include "tools/quiz/_views/QuestionCard.h"
+#include "tools/quiz/_views/QuizDialogs.h"
+#include "tools/quiz/_views/QuizMakerModule.h"
+#include "tools/quiz/_views/QuizModuleManager.h"
+#include "tools/quiz/_views/QuizModuleSelection.h"
+#include "tools/quiz/_views/QuizPlayerModule.h"
+#include "tools/quiz/_views/QuizResultsModule.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/layout/XRow.h"
+
+#include <QJsonArray>
+
+namespace vistrel::test {
+namespace {
+
+using namespace quiz;
+
+/// A quiz of three questions, as files and states hold it.
+QJsonObject birdsQuiz()
+{
+    const auto option = [](const char* text, bool correct) {
+        return QJsonObject{{"text", text}, {"correct", correct}};
+    };
+    return {{"questionAmount", 3},
+            {"questions",
+             QJsonArray{QJsonObject{{"category", "multipleChoice"},
+                                    {"question", "Which bird cannot fly?"},
+                                    {"answers", QJsonArray{option("Robin", false), option("Penguin", true),
+                                                           option("Swallow", false), option("Owl", false)}}},
+                        QJsonObject{{"category", "open"}, {"question", "Why do birds sing?"}},
+                        QJsonObject{
+                            {"category", "multipleChoice"},
+                            {"question", "Which of these lay eggs?"},
+                            {"answers", QJsonArray{option("Hen", true), option("Cat", false), option("Duck", true)}}}}},
+            {"quiz", QJsonObject{{"image", ""},
+                                 {"title", "Birds"},
+                                 {"description", "What do you know about birds?"},
+                                 {"time", 0},
+                                 {"remark", "Year 3"}}}};
+}
+
+class QuizToolTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        UserConfig::locale = "en_GB";
+        UserConfig::userKey = "login-key-of-the-teacher";
+        ToolTest::SetUp();
+    }
+
+    Ref<QuizDocClass_583> place(const QJsonObject& state = {})
+    {
+        const auto host =
+            state.isEmpty() ? placeTool(QuizDocClass_583::ID) : onceReady(readTool(QuizDocClass_583::ID, state));
+        advance(1s);
+        return host->tool().as<QuizDocClass_583>();
+    }
+
+    Ref<ZdButton> menuButton(const Ref<QuizDocClass_583>& quiz, const QString& name)
+    {
+        for (const auto& found : findAll<ZdButton>()) {
+            if (found->name() == name && quiz->contains(found))
+                return found;
+        }
+        return {};
+    }
+
+    /// Presses the button of the open alert.
+    void answerAlert(const QString& text)
+    {
+        const auto button = findByText(text);
+        ASSERT_TRUE(button) << text.toStdString() << " among " << shownTexts().join(" | ").toStdString();
+        click(button);
+        advance(1s);
+    }
+
+    static QString stateText(const Ref<QuizDocClass_583>& quiz) { return unescape(quiz->saveState()); }
+};
+
+TEST_F(QuizToolTest, PlacedItOffersTheThreeModulesInTheMiddle)
+{
+    const auto quiz = place();
+    const auto selection = quiz->moduleSelection();
+    EXPECT_TRUE(quiz->borderShown());
+    EXPECT_FALSE(quiz->moduleManager()->visible());
+    EXPECT_EQ(quiz->titleLabel()->text(), "Quiz");
+    EXPECT_NEAR(quiz->titleLabel()->getBounds(quiz).center().x(), 425, 1);
+    const std::array<double, 3> lefts{145, 339, 533};
+    for (int index = 0; index < 3; ++index) {
+        const auto tile = selection->tile(index).tile;
+        const QRectF bounds = tile->getBounds(quiz);
+        EXPECT_NEAR(bounds.left(), lefts.at(std::size_t(index)), 1) << index;
+        EXPECT_NEAR(bounds.width(), 172, 1);
+        EXPECT_NEAR(bounds.top(), 117, 1);
+        EXPECT_TRUE(QRectF(0, 0, 850, 535).contains(bounds));
+    }
+    EXPECT_EQ(selection->tile(0).label->text(), "maker");
+
+    moveTo(centerOf(selection->tile(2).tile));
+    EXPECT_TRUE(selection->iconOn(2));
+    saveScreenshot("quiz-583-choice");
+    moveTo(centerOf(selection->tile(0).tile));
+    EXPECT_FALSE(selection->iconOn(2)) << "off again, as no tile is chosen";
+    EXPECT_TRUE(selection->iconOn(0));
+}
+
+TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
+{
+    auto quiz = place();
+    click(quiz->moduleSelection()->tile(0).tile);
+    advance(1s);
+    const auto manager = quiz->moduleManager();
+    EXPECT_EQ(manager->currentModule(), "quizMaker");
+    EXPECT_TRUE(manager->visible());
+    EXPECT_EQ(manager->alpha(), 1);
+    EXPECT_FALSE(quiz->borderShown());
+    EXPECT_FALSE(quiz->moduleSelection()->large());
+    EXPECT_NEAR(quiz->moduleSelection()->row()->x(), 700, 0.5);
+    EXPECT_NEAR(quiz->moduleSelection()->row()->scaleX(), 0.3, 1e-6);
+    EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz maker");
+
+    const auto maker = manager->maker();
+    maker->titleInput()->setText("Birds");
+    click(menuButton(quiz, "addQuestion"));
+    maker->questionInput()->setText("Which bird cannot fly?");
+    maker->optionInput(0)->setText("Robin");
+    maker->optionInput(1)->setText("Penguin");
+    click(maker->correctBox(1));
+    saveScreenshot("quiz-583-maker");
+    // Saved while the question is still on screen: what is typed is in the state.
+    const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()));
+    EXPECT_EQ(saved["module"], "quizMaker");
+    const QJsonObject question = saved["quiz"]["questions"][0].toObject();
+    EXPECT_EQ(question["question"], "Which bird cannot fly?");
+    EXPECT_EQ(question["answers"].toArray().size(), 2);
+    EXPECT_TRUE(question["answers"][1]["correct"].toBool());
+    EXPECT_EQ(saved["quiz"]["quiz"]["title"], "Birds");
+    EXPECT_FALSE(stateText(quiz).contains("login-key")) << stateText(quiz).toStdString();
+
+    quiz = reopen(find<StageObjectTool>())->tool().as<QuizDocClass_583>();
+    advance(1s);
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    EXPECT_EQ(quiz->moduleManager()->questionManager()->getQuestion(0).options.at(1).text, "Penguin");
+    EXPECT_EQ(quiz->moduleManager()->maker()->titleInput()->text(), "Birds");
+}
+
+TEST_F(QuizToolTest, AStateKeepsKeysItDoesNotKnowAndOneWithoutAModuleOpensAtTheChoice)
+{
+    auto quiz = place({{"quiz", birdsQuiz()}, {"module", ""}, {"teacherNote", "keep me"}});
+    EXPECT_TRUE(quiz->moduleSelection()->large());
+    EXPECT_FALSE(quiz->moduleManager()->quizLoadSave()->quizLoaded()) << "the saved quiz is not read";
+    EXPECT_TRUE(stateText(quiz).contains("keep me"));
+
+    quiz = place({{"module", "quizResults"}});
+    EXPECT_TRUE(quiz->moduleSelection()->large());
+    quiz = place({{"quiz", birdsQuiz()}, {"module", "quizView"}});
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizPlayer");
+    EXPECT_EQ(quiz->moduleSelection()->selectedIndex(), 1);
+}
+
+TEST_F(QuizToolTest, LeavingAModuleAsksFirstAndCancelChangesNothing)
+{
+    const auto quiz = place();
+    const auto selection = quiz->moduleSelection();
+    click(selection->tile(0).tile);
+    advance(1s);
+    click(selection->tile(2).tile);
+    advance(1s);
+    EXPECT_TRUE(findByText("You are leaving the maker."));
+    EXPECT_TRUE(findByText("Are you sure?"));
+    saveScreenshot("quiz-583-leave-warning");
+    answerAlert("Cancel");
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+
+    click(selection->tile(2).tile);
+    advance(1s);
+    answerAlert("Continue");
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizResults");
+    EXPECT_TRUE(findByText("No answers yet. Play the quiz, or open saved results."));
+    saveScreenshot("quiz-583-results-empty");
+
+    // The tile of the module shown leads back to the choice.
+    click(selection->tile(2).tile);
+    advance(1s);
+    answerAlert("Continue");
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizModuleChoice");
+    EXPECT_TRUE(selection->large());
+    EXPECT_TRUE(quiz->borderShown());
+    EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
+}
+
+TEST_F(QuizToolTest, OnePlayerAtTheBoardPlaysTheQuizAndSeesTheResults)
+{
+    const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizPlayer"}});
+    const auto manager = quiz->moduleManager();
+    ASSERT_EQ(manager->currentModule(), "quizPlayer");
+    const auto dialog = manager->dialog()->panel();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->name(), "quizDialog_playmode");
+    saveScreenshot("quiz-583-playmode");
+    click(manager->dialog()->panelButton("quizModeIndividual"));
+    advance(1s);
+    const auto player = manager->player();
+    ASSERT_EQ(player->mode(), PlayMode::Individual);
+    EXPECT_EQ(player->questionIndex(), 0);
+    click(player->card()->optionTile(1));
+    saveScreenshot("quiz-583-question");
+    click(menuButton(quiz, "checkAnswer"));
+    saveScreenshot("quiz-583-checked");
+    click(menuButton(quiz, "nextQuestion"));
+    EXPECT_EQ(player->questionIndex(), 1);
+    EXPECT_FALSE(menuButton(quiz, "checkAnswer")) << "an open question has nothing to check";
+    click(menuButton(quiz, "nextQuestion"));
+    click(player->card()->optionTile(0));
+    click(player->card()->optionTile(1));
+    click(menuButton(quiz, "checkAnswer"));
+    click(menuButton(quiz, "nextQuestion"));
+    advance(1s);
+    EXPECT_TRUE(findByText("The quiz is over!"));
+    answerAlert("results");
+    EXPECT_EQ(manager->currentModule(), "quizResults");
+    const auto results = manager->results();
+    EXPECT_EQ(results->rowTexts(), (QStringList{"1. Which bird cannot fly? | 100 %", "2. Why do birds sing? | –",
+                                                "3. Which of these lay eggs? | 50 %"}));
+    results->selectQuestion(2);
+    EXPECT_EQ(results->optionTexts(), (QStringList{"Hen  ✓ | 100 %", "Cat | 100 %", "Duck  ✓ | 0 %"}));
+    saveScreenshot("quiz-583-results");
+    click(menuButton(quiz, "perPlayer"));
+    EXPECT_EQ(results->rowTexts().size(), 1);
+    const QString row = results->rowTexts().at(0);
+    EXPECT_TRUE(row.contains("One player") && row.contains("75 %") && row.contains(" s")) << row.toStdString();
+    saveScreenshot("quiz-583-results-players");
+}
+
+TEST_F(QuizToolTest, AFileThatFailsOrHoldsNoQuizLeavesTheOpenQuizAlone)
+{
+    const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizResults"}});
+    const auto manager = quiz->moduleManager();
+    ASSERT_EQ(manager->questionManager()->questionCount(), 3);
+    for (const QString& address : {QString("http://127.0.0.1:9/quiz.json"),
+                                   app->myToolsManager->getToolAssetsBaseLocation(583) + "config.json"}) {
+        const auto file = make<FileDataModel>(FileData{.fileTypeID = 2, .fileDataURL = address});
+        quiz->fileState(file);
+        advance(1s);
+        if (findByText("Open another quiz? The open quiz will be closed."))
+            answerAlert("Open quiz");
+        ASSERT_TRUE(waitFor([&] {
+            const auto panel = manager->dialog()->panel();
+            return panel && panel->name() == "quizDialog_failed";
+        })) << address.toStdString();
+        saveScreenshot("quiz-583-failed");
+        EXPECT_EQ(manager->questionManager()->questionCount(), 3);
+        EXPECT_EQ(quiz->quizConfig()->quizTitle, "Birds");
+        manager->dialog()->hideDialog();
+    }
+}
+
+TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
+{
+    for (const char* locale : {"en_GB", "de_DE"}) {
+        UserConfig::locale = locale;
+        const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
+        const auto manager = quiz->moduleManager();
+        const auto shot = [&](const QString& name) {
+            EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "") << name.toStdString();
+            saveScreenshot(QString("quiz-583-%1-%2").arg(locale, name));
+        };
+        shot("maker-header");
+        manager->maker()->editQuestion(0);
+        shot("maker-question");
+        manager->maker()->editQuestion(1);
+        shot("maker-open-question");
+        for (const char* kind : {"incomplete", "saving", "saved", "savedResults", "loading", "playmode",
+                                 "TaviroConnect", "TaviroConnectClients", "sendingQuiz", "failed"}) {
+            manager->dialog()->showDialog(kind);
+            ASSERT_TRUE(manager->dialog()->panel()) << kind;
+            EXPECT_TRUE(QRectF(-5, -5, 860, 545).contains(manager->dialog()->panel()->getBounds(quiz))) << kind;
+            shot(QString("dialog-%1").arg(kind));
+        }
+        manager->dialog()->hideDialog();
+        for (const char* kind : {"makerLeaveWarning", "openNewQuiz", "exportExcel", "completedTaviro"}) {
+            manager->dialog()->showDialog(kind);
+            advance(1s);
+            shot(QString("alert-%1").arg(kind));
+            click(findByText(quiz->quizConfig()->text(QString(kind) == "completedTaviro" ? "quit" : "cancel")));
+            advance(1s);
+        }
+        manager->switchModule("quizPlayer", true, false);
+        manager->dialog()->hideDialog();
+        manager->player()->start(PlayMode::Group);
+        shot("player-group");
+        click(menuButton(quiz, "checkAnswer"));
+        shot("player-group-answer");
+        manager->switchModule("quizResults", true, false);
+        advance(1s);
+        shot("results");
+        find<StageObjectTool>()->destroy();
+        advance(1s);
+    }
+}
+
+} // namespace
+} // namespace vistrel::test
