@@ -157,7 +157,10 @@ test("a pupil joins on a phone, is paused, answers, drops and comes back, and is
     await board.toPupil(entered.subscription, "tool", { type: "waitScreen", active: false, toolID: "genericInput" });
     await page.waitForSelector("#answer:enabled");
     await board.toPupil(entered.subscription, "tool", { type: "noQuestion", toolID: "genericInput" });
-    await page.waitForSelector("#waiting:not([hidden])");
+    await page.waitForSelector("#message:not([hidden])");
+    assert.equal(await page.textContent("#message-title"), "The question is closed.");
+    assert.equal(await page.isHidden("#again"), true);
+    await page.screenshot({ path: join(shots, "phone-words-closed.png") });
     await board.toPupil(entered.subscription, "tool", {
         type: "newQuestion", question: "<b>Spring</b>", toolID: "genericInput",
         toolStateId: "genericInput_1700000000000", sessionID: board.session,

@@ -260,6 +260,8 @@
     window.taviroPage = {
         texts: texts,
         show: show,
+        /// A screen of its own with a title, a line of text and an icon, as the end of a tool's question.
+        message: (title, text, icon) => showMessage(title, text, icon, false),
         publish: publish,
         /// Whether the teacher has paused the pupil.
         paused: () => pupil.paused,

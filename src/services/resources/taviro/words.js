@@ -1,6 +1,6 @@
 "use strict";
 // The pupils' side of the mind map's words: the teacher's subject arrives as a question, and the pupil sends one word
-// of at most twenty characters at a time. A pause holds the field; the end of the question leaves the waiting screen.
+// of at most twenty characters at a time. A pause holds the field; the end of the question thanks the pupil on a screen of its own.
 
 (function () {
     const TOOL = "genericInput";
@@ -47,7 +47,7 @@
                 setWaiting(body.active === true);
             } else if (body.type === "noQuestion") {
                 question = null;
-                page.show("waiting");
+                page.message(texts.wordsClosed, texts.wordsClosedInfo, "✓");
             }
         },
         acknowledged(body) {
