@@ -1,12 +1,12 @@
 #include "board/view/mediaBrowser/MediaBrowserWindowBaseExtended.h"
 
-#include "toolFramework/ui/TileGrid.h"
 #include "core/config/Config.h"
 #include "core/interfaces/media/IMediaGridTile.h"
 #include "core/loaders/LoaderPool.h"
 #include "platform/data/Values.h"
 #include "platform/text/TextField.h"
 #include "platform/time/EventLoop.h"
+#include "toolFramework/ui/TileGrid.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"

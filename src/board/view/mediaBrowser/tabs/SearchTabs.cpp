@@ -3,10 +3,10 @@
 #include "board/Vistrel.h"
 #include "board/commands/objects/StageObjectCommandFactory.h"
 #include "board/controller/NotificationController.h"
-#include "toolFramework/ui/TileGrid.h"
 #include "core/config/Config.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/data/Values.h"
+#include "toolFramework/ui/TileGrid.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
