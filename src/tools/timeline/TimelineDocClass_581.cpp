@@ -648,7 +648,12 @@ void TimelineDocClass_581::askOverlap(Callback<void()> onYes)
                           .title = lang->get("addTimeArea"),
                           .description = TextField::escapeHtml(lang->get("timeAreaOverlap"))};
     question.buttons.push_back({lang->get("yes"), std::move(onYes)});
-    question.buttons.push_back({lang->get("no"), {this, [this] { _tempTimeArea.reset(); }}});
+    // The editor stays open for another try.
+    question.buttons.push_back({lang->get("no"), {this, [this] {
+                                                      _tempTimeArea.reset();
+                                                      if (_mode == 1)
+                                                          _timeAreaFlyout->open();
+                                                  }}});
     ZdAlert::show(std::move(question));
 }
 

@@ -1,10 +1,17 @@
 #include "boardSupport/ToolTest.h"
+#include "core/models/FileDataModel.h"
+#include "platform/text/TextField.h"
 #include "tools/timeline/TimelineDocClass_581.h"
 #include "tools/timeline/views/MiniMap.h"
 #include "tools/timeline/views/Timeline.h"
 #include "tools/timeline/views/TimelineScrollbar.h"
+#include "tools/timeline/windows/AnchorInfoOverlay.h"
+#include "tools/timeline/windows/TimelineWindows.h"
+#include "tools/timeline/windows/WindowAnchorSettings.h"
+#include "tools/timeline/windows/WindowTimeArea.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 
 namespace vistrel {
 namespace {
@@ -33,6 +40,43 @@ protected:
     }
     /// A point on the bar, x from its left end.
     QPointF onBar(double x) const { return view->bar()->localToGlobal({x, 30}); }
+    /// A timeline of `count` anchors a year apart from year 0, each with a description.
+    static QString manyAnchors(int count)
+    {
+        TimelineRecord record{.title = "Many", .firstYear = -100, .endYear = count + 100};
+        record.areas.push_back({{0, 1, 1}, {count / 2, 1, 1}, 0xFE6500, "First half"});
+        for (int i = 0; i < count; ++i)
+            record.anchors.push_back({.date = {i, 1, 1},
+                                      .dayTo = 1,
+                                      .monthTo = 1,
+                                      .yearTo = i,
+                                      .text = QString("Event %1").arg(i),
+                                      .description = "What happened"});
+        return TimelineFile::write(record);
+    }
+    /// The tool as a document with that state opens it, in place of the new one.
+    void reopenWith(const QString& state)
+    {
+        host->destroy();
+        adopt(onceReady(readTool(581, state)));
+    }
+    void typeInto(const Ref<ZdInputField>& field, const QString& text)
+    {
+        if (text.isEmpty()) {
+            click(field);
+            for (int i = 0; i < 8; ++i)
+                key(Keyboard::BACKSPACE);
+            return;
+        }
+        field->setText(QString());
+        click(field);
+        type(text);
+    }
+    void finishReading()
+    {
+        ASSERT_TRUE(waitFor([&] { return !tool->reading(); }));
+        advanceFrames(2);
+    }
 
     Ref<StageObjectTool> host;
     Ref<TimelineDocClass_581> tool;
@@ -120,6 +164,157 @@ TEST_F(TimelineTool, APanStepMovesAtMostOnePercentAndDraggingRightShowsEarlierDa
     const double middle = tool->scrollbar()->scrollPercent();
     tool->pan(500);
     EXPECT_NEAR(tool->scrollbar()->scrollPercent(), middle - 1, 1e-9);
+}
+
+TEST_F(TimelineTool, KeepsItsTimelineInTheDocumentAndSavesAReadWholeBeforeItsLastAnchorIsMade)
+{
+    const QString xml = manyAnchors(2000);
+    reopenWith(xml);
+    EXPECT_EQ(tool->mode(), 0);
+    // Anchors are made a slice at a time, yet a save in between loses none of them.
+    EXPECT_TRUE(tool->reading());
+    EXPECT_EQ(tool->saveState(), xml);
+    finishReading();
+    EXPECT_EQ(tool->anchorController()->anchors().size(), 2000U);
+    EXPECT_EQ(tool->saveState(), xml);
+    EXPECT_FALSE(tool->zoom100Button()->buttonEnabled());
+    // Anchors inside the period take its colour as outline.
+    EXPECT_EQ(tool->anchorController()->anchors()[10]->model()->outlineColor(), 0xFE6500U);
+    EXPECT_EQ(tool->anchorController()->anchors()[1500]->model()->outlineColor(), 0x3C91DDU);
+    EXPECT_FALSE(view->clusters().empty());
+    saveScreenshot("timeline-581-clusters");
+
+    // A press on a cluster zooms to its anchors.
+    const auto cluster = view->clusters().front();
+    const long long first = cluster->model()->firstModel()->monthSom();
+    const long long last = cluster->model()->lastModel()->monthSom();
+    click(cluster->dot());
+    EXPECT_LE(tool->visible().beginMonth, first);
+    EXPECT_GE(tool->visible().endMonth, last - 1);
+    EXPECT_LT(tool->visible().months, 60000);
+}
+
+TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
+{
+    tool->setTitle("Mine");
+    click(onBar(400));
+    tool->fileState(make<FileDataModel>(FileData{.fileDataURL = "http://127.0.0.1:1/missing.xml"}));
+    ASSERT_TRUE(waitFor([&] { return !tool->dialog()->shown(); }));
+    EXPECT_EQ(tool->title(), "Mine");
+    EXPECT_FALSE(tool->fileRecord());
+    EXPECT_EQ(tool->anchorController()->anchors().size(), 1U);
+    EXPECT_TRUE(findByText("The timeline could not be opened."));
+}
+
+TEST_F(TimelineTool, PeriodsAreMadeFromRealDatesAndAnOverlapIsAskedAbout)
+{
+    const auto window = tool->timeAreaWindow();
+    const auto& fields = window->dateFields();
+    click(tool->addTimeAreaButton());
+    ASSERT_TRUE(tool->timeAreaFlyout()->visible());
+    EXPECT_FALSE(window->commitButton()->buttonEnabled());
+    typeInto(fields[2], "1900");
+    typeInto(fields[5], "1950");
+    typeInto(fields[1], "13");
+    EXPECT_FALSE(window->commitButton()->buttonEnabled());
+    typeInto(fields[1], "2");
+    typeInto(fields[0], "30");
+    EXPECT_FALSE(window->commitButton()->buttonEnabled());
+    typeInto(fields[0], "28");
+    typeInto(window->titleField(), "Modern times");
+    saveScreenshot("timeline-581-period-editor");
+    click(window->commitButton());
+    ASSERT_EQ(tool->timeAreaController()->timeAreas().size(), 1U);
+    EXPECT_EQ(tool->timeAreaController()->timeAreas()[0]->model()->record().text, "Modern times");
+    EXPECT_EQ(tool->miniMap()->buttons().size(), 1U);
+    // The next period starts where this one ended; with the end unchanged both dates are one, so it waits.
+    EXPECT_EQ(fields[2]->text(), "1950");
+    EXPECT_FALSE(window->commitButton()->buttonEnabled());
+
+    // Another with the same start asks first; "No" keeps the editor open.
+    click(tool->addTimeAreaButton());
+    typeInto(fields[0], "28");
+    typeInto(fields[1], "2");
+    typeInto(fields[2], "1900");
+    typeInto(fields[5], "1920");
+    EXPECT_TRUE(window->commitButton()->buttonEnabled());
+    click(window->commitButton());
+    ASSERT_TRUE(findByText("No"));
+    click(findByText("No"));
+    advance(1s);
+    EXPECT_EQ(tool->timeAreaController()->timeAreas().size(), 1U);
+    EXPECT_TRUE(tool->timeAreaFlyout()->visible());
+    // The start was carried to the end, so it is typed again.
+    EXPECT_FALSE(window->commitButton()->buttonEnabled());
+    typeInto(fields[0], "28");
+    typeInto(fields[1], "2");
+    typeInto(fields[2], "1900");
+    click(window->commitButton());
+    ASSERT_TRUE(findByText("Yes"));
+    click(findByText("Yes"));
+    advance(1s);
+    EXPECT_EQ(tool->timeAreaController()->timeAreas().size(), 2U);
+
+    // A period that was deleted is gone from view and mini map.
+    tool->timeAreaWindow()->setCurrentAreaModel(tool->timeAreaController()->timeAreas()[0]->model());
+    tool->timeAreaFlyout()->open();
+    ASSERT_TRUE(tool->timeAreaFlyout()->visible());
+    EXPECT_TRUE(window->deleteButton()->buttonEnabled());
+    saveScreenshot("timeline-581-period-delete");
+    click(window->deleteButton());
+    EXPECT_EQ(tool->timeAreaController()->timeAreas().size(), 1U);
+    EXPECT_EQ(tool->miniMap()->buttons().size(), 1U);
+}
+
+TEST_F(TimelineTool, TheAnchorEditorWritesAsItGoesAndCommitsOnlyARealStartDate)
+{
+    tool->zoomToMonthArea(1990LL * 12, 2010LL * 12);
+    click(onBar(400));
+    const auto window = tool->anchorWindow();
+    const auto model = window->currentAnchor();
+    ASSERT_TRUE(model);
+    typeInto(window->titleField(), "Fall of the wall");
+    EXPECT_EQ(model->record().text, "Fall of the wall");
+    const auto& dates = window->dateFields();
+    typeInto(dates[0], "9");
+    typeInto(dates[1], "13");
+    typeInto(dates[2], "1989");
+    click(window->commitButton());
+    EXPECT_NE(model->record().date.month, 13U);
+    EXPECT_TRUE(tool->anchorFlyout()->visible());
+    typeInto(dates[1], "11");
+    click(window->commitButton());
+    EXPECT_EQ(model->record().date, (Date{1989, 11, 9}));
+    EXPECT_EQ(model->dateString(), "09-11-1989");
+    EXPECT_FALSE(tool->anchorFlyout()->visible());
+
+    // Emptying day and month shows the year alone at once.
+    tool->anchorFlyout()->open();
+    typeInto(dates[0], "0");
+    typeInto(dates[1], "0");
+    EXPECT_EQ(model->dateString(), "1989");
+
+    click(window->deleteButton());
+    EXPECT_TRUE(tool->anchorController()->anchors().empty());
+    EXPECT_FALSE(tool->anchorFlyout()->visible());
+}
+
+TEST_F(TimelineTool, InViewModeAnEventWithADescriptionOpensItsInformation)
+{
+    reopenWith(manyAnchors(3));
+    finishReading();
+    tool->zoomToMonthArea(0, 60);
+    const auto anchor = tool->anchorController()->anchors()[1];
+    click(anchor->labelBounds());
+    const auto overlay = tool->infoOverlay();
+    ASSERT_TRUE(overlay->isOpen());
+    EXPECT_EQ(overlay->titleField()->text(), "Event 1");
+    EXPECT_EQ(overlay->dateField()->text(), "01-01-1");
+    saveScreenshot("timeline-581-information");
+    click(overlay->box()->localToGlobal({300, 200}));
+    EXPECT_TRUE(overlay->isOpen());
+    click(overlay->localToGlobal({10, 10}));
+    EXPECT_FALSE(overlay->isOpen());
 }
 
 } // namespace

@@ -42,10 +42,12 @@ WindowAnchorSettings::WindowAnchorSettings(const LanguageObject& lang, bool mont
     _title->setInputHeight(FIELD_HEIGHT);
     _title->setMaxChars(100);
     _title->setShowCharCount(true);
+    _title->setUseDelayedChangeCall(false);
     _title->setOnChange({this, &WindowAnchorSettings::writeAnchor});
     _description = addChild(make<ZdInputField>(QString(), lang.get("defaultDescription"), 370));
     _description->setMultiline(true, true, 102);
     _description->setY(FIELD_HEIGHT + 5);
+    _description->setUseDelayedChangeCall(false);
     _description->setOnChange({this, &WindowAnchorSettings::writeAnchor});
 
     const double blockX = 370 + 40;
@@ -64,6 +66,7 @@ WindowAnchorSettings::WindowAnchorSettings(const LanguageObject& lang, bool mont
             field->setTextAlign(TextAlign::Right);
             field->setRestrict(QStringLiteral("0-9"));
             field->setMaxChars(year ? 8 : 2);
+            field->setUseDelayedChangeCall(false);
             if (!year)
                 field->setOnChange({this, &WindowAnchorSettings::yearOnlyRule});
             _dates.at(size_t(row) * 3 + size_t(column)) = field;

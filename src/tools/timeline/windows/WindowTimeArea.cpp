@@ -20,6 +20,7 @@ WindowTimeArea::WindowTimeArea(const LanguageObject& lang, bool monthFirst, Hand
         field->setTextAlign(TextAlign::Right);
         field->setRestrict(year ? QStringLiteral("0-9\\-") : QStringLiteral("0-9"));
         field->setMaxChars(year ? 6 : 2);
+        field->setUseDelayedChangeCall(false);
         field->setOnChange({this, &WindowTimeArea::check});
         _dates.at(i) = field;
     }

@@ -23,7 +23,7 @@ public:
         Callback<void(const TimeAreaRecord&)> onCommit;
         /// New values for the current period; from the change button.
         Callback<void(const TimeAreaRecord&)> onChange;
-        Callback<void(const Ref<TimeAreaModel>&)> onDelete;
+        Callback<void(Ref<TimeAreaModel>)> onDelete;
     };
 
     WindowTimeArea(const LanguageObject& lang, bool monthFirst, Handlers handlers);
