@@ -15,10 +15,10 @@ inline Ref<AssetLibraryLoader> builtLibrary(const char* name)
     return make<AssetLibraryLoader>(file.readAll());
 }
 
-/// The art that the math widgets are shown with until their tools bring their own.
+/// The blot and the show icon of the sum rows, from the worksheet maker that shows them.
 inline Ref<AssetLibraryLoader> mathSamples()
 {
-    return builtLibrary("mathWidgetSamples.svg");
+    return builtLibrary("sommenmaker_assets.svg");
 }
 
 /// The value table's arrows, from the linear formulas tool that shows the table.

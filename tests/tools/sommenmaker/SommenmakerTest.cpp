@@ -1,0 +1,333 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/print/PrintJob.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
+#include "toolFramework/objectTypes/mathQuestion/ZdMathQuestion.h"
+#include "tools/sommenmaker/SommenmakerDocClass_523.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/combos/ZdComboBoxEditable.h"
+#include "widgets/ui/combos/ZdComboBoxItems.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/layout/ZdGridLayout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+
+namespace vistrel {
+namespace {
+
+class Sommenmaker : public ToolTest {
+protected:
+    static Ref<SommenmakerDocClass_523> tool(const Ref<StageObjectTool>& host)
+    {
+        return host->tool().as<SommenmakerDocClass_523>();
+    }
+    template <class T = DisplayObject>
+    Ref<T> named(const char* name) const
+    {
+        return findByName(name).as<T>();
+    }
+    QJsonObject saved(const Ref<StageObjectTool>& host) const
+    {
+        return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+    }
+    /// Picks the entry of a range field's list with that text.
+    void choose(const char* field, const QString& entry)
+    {
+        const auto box = named<ZdComboBoxEditable>(field);
+        box->open();
+        advance(1s);
+        for (const auto& item : box->items())
+            if (item->text() == entry)
+                return click(item->view());
+        FAIL() << entry.toStdString();
+    }
+    void typeInto(const char* field, const QString& text)
+    {
+        const auto box = named<ZdComboBoxEditable>(field);
+        click(box->localToGlobal({20, 13}));
+        key(Keyboard::END);
+        for (int index = 0; index < 6; ++index)
+            key(Keyboard::BACKSPACE);
+        type(text);
+        advance(1s);
+        named<ZdComboBoxEditable>(field)->close();
+        advance(1s);
+    }
+    /// What the typing part of a range field shows, its placeholder too.
+    static QString shownIn(const Ref<ZdComboBoxEditable>& box)
+    {
+        for (int index = 0; index < box->numChildren(); ++index)
+            if (const auto input = box->getChildAt(index).as<ZdInputField>(); input && input != box->txtLabel())
+                return input->getText(true);
+        return {};
+    }
+    static Rgb colour(const Ref<ZdMathQuestion>& row, int part) { return row->field(part)->textColor(); }
+};
+
+TEST_F(Sommenmaker, TheSettingsPageStartsFromItsDefaultsAndKeepsEachRangeInOrder)
+{
+    const auto host = placeTool(523);
+    const auto maker = tool(host);
+    EXPECT_EQ(maker->ranges(), (std::array{1, 10, 1, 10}));
+    EXPECT_EQ(shownIn(named<ZdComboBoxEditable>("inputNumber1Min")), "1");
+    EXPECT_EQ(shownIn(named<ZdComboBoxEditable>("inputNumber1Max")), "10");
+    EXPECT_TRUE(named<ZdCheckbox>("plus")->selected());
+    EXPECT_TRUE(named<ZdCheckbox>("tientaloverschrijding")->selected());
+    EXPECT_FALSE(named<ZdCheckbox>("minus")->selected());
+    EXPECT_EQ(named<ZdComboBox>("numberOfQuestions")->selectedItem()->text(), "20");
+    EXPECT_TRUE(named("opnieuw"));
+    EXPECT_FALSE(named("laatDeUitkomstZien"));
+    EXPECT_FALSE(named("print"));
+    QStringList entries;
+    for (const auto& item : named<ZdComboBoxEditable>("inputNumber2Min")->items())
+        entries << item->text();
+    EXPECT_EQ(entries.join(' '), "1 10 20 100 200 1000");
+    entries.clear();
+    for (const auto& item : named<ZdComboBoxEditable>("inputNumber2Max")->items())
+        entries << item->text();
+    EXPECT_EQ(entries.join(' '), "10 20 100 200 1000");
+    saveScreenshot("sommenmaker-settings-en");
+
+    // The untouched tool writes its defaults.
+    const QJsonObject state = saved(host);
+    EXPECT_EQ(state["myDropDownSelected"], 3);
+    EXPECT_EQ(state["myCommaNumbersDropDownSelected"], 0);
+    EXPECT_EQ(state["activePage"], 0);
+    EXPECT_EQ(state["inputNumber1MinSelected"], -1);
+    EXPECT_EQ(state["inputNumber1MinCustomValue"], "");
+    EXPECT_EQ(state["numberOfQuestions"], 20);
+    EXPECT_EQ(state["questionData"], QJsonArray());
+    EXPECT_EQ(state["settingsPage"], true);
+
+    choose("inputNumber1Min", "100");
+    EXPECT_EQ(maker->ranges().at(0), 100);
+    EXPECT_EQ(maker->ranges().at(1), 200);
+    EXPECT_EQ(named<ZdComboBoxEditable>("inputNumber1Max")->txtLabel()->text(), "200");
+    choose("inputNumber2Min", "20");
+    choose("inputNumber2Max", "10");
+    EXPECT_EQ(maker->ranges().at(3), 40);
+    EXPECT_EQ(named<ZdComboBoxEditable>("inputNumber2Max")->txtLabel()->text(), "40");
+
+    typeInto("inputNumber2Max", "1");
+    EXPECT_EQ(maker->ranges().at(3), 40);
+    typeInto("inputNumber2Min", "0");
+    EXPECT_EQ(maker->ranges().at(2), 1);
+    typeInto("inputNumber2Max", "1");
+    EXPECT_EQ(maker->ranges().at(3), 10);
+    EXPECT_EQ(saved(host)["inputNumber2MaxSelected"], -1);
+    EXPECT_EQ(saved(host)["inputNumber2MaxCustomValue"], "1");
+
+    const auto remainder = named<ZdCheckbox>("deelsomcheckbox");
+    click(remainder);
+    EXPECT_TRUE(remainder->selected());
+    click(named("afronden"));
+    EXPECT_FALSE(remainder->selected());
+    EXPECT_FALSE(remainder->visible());
+    QStringList decimals;
+    for (const auto& item : named<ZdComboBox>("somKommaGetallen")->items())
+        decimals << item->text();
+    EXPECT_EQ(decimals.join(' '), "1 2 3");
+    click(named("afronden"));
+    EXPECT_TRUE(remainder->visible());
+    EXPECT_FALSE(remainder->selected());
+    EXPECT_FALSE(named("somKommaGetallen"));
+    host->destroy();
+}
+
+TEST_F(Sommenmaker, MakesBlocksOfFiveAndRevealsAnswersOneByOneOrAll)
+{
+    Random::seed(7);
+    const auto host = placeTool(523);
+    const auto maker = tool(host);
+    const auto count = named<ZdComboBox>("numberOfQuestions");
+    count->open();
+    advance(1s);
+    click(count->items().at(2)->view());
+    click(named("maakSommen"));
+    EXPECT_EQ(maker->activePage(), 1);
+    EXPECT_TRUE(named("laatDeUitkomstZien"));
+    EXPECT_GT(named("print")->x(), named("laatDeUitkomstZien")->x());
+
+    const auto grid = maker->grid();
+    ASSERT_EQ(grid->numChildren(), 3);
+    EXPECT_EQ(grid->scaleX(), SommenmakerDocClass_523::GRID_SCALE);
+    EXPECT_EQ(grid->getChildAt(0)->position(), QPointF(0, 0));
+    EXPECT_EQ(grid->getChildAt(1)->position(), QPointF(0, 180));
+    EXPECT_EQ(grid->getChildAt(2)->position(), QPointF(350, 0));
+    const auto& rows = maker->questionAnswers();
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows.at(1)->y() - rows.at(0)->y(), 32);
+    // Ranges from 1 to 10 give numbers 20 wide, and the row's own room of 10.
+    EXPECT_EQ(rows.at(0)->field(ZdMathQuestion::FIRST_NUMBER)->width(), 30);
+    for (const auto& row : rows)
+        EXPECT_EQ(row->field(ZdMathQuestion::OPERATOR)->text(), "+");
+
+    click(rows.at(4)->showIcon());
+    EXPECT_TRUE(rows.at(4)->answerVisible());
+    EXPECT_EQ(colour(rows.at(4), ZdMathQuestion::ANSWER), ZdMathQuestion::REVEALED_COLOR);
+    EXPECT_FALSE(rows.at(4)->showIcon()->visible() && rows.at(4)->showIcon()->parent());
+    EXPECT_FALSE(rows.at(3)->answerVisible());
+    saveScreenshot("sommenmaker-sums-en");
+    click(named("laatDeUitkomstZien"));
+    for (const auto& row : rows)
+        EXPECT_TRUE(row->answerVisible());
+    host->destroy();
+}
+
+TEST_F(Sommenmaker, PrintsQuestionsOverAnswersAndCancelsWithoutAChange)
+{
+    Random::seed(11);
+    const auto host = placeTool(523);
+    const auto maker = tool(host);
+    click(named("vleksom"));
+    click(named("maakSommen"));
+    const auto& rows = maker->questionAnswers();
+    click(rows.at(0)->showIcon());
+
+    PrintJob::answerDialogWith("");
+    click(named("print"));
+    EXPECT_TRUE(named("laatDeUitkomstZien"));
+    EXPECT_EQ(maker->activePage(), 1);
+    EXPECT_EQ(colour(rows.at(0), rows.at(0)->vlekSomNumber()), ZdMathQuestion::REVEALED_COLOR);
+
+    const QString folder = QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("screenshots");
+    QDir().mkpath(folder);
+    const QString pdf = folder + "/sommenmaker-print.pdf";
+    QFile::remove(pdf);
+    PrintJob::answerDialogWith(pdf);
+    click(named("print"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    // Revealed rows come back in the house green, the others with their show icon.
+    EXPECT_EQ(colour(rows.at(0), rows.at(0)->vlekSomNumber()), BaseStyles::colorGreen);
+    EXPECT_TRUE(rows.at(1)->showIcon()->visible());
+    EXPECT_FALSE(rows.at(1)->answerVisible());
+    EXPECT_TRUE(named("laatDeUitkomstZien"));
+
+    QProcess convert;
+    convert.start("pdftoppm", {"-png", "-r", "40", "-singlefile", pdf, folder + "/sommenmaker-print"});
+    ASSERT_TRUE(convert.waitForFinished(60000));
+    const QImage page(folder + "/sommenmaker-print.png");
+    ASSERT_FALSE(page.isNull());
+    // The whole sheet is on the page, whose lowest part holds the last answer rows.
+    EXPECT_GT(double(page.height()) / page.width(), 1.3);
+    int inkRows = 0;
+    for (int y = page.height() * 3 / 4; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 100) {
+                ++inkRows;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(inkRows, 5);
+
+    // The sheet itself: the heading of the answers only in the bottom half.
+    const auto sheet = maker->makeSheet();
+    EXPECT_EQ(sheet->getBounds(sheet).size(), QSizeF(2200, 3200));
+    host->destroy();
+}
+
+TEST_F(Sommenmaker, ReopensTheSameSumsWithTheirRevealedRowsAndBoundsAStoredSheet)
+{
+    Random::seed(5);
+    auto host = placeTool(523);
+    click(named("vleksom"));
+    click(named("minus"));
+    typeInto("inputNumber1Max", "50");
+    click(named("maakSommen"));
+    std::vector<QString> texts;
+    std::vector<int> hidden;
+    for (const auto& row : tool(host)->questionAnswers()) {
+        texts.push_back(row->field(0)->text() + row->field(1)->text() + row->field(2)->text() + row->field(3)->text());
+        hidden.push_back(row->vlekSomNumber());
+    }
+    click(tool(host)->questionAnswers().at(2)->showIcon());
+
+    host = reopen(host);
+    const auto& rows = tool(host)->questionAnswers();
+    ASSERT_EQ(rows.size(), texts.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto& row = rows.at(index);
+        EXPECT_EQ(row->field(0)->text() + row->field(1)->text() + row->field(2)->text() + row->field(3)->text(),
+                  texts.at(index));
+        EXPECT_EQ(row->vlekSomNumber(), hidden.at(index));
+        EXPECT_EQ(row->answerVisible(), index == 2);
+    }
+    EXPECT_TRUE(named("laatDeUitkomstZien"));
+    EXPECT_EQ(tool(host)->ranges().at(1), 50);
+    EXPECT_EQ(saved(host)["inputNumber1MaxCustomValue"], "50");
+    EXPECT_EQ(saved(host)["inputNumber1MaxSelected"], -1);
+
+    click(named("opnieuw"));
+    EXPECT_EQ(saved(host)["questionData"], QJsonArray());
+    host = reopen(host);
+    EXPECT_EQ(tool(host)->activePage(), 0);
+    EXPECT_TRUE(tool(host)->questionAnswers().empty());
+    host->destroy();
+
+    QJsonArray records;
+    for (int index = 0; index < 1000; ++index)
+        records.append(QJsonObject{
+            {"question",
+             QJsonObject{{"firstNumber", "3"}, {"secondNumber", "4"}, {"mathOperator", "+"}, {"mathAnswer", "7"}}},
+            {"fileLength", index == 0 ? 1e9 : -5},
+            {"multipleSomOptions", false},
+            {"kvMath", QJsonObject{{"answerVisible", 0}, {"vlekSomNumber", 7}}}});
+    QJsonObject state = saved(host = placeTool(523));
+    host->destroy();
+    state["questionData"] = records;
+    state["questionsPage"] = true;
+    state["activePage"] = 1;
+    state["vlekSommenCheckbox"] = true;
+    state["numberOfQuestions"] = 1e12;
+    state["inputNumber1MaxValue"] = -4e9;
+    state["myDropDownSelected"] = 99;
+    host = onceReady(readTool(523, state));
+    const auto& bounded = tool(host)->questionAnswers();
+    ASSERT_EQ(bounded.size(), 20u);
+    EXPECT_EQ(bounded.at(0)->field(0)->width(), 60 + 10);
+    EXPECT_EQ(bounded.at(1)->field(0)->width(), 10 + 10);
+    EXPECT_GE(bounded.at(0)->vlekSomNumber(), 0);
+    EXPECT_LE(bounded.at(0)->vlekSomNumber(), 3);
+    EXPECT_EQ(tool(host)->numberOfQuestions(), 20);
+    EXPECT_EQ(tool(host)->ranges().at(1), 1);
+    EXPECT_EQ(named<ZdComboBox>("numberOfQuestions"), nullptr);
+    host->destroy();
+}
+
+TEST_F(Sommenmaker, WritesTheLocalesDecimalSignAndRemainderWord)
+{
+    UserConfig::locale = "de_DE";
+    Random::seed(3);
+    auto host = placeTool(523);
+    saveScreenshot("sommenmaker-settings-de");
+    click(named("divide"));
+    click(named("plus"));
+    click(named("deelsomcheckbox"));
+    typeInto("inputNumber1Max", "30");
+    click(named("maakSommen"));
+    bool sawRemainder = false;
+    for (const auto& row : tool(host)->questionAnswers())
+        sawRemainder = sawRemainder || row->field(ZdMathQuestion::ANSWER)->text().contains(" Rest ");
+    EXPECT_TRUE(sawRemainder);
+    click(named("laatDeUitkomstZien"));
+    saveScreenshot("sommenmaker-sums-de");
+    host->destroy();
+
+    UserConfig::locale = "en_GB";
+    host = placeTool(523);
+    click(named("afronden"));
+    click(named("maakSommen"));
+    for (const auto& row : tool(host)->questionAnswers())
+        EXPECT_FALSE(row->field(ZdMathQuestion::FIRST_NUMBER)->text().contains(','));
+    host->destroy();
+}
+
+} // namespace
+} // namespace vistrel
