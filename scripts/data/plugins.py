@@ -14,7 +14,8 @@ def configuration(plugins, locale, group):
     ]
     return {
         "PLUGINS": [{"pluginPath": plugin["path"], "enabled": plugin.get("enabled", True)} for plugin in offered],
-        "PLUGINSLANGUAGE": [{plugin["id"]: plugin["tables"][locale]} for plugin in offered],
+        # "texts" of plugin.json adds what a texts.json cannot hold, such as lists.
+        "PLUGINSLANGUAGE": [{plugin["id"]: plugin["tables"][locale] | plugin.get("texts", {})} for plugin in offered],
         "PLUGINSCONFIG": [{plugin["id"]: texts.config_for(plugin, locale)} for plugin in offered],
     }
 

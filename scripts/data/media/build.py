@@ -11,6 +11,7 @@ import illustrations
 import keyboards
 import menus
 import puzzles
+import schooltv
 import seasonal
 import shapes
 import sounds
@@ -21,5 +22,6 @@ if __name__ == "__main__":
     shutil.rmtree(out, ignore_errors=True)
     illustrations.build(packages, out)
     puzzles.build(packages, out)
+    schooltv.build(packages, out)
     for library in (archives, seasonal, backgrounds, sounds, videos, keyboards, shapes, menus):
         library.build(out)

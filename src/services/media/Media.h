@@ -51,6 +51,7 @@ void addToolCatalogueRoutes(const Media& media);
 void addVideoRoutes(const Media& media);
 void addArchiveRoutes(const Media& media);
 void addSeasonalRoutes(const Media& media);
+void addSchoolTvRoutes(const Media& media);
 
 /// The picture archives of the media query: a page of a search, or hints for typed text.
 Reply archiveQuery(const Media& media, const Request& request);

@@ -79,6 +79,7 @@ void addMediaRoutes(Services& services)
     addLibraryRoutes(*media);
     addArchiveRoutes(*media);
     addSeasonalRoutes(*media);
+    addSchoolTvRoutes(*media);
     addToolCatalogueRoutes(*media);
     addVideoRoutes(*media);
 }

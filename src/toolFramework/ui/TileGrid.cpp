@@ -29,11 +29,11 @@ void TileGrid::show(const std::vector<Ref<DisplayObject>>& tiles)
     _scroll->update();
 }
 
-void TileGrid::showNoResults(double fontSize, Rgb color)
+void TileGrid::showNoResults(double fontSize, Rgb color, const QString& text)
 {
     clear();
     _scroll->setVisible(false);
-    _noResults = addChild(make<ZdLabelSizeColor>(Config::text("geen_resultaten_gevonden"), fontSize, color));
+    _noResults = addChild(make<ZdLabelSizeColor>(text.isEmpty() ? Config::text("geen_resultaten_gevonden") : text, fontSize, color));
     _noResults->setPosition((_scroll->bounds().center() - _noResults->getBounds().center()).toPoint());
 }
 

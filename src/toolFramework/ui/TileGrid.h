@@ -19,7 +19,8 @@ public:
     /// Destroys the earlier tiles, and scrolls to the top.
     void show(const std::vector<Ref<DisplayObject>>& tiles);
     void clear() { show({}); }
-    void showNoResults(double fontSize, Rgb color);
+    /// The program's own words unless a text is given.
+    void showNoResults(double fontSize, Rgb color, const QString& text = {});
     std::vector<Ref<DisplayObject>> tiles() const;
     void resize(QSizeF area);
 

@@ -1,0 +1,68 @@
+#include "plugins/ntr/NtrRules.h"
+
+#include "platform/data/Values.h"
+
+#include <QJsonDocument>
+
+#include <array>
+
+namespace vistrel::ntr {
+
+namespace {
+
+constexpr std::array<Rgb, 6> COLOURS{0x69509D, 0x02418A, 0x0D8973, 0x8FB009, 0xFB9F00, 0xEF6000};
+constexpr Rgb UNKNOWN_GROUP = 0x8A8F96;
+
+} // namespace
+
+QString initAddress(const QString& base)
+{
+    return base + PASSAGE + "init";
+}
+
+QString ageGroupAddress(const QString& base, int ageGroup)
+{
+    return base + PASSAGE + "search?agegroup=" + QString::number(ageGroup) + "&sort=1&page=0";
+}
+
+QString searchAddress(const QString& base, const QString& text)
+{
+    return base + PASSAGE + "search?sort=1&page=0&query=" + encodeURIComponent(text);
+}
+
+QString pageAddress(const QString& base, int ageGroup, const QString& text, int page)
+{
+    return base + PASSAGE + "search?agegroup=" + QString::number(ageGroup) +
+           "&sort=1&query=" + encodeURIComponent(text) + "&page=" + QString::number(page);
+}
+
+QString ageName(const QStringList& names, int ageGroup)
+{
+    return ageGroup >= 1 && ageGroup <= names.size() ? names.at(ageGroup - 1) : QString();
+}
+
+Rgb ageColour(int ageGroup)
+{
+    return ageGroup >= 1 && ageGroup <= int(COLOURS.size()) ? COLOURS.at(std::size_t(ageGroup - 1)) : UNKNOWN_GROUP;
+}
+
+bool backEnabled(int page)
+{
+    return page != 0;
+}
+
+bool nextEnabled(int page, int totalPages)
+{
+    return page < totalPages - 1;
+}
+
+QString playerElement(const QJsonObject& item)
+{
+    const QString json = QString::fromUtf8(QJsonDocument(item).toJson(QJsonDocument::Compact));
+    const QString state = R"(<saveState><savedData data=")" + escape(json) + R"("/></saveState>)";
+    return R"(<object objectType="externalApplication" id="602" domain="external" saveStateEnabled="true" x="0" )"
+           R"(y="0" scaleX="1" scaleY="1" rotation="0" order="0"><![CDATA[)" +
+           escape(state) + "]]></object>";
+}
+
+} // namespace vistrel::ntr

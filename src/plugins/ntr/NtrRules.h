@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/graphics/Color.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vistrel::ntr {
+
+/// The school-TV passage below the data service's base address.
+inline const QString PASSAGE = QStringLiteral("toolschooltv/");
+
+QString initAddress(const QString& base);
+/// All ages for group 0.
+QString ageGroupAddress(const QString& base, int ageGroup);
+QString searchAddress(const QString& base, const QString& text);
+QString pageAddress(const QString& base, int ageGroup, const QString& text, int page);
+
+/// The name of an age group counted from 1, or nothing past the names.
+QString ageName(const QStringList& names, int ageGroup);
+/// Its colour; grey for a group past the six colours.
+Rgb ageColour(int ageGroup);
+
+bool backEnabled(int page);
+bool nextEnabled(int page, int totalPages);
+
+/// The page object of the school-TV player, with the whole item as its saved data.
+QString playerElement(const QJsonObject& item);
+
+} // namespace vistrel::ntr

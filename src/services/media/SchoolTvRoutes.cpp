@@ -1,0 +1,118 @@
+#include "services/media/Media.h"
+
+#include "services/media/Pictures.h"
+#include "services/storage/Disk.h"
+#include "services/util/Text.h"
+
+#include <algorithm>
+
+namespace vistrel::services {
+namespace {
+
+constexpr std::int64_t pageSize = 9;
+constexpr int ageGroups = 6;
+/// The sub-folder of the video folder that holds the school-TV films.
+constexpr auto folderName = "schooltv";
+/// The picture of each age group, from the youngest up.
+constexpr std::array agePictures{"baby", "child", "girl", "boy", "student", "person"};
+
+struct Programme {
+    Video video;
+    std::string title;
+    std::string description;
+    Json agegroups = Json::array();
+};
+
+/// The films of the school-TV folder, each with what its sidecar "<film>.json" says of it.
+std::vector<Programme> programmes(const Media& media)
+{
+    std::vector<Programme> found;
+    for (auto& video : media.videos.list(media.accessKey())) {
+        if (video.description != folderName || video.type != "video/mp4")
+            continue;
+        Programme programme{video, video.title, {}};
+        auto sidecar = video.file;
+        if (const auto text = readFile(sidecar.replace_extension(".json"))) {
+            const auto about = Json::parse(*text, nullptr, false);
+            if (about.is_object()) {
+                programme.title = about.value("title", programme.title);
+                programme.description = about.value("description", std::string());
+                for (const auto& group : about.value("agegroups", Json::array()))
+                    if (group.is_number_integer() && group.get<int>() >= 1 && group.get<int>() <= ageGroups)
+                        programme.agegroups.push_back(group);
+            }
+        }
+        found.push_back(std::move(programme));
+    }
+    return found;
+}
+
+Reply init(const Media&, const Request& request)
+{
+    auto groups = Json::array();
+    for (int group = ageGroups; group >= 1; --group)
+        groups.push_back({{"agegroup", group},
+                          {"image", request.address("/toolschooltv/picture/") + agePictures.at(group - 1) + ".png"}});
+    return Reply::success(groups);
+}
+
+Json itemOf(const Request& request, const Programme& programme)
+{
+    return {{"id", programme.video.id},
+            {"url", request.address("/video/stream?id=" + programme.video.id)},
+            {"title", programme.title},
+            {"description", programme.description},
+            {"thumb", request.address("/video/still?id=" + programme.video.id)},
+            {"agegroups", programme.agegroups}};
+}
+
+Reply search(const Media& media, const Request& request)
+{
+    const auto group = request.integer("agegroup");
+    auto found = programmes(media);
+    std::erase_if(found, [&](const Programme& programme) {
+        const bool inGroup = group <= 0 || std::ranges::count(programme.agegroups, Json(group)) > 0;
+        return !inGroup || !holdsWords(programme.title + " " + programme.description, request.field("query"));
+    });
+    const auto count = std::int64_t(found.size());
+    const auto pages = (count + pageSize - 1) / pageSize;
+    const auto first = std::clamp<std::int64_t>(request.integer("page"), 0, pages) * pageSize;
+    auto items = Json::array();
+    for (auto i = first; i < std::min(first + pageSize, count); ++i)
+        items.push_back(itemOf(request, found[std::size_t(i)]));
+    return Reply::success({{"items", items}, {"total_pages", pages}});
+}
+
+/// One programme by its id, for the player that shows it.
+Reply item(const Media& media, const Request& request)
+{
+    for (const auto& programme : programmes(media))
+        if (programme.video.id == request.field("id"))
+            return Reply::success(itemOf(request, programme));
+    throw HttpError(404, "There is no such programme.");
+}
+
+/// The picture of an age group, drawn from the installed emoji.
+Reply picture(const Media& media, const Request& request)
+{
+    const auto name = request.rest.substr(0, request.rest.find('.'));
+    if (std::ranges::find(agePictures, name) == agePictures.end())
+        throw HttpError(404, "There is no such picture.");
+    const auto drawing = readFile(media.installed / "schooltv" / (name + ".svg"));
+    const auto fitted = drawing ? fitPicture(*drawing, thumbnailBox) : std::nullopt;
+    if (!fitted)
+        throw HttpError(404, "There is no such picture.");
+    return Reply::bytes(fitted->bytes, "image/png");
+}
+
+} // namespace
+
+void addSchoolTvRoutes(const Media& media)
+{
+    media.route("/toolschooltv/init", init);
+    media.route("/toolschooltv/search", search);
+    media.route("/toolschooltv/picture/*", picture);
+    media.route("/data/toolschooltv/item", item);
+}
+
+} // namespace vistrel::services

@@ -1,0 +1,133 @@
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/BoardTest.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
+#include "plugins/ntr/NTRVideoBrowser.h"
+#include "plugins/ntr/NtrRules.h"
+#include "toolFramework/ui/TileGrid.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/menus/ZdSlideMenu.h"
+#include "widgets/ui/tiles/ZdMediaGridTileNtr.h"
+
+#include <QJsonDocument>
+
+namespace vistrel::ntr {
+namespace {
+
+TEST(NtrRules, RequestsSendTheAgeGroupTheQueryAndThePage)
+{
+    EXPECT_EQ(ageGroupAddress("B/", 0), "B/toolschooltv/search?agegroup=0&sort=1&page=0");
+    EXPECT_EQ(searchAddress("B/", "ijs & café"), "B/toolschooltv/search?sort=1&page=0&query=ijs%20%26%20caf%C3%A9");
+    EXPECT_EQ(pageAddress("B/", 0, "zee", 2), "B/toolschooltv/search?agegroup=0&sort=1&query=zee&page=2");
+    EXPECT_EQ(pageAddress("B/", 3, "", 1), "B/toolschooltv/search?agegroup=3&sort=1&query=&page=1");
+}
+
+TEST(NtrRules, AgeGroupsAreNamedAndColouredByTheirNumber)
+{
+    const QStringList names{"0-4 jaar", "5-6 jaar", "7-8 jaar", "9-12 jaar", "13-15 jaar", "16-18 jaar"};
+    struct Case {
+        int group;
+        QString name;
+        Rgb colour;
+    };
+    for (const Case& c : {Case{1, "0-4 jaar", 0x69509D}, Case{6, "16-18 jaar", 0xEF6000}, Case{3, "7-8 jaar", 0x0D8973},
+                          Case{7, "", 0x8A8F96}, Case{0, "", 0x8A8F96}}) {
+        EXPECT_EQ(ageName(names, c.group), c.name) << c.group;
+        EXPECT_EQ(ageColour(c.group), c.colour) << c.group;
+    }
+    EXPECT_FALSE(backEnabled(0));
+    EXPECT_TRUE(backEnabled(1));
+    EXPECT_FALSE(nextEnabled(0, 1));
+    EXPECT_FALSE(nextEnabled(0, 0));
+    EXPECT_TRUE(nextEnabled(0, 2));
+}
+
+TEST(NtrRules, ThePlayerHoldsTheWholeItemEscapedTwice)
+{
+    const QJsonObject item{{"id", "a1"}, {"title", "Zee & strand"}, {"agegroups", QJsonArray{2, 4}}};
+    const Xml element = Xml::parse(playerElement(item));
+    EXPECT_EQ(element.attribute("id"), "602");
+    EXPECT_FALSE(element.hasAttribute("locked"));
+    const Xml state = Xml::parse(unescape(element.text()));
+    const auto data = state.child("savedData").attribute("data");
+    EXPECT_FALSE(data.contains('"')) << "the JSON is escaped inside the state as well";
+    EXPECT_EQ(QJsonDocument::fromJson(unescape(data).toUtf8()).object(), item);
+}
+
+/// The school-TV tab of the Dutch video window against the services' own passage.
+class SchoolTvTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard({.locale = "nl_NL"});
+        awaitReplies();
+        app->menubar->openVideoFlyOut();
+        settle();
+        click(findByText("NTR Schooltv"));
+        settle();
+    }
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    Ref<NTRVideoBrowser> view() const { return find<NTRVideoBrowser>(); }
+    std::size_t shownTiles() const { return view()->grid()->tiles().size(); }
+    std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
+};
+
+TEST_F(SchoolTvTest, TheAgeButtonsOpenTheirGroupAndATilePlacesThePlayer)
+{
+    ASSERT_TRUE(view());
+    ASSERT_EQ(view()->ageButtons().size(), 6u);
+    const QStringList expected{"0-4 jaar", "5-6 jaar", "7-8 jaar", "9-12 jaar", "13-15 jaar", "16-18 jaar"};
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(view()->ageButtons().at(std::size_t(i))->contains(findByText(expected.at(i))));
+    saveScreenshot("ntr-start");
+
+    click(view()->ageButtons().at(0));
+    settle();
+    EXPECT_FALSE(view()->startScreenShown());
+    ASSERT_EQ(shownTiles(), 1u) << "one film is for the youngest";
+    EXPECT_FALSE(view()->backButton()->buttonEnabled());
+    EXPECT_FALSE(view()->nextButton()->buttonEnabled());
+    saveScreenshot("ntr-results");
+
+    click(view()->infoButton());
+    settle();
+    EXPECT_TRUE(view()->aboutShown());
+    saveScreenshot("ntr-about");
+    click(view()->infoButton());
+    settle();
+    EXPECT_EQ(shownTiles(), 1u) << "back to the results";
+    EXPECT_FALSE(view()->startScreenShown());
+
+    click(view()->grid()->tiles().at(0));
+    settle();
+    EXPECT_EQ(placed(), 1u);
+    EXPECT_FALSE(find<ZdSlideMenu>());
+}
+
+TEST_F(SchoolTvTest, ASearchListsAllAgesAndAnEmptyOneSaysSo)
+{
+    const auto field = find<ZdInputField>();
+    click(field);
+    type("kleuren");
+    key(Keyboard::ENTER);
+    settle();
+    EXPECT_EQ(shownTiles(), 1u);
+    field->setText({});
+    click(field);
+    type("olifant");
+    key(Keyboard::ENTER);
+    settle();
+    EXPECT_TRUE(findByText("Er zijn geen resultaten gevonden voor uw zoekopdracht"));
+}
+
+} // namespace
+} // namespace vistrel::ntr
