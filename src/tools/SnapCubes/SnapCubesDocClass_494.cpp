@@ -2,6 +2,7 @@
 
 #include "platform/tween/Tween.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "toolFramework/objectTypes/dragDrop/ShrinkAway.h"
 #include "tools/SnapCubes/SnapCubesRules.h"
 #include "tools/SnapCubes/ui/SnapCube.h"
 #include "tools/SnapCubes/ui/SnapCubeContainer.h"
@@ -26,7 +27,6 @@ constexpr double COUNTER_TOP = 8;
 constexpr double BUTTON_GAP = 8;
 constexpr double BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 27;
-constexpr Duration FADE = 0.5s;
 constexpr Duration SLIDE = 0.5s;
 
 } // namespace
@@ -127,12 +127,6 @@ bool SnapCubesDocClass_494::onWorkArea(const DisplayObject& object) const
 {
     return object.getBounds(Ref<const DisplayObject>(this))
         .intersects(_workArea->getBounds(Ref<const DisplayObject>(this)));
-}
-
-void SnapCubesDocClass_494::shrinkAway(const Ref<Sprite>& object, Callback<void()> gone)
-{
-    object->setMouseEnabled(false);
-    Tween::to(object, FADE, {.scale = 0, .alpha = 0, .ease = Ease::cubicOut, .onComplete = std::move(gone)});
 }
 
 void SnapCubesDocClass_494::cubeDropped(const Ref<ICloneAble>& clone)

@@ -40,7 +40,6 @@ private:
     void stackDropped(const Ref<SnapCubeContainer>& stack);
     bool onWorkArea(const DisplayObject& object) const;
     void keepInside(const Ref<SnapCubeContainer>& stack);
-    void shrinkAway(const Ref<Sprite>& object, Callback<void()> gone);
     void reset();
     void toggleDetach();
     void toggleValue();

@@ -3,6 +3,7 @@
 #include "platform/tween/Tween.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
+#include "toolFramework/objectTypes/dragDrop/ShrinkAway.h"
 #include "tools/rekenFiches/RekenFichesRules.h"
 #include "tools/rekenFiches/fiche.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -16,7 +17,6 @@ constexpr double TOKEN_SIZE = 0.6;
 constexpr double SOURCE_WIDTH = 70;
 constexpr double BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 27;
-constexpr Duration FADE = 0.5s;
 
 } // namespace
 
@@ -102,11 +102,7 @@ void RekenFichesDocClass_432::dropped(const Ref<DragItem>& item)
 
 void RekenFichesDocClass_432::shrinkAway(const Ref<DragItem>& item)
 {
-    item->setMouseEnabled(false);
-    Tween::to(item, FADE, {.scale = 0, .alpha = 0, .ease = Ease::cubicOut, .onComplete = {this, [item] {
-                                                                                              item->removeFromParent();
-                                                                                              item->destroy();
-                                                                                          }}});
+    vistrel::shrinkAway(item, {item, [item] { item->destroy(); }});
 }
 
 void RekenFichesDocClass_432::clearAll()

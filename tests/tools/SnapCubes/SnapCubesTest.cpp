@@ -177,6 +177,7 @@ TEST_F(SnapCubes, StacksJoinSplitAndLeave)
     EXPECT_EQ(split->valueLine()->value(), 3);
     EXPECT_NEAR(split->valueLine()->barWidth(), 135, 0.01);
     EXPECT_NEAR(split->valueLine()->badge()->x(), 67.5, 0.01);
+    saveScreenshot("snapCubes-value");
 
     // Dragged off the work area altogether, it shrinks away with its cubes.
     const QPointF held = centerOf(split->snapCubeList().at(0));

@@ -31,7 +31,7 @@ ValueLine::ValueLine() : _bar(addChild(make<Shape>())), _badge(addChild(make<Spr
                                                                                .color = BaseStyles::colorWhite,
                                                                                .width = LABEL_WIDTH,
                                                                                .align = TextAlign::Center}));
-    _label->setPosition(-LABEL_WIDTH / 2, -_label->height() / 2);
+    _label->setPosition(-_label->width() / 2, -_label->height() / 2);
     _badge->setX(snapCubes::CUBE_STEP / 2);
     setMouseChildren(false);
 }
@@ -54,7 +54,7 @@ void ValueLine::setValue(int cubes)
 {
     _value = cubes;
     _label->setText(QString::number(cubes));
-    _label->setPosition(-LABEL_WIDTH / 2, -_label->height() / 2);
+    _label->setPosition(-_label->width() / 2, -_label->height() / 2);
     const double width = snapCubes::CUBE_STEP * cubes;
     Tween::to(this, GLIDE,
               {.properties = {{"barWidth",

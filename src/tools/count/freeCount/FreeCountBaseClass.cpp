@@ -4,6 +4,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
+#include "toolFramework/objectTypes/dragDrop/ShrinkAway.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/layout/XRow.h"
 
@@ -15,7 +16,6 @@ constexpr double SOURCE_WIDTH = 85;
 constexpr double SOURCE_SCALE = 0.7;
 constexpr double BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 27;
-constexpr Duration FADE = 0.5s;
 
 /// A doughnut is taken by its hole too: the sprite is hit on an unseen disc over its picture.
 void grabAnywhere(Sprite& holder, const Ref<MovieClip>& picture)
@@ -93,24 +93,15 @@ void FreeCountBaseClass::dropped(const Ref<DragItem>& item)
 {
     const auto onStage = stage();
     if (!onStage || !_counter->getBounds(onStage).contains(onStage->mousePosition()))
-        shrinkAway(item);
+        shrinkAway(item, {this, &FreeCountBaseClass::calcValueOnStage});
     calcValueOnStage();
-}
-
-void FreeCountBaseClass::shrinkAway(const Ref<DragItem>& item)
-{
-    item->setMouseEnabled(false);
-    Tween::to(item, FADE, {.scale = 0, .alpha = 0, .ease = Ease::cubicOut, .onComplete = {this, [this, item] {
-                                                                                              item->removeFromParent();
-                                                                                              calcValueOnStage();
-                                                                                          }}});
 }
 
 void FreeCountBaseClass::clearAll()
 {
     for (const auto& child : _dropzone->children()) {
         if (const auto item = child.as<DragItem>())
-            shrinkAway(item);
+            shrinkAway(item, {this, &FreeCountBaseClass::calcValueOnStage});
     }
     calcValueOnStage();
 }

@@ -45,7 +45,6 @@ private:
     void appInit() override;
     void buildSources();
     void dropped(const Ref<DragItem>& item);
-    void shrinkAway(const Ref<DragItem>& item);
     void clearAll();
     void switchTill(MouseEvent& event);
 
