@@ -104,6 +104,10 @@ TEST_F(MomentPractice, ARunSetsExercisesOnTheLeftAndCountsTheChecks)
     EXPECT_EQ(scene().toolPlayfield->y(), 97);
     EXPECT_TRUE(scene().topBar->visible());
     EXPECT_TRUE(scene().scoreView->visible());
+    // The score card is centred on the menu bar and stands on its bottom edge.
+    const QRectF card = scene().scoreView->getBounds(tool());
+    EXPECT_NEAR(card.center().x(), ToolPlayFieldView::WIDTH / 2, 1);
+    EXPECT_NEAR(card.bottom(), tool()->getFixedBounds().bottom(), 1);
     EXPECT_TRUE(scene().stopPracticeModeButton->visible());
     EXPECT_FALSE(scene().nextButton->buttonEnabled());
     EXPECT_TRUE(scene().leftPillar->raised());

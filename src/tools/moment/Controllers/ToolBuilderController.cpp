@@ -31,8 +31,8 @@ constexpr std::array<double, 3> TABLE_PLACES{35, 64, 100};
 constexpr double LEFT_PILLAR_X = 160, RIGHT_PILLAR_RIGHT = 140;
 constexpr double GAP = 5, ICON_BUTTON = 27, SETTINGS_RIGHT = 22;
 constexpr double TOP_BAR_HEIGHT = 47;
-/// The strip's coordinates begin this far into the tool.
-constexpr double MENU_X = 18;
+/// The strip's coordinates begin this far into the tool, and its bar ends this far below their origin.
+constexpr double MENU_X = 18, MENU_BAR_BOTTOM = 31;
 
 } // namespace
 
@@ -120,11 +120,12 @@ void ToolBuilderController::createObjects()
     }
 
     s.scoreView =
-        holder->addChild(make<ZdScoreViewGoodWrong>(58, 84, tool->icon(Icons::ICONCHECK, BaseStyles::colorGreen),
-                                                    tool->icon(Icons::ICONCLOSE, BaseStyles::colorRed)));
+        tool->menu()->addChild(make<ZdScoreViewGoodWrong>(58, 84, tool->icon(Icons::ICONCHECK, BaseStyles::colorGreen),
+                                                          tool->icon(Icons::ICONCLOSE, BaseStyles::colorRed)));
     s.scoreView->setName("scoreView");
-    // The strip is too low for the card: it stands in the free corner above the field, where it is seen whole.
-    s.scoreView->setPosition(MARGIN, 2);
+    // Centred on the bar, the card stands on its bottom edge and reaches up over the field's lower edge.
+    s.scoreView->setPosition(ToolPlayFieldView::WIDTH / 2 - MENU_X - s.scoreView->width() / 2,
+                             MENU_BAR_BOTTOM - s.scoreView->height());
     s.scoreView->setVisible(false);
     updatePositions();
 }
@@ -228,7 +229,6 @@ void ToolBuilderController::createSettingsObjects()
     s.prevButton->setPosition(s.nextButton->x() - GAP - ICON_BUTTON, MARGIN);
     s.prevButton->setVisible(false);
     s.topBar->setVisible(false);
-    tool->appHolder()->addChild(s.scoreView);
 
     s.stopPractiseModeAlert = make<ZdAlertOptionsModel>(AlertOptions{
         .stage = tool,

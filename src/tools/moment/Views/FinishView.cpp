@@ -39,7 +39,8 @@ void FinishView::buildView(const std::vector<ExerciseDataModel>& records, Practi
     const int columns = records.size() > std::size_t(ROWS_A_COLUMN) ? 2 : 1;
     const int rows = std::min<int>(ROWS_A_COLUMN, int(records.size()));
     const double left = (_width - columns * COLUMN_WIDTH - (columns - 1) * 20) / 2;
-    const double top = std::max(TOP, (_height - rows * (ROW_HEIGHT + ROW_GAP)) / 2);
+    const double rowsHeight = rows * (ROW_HEIGHT + ROW_GAP);
+    const double top = std::max(TOP, std::min((_height - rowsHeight) / 2, LAST_ROW_BOTTOM - rowsHeight));
     // Each column names what its moments count: newton metres, or weights times places.
     const Ref<MomentDocClass_476> tool = _tool;
     for (int column = 0; column < (records.empty() ? 0 : columns); ++column) {

@@ -17,8 +17,9 @@ class FinishView final : public Sprite {
 public:
     static constexpr int ROWS_A_COLUMN = 13;
     static constexpr double ROW_HEIGHT = 26, ROW_GAP = 3, COLUMN_WIDTH = 390;
-    /// Below the score card, which stands over the field's top left corner.
-    static constexpr double TOP = 56;
+    /// Room above the first row for the headings; the last row ends above the score card, which reaches up over the
+    /// field's lower edge.
+    static constexpr double TOP = 24, LAST_ROW_BOTTOM = 405;
 
     FinishView(const Ref<MomentDocClass_476>& tool, double width, double height);
 
