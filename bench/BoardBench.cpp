@@ -3,12 +3,15 @@
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/UndoQueue.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/drawing/StrokePlacement.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObject.h"
+#include "board/tools/CommandToolAdd.h"
+#include "board/tools/StageObjectTool.h"
 #include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
 #include "core/constants/StageObjectTypes.h"
@@ -18,6 +21,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/SystemInfo.h"
 #include "support/InkPage.h"
+#include "tools/timeline/TimelineDocClass_581.h"
+#include "tools/timeline/views/TimelineScrollbar.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -278,5 +283,60 @@ void open_20k(benchmark::State& state)
     state.counters["MB"] = (double(mallinfo2().uordblks) - double(empty)) / 1e6;
 }
 BENCHMARK(open_20k)->Iterations(1);
+
+/// A timeline of 3000 anchors from -2500 to 2500, read and laid out, at the zoom given in percent.
+TimelineDocClass_581& timeline(Board& board, double scale)
+{
+    static Weak<TimelineDocClass_581> kept;
+    if (!Ref<TimelineDocClass_581>(kept)) {
+        timeline::TimelineRecord record{.title = "Bench", .firstYear = -2500, .endYear = 2500};
+        for (int i = 0; i < 3000; ++i)
+            record.anchors.push_back({.date = {-2500 + i * 5 / 3, unsigned(1 + i % 12), unsigned(1 + i % 28)},
+                                      .text = QString("Event %1").arg(i)});
+        const auto command = make<CommandToolAdd>(*board.app, board.app->currentPage(), 581, true, false);
+        board.app->currentDocument()->undoQueue()->addCommand(command);
+        const auto host = command->reference().as<StageObjectTool>();
+        (void)board.waitFor([&] { return host->tool()->ready(); });
+        const auto tool = host->tool().as<TimelineDocClass_581>();
+        tool->loadState(Xml::parse(timeline::TimelineFile::write(record)));
+        (void)board.waitFor([&] { return !tool->reading(); });
+        kept = tool;
+    }
+    const Ref<TimelineDocClass_581> tool = kept;
+    tool->zoomToMonthArea(-2500LL * 12, -2500LL * 12 + static_cast<long long>(60012 * scale / 100));
+    board.advanceFrames(2);
+    board.paint();
+    return *tool;
+}
+
+/// One step of a one-finger pan with the paint that follows it; the pan turns back at either end.
+void timeline_pan(benchmark::State& state)
+{
+    Board& board = Board::with(0, ToolManager::TOOLARROW);
+    TimelineDocClass_581& tool = timeline(board, double(state.range(0)));
+    double direction = -8;
+    for (auto _ : state) {
+        if (tool.scrollbar()->scrollPercent() >= 100 || tool.scrollbar()->scrollPercent() <= 0)
+            direction = -direction;
+        tool.pan(direction);
+        board.advanceFrames();
+        board.paint();
+    }
+}
+BENCHMARK(timeline_pan)->Arg(100)->Arg(10)->Arg(1)->Iterations(100);
+
+/// One step of a pinch, in and out by turns, with its paint.
+void timeline_pinch(benchmark::State& state)
+{
+    Board& board = Board::with(0, ToolManager::TOOLARROW);
+    TimelineDocClass_581& tool = timeline(board, 20);
+    int step = 0;
+    for (auto _ : state) {
+        tool.pinch(step++ % 20 < 10 ? 1.05 : 0.95);
+        board.advanceFrames();
+        board.paint();
+    }
+}
+BENCHMARK(timeline_pinch)->Iterations(100);
 
 } // namespace

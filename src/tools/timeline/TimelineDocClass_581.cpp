@@ -185,8 +185,11 @@ void TimelineDocClass_581::buildMenu()
 
     _buttonRow = _menu->addChild(make<XRow>(0, 5));
     const auto textButton = [&](const char* key, Callback<void()> onClick) {
+        // 100 wide, unless the label needs more.
+        const QString label = lang->get(key);
+        const double width = std::max(100.0, TextUtils::getMaxTextWidth({label}, {.wordWrap = false}) + 24);
         return _buttonRow->addMC(make<ZdButton>(
-            {.label = lang->get(key), .width = 100, .height = 27, .onClick = std::move(onClick), .multiLine = false}));
+            {.label = label, .width = width, .height = 27, .onClick = std::move(onClick), .multiLine = false}));
     };
     _btTimelineSettings =
         textButton("timelineSettings", {this, [this] { _timelineSettingsFlyout->toggleVisibility(true); }});

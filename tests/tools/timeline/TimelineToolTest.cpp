@@ -10,6 +10,8 @@
 #include "tools/timeline/windows/WindowAnchorSettings.h"
 #include "tools/timeline/windows/WindowTimeArea.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdRadioButton.h"
+#include "widgets/ui/combos/ZdComboBox.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
@@ -315,6 +317,95 @@ TEST_F(TimelineTool, InViewModeAnEventWithADescriptionOpensItsInformation)
     EXPECT_TRUE(overlay->isOpen());
     click(overlay->localToGlobal({10, 10}));
     EXPECT_FALSE(overlay->isOpen());
+}
+
+TEST_F(TimelineTool, OpensThePresetsWithTheirPicturesPeriodsAndTexts)
+{
+    host->destroy();
+    changeConfig(581, [](QJsonObject& config) {
+        config.insert(
+            "timelines",
+            QJsonArray{QJsonObject{{"title", "Canon"}, {"url", "../../assetLibrary/timelines/canon.xml"}},
+                       QJsonObject{{"title", "Eras"}, {"url", "../../assetLibrary/timelines/tijdvakken.xml"}}});
+    });
+    adopt(placeTool(581));
+    ASSERT_TRUE(tool->presetList()->visible());
+    tool->openPreset(0);
+    click(findByText("Yes"));
+    finishReading();
+    awaitReplies();
+    ASSERT_TRUE(waitFor([&] {
+        const auto& anchors = tool->anchorController()->anchors();
+        return std::all_of(anchors.begin(), anchors.end(), [](const auto& a) { return !a->model()->loading(); });
+    }));
+    const auto& anchors = tool->anchorController()->anchors();
+    ASSERT_GE(anchors.size(), 45U);
+    EXPECT_EQ(tool->title(), "Canon van Nederland");
+    EXPECT_EQ(view->colorLine(), 0x008EC4U);
+    for (const auto& anchor : anchors) {
+        const auto& record = anchor->model()->record();
+        EXPECT_TRUE(anchor->model()->bitmap()) << record.text.toStdString();
+        EXPECT_TRUE(record.yearOnly);
+        EXPECT_TRUE(record.link && record.link->startsWith("https://")) << record.text.toStdString();
+        EXPECT_GT(record.description.size(), 200) << record.text.toStdString();
+        EXPECT_GE(record.date.year, -3000);
+        EXPECT_LE(record.yearTo, 2014);
+    }
+    EXPECT_EQ(anchors.front()->model()->record().text, "Hunebedden");
+    EXPECT_EQ(anchors.back()->model()->record().date.year, 2013);
+    saveScreenshot("timeline-581-canon");
+    tool->zoomToMonthArea(1550LL * 12, 1700LL * 12);
+    saveScreenshot("timeline-581-canon-golden-age");
+
+    tool->openPreset(1);
+    click(findByText("Yes"));
+    finishReading();
+    const auto& areas = tool->timeAreaController()->timeAreas();
+    ASSERT_EQ(areas.size(), 10U);
+    EXPECT_EQ(areas.front()->model()->record().first.year, -5000);
+    EXPECT_EQ(areas.back()->model()->record().end.year, 2014);
+    for (size_t i = 1; i < areas.size(); ++i)
+        EXPECT_EQ(areas[i]->model()->record().first, areas[i - 1]->model()->record().end);
+    EXPECT_TRUE(anchors.empty());
+    EXPECT_EQ(tool->miniMap()->buttons().size(), 10U);
+    saveScreenshot("timeline-581-eras");
+    tool->zoomToMonthArea(1500LL * 12, 2014LL * 12);
+    saveScreenshot("timeline-581-eras-modern");
+}
+
+/// The same tool in German, zoomed from millennia to months.
+class TimelineToolGerman : public TimelineTool {
+protected:
+    void SetUp() override
+    {
+        startBoard({.locale = "de_DE"});
+        adopt(placeTool(581));
+    }
+};
+
+TEST_F(TimelineToolGerman, ShowsItsTextsAndScaleInGerman)
+{
+    EXPECT_EQ(tool->title(), "Ohne Titel");
+    EXPECT_TRUE(findByText("Zeitraum hinzufügen"));
+    saveScreenshot("timeline-581-de-millennia");
+    tool->zoomToMonthArea(1900LL * 12, 2000LL * 12);
+    click(onBar(200));
+    tool->anchorFlyout()->close();
+    saveScreenshot("timeline-581-de-century");
+    tool->zoomToMonthArea(2000LL * 12 + 1, 2000LL * 12 + 4);
+    EXPECT_EQ(view->mode(), TimelineScale::MONTH_MODE);
+    std::vector<QString> labels;
+    for (const auto& marker : view->markers())
+        labels.push_back(marker->text());
+    EXPECT_EQ(labels, (std::vector<QString>{"2000", "Mär", "Apr", "Mai", "Jun"}));
+    saveScreenshot("timeline-581-de-months");
+    click(tool->settingsButton());
+    saveScreenshot("timeline-581-de-settings");
+    click(tool->settingsWindow()->viewButton());
+    EXPECT_EQ(tool->mode(), 0);
+    EXPECT_FALSE(tool->addTimeAreaButton()->visible());
+    click(tool->loadSaveButton());
+    saveScreenshot("timeline-581-de-files");
 }
 
 } // namespace

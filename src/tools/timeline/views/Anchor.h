@@ -69,6 +69,7 @@ public:
 
     const Ref<AnchorModel>& model() const { return _model; }
     void setHandlers(Handlers handlers) { _handlers = std::move(handlers); }
+    bool hasHandlers() const { return bool(_handlers.onClicked); }
     int pos() const { return _pos; }
     void setPos(int row);
     double xOffset() const { return _xOffset; }

@@ -63,9 +63,27 @@ void TimeArea::draw()
     paint(0);
     const double width = std::max(0.0, _model->width());
     _title->setWidth(width);
-    _title->setText(_model->record().text);
+    fitCaption(width);
     _btnEdit->setPosition(width - _btnEdit->width(), HEIGHT - _btnEdit->height());
     setMode(_mode);
+}
+
+void TimeArea::fitCaption(double width)
+{
+    // Smaller, then cut, so that the caption never runs into the next period.
+    const QString text = _model->record().text;
+    const double room = width - 6;
+    for (double size = 15; size >= 11; --size) {
+        _title->applyFormat({.size = size});
+        _title->setText(text);
+        if (_title->textWidth() <= room)
+            return;
+    }
+    QString shown = text;
+    while (_title->textWidth() > room && !shown.isEmpty()) {
+        shown.chop(1);
+        _title->setText(shown.isEmpty() ? QString() : shown.trimmed() + QStringLiteral("..."));
+    }
 }
 
 void TimeArea::drawOverlap(double w)

@@ -38,6 +38,7 @@ public:
 private:
     void pressed(MouseEvent& event);
     void paint(double overlap);
+    void fitCaption(double width);
 
     Ref<TimeAreaModel> _model;
     Ref<Sprite> _background = addChild(make<Sprite>());

@@ -114,10 +114,8 @@ void Timeline::clear()
         area->setHandlers({});
         area->removeFromParent();
     }
-    for (const Ref<Anchor>& anchor : std::exchange(_laidAnchors, {})) {
-        anchor->setHandlers({});
+    for (const Ref<Anchor>& anchor : std::exchange(_laidAnchors, {}))
         anchor->removeFromParent();
-    }
     for (const Ref<Cluster>& cluster : std::exchange(_clusters, {}))
         cluster->destroy();
     for (const Ref<Sprite>& layer : _rowLayers)
@@ -198,18 +196,19 @@ void Timeline::addAnchors()
             continue;
         const double x = _scale.positionOf(record.date.year, record.date.month, record.date.day);
         anchor->setPosition(x, anchor->model()->up() ? 0 : BAR_HEIGHT);
-        anchor->setHandlers({.onClicked = {this,
-                                           [this](Anchor& clicked) {
-                                               bringToFront(Ref<Anchor>(&clicked), clicked.pos());
-                                               _handlers.onAnchorClicked(clicked);
-                                           }},
-                             .onLinkClicked = {this,
+        if (!anchor->hasHandlers())
+            anchor->setHandlers({.onClicked = {this,
                                                [this](Anchor& clicked) {
                                                    bringToFront(Ref<Anchor>(&clicked), clicked.pos());
-                                                   _handlers.onAnchorLinkClicked(clicked);
+                                                   _handlers.onAnchorClicked(clicked);
                                                }},
-                             .onDateChanged = {this, [this](Anchor&) { _handlers.onAnchorDateChanged(); }},
-                             .onChanged = {this, &Timeline::offsetAgain}});
+                                 .onLinkClicked = {this,
+                                                   [this](Anchor& clicked) {
+                                                       bringToFront(Ref<Anchor>(&clicked), clicked.pos());
+                                                       _handlers.onAnchorLinkClicked(clicked);
+                                                   }},
+                                 .onDateChanged = {this, [this](Anchor&) { _handlers.onAnchorDateChanged(); }},
+                                 .onChanged = {this, &Timeline::offsetAgain}});
         _laidAnchors.push_back(anchor);
         slots.push_back({.x = x,
                          .radius = double(record.thickness),
