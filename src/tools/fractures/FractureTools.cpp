@@ -2,13 +2,17 @@
 
 #include "platform/data/Values.h"
 #include "platform/library/MovieClip.h"
+#include "toolFramework/AssetLibraryLoader.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/fractions/ZdFractureShapes.h"
 #include "widgets/ui/layout/XRow.h"
 
+#include <QJsonArray>
+
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace vistrel {
 
@@ -26,61 +30,80 @@ int storedCount(double number)
 }
 
 struct BarsLayout {
-    std::array<double, FractureBarsDocClass_423::BARS> offsets;
+    std::array<double, FractureSetTool::BARS> offsets;
     double scale;
 };
 
-constexpr std::array<BarsLayout, FractureBarsDocClass_423::BARS> LAYOUTS{{
+/// One, two and three shown models; four depend on the model's shape.
+constexpr std::array<BarsLayout, FractureSetTool::BARS - 1> LAYOUTS{{
     {{179.5}, 0.7},
     {{82, 277.05}, 0.7},
     {{34.05, 179.5, 337.05}, 0.7},
-    {{0, 126.65, 251.3, 374.95}, 0.6},
 }};
+
+Ref<ZdFracture> makeModel(FractureModel model, const Ref<IIconsIntFace>& icons, const Ref<AssetLibraryLoader>& library)
+{
+    switch (model) {
+    case FractureModel::Bar:
+        return make<ZdFractureBar>(icons);
+    case FractureModel::Rod:
+        return make<ZdFractureRod>(icons);
+    case FractureModel::Cylinder:
+        return make<ZdFractureCylinder>(icons);
+    case FractureModel::Circle:
+        return make<ZdFractureCircle>(icons);
+    case FractureModel::Pizza:
+        return make<ZdFracturePizza>(icons, library->instanceSprite("breukenPizza_pizza"));
+    case FractureModel::Bread:
+        return make<ZdFractureBread>(icons, library->instanceClip("breukBroodLiggend_bread"));
+    }
+    throw std::invalid_argument("unknown fraction model");
+}
 
 } // namespace
 
-const std::array<FractureTool::Variant, 3> FractureTool::VARIANTS{{
-    {426, Model::Bar, {380, 200}},
-    {425, Model::Cylinder, {380, 200}},
-    {462, Model::Bread, {610, 200}},
+const std::array<FractureTool::Variant, 6> FractureTool::VARIANTS{{
+    {426, FractureModel::Bar, {380, 200}, Form::Members, true},
+    {425, FractureModel::Cylinder, {380, 200}, Form::Members, true},
+    {462, FractureModel::Bread, {610, 200}, Form::Xml, false},
+    {461, FractureModel::Rod, {610, 200}, Form::Xml, false},
+    {460, FractureModel::Pizza, {480, 300}, Form::Xml, false},
+    {363, FractureModel::Circle, {380, 200}, Form::Versioned, true},
+}};
+
+const std::array<FractureSetTool::Variant, 3> FractureSetTool::VARIANTS{{
+    {423, FractureModel::Bar, Form::NamedBars, {0, 126.65, 251.3, 374.95}, 0.6},
+    {424, FractureModel::Cylinder, Form::Named, {0, 126.65, 251.3, 374.95}, 0.6},
+    {286, FractureModel::Circle, Form::Visibility, {22, 139.65, 257.3, 374.95}, 0.55},
 }};
 
 void registerFractures()
 {
     for (const auto& variant : FractureTool::VARIANTS)
         TabletToolLoader::add<FractureTool>(variant.id, variant);
-    TabletToolLoader::add<FractureBarsDocClass_423>(423);
+    for (const auto& variant : FractureSetTool::VARIANTS)
+        TabletToolLoader::add<FractureSetTool>(variant.id, variant);
 }
 
 FractureTool::FractureTool(Variant variant) : _variant(variant)
 {
     _loadLanguage = false;
-    _loadConfig = variant.model == Model::Bread;
+    _loadConfig = variant.model == FractureModel::Bread || variant.model == FractureModel::Pizza;
     useMenuBar = false;
 }
 
 void FractureTool::appInit()
 {
-    const auto icons = toolBridge->getIconInterface();
-    switch (_variant.model) {
-    case Model::Bar:
-        _fracture = make<ZdFractureBar>(icons);
-        break;
-    case Model::Cylinder:
-        _fracture = make<ZdFractureCylinder>(icons);
-        break;
-    case Model::Bread:
-        _fracture = make<ZdFractureBread>(icons, sharedAssetLibrary->instanceClip("breukBroodLiggend_bread"));
-        break;
-    }
-    _app->addChild(_fracture);
-    if (_variant.model != Model::Bread)
+    _fracture = _app->addChild(makeModel(_variant.model, toolBridge->getIconInterface(), sharedAssetLibrary));
+    if (_variant.measured)
         setUseFixedBounds(false);
 }
 
 QString FractureTool::saveState()
 {
-    if (_variant.model == Model::Bread)
+    if (_variant.form == Form::Versioned)
+        return jsonObjectToXMLstring(QJsonObject{{"version", 1}, {"fracture", _fracture->saveState()}});
+    if (_variant.form == Form::Xml)
         return QString(R"(<saveState><teller val="%1" /><noemer val="%2" /></saveState>)")
             .arg(_fracture->volleDelen())
             .arg(_fracture->delen());
@@ -89,7 +112,7 @@ QString FractureTool::saveState()
 
 void FractureTool::setLoadedData(const Xml& state)
 {
-    if (_variant.model == Model::Bread) {
+    if (_variant.form == Form::Xml) {
         // Every state that comes is shown, also an improper fraction.
         const auto value = [&](const char* name) {
             const Xml element = state.child(name);
@@ -100,6 +123,14 @@ void FractureTool::setLoadedData(const Xml& state)
         return;
     }
     const QJsonObject data = XMLtoJsonObject(state);
+    if (_variant.form == Form::Versioned) {
+        if (_stateApplied || !data.contains("version") || toNumber(data["version"]) > 1)
+            return;
+        _stateApplied = true;
+        if (data["fracture"].isObject())
+            _fracture->loadState(data["fracture"].toObject());
+        return;
+    }
     if (_stateApplied || !data.contains("delen") || !data.contains("volleDelen"))
         return;
     _stateApplied = true;
@@ -113,13 +144,13 @@ void FractureTool::destroy()
     ToolAppBase::destroy();
 }
 
-FractureBarsDocClass_423::FractureBarsDocClass_423()
+FractureSetTool::FractureSetTool(Variant variant) : _variant(variant)
 {
     _languageType = "xml";
     _loadConfig = false;
 }
 
-void FractureBarsDocClass_423::appInit()
+void FractureSetTool::appInit()
 {
     _row = _menu->addChild(make<XRow>(0, 6));
     _plus = _row->addMC(make<ZdButton>(ZdButton::Options{
@@ -130,16 +161,17 @@ void FractureBarsDocClass_423::appInit()
     _minus->setName("minBreuk");
     const auto icons = toolBridge->getIconInterface();
     for (auto& bar : _bars) {
-        bar = _app->addChild(make<ZdFractureBar>(icons));
+        bar = _app->addChild(makeModel(_variant.model, icons, sharedAssetLibrary));
         bar->setX(BARS_X);
     }
     showBars(2);
 }
 
-void FractureBarsDocClass_423::showBars(int count)
+void FractureSetTool::showBars(int count)
 {
     _visible = std::clamp(count, 1, BARS);
-    const BarsLayout& layout = LAYOUTS.at(std::size_t(_visible - 1));
+    const BarsLayout layout =
+        _visible == BARS ? BarsLayout{_variant.fourOffsets, _variant.fourScale} : LAYOUTS.at(std::size_t(_visible - 1));
     for (std::size_t index = 0; index < _bars.size(); ++index) {
         const bool shown = int(index) < _visible;
         _bars.at(index)->setVisible(shown);
@@ -153,23 +185,55 @@ void FractureBarsDocClass_423::showBars(int count)
     _row->positionObjects();
 }
 
-QString FractureBarsDocClass_423::saveState()
+QString FractureSetTool::saveState()
 {
     QJsonObject data{{"version", 1}};
+    if (_variant.form == Form::Visibility) {
+        QJsonArray shown, fractures;
+        for (std::size_t index = 0; index < _bars.size(); ++index) {
+            shown.append(int(index) < _visible);
+            fractures.append(_bars.at(index)->saveState());
+        }
+        data["fracturesVisibility"] = shown;
+        data["fractures"] = fractures;
+        return jsonObjectToXMLstring(data);
+    }
+    const char* name = _variant.form == Form::NamedBars ? "fractureBar%1" : "fracture%1";
     for (std::size_t index = 0; index < _bars.size(); ++index)
-        data[QString("fractureBar%1").arg(index + 1)] = _bars.at(index)->saveState();
+        data[QString(name).arg(index + 1)] = _bars.at(index)->saveState();
     data["fracturesVisible"] = _visible;
     return jsonObjectToXMLstring(data);
 }
 
-void FractureBarsDocClass_423::setLoadedData(const Xml& state)
+void FractureSetTool::setLoadedData(const Xml& state)
 {
     const QJsonObject data = XMLtoJsonObject(state);
     if (_stateApplied || !data.contains("version") || toNumber(data["version"]) > 1)
         return;
     _stateApplied = true;
+    loadBars(data);
+}
+
+void FractureSetTool::loadBars(const QJsonObject& data)
+{
+    if (_variant.form == Form::Visibility) {
+        if (!data["fracturesVisibility"].isArray())
+            return;
+        // The first ones show, as many as were shown, whichever they were.
+        const QJsonArray shown = data["fracturesVisibility"].toArray();
+        const QJsonArray fractures = data["fractures"].toArray();
+        int count = 0;
+        for (qsizetype index = 0; index < std::min<qsizetype>(shown.size(), BARS); ++index) {
+            if (fractures.at(index).isObject())
+                _bars.at(std::size_t(index))->loadState(fractures.at(index).toObject());
+            count += shown.at(index).toBool() ? 1 : 0;
+        }
+        showBars(count);
+        return;
+    }
+    const char* name = _variant.form == Form::NamedBars ? "fractureBar%1" : "fracture%1";
     for (std::size_t index = 0; index < _bars.size(); ++index) {
-        const QJsonValue bar = data[QString("fractureBar%1").arg(index + 1)];
+        const QJsonValue bar = data[QString(name).arg(index + 1)];
         if (bar.isObject())
             _bars.at(index)->loadState(bar.toObject());
     }
@@ -177,7 +241,7 @@ void FractureBarsDocClass_423::setLoadedData(const Xml& state)
         showBars(int(std::clamp(toNumber(data["fracturesVisible"]), 1.0, double(BARS))));
 }
 
-void FractureBarsDocClass_423::destroy()
+void FractureSetTool::destroy()
 {
     for (auto& bar : _bars)
         destroyAndReset(bar);

@@ -10,16 +10,24 @@ class XRow;
 class ZdButton;
 class ZdFracture;
 
-/// One fraction model on the page, set with its own minus and plus buttons: a bar, a cylinder or a loaf.
+/// The pictures a fraction can be shown as.
+enum class FractureModel { Bar, Rod, Cylinder, Circle, Pizza, Bread };
+
+/// One fraction model on the page, set with its own minus and plus buttons: a bar, a rod, a cylinder, a circle, a
+/// pizza or a loaf.
 class FractureTool final : public ToolAppBase {
 public:
-    enum class Model { Bar, Cylinder, Bread };
+    /// How a tool writes its fraction: as two members, as its own small XML text, or as a versioned widget state.
+    enum class Form { Members, Xml, Versioned };
     struct Variant {
         int id;
-        Model model;
+        FractureModel model;
         QSizeF size;
+        Form form;
+        /// The page frame follows what the widget draws, not the size.
+        bool measured;
     };
-    static const std::array<Variant, 3> VARIANTS;
+    static const std::array<Variant, 6> VARIANTS;
 
     explicit FractureTool(Variant variant);
 
@@ -38,12 +46,24 @@ private:
     bool _stateApplied = false;
 };
 
-/// One to four fraction bars one above the other, to compare fractions; the menu shows one bar more or one fewer.
-class FractureBarsDocClass_423 final : public ToolAppBase {
+/// One to four fraction models one above the other, to compare fractions; the menu shows one more or one fewer.
+class FractureSetTool final : public ToolAppBase {
 public:
     static constexpr int BARS = 4;
 
-    FractureBarsDocClass_423();
+    /// How a tool writes its four fractions and how many show.
+    enum class Form { NamedBars, Named, Visibility };
+    struct Variant {
+        int id;
+        FractureModel model;
+        Form form;
+        /// The heights of four shown models, and their scale.
+        std::array<double, BARS> fourOffsets;
+        double fourScale;
+    };
+    static const std::array<Variant, 3> VARIANTS;
+
+    explicit FractureSetTool(Variant variant);
 
     QString saveState() override;
     void destroy() override;
@@ -55,7 +75,9 @@ private:
     void appInit() override;
     void setLoadedData(const Xml& state) override;
     void showBars(int count);
+    void loadBars(const QJsonObject& data);
 
+    Variant _variant;
     std::array<Ref<ZdFracture>, BARS> _bars;
     Ref<XRow> _row;
     Ref<ZdButton> _plus;

@@ -1,6 +1,8 @@
 #include "tools/fractures/FractureTools.h"
 #include "boardSupport/ToolTest.h"
+
 #include "widgets/ui/fractions/ZdFracture.h"
+#include <QJsonArray>
 
 namespace vistrel {
 namespace {
@@ -11,10 +13,7 @@ protected:
     {
         return host->tool().as<FractureTool>()->fracture();
     }
-    static Ref<FractureBarsDocClass_423> bars(const Ref<StageObjectTool>& host)
-    {
-        return host->tool().as<FractureBarsDocClass_423>();
-    }
+    static Ref<FractureSetTool> bars(const Ref<StageObjectTool>& host) { return host->tool().as<FractureSetTool>(); }
     static std::pair<int, int> counts(const Ref<ZdFracture>& model) { return {model->volleDelen(), model->delen()}; }
 };
 
@@ -140,6 +139,101 @@ TEST_F(FractureTools, FourBarsShowOneMoreOrOneFewerAndKeepTheHiddenFractions)
     }
     host = onceReady(readTool(423, QJsonObject{{"version", 1}, {"fracturesVisible", 40}}));
     EXPECT_EQ(bars(host)->fracturesVisible(), 4);
+    host->destroy();
+}
+
+TEST_F(FractureTools, RodAndPizzaWriteTheirOwnFormAndKeepFixedBounds)
+{
+    struct Case {
+        int id;
+        QSizeF size;
+    };
+    for (const Case& c : {Case{461, {610, 200}}, Case{460, {480, 300}}}) {
+        SCOPED_TRACE(c.id);
+        auto host = placeTool(c.id);
+        EXPECT_EQ(host->tool()->getFixedBounds(), QRectF(QPointF(), c.size));
+        EXPECT_TRUE(host->tool()->useFixedBounds());
+        EXPECT_EQ(counts(fracture(host)), std::pair(1, 4));
+        host->tool()->loadState(Xml::parse(R"(<saveState><teller val="3" /><noemer val="8" /></saveState>)"));
+        EXPECT_EQ(counts(fracture(host)), std::pair(3, 8));
+        saveScreenshot(QString("fractures-%1-3-8").arg(c.id));
+        host = reopen(host);
+        EXPECT_EQ(host->tool()->saveState(), R"(<saveState><teller val="3" /><noemer val="8" /></saveState>)");
+        host->tool()->loadState(Xml::parse(R"(<saveState><teller val="2" /></saveState>)"));
+        EXPECT_EQ(counts(fracture(host)), std::pair(2, 0));
+        host->destroy();
+    }
+}
+
+TEST_F(FractureTools, TheCircleSavesAVersionedStateAndItsFrameGrowsWithTheWholes)
+{
+    auto host = placeTool(363);
+    EXPECT_FALSE(host->tool()->useFixedBounds());
+    const double oneWhole = host->getBounds(host).width();
+    fracture(host)->setVolleDelen(5);
+    EXPECT_GT(host->getBounds(host).width(), oneWhole * 1.5);
+    const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+    EXPECT_EQ(saved, (QJsonObject{{"version", 1}, {"fracture", QJsonObject{{"fulls", 5}, {"parts", 4}}}}));
+    host = reopen(host);
+    EXPECT_EQ(counts(fracture(host)), std::pair(5, 4));
+    saveScreenshot("fractures-363-5-4");
+    host->destroy();
+
+    host = onceReady(readTool(363, QJsonObject{{"version", 2}, {"fracture", QJsonObject{{"fulls", 3}}}}));
+    EXPECT_EQ(counts(fracture(host)), std::pair(1, 4));
+    host->destroy();
+}
+
+TEST_F(FractureTools, FourCirclesAndFourCylindersCompareOneToFourFractions)
+{
+    auto host = placeTool(286);
+    auto tool = bars(host);
+    const auto plus = findByName("plusBreuk"), minus = findByName("minBreuk");
+    click(plus);
+    click(plus);
+    EXPECT_FALSE(plus->visible());
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(tool->bars().at(index)->position(),
+                  QPointF(22.85, std::array{22.0, 139.65, 257.3, 374.95}.at(index)));
+        EXPECT_EQ(tool->bars().at(index)->scaleX(), 0.55);
+    }
+    saveScreenshot("fractures-286-4");
+    click(minus);
+    click(minus);
+    click(minus);
+    EXPECT_FALSE(minus->visible());
+    EXPECT_EQ(tool->fracturesVisible(), 1);
+    tool->bars().at(3)->setDelen(6);
+    QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+    EXPECT_EQ(saved["fracturesVisibility"], (QJsonArray{true, false, false, false}));
+    EXPECT_EQ(saved["fractures"].toArray().at(3), (QJsonObject{{"fulls", 1}, {"parts", 6}}));
+    host->destroy();
+
+    // As many show as were shown, the first ones, whichever were saved as shown.
+    host = onceReady(readTool(286, QJsonObject{{"version", 1},
+                                               {"fracturesVisibility", QJsonArray{true, false, true, false}},
+                                               {"fractures", QJsonArray{QJsonObject{{"fulls", 2}, {"parts", 3}}}}}));
+    tool = bars(host);
+    EXPECT_EQ(tool->fracturesVisible(), 2);
+    EXPECT_EQ(counts(tool->bars().at(0)), std::pair(2, 3));
+    click(findByName("plusBreuk"));
+    EXPECT_EQ(tool->fracturesVisible(), 3);
+    host->destroy();
+
+    host = placeTool(424);
+    tool = bars(host);
+    tool->bars().at(2)->setVolleDelen(3);
+    click(findByName("plusBreuk"));
+    click(findByName("plusBreuk"));
+    saveScreenshot("fractures-424-4");
+    saved = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+    EXPECT_EQ(saved["fracture3"], (QJsonObject{{"fulls", 3}, {"parts", 4}}));
+    EXPECT_EQ(saved["fracturesVisible"], 4);
+    EXPECT_FALSE(saved.contains("fractureBar3"));
+    host = reopen(host);
+    EXPECT_EQ(bars(host)->fracturesVisible(), 4);
+    EXPECT_EQ(bars(host)->bars().at(3)->position(), QPointF(22.85, 374.95));
+    EXPECT_EQ(counts(bars(host)->bars().at(2)), std::pair(3, 4));
     host->destroy();
 }
 
