@@ -279,6 +279,8 @@ TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
             EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "") << name.toStdString();
             saveScreenshot(QString("quiz-583-%1-%2").arg(locale, name));
         };
+        EXPECT_EQ(quiz->titleLabel()->text(), "Birds");
+        EXPECT_EQ(quiz->titleLabel()->getBounds(quiz).left(), 10) << quiz->titleLabel()->getBounds(quiz).top();
         shot("maker-header");
         manager->maker()->editQuestion(0);
         shot("maker-question");

@@ -7,6 +7,8 @@
 #include "toolFramework/IToolsIntface.h"
 #include "tools/quiz/_config/QuizConfig.h"
 #include "tools/quiz/_constants/QuizTypes.h"
+#include "tools/quiz/_logic/_managers/QuestionManager.h"
+#include "tools/quiz/_views/QuizModuleManager.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/alerts/ZdAlert.h"
@@ -185,7 +187,7 @@ Ref<Sprite> QuizDialogs::titled(const QString& key, double width, const Ref<Disp
     const Ref<QuizConfig> config = _config;
     const auto content = make<Sprite>();
     const auto title = heading(config->text(key), width);
-    const double wide = std::max(width, below ? below->width() : 0.0);
+    const double wide = std::max({width, title->width(), below ? below->width() : 0.0});
     stack(content, title, wide);
     if (below)
         stack(content, below, wide);
@@ -285,7 +287,15 @@ Ref<Sprite> QuizDialogs::incompleteContent()
     picture->addChild(config->assetLibrary->instanceClip("quizModule_saveDialogErrorGraphic"));
     stack(content, picture, 430);
     stack(content, heading(config->text("saveIncompleteQuestionsTitle"), 430), 430);
-    stack(content, heading(config->text("saveIncompleteQuestionsDescription"), 430, false, true), 430, 5);
+    // The description ends in the numbers of the questions to finish.
+    QStringList numbers;
+    if (const Ref<QuizModuleManager> manager = config->moduleManager) {
+        for (const int number : manager->questionManager()->incompleteQuestions())
+            numbers << QString::number(number);
+    }
+    stack(content,
+          heading(config->text("saveIncompleteQuestionsDescription") + " " + numbers.join(", "), 430, false, true), 430,
+          5);
     stack(content, button("saveIncompleteQuestionsButton", std::nullopt, 150), 430);
     return content;
 }

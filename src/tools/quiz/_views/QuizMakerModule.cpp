@@ -469,6 +469,7 @@ void QuizMakerModule::showImage()
 void QuizMakerModule::saveQuiz()
 {
     keepEdits();
+    rebuildList();
     const Ref<QuizModuleManager> manager = config()->moduleManager;
     const auto unfinished = manager->questionManager()->incompleteQuestions();
     if (unfinished.empty())

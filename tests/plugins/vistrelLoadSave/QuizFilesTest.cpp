@@ -1,0 +1,66 @@
+#include "FileBrowserFixture.h"
+#include "tools/quiz/QuizDocClass_583.h"
+#include "tools/quiz/_config/QuizConfig.h"
+#include "tools/quiz/_logic/_managers/QuestionManager.h"
+#include "tools/quiz/_views/QuizDialogs.h"
+#include "tools/quiz/_views/QuizMakerModule.h"
+#include "tools/quiz/_views/QuizModuleManager.h"
+#include "tools/quiz/_views/QuizModuleSelection.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+namespace vistrel {
+namespace {
+
+using namespace quiz;
+
+class QuizFiles : public FileBrowserFixture {};
+
+TEST_F(QuizFiles, AQuizIsMadeSavedToTheStoreAndOpenedFromTheBoardInThePlayer)
+{
+    files()->loadTool(QuizDocClass_583::ID);
+    rest();
+
+    const auto quiz = find<QuizDocClass_583>();
+    ASSERT_TRUE(quiz && quiz->ready());
+    click(quiz->moduleSelection()->tile(0).tile);
+    rest();
+    ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    const auto maker = quiz->moduleManager()->maker();
+    maker->titleInput()->setText("Birds");
+    maker->addQuestion();
+    maker->questionInput()->setText("Which bird cannot fly?");
+    maker->optionInput(0)->setText("Robin");
+    maker->optionInput(1)->setText("Penguin");
+    click(maker->correctBox(1));
+    maker->saveQuiz();
+    rest();
+    saveHere("Birds");
+    if (browserShows())
+        goOn();
+    const auto dialogs = quiz->moduleManager()->dialog();
+    ASSERT_TRUE(dialogs->panel());
+    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_saved");
+    saveScreenshot("quiz-583-saved");
+    const QString id = quiz->quizConfig()->quizModel->fileDataModel->dbID;
+    ASSERT_FALSE(id.isEmpty());
+    choose(quiz->quizConfig()->text("openInQuizPlayer"));
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizPlayer");
+
+    // Opened from the document's file browser, the file places a quiz of its own, in the player.
+    files()->loadSharedFile(id, false);
+    rest();
+    std::vector<Ref<QuizDocClass_583>> quizzes = findAll<QuizDocClass_583>();
+    ASSERT_EQ(quizzes.size(), 2u);
+    const auto opened = quizzes.back() == quiz ? quizzes.front() : quizzes.back();
+    EXPECT_EQ(opened->moduleManager()->currentModule(), "quizPlayer");
+    ASSERT_EQ(opened->moduleManager()->questionManager()->questionCount(), 1);
+    EXPECT_EQ(opened->moduleManager()->questionManager()->getQuestion(0).options.at(1).text, "Penguin");
+    EXPECT_EQ(opened->quizConfig()->quizTitle, "Birds");
+    ASSERT_TRUE(opened->moduleManager()->dialog()->panel());
+    EXPECT_EQ(opened->moduleManager()->dialog()->panel()->name(), "quizDialog_playmode");
+}
+
+} // namespace
+} // namespace vistrel
