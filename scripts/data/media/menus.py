@@ -28,6 +28,7 @@ TOOL_CATEGORIES = [
 
 TEXTS = {
     "age": "Age|Leeftijd|Alter|Alder|Alder|Ålder",
+    "clipMethod": "Words and pictures|Woorden en beelden|Wörter und Bilder|Ord og billeder|Ord og bilder|Ord och bilder",
     "tableCreate": "Create|Maken|Gestalten|Skab|Lag|Skapa",
     "tableFingerPaint": "Finger paint|Vingerverf|Fingerfarben|Fingermaling|Fingermaling|Fingerfärg",
     "imageAbout": "About image search|Over afbeeldingen zoeken|Über die Bildersuche|Om billedsøgning|Om bildesøk|"

@@ -157,8 +157,14 @@ std::optional<std::filesystem::path> ownArchivePicture(const Media& media, const
 Reply itemPicture(const Media& media, const Request& request)
 {
     // The address comes from a reply: only our own pictures are fetched, never one of another host.
-    if (const auto file = ownArchivePicture(media, request, request.field("q")))
+    const auto& address = request.field("q");
+    if (const auto file = ownArchivePicture(media, request, address))
         return Reply::file(*file, "image/jpeg");
+    // The still of one of our own films.
+    const auto parsed = WebAddress::parse(address), own = WebAddress::parse(request.origin);
+    if (parsed && own && parsed->origin() == own->origin() &&
+        Request::parse("GET", parsed->target).path == "/video/still")
+        return Reply::redirect(address);
     throw HttpError(403, "Only the pictures of these services are shown.");
 }
 

@@ -122,6 +122,8 @@ Reply mediaQuery(const Media& media, const Request& request)
         return classroomPicture(media, request);
     if (request.field("content") == "ARCHIVE")
         return archiveQuery(media, request);
+    if (request.field("content") == "CEDICU" && request.field("type") == "List")
+        return clipLists(media, request);
     if (request.field("content") == "IMAGES" && request.field("type") == "Item")
         return itemPicture(media, request);
     if (request.field("content") != "KEYBOARD")

@@ -55,6 +55,8 @@ void addSchoolTvRoutes(const Media& media);
 
 /// The picture archives of the media query: a page of a search, or hints for typed text.
 Reply archiveQuery(const Media& media, const Request& request);
+/// The lists of the educational clips: methods, books, pages, words and clips.
+Reply clipLists(const Media& media, const Request& request);
 /// One of the archives' own pictures, by its whole address.
 Reply itemPicture(const Media& media, const Request& request);
 /// The file of an archive picture of these services at that address, if it is one.

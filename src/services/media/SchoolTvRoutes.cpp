@@ -105,6 +105,20 @@ Reply picture(const Media& media, const Request& request)
     return Reply::bytes(fitted->bytes, "image/png");
 }
 
+/// A film of the installed samples by its path below their folder, which the configuration files may name.
+Reply sample(const Media& media, const Request& request)
+{
+    const auto parts = split(request.rest, '/');
+    const bool plain = !parts.empty() && parts.size() <= 2 && request.rest.ends_with(".mp4") &&
+                       std::ranges::none_of(parts, [](const std::string& part) {
+                           return part.starts_with('.') || part.find('\\') != std::string::npos;
+                       });
+    const auto file = media.installed / "videos" / std::filesystem::path(request.rest);
+    if (!plain || !std::filesystem::is_regular_file(file))
+        throw HttpError(404, "There is no such sample.");
+    return Reply::file(file, "video/mp4");
+}
+
 } // namespace
 
 void addSchoolTvRoutes(const Media& media)
@@ -113,6 +127,7 @@ void addSchoolTvRoutes(const Media& media)
     media.route("/toolschooltv/search", search);
     media.route("/toolschooltv/picture/*", picture);
     media.route("/data/toolschooltv/item", item);
+    media.route("/video/sample/*", sample);
 }
 
 } // namespace vistrel::services

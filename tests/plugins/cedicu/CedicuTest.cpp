@@ -1,0 +1,126 @@
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/BoardTest.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
+#include "platform/text/TextField.h"
+#include "plugins/cedicu/CedicuRules.h"
+#include "plugins/cedicu/CedicuSearchWidget.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/menus/ZdSlideMenu.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
+
+namespace vistrel::cedicu {
+namespace {
+
+TEST(CedicuRules, TheDrillDownRemembersTheBookUntilTheMethodsAreAskedForAgain)
+{
+    CedicuRequests requests("S");
+    const QString list = "S?content=CEDICU&type=List&requesttype=";
+    EXPECT_EQ(requests.addressOf({{"type", "methodes"}, {"method_id", 4}}), list + "methodeboeken&method_id=4");
+    EXPECT_EQ(requests.addressOf({{"type", "methodeboeken"}, {"book_id", 12}}), list + "methodepaginas&book_id=12");
+    EXPECT_EQ(requests.addressOf({{"type", "methodepaginas"}, {"page_nr", 3}}),
+              list + "methodewoorden&page_nr=3&book_id=12");
+    EXPECT_EQ(requests.addressOf({{"type", "methodewoorden"}, {"link_id", 7}, {"table_name", "t x"}, {"word_id", 9}}),
+              list + "methodelinks&link_id=7&table_name=t%20x&word_id=9");
+    EXPECT_EQ(requests.addressOf({{"type", "listmethodes"}}), list + "methodes");
+    EXPECT_EQ(requests.bookId(), 0);
+    requests.addressOf({{"type", "methodeboeken"}, {"book_id", "twaalf"}});
+    EXPECT_EQ(requests.bookId(), 0) << "a book that is no number is book 0";
+    EXPECT_TRUE(requests.addressOf({{"type", "fragmenten"}}).isEmpty());
+}
+
+TEST(CedicuRules, SearchesAndPicturesEscapeTheirValues)
+{
+    CedicuRequests requests("S");
+    const QString list = "S?content=CEDICU&type=List&requesttype=";
+    EXPECT_EQ(requests.addressOf({{"type", "zoeken"}, {"searchFor", "café ōf kat"}}),
+              list + "woorden&query=caf%E9%20%u014Df%20kat");
+    EXPECT_EQ(requests.addressOf({{"type", "woorden"}, {"value", "kat"}}), list + "fragmenten&query=kat&match=exact");
+    EXPECT_EQ(requests.pictureOf({{"clipimage", "a.png&content=X"}}),
+              "S?content=IMAGES&type=Item&q=a.png%26content%3DX")
+        << "a reply cannot add fields";
+}
+
+TEST(CedicuRules, TheClipPlayerHoldsNameAndPathEscapedTwice)
+{
+    EXPECT_TRUE(isClip({{"clipname", "x"}}));
+    EXPECT_TRUE(isClip({{"type", "methodelinks"}}));
+    EXPECT_FALSE(isClip({{"type", "methodes"}}));
+    const Xml element = Xml::parse(playerElement({{"clipname", "de kat/1"}, {"clippath", "http://s/k.mp4"}}));
+    EXPECT_EQ(element.attribute("id"), "454");
+    const QString state = unescape(element.text());
+    EXPECT_TRUE(state.contains(R"(<clipname value="de%20kat/1"/>)")) << state.toStdString();
+    EXPECT_EQ(unescape(Xml::parse(state).child("clippath").attribute("value")), "http://s/k.mp4");
+}
+
+/// The clips tab of the Dutch video window against the services' sample lists.
+class ClipsTabTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        startBoard({.locale = "nl_NL"});
+        awaitReplies();
+        app->menubar->openVideoFlyOut();
+        settle();
+        click(findByText("Laat eens zien"));
+        settle();
+    }
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    Ref<CedicuSearchWidget> view() const { return find<CedicuSearchWidget>(); }
+    void pressFirst()
+    {
+        ASSERT_FALSE(view()->controls().empty());
+        click(view()->controls().at(0));
+        settle();
+    }
+    std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
+};
+
+TEST_F(ClipsTabTest, TheMethodLeadsThroughBookPageAndWordToAClip)
+{
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(view()->infoScreenShown());
+    saveScreenshot("clips-start");
+    click(view()->methodButton());
+    settle();
+    EXPECT_FALSE(view()->infoScreenShown());
+    pressFirst();
+    saveScreenshot("clips-books");
+    pressFirst();
+    EXPECT_GT(view()->bookId(), 0);
+    EXPECT_TRUE(findByText("Pagina: 1"));
+    pressFirst();
+    pressFirst();
+    ASSERT_TRUE(view()->controls().at(0).is<ZdMediaGridTile>());
+    saveScreenshot("clips-films");
+    pressFirst();
+    EXPECT_EQ(placed(), 1u);
+    EXPECT_FALSE(find<ZdSlideMenu>());
+}
+
+TEST_F(ClipsTabTest, ASearchListsWordsAndAWordItsClips)
+{
+    const auto field = find<ZdInputField>();
+    click(field);
+    type("kat");
+    key(Keyboard::ENTER);
+    settle();
+    ASSERT_FALSE(view()->controls().empty());
+    const auto kat = [](const Ref<TextField>& text) { return text->text() == "kat"; };
+    EXPECT_GE(std::ranges::count_if(findAll<TextField>(), kat), 2) << "the field and a word";
+    saveScreenshot("clips-words");
+    pressFirst();
+    EXPECT_TRUE(view()->controls().at(0).is<ZdMediaGridTile>());
+}
+
+} // namespace
+} // namespace vistrel::cedicu
