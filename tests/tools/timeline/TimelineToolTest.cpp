@@ -319,6 +319,51 @@ TEST_F(TimelineTool, InViewModeAnEventWithADescriptionOpensItsInformation)
     EXPECT_FALSE(overlay->isOpen());
 }
 
+TEST_F(TimelineTool, TheSettingsTakeOnlyARangeThatRunsForwardAndNewKeepsColourAndZoom)
+{
+    const auto settings = tool->timelineSettingsWindow();
+    click(tool->timelineSettingsButton());
+    ASSERT_TRUE(tool->timelineSettingsFlyout()->visible());
+    typeInto(settings->firstField(), "1000");
+    typeInto(settings->lastField(), "1000");
+    click(settings->commitButton());
+    EXPECT_EQ(tool->visible().beginYear, -2500);
+    typeInto(settings->firstField(), "-500");
+    typeInto(settings->lastField(), "500");
+    settings->setColor(0x23B382);
+    click(settings->commitButton());
+    EXPECT_EQ(tool->visible().beginYear, -500);
+    EXPECT_EQ(view->colorLine(), 0x23B382U);
+    EXPECT_TRUE(findByText("-500"));
+
+    // Dragging the handle's left end 30 pixels right narrows it about its centre.
+    tool->timelineSettingsFlyout()->close();
+    const auto handle = tool->scrollbar()->handle();
+    const QPointF from = handle->localToGlobal({20, 10});
+    const QPointF to = handle->localToGlobal({50, 10});
+    press(from);
+    for (int step = 1; step <= 5; ++step) {
+        moveTo(from + (to - from) * step / 5);
+        advanceFrames();
+    }
+    release(to);
+    EXPECT_NEAR(handle->backWidth(), 774, 0.5);
+    EXPECT_NEAR(tool->scrollbar()->scalePercent(), 91.0, 0.1);
+    EXPECT_NEAR(tool->scrollbar()->scrollPercent(), 50, 0.5);
+
+    click(onBar(400));
+    tool->anchorFlyout()->close();
+    const double zoom = tool->scrollbar()->scalePercent();
+    tool->btnNewClicked();
+    click(findByText("Yes"));
+    EXPECT_TRUE(tool->anchorController()->anchors().empty());
+    EXPECT_EQ(tool->title(), "Untitled");
+    EXPECT_EQ(tool->visible().beginYear < -2000, true);
+    EXPECT_EQ(view->colorLine(), 0x23B382U);
+    EXPECT_DOUBLE_EQ(tool->scrollbar()->scalePercent(), zoom);
+    EXPECT_FALSE(tool->fileRecord());
+}
+
 TEST_F(TimelineTool, OpensThePresetsWithTheirPicturesPeriodsAndTexts)
 {
     host->destroy();

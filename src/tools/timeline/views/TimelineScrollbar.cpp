@@ -90,6 +90,9 @@ void Handle::frame(Event&)
 
 void Handle::released(MouseEvent&)
 {
+    // The last stretch of the drag counts too.
+    Event step(Event::ENTER_FRAME);
+    frame(step);
     _dragMode = 0;
     removeEventListener(Event::ENTER_FRAME, {this, &Handle::frame});
     Stage::main()->removeEventListener(MouseEvent::MOUSE_UP, {this, &Handle::released});
