@@ -1,5 +1,5 @@
 // The path data of the shapes list, and the path syntax of the SVG libraries.
-#include "board/draw/shapes/FxgToPathData.h"
+#include "widgets/draw/shapes/FxgToPathData.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/library/SvgSyntax.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/draw/DragEngine.h"
-#include "board/draw/shapes/ShapeFactory.h"
+#include "widgets/draw/shapes/ShapeFactory.h"
 
 namespace vistrel {
 

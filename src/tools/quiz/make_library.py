@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes library.svg beside it: the quiz's tiles, logos, dialog pictures, play modes, answer shapes and thumbnail.
+"""Writes library.svg beside it: the quiz's tiles, logos, dialog pictures, play modes and thumbnail.
 Run it again after changing a drawing."""
 
 from pathlib import Path
 
 BLUE, BLUE75, BLUE50, BLUE15, YELLOW, WHITE = "#2266AF", "#598CC3", "#90B2D7", "#DEE8F3", "#FCC300", "#FFFFFF"
-# The answer shapes in a 400 by 400 box, and their colours in option order.
+# The answer shapes in a 400 by 400 box, and their colours in option order, for the thumbnail.
 SHAPES = [
     ("Square", "M400 0 400 400 0 400 0 0 400 0Z", "#6225B8"),
     ("Triangle", "M0 399.95 200 -0.05 400 399.95 0 399.95Z", "#FC41EE"),
@@ -29,15 +29,6 @@ def symbol(name, body, view=None, extra=""):
 def cloud(x, y, scale, fill):
     return (f'<g transform="translate({x} {y}) scale({scale})"><path d="M30 70a22 22 0 0 1 4-43 30 30 0 0 1 56-6 '
             f'20 20 0 0 1 30 18 16 16 0 0 1-2 31z" fill="{fill}"/></g>')
-
-
-def shape(name, path, colour):
-    """The shape in its colour for the white page, and in white for a tile of its colour."""
-    def drawn(fill):
-        return (f'<g transform="translate(5 5) scale(0.11)"><path d="{path}" fill="{fill}" stroke="{fill}" '
-                f'stroke-width="24" stroke-linejoin="round"/></g>')
-    return (symbol(f"quizModule_shape{name}", drawn(colour), "0 0 54 54")
-            + symbol(f"quizModule_shape{name}White", drawn(WHITE), "0 0 54 54"))
 
 
 def play(fill):
@@ -83,7 +74,6 @@ library = "".join([
          emoji("busts-in-silhouette", 2, 8, 50) + emoji("mobile-phone", 46, 6, 44)),
     mode("quizModule_quizModeGroup",
          emoji("raising-hands", 0, 10, 44) + emoji("busts-in-silhouette", 40, 6, 50)),
-    *[shape(name, path, colour) for name, path, colour in SHAPES],
     symbol("quizModule_thumbnail",
            f'<rect x="0" y="0" width="400" height="300" rx="24" fill="{BLUE15}"/>'
            f'<rect x="30" y="30" width="340" height="70" rx="12" fill="{BLUE}"/>'

@@ -1,6 +1,6 @@
 #include "board/draw/InkStroke.h"
-#include "board/draw/shapes/FxgToPathData.h"
-#include "board/draw/shapes/ShapeFactory.h"
+#include "widgets/draw/shapes/FxgToPathData.h"
+#include "widgets/draw/shapes/ShapeFactory.h"
 #include "board/view/ZdDrawPathRenderer.h"
 #include "platform/data/Xml.h"
 #include "support/StageTest.h"

@@ -1,3 +1,4 @@
+#include "platform/data/Xml.h"
 #include "tools/quiz/_config/QuizConfig.h"
 #include "tools/quiz/_events/QuizEvents.h"
 #include "tools/quiz/_logic/LoadSaveQuiz.h"
@@ -13,6 +14,18 @@
 
 namespace vistrel::quiz {
 namespace {
+
+TEST(QuizShapesTest, TheFourAnswerShapesComeFromTheQuizsOwnList)
+{
+    const ShapeFactory shapes(Xml::parse(QuizConfig::shapeData));
+    ASSERT_EQ(shapes.shapeCount(), 4);
+    QStringList ids;
+    for (int index = 0; index < 4; ++index)
+        ids << shapes.getShape(index).id;
+    EXPECT_EQ(ids, (QStringList{"square", "triangle", "circle", "star"}));
+    EXPECT_TRUE(shapes.getShape(2).centerAroundPivot);
+    EXPECT_NEAR(shapes.getShape(1).size.width(), 400, 0.1);
+}
 
 TEST(QuizScoreTest, FindingTheRightOptionsCountsAndAWrongChoiceBesideThemOnlyPartly)
 {

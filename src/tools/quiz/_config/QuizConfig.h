@@ -4,6 +4,7 @@
 #include "core/util/text/LanguageObject.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/graphics/Color.h"
+#include "widgets/draw/shapes/ShapeFactory.h"
 
 #include <array>
 
@@ -31,13 +32,14 @@ public:
     static constexpr int height = 500;
     static constexpr int pageHeight = 442;
     static constexpr std::array<Rgb, 4> shapeColor{0x6225B8, 0xFC41EE, 0x13BEFE, 0xFF8C0A};
-    /// The library's pictures of the four answer shapes, in option order.
-    static constexpr std::array<const char*, 4> shapeNames{"quizModule_shapeSquare", "quizModule_shapeTriangle",
-                                                           "quizModule_shapeCircle", "quizModule_shapeStar"};
+    /// The four answer shapes, in option order, in a 400 by 400 box.
+    static const char* const shapeData;
 
     QuizConfig();
 
     Ref<EventDispatcher> event() const { return _event; }
+    /// The answer shape of an option, in that colour, fitted into a square of that size.
+    Ref<Sprite> shapeIcon(int option, Rgb color, double size) const;
     /// A missing text reads as "/!\" and its key.
     QString text(const QString& key) const;
 
@@ -79,6 +81,7 @@ private:
     void answerPending();
 
     Ref<EventDispatcher> _event = make<EventDispatcher>();
+    ShapeFactory _shapeFactory;
     QString _quizImageKey;
     Ref<BitmapData> _quizImage;
     std::vector<ImageAnswer> _pending;

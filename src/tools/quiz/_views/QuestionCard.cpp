@@ -74,8 +74,7 @@ void QuestionCard::drawTile(int index)
         outline = right ? RIGHT : chosen ? WRONG : BaseStyles::colorWhite;
     DrawRoundedBox::doDraw(tile->graphics(), {0, 0, TILE_WIDTH, TILE_HEIGHT},
                            {.color = outline, .borderWidth = 6, .fillColor = colour, .rounding = 16});
-    const auto shape = tile->addChild(
-        config->assetLibrary->instanceClip(QString(QuizConfig::shapeNames.at(std::size_t(index))) + "White"));
+    const auto shape = tile->addChild(config->shapeIcon(index, BaseStyles::colorWhite, 48));
     shape->setPosition(14, (TILE_HEIGHT - shape->height()) / 2);
     const auto label = tile->addChild(
         make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = _shown.options.at(std::size_t(index)).text,

@@ -175,10 +175,8 @@ void QuizMakerModule::buildQuestionPage()
     const Ref<QuizConfig> config = this->config();
     for (std::size_t index = 0; index < _optionTexts.size(); ++index) {
         const double y = double(index) * 44;
-        const auto shape = _optionsArea->addChild(config->assetLibrary->instanceClip(QuizConfig::shapeNames.at(index)));
-        shape->setScaleX(0.6);
-        shape->setScaleY(0.6);
-        shape->setPosition(0, y + (34 - shape->height()) / 2);
+        const auto shape = _optionsArea->addChild(config->shapeIcon(int(index), QuizConfig::shapeColor.at(index), 28));
+        shape->setPosition(2, y + (34 - shape->height()) / 2);
         _optionTexts.at(index) = _optionsArea->addChild(input(text("inputOption"), 470, 120));
         _optionTexts.at(index)->setPosition(45, y);
         _correct.at(index) = _optionsArea->addChild(make<ZdCheckbox>(text("correctAnswer")));

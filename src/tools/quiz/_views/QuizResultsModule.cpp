@@ -205,9 +205,7 @@ void QuizResultsModule::refresh()
         const auto row = _options->addChild(make<Sprite>());
         row->setName(QStringLiteral("option%1").arg(option));
         row->setPosition(5, 130 + 52 * double(option));
-        const auto shape = row->addChild(config->assetLibrary->instanceClip(QuizConfig::shapeNames.at(option)));
-        shape->setScaleX(0.5);
-        shape->setScaleY(0.5);
+        const auto shape = row->addChild(config->shapeIcon(int(option), QuizConfig::shapeColor.at(option), 26));
         shape->setPosition(0, 8);
         const bool right = question.answerCorrect(int(option));
         row->addChild(cell(cut(question.options.at(option).text, 22) + (right ? QStringLiteral("  ✓") : QString()), 14,

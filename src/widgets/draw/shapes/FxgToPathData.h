@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/draw/models/DrawingModel.h"
+#include "widgets/draw/shapes/PathData.h"
 
 /// Reads the path data of a shapes list into what a stroke can hold.
 namespace vistrel::FxgToPathData {

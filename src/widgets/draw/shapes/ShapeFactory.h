@@ -1,6 +1,13 @@
 #pragma once
 
-#include "board/draw/models/DrawingModel.h"
+#include "platform/graphics/Color.h"
+#include "platform/object/Object.h"
+#include "widgets/draw/shapes/PathData.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
 
 namespace vistrel {
 
@@ -25,7 +32,7 @@ struct BaseShape {
     bool linesOnly = false;
 };
 
-/// The shapes of a shapes list, and their icons.
+/// The shapes of a shapes list, and their icons: the drawing toolbar's shapes and the quiz's answer shapes.
 class ShapeFactory {
 public:
     struct Icon {

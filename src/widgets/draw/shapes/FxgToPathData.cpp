@@ -1,4 +1,4 @@
-#include "board/draw/shapes/FxgToPathData.h"
+#include "widgets/draw/shapes/FxgToPathData.h"
 
 #include "platform/graphics/Geometry.h"
 

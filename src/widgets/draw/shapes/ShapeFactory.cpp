@@ -1,9 +1,8 @@
-#include "board/draw/shapes/ShapeFactory.h"
+#include "widgets/draw/shapes/ShapeFactory.h"
 
-#include "board/draw/StrokePainter.h"
-#include "board/draw/shapes/FxgToPathData.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Sprite.h"
+#include "widgets/draw/shapes/FxgToPathData.h"
 
 namespace vistrel {
 
@@ -65,16 +64,22 @@ Ref<Sprite> ShapeFactory::getShapeIcon(int shapeNumber, const Icon& options) con
     const BaseShape& shape = getShape(shapeNumber);
     const QRectF box(0, 0, options.width, options.height);
     const Rgb outline = shape.linesOnly ? options.color : options.lineColor.value_or(options.color);
-    const auto figure = make<DrawingModel>();
-    figure->brushProperties = {.brushSize = shape.linesOnly            ? OPEN_ICON_THICKNESS
-                                            : outline == options.color ? 0
-                                                                       : 1,
-                               .lineColor = outline,
-                               .fillColor = options.color,
-                               .fillOn = !shape.linesOnly};
+    const double thickness = shape.linesOnly ? OPEN_ICON_THICKNESS : outline == options.color ? 0 : 1;
 
     auto icon = make<Sprite>();
-    StrokePainter(icon->graphics(), *figure).drawBody(shape.fittedAsIcon(box.size() - QSizeF(2, 2) * options.padding));
+    Graphics& graphics = icon->graphics();
+    graphics.setLineStyle({.thickness = thickness, .color = outline, .alpha = 1, .caps = Qt::RoundCap});
+    if (!shape.linesOnly)
+        graphics.beginFill(options.color);
+    for (const PathData::Step& step : shape.fittedAsIcon(box.size() - QSizeF(2, 2) * options.padding).steps()) {
+        if (step.command == PathData::MOVE_TO)
+            graphics.moveTo(step.point);
+        else if (step.command == PathData::LINE_TO)
+            graphics.lineTo(step.point);
+        else
+            graphics.curveTo(step.control, step.point);
+    }
+    graphics.endFill();
     icon->setPosition(box.center() - icon->getBounds().center());
     if (!options.fixedRect)
         return icon;
