@@ -46,6 +46,8 @@ public:
 
     /// What the tests read.
     int pageIndex() const { return _shown.page; }
+    /// Where the next press of a paging button goes on from.
+    int requestedPage() const { return _asked.page; }
     bool startScreenShown() const;
     const Ref<ZdButton>& previousButton() const { return _previous; }
     const Ref<ZdButton>& nextButton() const { return _next; }

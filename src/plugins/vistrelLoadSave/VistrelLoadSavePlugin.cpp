@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 #include "toolFramework/plugins/IPluginInterface.h"
+#include "toolFramework/plugins/PluginBlocks.h"
 #include "toolFramework/plugins/PluginRegistry.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 
@@ -16,15 +17,6 @@ using Action = LoadSaveSettings::Action;
 
 constexpr double WINDOW_WIDTH = 981, WINDOW_HEIGHT = 490;
 constexpr int ERROR_SECONDS = 8;
-
-Ref<LanguageObject> textsOf(const QString& pluginID)
-{
-    for (const QJsonValue entry : Config::Data.value("PLUGINSLANGUAGE").toArray()) {
-        if (entry[pluginID].isObject())
-            return make<LanguageObject>(entry[pluginID].toObject());
-    }
-    return make<LanguageObject>();
-}
 
 } // namespace
 
@@ -55,7 +47,7 @@ const Ref<VistrelLoadSaveDocClass>& VistrelLoadSavePlugin::getWidget()
 {
     if (_widget)
         return _widget;
-    _texts = textsOf(pluginID());
+    _texts = PluginBlocks::texts(pluginID());
     _widget = make<VistrelLoadSaveDocClass>(_host, _texts);
     const auto& data = _widget->dataController();
     for (const auto type : {DataControllerEvent::INIT, DataControllerEvent::LIBRARIES})

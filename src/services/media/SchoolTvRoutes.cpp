@@ -105,6 +105,28 @@ Reply picture(const Media& media, const Request& request)
     return Reply::bytes(fitted->bytes, "image/png");
 }
 
+/// The newest edition of a kind of children's news: the latest film of the folder "jeugdjournaal/<type>" of the videos.
+Reply newsEdition(const Media& media, const Request& request)
+{
+    const auto folder = std::string("jeugdjournaal/") + request.field("type");
+    std::optional<Video> newest;
+    std::filesystem::file_time_type newestTime;
+    for (auto& video : media.videos.list(media.accessKey())) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(video.file, error);
+        if (video.description == folder && video.type == "video/mp4" && !error && (!newest || time > newestTime)) {
+            newestTime = time;
+            newest = std::move(video);
+        }
+    }
+    if (!newest)
+        return Reply::refusal(404, "This school has no edition of that kind in its video folder.");
+    return Reply::success({{"id", newest->id},
+                           {"title", newest->title},
+                           {"url", request.address("/video/stream?id=" + newest->id)},
+                           {"thumb", request.address("/video/still?id=" + newest->id)}});
+}
+
 /// A film of the installed samples by its path below their folder, which the configuration files may name.
 Reply sample(const Media& media, const Request& request)
 {
@@ -128,6 +150,7 @@ void addSchoolTvRoutes(const Media& media)
     media.route("/toolschooltv/picture/*", picture);
     media.route("/data/toolschooltv/item", item);
     media.route("/video/sample/*", sample);
+    media.route("/tooljeugdjournaal/get", newsEdition);
 }
 
 } // namespace vistrel::services

@@ -20,7 +20,7 @@ class ArchiveTabsTest : public BoardTest {
 protected:
     void SetUp() override
     {
-        startBoard();
+        startBoard({.locale = locale});
         awaitReplies();
         app->menubar->openFlyoutImage();
         settle();
@@ -63,7 +63,33 @@ protected:
         return tiles;
     }
     std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
+
+    QString locale = "en_GB";
 };
+
+class GermanArchiveTabsTest : public ArchiveTabsTest {
+protected:
+    void SetUp() override
+    {
+        locale = "de_DE";
+        ArchiveTabsTest::SetUp();
+    }
+};
+
+TEST_F(GermanArchiveTabsTest, EveryTabSpeaksGerman)
+{
+    for (const QString tab : {"Flickr The Commons", "NASA", "Rijksmuseum"}) {
+        openTab(tab);
+        saveScreenshot("archive-de-" + tab.section(' ', 0, 0).toLower());
+        EXPECT_TRUE(findByText("Geben Sie oben im Suchfeld ein Wort ein.")) << tab.toStdString();
+    }
+    openTab("NASA");
+    search("messier");
+    saveScreenshot("archive-de-results");
+    EXPECT_TRUE(findByText("Weiter") || findByText(Config::text("next")));
+    EXPECT_THAT(shownTexts(),
+                testing::Each(testing::Truly([](const QString& text) { return !text.contains("/!\\"); })));
+}
 
 TEST_F(ArchiveTabsTest, TheSpaceArchiveSearchesPagesAndPlacesThePicture)
 {
@@ -94,6 +120,22 @@ TEST_F(ArchiveTabsTest, TheSpaceArchiveSearchesPagesAndPlacesThePicture)
     settle();
     EXPECT_EQ(placed(), 1u);
     EXPECT_FALSE(find<ZdSlideMenu>()) << "the window closes after a choice";
+}
+
+TEST_F(ArchiveTabsTest, AFailedPageKeepsWhatIsShownAndTheNextPressGoesOnFromThere)
+{
+    openTab("NASA");
+    search("messier");
+    click(view()->nextButton());
+    settle();
+    ASSERT_EQ(view()->pageIndex(), 1);
+    services.stop();
+    click(view()->nextButton());
+    settle();
+    EXPECT_EQ(view()->pageIndex(), 1);
+    EXPECT_EQ(view()->requestedPage(), 1) << "not the page that failed";
+    EXPECT_EQ(resultTiles().size(), 24u);
+    EXPECT_TRUE(findByText(Config::text("not_title_search")));
 }
 
 TEST_F(ArchiveTabsTest, TheCommonsSearchOneAccountOnceItIsChosen)

@@ -1,0 +1,85 @@
+#include "MediaFixture.h"
+
+#include <fstream>
+
+namespace vistrel::test {
+namespace {
+
+using testing::HasSubstr;
+
+class ContentTest : public MediaFixture {
+protected:
+    Json query(const std::string& fields) const { return get("/mediaquery?locale=nl_NL&" + fields).json(); }
+};
+
+TEST_F(ContentTest, ArchivesPageTheirPicturesAndServeOnlyTheirOwn)
+{
+    const auto space = query("content=ARCHIVE&archive=nasa&q=messier&pageID=0&ID=44494372@N05");
+    ASSERT_EQ(space.at("objects").size(), 24u);
+    EXPECT_GT(space.at("pageCount").get<int>(), 1);
+    const auto& first = space.at("objects").at(0);
+    EXPECT_TRUE(get(first.at("url").get<std::string>()).body.starts_with("\xFF\xD8")) << "a JPEG";
+
+    const auto beyond = query("content=ARCHIVE&archive=nasa&q=messier&pageID=99&ID=44494372@N05");
+    EXPECT_TRUE(beyond.at("objects").empty());
+    EXPECT_EQ(query("content=ARCHIVE&archive=commons&q=dune&pageID=0&ID=").at("objects").size(), 1u)
+        << "every account before one is chosen";
+    EXPECT_THAT(query("content=ARCHIVE&archive=rijksmuseum&type=hints&q=ori").at("Keywords").dump(),
+                HasSubstr("Orion"));
+
+    const auto museum = query("content=ARCHIVE&archive=rijksmuseum&q=orion&pageID=0").at("results").at(0);
+    const auto thumb = museum.at("thumb").get<std::string>();
+    EXPECT_EQ(get("/mediaquery?content=IMAGES&type=Item&q=" + thumb).status, 200);
+    for (const std::string& other :
+         std::vector<std::string>{"http://example.com/a.jpg", "http://169.254.169.254/latest",
+                                  services.origin() + "/archives/rijksmuseum/../../media-access-key",
+                                  services.origin() + "/image/get?key=x"})
+        EXPECT_GE(get("/mediaquery?content=IMAGES&type=Item&q=" + other).status, 400) << other;
+    EXPECT_EQ(get("/archives/..%2Fmedia-access-key/x.jpg").status, 404);
+    EXPECT_EQ(get("/mediaquery?content=ARCHIVE&archive=nasa&q=&pageID=0&ID=..").status, 404);
+}
+
+TEST_F(ContentTest, SchoolTvListsAgeGroupsAndPagesItsFolder)
+{
+    const auto groups = result("/nl_NL/toolschooltv/init");
+    ASSERT_EQ(groups.size(), 6u);
+    EXPECT_EQ(groups.at(0).at("agegroup"), 6);
+    EXPECT_EQ(pngSize(get(groups.at(0).at("image").get<std::string>()).body), Size(256, 256));
+
+    const auto youngest = result("/nl_NL/toolschooltv/search?agegroup=1&sort=1&page=0");
+    ASSERT_EQ(youngest.at("items").size(), 1u);
+    const auto& item = youngest.at("items").at(0);
+    for (const char* key : {"id", "url", "title", "description", "thumb", "agegroups"})
+        EXPECT_TRUE(item.contains(key)) << key;
+    EXPECT_EQ(result("/nl_NL/toolschooltv/search?sort=1&page=0&query=alle%20kleuren").at("items").size(), 1u);
+    EXPECT_EQ(result("/nl_NL/toolschooltv/search?agegroup=0&sort=1&query=&page=0").at("total_pages"), 1);
+    EXPECT_EQ(result("/data/toolschooltv/item?id=" + item.at("id").get<std::string>()).at("title"), item.at("title"));
+
+    const auto news = services.dataDir() / "videos/jeugdjournaal/ochtend";
+    std::filesystem::create_directories(news);
+    std::ofstream(news / "Maandag.mp4") << "film";
+    EXPECT_EQ(result("/nl_NL/tooljeugdjournaal/get?type=ochtend&date=latest").at("title"), "Maandag");
+    EXPECT_FALSE(get("/nl_NL/tooljeugdjournaal/get?type=avond&date=latest").json().at("success"));
+}
+
+TEST_F(ContentTest, ClipListsLeadFromMethodToFilmsAndSeasonalStillsAreDrawn)
+{
+    const std::string list = "content=CEDICU&type=List&requesttype=";
+    const auto books = query(list + "methodeboeken&method_id=1");
+    ASSERT_FALSE(books.at("results").empty());
+    const auto book = books.at("results").at(0).at("book_id").dump();
+    const auto words = query(list + "methodewoorden&page_nr=1&book_id=" + book).at("results");
+    ASSERT_FALSE(words.empty());
+    const auto films =
+        query(list + "methodelinks&link_id=1&table_name=illustrations&word_id=" + words.at(0).at("word_id").dump());
+    EXPECT_EQ(films.at("type"), "methodelinks");
+    EXPECT_FALSE(films.at("results").empty());
+    EXPECT_THAT(query(list + "woorden&query=kat").at("results").dump(), HasSubstr("\"kat\""));
+
+    EXPECT_EQ(pngSize(get("/sinterklaas/media/stills/g4_sd1_lm3_v.png").body), Size(320, 180));
+    EXPECT_EQ(get("/sinterklaas/media/stills/..%2Fx.png").status, 404);
+    EXPECT_EQ(get("/sinterklaas/media/videos/g4_sd1_lm3_v.mp4").status, 404) << "no school has put it there";
+}
+
+} // namespace
+} // namespace vistrel::test
