@@ -21,15 +21,36 @@ namespace {
 
 constexpr QSizeF SWATCH{23, 23};
 
-Ref<ZdButton> swatchButton(const Ref<Sprite>& swatch)
+} // namespace
+
+Ref<ZdButton> swatchButton(const Ref<Sprite>& swatch, double size)
 {
-    auto button = make<ZdButton>({.width = 27, .height = 27, .style = {.outColor = 0xFFFFFF, .overColor = 0xFFFFFF}});
+    auto button =
+        make<ZdButton>({.width = size, .height = size, .style = {.outColor = 0xFFFFFF, .overColor = 0xFFFFFF}});
     button->addChild(swatch);
     swatch->setPosition(2, 2);
     return button;
 }
 
-} // namespace
+ColorChoice addColorChoice(Sprite& window, const Ref<ZdColorPicker>& picker, const Weak<ZdFlyoutArea>& windowFlyout)
+{
+    ColorChoice made{.button = window.addChild(swatchButton(picker->colorSwatch(), 27))};
+    made.flyout = window.addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{
+        .content = picker->colorChooser(), .titleBar = true, .closeButton = true, .closeOnClickOutside = true}));
+    made.flyout->close();
+    const auto keepOpen = [&windowFlyout](bool on) {
+        if (const Ref<ZdFlyoutArea> parent = windowFlyout)
+            parent->setCloseOnClickOutside(!on);
+    };
+    made.flyout->onOpenCallFunction({&window, [keepOpen] { keepOpen(true); }});
+    made.flyout->onCloseCallFunction({&window, [keepOpen] { keepOpen(false); }});
+    made.button->setOnClick({&window, [button = Weak<ZdButton>(made.button), flyout = Weak<ZdFlyoutArea>(made.flyout)] {
+                                 const Ref<ZdFlyoutArea> shown = flyout;
+                                 shown->getRectangleFrom(Ref<ZdButton>(button));
+                                 shown->toggleVisibility(false);
+                             }});
+    return made;
+}
 
 WindowSettings::WindowSettings(const LanguageObject& lang, Callback<void(int mode)> onChange)
     : _onChange(std::move(onChange))
@@ -92,17 +113,11 @@ WindowTimelineSettings::WindowTimelineSettings(const LanguageObject& lang, Callb
                                                                             }},
                                                          .swatchSize = SWATCH});
     _picker->setColorTo(_color);
-    _colorButton = addChild(swatchButton(_picker->colorSwatch()));
+    const ColorChoice choice = addColorChoice(*this, _picker, _parent);
+    _colorButton = choice.button;
+    _colorFlyout = choice.flyout;
     _colorButton->setPosition(left, colorLabel->y());
-    _colorFlyout = addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{
-        .content = _picker->colorChooser(), .titleBar = true, .closeButton = true, .closeOnClickOutside = true}));
-    _colorFlyout->getRectangleFrom(_colorButton);
     _colorFlyout->setFlyoutOffset(150);
-    _colorFlyout->close();
-    _colorFlyout->onOpenCallFunction({this, [this] {
-                                          if (const Ref<ZdFlyoutArea> parent = _parent)
-                                              parent->setCloseOnClickOutside(false);
-                                      }});
     _colorFlyout->onCloseCallFunction({this, [this] {
                                            if (const Ref<ZdFlyoutArea> parent = _parent)
                                                parent->setCloseOnClickOutside(true);

@@ -18,6 +18,17 @@ class ZdRadioButton;
 
 namespace vistrel::timeline {
 
+/// A button with a white face that shows a picker's swatch.
+Ref<ZdButton> swatchButton(const Ref<Sprite>& swatch, double size);
+
+/// A colour button and the flyout with the chooser that it opens. While the chooser is open, the window's own flyout
+/// does not close on presses outside, which land in the chooser.
+struct ColorChoice {
+    Ref<ZdButton> button;
+    Ref<ZdFlyoutArea> flyout;
+};
+ColorChoice addColorChoice(Sprite& window, const Ref<ZdColorPicker>& picker, const Weak<ZdFlyoutArea>& windowFlyout);
+
 /// The settings flyout's choice of view mode (0) and edit mode (1). Every choice is reported, also of the mode in
 /// force, so that the tool can switch again.
 class WindowSettings final : public Sprite {

@@ -4,6 +4,7 @@
 #include "core/util/text/LanguageObject.h"
 #include "tools/timeline/models/TimelineModels.h"
 #include "tools/timeline/utils/TimeAreaRules.h"
+#include "tools/timeline/windows/TimelineWindows.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdRadioButton.h"
 #include "widgets/ui/choices/ZdRadioGroup.h"
@@ -18,14 +19,6 @@ namespace vistrel::timeline {
 namespace {
 
 constexpr double FIELD_HEIGHT = 25;
-
-Ref<ZdButton> swatchButton(const Ref<Sprite>& swatch)
-{
-    auto button = make<ZdButton>({.width = 25, .height = 25, .style = {.outColor = 0xFFFFFF, .overColor = 0xFFFFFF}});
-    button->addChild(swatch);
-    swatch->setPosition(2, 2);
-    return button;
-}
 
 unsigned small(const QString& text)
 {
@@ -109,9 +102,9 @@ WindowAnchorSettings::WindowAnchorSettings(const LanguageObject& lang, bool mont
     _picker->setColorTo(0xFFFFFF);
     const double buttonsY = 2 * (FIELD_HEIGHT + 5);
     const auto& firstColumn = monthFirst ? _dates[1] : _dates[0];
-    _sizeButton = addChild(swatchButton(_sizes->brushSwatch()));
+    _sizeButton = addChild(swatchButton(_sizes->brushSwatch(), 25));
     _sizeButton->setPosition(firstColumn->x(), buttonsY);
-    _colorButton = addChild(swatchButton(_picker->colorSwatch()));
+    _colorButton = addChild(swatchButton(_picker->colorSwatch(), 25));
     _colorButton->setPosition(_sizeButton->x() + 25 + 2, buttonsY);
     const auto flyout = [this](const Ref<Sprite>& content) {
         auto made = addChild(

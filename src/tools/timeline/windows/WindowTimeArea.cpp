@@ -2,6 +2,7 @@
 
 #include "core/util/text/LanguageObject.h"
 #include "tools/timeline/models/TimelineModels.h"
+#include "tools/timeline/windows/TimelineWindows.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -46,26 +47,10 @@ WindowTimeArea::WindowTimeArea(const LanguageObject& lang, bool monthFirst, Hand
                                                                             }},
                                                          .swatchSize = {23, 23}});
     _picker->setColorTo(_color);
-    _colorButton =
-        addChild(make<ZdButton>({.width = 27, .height = 27, .style = {.outColor = 0xFFFFFF, .overColor = 0xFFFFFF}}));
-    _colorButton->addChild(_picker->colorSwatch());
-    _picker->colorSwatch()->setPosition(2, 2);
+    const ColorChoice choice = addColorChoice(*this, _picker, _parent);
+    _colorButton = choice.button;
+    _colorFlyout = choice.flyout;
     _colorButton->setPosition(_title->x() + _title->width() + 2, _title->y() - 1);
-    _colorFlyout = addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{
-        .content = _picker->colorChooser(), .titleBar = true, .closeButton = true, .closeOnClickOutside = true}));
-    _colorFlyout->close();
-    _colorFlyout->onOpenCallFunction({this, [this] {
-                                          if (const Ref<ZdFlyoutArea> parent = _parent)
-                                              parent->setCloseOnClickOutside(false);
-                                      }});
-    _colorFlyout->onCloseCallFunction({this, [this] {
-                                           if (const Ref<ZdFlyoutArea> parent = _parent)
-                                               parent->setCloseOnClickOutside(true);
-                                       }});
-    _colorButton->setOnClick({this, [this] {
-                                  _colorFlyout->getRectangleFrom(_colorButton);
-                                  _colorFlyout->toggleVisibility(false);
-                              }});
 
     const double width = _colorButton->x() + _colorButton->width() - 4;
     const auto button = [&](const char* key, double y, void (WindowTimeArea::*run)()) {
