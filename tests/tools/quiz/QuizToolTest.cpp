@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "tools/quiz/QuizDocClass_583.h"
 #include "tools/quiz/_config/QuizConfig.h"
+#include "tools/quiz/_events/QuizEvents.h"
 #include "tools/quiz/_logic/LoadSaveQuiz.h"
 #include "tools/quiz/_logic/_managers/PlayerManager.h"
 #include "tools/quiz/_logic/_managers/QuestionManager.h"
@@ -267,6 +268,32 @@ TEST_F(QuizToolTest, AFileThatFailsOrHoldsNoQuizLeavesTheOpenQuizAlone)
         EXPECT_EQ(quiz->quizConfig()->quizTitle, "Birds");
         manager->dialog()->hideDialog();
     }
+}
+
+TEST_F(QuizToolTest, TheTitleLineCutsLongTitlesAndGivesThePlaceholderTheModulesName)
+{
+    const auto quiz = place();
+    click(quiz->moduleSelection()->tile(0).tile);
+    advance(1s);
+    const auto config = quiz->quizConfig();
+    const auto update = [&](const QString& title, const char* position) {
+        config->event()->dispatchEvent(
+            quizTitleUpdateEvent(quizEventTypes::QUIZMODULETITLEUPDATEEVENT, title, position));
+        return quiz->titleLabel()->text();
+    };
+    EXPECT_EQ(update("Birds of the world", "left"), "Birds of the world");
+    EXPECT_EQ(quiz->titleLabel()->getBounds(quiz).left(), 10);
+    EXPECT_EQ(update(config->text("inputTitle"), "left"), "Class quiz maker") << "the maker's placeholder";
+    EXPECT_NEAR(quiz->titleLabel()->getBounds(quiz).center().x(), 425, 1);
+    const QString wide = update(QString(120, 'W'), "center");
+    EXPECT_TRUE(wide.endsWith("...")) << wide.toStdString();
+    EXPECT_LE(quiz->titleLabel()->width(), QuizDocClass_583::TITLE_WIDEST);
+    EXPECT_EQ((QString(120, 'W').size() - wide.size()) % 2, 0) << "two characters less a pass";
+
+    // A module's own title is cut to 35 characters.
+    quiz->moduleManager()->switchModule("quizModuleChoice", true, false);
+    advance(1s);
+    EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
 }
 
 TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
