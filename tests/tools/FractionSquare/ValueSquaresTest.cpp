@@ -134,6 +134,13 @@ TEST_F(ValueSquares, WhatLeavesTheWorkAreaShrinksAwayAndTheRestIsSavedAsItLies)
     advance(1s);
     EXPECT_EQ(squares->itemLayer()->numChildren(), 0);
     host->destroy();
+
+    UserConfig::locale = "de_DE";
+    host = placeTool(498);
+    pull(host, "ZdValueContainerRectangle", {250, 100});
+    pull(host, fraction(3333), {250, 100});
+    saveScreenshot("fraction-squares-de");
+    host->destroy();
 }
 
 TEST_F(ValueSquares, AStoredStateIsReadWithinBounds)

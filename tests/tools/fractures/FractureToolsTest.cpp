@@ -1,5 +1,6 @@
 #include "tools/fractures/FractureTools.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 
 #include "widgets/ui/fractions/ZdFracture.h"
 #include <QJsonArray>
@@ -139,6 +140,12 @@ TEST_F(FractureTools, FourBarsShowOneMoreOrOneFewerAndKeepTheHiddenFractions)
     }
     host = onceReady(readTool(423, QJsonObject{{"version", 1}, {"fracturesVisible", 40}}));
     EXPECT_EQ(bars(host)->fracturesVisible(), 4);
+    host->destroy();
+
+    UserConfig::locale = "de_DE";
+    host = placeTool(423);
+    EXPECT_TRUE(findByName("plusBreuk"));
+    saveScreenshot("fractures-bars-2-de");
     host->destroy();
 }
 

@@ -157,6 +157,16 @@ TEST_F(Tafelsoefenen, TheTablesThatAreTickedCountFromTheNextSum)
     click(button("allesAan"));
     EXPECT_EQ(tool->oefenTafels().size(), 10u);
     host->destroy();
+
+    UserConfig::locale = "de_DE";
+    const auto german = placeTool(478);
+    click(button("startKnop"));
+    advance(2s);
+    EXPECT_EQ(game(german)->goedLabel()->text(), "Richtig: 0");
+    saveScreenshot("tafelsoefenen-playing-de");
+    click(button("tijdInstellen"));
+    saveScreenshot("tafelsoefenen-time-de");
+    german->destroy();
 }
 
 TEST_F(Tafelsoefenen, TheTimeEndsTheGameWithAGongAndANewTimeRestartsTheCountdown)

@@ -316,14 +316,6 @@ QString ValueSquaresTool::saveState()
     return root.toString();
 }
 
-QString ValueSquaresTool::sourceName(const QString& storedName) const
-{
-    for (const auto& [former, now] : _table.formerNames)
-        if (former == storedName && !source(storedName))
-            return now;
-    return storedName;
-}
-
 void ValueSquaresTool::setLoadedData(const Xml& state)
 {
     clearSilently();
@@ -331,7 +323,9 @@ void ValueSquaresTool::setLoadedData(const Xml& state)
         showTexts(visible.text().trimmed() == "true");
     int made = 0;
     const auto create = [&](const QString& name, QPointF place) -> Ref<DragItem> {
-        const auto maker = source(sourceName(name));
+        // Each piece is stored under its own name. Pieces of equal value that share a name in older states come
+        // back as the piece of that name.
+        const auto maker = source(name);
         if (!maker || made >= MAX_ITEMS)
             return {};
         ++made;

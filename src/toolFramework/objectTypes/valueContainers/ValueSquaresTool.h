@@ -45,8 +45,6 @@ public:
         std::vector<PieceSet> sets;
         /// Whether pieces have a text that the user can switch on and off.
         bool switchableTexts = false;
-        /// Earlier names of pieces in a stored state, with the piece that now stands for each.
-        std::vector<std::pair<QString, QString>> formerNames;
     };
 
     explicit ValueSquaresTool(Table table);
@@ -88,7 +86,6 @@ private:
     void showTexts(bool shown);
     void setTextOf(const Ref<DragItem>& piece) const;
     void clearSilently();
-    QString sourceName(const QString& storedName) const;
     Ref<DragItem> makePiece(const QString& asset, int value);
 
     Table _table;
