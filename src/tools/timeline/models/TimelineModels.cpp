@@ -123,7 +123,7 @@ AnchorRecord AnchorModel::fileRecord() const
 {
     AnchorRecord kept = _record;
     const Ref<IMediaController> media = _media;
-    kept.imageKey = media && !kept.imageKey.isEmpty() ? media->hasMedia(kept.imageKey) : QString();
+    kept.imageKey = media && !kept.imageKey.isEmpty() ? media->getKey(kept.imageKey) : QString();
     return kept;
 }
 

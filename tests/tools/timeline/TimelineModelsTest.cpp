@@ -1,0 +1,68 @@
+#include "tools/timeline/models/TimelineModels.h"
+#include "core/interfaces/media/IMediaController.h"
+
+#include <gtest/gtest.h>
+
+namespace vistrel::timeline {
+namespace {
+
+/// Counts the uses of its pictures, which are all the same white pixel.
+class CountingStore final : public IMediaController {
+public:
+    QString addMedia(const QString& key, const QString&, const MediaContent&) override { return key; }
+    QString hasMedia(const QString& key, const QString&) const override { return uses.contains(key) ? key : QString(); }
+    Ref<BitmapData> getBitmapData(const QString& key, bool countAsUsage) override
+    {
+        if (key == QLatin1String("missing"))
+            return {};
+        if (countAsUsage)
+            ++uses[key];
+        return make<BitmapData>(4, 2, false, 0xFFFFFFFF);
+    }
+    QByteArray getByteData(const QString&) const override { return {}; }
+    QString getSoundKey(const QString& key) const override { return key; }
+    QString getKey(const QString& key) const override { return uses.contains(key) ? "stored-" + key : QString(); }
+    void disposeMedia(const QString& id) override { --uses[id]; }
+
+    QHash<QString, int> uses;
+};
+
+TEST(AnchorModel, HoldsOneUseOfItsPictureAndGivesItBack)
+{
+    auto store = make<CountingStore>();
+    auto anchor = make<AnchorModel>(AnchorRecord{.imageKey = "a"}, 0, false, store);
+    EXPECT_EQ(store->uses["a"], 1);
+    EXPECT_EQ(anchor->fileRecord().imageKey, "stored-a");
+    anchor->setBitmap("b");
+    EXPECT_EQ(store->uses["a"], 0);
+    EXPECT_EQ(store->uses["b"], 1);
+    EXPECT_FALSE(anchor->loading());
+    anchor->destroy();
+    EXPECT_EQ(store->uses["b"], 0);
+    EXPECT_FALSE(anchor->bitmap());
+}
+
+TEST(AnchorModel, TellsADateChangeBeforeTheChangeAndKeepsItsToDateAsRead)
+{
+    auto anchor = make<AnchorModel>(AnchorRecord{.date = {1848, 0, 0}, .dayTo = 0, .monthTo = 0, .yearTo = -500}, 0,
+                                    false, Weak<IMediaController>());
+    EXPECT_EQ(anchor->record().date, (Date{1848, 1, 1}));
+    EXPECT_EQ(anchor->dateStringTo(), "00-00--500");
+    QStringList heard;
+    anchor->addEventListener(AnchorModel::DATE_CHANGED,
+                             {anchor.get(), [&](Event&) { heard << "date:" + anchor->dateString(); }});
+    anchor->addEventListener(Event::CHANGE, {anchor.get(), [&](Event&) { heard << "change:" + anchor->dateString(); }});
+    AnchorRecord values = anchor->record();
+    values.text = "Grondwet";
+    anchor->update(values);
+    values.date = {1848, 3, 5};
+    anchor->update(values);
+    EXPECT_EQ(heard, (QStringList{"change:01-01-1848", "date:01-01-1848", "change:05-03-1848"}));
+    heard.clear();
+    anchor->setOutlineColor(0);
+    anchor->setVideo("abc");
+    EXPECT_TRUE(heard.isEmpty());
+}
+
+} // namespace
+} // namespace vistrel::timeline
