@@ -397,6 +397,8 @@ TEST_F(TimelineTool, OpensThePresetsWithTheirPicturesPeriodsAndTexts)
         EXPECT_LE(record.yearTo, 2014);
     }
     EXPECT_EQ(anchors.front()->model()->record().text, "Hunebedden");
+    // Saved again, every event still names its picture.
+    EXPECT_EQ(tool->saveState().count("<bitmapURL></bitmapURL>"), 0);
     EXPECT_EQ(anchors.back()->model()->record().date.year, 2013);
     saveScreenshot("timeline-581-canon");
     tool->zoomToMonthArea(1550LL * 12, 1700LL * 12);
