@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
+#include "toolFramework/objectTypes/dragDrop/ShrinkAway.h"
 #include "toolFramework/objectTypes/valueContainers/ValueContainers.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -21,7 +22,6 @@ namespace vistrel {
 namespace {
 
 constexpr int VERSION = 1;
-constexpr Duration SHRINK = 0.5s;
 constexpr double BORDER = 3, SOURCE_GAP = 8, MENU_GAP = 10, REFRESH_WIDTH = 100;
 constexpr std::array<Rgb, 8> COLORS{0x00ACED, 0x1B9700, 0x35DB00, 0xFFC746, 0xF18F01, 0xAE1E00, 0xAD28AF, 0x6225B9};
 
@@ -195,13 +195,8 @@ void FractionPieDocClass_495::shrinkAway(const Ref<ICloneAble>& item)
 {
     std::erase(_containers, item.as<ZdValueContainerCircle>());
     std::erase(_loose, item.as<ValueItemWedge>());
-    item->setMouseEnabled(false);
     item->setMouseChildren(false);
-    Tween::to(item, SHRINK,
-              {.scale = 0, .alpha = 0, .ease = Ease::cubicOut, .onComplete = {this, [item] {
-                                                                                  item->removeFromParent();
-                                                                                  item->destroy();
-                                                                              }}});
+    vistrel::shrinkAway(item, {this, [item] { item->destroy(); }});
 }
 
 void FractionPieDocClass_495::clear()

@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
 #include "toolFramework/objectTypes/valueContainers/ValueContainers.h"
 #include "tools/fractionPie/FractionPieDocClass_495.h"
@@ -115,8 +116,10 @@ TEST_F(FractionPie, WedgesFillACircleSideBySideUpToOneWhole)
 
 TEST_F(FractionPie, LabelsFollowTheBoxAndAStateIsReadWithCare)
 {
+    UserConfig::locale = "de_DE";
     auto host = placeTool(495);
     pullWedge(host, 3, {100, 100});
+    saveScreenshot("fraction-pie-de");
     click(findByName("showLabels"));
     EXPECT_FALSE(pie(host)->looseWedges().front()->showLabel());
     pullWedge(host, 5, {300, 100});

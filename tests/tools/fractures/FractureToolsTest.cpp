@@ -227,12 +227,13 @@ TEST_F(FractureTools, FourCirclesAndFourCylindersCompareOneToFourFractions)
     EXPECT_EQ(tool->fracturesVisible(), 3);
     host->destroy();
 
+    UserConfig::locale = "de_DE";
     host = placeTool(424);
     tool = bars(host);
     tool->bars().at(2)->setVolleDelen(3);
     click(findByName("plusBreuk"));
     click(findByName("plusBreuk"));
-    saveScreenshot("fractures-424-4");
+    saveScreenshot("fractures-424-4-de");
     saved = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
     EXPECT_EQ(saved["fracture3"], (QJsonObject{{"fulls", 3}, {"parts", 4}}));
     EXPECT_EQ(saved["fracturesVisible"], 4);
