@@ -56,12 +56,15 @@ TEST_F(FractionPie, WedgesFillACircleSideBySideUpToOneWhole)
     auto host = placeTool(495);
     const auto tool = pie(host);
     EXPECT_EQ(tool->containerSource()->position(), QPointF(79.5, 417.5));
+    // The wedges themselves stand 8 apart; a label may reach over the edge of a narrow one.
+    click(findByName("showLabels"));
     for (int n = 2; n <= FractionPieDocClass_495::LARGEST_DENOMINATOR; ++n) {
         const QRectF left = tool->wedgeSource(n - 1)->getBounds(tool->itemLayer());
         EXPECT_NEAR(tool->wedgeSource(n)->getBounds(tool->itemLayer()).left() - left.right(), 8, 1.5) << n;
     }
     EXPECT_GT(tool->wedgeSource(1)->getBounds(tool->itemLayer()).left(), 159);
     EXPECT_LT(tool->wedgeSource(12)->getBounds(tool->itemLayer()).right(), 850);
+    click(findByName("showLabels"));
     EXPECT_EQ(FractionPieDocClass_495::colorOf(9), FractionPieDocClass_495::colorOf(1));
 
     pullContainer(host, {200, 150});

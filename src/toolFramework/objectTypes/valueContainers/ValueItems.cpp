@@ -22,7 +22,7 @@ void ValueItem::destroy()
 
 ZdFractureLabel::ZdFractureLabel(double numerator, double denominator, Rgb color)
 {
-    constexpr double FONT_SIZE = 8, LINE_WIDTH = 9, TEXT_OFFSET = 5;
+    constexpr double FONT_SIZE = 12, LINE_WIDTH = 13, TEXT_OFFSET = 7.5;
     for (const auto& [number, middle] : {std::pair{numerator, -TEXT_OFFSET}, std::pair{denominator, TEXT_OFFSET}}) {
         const auto text = addChild(make<ZdLabelSizeColor>(QString::number(number), FONT_SIZE, color));
         text->setPosition(-text->width() / 2, middle - text->height() / 2);
