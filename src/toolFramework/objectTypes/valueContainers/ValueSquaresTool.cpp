@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
+#include "toolFramework/objectTypes/dragDrop/ShrinkAway.h"
 #include "toolFramework/objectTypes/valueContainers/ValueContainers.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -18,7 +19,6 @@ namespace vistrel {
 
 namespace {
 
-constexpr Duration SHRINK = 0.5s;
 constexpr double SOURCE_GAP = 8, BORDER = 3;
 constexpr double REFRESH_WIDTH = 100, BUTTON_WIDTH = 120, MENU_GAP = 6;
 constexpr const char* VALUE = "value";
@@ -248,9 +248,7 @@ void ValueSquaresTool::shrinkAway(const Ref<DragItem>& item)
     if (const auto container = item.as<ZdValueContainerRectangle>())
         for (const auto& held : container->currentItems())
             std::erase(_pieces, held.as<DragItem>());
-    item->setMouseEnabled(false);
-    Tween::to(item, SHRINK,
-              {.scale = 0, .alpha = 0, .ease = Ease::cubicOut, .onComplete = {this, [item] { discard(item); }}});
+    vistrel::shrinkAway(item, {this, [item] { discard(item); }});
 }
 
 void ValueSquaresTool::refresh()
