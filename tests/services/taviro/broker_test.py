@@ -105,12 +105,13 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
         # The teacher's screen may be large; a pupil's message above 4 MiB ends that pupil's link only.
         picture = "x" * (8 * MiB)
         await teacher.send(json.dumps([16, "s", {}, "tool", [], {"toolID": "sendScreenApp", "bitmapData": picture}]))
-        self.assertEqual(len((await receive(ann, 20))[5]["bitmapData"]), 8 * MiB)
+        # Under the sanitizers on a busy machine the relay of 8 MiB can take a while.
+        self.assertEqual(len((await receive(ann, 90))[5]["bitmapData"]), 8 * MiB)
         bob, bob_id = await self.join("Bob", code)
         await receive(teacher)
         await bob.send(json.dumps([16, "m", {}, "tool", [], {"value": "y" * (4 * MiB + 1)}]))
         with self.assertRaises(websockets.ConnectionClosed):
-            await receive(bob, 20)
+            await receive(bob, 90)
         self.assertEqual(bob.close_code, 1009)
         self.assertEqual((await receive(teacher))[5], {"event": "disconnected", "name": "Bob", "subscription": bob_id})
         await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "still here"}]))
