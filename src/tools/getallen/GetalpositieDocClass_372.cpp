@@ -1,4 +1,5 @@
 #include "tools/getallen/GetalpositieDocClass_372.h"
+#include "tools/getallen/GetallenlijnDocClass_371.h"
 
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
@@ -21,6 +22,7 @@ constexpr int START_COLUMNS = 3, LEFT = 0, RIGHT = 1;
 
 void registerGetallen()
 {
+    TabletToolLoader::add<GetallenlijnDocClass_371>(371);
     TabletToolLoader::add<GetalpositieDocClass_372>(372);
     TabletToolLoader::add<GetalpositieKommaDocClass_373>(373);
 }
