@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
+#include "toolFramework/objectTypes/dragDrop/ShrinkAway.h"
 #include "tools/cijferPlankje/DigitBoard.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/layout/XRow.h"
@@ -20,7 +21,6 @@ constexpr double GAP = 4;
 constexpr int PER_ROW = 10;
 constexpr double BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 27;
-constexpr Duration FADE = 0.5s;
 constexpr auto LETTER = "cijferPlankje_letter1";
 
 void setText(const Ref<DisplayObjectContainer>& face, const QString& text)
@@ -114,7 +114,7 @@ void CijferPlankjeDocClass_430::dropped(const Ref<DragItem>& tile)
         return;
     }
     std::erase(_arrItems, tile);
-    shrinkAway(tile);
+    letGo(tile);
 }
 
 void CijferPlankjeDocClass_430::snapToGrid(const Ref<DragItem>& tile, QPointF position)
@@ -124,13 +124,9 @@ void CijferPlankjeDocClass_430::snapToGrid(const Ref<DragItem>& tile, QPointF po
     tile->setPosition(DigitBoard::snap(position));
 }
 
-void CijferPlankjeDocClass_430::shrinkAway(const Ref<DragItem>& tile)
+void CijferPlankjeDocClass_430::letGo(const Ref<DragItem>& tile)
 {
-    tile->setMouseEnabled(false);
-    Tween::to(tile, FADE, {.scale = 0, .alpha = 0, .ease = Ease::cubicOut, .onComplete = {this, [tile] {
-                                                                                              tile->removeFromParent();
-                                                                                              tile->destroy();
-                                                                                          }}});
+    shrinkAway(tile, {this, [tile] { tile->destroy(); }});
 }
 
 void CijferPlankjeDocClass_430::clearCounter()
@@ -138,7 +134,7 @@ void CijferPlankjeDocClass_430::clearCounter()
     _arrItems.clear();
     for (const auto& child : _tileLayer->children()) {
         if (const auto tile = child.as<DragItem>())
-            shrinkAway(tile);
+            letGo(tile);
     }
 }
 

@@ -33,7 +33,8 @@ private:
     Ref<DragItem> makeTile() const;
     void dropped(const Ref<DragItem>& tile);
     void snapToGrid(const Ref<DragItem>& tile, QPointF position);
-    void shrinkAway(const Ref<DragItem>& tile);
+    /// Shrinks a tile away and destroys it.
+    void letGo(const Ref<DragItem>& tile);
     void clearCounter();
 
     Ref<MovieClip> _content;

@@ -51,7 +51,7 @@ def heart():
             'stroke-linejoin="round"/>\n'
             '        <ellipse cx="-15" cy="-17" rx="7" ry="4.5" transform="rotate(-30 -15 -17)" fill="#FFFFFF" '
             'fill-opacity="0.7"/>\n'
-            '        <path d="M-37-30l3 6M-40-20h6M36-30l-3 6M40-20h-6" stroke="#FFB800" stroke-width="3" '
+            '        <path d="M-24-39l3 5M0-43v6M24-39l-3 5" stroke="#FFB800" stroke-width="3" '
             'stroke-linecap="round"/>\n'
             '      </g>\n'
             '      <g data-frame="3" data-label="broken">\n'
