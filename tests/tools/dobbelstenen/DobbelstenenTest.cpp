@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/time/Clock.h"
 #include "tools/dobbelstenen/DiceRules.h"
 #include "tools/dobbelstenen/DobbelstenenDocClass_438.h"
@@ -126,6 +127,7 @@ TEST_F(Dobbelstenen, ThrowsOnceByItselfAndComesToRestOnTheFacesThrown)
 
 TEST_F(Dobbelstenen, RestoresTheLastThrowAndTheColoursButNotTheMode)
 {
+    UserConfig::locale = "de_DE";
     open(readTool(438, QJsonObject{{"version", 2},
                                    {"numBalls", 5},
                                    {"lastRandomNumber", QJsonArray{0, 1, 2, 3, 4}},
@@ -155,6 +157,8 @@ TEST_F(Dobbelstenen, RestoresTheLastThrowAndTheColoursButNotTheMode)
     tool->setDiceCount(4);
     settle();
     click(centerOf(tool->colorButton()));
+    ASSERT_TRUE(tool->colorFlyout()->visible());
+    saveScreenshot("dobbelstenen-colours-de");
     click(centerOf(tool->colorChoices().at(1)));
     const auto four = shownInOrder();
     ASSERT_EQ(four.size(), 4U);
