@@ -1,7 +1,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/view/menus/MainMenuBar.h"
-#include "boardSupport/BoardTest.h"
+#include "boardSupport/MediaWindowTest.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "platform/text/TextField.h"
@@ -57,24 +57,9 @@ TEST(CedicuRules, TheClipPlayerHoldsNameAndPathEscapedTwice)
 }
 
 /// The clips tab of the Dutch video window against the services' sample lists.
-class ClipsTabTest : public BoardTest {
+class ClipsTabTest : public VideoWindowTest {
 protected:
-    void SetUp() override
-    {
-        startBoard({.locale = "nl_NL"});
-        awaitReplies();
-        app->menubar->openVideoFlyOut();
-        settle();
-        click(findByText("Laat eens zien"));
-        settle();
-    }
-    void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            awaitReplies();
-            advance(1s);
-        }
-    }
+    void SetUp() override { openVideoWindow("Laat eens zien"); }
     Ref<CedicuSearchWidget> view() const { return find<CedicuSearchWidget>(); }
     void pressFirst()
     {
@@ -82,7 +67,6 @@ protected:
         click(view()->controls().at(0));
         settle();
     }
-    std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
 };
 
 TEST_F(ClipsTabTest, TheMethodLeadsThroughBookPageAndWordToAClip)

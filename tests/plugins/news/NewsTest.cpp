@@ -2,7 +2,7 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObject.h"
 #include "board/view/menus/MainMenuBar.h"
-#include "boardSupport/BoardTest.h"
+#include "boardSupport/MediaWindowTest.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "plugins/news/NewsRules.h"
@@ -41,23 +41,9 @@ TEST(NewsRules, AClipsStateNamesItsTitleAndAddress)
 }
 
 /// The Dutch news tabs of the video window.
-class NewsTabsTest : public BoardTest {
+class NewsTabsTest : public VideoWindowTest {
 protected:
-    void SetUp() override
-    {
-        startBoard({.locale = "nl_NL"});
-        awaitReplies();
-        app->menubar->openVideoFlyOut();
-        settle();
-    }
-    void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            awaitReplies();
-            advance(1s);
-        }
-    }
-    std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
+    void SetUp() override { openVideoWindow(); }
 };
 
 TEST_F(NewsTabsTest, AnExamplePlacesTheLockedNewsPlayerAndClosesTheWindow)

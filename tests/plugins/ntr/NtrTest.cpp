@@ -1,7 +1,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/view/menus/MainMenuBar.h"
-#include "boardSupport/BoardTest.h"
+#include "boardSupport/MediaWindowTest.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "plugins/ntr/NTRVideoBrowser.h"
@@ -58,27 +58,11 @@ TEST(NtrRules, ThePlayerHoldsTheWholeItemEscapedTwice)
 }
 
 /// The school-TV tab of the Dutch video window against the services' own passage.
-class SchoolTvTest : public BoardTest {
+class SchoolTvTest : public VideoWindowTest {
 protected:
-    void SetUp() override
-    {
-        startBoard({.locale = "nl_NL"});
-        awaitReplies();
-        app->menubar->openVideoFlyOut();
-        settle();
-        click(findByText("NTR Schooltv"));
-        settle();
-    }
-    void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            awaitReplies();
-            advance(1s);
-        }
-    }
+    void SetUp() override { openVideoWindow("NTR Schooltv"); }
     Ref<NTRVideoBrowser> view() const { return find<NTRVideoBrowser>(); }
     std::size_t shownTiles() const { return view()->grid()->tiles().size(); }
-    std::size_t placed() const { return app->currentPage()->smartObjectsLayer()->listObjects().size(); }
 };
 
 TEST_F(SchoolTvTest, TheAgeButtonsOpenTheirGroupAndATilePlacesThePlayer)
