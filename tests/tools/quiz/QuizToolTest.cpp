@@ -159,6 +159,29 @@ TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
     EXPECT_EQ(quiz->moduleManager()->maker()->titleInput()->text(), "Birds");
 }
 
+TEST_F(QuizToolTest, SavingWithAnUnfinishedQuestionAsksAndTheTeacherCanGoBackToFinishIt)
+{
+    const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
+    click(menuButton(quiz, "addQuestion"));
+    click(menuButton(quiz, "saveQuiz"));
+    const auto dialogs = quiz->moduleManager()->dialog();
+    ASSERT_TRUE(dialogs->panel());
+    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_incomplete");
+    EXPECT_TRUE(shownTexts().filter("Not finished:").join(' ').endsWith(" 4")) << shownTexts().join('|').toStdString();
+    // Closing saves nothing and leaves the new question to be finished.
+    Ref<ZdButton> close;
+    for (const auto& found : findAll<ZdButton>()) {
+        if (found->name() == "close" && dialogs->panel()->contains(found))
+            close = found;
+    }
+    ASSERT_TRUE(close);
+    click(close);
+    advance(1s);
+    EXPECT_FALSE(dialogs->panel());
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    EXPECT_EQ(quiz->moduleManager()->questionManager()->questionCount(), 4);
+}
+
 TEST_F(QuizToolTest, AStateKeepsKeysItDoesNotKnowAndOneWithoutAModuleOpensAtTheChoice)
 {
     auto quiz = place({{"quiz", birdsQuiz()}, {"module", ""}, {"teacherNote", "keep me"}});
