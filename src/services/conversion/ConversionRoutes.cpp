@@ -55,7 +55,7 @@ Reply beginImport(Services& services, PendingImports& pending, const Request& re
 Reply finishImport(Services& services, PendingImports& pending, const Request& request)
 {
     const auto user = services.requireUser(request);
-    const auto file = pending.take(user.id, request.integer("id"));
+    const auto file = pending.find(user.id, request.integer("id"));
     if (!file)
         throw HttpError(404, "There is no such import.");
     const auto pages = chosenPages(request, file->pageCount());
@@ -63,6 +63,21 @@ Reply finishImport(Services& services, PendingImports& pending, const Request& r
     if (request.flag("save"))
         addImportToLibrary(services, user, file->name(), document, file->preview(pages.empty() ? 0 : pages.front()));
     return request.flag("no_return") ? Reply::success(Json::object()) : Reply::xml(std::move(document));
+}
+
+/// Further page pictures of an import, for a page grid that scrolls on.
+Reply morePreviews(Services& services, PendingImports& pending, const Request& request)
+{
+    const auto user = services.requireUser(request);
+    const auto file = pending.find(user.id, request.integer("id"));
+    if (!file)
+        throw HttpError(404, "There is no such import.");
+    const auto offset = std::clamp<std::int64_t>(request.integer("offset", 0), 0, file->pageCount());
+    const auto limit = std::clamp<std::int64_t>(request.integer("limit", 0), 0, maxPreviews);
+    Json thumbnails = Json::array();
+    for (auto page = int(offset); page < std::min<std::int64_t>(offset + limit, file->pageCount()); ++page)
+        thumbnails.push_back({{"page", page}, {"data", base64Encode(file->preview(page))}});
+    return Reply::json({{"type", "thumbnails"}, {"thumbnails", std::move(thumbnails)}});
 }
 
 Reply importToLibrary(Services& services, const Request& request)
@@ -109,6 +124,8 @@ void addConversionRoutes(Services& services)
     router.add("/import/vistrel", refusingByStatus([&services, pending](const Request& request) {
                    return finishImport(services, *pending, request);
                }));
+    router.add("/import/thumbnail",
+               [&services, pending](const Request& request) { return morePreviews(services, *pending, request); });
     router.add("/file/import", [&services](const Request& request) { return importToLibrary(services, request); });
     router.add("/export/iwb",
                refusingByStatus([&services](const Request& request) { return exportDocument(services, request); }));

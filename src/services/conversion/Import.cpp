@@ -64,15 +64,14 @@ std::int64_t PendingImports::add(std::int64_t userId, std::shared_ptr<const Impo
     return _lastId;
 }
 
-std::shared_ptr<const ImportedFile> PendingImports::take(std::int64_t userId, std::int64_t id)
+std::shared_ptr<const ImportedFile> PendingImports::find(std::int64_t userId, std::int64_t id)
 {
     const std::scoped_lock lock(_mutex);
     const auto entry = std::ranges::find(_entries, id, &Entry::id);
-    if (entry == _entries.end() || entry->userId != userId)
+    if (entry == _entries.end() || entry->userId != userId ||
+        std::chrono::steady_clock::now() - entry->added > waitingTime)
         return nullptr;
-    auto file = std::move(entry->file);
-    _entries.erase(entry);
-    return file;
+    return entry->file;
 }
 
 } // namespace vistrel::services

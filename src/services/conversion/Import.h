@@ -34,8 +34,9 @@ private:
 class PendingImports {
 public:
     std::int64_t add(std::int64_t userId, std::shared_ptr<const ImportedFile> file);
-    /// Takes the file out; null when the id is not one of this user's.
-    std::shared_ptr<const ImportedFile> take(std::int64_t userId, std::int64_t id);
+    /// The file, kept until it expires so that its pages can be fetched again; null when the id is not one of
+    /// this user's.
+    std::shared_ptr<const ImportedFile> find(std::int64_t userId, std::int64_t id);
 
 private:
     struct Entry {

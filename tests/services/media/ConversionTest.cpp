@@ -55,6 +55,33 @@ TEST_F(ConversionTest, ChosenPdfPagesBecomePicturesForTheUploaderOnly)
     EXPECT_EQ(finish(send("/import/import", "Les.pdf", pdf), "&pages=3", ann).status, 400);
 }
 
+TEST_F(ConversionTest, FurtherPagePicturesComeInBatchesForTheUploaderOnlyAndTheImportOutlivesItsFetch)
+{
+    const auto begun = send("/import/import", "Les.pdf", pdf);
+    const auto id = begun.at("result").at("id").dump();
+    const auto batch = [&](const std::string& range, const Login& user) {
+        return get("/nl_NL/import/thumbnail?id=" + id + range + user.query());
+    };
+    const auto pages = [](const Answer& answer) {
+        std::vector<int> numbers;
+        const auto reply = Json::parse(answer.body);
+        EXPECT_EQ(reply.value("type", ""), "thumbnails") << answer.body;
+        for (const auto& entry : reply.value("thumbnails", Json::array()))
+            numbers.push_back(entry["page"].get<int>());
+        return numbers;
+    };
+    EXPECT_THAT(pages(batch("&offset=1&limit=12", ann)), testing::ElementsAre(1, 2));
+    EXPECT_THAT(pages(batch("&offset=3&limit=0", ann)), testing::IsEmpty());
+    EXPECT_THAT(pages(batch("&offset=-4&limit=1", ann)), testing::ElementsAre(0));
+    EXPECT_EQ(batch("&offset=0&limit=1", signIn("bob")).status, 404);
+    EXPECT_THAT(batch("&offset=0&limit=1", {ann.id, "wrong"}).body, testing::Not(HasSubstr("thumbnails")))
+        << "the key is checked";
+
+    EXPECT_EQ(finish(begun, "&pages=0", ann).status, 200);
+    EXPECT_EQ(finish(begun, "&pages=2", ann).status, 200) << "a second fetch finds the import still there";
+    EXPECT_THAT(pages(batch("&offset=2&limit=5", ann)), testing::ElementsAre(2));
+}
+
 TEST_F(ConversionTest, ImportsAreKeptInTheLibraryUnlessTheyFail)
 {
     for (const char* name : {"a.pdf", "a.iwb", "a.notebook", "--help"})
