@@ -82,7 +82,9 @@ void BitmapContentLoader::start(const Ref<GetImageModel>& request)
     ImageFromGeneric::Options options{.onError = onError, .box = BOX};
     options.onComplete = {this, [this, request](const Ref<BitmapData>& picture) { loaded(request, picture); }};
     if (request->notification)
-        options.onProgress = {request->notification, &INotificationProgress::setProgress};
+        options.onProgress = {this, [this, notification = request->notification](double progress) {
+                                  showLoadProgress(notification, progress);
+                              }};
     const auto loader = make<ImageFromGeneric>(options);
     const double width = request->width.value_or(0), height = request->height.value_or(0);
     if (namesFileOfType(address, ".svg"))

@@ -34,7 +34,9 @@ void GraphicContentLoader::start(const Ref<GetGraphicModel>& request)
         request->notification = showProgress(request->document);
         request->swfURL = request->swfKey.isEmpty() ? addressOfUrl(source) : addressOfKey(request->swfKey);
         if (request->notification)
-            onProgress = {request->notification, &INotificationProgress::setProgress};
+            onProgress = {this, [this, notification = request->notification](double progress) {
+                              showLoadProgress(notification, progress);
+                          }};
     }
     const auto keyArrived = [this, request](const std::optional<QString>& key) {
         request->swfKey = key.value_or(QString());

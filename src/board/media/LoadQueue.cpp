@@ -32,17 +32,63 @@ void LoadQueue::startWaiting()
     }
 }
 
-Ref<INotificationProgress> LoadQueue::showProgress(const Weak<IDocument>& document) const
+Ref<INotificationProgress> LoadQueue::showProgress(const Weak<IDocument>& document)
 {
-    return _mainApp.notificationController->showProgressNotification({.title = Config::text("not_title_load_image"),
-                                                                      .document = document,
-                                                                      .priority = 3,
-                                                                      .icon = Icons::ICONFILEIMAGE});
+    const auto shared = std::ranges::find_if(_notices, [&](const SharedNotice& notice) {
+        return notice.document == document && !notice.notification->removed();
+    });
+    if (shared != _notices.end()) {
+        ++shared->open;
+        shared->notification->setProgress(double(shared->ended) / double(shared->ended + shared->open));
+        return shared->notification;
+    }
+    const auto notification =
+        _mainApp.notificationController->showProgressNotification({.title = Config::text("not_title_load_image"),
+                                                                   .document = document,
+                                                                   .priority = 3,
+                                                                   .icon = Icons::ICONFILEIMAGE});
+    _notices.push_back({.document = document, .notification = notification, .open = 1});
+    return notification;
 }
 
-void LoadQueue::showSuccess(const Ref<INotification>& notification)
+std::vector<LoadQueue::SharedNotice>::iterator LoadQueue::noticeOf(const Ref<INotificationProgress>& notification)
 {
-    if (!notification)
+    return std::ranges::find_if(_notices,
+                                [&](const SharedNotice& notice) { return notice.notification == notification; });
+}
+
+void LoadQueue::showLoadProgress(const Ref<INotificationProgress>& notification, double progress) const
+{
+    const auto shared =
+        std::ranges::find_if(_notices, [&](const SharedNotice& notice) { return notice.notification == notification; });
+    if (shared != _notices.end() && shared->open == 1 && shared->ended == 0)
+        notification->setProgress(progress);
+}
+
+bool LoadQueue::lastOf(const Ref<INotificationProgress>& notification, bool failed, bool forceOpen)
+{
+    const auto shared = noticeOf(notification);
+    if (shared == _notices.end())
+        return true;
+    --shared->open;
+    ++shared->ended;
+    shared->failed = shared->failed || failed;
+    shared->forceOpen = shared->forceOpen || forceOpen;
+    if (shared->open > 0) {
+        notification->setProgress(double(shared->ended) / double(shared->ended + shared->open));
+        return false;
+    }
+    const bool anyFailed = shared->failed;
+    const bool open = shared->forceOpen;
+    _notices.erase(shared);
+    if (anyFailed && !failed)
+        showFailure(notification, open);
+    return !anyFailed || failed;
+}
+
+void LoadQueue::showSuccess(const Ref<INotificationProgress>& notification)
+{
+    if (!notification || !lastOf(notification, false, false))
         return;
     notification->changeTo({.title = Config::text("not_title_load_image"),
                             .text = Config::text("not_sub_load_image_complete"),
@@ -53,9 +99,9 @@ void LoadQueue::showSuccess(const Ref<INotification>& notification)
                             .iconColor = BaseStyles::defaultColorBlue});
 }
 
-void LoadQueue::showFailure(const Ref<INotification>& notification, bool forceOpen)
+void LoadQueue::showFailure(const Ref<INotificationProgress>& notification, bool forceOpen)
 {
-    if (!notification)
+    if (!notification || !lastOf(notification, true, forceOpen))
         return;
     notification->changeTo({.title = Config::text("not_title_load_image"),
                             .text = Config::text("not_sub_load_image_failed"),

@@ -3,6 +3,7 @@
 #include "core/interfaces/notifications/INotification.h"
 
 #include <deque>
+#include <vector>
 
 namespace vistrel {
 
@@ -25,9 +26,13 @@ protected:
     void enqueue(const Callback<void()>& start);
     void loadEnded();
 
-    Ref<INotificationProgress> showProgress(const Weak<IDocument>& document) const;
-    static void showSuccess(const Ref<INotification>& notification);
-    static void showFailure(const Ref<INotification>& notification, bool forceOpen);
+    /// Loads of one document that overlap share one notification, which ends when the last of them ends: a lesson
+    /// or a tool that asks for fifty pictures at once shows one notice, not fifty.
+    Ref<INotificationProgress> showProgress(const Weak<IDocument>& document);
+    /// The load's own progress, shown while its notification serves it alone.
+    void showLoadProgress(const Ref<INotificationProgress>& notification, double progress) const;
+    void showSuccess(const Ref<INotificationProgress>& notification);
+    void showFailure(const Ref<INotificationProgress>& notification, bool forceOpen);
 
     /// Has the media server fetch an outside address.
     static QString addressOfUrl(const QString& url);
@@ -37,11 +42,24 @@ protected:
     Vistrel& _mainApp;
 
 private:
+    struct SharedNotice {
+        Weak<IDocument> document;
+        Ref<INotificationProgress> notification;
+        int open = 0;
+        int ended = 0;
+        bool failed = false;
+        bool forceOpen = false;
+    };
+
     void startWaiting();
+    /// Counts one load of the notification as ended, and tells whether it was the last.
+    bool lastOf(const Ref<INotificationProgress>& notification, bool failed, bool forceOpen);
+    std::vector<SharedNotice>::iterator noticeOf(const Ref<INotificationProgress>& notification);
 
     int _limit;
     int _inFlight = 0;
     std::deque<Callback<void()>> _waiting;
+    std::vector<SharedNotice> _notices;
 };
 
 } // namespace vistrel

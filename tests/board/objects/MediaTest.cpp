@@ -1,5 +1,6 @@
 #include "ObjectFixture.h"
 #include "board/commands/objects/StageObjectCommandFactory.h"
+#include "board/controller/NotificationController.h"
 #include "board/media/BitmapContentLoader.h"
 #include "board/media/GraphicContentLoader.h"
 #include "board/media/MediaController.h"
@@ -83,6 +84,23 @@ TEST_F(MediaTest, TenPicturesLoadAtOnceAndEveryFailureFreesItsPlace)
     ASSERT_TRUE(waitFor([&] { return failed == 11; }));
     EXPECT_TRUE(std::ranges::any_of(server.requests, [](auto& sent) { return sent.target == "/get?key=a%26b%23"; }));
     EXPECT_EQ(eleventh->notification->style(), NotificationStyle::Error);
+}
+
+TEST_F(MediaTest, PicturesLoadingTogetherShowOneNoticeThatEndsWithTheLast)
+{
+    serve(png(4, 4));
+    const size_t before = app->notificationController->notifications().size();
+    std::vector<Ref<GetImageModel>> requests;
+    requests.reserve(30);
+    for (int index = 0; index < 30; ++index)
+        requests.push_back(request("k" + QString::number(index)));
+    const Ref<INotificationProgress> notice = requests.front()->notification;
+    ASSERT_TRUE(waitFor([&] { return completed > 0; }));
+    EXPECT_EQ(notice->style(), NotificationStyle::Default);
+    ASSERT_TRUE(waitFor([&] { return completed == 30; }));
+    EXPECT_EQ(app->notificationController->notifications().size(), before + 1);
+    EXPECT_TRUE(std::ranges::all_of(requests, [&](const auto& sent) { return sent->notification == notice; }));
+    EXPECT_EQ(notice->style(), NotificationStyle::Complete);
 }
 
 TEST_F(MediaTest, AThumbnailServesAllButRequestsForTheFullSize)
