@@ -1,6 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/models/FileDataModel.h"
 #include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
 #include "tools/timeline/TimelineDocClass_581.h"
 #include "tools/timeline/views/MiniMap.h"
 #include "tools/timeline/views/Timeline.h"
@@ -78,6 +79,33 @@ protected:
     {
         ASSERT_TRUE(waitFor([&] { return !tool->reading(); }));
         advanceFrames(2);
+    }
+    /// Lets the services answer and the windows settle.
+    void rest()
+    {
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(1s);
+        }
+    }
+    /// Presses the topmost such text, as the teacher does in the tool's flyouts and in the file browser.
+    void choose(const QString& text)
+    {
+        Ref<TextField> target;
+        for (const auto& field : findAll<TextField>()) {
+            if (field->text() == text && field->visible())
+                target = field;
+        }
+        if (!target)
+            throw std::runtime_error(("No \"" + text + "\" among: " + shownTexts().join(" | ")).toStdString());
+        click(target);
+        rest();
+    }
+    void chooseInBrowser(const QString& key) { choose(VistrelLoadSaveSimpleBridge::text(key)); }
+    void chooseInLoadSave(const QString& label)
+    {
+        click(tool->loadSaveButton());
+        choose(label);
     }
 
     Ref<StageObjectTool> host;
@@ -206,6 +234,45 @@ TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
     EXPECT_FALSE(tool->fileRecord());
     EXPECT_EQ(tool->anchorController()->anchors().size(), 1U);
     EXPECT_TRUE(findByText("The timeline could not be opened."));
+}
+
+TEST_F(TimelineTool, SaveAsSaveInPlaceAndOpenRoundTripThroughTheFileBrowser)
+{
+    click(onBar(200));
+    ZdFlyoutArea::hideAll();
+    chooseInLoadSave("Save as");
+    chooseInBrowser("chooseFolder");
+    fillSaveForm("Rivers");
+    chooseInBrowser("save");
+    choose(Config::text("doorgaan"));
+    ASSERT_TRUE(tool->fileRecord());
+    const QString stored = tool->fileRecord()->dbID;
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(tool->title(), "Rivers");
+    EXPECT_FALSE(tool->dialog()->shown());
+
+    // Save writes over the same file, with what has been added since.
+    click(onBar(600));
+    ZdFlyoutArea::hideAll();
+    chooseInLoadSave("Save");
+    chooseInBrowser("save");
+    choose(Config::text("doorgaan"));
+    EXPECT_EQ(tool->fileRecord()->dbID, stored);
+    const QString saved = tool->saveState();
+
+    // New forgets the file; Open brings the timeline back as it was last saved.
+    chooseInLoadSave("New");
+    choose("Yes");
+    EXPECT_FALSE(tool->fileRecord());
+    EXPECT_TRUE(tool->anchorController()->anchors().empty());
+    chooseInLoadSave("Open");
+    choose("Rivers");
+    finishReading();
+    EXPECT_EQ(tool->anchorController()->anchors().size(), 2U);
+    EXPECT_EQ(tool->title(), "Rivers");
+    EXPECT_EQ(tool->saveState(), saved);
+    ASSERT_TRUE(tool->fileRecord());
+    EXPECT_EQ(tool->fileRecord()->dbID, stored);
 }
 
 TEST_F(TimelineTool, PeriodsAreMadeFromRealDatesAndAnOverlapIsAskedAbout)
