@@ -67,13 +67,22 @@ bool HitTester::isClippedAway(const DisplayObject& object, QPointF point, int ma
     return !inMask || !covers(*object._effects->mask, *inMask, maskDepth + 1);
 }
 
-bool HitTester::covers(const DisplayObject& object, QPointF point, int maskDepth)
+bool HitTester::coversArea(const DisplayObject& object, const DisplayObject& area, QPointF point)
+{
+    const auto inArea = mapBack(area._parent || &area == &object ? area.transformTo(&object) : area.toParent(), point);
+    return inArea && covers(area, *inArea, 0, true);
+}
+
+bool HitTester::covers(const DisplayObject& object, QPointF point, int maskDepth, bool byHitArea)
 {
     if (isClippedAway(object, point, maskDepth))
         return false;
+    // A hit area stands for the object's shape, also where the object is only part of a larger target.
+    if (const DisplayObject* area = object.hitAreaObject(); byHitArea && area && area != &object)
+        return coversArea(object, *area, point);
     if (const DisplayObjectContainer* container = object.asContainer()) {
         for (const auto& child : container->_children) {
-            if (const auto inner = pointIn(*child, point); inner && covers(*child, *inner, maskDepth))
+            if (const auto inner = pointIn(*child, point); inner && covers(*child, *inner, maskDepth, byHitArea))
                 return true;
         }
     }
@@ -93,7 +102,7 @@ HitTester::Hit HitTester::pick(DisplayObject& object, QPointF point)
         if (!inner)
             continue;
         // Children that take no pointer input are just shape.
-        const Hit hit = container->mouseChildren() ? pick(child, *inner) : Hit{covers(child, *inner)};
+        const Hit hit = container->mouseChildren() ? pick(child, *inner) : Hit{covers(child, *inner, 0, true)};
         if (hit.target)
             return hit;
         covered |= hit.covered;
@@ -101,9 +110,7 @@ HitTester::Hit HitTester::pick(DisplayObject& object, QPointF point)
             break;
     }
     if (area) {
-        const auto inArea =
-            mapBack(area->_parent || area == &object ? area->transformTo(&object) : area->toParent(), point);
-        covered = inArea && covers(*area, *inArea);
+        covered = coversArea(object, *area, point);
     } else {
         covered = covered || (object.showsContent() && object.hitsContent(point));
     }

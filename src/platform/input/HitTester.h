@@ -22,7 +22,9 @@ private:
 
     // Points are in the coordinates of the object.
     static Hit pick(DisplayObject& object, QPointF point);
-    static bool covers(const DisplayObject& object, QPointF point, int maskDepth = 0);
+    /// With byHitArea, what has a hit area covers by that area alone, as it does for the pointer.
+    static bool covers(const DisplayObject& object, QPointF point, int maskDepth = 0, bool byHitArea = false);
+    static bool coversArea(const DisplayObject& object, const DisplayObject& area, QPointF point);
     static bool isClippedAway(const DisplayObject& object, QPointF point, int maskDepth = 0);
     static void collect(const DisplayObjectContainer& container, QPointF point, std::vector<Ref<DisplayObject>>& found);
     /// The parent's point in the child's coordinates; none if the child cannot be hit there.

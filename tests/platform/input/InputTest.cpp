@@ -65,6 +65,10 @@ TEST_F(InputTest, TheTargetFollowsShapeSwitchesMasksAndHitAreas)
     inner->setHitArea(area);
     EXPECT_EQ(pressedAt({450, 450}), "inner");
     EXPECT_EQ(pressedAt({60, 50}), "under");
+    // A part's hit area also counts where the part is only the shape of its parent.
+    outer->setMouseEnabled(true);
+    outer->setMouseChildren(false);
+    EXPECT_EQ(pressedAt({450, 450}), "outer");
 }
 
 TEST_F(InputTest, HoverAndClickEventsComeInOrder)

@@ -17,15 +17,6 @@ constexpr double SOURCE_SCALE = 0.7;
 constexpr double BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 27;
 
-/// A doughnut is taken by its hole too: the sprite is hit on an unseen disc over its picture.
-void grabAnywhere(Sprite& holder, const Ref<MovieClip>& picture)
-{
-    const QRectF box = picture->getBounds(Ref<const DisplayObject>(&holder));
-    holder.graphics().beginFill(0xFFFFFF, 0);
-    holder.graphics().drawCircle(box.center().x(), box.center().y(), std::max(box.width(), box.height()) / 2);
-    holder.graphics().endFill();
-}
-
 } // namespace
 
 FreeCountBaseClass::FreeCountBaseClass(Variant variant) : _variant(std::move(variant))
@@ -63,18 +54,18 @@ void FreeCountBaseClass::buildSources()
     _menuRow = _content->find<MovieClip>("menu")->addChild(make<XRow>());
     for (int number = 1; number <= _variant.sources; ++number) {
         const QString className = _variant.sourcePrefix + QString::number(number);
-        const auto source = make<DragCreateObject>(DragCreateObject::Options{
-            .objectSettings = {{"value", 1}},
-            .makeItem = {this,
-                         [this, className] {
-                             const auto item = make<DragItem>();
-                             grabAnywhere(*item, item->addChild(assetLibrary->instanceClip(className)));
-                             return item;
-                         }},
-            .createInMC = _dropzone,
-            .dragShadowOn = true,
-            .dropShadowOn = true,
-            .dropFunction = {this, &FreeCountBaseClass::dropped}});
+        const auto source = make<DragCreateObject>(
+            DragCreateObject::Options{.objectSettings = {{"value", 1}},
+                                      .makeItem = {this,
+                                                   [this, className] {
+                                                       const auto item = make<DragItem>();
+                                                       item->addChild(assetLibrary->instanceClip(className));
+                                                       return item;
+                                                   }},
+                                      .createInMC = _dropzone,
+                                      .dragShadowOn = true,
+                                      .dropShadowOn = true,
+                                      .dropFunction = {this, &FreeCountBaseClass::dropped}});
         source->dropSize = _variant.dropSize;
         source->dragSize = _variant.dragSize;
         source->setName(className);
@@ -82,7 +73,6 @@ void FreeCountBaseClass::buildSources()
         picture->setScale(SOURCE_SCALE);
         // The pictures are drawn about their middle; the source's box begins at its left edge.
         picture->setX(SOURCE_WIDTH / 2);
-        grabAnywhere(*source, picture);
         _menuRow->addMC(source, {.constrainWidth = SOURCE_WIDTH});
         _sources.push_back(source);
     }
