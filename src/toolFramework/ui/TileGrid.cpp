@@ -33,7 +33,8 @@ void TileGrid::showNoResults(double fontSize, Rgb color, const QString& text)
 {
     clear();
     _scroll->setVisible(false);
-    _noResults = addChild(make<ZdLabelSizeColor>(text.isEmpty() ? Config::text("geen_resultaten_gevonden") : text, fontSize, color));
+    _noResults = addChild(
+        make<ZdLabelSizeColor>(text.isEmpty() ? Config::text("geen_resultaten_gevonden") : text, fontSize, color));
     _noResults->setPosition((_scroll->bounds().center() - _noResults->getBounds().center()).toPoint());
 }
 

@@ -1,9 +1,9 @@
 #include "board/draw/InkStroke.h"
-#include "widgets/draw/shapes/FxgToPathData.h"
-#include "widgets/draw/shapes/ShapeFactory.h"
 #include "board/view/ZdDrawPathRenderer.h"
 #include "platform/data/Xml.h"
 #include "support/StageTest.h"
+#include "widgets/draw/shapes/FxgToPathData.h"
+#include "widgets/draw/shapes/ShapeFactory.h"
 
 namespace vistrel {
 namespace {
