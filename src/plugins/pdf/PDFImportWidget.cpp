@@ -136,6 +136,8 @@ void PDFImportWidget::buildPages()
                                                                 .itemWidth = int(TILE.width()),
                                                                 .itemHeight = int(TILE.height()),
                                                                 .maxBeforeWrap = int(GRID_WRAP),
+                                                                // Room under each tile for its title.
+                                                                .padding = {0, 0, 4, 14},
                                                                 .multiSelect = true},
                                                        .listClass = listClass<ZdListMulti>,
                                                        .contentHeight = GRID_HEIGHT}));
