@@ -186,5 +186,26 @@ TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResul
     saveScreenshot("quiz-583-classroom-results");
 }
 
+TEST_F(QuizClassroomTest, HidingTheToolDuringAClassroomQuizSendsThePupilsToTheirWaitScreen)
+{
+    openGroup();
+    const auto ann = join("Ann");
+    closeGroupWindow();
+    const auto quiz = placeQuiz();
+    const auto dialogs = quiz->moduleManager()->dialog();
+    click(dialogs->panelButton("quizModeGroupTaviro"));
+    advance(1s);
+    click(dialogs->panelButton("send"));
+    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty(); }));
+    EXPECT_TRUE(heard(ann, "quizStop").empty());
+    quiz->closeTool();
+    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizStop").empty(); }));
+    EXPECT_EQ(heard(ann, "quizStop").front().value("waitScreen"), true);
+    // A second hide has no quiz left to stop.
+    quiz->closeTool();
+    advance(1s);
+    EXPECT_EQ(heard(ann, "quizStop").size(), 1U);
+}
+
 } // namespace
 } // namespace vistrel::test
