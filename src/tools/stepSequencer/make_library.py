@@ -39,7 +39,8 @@ def content():
     keys += "".join(key(note, row) for row, note in enumerate(NOTES) if "_" in note)
     return (f'<symbol id="stepSequencer_content">'
             f'<rect x="0" y="0" width="850" height="495" rx="4" fill="{PALE}"/>'
-            f'<rect x="{SCORE_X - 2}" y="{TOP - 2}" width="764" height="444" rx="3" fill="{BLUE}"/>'
+            f'<rect x="{SCORE_X - 1}" y="{TOP - 1}" width="762" height="442" rx="2" fill="#FFFFFF" stroke="{BLUE}" '
+            f'stroke-width="2"/>'
             f'<g data-name="keyboard" transform="translate({KEY_X} {TOP})">{keys}</g>'
             f'<g data-name="scroller" transform="translate({SCORE_X} 466)">'
             f'<rect x="0" y="0" width="760" height="16" rx="8" fill="{LINE}"/></g>'

@@ -1,5 +1,6 @@
 #include "tools/stepSequencer/sound/StepSequencer.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
 #include "platform/library/MovieClip.h"
 #include "platform/media/Sound.h"
@@ -10,6 +11,8 @@
 #include "tools/stepSequencer/view/ScoreView.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/combos/ZdComboBox.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 #include "widgets/ui/lists/ZdDropDown.h"
 
@@ -190,6 +193,18 @@ TEST_F(MusicPaper, ASongPlaysFromTheStartAndClearingAsksFirst)
     click(findByText("Yes"));
     EXPECT_EQ(tool->scoreView()->score().countOn(), 0);
     EXPECT_FALSE(tool->sequencer()->playing());
+}
+
+TEST_F(MusicPaper, TheGermanMenuFitsWithASongOpen)
+{
+    UserConfig::locale = "de_DE";
+    const auto tool = start(addTool(491));
+    tool->chooseSong(1);
+    advance(1s);
+    tool->stop();
+    EXPECT_EQ(tool->songList()->txtLabel()->text(), "Bruder Jakob");
+    EXPECT_LT(tool->songList()->getBounds(stage).right(), findByName("volume")->getBounds(stage).left());
+    saveScreenshot("music-paper-491-de");
 }
 
 TEST_F(MusicPaper, ASavedStateIsBounded)
