@@ -183,6 +183,26 @@ TEST_F(TimelineTool, AClickOnTheBarMakesAnAnchorButNotRightAfterAPan)
     EXPECT_EQ(tool->anchorController()->anchors().size(), 2U);
 }
 
+TEST_F(TimelineTool, ALabelThatGrowsTakesAnotherRowWhereItWouldRunIntoItsNeighbour)
+{
+    TimelineRecord record{.title = "Rows", .firstYear = -100, .endYear = 200};
+    for (const int year : {0, 1, 30})
+        record.anchors.push_back({.date = {year, 1, 1}, .dayTo = 1, .monthTo = 1, .yearTo = year, .text = "A"});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    const auto anchors = tool->anchorController()->anchors();
+    ASSERT_EQ(anchors.size(), 3U);
+    EXPECT_EQ(anchors[2]->pos(), 0);
+    // A title, or a picture that arrives, widens the first label over the third, which stands on the same side.
+    AnchorRecord longer = anchors[0]->model()->record();
+    longer.text = "The first settlers build their houses on mounds";
+    anchors[0]->model()->update(longer);
+    advanceFrames(2);
+    EXPECT_EQ(anchors[0]->pos(), 0);
+    EXPECT_EQ(anchors[2]->pos(), 1);
+    EXPECT_FALSE(anchors[0]->labelBounds()->getBounds(tool).intersects(anchors[2]->labelBounds()->getBounds(tool)));
+}
+
 TEST_F(TimelineTool, APanStepMovesAtMostOnePercentAndDraggingRightShowsEarlierDates)
 {
     tool->zoomToMonthArea(0, 1200);

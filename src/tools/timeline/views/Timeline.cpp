@@ -3,6 +3,7 @@
 #include "core/style/BaseStyles.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "platform/time/EventLoop.h"
 #include "tools/timeline/utils/TimeAreaRules.h"
 #include "tools/timeline/utils/TimelineLayout.h"
 
@@ -116,6 +117,7 @@ void Timeline::clear()
     }
     for (const Ref<Anchor>& anchor : std::exchange(_laidAnchors, {}))
         anchor->removeFromParent();
+    _laidLabels.clear();
     for (const Ref<Cluster>& cluster : std::exchange(_clusters, {}))
         cluster->destroy();
     for (const Ref<Sprite>& layer : _rowLayers)
@@ -210,6 +212,7 @@ void Timeline::addAnchors()
                                  .onDateChanged = {this, [this](Anchor&) { _handlers.onAnchorDateChanged(); }},
                                  .onChanged = {this, &Timeline::offsetAgain}});
         _laidAnchors.push_back(anchor);
+        _laidLabels.push_back(anchor->labelSize());
         slots.push_back({.x = x,
                          .radius = double(record.thickness),
                          .label = anchor->labelSize(),
@@ -261,6 +264,17 @@ void Timeline::addAnchors()
 void Timeline::offsetAgain(Anchor& anchor)
 {
     anchor.setXOffset(TimelineLayout::offsetFor(anchor.x(), anchor.labelSize().width(), barWidth()));
+    // A label that grew, as when its picture arrives, may now run into its neighbours: the rows are worked out again
+    // once the present run of changes is over.
+    const auto laid = std::ranges::find_if(_laidAnchors, [&](const Ref<Anchor>& item) { return item == &anchor; });
+    if (laid == _laidAnchors.end())
+        return;
+    const size_t index = size_t(laid - _laidAnchors.begin());
+    if (index < _laidLabels.size() && _laidLabels[index] != anchor.labelSize() && !std::exchange(_relayoutPosted, true))
+        EventLoop::post({this, [this] {
+                             _relayoutPosted = false;
+                             update();
+                         }});
 }
 
 void Timeline::bringToFront(const Ref<DisplayObject>& item, int row)

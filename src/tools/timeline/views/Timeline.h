@@ -82,6 +82,9 @@ private:
     int _interactionMode = 1;
     TimelineScale _scale;
     bool _clustersShown = true;
+    /// The label sizes that the rows were worked out for, one for each laid anchor.
+    std::vector<QSizeF> _laidLabels;
+    bool _relayoutPosted = false;
 
     Ref<Sprite> _stripes = addChild(make<Sprite>());
     Ref<Sprite> _bar = addChild(make<Sprite>());
