@@ -2,6 +2,7 @@
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
 #include "boardSupport/ClassroomToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
 #include "tools/quiz/QuizDocClass_583.h"
 #include "tools/quiz/_logic/_managers/PlayerManager.h"
 #include "tools/quiz/_views/QuizDialogs.h"
@@ -179,6 +180,11 @@ TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResul
     EXPECT_EQ(results->rowTexts(),
               (QStringList{"1. Which bird cannot fly? | 67 %", "2. Which of these lay eggs? | 50 %"}));
     results->showView(QuizResultsModule::View::PerPlayer);
+    for (const char* heading : {"Player", "Total", "Time per answer"}) {
+        const auto label = findByText(heading).as<TextField>();
+        ASSERT_TRUE(label) << heading;
+        EXPECT_LE(label->textWidth(), label->width()) << heading << " is cut off";
+    }
     const QStringList rows = results->rowTexts();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows.at(0).contains("Ann") && rows.at(0).contains("100 %")) << rows.at(0).toStdString();

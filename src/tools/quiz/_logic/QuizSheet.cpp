@@ -69,7 +69,7 @@ QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions
     }
 
     lxw_worksheet* perPlayer = workbook_add_worksheet(book, sheetName(text("perPlayer")).constData());
-    put(perPlayer, 0, 0, text("player"), bold);
+    put(perPlayer, 0, 0, text("playerName"), bold);
     put(perPlayer, 0, 1, text("total"), bold);
     put(perPlayer, 0, 2, text("meanTime"), bold);
     for (int index = 0; index < questions.questionCount(); ++index)

@@ -141,12 +141,12 @@ void QuizResultsModule::refresh()
 
     const auto head = _table->addChild(make<Sprite>());
     const bool byQuestion = _view == View::PerQuestion;
-    const auto title = head->addChild(cell(text(byQuestion ? "question" : "player"), 14, 280, 0x598CC3));
+    const auto title = head->addChild(cell(text(byQuestion ? "question" : "playerName"), 14, 280, 0x598CC3));
     title->setY(10);
     const auto second = head->addChild(cell(text(byQuestion ? "correctShare" : "total"), 14, 200, 0x598CC3));
     second->setPosition(BAR_X, 10);
     if (!byQuestion) {
-        const auto time = head->addChild(cell(text("meanTime"), 14, 90, 0x598CC3));
+        const auto time = head->addChild(cell(text("meanTime"), 14, 200, 0x598CC3));
         time->setPosition(BAR_X + BAR_WIDTH + 70, 10);
     }
     for (int index = _top; index < std::min(count, _top + ROWS); ++index) {
