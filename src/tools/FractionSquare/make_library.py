@@ -16,19 +16,24 @@ def value(denominator):
     return 10000 // denominator
 
 
+# White does not read on the light faces: their numbers are written dark.
+LIGHT_FACES = {"#F5C518"}
+
+
 def piece(denominator, face, edge, x=0.0, y=0.0):
     width = WHOLE / denominator
+    ink = "#1B2A4A" if face in LIGHT_FACES else "#FFFFFF"
     out = [f'<g transform="translate({x:.2f} {y:.2f})">',
            f'<rect x="{-width / 2:.3f}" y="{-HEIGHT / 2:.3f}" width="{width:.3f}" height="{HEIGHT}" rx="3" '
            f'fill="{face}" stroke="{edge}" stroke-width="1.5"/>',
            f'<rect x="{-width / 2 + 3:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{width - 6:.3f}" height="10" rx="3" '
            'fill="#FFFFFF" opacity="0.25"/>']
-    text = 'font-family="Ubuntu_Medium" font-size="17" fill="#FFFFFF" text-anchor="middle"'
+    text = f'font-family="Ubuntu_Medium" font-size="17" fill="{ink}" text-anchor="middle"'
     if denominator == 1:
         out.append(f'<text x="0" y="7" {text}>1</text>')
     else:
         out.append(f'<text x="0" y="-5" {text}>1</text>')
-        out.append(f'<rect x="-8" y="0" width="16" height="2" fill="#FFFFFF"/>')
+        out.append(f'<rect x="-8" y="0" width="16" height="2" fill="{ink}"/>')
         out.append(f'<text x="0" y="19" {text}>{denominator}</text>')
     out.append("</g>")
     return "".join(out)

@@ -27,6 +27,8 @@ def label(value):
 def piece(name, colour, x=0.0, y=0.0):
     value = int(name[6:])
     face, edge = COLOURS[colour]
+    # White does not read on the yellow face: its percentage is written dark.
+    ink = "#1B2A4A" if colour == "Y" else "#FFFFFF"
     width = WHOLE * value / 10000
     text = label(value)
     size = min(17, (width - 4) / (0.62 * len(text)))
@@ -35,7 +37,7 @@ def piece(name, colour, x=0.0, y=0.0):
             f'<rect x="{-width / 2 + 2:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{max(width - 4, 1):.3f}" height="10" '
             'rx="3" fill="#FFFFFF" opacity="0.25"/></g>'
             f'<text data-name="percentage" x="0" y="{size * 0.35:.2f}" data-width="{width:.2f}" font-size="{size:.1f}" '
-             f'fill="#FFFFFF" text-anchor="middle">{text}</text>')
+             f'fill="{ink}" text-anchor="middle">{text}</text>')
     return inner if x == 0 and y == 0 else f'<g transform="translate({x:.2f} {y:.2f})">{inner}</g>'
 
 
