@@ -139,6 +139,8 @@ void RatioTableDocClass_594::clearTable()
 
 void RatioTableDocClass_594::addColumn()
 {
+    if (columns() >= MAX_COLUMNS)
+        return;
     const int column = columns();
     for (std::size_t row = 0; row < _rows.size(); ++row)
         _rows.at(row).push_back(makeCell(column, int(row)));
@@ -160,6 +162,8 @@ void RatioTableDocClass_594::removeColumn()
 
 void RatioTableDocClass_594::addRow()
 {
+    if (rows() >= MAX_ROWS)
+        return;
     std::vector<Ref<ZdInputField>> cells;
     cells.reserve(std::size_t(columns()));
     for (int column = 0; column < columns(); ++column)
@@ -184,6 +188,9 @@ void RatioTableDocClass_594::updateButtons()
 {
     _removeColumn->setButtonEnabled(columns() > 1);
     _removeRow->setButtonEnabled(rows() > 1);
+    // The table grows no further than a stored table is read back, so nothing typed is lost on reopening.
+    _addColumn->setButtonEnabled(columns() < MAX_COLUMNS);
+    _addRow->setButtonEnabled(rows() < MAX_ROWS);
 }
 
 void RatioTableDocClass_594::layOut()

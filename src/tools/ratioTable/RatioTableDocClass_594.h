@@ -16,7 +16,7 @@ class ZdInputField;
 class RatioTableDocClass_594 final : public ToolAppBase {
 public:
     static constexpr int START_COLUMNS = 3, START_ROWS = 2;
-    /// A stored table larger than this is cut to it: more would not fit on any board.
+    /// The table grows no larger, and a stored table larger than this is cut to it: more would not fit on any board.
     static constexpr int MAX_COLUMNS = 30, MAX_ROWS = 50;
     static constexpr double TABLE_X = 64, SPACING = 10, FIRST_MIN_WIDTH = 80, MIN_WIDTH = 60;
 

@@ -57,6 +57,23 @@ TEST_F(RatioTable, GrowsAndShrinksByWholeColumnsAndRows)
     EXPECT_EQ(std::pair(tool->columns(), tool->rows()), std::pair(2, 3));
     EXPECT_TRUE(button("removeRow")->buttonEnabled());
     host->destroy();
+
+    // It grows only as far as it is read back, so a reopened table holds every column typed into.
+    host = onceReady(readTool(
+        594, QJsonObject{{"version", 2}, {"nrOfColumns", RatioTableDocClass_594::MAX_COLUMNS - 1}, {"nrOfRows", 1}}));
+    // The wide table stands at the page's top left: it is moved clear of the notices there.
+    host->setY(host->y() + 200);
+    EXPECT_TRUE(button("addColumn")->buttonEnabled());
+    click(button("addColumn"));
+    EXPECT_FALSE(button("addColumn")->buttonEnabled());
+    click(button("addColumn"));
+    EXPECT_EQ(table(host)->columns(), RatioTableDocClass_594::MAX_COLUMNS);
+    click(button("removeColumn"));
+    EXPECT_TRUE(button("addColumn")->buttonEnabled());
+    host->destroy();
+    host = onceReady(readTool(594, QJsonObject{{"version", 2}, {"nrOfColumns", 1}, {"nrOfRows", 1e6}}));
+    EXPECT_FALSE(button("addRow")->buttonEnabled());
+    host->destroy();
 }
 
 TEST_F(RatioTable, TypingWidensAColumnAndEnterMakesARowTaller)
