@@ -136,6 +136,29 @@ TEST_P(PdfImportHostTest, ChosenPagesOfAnUploadedPdfAreAddedAndLinkOnUpToTheLast
     EXPECT_TRUE(window->openInCurrentPresentation()->checked()) << "the box stays ticked for the next import";
 }
 
+TEST_P(PdfImportHostTest, AFileConvertedWholeOffersOnlyOpenAllAndMorePicturesAreDroppedOnceTheDocumentIsAsked)
+{
+    choose(write("Blad.pdf", pdfOfPages(1)));
+    arrive();
+    ASSERT_EQ(window->activePage(), 2);
+    EXPECT_TRUE(window->grid()->listItems().empty());
+    EXPECT_FALSE(window->openSelectedButton()->visible());
+    click(findByText(text("openAlles")));
+    arrive();
+    EXPECT_EQ(pages()->pageCount(), 1) << "unticked, the pages become the whole document";
+    EXPECT_EQ(window->activePage(), 0);
+
+    choose(write("Les.pdf", pdfOfPages(30)));
+    arrive();
+    ASSERT_EQ(window->grid()->listItems().size(), 30U);
+    const QPointF overGrid = window->grid()->localToGlobal({60, 60});
+    wheel(overGrid, -10);
+    click(findByText(text("openAlles")));
+    arrive();
+    EXPECT_EQ(window->activePage(), 0) << "a batch of pictures that comes now shows no page and no error";
+    EXPECT_EQ(pages()->pageCount(), 30);
+}
+
 TEST_P(PdfImportHostTest, TooLargeAndUnreadableFilesShowTheirNoticesAndLeadBack)
 {
     const QString large = folder.filePath("Groot.pdf");
