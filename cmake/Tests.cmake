@@ -67,6 +67,9 @@ foreach(folder IN LISTS test_folders)
         PROPERTIES TIMEOUT 600)
 endforeach()
 
+# The quiz's spreadsheet is read back with libzip.
+target_link_libraries(test-tools-quiz PRIVATE PkgConfig::zip)
+
 add_test(NAME scripts/data COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/data_test.py)
 add_test(NAME scripts/install
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/install_test.py ${CMAKE_BINARY_DIR})

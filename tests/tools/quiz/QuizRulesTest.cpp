@@ -3,6 +3,7 @@
 #include "tools/quiz/_events/QuizEvents.h"
 #include "tools/quiz/_logic/LoadSaveQuiz.h"
 #include "tools/quiz/_logic/QuizScore.h"
+#include "tools/quiz/_logic/QuizSheet.h"
 #include "tools/quiz/_logic/_managers/PlayerManager.h"
 #include "tools/quiz/_logic/_managers/QuestionManager.h"
 #include "tools/quiz/_logic/_managers/QuestionResultsManager.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace vistrel::quiz {
 namespace {
@@ -114,6 +116,53 @@ TEST_F(QuizResultsTest, APlayersTotalIsTheMeanOfTheCountedAnswersAndNobodysShare
     players->clearResults();
     EXPECT_FALSE(results->getGeneralQuestionData(0).percentage);
     EXPECT_FALSE(results->getQuestionPercentages(0).percentages.at(0));
+}
+
+/// One file of a zip archive held in memory, or nothing.
+std::optional<QByteArray> unzipped(const QByteArray& archive, const char* name)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &error);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!zip) {
+        if (source)
+            zip_source_free(source);
+        return std::nullopt;
+    }
+    std::optional<QByteArray> found;
+    zip_stat_t stat;
+    if (zip_stat(zip, name, 0, &stat) == 0) {
+        if (zip_file_t* file = zip_fopen(zip, name, 0)) {
+            QByteArray bytes(qsizetype(stat.size), '\0');
+            if (zip_fread(file, bytes.data(), stat.size) == zip_int64_t(stat.size))
+                found = bytes;
+            zip_fclose(file);
+        }
+    }
+    zip_discard(zip);
+    return found;
+}
+
+TEST_F(QuizResultsTest, TheSpreadsheetHoldsASheetOfQuestionsAndOneOfPlayersWithTheirShares)
+{
+    players->setAnswer("Ann", 0, std::vector{0}, 2000);
+    players->setAnswer("Ann", 2, std::vector{0, 2}, 3000);
+    const QByteArray sheet = QuizSheet::write("Birds", *questions, *players, *results,
+                                              [](const char* key) { return QString::fromLatin1(key); });
+    ASSERT_FALSE(sheet.isEmpty());
+    const auto workbook = unzipped(sheet, "xl/workbook.xml");
+    ASSERT_TRUE(workbook);
+    EXPECT_EQ(workbook->count("<sheet "), 2);
+    const auto texts = unzipped(sheet, "xl/sharedStrings.xml");
+    ASSERT_TRUE(texts);
+    for (const char* text : {"playerName", "meanTime", "Ann", "Eve", "Which?"})
+        EXPECT_TRUE(texts->contains(text)) << text;
+    const auto perPlayer = unzipped(sheet, "xl/worksheets/sheet2.xml");
+    ASSERT_TRUE(perPlayer);
+    EXPECT_TRUE(perPlayer->contains("<v>0.75</v>")) << "Ann's total, a number shown as a percentage";
+    EXPECT_FALSE(perPlayer->contains("nan")) << perPlayer->toStdString();
 }
 
 class LoadSaveQuizTest : public QuizResultsTest {
