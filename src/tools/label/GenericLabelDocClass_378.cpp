@@ -1,0 +1,158 @@
+#include "tools/label/GenericLabelDocClass_378.h"
+
+#include "core/models/TextEditorOptions.h"
+#include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "tools/label/LabelState.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr double BUTTON_SIDE = 36;
+constexpr double RIM_RADIUS = 18;
+constexpr double GRADIENT_RADIUS = 16;
+constexpr double LABEL_FONT_SIZE = 21;
+constexpr double LABEL_BOTTOM_GAP = 4;
+constexpr QRectF BOUNDS_BEFORE_SETUP{275, 0, 40, 70};
+constexpr double SHOWN_HEIGHT = 70;
+
+Rgb configColour(const QJsonValue& value, Rgb fallback)
+{
+    const double number = value.isDouble() ? value.toDouble() : parseNumber(toText(value));
+    return std::isfinite(number) && !toText(value).isEmpty() ? toUint(number) & 0xFFFFFF : fallback;
+}
+
+} // namespace
+
+void registerLabel()
+{
+    for (const int id : {378, 405, 411, 412, 489})
+        TabletToolLoader::add<GenericLabelDocClass_378>(id);
+}
+
+GenericLabelDocClass_378::GenericLabelDocClass_378()
+{
+    _languageType = QStringLiteral("xml");
+    useMenuBar = false;
+    setMouseEnabled(false);
+}
+
+void GenericLabelDocClass_378::appInit()
+{
+    _button = _app->addChild(makeButton());
+    _button->setName("labelButton");
+    _button->setPosition(BUTTON_CENTRE);
+    _button->setButtonMode(true);
+
+    _label = _app->addChild(make<TextField>());
+    _label->setName("labelText");
+    _label->setType(TextFieldType::Input);
+    _label->setMultiline(false);
+    _label->setBorder(true);
+    _label->setBackground(true);
+    _label->setAutoSize(AutoSize::Center);
+    _label->setDefaultTextFormat(BaseStyles::uiTextFormatRegular().with({.size = LABEL_FONT_SIZE, .color = 0x000000}));
+    setLabelText({});
+    _label->setVisible(false);
+}
+
+Ref<Sprite> GenericLabelDocClass_378::makeButton() const
+{
+    auto button = make<Sprite>();
+    if (const QString icon = toText(config["icon"]); !icon.isEmpty() && assetLibrary->hasDefinition(icon)) {
+        const auto picture = button->addChild(assetLibrary->instanceSprite(icon));
+        picture->setWidth(BUTTON_SIDE);
+        picture->setHeight(BUTTON_SIDE);
+        const QRectF box = picture->getBounds(button);
+        picture->setPosition(picture->position() - box.center());
+        return button;
+    }
+    Graphics& graphics = button->graphics();
+    graphics.beginFill(0xFFFFFF);
+    graphics.drawCircle(0, 0, RIM_RADIUS);
+    graphics.endFill();
+    graphics.beginGradientFill({.type = Gradient::Type::Radial,
+                                .stops = {{configColour(config["color1"], 0xFFFFFF), 1, 0},
+                                          {configColour(config["color2"], 0x2266AF), 1, 255}},
+                                .box = {-GRADIENT_RADIUS, -GRADIENT_RADIUS, 2 * GRADIENT_RADIUS, 2 * GRADIENT_RADIUS}});
+    graphics.drawCircle(0, 0, GRADIENT_RADIUS);
+    graphics.endFill();
+    return button;
+}
+
+QRectF GenericLabelDocClass_378::getFixedBounds() const
+{
+    if (!_label)
+        return BOUNDS_BEFORE_SETUP;
+    if (_label->visible())
+        return {_label->x(), 0, _label->width(), SHOWN_HEIGHT};
+    return {BUTTON_CENTRE.x() - BUTTON_SIDE / 2, BUTTON_CENTRE.y() - BUTTON_SIDE / 2, BUTTON_SIDE, BUTTON_SIDE};
+}
+
+void GenericLabelDocClass_378::setLabelText(const QString& text)
+{
+    _label->setText(text.isEmpty() ? lang->get("label") : text);
+    _label->setX(BUTTON_CENTRE.x() - _label->width() / 2);
+    _label->setY(BUTTON_CENTRE.y() - RIM_RADIUS - LABEL_BOTTOM_GAP - _label->height());
+}
+
+bool GenericLabelDocClass_378::showsPlaceholder() const
+{
+    return _label->text() == lang->get("label");
+}
+
+void GenericLabelDocClass_378::buttonPressed(MouseEvent& /*event*/)
+{
+    _label->setVisible(!_label->visible());
+}
+
+void GenericLabelDocClass_378::labelReleased(MouseEvent& /*event*/)
+{
+    if (showsPlaceholder())
+        _label->setText({});
+    toolBridge->showTextEditorTablet(
+        {.textField = _label, .callback = {this, &GenericLabelDocClass_378::editorConfirmed}});
+}
+
+void GenericLabelDocClass_378::editorConfirmed()
+{
+    setLabelText(_label->text());
+}
+
+void GenericLabelDocClass_378::setLoadedData(const Xml& state)
+{
+    const auto label = LabelState::read(state);
+    if (!label)
+        return;
+    setLabelText(label->text);
+    _label->setVisible(label->visible);
+}
+
+QString GenericLabelDocClass_378::saveState()
+{
+    return LabelState::stateText(
+        {.text = showsPlaceholder() ? QString() : _label->text(), .visible = _label->visible()});
+}
+
+void GenericLabelDocClass_378::activateListeners(bool state)
+{
+    if (!_button)
+        return;
+    _button->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &GenericLabelDocClass_378::buttonPressed});
+    _label->setEventListener(state, MouseEvent::MOUSE_UP, {this, &GenericLabelDocClass_378::labelReleased});
+}
+
+void GenericLabelDocClass_378::destroy()
+{
+    activateListeners(false);
+    if (_button) {
+        _button->removeFromParent();
+        _label->removeFromParent();
+    }
+    ToolAppBase::destroy();
+}
+
+} // namespace vistrel

@@ -1,0 +1,105 @@
+#include "board/text/TextEditorTabletView.h"
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
+#include "tools/label/GenericLabelDocClass_378.h"
+#include "tools/label/LabelState.h"
+
+namespace vistrel {
+namespace {
+
+TEST(LabelState, WritesTheTextEscapedAndReadsItBack)
+{
+    const QString state = LabelState::stateText({.text = QString::fromUtf8("Kat en €5"), .visible = true});
+    EXPECT_EQ(state, R"(<saveState><labelText myLabelText="Kat%20en%20%u20AC5" visible="true" /></saveState>)");
+    const auto read = LabelState::read(Xml::parse(state));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text, QString::fromUtf8("Kat en €5"));
+    EXPECT_TRUE(read->visible);
+
+    const auto noVisible = LabelState::read(Xml::parse(R"(<saveState><labelText myLabelText="a%20b" /></saveState>)"));
+    ASSERT_TRUE(noVisible);
+    EXPECT_EQ(noVisible->text, "a b");
+    EXPECT_FALSE(noVisible->visible);
+    EXPECT_FALSE(LabelState::read(Xml::parse(R"(<saveState><labelText visible="true" /></saveState>)")));
+    EXPECT_FALSE(LabelState::read(Xml::parse("<saveState />")));
+}
+
+class Label : public ToolTest {
+protected:
+    Ref<GenericLabelDocClass_378> tool() const { return host->tool().as<GenericLabelDocClass_378>(); }
+    Ref<TextField> label() const { return tool()->label(); }
+    Ref<Sprite> button() const { return tool()->button(); }
+    QString state() const { return host->tool()->saveState(); }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
+{
+    host = placeTool(378);
+    ASSERT_TRUE(button());
+    EXPECT_FALSE(label()->visible());
+    EXPECT_EQ(host->tool()->getFixedBounds().size(), QSizeF(36, 36));
+    EXPECT_EQ(state(), LabelState::stateText({}));
+
+    click(button());
+    ASSERT_TRUE(label()->visible());
+    EXPECT_EQ(label()->text(), "Type your text here");
+    EXPECT_EQ(host->tool()->getFixedBounds().height(), 70);
+    EXPECT_LT(label()->getBounds(stage).bottom(), button()->getBounds(stage).top());
+    EXPECT_NEAR(label()->getBounds(stage).center().x(), button()->getBounds(stage).center().x(), 1);
+    saveScreenshot("label-378-shown");
+    // The placeholder is the current language's, so it is saved as no text at all.
+    EXPECT_EQ(state(), LabelState::stateText({.visible = true}));
+
+    click(label());
+    advance(300ms);
+    const auto panel = find<TextEditorTabletView>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->field()->text(), "");
+    click(findByText("OK"));
+    advance(300ms);
+    EXPECT_EQ(label()->text(), "Type your text here");
+
+    click(label());
+    advance(300ms);
+    find<TextEditorTabletView>()->field()->setText("Mount Everest");
+    click(findByText("OK"));
+    advance(300ms);
+    EXPECT_EQ(label()->text(), "Mount Everest");
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Mount Everest", .visible = true}));
+    saveScreenshot("label-378-edited");
+
+    click(button());
+    EXPECT_FALSE(label()->visible());
+    host = reopen(host);
+    EXPECT_FALSE(label()->visible());
+    EXPECT_EQ(label()->text(), "Mount Everest");
+}
+
+TEST_F(Label, ARestoredEmptyTextShowsTheCurrentPlaceholder)
+{
+    UserConfig::locale = "de_DE";
+    host = readTool(405, LabelState::stateText({.visible = true}));
+    onceReady(host);
+    ASSERT_TRUE(label()->visible());
+    EXPECT_EQ(label()->text(), "Schreib hier deine Frage");
+    saveScreenshot("label-405-de");
+    EXPECT_EQ(state(), LabelState::stateText({.visible = true}));
+}
+
+TEST_F(Label, TheButtonIsTheConfiguredIconOrTheDisc)
+{
+    changeConfig(405, [](QJsonObject& config) { config["icon"] = ""; });
+    host = placeTool(405);
+    // The disc is drawn on the button itself; an icon is a child picture.
+    EXPECT_EQ(button()->numChildren(), 0);
+    host->destroy();
+    host = placeTool(489);
+    EXPECT_EQ(button()->numChildren(), 1);
+    EXPECT_EQ(button()->getBounds(tool()).size().toSize(), QSize(36, 36));
+}
+
+} // namespace
+} // namespace vistrel
