@@ -57,6 +57,7 @@ void GenericLabelDocClass_378::appInit()
     _label->setDefaultTextFormat(BaseStyles::uiTextFormatRegular().with({.size = LABEL_FONT_SIZE, .color = 0x000000}));
     setLabelText({});
     _label->setVisible(false);
+    onLoaded();
 }
 
 Ref<Sprite> GenericLabelDocClass_378::makeButton() const
