@@ -1,0 +1,158 @@
+#include "tools/afdekgordijn/AfdekgordijnDocClass_409.h"
+
+#include "core/util/display/DestroyUtil.h"
+#include "platform/data/Values.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "platform/library/MovieClip.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "tools/afdekgordijn/CurtainState.h"
+
+namespace vistrel {
+
+void registerAfdekgordijn()
+{
+    for (const int id : {409, 410})
+        TabletToolLoader::add<AfdekgordijnDocClass_409>(id);
+}
+
+AfdekgordijnDocClass_409::AfdekgordijnDocClass_409()
+{
+    _loadLanguage = false;
+    useMenuBar = false;
+    _useFixedBounds = false;
+}
+
+void AfdekgordijnDocClass_409::appInit()
+{
+    _curtain = _app->addChild(assetLibrary->instanceClip(toText(config["afdekGordijn"])));
+    onLoaded();
+}
+
+Ref<DisplayObject> AfdekgordijnDocClass_409::sheet() const
+{
+    return _curtain ? _curtain->getChildByName("gordijn") : Ref<DisplayObject>();
+}
+
+Ref<Sprite> AfdekgordijnDocClass_409::handle() const
+{
+    return _curtain ? _curtain->getChildByName("moveIcon").as<Sprite>() : Ref<Sprite>();
+}
+
+void AfdekgordijnDocClass_409::updateSheet()
+{
+    const auto sheetPicture = sheet();
+    const auto handlePicture = handle();
+    if (!sheetPicture || !handlePicture)
+        return;
+    const QSizeF size = CurtainState::sheetFor(handlePicture->position());
+    sheetPicture->setWidth(size.width());
+    sheetPicture->setHeight(size.height());
+}
+
+void AfdekgordijnDocClass_409::handlePressed(MouseEvent& event)
+{
+    event.stopPropagation();
+    const auto stage = this->stage();
+    if (!stage || dragging())
+        return;
+    _dragStage = stage;
+    handle()->startDrag(false, CurtainState::HANDLE_RANGE);
+    stage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &AfdekgordijnDocClass_409::pointerMoved});
+    stage->addEventListener(MouseEvent::MOUSE_UP, {this, &AfdekgordijnDocClass_409::released}, {.capture = true});
+    updateSheet();
+}
+
+void AfdekgordijnDocClass_409::pointerMoved(MouseEvent& event)
+{
+    const Ref<Stage> stage = _dragStage;
+    if (stage && !QRectF(0, 0, stage->stageWidth(), stage->stageHeight()).contains(event.stagePoint())) {
+        endDrag();
+        return;
+    }
+    updateSheet();
+}
+
+void AfdekgordijnDocClass_409::released(MouseEvent& event)
+{
+    // The release ends the drag and nothing else: the page and its objects under the pointer never see it.
+    event.stopPropagation();
+    event.preventDefault();
+    endDrag();
+}
+
+void AfdekgordijnDocClass_409::pointerLeft(MouseEvent& event)
+{
+    const Ref<Stage> stage = _listenedStage;
+    if (!dragging() || !stage)
+        return;
+    const QPointF at = event.stagePoint();
+    if (at.x() <= 0 || at.y() <= 0 || at.x() >= stage->stageWidth() || at.y() >= stage->stageHeight())
+        endDrag();
+}
+
+void AfdekgordijnDocClass_409::endDrag()
+{
+    const Ref<Stage> stage = _dragStage;
+    _dragStage = {};
+    if (!stage)
+        return;
+    handle()->stopDrag();
+    updateSheet();
+    stage->removeEventListener(MouseEvent::MOUSE_MOVE, {this, &AfdekgordijnDocClass_409::pointerMoved});
+    stage->removeEventListener(MouseEvent::MOUSE_UP, {this, &AfdekgordijnDocClass_409::released}, {.capture = true});
+}
+
+void AfdekgordijnDocClass_409::activateListeners(bool state)
+{
+    const auto handlePicture = handle();
+    if (!handlePicture)
+        return;
+    handlePicture->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &AfdekgordijnDocClass_409::handlePressed});
+    if (!state)
+        endDrag();
+    if (const auto stage = state ? this->stage() : Ref<Stage>(_listenedStage)) {
+        stage->setEventListener(state, MouseEvent::MOUSE_OUT, {this, &AfdekgordijnDocClass_409::pointerLeft});
+        _listenedStage = state ? Weak<Stage>(stage) : Weak<Stage>();
+    }
+}
+
+void AfdekgordijnDocClass_409::setLoadedData(const Xml& state)
+{
+    const auto sheetPicture = sheet();
+    const auto handlePicture = handle();
+    if (!handlePicture)
+        return;
+    const auto drawnSheet =
+        sheetPicture ? std::optional(QSizeF(sheetPicture->width(), sheetPicture->height())) : std::optional<QSizeF>();
+    const auto curtain = CurtainState::read(state, {.handle = handlePicture->position(), .sheet = drawnSheet});
+    if (curtain.handle)
+        handlePicture->setPosition(*curtain.handle);
+    if (curtain.sheet && sheetPicture) {
+        sheetPicture->setWidth(curtain.sheet->width());
+        sheetPicture->setHeight(curtain.sheet->height());
+    } else {
+        updateSheet();
+    }
+}
+
+QString AfdekgordijnDocClass_409::saveState()
+{
+    const auto sheetPicture = sheet();
+    const auto handlePicture = handle();
+    if (!sheetPicture || !handlePicture)
+        return "<saveState></saveState>";
+    return CurtainState::stateText(handlePicture->position(), {sheetPicture->width(), sheetPicture->height()});
+}
+
+void AfdekgordijnDocClass_409::destroy()
+{
+    activateListeners(false);
+    if (_curtain) {
+        DestroyUtil::deepDestroyContainer(_curtain);
+        _curtain->removeFromParent();
+    }
+    ToolAppBase::destroy();
+}
+
+} // namespace vistrel

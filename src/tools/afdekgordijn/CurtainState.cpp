@@ -1,0 +1,55 @@
+#include "tools/afdekgordijn/CurtainState.h"
+
+#include "platform/data/Values.h"
+
+#include <cmath>
+
+namespace vistrel::CurtainState {
+
+namespace {
+
+double finiteOr(const Xml& element, const char* name, double fallback)
+{
+    const double number = parseNumber(element.attribute(name));
+    return std::isfinite(number) && element.hasAttribute(name) ? number : fallback;
+}
+
+} // namespace
+
+QString stateText(QPointF handle, QSizeF sheet)
+{
+    return QString(R"(<saveState><moveIcon x="%1" y="%2" /><moveIconSize width="%3" height="%4" /></saveState>)")
+        .arg(numberText(handle.x()), numberText(handle.y()), numberText(sheet.width()), numberText(sheet.height()));
+}
+
+QPointF clampHandle(QPointF handle)
+{
+    return {std::clamp(handle.x(), HANDLE_RANGE.left(), HANDLE_RANGE.right()),
+            std::clamp(handle.y(), HANDLE_RANGE.top(), HANDLE_RANGE.bottom())};
+}
+
+QSizeF sheetFor(QPointF handle)
+{
+    return {handle.x() + HANDLE_TO_CORNER, handle.y() + HANDLE_TO_CORNER};
+}
+
+Curtain read(const Xml& state, const Curtain& drawn)
+{
+    Curtain curtain;
+    const QPointF drawnHandle = drawn.handle.value_or(HANDLE_RANGE.topLeft());
+    if (const Xml icon = state.child("moveIcon")) {
+        curtain.handle = clampHandle(
+            {std::trunc(finiteOr(icon, "x", drawnHandle.x())), std::trunc(finiteOr(icon, "y", drawnHandle.y()))});
+    }
+    if (const Xml size = state.child("moveIconSize")) {
+        const QSizeF drawnSheet = drawn.sheet.value_or(sheetFor(drawnHandle));
+        const QSizeF smallest = sheetFor(HANDLE_RANGE.topLeft());
+        const QSizeF largest = sheetFor(HANDLE_RANGE.bottomRight());
+        curtain.sheet =
+            QSizeF(std::clamp(finiteOr(size, "width", drawnSheet.width()), smallest.width(), largest.width()),
+                   std::clamp(finiteOr(size, "height", drawnSheet.height()), smallest.height(), largest.height()));
+    }
+    return curtain;
+}
+
+} // namespace vistrel::CurtainState
