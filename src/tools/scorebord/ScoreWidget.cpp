@@ -1,0 +1,83 @@
+#include "tools/scorebord/ScoreWidget.h"
+
+#include "platform/events/InputEvents.h"
+#include "platform/library/MovieClip.h"
+#include "platform/text/TextField.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr int TEAM_NAME_CHARACTERS = 24;
+
+} // namespace
+
+ScoreWidget::ScoreWidget(Ref<MovieClip> picture) : _picture(std::move(picture))
+{
+    addChild(_picture);
+    _scoreText = _picture->find<TextField>("scoreText");
+    _teamText = _picture->find<TextField>("teamText");
+    _teamText->setType(TextFieldType::Input);
+    _teamText->setMaxChars(TEAM_NAME_CHARACTERS);
+    _teamText->setMultiline(false);
+    for (const char* button : {"scoreMin", "scorePlus"})
+        _picture->find<Sprite>(button)->setButtonMode(true);
+    activateListeners(true);
+    setScore(0);
+}
+
+void ScoreWidget::setScore(int score)
+{
+    _score = score;
+    _scoreText->setText(QString::number(score));
+}
+
+void ScoreWidget::setTeamText(const QString& text)
+{
+    _teamText->setText(text);
+}
+
+QString ScoreWidget::teamText() const
+{
+    return _teamText->text();
+}
+
+void ScoreWidget::setBorderFrame(int frame)
+{
+    _picture->find<MovieClip>("colors")->gotoAndStop(frame);
+}
+
+void ScoreWidget::plus(MouseEvent& event)
+{
+    event.stopPropagation();
+    setScore(_score + 1);
+}
+
+void ScoreWidget::minus(MouseEvent& event)
+{
+    event.stopPropagation();
+    setScore(_score - 1);
+}
+
+void ScoreWidget::activateListeners(bool state)
+{
+    if (!_picture)
+        return;
+    _picture->find<Sprite>("scorePlus")->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &ScoreWidget::plus});
+    _picture->find<Sprite>("scoreMin")->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &ScoreWidget::minus});
+}
+
+QJsonObject ScoreWidget::saveState() const
+{
+    return {{"score", _score}, {"text", teamText()}};
+}
+
+void ScoreWidget::destroy()
+{
+    activateListeners(false);
+    if (_picture)
+        _picture->removeFromParent();
+    _picture = {};
+}
+
+} // namespace vistrel
