@@ -1,7 +1,7 @@
 // The path data of the shapes list, and the path syntax of the SVG libraries.
-#include "widgets/draw/shapes/FxgToPathData.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/library/SvgSyntax.h"
+#include "widgets/draw/shapes/FxgToPathData.h"
 
 namespace vistrel::fuzz {
 
