@@ -597,15 +597,20 @@ void TimelineDocClass_581::chooseMedia(const QString& kind)
 void TimelineDocClass_581::loadThumbnail(const Ref<AnchorModel>& model, const QString& videoId)
 {
     model->setVideo(videoId);
-    const qint64 stamp = Clock::millis() + 1;
-    model->setControlTime(stamp);
-    model->setLoading(true);
+    loadAnchorPicture(model, VideoSite::thumbnailAddress(videoId), true, Clock::millis() + 1);
+}
+
+void TimelineDocClass_581::loadAnchorPicture(const Ref<AnchorModel>& model, const QString& address, bool direct,
+                                             qint64 stamp)
+{
     auto request = make<GetImageModel>(document());
-    request->imageUrl = VideoSite::thumbnailAddress(videoId);
-    request->imageKey = request->imageUrl;
-    request->loadDirect = true;
+    request->imageUrl = address;
+    request->imageKey = address;
+    request->loadDirect = direct;
     request->width = 0;
     request->height = 320;
+    model->setControlTime(stamp);
+    model->setLoading(true);
     const unsigned id = model->id();
     const auto answer = [this, id, stamp](const Ref<GetImageModel>& result, bool ok) {
         const auto anchor = _anchorController ? _anchorController->getAnchorByID(id) : Ref<Anchor>();

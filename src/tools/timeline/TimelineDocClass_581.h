@@ -131,6 +131,8 @@ private:
     void chooseMedia(const QString& kind);
     void chooseLink(const Ref<DisplayObject>& attachTo);
     void loadThumbnail(const Ref<timeline::AnchorModel>& model, const QString& videoId);
+    /// Asks for an anchor's picture; only the answer to its latest request, by `stamp`, is taken.
+    void loadAnchorPicture(const Ref<timeline::AnchorModel>& model, const QString& address, bool direct, qint64 stamp);
     void timeAreaEditClicked(timeline::TimeArea& area);
     void timeAreaCommitted(const timeline::TimeAreaRecord& area);
     void timeAreaChanged(const timeline::TimeAreaRecord& area);

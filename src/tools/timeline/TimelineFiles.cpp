@@ -6,7 +6,6 @@
 #include "platform/graphics/BitmapData.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
-#include "toolFramework/toolsBridgeReturnModels/GetImageModel.h"
 #include "tools/timeline/TimelineDocClass_581.h"
 #include "tools/timeline/views/Anchor.h"
 #include "tools/timeline/views/MiniMap.h"
@@ -103,27 +102,7 @@ void TimelineDocClass_581::readAnchor(int index)
         return loadThumbnail(model, *video);
     if (key.isEmpty())
         return;
-    auto request = make<GetImageModel>(document());
-    request->height = 320;
-    request->width = 0;
-    request->imageKey = key;
-    request->imageUrl = key;
-    const qint64 stamp = Clock::millis();
-    model->setControlTime(stamp);
-    model->setLoading(true);
-    const unsigned id = model->id();
-    const auto answer = [this, id, stamp](const Ref<GetImageModel>& result, bool ok) {
-        const Ref<Anchor> anchor = _anchorController ? _anchorController->getAnchorByID(id) : Ref<Anchor>();
-        if (!anchor || anchor->model()->controlTime() != stamp)
-            return;
-        if (ok)
-            anchor->model()->setBitmap(result->imageKey);
-        else
-            anchor->model()->setLoading(false);
-    };
-    request->onComplete = {this, [answer](const Ref<GetImageModel>& result) { answer(result, true); }};
-    request->onError = {this, [answer](const Ref<GetImageModel>& result) { answer(result, false); }};
-    toolBridge->loadImage(request);
+    loadAnchorPicture(model, key, false, Clock::millis());
 }
 
 void TimelineDocClass_581::readComplete()

@@ -376,12 +376,9 @@ test("pupils answer each kind of vote with big buttons, change their answer, and
     await board.page.close();
 });
 
-const QUESTIONS = [
-    { question: "7 x 3  =", answers: [24, 21, 18, 27], solution: 21 },
-    { question: "@ + 4  = 9", answers: [5, 4, 6, 3], solution: 5 },
-];
-
-test("pupils confirm the questions, answer with big buttons, see their place and the podium", async () => {
+/// A teacher with Ann on an English phone and Bo on a German desktop in the group, and a sender of the tool's
+/// messages to pupils by their subscriptions.
+async function annAndBo(toolID, toolStateId) {
     const board = await teacher();
     const ann = await pupilPage("en_GB", true);
     const bo = await pupilPage("de_DE", false);
@@ -389,10 +386,20 @@ test("pupils confirm the questions, answer with big buttons, see their place and
     const annID = (await board.welcome("Ann")).subscription;
     await joinGroup(bo, board.code, "Bo");
     const boID = (await board.welcome("Bo")).subscription;
-    const toolStateId = "582_1700000000000";
     const send = (ids, type, fields = {}) => Promise.all(ids.map((id) => board.toPupil(id, "tool", {
-        type, ...fields, toolID: "genericRace", toolStateId, sessionID: board.session,
+        type, ...fields, toolID, toolStateId, sessionID: board.session,
     })));
+    return { board, ann, bo, annID, boID, send };
+}
+
+const QUESTIONS = [
+    { question: "7 x 3  =", answers: [24, 21, 18, 27], solution: 21 },
+    { question: "@ + 4  = 9", answers: [5, 4, 6, 3], solution: 5 },
+];
+
+test("pupils confirm the questions, answer with big buttons, see their place and the podium", async () => {
+    const toolStateId = "582_1700000000000";
+    const { board, ann, bo, annID, boID, send } = await annAndBo("genericRace", toolStateId);
     const fromPupil = async (name, type) => (await board.next({
         toString: () => `(m) => m[0] === 36 && m[5].toolID === "genericRace" && m[5].name === ${JSON.stringify(name)}
             && m[5].type === ${JSON.stringify(type)}`,
@@ -464,17 +471,8 @@ test("a pupil who joins while a race runs is told so and answers nothing", async
 });
 
 test("pupils answer the quiz's questions in its shapes, change their answer until it is shown, and wait at the end", async () => {
-    const board = await teacher();
-    const ann = await pupilPage("en_GB", true);
-    const bo = await pupilPage("de_DE", false);
-    await joinGroup(ann, board.code, "Ann");
-    const annID = (await board.welcome("Ann")).subscription;
-    await joinGroup(bo, board.code, "Bo");
-    const boID = (await board.welcome("Bo")).subscription;
     const toolStateId = "genericQuiz_1700000000000";
-    const send = (ids, type, fields = {}) => Promise.all(ids.map((id) => board.toPupil(id, "tool", {
-        type, ...fields, toolID: "genericQuiz", toolStateId, sessionID: board.session,
-    })));
+    const { board, ann, bo, annID, boID, send } = await annAndBo("genericQuiz", toolStateId);
     const fromPupil = async (name) => (await board.next({
         toString: () => `(m) => m[0] === 36 && m[5].toolID === "genericQuiz" && m[5].name === ${JSON.stringify(name)}
             && m[5].type === "quizAnswer"`,
