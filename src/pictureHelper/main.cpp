@@ -19,6 +19,17 @@
 #include <string>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The text of a drawing goes through fontconfig, which keeps its caches until the process ends; under the leak
+// checker that would fail every drawing with words in it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+#endif
+
 namespace {
 
 constexpr double MAX_PIXELS = 150e6;
