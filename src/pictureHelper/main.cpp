@@ -23,7 +23,8 @@
 #if __has_feature(address_sanitizer)
 // The text of a drawing goes through fontconfig, which keeps its caches until the process ends; under the leak
 // checker that would fail every drawing with words in it.
-extern "C" const char* __lsan_default_suppressions()
+extern "C" const char*
+__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the checker looks for this name
 {
     return "leak:libfontconfig.so\n";
 }
