@@ -9,6 +9,8 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
+
 namespace vistrel::quiz {
 
 namespace {
@@ -22,6 +24,34 @@ QByteArray sheetName(const QString& name)
     return clean.left(31).toUtf8();
 }
 
+/// The spreadsheet library writes its numbers with the C library's printf, whose decimal sign follows the program's
+/// language; a spreadsheet needs a point whatever the teacher's language, so numbers are written as in C meanwhile.
+class PointDecimals {
+public:
+    PointDecimals()
+    {
+        const locale_t current = duplocale(LC_GLOBAL_LOCALE);
+        _point = current ? newlocale(LC_NUMERIC_MASK, "C", current) : nullptr;
+        if (!_point && current)
+            freelocale(current);
+        if (_point)
+            _before = uselocale(_point);
+    }
+    ~PointDecimals()
+    {
+        if (!_point)
+            return;
+        uselocale(_before);
+        freelocale(_point);
+    }
+    PointDecimals(const PointDecimals&) = delete;
+    PointDecimals& operator=(const PointDecimals&) = delete;
+
+private:
+    locale_t _point = nullptr;
+    locale_t _before = nullptr;
+};
+
 } // namespace
 
 QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions, PlayerManager& players,
@@ -30,6 +60,7 @@ QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions
     QTemporaryDir folder;
     if (!folder.isValid())
         return {};
+    const PointDecimals pointDecimals;
     const QByteArray path = folder.filePath("results.xlsx").toLocal8Bit();
     lxw_workbook* book = workbook_new(path.constData());
     if (!book)
