@@ -109,7 +109,7 @@ TEST_F(QuizToolTest, PlacedItOffersTheThreeModulesInTheMiddle)
         EXPECT_NEAR(bounds.top(), 117, 1);
         EXPECT_TRUE(QRectF(0, 0, 850, 535).contains(bounds));
     }
-    EXPECT_EQ(selection->tile(0).label->text(), "maker");
+    EXPECT_EQ(selection->tile(0).label->text(), "Maker") << "a heading on its tile";
 
     moveTo(centerOf(selection->tile(2).tile));
     EXPECT_TRUE(selection->iconOn(2));

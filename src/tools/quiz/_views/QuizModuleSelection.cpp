@@ -41,6 +41,15 @@ Ref<DisplayObject> fitted(const Ref<DisplayObject>& icon, QSizeF box)
     return holder;
 }
 
+/// The modules' names are kept in lower case for the title line and the leave warning ("You are leaving the maker."),
+/// and stand on their tiles as headings.
+QString tileText(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 int moduleIndex(const QString& module)
 {
     if (module == quizModuleTypes::MAKER)
@@ -106,11 +115,11 @@ QuizModuleSelection::QuizModuleSelection(const Ref<QuizConfig>& config, Callback
         tile.activeIcon = look.active;
         tile.activeIcon->setVisible(false);
         tile.graphic->setPosition((TILE_WIDTH - tile.graphic->width()) / 2, 20);
-        tile.label =
-            tile.tile->addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = config->text(look.label),
-                                                                                 .size = BaseStyles::fontSize30,
-                                                                                 .width = 100,
-                                                                                 .align = TextAlign::Center}));
+        tile.label = tile.tile->addChild(
+            make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = tileText(config->text(look.label)),
+                                                             .size = BaseStyles::fontSize30,
+                                                             .width = 100,
+                                                             .align = TextAlign::Center}));
         tile.label->setPosition((TILE_WIDTH - tile.label->width()) / 2 - 1,
                                 tile.graphic->y() + tile.graphic->height() + 30);
         _row->addMC(tile.tile, {.extraOffset = index == 0 ? 0.0 : 20.0});
