@@ -107,9 +107,11 @@ void QuizDialogs::showDialog(const QString& action, const Answer& onClick, std::
     if (content) {
         const auto framed = make<Sprite>();
         framed->addChild(content);
-        content->setPosition(20, 20);
+        // Contents centre their parts on a width of their own, so their drawing need not start at their origin.
+        const QRectF drawn = content->getBounds(content);
+        content->setPosition(20 - drawn.left(), 20 - drawn.top());
         // The panel draws the box; this only keeps a margin round the content.
-        framed->graphics().fillRect({0, 0, content->width() + 40, content->height() + 40}, BaseStyles::colorWhite, 0);
+        framed->graphics().fillRect({0, 0, drawn.width() + 40, drawn.height() + 40}, BaseStyles::colorWhite, 0);
         if (action == T::SAVED || action == T::SAVEDRESULTS || action == T::CHOOSEPLAYMODE || action == T::FAILED ||
             action == T::TAVIROCONNECT || action == T::TAVIROCONNECTCLIENTS || action == T::INCOMPLETE)
             addCloseButton(framed);

@@ -109,7 +109,8 @@ void QuizMakerModule::buildHeaderPage()
             field->setMultiline(true, true, height);
         y = field->y() + field->height() + 12;
     };
-    _title = input(text("inputTitle"), EDIT_WIDTH, 100);
+    // The title and the description leave room for the title picture on their right.
+    _title = input(text("inputTitle"), EDIT_WIDTH - 150, 100);
     row("quizTitle", _title);
     _title->setOnChange({this, [this] {
                              updateConfig();
