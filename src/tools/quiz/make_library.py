@@ -70,10 +70,11 @@ library = "".join([
            f'<path d="M17 33l10 10 20-22" fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round" '
            f'stroke-linejoin="round"/>', "0 0 64 64"),
     mode("quizModule_quizModeIndividual", emoji("person-raising-hand", 21, 2, 60)),
+    # Pupils in colour: the dark silhouettes are lost on the blue of the mode buttons.
     mode("quizModule_quizModeGroupTaviro",
-         emoji("busts-in-silhouette", 2, 8, 50) + emoji("mobile-phone", 46, 6, 44)),
+         emoji("girl", 0, 8, 40) + emoji("boy", 22, 14, 40) + emoji("mobile-phone", 56, 12, 34)),
     mode("quizModule_quizModeGroup",
-         emoji("raising-hands", 0, 10, 44) + emoji("busts-in-silhouette", 40, 6, 50)),
+         emoji("girl", 0, 12, 38) + emoji("boy", 52, 12, 38) + emoji("child", 24, 4, 42)),
     symbol("quizModule_thumbnail",
            f'<rect x="0" y="0" width="400" height="300" rx="24" fill="{BLUE15}"/>'
            f'<rect x="30" y="30" width="340" height="70" rx="12" fill="{BLUE}"/>'
