@@ -62,7 +62,7 @@ void CalculatorDocClass_362::appInit()
     const auto clear = _app->addChild(make<ZdButton>(ZdButton::Options{.label = "C",
                                                                        .width = 50,
                                                                        .height = 30,
-                                                                       .labelY = 6,
+                                                                       .labelY = 0,
                                                                        .onClick = {this,
                                                                                    [this] {
                                                                                        _keys.clear();

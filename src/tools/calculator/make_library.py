@@ -4,8 +4,9 @@ pointer) and the thumbnail. Run it again after a change."""
 
 from pathlib import Path
 
+# The clear key tucks under the top row of keys, so its face is only as tall as what shows above them.
 KEYS = {  # name: (width, height, face, lighter face, edge)
-    "Black": (50, 30, "#2B2F36", "#474D57", "#0E1013"),
+    "Black": (50, 21, "#2B2F36", "#474D57", "#0E1013"),
     "Yellow": (60, 32, "#FFD23F", "#FFE37E", "#C99A0A"),
     "Orange": (60, 32, "#FF8A1E", "#FFA85A", "#BF5A00"),
 }
