@@ -136,11 +136,25 @@ void sommenGenerator::plus(double& a, double& b, double& answer) const
     if (!outcomeLargerThenTen && a != limit)
         b = randomNumber(0, unitsComplement(a));
     if (a + b > limit) {
-        const double smaller = std::min(a, b);
-        if (smaller == b)
-            a = randomNumber(_firstMin, limit - b);
-        if (smaller == a)
-            b = randomNumber(_secondMin, limit - a);
+        // The larger operand (the first of two equal ones) is drawn again up to the ceiling. Where its range cannot
+        // get that low, the other one makes room, and where neither alone can, both are drawn again.
+        const auto redrawFirst = [&] {
+            if (limit - b < _firstMin)
+                return false;
+            a = randomNumber(_firstMin, std::min(_firstMax, limit - b));
+            return true;
+        };
+        const auto redrawSecond = [&] {
+            if (limit - a < _secondMin)
+                return false;
+            b = randomNumber(_secondMin, std::min(_secondMax, limit - a));
+            return true;
+        };
+        const bool done = a >= b ? redrawFirst() || redrawSecond() : redrawSecond() || redrawFirst();
+        if (!done && _firstMin + _secondMin <= limit) {
+            b = randomNumber(_secondMin, std::min(_secondMax, limit - _firstMin));
+            redrawFirst();
+        }
     }
     answer = roundNumbers ? rounded(a + b, numbersBehindComma) : a + b;
 }
@@ -174,9 +188,10 @@ void sommenGenerator::divideWithRemainder(double& a, double& b, double& answer, 
         a = std::floor(a);
         b = std::floor(b);
     }
-    // A range that reaches 0 could draw a divisor of 0: a sum by zero is never set.
+    // A range that reaches 0 could draw a divisor of 0: a sum by zero is never set, the divisor is drawn again from 1.
     if (b == 0)
-        b = roundNumbers ? std::pow(10.0, -numbersBehindComma) : 1;
+        b = roundNumbers ? cut(randomNumber(1, std::max(1.0, _secondMax)), numbersBehindComma)
+                         : std::floor(randomNumber(1, std::max(1.0, _secondMax)));
     if (roundNumbers) {
         answer = rounded(a / b, numbersBehindComma);
         remainder = rounded(std::fmod(a, b), numbersBehindComma);

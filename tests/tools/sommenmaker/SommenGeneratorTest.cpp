@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace vistrel {
 namespace {
@@ -37,17 +38,13 @@ protected:
 TEST_F(SommenGenerator, KeepsEachOperatorWithinItsRules)
 {
     sommenGenerator generator;
-    bool sawCeilingCase = false;
     for (const Drawn& sum : draw(generator, 2000)) {
         SCOPED_TRACE(
             (sum.result.firstNumber + sum.sign + sum.result.secondNumber + "=" + sum.result.mathAnswer).toStdString());
         if (sum.sign == "+") {
-            // Only 10 + 10, whose first number is drawn again from 1 down to 0, passes the ceiling.
-            if (sum.answer > 10) {
-                EXPECT_EQ(sum.b, 10);
-                EXPECT_LE(sum.a, 1);
-                sawCeilingCase = true;
-            }
+            // Also 10 + 10, where neither number alone can make room, comes out at most 10.
+            EXPECT_LE(sum.answer, 10);
+            EXPECT_GE(std::min(sum.a, sum.b), 1);
             EXPECT_EQ(sum.answer, sum.a + sum.b);
         } else if (sum.sign == "-") {
             EXPECT_GE(sum.answer, 0);
@@ -65,7 +62,6 @@ TEST_F(SommenGenerator, KeepsEachOperatorWithinItsRules)
                                                  : numberText(sum.answer) + " rest " + numberText(remainder));
         }
     }
-    EXPECT_TRUE(sawCeilingCase);
 
     const struct {
         std::array<bool, 4> operators;
@@ -98,6 +94,23 @@ TEST_F(SommenGenerator, AdditionsStayUnderTheCeilingAndCrossNoTenWhenAsked)
             largestProduct = std::max(largestProduct, sum.answer);
     }
     EXPECT_GT(largestProduct, 100);
+
+    // Where the larger number cannot come down far enough within its range, the other one makes room.
+    const struct {
+        double firstMin, firstMax, secondMin, secondMax;
+    } tight[] = {{8, 10, 1, 10}, {1, 10, 8, 10}, {5, 5, 5, 10}};
+    for (const auto& ranges : tight) {
+        sommenGenerator sums;
+        sums.questionTypes(true, false, false, false);
+        sums.setFirstNumber(ranges.firstMin, ranges.firstMax);
+        sums.setSecondNumber(ranges.secondMin, ranges.secondMax);
+        for (const Drawn& sum : draw(sums, 300)) {
+            SCOPED_TRACE((sum.result.firstNumber + "+" + sum.result.secondNumber).toStdString());
+            EXPECT_LE(sum.answer, 10);
+            EXPECT_GE(sum.a, ranges.firstMin);
+            EXPECT_GE(sum.b, ranges.secondMin);
+        }
+    }
 
     // A first number below the ceiling is never drawn again, so the rule shows alone.
     generator.setFirstNumber(1, 50);
@@ -162,9 +175,11 @@ TEST_F(SommenGenerator, DecimalsAreWrittenShortWithTheLocalesSeparator)
     // A divisor of 0 from a range that reaches it is never set.
     sommenGenerator zero;
     zero.questionTypes(false, false, false, true);
-    zero.setSecondNumber(0, 0);
-    for (const Drawn& sum : draw(zero, 20))
-        EXPECT_NE(sum.b, 0);
+    zero.setSecondNumber(0, 4);
+    std::set<double> divisors;
+    for (const Drawn& sum : draw(zero, 200))
+        divisors.insert(sum.b);
+    EXPECT_EQ(divisors, (std::set<double>{1, 2, 3, 4}));
 }
 
 TEST(SommenmakerRules, ReadTypedRangesAndKeepTheMaximumAboveTheMinimum)
