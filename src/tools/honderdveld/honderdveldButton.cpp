@@ -11,7 +11,9 @@ namespace vistrel {
 namespace {
 
 constexpr int ROW = 10;
-constexpr double ANIMATION_X = 5, NUMBER_SIZE = 23, NUMBER_HEIGHT = 30;
+constexpr double ANIMATION_X = 5, NUMBER_SIZE = 23, NUMBER_HEIGHT = 30, SMALLEST_SIZE = 12;
+/// What the number may take of the tile's width, so that "100" keeps clear of the tile's edges.
+constexpr double NUMBER_ROOM = honderdveldButton::SIZE - 2 * TextField::GUTTER - 2;
 
 } // namespace
 
@@ -25,7 +27,7 @@ honderdveldButton::honderdveldButton(int index, const Ref<MovieClip>& animation)
                            .width = SIZE,
                            .height = NUMBER_HEIGHT,
                            .mouseEnabled = false}));
-    _number->setY((SIZE - NUMBER_HEIGHT) / 2);
+    fitNumber();
     _animation = addChild(animation);
     _animation->setX(ANIMATION_X);
     _animation->gotoAndStop(1);
@@ -75,6 +77,17 @@ void honderdveldButton::redraw(bool animate)
         _animation->gotoAndPlay(2);
 }
 
+void honderdveldButton::fitNumber()
+{
+    double size = NUMBER_SIZE;
+    _number->applyFormat({.size = size});
+    while (_number->textWidth() > NUMBER_ROOM && size > SMALLEST_SIZE) {
+        --size;
+        _number->applyFormat({.size = size});
+    }
+    _number->setY((SIZE - _number->textHeight()) / 2 - TextField::GUTTER);
+}
+
 QJsonObject honderdveldButton::saveState() const
 {
     return {{"id", _id}, {"turned", _turned}, {"text", _number->text()}};
@@ -87,6 +100,7 @@ void honderdveldButton::loadState(const QJsonObject& state)
         _turned = toBool(state["turned"]);
     if (state["text"].isString())
         _number->setText(state["text"].toString().left(3));
+    fitNumber();
     redraw(false);
 }
 

@@ -33,6 +33,8 @@ public:
 private:
     void released(MouseEvent& event);
     void redraw(bool animate);
+    /// Three digits are set a little smaller, to stay inside the tile.
+    void fitNumber();
 
     int _id;
     bool _turned = false;

@@ -58,7 +58,10 @@ TEST_F(HundredField, TilesTurnOnReleaseAndAllAtOnce)
     click(findByName("showAll"));
     EXPECT_EQ(turnedCount(host), 100);
     EXPECT_EQ(animating(host), 99);
+    advance(0.15s);
+    saveScreenshot("honderdveld-turning");
     advance(2s);
+    saveScreenshot("honderdveld-shown");
     click(findByName("showAll"));
     EXPECT_EQ(animating(host), 0);
     click(findByName("coverAll"));
