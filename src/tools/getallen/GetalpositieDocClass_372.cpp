@@ -15,8 +15,64 @@ namespace vistrel {
 namespace {
 
 constexpr double COLUMN_HEIGHT = 464, HEADER = 40, LINE = 3, BUTTON = 27, BUTTON_Y = 480, TITLE_Y = 5;
-constexpr double TITLE_SIZE = 16;
+constexpr double TITLE_SIZE = 16, SMALLEST_TITLE = 8;
 constexpr int START_COLUMNS = 3, LEFT = 0, RIGHT = 1;
+
+constexpr QChar SOFT_HYPHEN = u'\u00AD';
+
+/// The ways to set a title: on one line, then on two, broken at a blank or at a soft hyphen of a long compound, the
+/// most even break first, then on as many lines as it has breaks.
+QStringList layouts(const QString& title)
+{
+    QString plain = title;
+    plain.remove(SOFT_HYPHEN);
+    QStringList ways{plain};
+    std::vector<std::pair<qsizetype, QString>> breaks;
+    for (qsizetype at = 0; at < title.size(); ++at) {
+        if (title.at(at) != ' ' && title.at(at) != SOFT_HYPHEN)
+            continue;
+        QString first = title.left(at) + (title.at(at) == SOFT_HYPHEN ? "-" : "");
+        QString second = title.mid(at + 1);
+        first.remove(SOFT_HYPHEN);
+        second.remove(SOFT_HYPHEN);
+        breaks.emplace_back(std::max(first.size(), second.size()), first + '\n' + second);
+    }
+    std::stable_sort(breaks.begin(), breaks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [longest, text] : breaks)
+        ways.append(text);
+    // Last, every part on a line of its own.
+    if (breaks.size() > 1) {
+        QString parts = title;
+        parts.replace(' ', '\n').replace(SOFT_HYPHEN, "-\n");
+        ways.append(parts);
+    }
+    return ways;
+}
+
+/// Sets the title as large as its header allows, up to `largest`, so that narrow columns keep their whole names.
+/// Gives the size it took.
+double fitTitle(TextField& label, const QString& title, double width, double largest)
+{
+    const double room = width - 2 * LINE - 2 * TextField::GUTTER;
+    const double high = HEADER - 2 * LINE;
+    const QStringList ways = layouts(title);
+    for (double size = largest; size >= SMALLEST_TITLE; --size) {
+        for (const QString& text : ways) {
+            label.setText(text);
+            label.applyFormat({.size = size});
+            if (label.textWidth() <= room && label.textHeight() <= high)
+                return size;
+        }
+    }
+    return SMALLEST_TITLE;
+}
+
+/// A title of the usual size stands where it always did; smaller or broken ones are centred in the header.
+void placeTitle(TextField& label)
+{
+    const bool usual = label.numLines() == 1 && label.defaultTextFormat().size == TITLE_SIZE;
+    label.setY(usual ? TITLE_Y : (HEADER - label.textHeight()) / 2 - TextField::GUTTER);
+}
 
 } // namespace
 
@@ -95,6 +151,8 @@ void GetalpositieDocClass_372::updateButtons()
 void GetalpositieDocClass_372::generateColumn()
 {
     const double width = PlaceColumns::columnWidth(boundary(), _currentColLeft);
+    _titleSize = TITLE_SIZE;
+    _titles.clear();
     for (const auto& panel : {_leftPanel, _rightPanel}) {
         panel->graphics().clear();
         while (panel->numChildren() > 0)
@@ -105,6 +163,11 @@ void GetalpositieDocClass_372::generateColumn()
     if (_commaValues) {
         for (int k = 0; k < _currentColRight; ++k)
             createPanel(_rightPanel, _arrayTitleRight.at(k), k * width, width);
+    }
+    // All titles of the chart take the size of the one that needs the smallest.
+    for (const auto& [label, title] : _titles) {
+        fitTitle(*label, title, width, _titleSize);
+        placeTitle(*label);
     }
 }
 
@@ -118,12 +181,14 @@ void GetalpositieDocClass_372::createPanel(const Ref<Sprite>& panel, const QStri
     graphics.moveTo(x, HEADER);
     graphics.lineTo(x + width, HEADER);
     const auto label = panel->addChild(make<TextField>(
-        TextField::Options{.text = title,
-                           .format = {.size = TITLE_SIZE, .color = BaseStyles::colorBlue, .align = TextAlign::Center},
+        TextField::Options{.format = {.size = TITLE_SIZE, .color = BaseStyles::colorBlue, .align = TextAlign::Center},
                            .width = width,
-                           .height = HEADER - TITLE_Y,
+                           .height = HEADER,
+                           .multiline = true,
                            .mouseEnabled = false}));
-    label->setPosition(x, TITLE_Y);
+    label->setX(x);
+    _titles.emplace_back(label, title);
+    _titleSize = std::min(_titleSize, fitTitle(*label, title, width, TITLE_SIZE));
 }
 
 QString GetalpositieDocClass_372::saveState()

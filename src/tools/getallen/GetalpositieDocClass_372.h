@@ -4,6 +4,7 @@
 
 namespace vistrel {
 
+class TextField;
 class ZdButton;
 
 /// A place-value chart of empty columns headed by their places: whole numbers left of a boundary and, where the
@@ -33,6 +34,9 @@ private:
     int _currentColLeft = 0;
     int _currentColRight = 0;
     bool _commaValues = false;
+    /// The size at which every title of the chart fits its header.
+    double _titleSize = 0;
+    std::vector<std::pair<Ref<TextField>, QString>> _titles;
     Ref<Sprite> _leftPanel;
     Ref<Sprite> _rightPanel;
     Ref<ZdButton> _prevButton1, _nextButton1, _prevButton2, _nextButton2;

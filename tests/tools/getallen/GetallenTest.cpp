@@ -1,4 +1,6 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
 #include "tools/getallen/GetalpositieDocClass_372.h"
 #include "tools/getallen/PlaceColumns.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -68,6 +70,38 @@ TEST_F(PlaceValueChart, ReadsItsCountsWithinTheTitles)
         const auto again = reopen(host);
         EXPECT_EQ(chart(again)->leftColumns(), c.left);
         again->destroy();
+    }
+}
+
+TEST_F(PlaceValueChart, LongTitlesStayWholeInsideTheirHeaders)
+{
+    const std::function<void(const Ref<DisplayObject>&, std::vector<Ref<TextField>>&)> titles =
+        [&](const Ref<DisplayObject>& object, std::vector<Ref<TextField>>& found) {
+            if (const auto field = object.as<TextField>())
+                found.push_back(field);
+            if (const auto container = object.as<DisplayObjectContainer>()) {
+                for (const auto& child : container->children())
+                    titles(child, found);
+            }
+        };
+    for (const char* locale : {"nl_NL", "de_DE", "en_GB", "da_DK", "nb_NO", "sv_SE"}) {
+        UserConfig::locale = locale;
+        for (const int id : {372, 373}) {
+            SCOPED_TRACE(QString("%1 %2").arg(id).arg(locale).toStdString());
+            const auto host = onceReady(readTool(id, QJsonObject{{"currentColLeft", 8}, {"currentColRight", 3}}));
+            std::vector<Ref<TextField>> found;
+            titles(host->tool(), found);
+            ASSERT_EQ(found.size(), id == 373 ? 11U : 8U);
+            for (const auto& title : found) {
+                EXPECT_LE(title->textWidth(), title->width() - 6) << title->text().toStdString();
+                EXPECT_LE(title->y() + title->textHeight(), 40) << title->text().toStdString();
+                EXPECT_FALSE(title->text().contains(QChar(0xAD)));
+                EXPECT_EQ(title->defaultTextFormat().size, found.front()->defaultTextFormat().size);
+            }
+            if (id == 373 || UserConfig::locale == "nl_NL")
+                saveScreenshot(QString("getalspositie-%1-%2").arg(id).arg(locale));
+            host->destroy();
+        }
     }
 }
 
