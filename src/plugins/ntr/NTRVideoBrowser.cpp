@@ -28,7 +28,8 @@ namespace vistrel::ntr {
 namespace {
 
 constexpr QSizeF VIEW(601, 465), LOGO_BOX(256, 75), TILE(184, 180);
-constexpr double GAP = 5, HINT_GAP = 10, BUTTON_WIDTH = 100, BUTTON_HEIGHT = 110, BAND = 80, ABOUT_MARGIN = 15;
+constexpr double GAP = 5, TILE_GAP = 4, HINT_GAP = 10, BUTTON_WIDTH = 100, BUTTON_HEIGHT = 110, BAND = 80,
+                 ABOUT_MARGIN = 15;
 constexpr int NO_RESULTS_SIZE = 16, LABEL_SIZE = 11;
 constexpr double PLAYER_WIDTH = 850, PLAYER_HEIGHT = 478;
 const QString HINT = QStringLiteral("Klik op onderstaande categorieën om deze te openen");
@@ -75,7 +76,7 @@ NTRVideoBrowser::NTRVideoBrowser(const Options& options)
         _ageButtons.push_back(button);
     }
 
-    _grid = addChild(make<TileGrid>(QSizeF(VIEW.width() - 37, VIEW.height() - 42), TILE));
+    _grid = addChild(make<TileGrid>(QSizeF(VIEW.width() - 37, VIEW.height() - 42), TILE, TILE_GAP));
     _grid->setPosition(GAP, GAP);
     _grid->setVisible(false);
     _next = addPageButton(1);

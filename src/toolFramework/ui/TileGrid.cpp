@@ -7,13 +7,13 @@
 
 namespace vistrel {
 
-TileGrid::TileGrid(QSizeF area, QSizeF tileSize)
+TileGrid::TileGrid(QSizeF area, QSizeF tileSize, double gap)
     // The last tile of a row needs no gap, and must not wrap for a rounding error.
     : _grid(make<ZdGridLayout>(
-          {.size = area.width() + GAP, .forceWidth = tileSize.width(), .forceHeight = tileSize.height()})),
+          {.size = area.width() + gap, .forceWidth = tileSize.width(), .forceHeight = tileSize.height()})),
       _scroll(addChild(make<ZdThrowScroll>({.content = _grid, .bounds = {{}, area}, .useScrollBar = true})))
 {
-    _grid->setMargin(0, GAP, GAP, 0);
+    _grid->setMargin(0, gap, gap, 0);
     _scroll->showTopAndBottomDivider(true, GAP);
 }
 

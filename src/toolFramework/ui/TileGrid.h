@@ -14,7 +14,8 @@ class TileGrid final : public Sprite, public virtual IActivateListeners {
 public:
     static constexpr double GAP = 5;
 
-    TileGrid(QSizeF area, QSizeF tileSize);
+    /// The gap stands right of and below each tile.
+    TileGrid(QSizeF area, QSizeF tileSize, double gap = GAP);
 
     /// Destroys the earlier tiles, and scrolls to the top.
     void show(const std::vector<Ref<DisplayObject>>& tiles);

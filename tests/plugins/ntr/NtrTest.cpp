@@ -97,6 +97,19 @@ TEST_F(SchoolTvTest, TheAgeButtonsOpenTheirGroupAndATilePlacesThePlayer)
     EXPECT_FALSE(find<ZdSlideMenu>());
 }
 
+TEST_F(SchoolTvTest, AllAgesListsEveryFilmThreeToARowFourApart)
+{
+    click(findByText("Alle Leeftijden"));
+    settle();
+    const auto tiles = view()->grid()->tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    for (std::size_t i = 1; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles.at(i)->y(), tiles.at(0)->y());
+        EXPECT_EQ(tiles.at(i)->x() - tiles.at(i - 1)->x(), 184 + 4);
+    }
+    saveScreenshot("ntr-all-ages");
+}
+
 TEST_F(SchoolTvTest, ASearchListsAllAgesAndAnEmptyOneSaysSo)
 {
     const auto field = find<ZdInputField>();
