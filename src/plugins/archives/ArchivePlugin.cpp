@@ -44,6 +44,7 @@ Ref<MediaBrowserPluginSettings> ArchivePlugin::mediaBrowserSettings()
         _settings = make<MediaBrowserPluginSettings>(!_archive.ownSearchField);
         _settings->title = _archive.title;
         _settings->icon = _archive.icon;
+        _settings->menuPosition = toInt(getConfigObject()["order"]);
         view();
         if (!_archive.ownSearchField)
             _settings->onInputChange = {_view, &ArchiveSearchWidget::zoekveldChangedValue};

@@ -30,6 +30,8 @@ public:
     /// Of its category in the menu. The icon is a name, and may be empty.
     QString title;
     QString icon;
+    /// Its place among the window's tabs, as the plug-in configuration orders them.
+    int menuPosition = 0;
     std::vector<Ref<Category>> subCategories;
     /// Told when its main category is picked, before the window is.
     Callback<void(const Ref<Category>&)> categoryCallback;

@@ -1,10 +1,12 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/plugins/PluginManager.h"
 #include "board/stageObjects/StageObjectExtended.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/BoardTest.h"
 #include "platform/display/Stage.h"
 #include "plugins/archives/ArchiveSearchWidget.h"
+#include "toolFramework/plugins/MediaBrowserPluginSettings.h"
 #include "toolFramework/ui/TileGrid.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -93,6 +95,11 @@ TEST_F(GermanArchiveTabsTest, EveryTabSpeaksGerman)
 
 TEST_F(ArchiveTabsTest, TheSpaceArchiveSearchesPagesAndPlacesThePicture)
 {
+    std::vector<int> positions;
+    for (const auto& plugin : app->myPluginManager->getPlugins(PluginTypes::MEDIABROWSERIMAGE))
+        positions.push_back(plugin->mediaBrowserSettings()->menuPosition);
+    EXPECT_EQ(positions, (std::vector<int>{10, 11, 12})) << "each tab has its place from the configuration";
+
     openTab("NASA");
     ASSERT_TRUE(view());
     EXPECT_TRUE(view()->startScreenShown());
