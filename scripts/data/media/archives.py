@@ -5,9 +5,11 @@ Each account is a folder of the output's archives/: "<name>.jpg", its "<name>_th
 search words and credit. A package that is not installed leaves its pictures out, with a warning."""
 
 import json
+import os
 import re
 import shutil
 import subprocess
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 STELLARIUM = Path("/usr/share/stellarium")
@@ -37,13 +39,19 @@ def slug(text):
     return re.sub(r"[^a-z0-9]+", "-", text.lower()).strip("-")
 
 
-def add(out, account, title, source, words, credit):
+def scale(source, picture, thumbnail):
+    """The picture and its thumbnail in one pass. Some packaged photos carry broken XMP, of which ImageMagick warns on
+    every read: the warning is hushed and the metadata left behind, while a file that cannot be read still fails."""
+    subprocess.run(["convert", "-quiet", str(source), "-background", "black", "-flatten", "-strip",
+                    "-resize", PICTURE, "-quality", "85", "-write", str(picture), "-resize", THUMBNAIL, str(thumbnail)],
+                   check=True)
+
+
+def add(out, account, title, source, words, credit, pending):
     folder = out / "archives" / account
     folder.mkdir(parents=True, exist_ok=True)
     name = slug(title)
-    for suffix, size in (("", PICTURE), ("_thumb", THUMBNAIL)):
-        subprocess.run(["convert", str(source), "-background", "black", "-flatten", "-resize", size, "-quality", "85",
-                        str(folder / f"{name}{suffix}.jpg")], check=True)
+    pending.append((source, folder / f"{name}.jpg", folder / f"{name}_thumb.jpg"))
     about = {"title": title, "words": words, "credit": credit}
     (folder / f"{name}.json").write_text(json.dumps(about, ensure_ascii=False) + "\n", encoding="utf-8")
 
@@ -75,7 +83,7 @@ def sky_title(file):
     return re.sub(r"(?<=[a-z])(?=[A-Z0-9])", " ", stem).replace("_", " ").strip().title()
 
 
-def sky(out):
+def sky(out, pending):
     text = (STELLARIUM / "nebulae/default/textures.json").read_text(encoding="utf-8")
     # The file writes numbers such as "-.97", which JSON does not allow.
     textures = json.loads(re.sub(r"([\[,:\s])(-?)\.(\d)", r"\g<1>\g<2>0.\3", text))
@@ -87,25 +95,26 @@ def sky(out):
             continue
         seen.add(title)
         credit = tile.get("imageCredits", {}).get("short", "Stellarium")
-        add(out, SPACE, title, file, "sky space galaxy nebula star cluster", f"Photo: {credit}")
+        add(out, SPACE, title, file, "sky space galaxy nebula star cluster", f"Photo: {credit}", pending)
     for planet in PLANETS:
         file = STELLARIUM / "textures" / ("earthmap.png" if planet == "earth" else f"{planet}.png")
         if file.is_file():
-            add(out, SPACE, planet.title(), file, "planet map solar system", "Map: Stellarium")
+            add(out, SPACE, planet.title(), file, "planet map solar system", "Map: Stellarium", pending)
 
 
 def build(out: Path) -> None:
     if not shutil.which("convert"):
         print("warning: ImageMagick is missing, so the picture archives are left out")
         return
+    pending = []
     if STELLARIUM.is_dir():
-        sky(out)
+        sky(out, pending)
         credit = "Leiden Aratea, drawn for Stellarium by Susanne M. Hoffmann (CC BY-ND 4.0)"
         for index, (title, file) in enumerate(art("greek_leidenAratea")):
             account = MANUSCRIPT_ACCOUNTS[index % len(MANUSCRIPT_ACCOUNTS)]
-            add(out, account, title, file, "constellation star manuscript drawing", credit)
+            add(out, account, title, file, "constellation star manuscript drawing", credit, pending)
         for title, file in art("western"):
-            add(out, MUSEUM, title, file, "constellation star drawing", "Stellarium's team (Free Art License)")
+            add(out, MUSEUM, title, file, "constellation star drawing", "Stellarium's team (Free Art License)", pending)
     else:
         print("warning: stellarium-data is missing, so the sky pictures are left out")
     if NATURE.is_dir():
@@ -113,6 +122,10 @@ def build(out: Path) -> None:
             file = NATURE / f"{stem}.jpg"
             if file.is_file():
                 title = re.sub(r"(?<=[a-z])(?=[A-Z])", " ", stem).capitalize()
-                add(out, account, title, file, NATURE_WORDS[stem], "Photo: MATE backgrounds (GPL-2+)")
+                add(out, account, title, file, NATURE_WORDS[stem], "Photo: MATE backgrounds (GPL-2+)", pending)
     else:
         print("warning: mate-backgrounds is missing, so the nature photos are left out")
+    # A few hundred pictures: three at a time, as the rest of the build runs beside them.
+    with ThreadPoolExecutor(max_workers=min(3, os.cpu_count() or 1)) as pool:
+        for done in [pool.submit(scale, *job) for job in pending]:
+            done.result()
