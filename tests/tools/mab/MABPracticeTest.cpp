@@ -1,6 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "platform/time/Clock.h"
 #include "tools/mab/MABDocClass_427.h"
+#include "tools/mab/views/MABBlock.h"
 #include "tools/mab/views/MABDropContainer.h"
 #include "tools/mab/views/MABViewController.h"
 #include "tools/mab/views/modes/MABModePractice.h"
@@ -209,6 +210,33 @@ TEST_F(MABPractice, SumsAndCountingAnswerInTheirOwnWays)
     type(QString::number(laid));
     EXPECT_TRUE(button("check")->buttonEnabled());
     saveScreenshot("mab-427-count");
+    click(button("check"));
+    EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
+}
+
+TEST_F(MABPractice, CountedBlocksStayPutButBreakWhileReleaseIsPressed)
+{
+    const QJsonObject settings{{"mode", 0}, {"maxValue", 100}, {"nrOfSums", 5}};
+    host = onceReady(
+        readTool(427, QJsonObject{{"version", 1},
+                                  {"view", QJsonObject{{"currentModeId", 0},
+                                                       {"currentMode", QJsonObject{{"settings", settings},
+                                                                                   {"sums", QJsonArray{40, 7}}}}}}}));
+    ASSERT_EQ(area()->blockCounts(), (std::array{0, 4, 0, 0}));
+    const auto ten = findAll<MABBlock>().back();
+    const QPointF before = ten->position();
+    press(centerOf(ten));
+    moveTo(centerOf(ten) + QPointF(200, 150));
+    release(centerOf(ten) + QPointF(200, 150));
+    EXPECT_EQ(ten->position(), before);
+    EXPECT_EQ(area()->blockValue(), 40);
+
+    ASSERT_TRUE(findByName("releaseBlocks")->visible());
+    click(findByName("releaseBlocks"));
+    click(centerOf(ten));
+    EXPECT_EQ(area()->blockCounts(), (std::array{10, 3, 0, 0}));
+    click(findByName("digits"));
+    type("40");
     click(button("check"));
     EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
 }

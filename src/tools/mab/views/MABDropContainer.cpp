@@ -174,6 +174,8 @@ void MABDropContainer::pressBlock(const Ref<MABBlock>& block)
         breakUp(block);
         return;
     }
+    if (!_movable)
+        return;
     raiseToTop(*block);
     _dragged = block;
     _grip = gripOn(*block);

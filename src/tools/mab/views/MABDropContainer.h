@@ -41,6 +41,8 @@ public:
     void setColor(Rgb line, Rgb fill);
     void setBlockType(bool colored);
     bool colored() const { return _colored; }
+    /// Blocks that may not be moved still break while "release blocks" is pressed.
+    void setMovable(bool movable) { _movable = movable; }
 
     QJsonObject saveState() const;
     /// Outside input: kinds outside the four and places that are no numbers are left out, and blocks are kept in.
@@ -64,6 +66,7 @@ private:
     bool _help;
     bool _colored = false;
     bool _active = true;
+    bool _movable = true;
     int _scheme = 0;
     Rgb _line, _fill;
     Ref<Sprite> _back = addChild(make<Sprite>());

@@ -170,8 +170,7 @@ void MABViewController::startMode(const MABSettings& settings)
     _scoreView->setVisible(true);
     _selectionView->setVisible(false);
     hideButtons();
-    // Counted blocks lie still, so there is nothing to break.
-    placeLeft(settings.mode == COUNT ? std::vector{_btStop} : std::vector{_btStop, _btReleaseBlocks});
+    placeLeft({_btStop, _btReleaseBlocks});
 }
 
 void MABViewController::showStopAlert()

@@ -100,9 +100,8 @@ MABModePractice::MABModePractice(MABViewController& controller, const MABSetting
     _container->setBackgroundTo(scheme);
     _container->setBlockType(colored);
     _container->setOnBlockChangeCallback({this, &MABModePractice::updateCheck});
-    // Counted blocks are there to be looked at.
-    if (counting())
-        _container->activateListeners(false);
+    // Counted blocks stay where they were laid out; breaking one keeps its value and helps to count it.
+    _container->setMovable(!counting());
     if (const auto score = controller.scoreView()) {
         score->setTodoCount(QString::number(settings.nrOfSums));
         score->setCurrentCount("1");
@@ -366,8 +365,12 @@ void MABModePractice::loadState(const QJsonObject& data)
     if (const auto score = _controller.scoreView())
         score->setTodoCount(QString::number(_settings.nrOfSums));
     showNext();
-    if (counting() && !_numbers.empty())
+    // Counted blocks come back as they lay, broken ones too, as long as they still show the number asked.
+    if (counting() && !_numbers.empty()) {
         _container->loadState(data["dropContainer"].toObject());
+        if (_container->blockValue() != _numbers.front())
+            _container->generateBlocks(_numbers.front(), _settings.blockType == 1);
+    }
     const auto resultId = wholeIn(data["resultId"], 0, int(_finishData.size()) - 1);
     const bool finished = sums() ? _sums.empty() : _numbers.empty();
     if (resultId && finished)
@@ -380,7 +383,7 @@ void MABModePractice::activateListeners(bool state)
     _active = state;
     if (_inventory)
         _inventory->activateListeners(state && !_resultMode);
-    _container->activateListeners(state && !_resultMode && !counting());
+    _container->activateListeners(state && !_resultMode);
     if (_digits)
         _digits->activateListeners(state && !_resultMode);
 }
