@@ -110,24 +110,30 @@ def small_row(look_name):
             scaled(0, look_name, 51, 20.2 - 1.8, s))
 
 
+def pad(x, y, width, height):
+    """A white card under blocks in a picture, so that yellow ones stay in sight on a selected choice."""
+    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="4" fill="#ffffff"/>'
+
+
 def pictures():
     out = [f'  <symbol id="mab_woodenBlocks" viewBox="0 0 56 22">{small_row("Wooden")}</symbol>',
            f'  <symbol id="mab_coloredBlocks" viewBox="0 0 56 22">{small_row("Colored")}</symbol>']
     # the start screen's modes: count the blocks, lay a number, solve a sum
-    count = (scaled(2, "Colored", 0, 6, 0.36) + scaled(1, "Colored", 56, 6, 0.36) + scaled(1, "Colored", 63, 6, 0.36) +
-             scaled(0, "Colored", 72, 45, 0.36) + scaled(0, "Colored", 72, 38, 0.36) +
+    count = (pad(0, 1, 84, 56) + '<g transform="translate(4 0)">' + scaled(2, "Colored", 0, 6, 0.36) +
+             scaled(1, "Colored", 56, 6, 0.36) + scaled(1, "Colored", 63, 6, 0.36) +
+             scaled(0, "Colored", 72, 45, 0.36) + scaled(0, "Colored", 72, 38, 0.36) + '</g>' +
              f'<circle cx="96" cy="22" r="14" fill="#ffffff" stroke="{INK}" stroke-width="3"/>'
              f'<text x="96" y="29" font-size="20" fill="{INK}" text-anchor="middle">?</text>')
     out.append(f'  <symbol id="mab_modeCountBlocks" viewBox="0 0 112 58">{count}</symbol>')
     add = (f'<rect x="0" y="8" width="44" height="30" rx="4" fill="#ffffff" stroke="{INK}" stroke-width="2.5"/>'
            f'<text x="22" y="31" font-size="20" fill="{INK}" text-anchor="middle">23</text>'
            f'<path d="M50 23h14m-6-6l6 6-6 6" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round" '
-           f'stroke-linejoin="round"/>' + scaled(1, "Wooden", 72, 2, 0.36) + scaled(1, "Wooden", 79, 2, 0.36) +
+           f'stroke-linejoin="round"/>' + pad(68, 0, 44, 58) + scaled(1, "Wooden", 72, 2, 0.36) + scaled(1, "Wooden", 79, 2, 0.36) +
            scaled(0, "Wooden", 90, 38, 0.36) + scaled(0, "Wooden", 97, 38, 0.36) + scaled(0, "Wooden", 104, 38, 0.36))
     out.append(f'  <symbol id="mab_modeAddBlocks" viewBox="0 0 112 58">{add}</symbol>')
     solve = (f'<rect x="0" y="6" width="74" height="34" rx="4" fill="#ffffff" stroke="{INK}" stroke-width="2.5"/>'
              f'<text x="37" y="31" font-size="18" fill="{INK}" text-anchor="middle">4+3=</text>' +
-             scaled(0, "Colored", 84, 10, 0.5) + scaled(0, "Colored", 93, 10, 0.5) + scaled(0, "Colored", 102, 10, 0.5) +
+             pad(80, 6, 32, 34) + scaled(0, "Colored", 84, 10, 0.5) + scaled(0, "Colored", 93, 10, 0.5) + scaled(0, "Colored", 102, 10, 0.5) +
              scaled(0, "Colored", 84, 19, 0.5) + scaled(0, "Colored", 93, 19, 0.5) + scaled(0, "Colored", 102, 19, 0.5) +
              scaled(0, "Colored", 84, 28, 0.5))
     out.append(f'  <symbol id="mab_modeSolveSum" viewBox="0 0 112 58">{solve}</symbol>')
