@@ -77,7 +77,7 @@ void abacusComponent::carry(const AbacusColumns::Flight& flight)
 {
     ++_flying;
     const QPointF target = home(flight.column - 1, flight.leftSlot);
-    raise(flight.column, AbacusColumns::BALLS);
+    raise(flight.column, flight.leftSlot);
     const Balls& balls = _balls.at(std::size_t(flight.column));
     for (std::size_t slot = 0; slot < balls.size(); ++slot) {
         TweenOptions options{.x = target.x(), .y = target.y()};
