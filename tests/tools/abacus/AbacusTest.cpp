@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
 #include "tools/abacus/AbacusColumns.h"
 #include "tools/abacus/AbacusDocClass_291.h"
@@ -150,6 +151,7 @@ TEST_F(AbacusTool, CountsWithTheButtonsAndWaitsForFlights)
     }
     EXPECT_EQ(numerals(view), "0999");
     EXPECT_EQ(visibleBalls(view, 4), 9);
+    saveScreenshot("abacus-291");
 
     tap(view, "k4plus");
     EXPECT_TRUE(view->animating());
@@ -170,6 +172,19 @@ TEST_F(AbacusTool, CountsWithTheButtonsAndWaitsForFlights)
     EXPECT_FALSE(view->animating());
     EXPECT_EQ(numerals(view), "0999");
     EXPECT_EQ(visibleBalls(view, 2), 9);
+}
+
+TEST_F(AbacusTool, SpeaksGerman)
+{
+    UserConfig::locale = "de_DE";
+    const auto view = abacus(placeTool(291));
+    const std::array<QString, 4> titles{"Tausender", "Hunderter", "Zehner", "Einer"};
+    for (int column = 1; column <= 4; ++column)
+        EXPECT_EQ(view->find<TextField>(QString("t%1").arg(column))->text(), titles.at(std::size_t(column - 1)));
+    tap(view, "k1plus");
+    tap(view, "k3plus");
+    tap(view, "k3plus");
+    saveScreenshot("abacus-291-de");
 }
 
 TEST_F(AbacusTool, ReopensFromItsStateEvenWhenSavedInFlight)
