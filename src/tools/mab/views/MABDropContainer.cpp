@@ -89,9 +89,12 @@ void MABDropContainer::drawBack()
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const QRectF& rect = columns[column];
         const std::size_t place = columns.size() - 1 - column;
-        graphics.beginFill(COLUMN_TINTS.at(place), 0.6);
-        graphics.drawRect(rect.left(), HEADER, rect.width(), rect.height() - HEADER);
-        graphics.endFill();
+        // An area marked right or wrong shows its tint through the columns.
+        if (_fill == BaseStyles::colorBlue_7) {
+            graphics.beginFill(COLUMN_TINTS.at(place), 0.6);
+            graphics.drawRect(rect.left(), HEADER, rect.width(), rect.height() - HEADER);
+            graphics.endFill();
+        }
         graphics.beginFill(COLUMN_TINTS.at(place));
         graphics.drawRect(rect.left(), 0, rect.width(), HEADER);
         graphics.endFill();
