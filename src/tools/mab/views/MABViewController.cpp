@@ -166,7 +166,12 @@ void MABViewController::startMode(const MABSettings& settings)
     _currentModeId = std::min(settings.mode, unsigned(SOLVE_SUM));
     ensureScoreView();
     _scoreView->reset();
-    _currentMode = _viewArea->addChild(make<MABModePractice>(*this, settings, _width, _height));
+    if (_currentModeId == COUNT)
+        _currentMode = _viewArea->addChild(make<MABModeCount>(*this, settings, _width, _height));
+    else if (_currentModeId == ADD_BLOCKS)
+        _currentMode = _viewArea->addChild(make<MABModeAddBlocks>(*this, settings, _width, _height));
+    else
+        _currentMode = _viewArea->addChild(make<MABModeSum>(*this, settings, _width, _height));
     _scoreView->setVisible(true);
     _selectionView->setVisible(false);
     hideButtons();

@@ -18,7 +18,7 @@ class ZdLabelSizeColor;
 /// The three practices, one engine. Laying a number and solving a sum are answered with blocks laid in the work
 /// area; counting blocks shows a number as blocks and is answered in a digits field. Each exercise is checked with
 /// the arrow, and after the last the controller shows the list, from which each can be looked at again here.
-class MABModePractice final : public IMABMode {
+class MABModePractice : public IMABMode {
 public:
     /// The settings' mode tells which practice it is.
     MABModePractice(MABViewController& controller, const MABSettings& settings, double width, double height);
@@ -35,6 +35,13 @@ public:
     QJsonObject saveState() const override;
     void activateListeners(bool state) override;
     void destroy() override;
+
+protected:
+    static MABSettings withMode(MABSettings settings, unsigned mode)
+    {
+        settings.mode = mode;
+        return settings;
+    }
 
 private:
     bool counting() const { return _settings.mode == 0; }
@@ -67,6 +74,30 @@ private:
     bool _resultMode = false;
     bool _showingRight = false;
     bool _active = true;
+};
+
+/// Count blocks: a number is laid out as blocks, and the class types how much it is.
+class MABModeCount final : public MABModePractice {
+public:
+    MABModeCount(MABViewController& controller, const MABSettings& settings, double width, double height)
+        : MABModePractice(controller, withMode(settings, 0), width, height)
+    {}
+};
+
+/// Lay a number: the number is shown, and the class lays it with blocks.
+class MABModeAddBlocks final : public MABModePractice {
+public:
+    MABModeAddBlocks(MABViewController& controller, const MABSettings& settings, double width, double height)
+        : MABModePractice(controller, withMode(settings, 1), width, height)
+    {}
+};
+
+/// Solve a sum: "a + b =" or "a - b =" is shown, and the class lays the answer with blocks.
+class MABModeSum final : public MABModePractice {
+public:
+    MABModeSum(MABViewController& controller, const MABSettings& settings, double width, double height)
+        : MABModePractice(controller, withMode(settings, 2), width, height)
+    {}
 };
 
 } // namespace vistrel
