@@ -90,6 +90,10 @@ TEST_F(MABPractice, TheStartScreenOffersItsChoicesAndMakesTheSettings)
         EXPECT_EQ(practice()->settings().maxValue, max);
         EXPECT_EQ(area()->scheme(), scheme);
         EXPECT_EQ(bool(findByName("supply_3")), mode == 1);
+        // The score card leaves every block of the supply free to take.
+        for (int kind = 0; kind < 4; ++kind)
+            if (const auto slot = findByName(QString("supply_%1").arg(kind)))
+                EXPECT_FALSE(slot->getBounds(stage).intersects(controller()->scoreView()->getBounds(stage))) << kind;
         click(findByName("stop"));
         click(findByText("Stop"));
         click(findByName("back"));

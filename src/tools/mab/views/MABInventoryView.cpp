@@ -71,24 +71,29 @@ void MABInventoryView::updateBlocks(bool thousands, bool hundreds, bool tens, bo
 
 void MABInventoryView::layout()
 {
-    // The kinds on offer stand evenly over the width, the biggest at the left, as in the columns.
+    // The kinds on offer stand in a row, the biggest at the left, as in the columns.
     std::vector<std::size_t> shown;
     for (int kind = PlaceValue::KINDS - 1; kind >= 0; --kind) {
         _slots.at(std::size_t(kind))->setVisible(_offered.at(std::size_t(kind)));
         if (_offered.at(std::size_t(kind)))
             shown.push_back(std::size_t(kind));
     }
-    const double share = _width / double(std::max<std::size_t>(1, shown.size()));
+    // Half of them stand in each half of the width (the odd one on the left), which keeps the middle free for the
+    // score card that reaches up over the supply during a practice.
+    const std::size_t left = (shown.size() + 1) / 2, right = shown.size() - left;
+    const double half = _width / 2;
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const auto& slot = _slots.at(shown[index]);
         const auto& sample = _samples.at(shown[index]);
         const QSizeF size = sample->size() * sample->scaleX();
+        const bool onLeft = index < left;
+        const double share = half / double(onLeft ? left : right);
+        const double middle = (onLeft ? 0 : half) + share * (double(onLeft ? index : index - left) + 0.5);
         slot->graphics().clear();
         slot->graphics().beginFill(BaseStyles::colorWhite, 0.01);
         slot->graphics().drawRect(-SLOT_PAD, -SLOT_PAD, size.width() + 2 * SLOT_PAD, size.height() + 2 * SLOT_PAD);
         slot->graphics().endFill();
-        slot->setPosition(std::round(share * (double(index) + 0.5) - size.width() / 2),
-                          std::round((_height - size.height()) / 2));
+        slot->setPosition(std::round(middle - size.width() / 2), std::round((_height - size.height()) / 2));
     }
 }
 
