@@ -1,8 +1,10 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/models/FileDataModel.h"
+#include "core/models/VistrelLoadSaveSettingsModel.h"
 #include "platform/data/Json.h"
 #include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 #include "tools/quiz/QuizDocClass_583.h"
 #include "tools/quiz/_config/QuizConfig.h"
 #include "tools/quiz/_events/QuizEvents.h"
@@ -87,6 +89,16 @@ protected:
         ASSERT_TRUE(button) << text.toStdString() << " among " << shownTexts().join(" | ").toStdString();
         click(button);
         advance(1s);
+    }
+
+    /// Closes the file browser without a file, as the teacher does.
+    void closeBrowser()
+    {
+        const auto browser = find<VistrelLoadSaveDocClass>();
+        ASSERT_TRUE(browser) << "the quiz browser is open";
+        browser->closePluginFlyout();
+        advance(1s);
+        EXPECT_FALSE(find<VistrelLoadSaveDocClass>());
     }
 
     static QString stateText(const Ref<QuizDocClass_583>& quiz) { return unescape(quiz->saveState()); }
@@ -225,6 +237,54 @@ TEST_F(QuizToolTest, LeavingAModuleAsksFirstAndCancelChangesNothing)
     EXPECT_TRUE(selection->large());
     EXPECT_TRUE(quiz->borderShown());
     EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
+}
+
+TEST_F(QuizToolTest, AQuizBrowserClosedWithoutAFileGoesBackToTheModuleOnShow)
+{
+    const auto quiz = place();
+    const auto selection = quiz->moduleSelection();
+    // At the choice: the player's tile asks for a quiz first, and a closed browser lights nothing, also on the way out.
+    click(selection->tile(1).tile);
+    advance(1s);
+    EXPECT_TRUE(selection->large());
+    closeBrowser();
+    EXPECT_EQ(selection->selectedIndex(), -1);
+    moveTo(centerOf(selection->tile(1).tile));
+    moveTo({5, 500});
+    for (int index = 0; index < 3; ++index)
+        EXPECT_FALSE(selection->iconOn(index)) << index;
+
+    // In the maker: after the browser closes, the maker's tile is the chosen one and its warning names it.
+    click(selection->tile(0).tile);
+    advance(1s);
+    click(selection->tile(1).tile);
+    advance(1s);
+    answerAlert("Continue");
+    closeBrowser();
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    EXPECT_EQ(selection->selectedIndex(), 0);
+    EXPECT_TRUE(selection->iconOn(0));
+    EXPECT_FALSE(selection->iconOn(1));
+    click(selection->tile(2).tile);
+    advance(1s);
+    EXPECT_TRUE(findByText("You are leaving the maker."));
+    answerAlert("Cancel");
+
+    // The browser reports its closing after a chosen file too, here while the replace warning waits: the answer still
+    // counts, and the quiz is fetched under its panel.
+    const auto file = make<FileDataModel>(FileData{.fileTypeID = 2, .fileDataURL = "http://127.0.0.1:9/quiz.json"});
+    const auto request = make<VistrelLoadSaveSettingsModel>(LoadSaveSettings{.fileDataModel = file});
+    selection->onLoadComplete(request);
+    selection->onLoadError(request);
+    click(findByText("Open quiz"));
+    const auto dialogs = quiz->moduleManager()->dialog();
+    ASSERT_TRUE(dialogs->panel());
+    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_loading");
+    selection->onLoadError(request);
+    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_loading");
+    ASSERT_TRUE(waitFor([&] { return dialogs->panel() && dialogs->panel()->name() == "quizDialog_failed"; }));
+    EXPECT_EQ(selection->selectedIndex(), 0);
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
 }
 
 TEST_F(QuizToolTest, OnePlayerAtTheBoardPlaysTheQuizAndSeesTheResults)

@@ -208,6 +208,7 @@ void QuizModuleSelection::preMoveToModule()
 
 void QuizModuleSelection::moveToModule()
 {
+    _shown = _selected;
     _onChosen(_selected);
     if (!_large)
         return;
@@ -233,7 +234,7 @@ void QuizModuleSelection::moveToModuleSelection()
 {
     if (_large)
         return;
-    _selected = -1;
+    _selected = _shown = -1;
     allIconsOff();
     for (std::size_t index = 0; index < _tiles.size(); ++index) {
         const Tile& tile = _tiles.at(index);
@@ -293,8 +294,12 @@ void QuizModuleSelection::onLoadComplete(const Request& request)
 {
     ZdFlyoutArea::hideAll();
     _kept = request;
+    _opening = true;
+    const bool results =
+        request && request->fileDataModel && request->fileDataModel->fileTypeID == quizFileTypes::RESULTS;
     if (!_large && _replaceWarning)
-        dialog(quizDialogTypes::OPEN, true, {this, &QuizModuleSelection::openQuizAfterLoad});
+        dialog(results ? quizDialogTypes::OPENRESULTS : quizDialogTypes::OPEN, true,
+               {this, &QuizModuleSelection::openQuizAfterLoad});
     else
         openQuizAfterLoad(0);
     _replaceWarning = true;
@@ -304,8 +309,11 @@ void QuizModuleSelection::openQuizAfterLoad(int answer)
 {
     const Request request = std::exchange(_kept, {});
     const Ref<LoadSaveQuiz> loader = _loader;
-    if (answer != 0 || !request || !request->fileDataModel || request->fileDataModel->fileDataURL.isEmpty() || !loader)
-        return;
+    if (answer != 0 || !request || !request->fileDataModel || request->fileDataModel->fileDataURL.isEmpty() ||
+        !loader) {
+        _opening = false;
+        return onLoadError();
+    }
     const Ref<QuizConfig> config = _config;
     dialog(request->fileDataModel->fileTypeID == quizFileTypes::RESULTS ? quizDialogTypes::LOADINGRESULTS
                                                                         : quizDialogTypes::LOADING,
@@ -318,6 +326,7 @@ void QuizModuleSelection::onQuizLoaded(quizLoadCompleteEvent&)
 {
     const Ref<QuizConfig> config = _config;
     config->event()->removeEventListener(quizEventTypes::QUIZLOADEDEVENT, {this, &QuizModuleSelection::onQuizLoaded});
+    _opening = false;
     dialog(quizDialogTypes::LOADING, false);
     moveToModule();
 }
@@ -327,15 +336,20 @@ void QuizModuleSelection::quizLoadFailed()
     // The quiz that was open stays; the teacher hears that the file did not open.
     const Ref<QuizConfig> config = _config;
     config->event()->removeEventListener(quizEventTypes::QUIZLOADEDEVENT, {this, &QuizModuleSelection::onQuizLoaded});
+    _opening = false;
     onLoadError();
     dialog(quizDialogTypes::FAILED, true);
 }
 
 void QuizModuleSelection::onLoadError(const Request&)
 {
+    // The browser reports its closing after a chosen file too, which then is still to be answered or fetched.
+    if (_opening)
+        return;
+    // Nothing opened: the tile of the module on show is the chosen one again, so that its leave warning names it.
+    _selected = _shown;
     allIconsOff();
-    if (!_large)
-        setIcon(_selected, true);
+    setIcon(_selected, true);
     dialog(quizDialogTypes::LOADING, false);
 }
 
@@ -346,6 +360,8 @@ void QuizModuleSelection::loadQuizObject(const QJsonObject& quiz, QString module
     if (moduleIndex(module) < 0)
         module = quizModuleTypes::PLAYER;
     _selected = moduleIndex(module);
+    dialog(quizDialogTypes::LOADING, true);
+    _opening = true;
     config->event()->addEventListener(quizEventTypes::QUIZLOADEDEVENT, {this, &QuizModuleSelection::onQuizLoaded});
     if ((quiz.contains("questionAmount") && quiz["questionAmount"] == 0) || !loader || !loader->loadedQuizData(quiz)) {
         config->event()->dispatchEvent(quizLoadCompleteEvent(quizEventTypes::QUIZLOADEDEVENT, config->quizID));
@@ -360,7 +376,7 @@ void QuizModuleSelection::moduleChanged(quizModuleChangedEvent& event)
     if (_large)
         return;
     if (const int index = moduleIndex(event.module); index >= 0)
-        _selected = index;
+        _selected = _shown = index;
     setIcon(_selected, true);
 }
 

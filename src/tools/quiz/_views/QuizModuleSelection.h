@@ -87,6 +87,10 @@ private:
     bool _large = true;
     bool _replaceWarning = true;
     int _clicked = 0;
+    /// The module on show, -1 at the choice: a choice that comes to nothing goes back to it.
+    int _shown = -1;
+    /// A chosen file is waiting for the replace warning's answer or being fetched.
+    bool _opening = false;
     Request _kept;
 };
 
