@@ -154,6 +154,16 @@ TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
     maker->optionInput(1)->setText("Penguin");
     click(maker->correctBox(1));
     saveScreenshot("quiz-583-maker");
+    // The shrunk tiles above the page take no clicks meant for the page under their faded boxes.
+    const auto textPage = maker->categoryButton(QuestionCategory::SubPage);
+    const QRectF under = textPage->getBounds(stage);
+    ASSERT_LT(under.top(), quiz->moduleSelection()->row()->getBounds(stage).bottom())
+        << "the button reaches under the row";
+    click(QPointF(under.center().x(), under.top() + 3));
+    advance(1s);
+    EXPECT_FALSE(findByText("You are leaving the maker."));
+    EXPECT_EQ(maker->editedQuestion().category, QuestionCategory::SubPage);
+    click(maker->categoryButton(QuestionCategory::MultipleChoice));
     // Saved while the question is still on screen: what is typed is in the state.
     const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()));
     EXPECT_EQ(saved["module"], "quizMaker");

@@ -215,8 +215,9 @@ void QuizModuleSelection::moveToModule()
     _large = false;
     for (std::size_t index = 0; index < _tiles.size(); ++index) {
         const Tile& tile = _tiles.at(index);
-        Tween::to(tile.background, SHRINK, {.alpha = 0});
-        Tween::to(tile.label, SHRINK, {.alpha = 0});
+        // Faded out, the box and the label would still take the clicks meant for the module's page under the row.
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(tile.background), Ref<DisplayObject>(tile.label)})
+            Tween::to(part, SHRINK, {.alpha = 0, .onComplete = {this, [part] { part->setVisible(false); }}});
         Tween::to(tile.tile, SHRINK, {.x = _rowX.at(index) - 40.0 * double(index)});
     }
     Tween::to(_row, SHRINK, {.x = SMALL_X, .y = 0, .scale = SMALL_SCALE});
@@ -238,8 +239,10 @@ void QuizModuleSelection::moveToModuleSelection()
     allIconsOff();
     for (std::size_t index = 0; index < _tiles.size(); ++index) {
         const Tile& tile = _tiles.at(index);
-        Tween::to(tile.background, GROW, {.alpha = 1});
-        Tween::to(tile.label, GROW, {.alpha = 1});
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(tile.background), Ref<DisplayObject>(tile.label)}) {
+            part->setVisible(true);
+            Tween::to(part, GROW, {.alpha = 1});
+        }
         Tween::to(tile.tile, GROW, {.x = _rowX.at(index)});
     }
     Tween::to(_row, GROW, {.x = _largePosition.x(), .y = _largePosition.y(), .scale = 1});
@@ -392,8 +395,11 @@ void QuizModuleSelection::destroy()
         config->event()->removeEventListeners(this);
     }
     activateListeners(false);
-    for (const Tile& tile : _tiles)
-        Tween::killTweensOf(tile.tile);
+    for (const Tile& tile : _tiles) {
+        for (const Ref<DisplayObject>& part :
+             {Ref<DisplayObject>(tile.tile), Ref<DisplayObject>(tile.background), Ref<DisplayObject>(tile.label)})
+            Tween::killTweensOf(part);
+    }
     Tween::killTweensOf(_row);
     _config.reset();
     _loader.reset();
