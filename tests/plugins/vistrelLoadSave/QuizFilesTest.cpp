@@ -6,6 +6,7 @@
 #include "tools/quiz/_views/QuizMakerModule.h"
 #include "tools/quiz/_views/QuizModuleManager.h"
 #include "tools/quiz/_views/QuizModuleSelection.h"
+#include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/info/ZdInfoDialog.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -60,6 +61,44 @@ TEST_F(QuizFiles, AQuizIsMadeSavedToTheStoreAndOpenedFromTheBoardInThePlayer)
     EXPECT_EQ(opened->quizConfig()->quizTitle, "Birds");
     ASSERT_TRUE(opened->moduleManager()->dialog()->panel());
     EXPECT_EQ(opened->moduleManager()->dialog()->panel()->name(), "quizDialog_playmode");
+}
+
+TEST_F(QuizFiles, AFailedSaveIsToldAndTheQuizStaysToBeSavedAgain)
+{
+    files()->loadTool(QuizDocClass_583::ID);
+    rest();
+    const auto quiz = find<QuizDocClass_583>();
+    ASSERT_TRUE(quiz && quiz->ready());
+    click(quiz->moduleSelection()->tile(0).tile);
+    rest();
+    const auto maker = quiz->moduleManager()->maker();
+    maker->titleInput()->setText("Birds");
+    maker->addQuestion();
+    maker->questionInput()->setText("Why do birds sing?");
+    click(maker->categoryButton(QuestionCategory::Open));
+    maker->saveQuiz();
+    rest();
+    choose(say("chooseFolder"));
+    fillSaveForm("Birds");
+    services.kill();
+    choose(say("save"));
+    EXPECT_TRUE(findByText(say("saveErrorMessage")));
+    goOn();
+    // The browser has said that it failed; the quiz's own saving panel goes, and nothing of the quiz is lost.
+    EXPECT_FALSE(quiz->moduleManager()->dialog()->panel());
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    EXPECT_EQ(quiz->moduleManager()->questionManager()->questionCount(), 1);
+    EXPECT_EQ(quiz->quizConfig()->quizTitle, "Birds");
+    EXPECT_FALSE(quiz->quizConfig()->quizModel) << "no file was made";
+
+    ASSERT_TRUE(services.start());
+    maker->saveQuiz();
+    rest();
+    saveHere("Birds");
+    if (browserShows())
+        goOn();
+    ASSERT_TRUE(quiz->moduleManager()->dialog()->panel());
+    EXPECT_EQ(quiz->moduleManager()->dialog()->panel()->name(), "quizDialog_saved");
 }
 
 } // namespace
