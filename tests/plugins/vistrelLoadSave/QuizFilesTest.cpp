@@ -16,7 +16,33 @@ namespace {
 
 using namespace quiz;
 
-class QuizFiles : public FileBrowserFixture {};
+class QuizFiles : public FileBrowserFixture {
+protected:
+    /// A quiz tool in its maker, with a title and one open question.
+    Ref<QuizDocClass_583> makeBirds()
+    {
+        files()->loadTool(QuizDocClass_583::ID);
+        rest();
+        const auto quiz = find<QuizDocClass_583>();
+        EXPECT_TRUE(quiz && quiz->ready());
+        click(quiz->moduleSelection()->tile(0).tile);
+        rest();
+        const auto maker = quiz->moduleManager()->maker();
+        maker->titleInput()->setText("Birds");
+        maker->addQuestion();
+        maker->questionInput()->setText("Why do birds sing?");
+        click(maker->categoryButton(QuestionCategory::Open));
+        return quiz;
+    }
+    Ref<ZdButton> menuButton(const Ref<QuizDocClass_583>& quiz, const QString& name)
+    {
+        for (const auto& found : findAll<ZdButton>()) {
+            if (found->name() == name && quiz->contains(found))
+                return found;
+        }
+        throw std::runtime_error(("No menu button " + name).toStdString());
+    }
+};
 
 TEST_F(QuizFiles, AQuizIsMadeSavedToTheStoreAndOpenedFromTheBoardInThePlayer)
 {
@@ -65,17 +91,8 @@ TEST_F(QuizFiles, AQuizIsMadeSavedToTheStoreAndOpenedFromTheBoardInThePlayer)
 
 TEST_F(QuizFiles, AFailedSaveIsToldAndTheQuizStaysToBeSavedAgain)
 {
-    files()->loadTool(QuizDocClass_583::ID);
-    rest();
-    const auto quiz = find<QuizDocClass_583>();
-    ASSERT_TRUE(quiz && quiz->ready());
-    click(quiz->moduleSelection()->tile(0).tile);
-    rest();
+    const auto quiz = makeBirds();
     const auto maker = quiz->moduleManager()->maker();
-    maker->titleInput()->setText("Birds");
-    maker->addQuestion();
-    maker->questionInput()->setText("Why do birds sing?");
-    click(maker->categoryButton(QuestionCategory::Open));
     maker->saveQuiz();
     rest();
     choose(say("chooseFolder"));
@@ -99,6 +116,34 @@ TEST_F(QuizFiles, AFailedSaveIsToldAndTheQuizStaysToBeSavedAgain)
         goOn();
     ASSERT_TRUE(quiz->moduleManager()->dialog()->panel());
     EXPECT_EQ(quiz->moduleManager()->dialog()->panel()->name(), "quizDialog_saved");
+}
+
+TEST_F(QuizFiles, TheMakerOpensASavedQuizAfterAskingAboutTheOneBeingMade)
+{
+    const auto quiz = makeBirds();
+    click(menuButton(quiz, "saveQuiz"));
+    rest();
+    saveHere("Birds");
+    if (browserShows())
+        goOn();
+    choose(quiz->quizConfig()->text("homeScreen"));
+    ASSERT_TRUE(quiz->moduleSelection()->large());
+
+    click(quiz->moduleSelection()->tile(0).tile);
+    rest();
+    const auto questions = quiz->moduleManager()->questionManager();
+    click(menuButton(quiz, "addQuestion"));
+    ASSERT_EQ(questions->questionCount(), 2);
+    click(menuButton(quiz, "openQuiz"));
+    rest();
+    ASSERT_TRUE(browserShows());
+    choose("Birds");
+    choose(quiz->quizConfig()->text("openWhileQuizing"));
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    EXPECT_EQ(questions->questionCount(), 1) << "the saved quiz in place of the one being made";
+    EXPECT_EQ(quiz->moduleManager()->maker()->titleInput()->text(), "Birds");
+    EXPECT_FALSE(quiz->moduleManager()->dialog()->panel());
+    EXPECT_TRUE(quiz->moduleSelection()->iconOn(0));
 }
 
 } // namespace

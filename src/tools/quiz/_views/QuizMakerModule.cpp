@@ -93,6 +93,13 @@ QuizMakerModule::QuizMakerModule(const Ref<QuizConfig>& config) : QuizModuleBase
                                       manager->switchModule(quizModuleTypes::VIEW);
                                   }});
     addMenuButton("saveQuiz", {this, &QuizMakerModule::saveQuiz}, true);
+    addMenuButton("openQuiz",
+                  {this,
+                   [this] {
+                       keepEdits();
+                       askForQuiz(quizModuleTypes::MAKER);
+                   }},
+                  true);
     editHeader();
 }
 

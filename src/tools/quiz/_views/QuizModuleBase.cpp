@@ -70,6 +70,12 @@ void QuizModuleBase::titleUpdate(const QString& title, const QString& position)
             quizTitleUpdateEvent(quizEventTypes::QUIZMODULETITLEUPDATEEVENT, title, position));
 }
 
+void QuizModuleBase::askForQuiz(const QString& module)
+{
+    if (const Ref<QuizConfig> config = _config)
+        config->event()->dispatchEvent(quizLoadNewEvent(quizEventTypes::QUIZLOADSELECTEDEVENT, module, true));
+}
+
 void QuizModuleBase::saveToStore(const StoreSave& save)
 {
     const Ref<QuizConfig> config = _config;

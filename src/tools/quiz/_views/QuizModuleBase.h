@@ -34,6 +34,8 @@ protected:
     void askDialog(const QString& kind, Callback<void(int)> answer = {}, std::optional<int> arguments = {});
     void hideDialog();
     void titleUpdate(const QString& title, const QString& position);
+    /// Asks the module choice for another quiz from the store; the teacher is asked before the open one goes.
+    void askForQuiz(const QString& module);
     struct StoreSave {
         int fileKind = 0;
         /// The file's content, as JSON text.

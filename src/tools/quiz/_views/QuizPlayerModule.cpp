@@ -53,6 +53,7 @@ QuizPlayerModule::QuizPlayerModule(const Ref<QuizConfig>& config) : QuizModuleBa
     _stopButton = addMenuButton(
         "stopQuiz", {this, [this] { askDialog(quizDialogTypes::STOPQUIZ, {this, &QuizPlayerModule::stopAnswer}); }},
         true);
+    _openButton = addMenuButton("openQuiz", {this, [this] { askForQuiz(quizModuleTypes::PLAYER); }}, true);
     _timer = make<Timer>(1s);
     _timer->addEventListener(TimerEvent::TIMER, {this, &QuizPlayerModule::tick});
     _taviroModel = make<TaviroToolModel>(TOOL_ID, this);
@@ -71,7 +72,7 @@ Ref<ITaviroToolsBridge> QuizPlayerModule::classroom() const
 void QuizPlayerModule::activateListeners(bool on)
 {
     QuizModuleBase::activateListeners(on);
-    for (const auto& button : {_startButton, _checkButton, _nextButton, _stopButton})
+    for (const auto& button : {_startButton, _checkButton, _nextButton, _stopButton, _openButton})
         button->activateListeners(on);
 }
 
@@ -104,6 +105,7 @@ void QuizPlayerModule::updateButtons()
     _checkButton->setLabelText(text(_mode == PlayMode::Individual ? "checkAnswer" : "showAnswer"));
     _nextButton->setVisible(playing() && _checked);
     _stopButton->setVisible(playing());
+    _openButton->setVisible(!playing());
     placeMenu();
 }
 

@@ -68,7 +68,7 @@ private:
     Ref<ZdLabelSizeColor> _introTitle, _introText;
     Ref<QuestionCard> _card;
     Ref<ZdLabelSizeColor> _countdown, _answered;
-    Ref<ZdButton> _startButton, _checkButton, _nextButton, _stopButton;
+    Ref<ZdButton> _startButton, _checkButton, _nextButton, _stopButton, _openButton;
     Ref<Timer> _timer;
     Ref<TaviroToolModel> _taviroModel;
     QString _toolStateId;
