@@ -74,6 +74,14 @@ void DobbelstenenDocClass_438::appInit()
     buildMenu();
     _diceHolder = _app->addChild(make<Sprite>());
     _diceHolder->setName("dice");
+    // A die that tumbles against a wall goes under the tray's rim, never over it.
+    _trayInside = _app->addChild(make<Shape>());
+    const double rim = DrawRoundedBox::Outlined{}.borderWidth / 2;
+    _trayInside->graphics().beginFill(0);
+    _trayInside->graphics().drawRoundRect(rim, rim, TRAY_WIDTH - 2 * rim, TRAY_HEIGHT - 2 * rim,
+                                          DrawRoundedBox::Outlined{}.rounding - rim);
+    _trayInside->graphics().endFill();
+    _diceHolder->setMask(_trayInside);
     for (int number = 0; number < DiceRules::MAX_DICE; ++number)
         _dice.at(std::size_t(number)) = makeDie(number);
     if (!stateFollows())
@@ -377,7 +385,8 @@ void DobbelstenenDocClass_438::destroy()
             choice->destroy();
         choices->clear();
     }
-    destroyAndReset(_rollButton, _countButton, _colorButton, _countFlyout, _colorFlyout, _diceHolder, _tray);
+    destroyAndReset(_rollButton, _countButton, _colorButton, _countFlyout, _colorFlyout, _diceHolder, _trayInside,
+                    _tray);
     ToolAppBase::destroy();
 }
 

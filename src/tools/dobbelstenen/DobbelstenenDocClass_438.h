@@ -63,6 +63,7 @@ private:
     void paint(int die, int color);
 
     Ref<Shape> _tray;
+    Ref<Shape> _trayInside;
     Ref<Sprite> _diceHolder;
     std::array<Ref<DisplayCube>, DiceRules::MAX_DICE> _dice;
     std::array<int, DiceRules::MAX_DICE> _lastRandomNumber{-1, -1, -1, -1, -1};

@@ -106,6 +106,10 @@ TEST_F(Dobbelstenen, ThrowsOnceByItselfAndComesToRestOnTheFacesThrown)
     }
     advance(0.4s);
     saveScreenshot("dobbelstenen-rolling");
+    // A die that tumbles against a wall goes under the tray's rim, and shows nowhere outside the tray.
+    const auto mask = tool->find("dice")->mask();
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(QRectF(0, 0, 450, 250).contains(mask->getBounds(tool->find("tray"))));
     settle();
     EXPECT_FALSE(tool->moving());
     for (int number = 0; number < 5; ++number) {
@@ -154,6 +158,9 @@ TEST_F(Dobbelstenen, RestoresTheLastThrowAndTheColoursButNotTheMode)
     EXPECT_TRUE(tool->moving());
     settle();
 
+    tool->setDiceCount(1);
+    advance(0.2s);
+    saveScreenshot("dobbelstenen-one");
     tool->setDiceCount(4);
     settle();
     click(centerOf(tool->colorButton()));

@@ -116,6 +116,7 @@ TEST_F(Kralenketting, TapsLabelsRowsAndRestart)
     const double moved = x(70);
     clickNamed("aantalKralen");
     ASSERT_TRUE(tool->find("aantalFlyout")->visible());
+    saveScreenshot("kralenketting-count");
     clickNamed("_40kralen");
     EXPECT_FALSE(tool->find("aantalFlyout")->visible());
     EXPECT_EQ(tool->kralenCount(), 2);
