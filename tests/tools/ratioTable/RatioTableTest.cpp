@@ -1,3 +1,4 @@
+#include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -163,6 +164,26 @@ TEST_F(RatioTable, SavesOnlyCellsWithTextAndKeepsAStoredSizeWithinBounds)
             EXPECT_EQ(tool->cell(1, 0)->text(), "3");
         host->destroy();
     }
+}
+
+class RatioTableTablet : public RatioTable {
+protected:
+    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+};
+
+TEST_F(RatioTableTablet, ATapInACellTypesInTheTextPanel)
+{
+    auto host = placeTool(594);
+    const auto tool = table(host);
+    click(tool->cell(0, 0)->parent()->localToGlobal({tool->columnEdges().at(2) - 4, tool->rowEdges().at(1) - 4}));
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    saveScreenshot("ratio-table-tablet");
+    const double narrow = widths(host).at(1);
+    find<TextEditorTabletView>()->field()->setText("a much longer text");
+    click(findByText("OK"));
+    EXPECT_EQ(tool->cell(1, 0)->text(), "a much longer text");
+    EXPECT_GT(widths(host).at(1), narrow + 40);
+    host->destroy();
 }
 
 } // namespace
