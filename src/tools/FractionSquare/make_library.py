@@ -5,6 +5,9 @@ its centre with its fraction written on it, and the thumbnail. Run it again afte
 from pathlib import Path
 
 WHOLE, HEIGHT = 359, 61.7
+# A piece's edge lies inside its outline, which is its share of the whole and the one unit of border that it shares
+# with its neighbour in a container: n pieces of 1/n then fill the whole.
+EDGE, SHARED = 1.5, 1
 PIECES = [  # denominator, face, edge
     (1, "#E8574A", "#B23A2F"), (2, "#F39C1F", "#B8720F"), (3, "#F5C518", "#B8920A"), (4, "#93C01F", "#6A8C12"),
     (5, "#22B59B", "#15836F"), (6, "#3D9BDB", "#226FA6"), (8, "#5786C5", "#2F5A94"), (10, "#9B62C0", "#6E3F91"),
@@ -22,13 +25,15 @@ LIGHT_FACES = {"#F5C518"}
 
 def piece(denominator, face, edge, x=0.0, y=0.0):
     width = WHOLE / denominator
+    outer = width + SHARED
     ink = "#1B2A4A" if face in LIGHT_FACES else "#FFFFFF"
     out = [f'<g transform="translate({x:.2f} {y:.2f})">',
-           f'<rect x="{-width / 2:.3f}" y="{-HEIGHT / 2:.3f}" width="{width:.3f}" height="{HEIGHT}" rx="3" '
-           f'fill="{face}" stroke="{edge}" stroke-width="1.5"/>',
+           f'<rect x="{-outer / 2 + EDGE / 2:.3f}" y="{-HEIGHT / 2 + EDGE / 2:.3f}" width="{outer - EDGE:.3f}" '
+           f'height="{HEIGHT - EDGE:.3f}" rx="3" fill="{face}" stroke="{edge}" stroke-width="{EDGE}"/>',
            f'<rect x="{-width / 2 + 3:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{width - 6:.3f}" height="10" rx="3" '
            'fill="#FFFFFF" opacity="0.25"/>']
-    text = f'font-family="Ubuntu_Medium" font-size="17" fill="{ink}" text-anchor="middle"'
+    # The numbers' fields are no wider than the piece, so that pieces lie side by side at their own widths.
+    text = f'data-width="{width:.2f}" font-family="Ubuntu_Medium" font-size="17" fill="{ink}" text-anchor="middle"'
     if denominator == 1:
         out.append(f'<text x="0" y="7" {text}>1</text>')
     else:

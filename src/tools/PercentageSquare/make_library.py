@@ -5,6 +5,9 @@ its centre, with its percentage as the second layer, and the thumbnail. Run it a
 from pathlib import Path
 
 WHOLE, HEIGHT = 359, 61.7
+# A piece's edge lies inside its outline, which is its share of the whole and the one unit of border that it shares
+# with its neighbour in a container: n pieces of 1/n then fill the whole.
+EDGE, SHARED = 1.5, 1
 COLOURS = {  # face, edge
     "blue": ("#5786C5", "#2F5A94"), "green": ("#7DB31A", "#56800F"), "purple": ("#9B62C0", "#6E3F91"),
     "orange": ("#F39C1F", "#B8720F"), "teal": ("#22B59B", "#15836F"), "B": ("#3D7FD9", "#1F5AA8"),
@@ -30,13 +33,14 @@ def piece(name, colour, x=0.0, y=0.0):
     # White does not read on the yellow face: its percentage is written dark.
     ink = "#1B2A4A" if colour == "Y" else "#FFFFFF"
     width = WHOLE * value / 10000
+    outer = width + SHARED
     text = label(value)
     size = min(17, (width - 4) / (0.62 * len(text)))
-    inner = (f'<g><rect x="{-width / 2:.3f}" y="{-HEIGHT / 2:.3f}" width="{width:.3f}" height="{HEIGHT}" rx="3" '
-            f'fill="{face}" stroke="{edge}" stroke-width="1.5"/>'
-            f'<rect x="{-width / 2 + 2:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{max(width - 4, 1):.3f}" height="10" '
-            'rx="3" fill="#FFFFFF" opacity="0.25"/></g>'
-            f'<text data-name="percentage" x="0" y="{size * 0.35:.2f}" data-width="{width:.2f}" font-size="{size:.1f}" '
+    inner = (f'<g><rect x="{-outer / 2 + EDGE / 2:.3f}" y="{-HEIGHT / 2 + EDGE / 2:.3f}" width="{outer - EDGE:.3f}" '
+             f'height="{HEIGHT - EDGE:.3f}" rx="3" fill="{face}" stroke="{edge}" stroke-width="{EDGE}"/>'
+             f'<rect x="{-width / 2 + 2:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{max(width - 4, 1):.3f}" height="10" '
+             'rx="3" fill="#FFFFFF" opacity="0.25"/></g>'
+             f'<text data-name="percentage" x="0" y="{size * 0.35:.2f}" data-width="{width:.2f}" font-size="{size:.1f}" '
              f'fill="{ink}" text-anchor="middle">{text}</text>')
     return inner if x == 0 and y == 0 else f'<g transform="translate({x:.2f} {y:.2f})">{inner}</g>'
 

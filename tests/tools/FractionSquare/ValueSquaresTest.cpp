@@ -67,9 +67,14 @@ TEST_F(ValueSquares, ContainersTakePiecesUpToOneWhole)
         EXPECT_EQ(held(squares->containers().back()), c.value) << y;
         y += 70;
     }
-    // What did not fit lies loose where it fell.
+    // What did not fit lies loose where it fell; what did lies within its container, twelve twelfths too.
     EXPECT_EQ(loose(host), 2);
     EXPECT_EQ(squares->containers().size(), 5u);
+    for (const auto& container : squares->containers()) {
+        const double right = container->x() + ValueSquaresTool::CONTAINER_WIDTH / 2;
+        for (const auto& item : container->currentItems())
+            EXPECT_LE(item.as<DisplayObject>()->getBounds(squares->itemLayer()).right(), right + 1.5);
+    }
     saveScreenshot("fraction-squares-filled");
 
     // A piece over two containers goes to the first, or stays loose when that one is full.
