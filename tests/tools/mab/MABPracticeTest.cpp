@@ -285,15 +285,17 @@ TEST_F(MABPractice, RestoredPracticesGoOnAndBadNumbersAreBounded)
 TEST_F(MABPractice, TenFinishedRowsLieFlatAndElevenScroll)
 {
     for (const int count : {10, 11}) {
+        // Ten sums, to see their column; eleven numbers laid.
+        const bool sums = count == 10;
         QJsonArray finished;
         for (int index = 0; index < count; ++index)
-            finished.append(QJsonObject{{"sum", QString::number(index + 2)},
+            finished.append(QJsonObject{{"sum", sums ? QString("%1 + 2 =").arg(index) : QString::number(index + 2)},
                                         {"userAnswer", QString::number(index + 2)},
                                         {"rightAnswer", QString::number(index % 3 == 0 ? index + 3 : index + 2)}});
         host = onceReady(readTool(
             427,
             QJsonObject{{"version", 1},
-                        {"view", QJsonObject{{"currentModeId", 1},
+                        {"view", QJsonObject{{"currentModeId", sums ? 2 : 1},
                                              {"currentMode", QJsonObject{{"settings", QJsonObject{{"nrOfSums", 15}}},
                                                                          {"finishData", finished},
                                                                          {"resultId", -1}}}}}}));
@@ -302,8 +304,9 @@ TEST_F(MABPractice, TenFinishedRowsLieFlatAndElevenScroll)
         EXPECT_EQ(findByName("finishRow_1")->width(), count == 11 ? 698 : 730);
         EXPECT_EQ(findByName(QString("finishRow_%1").arg(count))->y() - findByName("finishRow_1")->y(),
                   32 * (count - 1));
-        if (count == 11)
-            saveScreenshot("mab-427-finish-scroll");
+        EXPECT_EQ(bool(findByName("headerSum")), sums);
+        EXPECT_EQ(bool(findByText("9 + 2 =")), sums);
+        saveScreenshot(sums ? "mab-427-finish-sums" : "mab-427-finish-scroll");
         host->destroy();
     }
 }
