@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/time/Clock.h"
 #include "tools/count/countTo20Core/CountTo20BaseClass.h"
 #include "tools/count/countTo20Core/CountTo20CountableItem.h"
@@ -159,6 +160,20 @@ TEST_F(CountTo20, ANewerStateStartsANewSet)
     advance(1s);
     EXPECT_GE(controller()->items().size(), 5u);
     EXPECT_EQ(controller()->counter()->answer(), "0");
+}
+
+TEST_F(CountTo20, SpeaksGerman)
+{
+    UserConfig::locale = "de_DE";
+    open(456);
+    tapItem(0);
+    click(controller()->counter()->button()->getBounds(stage).center());
+    advance(1s);
+    EXPECT_EQ(controller()->counter()->answer(), "1");
+    clickNamed("itemAmount");
+    for (const char* text : {"Neu starten", "Anzahl", "1 bis 5", "5 bis 10", "5 bis 15", "5 bis 20"})
+        EXPECT_TRUE(findByText(text)) << text;
+    saveScreenshot("count-456-de");
 }
 
 } // namespace
