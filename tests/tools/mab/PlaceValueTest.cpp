@@ -63,6 +63,13 @@ TEST(PlaceValue, LaidNumbersCountRightAndStayInside)
             EXPECT_EQ(PlaceValue::valueOf(counts), value);
         }
     }
+    // Nine hundreds in one column overlap, and step down so that each edge shows.
+    const auto hundreds = PlaceValue::layoutKind(PlaceValue::Kind::Hundred, 9, {0, 28, 212, 317});
+    ASSERT_EQ(hundreds.size(), 9u);
+    for (std::size_t index = 1; index < hundreds.size(); ++index) {
+        const QPointF step = hundreds.at(index) - hundreds.at(index - 1);
+        EXPECT_GE(step.x() + step.y(), 20) << index;
+    }
 }
 
 TEST(PlaceValue, ExercisesDifferUnlessThereAreMoreThanNumbers)

@@ -130,10 +130,15 @@ std::vector<QPointF> layoutKind(Kind kind, int count, const QRectF& region)
         return corners;
     }
     double step = size.width() + (kind == Kind::Ten ? GAP + 2 : GAP * 2);
-    if (count > 1)
+    double down = 0;
+    if (count > 1) {
         step = std::max(0.0, std::min(step, (inner.width() - size.width()) / (count - 1)));
+        // Blocks that have to overlap also step down, as far as there is room, so that each one's edge can be counted.
+        if (step < size.width())
+            down = std::clamp((inner.height() - size.height()) / (count - 1), 0.0, 2 * CELL);
+    }
     for (int index = 0; index < count; ++index)
-        corners.push_back(inside({inner.left() + index * step, inner.top()}));
+        corners.push_back(inside({inner.left() + index * step, inner.top() + index * down}));
     return corners;
 }
 

@@ -44,7 +44,8 @@ QPointF snap(QPointF topLeft, QSizeF block, const QRectF& area);
 /// The size of a block as it lies in a work area; a thousand is drawn with its depth.
 QSizeF blockSize(Kind kind);
 /// Where `count` blocks of a kind go in a region, as top-left corners: ones in rows of three, the others side by side,
-/// closer together where the region is narrow. Each lies inside the region as far as its size allows.
+/// closer together where the region is narrow, and where they overlap stepping down too. Each lies inside the region as
+/// far as its size allows.
 std::vector<QPointF> layoutKind(Kind kind, int count, const QRectF& region);
 /// A number laid out as blocks: in the columns of the scheme, or side by side from the thousands down without one.
 /// Places beyond the scheme's go into its highest column.

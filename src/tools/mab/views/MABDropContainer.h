@@ -27,6 +27,8 @@ public:
 
     MABDropContainer(MABViewController& controller, double width, double height, bool helpEnabled);
 
+    /// The height that it was built with; its blocks never reach beyond.
+    double areaHeight() const { return _height; }
     void setBackgroundTo(int scheme);
     int scheme() const { return _scheme; }
     void setOnBlockChangeCallback(Callback<void()> onChange) { _onChange = std::move(onChange); }

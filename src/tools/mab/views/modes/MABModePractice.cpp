@@ -23,6 +23,8 @@ namespace vistrel {
 namespace {
 
 constexpr double BAR_HEIGHT = 47, AREA_Y = 57, AREA_HEIGHT = 253, SUPPLY_HEIGHT = 130, GAP = 10, BUTTON = 27;
+/// Counting has no supply, so its blocks take that room too, down to the top of the score card.
+constexpr double COUNT_AREA_HEIGHT = 345;
 constexpr int DIGITS = 4;
 
 Ref<ZdLabelSizeColor> barLabel(Rgb color)
@@ -95,7 +97,8 @@ MABModePractice::MABModePractice(MABViewController& controller, const MABSetting
         _inventory->setY(AREA_Y + AREA_HEIGHT + GAP);
         _inventory->updateBlocks(settings.maxValue >= 1000, settings.maxValue >= 100, true, true);
     }
-    _container = addChild(make<MABDropContainer>(controller, width, AREA_HEIGHT, settings.helpEnabled && sums()));
+    _container = addChild(make<MABDropContainer>(controller, width, counting() ? COUNT_AREA_HEIGHT : AREA_HEIGHT,
+                                                 settings.helpEnabled && sums()));
     _container->setY(AREA_Y);
     _container->setBackgroundTo(scheme);
     _container->setBlockType(colored);
@@ -290,7 +293,7 @@ void MABModePractice::showResult(int index)
                          right ? BaseStyles::colorGreen_10 : BaseStyles::colorRed_10);
     _showAnswer->setVisible(!right);
     _showAnswer->setPosition(_width - 10 - _showAnswer->buttonWidth(),
-                             _container->y() + AREA_HEIGHT - 10 - _showAnswer->height());
+                             _container->y() + _container->areaHeight() - 10 - _showAnswer->height());
     _previous->setButtonEnabled(index > 0);
     _check->setButtonEnabled(index < int(_lookback.size()) - 1);
 }
