@@ -26,6 +26,7 @@ constexpr double BAR_HEIGHT = 47, AREA_Y = 57, AREA_HEIGHT = 253, SUPPLY_HEIGHT 
 /// Counting has no supply, so its blocks take that room too, down to the top of the score card.
 constexpr double COUNT_AREA_HEIGHT = 345;
 constexpr int DIGITS = 4;
+constexpr double DIGITS_WIDTH = 150, MAX_DIGITS_WIDTH = 320;
 
 Ref<ZdLabelSizeColor> barLabel(Rgb color)
 {
@@ -79,12 +80,18 @@ MABModePractice::MABModePractice(MABViewController& controller, const MABSetting
     const int scheme = settings.positionSchemeEnabled ? PlaceValue::schemeFor(settings.maxValue) : 0;
     const bool colored = settings.blockType == 1;
     if (counting()) {
-        _digits = _bar->addChild(make<ZdInputField>(QString(), doc.text("typeAnswer"), 150));
+        const TextFormat style{.size = BaseStyles::fontSize24, .color = BaseStyles::colorBlue, .bold = true};
+        // The field is wide enough for its prompt in every language.
+        const auto prompt = make<TextField>(TextField::Options{.text = doc.text("typeAnswer"),
+                                                               .format = BaseStyles::uiTextFormat().with(style),
+                                                               .autoSize = AutoSize::Left});
+        _digitsWidth = std::clamp(std::ceil(prompt->width()) + 16, DIGITS_WIDTH, MAX_DIGITS_WIDTH);
+        _digits = _bar->addChild(make<ZdInputField>(QString(), doc.text("typeAnswer"), _digitsWidth));
         _digits->setName("digits");
         _digits->setRestrict("0-9");
         _digits->setMaxChars(DIGITS);
         _digits->setInputHeight(37);
-        _digits->setInputTextStyle({.size = BaseStyles::fontSize24, .color = BaseStyles::colorBlue, .bold = true});
+        _digits->setInputTextStyle(style);
         _digits->setUseDelayedChangeCall(false);
         _digits->setOnChange({this, &MABModePractice::updateCheck});
         _digits->setOnKeyDown({this, [this](KeyboardEvent& event) {
@@ -148,7 +155,7 @@ void MABModePractice::showNext()
 
 void MABModePractice::placeTask(bool left)
 {
-    const double fieldWidth = _digits ? 150 : _number->width();
+    const double fieldWidth = _digits ? _digitsWidth : _number->width();
     const double width = _task->width() + 10 + fieldWidth;
     const double x = left ? 10 : std::round((_width - width) / 2);
     _task->setPosition(x, std::round((BAR_HEIGHT - _task->height()) / 2));

@@ -63,6 +63,7 @@ private:
     Ref<ZdLabelSizeColor> _task, _number, _resultLabel, _verdict;
     Ref<ZdButton> _check, _previous, _showAnswer;
     Ref<ZdInputField> _digits;
+    double _digitsWidth = 0;
     Ref<MABInventoryView> _inventory;
     Ref<MABDropContainer> _container;
     /// Still to do, the current one first. Sums use both lists; the others only the numbers.
