@@ -98,7 +98,8 @@ void ToolAppBaseLoadSave::load(const Ref<FileDataModel>& file)
             return;
         hideDialog();
         deliver(data);
-        _currentFile = std::exchange(_loadingFile, {});
+        if (_loadingFile == awaited)
+            _currentFile = std::exchange(_loadingFile, {});
     };
     // A file that was given up for another is forgotten, whatever becomes of it.
     const Callback<void()> failed{this, [this, awaited = _loadingFile] {
@@ -131,9 +132,10 @@ void ToolAppBaseLoadSave::loadFailed()
                         .forceOpen = true});
 }
 
+// Another teacher's file, shared with the user, is saved as a copy of the user's own.
 void ToolAppBaseLoadSave::save()
 {
-    _currentFile ? requestSave(Action::Save, _currentFile->clone()) : saveAs();
+    _currentFile && _currentFile->isOwner ? requestSave(Action::Save, _currentFile->clone()) : saveAs();
 }
 
 void ToolAppBaseLoadSave::saveAs()

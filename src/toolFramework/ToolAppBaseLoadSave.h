@@ -45,6 +45,10 @@ protected:
     void openHandedFile();
     /// The file that Save writes to; empty until one has been read or written.
     const Ref<FileDataModel>& currentFile() const { return _currentFile; }
+    /// While its content is delivered: the file that is being opened.
+    const Ref<FileDataModel>& loadingFile() const { return _loadingFile; }
+    /// Called while the content is delivered, keeps the file that Save writes to as it was.
+    void refuseLoadedFile() { _loadingFile.reset(); }
 
 private:
     void open();

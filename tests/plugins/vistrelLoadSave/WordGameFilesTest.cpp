@@ -1,0 +1,64 @@
+#include "FileBrowserFixture.h"
+#include "platform/time/Clock.h"
+#include "tools/wordSearch/WordSearchDocClass_459.h"
+#include "tools/wordSearch/views/WordSearchEditView.h"
+#include "tools/wordSearch/views/WordSearchPuzzleView.h"
+
+namespace vistrel {
+namespace {
+
+using namespace wordsearch;
+
+class WordGameFiles : public FileBrowserFixture {
+protected:
+    void command(const QString& key)
+    {
+        click(findByName("loadSave"));
+        rest();
+        choose(key);
+    }
+    void acknowledgeSave()
+    {
+        if (browserShows())
+            goOn();
+        choose("OK");
+    }
+};
+
+TEST_F(WordGameFiles, AWordSearchIsSavedAsAFileAndOpensFromTheBoardAsItWasPlayed)
+{
+    files()->loadTool(WordSearchDocClass_459::ID);
+    rest();
+    const auto tool = find<WordSearchDocClass_459>();
+    ASSERT_TRUE(tool && tool->ready());
+    Random::seed(12);
+    tool->editView()->setText("robin wren owl");
+    click(findByText("Start"));
+    const auto puzzle = tool->puzzleView();
+    const WordSearchModel& word = puzzle->saveState().usedWords.at(0);
+    drag(puzzle->cellOnStage(word.startPosition), puzzle->cellOnStage(word.endPosition));
+    ASSERT_TRUE(puzzle->saveState().usedWords.at(0).found);
+    const Grid played = puzzle->saveState();
+
+    command("Save");
+    saveHere("Birds");
+    acknowledgeSave();
+    EXPECT_EQ(tool->title(), "Birds");
+    const QString id = tool->fileRecord()->dbID;
+    ASSERT_FALSE(id.isEmpty());
+
+    files()->loadSharedFile(id, false);
+    rest();
+    std::vector<Ref<WordSearchDocClass_459>> tools = findAll<WordSearchDocClass_459>();
+    ASSERT_EQ(tools.size(), 2u);
+    const auto opened = tools.back() == tool ? tools.front() : tools.back();
+    EXPECT_FALSE(opened->isInEditMode());
+    EXPECT_EQ(opened->title(), "Birds - edit") << "the title is made before the content comes in";
+    EXPECT_EQ(opened->puzzleView()->saveState().letters, played.letters);
+    EXPECT_TRUE(opened->puzzleView()->saveState().usedWords.at(0).found);
+    EXPECT_FALSE(opened->puzzleView()->sprRewardHolder());
+    saveScreenshot("wordsearch-459-opened");
+}
+
+} // namespace
+} // namespace vistrel
