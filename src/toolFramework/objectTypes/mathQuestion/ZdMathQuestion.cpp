@@ -87,6 +87,8 @@ Ref<TextField> ZdMathQuestion::makeField(const QString& text, double width)
                                                           .width = width,
                                                           .selectable = false,
                                                           .mouseEnabled = false});
+    // A field is never narrower than its text: a long product or a remainder would be cut off.
+    field->setWidth(std::max(width, std::ceil(field->textWidth()) + 2 * TextField::GUTTER));
     field->setHeight(std::ceil(field->textHeight()) + 4);
     field->setY(MIDDLE - field->height() / 2);
     return field;
