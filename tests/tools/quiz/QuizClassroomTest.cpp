@@ -1,6 +1,7 @@
 #include "board/taviro/_logic/TaviroController.h"
 #include "board/view/taviro/TaviroVistrelConnectionDialog.h"
 #include "boardSupport/ClassroomToolTest.h"
+#include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
 #include "tools/quiz/QuizDocClass_583.h"
@@ -211,6 +212,41 @@ TEST_F(QuizClassroomTest, HidingTheToolDuringAClassroomQuizSendsThePupilsToTheir
     quiz->closeTool();
     advance(1s);
     EXPECT_EQ(heard(ann, "quizStop").size(), 1U);
+}
+
+TEST_F(QuizClassroomTest, AQuizSentToAGroupThatWasClosedWaitsUnderAPanelThatCanGiveItUp)
+{
+    openGroup();
+    join("Ann");
+    closeGroupWindow();
+    const auto quiz = placeQuiz();
+    const auto dialogs = quiz->moduleManager()->dialog();
+    click(dialogs->panelButton("quizModeGroupTaviro"));
+    advance(1s);
+    ASSERT_EQ(dialogs->panel()->name(), "quizDialog_TaviroConnect");
+    // The group is closed meanwhile: the quiz waits under its panel until a group has a pupil again.
+    logic->controller()->disconnect();
+    click(dialogs->panelButton("send"));
+    advance(1s);
+    ASSERT_TRUE(dialogs->panel());
+    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_sendingQuiz");
+    saveScreenshot("quiz-583-classroom-waiting");
+
+    // Closing the panel, once the group's window is closed too, gives the classroom quiz up: a group that gets ready
+    // later starts nothing.
+    closeGroupWindow();
+    for (const auto& found : findAll<ZdButton>()) {
+        if (found->name() == "close" && dialogs->panel()->contains(found)) {
+            click(found);
+            break;
+        }
+    }
+    advance(1s);
+    EXPECT_FALSE(dialogs->panel());
+    const auto player = quiz->moduleManager()->player();
+    player->taviroToolModel()->taviroActive = true;
+    player->onTaviroChanged();
+    EXPECT_FALSE(player->playing());
 }
 
 } // namespace

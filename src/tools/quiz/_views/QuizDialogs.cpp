@@ -113,7 +113,8 @@ void QuizDialogs::showDialog(const QString& action, const Answer& onClick, std::
         // The panel draws the box; this only keeps a margin round the content.
         framed->graphics().fillRect({0, 0, drawn.width() + 40, drawn.height() + 40}, BaseStyles::colorWhite, 0);
         if (action == T::SAVED || action == T::SAVEDRESULTS || action == T::CHOOSEPLAYMODE || action == T::FAILED ||
-            action == T::TAVIROCONNECT || action == T::TAVIROCONNECTCLIENTS || action == T::INCOMPLETE)
+            action == T::TAVIROCONNECT || action == T::TAVIROCONNECTCLIENTS || action == T::INCOMPLETE ||
+            action == T::SENDINGQUESTIONS)
             addCloseButton(framed);
         _panel->addMC(framed);
     }

@@ -9,9 +9,11 @@
 #include "tools/quiz/_logic/_managers/PlayerManager.h"
 #include "tools/quiz/_logic/_managers/QuestionManager.h"
 #include "tools/quiz/_views/QuestionCard.h"
+#include "tools/quiz/_views/QuizDialogs.h"
 #include "tools/quiz/_views/QuizModuleManager.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/info/ZdInfoDialog.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 
 #include <QJsonArray>
@@ -145,7 +147,9 @@ void QuizPlayerModule::start(PlayMode mode)
         _toolStateId = TaviroToolModel::newToolStateId(TOOL_ID);
         connection->activateTaviro(_taviroModel);
         if (!_taviroModel->taviroActive) {
+            // The group is still opening, or waits for pupils: the quiz goes out once it is ready.
             _startWhenActive = true;
+            askDialog(quizDialogTypes::SENDINGQUESTIONS);
             return;
         }
         for (const auto& [name, user] : connection->users()->getActiveUsers())
@@ -158,6 +162,12 @@ void QuizPlayerModule::onTaviroChanged()
 {
     if (_taviroModel->taviroActive && _startWhenActive) {
         _startWhenActive = false;
+        // A teacher who closed the waiting panel has given the classroom quiz up.
+        const Ref<QuizModuleManager> manager = config()->moduleManager;
+        const auto panel = manager->dialog()->panel();
+        if (!panel || panel->name() != QStringLiteral("quizDialog_") + quizDialogTypes::SENDINGQUESTIONS)
+            return stopTaviroQuiz(true);
+        hideDialog();
         start(PlayMode::GroupClassroom);
     } else if (!_taviroModel->taviroActive && _mode == PlayMode::GroupClassroom && playing()) {
         // Another activity took the pupils over: the quiz ends where it is, its answers kept.
