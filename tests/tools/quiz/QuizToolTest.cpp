@@ -361,6 +361,14 @@ TEST_F(QuizToolTest, AFileThatFailsOrHoldsNoQuizLeavesTheOpenQuizAlone)
         EXPECT_EQ(quiz->quizConfig()->quizTitle, "Birds");
         manager->dialog()->hideDialog();
     }
+    // A results file asks about the results, and declined it opens nothing.
+    quiz->fileState(make<FileDataModel>(FileData{.fileTypeID = 3, .fileDataURL = "http://127.0.0.1:9/results.json"}));
+    advance(1s);
+    EXPECT_TRUE(findByText("Open other results? The open results will be closed."));
+    answerAlert("Cancel");
+    EXPECT_FALSE(manager->dialog()->panel());
+    EXPECT_EQ(manager->currentModule(), "quizResults");
+    EXPECT_EQ(quiz->moduleSelection()->selectedIndex(), 2);
 }
 
 TEST_F(QuizToolTest, TheTitleLineCutsLongTitlesAndGivesThePlaceholderTheModulesName)
