@@ -39,6 +39,7 @@ constexpr double ROW_FONT = 16, ROW_PADDING = 10, OPERATOR_WIDTH = 15, ROW_OFFSE
 constexpr double SHEET_SCALE = 2.6, QUESTIONS_TOP = 100, ANSWERS_TOP = 1800;
 constexpr int MIN_WIDTH = 10, MAX_WIDTH = 60;
 constexpr double GRID_X = 28, GRID_Y = 58;
+constexpr double BOX_SIZE = 20;
 
 const char* const RANGE_KEYS[] = {"inputNumber1Min", "inputNumber1Max", "inputNumber2Min", "inputNumber2Max"};
 
@@ -160,8 +161,12 @@ void SommenmakerDocClass_523::setupSettingsPage()
         const auto made = _settingsPage->addChild(make<ZdCheckbox>(
             ZdCheckbox::Options{.label = lang->get(key), .onClick = std::move(onClick), .textFormat = format}));
         made->setSelected(ticked);
-        if (width > 0)
+        if (width > 0) {
             made->setTextWidth(width);
+            // The large sign stands level with its box.
+            if (const auto& sign = made->textField())
+                sign->setY((BOX_SIZE - sign->height()) / 2);
+        }
         made->setPosition(x, y);
         made->setName(key);
         return made;
