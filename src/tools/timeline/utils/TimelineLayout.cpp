@@ -1,6 +1,9 @@
 #include "tools/timeline/utils/TimelineLayout.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace vistrel::timeline::TimelineLayout {
 
@@ -31,6 +34,35 @@ double boxLeft(double xOffset, double width)
     return left;
 }
 
+/// Label boxes already placed, in buckets along the bar, so that a new box is compared with its neighbours only and a
+/// layout of thousands of anchors stays quick enough to follow a finger.
+class PlacedLabels {
+public:
+    void add(int index, const QRectF& box)
+    {
+        for (long long bucket = first(box); bucket <= last(box); ++bucket)
+            _buckets[bucket].push_back(index);
+    }
+    /// True when `hit` holds for one of the boxes placed in the stretch of `box`.
+    template <class Hit>
+    bool any(const QRectF& box, const Hit& hit) const
+    {
+        for (long long bucket = first(box); bucket <= last(box); ++bucket)
+            if (const auto found = _buckets.find(bucket); found != _buckets.end())
+                for (const int index : found->second)
+                    if (hit(index))
+                        return true;
+        return false;
+    }
+
+private:
+    static constexpr double WIDTH = 100;
+    static long long first(const QRectF& box) { return static_cast<long long>(std::floor(box.left() / WIDTH)); }
+    static long long last(const QRectF& box) { return static_cast<long long>(std::floor(box.right() / WIDTH)); }
+
+    std::unordered_map<long long, std::vector<int>> _buckets;
+};
+
 template <class Collides>
 int searchRow(int row, const Collides& collides)
 {
@@ -60,6 +92,7 @@ std::vector<ClusterSlot> placeAnchors(std::vector<AnchorSlot>& anchors, double b
 {
     std::vector<ClusterSlot> clusters;
     std::vector<int> run;
+    std::array<PlacedLabels, ROWS> placed;
     for (int i = 0; i < static_cast<int>(anchors.size()); ++i) {
         AnchorSlot& anchor = anchors[static_cast<size_t>(i)];
         anchor.cluster = -1;
@@ -86,22 +119,28 @@ std::vector<ClusterSlot> placeAnchors(std::vector<AnchorSlot>& anchors, double b
             AnchorSlot tried = anchor;
             tried.row = row;
             const QRectF box = labelRect(tried);
-            for (int j = 0; j < i; ++j) {
+            if (showClusters && anchor.cluster >= 0)
+                return false;
+            return placed.at(static_cast<size_t>(row)).any(box, [&](int j) {
                 const AnchorSlot& other = anchors[static_cast<size_t>(j)];
-                if (other.row != row || (showClusters && (anchor.cluster >= 0 || other.cluster >= 0)))
-                    continue;
-                if (box.intersects(labelRect(other)))
-                    return true;
-            }
-            return false;
+                return !(showClusters && other.cluster >= 0) && box.intersects(labelRect(other));
+            });
         };
-        anchor.row = searchRow(anchor.row, collides);
+        anchor.row = std::clamp(searchRow(std::clamp(anchor.row, 0, ROWS - 1), collides), 0, ROWS - 1);
+        placed.at(static_cast<size_t>(anchor.row)).add(i, labelRect(anchor));
     }
     return clusters;
 }
 
 void placeClusters(std::vector<ClusterSlot>& clusters, const std::vector<AnchorSlot>& anchors, double barWidth)
 {
+    std::array<PlacedLabels, ROWS> lone;
+    for (int i = 0; i < static_cast<int>(anchors.size()); ++i) {
+        const AnchorSlot& anchor = anchors[static_cast<size_t>(i)];
+        if (anchor.cluster < 0)
+            lone.at(static_cast<size_t>(std::clamp(anchor.row, 0, ROWS - 1))).add(i, labelRect(anchor));
+    }
+    PlacedLabels earlier;
     for (size_t c = 0; c < clusters.size(); ++c) {
         ClusterSlot& cluster = clusters[c];
         cluster.xOffset = offsetFor(cluster.x, CLUSTER_LABEL.width(), barWidth);
@@ -109,15 +148,12 @@ void placeClusters(std::vector<ClusterSlot>& clusters, const std::vector<AnchorS
             ClusterSlot tried = cluster;
             tried.row = row;
             const QRectF box = labelRect(tried);
-            for (const AnchorSlot& anchor : anchors)
-                if (anchor.cluster < 0 && anchor.row == row && box.intersects(labelRect(anchor)))
-                    return true;
-            for (size_t earlier = 0; earlier < c; ++earlier)
-                if (box.intersects(labelRect(clusters[earlier])))
-                    return true;
-            return false;
+            return lone.at(static_cast<size_t>(row)).any(box, [&](int j) {
+                return box.intersects(labelRect(anchors[static_cast<size_t>(j)]));
+            }) || earlier.any(box, [&](int j) { return box.intersects(labelRect(clusters[static_cast<size_t>(j)])); });
         };
         cluster.row = searchRow(0, collides);
+        earlier.add(static_cast<int>(c), labelRect(cluster));
     }
 }
 
