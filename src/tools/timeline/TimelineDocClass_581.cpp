@@ -112,7 +112,8 @@ void TimelineDocClass_581::appInit()
     outline->graphics().drawRoundRect(FRAME.x(), FRAME.y(), FRAME.width(), FRAME.height(), 6, 6);
     outline->setMouseEnabled(false);
 
-    _scrollbar = _app->addChild(make<TimelineScrollbar>(VIEW_WIDTH, Callback<void()>{this, [this] { update(); }}));
+    _scrollbar = _app->addChild(
+        make<TimelineScrollbar>(VIEW_WIDTH, Callback<void()>{this, &TimelineDocClass_581::followScroll}));
     _scrollbar->setPosition(FRAME.x(), getFixedBounds().height() - 40 - TimelineScrollbar::HEIGHT);
 
     _overlay = _app->addChild(make<AnchorInfoOverlay>(
@@ -377,6 +378,16 @@ void TimelineDocClass_581::update(bool updateTimeline)
         return;
     _timeline->setColorLine(_lineColor);
     _timeline->setValues(_visible.beginYear, _visible.beginMonth, _visible.endYear, _visible.endMonth);
+    _shown = _visible;
+}
+
+void TimelineDocClass_581::followScroll()
+{
+    // A pan at 100 % or against an end of the range moves nothing: laying thousands of anchors out again for it
+    // would only make the finger wait.
+    update(false);
+    if (_visible != _shown)
+        update();
 }
 
 void TimelineDocClass_581::zoomToMonthArea(long long begin, long long end)
@@ -432,7 +443,7 @@ void TimelineDocClass_581::pan(double dx)
     _didDrag = true;
     const double delta = std::clamp(-(dx * double(_visible.months) / double(_monthsTotal)), -1.0, 1.0);
     _scrollbar->setScrollPercent(_scrollbar->scrollPercent() + delta);
-    update();
+    followScroll();
 }
 
 void TimelineDocClass_581::pinch(double scale)

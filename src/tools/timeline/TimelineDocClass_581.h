@@ -61,6 +61,7 @@ public:
         long long beginMonth = 0;
         long long endMonth = 0;
         long long months = 0;
+        bool operator==(const Span&) const = default;
     };
     const Span& visible() const { return _visible; }
     int mode() const { return _mode; }
@@ -146,6 +147,8 @@ private:
     QImage getSaveImage();
     void calculateYears();
     void update(bool updateTimeline = true);
+    /// After a pan or a move of the scroll bar: the view is laid out again only when the span it shows changed.
+    void followScroll();
     void setColor(timeline::Anchor& anchor);
     void updateColors();
     void createTimelineFromXML(const Xml& xml);
@@ -190,6 +193,8 @@ private:
     long long _monthsTotal = 0;
     double _yearsTotal = 0;
     Span _visible;
+    /// The span the view was last given.
+    Span _shown;
     int _mode = 1;
     bool _didDrag = false;
     /// Anchors made while reading are laid out once a frame.

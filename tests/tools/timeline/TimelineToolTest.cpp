@@ -183,6 +183,24 @@ TEST_F(TimelineTool, AClickOnTheBarMakesAnAnchorButNotRightAfterAPan)
     EXPECT_EQ(tool->anchorController()->anchors().size(), 2U);
 }
 
+TEST_F(TimelineTool, AnEventMovedPastItsNeighboursStillShowsWhereItNowStands)
+{
+    // Year-only dates keep their text when their month changes, yet the month decides where they stand.
+    TimelineRecord record{.title = "Order", .firstYear = 1990, .endYear = 2010};
+    for (const unsigned month : {1U, 2U, 3U})
+        record.anchors.push_back(
+            {.date = {2000, month, 1}, .dayTo = 0, .monthTo = 0, .yearTo = 2000, .yearOnly = true, .text = "A"});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    AnchorRecord moved = tool->anchorController()->anchors().front()->model()->record();
+    moved.date.month = 11;
+    tool->anchorController()->anchors().front()->model()->update(moved);
+    tool->zoomToMonthArea(2000LL * 12 + 9, 2000LL * 12 + 12);
+    ASSERT_EQ(tool->timelineView()->mode(), 5);
+    ASSERT_EQ(view->laidOutAnchors().size(), 1U);
+    EXPECT_EQ(view->laidOutAnchors().front()->model()->record().date.month, 11U);
+}
+
 TEST_F(TimelineTool, ALabelThatGrowsTakesAnotherRowWhereItWouldRunIntoItsNeighbour)
 {
     TimelineRecord record{.title = "Rows", .firstYear = -100, .endYear = 200};

@@ -126,6 +126,11 @@ bool TimelineScale::contains(int year, unsigned month) const
     return year >= _span.beginYear && year <= _span.endYear;
 }
 
+bool TimelineScale::before(int year, unsigned month) const
+{
+    return monthMode() ? monthSum(year, month) < _span.beginMonth : year < _span.beginYear;
+}
+
 bool TimelineScale::touches(const Date& first, const Date& end) const
 {
     if (monthMode())

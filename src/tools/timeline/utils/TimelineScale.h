@@ -59,6 +59,8 @@ public:
     double widthOf(const Date& first, const Date& end) const;
     /// Whether a date falls in the span (anchors are tested by year, or by month sum in the month mode).
     bool contains(int year, unsigned month) const;
+    /// Whether a date lies before the span, by the same test.
+    bool before(int year, unsigned month) const;
     /// Whether a stretch between two dates touches the span.
     bool touches(const Date& first, const Date& end) const;
     /// The date of a click at x along the bar: months resolved above 2 pixels a month, days above half a pixel a day.

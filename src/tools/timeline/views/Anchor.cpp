@@ -153,8 +153,9 @@ Anchor::Anchor(Ref<MovieClip> loadingClip, Ref<DisplayObject> playIcon, const Re
 
 void Anchor::setPos(int row)
 {
+    // Only the colours and the stem change with the row; the texts keep their layout.
     if (std::exchange(_pos, row) != row)
-        draw();
+        paint();
 }
 
 void Anchor::setXOffset(double offset)
@@ -176,11 +177,17 @@ void Anchor::redraw()
 void Anchor::draw()
 {
     const AnchorRecord& record = _model->record();
-    const Rgb color = rowColor(_model->outlineColor(), _pos);
     const QString endDate = _model->dateStringTo() == _model->dateString() ? QString() : _model->dateStringTo();
     const bool image = bool(_model->bitmap());
     _textBar->update(record.text, _model->dateString(), _model->hasLink(), endDate, image);
     _thumb->update(_model->bitmap(), _textBar->barHeight());
+    paint();
+}
+
+void Anchor::paint()
+{
+    const AnchorRecord& record = _model->record();
+    const Rgb color = rowColor(_model->outlineColor(), _pos);
     _dot->update(color, record.color, record.thickness);
     if (_loading) {
         _loading->setVisible(_model->loading());
@@ -253,15 +260,23 @@ Ref<Anchor> AnchorController::addNewAnchor(const Ref<AnchorModel>& model, bool a
     const auto earlier = [](const Ref<Anchor>& a, const Ref<Anchor>& b) {
         return isFirstDateEarlier(a->model()->record().date, b->model()->record().date);
     };
-    // Edited dates leave the list unsorted until the next add.
-    if (std::is_sorted(_anchors.begin(), _anchors.end(), earlier)) {
-        _anchors.insert(std::upper_bound(_anchors.begin(), _anchors.end(), anchor, earlier), anchor);
+    // Edited dates leave the list unsorted until the next add. A timeline being read comes in date order, so the
+    // new one mostly goes to the end and turns no other over.
+    size_t from = 0;
+    if (_sorted) {
+        const auto at = std::upper_bound(_anchors.begin(), _anchors.end(), anchor, earlier);
+        from = size_t(at - _anchors.begin());
+        _anchors.insert(at, anchor);
     } else {
         _anchors.push_back(anchor);
         std::stable_sort(_anchors.begin(), _anchors.end(), earlier);
+        _sorted = true;
+        for (const Ref<Anchor>& other : _anchors)
+            watchOrder(other->model());
     }
+    watchOrder(model);
     // Alternately above and below; an anchor whose side stays the same is not drawn again.
-    for (size_t i = 0; i < _anchors.size(); ++i) {
+    for (size_t i = from; i < _anchors.size(); ++i) {
         const Ref<AnchorModel>& record = _anchors[i]->model();
         if (record->up() != (i % 2 == 0) || record == model)
             record->setUp(i % 2 == 0);
@@ -269,6 +284,16 @@ Ref<Anchor> AnchorController::addNewAnchor(const Ref<AnchorModel>& model, bool a
     if (announce)
         dispatchEvent(Event(CHANGED));
     return anchor;
+}
+
+void AnchorController::watchOrder(const Ref<AnchorModel>& model)
+{
+    model->removeEventListeners(this);
+    model->addEventListener(Event::CHANGE,
+                            {this, [this, weak = Weak<AnchorModel>(model), at = model->record().date](Event&) {
+                                 if (const Ref<AnchorModel> changed = weak; changed && !(changed->record().date == at))
+                                     _sorted = false;
+                             }});
 }
 
 void AnchorController::deleteAnchor(const Ref<AnchorModel>& model)
@@ -279,6 +304,7 @@ void AnchorController::deleteAnchor(const Ref<AnchorModel>& model)
     if (found != _anchors.end()) {
         removed = *found;
         _anchors.erase(found);
+        model->removeEventListeners(this);
         removed->removeFromParent();
     }
     dispatchEvent(Event(CHANGED));
@@ -296,7 +322,9 @@ Ref<Anchor> AnchorController::getAnchorByID(unsigned id) const
 
 void AnchorController::clear()
 {
+    _sorted = true;
     for (const Ref<Anchor>& anchor : std::exchange(_anchors, {})) {
+        anchor->model()->removeEventListeners(this);
         anchor->removeFromParent();
         anchor->destroy();
     }

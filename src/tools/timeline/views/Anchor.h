@@ -85,6 +85,8 @@ public:
 
 private:
     void draw();
+    /// The parts drawn in the label colour, and their places.
+    void paint();
     void align();
 
     Ref<AnchorModel> _model;
@@ -113,6 +115,8 @@ public:
     AnchorController(Ref<AssetLibraryLoader> assets, IconMaker icons);
 
     const std::vector<Ref<Anchor>>& anchors() const { return _anchors; }
+    /// True while the list is in date order: no date was edited since the last add.
+    bool sorted() const { return _sorted; }
     /// Without announcing, the caller lays out once for many.
     Ref<Anchor> addNewAnchor(const Ref<AnchorModel>& model, bool announce = true);
     /// Takes it out and destroys it, giving back its picture.
@@ -123,9 +127,14 @@ public:
     void destroy() override;
 
 private:
+    /// Notes when the record's date leaves the one it was sorted by.
+    void watchOrder(const Ref<AnchorModel>& model);
+
     Ref<AssetLibraryLoader> _assets;
     IconMaker _icons;
     std::vector<Ref<Anchor>> _anchors;
+    /// False once a date was edited since the last add.
+    bool _sorted = true;
     unsigned _counter = 0;
 };
 

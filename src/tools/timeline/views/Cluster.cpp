@@ -43,9 +43,9 @@ void shorten(TextField& field, const QString& title)
 void ClusterModel::addAnchor(const Ref<Anchor>& anchor)
 {
     _anchors.push_back(anchor);
-    const AnchorRecord& first = firstModel()->record();
-    const AnchorRecord& last = lastModel()->record();
-    _date = clusterDate(firstModel()->monthSom(), first.date.day, lastModel()->monthSom(), last.date.day);
+    const AnchorModel& first = *_anchors.front()->model();
+    const AnchorModel& last = *anchor->model();
+    _date = clusterDate(first.monthSom(), first.record().date.day, last.monthSom(), last.record().date.day);
 }
 
 bool ClusterModel::isInCluster(const Ref<Anchor>& anchor) const
@@ -160,8 +160,8 @@ void Cluster::setPos(int row)
 
 void Cluster::setXOffset(double offset)
 {
-    _xOffset = offset;
-    update();
+    if (std::exchange(_xOffset, offset) != offset)
+        update();
 }
 
 void Cluster::setSpan(double width)

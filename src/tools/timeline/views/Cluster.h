@@ -12,8 +12,8 @@ public:
     bool isInCluster(const Ref<Anchor>& anchor) const;
     const std::vector<Ref<Anchor>>& anchors() const { return _anchors; }
     int numClusters() const { return int(_anchors.size()); }
-    Ref<AnchorModel> firstModel() const { return _anchors.front()->model(); }
-    Ref<AnchorModel> lastModel() const { return _anchors.back()->model(); }
+    const Ref<AnchorModel>& firstModel() const { return _anchors.front()->model(); }
+    const Ref<AnchorModel>& lastModel() const { return _anchors.back()->model(); }
     const Date& date() const { return _date; }
     Rgb color() const { return _color; }
     /// Raises "change".

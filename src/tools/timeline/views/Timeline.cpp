@@ -8,6 +8,7 @@
 #include "tools/timeline/utils/TimelineLayout.h"
 
 #include <cmath>
+#include <unordered_set>
 
 namespace vistrel::timeline {
 
@@ -115,13 +116,38 @@ void Timeline::clear()
         area->setHandlers({});
         area->removeFromParent();
     }
-    for (const Ref<Anchor>& anchor : std::exchange(_laidAnchors, {}))
-        anchor->removeFromParent();
+    // The anchors stay on their layers until the new layout has placed them: most keep their row, and taking
+    // thousands off the stage and back at every step of a pan would cost more than the layout itself.
+    _laidAnchors.clear();
     _laidLabels.clear();
-    for (const Ref<Cluster>& cluster : std::exchange(_clusters, {}))
+    for (const Ref<Cluster>& cluster : std::exchange(_clusters, {})) {
+        cluster->removeFromParent();
         cluster->destroy();
-    for (const Ref<Sprite>& layer : _rowLayers)
-        layer->removeChildren();
+    }
+}
+
+void Timeline::fillRows(const std::array<std::vector<Ref<DisplayObject>>, 3>& rows)
+{
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const Ref<Sprite>& layer = _rowLayers.at(row);
+        const std::vector<Ref<DisplayObject>>& wanted = rows.at(row);
+        std::unordered_set<const DisplayObject*> kept;
+        for (const Ref<DisplayObject>& item : wanted)
+            kept.insert(item.get());
+        for (int index = layer->numChildren() - 1; index >= 0; --index)
+            if (!kept.contains(layer->getChildAt(index).get()))
+                layer->removeChildAt(index);
+        // Later ones above earlier ones.
+        for (size_t index = 0; index < wanted.size(); ++index) {
+            const Ref<DisplayObject>& item = wanted[index];
+            if (index < size_t(layer->numChildren()) && layer->getChildAt(int(index)) == item)
+                continue;
+            if (item->parent() == layer.get())
+                layer->setChildIndex(item, int(index));
+            else
+                layer->addChildAt(item, int(index));
+        }
+    }
 }
 
 void Timeline::update()
@@ -192,10 +218,22 @@ void Timeline::addAnchors()
 {
     _clustersShown = !_scale.monthMode() || _scale.markers().size() > 3;
     std::vector<TimelineLayout::AnchorSlot> slots;
-    for (const Ref<Anchor>& anchor : _anchors->anchors()) {
+    // In date order the anchors in view stand together: only those are visited.
+    const std::vector<Ref<Anchor>>& all = _anchors->anchors();
+    auto from = all.begin();
+    if (_anchors->sorted())
+        from = std::partition_point(all.begin(), all.end(), [&](const Ref<Anchor>& anchor) {
+            const Date& date = anchor->model()->record().date;
+            return _scale.before(date.year, date.month);
+        });
+    for (auto it = from; it != all.end(); ++it) {
+        const Ref<Anchor>& anchor = *it;
         const AnchorRecord& record = anchor->model()->record();
-        if (!_scale.contains(record.date.year, record.date.month))
+        if (!_scale.contains(record.date.year, record.date.month)) {
+            if (_anchors->sorted())
+                break;
             continue;
+        }
         const double x = _scale.positionOf(record.date.year, record.date.month, record.date.day);
         anchor->setPosition(x, anchor->model()->up() ? 0 : BAR_HEIGHT);
         if (!anchor->hasHandlers())
@@ -212,7 +250,7 @@ void Timeline::addAnchors()
                                  .onDateChanged = {this, [this](Anchor&) { _handlers.onAnchorDateChanged(); }},
                                  .onChanged = {this, &Timeline::offsetAgain}});
         _laidAnchors.push_back(anchor);
-        _laidLabels.push_back(anchor->labelSize());
+        _laidLabels[anchor.get()] = anchor->labelSize();
         slots.push_back({.x = x,
                          .radius = double(record.thickness),
                          .label = anchor->labelSize(),
@@ -250,15 +288,17 @@ void Timeline::addAnchors()
         _clusters[i]->setPos(clusters[i].row);
         _clusters[i]->setXOffset(clusters[i].xOffset);
     }
+    std::array<std::vector<Ref<DisplayObject>>, 3> rows;
     for (size_t i = 0; i < _laidAnchors.size(); ++i) {
         const bool hidden = _clustersShown && slots[i].cluster >= 0;
         _laidAnchors[i]->setVisible(!hidden);
         if (!hidden)
-            rowLayer(slots[i].row)->addChild(_laidAnchors[i]);
+            rows.at(size_t(std::clamp(slots[i].row, 0, 2))).push_back(_laidAnchors[i]);
     }
     if (_clustersShown)
         for (const Ref<Cluster>& cluster : _clusters)
-            rowLayer(cluster->pos())->addChild(cluster);
+            rows.at(size_t(std::clamp(cluster->pos(), 0, 2))).push_back(cluster);
+    fillRows(rows);
 }
 
 void Timeline::offsetAgain(Anchor& anchor)
@@ -266,11 +306,10 @@ void Timeline::offsetAgain(Anchor& anchor)
     anchor.setXOffset(TimelineLayout::offsetFor(anchor.x(), anchor.labelSize().width(), barWidth()));
     // A label that grew, as when its picture arrives, may now run into its neighbours: the rows are worked out again
     // once the present run of changes is over.
-    const auto laid = std::ranges::find_if(_laidAnchors, [&](const Ref<Anchor>& item) { return item == &anchor; });
-    if (laid == _laidAnchors.end())
+    const auto laid = _laidLabels.find(&anchor);
+    if (laid == _laidLabels.end())
         return;
-    const size_t index = size_t(laid - _laidAnchors.begin());
-    if (index < _laidLabels.size() && _laidLabels[index] != anchor.labelSize() && !std::exchange(_relayoutPosted, true))
+    if (laid->second != anchor.labelSize() && !std::exchange(_relayoutPosted, true))
         EventLoop::post({this, [this] {
                              _relayoutPosted = false;
                              update();
@@ -296,6 +335,8 @@ void Timeline::destroy()
     if (_anchors)
         _anchors->removeEventListeners(this);
     _handlers = {};
+    for (const Ref<Sprite>& layer : _rowLayers)
+        layer->removeChildren();
     removeChildren();
     Sprite::destroy();
 }

@@ -5,6 +5,8 @@
 #include "tools/timeline/views/Cluster.h"
 #include "tools/timeline/views/TimeArea.h"
 
+#include <unordered_map>
+
 namespace vistrel::timeline {
 
 /// One label of the scale: white bold text centred on its origin.
@@ -68,6 +70,8 @@ private:
     void addTimeMarkers();
     void addTimeAreas();
     void addAnchors();
+    /// Puts each layer's anchors and clusters on it in this order, leaving those that are there already in place.
+    void fillRows(const std::array<std::vector<Ref<DisplayObject>>, 3>& rows);
     void placeArea(TimeArea& area);
     void barClicked(double x);
     void offsetAgain(Anchor& anchor);
@@ -83,7 +87,7 @@ private:
     TimelineScale _scale;
     bool _clustersShown = true;
     /// The label sizes that the rows were worked out for, one for each laid anchor.
-    std::vector<QSizeF> _laidLabels;
+    std::unordered_map<const Anchor*, QSizeF> _laidLabels;
     bool _relayoutPosted = false;
 
     Ref<Sprite> _stripes = addChild(make<Sprite>());
