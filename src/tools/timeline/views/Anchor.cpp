@@ -9,6 +9,7 @@
 #include "tools/timeline/utils/TimelineLayout.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vistrel::timeline {
 
@@ -49,6 +50,18 @@ Rgb rowColor(Rgb color, int row)
     const double factor = 1 - 0.2 * row;
     const auto channel = [&](int shift) { return Rgb(int(double((color >> shift) & 0xFF) * factor)) << shift; };
     return channel(16) | channel(8) | channel(0);
+}
+
+void drawLabelShadow(Graphics& graphics, const QRectF& box)
+{
+    // A black shadow at half strength, blurred over a few pixels: its edge fades out in three steps.
+    constexpr double OFFSET = 0.7;
+    constexpr std::array<std::pair<double, double>, 3> steps{{{3, 0.04}, {2, 0.07}, {1, 0.09}}};
+    const QRectF shadow = box.translated(OFFSET, OFFSET);
+    for (const auto& [grow, alpha] : steps) {
+        graphics.fillRect(shadow.adjusted(-grow, -grow, grow, grow), 0x000000, alpha);
+    }
+    graphics.fillRect(shadow, 0x000000, 0.2);
 }
 
 void AnchorDot::update(Rgb outline, Rgb fill, double thickness)
@@ -123,8 +136,8 @@ Anchor::Anchor(Ref<MovieClip> loadingClip, Ref<DisplayObject> playIcon, const Re
     : _model(std::move(model)), _loading(std::move(loadingClip)), _playIcon(std::move(playIcon))
 {
     _textBar = addChild(make<TextBar>(linkIcon));
-    _labelBox->setFilters({DropShadowFilter{.distance = 1, .alpha = 0.5}});
     _stem->setMouseEnabled(false);
+    _shadow->setMouseEnabled(false);
     _dot->setMouseEnabled(false);
     _thumb->setButtonMode(true);
     _playOverlay->setMouseEnabled(false);
@@ -214,6 +227,8 @@ void Anchor::paint()
     }
     _labelBox->graphics().clear();
     _labelBox->graphics().fillRect({0, 0, label.width(), label.height()}, color);
+    _shadow->graphics().clear();
+    drawLabelShadow(_shadow->graphics(), {0, 0, label.width(), label.height()});
     align();
 }
 
@@ -226,6 +241,7 @@ void Anchor::align()
     const QRectF box = TimelineLayout::labelRect(slot);
     const double top = up ? box.top() : box.top() - TimelineLayout::BAR_HEIGHT;
     _labelBox->setPosition(box.left(), top);
+    _shadow->setPosition(box.left(), top);
     _stem->setPosition(-TimelineLayout::STEM_WIDTH / 2, up ? -stem : 0);
     _thumb->setPosition(box.left(), top);
     _playOverlay->setPosition(box.left(), top);

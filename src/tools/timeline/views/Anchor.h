@@ -15,6 +15,10 @@ namespace vistrel::timeline {
 /// A colour darkened by 20 % for each label row below the first.
 Rgb rowColor(Rgb color, int row);
 
+/// The soft shadow of a label's box, a pixel down and to the right of it. Drawn, not filtered: a filter is worked out
+/// again at every step of a pan, which a shape of a few rectangles is not.
+void drawLabelShadow(Graphics& graphics, const QRectF& box);
+
 /// The disc of an anchor: the outline colour with the fill colour at half the radius, centred on its origin.
 class AnchorDot final : public Sprite {
 public:
@@ -90,6 +94,7 @@ private:
     void align();
 
     Ref<AnchorModel> _model;
+    Ref<Sprite> _shadow = addChild(make<Sprite>());
     Ref<Sprite> _labelBox = addChild(make<Sprite>());
     Ref<Sprite> _stem = addChild(make<Sprite>());
     Ref<AnchorDot> _dot = addChild(make<AnchorDot>());

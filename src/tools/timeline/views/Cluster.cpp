@@ -146,7 +146,6 @@ void ClusterThumb::destroy()
 
 Cluster::Cluster(Ref<ClusterModel> model) : _model(std::move(model))
 {
-    _labelBox->setFilters({DropShadowFilter{.distance = 1, .alpha = 0.5}});
     setButtonMode(true);
     setMouseChildren(false);
     _model->addEventListener(Event::CHANGE, {this, [this](Event&) { update(); }});
@@ -183,6 +182,9 @@ void Cluster::update()
     _thumb->setPosition(box.left(), stem);
     _labelBox->graphics().clear();
     _labelBox->graphics().fillRect({0, 0, box.width(), box.height()}, color);
+    _shadow->graphics().clear();
+    drawLabelShadow(_shadow->graphics(), {0, 0, box.width(), box.height()});
+    _shadow->setPosition(box.left(), stem);
     _labelBox->setPosition(box.left(), stem);
     _dot->setPosition(-_dot->width() / 2, -_dot->height() / 2);
 }

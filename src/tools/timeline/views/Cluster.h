@@ -71,6 +71,7 @@ public:
 
 private:
     Ref<ClusterModel> _model;
+    Ref<Sprite> _shadow = addChild(make<Sprite>());
     Ref<Sprite> _labelBox = addChild(make<Sprite>());
     Ref<Sprite> _stem = addChild(make<Sprite>());
     Ref<ClusterDot> _dot = addChild(make<ClusterDot>());

@@ -235,7 +235,8 @@ void Timeline::addAnchors()
             continue;
         }
         const double x = _scale.positionOf(record.date.year, record.date.month, record.date.day);
-        anchor->setPosition(x, anchor->model()->up() ? 0 : BAR_HEIGHT);
+        // On whole pixels the label's shadow, once drawn, is only moved along with it during a pan.
+        anchor->setPosition(std::round(x), anchor->model()->up() ? 0 : BAR_HEIGHT);
         if (!anchor->hasHandlers())
             anchor->setHandlers({.onClicked = {this,
                                                [this](Anchor& clicked) {
@@ -269,7 +270,7 @@ void Timeline::addAnchors()
         const Date& date = model->date();
         slot.x = _scale.positionOf(date.year, date.month, date.day);
         auto cluster = make<Cluster>(model);
-        cluster->setPosition(slot.x, BAR_HEIGHT);
+        cluster->setPosition(std::round(slot.x), BAR_HEIGHT);
         cluster->setSpan(slots.at(size_t(slot.members.back())).x - slots.at(size_t(slot.members.front())).x);
         Rgb color = _colorLine;
         for (const Ref<TimeArea>& area : _laidAreas)
