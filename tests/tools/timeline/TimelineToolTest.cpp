@@ -560,5 +560,61 @@ TEST_F(TimelineToolGerman, ShowsItsTextsAndScaleInGerman)
     saveScreenshot("timeline-581-de-files");
 }
 
+/// A Dutch class, which finds both presets in the menu.
+class TimelineToolDutch : public TimelineTool {
+protected:
+    void SetUp() override
+    {
+        startBoard({.locale = "nl_NL"});
+        adopt(placeTool(581));
+    }
+    void openFromMenu(const QString& title)
+    {
+        click(tool->presetList()->txtLabel());
+        rest();
+        saveScreenshot("timeline-581-nl-presets");
+        choose(title);
+        choose("Ja");
+        finishReading();
+        rest();
+    }
+};
+
+TEST_F(TimelineToolDutch, OpensBothPresetsFromTheMenuAndShowsThemAtEveryScale)
+{
+    EXPECT_EQ(tool->title(), "Naamloos");
+    openFromMenu("De tien tijdvakken");
+    EXPECT_EQ(tool->timeAreaController()->timeAreas().size(), 10U);
+    EXPECT_EQ(tool->presetList()->txtLabel()->text(), "Tijdlijnen");
+    saveScreenshot("timeline-581-nl-eras");
+    // A press on an era's button in the mini map fills the view with it.
+    click(tool->miniMap()->buttons().at(8));
+    EXPECT_EQ(tool->visible().beginYear, 1898);
+    EXPECT_EQ(tool->visible().endYear, 1952);
+    saveScreenshot("timeline-581-nl-eras-world-wars");
+
+    openFromMenu("Canon van Nederland");
+    EXPECT_EQ(tool->title(), "Canon van Nederland");
+    EXPECT_TRUE(tool->timeAreaController()->timeAreas().empty());
+    ASSERT_GE(tool->anchorController()->anchors().size(), 45U);
+    saveScreenshot("timeline-581-nl-canon");
+    const std::vector<std::tuple<long long, long long, QString>> stretches{
+        {0, 1200, "middle-ages"}, {1800, 1900, "nineteenth"}, {1930, 1960, "war"}, {2001, 2003, "euro"}};
+    for (const auto& [begin, end, name] : stretches) {
+        tool->zoomToMonthArea(begin * 12, end * 12);
+        saveScreenshot("timeline-581-nl-canon-" + name);
+    }
+    // In view mode a press on an event opens its description.
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->viewButton());
+    tool->zoomToMonthArea(1930LL * 12, 1960LL * 12);
+    const auto laid = view->laidOutAnchors();
+    const auto shown = std::find_if(laid.begin(), laid.end(), [](const Ref<Anchor>& a) { return a->visible(); });
+    ASSERT_NE(shown, laid.end());
+    click((*shown)->labelBounds());
+    EXPECT_TRUE(tool->infoOverlay()->visible());
+    saveScreenshot("timeline-581-nl-canon-information");
+}
+
 } // namespace
 } // namespace vistrel
