@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/time/Clock.h"
 #include "tools/mab/MABDocClass_427.h"
 #include "tools/mab/views/MABBlock.h"
@@ -97,6 +98,21 @@ TEST_F(MABPractice, TheStartScreenOffersItsChoicesAndMakesTheSettings)
         click(findByName("stop"));
         click(findByText("Stop"));
         click(findByName("back"));
+    }
+}
+
+TEST_F(MABPractice, TheModeNamesFitTheirChoicesInEveryLanguage)
+{
+    for (const char* locale : {"da_DK", "de_DE", "en_GB", "nb_NO", "nl_NL", "sv_SE"}) {
+        UserConfig::locale = locale;
+        place();
+        click(findByName("practice"));
+        for (int mode = 0; mode < 3; ++mode) {
+            const auto item = findByName(QString("mabMode_%1").arg(mode));
+            const QRectF tile(item->localToGlobal({0, 0}), item->localToGlobal({240, 80}));
+            EXPECT_TRUE(tile.adjusted(-1, -1, 1, 1).contains(item->getBounds(stage))) << locale << ' ' << mode;
+        }
+        host->destroy();
     }
 }
 

@@ -17,6 +17,7 @@ namespace vistrel {
 namespace {
 
 constexpr double LEFT = 55, FIRST_ROW = 36, ROW_GAP = 31, LABEL_HEIGHT = 28, SMALL = 27, MODE_HEIGHT = 80;
+constexpr double MODE_PICTURE_SCALE = 0.75;
 constexpr std::array<const char*, 7> KEYS{"mabMode",    "maxValue",       "nrOfSums", "sumType",
                                           "blockTypes", "positionScheme", "help"};
 constexpr std::array<int, 5> ROW_OF{0, 1, 1, 2, 3};
@@ -91,12 +92,19 @@ double MABSelectionView::addGroup(Group group, const QString& label, const std::
         make<ZdRadioGroup>(group == MODE ? Callback<void()>{this, &MABSelectionView::modeChanged} : Callback<void()>{});
     for (std::size_t index = 0; index < items.size(); ++index) {
         const Item& item = items[index];
-        const auto block = addChild(make<ZdRadioButtonBlock>(ZdRadioButtonBlock::Options{
-            .width = item.width,
-            .height = height,
-            .text = item.text,
-            .picture = item.picture ? Ref<DisplayObject>(doc.assetLibrary->instanceClip(item.picture)) : nullptr,
-            .pictureScale = height > SMALL ? 0.6 : 0.8}));
+        Ref<DisplayObject> picture;
+        if (item.picture) {
+            picture = doc.assetLibrary->instanceClip(item.picture);
+            // A mode's picture leaves room for the longest name of a mode in any language.
+            if (group == MODE)
+                picture->setScale(MODE_PICTURE_SCALE);
+        }
+        const auto block =
+            addChild(make<ZdRadioButtonBlock>(ZdRadioButtonBlock::Options{.width = item.width,
+                                                                          .height = height,
+                                                                          .text = item.text,
+                                                                          .picture = picture,
+                                                                          .pictureScale = height > SMALL ? 0.6 : 0.8}));
         block->setName(QString("%1_%2").arg(KEYS.at(std::size_t(group))).arg(index));
         block->setX(x);
         x += item.width + gap;
