@@ -259,6 +259,19 @@ TEST_F(MABPractice, CountedBlocksStayPutButBreakWhileReleaseIsPressed)
     type("40");
     click(button("check"));
     EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
+
+    // In look-back the blocks stay the question, and the right answer is their number.
+    click(findByName("digits"));
+    type("8");
+    click(button("check"));
+    click(findByName("finishRow_2"));
+    EXPECT_EQ(area()->blockValue(), 7);
+    EXPECT_EQ(shown("number"), "");
+    click(button("showAnswer"));
+    EXPECT_EQ(shown("number"), "7");
+    EXPECT_EQ(area()->blockValue(), 7);
+    click(button("showAnswer"));
+    EXPECT_EQ(shown("number"), "");
 }
 
 TEST_F(MABPractice, RestoredPracticesGoOnAndBadNumbersAreBounded)

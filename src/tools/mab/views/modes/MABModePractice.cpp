@@ -280,7 +280,8 @@ void MABModePractice::showResult(int index)
     const auto& record = _lookback.at(std::size_t(index));
     _showingRight = true;
     toggleAnswer();
-    _number->setText(counting() ? QString() : record.sum);
+    if (!counting())
+        _number->setText(record.sum);
     if (_digits)
         _digits->setVisible(false);
     if (const auto score = _controller.scoreView())
@@ -311,11 +312,21 @@ void MABModePractice::toggleAnswer()
         return;
     const auto& record = _lookback.at(std::size_t(_resultId));
     _showingRight = !_showingRight;
-    if (_showingRight)
-        _container->generateBlocks(record.rightAnswer.toInt(), _settings.blockType == 1);
-    else
+    const bool colored = _settings.blockType == 1;
+    if (counting()) {
+        // The blocks were the question, so they stay; the right answer is the number that they make.
+        if (!_showingRight) {
+            _container->loadState(record.sumData["container"].toObject());
+            if (_container->blockValue() != record.rightAnswer.toInt())
+                _container->generateBlocks(record.rightAnswer.toInt(), colored);
+        }
+        _number->setText(_showingRight ? record.rightAnswer : QString());
+    } else if (_showingRight) {
+        _container->generateBlocks(record.rightAnswer.toInt(), colored);
+    } else {
         _container->loadState(record.sumData["container"].toObject());
-    _container->setBlockType(_settings.blockType == 1);
+    }
+    _container->setBlockType(colored);
     if (_showAnswer)
         _showAnswer->setLabelText(_controller.doc().text(_showingRight ? "showUserAnswer" : "showRightAnswer"));
 }
