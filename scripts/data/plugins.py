@@ -6,6 +6,21 @@ from sources import Job, read_entries, to_json
 TARGET_GROUPS = ("EDUP", "EDUV", "EDUH", "BUSS")
 
 
+def is_translation(value):
+    return isinstance(value, dict) and value and all(key in texts.LOCALES for key in value)
+
+
+def localised(path, value, locale):
+    """A plug-in's settings for one locale: a map from locale to text, as in texts.json, becomes that locale's text."""
+    if is_translation(value):
+        return texts.translations(path, "config", value)[locale]
+    if isinstance(value, dict):
+        return {key: localised(path, item, locale) for key, item in value.items()}
+    if isinstance(value, list):
+        return [localised(path, item, locale) for item in value]
+    return value
+
+
 def configuration(plugins, locale, group):
     offered = [
         plugin
@@ -16,7 +31,9 @@ def configuration(plugins, locale, group):
         "PLUGINS": [{"pluginPath": plugin["path"], "enabled": plugin.get("enabled", True)} for plugin in offered],
         # "texts" of plugin.json adds what a texts.json cannot hold, such as lists.
         "PLUGINSLANGUAGE": [{plugin["id"]: plugin["tables"][locale] | plugin.get("texts", {})} for plugin in offered],
-        "PLUGINSCONFIG": [{plugin["id"]: texts.config_for(plugin, locale)} for plugin in offered],
+        "PLUGINSCONFIG": [
+            {plugin["id"]: localised(plugin["source"], texts.config_for(plugin, locale), locale)} for plugin in offered
+        ],
     }
 
 
@@ -25,7 +42,7 @@ def write_configurations(sources, descriptions):
     for path in descriptions:
         tables = texts.read(sources.named(texts.FILE_NAME, path.parent))
         for entry in read_entries(path, "plugins", ["id"]):
-            plugins.append(entry | {"path": f"{path.parent.name}/{entry['id']}", "tables": tables})
+            plugins.append(entry | {"path": f"{path.parent.name}/{entry['id']}", "tables": tables, "source": path})
     plugins.sort(key=lambda plugin: plugin.get("order", 0))
     return {
         f"tablet_assets/config/config_plugin_{locale}_{group}.json": to_json(configuration(plugins, locale, group))

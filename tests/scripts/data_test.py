@@ -55,6 +55,14 @@ class DataBuildTest(unittest.TestCase):
         self.assertEqual(offered["PLUGINSLANGUAGE"], [{"tv": {"t": "T nl_NL"}}])
         self.assertEqual(self.json("tablet_assets/config/config_plugin_nl_NL_BUSS.json")["PLUGINS"], [])
 
+    def test_plugin_settings_are_translated_like_texts(self):
+        plugin = {"id": "art", "config": {"IMAGE": {"IMAGES": [{"title": text("Leo"), "url": "/leo.jpg"}]}}}
+        self.assertEqual(self.build({"plugins/art/plugin.json": plugin}), [])
+        config = self.json("tablet_assets/config/config_plugin_nl_BE_EDUV.json")["PLUGINSCONFIG"][0]["art"]
+        self.assertEqual(config["IMAGE"]["IMAGES"], [{"title": "Leo nl_NL", "url": "/leo.jpg"}])
+        plugin["config"]["about"] = {"en_GB": "Leo"}
+        self.assertIn("missing in da_DK", self.build({"plugins/art/plugin.json": plugin})[0])
+
     def test_a_tool_folder_gives_data_library_sound_and_catalogue(self):
         tool = {"category": "time", "minAge": 4, "maxAge": 9, "name": "name", "thumbnail": "face", "info": "name"}
         files = {

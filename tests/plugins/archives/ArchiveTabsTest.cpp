@@ -8,6 +8,7 @@
 #include "plugins/archives/ArchiveSearchWidget.h"
 #include "toolFramework/plugins/MediaBrowserPluginSettings.h"
 #include "toolFramework/ui/TileGrid.h"
+#include "toolFramework/ui/WidgetInfoScreen.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/lists/ZdDropDown.h"
@@ -80,10 +81,30 @@ protected:
 
 TEST_F(GermanArchiveTabsTest, EveryTabSpeaksGerman)
 {
-    for (const QString tab : {"Flickr The Commons", "NASA", "Rijksmuseum"}) {
-        openTab(tab);
-        saveScreenshot("archive-de-" + tab.section(' ', 0, 0).toLower());
-        EXPECT_TRUE(findByText("Geben Sie oben im Suchfeld ein Wort ein.")) << tab.toStdString();
+    struct Case {
+        QString tab;
+        QString example;
+        QString about;
+    };
+    for (const Case& c : {Case{"Flickr The Commons", "Marienkäfer", "Wählen Sie unter Commons ein Archiv"},
+                          Case{"NASA", "Orionnebel", "Fotos von Nebeln, Galaxien und Sternhaufen"},
+                          Case{"Rijksmuseum", "Löwe", "Vorschläge erscheinen beim Tippen"}}) {
+        openTab(c.tab);
+        const QString name = c.tab.section(' ', 0, 0).toLower();
+        saveScreenshot("archive-de-" + name);
+        EXPECT_TRUE(findByText("Geben Sie oben im Suchfeld ein Wort ein.")) << c.tab.toStdString();
+        EXPECT_TRUE(findByText(c.example)) << "the examples are named in German too";
+        const auto start = find<WidgetInfoScreen>();
+        const auto buttons = findAll<ZdButton>();
+        const auto info = std::ranges::find_if(buttons, [&](const auto& button) { return start->contains(button); });
+        ASSERT_NE(info, buttons.end()) << "each archive has an about text";
+        click(*info);
+        settle();
+        EXPECT_TRUE(std::ranges::any_of(shownTexts(), [&](const QString& text) { return text.contains(c.about); }))
+            << c.tab.toStdString();
+        saveScreenshot("archive-de-" + name + "-about");
+        click(*info);
+        settle();
     }
     openTab("NASA");
     search("messier");
