@@ -195,6 +195,9 @@ void ClassicScrollWindow::turnWheel(MouseEvent& event)
     const double movement = -event.delta * _axis.lengthOf(*_ruler) / WHEEL_STEPS_PER_RULER;
     _axis.move(*_ruler, std::max(0.0, _axis.positionOf(*_ruler) + movement));
     positionContent();
+    // The content eases after the ruler, as it does when the ruler is let go.
+    _stepsLeft = STEPS_AFTER_RELEASE;
+    addEventListener(Event::ENTER_FRAME, {this, &ClassicScrollWindow::step});
 }
 
 void ClassicScrollWindow::listenOnStage()

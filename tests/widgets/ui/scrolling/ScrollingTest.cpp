@@ -119,6 +119,12 @@ TEST_F(ScrollingTest, TheClassicWindowEasesAfterItsRulerAndAsksForMoreOncePerDis
     EXPECT_NEAR(window->yValue(), -338.1, 0.1);
     EXPECT_EQ(calls, 1);
 
+    // The wheel moves the ruler, and the content eases after it all the way.
+    wheel({100, 100}, -30);
+    advance(2s);
+    EXPECT_NEAR(window->yValue(), -(1000 - 320), 20);
+    EXPECT_EQ(calls, 2);
+
     resizeContent(300, 100);
     window->positionContent();
     EXPECT_FALSE(window->scrollBarVisible());
