@@ -6,6 +6,7 @@
 #include "board/stageObjects/Decorations.h"
 #include "board/stageObjects/StageObject.h"
 #include "boardSupport/BoardTest.h"
+#include "boardSupport/FaultyProxy.h"
 #include "platform/display/Stage.h"
 #include "plugins/pdf/PDFImport.h"
 #include "plugins/pdf/PDFImportLogic.h"
@@ -157,6 +158,44 @@ TEST_P(PdfImportHostTest, AFileConvertedWholeOffersOnlyOpenAllAndMorePicturesAre
     arrive();
     EXPECT_EQ(window->activePage(), 0) << "a batch of pictures that comes now shows no page and no error";
     EXPECT_EQ(pages()->pageCount(), 30);
+}
+
+TEST_P(PdfImportHostTest, AFailedBatchOfPicturesShowsTheErrorUnlessTheDocumentIsAskedAlready)
+{
+    auto proxy = std::make_unique<FaultyProxy>(services.port());
+    proxy->fault = FaultyProxy::Fault::ServerError;
+    proxy->faultyPath = "/import/thumbnail";
+    const QString direct = Config::BASEDATAURL;
+    Config::BASEDATAURL.replace(QString::fromStdString(services.origin()),
+                                QString("http://127.0.0.1:%1").arg(QUrl(proxy->prefix()).port()));
+    const auto scrollFurther = [&] {
+        wheel(window->grid()->localToGlobal({60, 60}), -10);
+        advance(1s);
+    };
+
+    choose(write("Les.pdf", pdfOfPages(30)));
+    arrive();
+    ASSERT_EQ(window->grid()->listItems().size(), 30U);
+    scrollFurther();
+    arrive();
+    EXPECT_EQ(proxy->faulted, 1);
+    EXPECT_EQ(window->activePage(), 5) << "while pages are chosen, a failed batch is told";
+    click(findByText(text("ok")));
+    advance(0.5s);
+
+    // The next batch is still under way when all pages are asked for, and fails once the document is in.
+    proxy->fault = FaultyProxy::Fault::Hold;
+    choose(write("Les.pdf", pdfOfPages(30)));
+    arrive();
+    scrollFurther();
+    ASSERT_TRUE(waitFor([&] { return proxy->faulted == 2; }));
+    click(findByText(text("openAlles")));
+    arrive();
+    ASSERT_EQ(pages()->pageCount(), 30);
+    proxy.reset();
+    arrive();
+    Config::BASEDATAURL = direct;
+    EXPECT_EQ(window->activePage(), 0) << "the failed batch shows no error over the import";
 }
 
 TEST_P(PdfImportHostTest, TooLargeAndUnreadableFilesShowTheirNoticesAndLeadBack)
