@@ -168,7 +168,8 @@ TEST_F(ValueSquares, AStoredStateIsReadWithinBounds)
     EXPECT_EQ(half->parent(), squares->itemLayer());
     EXPECT_GT(half->getBounds(squares->itemLayer()).left(),
               squares->containers().front()->getBounds(squares->itemLayer()).right());
-    EXPECT_LE(squares->pieces().at(2)->x(), 2 * 850 + 20);
+    // Whatever lay off the work area comes back on it, where it can be picked up.
+    EXPECT_EQ(squares->pieces().at(2)->x(), ValueSquaresTool::WIDTH);
     host->destroy();
 }
 

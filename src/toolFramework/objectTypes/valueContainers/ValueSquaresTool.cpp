@@ -24,11 +24,18 @@ constexpr double REFRESH_WIDTH = 100, BUTTON_WIDTH = 120, MENU_GAP = 6;
 constexpr const char* VALUE = "value";
 constexpr const char* NAME = "name";
 
-/// A position from a stored state, kept on the tool.
-double storedPlace(const QString& text, double size)
+/// A position from a stored state; none that is not a number.
+double storedPlace(const QString& text)
 {
     const double number = parseNumber(text);
-    return std::isfinite(number) ? std::clamp(number, -size, 2 * size) : 0;
+    return std::isfinite(number) ? number : 0;
+}
+
+/// The middle of a restored item, kept on the work area so that it can be seen and picked up.
+QPointF onWorkArea(QPointF middle)
+{
+    return {std::clamp(middle.x(), 0.0, ValueSquaresTool::WIDTH),
+            std::clamp(middle.y(), 0.0, ValueSquaresTool::WORK_HEIGHT)};
 }
 
 bool overlaps(const QRectF& a, const QRectF& b)
@@ -333,10 +340,10 @@ void ValueSquaresTool::setLoadedData(const Xml& state)
     };
     for (const Xml& element : state.children("item")) {
         const QString name = element.attribute("clsRef");
-        const QPointF topLeft(storedPlace(element.attribute("x"), WIDTH), storedPlace(element.attribute("y"), WIDTH));
+        const QPointF topLeft(storedPlace(element.attribute("x")), storedPlace(element.attribute("y")));
         if (name == _table.containerName) {
-            const auto container =
-                create(name, topLeft + QPointF(CONTAINER_WIDTH, CONTAINER_HEIGHT) / 2).as<ZdValueContainerRectangle>();
+            const auto container = create(name, onWorkArea(topLeft + QPointF(CONTAINER_WIDTH, CONTAINER_HEIGHT) / 2))
+                                       .as<ZdValueContainerRectangle>();
             if (!container)
                 continue;
             _containers.push_back(container);
@@ -352,7 +359,7 @@ void ValueSquaresTool::setLoadedData(const Xml& state)
                 }
                 _pieces.push_back(piece);
                 if (!container->addItem(piece.as<IValueItem>())) {
-                    piece->setPosition(beside + piece->width() / 2, container->y());
+                    piece->setPosition(onWorkArea({beside + piece->width() / 2, container->y()}));
                     beside += piece->width() + SOURCE_GAP;
                 }
             }
@@ -365,7 +372,7 @@ void ValueSquaresTool::setLoadedData(const Xml& state)
             discard(piece);
             continue;
         }
-        piece->setPosition(topLeft + QPointF(piece->width(), piece->height()) / 2);
+        piece->setPosition(onWorkArea(topLeft + QPointF(piece->width(), piece->height()) / 2));
         _pieces.push_back(piece);
     }
 }
