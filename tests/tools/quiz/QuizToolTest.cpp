@@ -147,11 +147,21 @@ TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
     EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz maker");
 
     const auto maker = manager->maker();
-    maker->titleInput()->setText("Birds");
+    // Typed as the teacher types: the title line and the list of questions follow the keys.
+    click(maker->titleInput());
+    type("Birds");
+    advance(1s);
+    EXPECT_EQ(quiz->titleLabel()->text(), "Birds");
     click(menuButton(quiz, "addQuestion"));
-    maker->questionInput()->setText("Which bird cannot fly?");
-    maker->optionInput(0)->setText("Robin");
-    maker->optionInput(1)->setText("Penguin");
+    click(maker->questionInput());
+    type("Which bird cannot fly?");
+    advance(1s);
+    ASSERT_TRUE(maker->listButton(0));
+    EXPECT_EQ(maker->listButton(0)->text(), "1 Which bird …");
+    click(maker->optionInput(0));
+    type("Robin");
+    click(maker->optionInput(1));
+    type("Penguin");
     click(maker->correctBox(1));
     saveScreenshot("quiz-583-maker");
     // The shrunk tiles above the page take no clicks meant for the page under their faded boxes.
@@ -401,12 +411,18 @@ TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
 {
     for (const char* locale : {"en_GB", "de_DE"}) {
         UserConfig::locale = locale;
-        const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
-        const auto manager = quiz->moduleManager();
         const auto shot = [&](const QString& name) {
             EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "") << name.toStdString();
             saveScreenshot(QString("quiz-583-%1-%2").arg(locale, name));
         };
+        const auto choice = place();
+        for (int index = 0; index < 3; ++index)
+            EXPECT_LT(choice->moduleSelection()->tile(index).label->width(), 172) << locale << " tile " << index;
+        shot("choice");
+        find<StageObjectTool>()->destroy();
+        advance(1s);
+        const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
+        const auto manager = quiz->moduleManager();
         EXPECT_EQ(quiz->titleLabel()->text(), "Birds");
         EXPECT_EQ(quiz->titleLabel()->getBounds(quiz).left(), 10) << quiz->titleLabel()->getBounds(quiz).top();
         shot("maker-header");
