@@ -31,6 +31,11 @@ QJsonArray pointsArray(const auto& points)
     return array;
 }
 
+Duration seconds(double count)
+{
+    return std::chrono::duration<double>(count);
+}
+
 double bounded(const QJsonValue& value)
 {
     return std::clamp(toNumber(value), -FURTHEST, FURTHEST);
@@ -106,14 +111,14 @@ void person2::walkFromPerronTo(QPointF door, Callback<void(const Ref<person2>&)>
         layer->setChildIndex(Ref<DisplayObject>(this), layer->numChildren() - 1);
     setStateTo(WALKINGRIGHT);
     setY(y() + WALK_DROP);
-    Tween::to(Ref<person2>(this), Duration(std::max(0.0, door.x() - x()) / SPEED),
+    Tween::to(Ref<person2>(this), seconds(std::max(0.0, door.x() - x()) / SPEED),
               {.x = door.x(), .ease = Ease::linear, .onUpdate = _onProgress, .onComplete = {this, &person2::walkUp}});
 }
 
 void person2::walkUp()
 {
     setStateTo(WALKINGTOP);
-    Tween::to(Ref<person2>(this), Duration(std::max(0.0, y() - _door.y()) / SPEED),
+    Tween::to(Ref<person2>(this), seconds(std::max(0.0, y() - _door.y()) / SPEED),
               {.y = _door.y(), .ease = Ease::linear, .onUpdate = _onProgress, .onComplete = {this, &person2::arrived}});
 }
 

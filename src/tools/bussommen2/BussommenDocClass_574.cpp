@@ -882,6 +882,18 @@ QJsonObject BussommenDocClass_574::savedRide()
     status.endEnabled = _endButton->buttonEnabled();
     status.endVisible = _endButton->visible();
     status.answerPanel = _answerPanel->visible();
+    if (ride.counts != _ride.counts) {
+        // The buttons as the walkers' arrival leaves them.
+        const int k = std::clamp(_stop, 0, BusRide::STOPS - 1);
+        const bool met = ride.counts.at(std::size_t(k)) == ride.targets.at(std::size_t(k));
+        if (!_practice) {
+            static constexpr std::array<Label, 4> shapes{L1, L2, L3B, L4B};
+            status.labelText.at(shapes.at(std::size_t(k))) = number(ride.counts.at(std::size_t(k)));
+            status.labelText.at(LINE) = BusRide::chain(ride.counts, k + 1);
+        }
+        status.nextEnabled = _practice ? met : _stop < BusRide::LAST_STOP;
+        status.endEnabled = _practice ? met && _stop >= 1 : _stop >= 1 && !_end;
+    }
     return {{"settings", settings.save()},
             {"initValue", saveInitValue(ride)},
             {"status", status.save()},

@@ -106,7 +106,11 @@ TEST_F(Bussommen, TheBusComesAndChildrenGetOnAndOffUntilTheEndStop)
     EXPECT_FALSE(tool->nextButton()->buttonEnabled());
     EXPECT_FALSE(tool->againButton()->buttonEnabled());
     advance(0.5s);
+    EXPECT_EQ(walker->state(), person2::WALKINGRIGHT);
     saveScreenshot("bussommen-walking-en");
+    advance(0.5s);
+    EXPECT_EQ(walker->state(), person2::WALKINGTOP);
+    EXPECT_EQ(walker->x(), persons2::DOOR.x());
     board(tool, 1, 2);
     EXPECT_EQ(tool->ride().counts.at(0), 3);
     EXPECT_EQ(tool->bus()->busPersons->getPersonArray().size(), 3u);
@@ -175,7 +179,9 @@ TEST_F(Bussommen, AFreeRideOffersTheStopsInTurnAndTheDoorsTellTheAnswer)
     drive(tool, "volgendeHalte");
     EXPECT_TRUE(tool->nextButton()->visible());
     EXPECT_TRUE(tool->endButton()->visible());
+    saveScreenshot("bussommen-stop2-en");
     drive(tool, "volgendeHalte");
+    saveScreenshot("bussommen-stop3-en");
     EXPECT_FALSE(tool->nextButton()->visible());
     EXPECT_TRUE(tool->endButton()->visible());
     drive(tool, "eindHalte");
