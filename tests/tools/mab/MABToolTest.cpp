@@ -65,19 +65,25 @@ TEST_F(MABTool, BlocksAreLaidCarriedBrokenAndRefused)
     }
     EXPECT_EQ(area()->blockValue(), 10);
     EXPECT_EQ(area()->blockCounts(), (std::array{0, 1, 0, 0}));
+    // A one is taken from a patch wider than itself, as a child's finger lands beside it.
+    press(supply(0) + QPointF(35, 40));
+    moveTo(inArea(600, 100));
+    release(inArea(600, 100));
+    EXPECT_EQ(area()->blockValue(), 11);
     // Pressed with "release blocks" on, the ten breaks into ten ones in the ones column.
     click(findByName("releaseBlocks"));
-    const auto ten = findAll<MABBlock>().back();
+    const auto ten = findAll<MABBlock>().at(findAll<MABBlock>().size() - 2);
+    ASSERT_EQ(ten->kind(), PlaceValue::Kind::Ten);
     click(centerOf(ten));
-    EXPECT_EQ(area()->blockCounts(), (std::array{10, 0, 0, 0}));
-    EXPECT_EQ(area()->blockValue(), 10);
+    EXPECT_EQ(area()->blockCounts(), (std::array{11, 0, 0, 0}));
+    EXPECT_EQ(area()->blockValue(), 11);
     click(findByName("releaseBlocks"));
     // A block let go outside the area shrinks away.
     press(supply(2));
     moveTo(inArea(400, -200));
     release(inArea(400, -200));
     advance(1s);
-    EXPECT_EQ(area()->blockValue(), 10);
+    EXPECT_EQ(area()->blockValue(), 11);
     saveScreenshot("mab-427-blocks");
     click(findByName("refresh"));
     EXPECT_EQ(area()->blockValue(), 0);

@@ -15,6 +15,7 @@ namespace {
 using PlaceValue::Kind;
 
 constexpr double SLOT_PAD = 10;
+constexpr QSizeF MIN_HIT{90, 110};
 /// Samples in the supply are drawn smaller than the blocks they give.
 constexpr double SAMPLE_HEIGHT = 100;
 
@@ -89,9 +90,13 @@ void MABInventoryView::layout()
         const bool onLeft = index < left;
         const double share = half / double(onLeft ? left : right);
         const double middle = (onLeft ? 0 : half) + share * (double(onLeft ? index : index - left) + 0.5);
+        // A one and a rod are small for a child's finger: every block is taken from a wide patch around it.
+        const QSizeF hit(std::max(size.width() + 2 * SLOT_PAD, MIN_HIT.width()),
+                         std::max(size.height() + 2 * SLOT_PAD, MIN_HIT.height()));
         slot->graphics().clear();
         slot->graphics().beginFill(BaseStyles::colorWhite, 0.01);
-        slot->graphics().drawRect(-SLOT_PAD, -SLOT_PAD, size.width() + 2 * SLOT_PAD, size.height() + 2 * SLOT_PAD);
+        slot->graphics().drawRect((size.width() - hit.width()) / 2, (size.height() - hit.height()) / 2, hit.width(),
+                                  hit.height());
         slot->graphics().endFill();
         slot->setPosition(std::round(middle - size.width() / 2), std::round((_height - size.height()) / 2));
     }
