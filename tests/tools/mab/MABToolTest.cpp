@@ -70,6 +70,13 @@ TEST_F(MABTool, BlocksAreLaidCarriedBrokenAndRefused)
     moveTo(inArea(600, 100));
     release(inArea(600, 100));
     EXPECT_EQ(area()->blockValue(), 11);
+    // So is a one that lies in the area.
+    const auto one = findAll<MABBlock>().back();
+    const QPointF before = one->position();
+    press(centerOf(one) + QPointF(12, 0));
+    moveTo(inArea(700, 200));
+    release(inArea(700, 200));
+    EXPECT_NE(one->position(), before);
     // Pressed with "release blocks" on, the ten breaks into ten ones in the ones column.
     click(findByName("releaseBlocks"));
     const auto ten = findAll<MABBlock>().at(findAll<MABBlock>().size() - 2);

@@ -9,6 +9,7 @@ namespace vistrel {
 namespace {
 
 constexpr std::array NAMES{"one", "ten", "hundred", "thousand"};
+constexpr double MIN_GRIP = 30;
 
 } // namespace
 
@@ -18,6 +19,17 @@ MABBlock::MABBlock(const Ref<AssetLibraryLoader>& library, PlaceValue::Kind kind
     setMouseChildren(false);
     setButtonMode(true);
     showPicture();
+    // A one, and a rod across, are narrower than a child's finger: they are taken from a patch around them.
+    const QSizeF block = size();
+    if (block.width() < MIN_GRIP || block.height() < MIN_GRIP) {
+        const QSizeF grip(std::max(block.width(), MIN_GRIP), std::max(block.height(), MIN_GRIP));
+        const auto patch = make<Sprite>();
+        patch->graphics().beginFill(0xFFFFFF);
+        patch->graphics().drawRect((block.width() - grip.width()) / 2, (block.height() - grip.height()) / 2,
+                                   grip.width(), grip.height());
+        patch->graphics().endFill();
+        setHitArea(patch);
+    }
 }
 
 void MABBlock::setColored(bool colored)
