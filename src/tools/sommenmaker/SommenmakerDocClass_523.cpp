@@ -35,6 +35,8 @@ constexpr std::array MAXIMA{10, 20, 100, 200, 1000};
 constexpr std::array COUNTS{5, 10, 15, 20};
 constexpr std::array DECIMALS{1, 2, 3};
 constexpr double FIELD_WIDTH = 80, ITEM_HEIGHT = 27;
+/// A list's entries leave its border showing on both sides.
+constexpr double ITEM_WIDTH = FIELD_WIDTH - 2;
 constexpr double ROW_FONT = 16, ROW_PADDING = 10, OPERATOR_WIDTH = 15, ROW_OFFSET = 10, ROW_HEIGHT = 20;
 constexpr double SHEET_SCALE = 2.6, QUESTIONS_TOP = 100, ANSWERS_TOP = 1800;
 constexpr int MIN_WIDTH = 10, MAX_WIDTH = 60;
@@ -119,7 +121,7 @@ Ref<ZdComboBoxEditable> SommenmakerDocClass_523::makeRangeField(Range range)
                                  maximum ? "10" : "1"));
     for (const int entry :
          maximum ? std::vector<int>(MAXIMA.begin(), MAXIMA.end()) : std::vector<int>(MINIMA.begin(), MINIMA.end()))
-        field->addItem(make<ZdComboBoxTextItem>(QString::number(entry), FIELD_WIDTH, ITEM_HEIGHT));
+        field->addItem(make<ZdComboBoxTextItem>(QString::number(entry), ITEM_WIDTH, ITEM_HEIGHT));
     field->restrict(ZdComboBoxEditable::RESTRICT_NUMERIC);
     field->setOnSelectCallBack({this, [this, range] { rangeChanged(range); }});
     field->setForceOnTop(true);
@@ -196,7 +198,7 @@ void SommenmakerDocClass_523::setupSettingsPage()
                                                  .width = FIELD_WIDTH,
                                                  .onChange = std::move(onChange)}));
         for (const int entry : entries)
-            made->addItem(make<ZdComboBoxTextItem>(QString::number(entry), FIELD_WIDTH, ITEM_HEIGHT));
+            made->addItem(make<ZdComboBoxTextItem>(QString::number(entry), ITEM_WIDTH, ITEM_HEIGHT));
         made->setForceOnTop(true);
         made->setPosition(700, y);
         return made;
