@@ -56,10 +56,7 @@ Timeline::Timeline(double width, Ref<TimeAreaController> areas, Ref<AnchorContro
     _bar->setButtonMode(true);
     _bar->addEventListener(MouseEvent::MOUSE_UP, {this, [this](MouseEvent&) { barClicked(_bar->mouseX()); }});
     _areasLayer->setPosition(barAt);
-    for (int row = 2; row >= 0; --row) {
-        _rowLayers.at(size_t(row)) = addChild(make<Sprite>());
-        _rowLayers.at(size_t(row))->setPosition(barAt);
-    }
+    _labelsLayer->setPosition(barAt);
     _markersLayer = addChild(make<Sprite>());
     _markersLayer->setPosition(barAt.x(), barAt.y() + double(int(BAR_HEIGHT * 0.5 - 14) >> 1));
     _markersLayer->setMouseEnabled(false);
@@ -69,11 +66,6 @@ Timeline::Timeline(double width, Ref<TimeAreaController> areas, Ref<AnchorContro
     _areas->addEventListener(TimeAreaController::CHANGED, {this, [this](Event&) { update(); }});
     _anchors->addEventListener(AnchorController::CHANGED, {this, [this](Event&) { update(); }});
     paintBand();
-}
-
-Ref<Sprite> Timeline::rowLayer(int row) const
-{
-    return _rowLayers.at(size_t(std::clamp(row, 0, 2)));
 }
 
 void Timeline::setValues(int beginYear, long long beginMonth, int endYear, long long endMonth)
@@ -109,9 +101,6 @@ void Timeline::paintBand()
 
 void Timeline::clear()
 {
-    for (const Ref<TimeMarker>& marker : std::exchange(_markers, {}))
-        marker->destroy();
-    _markersLayer->removeChildren();
     for (const Ref<TimeArea>& area : std::exchange(_laidAreas, {})) {
         area->setHandlers({});
         area->removeFromParent();
@@ -128,25 +117,25 @@ void Timeline::clear()
 
 void Timeline::fillRows(const std::array<std::vector<Ref<DisplayObject>>, 3>& rows)
 {
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const Ref<Sprite>& layer = _rowLayers.at(row);
-        const std::vector<Ref<DisplayObject>>& wanted = rows.at(row);
-        std::unordered_set<const DisplayObject*> kept;
-        for (const Ref<DisplayObject>& item : wanted)
-            kept.insert(item.get());
-        for (int index = layer->numChildren() - 1; index >= 0; --index)
-            if (!kept.contains(layer->getChildAt(index).get()))
-                layer->removeChildAt(index);
-        // Later ones above earlier ones.
-        for (size_t index = 0; index < wanted.size(); ++index) {
-            const Ref<DisplayObject>& item = wanted[index];
-            if (index < size_t(layer->numChildren()) && layer->getChildAt(int(index)) == item)
-                continue;
-            if (item->parent() == layer.get())
-                layer->setChildIndex(item, int(index));
-            else
-                layer->addChildAt(item, int(index));
-        }
+    // One layer in the order of three: row 2 at the back, row 0 in front, later ones above earlier ones. Moving an
+    // anchor to another row then only reorders it, where another layer would take it off the stage and back.
+    std::vector<Ref<DisplayObject>> wanted;
+    for (int row = 2; row >= 0; --row)
+        wanted.insert(wanted.end(), rows.at(size_t(row)).begin(), rows.at(size_t(row)).end());
+    std::unordered_set<const DisplayObject*> kept;
+    for (const Ref<DisplayObject>& item : wanted)
+        kept.insert(item.get());
+    for (int index = _labelsLayer->numChildren() - 1; index >= 0; --index)
+        if (!kept.contains(_labelsLayer->getChildAt(index).get()))
+            _labelsLayer->removeChildAt(index);
+    for (size_t index = 0; index < wanted.size(); ++index) {
+        const Ref<DisplayObject>& item = wanted[index];
+        if (index < size_t(_labelsLayer->numChildren()) && _labelsLayer->getChildAt(int(index)) == item)
+            continue;
+        if (item->parent() == _labelsLayer.get())
+            _labelsLayer->setChildIndex(item, int(index));
+        else
+            _labelsLayer->addChildAt(item, int(index));
     }
 }
 
@@ -163,10 +152,20 @@ void Timeline::addTimeMarkers()
     _stripes->graphics().clear();
     const auto& markers = _scale.markers();
     bool flag = true;
+    // The markers of the layout before are given their new texts and places: a pan step would otherwise make a
+    // dozen texts anew.
+    while (_markers.size() > markers.size()) {
+        _markers.back()->removeFromParent();
+        _markers.back()->destroy();
+        _markers.pop_back();
+    }
     for (size_t i = 0; i < markers.size(); ++i) {
-        auto marker = _markersLayer->addChild(make<TimeMarker>(markers[i].label));
+        if (i == _markers.size())
+            _markers.push_back(_markersLayer->addChild(make<TimeMarker>()));
+        const Ref<TimeMarker>& marker = _markers[i];
+        if (marker->text() != markers[i].label)
+            marker->setText(markers[i].label);
         marker->setX(markers[i].x);
-        _markers.push_back(marker);
         if (markers[i].x < 0)
             continue;
         const bool last = i + 1 == markers.size();
@@ -319,8 +318,9 @@ void Timeline::offsetAgain(Anchor& anchor)
 
 void Timeline::bringToFront(const Ref<DisplayObject>& item, int row)
 {
-    if (row == 0 && item && item->parent() == _rowLayers[0])
-        _rowLayers[0]->addChild(item);
+    // Row 0 is the front of the layer.
+    if (row == 0 && item && item->parent() == _labelsLayer.get())
+        _labelsLayer->setChildIndex(item, _labelsLayer->numChildren() - 1);
 }
 
 void Timeline::barClicked(double x)
@@ -331,13 +331,15 @@ void Timeline::barClicked(double x)
 void Timeline::destroy()
 {
     clear();
+    for (const Ref<TimeMarker>& marker : std::exchange(_markers, {}))
+        marker->destroy();
+    _markersLayer->removeChildren();
     if (_areas)
         _areas->removeEventListeners(this);
     if (_anchors)
         _anchors->removeEventListeners(this);
     _handlers = {};
-    for (const Ref<Sprite>& layer : _rowLayers)
-        layer->removeChildren();
+    _labelsLayer->removeChildren();
     removeChildren();
     Sprite::destroy();
 }

@@ -59,8 +59,6 @@ public:
     const std::vector<Ref<Anchor>>& laidOutAnchors() const { return _laidAnchors; }
     const std::vector<Ref<Cluster>>& clusters() const { return _clusters; }
     bool clustersShown() const { return _clustersShown; }
-    /// The layer that shows anchors and clusters of a label row.
-    Ref<Sprite> rowLayer(int row) const;
     void destroy() override;
 
 private:
@@ -93,7 +91,8 @@ private:
     Ref<Sprite> _stripes = addChild(make<Sprite>());
     Ref<Sprite> _bar = addChild(make<Sprite>());
     Ref<Sprite> _areasLayer = addChild(make<Sprite>());
-    std::array<Ref<Sprite>, 3> _rowLayers;
+    /// The anchors and clusters, row 0 in front.
+    Ref<Sprite> _labelsLayer = addChild(make<Sprite>());
     Ref<Sprite> _markersLayer;
     std::vector<Ref<TimeMarker>> _markers;
     std::vector<Ref<TimeArea>> _laidAreas;
