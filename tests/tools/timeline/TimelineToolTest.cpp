@@ -333,7 +333,8 @@ TEST_F(TimelineTool, PeriodsAreMadeFromRealDatesAndAnOverlapIsAskedAbout)
     click(window->commitButton());
     ASSERT_EQ(tool->timeAreaController()->timeAreas().size(), 1U);
     EXPECT_EQ(tool->timeAreaController()->timeAreas()[0]->model()->record().text, "Modern times");
-    EXPECT_EQ(tool->miniMap()->buttons().size(), 1U);
+    ASSERT_EQ(tool->miniMap()->buttons().size(), 1U);
+    EXPECT_EQ(tool->miniMap()->buttons()[0]->caption(), "Modern times");
     // The next period starts where this one ended; with the end unchanged both dates are one, so it waits.
     EXPECT_EQ(fields[2]->text(), "1950");
     EXPECT_FALSE(window->commitButton()->buttonEnabled());
@@ -587,7 +588,8 @@ TEST_F(TimelineToolDutch, OpensBothPresetsFromTheMenuAndShowsThemAtEveryScale)
     EXPECT_EQ(tool->timeAreaController()->timeAreas().size(), 10U);
     EXPECT_EQ(tool->presetList()->txtLabel()->text(), "Tijdlijnen");
     saveScreenshot("timeline-581-nl-eras");
-    // A press on an era's button in the mini map fills the view with it.
+    // Too narrow for their titles, the eras' buttons show their numbers; a press on one fills the view with it.
+    EXPECT_EQ(tool->miniMap()->buttons().at(8)->caption(), "9");
     click(tool->miniMap()->buttons().at(8));
     EXPECT_EQ(tool->visible().beginYear, 1898);
     EXPECT_EQ(tool->visible().endYear, 1952);

@@ -6,7 +6,8 @@
 
 namespace vistrel::timeline {
 
-TimeAreaButton::TimeAreaButton(Ref<TimeArea> area, double height) : _area(std::move(area)), _height(height)
+TimeAreaButton::TimeAreaButton(Ref<TimeArea> area, double height, int number)
+    : _area(std::move(area)), _height(height), _number(number)
 {
     _caption = addChild(make<TextField>(
         {.format =
@@ -27,8 +28,16 @@ void TimeAreaButton::setWidth(double width)
     graphics().drawRoundRect(0, 0, width, _height, 6, 6);
     graphics().endFill();
     _caption->setWidth(width);
-    _caption->setText(width >= 30 ? _area->model()->record().text : QString());
+    // The title where it fits, else the period's number, so that ten periods still tell which is which.
+    _caption->setText(_area->model()->record().text);
+    if (_caption->textWidth() > width - 6)
+        _caption->setText(QString::number(_number));
     _caption->setScrollRect(QRectF(0, 0, width, 16));
+}
+
+QString TimeAreaButton::caption() const
+{
+    return _caption->text();
 }
 
 void TimeAreaButton::destroy()
@@ -85,8 +94,9 @@ void MiniMap::createTimeAreas()
     const double n = double(areas.size());
     const double width = n > 0 ? (LINE_WIDTH - 10 - (n - 1)) / n : 0;
     double x = 5;
+    int number = 0;
     for (const Ref<TimeArea>& area : areas) {
-        auto button = _buttonsLayer->addChild(make<TimeAreaButton>(area, 27));
+        auto button = _buttonsLayer->addChild(make<TimeAreaButton>(area, 27, ++number));
         button->setWidth(width);
         button->setPosition(x, -8);
         x += width + 1;

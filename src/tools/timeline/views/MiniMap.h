@@ -8,8 +8,10 @@ namespace vistrel::timeline {
 /// A period's button in the mini map: its colour, its caption, rounded ends.
 class TimeAreaButton final : public Sprite {
 public:
-    TimeAreaButton(Ref<TimeArea> area, double height);
+    /// `number` counts the periods in start order from 1; it stands in for a title too wide for the button.
+    TimeAreaButton(Ref<TimeArea> area, double height, int number = 1);
     const Ref<TimeArea>& timeArea() const { return _area; }
+    QString caption() const;
     void setWidth(double width) override;
     double width() const override { return _width; }
     void destroy() override;
@@ -18,6 +20,7 @@ private:
     Ref<TimeArea> _area;
     Ref<TextField> _caption;
     double _height;
+    int _number;
     double _width = 0;
 };
 
