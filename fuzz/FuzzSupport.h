@@ -14,6 +14,7 @@ namespace fuzz {
 
 // The entry functions, one for each fuzz/<name>.cpp. Each takes any bytes and returns 0.
 int document(const std::uint8_t* data, std::size_t size);
+int gameFiles(const std::uint8_t* data, std::size_t size);
 int htmlText(const std::uint8_t* data, std::size_t size);
 int library(const std::uint8_t* data, std::size_t size);
 int pathData(const std::uint8_t* data, std::size_t size);

@@ -47,6 +47,8 @@ protected:
     const Ref<FileDataModel>& currentFile() const { return _currentFile; }
     /// While its content is delivered: the file that is being opened.
     const Ref<FileDataModel>& loadingFile() const { return _loadingFile; }
+    /// The next Save asks for a new file.
+    void forgetCurrentFile() { _currentFile.reset(); }
     /// Called while the content is delivered, keeps the file that Save writes to as it was.
     void refuseLoadedFile() { _loadingFile.reset(); }
 
