@@ -76,6 +76,7 @@ void bus2::driveIn(Duration time)
 {
     closeDoor();
     Tween::killTweensOf(Ref<bus2>(this));
+    setWobble(0);
     setX(START_X);
     Tween::to(Ref<bus2>(this), time, {.x = ARRIVED_X, .ease = Ease::cubicOut});
     for (const auto& wheel : {_wheelA, _wheelB}) {

@@ -1,5 +1,7 @@
 #include "tools/bussommen2/BusRide.h"
+#include "platform/display/Sprite.h"
 #include "platform/time/Clock.h"
+#include "tools/bussommen2/BusScene.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,26 @@ TEST(BusRide, KeepsASavedRideWithinWhatTheBusCanBe)
     const BusRide wild = readInitValue("99999999999;-40;abc;1;0;0;0;0;0;7;", 10);
     EXPECT_EQ(wild.counts, (std::array<int, 4>{10, -10, 0, 1}));
     EXPECT_EQ(wild.characterType, 3);
+}
+
+TEST(BusScene, TheStreetRepeatsAtItsOwnSpeedAndBoxesSignTheirChange)
+{
+    const auto clouds = make<Sprite>(), platforms = make<Sprite>();
+    const auto street = make<Paralax2>();
+    street->addLayer(clouds, 0.15, 850);
+    street->addLayer(platforms, 1, 13000);
+    street->setScrollX(9200);
+    EXPECT_DOUBLE_EQ(clouds->x(), -530);
+    street->setScrollX(4 * 2600);
+    EXPECT_DOUBLE_EQ(platforms->x(), -10400);
+
+    for (const auto& [text, box, circle] :
+         {std::tuple{"3", "+3", "3"}, {"-2", "-2", "-2"}, {"0", "0", "0"}, {"?", "?", "?"}, {"!?", "!?", "!?"}}) {
+        const auto change = make<labelBus>("rectangle", text), total = make<labelBus>("circle", text);
+        EXPECT_EQ(change->shownText(), box);
+        EXPECT_EQ(change->getText(), text);
+        EXPECT_EQ(total->shownText(), circle);
+    }
 }
 
 } // namespace
