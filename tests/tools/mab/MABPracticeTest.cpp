@@ -1,5 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "core/style/BaseStyles.h"
+#include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 #include "tools/mab/MABDocClass_427.h"
 #include "tools/mab/views/MABBlock.h"
@@ -7,6 +9,7 @@
 #include "tools/mab/views/MABViewController.h"
 #include "tools/mab/views/modes/MABModePractice.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
@@ -226,9 +229,13 @@ TEST_F(MABPractice, SumsAndCountingAnswerInTheirOwnWays)
     const int laid = area()->blockValue();
     EXPECT_GT(laid, 0);
     EXPECT_FALSE(button("check")->buttonEnabled());
-    click(findByName("digits"));
+    const auto digits = findByName("digits").as<ZdInputField>();
+    EXPECT_EQ(digits->textField()->text(), "Type the number");
+    EXPECT_EQ(digits->textField()->textColor(), BaseStyles::colorBlue_50);
+    click(digits);
     type(QString::number(laid));
     EXPECT_TRUE(button("check")->buttonEnabled());
+    EXPECT_EQ(digits->textField()->textColor(), BaseStyles::colorBlue);
     saveScreenshot("mab-427-count");
     click(button("check"));
     EXPECT_EQ(controller()->scoreView()->goodCount(), 1);

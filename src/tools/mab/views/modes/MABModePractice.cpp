@@ -180,6 +180,10 @@ void MABModePractice::updateCheck()
     if (_resultMode)
         return;
     _check->setButtonEnabled(!answer().isEmpty());
+    // The prompt in the empty field is light, so that it does not read as an answer.
+    if (_digits)
+        _digits->textField()->setTextColor(_digits->text().isEmpty() ? BaseStyles::colorBlue_50
+                                                                     : BaseStyles::colorBlue);
 }
 
 void MABModePractice::check()
