@@ -69,6 +69,9 @@ TEST_F(MABPractice, TheStartScreenOffersItsChoicesAndMakesTheSettings)
     EXPECT_EQ(findByName("blockTypes_1")->width(), 188);
     EXPECT_TRUE(findByText("500"));
     EXPECT_TRUE(findByText("9999"));
+    // The first highest number reads what it gives: 10, beside the 10 exercises; 5 is only a number of exercises.
+    EXPECT_EQ(shownTexts().count("10"), 2);
+    EXPECT_EQ(shownTexts().count("5"), 1);
     EXPECT_FALSE(findByName("sumType_0"));
     EXPECT_FALSE(findByName("help_0"));
     saveScreenshot("mab-427-start");
