@@ -64,6 +64,21 @@ TEST_F(WordGameFiles, AWordSearchIsSavedAsAFileAndOpensFromTheBoardAsItWasPlayed
     EXPECT_TRUE(opened->puzzleView()->saveState().usedWords.at(0).found);
     EXPECT_FALSE(opened->puzzleView()->sprRewardHolder());
     saveScreenshot("wordsearch-459-opened");
+
+    // A file that another teacher shared is saved as a copy of one's own, never over theirs.
+    const auto shared = opened->fileRecord()->clone();
+    shared->isOwner = false;
+    opened->fileState(shared);
+    rest();
+    ASSERT_FALSE(opened->fileRecord()->isOwner);
+    tool->destroy();
+    rest();
+    command("Save");
+    EXPECT_TRUE(shownTexts().contains(say("chooseFolder"))) << shownTexts().join(" | ").toStdString();
+    saveHere("Birds of my own");
+    acknowledgeSave();
+    EXPECT_NE(opened->fileRecord()->dbID, id);
+    EXPECT_TRUE(opened->fileRecord()->isOwner);
 }
 
 TEST_F(WordGameFiles, FlashCardsAreDescribedByTheirWordsAndOpenFromTheBoardInTheShow)

@@ -251,6 +251,12 @@ TEST_F(FlashCards, ResetKeepsTheInputKindAndColoursReachTheCard)
     press("Start");
     EXPECT_EQ(tool->settings().cardColor, 0xFCC300u);
     EXPECT_EQ(show->flashCardView()->label()->textColor(), 0x2266AFu);
+    // The thumbnail is the first card, 10 into a white picture 20 larger.
+    const QImage thumb = tool->createThumb();
+    EXPECT_EQ(thumb.size(), QSize(460, 250));
+    EXPECT_EQ(thumb.pixel(4, 4) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(thumb.pixel(30, 30) & 0xFFFFFF, 0xFCC300u);
+    EXPECT_EQ(shown(), "Press Start") << "the show is as it was";
     press("Edit");
     editor->inputChoice()->selectItem(1);
     press("New");

@@ -1,3 +1,4 @@
+#include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/models/FileDataModel.h"
@@ -329,10 +330,15 @@ protected:
     }
 };
 
-TEST_F(WordSearchTablet, HasNoPrintButton)
+TEST_F(WordSearchTablet, HasNoPrintButtonAndTheTextPanelGivesNoHash)
 {
     EXPECT_FALSE(findByName("print"));
     EXPECT_TRUE(findByName("loadSave"));
+    click(editor->input());
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    find<TextEditorTabletView>()->field()->setText("fox\r#hen");
+    click(findByText("OK"));
+    EXPECT_EQ(editor->text(), "fox\rhen");
 }
 
 } // namespace
