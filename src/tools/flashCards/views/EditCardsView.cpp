@@ -157,6 +157,8 @@ void EditCardsView::buildTimeRows(double y)
             const auto field = _timeRows->addChild(make<ZdInputField>(text, QString(), chars == 2 ? 40 : 50));
             field->setRestrict("0-9");
             field->setMaxChars(chars);
+            const Ref<IToolsIntface> bridge = ToolAppBase::toolBridge;
+            field->setTabletFullScreenInput(bridge->tabletBuild(), bridge->getTabletFullscreenInterface());
             field->setPosition(x, top + 22);
             x += field->width() + 6;
             const auto name = _timeRows->addChild(label(lang.get(unit), false));

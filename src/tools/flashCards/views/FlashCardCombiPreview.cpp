@@ -27,6 +27,7 @@ FlashCardCombiPreview::FlashCardCombiPreview(FlashCardsDocClass_593& tool, bool 
         _input = addChild(make<ZdInputField>(QString(), QString(), 200));
         _input->setPosition(x, (HEIGHT - 27) / 2);
         _input->setOnFocusCallback({this, [this] { _onSelect(Ref<FlashCardCombiPreview>(this)); }});
+        _input->setTabletFullScreenInput(bridge->tabletBuild(), bridge->getTabletFullscreenInterface());
         x += 210;
     }
     _chooser = addChild(make<ZdImageChooser>({.toolsBridge = bridge,
