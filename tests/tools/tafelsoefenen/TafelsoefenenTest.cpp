@@ -2,6 +2,7 @@
 #include "core/config/UserConfig.h"
 #include "core/style/BaseStyles.h"
 #include "platform/library/MovieClip.h"
+#include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 #include "tools/tafelsoefenen/TafelsoefenenDocClass_478.h"
@@ -63,6 +64,19 @@ protected:
             if ((balloon->value() == game(host)->question().answer) == right)
                 return balloon;
         return {};
+    }
+    /// Sounds play in real time: each check starts from silence and hears only what the game plays since.
+    static void hush()
+    {
+        for (const auto& channel : SoundChannel::active())
+            channel->stop();
+    }
+    static int sounding()
+    {
+        int count = 0;
+        for (const auto& channel : SoundChannel::active())
+            count += channel->playing() ? 1 : 0;
+        return count;
     }
     static int frameOf(const Ref<floatBalloon>& balloon)
     {
@@ -185,15 +199,27 @@ TEST_F(Tafelsoefenen, TheTimeEndsTheGameWithAGongAndANewTimeRestartsTheCountdown
     EXPECT_EQ(tool->oefenTijdMinuten(), 2);
     advance(70s);
     EXPECT_TRUE(tool->gameOn());
-    advance(60s);
+    advance(49.5s);
+    EXPECT_TRUE(tool->gameOn());
+    // The gong is heard the moment the time is up.
+    hush();
+    for (int step = 0; step < 20 && tool->gameOn(); ++step)
+        advance(0.1s);
     EXPECT_FALSE(tool->gameOn());
+    EXPECT_EQ(sounding(), 1);
+    advance(9s);
     EXPECT_EQ(tool->som()->text(), "Press Start");
     EXPECT_EQ(tool->dial()->find("wijzer")->rotation(), 0);
 
-    // Closing ends a game; a tool brought back listens to its countdown again.
+    // Stopping and closing end a game without the gong; a tool brought back listens to its countdown again.
+    click(button("startKnop"));
+    hush();
+    click(button("startKnop"));
+    EXPECT_FALSE(tool->gameOn());
     click(button("startKnop"));
     tool->closeTool();
     EXPECT_FALSE(tool->gameOn());
+    EXPECT_EQ(sounding(), 0);
     tool->resumeTool();
     click(button("tijdInstellen"));
     click(button("tijd1"));
