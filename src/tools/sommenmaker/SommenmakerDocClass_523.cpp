@@ -382,7 +382,8 @@ void SommenmakerDocClass_523::showCorrectAnswers()
 
 Ref<Sprite> SommenmakerDocClass_523::makeSheet()
 {
-    const auto pixels = make<BitmapData>(SHEET_WIDTH, SHEET_HEIGHT, true, 0);
+    // White paper: on a clear sheet the white of a hidden answer would print with a dark rim where it is smoothed.
+    const auto pixels = make<BitmapData>(SHEET_WIDTH, SHEET_HEIGHT, false, BaseStyles::colorWhite);
     for (const auto& row : _questionAnswers)
         row->showPrintAnswers(false);
     pixels->draw(_questionsPage, QTransform::fromTranslate(0, QUESTIONS_TOP).scale(SHEET_SCALE, SHEET_SCALE));

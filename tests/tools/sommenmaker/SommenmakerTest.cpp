@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/display/Bitmap.h"
 #include "platform/print/PrintJob.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
@@ -183,7 +184,7 @@ TEST_F(Sommenmaker, MakesBlocksOfFiveAndRevealsAnswersOneByOneOrAll)
 TEST_F(Sommenmaker, PrintsQuestionsOverAnswersAndCancelsWithoutAChange)
 {
     Random::seed(11);
-    const auto host = placeTool(523);
+    auto host = placeTool(523);
     const auto maker = tool(host);
     click(named("vleksom"));
     click(named("maakSommen"));
@@ -230,6 +231,33 @@ TEST_F(Sommenmaker, PrintsQuestionsOverAnswersAndCancelsWithoutAChange)
     // The sheet itself: the heading of the answers only in the bottom half.
     const auto sheet = maker->makeSheet();
     EXPECT_EQ(sheet->getBounds(sheet).size(), QSizeF(2200, 3200));
+    host->destroy();
+
+    // Without blots the question half comes out on paper as if the sheet had no answers at all, also for a row
+    // revealed on screen.
+    host = placeTool(523);
+    click(named("maakSommen"));
+    click(tool(host)->questionAnswers().at(0)->showIcon());
+    const auto printed = [&](const QString& name) {
+        const QString file = folder + "/" + name;
+        QFile::remove(file + ".pdf");
+        PrintJob::answerDialogWith(file + ".pdf");
+        click(named("print"));
+        QProcess render;
+        render.start("pdftoppm", {"-png", "-r", "60", "-singlefile", file + ".pdf", file});
+        EXPECT_TRUE(render.waitForFinished(60000));
+        return QImage(file + ".png");
+    };
+    const QImage withAnswers = printed("sommenmaker-print-questions");
+    for (const auto& row : tool(host)->questionAnswers())
+        row->field(ZdMathQuestion::ANSWER)->setText({});
+    const QImage withoutAnswers = printed("sommenmaker-print-no-answers");
+    ASSERT_EQ(withAnswers.size(), withoutAnswers.size());
+    int differing = 0;
+    for (int y = 0; y < withAnswers.height() / 2; ++y)
+        for (int x = 0; x < withAnswers.width(); ++x)
+            differing += withAnswers.pixel(x, y) != withoutAnswers.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
     host->destroy();
 }
 
