@@ -1,5 +1,6 @@
 #include "boardSupport/FaultyProxy.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,6 +71,13 @@ FaultyProxy::FaultyProxy(int servicesPort) : _server(std::make_unique<QTcpServer
                 faulted += int(faulty);
                 if (faulty && fault == Fault::Hold)
                     return;
+                if (faulty && fault == Fault::Late) {
+                    _late.emplace_back([this, client = QPointer(client), request] {
+                        if (client)
+                            passOn(client, request);
+                    });
+                    return;
+                }
                 if (faulty && fault != Fault::Mute) {
                     client->write(badReply(fault));
                     client->disconnectFromHost();
@@ -90,19 +98,27 @@ FaultyProxy::FaultyProxy(int servicesPort) : _server(std::make_unique<QTcpServer
                     QObject::connect(services, &QTcpSocket::disconnected, services, &QObject::deleteLater);
                     return services->connectToHost(QHostAddress::LocalHost, quint16(_servicesPort));
                 }
-                auto* services = new QTcpSocket(client);
-                QObject::connect(services, &QTcpSocket::connected, services,
-                                 [services, request] { services->write(request); });
-                QObject::connect(services, &QTcpSocket::readyRead, client,
-                                 [services, client] { client->write(services->readAll()); });
-                QObject::connect(services, &QTcpSocket::disconnected, client,
-                                 [client] { client->disconnectFromHost(); });
-                QObject::connect(services, &QTcpSocket::errorOccurred, client,
-                                 [client] { client->disconnectFromHost(); });
-                services->connectToHost(QHostAddress::LocalHost, quint16(_servicesPort));
+                passOn(client, request);
             });
         }
     });
+}
+
+void FaultyProxy::passOn(QTcpSocket* client, const QByteArray& request) const
+{
+    auto* services = new QTcpSocket(client);
+    QObject::connect(services, &QTcpSocket::connected, services, [services, request] { services->write(request); });
+    QObject::connect(services, &QTcpSocket::readyRead, client,
+                     [services, client] { client->write(services->readAll()); });
+    QObject::connect(services, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
+    QObject::connect(services, &QTcpSocket::errorOccurred, client, [client] { client->disconnectFromHost(); });
+    services->connectToHost(QHostAddress::LocalHost, quint16(_servicesPort));
+}
+
+void FaultyProxy::release()
+{
+    for (const auto& late : std::exchange(_late, {}))
+        late();
 }
 
 FaultyProxy::~FaultyProxy() = default;

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QTcpServer;
+class QTcpSocket;
 
 namespace vistrel {
 
@@ -31,6 +34,8 @@ public:
         BrokenJson,
         /// A server error with a page.
         ServerError,
+        /// Holds the request until release(), then passes it on: its reply comes after later ones.
+        Late,
     };
 
     explicit FaultyProxy(int servicesPort);
@@ -38,6 +43,8 @@ public:
 
     /// The services' first line, on the proxy's port.
     QString prefix() const;
+    /// Passes the requests held as late on.
+    void release();
 
     Fault fault = Fault::None;
     /// When given, only requests whose path contains it meet the fault; the rest pass.
@@ -50,7 +57,10 @@ public:
     QList<QByteArray> paths;
 
 private:
+    void passOn(QTcpSocket* client, const QByteArray& request) const;
+
     std::unique_ptr<QTcpServer> _server;
+    std::vector<std::function<void()>> _late;
     int _servicesPort;
 };
 

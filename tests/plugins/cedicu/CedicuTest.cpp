@@ -1,12 +1,15 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/plugins/PluginManager.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/FaultyProxy.h"
 #include "boardSupport/MediaWindowTest.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "platform/text/TextField.h"
 #include "plugins/cedicu/CedicuRules.h"
 #include "plugins/cedicu/CedicuSearchWidget.h"
+#include "toolFramework/plugins/MediaBrowserPluginSettings.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
@@ -104,6 +107,30 @@ TEST_F(ClipsTabTest, ASearchListsWordsAndAWordItsClips)
     saveScreenshot("clips-words");
     pressFirst();
     EXPECT_TRUE(view()->controls().at(0).is<ZdMediaGridTile>());
+}
+
+TEST_F(ClipsTabTest, OnlyTheReplyToTheLatestRequestIsShown)
+{
+    FaultyProxy proxy(services.port());
+    proxy.fault = FaultyProxy::Fault::Late;
+    proxy.faultyPath = "query=kat";
+    const QString direct = Config::MEDIAQUERYURL;
+    Config::MEDIAQUERYURL.replace(QString::fromStdString(services.origin()),
+                                  QString("http://127.0.0.1:%1").arg(QUrl(proxy.prefix()).port()));
+    const auto widget = stage->addChild(make<CedicuSearchWidget>(
+        {.host = app->myPluginManager, .settings = make<MediaBrowserPluginSettings>(true), .config = {}}));
+    Config::MEDIAQUERYURL = direct;
+
+    widget->zoekveldChangedValue("kat");
+    ASSERT_TRUE(waitFor([&] { return proxy.faulted == 1; }));
+    click(widget->methodButton());
+    ASSERT_TRUE(waitFor([&] { return !widget->controls().empty(); }));
+    const auto methods = widget->controls();
+    proxy.release();
+    awaitReplies();
+    advance(1s);
+    EXPECT_EQ(widget->controls(), methods) << "the earlier search came back last, and is not shown";
+    widget->destroy();
 }
 
 } // namespace

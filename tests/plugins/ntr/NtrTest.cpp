@@ -1,11 +1,15 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/plugins/PluginManager.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "boardSupport/FaultyProxy.h"
 #include "boardSupport/MediaWindowTest.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "plugins/ntr/NTRVideoBrowser.h"
 #include "plugins/ntr/NtrRules.h"
+#include "toolFramework/plugins/MediaBrowserPluginSettings.h"
+#include "toolFramework/plugins/PluginBlocks.h"
 #include "toolFramework/ui/TileGrid.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -124,6 +128,38 @@ TEST_F(SchoolTvTest, ASearchListsAllAgesAndAnEmptyOneSaysSo)
     key(Keyboard::ENTER);
     settle();
     EXPECT_TRUE(findByText("Er zijn geen resultaten gevonden voor uw zoekopdracht"));
+}
+
+TEST_F(SchoolTvTest, OnlyTheReplyToTheLatestRequestIsShown)
+{
+    FaultyProxy proxy(services.port());
+    proxy.fault = FaultyProxy::Fault::Late;
+    proxy.faultyPath = "query=molen";
+    QJsonObject constants = Config::Data["CONSTANTS"].toObject();
+    const QString direct = constants["BASEURL"].toString();
+    constants["BASEURL"] = QString(direct).replace(QString::fromStdString(services.origin()),
+                                                   QString("http://127.0.0.1:%1").arg(QUrl(proxy.prefix()).port()));
+    Config::Data["CONSTANTS"] = constants;
+    const auto browser = stage->addChild(make<NTRVideoBrowser>(
+        {.host = app->myPluginManager,
+         .settings = make<MediaBrowserPluginSettings>(true),
+         .texts = PluginBlocks::texts("ntr_plugin"),
+         .ageNames =
+             PluginBlocks::lastRecord(Config::Data, "PLUGINSLANGUAGE", "ntr_plugin")["categoryNames"].toArray()}));
+    constants["BASEURL"] = direct;
+    Config::Data["CONSTANTS"] = constants;
+
+    browser->onSearch("molen");
+    ASSERT_TRUE(waitFor([&] { return proxy.faulted == 1; }));
+    browser->onSearch("kleuren");
+    ASSERT_TRUE(waitFor([&] { return browser->grid()->tiles().size() == 1; }));
+    const auto shown = browser->grid()->tiles().at(0);
+    proxy.release();
+    awaitReplies();
+    advance(1s);
+    ASSERT_EQ(browser->grid()->tiles().size(), 1u);
+    EXPECT_EQ(browser->grid()->tiles().at(0), shown) << "the earlier search came back last, and is not shown";
+    browser->destroy();
 }
 
 } // namespace
