@@ -8,13 +8,16 @@
 #include "platform/library/MovieClip.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/plugins/IPluginInterface.h"
 #include "toolFramework/plugins/MediaBrowserPluginSettings.h"
 #include "toolFramework/ui/WidgetInfoScreen.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/buttons/ZdButtonLinks.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/layout/ZdGridLayout.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
+#include "widgets/ui/tiles/TileParts.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 #include <QJsonArray>
@@ -34,6 +37,24 @@ Ref<DisplayObject> logo()
     static const Library library(
         Files::read(Paths::resolve("tablet_assets/assetLibrary/cedicu_assets.svg")).value_or(QByteArray()));
     return library.symbol("CediCuIcon").create();
+}
+
+/// The clip's product, alias and group, each on a line of its own: a line that would wrap is shortened.
+QString clipCaption(const QJsonObject& clip)
+{
+    const double width = ZdMediaGridTile::DEFAULT_WIDTH;
+    const double oneLine = TileLook::makeTitle("X", width)->labelTextField()->textHeight();
+    QStringList lines;
+    for (const char* key : {"productname", "clipalias", "clipgroup"}) {
+        QString line = toText(clip[key]).simplified();
+        const auto probe = TileLook::makeTitle(line, width);
+        while (probe->labelTextField()->textHeight() > oneLine && line.size() > 1) {
+            line.chop(1);
+            probe->setText(line.trimmed() + "...");
+        }
+        lines << probe->text();
+    }
+    return lines.join('\n');
 }
 
 } // namespace
@@ -121,9 +142,7 @@ Ref<DisplayObject> CedicuSearchWidget::controlFor(const QJsonObject& item)
     const Callback<void()> pressed{this, [this, item] { press(item); }};
     if (type == "fragmenten" || type == "methodelinks")
         return make<ZdMediaGridTile>(
-            {.title = toText(item["productname"]) + '\n' + toText(item["clipalias"]) + '\n' + toText(item["clipgroup"]),
-             .imageUrl = _requests.pictureOf(item),
-             .onTileClick = pressed});
+            {.title = clipCaption(item), .imageUrl = _requests.pictureOf(item), .onTileClick = pressed});
     QString label;
     if (type == "methodes" || type == "methodeboeken")
         label = toText(item["title"]);

@@ -88,6 +88,14 @@ TEST_F(ClipsTabTest, TheMethodLeadsThroughBookPageAndWordToAClip)
     pressFirst();
     pressFirst();
     ASSERT_TRUE(view()->controls().at(0).is<ZdMediaGridTile>());
+    const auto fields = findAll<TextField>();
+    for (const auto& tile : view()->controls()) {
+        const auto box = tile.as<ZdMediaGridTile>();
+        const auto title = std::ranges::find_if(fields, [&](const auto& field) { return box->contains(field); });
+        ASSERT_NE(title, fields.end());
+        EXPECT_EQ((*title)->numLines(), 3) << "product, alias and group: " << (*title)->text().toStdString();
+        EXPECT_TRUE((*title)->text().endsWith("Film")) << "the group of the samples stays in sight";
+    }
     saveScreenshot("clips-films");
     pressFirst();
     EXPECT_EQ(placed(), 1u);
