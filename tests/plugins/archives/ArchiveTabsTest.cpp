@@ -92,7 +92,7 @@ TEST_F(GermanArchiveTabsTest, EveryTabSpeaksGerman)
         openTab(c.tab);
         const QString name = c.tab.section(' ', 0, 0).toLower();
         saveScreenshot("archive-de-" + name);
-        EXPECT_TRUE(findByText("Geben Sie oben im Suchfeld ein Wort ein.")) << c.tab.toStdString();
+        EXPECT_TRUE(findByText("Klicken Sie unten auf eines der Beispiele.")) << c.tab.toStdString();
         EXPECT_TRUE(findByText(c.example)) << "the examples are named in German too";
         const auto start = find<WidgetInfoScreen>();
         const auto buttons = findAll<ZdButton>();

@@ -51,6 +51,7 @@ TEST_F(NewsTabsTest, AnExamplePlacesTheLockedNewsPlayerAndClosesTheWindow)
     click(findByText("Jeugdjournaal"));
     settle();
     saveScreenshot("news-jeugdjournaal");
+    EXPECT_TRUE(findByText("Klik hieronder op een van de voorbeelden.")) << "a tab without search asks for no search";
     click(findByText("Middag"));
     settle();
     ASSERT_EQ(placed(), 1u);
