@@ -98,6 +98,11 @@ class Lesson:
     MEDIA_SEEN = (990, 100)
     # Per kind: the item of the add menu, the category to press and where it is marked, the item, and where it shows.
     PICTURE = (564, (100, 294), (250, 294), (349, 200), (600, 280, 770, 450))
+    # The image window's item of the add menu, its tab of the sky archive and where that is marked, the window's search
+    # field, the next page of results, the first result and the grid of results.
+    ARCHIVES = True  # whether the lesson searches a picture archive
+    IMAGES_ITEM, SKY_TAB, SKY_TAB_SEEN = 524, (100, 226), (250, 226)
+    SEARCH_FIELD, NEXT_RESULTS, FIRST_RESULT, RESULTS = (640, 86), (910, 671), (349, 200), (265, 115, 970, 645)
     SOUND = (685, (100, 158), (250, 158), (881, 180), (720, 482))
     BACKGROUND = (604, (100, 158), (250, 158), (526, 233), (1050, 300, 1290, 700))
     TOOLBOX, TOOLBOX_SEEN = (133, 746), (1000, 100)
@@ -594,6 +599,31 @@ class Lesson:
         self.wait("background", lambda s: shown(s) and s.differing(before, self.BACKGROUND[4]) > 0.03)
         self.settle()
 
+    def search_an_archive(self):
+        before = self.settle()
+        self.click(*self.ADD)
+        self.wait_colour("add menu", *self.ADD_SEEN, BLUE)
+        self.click(150, self.IMAGES_ITEM)
+        self.wait_colour("image window", *self.MEDIA_SEEN, BLUE)
+        self.settle()
+        self.click(*self.SKY_TAB)
+        self.wait_colour("the sky archive's tab", *self.SKY_TAB_SEEN, (249, 204, 15))
+        start = self.settle()
+        self.click(*self.SEARCH_FIELD)
+        self.screen.type("messier")
+        self.screen.key("Return")
+        self.wait_change("results", start, self.RESULTS, share=0.2)
+        first = self.settle()
+        self.click(*self.NEXT_RESULTS)
+        self.wait_change("the next page of results", first, self.RESULTS, share=0.05)
+        self.settle()
+        self.click(*self.FIRST_RESULT)
+        self.wait("the archive's picture on the page",
+                  lambda s: not near(s.pixel(*self.MEDIA_SEEN), BLUE) and s.differing(before, self.BOARD) > 0.01)
+        self.settle()
+        self.screen.key("ctrl+z")
+        self.wait("the picture taken back", lambda s: s.differing(before, self.BOARD) < 0.001)
+
     def tools_window(self, place):
         self.click(*self.TOOLBOX)
         self.wait_colour("tools window", *self.TOOLBOX_SEEN, BLUE)
@@ -795,7 +825,9 @@ class Lesson:
     def steps(self):
         steps = [("register", self.register), ("sign in", self.sign_in), ("start", self.start_board),
                  ("a classroom group with two pupils", self.classroom), ("write, draw a shape and erase", self.write_draw_erase), ("type a text", self.type_text),
-                 ("picture, sound and background", self.place_media), ("clock and timer", self.place_clock_and_timer),
+                 ("picture, sound and background", self.place_media),
+                 ("search the sky archive, page on and place a picture", self.search_an_archive),
+                 ("clock and timer", self.place_clock_and_timer),
                  ("rule a line", self.rule_line), ("group, link and lock", self.group_link_lock),
                  ("add and sort pages", self.add_and_sort_pages), ("import a PDF", self.import_pdf),
                  ("a vote with two pupils, saved to the page", self.vote),
@@ -803,7 +835,8 @@ class Lesson:
                  ("open the saved screens", self.open_saved_screens),
                  ("the saved vote", self.open_saved_vote),
                  ("change the language", self.change_language), ("sign out", self.sign_out)]
-        return [step for step in steps if self.IMPORTS or step[0] != "import a PDF"]
+        left_out = {"import a PDF": not self.IMPORTS, "search the sky archive, page on and place a picture": not self.ARCHIVES}
+        return [step for step in steps if not left_out.get(step[0])]
 
     def run(self):
         steps = self.steps()
@@ -842,6 +875,7 @@ class TabletLesson(Lesson):
 
     VARIANT = "tablet"
     IMPORTS = False  # a tablet's library adds pictures only, and it has no other way to import a file
+    ARCHIVES = False  # its image window fills the screen, and its archive tabs are tried by the board's tests
     CLASSROOM, CLASSROOM_START, CLASSROOM_CLOSE, PARTICIPANTS = (227, 778), (227, 418), (335, 339), (227, 460)
     END_GROUP, END_GROUP_SEEN, NOTICE_SEEN = (336, 418), (340, 414), (100, 29)
     SEND_SCREEN, SEND_SCREEN_SEND, SEND_SCREEN_RECEIVED = (241, 589), (1139, 76), (1139, 116)
