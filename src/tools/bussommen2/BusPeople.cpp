@@ -396,7 +396,7 @@ QJsonObject persons2::saveData() const
 void persons2::loadData(const QJsonObject& record, int seats)
 {
     // The spots are the row's own: saved ones could stand anywhere.
-    _personCount = std::clamp(toInt(record.value("personCount")), -1, seats);
+    _personCount = std::clamp(toInt(record.value("personCount")), -1, _capacity);
     const QJsonArray persons = record.value("persons").toArray();
     for (qsizetype index = 0; index < persons.size() && index < seats; ++index) {
         const QJsonObject saved = persons.at(index).toObject();

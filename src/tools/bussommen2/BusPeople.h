@@ -116,7 +116,7 @@ public:
     void empty();
 
     QJsonObject saveData() const;
-    /// Adds the children of a saved record, each kept within the row's spots and the seats.
+    /// Adds the children of a saved record, at most `seats` of them, each kept within the row's spots.
     void loadData(const QJsonObject& record, int seats);
 
     void destroy() override;

@@ -932,13 +932,15 @@ bool BussommenDocClass_574::loadTool(const QJsonObject& saved)
     _ride = readInitValue(saved.value("initValue").toString(), m);
     _end = settings.end;
     const int t = _ride.characterType;
+    _bus->busPersons->setPersonCount(0, t, person2::SIT, m);
+    _bus->busPersons->loadData(people.value("bus").toObject(), m);
+    // Those in the bus and those at its stop never outnumber the seats.
+    const int aboard = int(_bus->busPersons->getPersonArray().size());
     for (int number = 1; number <= 5; ++number) {
         const auto row = platform(number);
         row->setPersonCount(0, (t + number - 1) % BusRide::TYPES, person2::STAND, m);
-        row->loadData(people.value(QString("peron%1").arg(number)).toObject(), m);
+        row->loadData(people.value(QString("peron%1").arg(number)).toObject(), number == _stop + 1 ? m - aboard : m);
     }
-    _bus->busPersons->setPersonCount(0, t, person2::SIT, m);
-    _bus->busPersons->loadData(people.value("bus").toObject(), m);
 
     const BusStatus status = BusStatus::read(saved.value("status").toString());
     applyStatus(status);

@@ -65,6 +65,15 @@ protected:
         advance(0.6s);
     }
     static int frameOf(const Ref<person2>& person) { return person->character()->currentFrame(); }
+    /// The end of the address of each sound that plays.
+    static QStringList sounding()
+    {
+        QStringList names;
+        for (const auto& channel : SoundChannel::active())
+            if (channel->playing())
+                names.append("/" + channel->sound()->url().section('?', 0, 0).section('/', -2));
+        return names;
+    }
     static void hush()
     {
         for (const auto& channel : SoundChannel::active())
@@ -223,8 +232,10 @@ TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
     EXPECT_EQ(tool->promptSound(), QString("%1personen_in").arg(p.at(0)));
     EXPECT_TRUE(tool->promptText().endsWith(" on the bus.")) << tool->promptText().toStdString();
     EXPECT_FALSE(tool->nextButton()->buttonEnabled());
+    hush();
     click(button("sound"));
     EXPECT_TRUE(tool->infoFlyout()->visible());
+    EXPECT_EQ(sounding(), QStringList{"/en_GB/" + tool->promptSound() + ".ogg"});
     saveScreenshot("bussommen-practice-en");
     click(button("sound"));
     EXPECT_FALSE(tool->infoFlyout()->visible());
@@ -313,6 +324,7 @@ TEST_F(Bussommen, ASavedRideComesBackAsItWasAndBadNumbersStartAFreshOne)
     EXPECT_EQ(tool->ride().counts.at(0), 10);
     EXPECT_EQ(tool->ride().characterType, 3);
     EXPECT_EQ(tool->bus()->busPersons->getPersonArray().size(), 10u);
+    EXPECT_TRUE(tool->platform(5)->getPersonArray().empty());
     host->destroy();
 
     // A state without its parts starts a new ride.
