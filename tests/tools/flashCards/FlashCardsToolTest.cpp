@@ -1,3 +1,4 @@
+#include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/interfaces/media/IMediaController.h"
@@ -309,6 +310,25 @@ TEST_F(FlashCards, InGermanTheEditorAndTheShowFit)
     press("Start");
     click(tool->restartButton());
     saveScreenshot("flashcards-593-card-de");
+}
+
+class FlashCardsTablet : public FlashCards {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet});
+        adopt(placeTool(FlashCardsDocClass_593::ID));
+    }
+};
+
+TEST_F(FlashCardsTablet, TheWordListIsTypedInTheTextPanel)
+{
+    click(editor->wordList());
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    find<TextEditorTabletView>()->field()->setText("sun\rmoon");
+    click(findByText("OK"));
+    press("Start");
+    EXPECT_EQ(tool->settings().flashCards.size(), 2u);
 }
 
 } // namespace
