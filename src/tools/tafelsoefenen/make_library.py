@@ -5,9 +5,10 @@ right, red for a wrong answer), the gong, the clip of the countdown and the thum
 import math
 from pathlib import Path
 
-# face, shade: frames 1 (right) and 2 (wrong), then the four colours.
-BALLOONS = [("#3CC44B", "#23902F"), ("#E0473A", "#A82A20"), ("#3D8FE0", "#2364A8"), ("#F7C22B", "#C2900D"),
-            ("#A05CD6", "#7236A3"), ("#FF8A2A", "#C75E0C")]
+# face, shade: frames 1 (right) and 2 (wrong), then the four colours. Each is deep enough for the white number to read
+# from the back of the class.
+BALLOONS = [("#3CC44B", "#23902F"), ("#E0473A", "#A82A20"), ("#3D8FE0", "#2364A8"), ("#E0579A", "#A93670"),
+            ("#A05CD6", "#7236A3"), ("#EC6A1C", "#B44A08")]
 
 
 def balloon_body(face, shade):
@@ -24,8 +25,10 @@ def balloon():
     return ('  <symbol id="ballon">\n'
             '    <path d="M0 112C8 135-8 150 2 172C8 186-4 196 0 206" fill="none" stroke="#6B6B6B" stroke-width="2"/>\n'
             f'    <g data-name="back">{frames}</g>\n'
+            '    <filter id="ballon_shadow"><feDropShadow dx="0" dy="1.5" stdDeviation="1.5" flood-color="#1B2A4A" '
+            'flood-opacity="0.6"/></filter>\n'
             '    <text data-name="value" x="0" y="66" data-width="96" font-size="36" fill="#FFFFFF" '
-            'text-anchor="middle">0</text>\n'
+            'text-anchor="middle" filter="url(#ballon_shadow)">0</text>\n'
             '  </symbol>\n')
 
 
