@@ -20,7 +20,7 @@ def value(denominator):
 
 
 # White does not read on the light faces: their numbers are written dark.
-LIGHT_FACES = {"#F5C518"}
+LIGHT_FACES = {"#F5C518", "#F39C1F", "#93C01F", "#22B59B"}
 
 
 def piece(denominator, face, edge, x=0.0, y=0.0):

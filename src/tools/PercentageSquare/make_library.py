@@ -30,8 +30,8 @@ def label(value):
 def piece(name, colour, x=0.0, y=0.0):
     value = int(name[6:])
     face, edge = COLOURS[colour]
-    # White does not read on the yellow face: its percentage is written dark.
-    ink = "#1B2A4A" if colour == "Y" else "#FFFFFF"
+    # White does not read on the light faces: their percentages are written dark.
+    ink = "#1B2A4A" if colour in ("Y", "green", "orange", "teal") else "#FFFFFF"
     width = WHOLE * value / 10000
     outer = width + SHARED
     text = label(value)
