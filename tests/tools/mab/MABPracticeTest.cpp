@@ -284,6 +284,28 @@ TEST_F(MABPractice, CountedBlocksStayPutButBreakWhileReleaseIsPressed)
     EXPECT_EQ(shown("number"), "");
 }
 
+class MABPracticeTablet : public MABPractice {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet});
+        Random::seed(11);
+    }
+};
+
+TEST_F(MABPracticeTablet, TheCountIsTypedInTheTextPanel)
+{
+    place();
+    start(0, 0);
+    const int laid = area()->blockValue();
+    click(findByName("digits"));
+    type(QString::number(laid));
+    click(findByText("OK"));
+    ASSERT_TRUE(button("check")->buttonEnabled());
+    click(button("check"));
+    EXPECT_EQ(controller()->scoreView()->goodCount(), 1);
+}
+
 TEST_F(MABPractice, RestoredPracticesGoOnAndBadNumbersAreBounded)
 {
     const auto state = [](const QJsonValue& nrOfSums, const QJsonArray& sums, const QJsonValue& resultId) {

@@ -1,5 +1,6 @@
 #include "tools/mab/views/modes/MABModePractice.h"
 
+#include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
@@ -92,6 +93,9 @@ MABModePractice::MABModePractice(MABViewController& controller, const MABSetting
         _digits->setMaxChars(DIGITS);
         _digits->setInputHeight(37);
         _digits->setInputTextStyle(style);
+        // On a tablet the number is typed in the program's own text panel.
+        _digits->setTabletFullScreenInput(Config::tabletVersion,
+                                          ToolAppBase::toolBridge->getTabletFullscreenInterface());
         _digits->setUseDelayedChangeCall(false);
         _digits->setOnChange({this, &MABModePractice::updateCheck});
         _digits->setOnKeyDown({this, [this](KeyboardEvent& event) {
