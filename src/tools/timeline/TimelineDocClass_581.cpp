@@ -448,6 +448,8 @@ void TimelineDocClass_581::pan(double dx)
 
 void TimelineDocClass_581::pinch(double scale)
 {
+    // Like a pan, a pinch ends with a finger lifted from the bar, which is no press for a new event.
+    _didDrag = true;
     const double factor = 2 - scale;
     if (factor < 1 && _visible.months <= MIN_VISIBLE_MONTHS)
         return;
