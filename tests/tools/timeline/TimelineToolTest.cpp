@@ -157,6 +157,51 @@ TEST_F(TimelineTool, ZoomsInByHalvesDownToTwoMonthsAndOutWithinTheRange)
     EXPECT_FALSE(tool->zoom100Button()->buttonEnabled());
 }
 
+TEST_F(TimelineTool, TheScrollBarAndTheFingersPanAndZoomTheView)
+{
+    const auto handle = tool->scrollbar()->handle();
+    // The handle's left end, dragged 30 pixels inwards, narrows it at both ends about its centre.
+    const QPointF leftEnd = handle->localToGlobal({20, 10});
+    drag(leftEnd, handle->localToGlobal({50, 10}));
+    EXPECT_NEAR(handle->backWidth(), 774, 0.01);
+    EXPECT_NEAR(handle->x(), 33, 0.01);
+    EXPECT_NEAR(tool->scrollbar()->scalePercent(), 91, 0.1);
+    EXPECT_NEAR(tool->scrollbar()->scrollPercent(), 50, 0.01);
+    // Its middle moves it, to later dates.
+    const int first = tool->visible().beginYear;
+    const QPointF middle = handle->localToGlobal({handle->backWidth() / 2, 10});
+    drag(middle, middle + QPointF(20, 0));
+    EXPECT_GT(tool->visible().beginYear, first);
+    EXPECT_NEAR(handle->backWidth(), 774, 0.01);
+
+    // One finger dragged to the right shows earlier dates, and lifting it makes no event.
+    const int panned = tool->visible().beginYear;
+    touchBegin(1, onBar(300));
+    for (int step = 1; step <= 8; ++step) {
+        touchMove(1, onBar(300 + 10 * step));
+        advanceFrames(1);
+    }
+    touchEnd(1, onBar(380));
+    advanceFrames(2);
+    EXPECT_LT(tool->visible().beginYear, panned);
+    EXPECT_TRUE(tool->anchorController()->anchors().empty());
+
+    // Two fingers spread apart zoom in, and lifting them makes no event either.
+    const long long months = tool->visible().months;
+    touchBegin(1, onBar(350));
+    touchBegin(2, onBar(450));
+    for (int step = 1; step <= 8; ++step) {
+        touchMove(1, onBar(350 - 10 * step));
+        touchMove(2, onBar(450 + 10 * step));
+        advanceFrames(1);
+    }
+    touchEnd(1, onBar(270));
+    touchEnd(2, onBar(530));
+    advanceFrames(2);
+    EXPECT_LT(tool->visible().months, months);
+    EXPECT_TRUE(tool->anchorController()->anchors().empty());
+}
+
 TEST_F(TimelineTool, AClickOnTheBarMakesAnAnchorButNotRightAfterAPan)
 {
     tool->zoomToMonthArea(1990LL * 12, 2010LL * 12);
