@@ -138,7 +138,7 @@ Anchor::Anchor(Ref<MovieClip> loadingClip, Ref<DisplayObject> playIcon, const Re
     _textBar = addChild(make<TextBar>(linkIcon));
     _stem->setMouseEnabled(false);
     _shadow->setMouseEnabled(false);
-    _dot->setMouseEnabled(false);
+    // The dot takes presses for the anchor: a finger finds an event by its dot as readily as by its label.
     _thumb->setButtonMode(true);
     _playOverlay->setMouseEnabled(false);
     _playOverlay->addChild(_playIcon);
