@@ -13,8 +13,10 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdRadioButton.h"
 #include "widgets/ui/combos/ZdComboBox.h"
+#include "widgets/ui/enlarge/ZdEnlargeContent.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 namespace vistrel {
 namespace {
@@ -450,6 +452,49 @@ TEST_F(TimelineTool, TheAnchorEditorWritesAsItGoesAndCommitsOnlyARealStartDate)
     click(window->deleteButton());
     EXPECT_TRUE(tool->anchorController()->anchors().empty());
     EXPECT_FALSE(tool->anchorFlyout()->visible());
+}
+
+TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillThatAPressInViewModeShowsLarge)
+{
+    tool->zoomToMonthArea(1990LL * 12, 2010LL * 12);
+    click(onBar(400));
+    const auto model = tool->anchorWindow()->currentAnchor();
+    const auto anchor = tool->anchorController()->getAnchorByID(model->id());
+    const auto& media = tool->anchorWindow()->mediaButtons();
+    // An illustration from the media browser.
+    click(media[1]);
+    rest();
+    const auto tiles = findAll<ZdMediaGridTile>();
+    ASSERT_FALSE(tiles.empty());
+    click(tiles.front());
+    ASSERT_TRUE(waitFor([&] { return !model->loading(); }));
+    ASSERT_TRUE(model->bitmap());
+    const QString illustration = model->record().imageKey;
+    EXPECT_FALSE(illustration.isEmpty());
+    EXPECT_FALSE(anchor->playOverlay()->visible());
+
+    // A video from the video browser: its still, darkened under a play icon, and no image key in the file.
+    click(media[2]);
+    rest();
+    find<ZdInputField>()->setText({});
+    click(find<ZdInputField>());
+    type("https://a.test/watch?v=abc");
+    key(Keyboard::ENTER);
+    ASSERT_TRUE(waitFor([&] { return !model->loading(); }));
+    EXPECT_EQ(model->record().videoId, "abc");
+    ASSERT_TRUE(model->bitmap());
+    EXPECT_TRUE(anchor->playOverlay()->visible());
+    EXPECT_TRUE(tool->saveState().contains("<bitmapURL></bitmapURL><youtubeID>abc</youtubeID>"));
+
+    // In view mode an event without a description shows its picture large, from the dot as from the label.
+    tool->anchorFlyout()->close();
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->viewButton());
+    click(anchor->mcDot());
+    rest();
+    saveScreenshot("timeline-581-enlarged");
+    EXPECT_TRUE(ZdEnlargeContent::currentItem());
+    EXPECT_FALSE(tool->infoOverlay()->isOpen());
 }
 
 TEST_F(TimelineTool, InViewModeAnEventWithADescriptionOpensItsInformation)

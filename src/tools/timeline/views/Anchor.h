@@ -84,6 +84,8 @@ public:
     Ref<AnchorDot> mcDot() const { return _dot; }
     Ref<ThumbHolder> thumb() const { return _thumb; }
     Ref<TextBar> textBar() const { return _textBar; }
+    /// The darkening and play icon over a video's still.
+    Ref<Sprite> playOverlay() const { return _playOverlay; }
     void redraw();
     void destroy() override;
 

@@ -54,6 +54,8 @@ public:
     Ref<ZdButton> commitButton() const { return _commit; }
     Ref<ZdButton> deleteButton() const { return _delete; }
     Ref<ZdButton> linkButton() const { return _media[3]; }
+    /// Image, illustration, video and link, in that order.
+    const std::array<Ref<ZdButton>, 4>& mediaButtons() const { return _media; }
     void destroy() override;
 
 private:
