@@ -9,6 +9,7 @@ from pathlib import Path
 import fonts
 import icons
 import libraries
+import memoryPresets
 import plugins
 import speech
 import texts
@@ -48,7 +49,7 @@ def build(root, output):
     before = json.loads(state_path.read_text()) if state_path.is_file() else {}
     common = fingerprint(sorted(Path(__file__).parent.glob("*.py")) + [root / "package-lock.json"])
     after, errors, makers = {}, [], {}
-    for job in (job for module in (texts, fonts, icons, libraries, plugins, speech, timelines, tools) for job in module.jobs(sources)):
+    for job in (job for module in (texts, fonts, icons, libraries, plugins, speech, timelines, memoryPresets, tools) for job in module.jobs(sources)):
         inputs = common + fingerprint(job.inputs)
         record = before.get(job.name, {"inputs": None, "outputs": []})
         if record["inputs"] != inputs or not all(os.path.exists(f"{output}/{name}") for name in record["outputs"]):

@@ -1,0 +1,251 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "core/models/FileDataModel.h"
+#include "support/TestServer.h"
+#include "tools/openMemory/OpenMemoryDocClass_597.h"
+#include "tools/openMemory/models/DeckController.h"
+#include "tools/openMemory/views/CardGridView.h"
+#include "tools/openMemory/views/EditorView.h"
+#include "tools/openMemory/views/GameView.h"
+#include "tools/openMemory/views/MemoryReward.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdRadioGroup.h"
+#include "widgets/ui/combos/ZdComboBox.h"
+#include "widgets/ui/combos/ZdComboBoxItems.h"
+#include "widgets/ui/media/ZdTimeBar.h"
+
+#include <QJsonArray>
+
+namespace vistrel {
+namespace {
+
+using namespace openMemory;
+
+QJsonObject wordDeck(int sets, bool running = false)
+{
+    QJsonArray deck;
+    for (int i = 0; i < SET_COUNT; ++i) {
+        const QString word = i < sets ? QString("w%1").arg(i) : QString();
+        deck.append(QJsonObject{{"card1", QJsonObject{{"imageKey", ""}, {"audioKey", ""}, {"text", word}}},
+                                {"card2", QJsonObject{{"imageKey", ""}, {"audioKey", ""}, {"text", word}}}});
+    }
+    return {{"version", 2},
+            {"settings", QJsonObject{{"type", 2}, {"setAmount", sets}, {"players", 2}}},
+            {"runningGame", running},
+            {"deck", deck}};
+}
+
+class OpenMemory : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        adopt(placeTool(597));
+    }
+    void adopt(const Ref<StageObjectTool>& placed)
+    {
+        host = placed;
+        tool = host->tool().as<OpenMemoryDocClass_597>();
+    }
+    GameView& game() const { return *tool->gameView(); }
+    /// The cards of set `id` on the grid.
+    std::vector<Ref<MemoryCard>> cardsOf(int id) const
+    {
+        std::vector<Ref<MemoryCard>> found;
+        for (const auto& card : game().grid()->cards()) {
+            if (card->model()->setModel()->id() == id)
+                found.push_back(card);
+        }
+        return found;
+    }
+    void pick(const Ref<MemoryCard>& card)
+    {
+        click(card->localToGlobal({card->cardWidth() / 2, card->cardHeight() / 2}));
+    }
+
+    Ref<StageObjectTool> host;
+    Ref<OpenMemoryDocClass_597> tool;
+};
+
+TEST_F(OpenMemory, ANewToolAsksForCompleteSetsBeforeItStarts)
+{
+    const MemorySettings& settings = tool->settings()->values;
+    EXPECT_EQ(settings, MemorySettings{});
+    EXPECT_TRUE(findByText("Open memory"));
+    EXPECT_TRUE(findByText("Picture - picture"));
+    EXPECT_EQ(tool->editorView()->cardTypes()->selectedId(), 0);
+    EXPECT_EQ(tool->editorView()->mcCardEditView()->rows().size(), 8U);
+    saveScreenshot("openMemory-597-new");
+    click(tool->startButton());
+    EXPECT_TRUE(findByText("Not all sets are complete"));
+    EXPECT_FALSE(game().visible());
+}
+
+TEST_F(OpenMemory, APairGoesToItsFinderAndTheLastGivesTheCups)
+{
+    ASSERT_TRUE(tool->loadJson(wordDeck(2)));
+    click(tool->startButton());
+    ASSERT_TRUE(game().visible());
+    EXPECT_TRUE(game().overlay()->visible());
+    saveScreenshot("openMemory-597-dealt");
+    click(tool->startButton());
+    EXPECT_TRUE(game().running());
+
+    // A mismatch passes the turn after 2 s.
+    pick(cardsOf(0).at(0));
+    pick(cardsOf(1).at(0));
+    advance(2.1s);
+    EXPECT_EQ(game().activePlayer(), 1);
+    EXPECT_EQ(game().grid()->cards().size(), 4U);
+
+    pick(cardsOf(0).at(0));
+    pick(cardsOf(0).at(1));
+    advance(1.1s);
+    EXPECT_EQ(game().frames().at(1)->score(), 1);
+    EXPECT_EQ(game().activePlayer(), 1);
+    EXPECT_EQ(tool->deck()->getSet(0)->playerID, 1);
+    advance(2.5s);
+    saveScreenshot("openMemory-597-pair-won");
+
+    pick(cardsOf(1).at(0));
+    pick(cardsOf(1).at(1));
+    advance(1.1s);
+    EXPECT_TRUE(game().finished());
+    advance(6s);
+    EXPECT_EQ(game().cups().size(), 1U);
+    EXPECT_TRUE(game().reward()->guy()->visible());
+    saveScreenshot("openMemory-597-won");
+}
+
+TEST_F(OpenMemory, ARunningGameIsSavedAndContinuesWithItsPlayerAndScores)
+{
+    ASSERT_TRUE(tool->loadJson(wordDeck(3)));
+    click(tool->startButton());
+    click(tool->startButton());
+    pick(cardsOf(2).at(0));
+    pick(cardsOf(2).at(1));
+    advance(1.1s);
+    const QString saved = tool->saveState();
+    const QJsonObject state = ToolAppBase::XMLtoJsonObject(Xml::parse(saved));
+    EXPECT_TRUE(state.value("runningGame").toBool());
+    EXPECT_EQ(state.value("deck").toArray().size(), SET_COUNT);
+
+    adopt(reopen(host));
+    ASSERT_TRUE(waitFor([&] { return game().visible(); }));
+    EXPECT_TRUE(tool->restoring());
+    EXPECT_EQ(game().frames().at(0)->score(), 1);
+    EXPECT_EQ(game().frames().at(0)->heldCards(), 2);
+    EXPECT_EQ(game().grid()->cards().size(), 4U);
+    // Not under way until Start, so saved again it is not running.
+    EXPECT_FALSE(ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState())).value("runningGame").toBool());
+    click(tool->startButton());
+    EXPECT_TRUE(game().running());
+    EXPECT_EQ(game().activePlayer(), 0);
+}
+
+TEST_F(OpenMemory, APresetFillsTheDeckAndKeepsTheTitle)
+{
+    ASSERT_TRUE(waitFor([&] { return bool(tool->presetBox()); }));
+    const auto& presets = tool->presetBox();
+    ASSERT_EQ(presets->items().size(), 4U);
+    EXPECT_EQ(presets->items().at(1).as<ZdComboBoxTextItem>()->text(), "Fruit");
+    // The older form of the weather deck fills every card type.
+    presets->select(3);
+    ASSERT_TRUE(waitFor([&] { return tool->deck()->getSet(7)->card2()->text() == "fog"; }));
+    EXPECT_EQ(tool->title(), "Open memory");
+    ASSERT_TRUE(waitFor([&] { return bool(tool->deck()->getSet(0)->card1()->picture()); }));
+    EXPECT_TRUE(tool->editorView()->mcCardEditView()->validateCards());
+    saveScreenshot("openMemory-597-preset");
+    tool->editorView()->cardTypes()->selectItem(IMAGE_WORD);
+    click(tool->startButton());
+    click(tool->startButton());
+    pick(cardsOf(0).at(1));
+    advance(0.5s);
+    saveScreenshot("openMemory-597-picture-word");
+}
+
+TEST_F(OpenMemory, ADamagedFileIsRefusedAndTheDeckStays)
+{
+    ASSERT_TRUE(tool->loadJson(wordDeck(3)));
+    TestServer server;
+    server.answer = [](const TestServer::Request& request) {
+        return TestServer::Reply{(request.target == "/empty.xml" ? ToolAppBase::jsonObjectToXMLstring(QJsonObject())
+                                                                 : QString("no state at all"))
+                                     .toUtf8()};
+    };
+    for (const char* path : {"/empty.xml", "/text.xml"}) {
+        const auto file = make<FileDataModel>({.dbID = "7", .fileDataURL = server.address(path)});
+        file->setTitle("Broken");
+        tool->fileState(file);
+        ASSERT_TRUE(waitFor([&] { return !findByText("Loading …"); }));
+        advance(1s);
+        EXPECT_EQ(tool->deck()->getSet(2)->card1()->text(), "w2") << path;
+        EXPECT_EQ(tool->title(), "Open memory");
+    }
+}
+
+TEST_F(OpenMemory, TimeRunsPerTurnAndForTheGame)
+{
+    QJsonObject state = wordDeck(2);
+    QJsonObject settings = state.value("settings").toObject();
+    settings.insert("useTime", true);
+    settings.insert("turnTime", 5);
+    settings.insert("totalTime", 1);
+    state.insert("settings", settings);
+    ASSERT_TRUE(tool->loadJson(state));
+    click(tool->startButton());
+    EXPECT_TRUE(game().gameBar()->visible());
+    EXPECT_EQ(game().gameBar()->x(), 236);
+    EXPECT_EQ(game().turnBar()->position(), game().frames().at(0)->position() + QPointF(0, 144));
+    click(tool->startButton());
+    advance(5.1s);
+    EXPECT_EQ(game().activePlayer(), 1);
+    // A pair waiting for its delay is dropped when the game time runs out.
+    pick(cardsOf(0).at(0));
+    pick(cardsOf(0).at(1));
+    game().setTimeElapsed(59990);
+    game().start(false, 59990);
+    advance(2s);
+    EXPECT_TRUE(game().finished());
+    EXPECT_EQ(game().frames().at(1)->score(), 0);
+    EXPECT_EQ(game().cups().size(), 2U);
+}
+
+TEST_F(OpenMemory, AStopQuestionPausesAndCancelGoesOn)
+{
+    ASSERT_TRUE(tool->loadJson(wordDeck(2)));
+    click(tool->startButton());
+    click(tool->startButton());
+    pick(cardsOf(0).at(0));
+    pick(cardsOf(1).at(0));
+    click(tool->startButton());
+    EXPECT_TRUE(game().paused());
+    advance(3s);
+    // The mismatch waits while the question is open.
+    EXPECT_EQ(game().activePlayer(), 0);
+    click(findByText("Cancel"));
+    advance(2.1s);
+    EXPECT_EQ(game().activePlayer(), 1);
+    click(tool->startButton());
+    click(findByText("Stop"));
+    EXPECT_FALSE(game().running());
+    EXPECT_TRUE(game().overlay()->visible());
+    click(tool->editButton());
+    EXPECT_FALSE(game().visible());
+}
+
+TEST_F(OpenMemory, InGermanTheEditorAndTheGameFit)
+{
+    UserConfig::locale = "de_DE";
+    host->destroy();
+    adopt(placeTool(597));
+    EXPECT_TRUE(findByText("Bild - bild"));
+    saveScreenshot("openMemory-597-new-de");
+    ASSERT_TRUE(tool->loadJson(wordDeck(8)));
+    saveScreenshot("openMemory-597-words-de");
+    click(tool->startButton());
+    saveScreenshot("openMemory-597-dealt-de");
+}
+
+} // namespace
+} // namespace vistrel
