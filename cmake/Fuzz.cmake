@@ -52,6 +52,7 @@ vistrel_fuzz_target(library vistrel-platform platform/library/*.cpp platform/dat
 vistrel_fuzz_target(htmlText vistrel-platform platform/text/*.cpp)
 vistrel_fuzz_target(pathData vistrel-board board/draw/shapes/FxgToPathData.cpp platform/library/SvgSyntax.cpp)
 vistrel_fuzz_target(toolState vistrel-host tools/*.cpp toolFramework/ToolAppBase.cpp platform/data/*.cpp)
-vistrel_fuzz_target(gameFiles vistrel-host tools/wordSearch/rules/*.cpp tools/flashCards/rules/*.cpp platform/data/*.cpp)
+vistrel_fuzz_target(gameFiles vistrel-host tools/wordSearch/rules/*.cpp tools/flashCards/rules/*.cpp
+    tools/openMemory/rules/*.cpp platform/data/*.cpp)
 vistrel_fuzz_target(document vistrel-host board/loadSave/*.cpp board/stageObjects/*.cpp platform/data/*.cpp)
 vistrel_fuzz_target(websocket vistrel-board board/taviro/websocket/*.cpp platform/net/TcpClient.cpp)
