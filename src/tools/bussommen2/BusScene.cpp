@@ -42,7 +42,6 @@ bus2::bus2(const Ref<AssetLibraryLoader>& library)
     _rearY = _rear->y();
     busPersons = _front->find<MovieClip>("persons")->addChild(
         make<persons2>(library, busRow(140), busRow(5), persons2::Kind::BUS, persons2::Hooks{}, true, 10));
-    _doors->setButtonMode(true);
     _doors->addEventListener(MouseEvent::CLICK, {this, &bus2::doorsClicked});
 }
 
@@ -56,9 +55,17 @@ void bus2::bus20()
     _front->gotoAndStop(2);
 }
 
+void bus2::doorClicked(Callback<void()> hook)
+{
+    _doorHook = std::move(hook);
+    _doors->setButtonMode(bool(_doorHook));
+}
+
 void bus2::doorsClicked(MouseEvent& /*event*/)
 {
-    if (const auto hook = std::exchange(_doorHook, {}))
+    const auto hook = std::exchange(_doorHook, {});
+    _doors->setButtonMode(false);
+    if (hook)
         hook();
 }
 
@@ -154,7 +161,7 @@ void labelBus::redraw()
     _field->setText(shownText());
     const double h = _height;
     _field->setY((h - _field->textHeight()) / 2 - 2);
-    _field->setX(_kind == "rectangle" ? 4 + 3 : 0);
+    _field->setX(_kind == "rectangle" ? 4 : 0);
     auto& pen = graphics();
     pen.clear();
     if (_kind == "circle") {

@@ -23,7 +23,7 @@ public:
     void bus10();
     void bus20();
     /// The next click on the doors calls the hook, once.
-    void doorClicked(Callback<void()> hook) { _doorHook = std::move(hook); }
+    void doorClicked(Callback<void()> hook);
     bool doorArmed() const { return bool(_doorHook); }
     void openDoor();
     void closeDoor();

@@ -182,6 +182,9 @@ TEST_F(Bussommen, AFreeRideOffersTheStopsInTurnAndTheDoorsTellTheAnswer)
 {
     Random::seed(2);
     const auto tool = start();
+    // A click on the doors before the end stop tells nothing, and does not use them up.
+    click(tool->bus()->doors()->localToGlobal({474, 200}));
+    EXPECT_EQ(tool->label(Tool::LINE)->getText(), "0");
     board(tool, 1, 2);
     drive(tool, "volgendeHalte");
     board(tool, 2, 1);
