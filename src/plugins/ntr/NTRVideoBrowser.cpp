@@ -136,6 +136,7 @@ void NTRVideoBrowser::buildAbout()
     const auto title = content->addChild(make<ZdLabelSizeColor>(_texts->get("about"), NO_RESULTS_SIZE));
     const auto text = content->addChild(BaseStyles::getKelvarnHtmlContainer(VIEW.width() - 3 * ABOUT_MARGIN, 0));
     text->setHtmlText("<p>" + _texts->get("aboutDescription") + "</p>");
+    text->setHeight(text->textHeight() + ABOUT_MARGIN);
     text->setY(title->y() + title->height() + ABOUT_MARGIN);
     text->addEventListener(TextEvent::LINK, [](TextEvent& link) { Desktop::openWebAddress("https://" + link.text); });
     const double top = _hint->y() + _hint->height() + ABOUT_MARGIN;

@@ -6,6 +6,7 @@
 #include "boardSupport/MediaWindowTest.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
+#include "platform/text/TextField.h"
 #include "plugins/ntr/NTRVideoBrowser.h"
 #include "plugins/ntr/NtrRules.h"
 #include "toolFramework/plugins/MediaBrowserPluginSettings.h"
@@ -89,6 +90,11 @@ TEST_F(SchoolTvTest, TheAgeButtonsOpenTheirGroupAndATilePlacesThePlayer)
     click(view()->infoButton());
     settle();
     EXPECT_TRUE(view()->aboutShown());
+    const auto fields = findAll<TextField>();
+    const auto about =
+        std::ranges::find_if(fields, [](const auto& field) { return field->text().contains("Kies links"); });
+    ASSERT_NE(about, fields.end());
+    EXPECT_GE((*about)->height(), (*about)->textHeight()) << "the whole about text shows under its title";
     saveScreenshot("ntr-about");
     click(view()->infoButton());
     settle();
