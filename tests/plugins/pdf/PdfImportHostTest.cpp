@@ -209,6 +209,7 @@ TEST_P(PdfImportHostTest, TooLargeAndUnreadableFilesShowTheirNoticesAndLeadBack)
     choose(large);
     advance(0.5s);
     EXPECT_EQ(window->activePage(), 4);
+    EXPECT_TRUE(text("maxFileSizeComment").contains("250 MB")) << "the limit that holds in every language";
     shoot("4-tooBig");
     click(findByText(text("ok")));
     advance(0.5s);
