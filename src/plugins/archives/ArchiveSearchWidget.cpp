@@ -115,8 +115,8 @@ void ArchiveSearchWidget::buildSearchField()
                                    .itemWidth = int(FIELD_WIDTH),
                                    .itemHeight = int(HINT_ROW_HEIGHT),
                                    .maxBeforeWrap = int(FIELD_WIDTH)},
+                          // The field brings its own clear button at its right end.
                           .comboType = ZdDropDown::Type::InputField,
-                          .comboImage = _host->getIcon("mcIconClose"),
                           .comboWidth = FIELD_WIDTH,
                           .comboText = _texts->get("zoekVeldTekst"),
                           .listHeight = HINT_LIST_HEIGHT,
