@@ -310,6 +310,10 @@ TEST_F(FlashCards, InGermanTheEditorAndTheShowFit)
     press("Start");
     click(tool->restartButton());
     saveScreenshot("flashcards-593-card-de");
+    click(findByName("info"));
+    advance(1s);
+    EXPECT_TRUE(shownTexts().join(" ").contains("Zeilenumbrüche")) << "the information screen";
+    saveScreenshot("flashcards-593-info-de");
 }
 
 class FlashCardsTablet : public FlashCards {
