@@ -139,6 +139,8 @@ void FlashCardsDocClass_593::askReset()
 void FlashCardsDocClass_593::reset(bool openingFile)
 {
     _show->restart(_btRestart);
+    _picturesLoading = 0;
+    _pictureFailed = false;
     _editor->reset();
     if (openingFile)
         return;
@@ -200,6 +202,9 @@ void FlashCardsDocClass_593::registerPictureLoad()
 
 void FlashCardsDocClass_593::updateLoadingCount(bool loaded)
 {
+    // Rows of a restore that was given up report as they go.
+    if (_picturesLoading <= 0)
+        return;
     _pictureFailed = _pictureFailed || !loaded;
     if (--_picturesLoading <= 0 && !_restoring)
         picturesDone();
