@@ -497,6 +497,24 @@ TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillThatAPressInViewModeShows
     EXPECT_FALSE(tool->infoOverlay()->isOpen());
 }
 
+TEST_F(TimelineTool, ItsDialogsShowTheirCaptionsAndTheSavedOneAnswersWithZero)
+{
+    const auto dialog = tool->dialog();
+    for (const char* type : {TimelineDialog::DIALOGLOADING, TimelineDialog::DIALOGSAVING}) {
+        dialog->showDialog(tool, type);
+        advance(1s);
+        EXPECT_TRUE(findByText(type == TimelineDialog::DIALOGLOADING ? "Loading ..." : "Saving ...")) << type;
+        saveScreenshot(QString("timeline-581-dialog-") + type);
+    }
+    int answer = -1;
+    dialog->showDialog(tool, TimelineDialog::DIALOGSAVED, {unowned, [&](int value) { answer = value; }});
+    EXPECT_FALSE(findByText("Saving ..."));
+    saveScreenshot("timeline-581-dialog-saved");
+    click(findByText("OK"));
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(dialog->shown());
+}
+
 TEST_F(TimelineTool, InViewModeAnEventWithADescriptionOpensItsInformation)
 {
     reopenWith(manyAnchors(3));
