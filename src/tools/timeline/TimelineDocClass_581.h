@@ -120,6 +120,8 @@ public:
 private:
     void appInit() override;
     void setLoadedData(const Xml& state) override;
+    /// A state that holds no timeline leaves a new one, to be edited.
+    void startWithoutState() override;
     void buildMenu();
     void buildWindows();
     void initStageEvents();

@@ -49,6 +49,11 @@ void TimelineDocClass_581::setLoadedData(const Xml& state)
     createTimelineFromXML(state);
 }
 
+void TimelineDocClass_581::startWithoutState()
+{
+    _settingsWindow->setMode(1);
+}
+
 bool TimelineDocClass_581::reading() const
 {
     return _reader && _reader->running();

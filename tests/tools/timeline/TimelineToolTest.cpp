@@ -311,6 +311,11 @@ TEST_F(TimelineTool, KeepsItsTimelineInTheDocumentAndSavesAReadWholeBeforeItsLas
 
 TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
 {
+    // A lesson whose state holds no timeline opens a new one, ready to be edited.
+    reopenWith("<xml><nothing/></xml>");
+    EXPECT_EQ(tool->mode(), 1);
+    EXPECT_EQ(tool->title(), "Untitled");
+
     tool->setTitle("Mine");
     click(onBar(400));
     tool->fileState(make<FileDataModel>(FileData{.fileDataURL = "http://127.0.0.1:1/missing.xml"}));
