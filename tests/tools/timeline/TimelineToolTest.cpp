@@ -2,6 +2,7 @@
 #include "core/models/FileDataModel.h"
 #include "platform/text/TextField.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "support/TestDesktop.h"
 #include "tools/timeline/TimelineDocClass_581.h"
 #include "tools/timeline/views/MiniMap.h"
 #include "tools/timeline/views/Timeline.h"
@@ -500,6 +501,40 @@ TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillThatAPressInViewModeShows
     saveScreenshot("timeline-581-enlarged");
     EXPECT_TRUE(ZdEnlargeContent::currentItem());
     EXPECT_FALSE(tool->infoOverlay()->isOpen());
+}
+
+TEST_F(TimelineTool, AnEventsLinkIsChosenInTheEditorAndFollowedFromItsLabelAndItsInformation)
+{
+    tool->zoomToMonthArea(1990LL * 12, 2010LL * 12);
+    click(onBar(400));
+    const auto model = tool->anchorWindow()->currentAnchor();
+    const auto anchor = tool->anchorController()->getAnchorByID(model->id());
+    EXPECT_FALSE(anchor->textBar()->linkMark()->visible());
+    click(tool->anchorWindow()->linkButton());
+    rest();
+    click(findByName("addLink"));
+    click(find<ZdInputField>());
+    type("school.test/history");
+    click(findByName("addLink"));
+    rest();
+    ASSERT_TRUE(model->hasLink());
+    EXPECT_TRUE(anchor->textBar()->linkMark()->visible());
+
+    // In view mode the label's link mark follows it, and so does the information's link button.
+    tool->anchorFlyout()->close();
+    AnchorRecord described = model->record();
+    described.description = "A school's own history page.";
+    model->update(described);
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->viewButton());
+    click(anchor->textBar()->linkMark());
+    EXPECT_EQ(testDesktop().openedAddresses.size(), 1);
+    EXPECT_FALSE(tool->infoOverlay()->isOpen());
+    click(anchor->labelBounds());
+    ASSERT_TRUE(tool->infoOverlay()->isOpen());
+    click(tool->infoOverlay()->linkButton());
+    EXPECT_EQ(testDesktop().openedAddresses.size(), 2);
+    EXPECT_TRUE(testDesktop().openedAddresses.back().contains("school.test/history"));
 }
 
 TEST_F(TimelineTool, ItsDialogsShowTheirCaptionsAndTheSavedOneAnswersWithZero)
