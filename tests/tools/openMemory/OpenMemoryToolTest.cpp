@@ -1,3 +1,4 @@
+#include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/models/FileDataModel.h"
@@ -12,8 +13,11 @@
 #include "widgets/ui/choices/ZdRadioGroup.h"
 #include "widgets/ui/combos/ZdComboBox.h"
 #include "widgets/ui/combos/ZdComboBoxItems.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/media/ZdTimeBar.h"
+#include "widgets/ui/windows/ZdSlideout.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace vistrel {
@@ -156,12 +160,46 @@ TEST_F(OpenMemory, APresetFillsTheDeckAndKeepsTheTitle)
     ASSERT_TRUE(waitFor([&] { return bool(tool->deck()->getSet(0)->card1()->picture()); }));
     EXPECT_TRUE(tool->editorView()->mcCardEditView()->validateCards());
     saveScreenshot("openMemory-597-preset");
+    const QImage thumb = tool->createThumb();
+    EXPECT_EQ(thumb.size(), QSize(800, 450));
+    EXPECT_EQ(thumb.pixel(5, 5) & 0xFFFFFF, 0x90B2D7U);
+    EXPECT_NE(thumb.pixel(300, 280) & 0xFFFFFF, 0x90B2D7U) << "the first card lies there";
+    thumb.save(QCoreApplication::applicationDirPath() + "/../screenshots/openMemory-597-thumbnail.png");
     tool->editorView()->cardTypes()->selectItem(IMAGE_WORD);
     click(tool->startButton());
     click(tool->startButton());
     pick(cardsOf(0).at(1));
     advance(0.5s);
     saveScreenshot("openMemory-597-picture-word");
+}
+
+TEST_F(OpenMemory, APictureThatCannotBeHadIsToldAndItsCardStillPlays)
+{
+    QJsonObject state = wordDeck(2, true);
+    QJsonObject settings = state.value("settings").toObject();
+    settings.insert("type", IMAGE_WORD);
+    state.insert("settings", settings);
+    QJsonArray deck = state.value("deck").toArray();
+    for (int i = 0; i < 2; ++i) {
+        QJsonObject set = deck.at(i).toObject();
+        set.insert("card1", QJsonObject{{"imageKey", "illustration-1"}, {"posX", i}, {"posY", 0}});
+        set.insert("card2", QJsonObject{{"text", "w"}, {"posX", i}, {"posY", 1}});
+        set.insert("playerID", -1);
+        deck.replace(i, set);
+    }
+    state.insert("deck", deck);
+    host->destroy();
+    adopt(onceReady(readTool(597, state)));
+    // The restored game waits for every picture, and a failure counts as an answer.
+    ASSERT_TRUE(waitFor([&] { return game().visible(); }));
+    EXPECT_FALSE(findByText("Loading …"));
+    EXPECT_TRUE(tool->restoring());
+    EXPECT_EQ(tool->editorView()->mcCardEditView()->failedLoads(), 2);
+    click(tool->startButton());
+    pick(cardsOf(0).at(0));
+    advance(0.5s);
+    EXPECT_TRUE(cardsOf(0).at(0)->faceUp());
+    saveScreenshot("openMemory-597-missing-picture");
 }
 
 TEST_F(OpenMemory, ADamagedFileIsRefusedAndTheDeckStays)
@@ -245,6 +283,35 @@ TEST_F(OpenMemory, InGermanTheEditorAndTheGameFit)
     saveScreenshot("openMemory-597-words-de");
     click(tool->startButton());
     saveScreenshot("openMemory-597-dealt-de");
+    click(tool->settingsButton());
+    advance(1s);
+    EXPECT_TRUE(tool->settingsSlideout()->isOpen());
+    EXPECT_EQ(tool->editorView()->mcGameSettingsView()->mode, 1);
+    saveScreenshot("openMemory-597-settings-de");
+}
+
+class OpenMemoryTablet : public OpenMemory {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet});
+        adopt(placeTool(597));
+    }
+};
+
+TEST_F(OpenMemoryTablet, AWordIsTypedInTheTabletsTextPanel)
+{
+    ASSERT_TRUE(tool->loadJson(wordDeck(2)));
+    const auto row = tool->editorView()->mcCardEditView()->rows().at(0);
+    Ref<ZdInputField> field;
+    for (int i = 0; i < row->numChildren() && !field; ++i)
+        field = row->getChildAt(i).as<ZdInputField>();
+    ASSERT_TRUE(field);
+    click(field->localToGlobal({20, 10}));
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    find<TextEditorTabletView>()->field()->setText("koe");
+    click(findByText("OK"));
+    EXPECT_EQ(tool->deck()->getSet(0)->card1()->text(), "koe");
 }
 
 } // namespace

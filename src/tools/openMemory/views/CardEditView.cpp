@@ -147,6 +147,8 @@ void CardEditView::makeCardField(const Ref<Sprite>& row, const Ref<CardModel>& c
     } else {
         field.word = row->addChild(make<ZdInputField>(card->text(), _lang->get("typeWord"), CARD_WIDTH - 70));
         field.word->setMaxChars(40);
+        // Each field reports at once: a delayed report would be dropped when the next field reports first.
+        field.word->setUseDelayedChangeCall(false);
         field.word->setPosition(x, middle - field.word->height() / 2);
         field.word->setOnChange(Callback<void()>{this, [card, word = Weak<ZdInputField>(field.word)] {
                                                      if (const Ref<ZdInputField> typed{word})

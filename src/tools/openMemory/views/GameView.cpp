@@ -166,7 +166,7 @@ GameView::GameView(OpenMemoryDocClass_597& tool, const Ref<LanguageObject>& lang
                                                                             .size = 12,
                                                                             .color = BaseStyles::colorBlue,
                                                                             .width = 508,
-                                                                            .autoSize = AutoSize::None,
+                                                                            .autoSize = AutoSize::Center,
                                                                             .multiline = true,
                                                                             .align = TextAlign::Center}));
     const double textHeight = text->height();
