@@ -3,6 +3,7 @@
 #include "core/config/UserConfig.h"
 
 #include "widgets/ui/fractions/ZdFracture.h"
+#include <QImage>
 #include <QJsonArray>
 
 namespace vistrel {
@@ -82,6 +83,20 @@ TEST_F(FractureTools, TheBreadSavesItsOwnFormAndTakesEveryState)
         host->tool()->loadState(Xml::parse(c.state));
         EXPECT_EQ(counts(fracture(host)), c.shown) << c.state;
     }
+    host->destroy();
+
+    // Nothing filled shows no crust at all.
+    host = onceReady(readTool(462, QString(R"(<saveState><teller val="0" /><noemer val="0" /></saveState>)")));
+    const QImage shown = screenshot();
+    const QRect loaf = fracture(host)->getBounds(stage).toAlignedRect() & shown.rect();
+    int crust = 0;
+    for (int y = loaf.top(); y <= loaf.bottom(); ++y) {
+        for (int x = loaf.left(); x <= loaf.right(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            crust += pixel.red() - pixel.green() > 40 && pixel.green() - pixel.blue() > 20 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(crust, 0);
     host->destroy();
 }
 

@@ -167,8 +167,11 @@ void ZdFractureBread::draw()
         return;
     mask->graphics().clear();
     lines->graphics().clear();
-    DrawStaafBreukBrood::doDraw(mask->graphics(), lines->graphics(), LOAF,
-                                FractionWholes::seen({.parts = delen(), .fullParts = volleDelen()}, BREAD_PARTS));
+    const FractionParts seen = FractionWholes::seen({.parts = delen(), .fullParts = volleDelen()}, BREAD_PARTS);
+    // With nothing filled no crust shows, not even a hair of it beside an empty mask.
+    if (const auto loaf = _bread->find("brood"))
+        loaf->setVisible(seen.fullParts > 0);
+    DrawStaafBreukBrood::doDraw(mask->graphics(), lines->graphics(), LOAF, seen);
 }
 
 void ZdFractureBread::destroy()
