@@ -166,8 +166,10 @@ BusSettings BusSettings::read(const QString& text)
                          .stop = fields.number(8, -1, BusRide::LAST_STOP),
                          .end = fields.flag(9)};
     // One of each group is always chosen.
-    if (settings.ten == settings.twenty)
-        settings.ten = !(settings.twenty = false);
+    if (settings.ten == settings.twenty) {
+        settings.ten = true;
+        settings.twenty = false;
+    }
     const int stopsChosen = int(settings.twoStops) + int(settings.threeStops) + int(settings.fourStops);
     if (stopsChosen != 1) {
         const bool three = settings.threeStops && !settings.twoStops;
