@@ -422,12 +422,12 @@ THUMBNAIL = f"""  <symbol id="bussommen2_thumbnail" viewBox="0 0 140 105">
     <rect width="140" height="105" rx="6" fill="#BFE3FA"/>
     <rect x="0" y="62" width="140" height="16" fill="#5B5F66"/>
     <rect x="0" y="78" width="140" height="27" fill="#7CC05A"/>
-    <g transform="translate(8 14) scale(0.2)">{bus_interior(False)}{bus_body(False)}
+    <g transform="translate(4 20) scale(0.16)">{bus_interior(False)}{bus_body(False)}
       <use href="#bussommen2_wheel" x="102" y="266"/><use href="#bussommen2_wheel" x="372" y="266"/></g>
-    <g transform="translate(96 52) scale(0.36)">{segment(LOOKS[0], "front", 1, 1, {})}</g>
-    <g transform="translate(114 52) scale(0.36)">{segment(LOOKS[1], "front", 1, 1, {"armRight": (0, 0, -150)})}</g>
-    <rect x="88" y="6" width="46" height="22" rx="5" fill="#FFFFFF" stroke="{BLUE}"/>
-    <text x="111" y="22" font-size="13" fill="{BLUE}" text-anchor="middle">3 + 2</text>
+    <g transform="translate(99 50) scale(0.38)">{segment(LOOKS[0], "front", 1, 1, {})}</g>
+    <g transform="translate(117 50) scale(0.38)">{segment(LOOKS[1], "front", 1, 1, {"armRight": (0, 0, -150)})}</g>
+    <rect x="84" y="6" width="50" height="22" rx="5" fill="#FFFFFF" stroke="{BLUE}"/>
+    <text x="109" y="22" font-size="13" fill="{BLUE}" text-anchor="middle">3 + 2</text>
   </symbol>
 """
 
