@@ -244,6 +244,7 @@ void ArchiveSearchWidget::contentSizeChanged()
 {
     const QSizeF content = _settings->contentSize;
     const QSizeF area(content.width() - 40, content.height() - 35);
+    _grid->setTileSize(_settings->itemSize);
     _grid->resize(area);
     _next->setPosition(content.width() - 40 - BUTTON_WIDTH, GAP + area.height() + GAP);
     _previous->setPosition(_next->x() - BUTTON_WIDTH - GAP, _next->y());

@@ -194,6 +194,8 @@ bool CedicuSearchWidget::infoScreenShown() const
 void CedicuSearchWidget::contentSizeChanged()
 {
     const QSizeF size = _settings->contentSize;
+    _grid->setSize(size.width() - 30);
+    _grid->positionItems();
     _scroll->updateDimensions({{}, QSizeF(size.width() - 36, size.height() - 35)});
     _infoScreen->updateSize(size);
 }

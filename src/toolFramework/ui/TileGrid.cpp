@@ -9,7 +9,8 @@ namespace vistrel {
 
 TileGrid::TileGrid(QSizeF area, QSizeF tileSize, double gap)
     // The last tile of a row needs no gap, and must not wrap for a rounding error.
-    : _grid(make<ZdGridLayout>(
+    : _gap(gap),
+      _grid(make<ZdGridLayout>(
           {.size = area.width() + gap, .forceWidth = tileSize.width(), .forceHeight = tileSize.height()})),
       _scroll(addChild(make<ZdThrowScroll>({.content = _grid, .bounds = {{}, area}, .useScrollBar = true})))
 {
@@ -45,8 +46,17 @@ std::vector<Ref<DisplayObject>> TileGrid::tiles() const
 
 void TileGrid::resize(QSizeF area)
 {
+    _grid->setSize(area.width() + _gap);
+    _grid->positionItems();
     _scroll->updateDimensions({{}, area});
     _scroll->update();
+}
+
+void TileGrid::setTileSize(QSizeF size)
+{
+    _grid->setForceWidth(size.width());
+    _grid->setForceHeight(size.height());
+    _grid->positionItems();
 }
 
 void TileGrid::activateListeners(bool state)

@@ -23,12 +23,16 @@ public:
     /// The program's own words unless a text is given.
     void showNoResults(double fontSize, Rgb color, const QString& text = {});
     std::vector<Ref<DisplayObject>> tiles() const;
+    /// The rows wrap anew at the area's width.
     void resize(QSizeF area);
+    /// For the tiles that come next, and those shown.
+    void setTileSize(QSizeF size);
 
     void activateListeners(bool state) override;
     void destroy() override;
 
 private:
+    double _gap;
     Ref<ZdGridLayout> _grid;
     Ref<ZdThrowScroll> _scroll;
     Ref<ZdLabelSizeColor> _noResults;

@@ -70,6 +70,34 @@ protected:
     QString locale = "en_GB";
 };
 
+class TabletArchiveTabsTest : public ArchiveTabsTest {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet, .locale = locale});
+        awaitReplies();
+        app->menubar->openFlyoutImage();
+        settle();
+    }
+};
+
+TEST_F(TabletArchiveTabsTest, ResultsFillTheWholeWindowInTilesOfItsSize)
+{
+    openTab("NASA");
+    saveScreenshot("archive-tablet-start");
+    search("messier");
+    const auto tiles = resultTiles();
+    ASSERT_GT(tiles.size(), 8u);
+    saveScreenshot("archive-tablet-results");
+    const QSizeF size =
+        app->myPluginManager->getPlugins(PluginTypes::MEDIABROWSERIMAGE).at(1)->mediaBrowserSettings()->itemSize;
+    EXPECT_EQ(tiles.at(0)->width(), std::floor(size.width()));
+    std::size_t row = 0;
+    while (row < tiles.size() && tiles.at(row)->y() == tiles.at(0)->y())
+        ++row;
+    EXPECT_GT(row, 4u) << "the wider window holds more tiles a row";
+}
+
 class GermanArchiveTabsTest : public ArchiveTabsTest {
 protected:
     void SetUp() override
