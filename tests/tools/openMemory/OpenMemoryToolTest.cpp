@@ -288,6 +288,23 @@ TEST_F(OpenMemory, InGermanTheEditorAndTheGameFit)
     EXPECT_TRUE(tool->settingsSlideout()->isOpen());
     EXPECT_EQ(tool->editorView()->mcGameSettingsView()->mode, 1);
     saveScreenshot("openMemory-597-settings-de");
+    click(tool->settingsButton());
+    advance(1s);
+    click(tool->startButton());
+    pick(cardsOf(0).at(0));
+    pick(cardsOf(0).at(1));
+    advance(1.5s);
+    saveScreenshot("openMemory-597-pair-de");
+    for (int id = 1; id < 8; ++id) {
+        pick(cardsOf(id).at(0));
+        pick(cardsOf(id).at(1));
+        advance(1.1s);
+    }
+    EXPECT_TRUE(game().finished());
+    advance(1.5s);
+    EXPECT_TRUE(findByText("Gut gemacht!"));
+    advance(8s);
+    saveScreenshot("openMemory-597-won-de");
 }
 
 class OpenMemoryTablet : public OpenMemory {

@@ -31,7 +31,7 @@ void MemoryReward::animate()
     _burst->setVisible(true);
     _burst->setScale(0);
     _burst->setRotation(-30);
-    Tween::to(_burst, 800ms, {.scale = 1, .rotation = 0, .ease = Ease::backOut});
+    Tween::to(_burst, 800ms, {.scale = 0.85, .rotation = 0, .ease = Ease::backOut});
     _cheer->setVisible(true);
     _cheer->setAlpha(0);
     Tween::to(_cheer, 500ms, {.alpha = 1, .delay = 600ms});
