@@ -224,6 +224,15 @@ TEST_F(Bussommen, AFreeRideOffersTheStopsInTurnAndTheDoorsTellTheAnswer)
     EXPECT_EQ(tool->platform(4)->personCount(), 20);
     advance(1s);
     saveScreenshot("bussommen-twenty-en");
+    board(tool, 1, 1);
+    drive(tool, "volgendeHalte");
+    drive(tool, "eindHalte");
+    const auto& answers = tool->answerButtons();
+    ASSERT_EQ(answers.size(), 21u);
+    EXPECT_EQ(answers.at(11)->x(), answers.at(1)->x());
+    EXPECT_EQ(answers.at(20)->x(), answers.at(10)->x());
+    EXPECT_GT(answers.at(11)->y(), answers.at(1)->y());
+    saveScreenshot("bussommen-twenty-end-en");
 }
 
 TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
