@@ -166,11 +166,23 @@ TEST_F(OpenMemory, APresetFillsTheDeckAndKeepsTheTitle)
     EXPECT_NE(thumb.pixel(300, 280) & 0xFFFFFF, 0x90B2D7U) << "the first card lies there";
     thumb.save(QCoreApplication::applicationDirPath() + "/../screenshots/openMemory-597-thumbnail.png");
     tool->editorView()->cardTypes()->selectItem(IMAGE_WORD);
+    saveScreenshot("openMemory-597-preset-picture-word");
     click(tool->startButton());
     click(tool->startButton());
     pick(cardsOf(0).at(1));
     advance(0.5s);
     saveScreenshot("openMemory-597-picture-word");
+
+    // Clearing empties every set and puts the box back to its label.
+    click(tool->editButton());
+    EXPECT_TRUE(game().paused()) << "a game under way asks first";
+    click(findByText("Edit"));
+    ASSERT_FALSE(game().visible());
+    click(tool->resetButton());
+    click(findByText("Clear"));
+    EXPECT_FALSE(presets->selectedItem());
+    EXPECT_TRUE(tool->deck()->getSet(7)->card2()->text().isEmpty());
+    EXPECT_FALSE(tool->editorView()->mcCardEditView()->validateCards());
 }
 
 TEST_F(OpenMemory, APictureThatCannotBeHadIsToldAndItsCardStillPlays)
