@@ -298,6 +298,21 @@ void NTRVideoBrowser::contentSizeChanged()
     _infoButton->setX(size.width() - _infoButton->width() - GAP);
     _next->setPosition(size.width() - 37 + GAP - BUTTON_WIDTH, size.height() - ZdButton::DEFAULT_HEIGHT);
     _back->setPosition(_next->x() - BUTTON_WIDTH - GAP, _next->y());
+    // The start screen stays in the middle, its buttons as large as the room allows.
+    const double shift = std::floor((size.width() - VIEW.width()) / 2);
+    _logo->setX(std::floor((VIEW.width() - _logo->width()) / 2) + shift);
+    _hint->setX(std::floor((VIEW.width() - _hint->width()) / 2) + shift);
+    _buttons->setScale(1);
+    const QSizeF natural(_buttons->width(), _buttons->height());
+    if (!natural.isEmpty()) {
+        // Under the logo and the hint, all three rows stay in sight.
+        const double room = size.height() - _buttons->y() - GAP;
+        const double scale = std::min((size.width() - 15) / natural.width(), room / natural.height());
+        _buttons->setScale(scale);
+        _buttons->setX(std::floor((size.width() - natural.width() * scale) / 2));
+    }
+    const double top = _about->y();
+    _aboutScroll->updateDimensions({{}, QSizeF(size.width() - 2 * ABOUT_MARGIN, size.height() - top - GAP)});
 }
 
 void NTRVideoBrowser::activateListeners(bool state)

@@ -168,5 +168,37 @@ TEST_F(SchoolTvTest, OnlyTheReplyToTheLatestRequestIsShown)
     browser->destroy();
 }
 
+class TabletSchoolTvTest : public VideoWindowTest {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet, .locale = "nl_NL"});
+        awaitReplies();
+        app->menubar->openVideoFlyOut();
+        settle();
+        click(findByText("NTR Schooltv"));
+        settle();
+    }
+};
+
+TEST_F(TabletSchoolTvTest, TheAgeButtonsGrowToTheWindowAndStayInItsMiddle)
+{
+    const auto view = find<NTRVideoBrowser>();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->ageButtons().size(), 6u);
+    QRectF buttons;
+    for (const auto& button : view->ageButtons())
+        buttons |= button->getBounds(view);
+    QSizeF content;
+    for (const auto& plugin : app->myPluginManager->getPlugins(PluginTypes::MEDIABROWSERVIDEO))
+        if (plugin->pluginID() == "ntr_plugin")
+            content = plugin->mediaBrowserSettings()->contentSize;
+    ASSERT_GT(content.width(), 601);
+    EXPECT_GT(buttons.width(), 2 * 290.5 + 5) << "larger than on a desktop";
+    EXPECT_NEAR(buttons.left(), content.width() - buttons.right(), 2) << "in the middle";
+    EXPECT_LE(buttons.bottom(), content.height()) << "every row in sight";
+    saveScreenshot("ntr-tablet-start");
+}
+
 } // namespace
 } // namespace vistrel::ntr
