@@ -735,6 +735,14 @@ TEST_F(TimelineToolDutch, OpensBothPresetsFromTheMenuAndShowsThemAtEveryScale)
     openFromMenu("De tien tijdvakken");
     EXPECT_EQ(tool->timeAreaController()->timeAreas().size(), 10U);
     EXPECT_EQ(tool->presetList()->txtLabel()->text(), "Tijdlijnen");
+    // An entry under the pointer turns yellow.
+    click(tool->presetList()->txtLabel());
+    rest();
+    const auto entry = tool->presetList()->items().front().as<TimelineComboItem>();
+    moveTo(centerOf(entry->view()));
+    EXPECT_EQ(entry->textColor(), TimelineComboItem::OVER_COLOR);
+    click(tool->presetList()->txtLabel());
+    rest();
     saveScreenshot("timeline-581-nl-eras");
     // Too narrow for their titles, the eras' buttons show their numbers; a press on one fills the view with it.
     EXPECT_EQ(tool->miniMap()->buttons().at(8)->caption(), "9");
