@@ -774,5 +774,34 @@ TEST_F(TimelineToolDutch, OpensBothPresetsFromTheMenuAndShowsThemAtEveryScale)
     saveScreenshot("timeline-581-nl-canon-information");
 }
 
+/// An American class writes the month first.
+class TimelineToolAmerican : public TimelineTool {
+protected:
+    void SetUp() override
+    {
+        startBoard({.locale = "en_US"});
+        adopt(placeTool(581));
+    }
+};
+
+TEST_F(TimelineToolAmerican, WritesAndTypesTheMonthBeforeTheDay)
+{
+    tool->zoomToMonthArea(1848LL * 12, 1849LL * 12);
+    click(onBar(400));
+    const auto model = tool->anchorWindow()->currentAnchor();
+    ASSERT_TRUE(model);
+    const Date& date = model->record().date;
+    EXPECT_EQ(model->dateString(),
+              QString("%1/%2/1848").arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0')));
+    const auto& fields = tool->anchorWindow()->dateFields();
+    EXPECT_LT(fields[1]->x(), fields[0]->x());
+    EXPECT_LT(fields[4]->x(), fields[3]->x());
+    saveScreenshot("timeline-581-us-editor");
+    tool->anchorFlyout()->close();
+    click(tool->addTimeAreaButton());
+    const auto& periodFields = tool->timeAreaWindow()->dateFields();
+    EXPECT_LT(periodFields[1]->x(), periodFields[0]->x());
+}
+
 } // namespace
 } // namespace vistrel
