@@ -214,6 +214,16 @@ TEST_F(OpenMemory, APictureThatCannotBeHadIsToldAndItsCardStillPlays)
     saveScreenshot("openMemory-597-missing-picture");
 }
 
+TEST_F(OpenMemory, APresetListThatCannotBeHadIsTold)
+{
+    changeConfig(597, [](QJsonObject& config) { config.insert("presetSets", "../gone.json"); });
+    host->destroy();
+    adopt(placeTool(597));
+    ASSERT_TRUE(waitFor([&] { return shownTexts().contains("The ready-made sets could not be loaded."); }));
+    EXPECT_FALSE(tool->presetBox());
+    EXPECT_FALSE(findByText("Loading …"));
+}
+
 TEST_F(OpenMemory, ADamagedFileIsRefusedAndTheDeckStays)
 {
     ASSERT_TRUE(tool->loadJson(wordDeck(3)));
