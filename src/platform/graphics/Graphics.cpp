@@ -243,7 +243,7 @@ void Graphics::append(const Segment& segment)
         if (!_fillContinues)
             _outlineStart = segment.from;
         Outline& outline = _parts[_openFill].outline;
-        outline.add(segment, std::exchange(_fillContinues, true));
+        outline.add(segment, std::exchange(_fillContinues, true), false);
         // A new corner can change this fill anywhere, but no other: a line of many small fills repaints only its tail.
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an outline with a segment has bounds
         _owner.contentChangedIn(*outline.bounds());

@@ -90,12 +90,12 @@ std::vector<Segment> segmentsOf(const QPainterPath& path)
     return segments;
 }
 
-void Outline::add(const Segment& segment, bool continues)
+void Outline::add(const Segment& segment, bool continues, bool line)
 {
     continues = continues && _segmentCount > 0;
     const QRectF area = segment.bounds();
     // QPainterPath drops a segment without length, yet with round caps that is a dot.
-    if (!continues && area.isNull())
+    if (line && !continues && area.isNull())
         addTo(_path, Segment::straight(Segment::Kind::Line, segment.from, segment.from + QPointF(0.01, 0)), false);
     else
         addTo(_path, segment, continues);

@@ -28,8 +28,9 @@ std::vector<Segment> segmentsOf(const QPainterPath& path);
 /// A path that grows at its end and knows its bounds all along.
 class Outline {
 public:
-    /// Adds a line or curve; unless it `continues`, it starts a new figure.
-    void add(const Segment& segment, bool continues);
+    /// Adds a line or curve; unless it `continues`, it starts a new figure. A figure that starts without length is
+    /// kept as a dot where it is drawn as a `line`, for a round cap shows there.
+    void add(const Segment& segment, bool continues, bool line = true);
 
     const QPainterPath& path() const { return _path; }
     const std::optional<QRectF>& bounds() const { return _bounds; }

@@ -23,7 +23,8 @@ public:
     {
         const QPainterPath area = context.transform.map(localArea);
         const QRectF bounds = area.boundingRect();
-        context.deviceClip &= grown(bounds, 1);
+        // An area without width or height lets nothing through, not even the pixel around it.
+        context.deviceClip = bounds.isEmpty() ? QRectF() : context.deviceClip & grown(bounds, 1);
         _painter.save();
         _painter.setTransform({});
         if (context.deviceClip.isEmpty())

@@ -182,6 +182,22 @@ TEST_P(RendererTest, APageIsSharpAgainSoonAfterAZoom)
     EXPECT_TRUE(stage->renderer().paint().isEmpty());
 }
 
+TEST_P(RendererTest, AMaskWithoutWidthOrHeightShowsNothing)
+{
+    for (const QRectF area : {QRectF(50, 0, 0, 300), QRectF(50.3, 10, 0, 150), QRectF(0, 120.5, 400, 0)}) {
+        mask->graphics().clear();
+        mask->graphics().fillRect(area, 0);
+        page->setMask(mask);
+        const QImage shown = screenshot();
+        int coloured = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                coloured += shown.pixelColor(x, y) != Qt::white ? 1 : 0;
+        }
+        EXPECT_EQ(coloured, 0) << "through a mask of " << area.width() << " by " << area.height();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PixelRatios, RendererTest, testing::Values(1.0, 1.5));
 
 } // namespace
