@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace vistrel {
@@ -28,6 +29,24 @@ int storedCount(double number)
         return 0;
     return int(std::clamp(std::trunc(number), 0.0, double(std::numeric_limits<int>::max())));
 }
+
+/// Whether a stored count is whole and from 0 to `most`; without a bound, every count is taken.
+bool takesStored(double number, int most)
+{
+    return most <= 0 || (number >= 0 && number <= most && number == std::trunc(number));
+}
+
+/// A fraction state with only the counts that it takes.
+QJsonObject boundedState(QJsonObject state, int most)
+{
+    for (const char* key : {"fulls", "parts"})
+        if (state.contains(key) && !takesStored(toNumber(state[key]), most))
+            state.remove(key);
+    return state;
+}
+
+/// Counts from a stored lesson that a pupil could set by hand; beyond them a picture shows nothing to learn from.
+constexpr int MOST_STORED = 100;
 
 struct BarsLayout {
     std::array<double, FractureSetTool::BARS> offsets;
@@ -66,15 +85,15 @@ const std::array<FractureTool::Variant, 6> FractureTool::VARIANTS{{
     {426, FractureModel::Bar, {380, 200}, Form::Members, true},
     {425, FractureModel::Cylinder, {380, 200}, Form::Members, true},
     {462, FractureModel::Bread, {610, 200}, Form::Xml, false},
-    {461, FractureModel::Rod, {610, 200}, Form::Xml, false},
-    {460, FractureModel::Pizza, {480, 300}, Form::Xml, false},
-    {363, FractureModel::Circle, {380, 200}, Form::Versioned, true},
+    {461, FractureModel::Rod, {610, 200}, Form::Xml, false, MOST_STORED},
+    {460, FractureModel::Pizza, {480, 300}, Form::Xml, false, MOST_STORED},
+    {363, FractureModel::Circle, {380, 200}, Form::Versioned, true, MOST_STORED},
 }};
 
 const std::array<FractureSetTool::Variant, 3> FractureSetTool::VARIANTS{{
     {423, FractureModel::Bar, Form::NamedBars, {0, 126.65, 251.3, 374.95}, 0.6},
-    {424, FractureModel::Cylinder, Form::Named, {0, 126.65, 251.3, 374.95}, 0.6},
-    {286, FractureModel::Circle, Form::Visibility, {22, 139.65, 257.3, 374.95}, 0.55},
+    {424, FractureModel::Cylinder, Form::Named, {0, 126.65, 251.3, 374.95}, 0.6, MOST_STORED},
+    {286, FractureModel::Circle, Form::Visibility, {22, 139.65, 257.3, 374.95}, 0.55, MOST_STORED},
 }};
 
 void registerFractures()
@@ -113,13 +132,18 @@ QString FractureTool::saveState()
 void FractureTool::setLoadedData(const Xml& state)
 {
     if (_variant.form == Form::Xml) {
-        // Every state that comes is shown, also an improper fraction.
-        const auto value = [&](const char* name) {
+        // Every state that comes is shown, also an improper fraction; what is missing counts as 0.
+        const auto value = [&](const char* name) -> std::optional<int> {
             const Xml element = state.child(name);
-            return element ? storedCount(parseNumber(element.attribute("val"))) : 0;
+            if (!element)
+                return 0;
+            const double number = parseNumber(element.attribute("val"));
+            return takesStored(number, _variant.mostStored) ? std::optional(storedCount(number)) : std::nullopt;
         };
-        _fracture->setVolleDelen(value("teller"));
-        _fracture->setDelen(value("noemer"));
+        if (const auto filled = value("teller"))
+            _fracture->setVolleDelen(*filled);
+        if (const auto parts = value("noemer"))
+            _fracture->setDelen(*parts);
         return;
     }
     const QJsonObject data = XMLtoJsonObject(state);
@@ -128,7 +152,7 @@ void FractureTool::setLoadedData(const Xml& state)
             return;
         _stateApplied = true;
         if (data["fracture"].isObject())
-            _fracture->loadState(data["fracture"].toObject());
+            _fracture->loadState(boundedState(data["fracture"].toObject(), _variant.mostStored));
         return;
     }
     if (_stateApplied || !data.contains("delen") || !data.contains("volleDelen"))
@@ -225,7 +249,8 @@ void FractureSetTool::loadBars(const QJsonObject& data)
         int count = 0;
         for (qsizetype index = 0; index < std::min<qsizetype>(shown.size(), BARS); ++index) {
             if (fractures.at(index).isObject())
-                _bars.at(std::size_t(index))->loadState(fractures.at(index).toObject());
+                _bars.at(std::size_t(index))
+                    ->loadState(boundedState(fractures.at(index).toObject(), _variant.mostStored));
             count += shown.at(index).toBool() ? 1 : 0;
         }
         showBars(count);
@@ -235,7 +260,7 @@ void FractureSetTool::loadBars(const QJsonObject& data)
     for (std::size_t index = 0; index < _bars.size(); ++index) {
         const QJsonValue bar = data[QString(name).arg(index + 1)];
         if (bar.isObject())
-            _bars.at(index)->loadState(bar.toObject());
+            _bars.at(index)->loadState(boundedState(bar.toObject(), _variant.mostStored));
     }
     if (data.contains("fracturesVisible"))
         showBars(int(std::clamp(toNumber(data["fracturesVisible"]), 1.0, double(BARS))));

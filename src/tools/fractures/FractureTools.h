@@ -26,6 +26,8 @@ public:
         Form form;
         /// The page frame follows what the widget draws, not the size.
         bool measured;
+        /// The largest count taken from a stored state; a count beyond it, or not whole, is passed over.
+        int mostStored = 0;
     };
     static const std::array<Variant, 6> VARIANTS;
 
@@ -60,6 +62,8 @@ public:
         /// The heights of four shown models, and their scale.
         std::array<double, BARS> fourOffsets;
         double fourScale;
+        /// The largest count taken from a stored state; a count beyond it, or not whole, is passed over.
+        int mostStored = 0;
     };
     static const std::array<Variant, 3> VARIANTS;
 

@@ -260,5 +260,36 @@ TEST_F(FractureTools, FourCirclesAndFourCylindersCompareOneToFourFractions)
     host->destroy();
 }
 
+TEST_F(FractureTools, TheModelsTakeOnlyCountsFromZeroToAHundredFromALesson)
+{
+    // A count beyond what a pupil sets by hand, or not whole, leaves that number as it was.
+    const QJsonObject far{{"fulls", 1000000}, {"parts", 1}};
+    const QJsonObject odd{{"fulls", 2.5}, {"parts", 100}};
+    struct Case {
+        int id;
+        QString xml;
+        QJsonObject state;
+        std::pair<int, int> counts;
+    };
+    for (const Case& c : {
+             Case{461, R"(<saveState><teller val="1000000" /><noemer val="1" /></saveState>)", {}, {1, 1}},
+             Case{460, R"(<saveState><teller val="-3" /><noemer val="100" /></saveState>)", {}, {1, 100}},
+             Case{363, {}, {{"version", 1}, {"fracture", far}}, {1, 1}},
+             Case{286,
+                  {},
+                  {{"version", 1}, {"fracturesVisibility", QJsonArray{true}}, {"fractures", QJsonArray{odd}}},
+                  {1, 100}},
+             Case{424, {}, {{"version", 1}, {"fracture1", far}}, {1, 1}},
+         }) {
+        SCOPED_TRACE(c.id);
+        const auto host = c.xml.isEmpty() ? onceReady(readTool(c.id, c.state)) : placeTool(c.id);
+        if (!c.xml.isEmpty())
+            host->tool()->loadState(Xml::parse(c.xml));
+        const auto model = c.id == 286 || c.id == 424 ? bars(host)->bars().at(0) : fracture(host);
+        EXPECT_EQ(counts(model), c.counts);
+        host->destroy();
+    }
+}
+
 } // namespace
 } // namespace vistrel
