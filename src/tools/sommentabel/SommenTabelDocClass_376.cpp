@@ -65,9 +65,9 @@ void SommenTabelDocClass_376::setLoadedData(const Xml& state)
         return;
     _stateApplied = true;
     _state = data;
-    // The chart has only its pages; any other number shows the nearest.
+    // The chart has only its pages; any other number leaves it on the first.
     const double page = toNumber(data["somCount"]);
-    showPage(std::isfinite(page) ? int(std::clamp(std::trunc(page), 1.0, double(PAGES))) : 1);
+    showPage(page >= 1 && page <= PAGES && page == std::trunc(page) ? int(page) : 1);
 }
 
 void SommenTabelDocClass_376::destroy()

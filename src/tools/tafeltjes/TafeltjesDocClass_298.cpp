@@ -15,13 +15,13 @@ namespace {
 constexpr int VERSION = 1;
 constexpr double BOX_GAP = 20;
 
-/// A factor from a stored state: a whole number on the grid, or nothing.
+/// A factor from a stored state: a whole number on the grid, or nothing, so that the pick stays as it was.
 std::optional<int> storedFactor(const QJsonValue& value)
 {
     const double number = toNumber(value);
-    if (!std::isfinite(number) || number == 0)
-        return std::nullopt;
-    return int(std::clamp(std::trunc(number), 1.0, double(TafeltjesDocClass_298::SIDE)));
+    if (number >= 1 && number <= TafeltjesDocClass_298::SIDE && number == std::trunc(number))
+        return int(number);
+    return std::nullopt;
 }
 
 } // namespace

@@ -45,8 +45,9 @@ TEST_F(SumsChart, ARestoredStateKeepsItsOtherKeysAndShowsOnlyRealPages)
         QJsonObject state;
         int page;
     };
-    for (const Case& c : {Case{{{"somCount", 3}, {"note", "kept"}}, 3}, Case{{{"note", "kept"}}, 1},
-                          Case{{{"somCount", 400}, {"note", "kept"}}, 3}, Case{{{"somCount", -2}}, 1}}) {
+    for (const Case& c :
+         {Case{{{"somCount", 3}, {"note", "kept"}}, 3}, Case{{{"note", "kept"}}, 1},
+          Case{{{"somCount", 9}, {"note", "kept"}}, 1}, Case{{{"somCount", -2}}, 1}, Case{{{"somCount", 2.5}}, 1}}) {
         const auto host = onceReady(readTool(376, c.state));
         EXPECT_EQ(page(host), c.page);
         QJsonObject expected = c.state.contains("somCount") ? c.state : QJsonObject{};

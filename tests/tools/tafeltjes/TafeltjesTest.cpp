@@ -117,7 +117,10 @@ TEST_F(TimesGrid, AStateIsTakenOnceOnlyFromItsOwnVersion)
              // Saved before any press: the corner lights.
              Case{{{"version", 1}, {"checkboxUitkomstZichtbaar", true}, {"checkboxSomZichtbaar", true}}, 1, {1, 1}},
              Case{{{"version", 1}, {"xNumber", 0}, {"yNumber", 7}}, 7, {1, 7}},
-             Case{{{"version", 1}, {"xNumber", 1e12}, {"yNumber", -4}}, 10, {10, 1}},
+             // What is not a row or column of the grid is passed over.
+             Case{{{"version", 1}, {"xNumber", 57}, {"yNumber", 3}}, 3, {1, 3}},
+             Case{{{"version", 1}, {"xNumber", 1e12}, {"yNumber", -4}}, 1, {1, 1}},
+             Case{{{"version", 1}, {"xNumber", 2.5}, {"yNumber", 10}}, 10, {1, 10}},
              Case{{{"version", 2}, {"xNumber", 3}, {"yNumber", 3}}, 0, {1, 1}},
              Case{{{"xNumber", 3}, {"yNumber", 3}}, 0, {1, 1}},
          }) {
