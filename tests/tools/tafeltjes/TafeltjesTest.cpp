@@ -67,6 +67,8 @@ TEST_F(TimesGrid, APressLightsTheRectangleAndWritesTheSumBothWays)
     pressCell(host, 3, 4);
     EXPECT_EQ(lit(host), 12);
     EXPECT_EQ(puffing(host), 12);
+    advance(150ms);
+    saveScreenshot("times-grid-puff");
     EXPECT_EQ(sums(host), (QStringList{"3 x 4 = 12", "4 x 3 = 12"}));
     EXPECT_EQ(factor(host, 1, 4), "4");
     EXPECT_EQ(factor(host, 3, 1), "3");
@@ -86,6 +88,11 @@ TEST_F(TimesGrid, APressLightsTheRectangleAndWritesTheSumBothWays)
     EXPECT_EQ(lit(host), 1);
     EXPECT_EQ(sums(host), (QStringList{"1 x 1 = 1", "1 x 1 = 1"}));
     EXPECT_EQ(factor(host, 1, 1), "1");
+    // The grid's frame under the bottom row picks nothing.
+    press(cell(host, 4, 1).clip->localToGlobal({21, 42.5}));
+    release(cell(host, 4, 1).clip->localToGlobal({21, 42.5}));
+    EXPECT_EQ(lit(host), 1);
+    EXPECT_EQ(sums(host), (QStringList{"1 x 1 = 1", "1 x 1 = 1"}));
 
     pressCell(host, 5, 2);
     click(findByName("somZichtbaar"));
