@@ -434,7 +434,18 @@ TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
                                  "TaviroConnect", "TaviroConnectClients", "sendingQuiz", "failed"}) {
             manager->dialog()->showDialog(kind);
             ASSERT_TRUE(manager->dialog()->panel()) << kind;
-            EXPECT_TRUE(QRectF(-5, -5, 860, 545).contains(manager->dialog()->panel()->getBounds(quiz))) << kind;
+            const QRectF box = manager->dialog()->panel()->getBounds(quiz);
+            EXPECT_TRUE(QRectF(-5, -5, 860, 545).contains(box)) << kind;
+            if (QString(kind) == "saved" || QString(kind) == "playmode") {
+                const QSizeF size = QString(kind) == "saved" ? QSizeF(432, 130) : QSizeF(600, 220);
+                QRectF drawn;
+                for (const auto& part : findAll<Sprite>()) {
+                    if (part->name() == "panelBox" && manager->dialog()->panel()->contains(part))
+                        drawn = part->getBounds(quiz);
+                }
+                EXPECT_NEAR(drawn.width(), size.width(), 2) << kind;
+                EXPECT_NEAR(drawn.height(), size.height(), 2) << kind;
+            }
             shot(QString("dialog-%1").arg(kind));
         }
         manager->dialog()->hideDialog();

@@ -36,6 +36,24 @@ Ref<ZdLabelSizeColor> heading(const QString& text, double width, bool bold = tru
                                                             .align = TextAlign::Center});
 }
 
+constexpr double MARGIN = 16;
+constexpr double CLOSE_SIZE = 27;
+
+/// The size that a panel of that kind has at least; its content stands in the middle.
+QSizeF panelSize(const QString& action)
+{
+    namespace T = quizDialogTypes;
+    if (action == T::SAVING || action == T::SAVINGRESULTS)
+        return {440, 140};
+    if (action == T::SAVED || action == T::SAVEDRESULTS)
+        return {432, 130};
+    if (action == T::CHOOSEPLAYMODE)
+        return {600, 220};
+    if (action == T::TAVIROCONNECT || action == T::TAVIROCONNECTCLIENTS)
+        return {552, 127};
+    return {};
+}
+
 /// Puts the item under the content so far, centred on `width`.
 void stack(const Ref<Sprite>& content, const Ref<DisplayObject>& item, double width, double gap = GAP)
 {
@@ -106,15 +124,23 @@ void QuizDialogs::showDialog(const QString& action, const Answer& onClick, std::
     _panel->setPadding(1);
     if (content) {
         const auto framed = make<Sprite>();
+        framed->setName("panelBox");
         framed->addChild(content);
         // Contents centre their parts on a width of their own, so their drawing need not start at their origin.
         const QRectF drawn = content->getBounds(content);
-        content->setPosition(20 - drawn.left(), 20 - drawn.top());
-        // The panel draws the box; this only keeps a margin round the content.
-        framed->graphics().fillRect({0, 0, drawn.width() + 40, drawn.height() + 40}, BaseStyles::colorWhite, 0);
-        if (action == T::SAVED || action == T::SAVEDRESULTS || action == T::CHOOSEPLAYMODE || action == T::FAILED ||
-            action == T::TAVIROCONNECT || action == T::TAVIROCONNECTCLIENTS || action == T::INCOMPLETE ||
-            action == T::SENDINGQUESTIONS)
+        const bool closes = action == T::SAVED || action == T::SAVEDRESULTS || action == T::CHOOSEPLAYMODE ||
+                            action == T::FAILED || action == T::TAVIROCONNECT || action == T::TAVIROCONNECTCLIENTS ||
+                            action == T::INCOMPLETE || action == T::SENDINGQUESTIONS;
+        // The close button keeps a column of its own on the right.
+        const double room = closes ? CLOSE_SIZE + 4 : 0;
+        const QSizeF least = panelSize(action);
+        const QSizeF size(std::max(least.width(), drawn.width() + 2 * MARGIN + room),
+                          std::max(least.height(), drawn.height() + 2 * MARGIN));
+        content->setPosition((size.width() - room - drawn.width()) / 2 - drawn.left(),
+                             (size.height() - drawn.height()) / 2 - drawn.top());
+        // The panel draws the box; this only keeps the content in the middle of it.
+        framed->graphics().fillRect({{0, 0}, size}, BaseStyles::colorWhite, 0);
+        if (closes)
             addCloseButton(framed);
         _panel->addMC(framed);
     }
@@ -218,11 +244,12 @@ Ref<Sprite> QuizDialogs::savedContent(const QString& titleKey, const QString& op
     const auto content = make<Sprite>();
     const auto picture = content->addChild(config->assetLibrary->instanceClip("quizModule_saveDialogCompletedGraphic"));
     const auto title = content->addChild(heading(config->text(titleKey), 300));
-    title->setPosition(picture->width() + GAP, (picture->height() - title->height()) / 2);
+    // The title and the two buttons under it stand beside the picture, which keeps the panel low.
+    const double left = picture->width() + GAP;
+    title->setPosition(left, 0);
     const double wide =
         TextUtils::getMaxTextWidth({config->text(openKey), config->text("homeScreen")}, {.wordWrap = false}) + 20;
-    const double left = picture->width() + GAP;
-    double y = std::max(picture->height(), title->y() + title->height()) + GAP;
+    double y = title->height() + 8;
     for (const auto& [key, given] : {std::pair{openKey, 0}, std::pair{QStringLiteral("homeScreen"), 1}}) {
         const auto made = content->addChild(button(key, given, wide));
         made->setPosition(left, y);
@@ -259,7 +286,7 @@ Ref<Sprite> QuizDialogs::playModeContent()
     }
     const double wide = std::max(560.0, row->width());
     stack(content, heading(config->text("quizPlayMode"), 500), wide);
-    stack(content, row, wide);
+    stack(content, row, wide, 10);
     return content;
 }
 
@@ -307,8 +334,8 @@ void QuizDialogs::addCloseButton(const Ref<Sprite>& content)
 {
     const Ref<QuizConfig> config = _config;
     const auto close = content->addChild(
-        make<ZdButton>(ZdButton::Options{.width = 27,
-                                         .height = 27,
+        make<ZdButton>(ZdButton::Options{.width = CLOSE_SIZE,
+                                         .height = CLOSE_SIZE,
                                          .icon = config->toolBridge->getIcon(Icons::ICONCLOSE, BaseStyles::colorWhite),
                                          .onClick = {this, [this] {
                                                          _onClick = nullptr;
@@ -316,7 +343,7 @@ void QuizDialogs::addCloseButton(const Ref<Sprite>& content)
                                                          hideDialog();
                                                      }}}));
     close->setName("close");
-    close->setPosition(content->width() - 27 - 4, 4);
+    close->setPosition(content->width() - CLOSE_SIZE - 4, 4);
 }
 
 void QuizDialogs::destroy()
