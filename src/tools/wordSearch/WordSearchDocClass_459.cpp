@@ -54,7 +54,8 @@ void WordSearchDocClass_459::appInit()
     _puzzle->setPosition(20, 55);
     _puzzle->setVisible(false);
     buildMenu();
-    updateTitle();
+    // A new tool shows its name alone; the mode joins the title when a file is opened or saved.
+    showTitle(_fileName);
     openHandedFile();
 }
 
@@ -109,7 +110,12 @@ QString WordSearchDocClass_459::title() const
 
 void WordSearchDocClass_459::updateTitle()
 {
-    _title->setText(_isInEditMode ? _fileName + " - " + lang->get("edit2") : _fileName);
+    showTitle(_isInEditMode ? _fileName + " - " + lang->get("edit2") : _fileName);
+}
+
+void WordSearchDocClass_459::showTitle(const QString& text)
+{
+    _title->setText(text);
     _title->setPosition(std::round((850 - _title->width()) / 2), std::round(19 - _title->height() / 2));
 }
 

@@ -49,6 +49,7 @@ private:
     void askReset();
     void setEditMode(bool on);
     void updateTitle();
+    void showTitle(const QString& text);
     void onFileLoaded(const QJsonValue& data);
     /// Gives false for what is no state of this tool, which changes nothing.
     bool loadJson(const QJsonValue& data);
