@@ -64,7 +64,7 @@ protected:
 
 TEST_F(WordSearch, StartsInTheEditorAndStartChecksTheList)
 {
-    EXPECT_EQ(tool->title(), "Word search - edit");
+    EXPECT_EQ(tool->title(), "Word search");
     EXPECT_EQ(editor->boardSize()->txtLabel()->text(), "10 x 10");
     EXPECT_EQ(editor->lettersChoice()->selectedId(), 0);
     EXPECT_EQ(editor->orderChoice()->selectedId(), 0);
@@ -107,7 +107,7 @@ TEST_F(WordSearch, StartsInTheEditorAndStartChecksTheList)
     EXPECT_FALSE(tool->isInEditMode());
     EXPECT_EQ(grid().usedWords.size(), 30u);
     EXPECT_FALSE(label("W30"));
-    EXPECT_EQ(tool->title(), "Word search - edit") << "modes leave the title";
+    EXPECT_EQ(tool->title(), "Word search") << "modes leave the title";
 
     press("Edit");
     const QString tooLong(31, 'x');
@@ -171,6 +171,21 @@ TEST_F(WordSearch, PupilsFindWordsWithMouseAndFingersAndTheLastBringsTheReward)
     advance(800ms);
     EXPECT_FALSE(reward->parent());
     EXPECT_TRUE(std::ranges::none_of(grid().usedWords, &WordSearchModel::found));
+
+    // A finger that was on the board when a new grid came does not stop the lines of the fingers after it.
+    touchBegin(1, {5, 5});
+    touchBegin(2, puzzle->cellOnStage({0, 0}));
+    press("New");
+    touchEnd(2, puzzle->cellOnStage({1, 0}));
+    const WordSearchModel& next = grid().usedWords.at(0);
+    touchBegin(3, puzzle->cellOnStage(next.startPosition));
+    touchMove(3, puzzle->cellOnStage(next.endPosition));
+    const QRectF drawn = puzzle->sprLinesHolder()->getBounds(puzzle->sprLinesHolder());
+    EXPECT_GT(std::max(drawn.width(), drawn.height()), 3 * WordSearchPuzzleView::SPACING) << "the line follows";
+    touchEnd(3, puzzle->cellOnStage(next.endPosition));
+    touchEnd(1, {5, 5});
+    EXPECT_TRUE(grid().usedWords.at(0).found);
+    press("New");
 
     for (std::size_t i = 0; i < 3; ++i)
         findBackwards(i);
@@ -292,7 +307,7 @@ TEST_F(WordSearch, AFileThatIsNoWordSearchIsRefusedAndOneSavedInTheEditorStarts)
     ASSERT_TRUE(waitFor([&] { return bool(findByText("File cannot be read")); }));
     press("OK");
     EXPECT_EQ(editor->text(), "keep");
-    EXPECT_EQ(tool->title(), "Word search - edit");
+    EXPECT_EQ(tool->title(), "Word search");
 
     const auto farm = make<FileDataModel>({.dbID = "8", .fileDataURL = server.address("/edit.json")});
     farm->setTitle("Farm");
@@ -308,7 +323,7 @@ TEST_F(WordSearch, InGermanTheEditorAndThePuzzleFit)
     UserConfig::locale = "de_DE";
     host->destroy();
     adopt(placeTool(WordSearchDocClass_459::ID));
-    EXPECT_EQ(tool->title(), "Wortsuchrätsel - bearbeiten");
+    EXPECT_EQ(tool->title(), "Wortsuchrätsel");
     saveScreenshot("wordsearch-459-editor-de");
     Random::seed(1);
     editor->setText("Haus Baum Katze Hund Schule Tafel Kreide Lineal Radiergummi Bleistift Heft Buch Pause Lehrerin "

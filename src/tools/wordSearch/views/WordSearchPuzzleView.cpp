@@ -44,6 +44,11 @@ void WordSearchPuzzleView::emptyPuzzle()
     for (auto& [pointer, selection] : _selections)
         selection.line->removeFromParent();
     _selections.clear();
+    // Fingers still on the old board end nothing, so the next touch starts the count afresh.
+    if (std::exchange(_touchCount, 0) > 0) {
+        if (const Ref<Stage> listened = _listenedStage)
+            listened->removeEventListener(TouchEvent::TOUCH_END, {this, &WordSearchPuzzleView::onTouchEnd});
+    }
     destroyAndReset(_board, _list);
     _lines.reset();
     _letters.reset();
