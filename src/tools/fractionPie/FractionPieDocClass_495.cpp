@@ -245,7 +245,10 @@ void FractionPieDocClass_495::setLoadedData(const Xml& state)
     clear();
     int made = 0;
     const auto place = [](const Ref<DisplayObject>& item, const QJsonObject& stored) {
-        item->setPosition(storedNumber(stored["x"], -WIDTH, 2 * WIDTH), storedNumber(stored["y"], -WIDTH, 2 * WIDTH));
+        // A piece that stayed touches the work area, so its centre lies at most a radius beyond it.
+        constexpr double REACH = DIAMETER / 2;
+        item->setPosition(storedNumber(stored["x"], -REACH, WIDTH + REACH),
+                          storedNumber(stored["y"], -REACH, WORK_HEIGHT + REACH));
     };
     const auto wedgeOf = [&](const QJsonValue& value) -> Ref<ValueItemWedge> {
         const auto denominator = storedDenominator(value);

@@ -134,7 +134,7 @@ TEST_F(FractionPie, LabelsFollowTheBoxAndAStateIsReadWithCare)
         {"version", 1},
         {"containers",
          QJsonArray{QJsonObject{{"x", 300}, {"y", 150}, {"items", QJsonArray{"3", "6", "x", "13", "1"}}}}},
-        {"items", QJsonArray{QJsonObject{{"x", 1e300}, {"y", 50}, {"rotation", 45}, {"value", "7"}},
+        {"items", QJsonArray{QJsonObject{{"x", 1e300}, {"y", "NaN"}, {"rotation", 45}, {"value", "7"}},
                              QJsonObject{{"x", 10}, {"y", 50}, {"value", "0"}}}},
         {"showLabels", true}};
     host = onceReady(readTool(495, state));
@@ -149,7 +149,9 @@ TEST_F(FractionPie, LabelsFollowTheBoxAndAStateIsReadWithCare)
     EXPECT_EQ(tool->looseWedges().front()->labelText(), "1");
     EXPECT_GT(tool->looseWedges().front()->x(), 350);
     EXPECT_EQ(tool->looseWedges().back()->rotation(), 45);
-    EXPECT_LE(tool->looseWedges().back()->x(), 1700);
+    EXPECT_EQ(tool->looseWedges().back()->x(), 900);
+    EXPECT_EQ(tool->looseWedges().back()->y(), 0);
+    advance(1s);
     saveScreenshot("fraction-pie-restored");
     host->destroy();
 }
