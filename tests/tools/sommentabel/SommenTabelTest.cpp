@@ -29,8 +29,8 @@ TEST_F(SumsChart, TheButtonStepsThroughThreePagesInTurn)
         click(next);
         EXPECT_EQ(page(host), expected);
         EXPECT_EQ(chart(host)->selectedItem(), expected);
-        if (expected == 3)
-            saveScreenshot("sums-chart-3");
+        if (expected != 1)
+            saveScreenshot(QString("sums-chart-%1").arg(expected));
     }
     advance(1s);
     EXPECT_EQ(page(host), 2);
