@@ -3,6 +3,7 @@
 #include "platform/text/TextField.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
 #include "support/TestDesktop.h"
+#include "support/TestServer.h"
 #include "tools/timeline/TimelineDocClass_581.h"
 #include "tools/timeline/views/MiniMap.h"
 #include "tools/timeline/views/Timeline.h"
@@ -319,12 +320,22 @@ TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
 
     tool->setTitle("Mine");
     click(onBar(400));
-    tool->fileState(make<FileDataModel>(FileData{.fileDataURL = "http://127.0.0.1:1/missing.xml"}));
-    ASSERT_TRUE(waitFor([&] { return !tool->dialog()->shown(); }));
-    EXPECT_EQ(tool->title(), "Mine");
-    EXPECT_FALSE(tool->fileRecord());
-    EXPECT_EQ(tool->anchorController()->anchors().size(), 1U);
-    EXPECT_TRUE(findByText("The timeline could not be opened."));
+    // A file that cannot be fetched, one that is no XML, and one that holds no timeline.
+    TestServer server;
+    server.answer = [](const TestServer::Request& request) {
+        return TestServer::Reply{.body = request.target.contains("text") ? "no <xml at all" : "<html><body/></html>"};
+    };
+    for (const QString& address :
+         {QString("http://127.0.0.1:1/missing.xml"), server.address("/text.xml"), server.address("/page.xml")}) {
+        tool->fileState(make<FileDataModel>(FileData{.fileDataURL = address}));
+        ASSERT_TRUE(waitFor([&] { return !tool->dialog()->shown(); })) << address.toStdString();
+        rest();
+        EXPECT_EQ(tool->title(), "Mine") << address.toStdString();
+        EXPECT_FALSE(tool->fileRecord()) << address.toStdString();
+        EXPECT_EQ(tool->anchorController()->anchors().size(), 1U) << address.toStdString();
+        EXPECT_TRUE(findByText("The timeline could not be opened.")) << address.toStdString();
+        click(findByText("OK"));
+    }
 }
 
 TEST_F(TimelineTool, SaveAsSaveInPlaceAndOpenRoundTripThroughTheFileBrowser)
