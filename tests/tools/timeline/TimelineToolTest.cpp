@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/interfaces/media/IMediaController.h"
 #include "core/models/FileDataModel.h"
 #include "platform/text/TextField.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
@@ -471,7 +472,7 @@ TEST_F(TimelineTool, TheAnchorEditorWritesAsItGoesAndCommitsOnlyARealStartDate)
     EXPECT_FALSE(tool->anchorFlyout()->visible());
 }
 
-TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillThatAPressInViewModeShowsLarge)
+TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillShowsItLargeAndGivesItBackWhenDeleted)
 {
     tool->zoomToMonthArea(1990LL * 12, 2010LL * 12);
     click(onBar(400));
@@ -512,6 +513,19 @@ TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillThatAPressInViewModeShows
     saveScreenshot("timeline-581-enlarged");
     EXPECT_TRUE(ZdEnlargeContent::currentItem());
     EXPECT_FALSE(tool->infoOverlay()->isOpen());
+    ZdEnlargeContent::close();
+    rest();
+
+    // A deleted event gives its picture back to the media store, which then lets it go.
+    const QString still = model->record().imageKey;
+    ASSERT_FALSE(Ref<IToolsIntface>(ToolAppBase::toolBridge)->mediaController()->hasMedia(still).isEmpty());
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->editButton());
+    click(anchor->labelBounds());
+    click(tool->anchorWindow()->deleteButton());
+    rest();
+    EXPECT_TRUE(tool->anchorController()->anchors().empty());
+    EXPECT_TRUE(Ref<IToolsIntface>(ToolAppBase::toolBridge)->mediaController()->hasMedia(still).isEmpty());
 }
 
 TEST_F(TimelineTool, AnEventsLinkIsChosenInTheEditorAndFollowedFromItsLabelAndItsInformation)
