@@ -214,6 +214,13 @@ TEST_F(WordSearch, TheRewardBlinksAndGrowsItsLeavesPairByPair)
     EXPECT_TRUE(eye->visible());
     EXPECT_DOUBLE_EQ(leaf1->scaleX(), 1);
     EXPECT_DOUBLE_EQ(leaf2->scaleX(), 1);
+    // The last of the twenty-three pairs starts at 2.9 s.
+    const auto last = reward->reward()->getChildByName("leafLeft23");
+    ASSERT_TRUE(last);
+    EXPECT_DOUBLE_EQ(last->scaleX(), 0);
+    advance(800ms);
+    EXPECT_DOUBLE_EQ(last->scaleX(), 1);
+    saveScreenshot("wordsearch-459-reward-grown");
 }
 
 TEST_F(WordSearch, APuzzleReopensWithItsFoundWordsAndNoReward)
