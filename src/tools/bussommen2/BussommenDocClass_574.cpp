@@ -389,6 +389,8 @@ void BussommenDocClass_574::reInit(Duration driveTime)
         _scroll->kill();
     EventLoop::cancel(Callback<void()>{this, &BussommenDocClass_574::showNextButton});
     _paralax->setScrollX(0);
+    // The doors tell nothing on a new ride until it reaches its end stop.
+    _bus->doorClicked({});
     _bus->driveIn(driveTime);
     // Nobody gets on or off while the bus drives in: the arrival lets them.
     setRowsListening(false);
@@ -501,7 +503,11 @@ void BussommenDocClass_574::showNextButton()
     else
         generateAnswerButtons();
     // The doors tell the answer at an end stop.
-    if (_end || _stop >= BusRide::LAST_STOP)
+    // At an end stop the doors can tell the answer, unless it has been found: then the children cheer already.
+    const auto& ending = platform(_stop + 1)->getPersonArray();
+    const bool done =
+        std::any_of(ending.begin(), ending.end(), [](const auto& person) { return person->state() == person2::CHEER; });
+    if ((_end || _stop >= BusRide::LAST_STOP) && !done)
         _bus->doorClicked({this, &BussommenDocClass_574::goAll});
     _busy = false;
     layOutSumPanel();
@@ -956,7 +962,12 @@ bool BussommenDocClass_574::loadTool(const QJsonObject& saved)
         else
             _promptSound = "hoeveelpersonen";
     }
-    _bus->doorClicked({this, &BussommenDocClass_574::goAll});
+    // At an end stop the doors can tell the answer, unless it has been found: then the children cheer already.
+    const auto& ending = platform(_stop + 1)->getPersonArray();
+    const bool done =
+        std::any_of(ending.begin(), ending.end(), [](const auto& person) { return person->state() == person2::CHEER; });
+    if ((_end || _stop >= BusRide::LAST_STOP) && !done)
+        _bus->doorClicked({this, &BussommenDocClass_574::goAll});
     _busy = false;
     return true;
 }

@@ -233,6 +233,21 @@ TEST_F(Bussommen, AFreeRideOffersTheStopsInTurnAndTheDoorsTellTheAnswer)
     EXPECT_EQ(answers.at(20)->x(), answers.at(10)->x());
     EXPECT_GT(answers.at(11)->y(), answers.at(1)->y());
     saveScreenshot("bussommen-twenty-end-en");
+
+    // Left unanswered, the doors of that end stop tell nothing on the next ride, not even on its way to the end.
+    click(button("opnieuw"));
+    arrive(tool);
+    board(tool, 1, 2);
+    drive(tool, "volgendeHalte");
+    click(button("eindHalte"));
+    advance(1s);
+    click(tool->bus()->doors()->localToGlobal({474, 200}));
+    EXPECT_EQ(tool->bus()->busPersons->getPersonArray().size(), 2u);
+    if (!waitFor([&] { return tool->currentStop() == 2; }))
+        FAIL() << "The bus never reaches its end stop";
+    click(tool->bus()->doors()->localToGlobal({474, 200}));
+    EXPECT_TRUE(tool->bus()->busPersons->getPersonArray().empty());
+    EXPECT_EQ(tool->label(Tool::L3A)->getText(), "2");
 }
 
 TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
@@ -323,6 +338,10 @@ TEST_F(Bussommen, ASavedRideComesBackAsItWasAndBadNumbersStartAFreshOne)
     EXPECT_FALSE(tool->answerPanel()->visible());
     for (const auto& person : tool->platform(3)->getPersonArray())
         EXPECT_EQ(person->state(), person2::CHEER);
+    // Found once, the answer is not applauded again.
+    hush();
+    click(tool->bus()->doors()->localToGlobal({474, 200}));
+    EXPECT_TRUE(sounding().isEmpty());
     host->destroy();
 
     // A huge stop count, a missing look and people beyond the seats: bounded, and it opens at once.
