@@ -110,6 +110,9 @@ class ToolFolder:
             for locale, table in entry["tables"].items():
                 if "wordLists" in entry:
                     self.check_word_lists(entry, locale, table)
+                # Texts that a tool keeps in ";"-ended fields of its saved state may not hold a ";".
+                if ended := [key for key in entry.get("fieldTexts", []) if ";" in table.get(key, "")]:
+                    raise DataError(self.description, f'tool {entry["id"]} in {locale}: "{ended[0]}" holds a ";"')
                 folder = f"tablet_assets/tools/{entry['id']}/{locale}"
                 files[f"{folder}/lang.json"] = to_json(table)
                 files[f"{folder}/lang.xml"] = texts.language_xml(table)
