@@ -19,6 +19,7 @@
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/media/ZdTimeBar.h"
 #include "widgets/ui/pickers/ZdColorPicker.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 namespace vistrel {
 namespace {
@@ -208,6 +209,28 @@ TEST_F(FlashCards, PicturesMakeTallerCardsAndAMissingOneLeavesItsText)
     face->setNewFlashCard({.imageUrl = "not-in-the-store"});
     ASSERT_TRUE(face->picture()) << "a stand-in picture";
     EXPECT_GT(face->picture()->width(), 50);
+}
+
+TEST_F(FlashCards, TheRowListShowsANewRowWholeAndScrollsBackWhenItFits)
+{
+    editor->inputChoice()->selectItem(1);
+    const auto list = editor->inputCreateCombiView();
+    const auto area = list->scrollArea();
+    const auto inArea = [&](const Ref<FlashCardCombiPreview>& row) {
+        const QRectF shown(area->localToGlobal({0, 0}), area->localToGlobal({377, 294}));
+        return shown.adjusted(-1, -1, 1, 1).contains(row->getBounds(stage));
+    };
+    for (int i = 0; i < 5; ++i)
+        click(list->addButton());
+    advance(1500ms);
+    ASSERT_EQ(list->flashCardsCombi().size(), 6u);
+    EXPECT_TRUE(inArea(list->flashCardsCombi().back())) << "the new row is not cut off at the bottom";
+    EXPECT_FALSE(inArea(list->flashCardsCombi().front()));
+    while (list->flashCardsCombi().size() > 2)
+        click(list->flashCardsCombi().back()->removeButton());
+    advance(1500ms);
+    ASSERT_EQ(list->flashCardsCombi().size(), 2u);
+    EXPECT_TRUE(inArea(list->flashCardsCombi().front())) << "back at the top";
 }
 
 TEST_F(FlashCards, ARestoredDeckWaitsForItsPicturesAndCountsAFailureAsAReport)

@@ -27,6 +27,7 @@ public:
     /// Empty in a row of pictures alone.
     const Ref<ZdInputField>& input() const { return _input; }
     const Ref<ZdImageChooser>& chooseImageHolder() const { return _chooser; }
+    const Ref<ZdButton>& removeButton() const { return _btRemove; }
     /// The key of the picture shown, or of one that could not be fetched, so that saving loses nothing.
     QString imageUrl() const;
     /// The card that the row makes.

@@ -17,7 +17,8 @@ FlashCardCreateCombiView::FlashCardCreateCombiView(FlashCardsDocClass_593& tool,
 {
     const Ref<IToolsIntface> bridge = ToolAppBase::toolBridge;
     DrawRoundedBox::drawContentBox(graphics(), {0, 0, WIDTH, HEIGHT}, {.rounding = BaseStyles::cornerStyle4});
-    _column = make<YColumn>(10, 0);
+    // The scroll area measures its content from the first row down, so the rows start at its top.
+    _column = make<YColumn>(0, 0);
     _scroll = addChild(make<ZdThrowScroll>({.content = _column, .bounds = {0, 0, 377, 294}, .useScrollBar = true}));
     _scroll->setPosition(12, 12);
     ButtonStyle style = BaseStyles::subButtonStyle;
