@@ -260,6 +260,8 @@ TEST_F(OpenMemory, TimeRunsPerTurnAndForTheGame)
     click(tool->startButton());
     advance(5.1s);
     EXPECT_EQ(game().activePlayer(), 1);
+    advance(1s);
+    saveScreenshot("openMemory-597-timed");
     // A pair waiting for its delay is dropped when the game time runs out.
     pick(cardsOf(0).at(0));
     pick(cardsOf(0).at(1));
@@ -327,6 +329,32 @@ TEST_F(OpenMemory, InGermanTheEditorAndTheGameFit)
     EXPECT_TRUE(findByText("Gut gemacht!"));
     advance(8s);
     saveScreenshot("openMemory-597-won-de");
+}
+
+TEST_F(OpenMemory, AWordCardBreaksItsTextOnlyAtBlanks)
+{
+    // The lines of ink on a card's face, counted from the top.
+    const auto lines = [&](const QString& text) {
+        QJsonObject state = wordDeck(2);
+        QJsonArray deck = state.value("deck").toArray();
+        deck.replace(0, QJsonObject{{"card1", QJsonObject{{"text", text}}}, {"card2", QJsonObject{{"text", "x"}}}});
+        state.insert("deck", deck);
+        EXPECT_TRUE(tool->loadJson(state));
+        tool->editorView()->mcCardEditView()->generateBitmapsForTextCards();
+        const QImage face = tool->deck()->getSet(0)->card1()->getTextBitmap()->image();
+        int count = 0;
+        bool inked = false;
+        for (int y = 0; y < face.height(); ++y) {
+            bool row = false;
+            for (int x = 0; x < face.width() && !row; ++x)
+                row = qGray(face.pixel(x, y)) < 128;
+            count += int(row && !inked);
+            inked = row;
+        }
+        return count;
+    };
+    EXPECT_EQ(lines("Regenbogenfarben"), 1) << "a long word gets smaller rather than broken";
+    EXPECT_EQ(lines("der Regenbogen ist bunt"), 3) << "der | Regenbogen | ist bunt";
 }
 
 class OpenMemoryTablet : public OpenMemory {

@@ -21,6 +21,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vistrel::openMemory {
 namespace {
 
@@ -235,14 +237,34 @@ Ref<BitmapData> CardEditView::wordBitmap(const QString& text) const
     field->setWordWrap(true);
     field->setWidth(FACE - 20);
     field->setAutoSize(AutoSize::Center);
-    // The largest size at which the word fits the card, wrapping at blanks.
-    for (double size = LARGEST_WORD; size >= SMALLEST_WORD; size -= 2) {
-        field->setDefaultTextFormat(
-            {.font = face, .size = size, .color = Rgb(settings.fontColor), .align = TextAlign::Center});
+    // The largest size at which the text fits the card, wrapping only at blanks; a word too long for any size is
+    // broken at the largest size at which it fits at all.
+    const auto measure = make<TextField>();
+    measure->setAutoSize(AutoSize::Left);
+    const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+    const auto fits = [&](double size, bool whole) {
+        const TextFormat format{
+            .font = face, .size = size, .color = Rgb(settings.fontColor), .align = TextAlign::Center};
+        field->setDefaultTextFormat(format);
         field->setText(text);
-        if (field->textWidth() <= FACE - 24 && field->height() <= FACE - 20)
-            break;
-    }
+        if (field->textWidth() > FACE - 24 || field->height() > FACE - 20)
+            return false;
+        measure->setDefaultTextFormat(format);
+        return !whole || std::ranges::all_of(words, [&](const QString& word) {
+            measure->setText(word);
+            return measure->textWidth() <= FACE - 24;
+        });
+    };
+    const auto largest = [&](bool whole) {
+        double size = LARGEST_WORD;
+        while (size > SMALLEST_WORD && !fits(size, whole))
+            size -= 2;
+        return size;
+    };
+    double size = largest(true);
+    if (!fits(size, true))
+        size = largest(false);
+    fits(size, false);
     field->setPosition(10, (FACE - field->height()) / 2);
     return BitmapUtils::objectToBitmap(card, 0xFFFFFF)->bitmapData();
 }
