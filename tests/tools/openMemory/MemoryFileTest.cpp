@@ -157,7 +157,8 @@ TEST(MemoryFile, ARunningGameIsKeptOnlyWhenItsDealHoldsTogether)
          {std::pair{R"({"card1": {"posX": 0, "posY": 1}, "card2": {"posX": 1, "posY": 0}})", -1},
           {R"({"card1": {"posX": 2, "posY": 0}, "card2": {"posX": 1, "posY": 0}})", -1},
           {R"({"card1": {"posY": 0}, "card2": {"posX": 1, "posY": 0}})", -1},
-          {good, 2}}) {
+          {good, 2},
+          {R"({"card1": {"posX": 0, "posY": 0}, "card2": {"posX": 1, "posY": 0}, "playerID": 0})", 1}}) {
         const auto dealtAnew = MemoryState::read(json(game(first, owner)));
         ASSERT_TRUE(dealtAnew);
         EXPECT_FALSE(dealtAnew->runningGame) << first << owner;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 
 namespace vistrel::openMemory {
 namespace {
@@ -171,10 +172,14 @@ void readLists(const QJsonObject& from, DeckRecord& deck)
     }
 }
 
-/// A deal holds together when every card in play has a cell of its own inside the grid, and every owner is a player.
+/// A deal holds together when every card in play has a cell of its own inside the grid, every owner is a player,
+/// and a pair is left to find: a game with none would never end.
 bool dealHolds(const MemoryState& state)
 {
     const MemorySettings& settings = state.settings;
+    const auto inPlay = std::span(state.deck).first(std::size_t(settings.setAmount));
+    if (std::ranges::none_of(inPlay, [](const SetRecord& set) { return set.playerID == -1; }))
+        return false;
     std::set<std::pair<int, int>> cells;
     for (int i = 0; i < settings.setAmount; ++i) {
         const SetRecord& set = state.deck.at(std::size_t(i));
