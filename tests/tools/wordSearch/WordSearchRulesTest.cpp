@@ -123,6 +123,12 @@ TEST(WordSearchRules, OrdersTheListAndPairsRepeatedWords)
     const Grid grid{.size = 10, .usedWords = {{"CAT"}, {"DOG"}, {"CAT"}}};
     EXPECT_EQ(rules::pairLabels({"CAT", "CAT", "DOG", "OWL"}, grid),
               (std::vector<std::optional<std::size_t>>{0, 2, 1, std::nullopt}));
+
+    // A restored grid lists the typed words when they are the hidden ones, else the hidden ones.
+    WordSearchSettingsModel typed{.inputWords = {"dog", "Cat", "cat"}};
+    EXPECT_EQ(rules::restoredWords(typed, grid), typed.inputWords);
+    typed.inputWords = {"cat", "dog", "owl"};
+    EXPECT_EQ(rules::restoredWords(typed, grid), (QStringList{"CAT", "DOG", "CAT"}));
 }
 
 TEST(WordSearchFile, KeepsAPuzzleAndItsEditorAndReadsTheOldestForm)

@@ -2,6 +2,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/models/FileDataModel.h"
+#include "platform/data/Json.h"
 #include "platform/input/Multitouch.h"
 #include "platform/print/PrintJob.h"
 #include "platform/text/TextField.h"
@@ -302,7 +303,18 @@ TEST_F(WordSearch, AFileThatIsNoWordSearchIsRefusedAndOneSavedInTheEditorStarts)
 {
     editor->setText("keep");
     TestServer server;
-    server.answer = [](const TestServer::Request& request) {
+    // A grid that hides other words than its editor's text lists the hidden ones, which can all be found.
+    Grid dog{.size = 10, .letters = {10, std::vector<QString>(10, "X")}, .usedWords = {{"DOG", {0, 0}, {2, 0}}}};
+    for (int x = 0; x < 3; ++x)
+        dog.letters.at(std::size_t(x)).at(0) = QString("DOG").at(x);
+    const QByteArray played = jsonText(QJsonObject{{"version", 1},
+                                                   {"isInEditMode", false},
+                                                   {"edit", QJsonObject{{"inputText", "cat"}}},
+                                                   {"puzzle", file::writePuzzle(dog)}})
+                                  .toUtf8();
+    server.answer = [played](const TestServer::Request& request) {
+        if (request.target == "/played.json")
+            return TestServer::Reply{played};
         if (request.target == "/edit.json")
             return TestServer::Reply{R"({"version":1,"isInEditMode":true,"edit":{"inputText":"fox, hen","boardSize":1},
                 "puzzle":{"puzzleSize":100000}})"};
@@ -323,6 +335,14 @@ TEST_F(WordSearch, AFileThatIsNoWordSearchIsRefusedAndOneSavedInTheEditorStarts)
     EXPECT_EQ(tool->title(), "Farm - edit");
     EXPECT_EQ(grid().size, 15);
     EXPECT_EQ(grid().usedWords.size(), 2u);
+
+    const auto other = make<FileDataModel>({.dbID = "9", .fileDataURL = server.address("/played.json")});
+    tool->fileState(other);
+    ASSERT_TRUE(waitFor([&] { return grid().size == 10; }));
+    ASSERT_EQ(puzzle->wordLabels().size(), 1u);
+    EXPECT_EQ(puzzle->wordLabels().front()->text(), "DOG");
+    findBackwards(0);
+    EXPECT_TRUE(puzzle->sprRewardHolder());
 }
 
 TEST_F(WordSearch, InGermanTheEditorAndThePuzzleFit)

@@ -343,4 +343,17 @@ std::vector<std::optional<std::size_t>> pairLabels(const QStringList& shownList,
     return pairs;
 }
 
+QStringList restoredWords(const WordSearchSettingsModel& settings, const Grid& grid)
+{
+    QStringList listed, hidden;
+    for (const QString& word : puzzleWords(settings))
+        listed.append(applyCase(word, settings.letters));
+    for (const WordSearchModel& used : grid.usedWords)
+        hidden.append(used.word);
+    listed.sort();
+    QStringList sortedHidden = hidden;
+    sortedHidden.sort();
+    return listed == sortedHidden ? settings.inputWords : hidden;
+}
+
 } // namespace vistrel::wordsearch::rules

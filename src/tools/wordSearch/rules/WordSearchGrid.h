@@ -78,6 +78,9 @@ QStringList orderedList(const QStringList& words, int order);
 /// For each entry of the list, the used word that it stands for: repeated words pair off in order.
 std::vector<std::optional<std::size_t>> pairLabels(const QStringList& shownList, const Grid& grid);
 QString applyCase(const QString& word, int letters);
+/// The words that a restored grid lists: the settings' words when they are the hidden ones, else the hidden ones, so
+/// that a damaged file never lists a word that cannot be found.
+QStringList restoredWords(const WordSearchSettingsModel& settings, const Grid& grid);
 
 } // namespace rules
 } // namespace vistrel::wordsearch

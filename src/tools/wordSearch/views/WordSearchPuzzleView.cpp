@@ -182,6 +182,7 @@ void WordSearchPuzzleView::loadState(const Grid& grid, const WordSearchSettingsM
 {
     WordSearchSettingsModel restored = settings;
     restored.boardSize = grid.size;
+    restored.inputWords = rules::restoredWords(settings, grid);
     _grid = grid;
     createPuzzleFromSettings(restored, true);
     remark();
