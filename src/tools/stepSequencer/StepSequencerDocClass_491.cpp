@@ -34,7 +34,10 @@ constexpr double MENU_BUTTON = 27;
 constexpr double VOLUME_TRAVEL = 88;
 constexpr double START_VOLUME = 0.9;
 constexpr double LABEL_GAP = 10;
+constexpr double SONG_LIST_WIDTH = 120;
+constexpr double SONG_ITEM_EXTRA = 20;
 constexpr int TEMPO_STEP = 10;
+constexpr int TEMPO_ITEM_WIDTH = 60;
 /// The field and its arrow; the closed list takes no room in the menu.
 constexpr double TEMPO_FIELD_ROOM = 86;
 constexpr double LABEL_Y = 4;
@@ -149,8 +152,10 @@ void StepSequencerDocClass_491::buildMenu()
         make<ZdDropDown>(
             {.list = {.data = ZdList::dataList(tempos),
                       .onSelect = {this, [this](int, const QString& text) { setTempo(int(parseNumber(text))); }},
-                      .itemWidth = 60,
-                      .itemHeight = 30},
+                      .itemWidth = TEMPO_ITEM_WIDTH,
+                      .itemHeight = 30,
+                      // One tempo a line: the flyout is as wide as one item and scrolls through the rest.
+                      .maxBeforeWrap = TEMPO_ITEM_WIDTH + 1},
              .comboImage = toolBridge->getIcon(Icons::ICONARROWUP),
              .comboWidth = 62,
              .comboText = QString::number(_tempo),
@@ -163,15 +168,17 @@ void StepSequencerDocClass_491::buildMenu()
     _tempoField->mainElement()->setText(QString::number(_tempo));
 
     _songList = _row->addMC(make<ZdComboBox>({.arrowIcon = toolBridge->getIcon(Icons::ICONARROWUP),
-                                              .width = 120,
+                                              .width = SONG_LIST_WIDTH,
                                               .labelText = lang->get("liedjes"),
                                               .direction = ZdComboBox::Direction::Up}),
                             {.extraOffset = 12});
     _songList->setName("songList");
     std::vector<Ref<IZdComboBoxItem>> items;
     items.reserve(_songs.size());
+    // A long title wraps between words: the item keeps a margin of only 5 px on either side inside the 120 px list,
+    // which clips the rest of the item.
     for (const Song& song : _songs)
-        items.push_back(make<ZdComboBoxTextItem>(song.title, 120, 30));
+        items.push_back(make<ZdComboBoxTextItem>(song.title, SONG_LIST_WIDTH + SONG_ITEM_EXTRA, 30, true));
     _songList->addItems(items);
     _songList->setOnChangeCallback({this, [this] {
                                         if (const auto item = _songList->selectedItem())

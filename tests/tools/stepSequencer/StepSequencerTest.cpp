@@ -199,10 +199,23 @@ TEST_F(MusicPaper, TheGermanMenuFitsWithASongOpen)
 {
     UserConfig::locale = "de_DE";
     const auto tool = start(addTool(491));
-    tool->chooseSong(1);
+    click(tool->songList()->txtLabel());
+    advance(500ms);
+    saveScreenshot("music-paper-491-songs-de");
+    ASSERT_TRUE(findByText(tool->songs().at(1).title));
+    click(findByText(tool->songs().at(1).title));
     advance(1s);
+    EXPECT_TRUE(tool->sequencer()->playing());
     tool->stop();
     EXPECT_EQ(tool->songList()->txtLabel()->text(), "Bruder Jakob");
+    click(tool->tempoField()->inputFieldSelect());
+    advance(500ms);
+    saveScreenshot("music-paper-491-tempo-de");
+    ASSERT_TRUE(findByText("90"));
+    click(findByText("90"));
+    advance(500ms);
+    EXPECT_EQ(tool->tempo(), 90);
+    EXPECT_EQ(tool->tempoField()->inputFieldSelect()->text(), "90");
     EXPECT_LT(tool->songList()->getBounds(stage).right(), findByName("volume")->getBounds(stage).left());
     saveScreenshot("music-paper-491-de");
 }
