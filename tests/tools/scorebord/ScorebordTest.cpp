@@ -103,10 +103,19 @@ TEST_F(Scorebord, CountsScoresAndStartsAgain)
     EXPECT_EQ(saved["scorebord3"].toObject()["score"].toInt(), 1);
     EXPECT_EQ(saved["scorebord6"].toObject()["text"].toString(), "Team 6");
 
+    // The teacher names a team by typing on its board: a double click takes the word under the pointer.
+    const QPointF name = centerOf(part(1, "teamText")) - QPointF(20, 0);
+    doubleClick(name);
+    type("Owls");
+    click(name + QPointF(0, 200));
+    EXPECT_EQ(tool()->board(1)->teamText(), "Owls 2");
+    EXPECT_EQ(tool()->board(1)->score(), 2);
+
     click(findByName("opnieuw"));
     for (int board = 0; board < ScoreLayout::BOARDS; ++board)
         EXPECT_EQ(tool()->board(board)->score(), 0) << board;
     EXPECT_EQ(tool()->count(), 2);
+    EXPECT_EQ(tool()->board(1)->teamText(), "Owls 2");
 }
 
 TEST_F(Scorebord, ReopensCountNamesAndScores)
