@@ -215,6 +215,9 @@ TEST_F(Bussommen, AFreeRideOffersTheStopsInTurnAndTheDoorsTellTheAnswer)
     for (const auto& channel : SoundChannel::active())
         applause += channel->playing() ? 1 : 0;
     EXPECT_EQ(applause, 1);
+    click(findByName("bussommen2_Symbol_eye"));
+    click(findByName("bussommen2_Symbol_plusminus"));
+    saveScreenshot("bussommen-line-en");
 
     // The twenty-seat bus: twenty each, and two rows of answers.
     click(button("settings"));
