@@ -195,13 +195,18 @@ def character(index, look):
 BUS_RED, BUS_SHADE, WINDOW, INTERIOR = "#E63B2E", "#B82A20", "#CFEFFF", "#F7E3B5"
 
 
+# The passengers sit 14 to the left of their seats' spots, so that the tenth sits in the last window, not behind the
+# wall beside the door.
+SEATED_SHIFT = -14
+
+
 def windows(top, bottom, first=8, last=432):
-    out = []
-    x = first
-    while x < last:
-        out.append(f"M{x} {top}h{min(78, last - x)}v{bottom - top}h-{min(78, last - x)}z")
-        x += 84
-    return "".join(out)
+    """Five windows that fill the wall from first to last, two passengers to a window: the pillars stand between the
+    heads, never over one."""
+    heads = [24 + SEATED_SHIFT + 30 + 42 * seat for seat in range(10)]
+    pillars = [(heads[2 * k + 1] + heads[2 * k + 2]) / 2 for k in range(4)]
+    edges = [first] + [edge for pillar in pillars for edge in (pillar - 3, pillar + 3)] + [last]
+    return "".join(f"M{left:g} {top}H{right:g}V{bottom}H{left:g}z" for left, right in zip(edges[::2], edges[1::2]))
 
 
 def bus_body(double):
@@ -230,7 +235,7 @@ def bus_interior(double):
     out = []
     for top, bottom in rows:
         out.append(f'<rect x="4" y="{top - 4}" width="570" height="{bottom - top + 8}" fill="{INTERIOR}"/>')
-        for x in range(24, 440, 42):
+        for x in range(24 + SEATED_SHIFT, 440 + SEATED_SHIFT, 42):
             out.append(f'<rect x="{x + 30}" y="{bottom - 26}" width="12" height="30" rx="4" fill="#3A7BD5"/>')
         out.append(f'<rect x="4" y="{top - 4}" width="570" height="6" fill="#E9CE8E"/>')
     # The driver at the front of the lower deck.
@@ -270,7 +275,7 @@ BUS = f"""  <symbol id="bussommen2_bus">
     <g data-name="busVoor">
       <g data-frame="1">{bus_interior(False)}</g>
       <g data-frame="2">{bus_interior(True)}</g>
-      <g data-name="persons"/>
+      <g data-name="persons" transform="translate({SEATED_SHIFT} 0)"/>
       <g data-frame="1">{bus_body(False)}</g>
       <g data-frame="2">{bus_body(True)}</g>
       {doors()}

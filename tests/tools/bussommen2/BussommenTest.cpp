@@ -305,6 +305,9 @@ TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
 
     drive(back, "eindHalte");
     EXPECT_EQ(back->promptSound(), "hoeveelpersonen");
+    click(button("sound"));
+    saveScreenshot("bussommen-question-en");
+    click(button("sound"));
     EXPECT_TRUE(back->answerPanel()->visible());
     const int right = targets.at(0) + targets.at(1);
     // Practice answers on the press.
