@@ -312,6 +312,30 @@ TEST_F(TimelineTool, KeepsItsTimelineInTheDocumentAndSavesAReadWholeBeforeItsLas
     EXPECT_LT(tool->visible().months, 60000);
 }
 
+TEST_F(TimelineTool, ACrowdsLabelCutsLongTitlesToFitAndItsPillCountsTheCrowd)
+{
+    TimelineRecord record{.title = "Crowd", .firstYear = -2500, .endYear = 2500};
+    const QStringList titles{"De opstand van de Bataven tegen de Romeinse overheersing", "Midden", "Kort"};
+    for (int i = 0; i < titles.size(); ++i)
+        record.anchors.push_back({.date = {100 + i, 1, 1}, .yearTo = 100 + i, .text = titles[i]});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    ASSERT_EQ(view->clusters().size(), 1U);
+    const auto cluster = view->clusters().front();
+    EXPECT_EQ(cluster->dot()->shownCount(), "3");
+    const auto thumb = cluster->thumbView();
+    // Each pass takes four characters off and adds "...": the cut title ends in it and fits in 100 pixels.
+    const QString cut = thumb->firstTitle();
+    EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
+    EXPECT_TRUE(titles[0].startsWith(cut.chopped(3)));
+    EXPECT_LT(cut.size(), titles[0].size());
+    EXPECT_TRUE(findByText("Kort"));
+    EXPECT_TRUE(findByText(cut));
+    saveScreenshot("timeline-581-cluster-long-title");
+    click(cluster->dot());
+    EXPECT_TRUE(view->clusters().empty());
+}
+
 TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
 {
     // A lesson whose state holds no timeline opens a new one, ready to be edited.

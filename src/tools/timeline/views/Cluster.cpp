@@ -27,14 +27,16 @@ Ref<TextField> label(bool italic, TextAlign align, double width)
                             .mouseEnabled = false});
 }
 
-/// Drops characters behind a "..." until the title fits.
+/// Takes the last four characters off and puts "..." in their place until the title fits: each pass makes it one
+/// character shorter.
 void shorten(TextField& field, const QString& title)
 {
-    field.setText(title);
+    const QString dots = QStringLiteral("...");
     QString shown = title;
-    while (field.textWidth() > TITLE_WIDTH && !shown.isEmpty()) {
-        shown.chop(1);
-        field.setText(shown + QStringLiteral("..."));
+    field.setText(shown);
+    while (field.textWidth() > TITLE_WIDTH && shown != dots) {
+        shown = shown.left(std::max<qsizetype>(0, shown.size() - 4)) + dots;
+        field.setText(shown);
     }
 }
 
@@ -111,15 +113,21 @@ ClusterThumb::ClusterThumb()
     const double dateWidth = TimelineLayout::CLUSTER_LABEL.width() - 8;
     _firstTitle = addChild(label(false, TextAlign::Left, TITLE_WIDTH + 20));
     _firstDate = addChild(label(true, TextAlign::Right, dateWidth));
-    _separator = addChild(label(false, TextAlign::Center, TimelineLayout::CLUSTER_LABEL.width()));
+    _separator = addChild(
+        make<TextField>({.format = {.font = BaseStyles::defaultFont, .size = 12, .color = 0xFFFFFF, .bold = true},
+                         .autoSize = AutoSize::Left,
+                         .selectable = false,
+                         .mouseEnabled = false}));
     _lastTitle = addChild(label(false, TextAlign::Left, TITLE_WIDTH + 20));
     _lastDate = addChild(label(true, TextAlign::Right, dateWidth));
     _separator->setText(QStringLiteral("..."));
     _firstTitle->setPosition(2, 2);
     _firstDate->setPosition(2, 2);
-    _separator->setPosition(0, 12);
-    _lastTitle->setPosition(2, 27);
-    _lastDate->setPosition(2, 27);
+    // The "..." sits centred between the rows, and the last row follows right below it.
+    _separator->setPosition(std::floor((TimelineLayout::CLUSTER_LABEL.width() - _separator->width()) / 2), 14);
+    const double lastRow = _separator->y() + _separator->height() - 2;
+    _lastTitle->setPosition(2, lastRow);
+    _lastDate->setPosition(2, lastRow);
 }
 
 void ClusterThumb::update(const QString& firstTitle, const QString& firstDate, const QString& lastTitle,
