@@ -183,6 +183,15 @@ TEST_F(FlashCards, TextShrinksToTheCardAndWrapsWhereItStillDoesNotFit)
     EXPECT_EQ(face->label()->getTextFormat().size, FlashCardView::SMALLEST_TEXT);
     EXPECT_LE(face->label()->width(), 380);
     EXPECT_GT(face->label()->numLines(), 1);
+    press("Start");
+    face->setNewFlashCard({.text = QString("word ").repeated(400)});
+    EXPECT_TRUE(QRectF(0, 0, FlashCardView::WIDTH, face->cardHeight()).contains(face->label()->getBounds(face)))
+        << "a page of text stays on the card";
+    saveScreenshot("flashcards-593-long-text");
+    face->setNewFlashCard({.text = "hello"});
+    EXPECT_EQ(face->label()->getTextFormat().size, 100);
+    EXPECT_EQ(face->label()->numLines(), 1);
+    EXPECT_EQ(face->label()->x(), std::round((FlashCardView::WIDTH - face->label()->width()) / 2));
 }
 
 TEST_F(FlashCards, PicturesMakeTallerCardsAndAMissingOneLeavesItsText)

@@ -16,7 +16,7 @@
 namespace vistrel::flashcards {
 namespace {
 
-constexpr double TOOL_WIDTH = 850, TEXT_ROOM = 60;
+constexpr double TOOL_WIDTH = 850, TEXT_ROOM = 60, TEXT_MARGIN = 20;
 
 /// Scales the object to fit the box, larger or smaller, and centres it there.
 void fitInto(DisplayObject& object, const QRectF& box)
@@ -94,6 +94,7 @@ void FlashCardView::position()
     setY(_show.doc().settings().gotImageInList ? 42 : 112);
     const double height = cardHeight();
     if (!_label->text().isEmpty()) {
+        _label->setAutoSize(AutoSize::Left);
         _label->setWordWrap(false);
         _label->setMultiline(false);
         double size = _kind == FlashCard::Kind::TextWithPicture ? 60 : 100;
@@ -107,6 +108,13 @@ void FlashCardView::position()
             _label->setWordWrap(true);
             _label->setWidth(WIDTH - TEXT_ROOM);
             _label->applyFormat({.align = TextAlign::Center});
+            // A whole page of text stays on the card and shows its first whole lines.
+            const double room = (_kind == FlashCard::Kind::TextWithPicture ? height - 220 : height) - TEXT_MARGIN;
+            if (_label->height() > room) {
+                const double line = _label->textHeight() / _label->numLines();
+                _label->setAutoSize(AutoSize::None);
+                _label->setHeight(std::floor((room - 2 * TextField::GUTTER) / line) * line);
+            }
         }
     }
     switch (_kind) {
