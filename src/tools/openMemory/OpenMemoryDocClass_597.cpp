@@ -516,6 +516,19 @@ void OpenMemoryDocClass_597::updateGameView(bool needsLoading)
                          }});
 }
 
+void OpenMemoryDocClass_597::cardBackArrived()
+{
+    if (!_game->visible() || _game->running() || _game->finished())
+        return;
+    _settings->setCardBack(_editor->mcCardEditView()->getCardBack());
+    const int player = _game->activePlayer();
+    const int elapsed = _game->timeElapsed();
+    _game->update();
+    _game->setActivePlayer(player);
+    if (_settings->values.useTime)
+        _game->setTimeElapsed(elapsed);
+}
+
 void OpenMemoryDocClass_597::showIncomplete()
 {
     ZdAlert::show(AlertOptions{.stage = Ref<DisplayObjectContainer>(stage()),

@@ -37,6 +37,8 @@ public:
     void addToMenu(const Ref<DisplayObject>& item);
     /// After a change of the settings during the game; with loading, the cards' pictures are fetched first.
     void updateGameView(bool needsLoading = false);
+    /// The stored card-back picture has come in: the cards of a game not under way show it where they lie.
+    void cardBackArrived();
     /// Tells the user that pictures of the deck could not be loaded; their cards stay without.
     void picturesMissing(int count);
     /// The game view's word that its game is over: Start now deals a new one.

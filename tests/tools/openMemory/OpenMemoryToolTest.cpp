@@ -2,6 +2,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/models/FileDataModel.h"
+#include "platform/graphics/BitmapData.h"
 #include "support/TestServer.h"
 #include "tools/openMemory/OpenMemoryDocClass_597.h"
 #include "tools/openMemory/models/DeckController.h"
@@ -355,6 +356,29 @@ TEST_F(OpenMemory, AWordCardBreaksItsTextOnlyAtBlanks)
     };
     EXPECT_EQ(lines("Regenbogenfarben"), 1) << "a long word gets smaller rather than broken";
     EXPECT_EQ(lines("der Regenbogen ist bunt"), 3) << "der | Regenbogen | ist bunt";
+}
+
+TEST_F(OpenMemory, ARestoredGameKeepsItsPairsWhenItsCardBackPictureComesIn)
+{
+    QJsonObject start = wordDeck(3);
+    QJsonObject settings = start.value("settings").toObject();
+    settings.insert("backImageKey", "illustration-1370803959");
+    start.insert("settings", settings);
+    ASSERT_TRUE(tool->loadJson(start));
+    click(tool->startButton());
+    click(tool->startButton());
+    pick(cardsOf(2).at(0));
+    pick(cardsOf(2).at(1));
+    advance(1.1s);
+    adopt(reopen(host));
+    ASSERT_TRUE(waitFor([&] {
+        const auto back = tool->settings()->getCardBack();
+        return game().visible() && back && (back->image().pixel(100, 100) & 0xFFFFFF) != 0xFFFFFF;
+    })) << "the back shows the picture";
+    EXPECT_TRUE(tool->restoring());
+    EXPECT_EQ(game().frames().at(0)->score(), 1);
+    EXPECT_EQ(game().grid()->cards().size(), 4U);
+    EXPECT_EQ(tool->settings()->values.backImageKey, "illustration-1370803959");
 }
 
 class OpenMemoryTablet : public OpenMemory {

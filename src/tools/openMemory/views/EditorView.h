@@ -107,6 +107,7 @@ private:
     Ref<ZdLabelSizeColor> label(const char* key, double x, double y);
     void changed(bool deckChanged);
     void timeChanged();
+    void backImageLoaded();
 
     Weak<OpenMemoryDocClass_597> _tool;
     Ref<LanguageObject> _lang;

@@ -115,8 +115,12 @@ GameSettingsView::GameSettingsView(OpenMemoryDocClass_597& tool, const Ref<Langu
                                                 .width = 80,
                                                 .height = 60}));
     _backImage->setPosition(LEFT + INNER - 80, 272);
-    _backImage->onImageLoadedCallback = {this, [this] { changed(false); }};
-    _backImage->onImageRemovedCallback = {this, [this] { changed(false); }};
+    _backImage->onImageLoadedCallback = {this, &GameSettingsView::backImageLoaded};
+    _backImage->onImageRemovedCallback = {this, [this] {
+                                              if (const Ref<OpenMemoryDocClass_597> owner{_tool})
+                                                  owner->settings()->values.backImageKey.clear();
+                                              changed(false);
+                                          }};
     static_cast<void>(deck);
 }
 
@@ -180,6 +184,20 @@ void GameSettingsView::timeChanged()
     changed(false);
 }
 
+void GameSettingsView::backImageLoaded()
+{
+    const Ref<OpenMemoryDocClass_597> tool{_tool};
+    if (_showing || !tool)
+        return;
+    // The picture of the settings shown has arrived; that is no change that deals the cards anew.
+    if (_backImage->imageKey() == tool->settings()->values.backImageKey) {
+        if (mode == 1)
+            tool->cardBackArrived();
+        return;
+    }
+    changed(false);
+}
+
 void GameSettingsView::changed(bool deckChanged)
 {
     if (_showing)
@@ -201,7 +219,9 @@ void GameSettingsView::changed(bool deckChanged)
     settings.backColor = _backColor->color();
     if (const auto alpha = _backAlpha->selectedItem(); alpha && alpha->id() >= 0 && alpha->id() < int(ALPHAS.size()))
         settings.backAlpha = ALPHAS.at(std::size_t(alpha->id()));
-    settings.backImageKey = _backImage->hasImage() ? _backImage->imageKey() : QString();
+    // A stored picture that is still on its way, or that could not be had, stays the card back's.
+    if (_backImage->hasImage())
+        settings.backImageKey = _backImage->imageKey();
     if (deckChanged)
         _onChange();
     if (mode == 1)
