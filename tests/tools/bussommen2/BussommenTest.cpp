@@ -418,5 +418,24 @@ TEST_F(Bussommen, InGermanTheRideReadsInGerman)
     saveScreenshot("bussommen-stop1-de");
 }
 
+class BussommenTablet : public Bussommen {
+protected:
+    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+};
+
+TEST_F(BussommenTablet, ARideIsPlayedByTouch)
+{
+    Random::seed(6);
+    const auto tool = start();
+    board(tool, 1, 2);
+    drive(tool, "volgendeHalte");
+    drive(tool, "eindHalte");
+    click(tool->answerButtons().at(2));
+    EXPECT_FALSE(tool->answerPanel()->visible());
+    EXPECT_EQ(tool->label(Tool::L3A)->getText(), "2");
+    advance(1.5s);
+    saveScreenshot("bussommen-tablet-en");
+}
+
 } // namespace
 } // namespace vistrel
