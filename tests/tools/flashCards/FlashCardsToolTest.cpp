@@ -365,6 +365,12 @@ TEST_F(FlashCardsTablet, TheWordListIsTypedInTheTextPanel)
     click(findByText("OK"));
     press("Start");
     EXPECT_EQ(tool->settings().flashCards.size(), 2u);
+
+    // A time field is typed in place, held to its digits.
+    press("Edit");
+    click(editor->timeField(0));
+    type("x7y89");
+    EXPECT_EQ(editor->timeField(0)->text(), "27");
 }
 
 } // namespace
