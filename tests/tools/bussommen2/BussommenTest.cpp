@@ -317,6 +317,37 @@ TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
     release(back->answerButtons().empty() ? QPointF() : QPointF(10, 10));
 }
 
+TEST_F(Bussommen, APracticeRideOfFourStopsIsRevealedWithOneApplause)
+{
+    Random::seed(7);
+    const auto tool = start();
+    click(button("settings"));
+    // Each change restarts the ride once the bus has come in.
+    for (const char* setting : {"oefenen", "radio4", "minus"}) {
+        click(findByName(setting));
+        arrive(tool);
+    }
+    ASSERT_EQ(tool->stops(), 4);
+    const auto p = tool->ride().targets;
+    for (int stop = 0; stop < 4; ++stop) {
+        const int change = p.at(std::size_t(stop));
+        if (change > 0)
+            board(tool, stop + 1, change);
+        else
+            alight(tool, -change);
+        drive(tool, stop < 3 ? "volgendeHalte" : "eindHalte");
+    }
+    EXPECT_EQ(tool->currentStop(), 4);
+    EXPECT_EQ(tool->promptSound(), "hoeveelpersonen");
+    const QString sum = QString::number(BusRide::total(p, 4));
+    EXPECT_EQ(tool->label(Tool::LINE)->getText(), BusRide::chain(p, 4) + " = ?");
+    hush();
+    click(tool->bus()->doors()->localToGlobal({474, 200}));
+    EXPECT_EQ(tool->label(Tool::L5)->getText(), sum);
+    EXPECT_EQ(tool->label(Tool::LINE)->getText(), BusRide::chain(p, 4) + " = " + sum);
+    EXPECT_EQ(sounding().size(), 1) << sounding().join(" ").toStdString();
+}
+
 TEST_F(Bussommen, ASavedRideComesBackAsItWasAndBadNumbersStartAFreshOne)
 {
     Random::seed(4);
