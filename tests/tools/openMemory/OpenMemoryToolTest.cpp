@@ -4,6 +4,7 @@
 #include "core/models/FileDataModel.h"
 #include "platform/graphics/BitmapData.h"
 #include "support/TestServer.h"
+#include "toolFramework/ui/ZdImageChooser.h"
 #include "tools/openMemory/OpenMemoryDocClass_597.h"
 #include "tools/openMemory/models/DeckController.h"
 #include "tools/openMemory/views/CardGridView.h"
@@ -379,6 +380,19 @@ TEST_F(OpenMemory, ARestoredGameKeepsItsPairsWhenItsCardBackPictureComesIn)
     EXPECT_EQ(game().frames().at(0)->score(), 1);
     EXPECT_EQ(game().grid()->cards().size(), 4U);
     EXPECT_EQ(tool->settings()->values.backImageKey, "illustration-1370803959");
+}
+
+TEST_F(OpenMemory, TheCardBackLabelClearsItsPictureInEveryLocale)
+{
+    for (const char* locale : {"da_DK", "de_DE", "en_GB", "nb_NO", "nl_NL", "sv_SE"}) {
+        UserConfig::locale = locale;
+        host->destroy();
+        adopt(placeTool(597));
+        const auto label = findByText(tool->language()->get("cardBack"));
+        ASSERT_TRUE(label) << locale;
+        const auto panel = tool->editorView()->mcGameSettingsView();
+        EXPECT_FALSE(label->getBounds(stage).intersects(panel->backImage()->getBounds(stage))) << locale;
+    }
 }
 
 class OpenMemoryTablet : public OpenMemory {

@@ -114,7 +114,8 @@ GameSettingsView::GameSettingsView(OpenMemoryDocClass_597& tool, const Ref<Langu
                                                 .loaderAnimation = make<ZdLoadingIcon>(bridge, 30),
                                                 .width = 80,
                                                 .height = 60}));
-    _backImage->setPosition(LEFT + INNER - 80, 272);
+    // Below its label, which a long translation runs across.
+    _backImage->setPosition(LEFT + INNER - 80, 290);
     _backImage->onImageLoadedCallback = {this, &GameSettingsView::backImageLoaded};
     _backImage->onImageRemovedCallback = {this, [this] {
                                               if (const Ref<OpenMemoryDocClass_597> owner{_tool})
