@@ -17,6 +17,7 @@
 #include "widgets/ui/combos/ZdComboBox.h"
 #include "widgets/ui/combos/ZdComboBoxItems.h"
 #include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/labels/ZdLabel.h"
 #include "widgets/ui/layout/XRow.h"
 #include "widgets/ui/lists/ZdDropDown.h"
@@ -36,6 +37,8 @@ constexpr double START_VOLUME = 0.9;
 constexpr double LABEL_GAP = 10;
 constexpr double SONG_LIST_WIDTH = 120;
 constexpr double SONG_ITEM_EXTRA = 20;
+/// The list's arrow button and the gap before it.
+constexpr double SONG_ARROW_ROOM = 29;
 constexpr int TEMPO_STEP = 10;
 constexpr int TEMPO_ITEM_WIDTH = 60;
 /// The field and its arrow; the closed list takes no room in the menu.
@@ -351,13 +354,26 @@ void StepSequencerDocClass_491::chooseSong(int index)
     if (!_built || index < 0 || index >= static_cast<int>(_songs.size()))
         return;
     const Song& song = _songs.at(std::size_t(index));
-    _songList->setLabelText(song.title);
+    showSongTitle(song.title);
     _songList->close();
     stop();
     rewind();
     _score->load(song.score);
     setTempo(song.tempo);
     play();
+}
+
+void StepSequencerDocClass_491::showSongTitle(const QString& title)
+{
+    // The closed list is narrow and its arrow stands on the field: a long title is shortened before the arrow.
+    const auto field = _songList->txtLabel()->textField();
+    const double room = SONG_LIST_WIDTH - SONG_ARROW_ROOM - field->x();
+    QString shown = title;
+    _songList->setLabelText(shown);
+    while (shown.size() > 1 && field->textWidth() > room) {
+        shown.chop(1);
+        _songList->setLabelText(shown.trimmed() + QChar(0x2026));
+    }
 }
 
 void StepSequencerDocClass_491::keyPressed(const QString& note, DisplayObject& key)

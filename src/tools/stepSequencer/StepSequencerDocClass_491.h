@@ -74,6 +74,7 @@ private:
     void keyPressed(const QString& note, DisplayObject& key);
     void clearScore();
     void showPlaying(bool playing);
+    void showSongTitle(const QString& title);
 
     bool _initialized = false;
     bool _built = false;

@@ -182,6 +182,15 @@ TEST_F(MusicPaper, ASongPlaysFromTheStartAndClearingAsksFirst)
     EXPECT_FALSE(tool->scoreView()->score().on(100, 3));
     EXPECT_EQ(tool->scoreView()->score().countOn(), tool->songs().at(1).score.countOn());
     EXPECT_EQ(tool->tempo(), tool->songs().at(1).tempo);
+    // A title longer than the closed list is shortened before its arrow.
+    const auto shown = tool->songList()->txtLabel()->textField();
+    for (const Song& song : tool->songs()) {
+        tool->chooseSong(int(&song - tool->songs().data()));
+        EXPECT_LE(shown->x() + shown->textWidth(), 120 - 23);
+        EXPECT_TRUE(song.title.startsWith(shown->text().chopped(shown->text().endsWith(QChar(0x2026)) ? 1 : 0)));
+    }
+    tool->chooseSong(1);
+    EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
     for (const Song& song : tool->songs()) {
         EXPECT_GT(song.score.countOn(), 20) << song.title.toStdString();
         EXPECT_FALSE(song.title.isEmpty());
