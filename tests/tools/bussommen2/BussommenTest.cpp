@@ -449,12 +449,12 @@ TEST_F(Bussommen, InGermanTheRideReadsInGerman)
     saveScreenshot("bussommen-stop1-de");
 }
 
-class BussommenTablet : public Bussommen {
+class BussommenElsewhere : public Bussommen, public testing::WithParamInterface<Variant> {
 protected:
-    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+    void SetUp() override { startBoard({.variant = GetParam()}); }
 };
 
-TEST_F(BussommenTablet, ARideIsPlayedByTouch)
+TEST_P(BussommenElsewhere, ARideIsPlayedThrough)
 {
     Random::seed(6);
     const auto tool = start();
@@ -465,8 +465,10 @@ TEST_F(BussommenTablet, ARideIsPlayedByTouch)
     EXPECT_FALSE(tool->answerPanel()->visible());
     EXPECT_EQ(tool->label(Tool::L3A)->getText(), "2");
     advance(1.5s);
-    saveScreenshot("bussommen-tablet-en");
+    saveScreenshot(GetParam() == Variant::Tablet ? "bussommen-tablet-en" : "bussommen-web-en");
 }
+
+INSTANTIATE_TEST_SUITE_P(TabletAndWeb, BussommenElsewhere, testing::Values(Variant::Tablet, Variant::Web));
 
 } // namespace
 } // namespace vistrel
