@@ -70,6 +70,9 @@ void TextEditorTabletView::open(const TextEditorOptions& options)
     _title->setText(options.title);
     _bar->offer(options);
     _field->setDisplayAsPassword(options.textField->displayAsPassword());
+    // The panel takes the same characters as the field it stands in for, and no more of them.
+    _field->setRestrict(options.textField->restrict());
+    _field->setMaxChars(options.textField->maxChars());
     _field->setText(options.textField->text());
     setVisible(true);
     positionView();

@@ -299,7 +299,8 @@ TEST_F(MABPracticeTablet, TheCountIsTypedInTheTextPanel)
     start(0, 0);
     const int laid = area()->blockValue();
     click(findByName("digits"));
-    type(QString::number(laid));
+    // The panel keeps to the field's digits, as the field itself does.
+    type("a" + QString::number(laid) + "x");
     click(findByText("OK"));
     ASSERT_TRUE(button("check")->buttonEnabled());
     click(button("check"));
