@@ -149,6 +149,32 @@ TEST_F(OpenMemory, ARunningGameIsSavedAndContinuesWithItsPlayerAndScores)
     EXPECT_EQ(game().activePlayer(), 0);
 }
 
+TEST_F(OpenMemory, ARestoredTurnOfAPlayerTakenOutGoesToPlayerOne)
+{
+    QJsonObject start = wordDeck(3);
+    QJsonObject settings = start.value("settings").toObject();
+    settings.insert("players", 3);
+    start.insert("settings", settings);
+    ASSERT_TRUE(tool->loadJson(start));
+    click(tool->startButton());
+    click(tool->startButton());
+    for (int turn = 0; turn < 2; ++turn) {
+        pick(cardsOf(0).at(0));
+        pick(cardsOf(1).at(0));
+        advance(2.1s);
+    }
+    ASSERT_EQ(game().activePlayer(), 2);
+    adopt(reopen(host));
+    ASSERT_TRUE(waitFor([&] { return game().visible(); }));
+    EXPECT_EQ(game().activePlayer(), 2);
+    tool->settings()->values.players = 2;
+    tool->updateGameView();
+    click(tool->startButton());
+    EXPECT_TRUE(game().running());
+    EXPECT_EQ(game().activePlayer(), 0);
+    EXPECT_FALSE(game().frames().at(2)->visible());
+}
+
 TEST_F(OpenMemory, APresetFillsTheDeckAndKeepsTheTitle)
 {
     ASSERT_TRUE(waitFor([&] { return bool(tool->presetBox()); }));

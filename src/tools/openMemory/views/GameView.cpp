@@ -228,7 +228,8 @@ void GameView::update()
     _grid->setPosition(std::floor((WIDTH - _grid->manualWidth()) / 2),
                        std::floor((HEIGHT - _grid->manualHeight()) / 2));
     _grid->setCardsEnabled(_running && !_paused);
-    if (!_current && !_frames.empty())
+    // A player taken out of the game hands the turn to player 1.
+    if ((!_current || _current->id() >= settings.players) && !_frames.empty())
         setActivePlayer(0);
 }
 
