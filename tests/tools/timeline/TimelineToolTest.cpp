@@ -458,8 +458,12 @@ TEST_F(TimelineTool, PeriodsAreMadeFromRealDatesAndAnOverlapIsAskedAbout)
     ASSERT_TRUE(tool->timeAreaFlyout()->visible());
     EXPECT_TRUE(window->deleteButton()->buttonEnabled());
     saveScreenshot("timeline-581-period-delete");
+    const auto deleted = tool->timeAreaController()->timeAreas()[0];
     click(window->deleteButton());
     EXPECT_EQ(tool->timeAreaController()->timeAreas().size(), 1U);
+    // The block is destroyed, not only dropped: it lets go of its period and its parts.
+    EXPECT_FALSE(deleted->parent());
+    EXPECT_EQ(deleted->numChildren(), 0);
     EXPECT_EQ(tool->miniMap()->buttons().size(), 1U);
 }
 
@@ -620,6 +624,9 @@ TEST_F(TimelineTool, InViewModeAnEventWithADescriptionOpensItsInformation)
     EXPECT_TRUE(overlay->isOpen());
     click(overlay->localToGlobal({10, 10}));
     EXPECT_FALSE(overlay->isOpen());
+    // The dot follows the same rule as the label.
+    click(anchor->mcDot());
+    EXPECT_TRUE(overlay->isOpen());
 }
 
 TEST_F(TimelineTool, TheSettingsTakeOnlyARangeThatRunsForwardAndNewKeepsColourAndZoom)
