@@ -467,6 +467,49 @@ TEST_F(TimelineTool, PeriodsAreMadeFromRealDatesAndAnOverlapIsAskedAbout)
     EXPECT_EQ(tool->miniMap()->buttons().size(), 1U);
 }
 
+TEST_F(TimelineTool, APressOnAPeriodsCaptionLineOrIconEditsItAndElsewhereZoomsToIt)
+{
+    TimelineRecord record{.title = "Eeuwen", .firstYear = 1000, .endYear = 2000};
+    record.areas.push_back({{1500, 1, 1}, {1700, 1, 1}, 0x8A2BE2, "Vroeg"});
+    record.areas.push_back({{1600, 1, 1}, {1800, 1, 1}, 0x2E8B57, "Laat"});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    ASSERT_EQ(view->laidOutAreas().size(), 2U);
+    const Ref<TimeArea> early = view->laidOutAreas()[0];
+    saveScreenshot("timeline-581-periods-overlap");
+
+    // View mode: no edit icon, and a press anywhere zooms to the period with 5 % to spare.
+    EXPECT_FALSE(early->btnEdit()->visible());
+    click(early->localToGlobal({20, TimeArea::CAPTION_TOP}));
+    EXPECT_FALSE(tool->timeAreaFlyout()->visible());
+    EXPECT_NEAR(double(tool->visible().beginMonth), 1500 * 12 + 1 - 120, 2);
+    EXPECT_NEAR(double(tool->visible().endMonth), 1700 * 12 + 1 + 120, 2);
+
+    tool->zoom100();
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->editButton());
+    const auto block = view->laidOutAreas()[0];
+    ASSERT_TRUE(block->btnEdit()->visible());
+    // Edit mode: the caption line, 37 to 57 pixels down, and the icon edit the period.
+    for (const double y : {37.0, 57.0}) {
+        click(view->laidOutAreas()[0]->localToGlobal({20, y}));
+        EXPECT_TRUE(tool->timeAreaFlyout()->visible()) << y;
+        EXPECT_EQ(tool->timeAreaWindow()->titleField()->text(), "Vroeg");
+        tool->timeAreaFlyout()->close();
+        tool->zoom100();
+    }
+    // The later period lies over the earlier one's end, so its own icon is the one in reach.
+    click(view->laidOutAreas()[1]->btnEdit());
+    EXPECT_TRUE(tool->timeAreaFlyout()->visible());
+    EXPECT_EQ(tool->timeAreaWindow()->titleField()->text(), "Laat");
+    tool->timeAreaFlyout()->close();
+    tool->zoom100();
+    // Just above the caption line a press is a plain one: it makes an event there.
+    click(view->laidOutAreas()[0]->localToGlobal({20, 36}));
+    EXPECT_FALSE(tool->timeAreaFlyout()->visible());
+    EXPECT_EQ(tool->anchorController()->anchors().size(), 1U);
+}
+
 TEST_F(TimelineTool, TheAnchorEditorWritesAsItGoesAndCommitsOnlyARealStartDate)
 {
     tool->zoomToMonthArea(1990LL * 12, 2010LL * 12);

@@ -39,8 +39,11 @@ TimeArea::TimeArea(const Ref<DisplayObject>& editIcon, Ref<TimeAreaModel> model)
 
 void TimeArea::pressed(MouseEvent& event)
 {
+    // The caption line runs from 37 to 57 pixels down, both ends included; a press on its edge stays on it when
+    // turning stage into block coordinates rounds it a hair off.
+    constexpr double EDGE = 1e-6;
     const double y = _background->globalToLocal(event.stagePoint()).y();
-    if (y >= CAPTION_TOP && y <= CAPTION_TOP + 20)
+    if (y >= CAPTION_TOP - EDGE && y <= CAPTION_TOP + 20 + EDGE)
         _handlers.onEditClicked(*this);
     else
         _handlers.onClicked(*this, event);
