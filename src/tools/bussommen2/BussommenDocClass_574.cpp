@@ -79,7 +79,7 @@ BussommenDocClass_574::BussommenDocClass_574()
 
 int BussommenDocClass_574::seats() const
 {
-    return _radio20 && _radio20->selected() ? 20 : 10;
+    return _seats;
 }
 
 // --- Set-up ------------------------------------------------------------------------------------------------------
@@ -405,6 +405,8 @@ void BussommenDocClass_574::setBus(bool changeCharacter)
 {
     if (changeCharacter)
         _ride.characterType = Random::between(0, BusRide::TYPES - 1);
+    // The ride keeps its bus: a size chosen while a child walks to it waits for the next ride.
+    _seats = _radio20->selected() ? 20 : 10;
     const int m = seats();
     const int t = _ride.characterType;
     if (m == 20)
@@ -838,8 +840,8 @@ QString BussommenDocClass_574::saveState()
 
 QJsonObject BussommenDocClass_574::savedRide()
 {
-    const BusSettings settings{.ten = _radio10->selected(),
-                               .twenty = _radio20->selected(),
+    const BusSettings settings{.ten = seats() == 10,
+                               .twenty = seats() == 20,
                                .practice = _practiceBox->selected(),
                                .plus = _plusBox->selected(),
                                .minus = _minusBox->selected(),

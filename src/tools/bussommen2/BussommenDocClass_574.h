@@ -161,6 +161,8 @@ private:
     QStringList _soundNames;
     int _stop = -1;
     int _stops = 2;
+    /// The bus of the ride under way, 10 or 20 seats.
+    int _seats = 10;
     BusRide::SumType _type = BusRide::SumType::Plus;
     bool _end = false;
     bool _busy = false;

@@ -120,13 +120,15 @@ TEST_F(Bussommen, TheBusComesAndChildrenGetOnAndOffUntilTheEndStop)
     advance(0.5s);
     EXPECT_EQ(walker->state(), person2::WALKINGTOP);
     EXPECT_EQ(walker->x(), persons2::DOOR.x());
-    // A setting changed meanwhile changes its control, and the ride goes on.
+    // A setting changed meanwhile changes its control, and the ride goes on with its own bus.
     click(button("settings"));
     click(findByName("oefenen"));
     EXPECT_EQ(tool->settingsFlyout()->windowHeight(), 180 + 5);
     EXPECT_FALSE(tool->practice());
     EXPECT_TRUE(walker->isMoving());
     click(findByName("oefenen"));
+    click(findByName("radio20"));
+    EXPECT_EQ(tool->seats(), 10);
     board(tool, 1, 2);
     EXPECT_EQ(tool->ride().counts.at(0), 3);
     EXPECT_EQ(tool->bus()->busPersons->getPersonArray().size(), 3u);
