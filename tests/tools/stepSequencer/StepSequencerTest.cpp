@@ -146,6 +146,15 @@ TEST_F(MusicPaper, TheScoreScrollsWithThePlayheadAndBackRewinds)
     EXPECT_DOUBLE_EQ(tool->scoreView()->offset(), 0);
     EXPECT_EQ(tool->scoreView()->playhead(), 0);
     EXPECT_EQ(tool->sequencer()->sequencePosition, 0);
+
+    // Dragging the scroll bar's handle to its end shows the last columns and puts the playhead on the first of them.
+    const auto handle = findByName("scrollHandle");
+    const QPointF grab = centerOf(handle.as<Sprite>()->getChildAt(1));
+    drag(grab, {grab.x() + 2000, grab.y()}, 10);
+    EXPECT_DOUBLE_EQ(tool->scoreView()->offset(), ScoreView::MAX_OFFSET);
+    EXPECT_EQ(tool->scoreView()->playhead(), 202);
+    EXPECT_EQ(tool->sequencer()->sequencePosition, 202);
+    saveScreenshot("music-paper-491-scrolled");
 }
 
 TEST_F(MusicPaper, AKeyShowsItsNameAndEndsOnAnyRelease)
