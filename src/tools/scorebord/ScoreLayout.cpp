@@ -2,6 +2,9 @@
 
 #include "platform/data/Values.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vistrel::ScoreLayout {
 
 namespace {
@@ -51,8 +54,13 @@ std::optional<State> read(const QJsonObject& state)
             continue;
         const QJsonObject object = board.toObject();
         Board& entry = read.boards[index].emplace();
-        if (object.contains("score"))
-            entry.score = toInt(object["score"]);
+        if (object.contains("score")) {
+            // Held to the range of a score rather than wrapped round, which would show another number.
+            const double score = std::trunc(toNumber(object["score"]));
+            entry.score = std::isfinite(score) ? int(std::clamp(score, double(std::numeric_limits<int>::min()),
+                                                                double(std::numeric_limits<int>::max())))
+                                               : 0;
+        }
         if (object.contains("text"))
             entry.text = toText(object["text"]);
     }

@@ -4,11 +4,16 @@
 #include "platform/library/MovieClip.h"
 #include "platform/text/TextField.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vistrel {
 
 namespace {
 
 constexpr int TEAM_NAME_CHARACTERS = 24;
+/// Room kept free on the display beside the digits.
+constexpr double SCORE_MARGIN = 10;
 
 } // namespace
 
@@ -16,6 +21,8 @@ ScoreWidget::ScoreWidget(Ref<MovieClip> picture) : _picture(std::move(picture))
 {
     addChild(_picture);
     _scoreText = _picture->find<TextField>("scoreText");
+    _scoreSize = _scoreText->getTextFormat().size.value_or(_scoreSize);
+    _scoreTop = _scoreText->y();
     _teamText = _picture->find<TextField>("teamText");
     _teamText->setType(TextFieldType::Input);
     _teamText->setMaxChars(TEAM_NAME_CHARACTERS);
@@ -30,6 +37,15 @@ void ScoreWidget::setScore(int score)
 {
     _score = score;
     _scoreText->setText(QString::number(score));
+    // A long score gets smaller digits rather than losing some of them at the display's edge.
+    _scoreText->applyFormat({.size = _scoreSize});
+    _scoreText->setY(_scoreTop);
+    const double room = _scoreText->width() - SCORE_MARGIN;
+    const double fullHeight = _scoreText->textHeight();
+    if (const double width = _scoreText->textWidth(); width > room) {
+        _scoreText->applyFormat({.size = std::floor(_scoreSize * room / width)});
+        _scoreText->setY(_scoreTop + (fullHeight - _scoreText->textHeight()) / 2);
+    }
 }
 
 void ScoreWidget::setTeamText(const QString& text)
@@ -50,13 +66,13 @@ void ScoreWidget::setBorderFrame(int frame)
 void ScoreWidget::plus(MouseEvent& event)
 {
     event.stopPropagation();
-    setScore(_score + 1);
+    setScore(_score < std::numeric_limits<int>::max() ? _score + 1 : _score);
 }
 
 void ScoreWidget::minus(MouseEvent& event)
 {
     event.stopPropagation();
-    setScore(_score - 1);
+    setScore(_score > std::numeric_limits<int>::min() ? _score - 1 : _score);
 }
 
 void ScoreWidget::activateListeners(bool state)

@@ -37,6 +37,9 @@ private:
     Ref<TextField> _scoreText;
     Ref<TextField> _teamText;
     int _score = 0;
+    /// The size the picture gives the digits.
+    double _scoreSize = 110;
+    double _scoreTop = 0;
 };
 
 } // namespace vistrel

@@ -7,6 +7,8 @@
 #include "tools/scorebord/ScorebordDocClass_422.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
+#include <limits>
+
 namespace vistrel {
 namespace {
 
@@ -55,6 +57,10 @@ TEST(ScoreLayout, ReadsOnlyKnownVersionsAndBoundsTheCount)
     EXPECT_EQ(read->boards[2]->score, -4);
     EXPECT_EQ(read->boards[2]->text, "Owls");
     EXPECT_FALSE(read->boards[0]);
+
+    // A score beyond what a board can count is held at its end, not wrapped round into another number.
+    const auto huge = ScoreLayout::read({{"version", 1}, {"scorebord1", QJsonObject{{"score", 1e12}}}});
+    EXPECT_EQ(huge->boards[0]->score, std::numeric_limits<int>::max());
 }
 
 class Scorebord : public ToolTest {
@@ -129,6 +135,16 @@ TEST_F(Scorebord, ReopensCountNamesAndScores)
     EXPECT_EQ(tool()->board(3)->teamText(), "Uilen");
     host = reopen(host);
     EXPECT_EQ(tool()->board(3)->teamText(), "Uilen");
+    host->destroy();
+
+    // Every digit of a long score stands on the display.
+    host = onceReady(readTool(422, QJsonObject{{"version", 1}, {"scorebord2", QJsonObject{{"score", -123456}}}}));
+    const auto digits = part(1, "scoreText").as<TextField>();
+    EXPECT_EQ(digits->text(), "-123456");
+    EXPECT_LE(digits->textWidth(), digits->width());
+    saveScreenshot("scorebord-422-long-score");
+    click(part(1, "scoreMin"));
+    EXPECT_EQ(digits->text(), "-123457");
     host->destroy();
 
     host = onceReady(readTool(422, QJsonObject{{"version", 2}, {"scoreBoardsVisisble", 5}}));
