@@ -705,6 +705,10 @@ class Lesson:
         self.click(119, 670)
         self.wait("file dialog", lambda s: near(s.pixel(938, 535), (238, 238, 238), 20))
         time.sleep(0.5)
+        # The name field is clicked first: on a busy machine the dialog may not have focused it yet, and keys typed
+        # into its file list pick an entry there instead.
+        self.click(670, 496)
+        self.screen.key("ctrl+a")
         self.screen.type(str(self.pdf))
         self.screen.key("Return")
         self.wait("imported page", lambda s: s.dark((480, 80, 760, 120)) > 300, timeout=120)
