@@ -757,9 +757,12 @@ TEST_F(TimelineTool, OpensThePresetsWithTheirPicturesPeriodsAndTexts)
     tool->zoomToMonthArea(1550LL * 12, 1700LL * 12);
     saveScreenshot("timeline-581-canon-golden-age");
 
+    // Opening another timeline destroys the events of this one, and so gives their pictures back.
+    const std::vector<Ref<Anchor>> canon = anchors;
     tool->openPreset(1);
     click(findByText("Yes"));
     finishReading();
+    EXPECT_TRUE(std::none_of(canon.begin(), canon.end(), [](const Ref<Anchor>& a) { return a->model()->bitmap(); }));
     const auto& areas = tool->timeAreaController()->timeAreas();
     ASSERT_EQ(areas.size(), 10U);
     EXPECT_EQ(areas.front()->model()->record().first.year, -5000);
