@@ -169,6 +169,7 @@ TEST_F(MusicPaper, AKeyShowsItsNameAndEndsOnAnyRelease)
     EXPECT_DOUBLE_EQ(tool->noteLabel()->x(), keyBounds.right() + 10);
     EXPECT_DOUBLE_EQ(tool->noteLabel()->y(), keyBounds.center().y());
     EXPECT_TRUE(tool->keyboard()->heldKey());
+    saveScreenshot("music-paper-491-key");
     // Let go over the score: the note still ends.
     moveTo(cell(*tool, 10, 10));
     release(cell(*tool, 10, 10));
