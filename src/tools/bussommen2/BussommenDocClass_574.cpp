@@ -840,14 +840,15 @@ QString BussommenDocClass_574::saveState()
 
 QJsonObject BussommenDocClass_574::savedRide()
 {
+    // The ride as it runs: a setting changed while a child walked has not reached it yet.
     const BusSettings settings{.ten = seats() == 10,
                                .twenty = seats() == 20,
-                               .practice = _practiceBox->selected(),
+                               .practice = _practice,
                                .plus = _plusBox->selected(),
                                .minus = _minusBox->selected(),
-                               .twoStops = _radio2->selected(),
-                               .threeStops = _radio3->selected(),
-                               .fourStops = _radio4->selected(),
+                               .twoStops = _stops == 2,
+                               .threeStops = _stops == 3,
+                               .fourStops = _stops == 4,
                                .stop = _stop,
                                .end = _end};
     // Who is on the way to the bus is saved as on board.

@@ -356,9 +356,12 @@ TEST_F(Bussommen, ASavedRideComesBackAsItWasAndBadNumbersStartAFreshOne)
     auto tool = start();
     board(tool, 1, 2);
     drive(tool, "volgendeHalte");
-    // One walks to the bus as the lesson is saved: it comes back on board, and counted.
+    // One walks to the bus as the lesson is saved: it comes back on board, and counted. Practice, ticked meanwhile,
+    // waits for the next ride.
     click(nearest(tool->platform(2))->localToGlobal({32, 60}));
     advance(0.3s);
+    click(button("settings"));
+    click(findByName("oefenen"));
     host = reopen(host);
     tool = open(host);
     EXPECT_EQ(tool->currentStop(), 1);
@@ -367,6 +370,7 @@ TEST_F(Bussommen, ASavedRideComesBackAsItWasAndBadNumbersStartAFreshOne)
     EXPECT_EQ(tool->bus()->busPersons->getPersonArray().size(), 3u);
     EXPECT_EQ(tool->platform(2)->getPersonArray().size(), 7u);
     EXPECT_EQ(tool->label(Tool::L2)->shownText(), "+1");
+    EXPECT_FALSE(tool->practice());
     EXPECT_TRUE(tool->endButton()->visible());
     drive(tool, "eindHalte");
     click(tool->bus()->doors()->localToGlobal({474, 200}));
