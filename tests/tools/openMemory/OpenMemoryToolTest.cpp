@@ -443,6 +443,7 @@ TEST_F(OpenMemoryTablet, AWordIsTypedInTheTabletsTextPanel)
     find<TextEditorTabletView>()->field()->setText("koe");
     click(findByText("OK"));
     EXPECT_EQ(tool->deck()->getSet(0)->card1()->text(), "koe");
+    saveScreenshot("openMemory-597-tablet");
 }
 
 } // namespace
