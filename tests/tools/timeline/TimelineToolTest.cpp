@@ -332,6 +332,14 @@ TEST_F(TimelineTool, ACrowdsLabelCutsLongTitlesToFitAndItsPillCountsTheCrowd)
     EXPECT_TRUE(findByText("Kort"));
     EXPECT_TRUE(findByText(cut));
     saveScreenshot("timeline-581-cluster-long-title");
+    // A dot of 15 spanning more than half its thickness is a pill; the count stops at 99.
+    const auto pill = make<ClusterDot>();
+    pill->update(0xFF0000, 0xFFFFFF, 15, 7, 99);
+    EXPECT_EQ(pill->getBounds(pill.get()).size(), QSizeF(30, 30));
+    EXPECT_EQ(pill->shownCount(), "99");
+    pill->update(0xFF0000, 0xFFFFFF, 15, 8, 150);
+    EXPECT_EQ(pill->getBounds(pill.get()).size(), QSizeF(38, 30));
+    EXPECT_EQ(pill->shownCount(), "99");
     click(cluster->dot());
     EXPECT_TRUE(view->clusters().empty());
 }
