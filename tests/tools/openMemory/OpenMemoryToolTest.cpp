@@ -175,6 +175,21 @@ TEST_F(OpenMemory, ARestoredTurnOfAPlayerTakenOutGoesToPlayerOne)
     EXPECT_FALSE(game().frames().at(2)->visible());
 }
 
+TEST_F(OpenMemory, AnotherSettingKeepsTheCardBacksOwnOpacity)
+{
+    QJsonObject state = wordDeck(2);
+    QJsonObject settings = state.value("settings").toObject();
+    settings.insert("backAlpha", 0.5);
+    state.insert("settings", settings);
+    ASSERT_TRUE(tool->loadJson(state));
+    const auto panel = tool->editorView()->mcGameSettingsView();
+    panel->players()->selectItem(2);
+    EXPECT_EQ(tool->settings()->values.players, 3);
+    EXPECT_EQ(tool->settings()->values.backAlpha, 0.5);
+    panel->backAlpha()->select(0);
+    EXPECT_EQ(tool->settings()->values.backAlpha, 1.0);
+}
+
 TEST_F(OpenMemory, APresetFillsTheDeckAndKeepsTheTitle)
 {
     ASSERT_TRUE(waitFor([&] { return bool(tool->presetBox()); }));

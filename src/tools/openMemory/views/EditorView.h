@@ -113,6 +113,8 @@ private:
     Ref<LanguageObject> _lang;
     Callback<void()> _onChange;
     Ref<ZdComboBox> _deckSize, _font, _backAlpha;
+    /// The opacity shown, the nearest to the settings' own, which stays until another one is chosen.
+    int _shownAlpha = -1;
     Ref<ZdRadioGroup> _players;
     Ref<ZdCheckbox> _useTime;
     Ref<ZdInputField> _minutes, _seconds;

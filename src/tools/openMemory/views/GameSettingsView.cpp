@@ -150,7 +150,8 @@ void GameSettingsView::updateView()
     _fontColor->setColor(Rgb(settings.fontColor));
     _backColor->setColor(Rgb(settings.backColor));
     const auto alpha = std::ranges::min_element(ALPHAS, {}, [&](double a) { return std::abs(a - settings.backAlpha); });
-    _backAlpha->select(int(alpha - ALPHAS.begin()));
+    _shownAlpha = int(alpha - ALPHAS.begin());
+    _backAlpha->select(_shownAlpha);
     if (settings.backImageKey.isEmpty())
         _backImage->removeImage();
     else if (_backImage->imageKey() != settings.backImageKey)
@@ -218,8 +219,11 @@ void GameSettingsView::changed(bool deckChanged)
                             : Fonts::AVAILABLEFONTS.at(std::size_t(font->id() - 1)).internalName;
     settings.fontColor = _fontColor->color();
     settings.backColor = _backColor->color();
-    if (const auto alpha = _backAlpha->selectedItem(); alpha && alpha->id() >= 0 && alpha->id() < int(ALPHAS.size()))
+    if (const auto alpha = _backAlpha->selectedItem();
+        alpha && alpha->id() != _shownAlpha && alpha->id() >= 0 && alpha->id() < int(ALPHAS.size())) {
+        _shownAlpha = alpha->id();
         settings.backAlpha = ALPHAS.at(std::size_t(alpha->id()));
+    }
     // A stored picture that is still on its way, or that could not be had, stays the card back's.
     if (_backImage->hasImage())
         settings.backImageKey = _backImage->imageKey();
