@@ -175,17 +175,23 @@ TEST_F(OpenMemory, ARestoredTurnOfAPlayerTakenOutGoesToPlayerOne)
     EXPECT_FALSE(game().frames().at(2)->visible());
 }
 
-TEST_F(OpenMemory, AnotherSettingKeepsTheCardBacksOwnOpacity)
+TEST_F(OpenMemory, AnotherSettingKeepsTheFilesOwnOpacityAndTurnTime)
 {
     QJsonObject state = wordDeck(2);
     QJsonObject settings = state.value("settings").toObject();
     settings.insert("backAlpha", 0.5);
+    settings.insert("turnTime", 7.5);
     state.insert("settings", settings);
     ASSERT_TRUE(tool->loadJson(state));
     const auto panel = tool->editorView()->mcGameSettingsView();
     panel->players()->selectItem(2);
     EXPECT_EQ(tool->settings()->values.players, 3);
     EXPECT_EQ(tool->settings()->values.backAlpha, 0.5);
+    static_cast<void>(tool->saveState());
+    EXPECT_EQ(tool->settings()->values.turnTime, 7.5);
+    panel->seconds()->setText("30");
+    panel->updateTimeSettings();
+    EXPECT_EQ(tool->settings()->values.turnTime, 30);
     panel->backAlpha()->select(0);
     EXPECT_EQ(tool->settings()->values.backAlpha, 1.0);
 }

@@ -170,6 +170,9 @@ void GameSettingsView::updateTimeSettings()
     MemorySettings& settings = tool->settings()->values;
     settings.useTime = _useTime->selected();
     const auto read = [](const Ref<ZdInputField>& field, double low, double high, double current) {
+        // The field shows whole numbers: one left as it was shown keeps the settings' own value.
+        if (field->text() == QString::number(int(current)))
+            return current;
         const double typed = toNumber(field->text());
         const double value = std::isfinite(typed) && !field->text().isEmpty() ? std::clamp(typed, low, high) : current;
         field->setText(QString::number(int(value)));
