@@ -545,17 +545,16 @@ void BussommenDocClass_574::writeArrival()
         _labels.at(L2)->setVisible(true);
         break;
     case 2:
-        _labels.at(L3A)->setVisible(true);
-        _labels.at(L3A)->setText(_end ? mark : number(BusRide::total(c, 2)));
-        _labels.at(L3B)->setVisible(!_end);
-        setLabel(LINE, BusRide::chain(c, 2) + " = " + (_end ? mark : number(BusRide::total(c, 2))));
+    case 3: {
+        // The total so far, or the end stop's mark, beside its stop and after the chain of sums.
+        const Label total = _stop == 2 ? L3A : L4A;
+        const QString shown = _end ? mark : number(BusRide::total(c, _stop));
+        _labels.at(total)->setVisible(true);
+        _labels.at(total)->setText(shown);
+        _labels.at(_stop == 2 ? L3B : L4B)->setVisible(!_end);
+        setLabel(LINE, BusRide::chain(c, _stop) + " = " + shown);
         break;
-    case 3:
-        _labels.at(L4A)->setVisible(true);
-        _labels.at(L4A)->setText(_end ? mark : number(BusRide::total(c, 3)));
-        _labels.at(L4B)->setVisible(!_end);
-        setLabel(LINE, BusRide::chain(c, 3) + " = " + (_end ? mark : number(BusRide::total(c, 3))));
-        break;
+    }
     case 4:
         _labels.at(L5)->setVisible(true);
         _labels.at(L5)->setText(mark);
