@@ -41,6 +41,13 @@ constexpr Rgb ANSWER_PANEL_COLOUR = 0xEEEEEE;
 const char* const WRONG_TEXT = "!?";
 const char* const END_MARK = "?";
 
+/// Destroys each part that was made; the scene is built only once the sounds are in.
+template <typename... Parts>
+void destroyEach(const Parts&... parts)
+{
+    ((parts ? parts->destroy() : void()), ...);
+}
+
 /// Spots of a platform: two rows of ten in two groups of five, front and back.
 persons2::Row platformRow(double base, double y)
 {
@@ -1016,27 +1023,14 @@ void BussommenDocClass_574::destroy()
     EventLoop::cancelAll(this);
     if (_scroll)
         _scroll->kill();
-    if (_sounds)
-        _sounds->destroy();
     if (_answerChannel)
         _answerChannel->stop();
+    destroyEach(_sounds, _bus, _paralax, _sizeGroup, _stopsGroup, _progressBar, _loading);
     for (const auto& row : _perrons)
-        if (row)
-            row->destroy();
-    if (_bus)
-        _bus->destroy();
-    if (_paralax)
-        _paralax->destroy();
+        destroyEach(row);
     for (const auto& button : _answerButtons)
         button->destroy();
     _answerButtons.clear();
-    for (const auto& group : {_sizeGroup, _stopsGroup})
-        if (group)
-            group->destroy();
-    if (_progressBar)
-        _progressBar->destroy();
-    if (_loading)
-        _loading->destroy();
     _saved = {};
     ToolAppBase::destroy();
 }
