@@ -254,11 +254,15 @@ void TimelineDocClass_581::buildWindows()
     _settingsWindow = make<WindowSettings>(*lang, Callback<void(int)>{this, &TimelineDocClass_581::changeMode});
     _settingsFlyout = windowFlyout(_settingsWindow, "settings", true);
     _settingsFlyout->getRectangleFrom(_btSettings);
+    // The settings button stands at the right end of the menu, so its flyout reaches back to the left.
+    _settingsFlyout->setShiftBackX(-(_settingsFlyout->back()->width() / 2 - 30));
 
     _timelineSettingsWindow =
         make<WindowTimelineSettings>(*lang, Callback<void()>{this, &TimelineDocClass_581::timelineSettingsCommitted});
     _timelineSettingsWindow->setYears(_beginYear, _endYear);
     _timelineSettingsFlyout = windowFlyout(_timelineSettingsWindow, "timelineSettings", true);
+    // Its button is the first of the menu, so the flyout reaches to the right.
+    _timelineSettingsFlyout->setShiftBackX(_timelineSettingsFlyout->back()->width() / 2 - 50);
     _timelineSettingsWindow->setParentFlyout(_timelineSettingsFlyout);
 
     _timeAreaWindow =

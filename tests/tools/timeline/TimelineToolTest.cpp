@@ -691,6 +691,14 @@ TEST_F(TimelineTool, TheSettingsTakeOnlyARangeThatRunsForwardAndNewKeepsColourAn
     EXPECT_EQ(tool->visible().beginYear, -2500);
     typeInto(settings->firstField(), "-500");
     typeInto(settings->lastField(), "500");
+    // The colour chooser opens right above its button, reaching over the timeline.
+    click(settings->colorButton());
+    ASSERT_TRUE(settings->colorFlyout()->visible());
+    const QRectF chooser = settings->colorFlyout()->back()->getBounds(tool.get());
+    const QRectF button = settings->colorButton()->getBounds(tool.get());
+    EXPECT_NEAR(chooser.bottom(), button.top(), 20);
+    EXPECT_GT(chooser.center().x(), button.center().x() + 100);
+    settings->colorFlyout()->close();
     settings->setColor(0x23B382);
     click(settings->commitButton());
     EXPECT_EQ(tool->visible().beginYear, -500);

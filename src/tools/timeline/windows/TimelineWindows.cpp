@@ -117,7 +117,8 @@ WindowTimelineSettings::WindowTimelineSettings(const LanguageObject& lang, Callb
     _colorButton = choice.button;
     _colorFlyout = choice.flyout;
     _colorButton->setPosition(left, colorLabel->y());
-    _colorFlyout->setFlyoutOffset(150);
+    // The chooser opens to the right of its button, over the timeline rather than past the tool's left edge.
+    _colorFlyout->setShiftBackX(150);
     _colorFlyout->onCloseCallFunction({this, [this] {
                                            if (const Ref<ZdFlyoutArea> parent = _parent)
                                                parent->setCloseOnClickOutside(true);

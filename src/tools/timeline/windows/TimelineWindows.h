@@ -60,6 +60,8 @@ public:
     Ref<ZdInputField> lastField() const { return _last; }
     Ref<ZdButton> commitButton() const { return _commit; }
     Ref<ZdColorPicker> colorPicker() const { return _picker; }
+    Ref<ZdButton> colorButton() const { return _colorButton; }
+    Ref<ZdFlyoutArea> colorFlyout() const { return _colorFlyout; }
     double width() const override { return _size.width(); }
     double height() const override { return _size.height(); }
     void destroy() override;
