@@ -535,7 +535,19 @@ TEST_F(TimelineTool, TheAnchorEditorWritesAsItGoesAndCommitsOnlyARealStartDate)
     EXPECT_NE(model->record().date.month, 13U);
     EXPECT_TRUE(tool->anchorFlyout()->visible());
     typeInto(dates[1], "11");
+    // The end must be a real date too: 31 April is refused and marked, and the editor stays open for it.
+    typeInto(dates[3], "31");
+    typeInto(dates[4], "4");
+    typeInto(dates[5], "1990");
     click(window->commitButton());
+    EXPECT_TRUE(dates[3]->showsError());
+    EXPECT_TRUE(tool->anchorFlyout()->visible());
+    EXPECT_NE(model->record().date.year, 1989);
+    typeInto(dates[3], "30");
+    click(window->commitButton());
+    EXPECT_FALSE(dates[3]->showsError());
+    EXPECT_EQ(model->record().dayTo, 30U);
+    EXPECT_EQ(model->record().yearTo, 1990);
     EXPECT_EQ(model->record().date, (Date{1989, 11, 9}));
     EXPECT_EQ(model->dateString(), "09-11-1989");
     EXPECT_FALSE(tool->anchorFlyout()->visible());

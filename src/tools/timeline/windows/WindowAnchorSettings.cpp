@@ -204,19 +204,30 @@ void WindowAnchorSettings::writeAnchor()
     values.color = _picker->activeColor();
     values.text = _title->text();
     values.description = _description->text();
+    if (checkEnd()) {
+        values.dayTo = small(_dates[3]->text());
+        values.monthTo = small(_dates[4]->text());
+        values.yearTo = endYear();
+    }
+    _anchor->update(values);
+}
+
+int WindowAnchorSettings::endYear() const
+{
+    const long long year = parseWholeNumber(_dates[5]->text()).value_or(0);
+    return static_cast<int>(_eraGroups[1]->selectedId() == 0 ? -year : year);
+}
+
+bool WindowAnchorSettings::checkEnd()
+{
     const unsigned dayTo = small(_dates[3]->text());
     const unsigned monthTo = small(_dates[4]->text());
     const bool badMonth = monthTo > 12;
-    const bool badDay = dayTo > 31;
+    // A day within its month: 31 April or 30 February is no end date.
+    const bool badDay = dayTo > (monthTo >= 1 && monthTo <= 12 ? daysInMonth(endYear(), monthTo) : 31);
     _dates[3]->showError(badDay);
     _dates[4]->showError(badMonth);
-    if (!badMonth && !badDay) {
-        values.dayTo = dayTo;
-        values.monthTo = monthTo;
-        const long long year = parseWholeNumber(_dates[5]->text()).value_or(0);
-        values.yearTo = static_cast<int>(_eraGroups[1]->selectedId() == 0 ? -year : year);
-    }
-    _anchor->update(values);
+    return !badDay && !badMonth;
 }
 
 void WindowAnchorSettings::yearOnlyRule()
@@ -233,7 +244,8 @@ void WindowAnchorSettings::commit()
                                                  _eraGroups[0]->selectedId() == 0);
     _dates[0]->showError(start.badDay);
     _dates[1]->showError(start.badMonth);
-    if (!start.valid())
+    // Both rows are checked, so that every wrong field shows at once; the flyout stays open until they are right.
+    if (!checkEnd() || !start.valid())
         return;
     writeAnchor();
     _handlers.onCommit(start.date);

@@ -23,7 +23,7 @@ class AnchorModel;
 
 /// Edits one anchor: title and description, start and end date, the dot's size and colour, and its picture, video and
 /// link. Texts, size, colour and end date go into the anchor as they change; the start date waits for Commit, which
-/// refuses a day or month that is not real and marks its field.
+/// refuses a day or month that is not real, at the start or the end, and marks its field.
 class WindowAnchorSettings final : public Sprite {
 public:
     static constexpr std::array<int, 3> SIZES{10, 14, 18};
@@ -60,6 +60,9 @@ public:
 
 private:
     void writeAnchor();
+    /// Whether the end day and month are real (0 leaves either open), marking those that are not.
+    bool checkEnd();
+    int endYear() const;
     void yearOnlyRule();
     void commit();
 

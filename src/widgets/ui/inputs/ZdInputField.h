@@ -46,6 +46,7 @@ public:
     void setDisplayAsPassword(bool on);
     /// A red rim, until the user's next edit.
     void showError(bool state);
+    bool showsError() const { return _showsError; }
     /// A disabled field can still be selected and copied from.
     void setEnabled(bool enabled) { _field->setType(enabled ? TextFieldType::Input : TextFieldType::Dynamic); }
 
