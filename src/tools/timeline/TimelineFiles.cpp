@@ -45,7 +45,8 @@ QString TimelineDocClass_581::saveState()
 
 void TimelineDocClass_581::setLoadedData(const Xml& state)
 {
-    _settingsWindow->setMode(0);
+    // A tool that starts from a state was put in view mode when it was set up; a state handed over later leaves the
+    // teacher's mode as it is.
     createTimelineFromXML(state);
 }
 

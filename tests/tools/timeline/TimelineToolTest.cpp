@@ -310,6 +310,14 @@ TEST_F(TimelineTool, KeepsItsTimelineInTheDocumentAndSavesAReadWholeBeforeItsLas
     EXPECT_LE(tool->visible().beginMonth, first);
     EXPECT_GE(tool->visible().endMonth, last - 1);
     EXPECT_LT(tool->visible().months, 60000);
+
+    // A state handed over to a tool already set up is read in the mode the teacher chose.
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->editButton());
+    tool->loadState(Xml::parse(manyAnchors(3)));
+    finishReading();
+    EXPECT_EQ(tool->mode(), 1);
+    EXPECT_EQ(tool->anchorController()->anchors().size(), 3U);
 }
 
 TEST_F(TimelineTool, ACrowdsLabelCutsLongTitlesToFitAndItsPillCountsTheCrowd)
