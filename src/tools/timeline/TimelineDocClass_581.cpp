@@ -706,16 +706,23 @@ void TimelineDocClass_581::timeAreaChanged(const TimeAreaRecord& area)
         return;
     if (isValidTimeArea(area, edited)) {
         edited->update(area);
-        return updateColors();
+        return timeAreaEdited();
     }
     _tempTimeArea = area;
     askOverlap({this, [this, weak = Weak<TimeAreaModel>(edited)] {
                     const auto kept = std::exchange(_tempTimeArea, std::nullopt);
                     if (const Ref<TimeAreaModel> target = weak; kept && target) {
                         target->update(*kept);
-                        updateColors();
+                        timeAreaEdited();
                     }
                 }});
+}
+
+void TimelineDocClass_581::timeAreaEdited()
+{
+    // The mini map's button shows the period's new title and colour.
+    _miniMap->createTimeAreas();
+    updateColors();
 }
 
 void TimelineDocClass_581::timelineSettingsCommitted()

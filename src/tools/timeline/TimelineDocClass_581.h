@@ -139,6 +139,7 @@ private:
     void timeAreaEditClicked(timeline::TimeArea& area);
     void timeAreaCommitted(const timeline::TimeAreaRecord& area);
     void timeAreaChanged(const timeline::TimeAreaRecord& area);
+    void timeAreaEdited();
     void timelineSettingsCommitted();
     void askOverlap(Callback<void()> onYes);
     void loadFile(const Ref<FileDataModel>& file);

@@ -472,6 +472,13 @@ TEST_F(TimelineTool, PeriodsAreMadeFromRealDatesAndAnOverlapIsAskedAbout)
     tool->timeAreaWindow()->setCurrentAreaModel(tool->timeAreaController()->timeAreas()[0]->model());
     tool->timeAreaFlyout()->open();
     ASSERT_TRUE(tool->timeAreaFlyout()->visible());
+    // A period changed in the editor shows its new title on the mini map as well; it shares its start with the
+    // other, so the change is asked about first.
+    typeInto(window->titleField(), "Industry");
+    click(window->changeButton());
+    click(findByText("Yes"));
+    advance(1s);
+    EXPECT_EQ(tool->miniMap()->buttons()[0]->caption(), "Industry");
     EXPECT_TRUE(window->deleteButton()->buttonEnabled());
     saveScreenshot("timeline-581-period-delete");
     const auto deleted = tool->timeAreaController()->timeAreas()[0];
