@@ -4,6 +4,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QMediaTimeRange>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -48,6 +49,10 @@ void VideoStream::play(const QString& address)
             dispatchLater(META_DATA);
     });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, receiver, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::StalledMedia)
+            return dispatchLater(BUFFER_EMPTY);
+        if (status == QMediaPlayer::BufferedMedia)
+            return dispatchLater(BUFFER_FULL);
         if (status != QMediaPlayer::EndOfMedia)
             return;
         _paused = true;
@@ -106,6 +111,18 @@ double VideoStream::time() const
 double VideoStream::duration() const
 {
     return _player ? std::max(0.0, double(_player->player.duration())) : 0;
+}
+
+double VideoStream::loaded() const
+{
+    if (!_player)
+        return 0;
+    const QMediaPlayer& player = _player->player;
+    const QMediaTimeRange range = player.bufferedTimeRange();
+    if (!range.isEmpty() && duration() > 0)
+        return qBound(0.0, double(range.latestTime()) / duration(), 1.0);
+    // Where the back end tells no ranges, only how full its buffer is.
+    return player.mediaStatus() == QMediaPlayer::EndOfMedia ? 1 : qBound(0.0, double(player.bufferProgress()), 1.0);
 }
 
 void VideoStream::setVolume(double volume)

@@ -16,6 +16,10 @@ public:
     static constexpr EventType<Event> META_DATA{"metaData"};
     /// The address does not answer, or holds no video.
     static constexpr EventType<Event> IO_ERROR{"ioError"};
+    /// Playing has caught up with what has come in, and waits for more.
+    static constexpr EventType<Event> BUFFER_EMPTY{"bufferEmpty"};
+    /// Enough has come in again to play on.
+    static constexpr EventType<Event> BUFFER_FULL{"bufferFull"};
 
     VideoStream();
     ~VideoStream() override;
@@ -30,6 +34,8 @@ public:
     bool paused() const { return _paused; }
     double time() const;
     double duration() const;
+    /// The part of the film that has come in, from 0 to 1.
+    double loaded() const;
     /// From 0 to 1.
     double volume() const { return _volume; }
     void setVolume(double volume);

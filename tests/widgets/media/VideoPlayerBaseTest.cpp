@@ -1,0 +1,193 @@
+#include "MediaFixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include "core/interfaces/notifications/INotificationController.h"
+#include "platform/library/MovieClip.h"
+#include "platform/media/VideoStream.h"
+#include "platform/text/TextField.h"
+#include "widgets/ui/video/VideoPlayerMP4Base.h"
+
+namespace vistrel {
+namespace {
+
+struct Notices final : INotificationController {
+    Ref<INotification> showSimpleNotification(const NotificationOptions&) override { return {}; }
+    Ref<INotificationProgress> showProgressNotification(const NotificationOptions&) override { return {}; }
+    Ref<INotification> showError(const NotificationOptions& options) override
+    {
+        errors << options.text;
+        return {};
+    }
+    void clearAll() override {}
+    void clearAllFromDocument(const Ref<IDocument>&) override {}
+
+    QStringList errors;
+};
+
+class VideoPlayerBaseTest : public MediaFixture {
+protected:
+    VideoPlayerBaseTest()
+    {
+        server.answer = [this](const TestServer::Request& request) -> TestServer::Reply {
+            if (request.target.startsWith("/film.mp4"))
+                return {film};
+            return {.status = 404};
+        };
+    }
+
+    Ref<VideoPlayerMP4Base> showPlayer(bool activate = true)
+    {
+        player = show(make<VideoPlayerMP4Base>(
+                          VideoPlayerMP4Base::Options{.videoPlayerMC = VideoPlayerMP4Base::createPlayerClip(),
+                                                      .onVideoFinished = {unowned, [this] { ++finished; }},
+                                                      .activate = activate,
+                                                      .notifications = notices}),
+                      {20, 20});
+        return player;
+    }
+    Ref<MovieClip> part(const QString& name) const { return player->clip()->find<MovieClip>(name); }
+    /// A playing film is no work that waitFor waits for: it runs in real time.
+    bool playUntil(const std::function<bool()>& condition)
+    {
+        for (QDeadlineTimer real(20000); !real.hasExpired();) {
+            if (waitFor(condition, 40ms))
+                return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return false;
+    }
+    QPointF middle(const QString& name) const { return centerOf(part(name)); }
+    bool barShown() const { return part("controllBar")->visible() && part("controllBar")->alpha() == 1; }
+
+    QByteArray film = mp4File(2);
+    Ref<Notices> notices = make<Notices>();
+    Ref<VideoPlayerMP4Base> player;
+    int finished = 0;
+};
+
+TEST_F(VideoPlayerBaseTest, TimeCodesAreMinutesAndSeconds)
+{
+    const std::vector<std::pair<double, QString>> cases{
+        {65, "01:05"}, {59.6, "01:00"}, {6000, "100:00"}, {0, "00:00"}, {std::nan(""), "-"}};
+    for (const auto& [seconds, code] : cases)
+        EXPECT_EQ(VideoPlayerMP4Base::timeCode(seconds), code) << seconds;
+}
+
+TEST_F(VideoPlayerBaseTest, AFilmWaitsAtItsStartPlaysToItsEndAndOffersToPlayAgain)
+{
+    showPlayer();
+    EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    EXPECT_FALSE(part("tc")->visible());
+    player->setTitle("De draaiende molen");
+    player->playMovie(server.address("/film.mp4"));
+    EXPECT_TRUE(part("empty")->visible()) << "loading";
+    EXPECT_EQ(part("progress")->scaleX(), 0);
+
+    // Before the film has told its length the bubble shows no time and the bars stand still.
+    moveTo(middle("thebar"));
+    advanceFrames();
+    EXPECT_TRUE(part("tc")->visible());
+    EXPECT_EQ(part("tc")->find<TextField>("code")->text(), "-");
+
+    ASSERT_TRUE(waitFor([&] { return player->duration() && !part("empty")->visible(); }));
+    EXPECT_NEAR(*player->duration(), 2, 0.3);
+    EXPECT_TRUE(player->stream()->paused());
+    advanceFrames();
+    saveScreenshot("video-player-base");
+
+    // A press on play while it is under the pointer plays; the big button goes for good.
+    moveTo(middle("playPause"));
+    EXPECT_EQ(part("playPause")->currentFrame(), 30);
+    press(middle("playPause"));
+    release(middle("playPause"));
+    EXPECT_EQ(part("playPause")->currentFrame(), 10);
+    EXPECT_FALSE(player->stream()->paused());
+    EXPECT_FALSE(part("bigPlayButton")->visible());
+    EXPECT_TRUE(barShown()) << "a press on a control does not toggle the bar";
+    moveTo({5, 5});
+    EXPECT_EQ(part("playPause")->currentFrame(), 1);
+
+    ASSERT_TRUE(playUntil([&] { return finished == 1; }));
+    EXPECT_TRUE(player->streamClosed());
+    EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    EXPECT_FALSE(part("empty")->visible());
+    EXPECT_THAT(notices->errors, testing::IsEmpty());
+
+    // Play again reopens the film; the bar has gone meanwhile and a press on the picture brings it back.
+    if (!part("controllBar")->visible())
+        click({300, 100});
+    advance(600ms);
+    moveTo(middle("playPause"));
+    press(middle("playPause"));
+    EXPECT_FALSE(player->streamClosed());
+    EXPECT_FALSE(player->stream()->paused());
+    player->destroy();
+    EXPECT_FALSE(player->parent());
+}
+
+TEST_F(VideoPlayerBaseTest, TheBarGoesAfterFourPointTwoSecondsAndAPressOnThePictureBringsItBack)
+{
+    showPlayer();
+    player->playMovie(server.address("/film.mp4"));
+    advance(10s);
+    EXPECT_TRUE(barShown()) << "no countdown until a control is used";
+
+    moveTo(middle("mute"));
+    press(middle("mute"));
+    release(middle("mute"));
+    EXPECT_EQ(part("mute")->currentFrame(), 30);
+    EXPECT_EQ(player->stream()->volume(), 0);
+    moveTo({300, 100});
+    advance(4000ms);
+    EXPECT_TRUE(barShown());
+    advance(200ms);
+    advance(600ms);
+    EXPECT_FALSE(part("controllBar")->visible());
+    EXPECT_EQ(part("controllBar")->alpha(), 1);
+
+    click({300, 100});
+    advance(600ms);
+    EXPECT_TRUE(barShown());
+    click({300, 100});
+    advance(600ms);
+    EXPECT_FALSE(part("controllBar")->visible());
+
+    // The close button ends the player's film and toggles the bar like any press on the clip.
+    click({300, 100});
+    advance(600ms);
+    click(middle("closeButton"));
+    EXPECT_EQ(finished, 1);
+    advance(600ms);
+    EXPECT_FALSE(part("controllBar")->visible());
+}
+
+TEST_F(VideoPlayerBaseTest, AFilmThatCannotBePlayedIsToldAndTheVeilGoes)
+{
+    showPlayer();
+    player->playMovie(server.address("/missing.mp4"));
+    ASSERT_TRUE(waitFor([&] { return !notices->errors.isEmpty(); }));
+    EXPECT_FALSE(part("empty")->visible());
+    EXPECT_TRUE(player->streamClosed());
+    EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    EXPECT_EQ(finished, 0);
+    EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
+}
+
+TEST_F(VideoPlayerBaseTest, ASwitchedOffPlayerTakesNoInputUntilSwitchedOn)
+{
+    showPlayer(false);
+    moveTo(middle("playPause"));
+    press(middle("playPause"));
+    release(middle("playPause"));
+    EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    EXPECT_TRUE(part("bigPlayButton")->visible());
+    player->activateListeners(true);
+    moveTo({5, 5});
+    moveTo(middle("playPause"));
+    EXPECT_EQ(part("playPause")->currentFrame(), 30);
+}
+
+} // namespace
+} // namespace vistrel
