@@ -23,9 +23,9 @@ protected:
     }
 
     /// A pupil who joins the open group and is listed, as the pupils' page does it.
-    Ref<test::Pupil> join(const QString& name)
+    Ref<test::Pupil> join(const QString& name, const QJsonObject& details = {})
     {
-        auto pupil = make<test::Pupil>(broker, name);
+        auto pupil = make<test::Pupil>(broker, name, details);
         EXPECT_TRUE(waitFor([&] { return pupil->has(2); }));
         pupil->send({32, "j", QJsonObject(), logic->groupCode().remove(' ')});
         EXPECT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName(name)); }));

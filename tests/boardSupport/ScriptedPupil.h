@@ -13,12 +13,14 @@ namespace vistrel::test {
 /// A pupil's device on the services' broker, speaking as the pupils' page does.
 class Pupil final : public virtual Object {
 public:
-    Pupil(const TaviroIPModel& broker, const QString& name)
+    /// `details` go with the greeting, as the page adds the state of an activity that it took part in.
+    Pupil(const TaviroIPModel& broker, const QString& name, QJsonObject details = {})
         : _name(name), _socket(make<WebsocketLegacy>(WebsocketFactory::url(broker), "*"))
     {
+        details.insert("name", _name);
         _socket->addEventListener(
             WebSocketEvent::OPEN,
-            {this, [this] { _socket->sendUTF(jsonText(QJsonArray{1, "Taviro", QJsonObject{{"name", _name}}})); }});
+            {this, [this, details] { _socket->sendUTF(jsonText(QJsonArray{1, "Taviro", details})); }});
         _socket->addEventListener(WebSocketEvent::MESSAGE,
                                   {this, [this](WebSocketEvent& event) {
                                        received.push_back(parseJson(event.message->utf8Data).toArray());

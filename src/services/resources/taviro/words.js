@@ -1,6 +1,7 @@
 "use strict";
-// The pupils' side of the mind map's words: the teacher's subject arrives as a question, and the pupil sends one word
-// of at most twenty characters at a time. A pause holds the field; the end of the question thanks the pupil on a screen of its own.
+// The pupils' side of the words that the mind map and the word cloud collect: the teacher's question arrives, and
+// the pupil sends one word of at most twenty characters at a time. A pause holds the field; the end of the question
+// thanks the pupil on a screen of its own.
 
 (function () {
     const TOOL = "genericInput";
