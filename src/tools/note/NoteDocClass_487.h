@@ -1,0 +1,54 @@
+#pragma once
+
+#include "toolFramework/ToolAppBase.h"
+
+namespace vistrel {
+
+class TextField;
+
+/// A sticky note on the page: a paper with the teacher's text that grows with it, and folds away into a small icon
+/// that opens it again. The text is typed in place, or in the text panel of tablets. Which note clip it shows is the
+/// tool's configuration, so several tools share this class.
+class NoteDocClass_487 final : public ToolAppBase {
+public:
+    NoteDocClass_487();
+
+    QString saveState() override;
+    void activateListeners(bool on) override;
+    void destroy() override;
+
+    bool maximized() const { return _maximized; }
+    /// The note's own text, empty while the placeholder shows.
+    QString noteText() const;
+    Ref<TextField> textField() const { return _text; }
+    Ref<MovieClip> paper() const { return _paper; }
+    Ref<MovieClip> icon() const { return _icon; }
+    Ref<MovieClip> foldButton() const { return _minimize; }
+
+private:
+    void appInit() override;
+    void setLoadedData(const Xml& state) override;
+    void show(bool maximized);
+    void resize();
+    void setText(const QString& text);
+    void clearPlaceholder();
+    void foldPressed(MouseEvent& event);
+    void iconPressed(MouseEvent& event);
+    void paperPressed(MouseEvent& event);
+    void textPressed(MouseEvent& event);
+    void textReleased(MouseEvent& event);
+    void textChanged(Event& event);
+    void focusGained(FocusEvent& event);
+    void focusLost(FocusEvent& event);
+    void startEditing();
+    void panelConfirmed();
+
+    Ref<MovieClip> _clip;
+    Ref<TextField> _text;
+    Ref<MovieClip> _paper, _icon, _minimize, _dragArea;
+    bool _maximized = true;
+    bool _placeholderShown = false;
+    bool _tablet = false;
+};
+
+} // namespace vistrel

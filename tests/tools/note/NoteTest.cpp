@@ -1,0 +1,140 @@
+#include "board/text/TextEditorTabletView.h"
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
+#include "tools/note/NoteDocClass_487.h"
+#include "tools/note/NoteState.h"
+
+namespace vistrel {
+namespace {
+
+TEST(NoteState, WritesTheTextEscapedAndReadsItOnlyWhole)
+{
+    const QString state = NoteState::stateText({.text = QString::fromUtf8("Melk & €2"), .maximized = false});
+    EXPECT_EQ(state, R"(<saveState><postit text="Melk%20%26%20%u20AC2" /><maximized value="false" /></saveState>)");
+    const auto read = NoteState::read(Xml::parse(state));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text, QString::fromUtf8("Melk & €2"));
+    EXPECT_FALSE(read->maximized);
+    EXPECT_FALSE(NoteState::read(Xml::parse(R"(<saveState><postit text="a" /></saveState>)")));
+    EXPECT_FALSE(NoteState::read(Xml::parse(R"(<saveState><maximized value="true" /></saveState>)")));
+}
+
+class Note : public ToolTest {
+protected:
+    Ref<NoteDocClass_487> note() const { return host->tool().as<NoteDocClass_487>(); }
+    Ref<TextField> text() const { return note()->textField(); }
+    QString state() const { return host->tool()->saveState(); }
+    /// The paper fits the text as the note lays it out.
+    void expectPaperFitsText() const
+    {
+        const auto paper = note()->paper();
+        EXPECT_NEAR(paper->width(), std::max(text()->textWidth() + 80, 100.0), 0.5);
+        EXPECT_NEAR(paper->height(), std::max(text()->textHeight() + 90, 72.0), 0.5);
+        EXPECT_EQ(paper->position(), text()->position() - QPointF(15, 38));
+    }
+    QPointF awayFromTheNote() const { return host->getBounds(stage).bottomRight() + QPointF(150, 100); }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(Note, OpensWithThePlaceholderGrowsWithItsTextAndFoldsAway)
+{
+    host = placeTool(487);
+    EXPECT_TRUE(note()->maximized());
+    EXPECT_TRUE(note()->paper()->visible());
+    EXPECT_FALSE(note()->icon()->visible());
+    EXPECT_EQ(text()->text(), "Type your note here");
+    EXPECT_GE(note()->paper()->width(), 100);
+    EXPECT_GE(note()->paper()->height(), 72);
+    expectPaperFitsText();
+    EXPECT_EQ(state(), NoteState::stateText({}));
+    saveScreenshot("note-487-new");
+
+    click(centerOf(note()->paper()) + QPointF(0, 20));
+    EXPECT_TRUE(text()->hasFocus());
+    EXPECT_EQ(text()->text(), "");
+    const double narrow = note()->paper()->width();
+    type("Bring your PE kit tomorrow");
+    key(Keyboard::ENTER);
+    type("and a drink");
+    EXPECT_GT(note()->paper()->width(), narrow + 100);
+    expectPaperFitsText();
+    click(awayFromTheNote());
+    EXPECT_FALSE(text()->hasFocus());
+    EXPECT_EQ(note()->noteText(), "Bring your PE kit tomorrow\rand a drink");
+    saveScreenshot("note-487-text");
+    const QPointF corner = note()->paper()->getBounds(stage).topLeft();
+
+    click(note()->foldButton());
+    EXPECT_FALSE(note()->maximized());
+    EXPECT_FALSE(note()->paper()->visible());
+    EXPECT_FALSE(text()->visible());
+    EXPECT_TRUE(note()->icon()->visible());
+    EXPECT_NEAR(note()->icon()->getBounds(stage).left(), corner.x(), 4);
+    EXPECT_NEAR(note()->icon()->getBounds(stage).top(), corner.y(), 4);
+    EXPECT_EQ(state(), NoteState::stateText({.text = "Bring your PE kit tomorrow\rand a drink", .maximized = false}));
+    saveScreenshot("note-487-folded");
+
+    host = reopen(host);
+    EXPECT_FALSE(note()->maximized());
+    click(note()->icon());
+    EXPECT_TRUE(note()->maximized());
+    EXPECT_EQ(text()->text(), "Bring your PE kit tomorrow\rand a drink");
+
+    // Emptied, it shows the placeholder again, and saves no text, so that another language shows its own.
+    click(text());
+    text()->setSelection(0, text()->length());
+    key(Keyboard::BACKSPACE);
+    click(awayFromTheNote());
+    EXPECT_EQ(text()->text(), "Type your note here");
+    expectPaperFitsText();
+    EXPECT_EQ(state(), NoteState::stateText({}));
+}
+
+TEST_F(Note, ARestoredEmptyOrIncompleteStateShowsTheCurrentPlaceholder)
+{
+    UserConfig::locale = "de_DE";
+    host = onceReady(readTool(488, NoteState::stateText({.maximized = true})));
+    EXPECT_EQ(text()->text(), "Schreib hier deine Notiz");
+    EXPECT_EQ(state(), NoteState::stateText({}));
+    saveScreenshot("note-488-de");
+
+    for (const char* incomplete : {R"(<saveState><postit text="Hallo" /></saveState>)",
+                                   R"(<saveState><maximized value="false" /></saveState>)", "<saveState />"}) {
+        host->destroy();
+        host = onceReady(readTool(487, incomplete));
+        EXPECT_TRUE(note()->maximized()) << incomplete;
+        EXPECT_TRUE(note()->paper()->visible()) << incomplete;
+        EXPECT_EQ(text()->text(), "Schreib hier deine Notiz") << incomplete;
+    }
+}
+
+class NoteTablet : public Note {
+protected:
+    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+};
+
+TEST_F(NoteTablet, ATapOpensTheTextPanel)
+{
+    host = placeTool(488);
+    click(text());
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    EXPECT_EQ(find<TextEditorTabletView>()->field()->text(), "");
+    click(findByText("OK"));
+    advance(300ms);
+    EXPECT_EQ(text()->text(), "Type your note here");
+    EXPECT_EQ(state(), NoteState::stateText({}));
+
+    click(text());
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    find<TextEditorTabletView>()->field()->setText("Gym on Friday");
+    click(findByText("OK"));
+    advance(300ms);
+    EXPECT_EQ(text()->text(), "Gym on Friday");
+    expectPaperFitsText();
+    EXPECT_EQ(state(), NoteState::stateText({.text = "Gym on Friday"}));
+}
+
+} // namespace
+} // namespace vistrel
