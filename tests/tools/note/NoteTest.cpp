@@ -73,6 +73,8 @@ TEST_F(Note, OpensWithThePlaceholderGrowsWithItsTextAndFoldsAway)
     EXPECT_TRUE(note()->icon()->visible());
     EXPECT_NEAR(note()->icon()->getBounds(stage).left(), corner.x(), 4);
     EXPECT_NEAR(note()->icon()->getBounds(stage).top(), corner.y(), 4);
+    // The page measures the note by what it shows.
+    EXPECT_LT(host->getBounds(stage).width(), 60);
     EXPECT_EQ(state(), NoteState::stateText({.text = "Bring your PE kit tomorrow\rand a drink", .maximized = false}));
     saveScreenshot("note-487-folded");
 

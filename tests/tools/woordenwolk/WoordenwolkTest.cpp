@@ -198,6 +198,9 @@ TEST_F(WordCloudClassroom, CountsThePupilsWordsForTheQuestionThatWasSent)
     ASSERT_TRUE(tool->sphereLabel("vis"));
     EXPECT_EQ(tool->sphereLabel("vis")->getTextFormat().size, 39);
     EXPECT_EQ(tool->sphere()->items().size(), 6U);
+    moveTo(centerOf(tool->sphere()) + QPointF(120, -60));
+    advance(1s);
+    saveScreenshot("woordenwolk-534-classroom-sphere");
 
     // A pupil who already has this question gets nothing on joining; one who had another gets it.
     const auto bo = join("Bo", {{"toolStateId", tool->toolStateId()}});
