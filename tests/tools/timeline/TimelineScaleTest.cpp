@@ -32,7 +32,10 @@ TEST(TimelineScale, TheSpanPicksModeAndStep)
         int mode;
         long long step;
     };
-    for (const Case& c : {Case{200001, 0, 100000},
+    for (const Case& c : {Case{4294967295, 0, 1000000000},
+                          {2000001, 0, 1000000},
+                          {2000000, 0, 100000},
+                          {200001, 0, 100000},
                           {200000, 0, 10000},
                           {20001, 0, 10000},
                           {20000, 0, 1000},
@@ -56,6 +59,9 @@ TEST(TimelineScale, MarkersBeginAtTheStepAfterAPositiveBeginAndAtANegativeMultip
     EXPECT_EQ(values(years(-2500, 2501)), (std::vector<long long>{-2000, -1000, 0, 1000, 2000}));
     EXPECT_EQ(values(years(-999, 1500)).front(), 0);
     EXPECT_EQ(values(years(-15000, 10000)), (std::vector<long long>{-15000, -5000, 5000}));
+    // The widest range a file can name still gets a handful of markers.
+    EXPECT_EQ(values(years(-2000000000, 2000000000)),
+              (std::vector<long long>{-2000000000, -1000000000, 0, 1000000000, 2000000000}));
     EXPECT_EQ(values(years(-149, 500)).front(), -100);
     EXPECT_EQ(values(years(-100, 1000)).front(), -100);
     EXPECT_EQ(values(years(1950, 2000)).front(), 1960);

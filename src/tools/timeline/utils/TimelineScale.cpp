@@ -38,8 +38,14 @@ int TimelineScale::modeFor(long long years)
 long long TimelineScale::stepFor(long long years)
 {
     static constexpr long long STEPS[] = {1000, 100, 50, 10, 1, 1};
-    if (years > 200000)
-        return 100000;
+    if (years > 200000) {
+        // A file may name any range; past two million years the step grows tenfold at each decade, so that the bar
+        // never holds more than about twenty markers.
+        long long step = 100000;
+        while (years > step * 20)
+            step *= 10;
+        return step;
+    }
     if (years > 20000)
         return 10000;
     return STEPS[modeFor(years)];
