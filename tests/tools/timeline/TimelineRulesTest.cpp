@@ -1,3 +1,4 @@
+#include "tools/timeline/utils/FewestCuts.h"
 #include "tools/timeline/utils/TimeAreaRules.h"
 #include "tools/timeline/utils/TimelineLayout.h"
 
@@ -37,6 +38,25 @@ TEST(TimelineDates, CompareCountAndPlaceCrowds)
     EXPECT_EQ(dateText(5, 3, 1848, true, false), "03/05/1848");
     EXPECT_EQ(dateText(1, 1, -500, false, true), "-500");
     EXPECT_EQ(dateText(1, 1, -500, false, false), "01-01--500");
+}
+
+TEST(TimelineLayout, ATextIsCutAsLittleAsItMustInAFewMeasurements)
+{
+    // Whatever number of cuts makes the text fit first, that is the answer, and a title of twenty thousand
+    // characters is measured some fifteen times, not twenty thousand.
+    constexpr qsizetype MOST = 20000;
+    for (const qsizetype first : {qsizetype(0), qsizetype(1), qsizetype(2), qsizetype(7777), MOST - 1, MOST}) {
+        int measured = 0;
+        const auto fits = [&](qsizetype cuts) {
+            ++measured;
+            return cuts >= first;
+        };
+        EXPECT_EQ(fewestCuts(MOST, fits), first);
+        EXPECT_LE(measured, 16) << first;
+    }
+    // When nothing fits, the most is taken; with nothing to cut, none.
+    EXPECT_EQ(fewestCuts(12, [](qsizetype) { return false; }), 12);
+    EXPECT_EQ(fewestCuts(0, [](qsizetype) { return false; }), 0);
 }
 
 TEST(TimelineLayout, CrowdedDotsMergeFromThreeOnAtMoreThanTenPixelsOverlap)

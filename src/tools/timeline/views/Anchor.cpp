@@ -6,6 +6,7 @@
 #include "platform/library/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/AssetLibraryLoader.h"
+#include "tools/timeline/utils/FewestCuts.h"
 #include "tools/timeline/utils/TimelineLayout.h"
 
 #include <algorithm>
@@ -32,15 +33,17 @@ Ref<TextField> whiteText(double size, bool bold, bool italic)
                             .mouseEnabled = false});
 }
 
-/// The text cut with "..." until it fits.
+/// The text cut with "..." until it fits, keeping at least its first character.
 void fitText(TextField& field, const QString& text, double width)
 {
-    field.setText(text);
-    QString shown = text;
-    while (field.textWidth() > width && shown.size() > 1) {
-        shown.chop(1);
-        field.setText(shown.trimmed() + QStringLiteral("..."));
-    }
+    const auto shown = [&](qsizetype cuts) {
+        return cuts == 0 ? text : text.left(text.size() - cuts).trimmed() + QStringLiteral("...");
+    };
+    const auto fits = [&](qsizetype cuts) {
+        field.setText(shown(cuts));
+        return field.textWidth() <= width;
+    };
+    field.setText(shown(fewestCuts(text.size() - 1, fits)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/style/BaseStyles.h"
 #include "platform/text/TextField.h"
+#include "tools/timeline/utils/FewestCuts.h"
 #include "tools/timeline/utils/TimelineLayout.h"
 
 #include <algorithm>
@@ -32,12 +33,16 @@ Ref<TextField> label(bool italic, TextAlign align, double width)
 void shorten(TextField& field, const QString& title)
 {
     const QString dots = QStringLiteral("...");
-    QString shown = title;
-    field.setText(shown);
-    while (field.textWidth() > TITLE_WIDTH && shown != dots) {
-        shown = shown.left(std::max<qsizetype>(0, shown.size() - 4)) + dots;
-        field.setText(shown);
-    }
+    // The first pass takes four characters for the dots, each later one a character more.
+    const auto shown = [&](qsizetype cuts) {
+        return cuts == 0 ? title : title.left(std::max<qsizetype>(0, title.size() - 3 - cuts)) + dots;
+    };
+    const auto fits = [&](qsizetype cuts) {
+        field.setText(shown(cuts));
+        return field.textWidth() <= TITLE_WIDTH;
+    };
+    const qsizetype most = title == dots ? 0 : std::max<qsizetype>(1, title.size() - 3);
+    field.setText(shown(fewestCuts(most, fits)));
 }
 
 } // namespace

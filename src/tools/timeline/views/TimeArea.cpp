@@ -4,6 +4,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/AssetLibraryLoader.h"
+#include "tools/timeline/utils/FewestCuts.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void TimeArea::draw()
 void TimeArea::fitCaption(double width)
 {
     // Smaller, then cut, so that the caption never runs into the next period.
-    const QString text = _model->record().text;
+    const QString& text = _model->record().text;
     const double room = width - 6;
     for (double size = 15; size >= 11; --size) {
         _title->applyFormat({.size = size});
@@ -82,11 +83,16 @@ void TimeArea::fitCaption(double width)
         if (_title->textWidth() <= room)
             return;
     }
-    QString shown = text;
-    while (_title->textWidth() > room && !shown.isEmpty()) {
-        shown.chop(1);
-        _title->setText(shown.isEmpty() ? QString() : shown.trimmed() + QStringLiteral("..."));
-    }
+    const auto shown = [&](qsizetype cuts) {
+        if (cuts == 0)
+            return text;
+        return cuts >= text.size() ? QString() : text.left(text.size() - cuts).trimmed() + QStringLiteral("...");
+    };
+    const auto fits = [&](qsizetype cuts) {
+        _title->setText(shown(cuts));
+        return _title->textWidth() <= room;
+    };
+    _title->setText(shown(fewestCuts(text.size(), fits)));
 }
 
 void TimeArea::drawOverlap(double w)

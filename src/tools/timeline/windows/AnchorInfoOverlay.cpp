@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "tools/timeline/utils/FewestCuts.h"
 #include "tools/timeline/views/Anchor.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
@@ -74,12 +75,16 @@ void AnchorInfoOverlay::openAnchor(const Ref<Anchor>& anchor)
     const bool video = model->hasVideo();
 
     // At most two lines, cut with "..." at the end.
-    QString title = model->record().text;
-    _title->setText(title);
-    while (_title->numLines() > 2 && title.size() > 5) {
-        title = title.left(title.size() - 5) + QStringLiteral("...");
-        _title->setText(title);
-    }
+    const QString& title = model->record().text;
+    // Each pass takes five characters off for the dots, so the text is two characters shorter each time.
+    const auto shown = [&](qsizetype cuts) {
+        return cuts == 0 ? title : title.left(title.size() - 3 - 2 * cuts) + QStringLiteral("...");
+    };
+    const auto fits = [&](qsizetype cuts) {
+        _title->setText(shown(cuts));
+        return _title->numLines() <= 2;
+    };
+    _title->setText(shown(fewestCuts(title.size() > 5 ? (title.size() - 4) / 2 : 0, fits)));
     _date->setText(model->dateString() == model->dateStringTo()
                        ? model->dateString()
                        : model->dateString() + QStringLiteral("  -  ") + model->dateStringTo());
