@@ -1,0 +1,147 @@
+#include "tools/interactiveI/ShowFlyOut.h"
+
+#include "core/config/Config.h"
+#include "platform/data/Values.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/IToolsIntface.h"
+#include "toolFramework/ZdAssetPack.h"
+#include "tools/interactiveI/EditFlyout.h"
+#include "tools/interactiveI/InterActiveIButton.h"
+#include "tools/interactiveI/editableContentBlock/ContentManager.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/ui/buttons/ZdButton.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr double TITLE_X = 5;
+constexpr double TITLE_SIZE = 20;
+constexpr double TITLE_ROOM = 30;
+constexpr int SHORTEST_CUT = 6;
+constexpr int CUT = 5;
+constexpr double SETTINGS_SIDE = 27;
+
+} // namespace
+
+ShowFlyOut::ShowFlyOut(const Ref<InterActiveIButton>& button, const Ref<ZdAssetPack>& assets)
+    : ZdFlyoutArea(Options{.direction = Direction::Up, .divider = false, .closeOnClickOutside = true}),
+      _button(button),
+      _assets(assets)
+{
+    setName("interactiveCard");
+    _title = _card->addChild(make<TextField>());
+    _title->setDefaultTextFormat(BaseStyles::uiTextFormat().with({.size = TITLE_SIZE}));
+    _title->setAutoSize(AutoSize::Left);
+    _title->setSelectable(false);
+    _title->setMouseEnabled(false);
+    _title->setName("cardTitle");
+    _title->setX(TITLE_X);
+    const auto icons = assets->icons();
+    _settings = _card->addChild(
+        make<ZdButton>(ZdButton::Options{.width = SETTINGS_SIDE,
+                                         .height = SETTINGS_SIDE,
+                                         .icon = icons ? icons->getIcon(Icons::ICONSETTINGS) : Ref<Sprite>(),
+                                         .onClick = {this, [this] { _onEdit(); }}}));
+    _settings->setName("cardSettings");
+    replaceContentArea(_card);
+}
+
+void ShowFlyOut::setSaveState(const QJsonObject& save)
+{
+    _size = {toNumber(save["width"]), toNumber(save["height"])};
+    const Rgb titleColor = toUint(toNumber(save["titleColor"])) & 0xFFFFFF;
+    const Rgb cardColor = toUint(toNumber(save["cardColor"])) & 0xFFFFFF;
+    _title->setDefaultTextFormat(BaseStyles::uiTextFormat().with({.size = TITLE_SIZE, .color = titleColor}));
+    QString title = toText(save["title"]);
+    _title->setText(title);
+    while (_title->x() + _title->width() > _size.width() - TITLE_ROOM && title.length() > SHORTEST_CUT) {
+        title = title.left(title.length() - CUT) + "...";
+        _title->setText(title);
+    }
+    _settings->setX(_size.width() - SETTINGS_SIDE);
+    Graphics& graphics = _card->graphics();
+    graphics.clear();
+    graphics.fillRect({{0, 0}, _size}, cardColor, 0);
+    setBackgroundColor(cardColor);
+    if (const auto list = _list; list && list->parent() == _card)
+        setContentManager(list);
+    recalcDimensions();
+    updateDisplayState();
+}
+
+void ShowFlyOut::setContentManager(const Ref<ContentManager>& list)
+{
+    _list = list;
+    _card->addChildAt(list, 0);
+    list->setPosition(0, TITLE_ROW);
+    list->setMode(1);
+    list->setListWidth(_size.width());
+    list->setListHeight(std::max(0.0, _size.height() - TITLE_ROW));
+}
+
+Ref<Stage> ShowFlyOut::mainStage() const
+{
+    const auto assets = _assets;
+    const auto bridge = assets ? assets->toolBridge() : Weak<IToolsIntface>();
+    return bridge ? bridge->getMainStage() : Ref<Stage>();
+}
+
+void ShowFlyOut::anchorToButton()
+{
+    const auto button = _button;
+    const auto onStage = mainStage();
+    if (button && onStage && button->stage() && parent() == onStage)
+        setAttachToRectangle(button->getBounds(onStage));
+}
+
+void ShowFlyOut::setVisible(bool on)
+{
+    if (_destroyed)
+        return;
+    const auto onStage = mainStage();
+    if (on) {
+        if (onStage) {
+            const int count = onStage->numChildren();
+            if (parent() != onStage)
+                onStage->addChildAt(Ref<ShowFlyOut>(this), count >= 2 ? count - 2 : count);
+            setScale(Config::appScale);
+            _listenedStage = onStage;
+            onStage->addEventListener(Event::RESIZE, {this, &ShowFlyOut::anchorToButton});
+        }
+        if (const auto list = _list; list && list->parent() != _card)
+            setContentManager(list);
+        recalcDimensions();
+        anchorToButton();
+        ZdFlyoutArea::setVisible(true);
+        return;
+    }
+    if (const auto list = _list)
+        list->shush();
+    if (const auto listened = _listenedStage)
+        listened->removeEventListener(Event::RESIZE, {this, &ShowFlyOut::anchorToButton});
+    _listenedStage.reset();
+    ZdFlyoutArea::setVisible(false);
+    removeFromParent();
+}
+
+void ShowFlyOut::destroy()
+{
+    if (_destroyed)
+        return;
+    if (const auto listened = _listenedStage)
+        listened->removeEventListener(Event::RESIZE, {this, &ShowFlyOut::anchorToButton});
+    ZdFlyoutArea::setVisible(false);
+    _destroyed = true;
+    // The list is the edit flyout's; it only leaves the card.
+    if (const auto list = _list; list && list->parent() == _card)
+        list->removeFromParent();
+    destroyAndReset(_title, _settings);
+    _onEdit = {};
+    _list.reset();
+    removeFromParent();
+    ZdFlyoutArea::destroy();
+}
+
+} // namespace vistrel
