@@ -78,6 +78,9 @@ EditFlyout::EditFlyout(const Weak<InteractiveIDocClass_600>& tool, const Ref<ZdA
     _titleField = make<ZdInputField>(QString(), langText(assets, "title"), 100);
     _titleField->setInputHeight(TITLE_HEIGHT);
     _titleField->setName("cardTitle");
+    // Tablets edit in their own full-screen panel.
+    if (const Ref<IToolsIntface> bridge = assets->toolBridge(); bridge && bridge->tabletBuild())
+        _titleField->setTabletFullScreenInput(true, bridge->getTabletFullscreenInterface());
     _titleBlock->addItem(_titleField,
                          Callback<void(double)>{this, [this](double width) { _titleField->setInputWidth(width); }});
     _titleColor = _titleBlock->addItem(make<ZdColorChooser>(ZdColorChooser::Options{.color = BaseStyles::colorBlack}));
