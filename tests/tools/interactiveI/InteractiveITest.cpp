@@ -195,6 +195,16 @@ TEST_F(InfoButton, BlocksAreAddedMovedScrolledAndDeletedInTheEditForm)
     EXPECT_EQ(blocks()[1]->type(), "text");
     EXPECT_EQ(blocks()[2]->type(), "image");
 
+    // The edit button opens the editor on the block's own text.
+    click(blocks()[1]->editBtn());
+    const auto editor = edit()->addFlyOut()->textEditorFlyOut();
+    ASSERT_TRUE(editor->visibleStatus());
+    EXPECT_EQ(editor->field()->text(), "Frogs eat flies.");
+    editor->field()->setText("Frogs eat flies and snails.");
+    click(editor->readyBtn());
+    ASSERT_EQ(blocks().size(), 3U);
+    EXPECT_EQ(blocks()[1].as<TextContentBlock>()->text(), "Frogs eat flies and snails.");
+
     // The blocks outgrow the list: all narrow by 35 and a scroll bar comes.
     const double fullWidth = list()->listWidth();
     EXPECT_FALSE(list()->scrollArea());
@@ -336,6 +346,23 @@ TEST_F(InfoButton, RestoresTheKnownKindsAndBoundsTheCard)
     EXPECT_LE(edit()->knob()->knobWidth(), 4000);
     EXPECT_EQ(edit()->knob()->knobHeight(), 150);
     EXPECT_EQ(edit()->titleField()->text(), "Pond");
+
+    // Every kind gives back what it was given.
+    const QJsonArray kinds{QJsonObject{{"type", "text"}, {"text", "Eggs"}},
+                           QJsonObject{{"type", "illustration"}, {"imageKey", picture}},
+                           QJsonObject{{"type", "video"}, {"videoKey", "pond-life"}},
+                           QJsonObject{{"type", "link"}, {"link", "https://example.org/frogs"}},
+                           QJsonObject{{"type", "sound"}, {"audioKey", "croak"}, {"title", "Croak"}}};
+    adopt(
+        onceReady(readTool(600, QJsonObject{{"version", 1}, {"mode", 0}, {"save", QJsonObject{{"content", kinds}}}})));
+    EXPECT_EQ(state()["save"].toObject()["content"], kinds);
+    adopt(reopen(host));
+    EXPECT_EQ(state()["save"].toObject()["content"], kinds);
+    host->setPosition(600, 500);
+    click(tool->infoBtn());
+    advance(1s);
+    EXPECT_TRUE(edit()->visibleStatus());
+    saveScreenshot("interactiveI-600-every-kind");
 
     // Without content, no list is made and none is saved.
     adopt(onceReady(readTool(600, QJsonObject{{"version", 1}, {"mode", 0}, {"save", QJsonObject{{"title", ""}}}})));

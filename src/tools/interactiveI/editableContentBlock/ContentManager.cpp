@@ -149,7 +149,8 @@ void ContentManager::updateArrows()
 
 void ContentManager::scrollTo(const Ref<EditableContentBlock>& block)
 {
-    if (!_scroll)
+    // A restored list opens at its top.
+    if (!_scroll || _restoring)
         return;
     // The scroll area stops at the content's end.
     _scroll->setContentY(-block->y(), {.animate = true, .time = 1s, .update = true});
@@ -172,6 +173,7 @@ void ContentManager::setSaveState(const QJsonArray& state)
     const auto assets = _assets;
     if (!assets)
         return;
+    _restoring = true;
     for (const auto& value : state) {
         const QJsonObject entry = value.toObject();
         const auto block = ContentBlockKinds::create(toText(entry["type"]),
@@ -183,6 +185,7 @@ void ContentManager::setSaveState(const QJsonArray& state)
         addContentBlock(block);
         block->setSaveState(entry);
     }
+    _restoring = false;
     render();
 }
 

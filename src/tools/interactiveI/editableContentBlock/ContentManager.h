@@ -65,6 +65,7 @@ private:
     double _height;
     int _mode = EditableContentBlock::EDIT;
     bool _overflowing = false;
+    bool _restoring = false;
     bool _destroyed = false;
 };
 
