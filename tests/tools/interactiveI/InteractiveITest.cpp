@@ -21,6 +21,7 @@
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/pickers/ZdColorChooser.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
+#include "widgets/ui/video/ZdYoutubeLoader.h"
 
 #include <QFile>
 
@@ -362,6 +363,9 @@ TEST_F(InfoButton, RestoresTheKnownKindsAndBoundsTheCard)
     click(tool->infoBtn());
     advance(1s);
     EXPECT_TRUE(edit()->visibleStatus());
+    edit()->setSaveState({{"title", "Frogs"}, {"width", 420}, {"height", 440}});
+    click(edit()->readyBtn());
+    advance(1s);
     saveScreenshot("interactiveI-600-every-kind");
 
     // Without content, no list is made and none is saved.
@@ -418,8 +422,21 @@ TEST_F(InfoButton, ClosingTheToolStopsASoundBlock)
     host->resumeTool();
     click(tool->infoBtn());
     addFromFlyout("video");
+    EXPECT_EQ(blocks().size(), 2U);
     bridge->requests.back()->onSelectError();
     EXPECT_EQ(blocks().size(), 1U);
+
+    // A chosen film plays in the card at the block's width.
+    addFromFlyout("video");
+    EXPECT_EQ(bridge->requests.back()->mediaType, "video");
+    bridge->requests.back()->videoKey = "pond-life";
+    bridge->requests.back()->onSelected();
+    advanceFrames(2);
+    ASSERT_EQ(blocks().size(), 2U);
+    const auto video = blocks().back().as<VideoContentBlock>();
+    ASSERT_TRUE(video->player());
+    EXPECT_EQ(video->player()->videoID(), "pond-life");
+    EXPECT_LE(video->player()->getBounds(video).right(), video->width());
 }
 
 } // namespace
