@@ -836,6 +836,10 @@ TEST_F(TimelineToolGerman, ShowsItsTextsAndScaleInGerman)
     saveScreenshot("timeline-581-de-millennia");
     tool->zoomToMonthArea(1900LL * 12, 2000LL * 12);
     click(onBar(200));
+    // "v. Chr." takes more room than "BC": the choice after it moves over rather than covering it.
+    const auto bc = tool->anchorWindow()->startBc();
+    EXPECT_LE(bc->x() + bc->width(), tool->anchorWindow()->startAd()->x());
+    saveScreenshot("timeline-581-de-editor");
     tool->anchorFlyout()->close();
     saveScreenshot("timeline-581-de-century");
     tool->zoomToMonthArea(2000LL * 12 + 1, 2000LL * 12 + 4);

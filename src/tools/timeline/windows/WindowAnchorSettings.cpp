@@ -76,7 +76,8 @@ WindowAnchorSettings::WindowAnchorSettings(const LanguageObject& lang, bool mont
         for (const auto& era : {bc, ad})
             era->setScale(0.8);
         bc->setPosition(x + 2, y + 4);
-        ad->setPosition(bc->x() + 40, y + 4);
+        // 40 pixels on, unless the caption before the era, as the German "v. Chr.", needs more.
+        ad->setPosition(bc->x() + std::max(40.0, std::ceil(bc->width()) + 4), y + 4);
         auto group = make<ZdRadioGroup>();
         group->registerList({bc, ad});
         group->selectItem(1);

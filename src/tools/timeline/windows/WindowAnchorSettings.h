@@ -51,6 +51,7 @@ public:
     /// Day, month and year of the start, then of the end.
     const std::array<Ref<ZdInputField>, 6>& dateFields() const { return _dates; }
     Ref<ZdRadioButton> startBc() const { return _eras[0]; }
+    Ref<ZdRadioButton> startAd() const { return _eras[1]; }
     Ref<ZdButton> commitButton() const { return _commit; }
     Ref<ZdButton> deleteButton() const { return _delete; }
     Ref<ZdButton> linkButton() const { return _media[3]; }
