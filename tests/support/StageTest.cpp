@@ -1,6 +1,7 @@
 #include "support/StageTest.h"
 
 #include "platform/input/StageInput.h"
+#include "platform/net/TcpClient.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/render/Damage.h"
 #include "platform/render/Renderer.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 void PrintTo(const QString& text, std::ostream* out)
@@ -119,8 +121,11 @@ void StageDriver::advanceFrames(int frames)
 
 bool StageDriver::waitFor(const std::function<bool()>& condition, Duration limit)
 {
-    const std::int64_t end = Clock::millis() + std::llround(limit.count());
+    const std::int64_t start = Clock::millis();
+    const std::int64_t end = start + std::llround(limit.count());
     QDeadlineTimer patience(PATIENCE);
+    QElapsedTimer real;
+    real.start();
     for (;;) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -129,7 +134,10 @@ bool StageDriver::waitFor(const std::function<bool()>& condition, Duration limit
             return true;
         if (EventLoop::pendingWork() == 0)
             patience.setRemainingTime(PATIENCE);
-        if (EventLoop::pendingWork() > 0 && !patience.hasExpired())
+        // A peer at the other end of an open connection answers in real time, so the clock does not run ahead of it:
+        // otherwise the program's timers, and the limit, would pass before any answer could come.
+        const bool ahead = TcpClient::openConnections() > 0 && Clock::millis() - start > real.elapsed();
+        if ((EventLoop::pendingWork() > 0 && !patience.hasExpired()) || (ahead && Clock::millis() < end))
             awaitSystemEvents();
         else if (Clock::millis() < end)
             advanceFrames();

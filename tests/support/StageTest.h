@@ -36,7 +36,8 @@ public:
     /// Runs posted calls and frees unowned objects, without time passing.
     void settle();
     /// Lets time pass frame by frame, and real replies come in, until the condition holds; false if it never does.
-    /// The clock waits for requests and background work, so a slow machine changes nothing.
+    /// The clock waits for requests and background work, and runs no faster than real time while a connection is
+    /// open, so a slow machine changes nothing.
     [[nodiscard]] bool waitFor(const std::function<bool()>& condition, Duration limit = 30s);
     /// Lets the time pass frame by frame, and real replies come in for a second and a half, while requests are under
     /// way that never end. waitFor would first wait for those, so this is how a test shows that something does not

@@ -15,6 +15,12 @@ QList<QSslCertificate>& addedRoots()
     return roots;
 }
 
+int& openCount()
+{
+    static int count = 0;
+    return count;
+}
+
 /// How long an ending connection may still send what was written, once nobody holds it.
 constexpr int LINGER_MS = 5000;
 
@@ -35,6 +41,7 @@ TcpClient::TcpClient(Duration connectTimeout) : _connectTimeout(connectTimeout),
         _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         EventLoop::cancel(std::exchange(_timeout, 0));
         _work.reset();
+        setOpen(true);
         dispatchEvent(SocketEvent(SocketEvent::CONNECT));
     });
     on(&QSslSocket::encrypted, [this] { dispatchEvent(SocketEvent(SocketEvent::SECURE)); });
@@ -56,6 +63,7 @@ TcpClient::TcpClient(Duration connectTimeout) : _connectTimeout(connectTimeout),
     on(&QSslSocket::disconnected, [this] {
         _closed = true;
         _work.reset();
+        setOpen(false);
         dispatchEvent(SocketEvent(SocketEvent::CLOSE));
     });
 }
@@ -63,6 +71,7 @@ TcpClient::TcpClient(Duration connectTimeout) : _connectTimeout(connectTimeout),
 TcpClient::~TcpClient()
 {
     EventLoop::cancel(_timeout);
+    setOpen(false);
     QSslSocket* socket = _socket.release();
     socket->disconnect();
     if (socket->state() == QAbstractSocket::ClosingState) {
@@ -141,6 +150,7 @@ void TcpClient::close(bool graceful)
 {
     EventLoop::cancel(std::exchange(_timeout, 0));
     _work.reset();
+    setOpen(false);
     if (graceful && !_closed && _socket->state() == QAbstractSocket::ConnectedState) {
         _closed = true;
         _socket->flush();
@@ -151,6 +161,17 @@ void TcpClient::close(bool graceful)
         return;
     _closed = true;
     _socket->abort();
+}
+
+int TcpClient::openConnections()
+{
+    return openCount();
+}
+
+void TcpClient::setOpen(bool open)
+{
+    if (std::exchange(_open, open) != open)
+        openCount() += open ? 1 : -1;
 }
 
 void TcpClient::addTrustedRoots(const QByteArray& pem)
@@ -165,6 +186,7 @@ void TcpClient::fail(const EventType<SocketErrorEvent>& type, const QString& tex
     _failed = true;
     EventLoop::cancel(std::exchange(_timeout, 0));
     _work.reset();
+    setOpen(false);
     dispatchEvent(SocketErrorEvent(type, text));
     if (std::exchange(_closed, true))
         return;

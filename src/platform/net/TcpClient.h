@@ -66,8 +66,12 @@ public:
     static void addTrustedRoots(const QByteArray& pem);
     /// What every client connection of the program verifies TLS with: the system's roots and those added.
     static QSslConfiguration tlsConfiguration();
+    /// The connections of the program that are open now. Their peers answer in real time, whatever the program's
+    /// clock says; tests keep their clock to real time while one is open.
+    static int openConnections();
 
 private:
+    void setOpen(bool open);
     void fail(const EventType<SocketErrorEvent>& type, const QString& text);
     void onTimeout();
 
@@ -77,6 +81,7 @@ private:
     std::optional<EventLoop::Work> _work;
     bool _closed = false;
     bool _failed = false;
+    bool _open = false;
 };
 
 } // namespace vistrel
