@@ -80,14 +80,28 @@ protected:
         return found;
     }
 
-    static void answer(const Ref<Pupil>& pupil, const QString& as, int index, QJsonArray options, int time)
+    /// Gives the answer's number, which the board's acknowledgement names.
+    static int answer(const Ref<Pupil>& pupil, const QString& as, int index, QJsonArray options, int time)
     {
+        static int numbered = 0;
         pupil->publish({{"toolID", "genericQuiz"},
                         {"type", "quizAnswer"},
                         {"name", as},
                         {"index", index},
                         {"answer", options},
-                        {"time", time}});
+                        {"time", time},
+                        {"publish_id", ++numbered}});
+        return numbered;
+    }
+
+    /// Waits until the board has handled that message of the pupil, which messages on other links may overtake.
+    [[nodiscard]] bool takenIn(const Ref<Pupil>& pupil, int publishId)
+    {
+        return waitFor([&] {
+            const auto acks = pupil->events("ack");
+            return std::any_of(acks.begin(), acks.end(),
+                               [&](const auto& ack) { return ack.value("publish_id") == publishId; });
+        });
     }
 
     Ref<ZdButton> button(const Ref<QuizDocClass_583>& quiz, const QString& name)
@@ -138,9 +152,10 @@ TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResul
     answer(ann, "Ann", 0, {1}, 2100);
     answer(bob, "Bob", 0, {0}, 3000);
     // A device that names a classmate is not heard.
-    answer(bob, "Ann", 0, {0}, 10);
+    const int forged = answer(bob, "Ann", 0, {0}, 10);
     const auto players = manager->playerManager();
     ASSERT_TRUE(waitFor([&] { return players->getQuestionAnswers(0).size() == 2; }));
+    ASSERT_TRUE(takenIn(bob, forged));
     advance(1s);
     EXPECT_EQ(players->getAnswer("Ann", 0)->answer, std::vector<int>{1});
     EXPECT_EQ(manager->player()->answeredLabel()->text(), "Answers: 2 / 3");
@@ -159,8 +174,7 @@ TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResul
 
     click(button(quiz, "checkAnswer"));
     ASSERT_TRUE(waitFor([&] { return !heard(cy, "quizReveal").empty(); }));
-    answer(cy, "Cy", 0, {1}, 9000);
-    advance(1s);
+    ASSERT_TRUE(takenIn(cy, answer(cy, "Cy", 0, {1}, 9000)));
     EXPECT_FALSE(players->getAnswer("Cy", 0)) << "too late";
 
     click(button(quiz, "nextQuestion"));
@@ -211,6 +225,9 @@ TEST_F(QuizClassroomTest, HidingTheToolDuringAClassroomQuizSendsThePupilsToTheir
     // A second hide has no quiz left to stop.
     quiz->closeTool();
     advance(1s);
+    // What the board sent before reaches Ann before this.
+    logic->sendControllerMessage({{"action", "pause"}}, {logic->controller()->users()->getUserByName("Ann")});
+    ASSERT_TRUE(waitFor([&] { return ann->events("controller").size() == 3; }));
     EXPECT_EQ(heard(ann, "quizStop").size(), 1U);
 }
 

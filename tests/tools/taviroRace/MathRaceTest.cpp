@@ -227,6 +227,7 @@ TEST_F(MathRaceTest, LateDevicesRaceAndFinishWhileLateJoinersOnlyHearThatARaceRu
     EXPECT_TRUE(ann->race("raceInProgress").empty());
     EXPECT_FALSE(race->getClientModelByUsername("Dan"));
     rightAnswers(dan, 10, 1);
+    ASSERT_TRUE(allTakenIn({dan}));
 
     ann->confirm();
     bob->confirm();
@@ -243,7 +244,7 @@ TEST_F(MathRaceTest, LateDevicesRaceAndFinishWhileLateJoinersOnlyHearThatARaceRu
     // After a restart nothing that arrives changes the race.
     click(button(race, "restart"));
     ann->answer(true, 1);
-    advance(1s);
+    ASSERT_TRUE(allTakenIn({ann}));
     EXPECT_TRUE(race->clients().empty());
     EXPECT_EQ(race->phase(), Phase::Settings);
 }

@@ -37,6 +37,8 @@ public:
     }
 
     bool welcomed() const { return _welcomed; }
+    /// Whether the board has taken in all that this device said: it acknowledges each message as it handles it.
+    bool allTakenIn() const { return _acked >= _published; }
     void join(const QString& code) { send({32, "j", QJsonObject(), QString(code).remove(' ')}); }
     /// Speaks as a race device, under any name it likes.
     void say(QJsonObject body, const QString& as = {})
@@ -75,6 +77,8 @@ private:
         const QJsonArray message = parseJson(event.message->utf8Data).toArray();
         if (message.at(0).toInt() == 2)
             _welcomed = true;
+        if (message.at(0).toInt() == 36 && message.at(5).toObject().value("event") == "ack")
+            _acked = std::max(_acked, message.at(5).toObject().value("publish_id").toInt());
         if (message.at(0).toInt() != 36 || message.at(5).toObject().value("toolID") != "genericRace")
             return;
         const QJsonObject body = message.at(5).toObject();
@@ -88,6 +92,7 @@ private:
     std::vector<QJsonObject> _race;
     bool _welcomed = false;
     int _published = 0;
+    int _acked = 0;
 };
 
 /// The board with its classroom group on the services' broker, and a race tool placed on it.
@@ -133,6 +138,13 @@ protected:
             return std::all_of(pupils.begin(), pupils.end(),
                                [&](const auto& pupil) { return int(pupil->race(type).size()) >= times; });
         });
+    }
+
+    /// Waits until the board has taken in all that these pupils said, which messages on other links may overtake.
+    [[nodiscard]] bool allTakenIn(const std::vector<Ref<ScriptedPupil>>& pupils)
+    {
+        return waitFor(
+            [&] { return std::all_of(pupils.begin(), pupils.end(), [](const auto& p) { return p->allTakenIn(); }); });
     }
 
     /// Right answers until the pupil's score reaches that many questions' worth.

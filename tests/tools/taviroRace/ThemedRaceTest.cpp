@@ -77,6 +77,7 @@ TEST_F(ThemedRaceTest, TheMiceRaceAsksTheChosenTablesAndRunsAMousePerPupil)
     for (const auto& track : tracks->tracks())
         EXPECT_LE(track->height(), RaceTracks::MAX_TRACK_HEIGHT);
     rightAnswers(pupils[0], 10, 100);
+    ASSERT_TRUE(allTakenIn({pupils[0]}));
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Ann")->score() > 0.5; }));
     advance(1s);
     saveScreenshot("race-535-racing");
@@ -131,6 +132,7 @@ TEST_F(ThemedRaceTest, TheMonkeyRangesActAsOneChoiceAndStainsHideANumber)
     EXPECT_EQ(race->getClientModelByUsername("Bob")->color + race->getClientModelByUsername("Ann")->color, 3u);
     rightAnswers(pupils[0], 12, 100);
     rightAnswers(pupils[1], 5, 100);
+    ASSERT_TRUE(allTakenIn({pupils[0], pupils[1]}));
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Bob")->score() > 0.2; }));
     advance(1s);
     saveScreenshot("race-543-racing");
@@ -169,6 +171,7 @@ TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
     }
     EXPECT_TRUE(divided);
     rightAnswers(pupils[2], 8, 100);
+    ASSERT_TRUE(allTakenIn({pupils[2]}));
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Cy")->score() > 0.3; }));
     advance(1s);
     saveScreenshot("race-544-racing");
