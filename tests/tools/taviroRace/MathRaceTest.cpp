@@ -337,7 +337,13 @@ TEST_F(MathRaceTest, AboveEighteenPupilsTheChartSplitsInTwo)
         return !user || !user->connected;
     }));
     click(button(race, "start"));
-    ASSERT_TRUE(allHeard({pupils.begin(), pupils.end() - 1}, "startRace", 2));
+    // P18 is still listed but gone, so the race starts once the wait for the confirmations runs out.
+    const std::vector<Ref<ScriptedPupil>> stayed(pupils.begin(), pupils.end() - 1);
+    ASSERT_TRUE(allHeard(stayed, "processQuestions", 2));
+    ASSERT_TRUE(allTakenIn(stayed));
+    EXPECT_EQ(pupils.front()->race("startRace").size(), 1U);
+    advance(RaceBaseClass::SEND_TIME_OUT);
+    ASSERT_TRUE(allHeard(stayed, "startRace", 2));
     view->updateScore();
     EXPECT_FALSE(view->pie2()->visible());
     EXPECT_EQ(view->pie()->x(), 425);
