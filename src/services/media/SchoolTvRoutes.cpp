@@ -5,6 +5,8 @@
 #include "services/util/Text.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace vistrel::services {
 namespace {
@@ -19,9 +21,28 @@ constexpr std::array agePictures{"baby", "child", "girl", "boy", "student", "per
 struct Programme {
     Video video;
     std::string title;
+    /// Short: the name of the episode.
     std::string description;
     Json agegroups = Json::array();
+    /// What the programme's card tells of it.
+    std::string about;
+    std::string publicationDate;
+    std::string duration;
 };
+
+/// Day, month and year of the file's last change.
+std::string fileDate(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {};
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::file_clock::to_sys(time));
+    const std::chrono::year_month_day date{days};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u-%02u-%04d", unsigned(date.day()), unsigned(date.month()), int(date.year()));
+    return text;
+}
 
 /// The films of the school-TV folder, each with what its sidecar "<film>.json" says of it.
 std::vector<Programme> programmes(const Media& media)
@@ -31,12 +52,16 @@ std::vector<Programme> programmes(const Media& media)
         if (video.description != folderName || video.type != "video/mp4")
             continue;
         Programme programme{video, video.title, {}};
+        programme.publicationDate = fileDate(video.file);
         auto sidecar = video.file;
         if (const auto text = readFile(sidecar.replace_extension(".json"))) {
             const auto about = Json::parse(*text, nullptr, false);
             if (about.is_object()) {
                 programme.title = about.value("title", programme.title);
                 programme.description = about.value("description", std::string());
+                programme.about = about.value("about", std::string());
+                programme.publicationDate = about.value("publication_date", programme.publicationDate);
+                programme.duration = about.value("duration", std::string());
                 for (const auto& group : about.value("agegroups", Json::array()))
                     if (group.is_number_integer() && group.get<int>() >= 1 && group.get<int>() <= ageGroups)
                         programme.agegroups.push_back(group);
@@ -83,13 +108,20 @@ Reply search(const Media& media, const Request& request)
     return Reply::success({{"items", items}, {"total_pages", pages}});
 }
 
-/// One programme by its id, for the player that shows it.
+/// One programme by its id, for the card that shows it: the search's item with what the card tells of it.
 Reply item(const Media& media, const Request& request)
 {
-    for (const auto& programme : programmes(media))
-        if (programme.video.id == request.field("id"))
-            return Reply::success(itemOf(request, programme));
-    throw HttpError(404, "There is no such programme.");
+    for (const auto& programme : programmes(media)) {
+        if (programme.video.id != request.field("id"))
+            continue;
+        auto found = itemOf(request, programme);
+        found["description"] = programme.about.empty() ? programme.description : programme.about;
+        found["publication_date"] = programme.publicationDate;
+        if (!programme.duration.empty())
+            found["duration"] = programme.duration;
+        return Reply::success(found);
+    }
+    return Reply::refusal(404, "There is no such programme.");
 }
 
 /// The picture of an age group, drawn from the installed emoji.
@@ -121,9 +153,11 @@ Reply newsEdition(const Media& media, const Request& request)
     }
     if (!newest)
         return Reply::refusal(404, "This school has no edition of that kind in its video folder.");
+    const auto stream = request.address("/video/stream?id=" + newest->id);
     return Reply::success({{"id", newest->id},
                            {"title", newest->title},
-                           {"url", request.address("/video/stream?id=" + newest->id)},
+                           {"stream", stream},
+                           {"url", stream},
                            {"thumb", request.address("/video/still?id=" + newest->id)}});
 }
 

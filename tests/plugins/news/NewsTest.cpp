@@ -8,6 +8,7 @@
 #include "plugins/news/NewsRules.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
+#include "widgets/ui/video/ZdVideoTablet.h"
 
 namespace vistrel::news {
 namespace {
@@ -57,6 +58,9 @@ TEST_F(NewsTabsTest, AnExamplePlacesTheLockedNewsPlayerAndClosesTheWindow)
     ASSERT_EQ(placed(), 1u);
     EXPECT_FALSE(find<ZdSlideMenu>());
     EXPECT_TRUE(app->currentPage()->smartObjectsLayer()->listObjects().at(0)->locked());
+    // The player shows the newest edition of that kind from the video folder.
+    ASSERT_TRUE(waitFor([&] { return bool(find<ZdVideoTablet>()); }));
+    saveScreenshot("news-jeugdjournaal-placed");
 
     app->menubar->openVideoFlyOut();
     settle();

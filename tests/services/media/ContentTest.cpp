@@ -53,13 +53,25 @@ TEST_F(ContentTest, SchoolTvListsAgeGroupsAndPagesItsFolder)
         EXPECT_TRUE(item.contains(key)) << key;
     EXPECT_EQ(result("/nl_NL/toolschooltv/search?sort=1&page=0&query=alle%20kleuren").at("items").size(), 1u);
     EXPECT_EQ(result("/nl_NL/toolschooltv/search?agegroup=0&sort=1&query=&page=0").at("total_pages"), 1);
-    EXPECT_EQ(result("/data/toolschooltv/item?id=" + item.at("id").get<std::string>()).at("title"), item.at("title"));
+    const auto card = result("/data/toolschooltv/item?id=" + item.at("id").get<std::string>());
+    EXPECT_EQ(card.at("title"), item.at("title"));
+    EXPECT_GT(card.at("description").get<std::string>().size(), item.at("description").get<std::string>().size())
+        << "the card tells more than the search";
+    EXPECT_EQ(card.at("duration"), "0:20");
+    EXPECT_THAT(card.at("publication_date").get<std::string>(), testing::MatchesRegex("[0-9]{2}-[0-9]{2}-[0-9]{4}"));
+    const auto unknown = get("/data/toolschooltv/item?id=nothing");
+    EXPECT_EQ(unknown.status, 200);
+    EXPECT_FALSE(unknown.json().at("success"));
 
     const auto news = services.dataDir() / "videos/jeugdjournaal/ochtend";
     std::filesystem::create_directories(news);
     std::ofstream(news / "Maandag.mp4") << "film";
-    EXPECT_EQ(result("/nl_NL/tooljeugdjournaal/get?type=ochtend&date=latest").at("title"), "Maandag");
-    EXPECT_FALSE(get("/nl_NL/tooljeugdjournaal/get?type=avond&date=latest").json().at("success"));
+    const auto edition = result("/nl_NL/tooljeugdjournaal/get?app=Jeugdjournaal&type=ochtend&date=latest");
+    EXPECT_EQ(edition.at("title"), "Maandag");
+    EXPECT_THAT(edition.at("stream").get<std::string>(), testing::HasSubstr("/video/stream?id="));
+    EXPECT_EQ(result("/nl_NL/tooljeugdjournaal/get?type=avond&date=latest").at("title"), "Avondjournaal")
+        << "a sample edition of each kind comes with the program";
+    EXPECT_FALSE(get("/nl_NL/tooljeugdjournaal/get?type=nacht&date=latest").json().at("success"));
 }
 
 TEST_F(ContentTest, ClipListsLeadFromMethodToFilmsAndSeasonalStillsAreDrawn)

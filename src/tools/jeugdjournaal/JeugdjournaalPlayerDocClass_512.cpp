@@ -1,0 +1,150 @@
+#include "tools/jeugdjournaal/JeugdjournaalPlayerDocClass_512.h"
+
+#include "core/config/Config.h"
+#include "core/config/UserConfig.h"
+#include "core/interfaces/notifications/INotificationController.h"
+#include "core/loaders/LoaderPool.h"
+#include "core/log/Logger.h"
+#include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
+#include "platform/display/Bitmap.h"
+#include "platform/graphics/BitmapData.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "widgets/ui/video/ZdVideoTablet.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr QRgb OPAQUE_WHITE = 0xFFFFFFFF;
+constexpr int NOTICE_SECONDS = 4;
+
+} // namespace
+
+void registerJeugdjournaal()
+{
+    TabletToolLoader::add<JeugdjournaalPlayerDocClass_512>(512);
+}
+
+JeugdjournaalPlayerDocClass_512::JeugdjournaalPlayerDocClass_512()
+{
+    _loadLanguage = false;
+    useMenuBar = false;
+}
+
+QString JeugdjournaalPlayerDocClass_512::editionAddress(const QString& base, const QString& locale, const QString& app,
+                                                        const QString& type, const QString& date)
+{
+    return base + escape(locale) + "/tooljeugdjournaal/get?app=" + escape(app) + "&type=" + escape(type) +
+           "&date=" + escape(date);
+}
+
+void JeugdjournaalPlayerDocClass_512::appInit()
+{
+    addEventListener(Event::ADDED_TO_STAGE, {this, &JeugdjournaalPlayerDocClass_512::buildView});
+    addEventListener(Event::REMOVED_FROM_STAGE, {this, &JeugdjournaalPlayerDocClass_512::dropView});
+}
+
+void JeugdjournaalPlayerDocClass_512::setLoadedData(const Xml& state)
+{
+    const Xml edition = state.child("jeugdjournaal");
+    _programme = unescape(edition.attribute("app"));
+    _type = unescape(edition.attribute("type"));
+    _date = unescape(edition.attribute("date"));
+    _stateLoaded = true;
+    request();
+}
+
+void JeugdjournaalPlayerDocClass_512::request()
+{
+    if (!_stateLoaded || std::exchange(_requested, true))
+        return;
+    LoaderPool::getInstance()->loadData(
+        editionAddress(Config::BASEDATAURL, UserConfig::locale, _programme, _type, _date), LoaderPool::JSON,
+        {this, &JeugdjournaalPlayerDocClass_512::answered}, {this, &JeugdjournaalPlayerDocClass_512::failed});
+}
+
+void JeugdjournaalPlayerDocClass_512::answered(const QJsonValue& reply)
+{
+    const QJsonObject answer = reply.toObject();
+    const QString stream = answer["result"].toObject()["stream"].toString();
+    if (answer["success"] != true || stream.isEmpty())
+        return failed();
+    _answered = true;
+    _stream = stream;
+    buildView();
+}
+
+/// The poster shows all the same, so the page does not hold an empty rectangle.
+void JeugdjournaalPlayerDocClass_512::failed()
+{
+    if (_answered)
+        return;
+    _answered = false;
+    Logger::logError(Logger::ERROR, QString("tool id:%1 - no edition: ").arg(id) + _type,
+                     "JeugdjournaalPlayerDocClass_512::failed");
+    if (const auto notices = toolBridge ? toolBridge->notificationController() : Ref<INotificationController>())
+        notices->showError({.title = Config::text("not_title_load_video"),
+                            .text = Config::text("not_sub_load_video_failed"),
+                            .document = document(),
+                            .autoHide = NOTICE_SECONDS,
+                            .iconColor = BaseStyles::colorWrong,
+                            .closeEnabled = true});
+    buildView();
+}
+
+void JeugdjournaalPlayerDocClass_512::buildView()
+{
+    if (!_answered || _view || !_app || !stage())
+        return;
+    const auto poster = make<BitmapData>(int(SIZE.width()), int(SIZE.height()), false, OPAQUE_WHITE);
+    poster->draw(assetLibrary->instanceClip("thumbnail"));
+    if (*_answered) {
+        _view = _app->addChild(make<ZdVideoTablet>(ZdVideoTablet::Options{.toolsBridge = toolBridge,
+                                                                          .videoId = _stream,
+                                                                          .thumbData = poster,
+                                                                          .width = SIZE.width(),
+                                                                          .height = SIZE.height(),
+                                                                          .type = ZdVideoTablet::Type::Mp4,
+                                                                          .overlayPlayButton = false}));
+        _view->activateListeners(_listening);
+    } else {
+        _app->addChild(make<Bitmap>(poster))->setName("poster");
+    }
+}
+
+void JeugdjournaalPlayerDocClass_512::dropView()
+{
+    if (_view) {
+        _view->destroy();
+        if (const auto holder = _view->parent())
+            holder->removeChild(_view);
+        _view.reset();
+    }
+    if (_app)
+        if (const auto poster = _app->getChildByName("poster"))
+            _app->removeChild(poster);
+}
+
+void JeugdjournaalPlayerDocClass_512::activateListeners(bool state)
+{
+    _listening = state;
+    if (_view)
+        _view->activateListeners(state);
+}
+
+QString JeugdjournaalPlayerDocClass_512::saveState()
+{
+    return R"(<saveState><jeugdjournaal app=")" + escape(_programme) + R"(" type=")" + escape(_type) + R"(" date=")" +
+           escape(_date) + R"(" /></saveState>)";
+}
+
+void JeugdjournaalPlayerDocClass_512::destroy()
+{
+    removeEventListener(Event::ADDED_TO_STAGE, {this, &JeugdjournaalPlayerDocClass_512::buildView});
+    removeEventListener(Event::REMOVED_FROM_STAGE, {this, &JeugdjournaalPlayerDocClass_512::dropView});
+    dropView();
+    ToolAppBase::destroy();
+}
+
+} // namespace vistrel

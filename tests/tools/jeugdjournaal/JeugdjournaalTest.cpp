@@ -1,0 +1,121 @@
+#include "board/controller/NotificationController.h"
+#include "board/logic/ToolManager.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "board/view/notifications/Notification.h"
+#include "boardSupport/ToolTest.h"
+#include "platform/display/Bitmap.h"
+#include "support/TestServer.h"
+#include "tools/jeugdjournaal/JeugdjournaalPlayerDocClass_512.h"
+#include "widgets/ui/video/FullScreenVideoPlayer.h"
+#include "widgets/ui/video/ZdVideoTablet.h"
+
+namespace vistrel {
+namespace {
+
+const QString STATE =
+    R"(<saveState><jeugdjournaal app="Jeugdjournaal" type="ochtend%20nieuws%20%26%20meer" date="latest" /></saveState>)";
+
+/// The data service is a stand-in here, to count and answer its requests.
+class JeugdjournaalTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        server.answer = [this](const TestServer::Request& request) -> TestServer::Reply {
+            if (request.target.contains("/tooljeugdjournaal/get"))
+                return {reply};
+            return {.status = 404};
+        };
+        Config::BASEDATAURL = server.address("/");
+    }
+
+    Ref<JeugdjournaalPlayerDocClass_512> open(const QString& state = STATE)
+    {
+        host = onceReady(readTool(512, state));
+        awaitReplies();
+        return host->tool().as<JeugdjournaalPlayerDocClass_512>();
+    }
+
+    std::vector<QString> editionRequests() const
+    {
+        std::vector<QString> found;
+        for (const auto& request : server.requests)
+            if (request.target.contains("/tooljeugdjournaal/get"))
+                found.push_back(request.target);
+        return found;
+    }
+
+    TestServer server;
+    QByteArray reply = R"({"success":true,"result":{"stream":"http://127.0.0.1:9/film.mp4"}})";
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(JeugdjournaalTest, AStateAsksOnceForTheNewestEditionAndShowsItsPoster)
+{
+    const auto tool = open();
+    ASSERT_EQ(editionRequests().size(), 1u);
+    EXPECT_EQ(editionRequests().at(0),
+              "/en_GB/tooljeugdjournaal/get?app=Jeugdjournaal&type=ochtend%20nieuws%20%26%20meer&date=latest");
+    ASSERT_TRUE(tool->videoView());
+    EXPECT_EQ(tool->stream(), "http://127.0.0.1:9/film.mp4");
+    EXPECT_EQ(tool->videoView()->getBounds(tool).size(), QSizeF(1000, 563));
+    EXPECT_EQ(unescape(tool->saveState()), unescape(STATE)) << "saved as it was read";
+    saveScreenshot("jeugdjournaal-poster");
+
+    // Saved and opened again, it asks anew for the newest edition.
+    host = reopen(host);
+    awaitReplies();
+    EXPECT_EQ(editionRequests().size(), 2u);
+}
+
+TEST_F(JeugdjournaalTest, ATapWithTheArrowToolPlaysTheEditionFullScreen)
+{
+    const auto tool = open();
+    app->myToolManager->setActiveToolTo("tool_arrow");
+    click(tool->videoView());
+    EXPECT_TRUE(find<FullScreenVideoPlayer>());
+    EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
+}
+
+TEST_F(JeugdjournaalTest, ToolWithoutAStateAsksNothingAndShowsNothing)
+{
+    host = placeTool(512);
+    awaitReplies();
+    EXPECT_TRUE(editionRequests().empty());
+    EXPECT_FALSE(find<ZdVideoTablet>());
+}
+
+TEST_F(JeugdjournaalTest, AnEditionThatCannotBeHadShowsThePosterWithANotice)
+{
+    for (const QByteArray& answer : {QByteArray(R"({"success":false})"), QByteArray("no json")}) {
+        reply = answer;
+        const auto tool = open();
+        EXPECT_FALSE(tool->videoView());
+        const auto poster = tool->find<Bitmap>("poster");
+        ASSERT_TRUE(poster) << answer.toStdString();
+        EXPECT_EQ(poster->getBounds(tool).size(), QSizeF(1000, 563));
+        const auto& notices = app->notificationController->notifications();
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.back()->text(), Config::text("not_sub_load_video_failed"));
+        host->destroy();
+        advance(5s);
+    }
+}
+
+TEST_F(JeugdjournaalTest, ThePlayerComesBackWhenTheToolReturnsToTheStage)
+{
+    const auto tool = open();
+    ASSERT_TRUE(tool->videoView());
+    const auto pages = app->currentDocument()->pageManager();
+    pages->newPage();
+    settle();
+    EXPECT_FALSE(tool->videoView());
+    pages->toFirstPage();
+    settle();
+    ASSERT_TRUE(tool->videoView());
+    EXPECT_EQ(editionRequests().size(), 1u) << "from the kept reply";
+    EXPECT_EQ(tool->videoView()->stage(), stage);
+}
+
+} // namespace
+} // namespace vistrel
