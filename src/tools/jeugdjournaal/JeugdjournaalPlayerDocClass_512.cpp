@@ -48,6 +48,8 @@ void JeugdjournaalPlayerDocClass_512::appInit()
 void JeugdjournaalPlayerDocClass_512::setLoadedData(const Xml& state)
 {
     const Xml edition = state.child("jeugdjournaal");
+    if (edition.name().isEmpty())
+        return;
     _programme = unescape(edition.attribute("app"));
     _type = unescape(edition.attribute("type"));
     _date = unescape(edition.attribute("date"));
@@ -135,6 +137,8 @@ void JeugdjournaalPlayerDocClass_512::activateListeners(bool state)
 
 QString JeugdjournaalPlayerDocClass_512::saveState()
 {
+    if (!_stateLoaded)
+        return QStringLiteral("<saveState />");
     return R"(<saveState><jeugdjournaal app=")" + escape(_programme) + R"(" type=")" + escape(_type) + R"(" date=")" +
            escape(_date) + R"(" /></saveState>)";
 }

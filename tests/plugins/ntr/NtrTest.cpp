@@ -105,6 +105,9 @@ TEST_F(SchoolTvTest, TheAgeButtonsOpenTheirGroupAndATilePlacesThePlayer)
     settle();
     EXPECT_EQ(placed(), 1u);
     EXPECT_FALSE(find<ZdSlideMenu>());
+    // The programme's card shows its play time, which the service tells only the card.
+    EXPECT_TRUE(waitFor([&] { return bool(findByText("Speelduur: 0:20")); }));
+    saveScreenshot("ntr-card-placed");
 }
 
 TEST_F(SchoolTvTest, AllAgesListsEveryFilmThreeToARowFourApart)

@@ -81,15 +81,18 @@ TEST_F(JeugdjournaalTest, ToolWithoutAStateAsksNothingAndShowsNothing)
 {
     host = placeTool(512);
     awaitReplies();
+    host = reopen(host);
+    awaitReplies();
     EXPECT_TRUE(editionRequests().empty());
     EXPECT_FALSE(find<ZdVideoTablet>());
+    EXPECT_FALSE(host->tool()->find<Bitmap>("poster"));
 }
 
 TEST_F(JeugdjournaalTest, AnEditionThatCannotBeHadShowsThePosterWithANotice)
 {
     for (const QByteArray& answer : {QByteArray(R"({"success":false})"), QByteArray("no json")}) {
         reply = answer;
-        const auto tool = open();
+        auto tool = open();
         EXPECT_FALSE(tool->videoView());
         const auto poster = tool->find<Bitmap>("poster");
         ASSERT_TRUE(poster) << answer.toStdString();
@@ -97,8 +100,11 @@ TEST_F(JeugdjournaalTest, AnEditionThatCannotBeHadShowsThePosterWithANotice)
         const auto& notices = app->notificationController->notifications();
         ASSERT_FALSE(notices.empty());
         EXPECT_EQ(notices.back()->text(), Config::text("not_sub_load_video_failed"));
-        host->destroy();
+        const Weak<ToolAppBase> gone = std::exchange(tool, {});
+        std::exchange(host, {})->destroy();
+        app->currentDocument()->undoQueue()->clearUndoQueue();
         advance(5s);
+        EXPECT_FALSE(gone) << "nothing holds a tool whose edition failed";
     }
 }
 

@@ -1,0 +1,236 @@
+#include "tools/NTRPlayer/NTRPlayerDocClass_602.h"
+
+#include "core/config/Config.h"
+#include "core/loaders/LoaderPool.h"
+#include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
+#include "platform/display/Bitmap.h"
+#include "platform/graphics/BitmapData.h"
+#include "platform/system/Desktop.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr double WIDTH = 850;
+constexpr double HEADING_SIZE = 23, MIN_HEADING_SIZE = 14;
+constexpr double TEXT_SIZE = 12;
+constexpr QRectF PANEL(0, 40, WIDTH, 495);
+constexpr double MARGIN = 20;
+constexpr double LOGO_WIDTH = 133;
+constexpr double PICTURE_WIDTH = 500;
+/// Until the picture has come, as tall as a 16:9 one.
+constexpr double PICTURE_HEIGHT = 281;
+constexpr double PICTURE_GAP = 10;
+/// The play time's right edge; the picture spans 20 to 520.
+constexpr double TIMES_RIGHT = 519;
+constexpr double TIMES_GAP = 15;
+constexpr double TEXT_X = 540, TEXT_WIDTH = WIDTH - TEXT_X - MARGIN;
+constexpr double BUTTON_WIDTH = 250, BUTTON_HEIGHT = 27;
+
+Ref<ZdLabelSizeColor> label(double size, Rgb color, bool bold, double width, bool multiline = false)
+{
+    const auto made = make<ZdLabelSizeColor>(
+        ZdLabelSizeColor::Options{.size = size, .color = color, .width = width, .bold = bold, .multiline = multiline});
+    made->setMouseEnabled(false);
+    return made;
+}
+
+} // namespace
+
+void registerNTRPlayer()
+{
+    TabletToolLoader::add<NTRPlayerDocClass_602>(602);
+}
+
+NTRPlayerDocClass_602::NTRPlayerDocClass_602()
+{
+    useMenuBar = false;
+}
+
+QString NTRPlayerDocClass_602::itemAddress(const QString& base, const QString& id)
+{
+    return base + "data/toolschooltv/item?id=" + escape(id);
+}
+
+void NTRPlayerDocClass_602::appInit()
+{
+    _heading = _app->addChild(label(HEADING_SIZE, BaseStyles::colorBlue, true, WIDTH));
+    const auto panel = _app->addChild(make<Sprite>());
+    DrawRoundedBox::drawContentBox(panel->graphics(), PANEL);
+
+    const auto logo = assetLibrary->instanceBitmapData("602_NTRLogo");
+    _logo = _app->addChild(make<Bitmap>(logo));
+    _logo->setWidth(LOGO_WIDTH);
+    _logo->setScaleY(_logo->scaleX());
+    _logo->setPosition(MARGIN, PANEL.top() + MARGIN);
+
+    _descriptionHeading = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlue, true, TEXT_WIDTH));
+    _descriptionHeading->setText(lang->get("description"));
+    _descriptionHeading->setPosition(TEXT_X, _logo->y() + _logo->height() + PICTURE_GAP);
+    _descriptionLabel = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlack, false, TEXT_WIDTH, true));
+    _descriptionLabel->setText(lang->get("noDescription"));
+    _descriptionLabel->setPosition(TEXT_X, _descriptionHeading->y() + _descriptionHeading->height() + 4);
+
+    _date = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlue, true, 0));
+    _playTime = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlue, true, 0));
+    _date->setVisible(false);
+    _playTime->setVisible(false);
+
+    _website = _app->addChild(
+        make<ZdButton>(ZdButton::Options{.label = lang->get("watchTheVideo"),
+                                         .width = BUTTON_WIDTH,
+                                         .height = BUTTON_HEIGHT,
+                                         .leftImage = toolBridge->getIcon(Icons::ICONEXPORT, BaseStyles::colorWhite),
+                                         .onClick = {this, &NTRPlayerDocClass_602::openWebsite}}));
+    _website->setName("watchTheVideo");
+    _website->setPosition(MARGIN, PANEL.bottom() - MARGIN - BUTTON_HEIGHT);
+    alignDateAndPlayTime();
+    apply({});
+}
+
+void NTRPlayerDocClass_602::setLoadedData(const Xml& state)
+{
+    apply(XMLtoJsonObject(state));
+}
+
+void NTRPlayerDocClass_602::apply(const QJsonObject& state)
+{
+    const auto take = [&](const char* key, QString& field) {
+        if (state[key].isString())
+            field = state[key].toString();
+    };
+    take("id", _itemId);
+    take("url", _url);
+    take("program", _program);
+    take("episode", _episode);
+    take("description", _description);
+    take("thumb", _thumb);
+    const bool fresh = state["title"].isString();
+    if (fresh) {
+        _program = state["title"].toString();
+        _episode = state["description"].toString();
+    }
+
+    const QString heading =
+        _program.isEmpty() || _episode.isEmpty() ? _program + _episode : _program + " - " + _episode;
+    for (double size = HEADING_SIZE; size >= MIN_HEADING_SIZE; --size) {
+        _heading->setSize(size);
+        _heading->setText(heading);
+        if (_heading->width() <= WIDTH)
+            break;
+    }
+    _heading->setX(std::max(0.0, std::round((WIDTH - _heading->width()) / 2)));
+    _descriptionLabel->setText(_description.isEmpty() ? lang->get("noDescription") : _description);
+    if (!_thumb.isEmpty())
+        LoaderPool::getInstance()->loadBitmap(_thumb, {this, &NTRPlayerDocClass_602::pictureLoaded});
+    if (fresh && !_itemId.isEmpty())
+        LoaderPool::getInstance()->loadData(itemAddress(Config::BASEDATAURL, _itemId), LoaderPool::JSON,
+                                            {this, &NTRPlayerDocClass_602::furtherData});
+}
+
+void NTRPlayerDocClass_602::pictureLoaded(const Ref<Bitmap>& picture)
+{
+    if (!_app)
+        return;
+    if (_picture)
+        _app->removeChild(_picture);
+    _picture = _app->addChild(picture);
+    _picture->setWidth(PICTURE_WIDTH);
+    _picture->setScaleY(_picture->scaleX());
+    _picture->setPosition(MARGIN, _logo->y() + _logo->height() + PICTURE_GAP);
+    alignDateAndPlayTime();
+}
+
+void NTRPlayerDocClass_602::furtherData(const QJsonValue& reply)
+{
+    const QJsonObject answer = reply.toObject();
+    if (answer["success"] != true || !_app)
+        return;
+    const QJsonObject result = answer["result"].toObject();
+    if (result.contains("description")) {
+        _description = toText(result["description"]);
+        _descriptionLabel->setText(_description);
+    }
+    if (result.contains("publication_date")) {
+        _dateValue = toText(result["publication_date"]);
+        _date->setText(lang->get("date") + " " + _dateValue);
+        _date->setVisible(true);
+    }
+    if (result.contains("duration")) {
+        _duration = toText(result["duration"]);
+        _playTime->setText(lang->get("playTime") + " " + _duration);
+        _playTime->setVisible(true);
+    }
+    alignDateAndPlayTime();
+}
+
+void NTRPlayerDocClass_602::alignDateAndPlayTime()
+{
+    const double pictureTop = _logo->y() + _logo->height() + PICTURE_GAP;
+    const double pictureHeight = _picture ? _picture->height() : PICTURE_HEIGHT;
+    const double y = pictureTop + pictureHeight + 6;
+    _playTime->setPosition(TIMES_RIGHT - _playTime->width(), y);
+    _date->setPosition(_playTime->x() - TIMES_GAP - _date->width(), y);
+    const double textBottom = _website->y() - MARGIN;
+    _descriptionLabel->setTextWidth(TEXT_WIDTH);
+    if (const auto field = _descriptionLabel->labelTextField())
+        field->setHeight(std::max(0.0, textBottom - _descriptionLabel->y()));
+}
+
+/// The address comes from a document: only a web page is opened.
+void NTRPlayerDocClass_602::openWebsite()
+{
+    if (Desktop::isWebAddress(_url))
+        Desktop::openWebAddress(_url);
+}
+
+QString NTRPlayerDocClass_602::heading() const
+{
+    return _heading ? _heading->text() : QString();
+}
+
+QString NTRPlayerDocClass_602::descriptionText() const
+{
+    return _descriptionLabel ? _descriptionLabel->text() : QString();
+}
+
+QString NTRPlayerDocClass_602::dateText() const
+{
+    return _date && _date->visible() ? _date->text() : QString();
+}
+
+QString NTRPlayerDocClass_602::playTimeText() const
+{
+    return _playTime && _playTime->visible() ? _playTime->text() : QString();
+}
+
+QString NTRPlayerDocClass_602::saveState()
+{
+    return jsonObjectToXMLstring(QJsonObject{{"id", _itemId},
+                                             {"url", _url},
+                                             {"program", _program},
+                                             {"episode", _episode},
+                                             {"description", _description},
+                                             {"thumb", _thumb}});
+}
+
+void NTRPlayerDocClass_602::destroy()
+{
+    for (const auto& part : {_heading, _descriptionHeading, _descriptionLabel, _date, _playTime})
+        if (part)
+            part->destroy();
+    if (_website)
+        _website->destroy();
+    _logo.reset();
+    _picture.reset();
+    ToolAppBase::destroy();
+}
+
+} // namespace vistrel

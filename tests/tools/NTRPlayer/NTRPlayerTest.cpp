@@ -1,0 +1,148 @@
+#include "boardSupport/ToolTest.h"
+#include "support/TestDesktop.h"
+#include "support/TestMedia.h"
+#include "support/TestServer.h"
+#include "tools/NTRPlayer/NTRPlayerDocClass_602.h"
+#include "widgets/ui/buttons/ZdButton.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace vistrel {
+namespace {
+
+/// The search result that the school-TV tab writes as the card's state.
+QJsonObject freshItem(const QString& base, const QString& url = "https://school.test/film?id=7")
+{
+    return {{"id", "a b&c"},
+            {"url", url},
+            {"title", "Cirkels in cirkels"},
+            {"description", "Welke ring is het grootst?"},
+            {"thumb", base + "still.png"},
+            {"agegroups", QJsonArray{2, 3}}};
+}
+
+QByteArray stillPicture()
+{
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(0xFF43A047);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// The data service is a stand-in here, to count and answer the card's requests.
+class NTRPlayerTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        server.answer = [this](const TestServer::Request& request) -> TestServer::Reply {
+            if (request.target.startsWith("/data/toolschooltv/item"))
+                return {reply};
+            if (request.target.startsWith("/still.png"))
+                return {still};
+            return {.status = 404};
+        };
+        Config::BASEDATAURL = server.address("/");
+    }
+
+    Ref<NTRPlayerDocClass_602> open(const QJsonObject& state)
+    {
+        host = onceReady(readTool(602, state));
+        awaitReplies();
+        return host->tool().as<NTRPlayerDocClass_602>();
+    }
+    int itemRequests() const
+    {
+        return int(std::ranges::count_if(server.requests, [](const TestServer::Request& request) {
+            return request.target.startsWith("/data/toolschooltv/item");
+        }));
+    }
+
+    TestServer server;
+    QByteArray still = stillPicture();
+    QByteArray reply = R"({"success":true,"result":{"description":"Een ring in een ring in een ring. Welke ring is )"
+                       R"(het kleinst, welke het grootst?","publication_date":"03-02-2026","duration":"12:30"}})";
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(NTRPlayerTest, AFreshItemAsksOnceForItsCardAndSavesItsParts)
+{
+    const auto tool = open(freshItem(server.address("/")));
+    ASSERT_EQ(itemRequests(), 1);
+    EXPECT_TRUE(std::ranges::any_of(server.requests, [](const TestServer::Request& request) {
+        return request.target == "/data/toolschooltv/item?id=a%20b%26c";
+    })) << "the id is escaped";
+    EXPECT_EQ(tool->heading(), "Cirkels in cirkels - Welke ring is het grootst?");
+    EXPECT_EQ(tool->descriptionText(),
+              "Een ring in een ring in een ring. Welke ring is het kleinst, welke het grootst?");
+    EXPECT_EQ(tool->dateText(), "Date: 03-02-2026");
+    EXPECT_EQ(tool->playTimeText(), "Running time: 12:30");
+    const auto playTime = findByText("Running time: 12:30");
+    ASSERT_TRUE(playTime);
+    EXPECT_NEAR(playTime->getBounds(tool).right(), 519, 1);
+    EXPECT_LT(findByText("Date: 03-02-2026")->getBounds(tool).right(), playTime->getBounds(tool).left());
+    EXPECT_EQ(tool->websiteButton()->width(), 250);
+    saveScreenshot("ntr-card");
+
+    const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState()));
+    EXPECT_EQ(saved, (QJsonObject{{"id", "a b&c"},
+                                  {"url", "https://school.test/film?id=7"},
+                                  {"program", "Cirkels in cirkels"},
+                                  {"episode", "Welke ring is het grootst?"},
+                                  {"description", tool->descriptionText()},
+                                  {"thumb", server.address("/still.png")}}));
+
+    // Reopened it shows what it saved and asks nothing more.
+    host = reopen(host);
+    awaitReplies();
+    const auto reopened = host->tool().as<NTRPlayerDocClass_602>();
+    EXPECT_EQ(itemRequests(), 1);
+    EXPECT_EQ(reopened->heading(), "Cirkels in cirkels - Welke ring is het grootst?");
+    EXPECT_EQ(reopened->descriptionText(), saved["description"].toString());
+    EXPECT_EQ(reopened->dateText(), "");
+    EXPECT_EQ(reopened->playTimeText(), "");
+}
+
+TEST_F(NTRPlayerTest, AFailedOrPartialReplyChangesOnlyWhatItBrings)
+{
+    reply = R"({"success":false,"result":{"duration":"1:00"}})";
+    auto tool = open(freshItem(server.address("/")));
+    EXPECT_EQ(tool->descriptionText(), "Welke ring is het grootst?") << "the tab's description stays";
+    EXPECT_EQ(tool->playTimeText(), "");
+    host->destroy();
+
+    reply = R"({"success":true,"result":{"duration":"1:00"}})";
+    tool = open(freshItem(server.address("/")));
+    EXPECT_EQ(tool->playTimeText(), "Running time: 1:00");
+    EXPECT_EQ(tool->dateText(), "");
+    EXPECT_NEAR(findByText("Running time: 1:00")->getBounds(tool).right(), 519, 1);
+}
+
+TEST_F(NTRPlayerTest, ACardWithoutDescriptionSaysSoInTheTeachersLanguage)
+{
+    const auto tool = open(QJsonObject{{"id", "x"}, {"program", "Programma"}, {"episode", "Aflevering"}});
+    EXPECT_EQ(itemRequests(), 0) << "a saved card asks nothing";
+    EXPECT_EQ(tool->heading(), "Programma - Aflevering");
+    EXPECT_EQ(tool->descriptionText(), "There is no description of this video");
+}
+
+TEST_F(NTRPlayerTest, TheButtonOpensOnlyAWebPage)
+{
+    for (const auto& [url, opened] : std::vector<std::pair<QString, bool>>{{"https://school.test/film?id=7", true},
+                                                                           {"file:///etc/passwd", false},
+                                                                           {"javascript:alert(1)", false},
+                                                                           {"", false}}) {
+        testDesktop().openedAddresses.clear();
+        const auto tool = open(freshItem(server.address("/"), url));
+        click(tool->websiteButton());
+        EXPECT_EQ(testDesktop().openedAddresses, opened ? QStringList{url} : QStringList{}) << url.toStdString();
+        host->destroy();
+    }
+}
+
+} // namespace
+} // namespace vistrel
