@@ -108,6 +108,7 @@ void TimelineDocClass_581::readAnchor(int index)
         return loadThumbnail(model, *video);
     if (key.isEmpty())
         return;
+    model->setAwaitedImage(key);
     loadAnchorPicture(model, key, false, Clock::millis());
 }
 

@@ -311,6 +311,17 @@ TEST_F(TimelineTool, KeepsItsTimelineInTheDocumentAndSavesAReadWholeBeforeItsLas
     EXPECT_GE(tool->visible().endMonth, last - 1);
     EXPECT_LT(tool->visible().months, 60000);
 
+    // A picture that cannot be fetched now, as when the services are out of reach, is still named when the lesson is
+    // saved, so that it shows again next time.
+    TimelineRecord offline{.title = "Offline", .firstYear = 1900, .endYear = 2000};
+    offline.anchors.push_back({.date = {1950, 1, 1}, .imageKey = "ill_not_in_the_library", .text = "Gone for now"});
+    tool->loadState(Xml::parse(TimelineFile::write(offline)));
+    finishReading();
+    rest();
+    ASSERT_EQ(tool->anchorController()->anchors().size(), 1U);
+    EXPECT_FALSE(tool->anchorController()->anchors()[0]->model()->bitmap());
+    EXPECT_TRUE(tool->saveState().contains("<bitmapURL>ill_not_in_the_library</bitmapURL>"));
+
     // A state handed over to a tool already set up is read in the mode the teacher chose.
     click(tool->settingsButton());
     click(tool->settingsWindow()->editButton());
@@ -479,6 +490,7 @@ TEST_F(TimelineTool, PeriodsAreMadeFromRealDatesAndAnOverlapIsAskedAbout)
     click(findByText("Yes"));
     advance(1s);
     EXPECT_EQ(tool->miniMap()->buttons()[0]->caption(), "Industry");
+    EXPECT_TRUE(tool->timeAreaFlyout()->visible());
     EXPECT_TRUE(window->deleteButton()->buttonEnabled());
     saveScreenshot("timeline-581-period-delete");
     const auto deleted = tool->timeAreaController()->timeAreas()[0];

@@ -98,6 +98,8 @@ void AnchorModel::setBitmap(const QString& key)
         _record.imageKey = key;
         _bitmap = media->getBitmapData(key);
     }
+    if (_bitmap)
+        _awaitedImage.clear();
     _loading = false;
     changed();
 }
@@ -124,6 +126,8 @@ AnchorRecord AnchorModel::fileRecord() const
     AnchorRecord kept = _record;
     const Ref<IMediaController> media = _media;
     kept.imageKey = media && !kept.imageKey.isEmpty() ? media->getKey(kept.imageKey) : QString();
+    if (kept.imageKey.isEmpty())
+        kept.imageKey = _awaitedImage;
     return kept;
 }
 

@@ -68,6 +68,9 @@ public:
     void setVideo(const QString& id);
     void clearVideo();
     void setLink(const QString& link);
+    /// The key that a file names for the picture while it is being fetched, or when it could not be: it is written
+    /// back until a picture arrives, so that a lesson saved while the services are out of reach keeps its pictures.
+    void setAwaitedImage(const QString& key) { _awaitedImage = key; }
     /// What the file keeps, with the media store's own key of the picture.
     AnchorRecord fileRecord() const;
 
@@ -89,6 +92,7 @@ private:
     QString _dateString;
     QString _dateStringTo;
     Ref<BitmapData> _bitmap;
+    QString _awaitedImage;
 };
 
 } // namespace vistrel::timeline
