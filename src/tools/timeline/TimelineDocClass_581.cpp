@@ -533,11 +533,12 @@ void TimelineDocClass_581::anchorClicked(Anchor& anchor)
     const Ref<Anchor> kept(&anchor);
     if (_mode == 1)
         return openAnchorEditor(*kept);
-    // One rule for the dot and the label: a description opens the information, else a picture is enlarged.
+    // One rule for the dot and the label: a description opens the information, else a picture or video is enlarged.
+    // A video plays even when its still could not be had; the view then grows from the event itself.
     if (kept->model()->hasDescription())
         _overlay->openAnchor(kept);
-    else if (kept->model()->bitmap())
-        showEnlarged(*kept, kept->thumb());
+    else if (kept->model()->bitmap() || kept->model()->hasVideo())
+        showEnlarged(*kept, kept->model()->bitmap() ? Ref<DisplayObject>(kept->thumb()) : Ref<DisplayObject>(kept));
 }
 
 void TimelineDocClass_581::anchorLinkClicked(Anchor& anchor)
@@ -555,7 +556,7 @@ void TimelineDocClass_581::anchorLinkClicked(Anchor& anchor)
 void TimelineDocClass_581::showEnlarged(Anchor& anchor, const Ref<DisplayObject>& from)
 {
     const Ref<AnchorModel>& model = anchor.model();
-    if (!model->bitmap())
+    if (!model->bitmap() && !model->hasVideo())
         return;
     if (!_enlarge)
         _enlarge =

@@ -644,6 +644,22 @@ TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillShowsItLargeAndGivesItBac
     rest();
     EXPECT_TRUE(tool->anchorController()->anchors().empty());
     EXPECT_TRUE(Ref<IToolsIntface>(ToolAppBase::toolBridge)->mediaController()->hasMedia(still).isEmpty());
+
+    // In view mode a video whose still cannot be had still opens large, to be played.
+    TimelineRecord stillless{.title = "Films", .firstYear = 1990, .endYear = 2010};
+    stillless.anchors.push_back({.date = {2000, 1, 1}, .videoId = "no-such-video", .text = "A film"});
+    tool->loadState(Xml::parse(TimelineFile::write(stillless)));
+    finishReading();
+    rest();
+    const auto film = tool->anchorController()->anchors().at(0);
+    ASSERT_FALSE(film->model()->bitmap());
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->viewButton());
+    click(film->mcDot());
+    rest();
+    saveScreenshot("timeline-581-enlarged-film");
+    EXPECT_TRUE(ZdEnlargeContent::currentItem());
+    ZdEnlargeContent::close();
 }
 
 TEST_F(TimelineTool, AnEventsLinkIsChosenInTheEditorAndFollowedFromItsLabelAndItsInformation)
