@@ -1,6 +1,7 @@
 """Writes the asset libraries with their sounds, and copies the share folders."""
 
 import runpy
+import subprocess
 from functools import partial
 
 import svg
@@ -38,10 +39,21 @@ def library_files(sources, path):
     return synthesise(path, root) | {f"{FOLDER}/{output_name(path)}": svg.to_text(root)}
 
 
+def rendered(path, text):
+    """A picture file that a tool loads as such, drawn by librsvg at the size that the drawing gives."""
+    try:
+        return subprocess.run(["rsvg-convert", "--format=png"], input=text.encode(), capture_output=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError) as error:
+        raise DataError(path, f"rsvg-convert cannot draw it: {getattr(error, 'stderr', b'').decode() or error}") from None
+
+
 def shared_file(sources, path):
     parts = sources.parts(path)
+    name = "/".join(parts[parts.index(SHARE_FOLDER) + 1 :])
+    if path.name.endswith(".png.svg"):
+        return {name.removesuffix(".svg"): rendered(path, svg.to_text(svg.load(path, sources.packages)))}
     content = svg.to_text(svg.load(path, sources.packages)) if path.suffix == ".svg" else path.read_bytes()
-    return {"/".join(parts[parts.index(SHARE_FOLDER) + 1 :]): content}
+    return {name: content}
 
 
 def check_names(sources, paths):
