@@ -48,6 +48,7 @@ public:
     const Ref<ZdInputFieldSelect>& ageSelector() const { return _ageSelector; }
     bool tileChecked(bool cakeTile, int index) const;
     bool songPlaying() const;
+    const Ref<Mp3Player>& song() const { return _song; }
     int soundFrame() const;
 
 private:

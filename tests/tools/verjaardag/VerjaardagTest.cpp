@@ -8,6 +8,7 @@
 #include "tools/verjaardag/BalonPrikkenDocClass_500.h"
 #include "tools/verjaardag/BirthdayState.h"
 #include "tools/verjaardag/PartyParts.h"
+#include "widgets/audio/Mp3Player.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 
@@ -143,10 +144,13 @@ TEST_F(Verjaardag, TheTeacherSetsUpThePartyAndItRunsUntilStopped)
         EXPECT_FALSE(each->visible());
     EXPECT_TRUE(findByName("instellen"));
 
-    // Starting again while the sound was off plays the song.
+    // Starting again while the sound was off plays the song; its end closes the party.
     click(findByText("Start"));
     EXPECT_EQ(tool()->soundFrame(), 1);
     EXPECT_TRUE(tool()->songPlaying());
+    tool()->song()->dispatchEvent(Event(Mp3Player::EVENT_FINISHED));
+    EXPECT_EQ(tool()->page(), BalonPrikkenDocClass_500::LOOKS_PAGE);
+    EXPECT_FALSE(tool()->songPlaying());
 
     EXPECT_EQ(
         tool()->saveState(),
@@ -204,6 +208,21 @@ TEST_F(Verjaardag, ARestoredPartyKeepsAnEmptyMessageAndHoldsItsIndices)
     EXPECT_FALSE(tool()->title()->swaying());
     layer->addStageObject(host);
     EXPECT_EQ(tool()->page(), BalonPrikkenDocClass_500::LOOKS_PAGE);
+}
+
+class VerjaardagTablet : public Verjaardag {
+protected:
+    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+};
+
+TEST_F(VerjaardagTablet, TakesItsTilesFromTheBuiltInAssets)
+{
+    host = placeTool(500);
+    click(findByText("Next"));
+    clickTile("tileGreen90");
+    clickTile("pieGreen");
+    EXPECT_EQ(tool()->stored().background, 3);
+    EXPECT_EQ(tool()->stored().pie, 2);
 }
 
 } // namespace
