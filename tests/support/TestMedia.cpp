@@ -1,5 +1,6 @@
 #include "support/TestMedia.h"
 
+#include "platform/media/Sound.h"
 #include "platform/system/Files.h"
 
 #include <QDataStream>
@@ -54,6 +55,21 @@ QByteArray mp4File(int seconds)
                                            "video/x-raw,width=160,height=90,framerate=10/1 ! jpegenc ! queue ! "
                                            "qtmux name=film faststart=true")
                                        .arg(10 * seconds));
+}
+
+QStringList soundingFiles()
+{
+    QStringList names;
+    for (const auto& channel : SoundChannel::active())
+        if (channel->playing())
+            names.append(channel->sound()->url().section('/', -1).section('?', 0, 0));
+    return names;
+}
+
+void hushSounds()
+{
+    for (const auto& channel : SoundChannel::active())
+        channel->stop();
 }
 
 } // namespace vistrel

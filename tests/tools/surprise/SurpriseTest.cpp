@@ -1,7 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "platform/library/MovieClip.h"
-#include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
+#include "support/TestMedia.h"
 #include "toolFramework/objectTypes/rewards/Confettie.h"
 #include "tools/surprise/SurpriseDocClass_506.h"
 #include "tools/surprise/SurpriseRules.h"
@@ -79,21 +79,6 @@ protected:
         type(names);
     }
 
-    static QStringList sounding()
-    {
-        QStringList names;
-        for (const auto& channel : SoundChannel::active())
-            if (channel->playing())
-                names.append(channel->sound()->url().section('/', -1));
-        return names;
-    }
-
-    static void hush()
-    {
-        for (const auto& channel : SoundChannel::active())
-            channel->stop();
-    }
-
     Ref<MovieClip> presentNamed(const QString& name) const
     {
         for (const auto& present : tool()->presents())
@@ -120,13 +105,13 @@ TEST_F(Surprise, ATappedPresentShowsItsNameToApplauseAndTheNextOpensOnceItHasGon
     EXPECT_TRUE(findByName("opnieuw"));
     saveScreenshot("surprise-506-presents");
 
-    hush();
+    hushSounds();
     const auto bob = presentNamed("Bob");
     click(bob);
     EXPECT_EQ(tool()->cardText()->text(), "BOB");
     EXPECT_EQ(tool()->cardText()->alpha(), 0);
     EXPECT_EQ(tool()->confetti()->numChildren(), 200);
-    EXPECT_EQ(sounding(), QStringList({"applause.mp3"}));
+    EXPECT_EQ(soundingFiles(), QStringList({"applause.mp3"}));
     advanceFrames(12);
     saveScreenshot("surprise-506-opened");
 

@@ -1,8 +1,8 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/library/MovieClip.h"
-#include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
+#include "support/TestMedia.h"
 #include "toolFramework/objectTypes/rewards/Balon.h"
 #include "toolFramework/objectTypes/rewards/Confettie.h"
 #include "tools/verjaardag/BalonPrikkenDocClass_500.h"
@@ -50,21 +50,6 @@ class Verjaardag : public ToolTest {
 protected:
     Ref<BalonPrikkenDocClass_500> tool() const { return host->tool().as<BalonPrikkenDocClass_500>(); }
 
-    static QStringList sounding()
-    {
-        QStringList names;
-        for (const auto& channel : SoundChannel::active())
-            if (channel->playing())
-                names.append(channel->sound()->url().section('/', -1));
-        return names;
-    }
-
-    static void hush()
-    {
-        for (const auto& channel : SoundChannel::active())
-            channel->stop();
-    }
-
     /// The tiles show once their pictures are in.
     void clickTile(const char* name)
     {
@@ -103,7 +88,7 @@ TEST_F(Verjaardag, TheTeacherSetsUpThePartyAndItRunsUntilStopped)
     EXPECT_EQ(tool()->background()->shown(), 2);
     saveScreenshot("verjaardag-500-looks");
 
-    hush();
+    hushSounds();
     click(findByText("Start"));
     ASSERT_EQ(tool()->page(), BalonPrikkenDocClass_500::PARTY_PAGE);
     EXPECT_EQ(tool()->title()->object()->find<TextField>("naam")->text(), "Happy birthday!");
@@ -111,7 +96,7 @@ TEST_F(Verjaardag, TheTeacherSetsUpThePartyAndItRunsUntilStopped)
     EXPECT_EQ(tool()->cake()->clip()->currentFrame(), 2);
     EXPECT_DOUBLE_EQ(tool()->cake()->scaleX(), 1.2);
     EXPECT_TRUE(tool()->songPlaying());
-    EXPECT_EQ(sounding(), QStringList({"verjaardag.mp3"}));
+    EXPECT_EQ(soundingFiles(), QStringList({"verjaardag.mp3"}));
     for (const auto& balloon : tool()->balloons())
         EXPECT_TRUE(balloon->visible() && balloon->animating());
     advance(3s);
