@@ -366,10 +366,9 @@ void Self::closeTool()
     ToolAppBase::closeTool();
 }
 
-void Self::resumeTool()
+void Self::activateListeners(bool state)
 {
-    ToolAppBase::resumeTool();
-    if (_isCountingDown && !_finished) {
+    if (state && _isCountingDown && !_finished && _tick == 0) {
         _shownSecond = -1;
         startTicking();
         onTimer();

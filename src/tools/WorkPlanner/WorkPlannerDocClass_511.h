@@ -33,7 +33,8 @@ public:
     QRectF getFixedBounds() const override { return {0, 0, 664, 178}; }
     QString saveState() override;
     void closeTool() override;
-    void resumeTool() override;
+    /// Also as the tool comes back from the trash can: a count that was closed goes on where it would be by now.
+    void activateListeners(bool state) override;
     void destroy() override;
 
     void onStart();

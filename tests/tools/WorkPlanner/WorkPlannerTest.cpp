@@ -189,11 +189,18 @@ TEST_F(WorkPlanner, GoesOnCountingAfterAPageChangeAndWhileClosed)
     advance(1s);
     EXPECT_TRUE(sounding().isEmpty());
 
-    // On another page the count runs on, and the class hears its end.
+    // Undone and done again, the tool counts on.
     click(button("stop"));
     click(findByName("start"));
+    app->currentDocument()->undoQueue()->undo();
+    advance(20s);
+    app->currentDocument()->undoQueue()->redo();
+    advance(0.5s);
+    EXPECT_EQ(tool->counterText(), "00:02:10");
+
+    // On another page the count runs on, and the class hears its end.
     pages->moveToPageByPageNumber(1);
-    advance(150s);
+    advance(130s);
     EXPECT_EQ(sounding(), QStringList{"WorkPlanner_SoundEnd"});
 }
 
