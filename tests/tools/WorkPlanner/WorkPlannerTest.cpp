@@ -1,6 +1,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/media/Sound.h"
+#include "support/TestMedia.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
 #include "toolFramework/objectTypes/valueContainers/ValueContainers.h"
 #include "tools/WorkPlanner/WorkPlannerDocClass_511.h"
@@ -49,21 +50,6 @@ protected:
     {
         const auto found = button(name);
         return found && found->buttonEnabled();
-    }
-    /// The names of the sounds that play, without their endings.
-    static QStringList sounding()
-    {
-        QStringList names;
-        for (const auto& channel : SoundChannel::active())
-            if (channel->playing())
-                names.append(channel->sound()->url().section('/', -1).section('.', 0, 0));
-        return names;
-    }
-    /// Sounds play in real time: a check of what sounds starts from silence.
-    static void hush()
-    {
-        for (const auto& channel : SoundChannel::active())
-            channel->stop();
     }
 
     Ref<StageObjectTool> host;
@@ -126,7 +112,7 @@ TEST_F(WorkPlanner, SavesTheBarInOrderAndSkipsUnknownBlocks)
 TEST_F(WorkPlanner, CountsDownAlongTheBarAndSoundsOnceAtTheEnd)
 {
     const auto tool = open(stateOf({25}));
-    hush();
+    hushSounds();
     click(button("start"));
     EXPECT_TRUE(tool->counting());
     EXPECT_EQ(tool->counterText(), "00:02:30");
@@ -138,14 +124,14 @@ TEST_F(WorkPlanner, CountsDownAlongTheBarAndSoundsOnceAtTheEnd)
     saveScreenshot("workplanner-511-counting");
     advance(148s);
     EXPECT_EQ(tool->counterText(), "00:00:01");
-    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_TRUE(soundingFiles().isEmpty());
     advance(1s);
     EXPECT_EQ(tool->counterText(), "00:00:00");
     EXPECT_DOUBLE_EQ(tool->timerPointer()->x(), 310);
-    EXPECT_EQ(sounding(), QStringList{"WorkPlanner_SoundEnd"});
-    hush();
+    EXPECT_EQ(soundingFiles(), QStringList{"WorkPlanner_SoundEnd.wav"});
+    hushSounds();
     advance(5s);
-    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_TRUE(soundingFiles().isEmpty());
     EXPECT_TRUE(tool->counting());
 
     click(button("stop"));
@@ -159,7 +145,7 @@ TEST_F(WorkPlanner, GoesOnCountingAfterAPageChangeAndWhileClosed)
 {
     const auto tool = open(stateOf({25}));
     const auto pages = app->currentDocument()->pageManager();
-    hush();
+    hushSounds();
     click(button("start"));
     advance(10s);
     pages->newPage();
@@ -177,17 +163,17 @@ TEST_F(WorkPlanner, GoesOnCountingAfterAPageChangeAndWhileClosed)
     EXPECT_EQ(tool->counterText(), "00:00:50");
     host->closeTool();
     advance(3min);
-    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_TRUE(soundingFiles().isEmpty());
     EXPECT_EQ(tool->counterText(), "00:00:50");
     host->resumeTool();
     EXPECT_EQ(tool->counterText(), "00:00:00");
     EXPECT_DOUBLE_EQ(tool->timerPointer()->x(), 310);
-    EXPECT_EQ(sounding(), QStringList{"WorkPlanner_SoundEnd"});
-    hush();
+    EXPECT_EQ(soundingFiles(), QStringList{"WorkPlanner_SoundEnd.wav"});
+    hushSounds();
     host->closeTool();
     host->resumeTool();
     advance(1s);
-    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_TRUE(soundingFiles().isEmpty());
 
     // Undone and done again, the tool counts on.
     click(button("stop"));
@@ -201,7 +187,7 @@ TEST_F(WorkPlanner, GoesOnCountingAfterAPageChangeAndWhileClosed)
     // On another page the count runs on, and the class hears its end.
     pages->moveToPageByPageNumber(1);
     advance(130s);
-    EXPECT_EQ(sounding(), QStringList{"WorkPlanner_SoundEnd"});
+    EXPECT_EQ(soundingFiles(), QStringList{"WorkPlanner_SoundEnd.wav"});
 }
 
 } // namespace

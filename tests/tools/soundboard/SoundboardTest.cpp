@@ -2,6 +2,7 @@
 #include "core/config/UserConfig.h"
 #include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
+#include "support/TestMedia.h"
 #include "tools/soundboard/SoundboardDocClass_585.h"
 #include "tools/soundboard/SoundboardTile.h"
 #include "tools/soundboard/SoundboardTileView.h"
@@ -44,21 +45,6 @@ protected:
         return board;
     }
     QJsonObject saved() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState())); }
-    /// The file names of the sounds that play.
-    static QStringList sounding()
-    {
-        QStringList names;
-        for (const auto& channel : SoundChannel::active())
-            if (channel->playing())
-                names.append(channel->sound()->url().section('/', -1).section('?', 0, 0));
-        return names;
-    }
-    /// Sounds play in real time: a check of what sounds starts from silence.
-    static void hush()
-    {
-        for (const auto& channel : SoundChannel::active())
-            channel->stop();
-    }
     static QPointF onTool(const Ref<Board>& board, QPointF point) { return board->localToGlobal(point); }
 
     Ref<StageObjectTool> host;
@@ -80,27 +66,27 @@ TEST_F(Soundboard, ShowsTheAlphabetInRowsOfNineAndSpeaksATappedTile)
     EXPECT_FALSE(box->getTextFormat(0, 1).underline.value_or(true));
     EXPECT_TRUE(box->getTextFormat(2, 3).underline.value_or(false));
 
-    hush();
+    hushSounds();
     click(board->tiles().at(2));
     EXPECT_EQ(board->selectedTileId(), 2);
     advance(0.15s);
-    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_TRUE(soundingFiles().isEmpty());
     advance(0.3s);
     EXPECT_DOUBLE_EQ(board->veil()->alpha(), 0.9);
     EXPECT_DOUBLE_EQ(board->view()->scaleX(), 1);
     EXPECT_EQ(board->view()->position(), Board::tilePosition(12));
     EXPECT_EQ(board->view()->letterField()->text(), "c");
-    EXPECT_EQ(sounding(), QStringList{"c.mp3"});
+    EXPECT_EQ(soundingFiles(), QStringList{"c.mp3"});
     ASSERT_EQ(board->view()->parts().size(), 2U);
     EXPECT_EQ(board->view()->bars().size(), 1U);
     EXPECT_DOUBLE_EQ(board->view()->bars().at(0)->width(), board->view()->parts().at(0)->width());
     saveScreenshot("soundboard-585-open");
-    hush();
+    hushSounds();
     click(findByName("replay"));
-    EXPECT_EQ(sounding(), QStringList{"c.mp3"});
+    EXPECT_EQ(soundingFiles(), QStringList{"c.mp3"});
 
     // A tap on another tile lands on the veil and closes the view; the index goes only at the end.
-    hush();
+    hushSounds();
     click(onTool(board, board->tiles().at(20)->position() + QPointF(40, 40)));
     EXPECT_TRUE(board->closing());
     board->closeSoundboardTileView();
@@ -110,7 +96,7 @@ TEST_F(Soundboard, ShowsTheAlphabetInRowsOfNineAndSpeaksATappedTile)
     EXPECT_FALSE(board->view()->visible());
     EXPECT_FALSE(board->closing());
     EXPECT_EQ(saved()["selectedTileId"], -1);
-    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_TRUE(soundingFiles().isEmpty());
 }
 
 TEST_F(Soundboard, SpeaksEachLanguageWithItsOwnAlphabet)
@@ -120,7 +106,7 @@ TEST_F(Soundboard, SpeaksEachLanguageWithItsOwnAlphabet)
     ASSERT_EQ(board->tiles().size(), 29U);
     EXPECT_EQ(board->tiles().back()->letter, "å");
     saveScreenshot("soundboard-585-da");
-    hush();
+    hushSounds();
     click(board->tiles().back());
     advance(0.5s);
     ASSERT_EQ(SoundChannel::active().size(), 1U);
@@ -145,7 +131,7 @@ TEST_F(Soundboard, HidesTheWordsAndReopensAsSaved)
     EXPECT_EQ(state, (QJsonObject{{"wordsVisible", false}, {"selectedTileId", 12}}));
     state["teacherNote"] = "keep me";
     host->destroy();
-    hush();
+    hushSounds();
     board = open(state);
     EXPECT_FALSE(board->wordsVisible());
     EXPECT_EQ(board->wordsButton()->text(), "Show words");
@@ -153,7 +139,7 @@ TEST_F(Soundboard, HidesTheWordsAndReopensAsSaved)
     advance(0.5s);
     EXPECT_TRUE(board->view()->visible());
     EXPECT_DOUBLE_EQ(board->view()->bars().at(0)->alpha(), 0);
-    EXPECT_EQ(sounding(), QStringList{"m.mp3"});
+    EXPECT_EQ(soundingFiles(), QStringList{"m.mp3"});
     EXPECT_EQ(saved()["teacherNote"], "keep me");
     host->destroy();
 
@@ -178,11 +164,11 @@ TEST_F(Soundboard, WorksWithoutSoundAndWithoutTiles)
     auto board = open();
     EXPECT_FALSE(find<ZdInfoDialog>());
     EXPECT_LE(board->tiles().at(0)->wordField()->textWidth(), SoundboardTile::SIZE.width());
-    hush();
+    hushSounds();
     click(board->tiles().at(0));
     advance(0.5s);
     EXPECT_TRUE(board->view()->visible());
-    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_TRUE(soundingFiles().isEmpty());
     const auto& last = board->view()->parts().back();
     EXPECT_LE(last->parent()->x() + last->x() + last->width(), SoundboardTileView::SIZE.width());
     EXPECT_GE(board->view()->parts().front()->parent()->x(), 0);
