@@ -1,0 +1,228 @@
+#include "tools/klikklak/KlikklakWoordKaart.h"
+
+#include "platform/display/Stage.h"
+#include "platform/graphics/Filters.h"
+#include "tools/klikklak/KlikklakWoordKaartCore.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+#include <QJsonObject>
+
+namespace vistrel::klikklak {
+
+namespace {
+
+const DropShadowFilter DRAG_SHADOW{.distance = 10,
+                                   .angle = 45,
+                                   .color = 0x333333,
+                                   .alpha = 1,
+                                   .blurX = 4,
+                                   .blurY = 4,
+                                   .strength = 0.25,
+                                   .quality = 15};
+const GlowFilter EDIT_GLOW_FILTER{.color = KlikklakWoordKaart::EDIT_GLOW, .blurX = 10, .blurY = 10};
+
+} // namespace
+
+KlikklakWoordKaart::KlikklakWoordKaart(Ref<MovieClip> clip, KlikklakWoordKaartCore& core, bool tablet,
+                                       const QString& word)
+    : _clip(std::move(clip)), _core(&core), _word(word), _tablet(tablet)
+{
+    addChild(_clip);
+    _back = _clip->find<MovieClip>("back");
+    if (!_back)
+        throw std::runtime_error("the word card clip lacks its back");
+    _back->gotoAndStop(_currentFrame);
+    _text = addChild(make<ZdInputField>(word, QString(), 60));
+    _text->setInputTextStyle({.font = QStringLiteral("RidaveRA_New"), .size = 30, .color = 0x1F2A36});
+    _text->setText(word);
+    _text->setInputHeight(44);
+    _text->setShowBackground(false);
+    _text->setShowBorder(false);
+    // Centred on the card, whose origin lies at half its height.
+    _text->setY(std::floor(-_text->height() / 2));
+    _text->setEnabled(false);
+    _text->setMouseEnabled(false);
+    _text->setMouseChildren(false);
+    render();
+}
+
+void KlikklakWoordKaart::setValue(const QString& word)
+{
+    _word = word;
+    _text->setText(word);
+    render();
+}
+
+void KlikklakWoordKaart::setFrame(int frame)
+{
+    _currentFrame = std::clamp(frame, 1, FRAMES);
+    _back->gotoAndStop(_currentFrame);
+}
+
+void KlikklakWoordKaart::render()
+{
+    const auto field = _text->textField();
+    field->setAutoSize(AutoSize::Left);
+    _text->setInputWidth(std::max(field->textWidth() + 8, 24.0));
+    _text->setX(padding / 2);
+    _back->setScaleX(1);
+    _back->setWidth(_text->width() + 2 * padding);
+    _back->setX(0);
+    if (const Ref<KlikklakWoordKaartCore> core = _core)
+        setScale(core->kaartScale());
+}
+
+QJsonObject KlikklakWoordKaart::saveMe() const
+{
+    return {{"x", x()}, {"y", y()}, {"frame", _currentFrame}, {"text", _word}};
+}
+
+void KlikklakWoordKaart::pressed(MouseEvent& event)
+{
+    event.stopPropagation();
+    const Ref<KlikklakWoordKaartCore> core = _core;
+    if (!core)
+        return;
+    addEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedOver});
+    core->cardPressed(*this);
+    itemState = ITEMPICKUP;
+    _itemMoved = false;
+    setFilters(_editing ? std::vector<Filter>{DRAG_SHADOW, EDIT_GLOW_FILTER} : std::vector<Filter>{DRAG_SHADOW});
+    startDrag();
+    _dragging = true;
+    addEventListener(MouseEvent::MOUSE_MOVE, {this, &KlikklakWoordKaart::moved});
+    if (const auto parentLayer = parent())
+        parentLayer->addChild(Ref<KlikklakWoordKaart>(this));
+    _startMove = QPointF(std::trunc(x()), std::trunc(y()));
+    if (const auto onStage = stage())
+        onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere});
+}
+
+void KlikklakWoordKaart::moved(MouseEvent& /*event*/)
+{
+    itemState = ITEMMOVING;
+    _itemMoved = true;
+}
+
+void KlikklakWoordKaart::endDrag()
+{
+    itemState = ITEMDROPPED;
+    if (_dragging)
+        stopDrag();
+    _dragging = false;
+    setFilters(_editing ? std::vector<Filter>{EDIT_GLOW_FILTER} : std::vector<Filter>{});
+    removeEventListener(MouseEvent::MOUSE_MOVE, {this, &KlikklakWoordKaart::moved});
+    removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedOver});
+    if (const auto onStage = stage())
+        onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere});
+}
+
+void KlikklakWoordKaart::releasedOver(MouseEvent& event)
+{
+    endDrag();
+    if (_itemMoved)
+        event.stopPropagation();
+    const QPointF moved = position() - _startMove;
+    if (std::trunc(std::hypot(moved.x(), moved.y())) < TAP_DISTANCE)
+        startEditing();
+}
+
+void KlikklakWoordKaart::releasedAnywhere(MouseEvent& event)
+{
+    if (!_dragging)
+        return;
+    endDrag();
+    if (_itemMoved)
+        event.stopPropagation();
+}
+
+void KlikklakWoordKaart::startEditing()
+{
+    const Ref<KlikklakWoordKaartCore> core = _core;
+    if (core)
+        core->showSettings();
+    if (_editing)
+        return;
+    _editing = true;
+    _text->setEnabled(true);
+    _text->setMouseEnabled(true);
+    _text->setMouseChildren(true);
+    _text->setOnChange({this, &KlikklakWoordKaart::textChanged});
+    _text->setUseDelayedChangeCall(false);
+    setFilters({EDIT_GLOW_FILTER});
+    const auto onStage = stage();
+    if (!onStage)
+        return;
+    onStage->addEventListener(MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaart::stagePressed});
+    if (!_tablet) {
+        onStage->setFocus(_text->textField());
+        const int end = _text->textField()->length();
+        _text->textField()->setSelection(end, end);
+    }
+}
+
+void KlikklakWoordKaart::textChanged()
+{
+    _word = _text->text();
+    render();
+}
+
+void KlikklakWoordKaart::stagePressed(MouseEvent& event)
+{
+    // Presses on cards, the flyout, buttons and check boxes stop before they reach the stage.
+    for (Ref<DisplayObject> above = event.targetAs<DisplayObject>(); above; above = above->parent())
+        if (above == this)
+            return;
+    endEditing();
+}
+
+void KlikklakWoordKaart::endEditing()
+{
+    if (!_editing)
+        return;
+    _editing = false;
+    if (const auto onStage = stage()) {
+        onStage->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaart::stagePressed});
+        if (_text->textField()->hasFocus())
+            onStage->setFocus({});
+    }
+    if (const Ref<KlikklakWoordKaartCore> core = _core)
+        core->hideSettings();
+    _text->setEnabled(false);
+    _text->setMouseEnabled(false);
+    _text->setMouseChildren(false);
+    setFilters({});
+    _word = _text->text();
+    if (_word.trimmed().isEmpty()) {
+        destroy();
+        return;
+    }
+    render();
+}
+
+void KlikklakWoordKaart::activateListeners(bool on)
+{
+    _back->setButtonMode(true);
+    if (on) {
+        _back->addEventListener(MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaart::pressed});
+        return;
+    }
+    if (_dragging)
+        endDrag();
+    if (_editing)
+        endEditing();
+}
+
+void KlikklakWoordKaart::destroy()
+{
+    if (_dragging)
+        endDrag();
+    if (const auto onStage = stage())
+        onStage->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaart::stagePressed});
+    _editing = false;
+    _back->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaart::pressed});
+    setFilters({});
+    removeFromParent();
+}
+
+} // namespace vistrel::klikklak

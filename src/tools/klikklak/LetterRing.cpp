@@ -1,0 +1,96 @@
+#include "tools/klikklak/LetterRing.h"
+
+#include <algorithm>
+
+namespace vistrel::klikklak {
+
+LetterRing::LetterRing(QStringList full) : _full(std::move(full)), _on(std::size_t(_full.size()), true)
+{
+    if (_full.isEmpty()) {
+        _full.append(QString());
+        _on.assign(1, true);
+    }
+}
+
+QStringList LetterRing::items() const
+{
+    QStringList on;
+    for (int index = 0; index < _full.size(); ++index)
+        if (isOn(index))
+            on.append(_full.at(index));
+    return on;
+}
+
+bool LetterRing::empty() const
+{
+    return std::none_of(_on.begin(), _on.end(), [](bool on) { return on; });
+}
+
+int LetterRing::position() const
+{
+    return empty() ? 0 : int(std::count(_on.begin(), _on.begin() + _shown, true));
+}
+
+QString LetterRing::shown() const
+{
+    return empty() ? QStringLiteral(" ") : _full.at(_shown);
+}
+
+int LetterRing::step(int from, int direction) const
+{
+    const int count = int(_full.size());
+    for (int moved = 1; moved <= count; ++moved) {
+        const int index = ((from + direction * moved) % count + count) % count;
+        if (isOn(index))
+            return index;
+    }
+    return from;
+}
+
+void LetterRing::next()
+{
+    _shown = step(_shown, 1);
+}
+
+void LetterRing::previous()
+{
+    _shown = step(_shown, -1);
+}
+
+void LetterRing::setOn(int fullIndex, bool on)
+{
+    if (fullIndex < 0 || fullIndex >= _full.size())
+        return;
+    const bool wasEmpty = empty();
+    _on.at(std::size_t(fullIndex)) = on;
+    if (wasEmpty && on)
+        _shown = fullIndex;
+    else if (!on && fullIndex == _shown && !empty())
+        _shown = step(_shown, 1);
+}
+
+void LetterRing::setAll(bool on)
+{
+    _on.assign(_on.size(), on);
+}
+
+void LetterRing::restore(const QStringList& items, int position)
+{
+    _on.assign(_on.size(), false);
+    for (const QString& item : items)
+        if (const auto index = _full.indexOf(item); index >= 0)
+            _on.at(std::size_t(index)) = true;
+    const QStringList on = this->items();
+    if (on.isEmpty())
+        return;
+    const int bounded = std::clamp(position, 0, int(on.size()) - 1);
+    // The bounded position counts among the items that are on; find that item's place in the full list.
+    int seen = -1;
+    for (int index = 0; index < _full.size(); ++index)
+        if (isOn(index) && ++seen == bounded) {
+            _shown = index;
+            break;
+        }
+}
+
+} // namespace vistrel::klikklak

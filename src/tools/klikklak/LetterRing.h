@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace vistrel::klikklak {
+
+/// One ring of the flip book: the items that the teacher has left on, in the order of the full list, and the one
+/// that shows. Switching items on and off keeps the shown item while it stays on, and else moves to the next one on.
+class LetterRing {
+public:
+    /// The full list, the blank item first.
+    explicit LetterRing(QStringList full = {QString()});
+
+    const QStringList& full() const { return _full; }
+    /// The items that are on, in the order of the full list.
+    QStringList items() const;
+    bool empty() const;
+    bool isOn(int fullIndex) const { return _on.at(std::size_t(fullIndex)); }
+    /// The index in items() of the shown item; 0 when the ring is empty.
+    int position() const;
+    /// The shown item, or a single space when the ring is empty.
+    QString shown() const;
+
+    void next();
+    void previous();
+    void setOn(int fullIndex, bool on);
+    void setAll(bool on);
+    /// From a document: the items that are on, and the index of the shown one among them, both bounded.
+    void restore(const QStringList& items, int position);
+
+private:
+    int step(int from, int direction) const;
+
+    QStringList _full;
+    std::vector<bool> _on;
+    /// The index in the full list of the item shown, or of the one shown last while the ring is empty.
+    int _shown = 0;
+};
+
+} // namespace vistrel::klikklak

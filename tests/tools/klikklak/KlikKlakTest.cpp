@@ -1,0 +1,229 @@
+#include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
+#include "tools/klikklak/KlikKlakDocClass_531.h"
+#include "tools/klikklak/KlikklakWoordKaart.h"
+#include "tools/klikklak/KlikklakWoordKaartCore.h"
+#include "tools/klikklak/LetterRing.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+#include <QJsonArray>
+
+namespace vistrel {
+namespace {
+
+using klikklak::KlikklakWoordKaart;
+using klikklak::LetterRing;
+
+TEST(LetterRing, KeepsTheShownItemWhileItIsOnAndElseTakesTheNextOne)
+{
+    LetterRing ring({"", "a", "b", "c", "d"});
+    ring.next();
+    EXPECT_EQ(ring.shown(), "a");
+    ring.previous();
+    ring.previous();
+    EXPECT_EQ(ring.shown(), "d");
+    ring.setOn(1, false);
+    ring.setOn(2, false);
+    EXPECT_EQ(ring.shown(), "d");
+    EXPECT_EQ(ring.position(), 2);
+    ring.setOn(4, false);
+    EXPECT_EQ(ring.shown(), "");
+    ring.setOn(2, true);
+    EXPECT_EQ(ring.items(), QStringList({"", "b", "c"}));
+    EXPECT_EQ(ring.shown(), "");
+
+    // All off shows a space; all on again shows what showed before.
+    ring.next();
+    ring.setAll(false);
+    EXPECT_TRUE(ring.empty());
+    EXPECT_EQ(ring.shown(), " ");
+    ring.setAll(true);
+    EXPECT_EQ(ring.shown(), "b");
+
+    // A saved position lies within its list, and unknown items are left out.
+    ring.restore({"c", "x", "d"}, 9);
+    EXPECT_EQ(ring.items(), QStringList({"c", "d"}));
+    EXPECT_EQ(ring.shown(), "d");
+    ring.restore({}, 3);
+    EXPECT_EQ(ring.shown(), " ");
+}
+
+class KlikKlak : public ToolTest {
+protected:
+    Ref<KlikKlakDocClass_531> tool() const { return host->tool().as<KlikKlakDocClass_531>(); }
+    void waitUntilBuilt()
+    {
+        ASSERT_TRUE(waitFor([&] { return tool()->built(); }));
+    }
+    std::vector<Ref<KlikklakWoordKaart>> cards() const { return tool()->wordCards()->cards(); }
+    QRectF inTool(const Ref<DisplayObject>& object) const { return object->getBounds(host->tool()); }
+    Ref<ZdButton> closeButtonOf(const Ref<ZdFlyoutArea>& flyout) const
+    {
+        for (const auto& button : findAll<ZdButton>()) {
+            bool inTitle = false;
+            for (Ref<DisplayObject> above = button; above; above = above->parent()) {
+                if (above == flyout->contentContainer())
+                    break;
+                inTitle = inTitle || above == flyout;
+            }
+            if (inTitle)
+                return button;
+        }
+        return {};
+    }
+    QJsonObject state() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState())); }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(KlikKlak, TurnsTheSheetsOfEachRingAndMakesWordCardsBelowTheBook)
+{
+    UserConfig::locale = "nl_NL";
+    host = placeTool(531);
+    EXPECT_TRUE(tool()->loadingDialog() && tool()->loadingDialog()->visible() || tool()->built());
+    waitUntilBuilt();
+    EXPECT_FALSE(tool()->loadingDialog()->visible());
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(tool()->cardText(index)->text(), "a");
+    // Each ring turns its blank sheet away when built.
+    ASSERT_EQ(tool()->sheets()->numChildren(), 3);
+    advance(400ms);
+    const auto sheet = tool()->sheets()->getChildAt(0).as<Sprite>()->getChildAt(0);
+    EXPECT_LT(sheet->rotationX(), -40);
+    EXPECT_LT(sheet->alpha(), 1);
+    advance(1s);
+    EXPECT_EQ(tool()->sheets()->numChildren(), 0);
+
+    click(tool()->nextButton(0));
+    click(tool()->nextButton(0));
+    EXPECT_EQ(tool()->cardText(0)->text(), "c");
+    EXPECT_EQ(tool()->sheets()->numChildren(), 2);
+    click(tool()->previousButton(2));
+    click(tool()->previousButton(2));
+    advance(100ms);
+    saveScreenshot("klikklak-531-turning");
+    advance(1s);
+    EXPECT_EQ(tool()->cardText(2)->text(), "ie");
+    EXPECT_EQ(tool()->ring(2).position(), 38);
+
+    click(findByName("toWordCard"));
+    ASSERT_EQ(cards().size(), 1U);
+    EXPECT_EQ(cards()[0]->value(), "caie");
+    EXPECT_NEAR(inTool(cards()[0]->back()).left(), 10, 0.5);
+    EXPECT_NEAR(inTool(cards()[0]->back()).top(), 330, 1);
+    // A narrower card after a wider one stands 10 right of it, and rows stay in the band below the book.
+    for (int card = 0; card < 14; ++card)
+        click(findByName("newCard"));
+    const auto laid = cards();
+    for (std::size_t index = 1; index < laid.size(); ++index) {
+        const QRectF before = inTool(laid[index - 1]->back()), now = inTool(laid[index]->back());
+        if (now.top() > before.top() + 1)
+            EXPECT_NEAR(now.top(), before.bottom() + 30, 1);
+        else
+            EXPECT_NEAR(now.left(), before.right() + 10, 1);
+        EXPECT_GT(now.top(), 320);
+    }
+    saveScreenshot("klikklak-531-cards");
+
+    // A tap opens a card for typing; emptied, it goes at the next press elsewhere.
+    const auto first = cards()[0];
+    click(first->back());
+    EXPECT_TRUE(first->editing());
+    EXPECT_TRUE(tool()->wordCards()->settingsFlyout()->visible());
+    saveScreenshot("klikklak-531-editing");
+    click(tool()->wordCards()->settingsFlyout()->contentContainer()->find<DisplayObject>("color4"));
+    EXPECT_EQ(first->frame(), 4);
+    first->input()->setText("");
+    click(host->tool()->localToGlobal(QPointF(830, 80)));
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(state()["wordCards"].toObject()["cards"].toArray().size(), 14);
+
+    // A drag of 20 or more moves a card without opening it.
+    const auto second = cards()[0];
+    const QPointF from = centerOf(second->back());
+    drag(from, from + QPointF(0, 60));
+    EXPECT_FALSE(second->editing());
+    EXPECT_EQ(second->itemState, KlikklakWoordKaart::ITEMDROPPED);
+    EXPECT_TRUE(second->filters().empty());
+}
+
+TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
+{
+    UserConfig::locale = "nl_NL";
+    host = placeTool(531);
+    waitUntilBuilt();
+    advance(2s);
+    click(tool()->selectorButton(0));
+    EXPECT_TRUE(tool()->letterFlyout(0)->visible());
+    click(tool()->selectorButton(1));
+    EXPECT_FALSE(tool()->letterFlyout(0)->visible());
+    EXPECT_TRUE(tool()->letterFlyout(1)->visible());
+    const auto box = tool()->letterBox(1, 2);
+    EXPECT_NEAR(tool()->letterBox(1, 1)->x() - tool()->letterBox(1, 0)->x(), 49, 0.01);
+    EXPECT_NEAR(tool()->letterBox(1, 9)->y() - tool()->letterBox(1, 0)->y(), 31, 0.01);
+    saveScreenshot("klikklak-531-letters");
+    click(findByText("Alles uit"));
+    EXPECT_EQ(tool()->cardText(1)->text(), " ");
+    EXPECT_FALSE(box->selected());
+    EXPECT_FALSE(tool()->nextButton(1)->buttonEnabled());
+    EXPECT_FALSE(tool()->previousButton(1)->buttonEnabled());
+    click(box);
+    EXPECT_TRUE(tool()->nextButton(1)->buttonEnabled());
+    EXPECT_TRUE(tool()->ring(1).isOn(2));
+    EXPECT_EQ(tool()->cardText(1)->text(), "b");
+    click(findByText("Alles aan"));
+    EXPECT_EQ(tool()->cardText(1)->text(), "b");
+    // Switching the shown letter off moves the ring to the next one on.
+    click(box);
+    EXPECT_EQ(tool()->cardText(1)->text(), "c");
+
+    click(closeButtonOf(tool()->letterFlyout(1)));
+    EXPECT_FALSE(tool()->letterFlyout(1)->visible());
+    click(findByName("shrink"));
+    advance(1100ms);
+    EXPECT_NEAR(tool()->book()->scaleX(), 0.2, 1e-9);
+    host = reopen(host);
+    waitUntilBuilt();
+    advance(1100ms);
+    EXPECT_NEAR(tool()->book()->scaleX(), 0.2, 1e-9);
+    EXPECT_EQ(tool()->cardText(1)->text(), "c");
+    EXPECT_FALSE(tool()->letterBox(1, 2)->selected());
+    EXPECT_TRUE(tool()->letterBox(1, 3)->selected());
+    click(tool()->book());
+    advance(1100ms);
+    EXPECT_NEAR(tool()->book()->scaleX(), 1, 1e-9);
+
+    // Saved positions are bounded into their lists.
+    host->destroy();
+    host = onceReady(
+        readTool(531, QJsonObject{{"itemArray", QJsonArray{"", "a", "b"}},
+                                  {"cardItemArray", QJsonArray{QJsonArray{"", "a"}, QJsonArray{"b"}, QJsonArray{}}},
+                                  {"currentCardItem", QJsonArray{40, -3, 2}},
+                                  {"wordCards", QJsonObject{}}}));
+    waitUntilBuilt();
+    EXPECT_EQ(tool()->cardText(0)->text(), "a");
+    EXPECT_EQ(tool()->cardText(1)->text(), "b");
+    EXPECT_EQ(tool()->cardText(2)->text(), " ");
+}
+
+TEST_F(KlikKlak, ShowsItsLettersInGerman)
+{
+    UserConfig::locale = "de_DE";
+    host = placeTool(531);
+    waitUntilBuilt();
+    advance(2s);
+    click(tool()->nextButton(1));
+    advance(2s);
+    saveScreenshot("klikklak-531-de");
+    click(tool()->selectorButton(2));
+    saveScreenshot("klikklak-531-letters-de");
+    EXPECT_TRUE(findByText("Alle aus"));
+}
+
+} // namespace
+} // namespace vistrel
