@@ -8,6 +8,8 @@
 #include "toolFramework/TabletToolLoader.h"
 #include "tools/note/NoteState.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -53,6 +55,8 @@ void NoteDocClass_487::appInit()
         throw std::runtime_error("the note clip lacks a part");
     for (const Ref<DisplayObject>& part : std::initializer_list<Ref<DisplayObject>>{_icon, _text, _paper, _minimize})
         part->setVisible(false);
+    _openParts = {_paper, _dragArea, _minimize, _text};
+    std::ranges::sort(_openParts, {}, [this](const Ref<DisplayObject>& part) { return _clip->getChildIndex(part); });
 
     const TextFormat clipFormat = _text->defaultTextFormat();
     _text->setDefaultTextFormat(clipFormat.with({.font = BaseStyles::defaultFontRegular, .bold = false}));
@@ -95,9 +99,15 @@ void NoteDocClass_487::clearPlaceholder()
 void NoteDocClass_487::show(bool maximized)
 {
     _maximized = maximized;
-    for (const Ref<DisplayObject>& part :
-         std::initializer_list<Ref<DisplayObject>>{_text, _paper, _dragArea, _minimize})
+    // The page measures the note by its children, hidden ones too: a folded note keeps only its icon.
+    int index = 0;
+    for (const Ref<DisplayObject>& part : _openParts) {
         part->setVisible(maximized);
+        if (maximized)
+            _clip->addChildAt(part, index++);
+        else
+            part->removeFromParent();
+    }
     _icon->setVisible(!maximized);
 }
 

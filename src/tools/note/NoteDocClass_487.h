@@ -2,6 +2,8 @@
 
 #include "toolFramework/ToolAppBase.h"
 
+#include <vector>
+
 namespace vistrel {
 
 class TextField;
@@ -46,6 +48,8 @@ private:
     Ref<MovieClip> _clip;
     Ref<TextField> _text;
     Ref<MovieClip> _paper, _icon, _minimize, _dragArea;
+    /// What shows while the note is open, in the clip's order.
+    std::vector<Ref<DisplayObject>> _openParts;
     bool _maximized = true;
     bool _placeholderShown = false;
     bool _tablet = false;
