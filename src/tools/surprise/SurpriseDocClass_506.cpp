@@ -11,6 +11,8 @@
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/labels/ZdLabel.h"
+#include "widgets/ui/labels/ZdLabelH1.h"
 #include "widgets/ui/layout/XRow.h"
 #include "widgets/ui/pages/ZdSimplePageManager.h"
 
@@ -20,6 +22,8 @@ namespace {
 
 constexpr double BUTTON_HEIGHT = 27;
 constexpr QPointF PANEL_AT{125, 95};
+constexpr double PANEL_WIDTH = 600;
+constexpr double HEADING_WIDTH = 400;
 constexpr QPointF FIELD_AT{40, 100};
 constexpr QSizeF FIELD_SIZE{520, 120};
 constexpr QPointF START_AT{225, 246};
@@ -85,6 +89,15 @@ void SurpriseDocClass_506::appInit()
 
     _namesPage->addChild(_panel);
     _panel->setPosition(PANEL_AT);
+    // Between the pictures at the top of the panel: what to type, and how.
+    _panel
+        ->addChild(make<ZdLabelH1>(ZdLabelH1::Options{
+            .text = lang->get("namenInstellen"), .align = TextAlign::Center, .width = HEADING_WIDTH}))
+        ->setPosition((PANEL_WIDTH - HEADING_WIDTH) / 2, 26);
+    _panel
+        ->addChild(make<ZdLabel>(
+            ZdLabel::Options{.text = lang->get("namenUitleg"), .align = TextAlign::Center, .width = HEADING_WIDTH}))
+        ->setPosition((PANEL_WIDTH - HEADING_WIDTH) / 2, 60);
     _namesField = _panel->addChild(make<ZdInputField>(QString(), QString(), FIELD_SIZE.width()));
     _namesField->setName("names");
     _namesField->setMultiline(true, true, FIELD_SIZE.height());

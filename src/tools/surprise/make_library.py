@@ -49,7 +49,6 @@ def settings_panel():
             '    <rect x="0" y="0" width="600" height="300" rx="20" fill="#FFFFFF" stroke="#C8D9EB" stroke-width="3"/>\n'
             '    <use href="emoji:wrapped-gift" x="30" y="18" width="56" height="56"/>\n'
             '    <use href="emoji:memo" x="514" y="18" width="56" height="56"/>\n'
-            '    <use href="emoji:party-popper" x="264" y="14" width="72" height="66"/>\n'
             '  </symbol>\n')
 
 
