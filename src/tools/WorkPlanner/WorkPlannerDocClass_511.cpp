@@ -13,6 +13,7 @@
 #include "widgets/ui/buttons/ZdButton.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace vistrel {
 
@@ -348,7 +349,10 @@ QString Self::saveState()
 
 void Self::setLoadedData(const Xml& state)
 {
-    for (const Xml& entry : state.children("item")) {
+    // No saved bar holds more blocks than the smallest fits into it; a document with more is not ours.
+    const auto mostBlocks = std::size_t(MAXIMUM / BLOCKS.front());
+    const auto entries = state.children("item");
+    for (const Xml& entry : entries | std::views::take(mostBlocks)) {
         const auto creator = creatorOf(entry.child("clsRef").text().trimmed());
         if (!creator)
             continue;

@@ -4,6 +4,7 @@ Each language has its own alphabet; a tile's word marks in parentheses the part 
 a tile speaks the letter and then the word."""
 
 import json
+import re
 from pathlib import Path
 
 FOLDER = Path(__file__).parent
@@ -47,7 +48,12 @@ def spoken(tile):
 
 
 def write(name, value):
-    (FOLDER / name).write_text(json.dumps(value, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+    text = json.dumps(value, ensure_ascii=False, indent=2)
+    # One line for each tile and for each sound.
+    text = re.sub(r"\{\n\s+(\"(?:letter|speak)\".*?)\n\s+\}", lambda m: "{" + re.sub(r"\n\s+", " ", m.group(1)) + "}",
+                  text, flags=re.S)
+    text = re.sub(r"\[ (.*?) \]", r"[\1]", text)
+    (FOLDER / name).write_text(text + "\n", encoding="utf-8")
 
 
 def main():

@@ -107,6 +107,14 @@ TEST_F(WorkPlanner, SavesTheBarInOrderAndSkipsUnknownBlocks)
     host = reopen(host);
     EXPECT_THAT(host->tool().as<Planner>()->barValues(), ElementsAre(50, 25, 200));
     EXPECT_EQ(host->tool().as<Planner>()->totalText(), "00:27:30");
+
+    // A document cannot bring more blocks than the bar can hold.
+    host->destroy();
+    QString many = stateOf({});
+    many.insert(many.size() - 7, QString("<item><clsRef>WorkPlanner_Block25</clsRef></item>").repeated(5000));
+    tool = open(many);
+    EXPECT_EQ(tool->barValues().size(), 62U);
+    EXPECT_EQ(tool->totalText(), "02:35:00");
 }
 
 TEST_F(WorkPlanner, CountsDownAlongTheBarAndSoundsOnceAtTheEnd)
