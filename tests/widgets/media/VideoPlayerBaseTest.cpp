@@ -63,8 +63,14 @@ protected:
 
     QByteArray film = mp4File(2);
     Ref<Notices> notices = make<Notices>();
+    Callback<void()> counter()
+    {
+        return {unowned, [this] { ++calls; }};
+    }
+
     Ref<VideoPlayerMP4Base> player;
     int finished = 0;
+    int calls = 0;
 };
 
 TEST_F(VideoPlayerBaseTest, TimeCodesAreMinutesAndSeconds)
@@ -91,7 +97,7 @@ TEST_F(VideoPlayerBaseTest, AFilmWaitsAtItsStartPlaysToItsEndAndOffersToPlayAgai
     EXPECT_TRUE(part("tc")->visible());
     EXPECT_EQ(part("tc")->find<TextField>("code")->text(), "-");
 
-    ASSERT_TRUE(waitFor([&] { return player->duration() && !part("empty")->visible(); }));
+    ASSERT_TRUE(playUntil([&] { return player->duration() && !part("empty")->visible(); }));
     EXPECT_NEAR(*player->duration(), 2, 0.3);
     EXPECT_TRUE(player->stream()->paused());
     advanceFrames();
@@ -161,6 +167,41 @@ TEST_F(VideoPlayerBaseTest, TheBarGoesAfterFourPointTwoSecondsAndAPressOnThePict
     EXPECT_EQ(finished, 1);
     advance(600ms);
     EXPECT_FALSE(part("controllBar")->visible());
+}
+
+TEST_F(VideoPlayerBaseTest, APressOnTheSeekBarSeeksAndRewindStartsAgainPaused)
+{
+    film = mp4File(10);
+    showPlayer();
+    player->playMovie(server.address("/film.mp4"));
+    ASSERT_TRUE(playUntil([&] { return player->duration() && !part("empty")->visible(); }));
+    const QRectF track = part("track")->getBounds(stage);
+    const QPointF threeQuarters(track.left() + track.width() * 0.75, track.center().y());
+    moveTo(threeQuarters);
+    press(threeQuarters);
+    release(threeQuarters);
+    EXPECT_TRUE(barShown()) << "a press on the seek bar does not toggle the bar";
+    ASSERT_TRUE(playUntil([&] { return player->stream()->time() > 6000; }));
+    EXPECT_NEAR(player->stream()->time(), 7500, 400);
+    if (!part("controllBar")->visible())
+        click({300, 100});
+    advance(600ms);
+
+    click(middle("rewind"));
+    EXPECT_TRUE(player->stream()->paused());
+    EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    ASSERT_TRUE(playUntil([&] { return player->stream()->time() < 500; }));
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(VideoPlayerBaseTest, AResetFunctionTakesTheRewindsPlace)
+{
+    player = show(make<VideoPlayerMP4Base>(
+        VideoPlayerMP4Base::Options{.videoPlayerMC = VideoPlayerMP4Base::createPlayerClip(), .reset = counter()}));
+    player->playMovie(server.address("/film.mp4"));
+    click(middle("rewind"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(player->streamClosed());
 }
 
 TEST_F(VideoPlayerBaseTest, AFilmThatCannotBePlayedIsToldAndTheVeilGoes)
