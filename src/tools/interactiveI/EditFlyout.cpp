@@ -357,9 +357,13 @@ void EditFlyout::removeStageListener()
 bool EditFlyout::isInside(const Ref<DisplayObject>& target) const
 {
     const auto tool = _tool;
+    // The on-screen keyboard and the icon that opens it serve the flyout's own fields.
+    const auto isKeyboard = [](const QString& name) {
+        return name == QLatin1String("screenKeyboard") || name == QLatin1String("kbIcon") ||
+               name == QLatin1String("_kbIcon");
+    };
     for (Ref<DisplayObject> item = target; item; item = item->parent()) {
-        if (item == this || item == _addFlyOut || (tool && item == tool->infoBtn()) ||
-            item->name() == QLatin1String("screenKeyboard") || item->name() == QLatin1String("kbIcon"))
+        if (item == this || item == _addFlyOut || (tool && item == tool->infoBtn()) || isKeyboard(item->name()))
             return true;
     }
     return false;

@@ -17,6 +17,8 @@
 #include "tools/interactiveI/TextEditFlyOut.h"
 #include "tools/interactiveI/editableContentBlock/ContentBlockKinds.h"
 #include "tools/interactiveI/editableContentBlock/ContentManager.h"
+#include "widgets/keyboardInternational/ScreenKeyboard.h"
+#include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/pickers/ZdColorChooser.h"
@@ -237,12 +239,23 @@ TEST_F(InfoButton, BlocksAreAddedMovedScrolledAndDeletedInTheEditForm)
 TEST_F(InfoButton, TheFlyoutClosesOnAPressOutsideButNotOnTheKeyboardAndOnAScaleChange)
 {
     adopt(placeTool(600));
-    const auto keyboard = show(make<Sprite>(), {10, 600});
-    keyboard->setName("screenKeyboard");
-    const auto key = keyboard->addChild(make<Sprite>());
-    key->graphics().fillRect({0, 0, 60, 40}, 0x333333);
-    click(centerOf(key));
+    // The program's own on-screen keyboard: its icon and its keys leave the flyout open.
+    const auto keyboards =
+        make<VirtualKeyboardManager>(stage, "en_GB", QString::fromStdString(services.origin()) + "/mediaquery");
+    awaitReplies();
+    click(edit()->titleField());
+    click(findByName("_kbIcon"));
+    const auto keyboard = find<ScreenKeyboard>();
+    ASSERT_TRUE(keyboard);
     EXPECT_TRUE(edit()->visibleStatus());
+    const auto keys = findAll<TextField>();
+    const auto key = std::ranges::find_if(
+        keys, [&](const Ref<TextField>& label) { return label->text() == "q" && keyboard->contains(label); });
+    ASSERT_NE(key, keys.end());
+    click(*key);
+    EXPECT_TRUE(edit()->visibleStatus());
+    EXPECT_EQ(edit()->titleField()->text(), "q");
+    click(findByName("keyboardCloser"));
     click({1300, 20});
     EXPECT_FALSE(edit()->visibleStatus());
     EXPECT_FALSE(edit()->parent());
