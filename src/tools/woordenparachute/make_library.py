@@ -74,9 +74,9 @@ def main():
     out.append('  <symbol id="woordenparachute_thumbnail" viewBox="0 0 140 105">\n'
                '    <rect x="4" y="4" width="132" height="97" rx="14" fill="#CDEBFB" stroke="#2266AF" stroke-width="3"/>\n'
                '    <path d="M6 86Q70 76 134 86V95Q134 99 130 99H10Q6 99 6 95Z" fill="#5DB043"/>\n'
-               f'    <g transform="translate(-4 -22) scale(0.42)">{parachutist(110, 110, *CANOPIES[0])}</g>\n'
-               f'    <g transform="translate(40 4) scale(0.42)">{parachutist(110, 110, *CANOPIES[3])}</g>\n'
-               f'    <g transform="translate(80 -14) scale(0.42)">{parachutist(110, 110, *CANOPIES[2])}</g>\n'
+               f'    <g transform="translate(-8 -8) scale(0.36)">{parachutist(110, 110, *CANOPIES[0])}</g>\n'
+               f'    <g transform="translate(36 12) scale(0.36)">{parachutist(110, 110, *CANOPIES[3])}</g>\n'
+               f'    <g transform="translate(72 -2) scale(0.36)">{parachutist(110, 110, *CANOPIES[2])}</g>\n'
                '  </symbol>')
     out.append('</svg>')
     Path(__file__).with_name("library.svg").write_text("\n".join(out) + "\n", encoding="utf-8")
