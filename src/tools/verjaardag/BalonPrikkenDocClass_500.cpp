@@ -130,7 +130,8 @@ void BalonPrikkenDocClass_500::buildMessagePage()
     _messageField = box->addChild(make<ZdInputField>(QString(), lang->get("standaardTekst"), MESSAGE_SIZE.width()));
     _messageField->setName("message");
     _messageField->setMultiline(true, true, MESSAGE_SIZE.height());
-    _messageField->setInputTextStyle({.size = MESSAGE_SIZE_POINTS, .color = MESSAGE_COLOUR});
+    // The placeholder already shown takes the message's size too.
+    _messageField->textField()->applyFormat({.size = MESSAGE_SIZE_POINTS, .color = MESSAGE_COLOUR});
     _messageField->setAlpha(MESSAGE_ALPHA);
     _messageField->setPosition(MARGIN, 58);
     _messageField->setOnChange({this, &BalonPrikkenDocClass_500::storeText});

@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/library/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "support/TestMedia.h"
@@ -169,6 +170,24 @@ TEST_F(Surprise, AskingBeforeLayingOutAgainOrSettingNamesInTheTeachersLanguage)
     click(findByText("Yes"));
     EXPECT_EQ(tool()->page(), SurpriseDocClass_506::NAMES_PAGE);
     EXPECT_TRUE(findByText("Ann,Bob,Cem,Dan,Eva"));
+}
+
+TEST_F(Surprise, SpeaksTheTeachersLanguage)
+{
+    UserConfig::locale = "de_DE";
+    host = placeTool(506);
+    saveScreenshot("surprise-506-names-de");
+    click(findByName("start"));
+    ASSERT_TRUE(findByText("Gib mindestens einen Namen ein"));
+    saveScreenshot("surprise-506-alert-de");
+    click(findByText("OK"));
+    typeNames("Anna, Ben, Clara, David, Emma, Finn");
+    click(findByName("start"));
+    click(findByName("namenInstellen"));
+    ASSERT_TRUE(findByText("Namen neu eingeben?"));
+    saveScreenshot("surprise-506-ask-de");
+    click(findByText("Nein"));
+    EXPECT_EQ(tool()->page(), SurpriseDocClass_506::PRESENTS_PAGE);
 }
 
 TEST_F(Surprise, ReopensOnTheNamesPageWithTheTypedText)

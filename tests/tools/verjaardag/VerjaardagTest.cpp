@@ -1,5 +1,6 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/library/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "support/TestMedia.h"
@@ -193,6 +194,28 @@ TEST_F(Verjaardag, ARestoredPartyKeepsAnEmptyMessageAndHoldsItsIndices)
     EXPECT_FALSE(tool()->title()->swaying());
     layer->addStageObject(host);
     EXPECT_EQ(tool()->page(), BalonPrikkenDocClass_500::LOOKS_PAGE);
+}
+
+TEST_F(Verjaardag, SpeaksTheTeachersLanguageOnEveryPage)
+{
+    UserConfig::locale = "de_DE";
+    host = placeTool(500);
+    EXPECT_TRUE(findByText("Alles Gute zum Geburtstag!"));
+    click(tool()->ageSelector());
+    click(findByText("7"));
+    EXPECT_EQ(tool()->ageSelector()->text(), "7 Jahre");
+    click(tool()->ageSelector());
+    saveScreenshot("verjaardag-500-message-de");
+    click(tool()->ageSelector());
+    click(findByText("Weiter"));
+    ASSERT_TRUE(waitFor([&] { return findByName("pieOrange") != nullptr; }));
+    EXPECT_TRUE(findByText("Einstellen"));
+    saveScreenshot("verjaardag-500-looks-de");
+    hushSounds();
+    click(findByText("Start"));
+    advance(3s);
+    EXPECT_EQ(candleFrame(), 5);
+    saveScreenshot("verjaardag-500-party-de");
 }
 
 class VerjaardagTablet : public Verjaardag {
