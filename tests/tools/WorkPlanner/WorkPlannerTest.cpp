@@ -129,6 +129,9 @@ TEST_F(WorkPlanner, CountsDownAlongTheBarAndSoundsOnceAtTheEnd)
     advance(1s);
     EXPECT_EQ(tool->counterText(), "00:02:29");
     EXPECT_DOUBLE_EQ(tool->timerPointer()->x(), -310 + 620.0 / 150);
+    // The stretched block fills the bar from end to end.
+    const QRectF stretched = tool->bar()->currentItems().at(0).as<DisplayObject>()->getBounds(tool->bar());
+    EXPECT_NEAR(stretched.center().x(), 0, 0.5);
     saveScreenshot("workplanner-511-counting");
     advance(148s);
     EXPECT_EQ(tool->counterText(), "00:00:01");

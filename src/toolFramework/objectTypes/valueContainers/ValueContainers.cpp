@@ -94,7 +94,7 @@ void ZdValueContainerRectangle::fillContainerWithCurrentItems()
     double total = 0;
     for (const auto& item : std::vector(currentItems())) {
         Tween::killTweensOf(item, true);
-        total += viewOf(item)->width();
+        total += viewOf(item)->width() - 1; // The span they take side by side, sharing their borders.
     }
     if (total <= 0)
         return;
