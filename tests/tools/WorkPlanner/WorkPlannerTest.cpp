@@ -1,5 +1,6 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/media/Sound.h"
 #include "support/TestMedia.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
@@ -93,11 +94,14 @@ TEST_F(WorkPlanner, BlocksFillTheBarUpToItsMaximum)
 
 TEST_F(WorkPlanner, SavesTheBarInOrderAndSkipsUnknownBlocks)
 {
+    UserConfig::locale = "de_DE";
     auto tool =
         open(stateOf({50, 25, 200})
                  .replace("<item><clsRef>WorkPlanner_Block25", "<item><clsRef>WorkPlanner_Block30</clsRef></item>"
                                                                "<item><clsRef>WorkPlanner_Block25"));
     EXPECT_THAT(tool->barValues(), ElementsAre(50, 25, 200));
+    EXPECT_EQ(button("reset")->text(), "Leeren");
+    saveScreenshot("workplanner-511-de");
     const Xml saved = Xml::parse(tool->saveState());
     EXPECT_EQ(saved.child("clsRef").text(), "com.zendrik.tools.WorkPlanner::WorkPlannerDocClass_511");
     QStringList blocks;

@@ -12,6 +12,8 @@
 
 #include <QJsonArray>
 
+#include <tuple>
+
 namespace vistrel {
 namespace {
 
@@ -101,17 +103,22 @@ TEST_F(Soundboard, ShowsTheAlphabetInRowsOfNineAndSpeaksATappedTile)
 
 TEST_F(Soundboard, SpeaksEachLanguageWithItsOwnAlphabet)
 {
-    UserConfig::locale = "da_DK";
-    const auto board = open();
-    ASSERT_EQ(board->tiles().size(), 29U);
-    EXPECT_EQ(board->tiles().back()->letter, "å");
-    saveScreenshot("soundboard-585-da");
-    hushSounds();
-    click(board->tiles().back());
-    advance(0.5s);
-    ASSERT_EQ(SoundChannel::active().size(), 1U);
-    EXPECT_TRUE(SoundChannel::active().at(0)->sound()->url().endsWith("/assets/da/aa.mp3"));
-    saveScreenshot("soundboard-585-da-open");
+    const std::vector<std::tuple<QString, QString, QString>> languages{{"da_DK", "å", "/assets/da/aa.mp3"},
+                                                                       {"de_DE", "ü", "/assets/de/ue.mp3"}};
+    for (const auto& [locale, last, sound] : languages) {
+        UserConfig::locale = locale;
+        const auto board = open();
+        ASSERT_EQ(board->tiles().size(), 29U);
+        EXPECT_EQ(board->tiles().back()->letter, last);
+        saveScreenshot("soundboard-585-" + locale.left(2));
+        hushSounds();
+        click(board->tiles().back());
+        advance(0.5s);
+        ASSERT_EQ(SoundChannel::active().size(), 1U);
+        EXPECT_TRUE(SoundChannel::active().at(0)->sound()->url().endsWith(sound));
+        saveScreenshot("soundboard-585-" + locale.left(2) + "-open");
+        host->destroy();
+    }
 }
 
 TEST_F(Soundboard, HidesTheWordsAndReopensAsSaved)
