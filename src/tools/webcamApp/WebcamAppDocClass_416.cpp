@@ -103,6 +103,7 @@ void WebcamAppDocClass_416::goLive()
     _pauseButton->setButtonEnabled(true);
     _pauseButton->setVisible(true);
     _liveButton->setButtonEnabled(false);
+    _frozenBeforeLive = frozen();
     _displayData->fillRect(_displayData->rect(), 0xFF000000);
     _camera->start(SIZE, FRAMES_PER_SECOND);
     _display->setVisible(true);
@@ -132,10 +133,11 @@ void WebcamAppDocClass_416::pause()
     _display->setVisible(false);
 }
 
-/// No camera, or one whose use is refused: the explanation stays, and the teacher may try again.
+/// No camera, or one whose use is refused: the frozen frame or the explanation stays, and the teacher may try again.
 void WebcamAppDocClass_416::cameraUnavailable()
 {
     _display->setVisible(false);
+    _picture->setVisible(_frozenBeforeLive);
     _pauseButton->setVisible(false);
     _liveButton->setButtonEnabled(true);
     if (const auto notices = toolBridge->notificationController())

@@ -44,6 +44,8 @@ private:
     Ref<ZdButton> _liveButton, _pauseButton;
     /// The last state read, which saving writes into, so that members of other versions stay.
     QJsonObject _state;
+    /// Whether a frozen frame showed when the camera was asked for, to show it again if none comes.
+    bool _frozenBeforeLive = false;
 };
 
 } // namespace vistrel

@@ -94,6 +94,25 @@ TEST_F(WebcamTest, ARefusedCameraIsToldLikeAMissingOne)
     EXPECT_EQ(lastNotice(), "This computer has no camera, or it may not be used.");
     EXPECT_TRUE(tool()->liveButton()->buttonEnabled());
     EXPECT_FALSE(camera.running);
+    EXPECT_FALSE(tool()->frozen());
+}
+
+TEST_F(WebcamTest, AFrozenFrameOutlivesACameraThatCannotBeHad)
+{
+    useTestCamera();
+    host = placeTool(416);
+    press(tool()->liveButton());
+    camera.show(0xFF1E88E5);
+    settle();
+    press(tool()->pauseButton());
+    const QJsonObject frozen = saved();
+
+    camera.refuses = true;
+    press(tool()->liveButton());
+    awaitReplies();
+    EXPECT_TRUE(tool()->frozen());
+    EXPECT_GT(qBlue(pixel(middle())), 200);
+    EXPECT_EQ(saved(), frozen) << "the lesson keeps its picture";
 }
 
 TEST_F(WebcamTest, PauseFreezesTheFrameReleasesTheCameraAndTheFrameIsSavedAndReopened)
