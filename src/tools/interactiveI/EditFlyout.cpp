@@ -2,6 +2,8 @@
 
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
+#include "core/interfaces/input/ITabletFullscreenInput.h"
+#include "core/models/TextEditorOptions.h"
 #include "core/util/text/LanguageObject.h"
 #include "platform/data/Values.h"
 #include "platform/display/Shape.h"
@@ -61,6 +63,36 @@ Rgb savedColor(const QJsonValue& value, Rgb fallback)
     return std::isfinite(color) && value.isDouble() ? toUint(color) & 0xFFFFFF : fallback;
 }
 
+/// The tablets' full-screen text panel lies over the whole stage: a press on it is no press outside the flyout.
+class PanelKeepingTheFlyout final : public ITabletFullscreenInput {
+public:
+    PanelKeepingTheFlyout(const Weak<EditFlyout>& flyout, const Ref<ITabletFullscreenInput>& panel)
+        : _flyout(flyout), _panel(panel)
+    {}
+
+    void showTextEditorTablet(const TextEditorOptions& options) override
+    {
+        const auto panel = _panel;
+        if (!panel)
+            return;
+        const auto flyout = _flyout;
+        const bool armed = flyout && flyout->stageListenerArmed();
+        if (flyout)
+            flyout->removeStageListener();
+        TextEditorOptions shown = options;
+        shown.callback = {this, [this, armed, done = options.callback] {
+                              done();
+                              if (const auto flyout = _flyout; flyout && armed && flyout->visibleStatus())
+                                  flyout->addStageListener();
+                          }};
+        panel->showTextEditorTablet(shown);
+    }
+
+private:
+    Weak<EditFlyout> _flyout;
+    Weak<ITabletFullscreenInput> _panel;
+};
+
 } // namespace
 
 EditFlyout::EditFlyout(const Weak<InteractiveIDocClass_600>& tool, const Ref<ZdAssetPack>& assets)
@@ -79,8 +111,10 @@ EditFlyout::EditFlyout(const Weak<InteractiveIDocClass_600>& tool, const Ref<ZdA
     _titleField->setInputHeight(TITLE_HEIGHT);
     _titleField->setName("cardTitle");
     // Tablets edit in their own full-screen panel.
-    if (const Ref<IToolsIntface> bridge = assets->toolBridge(); bridge && bridge->tabletBuild())
-        _titleField->setTabletFullScreenInput(true, bridge->getTabletFullscreenInterface());
+    if (const Ref<IToolsIntface> bridge = assets->toolBridge(); bridge && bridge->tabletBuild()) {
+        _tabletInput = make<PanelKeepingTheFlyout>(this, bridge->getTabletFullscreenInterface());
+        _titleField->setTabletFullScreenInput(true, _tabletInput);
+    }
     _titleBlock->addItem(_titleField,
                          Callback<void(double)>{this, [this](double width) { _titleField->setInputWidth(width); }});
     _titleColor = _titleBlock->addItem(make<ZdColorChooser>(ZdColorChooser::Options{.color = BaseStyles::colorBlack}));

@@ -8,6 +8,7 @@
 namespace vistrel {
 
 class AddFlyOut;
+class ITabletFullscreenInput;
 class ContentBlock;
 class ContentManager;
 class DragKnob;
@@ -38,6 +39,9 @@ public:
     /// The press-outside listener.
     void addStageListener();
     void removeStageListener();
+    bool stageListenerArmed() const { return _listening; }
+    /// The tablets' full-screen text panel for the flyout's fields, which leaves the flyout open.
+    const Ref<ITabletFullscreenInput>& tabletInput() const { return _tabletInput; }
 
     Weak<AddFlyOut> addFlyOut() const { return _addFlyOut; }
     const Ref<ZdButton>& addBtn() const { return _addButton; }
@@ -78,6 +82,7 @@ private:
     Ref<DragKnob> _knob;
     Ref<ContentBlock> _titleBlock;
     Ref<ZdInputField> _titleField;
+    Ref<ITabletFullscreenInput> _tabletInput;
     Ref<ZdColorChooser> _titleColor;
     Ref<ZdColorChooser> _cardColor;
     Ref<ZdLabel> _cardColorLabel;

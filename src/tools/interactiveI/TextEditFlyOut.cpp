@@ -4,6 +4,8 @@
 #include "platform/data/Values.h"
 #include "toolFramework/IToolsIntface.h"
 #include "toolFramework/ZdAssetPack.h"
+#include "tools/interactiveI/AddFlyOut.h"
+#include "tools/interactiveI/EditFlyout.h"
 #include "tools/interactiveI/editableContentBlock/EditableContentBlock.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -37,8 +39,12 @@ TextEditFlyOut::TextEditFlyOut(const Weak<AddFlyOut>& addFlyOut, const Ref<ZdAss
     _field->setMultiline(true, true, FIELD_HEIGHT);
     _field->setInputTextStyle(BaseStyles::uiTextFormatRegular().with({.size = TEXT_SIZE, .color = 0x000000}));
     _field->setName("blockTextInput");
-    if (const Ref<IToolsIntface> bridge = assets->toolBridge(); bridge && bridge->tabletBuild())
-        _field->setTabletFullScreenInput(true, bridge->getTabletFullscreenInterface());
+    if (const Ref<IToolsIntface> bridge = assets->toolBridge(); bridge && bridge->tabletBuild()) {
+        const Ref<AddFlyOut> add = addFlyOut;
+        const Ref<EditFlyout> edit = add ? add->editFlyout() : Weak<EditFlyout>();
+        _field->setTabletFullScreenInput(true, edit && edit->tabletInput() ? edit->tabletInput()
+                                                                           : bridge->getTabletFullscreenInterface());
+    }
     _ready = _body->addChild(make<ZdButton>(ZdButton::Options{
         .label = langText(assets, "ready"), .width = FIELD_WIDTH, .onClick = {this, &TextEditFlyOut::confirmed}}));
     _ready->setY(_field->height() + GAP);

@@ -1,3 +1,4 @@
+#include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/Config.h"
 #include "core/events/EventTypes.h"
@@ -450,6 +451,50 @@ TEST_F(InfoButton, ClosingTheToolStopsASoundBlock)
     ASSERT_TRUE(video->player());
     EXPECT_EQ(video->player()->videoID(), "pond-life");
     EXPECT_LE(video->player()->getBounds(video).right(), video->width());
+}
+
+class InfoButtonTablet : public InfoButton {
+protected:
+    void SetUp() override
+    {
+        startBoard({.variant = Variant::Tablet});
+        bridge = make<ScriptedBridge>(*app);
+        app->myToolsManager = bridge;
+    }
+    /// Types into the full-screen panel that a tap on a field opens, and confirms.
+    void typeInPanel(const QString& text)
+    {
+        ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+        find<TextEditorTabletView>()->field()->setText(text);
+        click(findByText("OK"));
+        advance(300ms);
+    }
+};
+
+TEST_F(InfoButtonTablet, TheTitleAndATextAreTypedInThePanelWithTheEditFlyoutLeftOpen)
+{
+    adopt(placeTool(600));
+    click(edit()->titleField());
+    typeInPanel("Kikkers");
+    EXPECT_TRUE(edit()->visibleStatus());
+    EXPECT_EQ(edit()->titleField()->text(), "Kikkers");
+
+    addFromFlyout("text");
+    const auto editor = edit()->addFlyOut()->textEditorFlyOut();
+    click(editor->field());
+    typeInPanel("Kikkers leggen eitjes.");
+    EXPECT_TRUE(edit()->visibleStatus());
+    ASSERT_TRUE(editor->visibleStatus());
+    click(editor->readyBtn());
+    advanceFrames(2);
+    ASSERT_EQ(blocks().size(), 1U);
+    EXPECT_EQ(blocks().front().as<TextContentBlock>()->text(), "Kikkers leggen eitjes.");
+    // Still, a press outside closes it while it was armed for one.
+    click(tool->infoBtn());
+    click(tool->infoBtn());
+    ASSERT_TRUE(edit()->visibleStatus());
+    click({1300, 20});
+    EXPECT_FALSE(edit()->visibleStatus());
 }
 
 } // namespace
