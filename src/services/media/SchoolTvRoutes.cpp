@@ -140,6 +140,11 @@ Reply picture(const Media& media, const Request& request)
 /// The newest edition of a kind of children's news: the latest film of the folder "jeugdjournaal/<type>" of the videos.
 Reply newsEdition(const Media& media, const Request& request)
 {
+    // One programme is served, and only its newest edition.
+    const std::string& app = request.field("app");
+    const std::string& date = request.field("date");
+    if ((!app.empty() && app != "Jeugdjournaal") || (!date.empty() && date != "latest"))
+        return Reply::refusal(404, "There is no such programme or edition.");
     const auto folder = std::string("jeugdjournaal/") + request.field("type");
     std::optional<Video> newest;
     std::filesystem::file_time_type newestTime;

@@ -72,6 +72,9 @@ TEST_F(ContentTest, SchoolTvListsAgeGroupsAndPagesItsFolder)
     EXPECT_EQ(result("/nl_NL/tooljeugdjournaal/get?type=avond&date=latest").at("title"), "Avondjournaal")
         << "a sample edition of each kind comes with the program";
     EXPECT_FALSE(get("/nl_NL/tooljeugdjournaal/get?type=nacht&date=latest").json().at("success"));
+    for (const char* unknown :
+         {"app=Klokhuis&type=ochtend&date=latest", "app=Jeugdjournaal&type=ochtend&date=2020-01-01"})
+        EXPECT_FALSE(get(std::string("/nl_NL/tooljeugdjournaal/get?") + unknown).json().at("success")) << unknown;
 }
 
 TEST_F(ContentTest, ClipListsLeadFromMethodToFilmsAndSeasonalStillsAreDrawn)
