@@ -76,6 +76,12 @@ TEST_F(WorkPlanner, BlocksFillTheBarUpToItsMaximum)
     advance(1s);
     EXPECT_THAT(tool->barValues(), ElementsAre(50, 75, 100, 150, 200));
     EXPECT_EQ(tool->totalText(), "00:57:30");
+    // Dropped back on the bar, it goes to the right end.
+    const auto second = tool->bar()->currentItems().at(0).as<DisplayObject>();
+    drag(centerOf(second), centerOf(tool->bar()));
+    advance(1s);
+    EXPECT_THAT(tool->barValues(), ElementsAre(75, 100, 150, 200, 50));
+    EXPECT_EQ(tool->totalText(), "00:57:30");
 
     // 1400 units take a 150 block but not a 200 one.
     host->destroy();
@@ -124,6 +130,7 @@ TEST_F(WorkPlanner, SavesTheBarInOrderAndSkipsUnknownBlocks)
 TEST_F(WorkPlanner, CountsDownAlongTheBarAndSoundsOnceAtTheEnd)
 {
     const auto tool = open(stateOf({25}));
+    const QPointF paletteBlock = centerOf(findByName("WorkPlanner_Block50"));
     hushSounds();
     click(button("start"));
     EXPECT_TRUE(tool->counting());
@@ -136,8 +143,13 @@ TEST_F(WorkPlanner, CountsDownAlongTheBarAndSoundsOnceAtTheEnd)
     // The stretched block fills the bar from end to end.
     const QRectF stretched = tool->bar()->currentItems().at(0).as<DisplayObject>()->getBounds(tool->bar());
     EXPECT_NEAR(stretched.center().x(), 0, 0.5);
+    // While counting, neither the palette nor the bar takes a drag.
+    drag(centerOf(tool->bar()->currentItems().at(0).as<DisplayObject>()), {10, 10});
+    drag(paletteBlock, centerOf(tool->bar()));
+    advance(1s);
+    EXPECT_THAT(tool->barValues(), ElementsAre(25));
     saveScreenshot("workplanner-511-counting");
-    advance(148s);
+    advance(147s);
     EXPECT_EQ(tool->counterText(), "00:00:01");
     EXPECT_TRUE(soundingFiles().isEmpty());
     advance(1s);
