@@ -142,9 +142,13 @@ void NTRPlayerDocClass_602::pictureLoaded(const Ref<Bitmap>& picture)
     if (_picture)
         _app->removeChild(_picture);
     _picture = _app->addChild(picture);
-    _picture->setWidth(PICTURE_WIDTH);
+    // A picture taller than a wide one keeps clear of the dates and the button below it.
+    const double top = _logo->y() + _logo->height() + PICTURE_GAP;
+    const double room = _website->y() - MARGIN - _playTime->height() - top;
+    if (picture->width() > 0 && picture->height() > 0)
+        picture->setScaleX(std::min(PICTURE_WIDTH / picture->width(), room / picture->height()));
     _picture->setScaleY(_picture->scaleX());
-    _picture->setPosition(MARGIN, _logo->y() + _logo->height() + PICTURE_GAP);
+    _picture->setPosition(MARGIN, top);
     alignDateAndPlayTime();
 }
 

@@ -27,6 +27,7 @@ public:
     QString dateText() const;
     QString playTimeText() const;
     const Ref<ZdButton>& websiteButton() const { return _website; }
+    const Ref<Bitmap>& picture() const { return _picture; }
 
 private:
     void appInit() override;

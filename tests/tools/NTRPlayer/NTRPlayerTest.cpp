@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "platform/display/Bitmap.h"
 #include "support/TestDesktop.h"
 #include "support/TestMedia.h"
 #include "support/TestServer.h"
@@ -22,9 +23,9 @@ QJsonObject freshItem(const QString& base, const QString& url = "https://school.
             {"agegroups", QJsonArray{2, 3}}};
 }
 
-QByteArray stillPicture()
+QByteArray stillPicture(QSize size = {320, 180})
 {
-    QImage picture(320, 180, QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(0xFF43A047);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -105,6 +106,19 @@ TEST_F(NTRPlayerTest, AFreshItemAsksOnceForItsCardAndSavesItsParts)
     EXPECT_EQ(reopened->descriptionText(), saved["description"].toString());
     EXPECT_EQ(reopened->dateText(), "");
     EXPECT_EQ(reopened->playTimeText(), "");
+}
+
+TEST_F(NTRPlayerTest, APictureTallerThanAWideOneStaysAboveTheDatesAndTheButton)
+{
+    still = stillPicture({400, 300});
+    const auto tool = open(freshItem(server.address("/")));
+    const auto playTime = findByText("Running time: 12:30");
+    ASSERT_TRUE(playTime && tool->picture());
+    const QRectF times = playTime->getBounds(tool);
+    const QRectF shown = tool->picture()->getBounds(tool);
+    EXPECT_LE(shown.bottom(), times.top() + 1);
+    EXPECT_LT(times.bottom(), tool->websiteButton()->getBounds(tool).top());
+    EXPECT_LE(shown.width(), 500.5);
 }
 
 TEST_F(NTRPlayerTest, AFailedOrPartialReplyChangesOnlyWhatItBrings)
