@@ -59,7 +59,8 @@ TEST_F(ToolObjects, ABarLinesUpWhatFitsAndStretchesIt)
     EXPECT_EQ(last->position(), QPointF(124, 20));
     bar->fillContainerWithCurrentItems();
     advance(1s);
-    EXPECT_EQ(QPointF(last->x(), last->width()), QPointF(248, 100));
+    EXPECT_NEAR(last->x() + last->width() / 2, 300, 0.01) << "the row reaches the bar's end";
+    EXPECT_NEAR(last->width(), 50 * 300.0 / 149, 0.01);
     bar->shrinkContainerItems();
     advance(1s);
     EXPECT_EQ(QPointF(last->x(), last->width()), QPointF(124, 50));

@@ -3,6 +3,7 @@
 #include "platform/tween/Tween.h"
 #include "widgets/draw/DrawRoundedBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 
@@ -91,15 +92,20 @@ void ZdValueContainerRectangle::updateDisplay()
 
 void ZdValueContainerRectangle::fillContainerWithCurrentItems()
 {
-    double total = 0;
+    // The row's outer edges. Items stand on their middles, rounded down, and neighbours share a border, so the row
+    // can reach half a pixel past its start: the stretch centres it on the bar.
+    double left = 0;
+    double right = 0;
     for (const auto& item : std::vector(currentItems())) {
         Tween::killTweensOf(item, true);
-        total += viewOf(item)->width() - 1; // The span they take side by side, sharing their borders.
+        const auto view = viewOf(item);
+        left = std::min(left, view->x() - view->width() / 2);
+        right = std::max(right, view->x() + view->width() / 2);
     }
-    if (total <= 0)
+    if (left + right <= 0)
         return;
     _itemLayer->setMouseChildren(false);
-    const double factor = _width / total;
+    const double factor = _width / (left + right);
     for (const auto& item : currentItems()) {
         const auto view = viewOf(item);
         Tween::to(view, STRETCH_TIME, {.x = view->x() * factor, .scaleX = view->scaleX() * factor});
