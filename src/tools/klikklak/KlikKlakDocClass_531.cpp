@@ -1,5 +1,6 @@
 #include "tools/klikklak/KlikKlakDocClass_531.h"
 
+#include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
 #include "platform/graphics/Filters.h"
 #include "platform/text/TextField.h"
@@ -39,6 +40,9 @@ constexpr double PANEL_MARGIN = 8;
 /// What a document may bring.
 constexpr int MOST_ITEMS = 100;
 constexpr int LONGEST_ITEM = 8;
+/// Where a letter box's label starts, and the room that its letters leave before the next box.
+constexpr double BOX_LABEL_AT = 25;
+constexpr double BOX_LABEL_ROOM = 5;
 const DropShadowFilter BOOK_SHADOW{.distance = 5, .color = 0, .blurX = 10, .blurY = 10, .quality = 3};
 
 Ref<TextField> letterField()
@@ -55,6 +59,25 @@ Ref<TextField> letterField()
     field->setScale(LETTER_SCALE);
     field->setPosition(LETTER_AT);
     return field;
+}
+
+/// The label face of the letter boxes: the house one, made smaller where a long item such as "sch" would otherwise
+/// run into the next box.
+TextFormat boxLabelFormat(const QStringList& items)
+{
+    constexpr double SMALLEST = 9;
+    TextFormat format = BaseStyles::uiTextFormat();
+    for (double size = format.size.value_or(SMALLEST); size > SMALLEST; --size) {
+        format = format.with({.size = size});
+        double widest = 0;
+        for (const QString& item : items) {
+            const auto label = make<TextField>(TextField::Options{.text = item, .format = format});
+            widest = std::max(widest, label->textWidth() + TextField::GUTTER);
+        }
+        if (BOX_LABEL_AT + widest <= BOX_STEP_X - BOX_LABEL_ROOM)
+            return format;
+    }
+    return format.with({.size = SMALLEST});
 }
 
 } // namespace
@@ -208,9 +231,12 @@ void KlikKlakDocClass_531::buildFlyout(int index)
     const auto content = make<Sprite>();
     const auto boxes = content->addChild(make<Sprite>());
     boxes->setPosition(PANEL_MARGIN, PANEL_MARGIN);
+    const TextFormat labels = boxLabelFormat(itemArray);
     for (int item = 0; item < itemArray.size(); ++item) {
         const auto box = boxes->addChild(make<ZdCheckbox>(
-            itemArray.at(item), Callback<void()>{this, [this, index, item] { letterSwitched(index, item); }}));
+            ZdCheckbox::Options{.label = itemArray.at(item),
+                                .onClick = {this, [this, index, item] { letterSwitched(index, item); }},
+                                .textFormat = labels}));
         box->setTextWidth(30);
         box->setSelected(true);
         const int row = item / BOXES_A_ROW;
@@ -236,7 +262,7 @@ void KlikKlakDocClass_531::buildFlyout(int index)
 
     const auto flyout =
         _app->addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{.content = content,
-                                                                .direction = ZdFlyoutArea::Direction::Up,
+                                                                .direction = ZdFlyoutArea::Direction::Bottom,
                                                                 .titleBar = true,
                                                                 .title = lang->get("letters"),
                                                                 .closeButton = true}));
@@ -258,7 +284,8 @@ void KlikKlakDocClass_531::toggleFlyout(int index)
     }
     for (const auto& other : _letterArray)
         other->close();
-    flyout->getRectangleFrom(_selectorButtons.at(std::size_t(index)));
+    // It hangs below the book, so that every card and button of the book stays in sight and in reach.
+    flyout->setAttachToRectangle(_selectorButtons.at(std::size_t(index))->getBounds(_app));
     _app->addChild(flyout);
     flyout->open();
 }

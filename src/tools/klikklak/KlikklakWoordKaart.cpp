@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/graphics/Filters.h"
+#include "platform/text/TextField.h"
 #include "tools/klikklak/KlikklakWoordKaartCore.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
@@ -33,13 +34,17 @@ KlikklakWoordKaart::KlikklakWoordKaart(Ref<MovieClip> clip, KlikklakWoordKaartCo
         throw std::runtime_error("the word card clip lacks its back");
     _back->gotoAndStop(_currentFrame);
     _text = addChild(make<ZdInputField>(word, QString(), 60));
-    _text->setInputTextStyle({.font = QStringLiteral("RidaveRA_New"), .size = 30, .color = 0x1F2A36});
+    const TextFormat style{.font = QStringLiteral("RidaveRA_New"), .size = 30, .color = 0x1F2A36};
+    _text->setInputTextStyle(style);
     _text->setText(word);
-    _text->setInputHeight(44);
+    // The line of text, not the field round it, is centred on the card, whose origin lies at half its height; it is
+    // measured on a sample so that an empty card has it too.
+    const double line =
+        make<TextField>(TextField::Options{.text = QStringLiteral("Ag"), .format = style})->textHeight();
+    _text->setInputHeight(std::ceil(line) + 10);
     _text->setShowBackground(false);
     _text->setShowBorder(false);
-    // Centred on the card, whose origin lies at half its height.
-    _text->setY(std::floor(-_text->height() / 2));
+    _text->setY(std::floor(-line / 2 - _text->textField()->y() - TextField::GUTTER));
     _text->setEnabled(false);
     _text->setMouseEnabled(false);
     _text->setMouseChildren(false);
@@ -154,11 +159,11 @@ void KlikklakWoordKaart::startEditing()
     if (!onStage)
         return;
     onStage->addEventListener(MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaart::stagePressed});
-    if (!_tablet) {
-        onStage->setFocus(_text->textField());
-        const int end = _text->textField()->length();
-        _text->textField()->setSelection(end, end);
-    }
+    // On a tablet the focus also asks the device for its on-screen keyboard.
+    _text->activateVirtualKeyboard(_tablet);
+    onStage->setFocus(_text->textField());
+    const int end = _text->textField()->length();
+    _text->textField()->setSelection(end, end);
 }
 
 void KlikklakWoordKaart::textChanged()

@@ -116,6 +116,10 @@ TEST_F(KlikKlak, TurnsTheSheetsOfEachRingAndMakesWordCardsBelowTheBook)
     EXPECT_EQ(cards()[0]->value(), "caie");
     EXPECT_NEAR(inTool(cards()[0]->back()).left(), 10, 0.5);
     EXPECT_NEAR(inTool(cards()[0]->back()).top(), 330, 1);
+    // Its line of text stands in the middle of the card, not low on it.
+    const auto word = cards()[0]->input()->textField();
+    const double lineMiddle = word->getBounds(cards()[0]).top() + TextField::GUTTER + word->textHeight() / 2;
+    EXPECT_NEAR(lineMiddle, cards()[0]->back()->getBounds(cards()[0]).center().y(), 2);
     // A narrower card after a wider one stands 10 right of it, and rows stay in the band below the book.
     for (int card = 0; card < 14; ++card)
         click(findByName("newCard"));
@@ -160,6 +164,14 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
     advance(2s);
     click(tool()->selectorButton(0));
     EXPECT_TRUE(tool()->letterFlyout(0)->visible());
+    // It hangs below the book and leaves every card and button of the book uncovered.
+    const QRectF flyout = inTool(tool()->letterFlyout(0));
+    for (int index = 0; index < 3; ++index)
+        for (const Ref<DisplayObject>& part :
+             std::initializer_list<Ref<DisplayObject>>{tool()->card(index), tool()->previousButton(index),
+                                                       tool()->nextButton(index), tool()->selectorButton(index)})
+            EXPECT_FALSE(flyout.intersects(inTool(part))) << index;
+    EXPECT_GT(flyout.top(), inTool(tool()->selectorButton(0)).bottom());
     click(tool()->selectorButton(1));
     EXPECT_FALSE(tool()->letterFlyout(0)->visible());
     EXPECT_TRUE(tool()->letterFlyout(1)->visible());
@@ -223,6 +235,32 @@ TEST_F(KlikKlak, ShowsItsLettersInGerman)
     click(tool()->selectorButton(2));
     saveScreenshot("klikklak-531-letters-de");
     EXPECT_TRUE(findByText("Alle aus"));
+    // A label as long as "sch" still leaves room before the next box of its row.
+    for (int item = 0; item + 1 < tool()->ring(2).full().size(); ++item) {
+        const auto box = tool()->letterBox(2, item), next = tool()->letterBox(2, item + 1);
+        if (!box->textField() || next->y() != box->y())
+            continue;
+        const double end = box->x() + box->textField()->x() + TextField::GUTTER + box->textField()->textWidth();
+        EXPECT_LE(end, next->x() - 4) << box->label().toStdString();
+    }
+}
+
+class KlikKlakOnATablet : public KlikKlak {
+protected:
+    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+};
+
+TEST_F(KlikKlakOnATablet, ATappedWordCardTakesTheTyping)
+{
+    UserConfig::locale = "en_GB";
+    host = placeTool(531);
+    waitUntilBuilt();
+    advance(2s);
+    click(findByName("newCard"));
+    ASSERT_EQ(cards().size(), 1U);
+    click(cards()[0]->back());
+    ASSERT_TRUE(cards()[0]->editing());
+    EXPECT_TRUE(cards()[0]->input()->textField()->hasFocus());
 }
 
 } // namespace
