@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
 #include "tools/klikklak/KlikKlakDocClass_531.h"
 #include "tools/klikklak/KlikklakWoordKaart.h"
@@ -98,6 +99,13 @@ TEST_F(KlikKlak, TurnsTheSheetsOfEachRingAndMakesWordCardsBelowTheBook)
     EXPECT_LT(sheet->alpha(), 1);
     advance(1s);
     EXPECT_EQ(tool()->sheets()->numChildren(), 0);
+
+    // A letter card says its letter, from the locale's spoken file.
+    click(tool()->card(1));
+    QStringList sounding;
+    for (const auto& channel : SoundChannel::active())
+        sounding.append(channel->sound()->url().section('/', -3));
+    EXPECT_EQ(sounding, QStringList({"assets/nl_NL/a.mp3"}));
 
     click(tool()->nextButton(0));
     click(tool()->nextButton(0));
@@ -199,6 +207,7 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
     click(findByName("shrink"));
     advance(1100ms);
     EXPECT_NEAR(tool()->book()->scaleX(), 0.2, 1e-9);
+    saveScreenshot("klikklak-531-shrunk");
     host = reopen(host);
     waitUntilBuilt();
     advance(1100ms);
