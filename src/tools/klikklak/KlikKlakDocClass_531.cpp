@@ -370,6 +370,9 @@ void KlikKlakDocClass_531::toWordCard()
 
 void KlikKlakDocClass_531::shrink()
 {
+    // A letter chooser would be left pointing at where the book was.
+    for (const auto& flyout : _letterArray)
+        flyout->close();
     Tween::to(_klikKlakBox, 1s, {.scaleX = SHRUNK, .scaleY = SHRUNK});
     _klikKlakBox->addEventListener(MouseEvent::MOUSE_DOWN, {this, &KlikKlakDocClass_531::grow});
 }

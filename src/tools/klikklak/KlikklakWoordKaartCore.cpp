@@ -181,7 +181,8 @@ void KlikklakWoordKaartCore::loadAll(const QJsonObject& saved)
 
 void KlikklakWoordKaartCore::activateListeners(bool on)
 {
-    _swatches->setEventListener(on, MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaartCore::swatchPressed});
+    // A press anywhere on the flyout, its rim too, stays there and leaves the typing open.
+    _flyout->setEventListener(on, MouseEvent::MOUSE_DOWN, {this, &KlikklakWoordKaartCore::swatchPressed});
     for (const auto& card : _wordCards)
         card->activateListeners(on);
     _remove->setMouseEnabled(on);

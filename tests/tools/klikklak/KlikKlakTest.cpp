@@ -150,6 +150,9 @@ TEST_F(KlikKlak, TurnsTheSheetsOfEachRingAndMakesWordCardsBelowTheBook)
     saveScreenshot("klikklak-531-editing");
     click(tool()->wordCards()->settingsFlyout()->contentContainer()->find<DisplayObject>("color4"));
     EXPECT_EQ(first->frame(), 4);
+    // The flyout's rim is part of it: a press there leaves the typing open.
+    click(tool()->wordCards()->settingsFlyout()->contentContainer()->localToGlobal(QPointF(-3, 10)));
+    EXPECT_TRUE(first->editing());
     first->input()->setText("");
     click(host->tool()->localToGlobal(QPointF(830, 80)));
     EXPECT_FALSE(first->parent());
@@ -204,7 +207,10 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
 
     click(closeButtonOf(tool()->letterFlyout(1)));
     EXPECT_FALSE(tool()->letterFlyout(1)->visible());
+    // Shrinking the book closes an open chooser with it.
+    click(tool()->selectorButton(2));
     click(findByName("shrink"));
+    EXPECT_FALSE(tool()->letterFlyout(2)->visible());
     advance(1100ms);
     EXPECT_NEAR(tool()->book()->scaleX(), 0.2, 1e-9);
     saveScreenshot("klikklak-531-shrunk");
