@@ -45,8 +45,11 @@ TEST_F(EveryTool, HasItsTextsInEveryLocale)
         for (const int id : TabletToolLoader::ids()) {
             const auto host = placeTool(id);
             EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "") << id << ' ' << locale;
-            if (UserConfig::locale == "en_GB")
+            if (UserConfig::locale == "en_GB") {
+                // As a teacher sees it a moment after placing it: cards dealt, pictures in, fade-ins done.
+                (void)waitFor([] { return false; }, 2s);
                 saveScreenshot(QString("tool-%1").arg(id));
+            }
             host->destroy();
         }
     }
