@@ -42,11 +42,12 @@ QStringList shuffled(const QStringList& list)
 
 Ref<TextField> scoreLabel(Rgb colour, QPointF at)
 {
-    const auto label = make<TextField>(TextField::Options{.format = {.size = 13, .color = colour, .bold = true},
-                                                          .width = 70,
-                                                          .height = 22,
-                                                          .selectable = false,
-                                                          .mouseEnabled = false});
+    const auto label =
+        make<TextField>(TextField::Options{.format = {.font = "Ubuntu_Bold", .size = 13, .color = colour, .bold = true},
+                                           .width = 70,
+                                           .height = 22,
+                                           .selectable = false,
+                                           .mouseEnabled = false});
     label->setPosition(at);
     return label;
 }
@@ -76,14 +77,14 @@ bool woordZoekVerschil::setWordLists(const std::vector<QStringList>& lists)
     if (!fit) {
         // Such lists cannot make a column: the teacher reads why, and no card is dealt.
         _listCount = 0;
-        _message = _container->addChild(make<TextField>(
-            TextField::Options{.text = _lang->get("lijstenOngeschikt"),
-                               .format = {.size = 20, .color = 0xC43828, .bold = true, .align = TextAlign::Center},
-                               .width = 700,
-                               .height = 80,
-                               .multiline = true,
-                               .wordWrap = true,
-                               .mouseEnabled = false}));
+        _message = _container->addChild(make<TextField>(TextField::Options{
+            .text = _lang->get("lijstenOngeschikt"),
+            .format = {.font = "Ubuntu_Bold", .size = 20, .color = 0xC43828, .bold = true, .align = TextAlign::Center},
+            .width = 700,
+            .height = 80,
+            .multiline = true,
+            .wordWrap = true,
+            .mouseEnabled = false}));
         _message->setName("message");
         _message->setPosition(75, 200);
         return false;
