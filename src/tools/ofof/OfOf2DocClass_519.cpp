@@ -167,10 +167,11 @@ void OfOf2DocClass_519::buildMenu()
     _opnieuw->setName("opnieuw");
     const auto label = [this](Rgb colour, const char* name) {
         const auto field =
-            _menuRow->addMC(make<TextField>(TextField::Options{.format = {.size = 13, .color = colour, .bold = true},
-                                                               .width = 70,
-                                                               .height = 22,
-                                                               .mouseEnabled = false}),
+            _menuRow->addMC(make<TextField>(TextField::Options{
+                                .format = {.font = "Ubuntu_Bold", .size = 13, .color = colour, .bold = true},
+                                .width = 70,
+                                .height = 22,
+                                .mouseEnabled = false}),
                             {.constrainWidth = 100});
         field->setName(name);
         field->setY(4);
@@ -511,10 +512,11 @@ QString OfOf2DocClass_519::saveState()
 
 void OfOf2DocClass_519::setLoadedData(const Xml& state)
 {
+    // The object is kept, and written back with its own keys, even where it is not this tool's to apply.
     const QJsonObject data = XMLtoJsonObject(state);
+    _loadedStatsData = data;
     if (!data["settings"].isObject() || !data["currentData"].isObject())
         return;
-    _loadedStatsData = data;
     loadTool(data);
 }
 
@@ -557,7 +559,16 @@ void OfOf2DocClass_519::loadTool(const QJsonObject& state)
     _foutCount = bounded(current["foutCount"], 0, 100 * ofof::Series::MAX_ITEMS);
     writeScore();
     const QJsonObject saved = current["wItem"].toObject();
-    _item->loadObj(saved, [this](const QString& name) { return knownPicture(name); });
+    // The state holds no whole word: an item of the list that it matches gives it, for the result list.
+    const auto listed = std::ranges::find_if(_series.items(), [&saved](const ofof::Item& item) {
+        return "image/" + item.picture == toText(saved["imgUrl"]) && item.gapWord == toText(saved["word"]) &&
+               item.option1 == toText(saved["opt1"]) && item.option2 == toText(saved["opt2"]) &&
+               item.correct == (toNumber(saved["correct"]) == 1 ? 1 : 2);
+    });
+    if (listed != _series.items().end())
+        _item->newItem(*listed);
+    else
+        _item->loadObj(saved, [this](const QString& name) { return knownPicture(name); });
     const ofof::Item& shown = _item->item();
     const QString one = toText(current["btOption1Text"]);
     const QString two = toText(current["btOption2Text"]);

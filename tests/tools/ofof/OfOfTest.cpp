@@ -175,7 +175,16 @@ TEST_F(EitherOr, CategoriesWithoutItemsGiveAnEmptySeriesAndNoHang)
 
 TEST_F(EitherOr, AStateSavedMidAnswerOrAtTheFinishReopensAsItWas)
 {
+    // A reopened item still knows its whole word, for the result list.
     auto host = placeTool(519);
+    const QString whole = tool(host)->itemView()->getCorrectWord();
+    host = reopen(host);
+    click(option(host, false));
+    ASSERT_FALSE(tool(host)->storedList().empty());
+    EXPECT_EQ(tool(host)->storedList().back().first, whole);
+    host->destroy();
+
+    host = placeTool(519);
     click(option(host, true));
     const QJsonObject midAnswer = saved(host);
     EXPECT_EQ(midAnswer["currentData"]["statusClick"].toInt() != 0, true);
@@ -201,6 +210,21 @@ TEST_F(EitherOr, AStateSavedMidAnswerOrAtTheFinishReopensAsItWas)
     EXPECT_TRUE(findByName("show_result")->visible());
     EXPECT_EQ(app->optionButton(1)->text(), QString::number(app->goodCount()));
     host->destroy();
+}
+
+TEST_F(EitherOr, TheEmptyGapGivesNoHintOfTheRightSpelling)
+{
+    const auto gap = make<dropContainer>();
+    gap->setOptions({"i", "mm"});
+    double widths[2];
+    for (const int right : {0, 1}) {
+        gap->setGoodValue(right == 0 ? "i" : "mm");
+        gap->setWoord("b_g");
+        widths[right] = gap->width();
+    }
+    EXPECT_DOUBLE_EQ(widths[0], widths[1]);
+    gap->showWord();
+    EXPECT_LT(gap->width(), widths[1]) << "a filled gap closes round its letters";
 }
 
 TEST_F(EitherOr, ADocumentChoosesNoPictureOutsideTheList)

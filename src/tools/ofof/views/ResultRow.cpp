@@ -16,12 +16,12 @@ constexpr QPointF MARK_AT{300, 3};
 
 Ref<TextField> wordBox(const QString& text, Rgb colour)
 {
-    return make<TextField>(
-        TextField::Options{.text = text,
-                           .format = {.size = 18, .color = colour, .bold = true, .align = TextAlign::Left},
-                           .width = BOX_WIDTH,
-                           .height = BOX_HEIGHT,
-                           .mouseEnabled = false});
+    return make<TextField>(TextField::Options{
+        .text = text,
+        .format = {.font = "Ubuntu_Bold", .size = 18, .color = colour, .bold = true, .align = TextAlign::Left},
+        .width = BOX_WIDTH,
+        .height = BOX_HEIGHT,
+        .mouseEnabled = false});
 }
 
 } // namespace

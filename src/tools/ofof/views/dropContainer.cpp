@@ -64,10 +64,15 @@ void dropContainer::layout()
     _gap->setText(_filled ? _goodValue : QString());
     _box->graphics().clear();
     const bool hasGap = at >= 0;
-    // An empty gap is as wide as the letters that fill it, and never narrower than one letter.
-    _gap->setText(_goodValue);
-    const double gapWidth = hasGap ? std::max(_gap->textWidth(), FONT_SIZE * 0.5) + 2 * BOX_PADDING : 0;
+    // An empty gap is as wide as the widest spelling offered for it, and never narrower than one letter; a filled one
+    // closes round its letters, so the word reads whole.
+    double widest = FONT_SIZE * 0.5;
+    for (const QString& option : _options + QStringList{_goodValue}) {
+        _gap->setText(option);
+        widest = std::max(widest, _gap->textWidth());
+    }
     _gap->setText(_filled ? _goodValue : QString());
+    const double gapWidth = !hasGap ? 0 : _filled ? _gap->textWidth() : widest + 2 * BOX_PADDING;
     const double width = _before->textWidth() + gapWidth + _after->textWidth();
     double x = -width / 2;
     _before->setPosition(x - TextField::GUTTER, 0);
@@ -80,7 +85,7 @@ void dropContainer::layout()
             graphics.drawRoundRect(x + 2, 4, gapWidth - 4, BOX_HEIGHT - 4, 14, 14);
             graphics.endFill();
         }
-        _gap->setPosition(x + BOX_PADDING - TextField::GUTTER, 0);
+        _gap->setPosition(x - TextField::GUTTER, 0);
         x += gapWidth;
     }
     _after->setPosition(x - TextField::GUTTER, 0);

@@ -17,6 +17,8 @@ public:
     void setWoord(const QString& word);
     const QString& goodValue() const { return _goodValue; }
     void setGoodValue(const QString& value) { _goodValue = value; }
+    /// The spellings offered for the gap: the empty box is as wide as the widest, so its width tells nothing.
+    void setOptions(QStringList options) { _options = std::move(options); }
     void showWord();
     /// Whether the gap is filled.
     bool filled() const { return _filled; }
@@ -30,6 +32,7 @@ private:
 
     QString _word;
     QString _goodValue;
+    QStringList _options;
     bool _filled = false;
     Ref<TextField> _before;
     Ref<TextField> _gap;

@@ -57,6 +57,7 @@ void itemContainer::show(const ofof::Item& item, bool loadPicture)
     _holder->removeChildren();
     _picture.reset();
     _gapWord->setGoodValue(item.rightOption());
+    _gapWord->setOptions({item.option1, item.option2});
     _gapWord->setWoord(item.gapWord);
     _holder->setAlpha(0);
     if (!loadPicture || _imgUrl.isEmpty())
