@@ -102,10 +102,11 @@ QString SchrijfpatronenDocClass_463::saveState()
 
 void SchrijfpatronenDocClass_463::setLoadedData(const Xml& state)
 {
+    // The object is kept, and written back with its own keys, whether or not it names a sheet.
     const QJsonObject data = XMLtoJsonObject(state);
+    _loadedStatsData = data;
     if (!data.contains("item"))
         return;
-    _loadedStatsData = data;
     // A number that names no sheet shows the first.
     const double item = toNumber(data["item"]);
     show(item == std::trunc(item) ? int(item) : 1);

@@ -99,12 +99,13 @@ QString WoordenparachuteDocClass_464::saveState()
 
 void WoordenparachuteDocClass_464::setLoadedData(const Xml& state)
 {
+    // The object is kept, and written back with its own keys, even where it lacks a level.
     const QJsonObject data = XMLtoJsonObject(state);
+    _loadedStatsData = data;
     for (int column = 0; column < COLUMNS; ++column) {
         if (!data.contains(countKey(column)))
             return;
     }
-    _loadedStatsData = data;
     // A document may hold any number; the picture has four levels.
     for (int column = 0; column < COLUMNS; ++column) {
         const double level = std::round(toNumber(data[countKey(column)]));

@@ -69,7 +69,7 @@ TEST_F(WritingPatterns, AStoredSheetIsBoundedAndOtherKeysSurvive)
         const auto host = onceReady(readTool(463, c.state));
         EXPECT_EQ(shown(host), c.sheet);
         EXPECT_EQ(saved(host)["item"], c.sheet);
-        EXPECT_EQ(saved(host)["note"].toString(), c.state.contains("item") ? c.state["note"].toString() : QString());
+        EXPECT_EQ(saved(host)["note"].toString(), c.state["note"].toString());
         host->destroy();
     }
 }

@@ -71,7 +71,7 @@ TEST_F(WordParachute, AStoredStateIsBoundedAndKeepsItsOtherKeys)
     for (const Case& c : {Case{full, {3, 4, 1, 1}},
                           Case{{{"c1Count", 2}, {"c2Count", 2.6}, {"c3Count", 4}, {"c4Count", 1}}, {2, 3, 4, 1}},
                           // Without all four the state is not this tool's: it starts at the top.
-                          Case{{{"c1Count", 4}, {"c2Count", 4}, {"c3Count", 4}}, {1, 1, 1, 1}}}) {
+                          Case{{{"c1Count", 4}, {"c2Count", 4}, {"c3Count", 4}, {"note", "kept"}}, {1, 1, 1, 1}}}) {
         const auto host = onceReady(readTool(464, c.state));
         EXPECT_EQ(shown(host), c.levels);
         const QJsonObject state = saved(host);
