@@ -443,20 +443,15 @@ void KlikKlakDocClass_531::setLoadedData(const Xml& state)
 
 void KlikKlakDocClass_531::applyState(const QJsonObject& state)
 {
-    QStringList full;
-    for (const auto& item : state["itemArray"].toArray())
-        if (full.size() < MOST_ITEMS)
-            full.append(toText(item).left(LONGEST_ITEM));
-    if (full.isEmpty() || !full.first().isEmpty())
-        full.prepend(QString());
-    // The check boxes are those of the language file; a saved list that differs keeps only the items they know.
+    // The check boxes are those of the language file: a ring takes on the saved items that they know, and shows the
+    // saved one if it is among them.
     const QJsonArray lists = state["cardItemArray"].toArray();
     const QJsonArray positions = state["currentCardItem"].toArray();
     for (int index = 0; index < RINGS; ++index) {
         QStringList items;
         for (const auto& item : lists.at(index).toArray())
-            if (const QString text = toText(item); full.contains(text))
-                items.append(text);
+            if (items.size() < MOST_ITEMS)
+                items.append(toText(item).left(LONGEST_ITEM));
         auto& ring = _rings.at(std::size_t(index));
         ring.restore(items, int(std::clamp(toNumber(positions.at(index)), 0.0, double(MOST_ITEMS))));
         for (int item = 0; item < ring.full().size(); ++item)

@@ -80,17 +80,13 @@ void LetterRing::restore(const QStringList& items, int position)
     for (const QString& item : items)
         if (const auto index = _full.indexOf(item); index >= 0)
             _on.at(std::size_t(index)) = true;
-    const QStringList on = this->items();
-    if (on.isEmpty())
+    if (empty())
         return;
-    const int bounded = std::clamp(position, 0, int(on.size()) - 1);
-    // The bounded position counts among the items that are on; find that item's place in the full list.
-    int seen = -1;
-    for (int index = 0; index < _full.size(); ++index)
-        if (isOn(index) && ++seen == bounded) {
-            _shown = index;
-            break;
-        }
+    // The position counts in the saved list, which may hold items that this ring lacks (a document from another
+    // language): the item that it names shows if the ring has it, and else the first one that is on.
+    const QString shown = items.at(std::clamp(position, 0, int(items.size()) - 1));
+    const auto index = _full.indexOf(shown);
+    _shown = index >= 0 ? int(index) : step(-1, 1);
 }
 
 } // namespace vistrel::klikklak

@@ -27,7 +27,7 @@ public:
     void previous();
     void setOn(int fullIndex, bool on);
     void setAll(bool on);
-    /// From a document: the items that are on, and the index of the shown one among them, both bounded.
+    /// From a document: the items that are on, and the index in that list of the shown one, bounded into it.
     void restore(const QStringList& items, int position);
 
 private:

@@ -50,6 +50,11 @@ TEST(LetterRing, KeepsTheShownItemWhileItIsOnAndElseTakesTheNextOne)
     ring.restore({"c", "x", "d"}, 9);
     EXPECT_EQ(ring.items(), QStringList({"c", "d"}));
     EXPECT_EQ(ring.shown(), "d");
+    // The position counts in the saved list; an item that the ring lacks shows its first one.
+    ring.restore({"x", "b", "d"}, 1);
+    EXPECT_EQ(ring.shown(), "b");
+    ring.restore({"x", "b", "d"}, -2);
+    EXPECT_EQ(ring.shown(), "b");
     ring.restore({}, 3);
     EXPECT_EQ(ring.shown(), " ");
 }
@@ -227,14 +232,14 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
 
     // Saved positions are bounded into their lists.
     host->destroy();
-    host = onceReady(
-        readTool(531, QJsonObject{{"itemArray", QJsonArray{"", "a", "b"}},
-                                  {"cardItemArray", QJsonArray{QJsonArray{"", "a"}, QJsonArray{"b"}, QJsonArray{}}},
-                                  {"currentCardItem", QJsonArray{40, -3, 2}},
-                                  {"wordCards", QJsonObject{}}}));
+    host = onceReady(readTool(
+        531, QJsonObject{{"itemArray", QJsonArray{"", "a", "b", "zz"}},
+                         {"cardItemArray", QJsonArray{QJsonArray{"", "a"}, QJsonArray{"zz", "a", "b"}, QJsonArray{}}},
+                         {"currentCardItem", QJsonArray{40, 1, 2}},
+                         {"wordCards", QJsonObject{}}}));
     waitUntilBuilt();
     EXPECT_EQ(tool()->cardText(0)->text(), "a");
-    EXPECT_EQ(tool()->cardText(1)->text(), "b");
+    EXPECT_EQ(tool()->cardText(1)->text(), "a");
     EXPECT_EQ(tool()->cardText(2)->text(), " ");
 }
 
