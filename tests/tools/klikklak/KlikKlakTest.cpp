@@ -281,6 +281,7 @@ TEST_F(KlikKlakOnATablet, ATappedWordCardTakesTheTyping)
     click(cards()[0]->back());
     ASSERT_TRUE(cards()[0]->editing());
     EXPECT_TRUE(cards()[0]->input()->textField()->hasFocus());
+    saveScreenshot("klikklak-531-tablet");
 }
 
 } // namespace
