@@ -1,7 +1,9 @@
 """Writes each tool's data folders and thumbnail, and the catalogue of all tools."""
 
 import collections
+import runpy
 from functools import partial
+from pathlib import Path
 from xml.sax.saxutils import escape
 
 import libraries
@@ -13,6 +15,9 @@ CATALOGUE_KEYS = ("name", "category", "minAge", "maxAge", "thumbnail")
 # The amounts of pieces that a jigsaw can be cut into; a "pieceAmounts" of the configuration offers only these.
 PIECE_AMOUNTS = {4, 9, 12, 16, 25, 36, 49, 64, 81, 100, 196}
 FIGURES_PER_RANGE = 8
+# A tool whose data is made from installed packages has this beside its tool.json: it defines INPUTS, the files that
+# it reads, and make(packages), which gives what it adds to the configuration and the texts of every locale.
+MADE_DATA = "tooldata.py"
 HELP = {"da_DK": "Hjælp", "de_DE": "Hilfe", "en_GB": "Help", "nb_NO": "Hjelp", "nl_NL": "Help", "sv_SE": "Hjälp"}
 
 
@@ -25,10 +30,32 @@ class ToolFolder:
         self.library = description.with_name(libraries.OWN_LIBRARY)
         self.text_files = sources.named(texts.FILE_NAME, description.parent)
         self.drawings = [path for path in sources.files if path.suffix == ".svg" and path.parent == description.parent]
+        self.maker = description.with_name(MADE_DATA)
+        self.made = None
+
+    def made_data(self):
+        """The configuration and the texts by locale that the folder's data script adds, or nothing."""
+        if not self.maker.is_file():
+            return {}, {}
+        if self.made is None:
+            try:
+                self.made = runpy.run_path(str(self.maker))["make"](self.sources.packages)
+            except (OSError, ValueError, KeyError) as error:
+                raise DataError(self.maker, error) from None
+        return self.made
+
+    def made_inputs(self):
+        if not self.maker.is_file():
+            return []
+        return [self.maker] + [Path(path) for path in runpy.run_path(str(self.maker)).get("INPUTS", [])
+                               if Path(path).is_file()]
 
     def entries(self):
         """The entries, each with its texts under "tables"."""
         tables = texts.read(self.text_files)
+        made_texts = self.made_data()[1]
+        for locale, table in tables.items():
+            table.update(made_texts.get(texts.FALLBACKS.get(locale, locale), {}) | made_texts.get(locale, {}))
         for entry in read_entries(self.description, "tools", ["id"]):
             if is_listed(entry) and (missing := [key for key in CATALOGUE_KEYS if key not in entry]):
                 raise DataError(self.description, f"tool {entry['id']} lacks {', '.join(missing)}")
@@ -52,7 +79,7 @@ class ToolFolder:
             names["assetLibrary"] = libraries.output_name(self.library)
         if "sharedLibrary" in entry:
             names["assetLibraryShared"] = f"{entry['sharedLibrary']}.svg"
-        return names | texts.config_for(entry, locale)
+        return names | self.made_data()[0] | texts.config_for(entry, locale)
 
     def info_xml(self, entry, locale):
         title = {"help": HELP[texts.FALLBACKS.get(locale, locale)], "toolName": self.text(entry, "name", locale)}
@@ -156,7 +183,7 @@ def catalogue(folders):
 def jobs(sources):
     folders = [ToolFolder(sources, path) for path in sources.named("tool.json", "tools")]
     for folder in folders:
-        inputs = [folder.description] + folder.text_files + folder.drawings
+        inputs = [folder.description] + folder.text_files + folder.drawings + folder.made_inputs()
         yield Job(f"tool {folder.description.parent.name}", inputs, folder.files)
     inputs = [path for folder in folders for path in [folder.description] + folder.text_files]
     yield Job("tool catalogue", inputs, partial(catalogue, folders))

@@ -88,6 +88,21 @@ class DataBuildTest(unittest.TestCase):
         self.assertFalse((self.output / "tablet_assets/tools/2/en_US/config.json").exists())
         self.assertIn("both make", self.build({"tools/hen/tool.json": {"id": 1, "listed": False}})[0])
 
+    def test_a_tool_folders_data_script_adds_to_its_configuration_and_texts(self):
+        maker = ("INPUTS = []\n"
+                 "def make(packages):\n"
+                 "    rows = [{'n': n} for n in range(3)]\n"
+                 "    return {'data': rows}, {'nl_NL': {'first': 'Eerste'}, 'en_GB': {'first': 'First'}}\n")
+        files = {"tools/egg/tool.json": {"id": 7, "listed": False, "config": {"size": 2}},
+                 "tools/egg/texts.json": {"name": text("Egg")}, "tools/egg/tooldata.py": maker}
+        self.assertEqual(self.build(files), [])
+        self.assertEqual(self.json("tablet_assets/tools/7/de_DE/config.json"),
+                         {"data": [{"n": 0}, {"n": 1}, {"n": 2}], "size": 2})
+        self.assertEqual(self.json("tablet_assets/tools/7/nl_BE/lang.json")["first"], "Eerste")
+        self.assertEqual(self.json("tablet_assets/tools/7/en_US/lang.json")["first"], "First")
+        [message] = self.build({"tools/egg/tooldata.py": "def make(packages):\n    return {}['missing']\n"})
+        self.assertIn("tools/egg/tooldata.py", message)
+
     def test_a_name_that_two_libraries_export_fails_until_one_lets_it_go(self):
         drawing = '<svg xmlns="http://www.w3.org/2000/svg"><symbol id="{}"/><symbol id="{}"/></svg>'
         files = {"tools/a/library.svg": drawing.format("a_scene", "scene"),
