@@ -1,0 +1,42 @@
+#include "toolFramework/objectTypes/appLauncher/TabletAppLauncher.h"
+
+#include "platform/text/TextField.h"
+#include "widgets/ui/buttons/ZdButton.h"
+
+namespace vistrel {
+
+TabletAppLauncher::TabletAppLauncher(int toolId, Look look) : _look(std::move(look))
+{
+    id = toolId;
+    _languageType = QStringLiteral("xml");
+    useMenuBar = false;
+}
+
+QString TabletAppLauncher::appId() const
+{
+    return config["appId"].toString();
+}
+
+void TabletAppLauncher::appInit()
+{
+    const auto picture = _app->addChild(assetLibrary->instanceClip(_look.picture));
+    if (_look.pictureText)
+        if (const auto field = picture->getChildByName(_look.pictureText->first).as<TextField>())
+            field->setText(lang->get(_look.pictureText->second));
+    const bool fitsLabel = _look.labelPadding.has_value();
+    _button = _app->addChild(make<ZdButton>(ZdButton::Options{.label = lang->get(_look.buttonLabel),
+                                                              .width = _look.buttonWidth,
+                                                              .onClick = {this, &TabletAppLauncher::openApp},
+                                                              .autoSize = fitsLabel,
+                                                              .autoSizePadding = _look.labelPadding.value_or(0),
+                                                              .multiLine = false}));
+    _button->setPosition(SIZE.width() - RIGHT_MARGIN - _button->buttonWidth(), BUTTON_Y);
+}
+
+void TabletAppLauncher::openApp()
+{
+    if (toolBridge)
+        toolBridge->openTabletApp(appId());
+}
+
+} // namespace vistrel
