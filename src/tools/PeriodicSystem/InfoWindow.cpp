@@ -351,6 +351,7 @@ void InfoWindow::addYoutubePage()
     if (const Ref<IVideoBridge> videos = _videos; videos && !id.isEmpty()) {
         _youtube = page->addChild(make<ZdYoutubeLoader>(ZdYoutubeLoader::Options{
             .toolsBridge = videos, .videoID = id, .width = VIDEO_SIZE.width(), .height = VIDEO_SIZE.height()}));
+        _youtube->showLargePlayButton();
     } else {
         page->graphics().lineStyle(2, _element->color());
         page->graphics().beginFill(_element->color(), 0.05);

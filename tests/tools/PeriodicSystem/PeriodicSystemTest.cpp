@@ -1,11 +1,14 @@
 #include "boardSupport/ToolTest.h"
+
 #include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
 #include "tools/PeriodicSystem/Element.h"
 #include "tools/PeriodicSystem/InfoWindow.h"
 #include "tools/PeriodicSystem/PeriodicSystemDocClass_579.h"
 #include "widgets/ui/choices/ZdCheckboxColor.h"
+#include "widgets/ui/video/ZdYoutubeLoader.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
+#include <QJsonArray>
 
 namespace vistrel {
 namespace {
@@ -215,6 +218,50 @@ TEST_F(PeriodicSystem, TheMediaTabChosenWhileTheWindowGrowsShowsItsPageWhenItCom
     EXPECT_TRUE(window->pages().at(1)->visible());
     EXPECT_EQ(window->pages().at(1)->alpha(), 1);
     EXPECT_FALSE(window->pages().at(0)->visible());
+}
+
+TEST_F(PeriodicSystem, AnElementsVideoWaitsOnItsPage)
+{
+    host->destroy();
+    changeConfig(579, [](QJsonObject& config) {
+        QJsonArray records = config["data"].toArray();
+        QJsonObject iron = records[25].toObject();
+        iron["video"] = "ironFilm001";
+        records[25] = iron;
+        config["data"] = records;
+    });
+    host = placeTool(579);
+    tool = host->tool().as<PeriodicSystemDocClass_579>();
+    pressCell(26);
+    advance(1s);
+    const auto window = tool->infoWindow();
+    ASSERT_TRUE(window->video());
+    EXPECT_EQ(window->video()->videoID(), "ironFilm001");
+    click(window->tabs().at(1));
+    advance(700ms);
+    EXPECT_TRUE(window->pages().at(1)->contains(window->video()));
+    EXPECT_TRUE(window->pages().at(1)->visible());
+    EXPECT_FALSE(windowTexts().contains("There is no video of this element."));
+    saveScreenshot("periodic-579-video");
+}
+
+TEST_F(PeriodicSystem, LetsGoOfItsAnimationsWhenDeletedMidway)
+{
+    pressCell(26);
+    advance(300ms);
+    click(box("Halogens"));
+    host->destroy();
+    advance(2s);
+    host = placeTool(579);
+    tool = host->tool().as<PeriodicSystemDocClass_579>();
+    pressCell(26);
+    advance(1s);
+    click(
+        tool->infoWindow()->localToGlobal(InfoWindow::PANEL_PLACE + QPointF(InfoWindow::PANEL_SIZE.width() - 18, 18)));
+    advance(150ms);
+    host->destroy();
+    advance(2s);
+    EXPECT_TRUE(takeUncaughtErrors().isEmpty());
 }
 
 TEST_F(PeriodicSystem, KeepsTheEmptyStateWhateverComes)
