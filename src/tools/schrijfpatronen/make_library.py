@@ -78,15 +78,16 @@ def loops(height_share, p):
 
 
 def spirals(x0, x1, base, h):
+    # Two turns outwards from a small start, so that the dotted ones still read as spirals.
     d, x, p = [], x0, 90
-    r = h * 0.22
-    cy = base - h * 0.25
+    r = h * 0.3
+    cy = base - h * 0.32
     while x + p <= x1:
         cx = x + p / 2
         pts = []
-        for k in range(0, 361, 6):
-            a = math.radians(k * 2.5)
-            rr = r * k / 360
+        for k in range(0, 721, 5):
+            a = math.radians(k)
+            rr = r * (0.2 + 0.8 * k / 720)
             pts.append((cx + rr * math.cos(a), cy - rr * math.sin(a)))
         d.append(polyline(pts))
         x += p
@@ -126,7 +127,7 @@ def cups_and_caps(x0, x1, base, h):
 
 
 def stairs(x0, x1, base, h):
-    step, pts, x = 16, [], x0
+    step, pts, x = 20, [], x0
     while x + 5 * step <= x1:
         y = base
         pts.append((x, base))
@@ -166,7 +167,7 @@ def sheet(pattern, scale=1.0):
                    f'stroke-width="{5 / scale:.2f}" stroke-linecap="round" stroke-linejoin="round"/>')
         out.append(f'<path d="{pattern(START + EXAMPLE, END, base, BAND)}" fill="none" stroke="{TRACE}" '
                    f'stroke-width="{4.5 / scale:.2f}" stroke-linecap="round" stroke-linejoin="round" '
-                   f'stroke-dasharray="0.1 {10 / scale:.1f}"/>')
+                   f'stroke-dasharray="0.1 {7 / scale:.1f}"/>')
     return out
 
 
