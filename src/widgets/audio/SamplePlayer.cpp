@@ -91,7 +91,7 @@ void SamplePlayer::preloadSample(const QString& name)
 
 void SamplePlayer::reportPreload()
 {
-    if (++_loaded + 1 >= _toLoad)
+    if (++_loaded >= _toLoad)
         std::exchange(_onUpdate, nullptr)(1);
     else
         _onUpdate(double(_loaded) / _toLoad);

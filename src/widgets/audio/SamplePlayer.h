@@ -35,7 +35,7 @@ public:
     void stop();
 
     /// Loads the sounds that have an address, and reports the share that has loaded or failed. The report of 1 comes
-    /// once, on a later turn, when at most one is still outstanding.
+    /// once, on a later turn, when the last of them has ended.
     void preloadSamples(const Callback<void(double share)>& onUpdate);
     void preloadSample(const QString& name);
 

@@ -84,7 +84,7 @@ TEST_F(SoundPlayersTest, PreloadingAlwaysEndsInOneReportOfOne)
         player->addSound(name, {}, server.address('/' + name));
     player->preloadSamples(note);
     awaitLoads();
-    EXPECT_THAT(reports, ElementsAre(0.25, 0.5, 1));
+    EXPECT_THAT(reports, ElementsAre(0.25, 0.5, 0.75, 1));
     for (const QString name : {"a", "a", "missing", "unknown"})
         player->play(name);
     awaitLoads();
