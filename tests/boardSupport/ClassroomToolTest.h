@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/taviro/_logic/TaviroController.h"
 #include "board/taviro/_logic/TaviroVistrelLogic.h"
 #include "boardSupport/ScriptedPupil.h"
 #include "boardSupport/ToolTest.h"
@@ -31,6 +32,18 @@ protected:
         EXPECT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName(name)); }));
         EXPECT_TRUE(waitFor([&] { return pupil->events("controller").size() >= 2; }));
         return pupil;
+    }
+
+    /// Opens a group that the pupil joins, and puts the group's code away, as a teacher does before placing a tool.
+    void openGroupWith(const QString& name, Ref<test::Pupil>& pupil)
+    {
+        logic->requestRoom();
+        ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+        pupil = join(name);
+        // The group's code stands in front until the teacher has seen it.
+        ASSERT_TRUE(waitFor([&] { return bool(findByText("Your group is ready")); }));
+        click(findByText("OK"));
+        advance(1s);
     }
 
     Ref<TaviroVistrelLogic> logic;

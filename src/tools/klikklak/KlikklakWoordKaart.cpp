@@ -12,27 +12,14 @@ namespace vistrel::klikklak {
 
 namespace {
 
-const DropShadowFilter DRAG_SHADOW{.distance = 10,
-                                   .angle = 45,
-                                   .color = 0x333333,
-                                   .alpha = 1,
-                                   .blurX = 4,
-                                   .blurY = 4,
-                                   .strength = 0.25,
-                                   .quality = 15};
 const GlowFilter EDIT_GLOW_FILTER{.color = KlikklakWoordKaart::EDIT_GLOW, .blurX = 10, .blurY = 10};
 
 } // namespace
 
 KlikklakWoordKaart::KlikklakWoordKaart(Ref<MovieClip> clip, KlikklakWoordKaartCore& core, bool tablet,
                                        const QString& word)
-    : _clip(std::move(clip)), _core(&core), _word(word), _tablet(tablet)
+    : WordCardBase(std::move(clip), word), _core(&core), _tablet(tablet)
 {
-    addChild(_clip);
-    _back = _clip->find<MovieClip>("back");
-    if (!_back)
-        throw std::runtime_error("the word card clip lacks its back");
-    _back->gotoAndStop(_currentFrame);
     _text = addChild(make<ZdInputField>(word, QString(), 60));
     const TextFormat style{.font = QStringLiteral("RidaveRA_New"), .size = 30, .color = 0x1F2A36};
     _text->setInputTextStyle(style);
@@ -58,12 +45,6 @@ void KlikklakWoordKaart::setValue(const QString& word)
     render();
 }
 
-void KlikklakWoordKaart::setFrame(int frame)
-{
-    _currentFrame = std::clamp(frame, 1, FRAMES);
-    _back->gotoAndStop(_currentFrame);
-}
-
 void KlikklakWoordKaart::render()
 {
     const auto field = _text->textField();
@@ -75,11 +56,6 @@ void KlikklakWoordKaart::render()
     _back->setX(0);
     if (const Ref<KlikklakWoordKaartCore> core = _core)
         setScale(core->kaartScale());
-}
-
-QJsonObject KlikklakWoordKaart::saveMe() const
-{
-    return {{"x", x()}, {"y", y()}, {"frame", _currentFrame}, {"text", _word}};
 }
 
 void KlikklakWoordKaart::pressed(MouseEvent& event)
@@ -101,12 +77,6 @@ void KlikklakWoordKaart::pressed(MouseEvent& event)
     _startMove = QPointF(std::trunc(x()), std::trunc(y()));
     if (const auto onStage = stage())
         onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere});
-}
-
-void KlikklakWoordKaart::moved(MouseEvent& /*event*/)
-{
-    itemState = ITEMMOVING;
-    _itemMoved = true;
 }
 
 void KlikklakWoordKaart::endDrag()

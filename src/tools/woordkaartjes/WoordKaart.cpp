@@ -9,32 +9,16 @@
 
 namespace vistrel::woordkaartjes {
 
-namespace {
-
-const DropShadowFilter DRAG_SHADOW{.distance = 10,
-                                   .angle = 45,
-                                   .color = 0x333333,
-                                   .alpha = 1,
-                                   .blurX = 4,
-                                   .blurY = 4,
-                                   .strength = 0.25,
-                                   .quality = 15};
-
-} // namespace
-
 WoordKaart::WoordKaart(Ref<MovieClip> clip, WoordkaartjesCore& core, const QString& word)
-    : _clip(std::move(clip)), _core(&core), _word(word)
+    : WordCardBase(std::move(clip), word), _core(&core)
 {
-    addChild(_clip);
-    _back = _clip->find<MovieClip>("back");
     _text = _clip->find<TextField>("myText");
-    if (!_back || !_text)
-        throw std::runtime_error("the word card clip lacks a part");
+    if (!_text)
+        throw std::runtime_error("the word card clip lacks its text");
     _text->setMouseEnabled(false);
     _text->setAutoSize(AutoSize::Left);
     _text->setWordWrap(false);
     _text->setMultiline(false);
-    _back->gotoAndStop(_currentFrame);
     activateListeners(true);
     render();
 }
@@ -43,12 +27,6 @@ void WoordKaart::setValue(const QString& word)
 {
     _word = word;
     render();
-}
-
-void WoordKaart::setFrame(int frame)
-{
-    _currentFrame = std::clamp(frame, 1, FRAMES);
-    _back->gotoAndStop(_currentFrame);
 }
 
 void WoordKaart::render()
@@ -60,11 +38,6 @@ void WoordKaart::render()
     _back->setX(-_back->width() / 2);
     if (const Ref<WoordkaartjesCore> core = _core)
         setScale(core->kaartScale());
-}
-
-QJsonObject WoordKaart::saveMe() const
-{
-    return {{"x", x()}, {"y", y()}, {"frame", _currentFrame}, {"text", _word}};
 }
 
 void WoordKaart::pressed(MouseEvent& event)
@@ -85,12 +58,6 @@ void WoordKaart::pressed(MouseEvent& event)
     addEventListener(MouseEvent::MOUSE_MOVE, {this, &WoordKaart::moved});
     if (const auto onStage = stage())
         onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &WoordKaart::released}, {.capture = true});
-}
-
-void WoordKaart::moved(MouseEvent& /*event*/)
-{
-    itemState = ITEMMOVING;
-    _itemMoved = true;
 }
 
 void WoordKaart::released(MouseEvent& event)

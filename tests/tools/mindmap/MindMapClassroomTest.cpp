@@ -26,13 +26,7 @@ protected:
     void SetUp() override
     {
         ClassroomToolTest::SetUp();
-        logic->requestRoom();
-        ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
-        ann = join("Ann");
-        // The group's code stands in front until the teacher has seen it.
-        ASSERT_TRUE(waitFor([&] { return bool(findByText("Your group is ready")); }));
-        click(findByText("OK"));
-        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(openGroupWith("Ann", ann));
         tool = placeTool(483)->tool().as<MindMapToolDocClass_483>();
     }
     std::vector<QJsonObject> toolMessages(const test::Pupil& pupil, const QString& type) const

@@ -141,12 +141,7 @@ protected:
     void SetUp() override
     {
         WordCloudPupils::SetUp();
-        logic->requestRoom();
-        ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
-        ann = join("Ann");
-        ASSERT_TRUE(waitFor([&] { return bool(findByText("Your group is ready")); }));
-        click(findByText("OK"));
-        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(openGroupWith("Ann", ann));
         placeCloud();
     }
 
