@@ -1,6 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
-#include "platform/media/Sound.h"
+#include "support/TestMedia.h"
 #include "toolFramework/objectTypes/dragDrop/Draggables.h"
 #include "toolFramework/objectTypes/dragDrop/DropContainers.h"
 #include "tools/letterPlaatje/LetterGroups.h"
@@ -59,7 +59,7 @@ protected:
     /// Drops the card where the point lies, and gives the sounds that the drop started.
     QStringList put(const Ref<DisplayObject>& card, QPointF to)
     {
-        hush();
+        hushSounds();
         drag(centerOf(card), to);
         const QStringList started = sounding();
         advance(0.7s);
@@ -69,25 +69,20 @@ protected:
     /// Presses the object, and gives the sounds that started after that long.
     QStringList heardAfter(const Ref<DisplayObject>& object, Duration time)
     {
-        hush();
+        hushSounds();
         click(object);
         advance(time);
         return sounding();
     }
     bool glowing() const { return !tool->pictures()->filters().empty(); }
 
-    /// The names of the sounds that have started and not yet ended.
+    /// The names of the sounds that have started and not yet ended, without their extension.
     static QStringList sounding()
     {
-        QStringList names;
-        for (const auto& channel : SoundChannel::active())
-            names.append(channel->sound()->url().section('/', -1).section('.', 0, 0));
+        QStringList names = soundingFiles();
+        for (QString& name : names)
+            name = name.section('.', 0, 0);
         return names;
-    }
-    static void hush()
-    {
-        for (const auto& channel : SoundChannel::active())
-            channel->stop();
     }
 
     Ref<StageObjectTool> host;
@@ -145,7 +140,7 @@ TEST_F(LetterPlaatje, BoxesTakeOnlyTheirOwnLetterAndAWholeWordIsPraised)
     saveScreenshot("letterPlaatje-518-bank");
 
     // Lifted out of the whole word, the glow goes at once and the check mark stays.
-    hush();
+    hushSounds();
     press(centerOf(k));
     EXPECT_FALSE(glowing());
     EXPECT_TRUE(sounding().contains("k"));
