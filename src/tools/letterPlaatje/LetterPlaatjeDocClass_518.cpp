@@ -316,6 +316,8 @@ void LetterPlaatjeDocClass_518::positionLetters()
 
 void LetterPlaatjeDocClass_518::pickupItem(const Ref<DragItem>& card)
 {
+    // A card still gliding into the tray stays in the hand.
+    Tween::killTweensOf(card);
     soundBank->play(letterName(toText(card->objectSettings.value("letterID"))));
     if (const Ref<SingleContainer> box = card->container)
         box->pickupItem();

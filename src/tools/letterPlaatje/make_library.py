@@ -36,9 +36,9 @@ DRAWN = {
     # A forest: three fir trees.
     "bos": (
         '<ellipse cx="40" cy="72" rx="36" ry="4" fill="#000000" fill-opacity="0.1"/>'
-        '<use href="emoji:evergreen-tree" x="-2" y="18" width="44" height="56"/>'
-        '<use href="emoji:evergreen-tree" x="38" y="18" width="44" height="56"/>'
-        '<use href="emoji:evergreen-tree" x="14" y="2" width="52" height="72"/>'
+        '<use href="emoji:evergreen-tree" x="-6" y="12" width="52" height="64"/>'
+        '<use href="emoji:evergreen-tree" x="34" y="12" width="52" height="64"/>'
+        '<use href="emoji:evergreen-tree" x="8" y="-4" width="64" height="80"/>'
     ),
     # A tummy with its navel, between a lifted shirt and trousers.
     "buik": (

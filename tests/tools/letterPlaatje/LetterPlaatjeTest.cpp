@@ -210,5 +210,15 @@ TEST_F(LetterPlaatje, PagesGoRoundAndStartAfreshAndEverythingSpeaks)
     EXPECT_FALSE(tool->bubble(0)->visible() || tool->bubble(1)->visible());
 }
 
+TEST_F(LetterPlaatje, ClosedWhileItsSoundsLoadItBuildsNothing)
+{
+    host = placeTool(518);
+    tool = host->tool().as<Tool>();
+    ASSERT_FALSE(tool->built());
+    host->destroy();
+    advance(3s);
+    EXPECT_FALSE(tool->built());
+}
+
 } // namespace
 } // namespace vistrel
