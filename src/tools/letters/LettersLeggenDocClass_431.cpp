@@ -30,6 +30,7 @@ constexpr int BOXES_A_ROW = 6;
 constexpr double BOX_STEP_X = 49;
 constexpr double BOX_STEP_Y = 31;
 constexpr double ALL_BUTTON_WIDTH = 140;
+constexpr double PANEL_MARGIN = 8;
 /// Where a saved tile may lie in the lay zone: a few cells round the zone, where a drop inside its box can put one.
 constexpr QRectF SAVED_TILES{-200, -200, 1200, 700};
 constexpr int LONGEST_LETTER = 4;
@@ -153,9 +154,13 @@ void LettersLeggenDocClass_431::setupToolMenu()
     const QString title = toText(config["flyoutTitle"]);
     const bool themed = !title.isEmpty();
     const auto content = make<Sprite>();
+    // The plain tools show their boxes on a white panel; the themed one has none.
+    const double margin = themed ? 0 : PANEL_MARGIN;
+    const auto boxes = content->addChild(make<Sprite>());
+    boxes->setPosition(margin, margin);
     for (int index = 0; index < itemArray.size(); ++index) {
         const QString letter = itemArray.at(index);
-        const auto box = content->addChild(
+        const auto box = boxes->addChild(
             make<ZdCheckbox>(letter, Callback<void()>{this, [this, letter] {
                                                           const auto shown = itemCreatorsButtons.at(letter);
                                                           itemCreators.at(letter)->setVisible(shown->selected());
@@ -172,12 +177,18 @@ void LettersLeggenDocClass_431::setupToolMenu()
         make<ZdButton>(ZdButton::Options{.label = themed ? QStringLiteral("Alles aan") : lang->get("allesAan"),
                                          .width = ALL_BUTTON_WIDTH,
                                          .onClick = {this, [this] { setAllLetterVisibility(true); }}}));
-    all->setY(buttonsY);
+    all->setPosition(margin, margin + buttonsY);
     const auto none = content->addChild(
         make<ZdButton>(ZdButton::Options{.label = themed ? QStringLiteral("Alles uit") : lang->get("allesUit"),
                                          .width = ALL_BUTTON_WIDTH,
                                          .onClick = {this, [this] { setAllLetterVisibility(false); }}}));
-    none->setPosition(ALL_BUTTON_WIDTH + 10, buttonsY);
+    none->setPosition(margin + ALL_BUTTON_WIDTH + 10, margin + buttonsY);
+    if (!themed) {
+        const double width = std::max(BOX_STEP_X * BOXES_A_ROW, 2 * ALL_BUTTON_WIDTH + 10) + 2 * margin;
+        content->graphics().beginFill(0xFFFFFF);
+        content->graphics().drawRoundRect(0, 0, width, buttonsY + ZdButton::DEFAULT_HEIGHT + 2 * margin, 8);
+        content->graphics().endFill();
+    }
     _flyout = _menu->addChild(make<ZdFlyoutArea>(ZdFlyoutArea::Options{.content = content,
                                                                        .direction = ZdFlyoutArea::Direction::Up,
                                                                        .titleBar = true,
