@@ -109,7 +109,7 @@ void SchrijfpatronenDocClass_463::setLoadedData(const Xml& state)
         return;
     // A number that names no sheet shows the first.
     const double item = toNumber(data["item"]);
-    show(item == std::trunc(item) ? int(item) : 1);
+    show(item >= 1 && item <= SHEETS && item == std::trunc(item) ? int(item) : 1);
     if (_flyout)
         _flyout->close();
 }

@@ -65,7 +65,8 @@ TEST_F(WritingPatterns, AStoredSheetIsBoundedAndOtherKeysSurvive)
         int sheet;
     };
     for (const Case& c : {Case{{{"item", 12}, {"note", "kept"}}, 12}, Case{{{"item", 0}}, 1}, Case{{{"item", 13}}, 1},
-                          Case{{{"item", 4.5}}, 1}, Case{{{"item", "7"}}, 7}, Case{{{"note", "kept"}}, 1}}) {
+                          Case{{{"item", 4.5}}, 1}, Case{{{"item", 1e300}}, 1}, Case{{{"item", "7"}}, 7},
+                          Case{{{"note", "kept"}}, 1}}) {
         const auto host = onceReady(readTool(463, c.state));
         EXPECT_EQ(shown(host), c.sheet);
         EXPECT_EQ(saved(host)["item"], c.sheet);
