@@ -41,6 +41,17 @@ DOUBLES = {
     "nb_NO": "ei,øy,au,gg,nn,tt,kk,ng",
     "sv_SE": "ng,ck,gg,ss,nn,tt,pp",
 }
+# How a group is said where the speech would spell it out: its sound in the speech's phonemes, or for a doubled
+# consonant the name of its letter.
+SOUNDS = {
+    "nl_NL": {"ch": "[[x]]", "sch": "[[sx]]", "eu": "[[Y:]]"},
+    "en_GB": {"ch": "[[tS]]", "sh": "[[S]]", "ng": "[[N]]", "igh": "[[aI]]", "ou": "[[aU]]", "ow": "[[aU]]",
+              "oa": "[[oU]]", "ck": "k", "gg": "g", "ll": "l", "rr": "r"},
+    "de_DE": {"Sch": "[[S]]", "sch": "[[S]]", "ch": "[[x]]", "ck": "k", "ff": "f"},
+    "da_DK": {"ng": "[[N]]", "kk": "k", "ss": "s"},
+    "nb_NO": {"ng": "[[N]]", "gg": "g", "kk": "k", "nn": "n", "tt": "t"},
+    "sv_SE": {"ng": "[[N]]", "ck": "k", "gg": "g", "nn": "n", "pp": "p", "ss": "s", "tt": "t"},
+}
 INSTRUCTIONS = ("klikopplaatje", "klikopblauwevakjes")
 # The tray: cards of 44 or 66 at three quarters, 10 apart, a new row once past 770, and room for three rows.
 CARD, BIG_CARD, TRAY_ROWS = 44 * 0.75, 66 * 0.75, 3
@@ -94,13 +105,18 @@ def main():
         for key in PAGES:
             sounds[f"tools/518/assets/{country}woord_{key}"] = {"speak": key, "locale": locale, "formats": ["mp3"]}
         for letter in dict.fromkeys(letters):
-            spoken["say_" + letter] = letter.lower()
+            spoken.setdefault("say_" + letter, {})[locale] = SOUNDS[locale].get(letter, letter.lower())
             sounds[f"tools/518/assets/{country}{letter}"] = {"speak": "say_" + letter, "locale": locale,
                                                              "formats": ["mp3"]}
         for key in INSTRUCTIONS:
             sounds[f"tools/518/assets/{country}{key}"] = {"speak": key, "locale": locale, "formats": ["mp3"]}
     texts.update(by_locale)
     texts.update({key: {locale: WORDS[locale][index] for locale in LOCALES} for index, key in enumerate(PAGES)})
+    for key, said in spoken.items():
+        # One text for all where every locale says it alike; a locale without the card says its text.
+        letter = key.removeprefix("say_").lower()
+        whole = {locale: said.get(locale, letter) for locale in LOCALES}
+        spoken[key] = whole[LOCALES[0]] if len(set(whole.values())) == 1 else whole
     texts.update(dict(sorted(spoken.items())))
     (HERE / "texts.json").write_text(
         "{\n" + ",\n".join(f"  {json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False)}"
