@@ -1,5 +1,6 @@
 """Writes each tool's data folders and thumbnail, and the catalogue of all tools."""
 
+import base64
 import collections
 import runpy
 from functools import partial
@@ -30,6 +31,7 @@ class ToolFolder:
         self.library = description.with_name(libraries.OWN_LIBRARY)
         self.text_files = sources.named(texts.FILE_NAME, description.parent)
         self.drawings = [path for path in sources.files if path.suffix == ".svg" and path.parent == description.parent]
+        self.embedded = [path for path in sources.files if path.suffix == ".xml" and description.parent in path.parents]
         self.maker = description.with_name(MADE_DATA)
         self.made = None
 
@@ -79,7 +81,17 @@ class ToolFolder:
             names["assetLibrary"] = libraries.output_name(self.library)
         if "sharedLibrary" in entry:
             names["assetLibraryShared"] = f"{entry['sharedLibrary']}.svg"
-        return names | self.made_data()[0] | texts.config_for(entry, locale)
+        own = {key: self.embed(value) for key, value in texts.config_for(entry, locale).items()}
+        return names | self.made_data()[0] | own
+
+    def embed(self, value):
+        """A value {"base64File": path} becomes the standard Base64 form of that file of the folder."""
+        if not (isinstance(value, dict) and "base64File" in value):
+            return value
+        path = self.description.parent / value["base64File"]
+        if path not in self.embedded:
+            raise DataError(self.description, f'"{value["base64File"]}" is no XML file of the folder')
+        return base64.b64encode(path.read_bytes()).decode("ascii")
 
     def info_xml(self, entry, locale):
         title = {"help": HELP[texts.FALLBACKS.get(locale, locale)], "toolName": self.text(entry, "name", locale)}
@@ -183,7 +195,8 @@ def catalogue(folders):
 def jobs(sources):
     folders = [ToolFolder(sources, path) for path in sources.named("tool.json", "tools")]
     for folder in folders:
-        inputs = [folder.description] + folder.text_files + folder.drawings + folder.made_inputs()
+        inputs = [folder.description] + folder.text_files + folder.drawings + folder.embedded
+        inputs += folder.made_inputs()
         yield Job(f"tool {folder.description.parent.name}", inputs, folder.files)
     inputs = [path for folder in folders for path in [folder.description] + folder.text_files]
     yield Job("tool catalogue", inputs, partial(catalogue, folders))

@@ -103,6 +103,17 @@ class DataBuildTest(unittest.TestCase):
         [message] = self.build({"tools/egg/tooldata.py": "def make(packages):\n    return {}['missing']\n"})
         self.assertIn("tools/egg/tooldata.py", message)
 
+    def test_a_document_of_the_folder_is_embedded_in_base64(self):
+        tool = {"category": "time", "minAge": 4, "maxAge": 9, "name": "name", "id": 1, "listed": False,
+                "config": {"start": {"base64File": "boards/start.xml"}}}
+        files = {"tools/egg/tool.json": tool, "tools/egg/texts.json": {"name": text("Egg")},
+                 "tools/egg/boards/start.xml": "<xml>\n\t<map/>\n</xml>\n"}
+        self.assertEqual(self.build(files), [])
+        config = self.json("tablet_assets/tools/1/nl_NL/config.json")
+        self.assertEqual(config["start"], "PHhtbD4KCTxtYXAvPgo8L3htbD4K")
+        tool["config"]["start"]["base64File"] = "boards/other.xml"
+        self.assertIn('"boards/other.xml" is no XML file', self.build({"tools/egg/tool.json": tool})[0])
+
     def test_a_name_that_two_libraries_export_fails_until_one_lets_it_go(self):
         drawing = '<svg xmlns="http://www.w3.org/2000/svg"><symbol id="{}"/><symbol id="{}"/></svg>'
         files = {"tools/a/library.svg": drawing.format("a_scene", "scene"),
