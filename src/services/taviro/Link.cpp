@@ -109,12 +109,14 @@ public:
                 std::uint64_t count = 0;
                 [[maybe_unused]] const auto ignored = ::read(_wake, &count, sizeof count);
             }
-            if (wanted[0].revents & (POLLERR | POLLNVAL))
+            if (wanted[0].revents & POLLNVAL)
                 break;
-            if (wanted[0].revents & (POLLIN | POLLHUP)) {
+            // A reset still leaves what came before it to be read: the link ends when recv has nothing more.
+            if (wanted[0].revents & (POLLIN | POLLHUP | POLLERR)) {
                 char buffer[64 * 1024];
                 const auto count = ::recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
-                if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
+                const bool failed = wanted[0].revents & POLLERR || (errno != EAGAIN && errno != EINTR);
+                if (count == 0 || (count < 0 && failed))
                     break;
                 if (count > 0 && !clientClosed)
                     take({buffer, static_cast<std::size_t>(count)});
