@@ -83,3 +83,7 @@ find_program(NODE node REQUIRED)
 add_test(NAME services/taviro/page
     COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/services/taviro/page_test.mjs $<TARGET_FILE:vistrel-services>
         ${CMAKE_BINARY_DIR}/taviro-page)
+
+# A filter that only leaves tests out still runs each of the others in a process of its own.
+add_test(NAME support/negativeFilter COMMAND test-core-util-math "--gtest_filter=-SumRules.*:*Zero")
+set_tests_properties(support/negativeFilter PROPERTIES PASS_REGULAR_EXPRESSION "^7 passed, 0 failed")

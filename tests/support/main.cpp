@@ -24,9 +24,15 @@ class FailurePrinter final : public testing::EmptyTestEventListener {
     }
 };
 
+/// The tests that GoogleTest's filter selects: "POSITIVE-NEGATIVE", each a list of patterns with ':' between them, an
+/// empty positive list meaning every test.
 std::vector<std::string> selectedTests()
 {
-    const QStringList patterns = QString::fromStdString(GTEST_FLAG_GET(filter)).split(':');
+    const QString filter = QString::fromStdString(GTEST_FLAG_GET(filter));
+    const qsizetype dash = filter.indexOf('-');
+    const QString positive = dash < 0 ? filter : filter.left(dash);
+    const QStringList patterns = (positive.isEmpty() ? QStringLiteral("*") : positive).split(':');
+    const QStringList excluded = dash < 0 ? QStringList() : filter.mid(dash + 1).split(':', Qt::SkipEmptyParts);
     const testing::UnitTest& all = *testing::UnitTest::GetInstance();
     std::vector<std::string> names;
     for (int suite = 0; suite < all.total_test_suite_count(); ++suite) {
@@ -34,10 +40,10 @@ std::vector<std::string> selectedTests()
             const testing::TestInfo& info = *all.GetTestSuite(suite)->GetTestInfo(test);
             const QString name = QString("%1.%2").arg(info.test_suite_name(), info.name());
             const auto matches = [&](const QString& pattern) {
-                const QString expression = QRegularExpression::escape(pattern).replace("\\*", ".*");
+                const QString expression = QRegularExpression::escape(pattern).replace("\\*", ".*").replace("\\?", ".");
                 return QRegularExpression(QRegularExpression::anchoredPattern(expression)).match(name).hasMatch();
             };
-            if (std::ranges::any_of(patterns, matches))
+            if (std::ranges::any_of(patterns, matches) && std::ranges::none_of(excluded, matches))
                 names.push_back(name.toStdString());
         }
     }
