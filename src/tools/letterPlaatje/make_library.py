@@ -114,8 +114,8 @@ def card(name, width):
             'fill-opacity="0.12"/>\n'
             f'    <rect x="1" y="1" width="{width - 2}" height="{CARD_H - 3}" rx="8" fill="{CARD}" stroke="#E2A33B" '
             'stroke-width="2"/>\n'
-            f'    <text data-name="letter" x="{width / 2}" y="35" font-family="RidaveRA_New" font-size="30" '
-            f'fill="{INK}" text-anchor="middle" data-width="{width - 4}">a</text>\n'
+            f'    <text data-name="letter" x="{width / 2}" y="33" font-family="RidaveRA_New" font-size="30" '
+            f'fill="{INK}" text-anchor="middle" data-width="{width - 4}" data-height="48">a</text>\n'
             '  </symbol>\n')
 
 
