@@ -94,7 +94,8 @@ Json searchHit(const Request& request, const Json& id, const std::string& title)
 
 Reply searchImages(const Media& media, const Request& request)
 {
-    // The reading tool asks for pictograms by putting this word first; all our pictures are of that kind.
+    // The reading tool asks for pictograms by putting this word first; all our pictures are of that kind. Either kind
+    // of "subcat", drawings ("clipart") or photographs ("photo"), is answered from the illustrations.
     const auto found =
         media.illustrations.search(replaceAll(request.field("query"), "pictogram ", ""), *request.locale);
     const auto count = std::int64_t(found.size());

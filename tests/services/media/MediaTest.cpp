@@ -98,6 +98,8 @@ TEST_F(MediaTest, ImageSearchPagesAndItsAddressesOutliveThePort)
     EXPECT_NE(result("/en_GB/image/search?query=face&limit=24&offset=24")["items"][0], first["items"][0]);
     const auto owls = result("/en_GB/image/search?query=pictogram%20owl&subcat=clipart&limit=33&offset=0");
     EXPECT_EQ(owls["has_next_page"], false);
+    // Photographs there are none: that kind is answered from the illustrations as well.
+    EXPECT_EQ(result("/en_GB/image/search?query=pictogram%20owl&subcat=photo&limit=33&offset=0"), owls);
     const auto address = percentEncode(owls["items"].at(0)["url"].get<std::string>());
 
     services.restartElsewhere();
