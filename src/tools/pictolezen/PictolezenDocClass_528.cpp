@@ -228,7 +228,9 @@ void PictolezenDocClass_528::textBoxPressed(MouseEvent& event)
     // A press on the rim, or below the text, puts the caret at the end.
     if (_activeMode != PICTOTYPEMODE || event.target == _textField.object())
         return;
-    if (event.target != _textBox.object() && event.target != _content.object())
+    const bool beside = event.target == _textBox.object() || event.target == _content.object() ||
+                        event.target == _scroll->back().object();
+    if (!beside)
         return;
     if (const auto stage = _textField->stage()) {
         stage->setFocus(_textField.get());
