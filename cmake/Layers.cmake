@@ -6,10 +6,13 @@ pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 
+# The 3D scene renders offscreen through Qt 3D, whose classes stay inside the platform.
+find_package(Qt6 REQUIRED COMPONENTS 3DCore 3DRender 3DExtras)
+
 vistrel_library(platform
     LINKS Qt6::Gui
     PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::WebSockets Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml PkgConfig::rsvg
-        PkgConfig::secret PkgConfig::sodium PkgConfig::xcb)
+        PkgConfig::secret PkgConfig::sodium PkgConfig::xcb Qt6::3DCore Qt6::3DRender Qt6::3DExtras)
 
 vistrel_library(core LINKS vistrel-platform)
 

@@ -41,6 +41,7 @@ foreach(folder IN LISTS test_folders)
     endif()
 endforeach()
 
+set(display_test_folders platform/a3d tools/test3d)
 foreach(folder IN LISTS test_folders)
     string(REPLACE "/" "-" target "test-${folder}")
     string(REGEX MATCH "^[^/]*" layer ${folder})
@@ -63,8 +64,15 @@ foreach(folder IN LISTS test_folders)
         add_dependencies(${target} test-data-${layer})
         target_compile_definitions(${target} PRIVATE VISTREL_TEST_DATA="${CMAKE_BINARY_DIR}/testdata/${layer}")
     endif()
+    set(properties TIMEOUT 600)
+    # The 3D scene draws with OpenGL, which these programs get from an X server of their own (Mesa's llvmpipe on
+    # Xvfb). One at a time, so that two servers never reach for the same display number.
+    if(folder IN_LIST display_test_folders)
+        set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+        list(APPEND properties RESOURCE_LOCK x-display)
+    endif()
     gtest_discover_tests(${target} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 600)
+        PROPERTIES ${properties})
 endforeach()
 
 # The quiz's spreadsheet is read back with libzip.
