@@ -17,12 +17,20 @@ protected:
   <symbol id="cubeTest_face"><use data-name="back" href="#cubeTest_back"/></symbol>
 </svg>)")));
     }
-    Ref<DisplayCube> makeCube()
+    Ref<DisplayCube> makeCube(bool shadow = false, bool borders = false)
     {
         std::array<Ref<DisplayObject>, 6> faces;
         for (auto& face : faces)
             face = ClassSpace::get("cubeTest_face").create();
-        return make<DisplayCube>(faces.at(0), faces.at(1), faces.at(2), faces.at(3), faces.at(4), faces.at(5));
+        return make<DisplayCube>(faces.at(0), faces.at(1), faces.at(2), faces.at(3), faces.at(4), faces.at(5), shadow,
+                                 borders);
+    }
+    /// The width of a face's border in its own plane.
+    static double borderWidth(const Ref<Sprite>& side)
+    {
+        const auto border = side->getChildAt(1).as<Shape>();
+        const QRectF bounds = border->getBounds(border);
+        return bounds.isValid() ? bounds.width() : 0;
     }
     static double offsetOf(const Ref<Sprite>& side) { return side->colorTransform().redOffset; }
 };
@@ -83,6 +91,37 @@ TEST_F(Cube, ShowsOneFrameOnEveryFaceAndReadsTheFront)
     cube->destroy();
     cube->renderView(90, 0, 0);
     EXPECT_EQ(cube->getCurrentFrame(), 0);
+}
+
+TEST_F(Cube, DrawsBordersAndAShadowOnlyWhereAskedAtConstruction)
+{
+    const auto plain = show(makeCube(), {200, 300});
+    plain->setBordColor(0x00FF00);
+    plain->setBordThick(6);
+    for (const auto& side : plain->sides)
+        EXPECT_EQ(borderWidth(side), 0);
+    EXPECT_EQ(plain->bordColor(), 0x00FF00);
+
+    const auto framed = show(makeCube(true, true), {500, 300});
+    for (const auto& side : framed->sides)
+        EXPECT_NEAR(borderWidth(side), EDGE + 2, 1e-6);
+    framed->setBordThick(6);
+    EXPECT_NEAR(borderWidth(framed->sides.at(DisplayCube::Top)), EDGE + 6, 1e-6);
+
+    // The shadow is the cube seen from above, laid flat at the shadow distance below its middle: a square from the
+    // front, and the square's diagonal once turned 45 degrees about y.
+    const auto shadow = framed->getChildAt(0).as<DisplayObjectContainer>()->getChildAt(0).as<Shape>();
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->y(), 100);
+    EXPECT_EQ(shadow->rotationX(), -90);
+    EXPECT_NEAR(shadow->getBounds(shadow).width(), EDGE, 1e-3);
+    framed->renderView(0, 45, 0);
+    EXPECT_NEAR(shadow->getBounds(shadow).width(), EDGE * std::sqrt(2.0), 1e-3);
+    framed->setShadDist(40);
+    EXPECT_EQ(shadow->y(), 40);
+    // Turning by a rotation setter leaves the shadow until the next whole view.
+    framed->setRotY(0);
+    EXPECT_NEAR(shadow->getBounds(shadow).width(), EDGE * std::sqrt(2.0), 1e-3);
 }
 
 } // namespace
