@@ -4,6 +4,8 @@
 #include "platform/library/SimpleButton.h"
 #include "platform/library/SvgParts.h"
 
+#include <QImage>
+
 namespace vistrel::svg {
 namespace {
 
@@ -114,7 +116,8 @@ std::shared_ptr<const Timeline> Document::readTimeline(pugi::xml_node element, c
 
 void Document::readElement(pugi::xml_node element, Context context, Timeline& timeline)
 {
-    if (!hasTag(element, {"g", "a", "use", "text", "path", "rect", "circle", "ellipse", "line", "polygon", "polyline"}))
+    if (!hasTag(element,
+                {"g", "a", "use", "text", "path", "rect", "circle", "ellipse", "line", "polygon", "polyline", "image"}))
         return;
     charge(timeline, 1, ++context.depth);
     context.style = context.style.with(element);
@@ -150,8 +153,43 @@ void Document::readContent(pugi::xml_node element, const Context& context, Timel
         {.frames = context.frames, .timeline = nested, .outer = placed.matrix, .alpha = context.opacity});
 }
 
+/// A picture that the file holds itself, as a PNG or JPEG data address; a library reads no other file.
+static std::optional<QBrush> embeddedPicture(pugi::xml_node element, QRectF& box)
+{
+    const std::string_view href =
+        element.attribute("href") ? element.attribute("href").value() : element.attribute("xlink:href").value();
+    constexpr std::string_view PNG = "data:image/png;base64,", JPEG = "data:image/jpeg;base64,";
+    const bool png = href.starts_with(PNG);
+    if (!png && !href.starts_with(JPEG))
+        return std::nullopt;
+    const std::string_view data = href.substr(png ? PNG.size() : JPEG.size());
+    const QImage image =
+        QImage::fromData(QByteArray::fromBase64(QByteArray(data.data(), qsizetype(data.size()))), png ? "PNG" : "JPEG");
+    if (image.isNull())
+        return std::nullopt;
+    box = QRectF(number(element, "x"), number(element, "y"), number(element, "width", image.width()),
+                 number(element, "height", image.height()));
+    QBrush brush(image);
+    brush.setTransform(QTransform::fromScale(box.width() / image.width(), box.height() / image.height()) *
+                       QTransform::fromTranslate(box.x(), box.y()));
+    return brush;
+}
+
 void Document::readFigures(pugi::xml_node element, const Context& context, Timeline& timeline)
 {
+    if (hasTag(element, {"image"})) {
+        QRectF box;
+        const std::optional<QBrush> picture = embeddedPicture(element, box);
+        if (!picture || box.isEmpty())
+            return;
+        QPainterPath area;
+        area.addRect(box);
+        auto& parts = timeline.parts;
+        if (parts.empty() || parts.back().timeline || parts.back().text || parts.back().frames != context.frames)
+            parts.push_back({.frames = context.frames});
+        appendFigures(parts.back().figures, area, *picture, Qt::NoPen, context.matrix);
+        return;
+    }
     QPainterPath path = outline(element);
     if (path.isEmpty())
         return;

@@ -15,6 +15,11 @@ constexpr double OUTLINE_PRECISION = 0.02;
 /// The brush for a path whose transform has been worked into its points.
 QBrush placed(const QBrush& brush, const QRectF& bounds, const QTransform& matrix)
 {
+    if (brush.style() == Qt::TexturePattern) {
+        QBrush result = brush;
+        result.setTransform(brush.transform() * matrix);
+        return result;
+    }
     if (!brush.gradient())
         return brush;
     QGradient gradient = *brush.gradient();

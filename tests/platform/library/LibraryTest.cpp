@@ -4,6 +4,7 @@
 #include "platform/library/SvgPicture.h"
 #include "support/StageTest.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 
 namespace vistrel {
@@ -137,6 +138,29 @@ TEST_F(LibraryTest, HostileFilesEndInAnError)
     for (const QByteArray& content :
          QByteArrayList{"<broken", R"(<symbol id="a"><use href="#a"/></symbol>)", multiplying, deep + "</symbol>"})
         EXPECT_THROW(create(content), LibraryError);
+}
+
+TEST_F(LibraryTest, ShowsThePicturesThatItHoldsButReadsNoFiles)
+{
+    QImage halves(20, 10, QImage::Format_RGB32);
+    halves.fill(0xFF0000);
+    for (int x = 10; x < 20; ++x)
+        for (int y = 0; y < 10; ++y)
+            halves.setPixel(x, y, 0x0000FF);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(halves.save(&buffer, "PNG"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(halves.save(folder.filePath("secret.png")));
+    const QByteArray drawing = R"svg(<symbol id="a"><g transform="translate(10 10)">)svg"
+                               R"svg(<image width="200" height="100" href="data:image/png;base64,)svg" +
+                               png.toBase64() + R"svg("/><image y="120" width="200" height="100" href="file://)svg" +
+                               folder.filePath("secret.png").toUtf8() + R"svg("/></g></symbol>)svg";
+    const auto clip = show(create(drawing));
+    EXPECT_EQ(pixel({40, 60}), 0xFF0000u);
+    EXPECT_EQ(pixel({180, 60}), 0x0000FFu);
+    EXPECT_EQ(clip->getBounds(clip), QRectF(10, 10, 200, 100));
 }
 
 TEST_F(LibraryTest, ForeignDrawingsAreSharpAndReadNoFiles)
