@@ -17,7 +17,8 @@ CATALOGUE_KEYS = ("name", "category", "minAge", "maxAge", "thumbnail")
 PIECE_AMOUNTS = {4, 9, 12, 16, 25, 36, 49, 64, 81, 100, 196}
 FIGURES_PER_RANGE = 8
 # A tool whose data is made from installed packages has this beside its tool.json: it defines INPUTS, the files that
-# it reads, and make(packages), which gives what it adds to the configuration and the texts of every locale.
+# it reads, and make(packages), which gives what it adds to the configuration and the texts of every locale, and may
+# give as a third member further files to write. A key that ends in "@<id>" holds for that tool only.
 MADE_DATA = "tooldata.py"
 HELP = {"da_DK": "Hjælp", "de_DE": "Hilfe", "en_GB": "Help", "nb_NO": "Hjelp", "nl_NL": "Help", "sv_SE": "Hjälp"}
 
@@ -38,10 +39,11 @@ class ToolFolder:
     def made_data(self):
         """The configuration and the texts by locale that the folder's data script adds, or nothing."""
         if not self.maker.is_file():
-            return {}, {}
+            return {}, {}, {}
         if self.made is None:
             try:
-                self.made = runpy.run_path(str(self.maker))["make"](self.sources.packages)
+                made = runpy.run_path(str(self.maker))["make"](self.sources.packages)
+                self.made = (*made, {}) if len(made) == 2 else made
             except (OSError, ValueError, KeyError) as error:
                 raise DataError(self.maker, error) from None
         return self.made
@@ -82,7 +84,10 @@ class ToolFolder:
         if "sharedLibrary" in entry:
             names["assetLibraryShared"] = f"{entry['sharedLibrary']}.svg"
         own = {key: self.embed(value) for key, value in texts.config_for(entry, locale).items()}
-        return names | self.made_data()[0] | own
+        suffix, made = f"@{entry['id']}", self.made_data()[0]
+        made = {key: value for key, value in made.items() if "@" not in key} | {
+            key.removesuffix(suffix): value for key, value in made.items() if key.endswith(suffix)}
+        return names | made | own
 
     def embed(self, value):
         """A value {"base64File": path} becomes the standard Base64 form of that file of the folder."""
@@ -143,7 +148,7 @@ class ToolFolder:
 
     def files(self):
         roots = [svg.load(path, self.sources.packages) for path in self.drawings]
-        files = {}
+        files = dict(self.made_data()[2])
         for entry in self.entries():
             figures = None
             for locale, table in entry["tables"].items():
@@ -154,7 +159,9 @@ class ToolFolder:
                     raise DataError(self.description, f'tool {entry["id"]} in {locale}: "{ended[0]}" holds a ";"')
                 folder = f"tablet_assets/tools/{entry['id']}/{locale}"
                 files[f"{folder}/lang.json"] = to_json(table)
-                files[f"{folder}/lang.xml"] = texts.language_xml(table)
+                # Lists and tables that a data script gives reach only lang.json.
+                files[f"{folder}/lang.xml"] = texts.language_xml(
+                    {key: text for key, text in table.items() if isinstance(text, str)})
                 config = self.config(entry, locale)
                 if "figuurVorm" in config:
                     if figures not in (None, config["figuurVorm"]):

@@ -5,7 +5,7 @@
 
 namespace vistrel {
 
-LanguageObject::LanguageObject(const QJsonObject& texts)
+LanguageObject::LanguageObject(const QJsonObject& texts) : _members(texts)
 {
     for (auto entry = texts.begin(); entry != texts.end(); ++entry) {
         if (entry->isString() || entry->isDouble() || entry->isBool())
@@ -41,9 +41,15 @@ bool LanguageObject::hasProperty(const QString& key) const
     return _inner ? _inner->hasProperty(key) : _texts.contains(key);
 }
 
+QJsonValue LanguageObject::member(const QString& key) const
+{
+    return _inner ? _inner->member(key) : _members.value(key);
+}
+
 void LanguageObject::destroy()
 {
     _texts.clear();
+    _members = {};
     _inner.reset();
 }
 

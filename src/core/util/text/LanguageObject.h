@@ -28,11 +28,14 @@ public:
     QString operator[](const QString& key) const { return get(key); }
     void set(const QString& key, const QString& text);
     bool hasProperty(const QString& key) const;
+    /// A member of the JSON file that it was made from, lists and tables included; undefined when there is none.
+    QJsonValue member(const QString& key) const;
 
     void destroy() override;
 
 private:
     QHash<QString, QString> _texts;
+    QJsonObject _members;
     Ref<LanguageObject> _inner;
 };
 
