@@ -1,0 +1,337 @@
+#include "tools/topo2/logic/MapController.h"
+
+#include "platform/data/Values.h"
+#include "platform/time/Clock.h"
+#include "toolFramework/AssetLibraryLoader.h"
+#include "tools/topo2/logic/TopoController.h"
+#include "tools/topo2/models/TopoPracticeAnswerModel.h"
+#include "tools/topo2/views/MapItem.h"
+#include "tools/topo2/views/TopoSlideMenuView.h"
+#include "tools/topo2/views/TopoViewController.h"
+#include "tools/topo2/views/ZdZoomMap.h"
+
+#include <QJsonArray>
+#include <cmath>
+#include <map>
+
+namespace vistrel {
+
+namespace {
+
+/// A target this far inside the window, on every side, is seen well enough: the map does not move for it.
+constexpr double INSIDE = 50;
+/// An item high on the map: the start position moves down by as much for it.
+constexpr double HIGH_ITEM = 30;
+
+} // namespace
+
+MapController::MapController(TopoController& controller, QStringList mapSources)
+    : _controller(controller), _mapSources(std::move(mapSources))
+{}
+
+Ref<DisplayObject> MapController::picture(int id) const
+{
+    return _controller.assets()->instanceClip(_mapSources.at(id));
+}
+
+double MapController::firstLevel() const
+{
+    const auto& levels = _controller.zoomLevels();
+    return levels.empty() ? 1 : levels.front();
+}
+
+void MapController::init()
+{
+    _mapItemLayer = make<Sprite>();
+    _mapItemLayer->setName("mapItemLayer");
+    _itemCategories.assign(std::size_t(_controller.categoryLanguages().size()), {});
+    if (_mapSources.isEmpty())
+        return;
+    _zoomMap = _view->addChild(make<ZdZoomMap>(_controller.width(), _controller.height()));
+    _view->addChild(_mapItemLayer);
+    _view->setName("mapView");
+    _zoomMap->setInputArea(_view);
+    const auto& levels = _controller.zoomLevels();
+    if (!levels.empty())
+        _zoomMap->setScaleLimits(levels.front(), levels.back());
+    _zoomMap->setOnMapUpdate({this, &MapController::mapUpdated});
+    _zoomMap->setMapSprite(picture(0));
+    toDefaultPosition();
+    saveMapData();
+    _zoomMap->updateMap();
+}
+
+void MapController::loadMapItems(const QJsonArray& categories)
+{
+    const auto assets = _controller.assets();
+    const int count = std::min(int(categories.size()), int(_itemCategories.size()));
+    const int levels = std::max(1, int(_controller.zoomLevels().size()));
+    for (int category = 0; category < count; ++category) {
+        const QJsonArray entries = categories.at(category).toObject()["categoryItems"].toArray();
+        for (int index = 0; index < entries.size(); ++index) {
+            const QJsonObject entry = entries.at(index).toObject();
+            const QString icon = entry["icon"].toString();
+            const QString key = entry["text"].toString();
+            const auto item = make<MapItem>(
+                _controller, MapItem::Entry{.position = {toNumber(entry["x"]), toNumber(entry["y"])},
+                                            .text = _controller.itemName(key),
+                                            .icon = assets->instanceClip(icon),
+                                            .iconStringId = icon,
+                                            .activeIcon = assets->instanceClip(icon + "_active"),
+                                            .category = category,
+                                            .textPosition = entry["textPosition"].toString(),
+                                            .zoomLevel = std::clamp(toInt(entry["zoomLevel"]), 0, levels - 1),
+                                            .configId = QString("%1_%2_%3").arg(category).arg(index).arg(key)});
+            _mapItemLayer->addChildAt(item, 0);
+            item->updateScale();
+            item->setActive(true);
+            _itemCategories.at(std::size_t(category)).push_back(item);
+        }
+    }
+}
+
+void MapController::raise(const Ref<MapItem>& item)
+{
+    _mapItemLayer->setChildIndex(item, _mapItemLayer->numChildren() - 1);
+}
+
+int MapController::levelOf(const std::vector<double>& levels, double scale)
+{
+    int level = 0;
+    for (std::size_t index = 0; index < levels.size(); ++index)
+        if (levels[index] <= scale)
+            level = int(index);
+    return level;
+}
+
+void MapController::mapUpdated()
+{
+    if (!_zoomMap)
+        return;
+    _mapItemLayer->setPosition(_zoomMap->offsetX(), _zoomMap->offsetY());
+    _mapItemLayer->setScale(_zoomMap->scale());
+    for (const auto& category : _itemCategories)
+        for (const auto& item : category)
+            item->updateScale();
+    const auto views = _controller.topoViewController();
+    if (!views)
+        return;
+    views->updateMinimap(_zoomMap->getBoundsOfMap());
+    if (views->currentView() != TopoViewController::MAPSTANDARDVIEW || _zoomMap->scale() == _currentZoom)
+        return;
+    _currentZoom = _zoomMap->scale();
+    if (const int level = levelOf(_controller.zoomLevels(), _currentZoom); level != _currentZoomLevel) {
+        _currentZoomLevel = level;
+        fadeItems();
+    }
+}
+
+void MapController::toggleLayer(int id, bool value)
+{
+    if (id < 0 || id >= int(_itemCategories.size()))
+        return;
+    std::optional<int> nearest;
+    for (const auto& item : _itemCategories.at(std::size_t(id))) {
+        if (!value) {
+            item->setVisible(false);
+        } else if (item->zoomLevel() <= _currentZoomLevel) {
+            item->setVisible(true);
+            item->setAlpha(1);
+        } else {
+            nearest = std::min(nearest.value_or(item->zoomLevel()), item->zoomLevel());
+        }
+    }
+    const auto& levels = _controller.zoomLevels();
+    if (value && nearest && _zoomMap && std::size_t(*nearest) < levels.size() &&
+        _zoomMap->scale() < levels.at(std::size_t(*nearest)))
+        _zoomMap->zoomTo(levels.at(std::size_t(*nearest)), 0.5);
+}
+
+void MapController::toggleNames(bool value)
+{
+    for (const auto& category : _itemCategories)
+        for (const auto& item : category)
+            item->setActive(value);
+}
+
+void MapController::fadeItems()
+{
+    const auto views = _controller.topoViewController();
+    const auto menu = views ? views->topoSlideMenuView() : Ref<TopoSlideMenuView>();
+    for (std::size_t category = 0; category < _itemCategories.size(); ++category) {
+        if (!menu || !menu->selected(int(category)))
+            continue;
+        for (const auto& item : _itemCategories[category])
+            item->fadeMapItem(_currentZoomLevel);
+    }
+}
+
+void MapController::changeMap(int id)
+{
+    if (id == _selectedMapId || id < 0 || id >= _mapSources.size() || !_zoomMap)
+        return;
+    _selectedMapId = id;
+    _zoomMap->setMapSprite(picture(id));
+    if (const auto views = _controller.topoViewController())
+        views->updateLegenda();
+}
+
+MapController::Position MapController::saveMapData()
+{
+    if (!_zoomMap)
+        return _remembered;
+    _remembered = {_zoomMap->scale(), _zoomMap->offsetX(), _zoomMap->offsetY()};
+    for (const auto& category : _itemCategories)
+        for (const auto& item : category)
+            item->saveItemData();
+    return _remembered;
+}
+
+void MapController::loadPosition()
+{
+    if (!_zoomMap)
+        return;
+    _zoomMap->goTo(_remembered.mapX, _remembered.mapY, _remembered.mapScale);
+    for (const auto& category : _itemCategories)
+        for (const auto& item : category)
+            item->loadItemData();
+}
+
+void MapController::toDefaultPosition(double seconds)
+{
+    if (!_zoomMap)
+        return;
+    const QJsonArray start = _controller.config()["startPosition"].toArray();
+    _zoomMap->goTo(toNumber(start.at(0)), toNumber(start.at(1)), firstLevel(), seconds);
+}
+
+void MapController::zoomIn()
+{
+    if (_zoomMap)
+        _zoomMap->zoomBy(1.2, 0.3);
+}
+
+void MapController::zoomOut()
+{
+    if (_zoomMap)
+        _zoomMap->zoomBy(0.8, 0.3);
+}
+
+void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercentage)
+{
+    if (!_zoomMap)
+        return;
+    const double width = _controller.width(), height = _controller.height();
+    const QJsonArray start = _controller.config()["startPosition"].toArray();
+    double targetX = 0, targetY = 0;
+    if (scale == firstLevel()) {
+        targetX = toNumber(start.at(0));
+        targetY = toNumber(start.at(1));
+        if (y - std::abs(targetY) < HIGH_ITEM)
+            targetY += HIGH_ITEM;
+    } else {
+        const QRectF seen = _zoomMap->getBoundsOfMap();
+        const double inside = INSIDE / _zoomMap->scale();
+        if (_zoomMap->scale() == scale && seen.adjusted(inside, inside, -inside, -inside).contains(x, y))
+            return;
+        const auto offset = [maxOffsetPercentage](double side) {
+            const double shift = side * 0.5 * Random::between(0, maxOffsetPercentage) / 100;
+            return Random::between(0, 1) ? shift : -shift;
+        };
+        targetX = -(x * scale - width * 0.5) + offset(width);
+        targetY = -(y * scale - height * 0.5) + offset(height);
+    }
+    if (targetX != _zoomMap->offsetX() || targetY != _zoomMap->offsetY() || scale != _zoomMap->scale())
+        _zoomMap->goTo(targetX, targetY, scale, 1);
+}
+
+void MapController::showMapItems(const Ref<TopoPracticeAnswerModel>& answer)
+{
+    for (const auto& category : _itemCategories)
+        for (const auto& item : category) {
+            item->setAlpha(1);
+            item->setVisible(answer && (item == answer->rightItem() || item == answer->givenItem()));
+        }
+}
+
+void MapController::changeMapItemTextColor(Rgb colour)
+{
+    for (const auto& category : _itemCategories)
+        for (const auto& item : category)
+            item->setTextColor(colour);
+}
+
+void MapController::activateMouseController(bool value)
+{
+    if (!_zoomMap)
+        return;
+    _zoomMap->setDraggable(value);
+    _zoomMap->activateEventListeners(value);
+}
+
+QJsonObject MapController::saveState() const
+{
+    QJsonArray categories;
+    for (const auto& category : _itemCategories) {
+        QJsonArray items;
+        for (const auto& item : category)
+            items.append(item->saveItemData());
+        categories.append(items);
+    }
+    return {{"mapScale", _zoomMap ? _zoomMap->scale() : 1},
+            {"mapX", _zoomMap ? _zoomMap->offsetX() : 0},
+            {"mapY", _zoomMap ? _zoomMap->offsetY() : 0},
+            {"mapId", _selectedMapId},
+            {"categories", categories}};
+}
+
+void MapController::loadState(const QJsonObject& data)
+{
+    if (_zoomMap) {
+        const auto& levels = _controller.zoomLevels();
+        const auto number = [&data](const char* key, double fallback) {
+            const QJsonValue value = data[key];
+            return value.isDouble() && std::isfinite(value.toDouble()) ? value.toDouble() : fallback;
+        };
+        double scale = number("mapScale", _zoomMap->scale());
+        if (!levels.empty())
+            scale = std::clamp(scale, levels.front(), levels.back());
+        _zoomMap->goTo(number("mapX", _zoomMap->offsetX()), number("mapY", _zoomMap->offsetY()), scale);
+    }
+    // An entry finds its item by place, and else by its id, so that a state from before items moved still fits.
+    std::multimap<QString, QJsonObject> setAside;
+    const QJsonArray categories = data["categories"].toArray();
+    for (std::size_t category = 0; category < _itemCategories.size(); ++category) {
+        const QJsonArray saved = categories.at(qsizetype(category)).toArray();
+        for (qsizetype index = 0; index < saved.size(); ++index) {
+            const QJsonObject entry = saved.at(index).toObject();
+            const auto& items = _itemCategories[category];
+            if (std::size_t(index) < items.size() &&
+                entry["configId"].toString() == items[std::size_t(index)]->configId())
+                items[std::size_t(index)]->loadState(entry);
+            else if (entry["configId"].isString())
+                setAside.emplace(entry["configId"].toString(), entry);
+        }
+    }
+    for (const auto& category : _itemCategories)
+        for (const auto& item : category)
+            for (auto [at, end] = setAside.equal_range(item->configId()); at != end; ++at)
+                item->loadState(at->second);
+    if (data["mapId"].isDouble())
+        changeMap(toInt(data["mapId"]));
+}
+
+void MapController::destroy()
+{
+    activateMouseController(false);
+    if (_zoomMap)
+        std::exchange(_zoomMap, {})->destroy();
+    for (auto& category : _itemCategories)
+        for (const auto& item : category)
+            item->destroy();
+    _itemCategories.clear();
+    _mapItemLayer = {};
+    _mapSources.clear();
+}
+
+} // namespace vistrel

@@ -1,0 +1,165 @@
+#include "tools/topo2/views/MapItem.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "platform/time/EventLoop.h"
+#include "platform/tween/Tween.h"
+#include "tools/topo2/logic/MapController.h"
+#include "tools/topo2/logic/TopoController.h"
+#include "tools/topo2/logic/TopoPracticeController.h"
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double GAP = 4, PADDING = 3, FADE = 0.3;
+
+} // namespace
+
+MapItem::MapItem(TopoController& controller, Entry entry) : _controller(controller), _entry(std::move(entry))
+{
+    setName("mapItem_" + _entry.configId);
+    setPosition(_entry.position);
+    if (_entry.icon)
+        _body->addChild(_entry.icon);
+    _label = _name->addChild(
+        make<TextField>(TextField::Options{.text = _entry.text,
+                                           .format = BaseStyles::uiTextFormat().with({.size = 12, .color = 0x1A1A1A}),
+                                           .autoSize = AutoSize::Left,
+                                           .mouseEnabled = false}));
+    placeName();
+    _name->setVisible(false);
+    _name->setMouseEnabled(false);
+    addEventListener(MouseEvent::CLICK, {this, &MapItem::clicked});
+}
+
+void MapItem::placeName()
+{
+    const QRectF icon = _entry.icon ? _entry.icon->getBounds(_body) : QRectF(-5, -5, 10, 10);
+    const double width = _label->width(), height = _label->height();
+    const QString where = _entry.textPosition.toUpper();
+    double x = icon.right() + GAP, y = -height / 2;
+    if (where.contains("LEFT"))
+        x = icon.left() - GAP - width;
+    else if (where == "TOP" || where == "BOTTOM")
+        x = -width / 2;
+    if (where.startsWith("TOP"))
+        y = icon.top() - height + (where == "TOP" ? -GAP : PADDING);
+    else if (where.startsWith("BOTTOM"))
+        y = icon.bottom() - (where == "BOTTOM" ? -GAP : PADDING);
+    _label->setPosition(x, y);
+    auto& graphics = _name->graphics();
+    graphics.clear();
+    graphics.beginFill(0xFFFFFF, 0.82);
+    graphics.drawRoundRect(x - PADDING, y, width + 2 * PADDING, height, 8, 8);
+    graphics.endFill();
+}
+
+void MapItem::updateScale()
+{
+    const Ref<DisplayObject> layer = parent();
+    const double layerScale = layer ? layer->scaleX() : 1;
+    setScale(layerScale > 0 ? 1 / layerScale : 1);
+}
+
+void MapItem::showName(bool on)
+{
+    _name->setVisible(on);
+}
+
+void MapItem::setActive(bool on)
+{
+    _active = on;
+    showName(on);
+}
+
+void MapItem::fadeMapItem(int level)
+{
+    const bool in = _entry.zoomLevel <= level;
+    Tween::killTweensOf(Ref<MapItem>(this));
+    if (in && !visible())
+        setAlpha(0);
+    Tween::to(Ref<MapItem>(this), Duration(FADE * 1000), {.autoAlpha = in ? 1.0 : 0.0});
+}
+
+QJsonObject MapItem::saveItemData()
+{
+    _kept = {{"configId", _entry.configId}, {"visible", visible()}, {"active", _active}, {"alpha", alpha()}};
+    return _kept;
+}
+
+void MapItem::loadItemData()
+{
+    if (!_kept.isEmpty())
+        loadState(_kept);
+}
+
+void MapItem::loadState(const QJsonObject& data)
+{
+    Tween::killTweensOf(Ref<MapItem>(this));
+    if (data["visible"].isBool())
+        setVisible(data["visible"].toBool());
+    if (data["active"].isBool())
+        setActive(data["active"].toBool());
+    if (const double shown = data["alpha"].toDouble(1); std::isfinite(shown))
+        setAlpha(std::clamp(shown, 0.0, 1.0));
+}
+
+void MapItem::setTextColor(Rgb colour)
+{
+    _label->setTextColor(colour);
+}
+
+void MapItem::showItemAnimation()
+{
+    Tween::killTweensOf(Ref<MapItem>(this));
+    Tween::killTweensOf(_body);
+    setVisible(true);
+    setAlpha(0);
+    _body->setScale(0.2);
+    Tween::to(Ref<MapItem>(this), 300ms, {.alpha = 1});
+    Tween::to(_body, 400ms, {.scale = 1, .ease = Ease::backOut});
+}
+
+void MapItem::doClickAnimation(double seconds, bool keepName)
+{
+    Tween::killTweensOf(_body, true);
+    const bool was = _active;
+    if (!keepName)
+        showName(true);
+    const Duration half = Duration(std::max(0.1, seconds) * 1000 / 2);
+    Tween::to(_body, std::min(half, Duration(250)),
+              {.scale = 1.6,
+               .ease = Ease::quadOut,
+               .onComplete = {this, [this, half, was, keepName] {
+                                  Tween::to(_body, half, {.scale = 1, .onComplete = {this, [this, was, keepName] {
+                                                                                         if (!keepName)
+                                                                                             showName(was);
+                                                                                     }}});
+                              }}});
+}
+
+void MapItem::clicked(MouseEvent& event)
+{
+    const Ref<TopoPracticeController> practice = _controller.topoPracticeController();
+    if (!practice || practice->state() != TopoPracticeController::RUNNING)
+        return;
+    event.stopPropagation();
+    practice->clickedItem(Ref<MapItem>(this));
+}
+
+void MapItem::destroy()
+{
+    Tween::killTweensOf(Ref<MapItem>(this));
+    Tween::killTweensOf(_body);
+    removeEventListener(MouseEvent::CLICK, {this, &MapItem::clicked});
+    _entry.icon = {};
+    _entry.activeIcon = {};
+    if (const Ref<DisplayObjectContainer> holder = parent())
+        holder->removeChild(Ref<MapItem>(this));
+}
+
+} // namespace vistrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
+#include "platform/display/Sprite.h"
+
+#include <QJsonObject>
+
+namespace vistrel {
+
+class TextField;
+class TopoController;
+
+/// One place on the map: its icon, which keeps its size on the screen whatever the map's scale, and its name beside
+/// it. It shows from its zoom level on; the practice asks for it by name.
+class MapItem final : public Sprite, public virtual IDestroyableComponent {
+public:
+    struct Entry {
+        QPointF position;
+        QString text;
+        Ref<DisplayObject> icon;
+        QString iconStringId;
+        Ref<DisplayObject> activeIcon;
+        int category = 0;
+        QString textPosition;
+        int zoomLevel = 0;
+        QString configId;
+    };
+
+    MapItem(TopoController& controller, Entry entry);
+
+    const QString& configId() const { return _entry.configId; }
+    const QString& text() const { return _entry.text; }
+    const QString& iconStringId() const { return _entry.iconStringId; }
+    int zoomLevel() const { return _entry.zoomLevel; }
+    int category() const { return _entry.category; }
+    Ref<DisplayObject> icon() const { return _entry.icon; }
+    bool doubleName() const { return _doubleName; }
+    void setDoubleName(bool doubleName) { _doubleName = doubleName; }
+    bool nameShown() const { return _active; }
+
+    /// Keeps the item's size on the screen while the layer is scaled.
+    void updateScale();
+    void setActive(bool on);
+    /// Fades in when its level is at most `level`, else out.
+    void fadeMapItem(int level);
+    /// What is shown of the item, kept for loadItemData().
+    QJsonObject saveItemData();
+    void loadItemData();
+    /// Bounds what it takes: the data is outside input.
+    void loadState(const QJsonObject& data);
+    void setTextColor(Rgb colour);
+    /// Brings in an item that a practice hid.
+    void showItemAnimation();
+    /// A pulse that lasts `seconds`; with `keepName` the name stays as it is, else it shows while it lasts.
+    void doClickAnimation(double seconds, bool keepName);
+    void destroy() override;
+
+private:
+    void clicked(class MouseEvent& event);
+    void placeName();
+    void showName(bool on);
+
+    TopoController& _controller;
+    Entry _entry;
+    Ref<Sprite> _body = addChild(make<Sprite>());
+    Ref<Sprite> _name = _body->addChild(make<Sprite>());
+    Ref<TextField> _label;
+    QJsonObject _kept;
+    bool _active = false;
+    bool _doubleName = false;
+};
+
+} // namespace vistrel

@@ -1,0 +1,148 @@
+#include "tools/topo2/views/TopoPracticeAnswerView.h"
+
+#include "core/style/BaseStyles.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/ToolAppBase.h"
+#include "tools/topo2/logic/MapController.h"
+#include "tools/topo2/logic/TopoController.h"
+#include "tools/topo2/models/TopoPracticeAnswerModel.h"
+#include "tools/topo2/views/MapItem.h"
+#include "tools/topo2/views/TopoViewController.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/draw/DrawRoundedBox.h"
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double MARGIN = 14, ROW = 24, LIST_WIDTH = 212, LIST_TOP = 92;
+
+} // namespace
+
+TopoPracticeAnswerView::TopoPracticeAnswerView(TopoViewController& views, double width, double height)
+    : _views(views), _height(height)
+{
+    setName("practiceAnswerView");
+    graphics().beginFill(0xEFF4F9);
+    graphics().drawRect(0, 0, width, height);
+    graphics().endFill();
+    const TopoController& engine = views.topoController();
+    _title = addChild(make<TextField>(TextField::Options{.text = engine.text("practiceAnswerTitle"),
+                                                         .format = BaseStyles::h1TextFormat().with({.size = 22}),
+                                                         .autoSize = AutoSize::Left,
+                                                         .mouseEnabled = false}));
+    _title->setPosition(MARGIN, MARGIN);
+    _subtitle = addChild(make<TextField>(
+        TextField::Options{.format = BaseStyles::uiTextFormatRegular().with({.size = 14, .color = 0x333333}),
+                           .width = width - 2 * MARGIN,
+                           .height = 40,
+                           .multiline = true,
+                           .wordWrap = true,
+                           .mouseEnabled = false}));
+    _subtitle->setName("practiceFinishSubTitle");
+    _subtitle->setPosition(MARGIN, MARGIN + 34);
+
+    const double mapWidth = TopoController::WIDTH * MAP_SCALE, mapHeight = TopoController::HEIGHT * MAP_SCALE;
+    const QRectF frame(width - MARGIN - mapWidth, height - MARGIN - mapHeight, mapWidth, mapHeight);
+    DrawRoundedBox::drawContentBox(graphics(), frame.adjusted(-2, -2, 2, 2), {.rounding = 8, .borderWidth = 2});
+    _maskedContent->setName("maskedContent");
+    _maskedContent->setPosition(frame.topLeft());
+    _maskedContent->setScrollRect(QRectF(0, 0, mapWidth, mapHeight));
+    _list->setPosition(MARGIN, LIST_TOP);
+}
+
+QString TopoPracticeAnswerView::subtitle() const
+{
+    return _subtitle->text();
+}
+
+void TopoPracticeAnswerView::setData(const std::vector<Ref<TopoPracticeAnswerModel>>& answers, int good)
+{
+    _answers = answers;
+    _good = good;
+    _shown = -1;
+    QString text = _views.topoController().text("practiceFinishSubTitle");
+    text.replace("[nrGood]", QString::number(good)).replace("[nrTotal]", QString::number(answers.size()));
+    _subtitle->setText(text);
+    for (const auto& row : std::exchange(_rows, {}))
+        _list->removeChild(row);
+    const auto bridge = ToolAppBase::toolBridge;
+    const int fits = std::max(1, int((_height - LIST_TOP - MARGIN) / ROW));
+    const int columns = std::max(1, int(std::ceil(double(answers.size()) / fits)));
+    const double columnWidth =
+        columns > 1 ? std::max(60.0, (850 - 2 * MARGIN - TopoController::WIDTH * MAP_SCALE) / columns) : LIST_WIDTH;
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        const auto& answer = answers[index];
+        const auto row = _list->addChild(make<Sprite>());
+        row->setName(QString("answer%1").arg(index));
+        row->setPosition(std::floor(double(index) / fits) * columnWidth, double(int(index) % fits) * ROW);
+        row->graphics().beginFill(0xFFFFFF, 0.01);
+        row->graphics().drawRect(0, 0, columnWidth - 6, ROW - 2);
+        row->graphics().endFill();
+        const auto icon = row->addChild(bridge->getIcon(answer->right() ? Icons::ICONCHECK : Icons::ICONCLOSE,
+                                                        answer->right() ? 0x8BC472 : 0xF76E54));
+        icon->setScale(0.7);
+        const auto asked = answer->rightItem();
+        const auto name = row->addChild(make<TextField>(
+            TextField::Options{.text = asked ? asked->text() : QString(),
+                               .format = BaseStyles::uiTextFormatRegular().with({.size = 13, .color = 0x1A1A1A}),
+                               .width = columnWidth - 30,
+                               .height = ROW - 2,
+                               .mouseEnabled = false}));
+        name->setPosition(24, 1);
+        const int at = int(index);
+        row->addEventListener(MouseEvent::CLICK, {this, [this, at](MouseEvent&) { showAnswer(at); }});
+        _rows.push_back(row);
+    }
+}
+
+void TopoPracticeAnswerView::showAnswer(int index)
+{
+    if (index < 0 || std::size_t(index) >= _answers.size())
+        return;
+    _shown = index;
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+        auto& graphics = _rows[row]->graphics();
+        const QRectF bounds(0, 0, _rows[row]->width(), ROW - 2);
+        graphics.clear();
+        graphics.beginFill(int(row) == index ? 0xD6E6F5 : 0xFFFFFF, int(row) == index ? 1 : 0.01);
+        graphics.drawRoundRect(bounds.x(), bounds.y(), bounds.width(), bounds.height(), 8, 8);
+        graphics.endFill();
+    }
+    const auto map = _views.topoController().mapController();
+    const auto answer = _answers[std::size_t(index)];
+    map->showMapItems(answer);
+    if (const auto item = answer->rightItem())
+        map->toggleNames(true);
+}
+
+QJsonObject TopoPracticeAnswerView::saveState() const
+{
+    return {{"good", _good}, {"total", int(_answers.size())}};
+}
+
+void TopoPracticeAnswerView::loadState(const QJsonObject& data)
+{
+    // The answers are not kept, so only the score comes back.
+    const auto count = [&data](const char* key) {
+        const double value = data[key].toDouble();
+        return std::isfinite(value) ? std::clamp(int(value), 0, 99999) : 0;
+    };
+    setData({}, count("good"));
+    QString text = _views.topoController().text("practiceFinishSubTitle");
+    text.replace("[nrGood]", QString::number(_good))
+        .replace("[nrTotal]", QString::number(std::max(_good, count("total"))));
+    _subtitle->setText(text);
+}
+
+void TopoPracticeAnswerView::destroy()
+{
+    _answers.clear();
+    _rows.clear();
+    removeChildren();
+}
+
+} // namespace vistrel

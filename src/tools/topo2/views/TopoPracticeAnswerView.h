@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
+#include "platform/display/Sprite.h"
+
+#include <QJsonObject>
+
+namespace vistrel {
+
+class TextField;
+class TopoPracticeAnswerModel;
+class TopoViewController;
+
+/// The review after a practice: the score, a list of the answers, and the map beside it, on which a chosen answer
+/// shows the asked and the clicked place.
+class TopoPracticeAnswerView final : public Sprite, public virtual IDestroyableComponent {
+public:
+    /// The map's scale inside the review.
+    static constexpr double MAP_SCALE = 0.7;
+
+    TopoPracticeAnswerView(TopoViewController& views, double width, double height);
+
+    void setData(const std::vector<Ref<TopoPracticeAnswerModel>>& answers, int good);
+    /// The clipped container that holds the map view here.
+    Ref<Sprite> maskedContent() const { return _maskedContent; }
+    QString subtitle() const;
+    int shownAnswer() const { return _shown; }
+    void showAnswer(int index);
+
+    QJsonObject saveState() const;
+    void loadState(const QJsonObject& data);
+    void destroy() override;
+
+private:
+    TopoViewController& _views;
+    Ref<TextField> _title;
+    Ref<TextField> _subtitle;
+    Ref<Sprite> _list = addChild(make<Sprite>());
+    Ref<Sprite> _maskedContent = addChild(make<Sprite>());
+    std::vector<Ref<TopoPracticeAnswerModel>> _answers;
+    std::vector<Ref<Sprite>> _rows;
+    int _good = 0;
+    int _shown = -1;
+    double _height;
+};
+
+} // namespace vistrel

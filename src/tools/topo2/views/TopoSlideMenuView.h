@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/interfaces/lifecycle/IDestroyableComponent.h"
+#include "platform/display/Sprite.h"
+
+#include <QJsonObject>
+
+namespace vistrel {
+
+class TopoViewController;
+class ZdCheckbox;
+
+/// The map settings beside the map, behind a tab at its left edge: a box per category, one for the names, and the
+/// map types.
+class TopoSlideMenuView final : public Sprite, public virtual IDestroyableComponent {
+public:
+    static constexpr double WIDTH = 232;
+
+    struct Entry {
+        Ref<ZdCheckbox> box;
+        bool selected = false;
+    };
+
+    TopoSlideMenuView(TopoViewController& views, double height);
+
+    std::vector<Entry>& cbList() { return _entries; }
+    bool selected(int index) const;
+    void select(int index, bool selected);
+    Ref<ZdCheckbox> cbToggleElementNames() const { return _names; }
+    void setNamesChecked(bool checked);
+    /// Applies entry `index` to the map.
+    void toggleLayer(int index);
+    void toggleNames();
+    void changeMap(int index);
+    /// Marks the map type that is shown.
+    void markMap(int index);
+    bool isOpen() const { return _open; }
+    void setOpen(bool open, bool animate = true);
+
+    QJsonObject saveState() const;
+    void loadState(const QJsonObject& data);
+    void destroy() override;
+
+private:
+    void build();
+
+    TopoViewController& _views;
+    double _height;
+    Ref<Sprite> _panel = addChild(make<Sprite>());
+    Ref<Sprite> _tab = addChild(make<Sprite>());
+    std::vector<Entry> _entries;
+    Ref<ZdCheckbox> _names;
+    std::vector<Ref<Sprite>> _thumbs;
+    bool _open = false;
+};
+
+} // namespace vistrel

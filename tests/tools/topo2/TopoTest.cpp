@@ -1,0 +1,232 @@
+#include "boardSupport/ToolTest.h"
+#include "platform/text/TextField.h"
+#include "tools/topo2/countries/TopoCountryDocClass.h"
+#include "tools/topo2/logic/MapController.h"
+#include "tools/topo2/logic/TopoController.h"
+#include "tools/topo2/logic/TopoPracticeController.h"
+#include "tools/topo2/views/MapItem.h"
+#include "tools/topo2/views/TopoLegendaView.h"
+#include "tools/topo2/views/TopoPracticeAnswerView.h"
+#include "tools/topo2/views/TopoPracticeCurrentItemView.h"
+#include "tools/topo2/views/TopoSlideMenuView.h"
+#include "tools/topo2/views/TopoViewController.h"
+#include "tools/topo2/views/ZdZoomMap.h"
+#include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
+
+namespace vistrel {
+namespace {
+
+TEST(TopoMap, ZoomLevelOfAScale)
+{
+    const std::vector<double> levels{1.4, 2, 2.5, 3, 4, 5.5};
+    for (const auto& [scale, level] :
+         std::vector<std::pair<double, int>>{{1.39, 0}, {1.4, 0}, {2.0, 1}, {2.49, 1}, {2.5, 2}, {6, 5}})
+        EXPECT_EQ(MapController::levelOf(levels, scale), level) << scale;
+}
+
+class Topo : public ToolTest {
+protected:
+    Ref<TopoCountryDocClass> tool() const { return host->tool().as<TopoCountryDocClass>(); }
+    Ref<TopoController> engine() const { return tool()->engine(); }
+    Ref<MapController> map() const { return engine()->mapController(); }
+    Ref<TopoViewController> views() const { return engine()->topoViewController(); }
+    Ref<TopoPracticeController> practice() const { return engine()->topoPracticeController(); }
+    Ref<ZdZoomMap> zoomMap() const { return map()->zoomMap(); }
+    const std::vector<Ref<MapItem>>& category(int index) const
+    {
+        return map()->itemCategories().at(std::size_t(index));
+    }
+    QJsonObject saved() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(tool()->saveState())); }
+
+    /// Chooses the categories in the start view and starts, then lets the opening run.
+    void practise(const std::vector<int>& categories)
+    {
+        click(findByName("practiceMode"));
+        advance(400ms);
+        for (const int index : categories)
+            click(findByName(QString("practiceCategory%1").arg(index)));
+        click(findByName("start"));
+        advance(2s);
+        ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    }
+    /// Places the tool and lets its menu fade in.
+    void open()
+    {
+        host = placeTool(288);
+        advance(400ms);
+    }
+    Ref<MapItem> asked() const { return practice()->itemsTodo().front(); }
+
+    Ref<StageObjectTool> host;
+};
+
+TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
+{
+    host = placeTool(288);
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPSTANDARDVIEW);
+    EXPECT_EQ(map()->selectedMapId(), 1);
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.4);
+    EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -175);
+    EXPECT_DOUBLE_EQ(zoomMap()->offsetY(), -125);
+    ASSERT_EQ(map()->itemCategories().size(), 7U);
+    int items = 0;
+    for (const auto& list : map()->itemCategories())
+        items += int(list.size());
+    EXPECT_EQ(items, 151);
+    const auto ireland = category(0).front();
+    EXPECT_EQ(ireland->text(), "Ireland");
+    EXPECT_DOUBLE_EQ(ireland->x(), 332.95);
+    EXPECT_DOUBLE_EQ(ireland->y(), 220.2);
+    // The names show, the towns are hidden and only the countries of the first level are faded in.
+    EXPECT_TRUE(ireland->nameShown());
+    EXPECT_FALSE(category(2).front()->visible());
+    advance(400ms);
+    const auto luxembourg = std::ranges::find_if(category(0), [](const auto& item) { return item->zoomLevel() > 0; });
+    EXPECT_FALSE((*luxembourg)->visible());
+    EXPECT_TRUE(views()->legendas().at(1)->visible());
+    EXPECT_FALSE(views()->legendas().at(0)->visible());
+    EXPECT_EQ(findByName("practiceMode")->width(), 100);
+    EXPECT_DOUBLE_EQ(findByName("mcIconZoomIn")->x(), 150);
+    saveScreenshot("topo-288-map");
+
+    click(findByName("mcIconZoomIn"));
+    advance(400ms);
+    EXPECT_NEAR(zoomMap()->scale(), 1.68, 1e-9);
+    click(findByName("mcIconZoomOut"));
+    advance(400ms);
+    EXPECT_NEAR(zoomMap()->scale(), 1.4, 1e-9);
+    // Ticking the towns, whose nearest hidden items lie at level 1, zooms in to that level's scale.
+    views()->topoSlideMenuView()->setOpen(true, false);
+    click(findByName("category2"));
+    advance(600ms);
+    EXPECT_NEAR(zoomMap()->scale(), 2, 1e-9);
+    EXPECT_EQ(map()->currentZoomLevel(), 1);
+    saveScreenshot("topo-288-towns");
+    click(findByName("category2"));
+    // Mountains lie at levels 0 and 1: at level 1 nothing zooms.
+    click(findByName("category5"));
+    advance(600ms);
+    EXPECT_NEAR(zoomMap()->scale(), 2, 1e-9);
+    click(findByName("mapType2"));
+    EXPECT_EQ(map()->selectedMapId(), 2);
+    EXPECT_TRUE(views()->legendas().at(2)->visible());
+    click(findByName("mcIconZoom100"));
+    advance(500ms);
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.4);
+    EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -175);
+    saveScreenshot("topo-288-relief");
+}
+
+TEST_F(Topo, PractisesEachItemOnceAndReviewsTheAnswers)
+{
+    open();
+    click(findByName("mcIconZoomIn"));
+    advance(400ms);
+    const double zoomed = zoomMap()->scale();
+    practise({6});
+    EXPECT_EQ(practice()->itemsTodo().size(), 5U);
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
+    saveScreenshot("topo-288-question");
+
+    // A right click: the check, and a second click within the second counts for nothing.
+    advance(1200ms);
+    const auto first = asked();
+    click(centerOf(first->icon()));
+    EXPECT_TRUE(practice()->checkBadge()->visible());
+    EXPECT_EQ(practice()->checkBadge()->parent(), first);
+    click(centerOf(first->icon()));
+    EXPECT_EQ(practice()->countGood(), 1);
+    advance(1100ms);
+    EXPECT_NE(asked(), first);
+
+    // A wrong click: the cross on the clicked item, the check on the asked one 0.8 s later, the next name after 3 s.
+    advance(1200ms);
+    const auto wanted = asked();
+    const auto other = std::ranges::find_if(practice()->itemsTodo(), [&](const auto& item) { return item != wanted; });
+    practice()->clickedItem(*other);
+    EXPECT_EQ(practice()->crossBadge()->parent(), *other);
+    advance(900ms);
+    EXPECT_EQ(practice()->checkBadge()->parent(), wanted);
+    EXPECT_EQ(views()->practiceScoreView()->wrongCount(), 1);
+    saveScreenshot("topo-288-wrong");
+    advance(2200ms);
+    EXPECT_EQ(practice()->itemsTodo().size(), 3U);
+    EXPECT_TRUE(std::ranges::find(practice()->itemsTodo(), wanted) == practice()->itemsTodo().end());
+
+    while (!practice()->itemsTodo().empty()) {
+        advance(1200ms);
+        practice()->clickedItem(asked());
+        advance(1100ms);
+    }
+    advance(500ms);
+    EXPECT_EQ(views()->currentView(), TopoViewController::PRACTICEANSWERVIEW);
+    EXPECT_EQ(views()->topoPracticeAnswerView()->subtitle(), "You answered 4 out of 5 answer(s) correct");
+    EXPECT_DOUBLE_EQ(map()->getView()->scaleX(), TopoPracticeAnswerView::MAP_SCALE);
+    click(findByName("answer1"));
+    saveScreenshot("topo-288-answers");
+
+    click(findByName("backToMainMenu"));
+    advance(400ms);
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPSTANDARDVIEW);
+    EXPECT_DOUBLE_EQ(map()->getView()->scaleX(), 1);
+    // The zoom that the teacher left comes back.
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), zoomed);
+}
+
+TEST_F(Topo, ContinuingAfterAPauseAsksTheQuestionThatFellDue)
+{
+    open();
+    practise({6});
+    advance(1200ms);
+    const auto first = asked();
+    practice()->clickedItem(first);
+    click(findByName("stop"));
+    EXPECT_EQ(practice()->state(), TopoPracticeController::PAUSED);
+    advance(2s);
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), first->text());
+    click(findByText("Cancel"));
+    EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
+    EXPECT_NE(asked(), first);
+    EXPECT_EQ(practice()->itemsTodo().size(), 4U);
+
+    // A practice saved while paused reopens asking its next item once it goes on.
+    click(findByName("stop"));
+    const QJsonObject state = saved();
+    host = onceReady(readTool(288, state));
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPPRACTICEVIEW);
+    EXPECT_EQ(practice()->itemsTodo().size(), 4U);
+    practice()->continuePractice();
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
+}
+
+TEST_F(Topo, RestoresARunningPracticeAndBoundsAState)
+{
+    open();
+    practise({6});
+    advance(1200ms);
+    practice()->clickedItem(asked());
+    advance(1100ms);
+    const QString next = asked()->configId();
+    host = reopen(host);
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPPRACTICEVIEW);
+    EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    EXPECT_EQ(asked()->configId(), next);
+    EXPECT_EQ(views()->practiceScoreView()->goodCount(), 1);
+    host->destroy();
+
+    // Numbers out of bounds are held within them; a state of another kind leaves the starting choices.
+    QJsonObject state{{"viewMode", 9}, {"mapData", QJsonObject{{"mapScale", 100}, {"mapX", "x"}, {"mapId", 7}}}};
+    host = onceReady(readTool(288, state));
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPSTANDARDVIEW);
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 5.5);
+    EXPECT_EQ(map()->selectedMapId(), 1);
+    host->destroy();
+    host = onceReady(readTool(288, QJsonObject{{"version", 3}, {"items", 12}}));
+    EXPECT_EQ(map()->selectedMapId(), 1);
+    EXPECT_TRUE(category(0).front()->nameShown());
+    EXPECT_EQ(saved()["viewMode"].toInt(), 0);
+}
+
+} // namespace
+} // namespace vistrel
