@@ -82,6 +82,11 @@ void DocumentReader::warnIfNewer(const Xml& file)
 void DocumentReader::registerMedia(const Xml& media)
 {
     _objects.useDocumentBin(media);
+    addCarriedMedia(media);
+}
+
+void DocumentReader::addCarriedMedia(const Xml& media)
+{
     for (const Xml& entry : media.children()) {
         const QString key = entry.attribute("internalKey");
         const QString type = entry.attribute("mediaType");

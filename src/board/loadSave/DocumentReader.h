@@ -23,6 +23,8 @@ public:
     Ref<StageObject> renderObject(const Xml& element, const Ref<SmartObjectsLayer>& layer,
                                   const Callback<void()>& onLoaded, bool select);
     void renderPage(const Xml& page);
+    /// Gives the media store the pictures, sounds and data that a file or copy carries, where it lacks them.
+    void addCarriedMedia(const Xml& media);
 
     void destroy() override;
 

@@ -54,7 +54,10 @@ QString LoadSaveDocument::getXMLForCopyAction(const Ref<StageObject>& object, bo
 
 Ref<StageObject> LoadSaveDocument::renderXMLFromCopy(const QString& copy, const Callback<void()>& onLoaded)
 {
-    return _reader->renderObject(Xml::parse(copy).child("copyData").child("object"), {}, onLoaded, true);
+    // What the copied object uses may have left the media store since, with the object it came from.
+    const Xml file = Xml::parse(copy);
+    _reader->addCarriedMedia(file.child("media"));
+    return _reader->renderObject(file.child("copyData").child("object"), {}, onLoaded, true);
 }
 
 QString LoadSaveDocument::getXMLForPageCopy(const Ref<Page>& page)
@@ -64,7 +67,9 @@ QString LoadSaveDocument::getXMLForPageCopy(const Ref<Page>& page)
 
 void LoadSaveDocument::renderPageFromCopy(const QString& copy)
 {
-    _reader->renderPage(Xml::parse(copy).child("pages").child("page"));
+    const Xml file = Xml::parse(copy);
+    _reader->addCarriedMedia(file.child("media"));
+    _reader->renderPage(file.child("pages").child("page"));
 }
 
 void LoadSaveDocument::destroy()

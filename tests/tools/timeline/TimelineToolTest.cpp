@@ -1,3 +1,6 @@
+#include "board/logic/ToolManager.h"
+#include "board/selection/CopyPaste.h"
+#include "board/selection/SelectAndTransform.h"
 #include "boardSupport/ToolTest.h"
 #include "core/interfaces/media/IMediaController.h"
 #include "core/models/FileDataModel.h"
@@ -660,6 +663,38 @@ TEST_F(TimelineTool, AnEventTakesAPictureOrAVideosStillShowsItLargeAndGivesItBac
     saveScreenshot("timeline-581-enlarged-film");
     EXPECT_TRUE(ZdEnlargeContent::currentItem());
     ZdEnlargeContent::close();
+}
+
+// A copy carries the pictures that have not been uploaded, so a paste shows them after the original and its
+// picture have gone from the board, as when the copy is pasted into another lesson.
+TEST_F(TimelineTool, ACopyCarriesAnEventsOwnPictureToWhereItIsPasted)
+{
+    const Ref<IMediaController> store = Ref<IToolsIntface>(ToolAppBase::toolBridge)->mediaController();
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(0xFF2A9D8F);
+    const QString key = store->addMedia({}, {}, {.image = make<BitmapData>(image)});
+    TimelineRecord record{.title = "Own", .firstYear = 1900, .endYear = 2100};
+    record.anchors.push_back({.date = {2000, 1, 1}, .imageKey = key, .text = "Our school"});
+    reopenWith(TimelineFile::write(record));
+    ASSERT_TRUE(waitFor([&] { return tool->anchorController()->anchors().size() == 1; }));
+
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTRANSFORM);
+    app->mySat->transformToolSetTarget(host, false);
+    app->myCopyPaste->copyToVistrelClipBoard();
+    host->destroy();
+    rest();
+    ASSERT_TRUE(store->hasMedia(key).isEmpty());
+
+    app->myCopyPaste->pasteFromVistrelClipBoard();
+    rest();
+    const auto pasted = findAll<TimelineDocClass_581>();
+    ASSERT_EQ(pasted.size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return pasted[0]->anchorController()->anchors().size() == 1; }));
+    const auto model = pasted[0]->anchorController()->anchors()[0]->model();
+    ASSERT_TRUE(waitFor([&] { return !model->loading(); }));
+    ASSERT_TRUE(model->bitmap());
+    EXPECT_EQ(model->bitmap()->width(), 40);
+    EXPECT_EQ(model->record().imageKey, key);
 }
 
 TEST_F(TimelineTool, AnEventsLinkIsChosenInTheEditorAndFollowedFromItsLabelAndItsInformation)
