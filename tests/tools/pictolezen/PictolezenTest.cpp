@@ -1,3 +1,4 @@
+#include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/Config.h"
 #include "platform/time/EventLoop.h"
@@ -392,6 +393,10 @@ TEST_F(PictureReadingOnTablets, TheTeacherChoosesPicturesInAModeOfItsOwnWhereThe
     EXPECT_EQ(tool()->activeMode(), Tool::PICTOTYPEMODE);
     EXPECT_FALSE(tool()->settingsPanel()->visible());
     EXPECT_EQ(text()->type(), TextFieldType::Input);
+    // There the text is typed in the full-screen editor.
+    EXPECT_FALSE(find<TextEditorTabletView>());
+    click(onCharacter(2));
+    EXPECT_TRUE(find<TextEditorTabletView>());
 }
 
 TEST(PictureWords, AKeyIsTheWordInLowerCaseWithoutSeparatorsAndMatchesWholeWordsOnly)
