@@ -30,7 +30,7 @@ namespace {
 constexpr QPointF PANEL_AT{5, 370};
 constexpr QSizeF PANEL_SIZE{840, 120};
 constexpr double DIVIDER_X = 600;
-constexpr QPointF STRIP_AT{51, 2};
+constexpr QPointF STRIP_AT{51, 10};
 constexpr QSizeF TILE{160, 100};
 constexpr double STRIP_WIDTH = 480;
 constexpr QPointF FONT_BUTTON_AT{615, 38};
@@ -77,9 +77,10 @@ void PictolezenDocClass_528::buildSettings()
                                                                  .onSelect = {this, &PictolezenDocClass_528::onSelect},
                                                                  .itemWidth = int(TILE.width()),
                                                                  .itemHeight = int(TILE.height())},
-                                                        // The tiles and the bar just fill the panel.
-                                                        .contentHeight = TILE.height() + 1,
-                                                        .scrollOffset = 0,
+                                                        .contentHeight = 200,
+                                                        // Swiped sideways: a bar would not fit below the tiles.
+                                                        .scrollActive = false,
+                                                        .iPadFlick = true,
                                                         .maxWidth = STRIP_WIDTH}));
     _strip->setName("pictureStrip");
     _strip->setPosition(STRIP_AT);
