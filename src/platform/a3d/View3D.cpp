@@ -41,6 +41,8 @@ namespace {
 
 constexpr float NEAR_PLANE = 20, FAR_PLANE = 10000;
 constexpr int FOLLOWING_RENDERS = 3;
+/// Each pixel of the picture is the mean of this many squared, which smooths the edges without a multisampled target.
+constexpr int SUPERSAMPLE = 2;
 
 /// Qt 3D asks for a modern context through the default format, and the system gives an old one otherwise.
 QSurfaceFormat sceneFormat()
@@ -230,9 +232,10 @@ void View3D::setSize(QSize size)
     contentChanged();
     if (!_engine)
         return;
-    _engine->colorTarget->setSize(_size.width(), _size.height());
-    _engine->depthTarget->setSize(_size.width(), _size.height());
-    _engine->surfaceSelector->setExternalRenderTargetSize(_size);
+    const QSize drawn = _size * SUPERSAMPLE;
+    _engine->colorTarget->setSize(drawn.width(), drawn.height());
+    _engine->depthTarget->setSize(drawn.width(), drawn.height());
+    _engine->surfaceSelector->setExternalRenderTargetSize(drawn);
     applyLens();
 }
 
@@ -420,7 +423,9 @@ void View3D::render(const Callback<void(const QImage&)>& done)
             --_followingRenders;
             markChanged();
         }
-        const QImage picture = reply->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage picture = reply->image()
+                                   .scaled(_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         guarded([&] { _onRendered(picture); });
     });
 }
@@ -433,7 +438,7 @@ void View3D::pick(QPointF point, const Callback<void(std::optional<EntityId>)>& 
     }
     _onPicked = done;
     _engine->pickWork = std::make_unique<EventLoop::Work>();
-    _engine->caster->trigger(point.toPoint());
+    _engine->caster->trigger((point * SUPERSAMPLE).toPoint());
     // The ray is cast in the engine's next frame, which only comes when something asks for one.
     _changed = true;
 }
