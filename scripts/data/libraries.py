@@ -47,22 +47,9 @@ def rendered(path, text):
         raise DataError(path, f"rsvg-convert cannot draw it: {getattr(error, 'stderr', b'').decode() or error}") from None
 
 
-def made(path):
-    """A file that a script makes from installed data: its `make()` gives the bytes."""
-    recipe = runpy.run_path(str(path))
-    if "make" not in recipe:
-        raise DataError(path, 'has no function "make"')
-    try:
-        return recipe["make"]()
-    except (OSError, subprocess.CalledProcessError) as error:
-        raise DataError(path, f"cannot make its file: {getattr(error, 'stderr', b'') or error}") from None
-
-
 def shared_file(sources, path):
     parts = sources.parts(path)
     name = "/".join(parts[parts.index(SHARE_FOLDER) + 1 :])
-    if path.suffix == ".py":
-        return {name.removesuffix(".py"): made(path)}
     if path.name.endswith(".png.svg"):
         return {name.removesuffix(".svg"): rendered(path, svg.to_text(svg.load(path, sources.packages)))}
     content = svg.to_text(svg.load(path, sources.packages)) if path.suffix == ".svg" else path.read_bytes()
