@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Makes a superscript or subscript face of a TrueType face: scriptface.py SOURCE TARGET FAMILY superscript|subscript.
 
-Every glyph is scaled and raised or lowered as the source's own table of script sizes says, so a run in that face sits
-where a raised or lowered run of the source would. The line keeps the source's height. Kerning and hinting are left
-out, since they were made for the glyphs' first size. Runs with the system's Python, which has Debian's fontTools.
+Every glyph is scaled to 60 % and raised or lowered by the offset of the source's own table of script sizes, so a run
+in that face sits where a raised or lowered run of the source would. The line keeps the source's height. Kerning and
+hinting are left out, since they were made for the glyphs' first size. Runs with the system's Python, which has
+Debian's fontTools.
 """
 
 import sys
@@ -11,18 +12,15 @@ import sys
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import ttProgram
 
+SCALE = 0.6
 DROPPED = ("GPOS", "kern", "fpgm", "prep", "cvt ", "hdmx", "LTSH", "VDMX", "DSIG")
 
 
 def derive(source, target, family, kind):
     font = TTFont(source)
     metrics = font["OS/2"]
-    em = font["head"].unitsPerEm
-    if kind == "superscript":
-        width, height, rise = metrics.ySuperscriptXSize, metrics.ySuperscriptYSize, metrics.ySuperscriptYOffset
-    else:
-        width, height, rise = metrics.ySubscriptXSize, metrics.ySubscriptYSize, -metrics.ySubscriptYOffset
-    across, up = width / em, height / em
+    rise = metrics.ySuperscriptYOffset if kind == "superscript" else -metrics.ySubscriptYOffset
+    across = up = SCALE
 
     glyphs = font["glyf"]
     for name in font.getGlyphOrder():

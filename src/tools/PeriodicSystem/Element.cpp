@@ -62,12 +62,18 @@ void Element::getInformation(const QJsonObject& record, const LanguageObject& la
     _video = valueText(record, "video");
     const QString state = valueText(record, "roomTemperature");
     _roomTemperature = state == "solid" || state == "liquid" || state == "gas" ? lang[state] : QStringLiteral("-");
-    _density = valueText(record, "density") + " kg m<sup>-3</sup>";
-    _elektronegativity = valueText(record, "elektronegativity") + " " + lang["pauling"];
-    _atomicRadius = valueText(record, "atomicRadius") + " 10<sup>-12</sup>m";
-    _heat = valueText(record, "heat") + " J kg<sup>-1</sup>K<sup>-1</sup>";
-    _thermalConductivity = valueText(record, "thermalConductivity") + " W m<sup>-1</sup>K<sup>-1</sup>";
+    _density = withUnit(valueText(record, "density"), " kg m<sup>-3</sup>");
+    _elektronegativity = withUnit(valueText(record, "elektronegativity"), " " + lang["pauling"]);
+    _atomicRadius = withUnit(valueText(record, "atomicRadius"), " 10<sup>-12</sup>m");
+    _heat = withUnit(valueText(record, "heat"), " J kg<sup>-1</sup>K<sup>-1</sup>");
+    _thermalConductivity = withUnit(valueText(record, "thermalConductivity"), " W m<sup>-1</sup>K<sup>-1</sup>");
     _elementName = lang["element" + QString::number(_id)];
+}
+
+QString Element::withUnit(const QString& value, const QString& unit)
+{
+    const QString shown = value.trimmed();
+    return shown.isEmpty() || shown == "-" ? QStringLiteral("-") : value + unit;
 }
 
 void Element::draw()

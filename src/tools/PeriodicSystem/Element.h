@@ -24,6 +24,8 @@ public:
             Callback<void(const Ref<Element>&)> clickedElement = {});
 
     static bool isPlaceholder(int id) { return id == 119 || id == 120; }
+    /// The value and its unit; a value that is not known ("-") stands alone, since a unit says nothing about it.
+    static QString withUnit(const QString& value, const QString& unit);
 
     int id() const { return _id; }
     int groupId() const { return _groupId; }

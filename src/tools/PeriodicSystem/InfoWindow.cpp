@@ -263,11 +263,11 @@ Ref<Sprite> InfoWindow::buildProperties()
     left.add(lang["blok"], e.block());
     left.add(lang["kamertemperatuur"], e.roomTemperature());
     left.add(lang["dichtheid"], e.density(), Value::Styled);
-    left.add(lang["smeltpunt"], e.meltingPoint() + " K");
-    left.add({}, e.meltingPointCelcius() + QStringLiteral(" ºC"), Value::Html, 0, CELSIUS_INDENT);
+    left.add(lang["smeltpunt"], Element::withUnit(e.meltingPoint(), " K"));
+    left.add({}, Element::withUnit(e.meltingPointCelcius(), QStringLiteral(" ºC")), Value::Html, 0, CELSIUS_INDENT);
 
-    left.add(lang["kookpunt"], e.boilingPoint() + " K");
-    left.add({}, e.boilingPointCelcius() + QStringLiteral(" ºC"), Value::Plain, 0, CELSIUS_INDENT);
+    left.add(lang["kookpunt"], Element::withUnit(e.boilingPoint(), " K"));
+    left.add({}, Element::withUnit(e.boilingPointCelcius(), QStringLiteral(" ºC")), Value::Plain, 0, CELSIUS_INDENT);
     left.layout();
 
     _rightColumn = page->addChild(make<Sprite>());
@@ -278,7 +278,7 @@ Ref<Sprite> InfoWindow::buildProperties()
     right.add(lang["elektronenconfiguratie"], e.elektronConfiguration(), Value::Styled, 90);
     right.add(lang["elektronegativiteit"], e.elektronegativity());
     right.add(lang["atoomstraal"], e.atomicRadius(), Value::Styled);
-    right.add(lang["atoommassa"], e.atomicMass() + " u");
+    right.add(lang["atoommassa"], Element::withUnit(e.atomicMass(), " u"));
     right.add(lang["soortelijkeWarme"], e.heat(), Value::Styled);
     right.add(lang[QStringLiteral("warmtegeleidingscoëfficiënt")], e.thermalConductivity(), Value::Styled);
     right.layout();

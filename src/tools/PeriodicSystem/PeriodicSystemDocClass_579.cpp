@@ -225,11 +225,12 @@ void PeriodicSystemDocClass_579::onCloseInfoWindow()
 
 void PeriodicSystemDocClass_579::setLoadedData(const Xml& state)
 {
-    // The state is read only to find out that it is one; nothing of it is restored.
+    // One that came before start-up gives way to the empty state, even when it cannot be read; a later one is written
+    // back as it came. The state is read only to find out that it is one; nothing of it is restored.
+    const bool beforeStart = std::exchange(_stateBeforeStart, false);
     const QJsonObject data = XMLtoJsonObject(state);
     _stateLoaded = true;
-    // One that came before start-up gives way to the empty state; a later one is written back as it came.
-    if (!std::exchange(_stateBeforeStart, false))
+    if (!beforeStart)
         _loadedStateData = data;
 }
 

@@ -94,6 +94,9 @@ TEST_F(PeriodicSystem, LaysTheElementsOutInGroupsPeriodsAndTheTwoSeries)
     EXPECT_EQ(cell(80)->roomTemperature(), "Liquid");
     EXPECT_EQ(cell(118)->roomTemperature(), "-");
     EXPECT_EQ(cell(26)->density(), "7874 kg m<sup>-3</sup>");
+    // What is not known gets no unit.
+    EXPECT_EQ(cell(118)->density(), "-");
+    EXPECT_EQ(cell(118)->elektronegativity(), "-");
     EXPECT_EQ(cell(53)->periodicGroup(), "halogenen");
     EXPECT_EQ(cell(119)->periodicGroup(), "lanthaniden");
     EXPECT_TRUE(cell(119)->code().isEmpty());
@@ -198,10 +201,13 @@ TEST_F(PeriodicSystem, APressGrowsTheElementsWindowAndOnlyOneAtATime)
     advance(200ms);
     EXPECT_TRUE(tool->allowedToClick());
     EXPECT_FALSE(window->visible());
-    pressCell(1);
+    pressCell(118);
     EXPECT_NE(tool->infoWindow(), window);
     advance(1s);
-    EXPECT_EQ(tool->infoWindow()->selectedElement()->id(), 1);
+    EXPECT_EQ(tool->infoWindow()->selectedElement()->id(), 118);
+    EXPECT_TRUE(windowTexts().contains("[294] u"));
+    EXPECT_FALSE(windowTexts().contains("- K"));
+    EXPECT_FALSE(windowTexts().contains(QStringLiteral("- ºC")));
     EXPECT_EQ(tool->saveState(), EMPTY_STATE);
 }
 
@@ -275,6 +281,12 @@ TEST_F(PeriodicSystem, KeepsTheEmptyStateWhateverComes)
     // One that comes later is written back as it came.
     early->tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"kept", true}})));
     EXPECT_EQ(early->tool()->saveState(), ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"kept", true}}));
+    // So is one after an early state that could not be read.
+    const auto damaged = onceReady(readTool(579, R"(<saveState><savedData data="%7Bnot" /></saveState>)"));
+    (void)takeUncaughtErrors();
+    EXPECT_EQ(damaged->tool()->saveState(), EMPTY_STATE);
+    damaged->tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"kept", true}})));
+    EXPECT_EQ(damaged->tool()->saveState(), ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"kept", true}}));
 }
 
 TEST_F(PeriodicSystem, TheThumbnailLeavesTheWindowOut)
