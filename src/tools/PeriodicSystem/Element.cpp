@@ -67,7 +67,8 @@ void Element::getInformation(const QJsonObject& record, const LanguageObject& la
     _atomicRadius = withUnit(valueText(record, "atomicRadius"), " 10<sup>-12</sup>m");
     _heat = withUnit(valueText(record, "heat"), " J kg<sup>-1</sup>K<sup>-1</sup>");
     _thermalConductivity = withUnit(valueText(record, "thermalConductivity"), " W m<sup>-1</sup>K<sup>-1</sup>");
-    _elementName = lang["element" + QString::number(_id)];
+    // Entry n - 1 names element n; without it the symbol stands for the name.
+    _elementName = lang.member("elements").toArray().at(_id - 1).toString(_symbol);
 }
 
 QString Element::withUnit(const QString& value, const QString& unit)

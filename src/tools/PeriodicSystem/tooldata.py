@@ -178,9 +178,9 @@ def make(packages):
     texts = {}
     for locale, code in LANGUAGES.items():
         translated = catalogue(code)
-        names = {}
-        for number, entry in elements.items():
-            english = entry["name"].replace("Aluminum", "Aluminium").replace("Cesium", "Caesium")
-            names[f"element{number}"] = NEWER_NAMES.get(number, {}).get(locale) or translated.get(english) or english
-        texts[locale] = names
+        names = []
+        for number in range(1, ELEMENT_COUNT + 1):
+            english = elements[number]["name"].replace("Aluminum", "Aluminium").replace("Cesium", "Caesium")
+            names.append(NEWER_NAMES.get(number, {}).get(locale) or translated.get(english) or english)
+        texts[locale] = {"elements": names}
     return {"data": records}, texts

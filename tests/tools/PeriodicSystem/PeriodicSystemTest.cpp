@@ -131,6 +131,13 @@ TEST_F(PeriodicSystem, TheLegendFadesCategoriesOutAndInWithoutMovingAnything)
     EXPECT_TRUE(cell(53)->visible());
     advance(400ms);
     EXPECT_EQ(cell(53)->alpha(), 1);
+    // Ticked again while it fades out, a cell comes back and stays.
+    click(box("Halogens"));
+    advance(100ms);
+    click(box("Halogens"));
+    advance(400ms);
+    EXPECT_TRUE(cell(53)->visible());
+    EXPECT_EQ(cell(53)->alpha(), 1);
 
     // The all box sets the ten, and no category box sets it.
     click(box("All groups"));
