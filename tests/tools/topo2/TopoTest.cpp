@@ -11,6 +11,7 @@
 #include "tools/topo2/views/TopoSlideMenuView.h"
 #include "tools/topo2/views/TopoViewController.h"
 #include "tools/topo2/views/ZdZoomMap.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
 
 namespace vistrel {
@@ -226,6 +227,45 @@ TEST_F(Topo, RestoresARunningPracticeAndBoundsAState)
     EXPECT_EQ(map()->selectedMapId(), 1);
     EXPECT_TRUE(category(0).front()->nameShown());
     EXPECT_EQ(saved()["viewMode"].toInt(), 0);
+}
+
+TEST_F(Topo, EachMapStartsWithItsOwnChoices)
+{
+    struct Case {
+        int id;
+        std::size_t categories;
+        bool countryNames;
+        bool capitalsShown;
+    };
+    for (const auto& [id, categories, countryNames, capitalsShown] :
+         {Case{413, 6, true, false}, Case{595, 2, false, true}}) {
+        SCOPED_TRACE(id);
+        host = placeTool(id);
+        advance(400ms);
+        EXPECT_EQ(map()->itemCategories().size(), categories);
+        EXPECT_EQ(map()->selectedMapId(), 1);
+        EXPECT_DOUBLE_EQ(zoomMap()->scale(), engine()->zoomLevels().front());
+        EXPECT_EQ(category(0).front()->nameShown(), countryNames);
+        EXPECT_TRUE(category(1).front()->nameShown());
+        EXPECT_EQ(category(1).front()->visible(), capitalsShown);
+        saveScreenshot(QString("topo-%1-map").arg(id));
+        host->destroy();
+    }
+
+    // Restored, the United States show the saved choices alone: here every name, and the relief.
+    host = placeTool(595);
+    advance(400ms);
+    views()->topoSlideMenuView()->setOpen(true, false);
+    click(findByName("cbToggleElementNames"));
+    click(findByName("mapType2"));
+    click(findByName("category1"));
+    host = reopen(host);
+    advance(400ms);
+    EXPECT_EQ(map()->selectedMapId(), 2);
+    EXPECT_TRUE(category(0).front()->nameShown());
+    EXPECT_FALSE(category(1).front()->visible());
+    EXPECT_FALSE(views()->topoSlideMenuView()->selected(1));
+    EXPECT_TRUE(views()->topoSlideMenuView()->cbToggleElementNames()->checked());
 }
 
 } // namespace

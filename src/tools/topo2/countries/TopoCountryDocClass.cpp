@@ -22,6 +22,9 @@ void registerTopo2()
 {
     using Row = TopoCountryDocClass::Row;
     TabletToolLoader::add<TopoCountryDocClass>(288, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
+    TabletToolLoader::add<TopoCountryDocClass>(413, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
+    TabletToolLoader::add<TopoCountryDocClass>(
+        595, Row{.stateReplacesChoices = true, .selected = {0, 1}, .applied = {0, 1}, .fade = false});
 }
 
 TopoCountryDocClass::TopoCountryDocClass(Row row) : _row(std::move(row)) {}
@@ -44,8 +47,9 @@ void TopoCountryDocClass::setStartingChoices()
         menu->changeMap(FIRST_MAP_TYPE);
     for (const int index : _row.selected)
         menu->select(index, true);
+    // The tool opens at its start position: the categories that it shows do not zoom the map.
     for (const int index : _row.applied)
-        menu->toggleLayer(index);
+        menu->toggleLayer(index, false);
     menu->setNamesChecked(_row.names);
     menu->toggleNames();
     if (_row.capitalNames && std::size_t(CAPITALS) < map->itemCategories().size())

@@ -126,7 +126,7 @@ void MapController::mapUpdated()
     }
 }
 
-void MapController::toggleLayer(int id, bool value)
+void MapController::toggleLayer(int id, bool value, bool zoom)
 {
     if (id < 0 || id >= int(_itemCategories.size()))
         return;
@@ -142,7 +142,7 @@ void MapController::toggleLayer(int id, bool value)
         }
     }
     const auto& levels = _controller.zoomLevels();
-    if (value && nearest && _zoomMap && std::size_t(*nearest) < levels.size() &&
+    if (zoom && value && nearest && _zoomMap && std::size_t(*nearest) < levels.size() &&
         _zoomMap->scale() < levels.at(std::size_t(*nearest)))
         _zoomMap->zoomTo(levels.at(std::size_t(*nearest)), 0.5);
 }

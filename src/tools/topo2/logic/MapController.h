@@ -25,7 +25,8 @@ public:
 
     void init();
     void loadMapItems(const QJsonArray& categories);
-    void toggleLayer(int id, bool value);
+    /// Showing a category zooms in to its nearest hidden items, unless `zoom` is false.
+    void toggleLayer(int id, bool value, bool zoom = true);
     void toggleNames(bool value);
     void fadeItems();
     void changeMap(int id);

@@ -159,9 +159,9 @@ void TopoSlideMenuView::setNamesChecked(bool checked)
     _names->setChecked(checked);
 }
 
-void TopoSlideMenuView::toggleLayer(int index)
+void TopoSlideMenuView::toggleLayer(int index, bool zoom)
 {
-    _views.topoController().mapController()->toggleLayer(index, selected(index));
+    _views.topoController().mapController()->toggleLayer(index, selected(index), zoom);
 }
 
 void TopoSlideMenuView::toggleNames()
