@@ -84,8 +84,17 @@ void BitmapSphereBasic::renderView(double theta, double phi)
     std::vector<Cell> cells;
     cells.reserve(std::size_t(MESH) * MESH);
     const QVector3D viewer(float(FOCAL_LENGTH), 0, 0);
+    // A point of the ball faces the viewer where it lies in front of the plane through the outline that the viewer
+    // sees; a cell with all its corners behind it is covered by the near half, and is left out.
+    const double outline = _radius * _radius / FOCAL_LENGTH;
+    const auto hidden = [&](int column, int row) {
+        return turned.at(vertex(column, row)).x() < outline && turned.at(vertex(column + 1, row)).x() < outline &&
+               turned.at(vertex(column, row + 1)).x() < outline && turned.at(vertex(column + 1, row + 1)).x() < outline;
+    };
     for (int row = 0; row < MESH; ++row) {
         for (int column = 0; column < MESH; ++column) {
+            if (hidden(column, row))
+                continue;
             const QVector3D centre = (turned.at(vertex(column, row)) + turned.at(vertex(column + 1, row)) +
                                       turned.at(vertex(column, row + 1)) + turned.at(vertex(column + 1, row + 1))) /
                                      4;

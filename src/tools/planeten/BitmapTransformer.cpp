@@ -73,7 +73,8 @@ void BitmapTransformer::mapBitmapData(const Ref<BitmapData>& picture, QPointF to
             from.at(index) = source(corners.at(index).first, corners.at(index).second);
             to.at(index) = destination(corners.at(index).first, corners.at(index).second);
         }
-        target.beginBitmapFill(picture, triangleMap(from, to), false);
+        // Each triangle lies inside its picture, so the fill needs no clip to keep it from repeating.
+        target.beginBitmapFill(picture, triangleMap(from, to), true);
         const QPointF middle = (to[0] + to[1] + to[2]) / 3;
         for (QPointF& corner : to) {
             const QPointF out = corner - middle;
