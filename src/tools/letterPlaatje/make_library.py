@@ -10,17 +10,19 @@ SIZE = 80
 CARD_W, BIG_W, CARD_H = 44, 66, 52
 # The picture of each page: an emoji, or our drawing of the same name below.
 EMOJI = {
-    "bos": None, "buik": None, "bank": None, "riem": None, "tak": None, "ik": None,
+    "bos": None, "buik": None, "bank": None, "riem": None, "tak": None, "ik": None, "teen": None,
     "doos": "package", "duif": "dove", "ei": "egg", "geit": "goat", "huis": "house", "ijs": "ice-cream",
     "jas": "coat", "licht": "light-bulb", "maan": "crescent-moon", "neus": "nose", "oog": "eye", "pen": "pen",
     "pijl": "bow-and-arrow", "poes": "cat", "ring": "ring", "roos": "rose", "schip": "ship", "sok": "socks",
-    "teen": "foot", "uil": "owl", "vis": "fish", "vuur": "fire", "weg": "motorway", "hout": "wood", "zeep": "soap",
+    "uil": "owl", "vis": "fish", "vuur": "fire", "weg": "motorway", "hout": "wood", "zeep": "soap",
 }
 PAGES = ("bank", "bos", "buik", "doos", "duif", "ei", "geit", "huis", "ijs", "ik", "jas", "licht", "maan", "neus",
          "oog", "pen", "pijl", "poes", "riem", "ring", "roos", "schip", "sok", "tak", "teen", "uil", "vis", "vuur",
          "weg", "hout", "zeep")
 
 WOOD, WOOD_DARK, SKIN, SKIN_DARK = "#C98A4B", "#8A5A2B", "#F6C9A0", "#D99A6C"
+# The toes of the foot, from the big toe: centre and radii.
+TOES = ((25, 17, 7.5, 8.5), (37.5, 12, 5, 5.8), (47, 12.5, 4.6, 5.3), (55, 16.5, 4.1, 4.7), (61, 22.5, 3.6, 4.2))
 
 DRAWN = {
     # A park bench: a backrest of two slats, a seat, iron legs.
@@ -84,6 +86,20 @@ DRAWN = {
         '<rect x="4" y="46" width="22" height="20" rx="4" fill="none" stroke="#E0A800" stroke-width="5"/>'
         '<rect x="4" y="46" width="22" height="20" rx="4" fill="none" stroke="#FFD84D" stroke-width="2"/>'
         '<path d="M15 48V64" stroke="#C79200" stroke-width="3" stroke-linecap="round"/>'
+    ),
+    # A bare foot seen from above, its five toes plain to count.
+    "teen": (
+        '<ellipse cx="40" cy="77" rx="16" ry="2.5" fill="#000000" fill-opacity="0.12"/>'
+        + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{SKIN}" stroke="{SKIN_DARK}" '
+                  'stroke-width="2"/>' for x, y, rx, ry in TOES)
+        + '<path d="M17 30C15 22 24 20 32 21C42 20 54 20 61 27C66 33 62 42 58 50C54 58 54 66 50 72C46 78 34 78 31 72'
+        f'C27 64 27 56 24 48C21 42 18 37 17 30Z" fill="{SKIN}" stroke="{SKIN_DARK}" stroke-width="2" '
+        'stroke-linejoin="round"/>'
+        # The toes again without their edge, so that each grows out of the foot, with its nail.
+        + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{SKIN}"/>'
+                  f'<ellipse cx="{x}" cy="{y - ry * 0.35:.1f}" rx="{rx * 0.55:.1f}" ry="{ry * 0.42:.1f}" '
+                  f'fill="#FBE3D0" stroke="{SKIN_DARK}" stroke-width="1" stroke-opacity="0.6"/>'
+                  for x, y, rx, ry in TOES)
     ),
     # A branch with a fork and leaves.
     "tak": (
