@@ -8,6 +8,7 @@
 #include "board/tools/StageObjectTool.h"
 #include "board/tools/ToolsBridge.h"
 #include "boardSupport/BoardTest.h"
+#include "core/util/text/LanguageObject.h"
 #include "platform/data/Values.h"
 #include "toolFramework/ToolAppBase.h"
 
@@ -53,6 +54,11 @@ protected:
     {
         app->myToolsManager = make<ChangedConfigBridge>(*app, id, std::move(change));
     }
+    /// Tools that start after this read their language file as the change leaves it, for the rest of the test.
+    void changeLanguage(int id, std::function<void(LanguageObject&)> change)
+    {
+        app->myToolsManager = make<ChangedConfigBridge>(*app, id, nullptr, std::move(change));
+    }
 
     /// Saves the tool, deletes it and opens what was saved.
     Ref<StageObjectTool> reopen(const Ref<StageObjectTool>& host)
@@ -72,13 +78,14 @@ protected:
 private:
     class ChangedConfigBridge final : public ToolsBridge {
     public:
-        ChangedConfigBridge(Vistrel& mainApp, int id, std::function<void(QJsonObject&)> change)
-            : ToolsBridge(mainApp), _id(id), _change(std::move(change))
+        ChangedConfigBridge(Vistrel& mainApp, int id, std::function<void(QJsonObject&)> change,
+                            std::function<void(LanguageObject&)> changeTexts = nullptr)
+            : ToolsBridge(mainApp), _id(id), _change(std::move(change)), _changeTexts(std::move(changeTexts))
         {}
 
         void getConfig(int toolID, const OnLoaded<QJsonValue>& onComplete, const OnError& onError) override
         {
-            if (toolID != _id)
+            if (toolID != _id || !_change)
                 return ToolsBridge::getConfig(toolID, onComplete, onError);
             const auto change = [this, onComplete](const QJsonValue& value) {
                 QJsonObject config = value.toObject();
@@ -88,9 +95,22 @@ private:
             ToolsBridge::getConfig(toolID, OnLoaded<QJsonValue>{this, change}, onError);
         }
 
+        void getLanguage(int toolID, const QString& type, const OnLoaded<Ref<LanguageObject>>& onComplete,
+                         const OnError& onError) override
+        {
+            if (toolID != _id || !_changeTexts)
+                return ToolsBridge::getLanguage(toolID, type, onComplete, onError);
+            const auto change = [this, onComplete](const Ref<LanguageObject>& texts) {
+                _changeTexts(*texts);
+                onComplete(texts);
+            };
+            ToolsBridge::getLanguage(toolID, type, OnLoaded<Ref<LanguageObject>>{this, change}, onError);
+        }
+
     private:
         int _id;
         std::function<void(QJsonObject&)> _change;
+        std::function<void(LanguageObject&)> _changeTexts;
     };
 };
 

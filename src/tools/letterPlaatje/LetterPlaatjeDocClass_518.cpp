@@ -44,6 +44,7 @@ constexpr Duration CHECK_TIME = 0.5s;
 constexpr double CHECK_START = 1.2, CHECK_END = 0.7;
 constexpr QPointF CHECK_AT{722, 76};
 constexpr Duration HELP_SHOWN = 8s, HELP_FADE = 1.5s;
+constexpr double HELP_TAIL_GAP = 18;
 constexpr double BUTTON_HEIGHT = 27;
 constexpr double INFO_GAP = 565;
 const GlowFilter SUCCESS_GLOW{.color = 0x94DA51, .alpha = 1, .blurX = 20, .blurY = 20, .strength = 4};
@@ -240,9 +241,10 @@ void LetterPlaatjeDocClass_518::setupApp()
         made->setVisible(false);
         return made;
     };
-    // Beside the picture below its arrow, and beside the boxes of the longest word.
+    // Beside the picture below its arrow; the second one follows the boxes of the page shown.
     _bubble = bubble(lang->get("informatie"), "klikopplaatje", {PICTURE_AT.x() + 4, ROW_Y}, -1);
-    _bubble2 = bubble(lang->get("informatie2"), "klikopblauwevakjes", {WIDTH - 210, ROW_Y + 4}, 1);
+    _bubble2 = bubble(lang->get("informatie2"), "klikopblauwevakjes", {}, 1);
+    placeHelp();
 
     // Above everything of the tool, the strip included.
     _checkGoed = addChild(assetLibrary->instanceClip("letterPlaatje_checkGoedIllustration"));
@@ -406,7 +408,15 @@ void LetterPlaatjeDocClass_518::turn(int step)
         dropManager->next();
     }
     _activePage = _pageManager->activePage();
+    placeHelp();
     soundBank->play(wordSound(_activePage), WORD_DELAY);
+}
+
+void LetterPlaatjeDocClass_518::placeHelp()
+{
+    // Its tail at the lower right corner of the last box, its plate beside the row.
+    const QRectF row = wordContainers.at(std::size_t(_activePage))->getBounds(_app);
+    _bubble2->setPosition(row.right() + HELP_TAIL_GAP, row.bottom());
 }
 
 void LetterPlaatjeDocClass_518::showInfo()

@@ -64,6 +64,7 @@ private:
     void playSoundForImage();
     void renew();
     void turn(int step);
+    void placeHelp();
     void showInfo();
     void hideHelp();
     QString wordSound(int page) const;

@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "core/util/text/LanguageObject.h"
 #include "support/TestMedia.h"
 #include "toolFramework/objectTypes/dragDrop/Draggables.h"
 #include "toolFramework/objectTypes/dragDrop/DropContainers.h"
@@ -198,6 +199,9 @@ TEST_F(LetterPlaatje, PagesGoRoundAndStartAfreshAndEverythingSpeaks)
     // Help shows both bubbles for 8 s and fades them in 1.5 s; pressed while they show, it hides them at once.
     click(findByName("informatieButton"));
     EXPECT_TRUE(tool->bubble(0)->visible() && tool->bubble(1)->visible());
+    // The second one stands beside the boxes of the page shown.
+    const QRectF row = tool->wordRow(5)->getBounds(stage);
+    EXPECT_NEAR(tool->bubble(1)->getBounds(stage).left() - row.right(), 10, 10);
     saveScreenshot("letterPlaatje-518-help-de");
     EXPECT_EQ(heardAfter(tool->bubble(1)->getChildAt(1), 10ms), QStringList{"klikopblauwevakjes"});
     advance(8.5s);
@@ -208,6 +212,20 @@ TEST_F(LetterPlaatje, PagesGoRoundAndStartAfreshAndEverythingSpeaks)
     click(findByName("informatieButton"));
     click(findByName("informatieButton"));
     EXPECT_FALSE(tool->bubble(0)->visible() || tool->bubble(1)->visible());
+}
+
+TEST_F(LetterPlaatje, WordsAndLettersNeverTakeTheNameOfAnotherSound)
+{
+    // A word and a letter card whose ids are those of the tool's own sounds; their files are not there.
+    changeLanguage(518, [](LanguageObject& texts) {
+        texts.set("woordIDS", texts.get("woordIDS").replace("woord_bank", "wrong"));
+        texts.set("letterIDS", texts.get("letterIDS").replace(",k,", ",tick,"));
+    });
+    open("nl_NL");
+    EXPECT_EQ(heardAfter(tool->pictures(), 10ms), QStringList());
+    const auto k = card("k");
+    EXPECT_EQ(put(k, 3), QStringList{"tick"});
+    EXPECT_EQ(put(card("b"), 3), QStringList({"b", "foutOrganNew"}));
 }
 
 TEST_F(LetterPlaatje, ClosedWhileItsSoundsLoadItBuildsNothing)
