@@ -412,6 +412,8 @@ void View3D::render(const Callback<void(const QImage&)>& done)
     _rendering = true;
     _engine->renderWork = std::make_unique<EventLoop::Work>();
     auto* reply = _engine->capture->requestCapture();
+    // Gone with the engine, should the scene be let go before the render comes.
+    reply->setParent(_engine->capture);
     QObject::connect(reply, &Qt3DRender::QRenderCaptureReply::completed, reply, [this, reply] {
         const EventLoop::Turn turn;
         reply->deleteLater();

@@ -115,6 +115,16 @@ TEST_F(Scene3D, ItLetsGoOfTheStageWhenDestroyed)
     EXPECT_EQ(view->entityCount(), 0);
     advanceFrames(3);
     scene.reset();
+
+    // Also while a render is on its way.
+    const auto another = make<Bitmap3dScene>(stage, SIZE);
+    another->view->addCuboid({100, 100, 100}, {},
+                             another->view->addMaterial({.texture = QImage(2, 2, QImage::Format_RGB32)}), true);
+    another->addListeners();
+    advanceFrames(1);
+    ASSERT_TRUE(another->view->rendering());
+    another->destroy();
+    passWhilePending(std::chrono::milliseconds(300));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/input/HoverDragController.h"
 #include "platform/a3d/Bitmap3dScene.h"
+#include "platform/input/Multitouch.h"
 #include "tools/test3d/Zd3dTestContent.h"
 
 namespace vistrel {
@@ -13,6 +14,7 @@ protected:
     {
         ToolTest::SetUp();
         ASSERT_TRUE(View3D::available()) << "no OpenGL on this display";
+        touchMode = Multitouch::inputMode();
         host = placeTool(596);
         tool = host->tool().as<Zd3dTestContent>();
         ASSERT_TRUE(tool);
@@ -29,11 +31,14 @@ protected:
 
     Ref<StageObjectTool> host;
     Ref<Zd3dTestContent> tool;
+    Multitouch::InputMode touchMode{};
 };
 
 TEST_F(Test3d, ShowsALitStaircaseOnATiledFloorAndAPressTakesACubeAway)
 {
     EXPECT_EQ(cubes(), 20);
+    // The program's touch mode is its own.
+    EXPECT_EQ(Multitouch::inputMode(), touchMode);
     EXPECT_EQ(tool->scene()->nativeSize(), QSize(640, 480));
     EXPECT_EQ(tool->scene()->content()->localToGlobal({}), tool->localToGlobal({}));
     EXPECT_NEAR(tool->cameraControl()->currentRadius(), 1000, 1e-3);
