@@ -75,8 +75,9 @@ void BalonPrikkenDocClass_500::appInit()
 {
     if (_pages)
         return;
-    if (_stored.text.isEmpty())
-        _stored.text = lang->get("standaardTekst");
+    // An empty message that comes before the tool is made is the greeting too.
+    if (_stored.text && _stored.text->isEmpty())
+        _stored.text.reset();
     _title = make<floatName>(assetLibrary->instanceClip("balonnenPrikken_floatName"), TITLE_SWAY_CENTRE);
     _title->setName("floatName");
     _volumeButton = assetLibrary->instanceClip("balonnenPrikken_volumeButton");
@@ -250,7 +251,7 @@ void BalonPrikkenDocClass_500::activatePage(int page)
         return;
     switch (page) {
     case MESSAGE_PAGE:
-        _messageField->setText(_stored.text);
+        _messageField->setText(message());
         showAge();
         pause();
         _messageField->activateListeners(true);
@@ -265,7 +266,7 @@ void BalonPrikkenDocClass_500::activatePage(int page)
         break;
     default:
         if (const auto name = _title->object()->find<TextField>("naam"))
-            name->setText(_stored.text);
+            name->setText(message());
         _pie->selectPie(_stored.pie);
         _pie->setAge(_stored.age);
         _background->setBackgroundTo(_stored.background);
@@ -302,9 +303,14 @@ void BalonPrikkenDocClass_500::storeText()
 {
     const auto field = _messageField->textField();
     if (field->textHeight() > field->height())
-        _messageField->setText(_stored.text);
+        _messageField->setText(message());
     else
         _stored.text = _messageField->text();
+}
+
+QString BalonPrikkenDocClass_500::message() const
+{
+    return _stored.text.value_or(lang->get("standaardTekst"));
 }
 
 void BalonPrikkenDocClass_500::showAge()

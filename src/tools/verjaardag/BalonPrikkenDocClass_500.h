@@ -65,6 +65,8 @@ private:
     void onClickAge(int index);
     void onSelectBackground(int index);
     void onSelectPie(int index);
+    /// What the teacher wrote, or the greeting in the language of the board.
+    QString message() const;
     void showAge();
     void burst(const Ref<balon>& balloon, std::optional<QPointF> at);
     void volumeSwitch(MouseEvent& event);

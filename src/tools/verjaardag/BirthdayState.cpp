@@ -26,8 +26,9 @@ QStringList ages()
 
 QString write(const State& state)
 {
-    return QString(R"(<saveState><text val="%1" /><age val="%2" /><background val="%3" /><pie val="%4" /></saveState>)")
-        .arg(escape(state.text))
+    const QString text = state.text ? QString(R"(<text val="%1" />)").arg(escape(*state.text)) : QString();
+    return QString(R"(<saveState>%1<age val="%2" /><background val="%3" /><pie val="%4" /></saveState>)")
+        .arg(text)
         .arg(state.age)
         .arg(state.background)
         .arg(state.pie);
@@ -35,7 +36,8 @@ QString write(const State& state)
 
 State read(const Xml& root)
 {
-    return {.text = unescape(root.child("text").attribute("val")),
+    const Xml text = root.child("text");
+    return {.text = text ? std::optional(unescape(text.attribute("val"))) : std::nullopt,
             .age = index(root, "age", AGES),
             .background = index(root, "background", BACKGROUNDS),
             .pie = index(root, "pie", PIES)};

@@ -3,6 +3,7 @@
 #include "platform/data/Xml.h"
 
 #include <QStringList>
+#include <optional>
 
 /// What the birthday party keeps in a document: the message, the age and the looks chosen. Read from outside, every
 /// index is held to its list.
@@ -18,14 +19,15 @@ inline constexpr int DEFAULT_AGE = 4;
 QStringList ages();
 
 struct State {
-    QString text;
+    /// None while the teacher has written nothing, so that the greeting speaks the language of whoever opens it.
+    std::optional<QString> text;
     int age = DEFAULT_AGE;
     int background = 0;
     int pie = 0;
 };
 
 QString write(const State& state);
-/// A missing or unreadable number gives 0; every index is clamped to its list.
+/// A missing or unreadable number gives 0; every index is clamped to its list. A missing text gives none.
 State read(const Xml& root);
 
 } // namespace vistrel::BirthdayState

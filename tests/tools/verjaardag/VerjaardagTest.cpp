@@ -44,7 +44,8 @@ TEST(BirthdayState, WritesTheAgeIndexAndHoldsEveryIndexReadToItsList)
     }
     const auto empty = BirthdayState::read(Xml::parse("<saveState/>"));
     EXPECT_EQ(empty.age, 0);
-    EXPECT_EQ(empty.text, "");
+    EXPECT_EQ(empty.text, std::nullopt);
+    EXPECT_EQ(BirthdayState::read(Xml::parse(R"(<saveState><text val="" /></saveState>)")).text, "");
 }
 
 class Verjaardag : public ToolTest {
@@ -138,9 +139,9 @@ TEST_F(Verjaardag, TheTeacherSetsUpThePartyAndItRunsUntilStopped)
     EXPECT_EQ(tool()->page(), BalonPrikkenDocClass_500::LOOKS_PAGE);
     EXPECT_FALSE(tool()->songPlaying());
 
-    EXPECT_EQ(
-        tool()->saveState(),
-        R"(<saveState><text val="Happy%20birthday%21" /><age val="17" /><background val="2" /><pie val="1" /></saveState>)");
+    // The greeting is not saved as if typed: it speaks the language of whoever opens the party.
+    EXPECT_EQ(tool()->saveState(), R"(<saveState><age val="17" /><background val="2" /><pie val="1" /></saveState>)");
+    UserConfig::locale = "de_DE";
     host = reopen(host);
     EXPECT_EQ(tool()->page(), BalonPrikkenDocClass_500::LOOKS_PAGE);
     EXPECT_EQ(tool()->background()->shown(), 2);
@@ -148,6 +149,8 @@ TEST_F(Verjaardag, TheTeacherSetsUpThePartyAndItRunsUntilStopped)
     EXPECT_TRUE(tool()->tileChecked(true, 1));
     EXPECT_TRUE(tool()->tileChecked(false, 2));
     EXPECT_FALSE(tool()->songPlaying());
+    click(findByText("Start"));
+    EXPECT_EQ(tool()->title()->object()->find<TextField>("naam")->text(), "Alles Gute zum Geburtstag!");
 }
 
 TEST_F(Verjaardag, AnOverlongMessageSnapsBackAfterThePauseInTyping)
@@ -157,6 +160,7 @@ TEST_F(Verjaardag, AnOverlongMessageSnapsBackAfterThePauseInTyping)
     type("Sem");
     advance(700ms);
     EXPECT_EQ(tool()->stored().text, "Sem");
+    EXPECT_TRUE(tool()->saveState().startsWith(R"(<saveState><text val="Sem" />)"));
     saveScreenshot("verjaardag-500-typed");
     // Three lines fit, the fourth does not.
     type(" is jarig en wordt vandaag al heel groot, hoera hoera hoera voor Sem!");
