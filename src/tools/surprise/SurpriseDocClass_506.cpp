@@ -114,6 +114,8 @@ void SurpriseDocClass_506::appInit()
     _presentsLayer = _presentsPage->addChild(make<Sprite>());
     _presentsLayer->setName("pakjes");
     _confetti = _presentsPage->addChild(make<confettie>());
+    // The dots fly off in every direction; they show within the tool only.
+    _confetti->setScrollRect(getFixedBounds());
     _card = _presentsPage->addChild(assetLibrary->instanceClip("surprise_naamKaart"));
     _card->setName("naamKaart");
     _card->setPosition((getFixedBounds().width() - CARD_WIDTH) / 2, CARD_Y);

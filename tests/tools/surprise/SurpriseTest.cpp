@@ -115,6 +115,9 @@ TEST_F(Surprise, ATappedPresentShowsItsNameToApplauseAndTheNextOpensOnceItHasGon
     EXPECT_EQ(soundingFiles(), QStringList({"applause.mp3"}));
     advanceFrames(12);
     saveScreenshot("surprise-506-opened");
+    // The confetti falls below the tool by now, and shows within it only.
+    advanceFrames(8);
+    EXPECT_TRUE(tool()->getFixedBounds().contains(tool()->confetti()->getBounds(tool())));
 
     // A second present does not open while the first fades.
     click(presentNamed(""));
