@@ -353,6 +353,8 @@ void WoordenwolkDocClass_534::onTaviroChanged()
     }
     if (_pendingStart)
         startTagcloud(true);
+    else if (std::exchange(_resumeCollecting, false))
+        resumeCollecting();
 }
 
 void WoordenwolkDocClass_534::onTaviroMessage(const TaviroMessageModel& message)
@@ -406,6 +408,8 @@ void WoordenwolkDocClass_534::activateListeners(bool on)
 void WoordenwolkDocClass_534::closeTool()
 {
     ToolAppBase::closeTool();
+    // Closed while it took answers, as when its page is left, it takes them again once it is back.
+    _resumeCollecting = _resumeCollecting || (_collecting && _model && _model->taviroActive);
     _collecting = false;
     _pendingStart = false;
     // The pupils are told that the question is over, and the board hears them no more.
@@ -414,6 +418,28 @@ void WoordenwolkDocClass_534::closeTool()
         if (const auto connection = classroom())
             connection->deactivateTaviro(_model);
     }
+}
+
+void WoordenwolkDocClass_534::resumeTool()
+{
+    ToolAppBase::resumeTool();
+    if (std::exchange(_resumeCollecting, false))
+        resumeCollecting();
+}
+
+void WoordenwolkDocClass_534::resumeCollecting()
+{
+    const auto connection = classroom();
+    if (_destroyed || !connection)
+        return;
+    connection->activateTaviro(_model);
+    if (!_model->taviroActive) {
+        _resumeCollecting = true;
+        return;
+    }
+    // The same question under the same id: the pupils go on answering it, and their words join those already in.
+    _collecting = true;
+    send(_lastSendQuestions);
 }
 
 QString WoordenwolkDocClass_534::saveState()

@@ -29,6 +29,7 @@ public:
     QString saveState() override;
     void activateListeners(bool on) override;
     void closeTool() override;
+    void resumeTool() override;
     void destroy() override;
 
     /// Shows the cloud; with the classroom it first asks for the pupils and sends them the question.
@@ -69,6 +70,7 @@ private:
     void again();
     void layOutMenu();
     void send(QJsonObject message, const std::vector<Ref<TaviroUserModel>>& to = {});
+    void resumeCollecting();
     Ref<ITaviroToolsBridge> classroom() const;
 
     Ref<TaviroToolModel> _model;
@@ -78,6 +80,8 @@ private:
     std::map<QString, Ref<TextField>> _labels;
     View _view = View::Text;
     bool _pendingStart = false;
+    /// Closed while it took answers: taking them again waits for the tool to be back.
+    bool _resumeCollecting = false;
     /// A cloud started with the classroom shows, and takes the pupils' words.
     bool _collecting = false;
     bool _setUp = false;

@@ -1,4 +1,5 @@
 #include "WordPrinter.h"
+#include "board/selection/SelectionActions.h"
 #include "board/taviro/_logic/TaviroController.h"
 #include "boardSupport/ClassroomToolTest.h"
 #include "platform/text/TextField.h"
@@ -245,6 +246,29 @@ TEST_F(WordCloudClassroom, ADeletedCloudEndsTheQuestionAndHearsNoMore)
     EXPECT_FALSE(logic->controller()->tools()->activeTool());
     const auto& registered = logic->controller()->tools()->tools();
     EXPECT_EQ(std::ranges::find(registered, model), registered.end());
+}
+
+// Deleted, the cloud tells the pupils to wait; brought back by undo, it asks its question again and goes on counting
+// into the words it has, with no new start.
+TEST_F(WordCloudClassroom, GoesOnTakingAnswersWhenItsDeletionIsUndone)
+{
+    start("Wat eet een kat?");
+    ASSERT_TRUE(waitFor([&] { return !toolMessages(*ann, "newQuestion").empty(); }));
+    const QString question = tool->toolStateId();
+    say(*ann, "vis");
+    ASSERT_TRUE(waitFor([&] { return countOf("vis") == 1; }));
+
+    SelectionActions::deleteSelection(*app, host);
+    ASSERT_TRUE(waitFor([&] { return !toolMessages(*ann, "noQuestion").empty(); }));
+    EXPECT_FALSE(tool->collecting());
+    app->currentDocument()->undoQueue()->undo();
+    ASSERT_TRUE(waitFor([&] { return toolMessages(*ann, "newQuestion").size() == 2; }));
+    EXPECT_EQ(toolMessages(*ann, "newQuestion").at(1).value("toolStateId"), question);
+    EXPECT_TRUE(tool->collecting());
+    say(*ann, "vis");
+    say(*ann, "muis");
+    ASSERT_TRUE(waitFor([&] { return countOf("muis") == 1; }));
+    EXPECT_EQ(countOf("vis"), 2);
 }
 
 TEST_F(WordCloudPupils, AStartWithoutAGroupShowsTheCloudAndLaterPupilsGetTheQuestion)
