@@ -18,7 +18,7 @@ WORDS = {
     "nl_NL": PAGES,
     "en_GB": ("bench", "wood", "belly", "box", "dove", "egg", "goat", "house", "ice", "me", "coat", "light", "moon",
               "nose", "eye", "pen", "arrow", "cat", "belt", "ring", "rose", "ship", "sock", "twig", "toe", "owl",
-              "fish", "fire", "road", "logs", "soap"),
+              "fish", "fire", "road", "log", "soap"),
     "de_DE": ("Bank", "Wald", "Bauch", "Paket", "Taube", "Ei", "Ziege", "Haus", "Eis", "ich", "Jacke", "Licht",
               "Mond", "Nase", "Auge", "Stift", "Pfeil", "Katze", "Gürtel", "Ring", "Rose", "Schiff", "Socke", "Ast",
               "Zeh", "Eule", "Fisch", "Feuer", "Weg", "Holz", "Seife"),
