@@ -5,6 +5,7 @@
 #include "platform/graphics/Filters.h"
 #include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
+#include "platform/time/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/objectTypes/dragDrop/Draggables.h"
@@ -255,7 +256,7 @@ void LetterPlaatjeDocClass_518::setupApp()
 
     _built = true;
     activateListeners(true);
-    soundBank->play(wordSound(0), WORD_DELAY);
+    sayWord(WORD_DELAY);
 }
 
 void LetterPlaatjeDocClass_518::setupLetters()
@@ -354,7 +355,7 @@ void LetterPlaatjeDocClass_518::onFull(const Ref<ObjectContainers>& /*row*/)
 {
     wordContainers.at(std::size_t(_activePage))->setFilters({SUCCESS_GLOW});
     _pictures->setFilters({SUCCESS_GLOW});
-    soundBank->play(wordSound(_activePage), PRAISE_DELAY);
+    sayWord(PRAISE_DELAY);
     Tween::killTweensOf(_checkGoed);
     _checkGoed->setScale(CHECK_START);
     _checkGoed->setAlpha(1);
@@ -379,6 +380,16 @@ void LetterPlaatjeDocClass_518::playBlueLetter(const QJsonValue& group)
 void LetterPlaatjeDocClass_518::playSoundForImage()
 {
     soundBank->play(wordSound(_activePage));
+}
+
+void LetterPlaatjeDocClass_518::sayWord(Duration delay)
+{
+    // Only while its picture is still shown: a child who pages on hears the word of the picture in front of it.
+    const int page = _activePage;
+    EventLoop::delayedCall(delay, {this, [this, page] {
+                                       if (soundBank && page == _activePage)
+                                           soundBank->play(wordSound(page));
+                                   }});
 }
 
 QString LetterPlaatjeDocClass_518::wordSound(int page) const
@@ -409,7 +420,7 @@ void LetterPlaatjeDocClass_518::turn(int step)
     }
     _activePage = _pageManager->activePage();
     placeHelp();
-    soundBank->play(wordSound(_activePage), WORD_DELAY);
+    sayWord(WORD_DELAY);
 }
 
 void LetterPlaatjeDocClass_518::placeHelp()
@@ -455,6 +466,7 @@ void LetterPlaatjeDocClass_518::activateListeners(bool state)
 void LetterPlaatjeDocClass_518::destroy()
 {
     _destroyed = true;
+    EventLoop::cancelAll(this);
     if (soundBank) {
         soundBank->activateListeners(false);
         soundBank->setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/Clock.h"
 #include "toolFramework/ToolAppBase.h"
 
 namespace vistrel {
@@ -67,6 +68,7 @@ private:
     void placeHelp();
     void showInfo();
     void hideHelp();
+    void sayWord(Duration delay);
     QString wordSound(int page) const;
 
     QStringList _dubbele, _letters, _imgIDS, _letterIDS;

@@ -181,9 +181,13 @@ TEST_F(LetterPlaatje, PagesGoRoundAndStartAfreshAndEverythingSpeaks)
     click(findByName("next"));
     EXPECT_EQ(tool->activePage(), 0);
 
-    // Page "Ei": the picture says the word, the box its letter group, from names of their own.
+    // Page "Ei": the picture says the word, the box its letter group, from names of their own. Paged on quickly,
+    // only the word of the picture shown is said.
+    hushSounds();
     for (int page = 0; page < 5; ++page)
         click(findByName("next"));
+    advance(1010ms);
+    EXPECT_EQ(sounding().filter("woord_"), QStringList{"woord_ei"});
     ASSERT_EQ(tool->wordRow(5)->getContainers().size(), 1U);
     EXPECT_EQ(heardAfter(tool->pictures(), 10ms), QStringList{"woord_ei"});
     EXPECT_EQ(heardAfter(box(0), 10ms), QStringList{"Ei"});
