@@ -8,15 +8,20 @@
 #include <QPainter>
 #include <QPointer>
 #include <Qt3DCore/QAspectEngine>
+#include <Qt3DCore/QAttribute>
+#include <Qt3DCore/QBuffer>
 #include <Qt3DCore/QEntity>
+#include <Qt3DCore/QGeometry>
 #include <Qt3DCore/QTransform>
 #include <Qt3DExtras/QCuboidMesh>
 #include <Qt3DExtras/QDiffuseMapMaterial>
+#include <Qt3DExtras/QPhongMaterial>
 #include <Qt3DExtras/QPlaneMesh>
 #include <Qt3DRender/QCamera>
 #include <Qt3DRender/QCameraSelector>
 #include <Qt3DRender/QClearBuffers>
 #include <Qt3DRender/QDepthTest>
+#include <Qt3DRender/QGeometryRenderer>
 #include <Qt3DRender/QLayer>
 #include <Qt3DRender/QLayerFilter>
 #include <Qt3DRender/QPaintedTextureImage>
@@ -78,6 +83,49 @@ Qt3DRender::QTexture2D* makeTexture(const QImage& picture, bool smooth, Qt3DCore
     texture->wrapMode()->setX(Qt3DRender::QTextureWrapMode::Repeat);
     texture->wrapMode()->setY(Qt3DRender::QTextureWrapMode::Repeat);
     return texture;
+}
+
+/// The twelve edges of a box, as lines, a little outside it so that its faces do not hide them.
+Qt3DCore::QEntity* boundsOf(QVector3D size, Qt3DCore::QNode* parent)
+{
+    const QVector3D half = size / 2 * 1.004F;
+    constexpr qsizetype CORNER_BYTES = qsizetype(sizeof(float)) * 3 * 8;
+    QByteArray corners(CORNER_BYTES, Qt::Uninitialized);
+    auto* corner = reinterpret_cast<float*>(corners.data());
+    for (int index = 0; index < 8; ++index) {
+        *corner++ = (index & 1) != 0 ? half.x() : -half.x();
+        *corner++ = (index & 2) != 0 ? half.y() : -half.y();
+        *corner++ = (index & 4) != 0 ? half.z() : -half.z();
+    }
+    constexpr std::array<quint16, 24> EDGES{0, 1, 2, 3, 4, 5, 6, 7, 0, 2, 1, 3, 4, 6, 5, 7, 0, 4, 1, 5, 2, 6, 3, 7};
+    auto* entity = new Qt3DCore::QEntity(parent);
+    auto* geometry = new Qt3DCore::QGeometry(entity);
+    auto* points = new Qt3DCore::QBuffer(geometry);
+    points->setData(corners);
+    auto* position = new Qt3DCore::QAttribute(points, Qt3DCore::QAttribute::defaultPositionAttributeName(),
+                                              Qt3DCore::QAttribute::Float, 3, 8);
+    geometry->addAttribute(position);
+    // Normals of nought: no light falls on the lines.
+    auto* flat = new Qt3DCore::QBuffer(geometry);
+    flat->setData(QByteArray(CORNER_BYTES, 0));
+    geometry->addAttribute(new Qt3DCore::QAttribute(flat, Qt3DCore::QAttribute::defaultNormalAttributeName(),
+                                                    Qt3DCore::QAttribute::Float, 3, 8));
+    auto* lines = new Qt3DCore::QBuffer(geometry);
+    lines->setData(QByteArray(reinterpret_cast<const char*>(EDGES.data()), int(sizeof EDGES)));
+    auto* index = new Qt3DCore::QAttribute(lines, Qt3DCore::QAttribute::UnsignedShort, 1, int(EDGES.size()));
+    index->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
+    geometry->addAttribute(index);
+    auto* renderer = new Qt3DRender::QGeometryRenderer;
+    renderer->setGeometry(geometry);
+    renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Lines);
+    entity->addComponent(renderer);
+    // The engine's colour is (ambient + light) × diffuse: a full ambient shows the diffuse colour as it is.
+    auto* colour = new Qt3DExtras::QPhongMaterial;
+    colour->setAmbient(Qt::white);
+    colour->setDiffuse(QColor(0x66, 0x99, 0xFF));
+    colour->setSpecular(Qt::black);
+    entity->addComponent(colour);
+    return entity;
 }
 
 QColor toColor(Rgb color)
@@ -325,7 +373,7 @@ int View3D::addMaterial(const Material& material)
     return int(_engine->materials.size()) - 1;
 }
 
-View3D::EntityId View3D::addCuboid(QVector3D size, QVector3D position, int material, bool pickable)
+View3D::EntityId View3D::addCuboid(QVector3D size, QVector3D position, int material, bool pickable, bool showBounds)
 {
     contentChanged();
     if (!_engine)
@@ -339,6 +387,8 @@ View3D::EntityId View3D::addCuboid(QVector3D size, QVector3D position, int mater
     entity->addComponent(_engine->materials.at(std::size_t(material)));
     if (pickable)
         entity->addComponent(_engine->pickable);
+    if (showBounds)
+        boundsOf(size, entity);
     return _engine->add(entity, position);
 }
 

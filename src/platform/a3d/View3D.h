@@ -56,8 +56,9 @@ public:
     void orthographicLens(double height);
 
     int addMaterial(const Material& material);
-    /// A box of this size centred on the position. A pickable one can be found by `pick`.
-    EntityId addCuboid(QVector3D size, QVector3D position, int material, bool pickable);
+    /// A box of this size centred on the position. A pickable one can be found by `pick`; one that shows its bounds
+    /// has its edges drawn as lines.
+    EntityId addCuboid(QVector3D size, QVector3D position, int material, bool pickable, bool showBounds = false);
     /// A plane lying flat (facing up) with the given number of segments along each side.
     EntityId addPlane(QSizeF size, QSize segments, QVector3D position, int material);
     EntityId addLight(const PointLight& light);

@@ -58,7 +58,7 @@ void Zd3dTestContent::appInit()
         for (int column = 0; column < GRID; ++column) {
             for (int level = 0; level < std::max(0, GRID - row - column); ++level) {
                 const QVector3D centre(-150 + CUBE * float(column), 50 + CUBE * float(level), -150 + CUBE * float(row));
-                view->addCuboid({CUBE, CUBE, CUBE}, centre, cubes, true);
+                view->addCuboid({CUBE, CUBE, CUBE}, centre, cubes, true, true);
             }
         }
     }

@@ -46,7 +46,7 @@ TEST_F(Test3d, ShowsALitStaircaseOnATiledFloorAndAPressTakesACubeAway)
     saveScreenshot("tool-596-staircase");
     // Background at the corner, and the blues of the tiles, in more than one shade where the light falls.
     EXPECT_EQ(shown.pixel(2, 2) & 0xFFFFFF, 0x666666U);
-    int blue = 0, brightest = 0, darkest = 255;
+    int blue = 0, brightest = 0, darkest = 255, edges = 0;
     for (int y = 0; y < shown.height(); y += 4) {
         for (int x = 0; x < shown.width(); x += 4) {
             const QColor colour = shown.pixelColor(x, y);
@@ -59,6 +59,14 @@ TEST_F(Test3d, ShowsALitStaircaseOnATiledFloorAndAPressTakesACubeAway)
     }
     EXPECT_GT(blue, shown.width() * shown.height() / 16 / 20);
     EXPECT_GT(brightest - darkest, 60);
+    // Each cube shows its bounds as pale blue lines.
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            edges += colour.blue() > 180 && colour.green() > 80 && colour.red() < colour.green() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(edges, 50);
 
     // The camera looks from the front at floor height. Just above the floor, left of the middle, three cubes of the
     // second column stand one behind the other: each press takes away the nearest, and then nothing is left there.
