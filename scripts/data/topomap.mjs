@@ -44,30 +44,66 @@ const atlas = (name) => JSON.parse(readFileSync(join(packages, "world-atlas", na
 // A map of the world takes the coarser outlines, which are fine enough at its scale.
 const detail = map.detail ?? "50m";
 const countriesTopo = atlas(`countries-${detail}.json`);
-const countries = topojson.feature(countriesTopo, countriesTopo.objects.countries).features;
+// A polygon that the atlas winds the wrong way round would cover the rest of the earth: it is turned back.
+function rewound(feature) {
+    const turn = (rings) => (d3.geoArea({ type: "Polygon", coordinates: rings }) > 2 * Math.PI ? rings.map((r) => [...r].reverse()) : rings);
+    const g = feature.geometry;
+    if (g?.type === "Polygon") g.coordinates = turn(g.coordinates);
+    if (g?.type === "MultiPolygon") g.coordinates = g.coordinates.map(turn);
+    return feature;
+}
+const countries = topojson.feature(countriesTopo, countriesTopo.objects.countries).features.map(rewound);
 const neighbours = topojson.neighbors(countriesTopo.objects.countries.geometries);
 const landTopo = atlas(`land-${detail}.json`);
 const land = topojson.feature(landTopo, landTopo.objects.land);
 const borders = topojson.mesh(countriesTopo, countriesTopo.objects.countries, (a, b) => a !== b);
 // The units that the political map colours and whose borders it draws: countries, or the states of a country.
 const UNITS = { "us-states": ["us-atlas/states-10m.json", "states"] };
-let unitTopo = countriesTopo, unitObject = countriesTopo.objects.countries;
-if (map.units) {
-    const [file, object] = UNITS[map.units];
-    unitTopo = JSON.parse(readFileSync(join(packages, file), "utf8"));
-    unitObject = unitTopo.objects[object];
+let units, unitNeighbours, unitBorders = null;
+if (map.units && !UNITS[map.units]) {
+    // The states of a country of the Digital Chart of the World, such as "AU": one polygon of rings per state.
+    const list = readFileSync("/usr/share/gmt-dcw/dcw-states.txt", "utf8").split("\n")
+        .map((row) => row.split(" ")).filter((row) => row[0] === map.units);
+    units = list.map(([country, code, ...name]) => {
+        // The chart is far finer than any map here: a point within half a unit of the last one kept goes.
+        const rings = gmtCall(["-E" + country + "." + code, "-R-180/180/-90/90"]).map((all) => {
+            const ring = [];
+            for (const point of all)
+                if (!ring.length || Math.hypot(point[0] - ring.at(-1)[0], point[1] - ring.at(-1)[1]) >= 0.5 / k) ring.push(point);
+            return ring;
+        }).filter((ring) => ring.length > 3).map((ring) => {
+            const closed = [...ring, ring[0]];
+            return d3.geoArea({ type: "Polygon", coordinates: [closed] }) > 2 * Math.PI ? closed.reverse() : closed;
+        });
+        return { type: "Feature", properties: { name: name.join(" ") },
+            geometry: { type: "MultiPolygon", coordinates: rings.map((ring) => [ring]) } };
+    });
+    // Neighbours share points of their borders.
+    const points = units.map((unit) => new Set(unit.geometry.coordinates.flat(2).map(([x, y]) => `${x.toFixed(3)},${y.toFixed(3)}`)));
+    unitNeighbours = points.map((own, i) => points.flatMap((other, j) => (j !== i && [...own].some((p) => other.has(p)) ? [j] : [])));
+    unitBorders = { type: "MultiLineString", coordinates: units.flatMap((unit) => unit.geometry.coordinates.map((p) => p[0])) };
+} else {
+    let unitTopo = countriesTopo, unitObject = countriesTopo.objects.countries;
+    if (map.units) {
+        const [file, object] = UNITS[map.units];
+        unitTopo = JSON.parse(readFileSync(join(packages, file), "utf8"));
+        unitObject = unitTopo.objects[object];
+    }
+    units = topojson.feature(unitTopo, unitObject).features;
+    unitNeighbours = topojson.neighbors(unitObject.geometries);
+    unitBorders = map.units ? topojson.mesh(unitTopo, unitObject, (a, b) => a !== b) : null;
 }
-const units = topojson.feature(unitTopo, unitObject).features;
-const unitNeighbours = topojson.neighbors(unitObject.geometries);
-const unitBorders = map.units ? topojson.mesh(unitTopo, unitObject, (a, b) => a !== b) : null;
 
 function gmtLines(args) {
     const region = `-R${west}/${east}/${south}/${north}`;
+    return { type: "MultiLineString", coordinates: gmtCall([region, ...args]).filter((line) => line.length > 1) };
+}
+function gmtCall(args) {
     // GMT leaves its history in the folder where it runs: a folder of its own, removed after.
     const folder = mkdtempSync(join(tmpdir(), "topomap-"));
     let text;
     try {
-        text = execFileSync("gmt", ["coast", region, "-M", ...args], { encoding: "utf8", maxBuffer: 1 << 28, cwd: folder });
+        text = execFileSync("gmt", ["coast", "-M", ...args], { encoding: "utf8", maxBuffer: 1 << 28, cwd: folder });
     } finally {
         rmSync(folder, { recursive: true, force: true });
     }
@@ -76,7 +112,7 @@ function gmtLines(args) {
         if (row.startsWith(">")) lines.push([]);
         else if (row.trim() && lines.length) lines.at(-1).push(row.trim().split(/\s+/).map(Number));
     }
-    return { type: "MultiLineString", coordinates: lines.filter((line) => line.length > 1) };
+    return lines;
 }
 const shores = `-D${map.shores ?? "i"}`;
 const rivers = gmtLines([shores, map.shores === "l" ? "-I1" : "-I1/2"]);
@@ -121,7 +157,9 @@ const inner = unitBorders ? (stroke, width) => lines(unitBorders, stroke, width 
 const lines = (geometry, stroke, width, extra = "") =>
     `<path d="${path(geometry)}" fill="none" stroke="${stroke}" stroke-width="${width}" stroke-linejoin="round" ${extra}/>`;
 const clip = `<clipPath id="${P}_frame"><rect ${frame}/></clipPath>`;
-const water = lines(lakes, COAST, 0.6 * (map.lineWidth ?? 1)) + lines(rivers, RIVER, 0.6 * (map.lineWidth ?? 1));
+// Inland seas that the country outlines count as land, from the map table: drawn as water over the land.
+const inlandSeas = (map.inlandSeas ?? []).map((ring) => `<path d="${path(rewound({ type: "Feature", geometry: { type: "Polygon", coordinates: [[...ring, ring[0]]] } }))}" fill="${SEA}" stroke="${COAST}" stroke-width="${0.5 * (map.lineWidth ?? 1)}"/>`).join("");
+const water = inlandSeas + lines(lakes, COAST, 0.6 * (map.lineWidth ?? 1)) + lines(rivers, RIVER, 0.6 * (map.lineWidth ?? 1));
 
 const width = map.lineWidth ?? 1;
 const basic = `<rect ${frame} fill="${SEA}"/><path d="${path(land)}" fill="${LAND}" stroke="${COAST}" stroke-width="${0.5 * width}"/>`

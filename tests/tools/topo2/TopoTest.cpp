@@ -90,6 +90,7 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     EXPECT_DOUBLE_EQ(findByName("mcIconZoomIn")->x(), 150);
     saveScreenshot("topo-288-map");
 
+
     click(findByName("mcIconZoomIn"));
     advance(400ms);
     EXPECT_NEAR(zoomMap()->scale(), 1.68, 1e-9);
@@ -238,7 +239,7 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
         bool capitalsShown;
     };
     for (const auto& [id, categories, countryNames, capitalsShown] :
-         {Case{413, 6, true, false}, Case{595, 2, false, true}}) {
+         {Case{413, 6, true, false}, Case{595, 2, false, true}, Case{401, 5, false, true}, Case{586, 4, true, true}}) {
         SCOPED_TRACE(id);
         host = placeTool(id);
         advance(400ms);

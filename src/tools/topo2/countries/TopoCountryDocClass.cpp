@@ -22,9 +22,17 @@ void registerTopo2()
 {
     using Row = TopoCountryDocClass::Row;
     TabletToolLoader::add<TopoCountryDocClass>(288, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
+    TabletToolLoader::add<TopoCountryDocClass>(
+        401, Row{.stateReplacesChoices = true, .selected = {0, 1, 2}, .applied = {0, 1, 2}, .fade = false});
     TabletToolLoader::add<TopoCountryDocClass>(413, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
     TabletToolLoader::add<TopoCountryDocClass>(
         595, Row{.stateReplacesChoices = true, .selected = {0, 1}, .applied = {0, 1}, .fade = false});
+    TabletToolLoader::add<TopoCountryDocClass>(586, Row{.stateReplacesChoices = true,
+                                                        .selected = {0, 2},
+                                                        .applied = {0, 2},
+                                                        .names = true,
+                                                        .capitalNames = false,
+                                                        .fade = false});
 }
 
 TopoCountryDocClass::TopoCountryDocClass(Row row) : _row(std::move(row)) {}
