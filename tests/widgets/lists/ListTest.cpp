@@ -224,6 +224,23 @@ TEST_F(ListTest, ThePictureStripShowsTheLatestSuccessfulSearch)
     EXPECT_NEAR(strip->list()->x(), -330, 2);
 }
 
+TEST_F(ListTest, ASwipedStripShowsItsWidthAndSlidesSideways)
+{
+    const auto strip = showArmed(make<ZdHorizontalSlide>(
+        {.list = {.onSelect = record, .itemWidth = 160, .itemHeight = 100}, .scrollActive = false, .iPadFlick = true}));
+    strip->setData(numbered(6));
+    EXPECT_NEAR(strip->getBounds(stage).width(), 480, 1);
+    click({100 + 480 + 80, 450});
+    EXPECT_THAT(reports, IsEmpty());
+
+    drag({500, 450}, {150, 450});
+    advance(3s);
+    EXPECT_LT(strip->list()->x(), -300);
+    EXPECT_THAT(reports, IsEmpty());
+    click({500, 450});
+    EXPECT_THAT(reports, ElementsAre("5:item 5"));
+}
+
 } // namespace
 
 } // namespace vistrel

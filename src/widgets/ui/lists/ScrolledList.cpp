@@ -25,7 +25,7 @@ void ScrolledList::filterTo(const QString& text)
 void ScrolledList::updateScrollBar()
 {
     constexpr double BOTTOM_MARGIN = 5;
-    resizeScrollers(_list->width(), std::min(_list->height() + BOTTOM_MARGIN, _contentHeight));
+    resizeScrollers(windowWidth(), std::min(_list->height() + BOTTOM_MARGIN, _contentHeight));
     if (_flickArea)
         _flickArea->positionContent();
     if (_window) {

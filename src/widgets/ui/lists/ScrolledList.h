@@ -28,7 +28,7 @@ public:
 protected:
     ScrolledList(const Ref<ZdList>& list, double contentHeight, double scrollOffset);
 
-    /// How wide the scroll window is.
+    /// How wide the scroll window and the throw-scroll area are.
     virtual double windowWidth() const { return _list->width(); }
     void resizeScrollers(double flickWidth, double height);
 

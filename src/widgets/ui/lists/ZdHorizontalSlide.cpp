@@ -27,8 +27,9 @@ ZdHorizontalSlide::ZdHorizontalSlide(const Options& options)
     : ScrolledList(makeList(options), options.contentHeight, options.scrollOffset), _maxWidth(options.maxWidth)
 {
     if (options.iPadFlick) {
-        const QRectF bounds(0, 0, options.list.maxBeforeWrap, _contentHeight);
-        _flickArea = addChild(make<ZdThrowScroll>({.content = _list, .bounds = bounds}));
+        const QRectF bounds(0, 0, _maxWidth, _contentHeight);
+        _flickArea = addChild(make<ZdThrowScroll>(
+            {.content = _list, .bounds = bounds, .direction = ZdThrowScroll::Direction::Horizontal}));
         _flickArea->activateListeners(true);
     }
     if (options.scrollActive)

@@ -8,8 +8,8 @@ namespace vistrel {
 
 class ZdScrollWindowHorizontal;
 
-/// A list that is slid sideways by a bar below it. Its items stand in one row if two of them are too high for the
-/// list's `maxBeforeWrap`.
+/// A list that is slid sideways by a bar below it, or swiped. Its items stand in one row if two of them are too high
+/// for the list's `maxBeforeWrap`.
 class ZdHorizontalSlide : public ScrolledList {
 public:
     struct Options {
