@@ -20,6 +20,17 @@ std::optional<TestServer::Request> takeRequest(QTcpSocket& socket)
     return TestServer::Request{head.split(' ').at(0), head.split(' ').at(1), head.mid(head.indexOf('\n') + 1), body};
 }
 
+void send(QTcpSocket& socket, const TestServer::Reply& reply)
+{
+    if (reply.status == 0)
+        return;
+    if (reply.status < 0)
+        return socket.disconnectFromHost();
+    socket.write("HTTP/1.1 " + QByteArray::number(reply.status) + " Answer\r\nConnection: close\r\nContent-Length: " +
+                 QByteArray::number(reply.body.size()) + "\r\n" + reply.headers + "\r\n" + reply.body);
+    socket.disconnectFromHost();
+}
+
 } // namespace
 
 TestServer::TestServer() : _server(std::make_unique<QTcpServer>())
@@ -36,20 +47,25 @@ TestServer::TestServer() : _server(std::make_unique<QTcpServer>())
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
                 const auto request = takeRequest(*socket);
                 const Reply reply = request ? answer(requests.emplace_back(*request)) : Reply{.status = 0};
-                if (reply.status == 0)
+                if (request && hold && hold(*request)) {
+                    _held.emplace_back(socket, reply);
                     return;
-                if (reply.status < 0)
-                    return socket->disconnectFromHost();
-                socket->write("HTTP/1.1 " + QByteArray::number(reply.status) +
-                              " Answer\r\nConnection: close\r\nContent-Length: " +
-                              QByteArray::number(reply.body.size()) + "\r\n" + reply.headers + "\r\n" + reply.body);
-                socket->disconnectFromHost();
+                }
+                send(*socket, reply);
             });
         }
     });
 }
 
 TestServer::~TestServer() = default;
+
+void TestServer::release()
+{
+    for (const auto& [socket, reply] : std::exchange(_held, {})) {
+        if (socket)
+            send(*socket, reply);
+    }
+}
 
 QString TestServer::address(const QString& path) const
 {

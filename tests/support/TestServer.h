@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
+#include <QTcpSocket>
 
 #include <functional>
 #include <memory>
@@ -39,9 +41,14 @@ public:
     /// Closes each connection as soon as it opens, before reading a byte.
     bool hangUp = false;
     int connections = 0;
+    /// The replies to requests for which this is true wait until `release()`, so that a test orders the answers.
+    std::function<bool(const Request&)> hold;
+    /// Sends the replies held so far, in the order of their requests.
+    void release();
 
 private:
     std::unique_ptr<QTcpServer> _server;
+    std::vector<std::pair<QPointer<QTcpSocket>, Reply>> _held;
 };
 
 } // namespace vistrel

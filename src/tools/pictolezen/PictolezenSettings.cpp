@@ -373,7 +373,9 @@ void PictolezenDocClass_528::setupModalWindow(const QString& modalText)
                                .drawBackgroundBorder = false}));
     _loadingWindow->setName("loadingWindow");
     _loadingWindow->addMC(label, 5, (LOADING_HEIGHT - label->height()) / 2);
-    _loadingWindow->setPosition(localToGlobal({(getFixedBounds().width() - width) / 2, -10}));
+    // On the stage, over all else: centred over the tool however the page is zoomed.
+    const QPointF top = localToGlobal({getFixedBounds().center().x(), -10});
+    _loadingWindow->setPosition(top.x() - width / 2, top.y());
     _loadingWindow->openWindow(ZdWindowPanel::Place::WhereItIs, false);
 }
 

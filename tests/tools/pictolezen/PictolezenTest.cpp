@@ -300,10 +300,19 @@ TEST_F(PictureChoice, ThePreviewFollowsThePickedTileAndChoosingGivesTheSelectedW
     clickStrip(420);
     awaitReplies();
     EXPECT_FALSE(tool()->previewFlyout()->visible());
-    // Whichever thumbnail arrives last, the preview shows the tile picked last.
+    // The thumbnail of a tile picked earlier that arrives after the one picked last leaves the preview as it is.
+    server.hold = [](const TestServer::Request& request) { return request.target.endsWith("tall"); };
     clickStrip(300);
     clickStrip(130);
+    ASSERT_TRUE(waitFor([&] { return tool()->previewFlyout()->visible(); }));
+    ASSERT_TRUE(waitFor([&] {
+        return std::ranges::any_of(server.requests,
+                                   [](const auto& request) { return request.target.endsWith("tall"); });
+    }));
+    server.hold = {};
+    server.release();
     awaitReplies();
+    EXPECT_TRUE(tool()->previewFlyout()->visible());
     EXPECT_NEAR(previewPicture().width(), 300, 0.5);
     EXPECT_NEAR(tool()->previewFlyout()->x(), 126 - 150, 0.5);
 
@@ -415,6 +424,9 @@ TEST(PictureWords, AKeyIsTheWordInLowerCaseWithoutSeparatorsAndMatchesWholeWords
         {"Katten, katten en KATTEN! kattenluik", "katten", {{0, 6}, {8, 14}, {18, 24}}},
         {"concat cats cat_ cat1 cat", "cat", {{22, 25}}},
         {"Bär bären Bär.", "bär", {{0, 3}, {10, 13}}},
+        // Letters beyond ASCII are letters of the word too.
+        {"grün sø gr s", "gr", {{8, 10}}},
+        {"grün sø gr s", "s", {{11, 12}}},
         {"don't dont", "don't", {{0, 5}}},
         {"", "cat", {}},
         {"cat", "", {}},
@@ -465,6 +477,30 @@ TEST_F(PictureReading, AStateOfAnotherVersionOrWithoutItsKeysLeavesTheToolAsNew)
     EXPECT_TRUE(tool()->modeButton(Tool::PICTOTYPEMODE)->checked());
     EXPECT_EQ(state()["imageData"].toArray(), QJsonArray{entry});
     EXPECT_EQ(state()["selectedFontSize"].toInt(), 3);
+}
+
+TEST_F(PictureReading, InTheImageModeAWordWhosePictureCannotBeHadStaysReadable)
+{
+    const auto entry = [](const char* key, const char* word) {
+        return QJsonObject{{"type", 0}, {"imageKeyOrBitmapData", key}, {"word", word}};
+    };
+    host = onceReady(readTool(528, QJsonObject{{"text", "De zon en de maan."},
+                                               {"imageData", QJsonArray{entry("illustration-1254356777", "zon"),
+                                                                        entry("nothing-here", "maan")}},
+                                               {"selectedFontSize", 0},
+                                               {"toolState", 2},
+                                               {"version", 1.1}}));
+    awaitReplies();
+    advance(20ms);
+    awaitReplies();
+    ASSERT_EQ(tool()->activeMode(), Tool::PICTOIMAGEMODE);
+    EXPECT_EQ(tool()->pictureLayer()->numChildren(), 1);
+    QStringList shown;
+    for (const auto& word : tool()->wordView()->words()) {
+        if (word.field->visible())
+            shown << word.field->text();
+    }
+    EXPECT_EQ(shown, QStringList({"De", "en", "de", "maan."}));
 }
 
 TEST_F(PictureReading, AnOlderStateBecomesBitmapsAndIsWrittenBackInItsOwnFormKeepingWhatCouldNotBeRead)
