@@ -383,9 +383,15 @@ void PictolezenDocClass_528::contentClicked(MouseEvent& event)
     const bool choosing = _activeMode == PICTOTYPEMODE || _activeMode == PICTOCHOOSEIMAGEMODE;
     if (choosing && event.target != _textField.object())
         selectWordAround(-1);
-    if (const auto bitmap = event.targetAs<Bitmap>(); bitmap && bitmap->parent() == _pictureLayer) {
-        showEnlarged(bitmap, bitmap->bitmapData(), {});
-        return;
+    // A picture takes no pointer of its own: the press lands on its layer.
+    if (event.target == _pictureLayer.object() || event.targetAs<Bitmap>()) {
+        for (int index = _pictureLayer->numChildren() - 1; index >= 0; --index) {
+            const auto picture = _pictureLayer->getChildAt(index).as<Bitmap>();
+            if (picture && picture->hitTestPoint(event.stagePoint())) {
+                showEnlarged(picture, picture->bitmapData(), {});
+                return;
+            }
+        }
     }
     const auto field = event.targetAs<TextField>();
     if (!field)

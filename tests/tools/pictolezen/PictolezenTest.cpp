@@ -139,6 +139,12 @@ TEST_F(PictureReading, AClickedWordIsSearchedAndItsChosenPictureShowsInEveryMode
     EXPECT_NEAR(placed.center().x(), word.center().x(), 0.5);
     EXPECT_NEAR(placed.center().y(), word.center().y() + 3, 0.5);
     saveScreenshot("pictolezen-528-images");
+    // A tap on a picture shows it enlarged.
+    click(layer->getChildAt(0));
+    advance(2s);
+    EXPECT_TRUE(ZdEnlargeContent::currentItem());
+    ZdEnlargeContent::close();
+    advance(2s);
 
     const QJsonObject saved = state();
     EXPECT_EQ(saved["version"].toDouble(), 1.1);
