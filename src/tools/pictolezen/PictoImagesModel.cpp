@@ -69,6 +69,9 @@ void PictoImagesModel::setImage(const QString& word, const Ref<BitmapData>& bitm
 
 const pictolezen::PictoImage* PictoImagesModel::find(const QString& word) const
 {
+    // Punctuation standing alone has no key, and no picture, even for an entry of an older lesson without a word.
+    if (word.isEmpty())
+        return nullptr;
     const auto found = std::ranges::find(_entries, word, &PictoImage::word);
     return found == _entries.end() ? nullptr : &*found;
 }

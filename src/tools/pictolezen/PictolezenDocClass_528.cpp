@@ -297,7 +297,9 @@ void PictolezenDocClass_528::splitWords()
     if (const auto stage = _textField->stage(); stage && _textField->hasFocus())
         stage->setFocus(nullptr);
     _scroll->setContentY(0);
-    _wordView = _content->addChildAt(make<WordSplitter>(*_textField), _content->getChildIndex(_pictureLayer));
+    // Punctuation stands apart: a picture takes the place of its word alone, and the sentence keeps its full stop.
+    _wordView = _content->addChildAt(make<WordSplitter>(*_textField, pictolezen::SEPARATORS),
+                                     _content->getChildIndex(_pictureLayer));
     _wordView->setName("words");
     _wordView->setPosition(_textField->position());
     _textField->setVisible(false);

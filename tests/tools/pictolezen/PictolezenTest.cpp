@@ -106,12 +106,14 @@ TEST_F(PictureReading, AClickedWordIsSearchedAndItsChosenPictureShowsInEveryMode
     EXPECT_FALSE(tool()->settingsPanel()->visible());
     const auto words = tool()->wordView();
     ASSERT_TRUE(words);
-    ASSERT_EQ(words->words().size(), 6U);
-    for (const int index : {0, 1, 3})
+    // Punctuation stands apart from its word.
+    ASSERT_EQ(words->words().size(), 9U);
+    for (const int index : {0, 2, 4})
         EXPECT_EQ(words->words()[index].field->getTextFormat().underline, true) << index;
-    EXPECT_EQ(words->words()[5].field->getTextFormat().underline, false);
+    for (const int index : {1, 5, 7})
+        EXPECT_EQ(words->words()[index].field->getTextFormat().underline, false) << index;
     saveScreenshot("pictolezen-528-text");
-    click(words->words()[1].field);
+    click(words->words()[2].field);
     awaitReplies();
     advance(2s);
     EXPECT_TRUE(ZdEnlargeContent::currentItem());
@@ -124,8 +126,9 @@ TEST_F(PictureReading, AClickedWordIsSearchedAndItsChosenPictureShowsInEveryMode
     awaitReplies();
     const auto layer = tool()->pictureLayer();
     ASSERT_EQ(layer->numChildren(), 3);
-    const auto& katten = tool()->wordView()->words()[1].field;
+    const auto& katten = tool()->wordView()->words()[2].field;
     EXPECT_FALSE(katten->visible());
+    EXPECT_TRUE(tool()->wordView()->words()[1].field->visible());
     const QRectF word = katten->getBounds(layer);
     QRectF placed;
     for (int index = 0; index < layer->numChildren(); ++index) {
@@ -506,7 +509,7 @@ TEST_F(PictureReading, InTheImageModeAWordWhosePictureCannotBeHadStaysReadable)
         if (word.field->visible())
             shown << word.field->text();
     }
-    EXPECT_EQ(shown, QStringList({"De", "en", "de", "maan."}));
+    EXPECT_EQ(shown, QStringList({"De", "en", "de", "maan", "."}));
 }
 
 TEST_F(PictureReading, AnOlderStateBecomesBitmapsAndIsWrittenBackInItsOwnFormKeepingWhatCouldNotBeRead)

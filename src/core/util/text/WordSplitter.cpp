@@ -17,19 +17,22 @@ constexpr TextFormat SINGLE_LINE{.align = TextAlign::Left,
 
 } // namespace
 
-WordSplitter::WordSplitter(const TextField& source)
+WordSplitter::WordSplitter(const TextField& source, QStringView apart)
 {
     const QString text = source.text();
     int begin = -1;
     int line = -1;
     for (int index = 0; index <= text.size(); ++index) {
         const bool blank = index == text.size() || text[index].isSpace();
+        const bool alone = !blank && apart.contains(text[index]);
         const int lineOfChar = blank ? line : source.getLineIndexOfChar(index);
-        if (begin >= 0 && (blank || lineOfChar != line)) {
+        if (begin >= 0 && (blank || alone || lineOfChar != line)) {
             addWord(source, begin, index);
             begin = -1;
         }
-        if (!blank && begin < 0) {
+        if (alone) {
+            addWord(source, index, index + 1);
+        } else if (!blank && begin < 0) {
             begin = index;
             line = lineOfChar;
         }

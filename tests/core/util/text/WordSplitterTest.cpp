@@ -71,6 +71,11 @@ TEST_F(WordSplitterTest, AWordThatTheFieldBreaksIsCutWhereItsLineEnds)
         joined += words->words()[index].field->text();
     EXPECT_EQ(joined, QString(40, 'm'));
     EXPECT_TRUE(make<WordSplitter>(*make<TextField>({.text = " \r "}))->words().empty());
+
+    // Characters named to stand apart get fields of their own.
+    const auto said = make<WordSplitter>(*make<TextField>({.text = "\"Hallo\", zei hij. Don't"}), u".,\"");
+    EXPECT_EQ(texts(*said), QStringList({"\"", "Hallo", "\"", ",", "zei", "hij", ".", "Don't"}));
+    EXPECT_EQ(said->words()[3].begin, 7);
 }
 
 } // namespace
