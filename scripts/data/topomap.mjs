@@ -207,7 +207,7 @@ const ICONS = {
     mountain: (r) => `<path d="M0 ${-r * 1.1}L${r * 1.1} ${r * 0.8}H${-r * 1.1}z" fill="#8D6E63" stroke="#FFFFFF" stroke-width="1.2" stroke-linejoin="round"/>`,
     area: (r) => `<rect x="${-r * 0.75}" y="${-r * 0.75}" width="${r * 1.5}" height="${r * 1.5}" transform="rotate(45)" fill="#7CB342" stroke="#FFFFFF" stroke-width="1.2"/>`,
 };
-const icons = map.categories.map(({ icon }) => {
+const icons = map.categories.filter(() => !map.content).map(({ icon }) => {
     const draw = ICONS[icon];
     if (!draw) throw new Error(`no icon "${icon}"`);
     return `<symbol id="${P}_icon_${icon}"><g>${draw(5)}</g></symbol>`
@@ -227,7 +227,16 @@ const thumbs = ["basic", "political", "relief", "night"].map((name, i) => {
         <use href="#${P}_map_${name}"/></g></g><rect width="64" height="44" rx="4" fill="none" stroke="#2266AF"/></symbol>`;
 }).join("") + `<clipPath id="${P}_thumbclip"><rect width="64" height="44" rx="4"/></clipPath>`;
 
-const svg = `<svg xmlns="http://www.w3.org/2000/svg">
+// The simple map of Europe: one picture of the whole frame, and the icons of its river and place labels.
+const simple = `<svg xmlns="http://www.w3.org/2000/svg">
+<!-- ${map.credit} -->
+${clip}
+<symbol id="${map.content}"><g clip-path="url(#${P}_frame)">${political}</g><rect ${frame} fill="none" stroke="#2266AF"/></symbol>
+<symbol id="buttonRiver"><circle r="6" fill="#4FC3F7" stroke="#FFFFFF" stroke-width="1.5"/><path d="M-3.6 0q1.8-3 3.6 0t3.6 0" fill="none" stroke="#FFFFFF" stroke-width="1.4"/></symbol>
+<symbol id="buttonCity"><circle r="5" fill="#D64545" stroke="#FFFFFF" stroke-width="1.5"/></symbol>
+</svg>
+`;
+const svg = map.content ? simple : `<svg xmlns="http://www.w3.org/2000/svg">
 <!-- ${map.credit} -->
 ${clip}
 <symbol id="${P}_map_basic"><g clip-path="url(#${P}_frame)">${basic}</g></symbol>
