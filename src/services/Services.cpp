@@ -7,6 +7,9 @@
 #include "services/configuration/ConfigurationRoutes.h"
 #include "services/conversion/ConversionRoutes.h"
 #include "services/files/FileRoutes.h"
+#include "services/map/MapRoutes.h"
+#include "services/map/MapTiles.h"
+#include "services/map/Places.h"
 #include "services/media/MediaRoutes.h"
 #include "services/recognition/RecognitionRoutes.h"
 #include "services/taviro/Broker.h"
@@ -17,6 +20,9 @@
 namespace vistrel::services {
 namespace fs = std::filesystem;
 namespace {
+
+/// The satellite picture of the Earth, from the installed planet pictures.
+constexpr auto EARTH = "/usr/share/xplanet/images/earth.jpg";
 
 fs::path prepareDataFolder(const fs::path& folder)
 {
@@ -41,12 +47,15 @@ Services::Services(Options given)
       database(prepareDataFolder(options.dataDir) / "vistrel.sqlite"),
       blobs(options.dataDir / "blobs"),
       accounts(std::make_unique<AccountStore>(database)),
+      mapTiles(std::make_unique<MapTiles>(shareDir / "media/map", EARTH, options.dataDir / "map/tiles")),
+      places(std::make_unique<Places>(shareDir / "media/map/places.csv", options.dataDir / "map/places.sqlite")),
       taviro(std::make_unique<taviro::Broker>([](const std::string& line) { std::cerr << line + "\n"; }))
 {
     addAccountRoutes(*this);
     addConfigurationRoutes(*this);
     addConversionRoutes(*this);
     addFileRoutes(*this);
+    addMapRoutes(*this);
     addMediaRoutes(*this);
     addPageRoutes(*this);
     addRecognitionRoutes(*this);

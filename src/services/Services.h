@@ -11,6 +11,8 @@
 namespace vistrel::services {
 
 class AccountStore;
+class MapTiles;
+class Places;
 namespace taviro {
 class Broker;
 }
@@ -38,6 +40,9 @@ public:
     BlobStore blobs;
     const std::unique_ptr<AccountStore> accounts;
     Router router;
+    /// The street map's tiles and places, drawn from the installed map data and kept in the data folder.
+    const std::unique_ptr<MapTiles> mapTiles;
+    const std::unique_ptr<Places> places;
     /// The classroom broker, which takes WebSocket upgrades of the services' port.
     const std::unique_ptr<taviro::Broker> taviro;
     /// Each adds its addresses and constants to the server configuration, which the program asks for after a login.

@@ -15,6 +15,7 @@ import schooltv
 import seasonal
 import shapes
 import sounds
+import streetmap
 import videos
 
 if __name__ == "__main__":
@@ -23,5 +24,6 @@ if __name__ == "__main__":
     illustrations.build(packages, out)
     puzzles.build(packages, out)
     schooltv.build(packages, out)
+    streetmap.build(packages, out)
     for library in (archives, seasonal, backgrounds, sounds, videos, keyboards, shapes, menus):
         library.build(out)

@@ -1,0 +1,359 @@
+#include "platform/map/StreetMapView.h"
+
+#include "platform/data/Values.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/text/TextField.h"
+
+#include <QImage>
+#include <cmath>
+#include <numbers>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double MAX_LATITUDE = 85.0511287798;
+constexpr Rgb SEA = 0xAAD3DF;
+constexpr Rgb BLUE = 0x2266AF;
+constexpr Rgb WHITE = 0xFFFFFF;
+constexpr double BUTTON = 30;
+constexpr double MARGIN = 10;
+/// The large zoom control stands lower than the corner, clear of the map-type buttons' row.
+constexpr double ZOOM_CONTROL_DROP = 12;
+constexpr double KIND_CONTROL_SHIFT = 50;
+/// The most tiles kept in memory.
+constexpr std::size_t CACHE_LIMIT = 400;
+constexpr double DRAG_DISTANCE = 3;
+const char* KIND_NAMES[] = {"map", "satellite", "hybrid"};
+
+double worldSize(int zoom)
+{
+    return StreetMapView::TILE * std::ldexp(1.0, zoom);
+}
+
+/// Web square projection: a place to pixels of the whole world at a level, and back.
+QPointF project(LatLng place, int zoom)
+{
+    const double lat = std::clamp(place.lat, -MAX_LATITUDE, MAX_LATITUDE) * std::numbers::pi / 180;
+    const double size = worldSize(zoom);
+    return {(place.lng + 180) / 360 * size,
+            (1 - std::log(std::tan(lat) + 1 / std::cos(lat)) / std::numbers::pi) / 2 * size};
+}
+
+LatLng unproject(QPointF point, int zoom)
+{
+    const double size = worldSize(zoom);
+    const double n = std::numbers::pi * (1 - 2 * point.y() / size);
+    double lng = std::fmod(point.x() / size * 360 - 180, 360);
+    if (lng < -180)
+        lng += 360;
+    if (lng >= 180)
+        lng -= 360;
+    return {std::atan(std::sinh(n)) * 180 / std::numbers::pi, lng};
+}
+
+/// Six decimals are some ten centimetres on the ground.
+double rounded(double degrees)
+{
+    return std::round(degrees * 1e6) / 1e6 + 0.0;
+}
+
+} // namespace
+
+StreetMapView::StreetMapView(const Options& options) : _options(options)
+{
+    setName("streetMap");
+    addChild(_surface);
+    _surface->graphics().fillRect({0, 0, options.width, options.height}, SEA);
+    _surface->addChild(_tiles);
+    _surface->addChild(_pins);
+    _surface->setDoubleClickEnabled(true);
+    // The surface itself takes every press on the map, which a double-click needs.
+    _surface->setMouseChildren(false);
+    _surface->setScrollRect(QRectF(0, 0, options.width, options.height));
+    _surface->addEventListener(MouseEvent::MOUSE_DOWN, {this, &StreetMapView::pressed});
+    _surface->addEventListener(MouseEvent::MOUSE_WHEEL, {this, &StreetMapView::wheeled});
+
+    const auto zoomIn = makeButton("+", BUTTON, {this, [this] { setZoom(_zoom + 1); }});
+    const auto zoomOut = makeButton(QString(QChar(0x2212)), BUTTON, {this, [this] { setZoom(_zoom - 1); }});
+    zoomIn->setPosition(MARGIN, MARGIN + ZOOM_CONTROL_DROP);
+    zoomOut->setPosition(MARGIN, MARGIN + ZOOM_CONTROL_DROP + BUTTON + 2);
+    double x = options.width - MARGIN - KIND_CONTROL_SHIFT;
+    std::vector<Ref<Sprite>> kinds;
+    for (int index = 2; index >= 0; --index) {
+        const auto kind = Kind(index);
+        const auto button =
+            makeButton(options.captions.at(std::size_t(index)), 0, {this, [this, kind] { setKind(kind); }});
+        x -= button->width();
+        button->setPosition(x, MARGIN);
+        x -= 2;
+        kinds.insert(kinds.begin(), button);
+    }
+    _controls = {zoomIn, zoomOut};
+    _controls.insert(_controls.end(), kinds.begin(), kinds.end());
+    setKind(Kind::Map);
+}
+
+Ref<Sprite> StreetMapView::makeButton(const QString& caption, double width, const Callback<void()>& onClick)
+{
+    const auto button = addChild(make<Sprite>());
+    const auto label = button->addChild(make<TextField>(TextField::Options{
+        .text = caption,
+        .format = {.size = caption.size() == 1 ? 20 : 13, .color = BLUE, .bold = true, .align = TextAlign::Center},
+        .autoSize = AutoSize::Center}));
+    const double wide = width > 0 ? width : std::ceil(label->width()) + 20;
+    button->graphics().fillRect({0, 0, wide, BUTTON}, WHITE);
+    button->graphics().lineStyle(1, BLUE);
+    button->graphics().drawRect(0.5, 0.5, wide - 1, BUTTON - 1);
+    label->setX((wide - label->width()) / 2);
+    label->setY((BUTTON - label->height()) / 2);
+    label->setMouseEnabled(false);
+    button->setButtonMode(true);
+    button->setName(caption);
+    button->addEventListener(MouseEvent::MOUSE_DOWN, {this, [](MouseEvent& event) { event.stopPropagation(); }});
+    button->addEventListener(MouseEvent::CLICK, {this, [onClick](MouseEvent&) { onClick(); }});
+    return button;
+}
+
+bool StreetMapView::setCenter(LatLng center, int zoom)
+{
+    if (!std::isfinite(center.lat) || !std::isfinite(center.lng))
+        return false;
+    _center = {std::clamp(center.lat, -MAX_LATITUDE, MAX_LATITUDE), center.lng};
+    _center = unproject(project(_center, MAX_ZOOM), MAX_ZOOM);
+    _zoom = std::clamp(zoom, MIN_ZOOM, MAX_ZOOM);
+    relayout();
+    return true;
+}
+
+QString StreetMapView::centerText() const
+{
+    return numberText(rounded(_center.lat)) + "," + numberText(rounded(_center.lng));
+}
+
+void StreetMapView::setZoom(int zoom)
+{
+    if (zoom < MIN_ZOOM || zoom > MAX_ZOOM || _dragging || zoom == _zoom)
+        return;
+    _zoom = zoom;
+    relayout();
+}
+
+void StreetMapView::setKind(Kind kind)
+{
+    _kind = kind;
+    for (int index = 0; index < 3; ++index)
+        paintButton(_controls.at(std::size_t(index) + 2), Kind(index) == kind);
+    relayout();
+}
+
+void StreetMapView::paintButton(const Ref<Sprite>& button, bool chosen)
+{
+    const auto label = button->getChildAt(0).as<TextField>();
+    const double wide = button->getRect().width();
+    button->graphics().clear();
+    button->graphics().fillRect({0, 0, wide, BUTTON}, chosen ? BLUE : WHITE);
+    button->graphics().lineStyle(1, BLUE);
+    button->graphics().drawRect(0.5, 0.5, wide - 1, BUTTON - 1);
+    if (label)
+        label->setTextColor(chosen ? WHITE : BLUE);
+}
+
+QPointF StreetMapView::pointOf(LatLng place) const
+{
+    const QPointF middle = project(_center, _zoom);
+    QPointF point = project(place, _zoom) - middle;
+    // The nearer copy of a place across the date line.
+    const double size = worldSize(_zoom);
+    if (point.x() > size / 2)
+        point.rx() -= size;
+    if (point.x() < -size / 2)
+        point.rx() += size;
+    return point + QPointF(_options.width / 2, _options.height / 2);
+}
+
+QString StreetMapView::tileKey(int x, int y) const
+{
+    return QString("%1/%2/%3/%4").arg(KIND_NAMES[int(_kind)]).arg(_zoom).arg(x).arg(y);
+}
+
+HttpRequest StreetMapView::request(const QString& path) const
+{
+    HttpRequest request = HttpRequest::get(_options.servicesAddress + path);
+    if (!_options.accessKey.isEmpty())
+        request.headers.emplace_back("X-Map-Key", _options.accessKey.toUtf8());
+    return request;
+}
+
+void StreetMapView::relayout()
+{
+    // The tiles are put together into one picture, which shows no seams when the page is scaled.
+    const QPointF middle = project(_center, _zoom);
+    const QPointF corner = middle - QPointF(_options.width / 2, _options.height / 2);
+    const int tiles = 1 << _zoom;
+    const auto picture =
+        make<BitmapData>(int(std::ceil(_options.width)), int(std::ceil(_options.height)), false, 0xFF000000 | SEA);
+    const int firstX = int(std::floor(corner.x() / TILE)),
+              lastX = int(std::floor((corner.x() + _options.width) / TILE));
+    const int firstY = std::max(0, int(std::floor(corner.y() / TILE)));
+    const int lastY = std::min(tiles - 1, int(std::floor((corner.y() + _options.height) / TILE)));
+    for (int y = firstY; y <= lastY; ++y) {
+        for (int x = firstX; x <= lastX; ++x) {
+            const int wrapped = ((x % tiles) + tiles) % tiles;
+            const QString key = tileKey(wrapped, y);
+            if (const auto found = _cache.find(key); found != _cache.end())
+                picture->drawImage(
+                    found->second->image(),
+                    QTransform::fromTranslate(std::round(x * TILE - corner.x()), std::round(y * TILE - corner.y())));
+            else
+                showTile(wrapped, y);
+        }
+    }
+    _tiles->removeChildren();
+    _tiles->addChild(make<Bitmap>(picture));
+    for (const auto& marker : _markers)
+        marker.pin->setPosition(pointOf(marker.place));
+}
+
+void StreetMapView::showTile(int x, int y)
+{
+    const QString key = tileKey(x, y);
+    if (_loads.contains(key) || _options.servicesAddress.isEmpty())
+        return;
+    const auto done = [this, key](const HttpReply& reply) {
+        _loads.erase(key);
+        if (reply.ok())
+            tileLoaded(key, reply.body);
+    };
+    _loads[key] = HttpTransfer::start(request("map/tile/" + key + ".png"), {.onDone = {this, done}});
+}
+
+void StreetMapView::tileLoaded(const QString& key, const QByteArray& bytes)
+{
+    const QImage picture = QImage::fromData(bytes, "PNG");
+    if (picture.isNull())
+        return;
+    if (_cache.size() >= CACHE_LIMIT)
+        _cache.clear();
+    _cache[key] = make<BitmapData>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (key.startsWith(QString(KIND_NAMES[int(_kind)]) + "/" + QString::number(_zoom) + "/"))
+        relayout();
+}
+
+void StreetMapView::pressed(MouseEvent& event)
+{
+    event.stopPropagation();
+    const auto stage = this->stage();
+    if (!stage)
+        return;
+    _pressed = true;
+    _dragStart = mousePosition();
+    _dragCenter = project(_center, _zoom);
+    stage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &StreetMapView::moved}, {.capture = true});
+    stage->addEventListener(MouseEvent::MOUSE_UP, {this, &StreetMapView::released}, {.capture = true});
+}
+
+void StreetMapView::moved(MouseEvent&)
+{
+    const QPointF travel = mousePosition() - _dragStart;
+    // A press becomes a drag once the pointer really moves, so that a double-click still zooms.
+    if (!_pressed || (!_dragging && std::hypot(travel.x(), travel.y()) < DRAG_DISTANCE))
+        return;
+    _dragging = true;
+    _center = unproject(_dragCenter - travel, _zoom);
+    relayout();
+}
+
+void StreetMapView::released(MouseEvent&)
+{
+    _pressed = _dragging = false;
+    if (const auto stage = this->stage())
+        stage->removeEventListeners(this);
+}
+
+void StreetMapView::wheeled(MouseEvent& event)
+{
+    event.stopPropagation();
+    zoomAbout(_zoom + (event.delta > 0 ? 1 : event.delta < 0 ? -1 : 0), mousePosition());
+}
+
+void StreetMapView::zoomAbout(int zoom, QPointF point)
+{
+    if (zoom < MIN_ZOOM || zoom > MAX_ZOOM || _dragging || zoom == _zoom)
+        return;
+    // The place under the pointer stays under it.
+    const QPointF offset = point - QPointF(_options.width / 2, _options.height / 2);
+    const LatLng under = unproject(project(_center, _zoom) + offset, _zoom);
+    _zoom = zoom;
+    _center = unproject(project(under, _zoom) - offset, _zoom);
+    relayout();
+}
+
+void StreetMapView::addMarker(LatLng place, const QString& label)
+{
+    const auto pin = _pins->addChild(make<Sprite>());
+    auto& graphics = pin->graphics();
+    graphics.beginFill(0xD8262B);
+    graphics.lineStyle(2, WHITE);
+    graphics.moveTo(0, 0);
+    graphics.curveTo(-13, -18, -11, -26);
+    graphics.curveTo(-8, -38, 0, -38);
+    graphics.curveTo(8, -38, 11, -26);
+    graphics.curveTo(13, -18, 0, 0);
+    graphics.endFill();
+    graphics.beginFill(WHITE);
+    graphics.drawCircle(0, -26, 4.5);
+    graphics.endFill();
+    if (!label.isEmpty()) {
+        const auto text = pin->addChild(make<TextField>(TextField::Options{
+            .text = label, .format = {.size = 12, .color = 0x2B2B2B, .bold = true}, .autoSize = AutoSize::Center}));
+        text->setPosition(-text->width() / 2, 2);
+        text->setBackground(true);
+        text->setBackgroundColor(WHITE);
+    }
+    pin->setMouseEnabled(false);
+    pin->setMouseChildren(false);
+    pin->setPosition(pointOf(place));
+    _markers.push_back({place, pin});
+}
+
+void StreetMapView::removeAllShapes()
+{
+    _pins->removeChildren();
+    _markers.clear();
+}
+
+void StreetMapView::fitTo(const std::vector<LatLng>& places)
+{
+    if (places.empty())
+        return;
+    for (int zoom = MAX_ZOOM - 4; zoom >= MIN_ZOOM; --zoom) {
+        QRectF box(project(places.front(), zoom), QSizeF());
+        for (const auto& place : places)
+            box = box.united(QRectF(project(place, zoom), QSizeF(0.001, 0.001)));
+        if (zoom == MIN_ZOOM || (box.width() < _options.width - 80 && box.height() < _options.height - 100)) {
+            _zoom = zoom;
+            _center = unproject(box.center(), zoom);
+            relayout();
+            return;
+        }
+    }
+}
+
+void StreetMapView::destroy()
+{
+    for (auto& [key, load] : _loads)
+        load->destroy();
+    _loads.clear();
+    _cache.clear();
+    _markers.clear();
+    if (const auto stage = this->stage())
+        stage->removeEventListeners(this);
+    removeChildren();
+    Sprite::destroy();
+}
+
+} // namespace vistrel

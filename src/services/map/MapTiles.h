@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace mapnik {
+class Map;
+}
+
+namespace vistrel::services {
+
+/// The street map's tiles of 256 pixels in the web's square projection, drawn from the installed map data and kept in
+/// the data folder. Without streets, the closest levels show towns only.
+class MapTiles {
+public:
+    enum class Kind { Map, Satellite, Hybrid };
+    static constexpr int MAX_ZOOM = 16;
+    static constexpr int SIZE = 256;
+
+    /// `data` holds countries.geojson and places.csv; `cache` is made when the first tile is drawn.
+    MapTiles(std::filesystem::path data, std::filesystem::path earth, std::filesystem::path cache);
+    ~MapTiles();
+
+    static std::optional<Kind> kindNamed(const std::string& name);
+    /// The PNG file of that tile, drawn first if it is not in the cache. Throws for a tile outside the world.
+    std::filesystem::path tile(Kind kind, int zoom, int x, int y);
+
+private:
+    mapnik::Map& mapOf(Kind kind);
+
+    std::filesystem::path _data, _earth, _cache;
+    std::mutex _drawing;
+    std::map<Kind, std::unique_ptr<mapnik::Map>> _maps;
+};
+
+} // namespace vistrel::services
