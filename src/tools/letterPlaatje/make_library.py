@@ -42,18 +42,31 @@ DRAWN = {
         '<use href="emoji:evergreen-tree" x="34" y="12" width="52" height="64"/>'
         '<use href="emoji:evergreen-tree" x="8" y="-4" width="64" height="80"/>'
     ),
-    # A tummy with its navel, between a lifted shirt and trousers.
+    # A child holding up its shirt to show its round tummy and navel.
     "buik": (
-        f'<path d="M14 30C14 18 26 14 40 14S66 18 66 30V56C66 66 56 72 40 72S14 66 14 56Z" fill="{SKIN}" '
-        f'stroke="{SKIN_DARK}" stroke-width="2"/>'
-        '<path d="M12 8H68L70 26C60 30 20 30 10 26Z" fill="#E8574A" stroke="#B23A2F" stroke-width="2" '
+        '<ellipse cx="40" cy="78" rx="22" ry="2" fill="#000000" fill-opacity="0.12"/>'
+        '<path d="M20 58H60L62 77H43L40 66L37 77H18Z" fill="#2F6FB8" stroke="#1E4F8A" stroke-width="2" '
         'stroke-linejoin="round"/>'
-        '<path d="M13 60C22 64 58 64 67 60L68 76H12Z" fill="#2F6FB8" stroke="#1E4F8A" stroke-width="2" '
-        'stroke-linejoin="round"/>'
-        f'<path d="M37 44C37 48 43 48 43 44" fill="none" stroke="{SKIN_DARK}" stroke-width="2.5" '
+        f'<path d="M23 36C17 44 18 55 24 60C31 64 49 64 56 60C62 55 63 44 57 36Z" fill="{SKIN}" '
+        f'stroke="{SKIN_DARK}" stroke-width="2" stroke-linejoin="round"/>'
+        f'<path d="M37.5 50C37.5 53.5 42.5 53.5 42.5 50" fill="none" stroke="{SKIN_DARK}" stroke-width="2.5" '
         'stroke-linecap="round"/>'
-        f'<path d="M22 38C24 46 24 52 22 56M58 38C56 46 56 52 58 56" fill="none" stroke="{SKIN_DARK}" '
-        'stroke-width="1.5" stroke-opacity="0.6" stroke-linecap="round"/>'
+        '<path d="M24 22C30 20 50 20 56 22L62 37C52 41 28 41 18 37Z" fill="#E8574A" stroke="#B23A2F" '
+        'stroke-width="2" stroke-linejoin="round"/>'
+        '<path d="M20 35C30 38.5 50 38.5 60 35" fill="none" stroke="#B23A2F" stroke-width="1.5" '
+        'stroke-opacity="0.7"/>'
+        # The sleeves, down to the hands that hold the rolled-up shirt.
+        '<path d="M24 23C17 26 13 31 16 36M56 23C63 26 67 31 64 36" fill="none" stroke="#B23A2F" '
+        'stroke-width="8" stroke-linecap="round"/>'
+        '<path d="M24 23C17 26 13 31 16 36M56 23C63 26 67 31 64 36" fill="none" stroke="#E8574A" '
+        'stroke-width="5" stroke-linecap="round"/>'
+        f'<circle cx="17" cy="37" r="4" fill="{SKIN}" stroke="{SKIN_DARK}" stroke-width="1.5"/>'
+        f'<circle cx="63" cy="37" r="4" fill="{SKIN}" stroke="{SKIN_DARK}" stroke-width="1.5"/>'
+        f'<circle cx="40" cy="12" r="10" fill="{SKIN}" stroke="{SKIN_DARK}" stroke-width="2"/>'
+        '<path d="M30 11C30 4 35 1.5 40 1.5S50 4 50 10C46 7 42 6 38 7C35 7.5 32 9 30 11Z" fill="#7A4A26"/>'
+        f'<circle cx="36.5" cy="12.5" r="1.4" fill="{INK}"/><circle cx="43.5" cy="12.5" r="1.4" fill="{INK}"/>'
+        f'<path d="M36.5 16C38.5 18 41.5 18 43.5 16" fill="none" stroke="{INK}" stroke-width="1.5" '
+        'stroke-linecap="round"/>'
     ),
     # Me: a child pointing at itself.
     "ik": (
