@@ -17,6 +17,7 @@
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/lists/ZdHorizontalSlide.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
 #include <QJsonDocument>
 
 namespace vistrel {
@@ -82,7 +83,12 @@ TEST_F(PictureReading, AClickedWordIsSearchedAndItsChosenPictureShowsInEveryMode
     saveScreenshot("pictolezen-528-preview");
 
     click(findByName("kiezen"));
-    EXPECT_TRUE(tool()->loadingWindow());
+    // The loading notice stands centred over the tool, however large the tool is shown.
+    ASSERT_TRUE(tool()->loadingWindow());
+    ASSERT_GT(std::abs(tool()->localToGlobal({100, 0}).x() - tool()->localToGlobal({0, 0}).x() - 100), 5);
+    const auto notice = tool()->loadingWindow();
+    EXPECT_NEAR(notice->x() + notice->windowWidth() / 2, tool()->localToGlobal({425, 0}).x(), 0.5);
+    EXPECT_NEAR(notice->y(), tool()->localToGlobal({0, -10}).y(), 0.5);
     awaitReplies();
     EXPECT_FALSE(tool()->loadingWindow());
     ASSERT_EQ(tool()->images()->imageAmount(), 1);
