@@ -90,7 +90,6 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     EXPECT_DOUBLE_EQ(findByName("mcIconZoomIn")->x(), 150);
     saveScreenshot("topo-288-map");
 
-
     click(findByName("mcIconZoomIn"));
     advance(400ms);
     EXPECT_NEAR(zoomMap()->scale(), 1.68, 1e-9);
@@ -267,6 +266,26 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
     EXPECT_FALSE(category(1).front()->visible());
     EXPECT_FALSE(views()->topoSlideMenuView()->selected(1));
     EXPECT_TRUE(views()->topoSlideMenuView()->cbToggleElementNames()->checked());
+}
+
+TEST_F(Topo, GermanyStartsWithItsCapitalsAndMountains)
+{
+    // An element of the older id opens the same tool with its state, over the starting choices.
+    host = onceReady(readTool(592, QJsonObject{{"mapData", QJsonObject{{"mapId", 0}}}}));
+    advance(400ms);
+    EXPECT_EQ(map()->selectedMapId(), 0);
+    for (const int hidden : {0, 2, 3, 4, 6, 7})
+        EXPECT_TRUE(std::ranges::none_of(category(hidden), [](const auto& item) { return item->visible(); })) << hidden;
+    for (const int shown : {1, 5})
+        for (const auto& item : category(shown))
+            EXPECT_EQ(item->visible(), item->zoomLevel() == 0) << item->text().toStdString();
+    EXPECT_TRUE(category(1).front()->nameShown());
+    EXPECT_FALSE(category(5).front()->nameShown());
+    host->destroy();
+    host = placeTool(565);
+    advance(400ms);
+    EXPECT_EQ(map()->selectedMapId(), 1);
+    saveScreenshot("topo-565-map");
 }
 
 } // namespace

@@ -24,6 +24,7 @@ void registerTopo2()
     TabletToolLoader::add<TopoCountryDocClass>(288, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
     TabletToolLoader::add<TopoCountryDocClass>(
         401, Row{.stateReplacesChoices = true, .selected = {0, 1, 2}, .applied = {0, 1, 2}, .fade = false});
+    TabletToolLoader::add<TopoCountryDocClass>(565, Row{.selected = {1, 5}, .applied = {0, 2, 3, 4, 6, 7}});
     TabletToolLoader::add<TopoCountryDocClass>(413, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
     TabletToolLoader::add<TopoCountryDocClass>(
         595, Row{.stateReplacesChoices = true, .selected = {0, 1}, .applied = {0, 1}, .fade = false});
