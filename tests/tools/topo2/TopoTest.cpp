@@ -238,7 +238,8 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
         bool capitalsShown;
     };
     for (const auto& [id, categories, countryNames, capitalsShown] :
-         {Case{413, 6, true, false}, Case{595, 2, false, true}, Case{401, 5, false, true}, Case{586, 4, true, true}}) {
+         {Case{413, 6, true, false}, Case{595, 2, false, true}, Case{401, 5, false, true}, Case{586, 4, true, true},
+          Case{589, 7, false, true}, Case{415, 7, false, true}}) {
         SCOPED_TRACE(id);
         host = placeTool(id);
         advance(400ms);

@@ -24,6 +24,8 @@ void registerTopo2()
     TabletToolLoader::add<TopoCountryDocClass>(288, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
     TabletToolLoader::add<TopoCountryDocClass>(
         401, Row{.stateReplacesChoices = true, .selected = {0, 1, 2}, .applied = {0, 1, 2}, .fade = false});
+    TabletToolLoader::add<TopoCountryDocClass>(589, Row{.selected = {0, 1, 2}, .applied = {3, 4, 5, 6}});
+    TabletToolLoader::add<TopoCountryDocClass>(415, Row{.selected = {1, 2}, .applied = {0, 3, 4, 5, 6}});
     TabletToolLoader::add<TopoCountryDocClass>(565, Row{.selected = {1, 5}, .applied = {0, 2, 3, 4, 6, 7}});
     TabletToolLoader::add<TopoCountryDocClass>(413, Row{.selected = {0}, .applied = {1, 2, 3, 4, 5}, .names = true});
     TabletToolLoader::add<TopoCountryDocClass>(
