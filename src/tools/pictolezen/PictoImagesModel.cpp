@@ -107,6 +107,8 @@ QJsonArray PictoImagesModel::saveState() const
 void PictoImagesModel::loadState(const QJsonArray& data)
 {
     for (const QJsonValue element : data) {
+        if (imageAmount() >= MOST_PICTURES)
+            break;
         const QJsonObject entry = element.toObject();
         if (!entry.contains("type") || !entry.contains("imageKeyOrBitmapData") || !entry.contains("word"))
             continue;

@@ -48,6 +48,8 @@ struct PictoImage {
 class PictoImagesModel final : public Object {
 public:
     using PictoImage = pictolezen::PictoImage;
+    /// More pictures than a text can hold words are not read from a document.
+    static constexpr int MOST_PICTURES = 2000;
 
     explicit PictoImagesModel(Ref<IMediaController> media);
 
@@ -66,7 +68,8 @@ public:
 
     /// The entries with a media key, each {"type", "imageKeyOrBitmapData", "word"}.
     QJsonArray saveState() const;
-    /// Takes the elements that have the three members, a text key and a word; the others are left out.
+    /// Takes the elements that have the three members, a text key and a word, up to MOST_PICTURES; the others are left
+    /// out.
     void loadState(const QJsonArray& data);
 
     void destroy() override;

@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::array NEW_FORM{"text", "imageData", "selectedFontSize", "toolState", "version"};
 constexpr std::array OLD_FORM{"textData", "selectedWordData", "savedImageData", "selectedFontSize", "toolState"};
-/// More pictures than a text can hold words are not read.
-constexpr int MOST_PICTURES = 2000;
 constexpr Duration IMAGE_MODE_DELAY = 10ms;
 
 template <std::size_t N>
@@ -102,7 +100,7 @@ void PictolezenDocClass_528::applyOldForm(const QJsonObject& state)
 
     const QJsonArray words = state["selectedWordData"].toArray();
     const QJsonArray pictures = state["savedImageData"].toArray();
-    const int expected = std::min(int(pictures.size()), MOST_PICTURES);
+    const int expected = std::min(int(pictures.size()), PictoImagesModel::MOST_PICTURES);
     if (expected == 0)
         return loadSavedMode(_loadedActiveMode);
     const auto media = toolBridge ? toolBridge->mediaController() : Ref<IMediaController>();

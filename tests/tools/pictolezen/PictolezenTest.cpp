@@ -449,6 +449,14 @@ TEST(PictureWords, AKeyIsTheWordInLowerCaseWithoutSeparatorsAndMatchesWholeWords
     for (const auto& [text, key, found] : cases)
         EXPECT_EQ(occurrences(text, key), found) << text.toStdString();
 
+    // A document's list of pictures is read up to its bound.
+    QJsonArray many;
+    for (int index = 0; index <= PictoImagesModel::MOST_PICTURES; ++index)
+        many.append(QJsonObject{{"type", 0}, {"imageKeyOrBitmapData", "key"}, {"word", "kat"}});
+    const auto model = make<PictoImagesModel>(Ref<IMediaController>());
+    model->loadState(many);
+    EXPECT_EQ(model->imageAmount(), PictoImagesModel::MOST_PICTURES);
+
     // The preview stands over the tile that was picked; between tiles it keeps its place.
     const std::pair<double, std::optional<double>> previews[] = {
         {57, 126 - 50}, {300, 281 - 50}, {533, 441 - 50}, {56, {}}, {216, {}}, {376, {}}, {600, {}}};
