@@ -31,9 +31,11 @@ target_link_libraries(vistrel-server
 
 # The street map's tiles are drawn by Mapnik, whose headers want its own definitions; only the one file sees them.
 find_library(mapnik_library mapnik REQUIRED)
+execute_process(COMMAND mapnik-config --input-plugins OUTPUT_VARIABLE mapnik_plugins OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
 pkg_check_modules(mapnik_dependencies REQUIRED IMPORTED_TARGET freetype2 icu-uc)
 set_source_files_properties(src/services/map/MapTiles.cpp PROPERTIES COMPILE_DEFINITIONS
-    "MAPNIK_USE_PROJ;MAPNIK_THREADSAFE;BIGINT;BOOST_SPIRIT_NO_PREDEFINED_TERMINALS=1;BOOST_PHOENIX_NO_PREDEFINED_TERMINALS=1;BOOST_SPIRIT_USE_PHOENIX_V3=1;U_USING_ICU_NAMESPACE=0")
+    "MAPNIK_PLUGINS=\"${mapnik_plugins}\";MAPNIK_USE_PROJ;MAPNIK_THREADSAFE;BIGINT;BOOST_SPIRIT_NO_PREDEFINED_TERMINALS=1;BOOST_PHOENIX_NO_PREDEFINED_TERMINALS=1;BOOST_SPIRIT_USE_PHOENIX_V3=1;U_USING_ICU_NAMESPACE=0")
 target_include_directories(vistrel-server SYSTEM PRIVATE /usr/include/mapnik/agg)
 target_link_libraries(vistrel-server PRIVATE ${mapnik_library} PkgConfig::mapnik_dependencies)
 

@@ -18,7 +18,8 @@ namespace vistrel::services {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr auto PLUGINS = "/usr/lib/mapnik/3.1/input";
+/// Where the installed Mapnik keeps its readers of data files.
+constexpr auto PLUGINS = MAPNIK_PLUGINS;
 constexpr auto FONTS = "/usr/share/fonts/truetype/open-sans";
 /// Half the width of the world in the square projection, in metres.
 constexpr double HALF_WORLD = 20037508.342789244;
