@@ -201,6 +201,30 @@ TEST_F(Topo, ContinuingAfterAPauseAsksTheQuestionThatFellDue)
     EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
 }
 
+TEST_F(Topo, TwoAskedPlacesOfOneNameShowTheirIcon)
+{
+    open();
+    practise({0, 1});
+    const auto named = [this](int index) {
+        return *std::ranges::find_if(category(index), [](const auto& item) { return item->text() == "Luxembourg"; });
+    };
+    EXPECT_TRUE(named(0)->doubleName());
+    EXPECT_TRUE(named(1)->doubleName());
+    EXPECT_FALSE(category(0).front()->doubleName());
+    // Asked first, either of them shows its highlighted icon beside the name.
+    QJsonObject state = saved();
+    QJsonObject data = state["practiceData"].toObject();
+    data["mapItemsTodo"] = QJsonArray{named(1)->configId(), category(0).front()->configId()};
+    state["practiceData"] = data;
+    host = onceReady(readTool(288, state));
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), "Luxembourg");
+    EXPECT_TRUE(views()->practiceCurrentItemView()->iconShown());
+    practice()->clickedItem(asked());
+    advance(1100ms);
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), "Ireland");
+    EXPECT_FALSE(views()->practiceCurrentItemView()->iconShown());
+}
+
 TEST_F(Topo, RestoresARunningPracticeAndBoundsAState)
 {
     open();

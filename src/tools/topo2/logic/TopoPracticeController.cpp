@@ -120,11 +120,16 @@ void TopoPracticeController::setupPractice(const std::vector<int>& useCategories
         _todo.erase(picked);
     }
     _todo = std::move(shuffled);
-    for (std::size_t a = 0; a < _todo.size(); ++a)
-        for (std::size_t b = a + 1; b < _todo.size(); ++b)
-            if (_todo[a]->text() == _todo[b]->text()) {
-                _todo[a]->setDoubleName(true);
-                _todo[b]->setDoubleName(true);
+    markDoubleNames(_todo);
+}
+
+void TopoPracticeController::markDoubleNames(const std::vector<Ref<MapItem>>& items)
+{
+    for (std::size_t a = 0; a < items.size(); ++a)
+        for (std::size_t b = a + 1; b < items.size(); ++b)
+            if (items[a]->text() == items[b]->text()) {
+                items[a]->setDoubleName(true);
+                items[b]->setDoubleName(true);
             }
 }
 
@@ -336,6 +341,8 @@ void TopoPracticeController::loadState(const QJsonObject& data)
         if (found != _selected.end() && std::ranges::find(_todo, *found) == _todo.end())
             _todo.push_back(*found);
     }
+    // A restored practice tells places of one name apart as the one that was set up did.
+    markDoubleNames(_selected);
     const auto score = _controller.topoViewController()->practiceScoreView();
     score->setTodoCount(QString::number(_selected.size()));
     score->setGoodCount(QString::number(_countGood));

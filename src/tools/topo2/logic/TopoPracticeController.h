@@ -54,6 +54,7 @@ private:
     void schedule(double seconds, const Callback<void()>& step);
     void cancelSteps();
     void fadeForAsked();
+    static void markDoubleNames(const std::vector<Ref<MapItem>>& items);
 
     TopoController& _controller;
     State _state = STOPPED;
