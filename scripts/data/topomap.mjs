@@ -115,7 +115,9 @@ function gmtCall(args) {
     return lines;
 }
 const shores = `-D${map.shores ?? "i"}`;
-const rivers = gmtLines([shores, map.shores === "l" ? "-I1" : "-I1/2"]);
+// The world shows its largest rivers, a continent its major ones, and a country all its permanent rivers.
+const riverLevels = { l: ["-I1"], i: ["-I1", "-I2"], h: ["-Ir"] }[map.shores ?? "i"];
+const rivers = gmtLines([shores, ...riverLevels]);
 const lakes = gmtLines([shores, map.shores === "l" ? "-A5000/2/2" : "-A300/2/2", "-W"]);
 
 // Political colours: each country takes the first colour that none of its drawn neighbours has.
