@@ -195,6 +195,13 @@ void TopoViewController::gotoView(int id)
     enter(id);
 }
 
+std::vector<Ref<DisplayObject>> TopoViewController::viewElements(int id) const
+{
+    if (id == MAPSTANDARDVIEW)
+        return {_mapView, _menuMapmode, _minimap};
+    return {_mapView, _menuPractice, _question, _score, _minimap};
+}
+
 void TopoViewController::leave(int id)
 {
     const auto map = _controller.mapController();
@@ -203,8 +210,7 @@ void TopoViewController::leave(int id)
         map->activateListeners(false);
         map->activateMouseController(false);
         map->saveMapData();
-        for (const auto& element :
-             {Ref<DisplayObject>(_mapView), Ref<DisplayObject>(_menuMapmode), Ref<DisplayObject>(_minimap)})
+        for (const auto& element : viewElements(MAPSTANDARDVIEW))
             fadeOut(element);
         // Its choices are the free map's: a practice or a review does not offer them.
         _slideMenu->setOpen(false, false);
@@ -216,9 +222,7 @@ void TopoViewController::leave(int id)
         break;
     case MAPPRACTICEVIEW:
         map->activateListeners(false);
-        for (const auto& element :
-             {Ref<DisplayObject>(_mapView), Ref<DisplayObject>(_menuPractice), Ref<DisplayObject>(_question),
-              Ref<DisplayObject>(_score), Ref<DisplayObject>(_minimap)})
+        for (const auto& element : viewElements(MAPPRACTICEVIEW))
             fadeOut(element);
         break;
     case PRACTICEANSWERVIEW:
@@ -250,8 +254,7 @@ void TopoViewController::enter(int id)
         map->activateListeners(true);
         map->activateMouseController(true);
         map->loadPosition();
-        for (const auto& element :
-             {Ref<DisplayObject>(_mapView), Ref<DisplayObject>(_menuMapmode), Ref<DisplayObject>(_minimap)})
+        for (const auto& element : viewElements(MAPSTANDARDVIEW))
             fadeIn(element);
         break;
     case STARTPRACTICEVIEW:
@@ -262,9 +265,7 @@ void TopoViewController::enter(int id)
         map->toDefaultPosition();
         _mapView->setVisible(true);
         map->activateListeners(true);
-        for (const auto& element :
-             {Ref<DisplayObject>(_mapView), Ref<DisplayObject>(_menuPractice), Ref<DisplayObject>(_question),
-              Ref<DisplayObject>(_score), Ref<DisplayObject>(_minimap)})
+        for (const auto& element : viewElements(MAPPRACTICEVIEW))
             fadeIn(element);
         break;
     case PRACTICEANSWERVIEW:

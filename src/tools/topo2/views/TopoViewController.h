@@ -50,6 +50,8 @@ private:
     Ref<ZdButton> menuButton(const Ref<Sprite>& menu, const QString& key, Callback<void()> onClick,
                              bool fitLabel = false);
     Ref<ZdButton> iconButton(const Ref<Sprite>& menu, const char* icon, Callback<void()> onClick);
+    /// What fades in and out with the map view or the practice view.
+    std::vector<Ref<DisplayObject>> viewElements(int id) const;
     void leave(int id);
     void enter(int id);
     static void fadeIn(const Ref<DisplayObject>& element);
