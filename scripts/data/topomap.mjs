@@ -169,9 +169,11 @@ const basic = `<rect ${frame} fill="${SEA}"/><path d="${path(land)}" fill="${LAN
 const political = `<rect ${frame} fill="${SEA}"/>`
     + (map.units ? countryPaths(() => "#E4E0D4") + unitPaths() : countryPaths((c) => POLITICAL[colour.get(countries.indexOf(c))]))
     + inner("#FFFFFF", 0.9 * width) + lines(borders, "#FFFFFF", 0.9 * width) + water;
-const relief = photo("earth.jpg", map.photoDensity ?? 1.2) + inner("#FFFFFF", 0.5 * width)
+// Over the photographs, which blur when the map is zoomed far in, a fine coast keeps the land's shape.
+const coast = (stroke) => `<path d="${path(land)}" fill="none" stroke="${stroke}" stroke-opacity="0.7" stroke-width="${0.4 * width}"/>`;
+const relief = photo("earth.jpg", map.photoDensity ?? 1.2) + coast("#F4EFD8") + inner("#FFFFFF", 0.5 * width)
     + lines(borders, "#FFFFFF", 0.5 * width, 'stroke-opacity="0.8"') + lines(rivers, "#3C7FC0", 0.5 * width);
-const night = photo("night.jpg", map.photoDensity ?? 1.2) + inner("#8A9AB8", 0.4 * width)
+const night = photo("night.jpg", map.photoDensity ?? 1.2) + coast("#5C6E94") + inner("#8A9AB8", 0.4 * width)
     + lines(borders, "#8A9AB8", 0.4 * width, 'stroke-opacity="0.6"');
 
 // A legend: a white card with a title row and one row per entry; the engine writes the texts at the positions.
