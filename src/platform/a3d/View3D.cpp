@@ -49,7 +49,7 @@ constexpr int FOLLOWING_RENDERS = 3;
 /// Each pixel of the picture is the mean of this many squared, which smooths the edges without a multisampled target.
 constexpr int SUPERSAMPLE = 2;
 
-/// Qt 3D asks for a modern context through the default format, and the system gives an old one otherwise.
+/// A modern context: the system gives an old one otherwise.
 QSurfaceFormat sceneFormat()
 {
     QSurfaceFormat format;
@@ -205,7 +205,16 @@ struct View3D::Engine {
         root->addComponent(caster);
     }
 
-    void start() { aspects.setRootEntity(root); }
+    /// The engine makes its context as it starts, with the program's default format, and without a modern one it
+    /// compiles shaders that the driver refuses. The default is the scene's only for that moment: the program's
+    /// other users of OpenGL (the video decoder's frame conversion, say) keep theirs.
+    void start()
+    {
+        const QSurfaceFormat before = QSurfaceFormat::defaultFormat();
+        QSurfaceFormat::setDefaultFormat(sceneFormat());
+        aspects.setRootEntity(root);
+        QSurfaceFormat::setDefaultFormat(before);
+    }
 
     ~Engine()
     {
@@ -228,7 +237,6 @@ struct View3D::Engine {
 bool View3D::available()
 {
     static const bool usable = [] {
-        QSurfaceFormat::setDefaultFormat(sceneFormat());
         QOpenGLContext context;
         context.setFormat(sceneFormat());
         QOffscreenSurface surface;

@@ -1,6 +1,8 @@
 #include "platform/a3d/Bitmap3dScene.h"
 #include "support/StageTest.h"
 
+#include <QSurfaceFormat>
+
 namespace vistrel {
 namespace {
 
@@ -47,6 +49,8 @@ TEST_F(Scene3D, RendersIntoItsPictureOnlyAfterAChange)
     scene->addListeners();
     rendered();
     EXPECT_EQ(scene->bitmap()->bitmapData()->image().size(), SIZE);
+    // The scene's context is its own: the program's default stays as it was.
+    EXPECT_EQ(QSurfaceFormat::defaultFormat(), QSurfaceFormat());
     EXPECT_EQ(pixel(2, 2), 0x666666U);
     const QColor middle(pixel(80, 60));
     EXPECT_GT(middle.red(), 150);
