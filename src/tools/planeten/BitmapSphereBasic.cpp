@@ -56,6 +56,17 @@ BitmapSphereBasic::BitmapSphereBasic(const Ref<BitmapData>& picture) : _picture(
                     painter.drawImage(-corner + QPointF(width, 0), picture->image());
                 if (column == 0)
                     painter.drawImage(-corner - QPointF(width, 0), picture->image());
+                // Above the north pole and below the south pole the margin repeats the picture's edge, or the
+                // triangles that reach over it would bring white paper into the pole.
+                const int pictureHeight = picture->image().height();
+                const int top = std::clamp(int(std::ceil(-corner.y())), 0, cut.height() - 1);
+                const int bottom = std::clamp(int(std::floor(pictureHeight - corner.y())) - 1,
+                                              MARGIN + piece.height() - 1, cut.height() - 1);
+                const QImage first = cut.copy(0, top, cut.width(), 1), last = cut.copy(0, bottom, cut.width(), 1);
+                for (int y = 0; y < top; ++y)
+                    painter.drawImage(0, y, first);
+                for (int y = bottom + 1; y < cut.height(); ++y)
+                    painter.drawImage(0, y, last);
             }
             _pieces.push_back(make<BitmapData>(cut));
         }

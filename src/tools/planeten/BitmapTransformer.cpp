@@ -24,6 +24,35 @@ QTransform triangleMap(const std::array<QPointF, 3>& from, const std::array<QPoi
     return QTransform(m11, m12, m21, m22, dx, dy);
 }
 
+/// Moves each edge of the triangle out by `by` and each corner to where its two moved edges meet, so that a thin
+/// triangle reaches as far over its long sides as a round one does; a sharp corner reaches out at most a few times
+/// as far. Moving the corners away from the middle instead barely widens a thin triangle across its long side, and the
+/// paper shows through there between two pieces.
+void widen(std::array<QPointF, 3>& corners, double by)
+{
+    constexpr double MITER_LIMIT = 4;
+    const QPointF a = corners[1] - corners[0], b = corners[2] - corners[0];
+    const double area = a.x() * b.y() - a.y() * b.x();
+    if (by <= 0 || std::abs(area) < 1e-9)
+        return;
+    std::array<QPointF, 3> normals;
+    for (std::size_t edge = 0; edge < 3; ++edge) {
+        const QPointF along = corners.at((edge + 1) % 3) - corners.at(edge);
+        normals.at(edge) = QPointF(along.y(), -along.x()) / std::hypot(along.x(), along.y()) * (area > 0 ? 1 : -1);
+    }
+    const QPointF middle = (corners[0] + corners[1] + corners[2]) / 3;
+    const std::array<QPointF, 3> before = corners;
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        const QPointF in = normals.at((corner + 2) % 3), out = normals.at(corner);
+        const double meet = 1 + QPointF::dotProduct(in, out);
+        QPointF shift = meet > 1e-6 ? (in + out) / meet : before.at(corner) - middle;
+        const double length = std::hypot(shift.x(), shift.y());
+        if (meet <= 1e-6 || length > MITER_LIMIT)
+            shift *= MITER_LIMIT / std::max(length, 1e-12);
+        corners.at(corner) = before.at(corner) + shift * by;
+    }
+}
+
 } // namespace
 
 BitmapTransformer::BitmapTransformer(double width, double height, int horizontalDivisions, int verticalDivisions,
@@ -75,12 +104,7 @@ void BitmapTransformer::mapBitmapData(const Ref<BitmapData>& picture, QPointF to
         }
         // Each triangle lies inside its picture, so the fill needs no clip to keep it from repeating.
         target.beginBitmapFill(picture, triangleMap(from, to), true);
-        const QPointF middle = (to[0] + to[1] + to[2]) / 3;
-        for (QPointF& corner : to) {
-            const QPointF out = corner - middle;
-            if (const double length = std::hypot(out.x(), out.y()); length > 0)
-                corner += out * (_overlap / length);
-        }
+        widen(to, _overlap);
         target.moveTo(to[0]);
         target.lineTo(to[1]);
         target.lineTo(to[2]);

@@ -46,6 +46,30 @@ TEST(BitmapSphere, LaysThePictureOnABallSeenFromTheGivenAngles)
     EXPECT_EQ(sphere->getRotPhi(), 95);
 }
 
+TEST(BitmapSphere, ShowsNoSeamsBetweenItsPieces)
+{
+    // A sea of one dark colour on white paper, seen from the side and over each pole: a pixel inside the outline that
+    // is any lighter is the paper showing through between two triangles.
+    QImage sea(600, 300, QImage::Format_RGB32);
+    sea.fill(QColor(0x10, 0x10, 0x40));
+    const auto sphere = make<BitmapSphereBasic>(make<BitmapData>(sea));
+    constexpr double SCALE = 1.56;
+    const double outline = sphere->radius() * SCALE * 2000 / std::sqrt(2000.0 * 2000 - 95 * 95);
+    for (const auto& [theta, phi] : {std::pair(188.0, 65.0), std::pair(40.0, 20.0), std::pair(300.0, 160.0)}) {
+        sphere->renderView(theta, phi);
+        const auto canvas = make<BitmapData>(320, 320, false, 0xFFFFFFFF);
+        canvas->draw(sphere, QTransform::fromTranslate(160, 160).scale(SCALE, SCALE));
+        int light = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                if (std::hypot(x + 0.5 - 160, y + 0.5 - 160) < outline - 3 && qBlue(canvas->getPixel(x, y)) > 0x50)
+                    ++light;
+            }
+        }
+        EXPECT_EQ(light, 0) << theta << ", " << phi;
+    }
+}
+
 class Globe : public ToolTest {
 protected:
     void open(const std::optional<QJsonObject>& state = {})
