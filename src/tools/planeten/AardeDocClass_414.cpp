@@ -16,7 +16,8 @@ namespace vistrel {
 namespace {
 
 constexpr double BOARD = 500, GLOBE_SCALE = 1.3, HINT_WIDTH = 400, HINT_Y = 464;
-/// Turned further than this, a saved angle is not a view that a hand could have made.
+/// Beyond this a degree's turn is lost in the number's precision, so a larger saved angle is taken at its place within
+/// one turn: the same view, and the globe still turns from it.
 constexpr double MAX_ANGLE = 1e7;
 const QString PICTURE = QStringLiteral("414_assets.jpg");
 
@@ -26,9 +27,9 @@ std::optional<double> angle(const QJsonObject& state, const char* key)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (!std::isfinite(number) || std::abs(number) > MAX_ANGLE)
+    if (!std::isfinite(number))
         return std::nullopt;
-    return number;
+    return std::abs(number) > MAX_ANGLE ? std::fmod(number, 360) : number;
 }
 
 } // namespace

@@ -132,8 +132,18 @@ TEST_F(Globe, RestoresOnlyTwoFiniteAnglesAndTurnsOnFromThem)
     EXPECT_NEAR(saved()["pi"].toDouble(), 90, 1e-9);
     host->destroy();
 
+    // Turned past where a pixel's degree would be lost, the view is kept within one turn and still turns.
+    open(QJsonObject{{"version", 1}, {"theta", 36000040}, {"pi", -1e300}});
+    EXPECT_EQ(saved()["theta"].toDouble(), 40);
+    const double pole = saved()["pi"].toDouble();
+    EXPECT_LT(std::abs(pole), 360);
+    dragBoard({200, 200}, {199, 201});
+    EXPECT_NEAR(saved()["theta"].toDouble(), 41, 1e-9);
+    EXPECT_NEAR(saved()["pi"].toDouble(), pole - 1, 1e-9);
+    host->destroy();
+
     for (const QJsonObject& bad : {QJsonObject{{"theta", 10}}, QJsonObject{{"theta", "NaN"}, {"pi", 3}},
-                                   QJsonObject{{"theta", 1e300}, {"pi", 3}}, QJsonObject{{"theta", true}, {"pi", 3}}}) {
+                                   QJsonObject{{"theta", true}, {"pi", 3}}}) {
         open(bad);
         EXPECT_EQ(savedText(), R"({"pi":65,"theta":188,"version":1})") << QJsonDocument(bad).toJson().toStdString();
         host->destroy();
