@@ -30,6 +30,7 @@ public:
     HoverDragController(const Ref<View3D>& camera, const Ref<Stage>& stage, const Ref<InteractiveObject>& pressSource,
                         const Options& options);
 
+    Ref<View3D> camera() const { return _camera; }
     void setCamOptions(double zoomMin, double zoomNormal, double zoomMax);
     double dragSmoothing() const { return _dragSmoothing; }
     void setDragSmoothing(double share) { _dragSmoothing = std::clamp(share, 0.0, 1.0); }
