@@ -3,6 +3,7 @@
 #include "core/input/ListenAnywhere.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
+#include "platform/input/StageInput.h"
 #include "toolFramework/subtool/InternalControls.h"
 
 namespace vistrel::subtool {
@@ -126,10 +127,14 @@ void TransformTool::setTarget(const Ref<DisplayObject>& target)
         if (target->parent() == parent())
             raise();
     }
-    if (!_settings.moveNewTargets)
+    // Only a press that is still held carries the new target along; one chosen from code waits for its own press.
+    const auto held = stage();
+    const bool carry =
+        _settings.moveNewTargets && _settings.moveEnabled && control("move") && held && held->input().buttonDown();
+    if (!carry)
         apply();
     dispatchEvent(Event(NEW_TARGET));
-    if (_settings.moveNewTargets && _settings.moveEnabled && control("move"))
+    if (carry)
         control("move")->dispatchEvent(MouseEvent(MouseEvent::MOUSE_DOWN));
 }
 

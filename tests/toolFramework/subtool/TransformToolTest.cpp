@@ -38,6 +38,17 @@ TEST_F(SubtoolTransformTest, ThePressThatChoosesATargetDragsItAndLaterPressesSta
     saveScreenshot("subtool-transform");
 }
 
+TEST_F(SubtoolTransformTest, ATargetChosenFromCodeWaitsForAPressBeforeItMoves)
+{
+    tool->setTarget(item);
+    moveTo({500, 500});
+    EXPECT_EQ(item->position(), QPointF(150, 150));
+    stage->addEventListener(MouseEvent::CLICK, {unowned, count});
+    click({40, 40});
+    EXPECT_EQ(calls, 1) << "the next click reaches the board";
+    EXPECT_EQ(item->position(), QPointF(150, 150));
+}
+
 TEST_F(SubtoolTransformTest, RotationSnapsToItsSteps)
 {
     frame({.constrainRotation = true});
