@@ -14,6 +14,7 @@
 #include "widgets/ui/buttons/ZdButton.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 
@@ -43,9 +44,16 @@ protected:
     }
 
     void launchThroughProxy() { launch({.services = proxy->prefix()}); }
-    /// How long, on the test clock, until the user is told; a request that meets silence runs out of time meanwhile.
+    /// How long, on the test clock, until the user is told, from when the whole request has reached the proxy; a
+    /// request that meets silence runs out of time meanwhile. Until it is there the clock goes at the pace of the
+    /// network, so that a slow machine does not stretch the silence.
     Duration timeUntil(const std::function<bool()>& told)
     {
+        const QByteArray path = proxy->faultyPath;
+        EXPECT_TRUE(waitFor([&] { return requestsOf(path) > _requestsBefore; })) << "the request reaches the proxy";
+        // What the network layer reports of the bytes that it has sent comes in before the silence is timed.
+        for (QDeadlineTimer real(100); !real.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const std::int64_t start = Clock::millis();
         const auto waited = [start] { return Duration(Clock::millis() - start); };
         while (!told() && waited() < 5min) {
@@ -98,6 +106,7 @@ protected:
     {
         proxy->fault = trouble.fault;
         proxy->faultyPath = path;
+        _requestsBefore = requestsOf(path);
         if (trouble.killed)
             services.kill();
         if (trouble.stopped)
@@ -121,12 +130,17 @@ protected:
         if (trouble.stopped)
             ::kill(services.pid(), SIGCONT);
     }
+    /// The requests of that path that have reached the proxy.
+    qsizetype requestsOf(const QByteArray& path) const
+    {
+        return std::ranges::count_if(proxy->paths, [&](const QByteArray& target) { return target.contains(path); });
+    }
     /// The requests of that path that reached the proxy since the last call.
     qsizetype takeRequests(const QByteArray& path)
     {
-        const auto count =
-            std::ranges::count_if(proxy->paths, [&](const QByteArray& target) { return target.contains(path); });
+        const auto count = requestsOf(path);
         proxy->paths.clear();
+        _requestsBefore = 0;
         return count;
     }
     bool savingFailed() const { return bool(findByText(SAVE_FAILED)); }
@@ -161,6 +175,10 @@ protected:
     void openFirstFile() { click(QPointF(338, 310)); }
 
     std::unique_ptr<FaultyProxy> proxy;
+
+private:
+    /// The requests of the faulty path that had reached the proxy when the trouble began.
+    qsizetype _requestsBefore = 0;
 };
 
 TEST_F(ServicesTroubleTest, ASignInWithoutServicesSaysSoAndTheNextTryWorks)

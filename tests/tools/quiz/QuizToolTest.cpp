@@ -94,9 +94,10 @@ protected:
     /// Closes the file browser without a file, as the teacher does.
     void closeBrowser()
     {
-        const auto browser = find<VistrelLoadSaveDocClass>();
-        ASSERT_TRUE(browser) << "the quiz browser is open";
-        browser->closePluginFlyout();
+        // The browser comes once the services have answered, which takes real time.
+        ASSERT_TRUE(waitFor([&] { return find<VistrelLoadSaveDocClass>() != nullptr; })) << "the quiz browser opens";
+        awaitReplies();
+        find<VistrelLoadSaveDocClass>()->closePluginFlyout();
         advance(1s);
         EXPECT_FALSE(find<VistrelLoadSaveDocClass>());
     }
