@@ -166,9 +166,10 @@ def others():
                                                                                  "b"),
                                             (62, 8, -3, "#6BB33A", "#3F7F1F", "c")))
     return (f'  <symbol id="letterPlaatje_counter">{blocks}</symbol>\n'
-            '  <symbol id="letterPlaatje_icon_previous_page"><path d="M18 4L8 13.5L18 23" fill="none" stroke="#FFFFFF" '
+            # The chevrons start at the symbol's origin, so that a button centres what it shows.
+            '  <symbol id="letterPlaatje_icon_previous_page"><path d="M12 2L2 11.5L12 21" fill="none" stroke="#FFFFFF" '
             'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/></symbol>\n'
-            '  <symbol id="letterPlaatje_icon_next_page"><path d="M12 4L22 13.5L12 23" fill="none" stroke="#FFFFFF" '
+            '  <symbol id="letterPlaatje_icon_next_page"><path d="M2 2L12 11.5L2 21" fill="none" stroke="#FFFFFF" '
             'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/></symbol>\n'
             # Centred, since it shrinks about its middle.
             '  <symbol id="letterPlaatje_checkGoedIllustration">\n'

@@ -37,18 +37,19 @@ HEAD = """<svg xmlns="http://www.w3.org/2000/svg">
       <circle cx="520" cy="30" r="2"/><circle cx="640" cy="42" r="3"/><circle cx="790" cy="34" r="2"/>
     </g>
     <path d="M17 300l40-34 40 34zM120 300v-26h46v26zM700 300l30-22 30 22z" fill="#2B3F86"/>
+    <!-- The mitre, the steamboat and the staff stand beside the dotted zone, which would hide them. -->
     <!-- The mitre. -->
-    <g transform="translate(30 150)">
+    <g transform="translate(17 66) scale(0.96)">
       <path d="M4 90c-6-34 4-66 24-90 20 24 30 56 24 90z" fill="#D4141E"/>
       <path d="M24 24h8v14h12v8h-12v26h-8v-26h-12v-8h12z" fill="#F2C200"/>
       <path d="M2 82h52v12h-52z" fill="#F2C200"/>
     </g>
     <!-- The staff. -->
-    <g transform="translate(790 70)" fill="none" stroke="#F2C200" stroke-width="7" stroke-linecap="round">
+    <g transform="translate(806 70)" fill="none" stroke="#F2C200" stroke-width="7" stroke-linecap="round">
       <path d="M14 220v-170c0-26-30-26-30-6 0 12 14 14 18 4"/>
     </g>
     <!-- The steamboat. -->
-    <g transform="translate(640 245)">
+    <g transform="translate(19 200) scale(0.36)">
       <path d="M0 30h150l-20 26h-112z" fill="#FFFFFF" stroke="#1A1A1A" stroke-width="2"/>
       <rect x="30" y="12" width="70" height="18" fill="#FFFFFF" stroke="#1A1A1A" stroke-width="2"/>
       <rect x="104" y="-8" width="16" height="38" fill="#D4141E"/>
@@ -64,6 +65,8 @@ HEAD = """<svg xmlns="http://www.w3.org/2000/svg">
 def chocolate(letter):
     # A pair is a chocolate of two smaller letters, so that the tray's rows of eighteen fit.
     width, size, base = (84, 100, 33) if len(letter) == 1 else (112, 58, 18)
+    if letter in "MW":
+        width = 108  # the widest capitals, which would touch their neighbours in the tray
     return f"""  <symbol id="{letter}" viewBox="{-width / 2} -62 {width} 108">
     <text x="3" y="{base + 4}" font-family="RidaveRA_New_Bold" font-size="{size}" fill="#3B1E0C" text-anchor="middle" data-width="{width}">{letter}</text>
     <text x="0" y="{base}" font-family="RidaveRA_New_Bold" font-size="{size}" fill="#7A4524" text-anchor="middle" data-width="{width}">{letter}</text>

@@ -166,6 +166,20 @@ TEST_F(LetterPlaatje, BoxesTakeOnlyTheirOwnLetterAndAWholeWordIsPraised)
 TEST_F(LetterPlaatje, PagesGoRoundAndStartAfreshAndEverythingSpeaks)
 {
     open("de_DE");
+    // Each arrow's chevron stands whole in the middle of its button.
+    const QImage shot = screenshot();
+    for (const char* name : {"previous", "next"}) {
+        const QRect button = findByName(name)->getBounds(stage).toAlignedRect().adjusted(3, 3, -3, -3);
+        int left = button.right(), right = button.left();
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            for (int x = button.left(); x <= button.right(); ++x)
+                if (qGray(shot.pixel(x, y)) > 240) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_NEAR((left + right) / 2.0, button.center().x(), 2) << name;
+        EXPECT_GT(button.right() - right, 4) << name;
+    }
     put(card("B"), 0);
     click(findByName("previous"));
     EXPECT_EQ(tool->activePage(), 30);
