@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
 #include "tools/topo2/countries/TopoCountryDocClass.h"
 #include "tools/topo2/logic/MapController.h"
@@ -311,6 +312,70 @@ TEST_F(Topo, GermanyStartsWithItsCapitalsAndMountains)
     advance(400ms);
     EXPECT_EQ(map()->selectedMapId(), 1);
     saveScreenshot("topo-565-map");
+}
+
+TEST_F(Topo, APracticeInDutchRunsUnderThePointer)
+{
+    UserConfig::locale = "nl_NL";
+    open();
+    practise({5});
+    advance(1200ms);
+    // A wrong click under the pointer: the cross and the clicked item's name, then the check on the asked one.
+    const auto wanted = asked();
+    const auto found =
+        std::ranges::find_if(category(5), [&](const auto& item) { return item != wanted && item->visible(); });
+    ASSERT_NE(found, category(5).end());
+    const auto& other = *found;
+    click(centerOf(other->icon()));
+    advance(600ms);
+    EXPECT_TRUE(practice()->crossBadge()->visible());
+    EXPECT_EQ(practice()->crossBadge()->parent(), other);
+    EXPECT_TRUE(shownTexts().contains(other->text()));
+    // Clicks during the wait count for nothing.
+    click(centerOf(wanted->icon()));
+    advance(400ms);
+    EXPECT_EQ(practice()->checkBadge()->parent(), wanted);
+    EXPECT_TRUE(practice()->crossBadge()->visible());
+    saveScreenshot("topo-288-wrong-nl_NL");
+    EXPECT_EQ(practice()->countGood() + practice()->countWrong(), 1);
+    advance(2100ms);
+    EXPECT_NE(asked(), wanted);
+
+    // Paused, the alert goes on with Annuleren, starts anew with Opnieuw.
+    advance(1200ms);
+    click(centerOf(asked()->icon()));
+    click(findByName("stop"));
+    saveScreenshot("topo-288-paused-nl_NL");
+    EXPECT_TRUE(shownTexts().contains("Stoppen met oefenen"));
+    click(findByText("Annuleren"));
+    advance(1100ms);
+    EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    EXPECT_EQ(practice()->itemsTodo().size(), 5U);
+    click(findByName("stop"));
+    click(findByText("Opnieuw"));
+    advance(400ms);
+    EXPECT_EQ(views()->currentView(), TopoViewController::STARTPRACTICEVIEW);
+    EXPECT_EQ(views()->practiceScoreView()->goodCount(), 0);
+    EXPECT_EQ(views()->practiceScoreView()->wrongCount(), 0);
+    saveScreenshot("topo-288-start-nl_NL");
+
+    // The choice is kept: a new practice runs to its end, then Opnieuw on the answers.
+    click(findByName("start"));
+    advance(2s);
+    ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    for (int left = 7; left > 0; --left) {
+        advance(1200ms);
+        const auto item = asked();
+        click(centerOf(item->icon()));
+        ASSERT_EQ(practice()->countGood(), 8 - left) << item->text().toStdString();
+        advance(1100ms);
+    }
+    advance(500ms);
+    EXPECT_EQ(views()->currentView(), TopoViewController::PRACTICEANSWERVIEW);
+    saveScreenshot("topo-288-answers-nl_NL");
+    click(findByName("restart"));
+    advance(400ms);
+    EXPECT_EQ(views()->currentView(), TopoViewController::STARTPRACTICEVIEW);
 }
 
 } // namespace

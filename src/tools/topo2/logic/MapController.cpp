@@ -22,6 +22,9 @@ namespace {
 constexpr double INSIDE = 50;
 /// An item high on the map: the start position moves down by as much for it.
 constexpr double HIGH_ITEM = 30;
+/// The question box and the badge of an answer above the asked item take this much of the top of the view; an item
+/// higher than that could be neither seen nor clicked.
+constexpr double UNDER_QUESTION = 90;
 
 } // namespace
 
@@ -229,6 +232,7 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
         targetY = toNumber(start.at(1));
         if (y - std::abs(targetY) < HIGH_ITEM)
             targetY += HIGH_ITEM;
+        targetY = std::max(targetY, UNDER_QUESTION - y * scale);
     } else {
         const QRectF seen = _zoomMap->getBoundsOfMap();
         const double inside = INSIDE / _zoomMap->scale();
