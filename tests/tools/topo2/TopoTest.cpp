@@ -192,13 +192,17 @@ TEST_F(Topo, ContinuingAfterAPauseAsksTheQuestionThatFellDue)
     EXPECT_NE(asked(), first);
     EXPECT_EQ(practice()->itemsTodo().size(), 4U);
 
-    // A practice saved while paused reopens asking its next item once it goes on.
+    // A practice saved while paused reopens paused, with its alert, and asks its next item once it goes on.
     click(findByName("stop"));
     const QJsonObject state = saved();
+    click(findByText("Cancel"));
+    host->destroy();
     host = onceReady(readTool(288, state));
     EXPECT_EQ(views()->currentView(), TopoViewController::MAPPRACTICEVIEW);
+    EXPECT_EQ(practice()->state(), TopoPracticeController::PAUSED);
     EXPECT_EQ(practice()->itemsTodo().size(), 4U);
-    practice()->continuePractice();
+    click(findByText("Cancel"));
+    EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
     EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
 }
 

@@ -92,8 +92,12 @@ void TopoController::loadState(const QJsonObject& data)
         _mapController->loadState(data["mapData"].toObject());
     if (data["startPracticeData"].isObject())
         views->topoStartPracticeView()->loadState(data["startPracticeData"].toObject());
-    if (views->currentView() == TopoViewController::MAPPRACTICEVIEW && data["practiceData"].isObject())
+    if (views->currentView() == TopoViewController::MAPPRACTICEVIEW && data["practiceData"].isObject()) {
         _topoPracticeController->loadState(data["practiceData"].toObject());
+        // A practice left paused comes back as it was left: its alert asks whether to go on.
+        if (_topoPracticeController->state() == TopoPracticeController::PAUSED)
+            views->showPauseAlert();
+    }
     if (views->currentView() == TopoViewController::PRACTICEANSWERVIEW && data["answerData"].isObject())
         views->topoPracticeAnswerView()->loadState(data["answerData"].toObject());
 }
