@@ -39,15 +39,50 @@ def ring(arcs, indices):
     return points
 
 
+def unwrapped(points):
+    """The ring with its longitudes made continuous where it crosses the date line, and by how much it went round."""
+    shift = 0
+    result = [points[0]]
+    for (before, _), (lon, lat) in zip(points, points[1:]):
+        if lon - before > 180:
+            shift -= 360
+        elif before - lon > 180:
+            shift += 360
+        result.append([lon + shift, lat])
+    return result, shift
+
+
+def across_date_line(polygon):
+    """A polygon whose rings cross the date line would be drawn with edges right across the world: its rings are
+    made continuous and it is drawn on both sides of the line. A ring round a pole is closed along that pole."""
+    if not any(abs(a[0] - b[0]) > 180 for part in polygon for a, b in zip(part, part[1:])):
+        return [polygon]
+    rings = []
+    for part in polygon:
+        points, shift = unwrapped(part)
+        if shift:
+            pole = -85.5 if sum(lat for _, lat in points) < 0 else 85.5
+            points += [[points[-1][0], pole], [points[0][0], pole], points[0]]
+        rings.append(points)
+    low = min(lon for part in rings for lon, _ in part)
+    high = max(lon for part in rings for lon, _ in part)
+    offset = -360 if high > 180 else 360 if low < -180 else 0
+    copies = [rings]
+    if offset:
+        copies.append([[[lon + offset, lat] for lon, lat in part] for part in rings])
+    return copies
+
+
 def features(topology, name):
     arcs = arcs_of(topology)
     for geometry in topology["objects"][name]["geometries"]:
         if geometry["type"] == "Polygon":
-            coordinates = [[ring(arcs, part) for part in geometry["arcs"]]]
+            polygons = [[ring(arcs, part) for part in geometry["arcs"]]]
         elif geometry["type"] == "MultiPolygon":
-            coordinates = [[ring(arcs, part) for part in polygon] for polygon in geometry["arcs"]]
+            polygons = [[ring(arcs, part) for part in polygon] for polygon in geometry["arcs"]]
         else:
             continue
+        coordinates = [copy for polygon in polygons for copy in across_date_line(polygon)]
         yield {"type": "Feature", "properties": {"name": geometry.get("properties", {}).get("name", "")},
                "geometry": {"type": "MultiPolygon", "coordinates": coordinates}}
 

@@ -38,6 +38,16 @@ TEST_F(StreetMapTool, OpensAtTheStartOfItsLanguageAndIsDraggedAndZoomed)
     EXPECT_NE(pixel(map->localToGlobal({200, 300})), Rgb(0xAAD3DF)) << "land around London";
     saveScreenshot("streetmap-london");
 
+    // While the tiles of a new level come in, those of the levels beside it stand in, so the map never turns to sea.
+    for (const int level : {12, 9}) {
+        SCOPED_TRACE(level);
+        map->setZoom(level);
+        EXPECT_GT(map->loading(), 0);
+        EXPECT_NE(pixel(map->localToGlobal({200, 250})), Rgb(0xAAD3DF));
+        tilesIn(tool);
+    }
+    map->setZoom(10);
+
     const QPointF middle = map->localToGlobal({200, 200});
     drag(middle, middle + QPointF(100, 0));
     EXPECT_LT(map->center().lng, -0.1278 - 0.1) << "dragging right shows what lies to the west";
@@ -117,6 +127,8 @@ TEST_F(StreetMapTool, RestoresItsCentreAndLevelAndKeepsThemForAStateWithoutNumbe
          R"(<saveState><mapZoom zoomLevel="10" /><mapLatLong latLong="51.5074,-0.1278" /></saveState>)"},
         {R"(<saveState><mapZoom zoomLevel="3" /></saveState>)",
          R"(<saveState><mapZoom zoomLevel="10" /><mapLatLong latLong="51.5074,-0.1278" /></saveState>)"},
+        {R"(<saveState><mapLatLong latLong="59.3293,18.0686" /></saveState>)",
+         R"(<saveState><mapZoom zoomLevel="10" /><mapLatLong latLong="59.3293,18.0686" /></saveState>)"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.state);
@@ -124,6 +136,16 @@ TEST_F(StreetMapTool, RestoresItsCentreAndLevelAndKeepsThemForAStateWithoutNumbe
         EXPECT_EQ(tool->saveState(), test.saved);
         host->destroy();
     }
+}
+
+TEST_F(StreetMapTool, TheSeaNorthOfEuropeIsSeaAtTheLatitudesWhereAsiaCrossesTheDateLine)
+{
+    const auto tool = open(
+        readTool(330, QString(R"(<saveState><mapZoom zoomLevel="3" /><mapLatLong latLong="67,2" /></saveState>)")));
+    const auto map = mapOf(tool);
+    tilesIn(tool);
+    EXPECT_EQ(pixel(map->localToGlobal({200, 200})), Rgb(0xAAD3DF)) << "the Norwegian Sea";
+    EXPECT_NE(pixel(map->localToGlobal(map->pointOf({67, 15}))), Rgb(0xAAD3DF)) << "Norway";
 }
 
 TEST_F(StreetMapTool, AMapThatCannotBeMadeShowsANoticeAndKeepsTheState)
