@@ -27,6 +27,8 @@ constexpr double KIND_CONTROL_SHIFT = 50;
 /// The most tiles kept in memory.
 constexpr std::size_t CACHE_LIMIT = 400;
 constexpr double DRAG_DISTANCE = 3;
+/// How many levels up a loaded tile may stand in for one on its way.
+constexpr int STAND_IN_LEVELS = 4;
 const char* KIND_NAMES[] = {"map", "satellite", "hybrid"};
 
 double worldSize(int zoom)
@@ -175,9 +177,9 @@ QPointF StreetMapView::pointOf(LatLng place) const
     return point + QPointF(_options.width / 2, _options.height / 2);
 }
 
-QString StreetMapView::tileKey(int x, int y) const
+QString StreetMapView::tileKey(int level, int x, int y) const
 {
-    return QString("%1/%2/%3/%4").arg(KIND_NAMES[int(_kind)]).arg(_zoom).arg(x).arg(y);
+    return QString("%1/%2/%3/%4").arg(KIND_NAMES[int(_kind)]).arg(level).arg(x).arg(y);
 }
 
 HttpRequest StreetMapView::request(const QString& path) const
@@ -190,27 +192,50 @@ HttpRequest StreetMapView::request(const QString& path) const
 
 void StreetMapView::relayout()
 {
-    // The tiles are put together into one picture, which shows no seams when the page is scaled.
+    // The tiles are put together into one picture, which shows no seams when the page is scaled. Where a tile is still
+    // on its way, a loaded one of another level stands in for it: the nearest coarser one scaled up, or the four finer
+    // ones scaled down, so that a zoom shows the map at once and sharpens as the tiles come in. Stand-ins are drawn
+    // coarsest first, and the tiles of the level over them.
     const QPointF middle = project(_center, _zoom);
     const QPointF corner = middle - QPointF(_options.width / 2, _options.height / 2);
     const int tiles = 1 << _zoom;
     const auto picture =
         make<BitmapData>(int(std::ceil(_options.width)), int(std::ceil(_options.height)), false, 0xFF000000 | SEA);
+    std::map<std::tuple<int, int, int>, const BitmapData*> layers;
+    const auto take = [&](int level, int x, int y) {
+        const int side = 1 << level;
+        const auto found = _cache.find(tileKey(level, ((x % side) + side) % side, y));
+        if (found == _cache.end())
+            return false;
+        layers[{level, x, y}] = found->second.get();
+        return true;
+    };
     const int firstX = int(std::floor(corner.x() / TILE)),
               lastX = int(std::floor((corner.x() + _options.width) / TILE));
     const int firstY = std::max(0, int(std::floor(corner.y() / TILE)));
     const int lastY = std::min(tiles - 1, int(std::floor((corner.y() + _options.height) / TILE)));
     for (int y = firstY; y <= lastY; ++y) {
         for (int x = firstX; x <= lastX; ++x) {
-            const int wrapped = ((x % tiles) + tiles) % tiles;
-            const QString key = tileKey(wrapped, y);
-            if (const auto found = _cache.find(key); found != _cache.end())
-                picture->drawImage(
-                    found->second->image(),
-                    QTransform::fromTranslate(std::round(x * TILE - corner.x()), std::round(y * TILE - corner.y())));
-            else
-                showTile(wrapped, y);
+            if (take(_zoom, x, y))
+                continue;
+            showTile(((x % tiles) + tiles) % tiles, y);
+            for (int up = 1; up <= STAND_IN_LEVELS && _zoom - up >= 0; ++up) {
+                if (take(_zoom - up, x >> up, y >> up))
+                    break;
+            }
+            if (_zoom < MAX_ZOOM) {
+                for (int part = 0; part < 4; ++part)
+                    take(_zoom + 1, 2 * x + part % 2, 2 * y + part / 2);
+            }
         }
+    }
+    for (const auto& [where, tile] : layers) {
+        const auto [level, x, y] = where;
+        const double scale = std::ldexp(1.0, _zoom - level);
+        const QTransform place =
+            QTransform::fromScale(scale, scale) * QTransform::fromTranslate(std::round(x * TILE * scale - corner.x()),
+                                                                            std::round(y * TILE * scale - corner.y()));
+        picture->drawImage(tile->image(), place);
     }
     _tiles->removeChildren();
     _tiles->addChild(make<Bitmap>(picture));
@@ -220,7 +245,7 @@ void StreetMapView::relayout()
 
 void StreetMapView::showTile(int x, int y)
 {
-    const QString key = tileKey(x, y);
+    const QString key = tileKey(_zoom, x, y);
     if (_loads.contains(key) || _options.servicesAddress.isEmpty())
         return;
     const auto done = [this, key](const HttpReply& reply) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 
 namespace vistrel {
 
@@ -89,7 +90,7 @@ private:
     void released(MouseEvent& event);
     void wheeled(MouseEvent& event);
     void zoomAbout(int zoom, QPointF point);
-    QString tileKey(int x, int y) const;
+    QString tileKey(int level, int x, int y) const;
 
     Options _options;
     LatLng _center{52.09, 5.12};

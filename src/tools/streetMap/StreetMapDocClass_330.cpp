@@ -33,11 +33,12 @@ std::optional<LatLng> placeOf(const QString& text)
     return place;
 }
 
-/// A saved or configured level as a whole number; the map keeps it within its range.
-int levelOf(const QString& text)
+/// A saved or configured level as a whole number, or `otherwise` for a text that is no number; the map keeps it
+/// within its range.
+int levelOf(const QString& text, int otherwise)
 {
-    const double level = parseNumber(text);
-    return std::isfinite(level) ? int(std::clamp(std::trunc(level), -1000.0, 1000.0)) : StreetMapView::MIN_ZOOM;
+    const double level = text.trimmed().isEmpty() ? NAN : parseNumber(text);
+    return std::isfinite(level) ? int(std::clamp(std::trunc(level), -1000.0, 1000.0)) : otherwise;
 }
 
 } // namespace
@@ -62,7 +63,7 @@ void StreetMapDocClass_330::appInit()
         _mapView = _app->addChild(make<StreetMapMap>(_size.width(), _size.height(), lang));
         const auto start = placeOf(lang->get("startLat") + "," + lang->get("startLong"));
         if (start)
-            _mapView->map()->setCenter(*start, levelOf(lang->get("startZoom")));
+            _mapView->map()->setCenter(*start, levelOf(lang->get("startZoom"), StreetMapView::MIN_ZOOM));
     } catch (const std::exception& error) {
         Logger::logError(Logger::LOADTOOLERROR,
                          QString("tool id:%1 - the map cannot be made: %2").arg(id).arg(error.what()),
@@ -113,7 +114,8 @@ void StreetMapDocClass_330::setLoadedData(const Xml& state)
     _keptState = state.toString();
     const auto place = placeOf(state.child("mapLatLong").attribute("latLong"));
     if (_mapView && place)
-        _mapView->map()->setCenter(*place, levelOf(state.child("mapZoom").attribute("zoomLevel")));
+        _mapView->map()->setCenter(*place,
+                                   levelOf(state.child("mapZoom").attribute("zoomLevel"), _mapView->map()->zoom()));
 }
 
 QString StreetMapDocClass_330::saveState()
