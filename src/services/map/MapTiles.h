@@ -21,7 +21,8 @@ public:
     static constexpr int MAX_ZOOM = 16;
     static constexpr int SIZE = 256;
 
-    /// `data` holds the GeoJSON files and places.csv of the data build; `cache` is made when the first tile is drawn.
+    /// `data` holds the GeoJSON of the countries, their coasts and borders, the lakes and the rivers, and places.csv;
+    /// `cache` is made when the first tile is drawn.
     MapTiles(std::filesystem::path data, std::filesystem::path earth, std::filesystem::path cache);
     ~MapTiles();
 
