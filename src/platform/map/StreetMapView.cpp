@@ -27,6 +27,8 @@ constexpr double KIND_CONTROL_SHIFT = 50;
 /// The most tiles kept in memory.
 constexpr std::size_t CACHE_LIMIT = 400;
 constexpr double DRAG_DISTANCE = 3;
+/// Tiles asked for at once, which leaves the program connections to the services for its other requests.
+constexpr std::size_t MAX_LOADS = 4;
 /// How many levels up a loaded tile may stand in for one on its way.
 constexpr int STAND_IN_LEVELS = 4;
 const char* KIND_NAMES[] = {"map", "satellite", "hybrid"};
@@ -214,11 +216,13 @@ void StreetMapView::relayout()
               lastX = int(std::floor((corner.x() + _options.width) / TILE));
     const int firstY = std::max(0, int(std::floor(corner.y() / TILE)));
     const int lastY = std::min(tiles - 1, int(std::floor((corner.y() + _options.height) / TILE)));
+    std::vector<std::pair<double, QString>> wanted;
     for (int y = firstY; y <= lastY; ++y) {
         for (int x = firstX; x <= lastX; ++x) {
             if (take(_zoom, x, y))
                 continue;
-            showTile(((x % tiles) + tiles) % tiles, y);
+            const QPointF offset = QPointF((x + 0.5) * TILE, (y + 0.5) * TILE) - middle;
+            wanted.emplace_back(std::hypot(offset.x(), offset.y()), tileKey(_zoom, ((x % tiles) + tiles) % tiles, y));
             for (int up = 1; up <= STAND_IN_LEVELS && _zoom - up >= 0; ++up) {
                 if (take(_zoom - up, x >> up, y >> up))
                     break;
@@ -241,19 +245,42 @@ void StreetMapView::relayout()
     _tiles->addChild(make<Bitmap>(picture));
     for (const auto& marker : _markers)
         marker.pin->setPosition(pointOf(marker.place));
+
+    // The middle first.
+    std::sort(wanted.begin(), wanted.end());
+    _wanted.clear();
+    for (const auto& [distance, key] : wanted)
+        _wanted.push_back(key);
+    loadWanted();
 }
 
-void StreetMapView::showTile(int x, int y)
+void StreetMapView::loadWanted()
 {
-    const QString key = tileKey(_zoom, x, y);
-    if (_loads.contains(key) || _options.servicesAddress.isEmpty())
-        return;
-    const auto done = [this, key](const HttpReply& reply) {
-        _loads.erase(key);
-        if (reply.ok())
-            tileLoaded(key, reply.body);
-    };
-    _loads[key] = HttpTransfer::start(request("map/tile/" + key + ".png"), {.onDone = {this, done}});
+    // Tiles that went out of sight, or are of another level or kind, are no longer waited for, and only a few are
+    // asked for at once: a zoom through several levels would otherwise queue up a hundred tiles, in front of the
+    // tiles now shown and of every other request of the program.
+    for (auto load = _loads.begin(); load != _loads.end();) {
+        if (std::find(_wanted.begin(), _wanted.end(), load->first) == _wanted.end()) {
+            load->second->destroy();
+            load = _loads.erase(load);
+        } else {
+            ++load;
+        }
+    }
+    for (const QString& key : _wanted) {
+        if (_loads.size() >= MAX_LOADS || _options.servicesAddress.isEmpty())
+            break;
+        if (_loads.contains(key))
+            continue;
+        const auto done = [this, key](const HttpReply& reply) {
+            _loads.erase(key);
+            std::erase(_wanted, key);
+            if (reply.ok())
+                tileLoaded(key, reply.body);
+            loadWanted();
+        };
+        _loads[key] = HttpTransfer::start(request("map/tile/" + key + ".png"), {.onDone = {this, done}});
+    }
 }
 
 void StreetMapView::tileLoaded(const QString& key, const QByteArray& bytes)
@@ -373,6 +400,7 @@ void StreetMapView::destroy()
     for (auto& [key, load] : _loads)
         load->destroy();
     _loads.clear();
+    _wanted.clear();
     _cache.clear();
     _markers.clear();
     if (const auto stage = this->stage())

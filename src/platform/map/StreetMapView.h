@@ -67,6 +67,8 @@ public:
     const std::vector<Ref<Sprite>>& controls() const { return _controls; }
     /// Tiles asked for and not yet in.
     int loading() const { return int(_loads.size()); }
+    /// Tiles of the present view not yet in, whether asked for or waiting their turn.
+    int missing() const { return int(_wanted.size()); }
     /// Picture position of a place at the present centre and level.
     QPointF pointOf(LatLng place) const;
     /// The request that a lookup of the services sends, with the access key.
@@ -83,7 +85,7 @@ private:
     Ref<Sprite> makeButton(const QString& caption, double width, const Callback<void()>& onClick);
     void paintButton(const Ref<Sprite>& button, bool chosen);
     void relayout();
-    void showTile(int x, int y);
+    void loadWanted();
     void tileLoaded(const QString& key, const QByteArray& bytes);
     void pressed(MouseEvent& event);
     void moved(MouseEvent& event);
@@ -107,6 +109,7 @@ private:
     std::vector<Marker> _markers;
     std::map<QString, Ref<BitmapData>> _cache;
     std::map<QString, Ref<HttpTransfer>> _loads;
+    std::vector<QString> _wanted;
 };
 
 } // namespace vistrel

@@ -22,7 +22,7 @@ protected:
     static Ref<StreetMapView> mapOf(const Ref<StreetMap>& tool) { return tool->mapView()->map(); }
     void tilesIn(const Ref<StreetMap>& tool)
     {
-        ASSERT_TRUE(waitFor([&] { return mapOf(tool)->loading() == 0; }));
+        ASSERT_TRUE(waitFor([&] { return mapOf(tool)->loading() == 0 && mapOf(tool)->missing() == 0; }));
     }
     Ref<StageObjectTool> host;
 };
@@ -46,6 +46,12 @@ TEST_F(StreetMapTool, OpensAtTheStartOfItsLanguageAndIsDraggedAndZoomed)
         EXPECT_NE(pixel(map->localToGlobal({200, 250})), Rgb(0xAAD3DF));
         tilesIn(tool);
     }
+    // A zoom through several levels asks for a few tiles at once, and no longer for those of the levels passed.
+    map->setZoom(15);
+    map->setZoom(5);
+    EXPECT_LE(map->loading(), 4);
+    EXPECT_GT(map->missing(), 0);
+    tilesIn(tool);
     map->setZoom(10);
 
     const QPointF middle = map->localToGlobal({200, 200});
