@@ -192,10 +192,16 @@ void woordZoekVerschil::showState(MovieClip* clip)
     halo->setName(right ? "rightHalo" : "wrongHalo");
     auto& graphics = halo->graphics();
     graphics.beginFill(right ? 0x00FF00 : 0xFF0000);
-    graphics.drawRoundRect(0, 0, clip->width() + 2 * HALO_MARGIN, clip->height() + 2 * HALO_MARGIN, 30, 30);
+    // Around the card's drawing, border and shadow included, but not its word, whose field reaches above it: so the
+    // rim is as wide on every side.
+    QRectF drawn;
+    for (int index = 0; index < clip->numChildren(); ++index)
+        if (const auto child = clip->getChildAt(index); !child.is<TextField>())
+            drawn = drawn.united(child->getBounds(clip));
+    graphics.drawRoundRect(0, 0, drawn.width() + 2 * HALO_MARGIN, drawn.height() + 2 * HALO_MARGIN, 30, 30);
     graphics.endFill();
     halo->setFilters({right ? RIGHT_GLOW : WRONG_GLOW});
-    halo->setPosition(-HALO_MARGIN, -HALO_MARGIN);
+    halo->setPosition(drawn.left() - HALO_MARGIN, drawn.top() - HALO_MARGIN);
     found->clip->addChildAt(halo, 0);
     writeScore();
 }

@@ -74,8 +74,14 @@ TEST_F(OddOneOut, PressesCountOnceAndTheScoreSurvivesTheNextDeal)
     EXPECT_EQ(label("goodLabel", host), "Right: 0");
     EXPECT_EQ(label("wrongLabel", host), "Wrong: 0");
     for (const auto& card : cards(quiz->columns().front())) {
+        const QPointF middle = card->getChildAt(0)->getBounds(card).center();
         click(card);
         click(card);
+        // The halo shows as a rim of one width all round the card.
+        const auto halo = card->getChildAt(0);
+        ASSERT_TRUE(halo->name().endsWith("Halo"));
+        const QPointF off = halo->getBounds(card).center() - middle;
+        EXPECT_LT(off.manhattanLength(), 0.5) << off.x() << ", " << off.y();
     }
     EXPECT_EQ(quiz->goed(), 1);
     EXPECT_EQ(quiz->fout(), 4);
