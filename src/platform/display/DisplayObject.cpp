@@ -294,11 +294,12 @@ Ref<DisplayObject> DisplayObject::mask() const
     return _effects ? _effects->mask : nullptr;
 }
 
-void DisplayObject::setMask(const Ref<DisplayObject>& mask)
+void DisplayObject::setMask(const Ref<DisplayObject>& mask, bool boundsSize)
 {
     if (mask == this->mask() || mask == this)
         return;
     contentWillChange();
+    effects().maskBoundsSize = mask && boundsSize;
     if (const Ref<DisplayObject> old = this->mask()) {
         old->placementWillChange();
         old->_effects->masked.reset();
@@ -390,6 +391,19 @@ void DisplayObject::dropExtent()
 }
 
 std::optional<QRectF> DisplayObject::boundsThrough(const QTransform& transform, bool withLines) const
+{
+    std::optional<QRectF> bounds = unmaskedBoundsThrough(transform, withLines);
+    if (!bounds || !_effects || !_effects->mask || !_effects->maskBoundsSize)
+        return bounds;
+    const DisplayObject& mask = *_effects->mask;
+    const auto open = mask.unmaskedBoundsThrough(maskTransform() * transform, withLines);
+    if (!open)
+        return std::nullopt;
+    const QRectF shown = bounds->intersected(*open);
+    return shown.isValid() ? shown : QRectF(bounds->topLeft(), QSizeF());
+}
+
+std::optional<QRectF> DisplayObject::unmaskedBoundsThrough(const QTransform& transform, bool withLines) const
 {
     const auto mapped = [&](const std::optional<QRectF>& rect) { return rect ? transform.mapRect(*rect) : rect; };
     if (scrollRect())

@@ -115,8 +115,11 @@ public:
 
     /// Only what lies under the mask's fills is shown and hit; the mask itself is neither. A mask without a parent
     /// lies in the coordinates of this object's parent.
+    /// A mask that cuts the art itself (a clip path, drawn as a child of the clip) also bounds the object's size, so
+    /// that what it hides counts nowhere; any other leaves the size whole, as a scrolled content or a sliding scale
+    /// keeps its full length.
     Ref<DisplayObject> mask() const;
-    void setMask(const Ref<DisplayObject>& mask);
+    void setMask(const Ref<DisplayObject>& mask, bool boundsSize = false);
     /// Shows only this part, with its top left corner at the object's origin.
     std::optional<QRectF> scrollRect() const;
     void setScrollRect(std::optional<QRectF> rect);
@@ -208,6 +211,7 @@ private:
     /// From the mask's coordinates to this object's.
     QTransform maskTransform() const;
     std::optional<QRectF> boundsThrough(const QTransform& transform, bool withLines) const;
+    std::optional<QRectF> unmaskedBoundsThrough(const QTransform& transform, bool withLines) const;
     void placementWillChange();
     void composeMatrix();
 

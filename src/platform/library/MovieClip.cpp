@@ -26,7 +26,7 @@ void MovieClip::setTimeline(std::shared_ptr<const svg::Timeline> timeline)
         auto window = addChild(make<Shape>());
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked above
         svg::draw(window->graphics(), {{*_timeline->clip, Qt::black}});
-        setMask(window);
+        setMask(window, true);
     }
     setPlaying(_timeline->plays);
 }

@@ -37,6 +37,7 @@ TEST_F(LibraryTest, DrawsArcsGradientsAndClipsAndIsHitByShape)
     EXPECT_NE(pixel({20, 30}), 0x00FF00u);
     EXPECT_TRUE(clip->hitTestPoint({140, 3}, true));
     EXPECT_FALSE(clip->hitTestPoint({103, 3}, true));
+    EXPECT_EQ(clip->getBounds(clip), QRectF(0, 0, 180, 40)) << "what the clip path hides takes no room";
 }
 
 TEST_F(LibraryTest, NamedChildrenLastAcrossFramesInTheirOrder)

@@ -14,6 +14,7 @@ struct DisplayObject::Effects {
     double filterReach = 0;
     Ref<DisplayObject> mask;
     Weak<DisplayObject> masked;
+    bool maskBoundsSize = false;
     std::optional<QRectF> scrollRect;
     std::optional<QRectF> scale9Grid;
 
