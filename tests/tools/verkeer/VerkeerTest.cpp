@@ -221,5 +221,21 @@ TEST_F(Verkeer, AMissingThumbnailLeavesEveryOtherButtonItsOwnChoice)
     EXPECT_EQ(items(tool), QStringList{"itemStop"}) << "the first shown sign is still the stop sign";
 }
 
+class VerkeerOnTablet : public Verkeer {
+protected:
+    void SetUp() override { startBoard({.variant = Variant::Tablet}); }
+};
+
+TEST_F(VerkeerOnTablet, ARoadUserIsPlacedFromItsFlyout)
+{
+    UserConfig::locale = "nl_NL";
+    const auto tool = open(addTool(400));
+    click(tool->buttons().at(3));
+    drag(centerOf(tool->grids().at(3)->buttonGroupItems().at(11)), tool->map()->localToGlobal({-100, 120}));
+    EXPECT_EQ(items(tool), QStringList{"itemPaard1"});
+    EXPECT_EQ(tool->simpleTool()->target(), item(tool, 0));
+    saveScreenshot("verkeer-tablet-nl");
+}
+
 } // namespace
 } // namespace vistrel
