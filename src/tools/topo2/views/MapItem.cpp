@@ -68,6 +68,9 @@ void MapItem::updateScale()
 void MapItem::showName(bool on)
 {
     _name->setVisible(on);
+    // A shown name lies above the icons of its neighbours, so that none of them covers its letters.
+    if (const Ref<DisplayObjectContainer> layer = parent(); on && layer)
+        layer->setChildIndex(Ref<MapItem>(this), layer->numChildren() - 1);
 }
 
 void MapItem::setActive(bool on)
