@@ -119,6 +119,31 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     saveScreenshot("topo-288-relief");
 }
 
+TEST_F(Topo, TheSettingsStayBesideTheMapAndAChangeInThemEndsAPractice)
+{
+    open();
+    const auto menu = views()->topoSlideMenuView();
+    const auto named = [this](int index) {
+        return std::ranges::any_of(category(index), [](const auto& item) { return item->nameShown(); });
+    };
+    ASSERT_TRUE(menu->cbToggleElementNames()->checked());
+    ASSERT_TRUE(named(0) && named(1));
+    practise({6});
+    EXPECT_TRUE(menu->visible());
+    EXPECT_FALSE(menu->isOpen());
+
+    // The practice asks only its own items, so a change of names ends it on the free map, which then takes the
+    // change over the names that it had before.
+    click(findByName("slideMenuTab"));
+    advance(400ms);
+    click(menu->cbToggleElementNames());
+    advance(400ms);
+    EXPECT_EQ(practice()->state(), TopoPracticeController::STOPPED);
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPSTANDARDVIEW);
+    EXPECT_FALSE(menu->cbToggleElementNames()->checked());
+    EXPECT_FALSE(named(0) || named(1));
+}
+
 TEST_F(Topo, PractisesEachItemOnceAndReviewsTheAnswers)
 {
     open();

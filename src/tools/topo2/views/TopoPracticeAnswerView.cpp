@@ -8,6 +8,7 @@
 #include "tools/topo2/logic/TopoController.h"
 #include "tools/topo2/models/TopoPracticeAnswerModel.h"
 #include "tools/topo2/views/MapItem.h"
+#include "tools/topo2/views/TopoSlideMenuView.h"
 #include "tools/topo2/views/TopoViewController.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
@@ -18,7 +19,9 @@ namespace vistrel {
 
 namespace {
 
-constexpr double MARGIN = 14, ROW = 24, LIST_WIDTH = 212, LIST_TOP = 92;
+constexpr double MARGIN = 14, ROW = 24, LIST_TOP = 92;
+/// The texts and the list start right of the settings tab at the left edge.
+constexpr double LEFT = TopoSlideMenuView::TAB_WIDTH + MARGIN;
 
 } // namespace
 
@@ -34,16 +37,16 @@ TopoPracticeAnswerView::TopoPracticeAnswerView(TopoViewController& views, double
                                                          .format = BaseStyles::h1TextFormat().with({.size = 22}),
                                                          .autoSize = AutoSize::Left,
                                                          .mouseEnabled = false}));
-    _title->setPosition(MARGIN, MARGIN);
+    _title->setPosition(LEFT, MARGIN);
     _subtitle = addChild(make<TextField>(
         TextField::Options{.format = BaseStyles::uiTextFormatRegular().with({.size = 14, .color = 0x333333}),
-                           .width = width - 2 * MARGIN,
+                           .width = width - LEFT - MARGIN,
                            .height = 40,
                            .multiline = true,
                            .wordWrap = true,
                            .mouseEnabled = false}));
     _subtitle->setName("practiceFinishSubTitle");
-    _subtitle->setPosition(MARGIN, MARGIN + 34);
+    _subtitle->setPosition(LEFT, MARGIN + 34);
 
     const double mapWidth = TopoController::WIDTH * MAP_SCALE, mapHeight = TopoController::HEIGHT * MAP_SCALE;
     const QRectF frame(width - MARGIN - mapWidth, height - MARGIN - mapHeight, mapWidth, mapHeight);
@@ -51,7 +54,8 @@ TopoPracticeAnswerView::TopoPracticeAnswerView(TopoViewController& views, double
     _maskedContent->setName("maskedContent");
     _maskedContent->setPosition(frame.topLeft());
     _maskedContent->setScrollRect(QRectF(0, 0, mapWidth, mapHeight));
-    _list->setPosition(MARGIN, LIST_TOP);
+    _list->setPosition(LEFT, LIST_TOP);
+    _listWidth = frame.left() - 8 - LEFT;
 }
 
 QString TopoPracticeAnswerView::subtitle() const
@@ -72,8 +76,7 @@ void TopoPracticeAnswerView::setData(const std::vector<Ref<TopoPracticeAnswerMod
     const auto bridge = ToolAppBase::toolBridge;
     const int fits = std::max(1, int((_height - LIST_TOP - MARGIN) / ROW));
     const int columns = std::max(1, int(std::ceil(double(answers.size()) / fits)));
-    const double columnWidth =
-        columns > 1 ? std::max(60.0, (850 - 2 * MARGIN - TopoController::WIDTH * MAP_SCALE) / columns) : LIST_WIDTH;
+    const double columnWidth = std::max(60.0, _listWidth / columns);
     for (std::size_t index = 0; index < answers.size(); ++index) {
         const auto& answer = answers[index];
         const auto row = _list->addChild(make<Sprite>());

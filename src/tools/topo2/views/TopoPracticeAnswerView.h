@@ -42,6 +42,7 @@ private:
     int _good = 0;
     int _shown = -1;
     double _height;
+    double _listWidth = 0;
 };
 
 } // namespace vistrel

@@ -9,6 +9,7 @@
 #include "toolFramework/ToolAppBase.h"
 #include "tools/topo2/logic/MapController.h"
 #include "tools/topo2/logic/TopoController.h"
+#include "tools/topo2/logic/TopoPracticeController.h"
 #include "tools/topo2/views/TopoViewController.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
@@ -21,8 +22,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr double MARGIN = 12, ROW = 24, TAB_WIDTH = 30, TAB_HEIGHT = 74, THUMB_WIDTH = 64, THUMB_HEIGHT = 44,
-                 THUMB_GAP = 16;
+constexpr double MARGIN = 12, ROW = 24, TAB_HEIGHT = 74, THUMB_WIDTH = 64, THUMB_HEIGHT = 44, THUMB_GAP = 16;
 
 Ref<TextField> heading(const QString& text, double size = 15)
 {
@@ -64,6 +64,7 @@ void TopoSlideMenuView::build()
     for (int index = 0; index < names.size(); ++index) {
         const auto box = _panel->addChild(
             make<ZdCheckbox>(names.at(index), Callback<void()>{this, [this, index] {
+                                                                   toFreeMap();
                                                                    _entries.at(std::size_t(index)).selected =
                                                                        _entries.at(std::size_t(index)).box->checked();
                                                                    toggleLayer(index);
@@ -79,8 +80,10 @@ void TopoSlideMenuView::build()
         y += ROW;
     }
     y += 6;
-    _names = _panel->addChild(
-        make<ZdCheckbox>(engine.text("showElementNames"), Callback<void()>{this, &TopoSlideMenuView::toggleNames}));
+    _names = _panel->addChild(make<ZdCheckbox>(engine.text("showElementNames"), Callback<void()>{this, [this] {
+                                                                                                     toFreeMap();
+                                                                                                     toggleNames();
+                                                                                                 }}));
     _names->setName("cbToggleElementNames");
     _names->setTextWidth(WIDTH - 2 * MARGIN - 30);
     _names->setPosition(MARGIN, y);
@@ -139,6 +142,20 @@ void TopoSlideMenuView::setOpen(bool open, bool animate)
     }
     Tween::to(_panel, 300ms, {.x = x, .onComplete = done});
     Tween::to(_tab, 300ms, {.x = x + WIDTH});
+}
+
+void TopoSlideMenuView::toFreeMap()
+{
+    const int view = _views.currentView();
+    if (view == TopoViewController::MAPSTANDARDVIEW)
+        return;
+    const auto practice = _views.topoController().topoPracticeController();
+    if (view == TopoViewController::MAPPRACTICEVIEW && practice) {
+        practice->stopPractice();
+        practice->hideIcons(0);
+    } else {
+        _views.gotoView(TopoViewController::MAPSTANDARDVIEW);
+    }
 }
 
 bool TopoSlideMenuView::selected(int index) const

@@ -15,6 +15,8 @@ class ZdCheckbox;
 class TopoSlideMenuView final : public Sprite, public virtual IDestroyableComponent {
 public:
     static constexpr double WIDTH = 232;
+    /// The width of the tab that stays at the content's left edge while the panel is folded away.
+    static constexpr double TAB_WIDTH = 30;
 
     struct Entry {
         Ref<ZdCheckbox> box;
@@ -43,6 +45,9 @@ public:
 
 private:
     void build();
+    /// Brings the free map back before a category or the names change: a practice, or the choice or review of one,
+    /// does not go on with other items than it asked.
+    void toFreeMap();
 
     TopoViewController& _views;
     double _height;

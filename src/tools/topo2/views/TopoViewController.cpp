@@ -212,9 +212,8 @@ void TopoViewController::leave(int id)
         map->saveMapData();
         for (const auto& element : viewElements(MAPSTANDARDVIEW))
             fadeOut(element);
-        // Its choices are the free map's: a practice or a review does not offer them.
+        // The settings stay at hand beside the map, folded away so that they do not cover the next view.
         _slideMenu->setOpen(false, false);
-        _slideMenu->setVisible(false);
         break;
     case STARTPRACTICEVIEW:
         fadeOut(_startPractice);
@@ -250,7 +249,6 @@ void TopoViewController::enter(int id)
     case MAPSTANDARDVIEW:
         _mapView->setVisible(true);
         _minimap->setVisible(true);
-        _slideMenu->setVisible(true);
         map->activateListeners(true);
         map->activateMouseController(true);
         map->loadPosition();
