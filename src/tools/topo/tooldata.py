@@ -23,17 +23,26 @@ LICENCE = """The map in 402_assets.svg is drawn from:
 """
 
 
+def entries(table, kind):
+    """The labels of a kind: a place's key, or its key with shifts in pixels that move a crowded label ("shift") or
+    only its name beside the icon ("nameShift") to a free spot."""
+    for entry in table[kind]:
+        entry = {"key": entry} if isinstance(entry, str) else entry
+        yield entry["key"], (tuple(entry.get("shift", (0, 0))), entry.get("nameShift"))
+
+
 def make(packages):
     table, europe = read_json(TABLE), read_json(EUROPE)
+    table = {**table, **{kind: list(entries(table, kind)) for kind in KINDS}}
     known = {item["key"]: item for category in europe["categories"] for item in category["items"]}
-    if missing := [key for kind in KINDS for key in table[kind] if key not in known]:
+    if missing := [key for kind in KINDS for key, _ in table[kind] if key not in known]:
         raise DataError(TABLE, f'"{missing[0]}" is no place of the map of Europe')
     drawing = {
         "tool": table["tool"], "prefix": "topoEuropaSimple", "content": "topoEuropaSimple_content",
         "credit": europe["credit"], "projection": {"parallel": 52, "scale": 13.53},
         "extent": [[-12, 71.5], [42, 34.9]], "thumbnailCentre": [10, 50], "startCentre": [10, 50], "zoomLevels": [1],
         "lineWidth": 1.2, "photoDensity": 0.1,
-        "categories": [{"icon": "country", "items": [known[key] for key in table[kind]]} for kind in KINDS],
+        "categories": [{"icon": "country", "items": [known[key] for key, _ in table[kind]]} for kind in KINDS],
     }
     with tempfile.TemporaryDirectory() as folder:
         path = Path(folder) / "map.json"
@@ -44,11 +53,12 @@ def make(packages):
             raise DataError(TABLE, f"the map cannot be drawn: {getattr(error, 'stderr', b'').decode() or error}") from None
     picture = json.loads(run.stdout)
     config = {"assetLibrary": "402_assets.svg"} | {
-        kind: [{"name": key, "x": x, "y": y} for key, (x, y) in zip(table[kind], positions)]
+        kind: [{"name": key, "x": round(x + dx, 2), "y": round(y + dy, 2)} | ({"nameShift": name} if name else {})
+               for (key, ((dx, dy), name)), (x, y) in zip(table[kind], positions)]
         for kind, positions in zip(KINDS, picture["items"])}
     names = {}
     for kind in KINDS:
-        for key in table[kind]:
+        for key, _ in table[kind]:
             parts = known[key]["n"].split("|")
             names[key] = dict(zip(LOCALES, parts * len(LOCALES) if len(parts) == 1 else parts))
     texts = {locale: {key: by[locale] for key, by in names.items()} for locale in LOCALES}

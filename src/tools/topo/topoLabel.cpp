@@ -5,6 +5,8 @@
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 
+#include <QJsonArray>
+
 namespace vistrel {
 
 namespace {
@@ -30,10 +32,14 @@ topoLabel::topoLabel(labelDataModel model) : _model(std::move(model))
     double x = region ? -_field->width() / 2 : 8 + GAP;
     if (!region && this->x() + x + _field->width() > RIGHT_EDGE)
         x = -8 - GAP - _field->width();
-    _field->setPosition(x, -_field->height() / 2);
+    // A name that would cover a neighbour's is moved aside by its entry.
+    const QJsonArray shift = _model.entry["nameShift"].toArray();
+    x += toNumber(shift.at(0));
+    const double y = -_field->height() / 2 + toNumber(shift.at(1));
+    _field->setPosition(x, y);
     auto& graphics = _name->graphics();
     graphics.beginFill(0xFFFFFF, region ? 0.7 : 0.85);
-    graphics.drawRoundRect(x - PADDING, -_field->height() / 2, _field->width() + 2 * PADDING, _field->height(), 8, 8);
+    graphics.drawRoundRect(x - PADDING, y, _field->width() + 2 * PADDING, _field->height(), 8, 8);
     graphics.endFill();
     _name->setMouseEnabled(false);
     if (_model.clickArea) {

@@ -18,6 +18,8 @@ public:
     void toggleButton(bool on);
     bool labelShown() const;
     QString text() const { return _model.text; }
+    /// The name on its white plate.
+    Ref<Sprite> namePlate() const { return _name; }
     void destroy() override;
 
 private:

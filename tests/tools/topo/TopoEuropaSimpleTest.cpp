@@ -1,4 +1,5 @@
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "tools/topo/TopoEuropaSimpleDocClass_402.h"
 #include "tools/topo/topoLabel.h"
 #include "tools/topo/topoLabelController.h"
@@ -50,6 +51,30 @@ TEST_F(TopoEuropaSimple, TheBoxShowsTheRegionNamesOnly)
     host->destroy();
     host = onceReady(readTool(509, QString("<xml>\n</xml>\n")));
     EXPECT_TRUE(tool());
+}
+
+TEST_F(TopoEuropaSimple, NoNameCoversAnotherInAnyLanguage)
+{
+    for (const char* locale : {"en_GB", "da_DK", "de_DE", "nb_NO", "nl_NL", "sv_SE"}) {
+        UserConfig::locale = locale;
+        host = placeTool(402);
+        click(findByName("countryVisible"));
+        std::vector<std::pair<QString, QRectF>> plates;
+        for (const char* kind :
+             {topoLabelController::REGIONS, topoLabelController::RIVERS, topoLabelController::PLACES})
+            for (const auto& label : labels(kind)) {
+                const auto picture = label->parent();
+                plates.emplace_back(label->text(), label->namePlate()->getBounds(picture).adjusted(1, 1, -1, -1));
+            }
+        for (std::size_t a = 0; a < plates.size(); ++a)
+            for (std::size_t b = a + 1; b < plates.size(); ++b)
+                EXPECT_FALSE(plates[a].second.intersects(plates[b].second))
+                    << locale << ": " << plates[a].first.toStdString() << " and " << plates[b].first.toStdString();
+        if (QString(locale) == "nl_NL")
+            saveScreenshot("topo-402-nl");
+        host->destroy();
+    }
+    UserConfig::locale = "en_GB";
 }
 
 } // namespace
