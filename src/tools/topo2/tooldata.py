@@ -77,6 +77,60 @@ def make(packages):
     return config, texts, files
 
 
+# A name plate as the map draws it beside its icon, in pixels on the screen.
+CHAR_WIDTH, PLATE_HEIGHT, ICON_HALF, GAP, PADDING = 6.8, 16, 6, 4, 3
+SIDES = ("RIGHT", "LEFT", "TOP", "BOTTOM", "TOPRIGHT", "BOTTOMRIGHT", "TOPLEFT", "BOTTOMLEFT")
+
+
+def plate(side, width):
+    """The plate of a name of `width` on `side` of its icon, relative to the icon's centre."""
+    x = ICON_HALF + GAP
+    if "LEFT" in side:
+        x = -ICON_HALF - GAP - width
+    elif side in ("TOP", "BOTTOM"):
+        x = -width / 2
+    y = -PLATE_HEIGHT / 2
+    if side.startswith("TOP"):
+        y = -ICON_HALF - PLATE_HEIGHT + (-GAP if side == "TOP" else PADDING)
+    elif side.startswith("BOTTOM"):
+        y = ICON_HALF + (GAP if side == "BOTTOM" else -PADDING)
+    return x - PADDING, y, x + width + PADDING, y + PLATE_HEIGHT
+
+
+def overlap(a, b):
+    return max(0, min(a[2], b[2]) - max(a[0], b[0])) * max(0, min(a[3], b[3]) - max(a[1], b[1]))
+
+
+def choose_sides(rows, names, levels):
+    """Gives every item without a side of its own the side where its name covers the fewest names and icons of the
+    other items, summed over the zoom levels: a category that the tool shows from the start shows all its items at
+    every scale, and a name placed for one level must not cover another at the start."""
+    placed = []  # (row, width) of the names already placed
+    for row in sorted(rows, key=lambda row: row["zoomLevel"]):
+        width = max(len(name) for name in names[row["text"]]) * CHAR_WIDTH
+
+        def cost(side):
+            total = 0 if side == "RIGHT" else 20  # a name keeps to the right where it can
+            for scale in levels:
+                box = plate(side, width)
+                x, y = row["x"] * scale, row["y"] * scale
+                box = (box[0] + x, box[1] + y, box[2] + x, box[3] + y)
+                for other in rows:
+                    if other is not row:
+                        ox, oy = other["x"] * scale, other["y"] * scale
+                        total += overlap(box, (ox - ICON_HALF, oy - ICON_HALF, ox + ICON_HALF, oy + ICON_HALF))
+                for other, size in placed:
+                    ox, oy = other["x"] * scale, other["y"] * scale
+                    near = plate(other["textPosition"], size)
+                    # A covered name is worse than a covered icon.
+                    total += 3 * overlap(box, (near[0] + ox, near[1] + oy, near[2] + ox, near[3] + oy))
+            return total
+
+        if row.pop("free"):
+            row["textPosition"] = min(SIDES, key=cost)
+        placed.append((row, width))
+
+
 def one_map(path, packages):
     description = read_json(path)
     picture = drawn(path, packages)
@@ -91,8 +145,15 @@ def one_map(path, packages):
             if not 0 <= item["zoom"] < len(levels):
                 raise DataError(path, f'"{item["key"]}" is at no zoom level')
             rows.append({"x": x, "y": y, "text": item["key"], "icon": f"{prefix}_icon_{category['icon']}",
-                         "textPosition": item.get("place", "RIGHT"), "zoomLevel": item["zoom"]})
+                         "textPosition": item.get("place", "RIGHT"), "zoomLevel": item["zoom"],
+                         "free": "place" not in item})
         items.append({"categoryItems": rows})
+    try:
+        names = {item["key"]: list(by_locale(item["n"]).values()) for category in categories
+                 for item in category["items"]}
+    except ValueError as error:
+        raise DataError(path, error) from None
+    choose_sides([row for category in items for row in category["categoryItems"]], names, levels)
     config = {
         "assetLibrary": library,
         "editorMode": False,
