@@ -231,6 +231,24 @@ TEST_F(Topo, ContinuingAfterAPauseAsksTheQuestionThatFellDue)
     EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
 }
 
+TEST_F(Topo, APracticePausedBeforeItsFirstQuestionAsksItOnlyOnceItGoesOn)
+{
+    open();
+    click(findByName("practiceMode"));
+    advance(400ms);
+    click(findByName("practiceCategory5"));
+    click(findByName("start"));
+    advance(200ms);
+    click(findByName("stop"));
+    advance(2s);
+    EXPECT_EQ(practice()->state(), TopoPracticeController::PAUSED);
+    EXPECT_TRUE(views()->practiceCurrentItemView()->text().isEmpty());
+    click(findByText("Cancel"));
+    EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
+    EXPECT_EQ(practice()->itemsTodo().size(), 7U);
+}
+
 TEST_F(Topo, TwoAskedPlacesOfOneNameShowTheirIcon)
 {
     open();

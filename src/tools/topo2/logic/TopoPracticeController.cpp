@@ -104,6 +104,8 @@ void TopoPracticeController::setupPractice(const std::vector<int>& useCategories
     map->toggleNames(false);
 
     _animating = true;
+    _opening = true;
+    _pausedInOpening = false;
     double at = 0;
     for (const auto& item : _todo) {
         if (item->zoomLevel() != 0)
@@ -135,7 +137,8 @@ void TopoPracticeController::markDoubleNames(const std::vector<Ref<MapItem>>& it
 
 void TopoPracticeController::startPractice()
 {
-    if (_controller.topoViewController()->currentView() != TopoViewController::MAPPRACTICEVIEW)
+    _opening = false;
+    if (_controller.topoViewController()->currentView() != TopoViewController::MAPPRACTICEVIEW || _pausedInOpening)
         return;
     _state = RUNNING;
     nextItem();
@@ -211,19 +214,23 @@ void TopoPracticeController::clickedItem(const Ref<MapItem>& mapItem)
 void TopoPracticeController::pausePractice()
 {
     _state = PAUSED;
+    _pausedInOpening = _opening;
 }
 
 void TopoPracticeController::continuePractice()
 {
     _state = RUNNING;
-    // A question that fell due during the pause, or one of a practice restored paused, comes now.
-    if (!_nextDue)
+    _pausedInOpening = false;
+    // A question that fell due during the pause, or one of a practice restored paused, comes now; during the
+    // opening the first one still waits for the places.
+    if (!_nextDue && !_opening)
         nextItem();
 }
 
 void TopoPracticeController::resetPractice(bool startAgain)
 {
     cancelSteps();
+    _opening = _pausedInOpening = false;
     _countGood = _countWrong = 0;
     _todo.clear();
     _selected.clear();

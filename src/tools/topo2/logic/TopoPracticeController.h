@@ -68,6 +68,10 @@ private:
     bool _animating = false;
     /// A step towards the next question is on its way.
     bool _nextDue = false;
+    /// The places are still coming onto the map, and the first question waits for them.
+    bool _opening = false;
+    /// The practice was paused before its first question: going on asks it.
+    bool _pausedInOpening = false;
     std::vector<std::uint64_t> _steps;
 };
 
