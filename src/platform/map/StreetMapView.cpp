@@ -74,6 +74,20 @@ StreetMapView::StreetMapView(const Options& options) : _options(options)
     _surface->graphics().fillRect({0, 0, options.width, options.height}, SEA);
     _surface->addChild(_tiles);
     _surface->addChild(_pins);
+    if (!options.unavailableText.isEmpty()) {
+        _unavailable = _surface->addChild(make<TextField>(
+            TextField::Options{.text = options.unavailableText,
+                               .format = {.size = 16, .color = BLUE, .bold = true, .align = TextAlign::Center},
+                               .width = std::max(options.width - 80, 100.0),
+                               .autoSize = AutoSize::Center,
+                               .multiline = true,
+                               .wordWrap = true}));
+        _unavailable->setBackground(true);
+        _unavailable->setBackgroundColor(WHITE);
+        _unavailable->setPosition((options.width - _unavailable->width()) / 2,
+                                  (options.height - _unavailable->height()) / 2);
+        _unavailable->setVisible(false);
+    }
     _surface->setDoubleClickEnabled(true);
     // The surface itself takes every press on the map, which a double-click needs.
     _surface->setMouseChildren(false);
@@ -241,6 +255,7 @@ void StreetMapView::relayout()
                                                                             std::round(y * TILE * scale - corner.y()));
         picture->drawImage(tile->image(), place);
     }
+    _showsTiles = !layers.empty();
     _tiles->removeChildren();
     _tiles->addChild(make<Bitmap>(picture));
     for (const auto& marker : _markers)
@@ -277,17 +292,35 @@ void StreetMapView::loadWanted()
             std::erase(_wanted, key);
             if (reply.ok())
                 tileLoaded(key, reply.body);
+            else
+                tileFailed();
             loadWanted();
         };
         _loads[key] = HttpTransfer::start(request("map/tile/" + key + ".png"), {.onDone = {this, done}});
     }
 }
 
+void StreetMapView::tileFailed()
+{
+    // One tile that fails among others that show is no news; a map with nothing to show says why.
+    if (_unavailable && !_showsTiles)
+        _unavailable->setVisible(true);
+}
+
+bool StreetMapView::unavailable() const
+{
+    return _unavailable && _unavailable->visible();
+}
+
 void StreetMapView::tileLoaded(const QString& key, const QByteArray& bytes)
 {
     const QImage picture = QImage::fromData(bytes, "PNG");
-    if (picture.isNull())
+    if (picture.isNull()) {
+        tileFailed();
         return;
+    }
+    if (_unavailable)
+        _unavailable->setVisible(false);
     if (_cache.size() >= CACHE_LIMIT)
         _cache.clear();
     _cache[key] = make<BitmapData>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));

@@ -39,6 +39,8 @@ public:
         QString accessKey;
         /// The captions of the map-type control: plain map, satellite, hybrid.
         std::array<QString, 3> captions{"Map", "Satellite", "Hybrid"};
+        /// Shown on the map while the services send no tiles and none is there to show.
+        QString unavailableText;
     };
 
     explicit StreetMapView(const Options& options);
@@ -67,6 +69,8 @@ public:
     const std::vector<Ref<Sprite>>& controls() const { return _controls; }
     /// Tiles asked for and not yet in.
     int loading() const { return int(_loads.size()); }
+    /// Whether the notice that the services send no tiles shows.
+    bool unavailable() const;
     /// Tiles of the present view not yet in, whether asked for or waiting their turn.
     int missing() const { return int(_wanted.size()); }
     /// Picture position of a place at the present centre and level.
@@ -86,6 +90,7 @@ private:
     void paintButton(const Ref<Sprite>& button, bool chosen);
     void relayout();
     void loadWanted();
+    void tileFailed();
     void tileLoaded(const QString& key, const QByteArray& bytes);
     void pressed(MouseEvent& event);
     void moved(MouseEvent& event);
@@ -110,6 +115,8 @@ private:
     std::map<QString, Ref<BitmapData>> _cache;
     std::map<QString, Ref<HttpTransfer>> _loads;
     std::vector<QString> _wanted;
+    Ref<TextField> _unavailable;
+    bool _showsTiles = false;
 };
 
 } // namespace vistrel

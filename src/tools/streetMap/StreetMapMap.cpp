@@ -26,8 +26,10 @@ StreetMapMap::StreetMapMap(double width, double height, const Ref<LanguageObject
                                    .height = height,
                                    .servicesAddress = Config::BASEDATAURL,
                                    .accessKey = Config::pageParameters.value(ACCESS_KEY_SETTING).toString()};
-    if (lang)
+    if (lang) {
         options.captions = {lang->get("mapButton"), lang->get("satButton"), lang->get("labels")};
+        options.unavailableText = lang->get("noMap");
+    }
     _map = addChild(make<StreetMapView>(options));
     _map->surface()->addEventListener(MouseEvent::DOUBLE_CLICK, {this, &StreetMapMap::doubleClicked});
     _map->surface()->addEventListener(MouseEvent::MOUSE_DOWN, {this, &StreetMapMap::pressed});

@@ -154,6 +154,21 @@ TEST_F(StreetMapTool, TheSeaNorthOfEuropeIsSeaAtTheLatitudesWhereAsiaCrossesTheD
     EXPECT_NE(pixel(map->localToGlobal(map->pointOf({67, 15}))), Rgb(0xAAD3DF)) << "Norway";
 }
 
+TEST_F(StreetMapTool, AMapWhoseServicesSendNoTilesSaysSo)
+{
+    const auto tool = open(addTool(550));
+    const auto map = mapOf(tool);
+    tilesIn(tool);
+    EXPECT_FALSE(map->unavailable());
+    const QString address = std::exchange(Config::BASEDATAURL, QString("http://127.0.0.1:9/"));
+    const auto unreachable = open(addTool(330));
+    passWhilePending(1s);
+    Config::BASEDATAURL = address;
+    EXPECT_TRUE(mapOf(unreachable)->unavailable());
+    EXPECT_TRUE(shownTexts().contains("The map cannot be shown just now."));
+    saveScreenshot("streetmap-unreachable");
+}
+
 TEST_F(StreetMapTool, AMapThatCannotBeMadeShowsANoticeAndKeepsTheState)
 {
     const QString address = std::exchange(Config::BASEDATAURL, QString());
