@@ -247,6 +247,18 @@ TEST_F(Topo, APracticePausedBeforeItsFirstQuestionAsksItOnlyOnceItGoesOn)
     EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
     EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
     EXPECT_EQ(practice()->itemsTodo().size(), 7U);
+
+    // Saved before its first question, it reopens asking it.
+    host->destroy();
+    open();
+    click(findByName("practiceMode"));
+    advance(400ms);
+    click(findByName("practiceCategory5"));
+    click(findByName("start"));
+    advance(100ms);
+    host = reopen(host);
+    EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
 }
 
 TEST_F(Topo, TwoAskedPlacesOfOneNameShowTheirIcon)

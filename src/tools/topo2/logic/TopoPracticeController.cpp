@@ -348,6 +348,10 @@ void TopoPracticeController::loadState(const QJsonObject& data)
         if (found != _selected.end() && std::ranges::find(_todo, *found) == _todo.end())
             _todo.push_back(*found);
     }
+    // Only a practice still bringing its places onto the map is in the practice view and not yet running: it goes on
+    // with its first question.
+    if (_state == STOPPED && !_todo.empty())
+        _state = RUNNING;
     // A restored practice tells places of one name apart as the one that was set up did.
     markDoubleNames(_selected);
     const auto score = _controller.topoViewController()->practiceScoreView();
