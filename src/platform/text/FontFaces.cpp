@@ -65,13 +65,6 @@ text::Face load(const QString& name)
     return {font, measured.ascent() / MEASURING_SIZE, measured.descent() / MEASURING_SIZE};
 }
 
-QString substituteFor(const TextFormat& format)
-{
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): faces are looked up for complete formats
-    const QString style = QString(*format.bold ? "Bold" : "") + (*format.italic ? "Italic" : "");
-    return style.isEmpty() ? "LiberationSans" : "LiberationSans_" + style;
-}
-
 } // namespace
 
 QStringList FontFaces::names()
@@ -87,10 +80,19 @@ bool FontFaces::has(const QString& face)
     return filesByFace().contains(face);
 }
 
+QString FontFaces::styled(const QString& face, bool bold, bool italic)
+{
+    const QString suffix = bold && italic ? "_BoldItalic" : bold ? "_Bold" : italic ? "_Italic" : "";
+    const QString cut = face + suffix;
+    return !suffix.isEmpty() && has(cut) ? cut : face;
+}
+
 const text::Face& text::faceOf(const TextFormat& format)
 {
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): faces are looked up for complete formats
-    const QString name = FontFaces::has(*format.font) ? *format.font : substituteFor(format);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): faces are looked up for complete formats
+    const QString name =
+        FontFaces::styled(FontFaces::has(*format.font) ? *format.font : "LiberationSans", *format.bold, *format.italic);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     auto& faces = loaded().faces;
     const auto found = faces.find(name);
     return found != faces.end() ? found->second : faces[name] = load(name);

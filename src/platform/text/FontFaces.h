@@ -8,5 +8,9 @@ namespace vistrel::FontFaces {
 
 QStringList names();
 bool has(const QString& face);
+/// The face that draws text of `face` in bold or italic: the face of that name with "_Bold", "_Italic" or
+/// "_BoldItalic" after it where one ships, so a family's regular face finds its cuts; otherwise `face` itself, so a
+/// cut named as such ("Ubuntu_Bold", "Ubuntu_Medium") and a family without cuts draw as they are.
+QString styled(const QString& face, bool bold, bool italic);
 
 } // namespace vistrel::FontFaces

@@ -18,7 +18,8 @@ std::optional<TextAlign> textAlignFromName(const QString& name);
 /// How text looks: `{.font = "Ubuntu", .size = 14, .color = 0x2266AF}`. An unset member leaves that property of the
 /// text as it is; in a format read from a range it means that the range is mixed.
 struct TextFormat {
-    /// A face name. A face of the program is drawn as it is, whatever `bold` and `italic` say.
+    /// A face name. Bold or italic text of a family's regular face draws in the family's cut for it where one ships
+    /// (see FontFaces::styled); any other face of the program is drawn as it is, whatever `bold` and `italic` say.
     std::optional<QString> font;
     std::optional<double> size;
     std::optional<Rgb> color;

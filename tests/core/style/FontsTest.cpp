@@ -11,6 +11,8 @@ TEST(FontsTest, EveryStyleOfEveryFamilyIsAShippedFace)
         for (const int style : {0, 1, 2, 3}) {
             const QString face = family.face(style & 1, style & 2);
             EXPECT_TRUE(FontFaces::has(face)) << qPrintable(face);
+            // Text fields find the same cut for a family's regular face and a style.
+            EXPECT_EQ(FontFaces::styled(family.internalName, style & 1, style & 2), face);
             EXPECT_EQ(Fonts::familyOfFace(face).name, family.name);
         }
     }

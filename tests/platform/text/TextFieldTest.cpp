@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <map>
 #include <set>
 
 using namespace vistrel;
@@ -22,24 +23,36 @@ Ref<TextField> fitted(const QString& text, const TextFormat& format)
     return make<TextField>({.text = text, .format = format, .autoSize = AutoSize::Left});
 }
 
-TEST_F(TextFieldTest, EachFaceDrawsAsItselfWhateverTheFlags)
+TEST_F(TextFieldTest, EachFaceDrawsAsItselfOrAsTheCutThatItsStyleAsksFor)
 {
     const QString sample = "Hamburgefonstiv fi åßé 12:30";
     ASSERT_EQ(FontFaces::names().size(), 24);
     resize({1366, 24 * 38});
+    std::map<QString, std::pair<Ref<TextField>, QRect>> fields;
+    std::map<QString, QImage> plain;
     std::set<QByteArray> pictures;
     double y = 0;
     for (const QString& face : FontFaces::names()) {
         const auto field = show(fitted(sample, {.font = face, .size = 22}), {0, y});
         const QRect area(0, int(y), 500, 36);
-        const QImage plain = screenshot().copy(area);
-        pictures.emplace(reinterpret_cast<const char*>(plain.bits()), plain.sizeInBytes());
-        field->applyFormat({.bold = true, .italic = true});
-        EXPECT_EQ(screenshot().copy(area), plain) << qPrintable(face);
+        fields.try_emplace(face, field, area);
+        plain[face] = screenshot().copy(area);
+        pictures.emplace(reinterpret_cast<const char*>(plain[face].bits()), plain[face].sizeInBytes());
         show(fitted(face + " √π ≤ ½", {.font = face, .size = 12}), {520, y});
         y += 38;
     }
     EXPECT_EQ(pictures.size(), 24);
+    for (const auto [bold, italic] : {std::pair(true, false), {false, true}, {true, true}}) {
+        for (const auto& [face, shown] : fields)
+            shown.first->applyFormat({.bold = bold, .italic = italic});
+        const QImage styled = screenshot();
+        for (const auto& [face, shown] : fields) {
+            EXPECT_EQ(styled.copy(shown.second), plain.at(FontFaces::styled(face, bold, italic)))
+                << qPrintable(face) << bold << italic;
+        }
+    }
+    for (const auto& [face, shown] : fields)
+        shown.first->applyFormat({.bold = false, .italic = false});
 
     const auto rich =
         make<TextField>({.format = {.size = 20}, .width = 330, .autoSize = AutoSize::Left, .wordWrap = true});
@@ -55,6 +68,28 @@ TEST_F(TextFieldTest, EachFaceDrawsAsItselfWhateverTheFlags)
     turned->setRotation(20);
     turned->setAlpha(0.5);
     saveScreenshot("text-faces");
+}
+
+TEST_F(TextFieldTest, BoldAndItalicDrawInTheFamilysCutButLeaveANamedCutAsItIs)
+{
+    const auto width = [](const TextFormat& format) {
+        return fitted("Hamburgefonstiv 12:30", TextFormat{.size = 30}.with(format))->textWidth();
+    };
+    EXPECT_GT(width({.bold = true}), width({}) * 1.03);
+    const std::pair<TextFormat, QString> cases[]{
+        {{.bold = true}, "Ubuntu_Bold"},
+        {{.font = "Ubuntu", .italic = true}, "Ubuntu_Italic"},
+        {{.font = "LiberationSans", .bold = true}, "LiberationSans_Bold"},
+        {{.font = "OpenSans", .bold = true, .italic = true}, "OpenSans_BoldItalic"},
+        {{.font = "Arial", .bold = true}, "LiberationSans_Bold"},
+        {{.font = "Ubuntu_Medium", .bold = true}, "Ubuntu_Medium"},
+        {{.font = "Ubuntu_Medium", .bold = false}, "Ubuntu_Medium"},
+        {{.font = "Ubuntu_Bold", .bold = false, .italic = true}, "Ubuntu_Bold"},
+        {{.font = "PatrickHand", .bold = true, .italic = true}, "PatrickHand"},
+    };
+    for (const auto& [format, face] : cases)
+        EXPECT_DOUBLE_EQ(width(format), width({.font = face}))
+            << qPrintable(format.font.value_or("Ubuntu") + " as " + face);
 }
 
 TEST_F(TextFieldTest, TheScriptFacesRaiseAndLowerSmallerFiguresOnTheLine)

@@ -69,8 +69,7 @@ void WordSearchPuzzleView::createLetterLabels()
     _letters->setMouseEnabled(false);
     _lines->setMouseEnabled(false);
     _lines->setMouseChildren(false);
-    // The school face is drawn as it is named, so its bold letters need the bold face.
-    const TextFormat format{.font = fontOf(_settings.letterType) + "_Bold",
+    const TextFormat format{.font = fontOf(_settings.letterType),
                             .size = SPACING - 4,
                             .color = BaseStyles::colorBlack,
                             .bold = true,
