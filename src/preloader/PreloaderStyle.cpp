@@ -16,7 +16,8 @@ TextFormat PreloaderStyle::getTextFormatTitle()
 
 TextFormat PreloaderStyle::getTextFormatTextLink()
 {
-    return {.font = defaultFontRegular, .size = 12, .color = colorBlue_75};
+    // A link lays this over its own bold format, and is meant in the regular face.
+    return {.font = defaultFontRegular, .size = 12, .color = colorBlue_75, .bold = false};
 }
 
 TextFormat PreloaderStyle::getTextFormatWelcome()

@@ -33,6 +33,7 @@ double addLabel(Sprite& view, const QString& text, QPointF position, double size
                                                              .size = size,
                                                              .width = view.width() - position.x() - MARGIN,
                                                              .font = regular ? BaseStyles::defaultFontRegular : "",
+                                                             .bold = !regular,
                                                              .multiline = true}));
     label->setPosition(position);
     return std::ceil(position.y() + label->height());

@@ -33,10 +33,11 @@ void ZdListItemTextIcon::draw(State state)
 
 ZdListItemFontPreview::ZdListItemFontPreview(QSizeF size, int index, const ListItemData& data) : ZdListItem(size, index)
 {
+    // A family shows in the face that typing in it gives: its regular one.
     addText(data.text, {6, 3},
             {.font = data.font.isEmpty() ? BaseStyles::defaultFont : data.font,
              .size = BaseStyles::fontSize16,
-             .bold = true,
+             .bold = data.font.isEmpty(),
              .letterSpacing = LETTER_SPACING});
 }
 

@@ -28,6 +28,7 @@ SlideButton::SlideButton(const Ref<Category>& category, Role role, double width,
                                 .size = BaseStyles::fontSize12,
                                 .width = width - labelX - LABEL_MARGIN,
                                 .font = role == Role::Sub ? BaseStyles::defaultFontRegular : BaseStyles::defaultFont,
+                                .bold = role != Role::Sub,
                                 .multiline = true}));
     _face = {width, std::max(MIN_HEIGHT, std::ceil(label->height()) + 4)};
     label->setPosition(labelX, centredOnPixel(label->height(), _face.height()));
