@@ -67,8 +67,8 @@ public:
     virtual Ref<IStageObject> renderXMLtoCanvas(const Xml& data) = 0;
     /// Opens the file browser, which answers through the model.
     virtual void showToolLoadSaveBrowser(const Ref<VistrelLoadSaveSettingsModel>& model) = 0;
-    /// Starts an installed application, or offers to install it.
-    virtual void openTabletApp(const QString& id) = 0;
+    /// Starts an installed application, or offers to install it. False where neither could be started.
+    virtual bool openTabletApp(const QString& id) = 0;
     virtual void setToolMode(const QString& mainTool) = 0;
     virtual void setVistrelFullScreen() = 0;
 

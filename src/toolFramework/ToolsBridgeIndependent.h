@@ -64,7 +64,11 @@ public:
     }
     void goToLink(const QString&) override { notAvailable(); }
     void moveVistrelToToolCenter(const Ref<DisplayObject>&) override { notAvailable(); }
-    void openTabletApp(const QString&) override { notAvailable(); }
+    bool openTabletApp(const QString&) override
+    {
+        notAvailable();
+        return false;
+    }
     void setVistrelFullScreen() override { notAvailable(); }
     void closeVistrelFullScreen() override { notAvailable(); }
     Ref<IStageObject> renderXMLtoCanvas(const Xml& data) override;

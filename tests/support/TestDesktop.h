@@ -14,10 +14,13 @@ public:
     QStringList openedAddresses;
     /// Each program, followed by its arguments.
     std::vector<QStringList> startedPrograms;
+    /// The schemes for which the desktop has an application.
+    QStringList handledSchemes{"http", "https", "appstream"};
 
 private:
     void chooseFile(Purpose, const FileDialog::Options& options, const Callback<void(const QString&)>& onDone) override;
     bool openAddress(const QUrl& address) override;
+    bool hasSchemeHandler(const QString& scheme) override { return handledSchemes.contains(scheme); }
     bool startProgram(const QString& program, const QStringList& arguments, const QString&) override;
 };
 

@@ -165,9 +165,9 @@ void ToolsBridge::showToolLoadSaveBrowser(const Ref<VistrelLoadSaveSettingsModel
     _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, model);
 }
 
-void ToolsBridge::openTabletApp(const QString& id)
+bool ToolsBridge::openTabletApp(const QString& id)
 {
-    Desktop::isAppInstalled(id) ? Desktop::runApp(id) : Desktop::installApp(id);
+    return Desktop::isAppInstalled(id) ? Desktop::runApp(id) : Desktop::installApp(id);
 }
 
 QString ToolsBridge::toolMode() const

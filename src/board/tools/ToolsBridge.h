@@ -34,7 +34,7 @@ public:
     void moveVistrelToToolCenter(const Ref<DisplayObject>& tool) override;
     Ref<IStageObject> renderXMLtoCanvas(const Xml& data) override;
     void showToolLoadSaveBrowser(const Ref<VistrelLoadSaveSettingsModel>& model) override;
-    void openTabletApp(const QString& id) override;
+    bool openTabletApp(const QString& id) override;
     QString toolMode() const override;
     void setToolMode(const QString& mainTool) override;
     void setVistrelFullScreen() override;

@@ -54,7 +54,8 @@ bool Desktop::runApp(const QString& id)
 
 bool Desktop::installApp(const QString& id)
 {
-    return isAppId(id) && DesktopBackend::current().openAddress(QUrl("appstream:" + id));
+    auto& desktop = DesktopBackend::current();
+    return isAppId(id) && desktop.hasSchemeHandler("appstream") && desktop.openAddress(QUrl("appstream:" + id));
 }
 
 QString Desktop::clipboardText()

@@ -18,7 +18,7 @@ bool startProgram(const QString& path, const QStringList& arguments = {});
 /// Installed applications, by an id such as "org.example.Atlas".
 bool isAppInstalled(const QString& id);
 bool runApp(const QString& id);
-/// Shows the application in the system's software store.
+/// Shows the application in the system's software store; false where the system has none.
 bool installApp(const QString& id);
 
 QString clipboardText();

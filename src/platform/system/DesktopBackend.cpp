@@ -3,6 +3,7 @@
 #include "platform/time/EventLoop.h"
 
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QProcess>
@@ -74,6 +75,24 @@ void DesktopBackend::chooseFile(Purpose purpose, const FileDialog::Options& opti
 bool DesktopBackend::openAddress(const QUrl& address)
 {
     return QDesktopServices::openUrl(address);
+}
+
+bool DesktopBackend::hasSchemeHandler(const QString& scheme)
+{
+    static const QRegularExpression mimeTypes(R"(^MimeType=(.*)$)", QRegularExpression::MultilineOption);
+    const QString wanted = "x-scheme-handler/" + scheme.toLower();
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        QDirIterator entries(folder, {"*.desktop"}, QDir::Files, QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            QFile entry(entries.next());
+            if (!entry.open(QIODevice::ReadOnly))
+                continue;
+            const auto line = mimeTypes.match(QString::fromUtf8(entry.read(qint64{64} * 1024)));
+            if (line.hasMatch() && line.captured(1).trimmed().split(';').contains(wanted, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool DesktopBackend::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)

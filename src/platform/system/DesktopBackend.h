@@ -18,6 +18,9 @@ public:
     virtual void chooseFile(Purpose purpose, const FileDialog::Options& options,
                             const Callback<void(const QString& path)>& onDone);
     virtual bool openAddress(const QUrl& address);
+    /// Whether an installed application says it opens addresses of this scheme. The desktop starts its opener for
+    /// any address and tells nothing when that opener finds no application.
+    virtual bool hasSchemeHandler(const QString& scheme);
     virtual bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder);
 
     static DesktopBackend& current();

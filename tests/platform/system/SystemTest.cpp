@@ -96,11 +96,17 @@ TEST_F(SystemTest, OnlyWebAddressesAndRealProgramsReachTheDesktop)
         EXPECT_FALSE(Desktop::openWebAddress(address)) << address;
     EXPECT_TRUE(Desktop::openWebAddress(" HTTPS://example.org/a b"));
     EXPECT_FALSE(Desktop::installApp("../x?y"));
+    testDesktop().handledSchemes.removeAll("appstream");
+    EXPECT_FALSE(Desktop::installApp("org.example.Atlas")) << "no software store";
+    testDesktop().handledSchemes.append("appstream");
     EXPECT_TRUE(Desktop::installApp("org.example.Atlas"));
     EXPECT_EQ(testDesktop().openedAddresses, QStringList({"https://example.org/a%20b", "appstream:org.example.Atlas"}));
 
     const QString entry = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/Atlas.desktop";
     ASSERT_TRUE(Files::write(entry, "[Desktop Entry]"));
+    EXPECT_FALSE(DesktopBackend().hasSchemeHandler("x-atlas"));
+    ASSERT_TRUE(Files::write(entry, "[Desktop Entry]\nName=Atlas\nMimeType=text/plain;x-scheme-handler/x-atlas;\n"));
+    EXPECT_TRUE(DesktopBackend().hasSchemeHandler("X-Atlas"));
     EXPECT_FALSE(Desktop::startProgram("sh") || Desktop::startProgram(entry) ||
                  Desktop::runApp("../applications/Atlas"));
     EXPECT_TRUE(Desktop::startProgram("/bin/sh", {"a; b"}) && Desktop::runApp("Atlas"));

@@ -57,5 +57,19 @@ TEST_F(AppLauncher, EachShowsItsPictureAndAButtonThatStartsOrInstallsItsApp)
     }
 }
 
+TEST_F(AppLauncher, ADesktopThatCanNeitherStartNorInstallTheAppLeadsToANotice)
+{
+    const auto host = placeTool(526);
+    const QString state = host->saveXML();
+    testDesktop().handledSchemes.clear();
+    testDesktop().openedAddresses.clear();
+    click(host->tool().as<TabletAppLauncher>()->button());
+    testDesktop().handledSchemes = {"http", "https", "appstream"};
+    EXPECT_TRUE(testDesktop().openedAddresses.isEmpty());
+    ASSERT_TRUE(findByText("This app cannot be opened or installed on this computer."));
+    saveScreenshot("launcher-not-opened");
+    EXPECT_EQ(host->saveXML(), state);
+}
+
 } // namespace
 } // namespace vistrel

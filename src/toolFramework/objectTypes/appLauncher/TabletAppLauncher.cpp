@@ -1,9 +1,17 @@
 #include "toolFramework/objectTypes/appLauncher/TabletAppLauncher.h"
 
 #include "platform/text/TextField.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel {
+
+namespace {
+
+/// How long the notice stays that neither the app nor its installation could be started.
+constexpr Duration NOTICE_TIME = std::chrono::seconds(5);
+
+} // namespace
 
 TabletAppLauncher::TabletAppLauncher(int toolId, Look look) : _look(std::move(look))
 {
@@ -35,8 +43,10 @@ void TabletAppLauncher::appInit()
 
 void TabletAppLauncher::openApp()
 {
-    if (toolBridge)
-        toolBridge->openTabletApp(appId());
+    if (!toolBridge || toolBridge->openTabletApp(appId()))
+        return;
+    ZdAlert::show(
+        {.stage = Weak<DisplayObjectContainer>(this), .title = lang->get("appNotOpened"), .timeVisible = NOTICE_TIME});
 }
 
 } // namespace vistrel

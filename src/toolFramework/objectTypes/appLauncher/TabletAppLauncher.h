@@ -8,7 +8,7 @@ class ZdButton;
 
 /// A tool that stands on the page for a separate tablet app: the app's picture and one button, which starts the app, or
 /// its installation where the tablet lacks it. The app's identifier is the setting "appId" of the configuration. The
-/// tools keep no state of their own.
+/// tools keep no state of their own. Where the desktop can start neither, a notice says so.
 class TabletAppLauncher : public ToolAppBase {
 public:
     static constexpr QSizeF SIZE{350, 350};
