@@ -22,6 +22,8 @@ constexpr QPointF LEGEND_PLACE{20, 480};
 constexpr Duration FADE = 300ms;
 constexpr Duration GROW = 600ms;
 constexpr double LABEL_WIDTH = 118;
+/// The least room between the end of a name and the box of the next column.
+constexpr double LABEL_GAP = 10;
 
 struct Category {
     const char* key;
@@ -150,8 +152,8 @@ void PeriodicSystemDocClass_579::buildLegend()
                 .color = color, .label = lang->get(group), .onClick = {this, [this, group](bool selected) {
                                                                            clickedGroupCheckBox(selected, group);
                                                                        }}});
-            // A name that is longer in some language gets its room rather than being cut off.
-            box->setTextWidth(std::max(LABEL_WIDTH, box->myLabel()->textWidth() + 4));
+            // A name that is longer in some language gets its room, and the next column stays clear of it.
+            box->setTextWidth(std::max(LABEL_WIDTH, box->myLabel()->textWidth() + LABEL_GAP));
             column->addMC(box, {.extraOffset = below == 1 ? 5.0 : 0.0});
             _checkboxes.push_back(box);
         }
@@ -161,10 +163,14 @@ void PeriodicSystemDocClass_579::buildLegend()
         ZdCheckboxColor::Options{.color = BaseStyles::colorBlack,
                                  .label = lang->get("checkBoxAllGroups"),
                                  .onClick = {this, &PeriodicSystemDocClass_579::clickedCheckboxAllGroups}});
+    all->enableAutoSize();
     last->addMC(all);
     _checkboxes.push_back(all);
     _myColorCheckboxRow->positionObjects();
-    _myColorCheckboxRow->setPosition(LEGEND_PLACE);
+    // Where the names of a language make the legend wider than its bar allows, it stands in the middle.
+    const double width = _myColorCheckboxRow->getBounds(_myColorCheckboxRow).right();
+    _myColorCheckboxRow->setPosition(std::min(LEGEND_PLACE.x(), (getFixedBounds().width() - width) / 2),
+                                     LEGEND_PLACE.y());
     _app->addChild(_myColorCheckboxRow);
 }
 

@@ -311,18 +311,24 @@ TEST_F(PeriodicSystem, TheThumbnailLeavesTheWindowOut)
 
 TEST_F(PeriodicSystem, SpeaksTheTeachersLanguage)
 {
-    for (const char* locale : {"sv_SE", "da_DK"}) {
+    for (const char* locale : {"en_GB", "nl_NL", "de_DE", "nb_NO", "sv_SE", "da_DK"}) {
         host->destroy();
         UserConfig::locale = locale;
         host = placeTool(579);
         tool = host->tool().as<PeriodicSystemDocClass_579>();
-        // Every name of the legend has its room, and the legend its bar.
-        for (const auto& checkbox : tool->checkboxes())
-            EXPECT_LE(checkbox->myLabel()->textWidth(), checkbox->textWidth()) << checkbox->label().toStdString();
-        const auto last = tool->checkboxes().back()->myLabel();
-        EXPECT_LT(last->getBounds(tool).left() + last->textWidth(), 847) << locale;
+        // Every name of the legend keeps clear of the next column's box, and the legend stays in its bar.
+        const auto& boxes = tool->checkboxes();
+        for (std::size_t at = 0; at + 1 < boxes.size(); ++at) {
+            const auto label = boxes.at(at)->myLabel();
+            const double nextBox = boxes.at(at + 2 - at % 2)->getBounds(tool).left();
+            EXPECT_GE(nextBox - (label->getBounds(tool).left() + label->textWidth()), 10)
+                << locale << " " << boxes.at(at)->label().toStdString();
+        }
+        const auto last = boxes.back()->myLabel();
+        EXPECT_LT(last->getBounds(tool).left() + last->textWidth(), 840) << locale;
+        EXPECT_GE(boxes.front()->getBounds(tool).left(), 6) << locale;
+        saveScreenshot(QString("periodic-579-legend-%1").arg(locale));
     }
-    saveScreenshot("periodic-579-table-da_DK");
     host->destroy();
     UserConfig::locale = "de_DE";
     host = placeTool(579);
