@@ -29,6 +29,11 @@ TEST_F(LetterChooser, SpinsOntoAnotherLetterOfThoseLeftOn)
     host = placeTool(508);
     EXPECT_EQ(tool()->letters().size(), 26);
     EXPECT_EQ(tool()->shownLetter(), "a");
+    // The face is as wide as the tool, and so as the menu bar below it.
+    const auto app = tool()->getChildByName("app").as<DisplayObjectContainer>();
+    ASSERT_TRUE(app);
+    EXPECT_NEAR(app->getChildAt(0)->getBounds(tool()).width(), tool()->getFixedBounds().width(), 0.5);
+    EXPECT_NEAR(tool()->getChildByName("mainMenu")->getBounds(tool()).width(), tool()->getFixedBounds().width(), 0.5);
     click(tool()->playButton());
     EXPECT_TRUE(tool()->animating());
     advance(300ms);
