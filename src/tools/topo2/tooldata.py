@@ -33,6 +33,9 @@ LEGEND_TEXTS = [
      "City lights|Byernes lys|Lichter der Städte|Lys fra byer|Lichten van steden|Städernas ljus",
      "Border|Grænse|Grenze|Grense|Grens|Gräns"],
 ]
+# A map whose political type colours the states of one country names them so in its legend.
+STATE_LEGEND_TEXTS = [KEY, "State|Delstat|Bundesstaat|Delstat|Deelstaat|Delstat",
+                      "State border|Delstatsgrænse|Bundesstaatsgrenze|Delstatsgrense|Deelstaatgrens|Delstatsgräns"]
 LICENCE = """The maps in {name} are drawn from:
 - Natural Earth country and land outlines (npm world-atlas): public domain.
 - The US Census Bureau's state outlines (npm us-atlas), where the map shows them: public domain.
@@ -167,12 +170,15 @@ def one_map(path, packages):
         "assetMapTypeThumbs": [f"{prefix}_thumb_{name}" for name in THUMBS],
         "categories": items,
     }
+    legend_texts = list(LEGEND_TEXTS)
+    if "units" in description:
+        legend_texts[1] = STATE_LEGEND_TEXTS
     try:
         texts = {locale: {
             "startPracticeTitle": by_locale(description["title"])[locale],
             "categories": [by_locale(category["name"])[locale] for category in categories],
             "mapSources": [by_locale(name)[locale] for name in MAP_TYPE_NAMES],
-            "legendaLabels": [[by_locale(text)[locale] for text in legend] for legend in LEGEND_TEXTS],
+            "legendaLabels": [[by_locale(text)[locale] for text in legend] for legend in legend_texts],
             "mapItems": {item["key"]: by_locale(item["n"])[locale] for category in categories
                          for item in category["items"]},
         } for locale in LOCALE_ORDER}
