@@ -340,6 +340,9 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
     // Restored, the United States show the saved choices alone: here every name, and the relief.
     host = placeTool(595);
     advance(400ms);
+    // Its political legend names states, not countries.
+    EXPECT_TRUE(shownTexts().contains("State border"));
+    EXPECT_FALSE(shownTexts().contains("Country"));
     views()->topoSlideMenuView()->setOpen(true, false);
     click(findByName("cbToggleElementNames"));
     click(findByName("mapType2"));
@@ -406,6 +409,9 @@ TEST_F(Topo, APracticeInDutchRunsUnderThePointer)
     click(findByName("stop"));
     saveScreenshot("topo-288-paused-nl_NL");
     EXPECT_TRUE(shownTexts().contains("Stoppen met oefenen"));
+    // The prompt leaves the score card in the menu bar in sight.
+    const auto prompt = findByText("Stoppen met oefenen")->parent();
+    EXPECT_FALSE(prompt->getBounds(stage).intersects(views()->practiceScoreView()->getBounds(stage)));
     click(findByText("Annuleren"));
     advance(1100ms);
     EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);

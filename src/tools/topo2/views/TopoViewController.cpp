@@ -2,6 +2,7 @@
 
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "toolFramework/AssetLibraryLoader.h"
@@ -310,7 +311,12 @@ void TopoViewController::showPauseAlert()
 {
     const auto practice = _controller.topoPracticeController();
     practice->pausePractice();
-    _pauseAlert->stage = Weak<DisplayObjectContainer>(Ref<DisplayObjectContainer>(&_controller.main()));
+    // Over the whole stage: the tool's own bounds take in the map beyond its mask, and a prompt centred on those
+    // would stand over the score card.
+    const Ref<DisplayObjectContainer> over = _controller.main().stage()
+                                                 ? Ref<DisplayObjectContainer>(_controller.main().stage())
+                                                 : Ref<DisplayObjectContainer>(&_controller.main());
+    _pauseAlert->stage = Weak<DisplayObjectContainer>(over);
     ZdAlert::show(_pauseAlert);
 }
 
