@@ -22,7 +22,7 @@ ImportedFile::ImportedFile(std::string_view bytes, std::string name)
     if (!_exchange)
         _paged = PagedFile::open(bytes, _name);
     if (!_exchange && !_paged)
-        throw Refusal(415, "The file cannot be converted.");
+        throw Refusal(415, "The file cannot be converted: it is of an unknown kind, damaged, or took too long.");
 }
 
 std::string ImportedFile::preview(int page) const

@@ -1,0 +1,183 @@
+#include "MediaFixture.h"
+
+#include "services/process/Workspace.h"
+#include "services/util/Text.h"
+
+#include <fstream>
+#include <thread>
+
+namespace vistrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using services::Workspace;
+
+constexpr auto red = "#FF0000";
+constexpr auto blue = "#0000FF";
+
+/// Two pages: the first red, the second blue, each with a word on it.
+constexpr auto textDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" office:version="1.3"
+ office:mimetype="application/vnd.oasis.opendocument.text"><office:automatic-styles>
+<style:style style:name="R" style:family="paragraph"><style:paragraph-properties fo:background-color="#ff0000"/>
+<style:text-properties fo:font-size="200pt"/></style:style>
+<style:style style:name="B" style:family="paragraph"><style:paragraph-properties fo:background-color="#0000ff"
+ fo:break-before="page"/><style:text-properties fo:font-size="200pt"/></style:style></office:automatic-styles>
+<office:body><office:text><text:p text:style-name="R">One</text:p><text:p text:style-name="B">Two</text:p></office:text>
+</office:body></office:document>)";
+
+constexpr auto slides = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation"><office:automatic-styles>
+<style:style style:name="R" style:family="graphic"><style:graphic-properties draw:fill="solid" draw:fill-color="#ff0000"
+ draw:stroke="none"/></style:style>
+<style:style style:name="B" style:family="graphic"><style:graphic-properties draw:fill="solid" draw:fill-color="#0000ff"
+ draw:stroke="none"/></style:style></office:automatic-styles><office:body><office:presentation>
+<draw:page draw:name="One"><draw:rect draw:style-name="R" svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="12cm">
+<text:p>One</text:p></draw:rect></draw:page>
+<draw:page draw:name="Two"><draw:rect draw:style-name="B" svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="12cm">
+<text:p>Two</text:p></draw:rect></draw:page></office:presentation></office:body></office:document>)";
+
+/// Two sheets, each one large coloured cell, which print as two pages.
+constexpr auto sheets = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.spreadsheet"><office:automatic-styles>
+<style:style style:name="co" style:family="table-column"><style:table-column-properties style:column-width="12cm"/></style:style>
+<style:style style:name="ro" style:family="table-row"><style:table-row-properties style:row-height="8cm"/></style:style>
+<style:style style:name="R" style:family="table-cell"><style:table-cell-properties fo:background-color="#ff0000"/></style:style>
+<style:style style:name="B" style:family="table-cell"><style:table-cell-properties fo:background-color="#0000ff"/></style:style>
+</office:automatic-styles><office:body><office:spreadsheet>
+<table:table table:name="One"><table:table-column table:style-name="co"/><table:table-row table:style-name="ro">
+<table:table-cell table:style-name="R" office:value-type="string"><text:p>One</text:p></table:table-cell></table:table-row></table:table>
+<table:table table:name="Two"><table:table-column table:style-name="co"/><table:table-row table:style-name="ro">
+<table:table-cell table:style-name="B" office:value-type="string"><text:p>Two</text:p></table:table-cell></table:table-row></table:table>
+</office:spreadsheet></office:body></office:document>)";
+
+struct Family {
+    const char* name;
+    const char* flatEnding;
+    const char* flat;
+    std::vector<const char*> endings;
+
+    friend void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+};
+
+/// Writes the flat document in each of the formats, as a teacher's office program would.
+std::map<std::string, std::string> madeFiles(const Family& family)
+{
+    const Workspace workspace;
+    const auto source = std::string("lesson.") + family.flatEnding;
+    workspace.write(source, family.flat);
+    const auto profile = "-env:UserInstallation=file://" + (workspace.folder() / "profile").string();
+    std::map<std::string, std::string> files;
+    for (const std::string ending : family.endings) {
+        workspace.run({"soffice", profile, "--headless", "--convert-to", ending, source}, 120s);
+        files[ending] = workspace.read("lesson." + ending).value_or("");
+        EXPECT_FALSE(files[ending].empty()) << "LibreOffice made no " << ending;
+    }
+    return files;
+}
+
+/// The share of a picture's pixels that are near the colour.
+double colourShare(const std::string& png, const char* colour)
+{
+    const Workspace workspace;
+    workspace.write("page.png", png);
+    const auto share = workspace.run({"convert", "page.png", "-fuzz", "25%", "-fill", "white", "+opaque", colour,
+                                      "-fill", "black", "-opaque", colour, "-format", "%[fx:1-mean]", "info:"},
+                                     60s);
+    return share ? std::strtod(share->c_str(), nullptr) : -1;
+}
+
+int pageCount(const std::string& document)
+{
+    int count = 0;
+    for (auto at = document.find("<page"); at != document.npos; at = document.find("<page", at + 1))
+        count += document.compare(at, 6, "<pages") != 0;
+    return count;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class OfficeTest : public MediaFixture, public testing::WithParamInterface<Family> {};
+
+TEST_P(OfficeTest, EveryKindBecomesItsPagesWithWhatEachShows)
+{
+    for (const auto& [ending, bytes] : madeFiles(GetParam())) {
+        SCOPED_TRACE(ending);
+        const auto begun = send("/import/import", "Les." + ending, bytes);
+        ASSERT_EQ(begun["result"]["type"], "thumbnails") << begun.dump();
+        EXPECT_EQ(begun["result"]["pages"], 2);
+        const auto page = [&](int number) {
+            return services::base64Decode(begun["result"]["thumbnails"][number]["data"].get<std::string>()).value();
+        };
+        EXPECT_GT(colourShare(page(0), red), 0.05);
+        EXPECT_EQ(colourShare(page(0), blue), 0);
+        EXPECT_GT(colourShare(page(1), blue), 0.05);
+        EXPECT_EQ(colourShare(page(1), red), 0);
+
+        const auto document =
+            get("/nl_NL/import/vistrel?width=1024&height=576&id=" + begun["result"]["id"].dump() + ann.query());
+        EXPECT_EQ(pageCount(document.body), 2) << document.body;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfficeTest,
+                         testing::Values(Family{"Text", "fodt", textDocument, {"odt", "doc", "docx"}},
+                                         Family{"Slides", "fodp", slides, {"odp", "ppt", "pptx"}},
+                                         Family{"Sheets", "fods", sheets, {"ods", "xls", "xlsx"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class TextFileTest : public MediaFixture {};
+
+TEST_F(TextFileTest, PlainTextBecomesAPageAndDamagedOfficeFilesAreRefused)
+{
+    const auto begun = send("/import/import", "notes.txt", "Bring your atlas on Monday.\n");
+    ASSERT_EQ(begun["result"]["type"], "vistrel") << begun.dump();
+    const auto document =
+        get("/nl_NL/import/vistrel?width=1024&height=576&id=" + begun["result"]["id"].dump() + ann.query()).body;
+    const auto key = document.substr(document.find(" key=\"") + 6, 32);
+    const auto picture = pictureByKey(key.substr(0, key.find('"')));
+    EXPECT_GT(colourShare(picture, "#000000"), 0.0001) << "the text is on the page";
+
+    for (const char* name : {"Les.docx", "Les.pptx", "Les.xls"}) {
+        const auto refused = send("/import/import", name, "PK\x03\x04 damaged");
+        EXPECT_EQ(refused["success"], false) << name;
+        EXPECT_FALSE(refused.value("message", "").empty()) << refused.dump();
+    }
+    EXPECT_EQ(send("/import/import", "notes.txt", "Still here.")["success"], true);
+}
+
+TEST(Workspace, AConverterThatHangsOrCrashesIsEndedWithItsChildren)
+{
+    const Workspace workspace;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(workspace.run({"sh", "-c", "sleep 60 & echo $! > child; wait"}, 1s));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    const auto child = workspace.read("child").value_or("");
+    ASSERT_FALSE(child.empty());
+    const auto state = "/proc/" + child.substr(0, child.find('\n')) + "/stat";
+    // Ended, it is soon reaped, or left a zombie for a moment.
+    for (int tries = 0; tries < 100 && services::split(readText(state), ' ').size() > 2 &&
+                        services::split(readText(state), ' ').at(2) != "Z";
+         ++tries)
+        std::this_thread::sleep_for(50ms);
+    const auto fields = services::split(readText(state), ' ');
+    EXPECT_TRUE(fields.size() < 3 || fields.at(2) == "Z") << "the converter's own children end with it";
+
+    EXPECT_FALSE(workspace.run({"sh", "-c", "kill -SEGV $$"}, 10s));
+    EXPECT_EQ(workspace.run({"sh", "-c", "echo fine"}, 10s), "fine\n");
+}
+
+} // namespace
+} // namespace vistrel::test
