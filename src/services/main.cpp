@@ -1,6 +1,7 @@
 #include "services/Services.h"
 #include "services/accounts/Import.h"
 #include "services/http/Server.h"
+#include "services/http/Source.h"
 #include "services/storage/Disk.h"
 #include "services/taviro/Link.h"
 #include "services/util/Text.h"
@@ -49,6 +50,17 @@ int serve(const Options& options)
 
     Server server(services.router, [&](const Upgrade& request, const std::atomic<bool>& stopping) {
         return taviro::serveWebSocket(*services.taviro, request, stopping);
+    });
+    if (options.taviroAddress)
+        server.trustProxies(Sources::behindProxy(options.taviroAddress->host));
+    // An upload goes past the small bound only for a signed-in teacher: the board sends the sign-in before the files.
+    server.admitLargeBodies([&](const Request& request) {
+        try {
+            services.requireUser(request);
+            return true;
+        } catch (const Refusal&) {
+            return false;
+        }
     });
     listen(server, options);
     services.origin = server.origin();

@@ -1,9 +1,14 @@
 #include "services/http/Server.h"
 #include "services/http/Router.h"
+#include "services/http/Source.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace vistrel::services;
 
@@ -44,6 +49,139 @@ TEST(ServerTest, ListeningOnEveryNetworkItNamesEachAddressThatAnswers)
         server.stop();
         serving.join();
     }
+}
+
+// Behind the school's proxy every client comes from the proxy's address; what the proxy passes on names the pupil, and
+// only the proxy may say so.
+TEST(SourceTest, TheForwardedAddressCountsOnlyFromTheProxy)
+{
+    const Sources behind({"10.0.0.5", "::1"});
+    const struct {
+        std::string peer, forwarded, source;
+    } cases[] = {
+        {"10.0.0.5", "10.1.2.3", "10.1.2.3"},
+        {"10.0.0.5", "6.6.6.6, 10.1.2.3", "10.1.2.3"}, // a client's own header comes first, the proxy's last
+        {"::ffff:10.0.0.5", " 10.1.2.3 ", "10.1.2.3"},
+        {"::1", "[2001:db8::7]", "2001:db8::7"},
+        {"10.0.0.5", "unknown", "10.0.0.5"},
+        {"10.0.0.5", "", "10.0.0.5"},
+        {"10.0.0.9", "10.1.2.3", "10.0.0.9"}, // not the proxy
+        {"::ffff:10.0.0.9", "", "10.0.0.9"},
+    };
+    for (const auto& [peer, forwarded, source] : cases)
+        EXPECT_EQ(behind.of(peer, forwarded), source) << peer << " " << forwarded;
+    EXPECT_EQ(Sources().of("127.0.0.1", "10.1.2.3"), "127.0.0.1");
+    EXPECT_EQ(Sources::behindProxy("localhost").of("127.0.0.1", "10.1.2.3"), "10.1.2.3");
+
+    for (const auto* address : {"127.0.0.1", "127.8.0.2", "::1", "::ffff:127.0.0.1"})
+        EXPECT_TRUE(isLoopback(address)) << address;
+    for (const auto* address : {"10.0.0.1", "::2", "1.127.0.0", ""})
+        EXPECT_FALSE(isLoopback(address)) << address;
+}
+
+TEST(SourceTest, RoutesAreToldTheSource)
+{
+    Router router;
+    router.add("/source", [](const Request& request) { return Reply::bytes(request.source, "text/plain"); });
+    for (const bool trusted : {false, true}) {
+        Server server(router);
+        if (trusted)
+            server.trustProxies(Sources({"127.0.0.1"}));
+        ASSERT_TRUE(server.bind("127.0.0.1", 0));
+        std::thread serving([&] { server.run(); });
+        httplib::Client client("127.0.0.1", server.port());
+        const auto reply = client.Get("/source", {{"X-Forwarded-For", "10.1.2.3"}});
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->body, trusted ? "10.1.2.3" : "127.0.0.1");
+        server.stop();
+        serving.join();
+    }
+}
+
+/// A server on loopback whose route tells the size of what it was given, and whose gate lets in the key "k".
+struct Serving {
+    Serving()
+    {
+        router.add("/size", [](const Request& request) {
+            auto size = request.body.size();
+            for (const auto& upload : request.uploads)
+                size += upload.bytes.size();
+            return Reply::bytes(std::to_string(size), "text/plain");
+        });
+        server.admitLargeBodies([](const Request& request) { return request.field("user_key") == "k"; });
+        EXPECT_TRUE(server.bind("127.0.0.1", 0));
+        thread = std::thread([this] { server.run(); });
+    }
+    ~Serving()
+    {
+        server.stop();
+        thread.join();
+    }
+    /// What the server answers to these bytes, to the end of the connection.
+    std::string exchange(const std::string& bytes) const
+    {
+        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(server.port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+        timeval patience{.tv_sec = 5};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t count; (count = ::recv(client, buffer, sizeof buffer, 0)) > 0;)
+            reply.append(buffer, static_cast<std::size_t>(count));
+        ::close(client);
+        return reply;
+    }
+
+    Router router;
+    Server server{router};
+    std::thread thread;
+};
+
+// Plain calls take a small body; only an upload of a caller whom the gate lets in goes beyond it.
+TEST(ServerTest, BodiesAreBoundedByKindAndCaller)
+{
+    Serving serving;
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const std::string big(5 << 20, 'a');
+    const auto status = [](const httplib::Result& reply) { return reply ? reply->status : -1; };
+    EXPECT_EQ(status(client.Post("/size", "a=1", "application/x-www-form-urlencoded")), 200);
+    EXPECT_EQ(status(client.Post("/size", "a=" + big, "application/x-www-form-urlencoded")), 413);
+
+    const auto upload = [&](const std::string& key) {
+        return client.Post("/size", httplib::MultipartFormDataItems{{"user_key", key, "", ""},
+                                                                    {"file", big, "lesson.vst", "text/plain"}});
+    };
+    EXPECT_EQ(status(upload("wrong")), 403);
+    const auto admitted = upload("k");
+    ASSERT_EQ(status(admitted), 200);
+    EXPECT_EQ(admitted->body, std::to_string(big.size()));
+
+    const auto announced = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
+                                            "boundary=b\r\nContent-Length: 300000000\r\n\r\n--b\r\n");
+    EXPECT_TRUE(announced.starts_with("HTTP/1.1 413")) << announced;
+}
+
+// Framing that a proxy in front could read otherwise is refused, and nothing after it is taken for a request.
+TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
+{
+    Serving serving;
+    const std::string smuggled = "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (const std::string& head :
+         {"Content-Length: 5\r\nContent-Length: 40\r\n", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n"}) {
+        std::string request = "POST /size HTTP/1.1\r\nHost: x\r\n" + head;
+        request += "\r\n0\r\n\r\n" + smuggled;
+        const auto reply = serving.exchange(request);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << reply;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << "one answer, then the end";
+    }
+    const auto same = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-Length: 1\r\n"
+                                       "Connection: close\r\n\r\na");
+    EXPECT_TRUE(same.starts_with("HTTP/1.1 200")) << same;
 }
 
 } // namespace

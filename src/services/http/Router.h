@@ -47,6 +47,9 @@ struct Request {
     std::string rest;
     /// Scheme, host and port by which the client came.
     std::string origin;
+    /// Who sent the request, for limits that count per source: the client's address, or behind the school's TLS
+    /// proxy the address that the proxy passes on. On loopback it is the teacher's own computer (isLoopback()).
+    std::string source;
     /// From the start of the path, else from the field "locale", else from the client's languages, else the default.
     /// Never null.
     const Locale* locale = &defaultLocale();

@@ -2,17 +2,24 @@
 
 #include "services/http/Connection.h"
 #include "services/http/Router.h"
+#include "services/http/Source.h"
 #include "services/util/Text.h"
 
 #include <arpa/inet.h>
 #include <future>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <utility>
 
 namespace vistrel::services {
 namespace {
 
-constexpr std::size_t maxBodySize = std::size_t{256} * 1024 * 1024;
+/// A plain call: a form, a search, a small file of settings.
+constexpr std::size_t maxPlainBody = std::size_t{4} * 1024 * 1024;
+/// A lesson, a document to import, a picture or sound of the teacher's.
+constexpr std::size_t maxUploadBody = std::size_t{256} * 1024 * 1024;
+/// All bodies being read at once: past it a request is refused as busy rather than the services running out of memory.
+constexpr std::size_t maxBodiesInFlight = std::size_t{768} * 1024 * 1024;
 constexpr std::size_t maxParts = 1000;
 /// A classroom link holds its thread for a whole lesson: a school's server carries several classes of thirty at once.
 constexpr std::size_t maxConnections = 1024;
@@ -95,36 +102,104 @@ bool isHostAndPort(std::string_view text)
     });
 }
 
-void readBody(const httplib::Request& http, const httplib::ContentReader& read, Request& request)
+/// Holds a share of the budget for bodies in flight, and gives it back when the request is done.
+class BodyBudget {
+public:
+    explicit BodyBudget(std::atomic<std::size_t>& inFlight) : _inFlight(inFlight) {}
+    ~BodyBudget() { _inFlight -= _taken; }
+    BodyBudget(const BodyBudget&) = delete;
+
+    bool take(std::size_t count)
+    {
+        if (_inFlight.fetch_add(count) + count > maxBodiesInFlight) {
+            _inFlight -= count;
+            return false;
+        }
+        _taken += count;
+        return true;
+    }
+
+private:
+    std::atomic<std::size_t>& _inFlight;
+    std::size_t _taken = 0;
+};
+
+/// Reads the body into the request. Plain calls take a small body; only uploads (multipart bodies) go beyond it, and
+/// only for a caller that the gate lets in by the fields that came first, so a stranger costs no more than the small
+/// bound.
+void readBody(const httplib::Request& http, const httplib::ContentReader& read, Request& request,
+              const Server::BodyGate& admitsLarge, BodyBudget& budget)
 {
     const auto length = toInteger(http.get_header_value("Content-Length"));
     if (!length && !http.has_header("Transfer-Encoding"))
         return;
+    const bool multipart = http.is_multipart_form_data();
+    enum class Stop : std::uint8_t { Malformed, TooLarge, NotSignedIn, Busy } stop = Stop::Malformed;
     std::size_t size = 0;
+    bool large = false;
     std::vector<Upload> parts;
+    const auto keepField = [&] {
+        if (!parts.empty() && parts.back().fileName.empty())
+            request.fields[parts.back().field] = toUtf8(std::exchange(parts.back().bytes, {}));
+    };
     const auto startPart = [&](const httplib::MultipartFormData& part) {
+        keepField();
         parts.push_back({.field = part.name, .fileName = toUtf8(part.filename)});
         return parts.size() <= maxParts;
     };
     const auto append = [&](const char* data, std::size_t count) {
+        if (size + count > maxPlainBody && !large) {
+            large = multipart && admitsLarge && admitsLarge(request);
+            if (!large) {
+                stop = multipart ? Stop::NotSignedIn : Stop::TooLarge;
+                return false;
+            }
+        }
+        if (size + count > maxUploadBody) {
+            stop = Stop::TooLarge;
+            return false;
+        }
+        if (!budget.take(count)) {
+            stop = Stop::Busy;
+            return false;
+        }
         (parts.empty() ? request.body : parts.back().bytes).append(data, count);
-        return (size += count) <= maxBodySize;
+        size += count;
+        return true;
     };
-    const auto announced = static_cast<std::size_t>(length.value_or(0));
-    if (announced > maxBodySize || !(http.is_multipart_form_data() ? read(startPart, append) : read(append))) {
-        if (std::max(announced, size) > maxBodySize)
+    if (static_cast<std::size_t>(length.value_or(0)) > (multipart ? maxUploadBody : maxPlainBody))
+        throw HttpError(413, "The request is too large.");
+    if (!(multipart ? read(startPart, append) : read(append))) {
+        switch (stop) {
+        case Stop::TooLarge:
             throw HttpError(413, "The request is too large.");
+        case Stop::NotSignedIn:
+            throw HttpError(403, "You are not signed in.");
+        case Stop::Busy:
+            throw HttpError(503, "The services are busy. Try again in a moment.");
+        case Stop::Malformed:
+            break;
+        }
         throw HttpError(400, "The request is incomplete or malformed.");
     }
 
-    for (auto& part : parts) {
-        if (part.fileName.empty())
-            request.fields[part.field] = toUtf8(part.bytes);
-        else
+    keepField();
+    for (auto& part : parts)
+        if (!part.fileName.empty())
             request.uploads.push_back(std::move(part));
-    }
     if (http.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
         request.addForm(request.body);
+}
+
+/// Two lengths, or a length beside chunks, are read one way here and another by a proxy in front: whatever follows
+/// would be a request that the proxy never saw.
+bool framedAmbiguously(const httplib::Request& http)
+{
+    const auto lengths = http.get_header_value_count("Content-Length");
+    for (std::size_t index = 1; index < lengths; ++index)
+        if (trimmed(http.get_header_value("Content-Length", index)) != trimmed(http.get_header_value("Content-Length")))
+            return true;
+    return lengths > 0 && http.has_header("Transfer-Encoding");
 }
 
 struct Span {
@@ -226,6 +301,8 @@ public:
     int port = -1;
     std::string host;
     std::string origin;
+    Sources sources;
+    BodyGate bodyGate;
 
 private:
     bool process_and_close_socket(socket_t socket) override
@@ -236,6 +313,7 @@ private:
             http.ranges.clear();
         };
         Connection connection(socket);
+        _peer = peerAddress(socket);
         for (bool closed = false; !closed && connection.awaitRequest(_stopping);) {
             if (_upgrader) {
                 const auto input = connection.unread();
@@ -243,7 +321,9 @@ private:
                 const Upgrade upgrade{.socket = socket,
                                       .head = input.substr(0, headSize),
                                       .rest = input.substr(headSize),
-                                      .peer = peerAddress(socket)};
+                                      .peer = _peer,
+                                      .source =
+                                          sources.of(_peer, headerOf(input.substr(0, headSize), "X-Forwarded-For"))};
                 if (_upgrader(upgrade, _stopping))
                     break;
             }
@@ -259,9 +339,13 @@ private:
         auto request = Request::parse(http.method, http.target, http.get_header_value("Accept-Language"));
         const auto host = http.get_header_value("Host");
         request.origin = isHostAndPort(host) ? "http://" + host : origin;
+        request.source = sources.of(_peer, forwardedFor(http));
+        BodyBudget budget(_bodiesInFlight);
         try {
+            if (framedAmbiguously(http))
+                throw HttpError(400, "The request gives its length twice.");
             if (read)
-                readBody(http, *read, request);
+                readBody(http, *read, request, bodyGate, budget);
         } catch (const HttpError& error) {
             response.set_header("Connection", "close");
             return send(Reply::error(error.status, error.what()), http, response);
@@ -270,11 +354,22 @@ private:
         send(_router.answer(request), http, response);
     }
 
+    static std::string forwardedFor(const httplib::Request& http)
+    {
+        std::string values;
+        for (std::size_t index = 0; index < http.get_header_value_count("X-Forwarded-For"); ++index)
+            values += (index ? "," : "") + http.get_header_value("X-Forwarded-For", index);
+        return values;
+    }
+
     /// What follows a request that was not read to its end is no new request.
     static inline thread_local bool _readWholeRequest = false;
+    /// The address of the client whose connection this thread serves.
+    static inline thread_local std::string _peer;
 
     const Router& _router;
     const Upgrader _upgrader;
+    mutable std::atomic<std::size_t> _bodiesInFlight = 0;
     std::atomic<bool> _stopping = false;
 };
 
@@ -283,6 +378,16 @@ Server::Server(const Router& router, Upgrader upgrader)
 {}
 
 Server::~Server() = default;
+
+void Server::trustProxies(const Sources& sources)
+{
+    _implementation->sources = sources;
+}
+
+void Server::admitLargeBodies(BodyGate gate)
+{
+    _implementation->bodyGate = std::move(gate);
+}
 
 bool Server::bind(const std::string& host, int port)
 {

@@ -10,6 +10,8 @@
 namespace vistrel::services {
 
 class Router;
+class Sources;
+struct Request;
 
 /// A request that may ask to leave HTTP for another protocol on its connection.
 struct Upgrade {
@@ -20,6 +22,8 @@ struct Upgrade {
     std::string_view rest;
     /// The client's address.
     std::string peer;
+    /// Who the client is, for limits per source: see Sources.
+    std::string source;
 };
 
 /// Speaks HTTP for a router, with one thread for each connection.
@@ -28,8 +32,17 @@ public:
     /// Takes the connection and serves it to its end on this thread, or returns false and leaves it to HTTP.
     using Upgrader = std::function<bool(const Upgrade& request, const std::atomic<bool>& stopping)>;
 
+    /// Whether a caller may send more than a plain call's body, judged by the request's fields so far.
+    using BodyGate = std::function<bool(const Request& request)>;
+
     explicit Server(const Router& router, Upgrader upgrader = {});
     ~Server();
+
+    /// The proxies whose X-Forwarded-For header names the source of requests and links. Before run().
+    void trustProxies(const Sources& sources);
+
+    /// Without a gate no body is larger than a plain call's. Before run().
+    void admitLargeBodies(BodyGate gate);
 
     /// Port 0 takes any free one. False when the address cannot be had.
     bool bind(const std::string& host, int port);

@@ -179,7 +179,7 @@ bool serveWebSocket(Broker& broker, const Upgrade& request, const std::atomic<bo
     if (!sendAll(request.socket, handshake.reply) || !handshake.accepted)
         return true;
     Link link(broker, request.socket);
-    broker.attach(link, request.peer);
+    broker.attach(link, request.source);
     link.serve(request.rest, stopping);
     return true;
 }

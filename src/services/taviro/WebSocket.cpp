@@ -1,5 +1,6 @@
 #include "services/taviro/WebSocket.h"
 
+#include "services/http/Source.h"
 #include "services/util/Text.h"
 
 #include <algorithm>
@@ -15,25 +16,6 @@ constexpr std::size_t maxControlPayload = 125;
 std::string_view requestLine(std::string_view head)
 {
     return head.substr(0, head.find("\r\n"));
-}
-
-/// The values of every header of that name, joined by commas as HTTP allows.
-std::string header(std::string_view head, std::string_view wanted)
-{
-    std::string values;
-    for (std::size_t start = head.find("\r\n"); start != head.npos && start + 2 < head.size();) {
-        start += 2;
-        const auto end = head.find("\r\n", start);
-        const auto line = head.substr(start, end - start);
-        start = end;
-        const auto colon = line.find(':');
-        if (colon == line.npos || lowerCase(trimmed(line.substr(0, colon))) != wanted)
-            continue;
-        if (!values.empty())
-            values += ',';
-        values += trimmed(line.substr(colon + 1));
-    }
-    return values;
 }
 
 bool hasToken(std::string_view list, std::string_view token)
@@ -53,7 +35,7 @@ std::string reply(std::string_view status, std::string_view extraHeaders = {})
 bool asksForWebSocket(std::string_view head)
 {
     const auto line = requestLine(head);
-    return line.starts_with("GET ") && hasToken(header(head, "upgrade"), "websocket");
+    return line.starts_with("GET ") && hasToken(headerOf(head, "upgrade"), "websocket");
 }
 
 Handshake answerHandshake(std::string_view head)
@@ -62,11 +44,11 @@ Handshake answerHandshake(std::string_view head)
     const auto target = line.substr(4, line.rfind(' ') - 4);
     if (target.substr(0, target.find('?')) != "/")
         return {.reply = reply("404 Not Found")};
-    if (header(head, "sec-websocket-version") != "13")
+    if (headerOf(head, "sec-websocket-version") != "13")
         return {.reply = reply("426 Upgrade Required", "Sec-WebSocket-Version: 13\r\n")};
-    const auto key = header(head, "sec-websocket-key");
+    const auto key = headerOf(head, "sec-websocket-key");
     const auto decoded = base64Decode(key);
-    if (!hasToken(header(head, "connection"), "upgrade") || !decoded || decoded->size() != 16)
+    if (!hasToken(headerOf(head, "connection"), "upgrade") || !decoded || decoded->size() != 16)
         return {.reply = reply("400 Bad Request")};
     return {.accepted = true,
             .reply = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -167,7 +149,8 @@ std::optional<std::size_t> FrameReader::nextFrame(std::vector<Event>& events)
         fail(events, 1002, "A control frame is fragmented or too long.");
         return {};
     }
-    if (!control && _message.size() + length > _maxMessageSize) {
+    // Compared so that no length, up to 2^64 - 1, can wrap the sum past the bound.
+    if (!control && (_message.size() > _maxMessageSize || length > _maxMessageSize - _message.size())) {
         fail(events, 1009, "The message is too large.");
         return {};
     }
