@@ -1,5 +1,6 @@
 #include "services/taviro/Broker.h"
 
+#include "services/util/JsonDepth.h"
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
@@ -124,7 +125,7 @@ std::size_t Broker::maxMessageSize(Outlet& outlet)
 void Broker::receive(Outlet& outlet, std::string_view message)
 {
     // Parsed before the lock, so that one pupil's large message keeps nobody else waiting.
-    const auto parsed = Json::parse(message, nullptr, false);
+    const auto parsed = nestsAtMost(message, maxDepth) ? Json::parse(message, nullptr, false) : Json();
     const std::lock_guard lock(_mutex);
     const auto found = _links.find(&outlet);
     if (found == _links.end())
@@ -183,6 +184,7 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message)
             master.outlet = &outlet;
             link.session = resumed;
             outlet.deliver(text(Json::array({WELCOME, resumed, Json::object()})));
+            master.pendingBytes = 0;
             for (auto& pending : std::exchange(master.pending, {}))
                 outlet.deliver(std::move(pending));
             return;
@@ -330,6 +332,7 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
     if (const auto master = _sessions.find(room->second.master); master != _sessions.end()) {
         master->second.room.clear();
         master->second.pending.clear();
+        master->second.pendingBytes = 0;
         if (master->second.outlet)
             master->second.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
     }
@@ -342,8 +345,10 @@ void Broker::toMaster(Room& room, const std::string& message)
     auto& master = _sessions.at(room.master);
     if (master.outlet)
         master.outlet->deliver(message);
-    else if (master.pending.size() < maxPending)
+    else if (master.pending.size() < maxPending && master.pendingBytes + message.size() <= maxPendingBytes) {
+        master.pendingBytes += message.size();
         master.pending.push_back(message);
+    }
 }
 
 std::string Broker::event(const std::string& code, const std::string& sender, Json body)

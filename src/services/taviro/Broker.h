@@ -56,6 +56,11 @@ public:
     static constexpr std::size_t maxNameLength = 40;
     static constexpr std::size_t maxPupilMessage = std::size_t{4} * 1024 * 1024;
     static constexpr std::size_t maxMasterMessage = std::size_t{16} * 1024 * 1024;
+    /// Levels of arrays and objects in a message: far more than any tool's state, far fewer than would exhaust a stack.
+    static constexpr std::size_t maxDepth = 1000;
+    /// What waits for an absent teacher: well below what a link may hold unsent, so that it never ends the link that
+    /// comes back for it.
+    static constexpr std::size_t maxPendingBytes = std::size_t{16} * 1024 * 1024;
 
 private:
     struct Link {
@@ -75,6 +80,7 @@ private:
         Clock::time_point away;
         /// What happened in the room while the master was away.
         std::vector<std::string> pending;
+        std::size_t pendingBytes = 0;
     };
     struct Room {
         std::string master;

@@ -310,3 +310,42 @@ TEST_F(BrokerTest, NamesAreBoundedAndOnePupilHoldsEachName)
 }
 
 } // namespace
+
+namespace {
+
+// What a stranger sends is bounded before the broker holds it: a message nested too deep is dropped unread, and what
+// piles up for an absent teacher is bounded by its bytes.
+TEST_F(BrokerTest, MessagesTooDeepOrPilingUpAreBounded)
+{
+    Peer teacher, ann;
+    const auto code = openRoom(teacher);
+    join(ann, "Ann", code);
+    teacher.take();
+    const auto nested = [](std::size_t depth) {
+        return R"([16,"m",{},"tool",[],{"toolID":"x","state":)" + std::string(depth, '[') + std::string(depth, ']') +
+               "}]";
+    };
+    broker.receive(ann, nested(100'000));
+    EXPECT_TRUE(teacher.received.empty());
+    broker.receive(ann, nested(Broker::maxDepth - 2));
+    EXPECT_EQ(teacher.last().at(5).at("toolID"), "x");
+    broker.receive(ann, R"([16,"m",{},"tool",[],{"text":"[[[[[[ \" {{{{ ]]"}])");
+    EXPECT_EQ(teacher.last().at(5).at("text"), "[[[[[[ \" {{{{ ]]") << "brackets in texts do not count";
+
+    broker.detach(teacher);
+    const std::string megabyte(1 << 20, 'a');
+    for (int message = 0; message < 24; ++message)
+        send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", message}, {"a", megabyte}}});
+    Peer back;
+    send(connect(back, "10.0.0.1"),
+         {1, "Taviro", {{"assumedMaster", true}, {"session", masterId}, {"connected", true}}});
+    auto received = back.take();
+    ASSERT_GT(received.size(), 8u);
+    EXPECT_LE((received.size() - 1) << 20, Broker::maxPendingBytes);
+    for (std::size_t index = 1; index < received.size(); ++index)
+        EXPECT_EQ(received[index].at(5).at("n"), index - 1) << "in order, the first ones kept";
+    send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", 99}}});
+    EXPECT_EQ(back.last().at(5).at("n"), 99);
+}
+
+} // namespace

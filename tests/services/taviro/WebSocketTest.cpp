@@ -114,6 +114,11 @@ TEST(WebSocketTest, ReaderFailsOnWhatAClientMustNotSend)
         {std::string(1, '\xc1') + clientFrame(1, "x").substr(1), 1002},
         {clientFrame(1, "\xff\xfe"), 1007},
         {clientFrame(1, std::string(600, 'a'), false) + clientFrame(0, std::string(500, 'a')), 1009},
+        // A length that would wrap the message's size past zero.
+        {clientFrame(1, std::string(14, 'a'), false) + std::string("\x80\xff\xff\xff\xff\xff\xff\xff\xff\xf2", 10) +
+             std::string(4, '\0'),
+         1009},
+        {std::string("\x81\xff\xff\xff\xff\xff\xff\xff\xff\xff", 10) + std::string(4, '\0'), 1009},
     };
     for (const auto& [bytes, status] : cases) {
         const auto events = readAll(bytes, 1000);
