@@ -230,8 +230,11 @@ void ThermometerDocClass_296::updateMoverPosition2()
 
 void ThermometerDocClass_296::updateVerschil()
 {
-    _verschilText->setText(
-        ThermometerScale::differenceText(_graden1, _graden2, lang->get("gradenWarmer"), lang->get("gradenKouder")));
+    _verschilText->setText(ThermometerScale::differenceText(_graden1, _graden2,
+                                                            {.warmer = lang->get("gradenWarmer"),
+                                                             .colder = lang->get("gradenKouder"),
+                                                             .oneWarmer = lang->get("graadWarmer"),
+                                                             .oneColder = lang->get("graadKouder")}));
 }
 
 void ThermometerDocClass_296::readBoth()

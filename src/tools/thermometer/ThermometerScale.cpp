@@ -69,14 +69,17 @@ QString readingText(double value, const QString& unit)
     return plain(value) + " °" + unit;
 }
 
-QString differenceText(double first, double second, const QString& warmer, const QString& colder)
+QString differenceText(double first, double second, const DifferenceWords& words)
 {
     // In hundredths, the readings' finest step, so that a cut is never fooled by binary fractions.
     const double hundredths = roundHalfUp(second * 100) - roundHalfUp(first * 100);
     if (hundredths == 0)
         return "0";
     const double tenths = std::trunc(std::abs(hundredths) / 10);
-    return plain(tenths / 10) + (hundredths < 0 ? warmer : colder);
+    const bool one = tenths == 10;
+    if (hundredths < 0)
+        return plain(tenths / 10) + (one ? words.oneWarmer : words.warmer);
+    return plain(tenths / 10) + (one ? words.oneColder : words.colder);
 }
 
 } // namespace vistrel::ThermometerScale

@@ -38,8 +38,14 @@ double labelValue(int index, const Ends& ends, double spacing);
 
 /// A reading with its unit letter: "21.5 °C".
 QString readingText(double value, const QString& unit);
+/// The words after the number of degrees, each with its own leading blank; a difference of exactly one takes the
+/// singular ones ("1 degree warmer").
+struct DifferenceWords {
+    QString warmer, colder, oneWarmer, oneColder;
+};
+
 /// By how much the first reading is warmer or colder than the second, cut to one decimal: "5 degrees colder", or a
-/// bare "0" when both are equal. The suffixes begin with their own blank.
-QString differenceText(double first, double second, const QString& warmer, const QString& colder);
+/// bare "0" when both are equal.
+QString differenceText(double first, double second, const DifferenceWords& words);
 
 } // namespace vistrel::ThermometerScale

@@ -47,8 +47,11 @@ TEST(ThermometerScale, TheDifferenceIsCutToOneDecimal)
     };
     for (const Row& row :
          {Row{20, 25, "5 colder"}, Row{25, 20, "5 warmer"}, Row{20, 20, "0"}, Row{21.5, 20.25, "1.2 warmer"},
-          Row{10, 10.7, "0.7 colder"}, Row{-0.04, 0, "0 colder"}, Row{-3.5, 2.25, "5.7 colder"}})
-        EXPECT_EQ(ThermometerScale::differenceText(row.first, row.second, " warmer", " colder"), row.text)
+          Row{10, 10.7, "0.7 colder"}, Row{-0.04, 0, "0 colder"}, Row{-3.5, 2.25, "5.7 colder"},
+          Row{21, 20, "1 warmer one"}, Row{20, 21.05, "1 colder one"}, Row{20, 21.1, "1.1 colder"}})
+        EXPECT_EQ(ThermometerScale::differenceText(row.first, row.second,
+                                                   {" warmer", " colder", " warmer one", " colder one"}),
+                  row.text)
             << row.first << ' ' << row.second;
     EXPECT_EQ(ThermometerScale::readingText(-0.0, "C"), "0 °C");
     EXPECT_EQ(ThermometerScale::readingText(21.5, "F"), "21.5 °F");
