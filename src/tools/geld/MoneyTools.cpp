@@ -357,7 +357,10 @@ void GeldWinkelDocClass_309::setupTool()
         onPress(right, {this, &GeldWinkelDocClass_309::nextProduct});
     if (const auto left = scene->find("buttonLInks"))
         onPress(left, {this, &GeldWinkelDocClass_309::previousProduct});
-    _receiptTotal = "0,-";
+    // Where money is written with a decimal point, an empty receipt totals as that notation writes nothing.
+    if (_englishMode)
+        writeText("prijsTotaal", emptyTotal());
+    _receiptTotal = emptyTotal();
     calcMoneyOnStage();
     generateProductPrices();
     showShopProduct(Random::between(1, PRODUCTS));
@@ -399,6 +402,11 @@ void GeldWinkelDocClass_309::setReceipt(const QString& names, const QString& pri
     writeText("prijsTotaal", total);
 }
 
+QString GeldWinkelDocClass_309::emptyTotal() const
+{
+    return _englishMode ? _sign + " " + amountText(0) : "0,-";
+}
+
 void GeldWinkelDocClass_309::productKopenClicked()
 {
     if (!productKopen->buttonEnabled() || _purchases >= MAX_PURCHASES)
@@ -413,7 +421,7 @@ void GeldWinkelDocClass_309::productKopenClicked()
 
 void GeldWinkelDocClass_309::clearReceipt()
 {
-    setReceipt({}, {}, "0,-");
+    setReceipt({}, {}, emptyTotal());
     _total = 0;
     _purchases = 0;
     productKopen->setButtonEnabled(true);
@@ -458,7 +466,8 @@ void GeldWinkelDocClass_309::restoreSettings(const Xml& settings)
     // The receipt holds at most its eight lines; its total and count come from the lines themselves.
     const QString prices = settings.attribute("productPrijzen");
     const Receipt receipt = readReceipt(prices);
-    setReceipt(settings.attribute("productNamen"), prices, settings.attribute("prijsTotaal"));
+    setReceipt(settings.attribute("productNamen"), prices,
+               prices.isEmpty() ? emptyTotal() : settings.attribute("prijsTotaal"));
     _total = receipt.total;
     _purchases = std::min(receipt.purchases, MAX_PURCHASES);
     productKopen->setButtonEnabled(_purchases < MAX_PURCHASES);

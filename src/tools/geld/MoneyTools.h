@@ -99,6 +99,8 @@ private:
     void chooseWhole(bool whole);
     void scenePressed(MouseEvent& event);
     void setReceipt(const QString& names, const QString& prices, const QString& total);
+    /// The total of a receipt with nothing on it.
+    QString emptyTotal() const;
     std::optional<std::vector<std::pair<QString, QString>>> settings() const override;
     void restoreSettings(const Xml& settings) override;
     void destroy() override;

@@ -83,6 +83,7 @@ TEST_F(PriceTools, ShopWritesAReceiptThatComesBackWhole)
 {
     open(309);
     const auto shop = tool.as<GeldWinkelDocClass_309>();
+    EXPECT_EQ(text("prijsTotaal"), "£ 0.00") << "an empty receipt writes nothing as its lines write amounts";
     const int page = shop->page();
     const QString shown = price();
     click(tool->scene->find("buttonRechts"));
@@ -109,7 +110,7 @@ TEST_F(PriceTools, ShopWritesAReceiptThatComesBackWhole)
     EXPECT_FALSE(again->productKopen->buttonEnabled());
     EXPECT_EQ(text("productPrijzen").count('\n'), 8);
     click(tool->scene->find("wisBon"));
-    EXPECT_EQ(text("prijsTotaal"), "0,-");
+    EXPECT_EQ(text("prijsTotaal"), "£ 0.00");
     EXPECT_TRUE(again->productKopen->buttonEnabled());
 }
 
