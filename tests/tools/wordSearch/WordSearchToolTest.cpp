@@ -352,6 +352,12 @@ TEST_F(WordSearch, InGermanTheEditorAndThePuzzleFit)
     adopt(placeTool(WordSearchDocClass_459::ID));
     EXPECT_EQ(tool->title(), "Wortsuchrätsel");
     saveScreenshot("wordsearch-459-editor-de");
+    const QRectF field = editor->getChildAt(0)->getBounds(editor);
+    for (const char* text : {"Einstellungen", "Größe", "Buchstaben", "Schrift", "Wortliste", "Richtung"}) {
+        const QRectF label = findByText(text)->getBounds(editor);
+        EXPECT_GE(label.left(), field.right() + 15) << text << " keeps clear of the word field";
+        EXPECT_LE(label.right(), 585) << text << " ends before the controls";
+    }
     Random::seed(1);
     editor->setText("Haus Baum Katze Hund Schule Tafel Kreide Lineal Radiergummi Bleistift Heft Buch Pause Lehrerin "
                     "Klassenzimmer Schulranzen Füller");

@@ -18,7 +18,11 @@
 namespace vistrel::wordsearch {
 namespace {
 
-constexpr double PANEL_X = 445, CONTROL_X = 590, FIELD_HEIGHT = 372;
+constexpr double FIELD_X = 20, FIELD_WIDTH = 400, FIELD_HEIGHT = 372, CONTROL_X = 590;
+/// The scroll bar stands beside the field, inside its frame.
+constexpr double SCROLL_BAR = 25;
+/// The settings' labels keep clear of the field's frame.
+constexpr double PANEL_X = FIELD_X + FIELD_WIDTH + SCROLL_BAR + 20;
 
 Ref<ZdLabelSizeColor> panelLabel(const QString& text, bool bold = true)
 {
@@ -31,12 +35,12 @@ Ref<ZdLabelSizeColor> panelLabel(const QString& text, bool bold = true)
 WordSearchEditView::WordSearchEditView(WordSearchDocClass_459& tool) : _tool(tool)
 {
     const auto& lang = *tool.language();
-    _scrollableInput = addChild(make<ZdInputFieldScrollable>({.width = 400,
+    _scrollableInput = addChild(make<ZdInputFieldScrollable>({.width = FIELD_WIDTH,
                                                               .height = FIELD_HEIGHT,
                                                               .tempText = lang.get("tempInputText"),
                                                               .onTextChange = {this, &WordSearchEditView::textChanged},
                                                               .showBorder = true}));
-    _scrollableInput->setPosition(20, std::round((455 - FIELD_HEIGHT) / 2));
+    _scrollableInput->setPosition(FIELD_X, std::round((455 - FIELD_HEIGHT) / 2));
     _scrollableInput->txtInput()->setRestrict("^#");
     if (const Ref<IToolsIntface> bridge = ToolAppBase::toolBridge; bridge && bridge->tabletBuild())
         _scrollableInput->setOnTabletEditor(
