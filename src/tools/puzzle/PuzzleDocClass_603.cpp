@@ -354,17 +354,15 @@ bool PuzzleDocClass_603::applyState(const QJsonObject& state)
         return false;
     }
     _imageKey = saved->imageKey;
-    // An amount that is not offered gets the same picture, freshly scattered, at the nearest one that is.
-    const int amount = PuzzleRules::nearestAmount(saved->amount, _amounts);
-    if (amount != saved->amount)
-        Logger::logError(Logger::LOADTOOLERROR,
-                         QString("tool id:%1 - saved amount %2 not offered, %3 pieces instead")
-                             .arg(id)
-                             .arg(toNumber(state.value("puzzlePieceAmount")))
-                             .arg(amount),
-                         "PuzzleDocClass_603::applyState");
-    markSettings(amount, saved->type);
-    request(amount, saved->type, amount == saved->amount);
+    // An amount that is not offered keeps the picture on an empty field, with no amount marked, until the teacher
+    // starts a puzzle of their own.
+    if (std::ranges::find(_amounts, saved->amount) == _amounts.end())
+        Logger::logError(
+            Logger::LOADTOOLERROR,
+            QString("tool id:%1 - saved amount %2 not offered").arg(id).arg(toNumber(state.value("puzzlePieceAmount"))),
+            "PuzzleDocClass_603::applyState");
+    markSettings(saved->amount, saved->type);
+    request(saved->amount, saved->type, true);
     return true;
 }
 

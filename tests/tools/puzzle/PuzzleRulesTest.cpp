@@ -293,15 +293,6 @@ TEST(PuzzleState, OnlyAWholeStateOfOurVersionWithAMediaKeyIsApplied)
     }
 }
 
-TEST(PuzzleState, AnAmountThatIsNotOfferedBecomesTheNearestOffered)
-{
-    const std::vector<int> offered{4, 9, 12, 16, 25, 36, 49, 64, 100, 196};
-    for (const auto& [saved, nearest] : {std::pair(81, 64), std::pair(16, 16), std::pair(144, 100), std::pair(148, 100),
-                                         std::pair(149, 196), std::pair(1, 4), std::pair(0, 9), std::pair(500, 196)})
-        EXPECT_EQ(PuzzleRules::nearestAmount(saved, offered), nearest) << saved;
-    EXPECT_EQ(PuzzleRules::nearestAmount(0, {16, 25}), 16);
-}
-
 TEST(PuzzleState, AnOwnPictureIsCutToItsMiddleSquare)
 {
     EXPECT_EQ(PuzzleRules::squareCut({1920, 1080}), QRect(420, 0, 1080, 1080));

@@ -292,16 +292,28 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
         host->destroy();
     }
 
-    // An amount that is not offered: the same picture at the nearest amount, freshly scattered.
-    QJsonObject unoffered = saved;
-    unoffered["puzzlePieceAmount"] = 81;
-    host = readState(unoffered);
-    awaitBoard();
-    EXPECT_FALSE(board()->restoring());
-    EXPECT_EQ(board()->pieces().size(), 64U);
-    EXPECT_EQ(marked(tool()->amountRadios()), std::vector<QString>{"64"});
-    EXPECT_EQ(savedState().value("imageKey"), saved.value("imageKey"));
-    host->destroy();
+    // An amount that is not offered leaves the field empty but for the map of the picture, and marks no amount;
+    // a new puzzle then has nine pieces, still with none marked.
+    for (const int amount : {7, 81}) {
+        QJsonObject unoffered = saved;
+        unoffered["puzzlePieceAmount"] = amount;
+        unoffered["puzzle"] = QJsonObject{{"piecePositions", QJsonArray()}};
+        host = readState(unoffered);
+        ASSERT_TRUE(waitFor([&] { return tool()->miniMap() != nullptr; })) << amount;
+        EXPECT_TRUE(board()->pieces().empty()) << amount;
+        EXPECT_TRUE(marked(tool()->amountRadios()).empty()) << amount;
+        EXPECT_EQ(marked(tool()->typeRadios()), std::vector<QString>{"Classic"}) << amount;
+        const QJsonObject written = savedState();
+        EXPECT_EQ(written.value("puzzlePieceAmount"), 0) << amount;
+        EXPECT_EQ(written.value("puzzle").toObject().value("piecePositions"), QJsonArray()) << amount;
+        EXPECT_EQ(written.value("imageKey"), saved.value("imageKey")) << amount;
+        tool()->newPuzzle();
+        awaitBoard();
+        EXPECT_EQ(board()->pieces().size(), 9U) << amount;
+        EXPECT_EQ(board()->pieceNotchShape(), CLASSIC) << amount;
+        EXPECT_TRUE(marked(tool()->amountRadios()).empty()) << amount;
+        host->destroy();
+    }
 
     // A hidden type is classic again, and a new puzzle builds a board.
     QJsonObject curved = saved;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace vistrel::PuzzleRules {
 
@@ -67,20 +66,6 @@ QRect squareCut(QSize picture)
     if (picture.width() > picture.height())
         return {picture.width() / 2 - side / 2, 0, side, side};
     return {0, picture.height() / 2 - side / 2, side, side};
-}
-
-int nearestAmount(int amount, const std::vector<int>& offered)
-{
-    if (offered.empty())
-        return DEFAULT_AMOUNT;
-    if (amount <= 0)
-        return std::ranges::find(offered, DEFAULT_AMOUNT) != offered.end() ? DEFAULT_AMOUNT : offered.front();
-    int nearest = offered.front();
-    for (const int candidate : offered)
-        if (std::abs(candidate - amount) < std::abs(nearest - amount) ||
-            (std::abs(candidate - amount) == std::abs(nearest - amount) && candidate < nearest))
-            nearest = candidate;
-    return nearest;
 }
 
 bool isMediaKey(const QString& key)

@@ -35,10 +35,6 @@ QPointF scatter(const ScatterArea& area, const std::function<double()>& random);
 /// The largest centred square of a picture.
 QRect squareCut(QSize picture);
 
-/// The offered amount nearest to a saved one, the smaller of two as near; the default, or else the first offered, for
-/// an amount of 0.
-int nearestAmount(int amount, const std::vector<int>& offered);
-
 /// A key of the media store: letters, digits, dots, dashes and underscores, as the store makes them. Never an
 /// address or a path.
 bool isMediaKey(const QString& key);
