@@ -445,7 +445,12 @@ void FigurenNaleggenDocClass_568::setLoadedData(const Xml& xml)
     _stateLoadedDataApplied = true;
     nextImage(0);
     _restoring = true;
-    _rangeGroup->selectItem(selectedRange(*state));
+    // With no range word set, no range shows as chosen; the figure is still looked for among the largest.
+    if (std::ranges::any_of(state->ranges, std::identity{}))
+        _rangeGroup->selectItem(selectedRange(*state));
+    else
+        for (const auto& button : _rangeButtons)
+            button->setSelected(false);
     _restoring = false;
     _shadowBox->setSelected(state->shadow);
     _dotBox->setSelected(state->dots);

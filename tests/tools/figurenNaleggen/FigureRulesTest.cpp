@@ -49,7 +49,9 @@ TEST(FigureRules, RangesScaleAndTrayRows)
     EXPECT_EQ(firstRowCount(19), 9);
     EXPECT_EQ(firstRowCount(24), 12);
     EXPECT_DOUBLE_EQ(rowX(100), 580);
-    EXPECT_DOUBLE_EQ(rowX(500), 315);
+    // Rows of nine pieces and more keep clear of the tray's right frame.
+    for (const auto& [width, x] : {std::pair(394.0, 406.0), std::pair(438.0, 362.0), std::pair(790.0, 10.0)})
+        EXPECT_DOUBLE_EQ(rowX(width), x) << width;
     EXPECT_DOUBLE_EQ(rowY(0, true), 40);
     EXPECT_DOUBLE_EQ(rowY(0, false), 25);
     EXPECT_DOUBLE_EQ(rowY(1, false), 75);

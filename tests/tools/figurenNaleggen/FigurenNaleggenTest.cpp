@@ -6,6 +6,7 @@
 #include "toolFramework/objectTypes/rewards/Confettie.h"
 #include "tools/figurenNaleggen/FigurenNaleggenDocClass_568.h"
 #include "tools/figurenNaleggen/figurenObject.h"
+#include "widgets/ui/choices/ZdRadioButton.h"
 
 #include <QJsonArray>
 
@@ -158,6 +159,15 @@ TEST_F(FigurenNaleggen, AStoredStateReopensWithItsPlacedShapesAndABadOneLeavesTh
     advance(1s);
     EXPECT_EQ(status(), "0;3;");
     EXPECT_EQ(state()["fromElsewhere"], "kept");
+    EXPECT_EQ(state()["figure"], ROW["figure"]);
+
+    // No range word set: no range shows as chosen.
+    QJsonObject noRange = ROW;
+    noRange["settings"] = "false false false true false";
+    openWith(noRange);
+    for (int range = 0; range < 3; ++range)
+        EXPECT_FALSE(tool->find<ZdRadioButton>(QString("range%1").arg(range))->selected()) << range;
+    EXPECT_EQ(state()["settings"], "false false false true false");
     EXPECT_EQ(state()["figure"], ROW["figure"]);
 
     stored["status"] = "0;9;";

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel::FigureRules {
@@ -19,6 +20,8 @@ constexpr int ONE_ROW = 18;
 constexpr double NARROW_ROW = 400;
 constexpr double NARROW_CENTRE = 630;
 constexpr double WIDE_END = 815;
+/// The tray is 806 wide; a row keeps 6 clear of its right frame.
+constexpr double TRAY_END = 800;
 
 int wholeNumber(const QString& text)
 {
@@ -146,7 +149,8 @@ int firstRowCount(int pieces)
 
 double rowX(double width)
 {
-    return width < NARROW_ROW ? NARROW_CENTRE - width / 2 : WIDE_END - width;
+    const double x = width < NARROW_ROW ? NARROW_CENTRE - width / 2 : WIDE_END - width;
+    return std::max(0.0, std::min(x, TRAY_END - width));
 }
 
 double rowY(int row, bool secondEmpty)

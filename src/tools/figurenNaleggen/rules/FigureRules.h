@@ -53,7 +53,8 @@ int stepIndex(int index, int step, int count);
 double scaleFor(double height);
 /// The number of pieces in the tray's first row; the rest go to the second.
 int firstRowCount(int pieces);
-/// The left end of a tray row of that width, and the height of the first or second row.
+/// The left end of a tray row of that width, never so far right that it runs past the tray, and the height of the
+/// first or second row.
 double rowX(double width);
 double rowY(int row, bool secondEmpty);
 
