@@ -593,6 +593,9 @@ void VormenKleurenSorterenDocClass_527::setLoadedData(const Xml& state)
     _maxNumberOfShapes = loaded->maxItems;
     showLists();
     showControls();
+    // A restored game shows its criterion by its columns; the criterion boxes wait, unticked, for the teacher's choice.
+    for (const auto& box : {_checkboxSettingsShape, _checkboxSettingsColor, _checkboxSettingsRandom})
+        box->setSelected(false);
     newGame();
 }
 

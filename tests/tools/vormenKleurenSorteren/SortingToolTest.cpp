@@ -215,19 +215,22 @@ TEST_F(Sorting, ARestoredPracticeShowsItsControls)
     openWith({{"colorSettings", QJsonArray{1, 3, 5, 7}},
               {"shapeSettings", QJsonArray{4, 5, 6, 7}},
               {"practiceMode", 2},
-              {"maxItems", 50},
+              {"maxItems", 30},
               {"lesson", 3}});
     EXPECT_EQ(tool->criterion(), Criterion::Colour);
     EXPECT_TRUE(named("oefenModus").as<ZdCheckbox>()->selected());
     EXPECT_TRUE(named("settings")->visible());
     EXPECT_FALSE(named("vormKiezer")->visible());
-    EXPECT_TRUE(named("settingColor").as<ZdCheckbox>()->selected());
-    EXPECT_TRUE(named("FiftyShapes").as<ZdCheckbox>()->selected());
+    // Of the settings only the game's size is ticked.
+    for (const char* box :
+         {"settingShape", "settingColor", "settingRandom", "TenShapes", "TwentyShapes", "FiftyShapes"})
+        EXPECT_FALSE(named(box).as<ZdCheckbox>()->selected()) << box;
+    EXPECT_TRUE(named("ThirtyShapes").as<ZdCheckbox>()->selected());
     const auto shape = tool->columns().at(0)->shape;
     for (const auto& column : tool->columns())
         EXPECT_EQ(column->shape, shape);
     EXPECT_EQ(state().value("lesson").toInt(), 3);
-    EXPECT_EQ(state().value("maxItems").toInt(), 50);
+    EXPECT_EQ(state().value("maxItems").toInt(), 30);
 
     // A mixed game comes back with the shapes it had drawn, and neither picker.
     openWith({{"colorSettings", QJsonArray{0, 4, 6, 8}},
@@ -236,8 +239,7 @@ TEST_F(Sorting, ARestoredPracticeShowsItsControls)
               {"maxItems", 10}});
     EXPECT_EQ(tool->criterion(), Criterion::Mixed);
     EXPECT_EQ(tool->selectedShapes(), (std::vector<int>{9, 5, 2, 7}));
-    EXPECT_TRUE(named("settingRandom").as<ZdCheckbox>()->selected());
-    EXPECT_FALSE(named("settingShape").as<ZdCheckbox>()->selected());
+    EXPECT_FALSE(named("settingRandom").as<ZdCheckbox>()->selected());
     EXPECT_FALSE(named("vormKiezer")->visible());
     EXPECT_FALSE(named("kleurKiezer")->visible());
     EXPECT_TRUE(named("TenShapes").as<ZdCheckbox>()->selected());
