@@ -122,7 +122,8 @@ void MozaiekDocClass_513::buildContent()
     };
     _previousButton =
         pageButton("vorige", "mozaiekApp_icon_previous_page", true, {this, &MozaiekDocClass_513::previous});
-    _previousButton->setX(clip.left());
+    // The numbering reaches out past the tool's left edge; the button keeps within it, in line with the grid.
+    _previousButton->setX(std::max(clip.left(), EXAMPLE_AT.x()));
     _nextButton = pageButton("volgende", "mozaiekApp_icon_next_page", false, {this, &MozaiekDocClass_513::next});
     _nextButton->setX(clip.right() - 21 - _nextButton->width());
 

@@ -128,6 +128,11 @@ TEST_F(Mozaiek, ChecksDotByDotAndSoundsTheVerdict)
 
 TEST_F(Mozaiek, BrowsesWithinTheLevelAndRestartsALevel)
 {
+    for (const char* button : {"vorige", "volgende"}) {
+        const QRectF bounds = named(button)->getBounds(tool);
+        EXPECT_GE(bounds.left(), 0) << button << " lies within the tool";
+        EXPECT_LE(bounds.right(), 850) << button;
+    }
     clickNamed("vorige");
     EXPECT_EQ(tool->activeImageNumber(), 9);
     clickNamed("volgende");
