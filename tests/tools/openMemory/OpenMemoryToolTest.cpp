@@ -3,6 +3,7 @@
 #include "core/config/UserConfig.h"
 #include "core/models/FileDataModel.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/text/TextField.h"
 #include "support/TestServer.h"
 #include "toolFramework/ui/ZdImageChooser.h"
 #include "tools/openMemory/OpenMemoryDocClass_597.h"
@@ -16,11 +17,13 @@
 #include "widgets/ui/combos/ZdComboBox.h"
 #include "widgets/ui/combos/ZdComboBoxItems.h"
 #include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/media/ZdTimeBar.h"
 #include "widgets/ui/windows/ZdSlideout.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <cmath>
 
 namespace vistrel {
 namespace {
@@ -117,7 +120,19 @@ TEST_F(OpenMemory, APairGoesToItsFinderAndTheLastGivesTheCups)
     pick(cardsOf(1).at(1));
     advance(1.1s);
     EXPECT_TRUE(game().finished());
-    advance(6s);
+    advance(1.2s);
+    saveScreenshot("openMemory-597-cheer");
+    {
+        // The white cheer stands on the teal disc (radius 118 about the reward's origin), every corner of its line.
+        const auto& cheer = game().reward()->cheer();
+        const auto field = cheer->labelTextField();
+        const double halfWidth = field->textWidth() / 2;
+        const double top = cheer->y() + field->y(), bottom = top + field->textHeight();
+        for (const double y : {top, bottom})
+            EXPECT_LE(std::hypot(halfWidth, y), 118 - 8) << "at " << y;
+        EXPECT_LE(bottom, -40) << "above the cups that grow in the middle";
+    }
+    advance(4.8s);
     EXPECT_EQ(game().cups().size(), 1U);
     EXPECT_TRUE(game().reward()->guy()->visible());
     saveScreenshot("openMemory-597-won");

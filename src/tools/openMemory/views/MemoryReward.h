@@ -20,6 +20,7 @@ public:
     void showGuy();
     void hide();
     const Ref<Sprite>& guy() const { return _guy; }
+    const Ref<ZdLabelSizeColor>& cheer() const { return _cheer; }
     void destroy() override;
 
 private:
