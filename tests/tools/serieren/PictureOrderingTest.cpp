@@ -75,6 +75,7 @@ TEST_F(PictureOrdering, CardsSettleBelowTheRowAndAreJudgedOnceItIsFull)
                                         [&](int x) { return std::abs(card(index)->x() - x) <= 4; }));
     }
     saveScreenshot("serieren-317-start");
+    const Rgb emptyHolder = pixel(onStage(holder(2)));
 
     for (const auto& [index, place] : std::vector<std::pair<int, int>>{{1, 0}, {0, 1}, {2, 2}, {3, 3}})
         onto(index, place);
@@ -99,6 +100,13 @@ TEST_F(PictureOrdering, CardsSettleBelowTheRowAndAreJudgedOnceItIsFull)
     const QColor shown = toQColor(glow);
     EXPECT_TRUE(shown.green() > 200 && shown.red() < 150 && shown.blue() < 150) << std::hex << glow;
     saveScreenshot("serieren-317-right");
+    // A card held up shows its holder as it was: the mark is a glow round the edge only.
+    press(onStage(card(2)));
+    moveTo(onStage(card(2)) + QPointF(0, 120));
+    advance(0.5s);
+    saveScreenshot("serieren-317-lifted");
+    EXPECT_EQ(pixel(onStage(holder(2))), emptyHolder);
+    release(onStage(holder(2)));
 }
 
 TEST_F(PictureOrdering, MenuChoicesStartNewExercises)

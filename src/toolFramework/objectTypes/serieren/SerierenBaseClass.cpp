@@ -35,15 +35,17 @@ const DropShadowFilter RESTING_SHADOW{
 const DropShadowFilter DRAG_SHADOW{
     .distance = 10, .angle = 45, .color = 0x333333, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 0.25, .quality = 3};
 
-/// A glowing outline round a rectangle of the holder's size, centred on the holder.
+/// A glowing outline round a rectangle of the holder's size, centred on the holder. The rectangle itself is knocked
+/// out, so an empty holder shows through; it is solid so that nothing of the glow stays inside it, and the glow's
+/// strength is halved to match the half-transparent fill that it grew from.
 Ref<Sprite> makeMark(QSizeF holder, Rgb color)
 {
     const auto mark = make<Sprite>();
-    mark->graphics().beginFill(color, 0.5);
+    mark->graphics().beginFill(color, 1);
     mark->graphics().drawRect(-holder.width() / 2, -holder.height() / 2, holder.width(), holder.height());
     mark->graphics().endFill();
     mark->setFilters({GlowFilter{
-        .color = color, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 4, .quality = 3, .knockout = true}});
+        .color = color, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 2, .quality = 3, .knockout = true}});
     mark->setMouseEnabled(false);
     mark->setMouseChildren(false);
     return mark;
