@@ -1,8 +1,10 @@
 #include "services/support/ServicesFixture.h"
 
+#include <atomic>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace vistrel::test {
 namespace {
@@ -72,12 +74,37 @@ TEST_F(AccountsTest, AKeyServesItsOwnUserUntilLogoutAndIsStoredNowhere)
     EXPECT_EQ(verify(ann)["status"], 403);
 }
 
-TEST_F(AccountsTest, FiveWrongPasswordsLockTheAccount)
+/// A guesser is another computer: 127.0.0.2 stands in for one.
+constexpr auto stranger = "127.0.0.2";
+
+TEST_F(AccountsTest, WrongPasswordsLockOutTheGuesserButNotTheOwner)
 {
+    const auto guess = [&](const std::string& password) {
+        return postFrom(stranger, "/en_gb/user/login", {{"username", "ann@school.test"}, {"password", password}})
+            .json();
+    };
     for (int attempt = 1; attempt < 5; ++attempt)
-        EXPECT_EQ(login("ann", "guess")["status"], 403);
-    EXPECT_EQ(login("ann", "guess")["status"], 429);
-    EXPECT_EQ(login("ann", "ann-secret")["status"], 429);
+        EXPECT_EQ(guess("guess")["status"], 403);
+    EXPECT_EQ(guess("guess")["status"], 429);
+    EXPECT_EQ(guess("ann-secret")["status"], 429);
+    EXPECT_EQ(login("ann", "ann-secret")["success"], true);
+}
+
+TEST_F(AccountsTest, ManyLoginsFromOneComputerAreRefusedRatherThanQueued)
+{
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> flood;
+    for (int login = 0; login < 24; ++login)
+        flood.emplace_back([&, login] {
+            const Json reply =
+                postFrom(stranger, "/en_gb/user/login",
+                         {{"username", "nobody" + std::to_string(login) + "@school.test"}, {"password", "guess"}})
+                    .json();
+            refused += reply["status"] == 429;
+        });
+    EXPECT_EQ(login("ann", "ann-secret")["success"], true);
+    flood.clear();
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(AccountsTest, NewTermsMustBeAccepted)
@@ -99,6 +126,32 @@ TEST_F(AccountsTest, AForgottenPasswordIsSetOnceThroughTheMailedLink)
     EXPECT_EQ(verify(before)["status"], 403);
 }
 
+TEST_F(AccountsTest, APasswordResetTellsNoOneWhetherAnAccountExists)
+{
+    const auto reset = [&](const std::string& address) {
+        return post("//en_gb/user/passwordForgotten", {{"email", address}}).body;
+    };
+    const auto known = reset("ann@school.test");
+    EXPECT_EQ(reset("nobody@school.test"), known);
+    EXPECT_EQ(reset("off@school.test"), known);
+    EXPECT_EQ(Json::parse(known)["result"]["active"], true);
+    get(mailedLink());
+    EXPECT_EQ(login("off", "off-secret")["result"]["active"], true) << "an inactive account was mailed its activation";
+}
+
+TEST_F(AccountsTest, ResetMailsAreBoundedForEachAccountAndEachComputer)
+{
+    for (int mail = 0; mail < 10; ++mail)
+        EXPECT_EQ(
+            postFrom(stranger, "//en_gb/user/passwordForgotten", {{"email", "ann@school.test"}}).json()["success"],
+            true);
+    EXPECT_EQ(postFrom(stranger, "//en_gb/user/passwordForgotten", {{"email", "new@school.test"}}).json()["status"],
+              429);
+    EXPECT_EQ(std::distance(fs::directory_iterator(services.dataDir() / "outbox"), fs::directory_iterator()), 3);
+    post("//en_gb/user/passwordForgotten", {{"email", "new@school.test"}});
+    EXPECT_EQ(std::distance(fs::directory_iterator(services.dataDir() / "outbox"), fs::directory_iterator()), 4);
+}
+
 TEST_F(AccountsTest, TheProfilePageChangesAPasswordForWhoeverKnowsTheOldOne)
 {
     const std::string address = startUpConfiguration()["editProfileURL"];
@@ -110,16 +163,20 @@ TEST_F(AccountsTest, TheProfilePageChangesAPasswordForWhoeverKnowsTheOldOne)
     EXPECT_EQ(verify(before)["status"], 403);
 }
 
-TEST_F(AccountsTest, SchoolCodesCannotBeTriedOneAfterAnother)
+TEST_F(AccountsTest, SchoolCodesCannotBeTriedOneAfterAnotherFromOneComputer)
 {
+    const auto lookUp = [&](const std::string& source, const std::string& code) {
+        return postFrom(source, "/en_gb/vistrel/getSchool", {{"id", code}}).json();
+    };
     for (int guess = 0; guess < 10; ++guess)
-        EXPECT_EQ(get("/en_gb/vistrel/getSchool?id=" + std::to_string(guess)).json()["status"], 404);
-    EXPECT_EQ(get("/en_gb/vistrel/getSchool?id=OAK").json()["status"], 429);
+        EXPECT_EQ(lookUp(stranger, std::to_string(guess))["status"], 404);
+    EXPECT_EQ(lookUp(stranger, "OAK")["status"], 429);
+    EXPECT_EQ(lookUp("127.0.0.1", "OAK")["success"], true);
 }
 
 TEST_F(AccountsTest, TheKeyOfAnInactiveAccountOnlyAsksForActivation)
 {
-    const Json inactive = post("//en_gb/user/passwordForgotten", {{"email", "off@school.test"}}).json()["result"];
+    const Json inactive = login("off", "off-secret")["result"];
     const Login off{inactive["id"].dump(), inactive["key"]};
     EXPECT_EQ(verify(off)["status"], 403);
     EXPECT_EQ(get("/en_gb/user/activate?key=" + off.key).json()["status"], 403);
@@ -155,8 +212,21 @@ TEST_F(AccountsTest, ASignOnProviderReturnsWithAKeyThatVerifies)
     EXPECT_EQ(post(address, {{"email", "ann@school.test"}, {"password", "guess"}}).location, "");
     const std::string back = post(address, {{"email", "ann@school.test"}, {"password", "ann-secret"}}).location;
     std::smatch found;
-    ASSERT_TRUE(std::regex_search(back, found, std::regex("/sso/saml/hop\\?userId=(\\d+)&userKey=(\\w+)")));
-    EXPECT_EQ(verify({found[1], found[2]})["success"], true);
+    ASSERT_TRUE(std::regex_search(back, found, std::regex("/sso/saml/hop\\?userId=(\\d+)&code=(\\w+)$")));
+    EXPECT_EQ(verify({found[1], found[2]})["status"], 403) << "the return address holds no key";
+    const Json exchanged = post("/user/exchangeCode", {{"code", found[2]}}).json()["result"];
+    EXPECT_EQ(exchanged["id"].dump(), found[1]);
+    EXPECT_EQ(verify({exchanged["id"].dump(), exchanged["key"]})["success"], true);
+    EXPECT_EQ(post("/user/exchangeCode", {{"code", found[2]}}).json()["status"], 403) << "a code serves once";
+}
+
+TEST_F(AccountsTest, ToolCountsTakeABoundedList)
+{
+    EXPECT_EQ(post("/user/tools", {{"tool_ids", "5,5,7,x,-1,99999"}}).json()["success"], true);
+    std::string many = "5";
+    for (int id = 0; id < 20'000; ++id)
+        many += ",5";
+    EXPECT_EQ(post("/user/tools", {{"tool_ids", many}}).json()["status"], 400);
 }
 
 TEST_F(AccountsTest, ImportedSignOnPagesReplaceTheSamples)

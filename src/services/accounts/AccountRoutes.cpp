@@ -3,6 +3,7 @@
 #include "services/Services.h"
 #include "services/accounts/AccountPages.h"
 #include "services/accounts/AccountStore.h"
+#include "services/accounts/Limits.h"
 #include "services/accounts/Mail.h"
 #include "services/files/RecentDocuments.h"
 #include "services/util/Secrets.h"
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <thread>
 
 namespace vistrel::services {
 namespace {
@@ -19,6 +21,14 @@ namespace {
 constexpr std::size_t minPasswordLength = 2;
 constexpr std::size_t maxPreferencesSize = std::size_t{64} * 1024;
 constexpr std::size_t maxWrongCodesPerMinute = 10;
+/// Past so many wrong school codes in a minute from all sources together, each wrong one is answered a second late.
+constexpr std::size_t slowWrongCodesPerMinute = 100;
+constexpr auto wrongCodeDelay = std::chrono::seconds(1);
+/// Sign-ins that one source may have waiting for their password to be judged.
+constexpr std::size_t maxSignInsPerSource = 4;
+/// Reset and activation mails to one account, and from one source, in an hour.
+constexpr std::size_t maxResetMailsPerAccount = 3;
+constexpr std::size_t maxResetMailsPerSource = 10;
 constexpr int keyPictureCount = 32;
 
 Reply userReply(Services& services, const User& user, const std::string& key)
@@ -68,7 +78,10 @@ Reply admit(Services& services, const Request& request, User user, const std::st
 
 User checkPassword(Services& services, const std::optional<User>& user, const Request& request)
 {
-    const auto attempt = services.accounts->tryPassword(user ? user->id : 0, request.field("password"));
+    static InFlight signIns;
+    const auto source = sourceOf(request);
+    const auto place = signIns.enter(source, maxSignInsPerSource);
+    const auto attempt = services.accounts->tryPassword(user ? user->id : 0, source, request.field("password"));
     if (attempt == AccountStore::Attempt::Locked)
         throw Refusal(429, "Too many wrong passwords.");
     if (attempt == AccountStore::Attempt::Wrong)
@@ -105,20 +118,21 @@ Reply keyPictures(Services& services, const Request& request)
     return Reply::success({{"list", pictures}});
 }
 
-/// A code is short and opens a school's lists of pupils, so only a few wrong ones are judged in a minute.
+/// A code is short and opens a school's lists of pupils, so only a few wrong ones from one source are judged in a
+/// minute. Wrong codes from everywhere together slow the wrong answers down, never the right ones.
 Reply findSchool(Services& services, const Request& request)
 {
-    static std::mutex mutex;
-    static std::vector<std::chrono::steady_clock::time_point> misses;
-    const std::lock_guard lock(mutex);
-    const auto now = std::chrono::steady_clock::now();
-    std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
-    if (misses.size() >= maxWrongCodesPerMinute)
+    static RateCounter misses(std::chrono::minutes(1));
+    const auto source = sourceOf(request);
+    if (misses.count(source) >= maxWrongCodesPerMinute)
         throw Refusal(429, "Too many wrong codes.");
     if (const auto school =
             services.database.first("SELECT key FROM schools WHERE code = ?", {trimmed(request.field("id"))}))
         return Reply::success({{"key", school->text("key")}});
-    misses.push_back(now);
+    misses.add(source);
+    misses.add({});
+    if (misses.count({}) > slowWrongCodesPerMinute)
+        std::this_thread::sleep_for(wrongCodeDelay);
     throw Refusal(404, "No school has this code.");
 }
 
@@ -185,14 +199,21 @@ User requireKey(Services& services, const Request& request, KeyPurpose purpose)
     return *user;
 }
 
+/// The answer is the same for every address, so that it tells no one whether an account exists. An account that
+/// is not active yet is sent its activation link instead.
 Reply passwordForgotten(Services& services, const Request& request)
 {
+    static RateCounter bySource(std::chrono::hours(1));
+    static RateCounter byAccount(std::chrono::hours(1));
+    if (!bySource.take(sourceOf(request), maxResetMailsPerSource))
+        throw Refusal(429, "Too many mails were asked for from here; try again later.");
     const auto user = services.accounts->findByEmail(request.field("email"));
-    if (!user)
-        throw Refusal(404, "This address is not registered.");
-    if (!user->active)
-        return inactiveReply(services, *user);
-    mailLink(services, *user, KeyPurpose::ResetPassword, "titlePasswordForgotten", "/user/newPassword");
+    if (user && byAccount.take(std::to_string(user->id), maxResetMailsPerAccount)) {
+        if (user->active)
+            mailLink(services, *user, KeyPurpose::ResetPassword, "titlePasswordForgotten", "/user/newPassword");
+        else
+            mailLink(services, *user, KeyPurpose::Activate, "btnReactivate", "/user/activate");
+    }
     return Reply::success({{"active", true}});
 }
 
@@ -249,12 +270,23 @@ Reply signOn(Services& services, const Request& request)
     if (request.method != "POST" || !request.has("password"))
         return page(request, "titleLogin", fields);
     try {
+        // The return address stays in the browser's history and a proxy's log, so it carries a code that serves
+        // once, for a minute, in place of the key.
         const auto id = checkPassword(services, services.accounts->findByEmail(request.field("email")), request).id;
         return Reply::redirect("/sso/saml/hop?userId=" + std::to_string(id) +
-                               "&userKey=" + services.accounts->issueKey(id, KeyPurpose::SignIn));
+                               "&code=" + services.accounts->issueKey(id, KeyPurpose::SignInCode));
     } catch (const Refusal&) {
         return page(request, "loginError", fields);
     }
+}
+
+/// Trades a sign-in code for a sign-in key, once.
+Reply exchangeCode(Services& services, const Request& request)
+{
+    const auto user = services.accounts->redeem(request.field("code"), KeyPurpose::SignInCode);
+    if (!user)
+        throw Refusal(403, "The code is wrong or has expired.");
+    return Reply::success({{"id", user->id}, {"key", services.accounts->issueKey(user->id, KeyPurpose::SignIn)}});
 }
 
 Reply savePreferences(Services& services, const Request& request)
@@ -299,6 +331,7 @@ void addAccountRoutes(Services& services)
                         {"/user/reactivate", reactivate},
                         {"/user/activate", activate},
                         {"/sso/provider/*", signOn},
+                        {"/user/exchangeCode", exchangeCode},
                         {"/user/preferences", savePreferences},
                         {"/user/profile", saveProfile}});
 }

@@ -10,6 +10,7 @@ constexpr int maxFailures = 5;
 constexpr int lockSeconds = 5 * 60;
 constexpr int signInSeconds = 90 * 24 * 3600;
 constexpr int mailKeySeconds = 3600;
+constexpr int codeSeconds = 60;
 
 constexpr TargetType allTargetTypes[] = {{1, "TEACHER", "EDUP"}, {2, "TEACHER", "EDUV"}, {3, "TEACHER", "EDUH"},
                                          {4, "TEACHER", "BUSS"}, {5, "STUDENT", "EDUP"}, {6, "STUDENT", "EDUV"},
@@ -37,6 +38,10 @@ INSERT OR IGNORE INTO providers SELECT 'district', 'POST', '/sso/icon/district',
 
 /// Values of the start screen that an import sets, such as an update on offer.
 constexpr auto settingsSchema = "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT);";
+
+/// Wrong passwords are counted for each account and source, so that a guesser locks out only itself.
+constexpr auto failuresSchema = "CREATE TABLE login_failures (user INTEGER, source TEXT, failures INTEGER, "
+                                "last_attempt INTEGER, PRIMARY KEY (user, source));";
 
 std::optional<User> userOf(const std::optional<Row>& row)
 {
@@ -76,7 +81,7 @@ const TargetType* findTargetType(std::string_view type, std::string_view targetG
 
 AccountStore::AccountStore(Database& database) : _database(database)
 {
-    database.migrate("accounts", {firstSchema, sampleProviders, settingsSchema});
+    database.migrate("accounts", {firstSchema, sampleProviders, settingsSchema, failuresSchema});
 }
 
 std::optional<User> AccountStore::find(std::int64_t id)
@@ -109,30 +114,41 @@ void AccountStore::savePreferences(std::int64_t id, std::string_view preferences
 void AccountStore::setPasswordHash(std::int64_t id, const std::string& hash)
 {
     _database.transaction([&] {
-        _database.run("UPDATE users SET password = ?, failures = 0 WHERE id = ?", {hash, id});
+        _database.run("UPDATE users SET password = ? WHERE id = ?", {hash, id});
         _database.run("DELETE FROM user_keys WHERE user = ?", {id});
+        _database.run("DELETE FROM login_failures WHERE user = ?", {id});
     });
 }
 
-AccountStore::Attempt AccountStore::tryPassword(std::int64_t id, std::string_view password)
+AccountStore::Attempt AccountStore::tryPassword(std::int64_t id, std::string_view source, std::string_view password)
 {
-    // The attempt is counted before it is judged, so that guesses sent at once cannot pass the limit.
-    const auto row =
-        _database.first("UPDATE users SET failures = IIF(last_attempt < ?1 - ?2, 0, failures) + 1, last_attempt = ?1 "
-                        "WHERE id = ?3 AND (failures < ?4 OR last_attempt < ?1 - ?2) RETURNING password, failures",
-                        {currentTime(), lockSeconds, id, maxFailures});
-    if (!row && find(id))
-        return Attempt::Locked;
-    if (!passwordMatches(row ? row->text("password") : "", password))
-        return row && row->integer("failures") >= maxFailures ? Attempt::Locked : Attempt::Wrong;
-    _database.run("UPDATE users SET failures = 0 WHERE id = ?", {id});
-    return Attempt::Right;
+    const auto now = currentTime();
+    const auto user = _database.first("SELECT password FROM users WHERE id = ?", {id});
+    if (user) {
+        // The attempt is counted before it is judged, so that guesses sent at once cannot pass the limit.
+        _database.run("DELETE FROM login_failures WHERE last_attempt < ?", {now - lockSeconds});
+        const auto counted = _database.first(
+            "INSERT INTO login_failures VALUES (?1, ?2, 1, ?3) ON CONFLICT (user, source) DO UPDATE SET "
+            "failures = failures + 1, last_attempt = ?3 WHERE failures < ?4 RETURNING failures",
+            {id, source, now, maxFailures});
+        if (!counted)
+            return Attempt::Locked;
+        if (passwordMatches(user->text("password"), password)) {
+            _database.run("DELETE FROM login_failures WHERE user = ? AND source = ?", {id, source});
+            return Attempt::Right;
+        }
+        return counted->integer("failures") >= maxFailures ? Attempt::Locked : Attempt::Wrong;
+    }
+    passwordMatches("", password);
+    return Attempt::Wrong;
 }
 
 std::string AccountStore::issueKey(std::int64_t id, KeyPurpose purpose)
 {
     auto key = randomKey();
-    const int lifetime = purpose == KeyPurpose::SignIn ? signInSeconds : mailKeySeconds;
+    const int lifetime = purpose == KeyPurpose::SignIn       ? signInSeconds
+                         : purpose == KeyPurpose::SignInCode ? codeSeconds
+                                                             : mailKeySeconds;
     _database.run("DELETE FROM user_keys WHERE expires < ?", {currentTime()});
     _database.run("INSERT INTO user_keys VALUES (?, ?, ?, ?)",
                   {digest(key), id, static_cast<int>(purpose), currentTime() + lifetime});
@@ -150,6 +166,14 @@ std::optional<User> AccountStore::signedIn(std::int64_t id, std::string_view key
 {
     const auto user = holderOf(key, KeyPurpose::SignIn);
     return user && user->id == id ? user : std::nullopt;
+}
+
+std::optional<User> AccountStore::redeem(std::string_view key, KeyPurpose purpose)
+{
+    const auto row =
+        _database.first("DELETE FROM user_keys WHERE digest = ? AND purpose = ? AND expires >= ? RETURNING user",
+                        {digest(key), static_cast<int>(purpose), currentTime()});
+    return row ? find(row->integer("user")) : std::nullopt;
 }
 
 void AccountStore::renewKey(std::string_view key)

@@ -9,7 +9,7 @@
 namespace vistrel::services {
 
 /// What a key handed to a user is good for. A key serves its own purpose only.
-enum class KeyPurpose { SignIn, RequestActivation, Activate, ResetPassword };
+enum class KeyPurpose { SignIn, RequestActivation, Activate, ResetPassword, SignInCode };
 
 /// The users, their passwords and their keys. Neither is stored in a form that can be read back.
 class AccountStore {
@@ -26,13 +26,16 @@ public:
     void setPasswordHash(std::int64_t id, const std::string& hash);
 
     enum class Attempt { Right, Wrong, Locked };
-    /// Five wrong passwords in a row lock the account for some minutes.
-    Attempt tryPassword(std::int64_t id, std::string_view password);
+    /// Five wrong passwords in a row from one source lock the account for that source for some minutes; the owner
+    /// elsewhere is not kept out.
+    Attempt tryPassword(std::int64_t id, std::string_view source, std::string_view password);
 
     std::string issueKey(std::int64_t id, KeyPurpose purpose);
     /// The user to whom this key was issued, unless it has expired.
     std::optional<User> holderOf(std::string_view key, KeyPurpose purpose);
     std::optional<User> signedIn(std::int64_t id, std::string_view key);
+    /// The holder of a key that serves once: it is revoked as it is read.
+    std::optional<User> redeem(std::string_view key, KeyPurpose purpose);
     /// Starts the lifetime of a sign-in key anew.
     void renewKey(std::string_view key);
     void revokeKey(std::string_view key);

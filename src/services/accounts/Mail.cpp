@@ -1,5 +1,6 @@
 #include "services/accounts/Mail.h"
 
+#include "services/http/Router.h"
 #include "services/storage/Database.h"
 #include "services/storage/Disk.h"
 #include "services/util/Secrets.h"
@@ -16,9 +17,22 @@ bool isMailAddress(std::string_view text)
            std::ranges::none_of(text, foreign);
 }
 
+std::size_t outboxRoom(const std::filesystem::path& dataDir)
+{
+    std::error_code error;
+    std::size_t waiting = 0;
+    for (std::filesystem::directory_iterator entry(dataDir / "outbox", error), end; !error && entry != end;
+         entry.increment(error))
+        if (entry->path().extension() == ".eml" && ++waiting >= maxOutboxMails)
+            return 0;
+    return maxOutboxMails - waiting;
+}
+
 void sendMail(const std::filesystem::path& dataDir, const std::string& to, const std::string& subject,
               const std::string& text)
 {
+    if (outboxRoom(dataDir) == 0)
+        throw Refusal(503, "Too many mails are waiting to be sent; try again later.");
     writeFileDurably(dataDir / "outbox" / (std::to_string(currentTime()) + "-" + randomKey(4) + ".eml"),
                      "To: " + to + "\r\nSubject: =?UTF-8?B?" + base64Encode(subject) +
                          "?=\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + text + "\r\n");

@@ -5,8 +5,14 @@
 
 namespace vistrel::services {
 
+/// Mails waiting in the outbox past which no more are taken.
+constexpr std::size_t maxOutboxMails = 1000;
+
 bool isMailAddress(std::string_view text);
-/// Writes the mail to the outbox in the data folder. The address must be valid and the subject one line.
+/// How many more mails the outbox takes.
+std::size_t outboxRoom(const std::filesystem::path& dataDir);
+/// Writes the mail to the outbox in the data folder. The address must be valid and the subject one line. Throws a
+/// Refusal with 503 when the outbox is full.
 void sendMail(const std::filesystem::path& dataDir, const std::string& to, const std::string& subject,
               const std::string& text);
 

@@ -3,7 +3,9 @@
 #include "services/Services.h"
 #include "services/util/Text.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -11,14 +13,28 @@ namespace vistrel::services {
 namespace {
 
 constexpr std::uintmax_t maxLogSize = std::uintmax_t{8} * 1024 * 1024;
+/// Tool ids are below this, so one count holds at most so many rows.
+constexpr std::int64_t toolIdLimit = 1000;
+/// The uses that one count may report.
+constexpr std::size_t maxToolUses = 10'000;
 
+/// The uses are added up before the database is asked, so that the time under its lock is bounded by the number of
+/// tools, not by what the caller sends.
 Reply countTools(Services& services, const Request& request)
 {
+    const auto& list = request.field("tool_ids");
+    if (static_cast<std::size_t>(std::ranges::count(list, ',')) >= maxToolUses)
+        throw Refusal(400, "The list of tools is too long.");
+    std::map<std::int64_t, std::int64_t> uses;
+    for (const auto& text : split(list, ','))
+        if (const auto id = toInteger(text).value_or(0); id > 0 && id < toolIdLimit)
+            ++uses[id];
+    if (uses.empty())
+        return Reply::success(Json::object());
     services.database.transaction([&] {
-        for (const auto& text : split(request.field("tool_ids"), ','))
-            if (const auto id = toInteger(text).value_or(0); id > 0 && id < 1000)
-                services.database.run("INSERT INTO tool_usage VALUES (?, 1) ON CONFLICT DO UPDATE SET uses = uses + 1",
-                                      {id});
+        for (const auto& [id, count] : uses)
+            services.database.run("INSERT INTO tool_usage VALUES (?1, ?2) ON CONFLICT DO UPDATE SET uses = uses + ?2",
+                                  {id, count});
     });
     return Reply::success(Json::object());
 }

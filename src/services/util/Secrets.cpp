@@ -1,8 +1,10 @@
 #include "services/util/Secrets.h"
 
-#include <mutex>
+#include <algorithm>
+#include <semaphore>
 #include <sodium.h>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace vistrel::services {
@@ -11,8 +13,19 @@ namespace {
 constexpr unsigned long long argonPasses = 2;
 constexpr std::size_t argonMemory = std::size_t{19} * 1024 * 1024;
 
-/// One hash at a time, so that a flood of logins cannot use up the memory.
-std::mutex argonMutex;
+/// A few hashes at a time, so that a flood of logins cannot use up the memory, while one login does not wait for
+/// all the others.
+constexpr std::ptrdiff_t maxHashing = 8;
+std::counting_semaphore<maxHashing> hashing(
+    std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::thread::hardware_concurrency()) / 2, 2, maxHashing));
+
+/// Holds a place of the pool for as long as it lives.
+struct HashingPlace {
+    HashingPlace() { hashing.acquire(); }
+    HashingPlace(const HashingPlace&) = delete;
+    HashingPlace& operator=(const HashingPlace&) = delete;
+    ~HashingPlace() { hashing.release(); }
+};
 
 void requireSodium()
 {
@@ -51,7 +64,7 @@ std::string digest(std::string_view bytes)
 std::string hashPassword(std::string_view password)
 {
     requireSodium();
-    const std::lock_guard lock(argonMutex);
+    const HashingPlace place;
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(), argonPasses, argonMemory) != 0)
         throw std::runtime_error("not enough memory to hash a password");
@@ -65,7 +78,7 @@ bool passwordMatches(const std::string& hash, std::string_view password)
         return false;
     }
     requireSodium();
-    const std::lock_guard lock(argonMutex);
+    const HashingPlace place;
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

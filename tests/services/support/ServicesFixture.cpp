@@ -6,10 +6,12 @@ namespace vistrel::test {
 namespace {
 
 template <typename Send>
-Answer exchange(const std::string& origin, const std::string& address, Send send)
+Answer exchange(const std::string& origin, const std::string& address, Send send, const std::string& source = {})
 {
     const auto pathStart = address.starts_with("http://") ? address.find('/', 7) : 0;
     httplib::Client client(pathStart ? address.substr(0, pathStart) : origin);
+    if (!source.empty())
+        client.set_interface(source);
     client.set_url_encode(false);
     client.set_read_timeout(300);
     client.set_write_timeout(300);
@@ -64,6 +66,16 @@ Answer ServicesFixture::post(const std::string& address, const Fields& form) con
     return exchange(services.origin(), address, [&](httplib::Client& client, const std::string& path) {
         return client.Post(path, httplib::Params(form.begin(), form.end()));
     });
+}
+
+Answer ServicesFixture::postFrom(const std::string& source, const std::string& address, const Fields& form) const
+{
+    return exchange(
+        services.origin(), address,
+        [&](httplib::Client& client, const std::string& path) {
+            return client.Post(path, httplib::Params(form.begin(), form.end()));
+        },
+        source);
 }
 
 Answer ServicesFixture::postBody(const std::string& address, const std::string& body, const std::string& type) const

@@ -51,6 +51,8 @@ protected:
 
     Answer get(const std::string& address, const Fields& headers = {}) const;
     Answer post(const std::string& address, const Fields& form) const;
+    /// From another computer: a loopback address such as 127.0.0.2.
+    Answer postFrom(const std::string& source, const std::string& address, const Fields& form) const;
     Answer postBody(const std::string& address, const std::string& body, const std::string& type) const;
     Answer upload(const std::string& address, const Fields& form, const std::vector<FilePart>& files) const;
 
