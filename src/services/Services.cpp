@@ -12,6 +12,7 @@
 #include "services/map/Places.h"
 #include "services/media/MediaRoutes.h"
 #include "services/recognition/RecognitionRoutes.h"
+#include "services/storage/Disk.h"
 #include "services/taviro/Broker.h"
 #include "services/taviro/PupilPage.h"
 
@@ -28,6 +29,8 @@ fs::path prepareDataFolder(const fs::path& folder)
 {
     if (fs::create_directories(folder))
         fs::permissions(folder, fs::perms::owner_all);
+    // A save cut short by a kill or a power cut leaves its temporary file, which nothing else will ever remove.
+    removeUnfinishedWrites(folder);
     return folder;
 }
 

@@ -1,5 +1,6 @@
 #include "services/support/ServicesFixture.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <latch>
 #include <sys/resource.h>
@@ -118,6 +119,58 @@ TEST_F(FilesTest, AnotherUserGetsInOnlyByAShareKeyAndOnlyToRead)
     EXPECT_EQ(call(bob, "rating?rating=60&id=" + id)["result"]["rating"], 80);
 }
 
+TEST_F(FilesTest, ASaveFromAVersionThatIsNoLongerTheNewestIsRefused)
+{
+    const auto id = save(ann, {});
+    const Json opened = call(ann, "open?id=" + id)["result"];
+    const std::string version = opened["version"].dump();
+    const Json first =
+        upload("/en_GB/file/save",
+               ann.with({{"id", id}, {"version", version}, {"title", "Sums"}, {"key", "HOME"}, {"file_type_id", "1"}}),
+               {{"file", "file_data", "first board"}})
+            .json();
+    EXPECT_EQ(first["result"]["version"], opened["version"].get<int>() + 1);
+    const Json second =
+        upload("/en_GB/file/save",
+               ann.with({{"id", id}, {"version", version}, {"title", "Sums"}, {"key", "HOME"}, {"file_type_id", "1"}}),
+               {{"file", "file_data", "second board"}})
+            .json();
+    EXPECT_EQ(second["status"], 409);
+    EXPECT_EQ(open(ann, id), "first board");
+    EXPECT_EQ(save(ann, {{"id", id}}, "a board that names no version"), id);
+    EXPECT_EQ(open(ann, id), "a board that names no version");
+}
+
+TEST_F(FilesTest, AContentAddressEndsWhenTheLessonIsNoLongerTheReadersToRead)
+{
+    const auto bob = signIn("bob");
+    get("/en_GB/user/acceptCc?x=1" + ann.query());
+    const auto id = save(ann, {{"key", "COMMUNITY"}});
+    const auto address = [&] { return call(bob, "open?id=" + id).at("result").at("file").get<std::string>(); };
+    const std::string before = address();
+    EXPECT_EQ(get(before).body, "lesson");
+    call(ann, "moveitems?copy=0&ids=" + id + "&parent_key=HOME");
+    EXPECT_EQ(get(before).status, 404) << "withdrawn from the community";
+    EXPECT_EQ(open(ann, id), "lesson");
+
+    call(ann, "moveitems?copy=0&ids=" + id + "&parent_key=COMMUNITY");
+    const std::string again = address();
+    EXPECT_EQ(get(again).body, "lesson");
+    call(ann, "deleteitems?delete=1&ids=" + id);
+    EXPECT_EQ(get(again).status, 404) << "binned";
+}
+
+TEST_F(FilesTest, MailsOfSharedLessonsAreBoundedForEachAccount)
+{
+    const auto id = save(ann, {});
+    std::string addresses = "a0@school.test";
+    for (int address = 1; address < 100; ++address)
+        addresses += ",a" + std::to_string(address) + "@school.test";
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(call(ann, "sharemail?id=" + id + "&emails=" + addresses)["success"], true);
+    EXPECT_EQ(call(ann, "sharemail?id=" + id + "&emails=" + addresses)["status"], 429);
+}
+
 TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
 {
     const auto version = [](int number) { return std::string(300'000, char('A' + number % 50)); };
@@ -142,6 +195,13 @@ TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
         const std::string stored = open(ann, id);
         EXPECT_TRUE(stored == version(confirmed) || stored == version(confirmed + 1));
     }
+    services.kill();
+    const auto leftover = services.dataDir() / "blobs" / "ab" / "0123456789abcdef0123456789abcdef.part";
+    std::filesystem::create_directories(leftover.parent_path());
+    std::ofstream(leftover) << "half a lesson";
+    ASSERT_TRUE(services.start());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(services.dataDir() / "blobs"))
+        EXPECT_NE(entry.path().extension(), ".part") << "unfinished writes are swept at the start";
 }
 
 TEST_F(FilesTest, ThirtyClientsAtOnceGetTheirOwnBytesBack)

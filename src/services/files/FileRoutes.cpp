@@ -1,6 +1,7 @@
 #include "services/files/FileRoutes.h"
 
 #include "services/accounts/AccountStore.h"
+#include "services/accounts/Limits.h"
 #include "services/accounts/Mail.h"
 #include "services/files/CoreObjectives.h"
 #include "services/files/FileStore.h"
@@ -24,6 +25,9 @@ constexpr FileType fileTypes[] = {{0, "mcIconFileVistrel"}, {583, "mcIconTaviroQ
                                   {0, "mcIconAudio"}};
 constexpr int defaultPageSize = 40;
 constexpr int startScreenFiles = 6;
+/// Addresses that one account, and one source, may send a lesson to in an hour.
+constexpr std::size_t maxShareMailsPerAccount = 200;
+constexpr std::size_t maxShareMailsPerSource = 400;
 
 /// One request of a signed-in user.
 struct Call {
@@ -92,6 +96,7 @@ Json info(Call& call, std::int64_t id)
          {"deleted", row.integer("deleted") != 0},
          {"has_grid", row.integer("type") == 1},
          {"is_owner", own},
+         {"version", row.integer("version")},
          {"folders", describe(call.store.path(own || row.integer("space") == 0 ? row.text("folder") : "SHARED"))}});
     file["coresubjects"] = coreObjectives(row.text("objectives"), *call.request.locale);
     if (file.contains("thumb"))
@@ -159,9 +164,12 @@ Json save(Call& call)
     details.objectives = request.field("coresubject_ids").substr(0, 1000);
     if (details.type < 1 || details.type > std::ssize(fileTypes) || details.description.size() > 10'000)
         throw Refusal(400, "The file type is unknown or the description too long.");
+    if (request.has("version"))
+        details.baseVersion = request.integer("version", -1);
     for (const auto& upload : request.uploads)
         (upload.field == "image" ? details.thumbnail : details.content) = upload.bytes;
-    return {{"id", call.store.save(call.id(), request.field("key"), details)}};
+    const auto id = call.store.save(call.id(), request.field("key"), details);
+    return {{"id", id}, {"version", call.store.file(id).integer("version")}};
 }
 
 Json open(Call& call, std::int64_t id)
@@ -170,7 +178,7 @@ Json open(Call& call, std::int64_t id)
     auto result = info(call, id);
     result.update({{"key", row.text("media").empty() ? row.text("content") : row.text("media")},
                    {"coresubject_ids", Json::array()},
-                   {"file", call.request.address("/file/content/" + row.text("content"))}});
+                   {"file", call.request.address("/file/content/" + call.store.issueContentKey(id))}});
     for (const auto& objective : Json(result["coresubjects"]))
         result["coresubject_ids"].push_back(objective["id"]);
     try {
@@ -207,6 +215,14 @@ Json shareByMail(Call& call)
     const auto addresses = split(call.request.field("emails"), ',');
     if (addresses.empty() || addresses.size() > 100 || !std::ranges::all_of(addresses, isMailAddress))
         throw Refusal(400, "An address is not valid.");
+    static RateCounter byAccount(std::chrono::hours(1));
+    static RateCounter bySource(std::chrono::hours(1));
+    const auto account = std::to_string(call.store.user().id);
+    if (outboxRoom(call.services.options.dataDir) < addresses.size() ||
+        byAccount.count(account) + addresses.size() > maxShareMailsPerAccount ||
+        !bySource.take(sourceOf(call.request), maxShareMailsPerSource, addresses.size()))
+        throw Refusal(429, "Too many mails were sent; try again later.");
+    byAccount.add(account, addresses.size());
     auto link = share(call);
     const auto subject = call.store.user().fullName + ": " + call.store.file(call.id()).text("title");
     for (const auto& address : addresses) {
@@ -291,11 +307,12 @@ Reply sharingTerms(Services&, const Request& request)
     return Reply::success({{"html", translate("files", "sharingTerms", *request.locale)}});
 }
 
+/// The address is the reader's own and ends when the lesson is no longer theirs to read: withdrawn, binned or deleted.
 /// A document may name addresses of these services, plainly or escaped in a tool's state. They follow a new port.
 Reply content(Services& services, const Request& request)
 {
-    const auto row = services.database.first("SELECT origin FROM files WHERE content = ?", {request.rest});
-    auto bytes = row ? services.blobs.get(request.rest) : std::nullopt;
+    const auto row = FileStore::contentOf(services, request.rest);
+    auto bytes = row ? services.blobs.get(row->text("content")) : std::nullopt;
     if (!bytes)
         throw HttpError(404, "There is no such file.");
     if (const auto before = row->text("origin") + "/", now = services.origin + "/"; before != now && before != "/") {

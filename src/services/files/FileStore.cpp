@@ -1,5 +1,6 @@
 #include "services/files/FileStore.h"
 
+#include "services/accounts/AccountStore.h"
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
@@ -9,6 +10,8 @@ namespace vistrel::services {
 namespace {
 
 constexpr std::size_t maxDepth = 32;
+/// A content address is fetched at once after the lesson is opened; a day leaves room for a slow network.
+constexpr std::int64_t contentKeySeconds = std::int64_t{24} * 3600;
 
 // file_counts lets a listing say how many pages it has without reading them.
 constexpr auto firstSchema = R"(
@@ -40,6 +43,13 @@ CREATE TRIGGER count_changed AFTER UPDATE ON files BEGIN
 CREATE TRIGGER count_removed AFTER DELETE ON files BEGIN
     UPDATE file_counts SET n = n - 1 WHERE (space, folder, deleted, type, minage, maxage) =
         (old.space, old.folder, old.deleted, old.type, old.minage, old.maxage); END;)";
+
+/// Each save counts a version, so that a save made from an older one can be told. A content address serves one reader
+/// for one file, as long as the file is theirs to read.
+constexpr auto versionSchema = R"(
+ALTER TABLE files ADD version INTEGER DEFAULT 1;
+CREATE TABLE content_keys (digest TEXT PRIMARY KEY, file INTEGER REFERENCES files ON DELETE CASCADE, user INTEGER,
+    expires INTEGER);)";
 
 // ?1 is always the user.
 const std::string columns = "SELECT files.*, favorite, stars, users.name AS owner_name, "
@@ -98,7 +108,7 @@ void checkTitle(const std::string& title)
 
 void FileStore::migrate(Database& database)
 {
-    database.migrate("files", {firstSchema, "ALTER TABLE files ADD objectives TEXT DEFAULT ''"});
+    database.migrate("files", {firstSchema, "ALTER TABLE files ADD objectives TEXT DEFAULT ''", versionSchema});
 }
 
 FileStore::FileStore(Services& services, User user, const Locale& locale)
@@ -228,12 +238,14 @@ std::int64_t FileStore::save(std::int64_t id, const std::string& folderKey, cons
                     "INSERT INTO files (owner, space, folder, type, media) VALUES (?, ?, ?, ?, ?)",
                     {_user.id, require(folderKey, right::addFile).space, folderKey, details.type, details.mediaKey});
             const auto old = ownFile(id);
+            if (details.baseVersion && old.integer("version") != *details.baseVersion)
+                throw Refusal(409, "This lesson was saved elsewhere after this copy was opened.");
             unused.insert(unused.end(), {old.text("content"), old.text("thumb")});
             _database.run("UPDATE files SET title = ?, name = ?, description = ?, words = ?, minage = ?, maxage = ?, "
                           "modified = ?, "
                           "deleted = 0, content = IFNULL(?8, content), thumb = IFNULL(?9, thumb), origin = IIF(?8 IS "
                           "NULL, origin, ?10), "
-                          "objectives = ?12 WHERE id = ?11",
+                          "objectives = ?12, version = version + 1 WHERE id = ?11",
                           {details.title, lowerCase(details.title), details.description,
                            lowerCase(details.title + "\n" + details.description), details.minAge, details.maxAge,
                            currentTime(), content, thumb, _services.origin, id, details.objectives});
@@ -311,6 +323,29 @@ void FileStore::deleteFolder(const std::string& key)
     _database.run("UPDATE files SET deleted = 1, folder = ? WHERE space = ? AND folder = ?",
                   {locationOf(key), doomed.space, key});
     _database.run("DELETE FROM folders WHERE key = ?", {key});
+}
+
+std::string FileStore::issueContentKey(std::int64_t id)
+{
+    auto key = randomKey();
+    _database.run("DELETE FROM content_keys WHERE expires < ?", {currentTime()});
+    _database.run("INSERT INTO content_keys VALUES (?, ?, ?, ?)",
+                  {digest(key), id, _user.id, currentTime() + contentKeySeconds});
+    return key;
+}
+
+std::optional<Row> FileStore::contentOf(Services& services, std::string_view key)
+{
+    const auto row = services.database.first("SELECT file, user FROM content_keys WHERE digest = ? AND expires >= ?",
+                                             {digest(key), currentTime()});
+    const auto holder = row ? services.accounts->find(row->integer("user")) : std::nullopt;
+    if (!holder)
+        return {};
+    try {
+        return FileStore(services, *holder, *holder->locale).file(row->integer("file"));
+    } catch (const Refusal&) {
+        return {};
+    }
 }
 
 void FileStore::purge(std::int64_t id)

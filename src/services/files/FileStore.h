@@ -48,6 +48,9 @@ struct FileDetails {
     std::string mediaKey;
     /// The ids of its core objectives, joined by commas.
     std::string objectives;
+    /// The version that the saved copy was opened as. A save made from one that is no longer the newest is refused
+    /// with 409; absent saves over whatever is stored.
+    std::optional<std::int64_t> baseVersion;
 };
 
 /// The files and folders as one user may see and change them. What they may not throws a Refusal with 403 or 404.
@@ -76,6 +79,10 @@ public:
     /// Its files go to the bin one by one, from where they return to the location at the top.
     void deleteFolder(const std::string& key);
     void purge(std::int64_t id);
+    /// A key for the file's content address, which serves this user while the file is theirs to read.
+    std::string issueContentKey(std::int64_t id);
+    /// The file whose content the key serves, while its holder may still read it.
+    static std::optional<Row> contentOf(Services& services, std::string_view key);
     /// Sets the user's "favorite", "stars", "opened" or "shared" for a file.
     void mark(std::int64_t id, const char* column, std::int64_t value);
 

@@ -2,9 +2,11 @@
 
 #include "services/util/Secrets.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 namespace vistrel::services {
 namespace fs = std::filesystem;
@@ -39,6 +41,16 @@ private:
     int _fd;
 };
 
+constexpr auto unfinished = ".part";
+
+bool isUnfinishedWrite(const fs::path& path)
+{
+    const auto name = path.filename().string();
+    const auto stem =
+        std::string_view(name).substr(0, name.size() - std::min(name.size(), std::string_view(unfinished).size()));
+    return name.ends_with(unfinished) && !stem.empty() && stem.find_first_not_of("0123456789abcdef") == stem.npos;
+}
+
 void makeFolderDurably(const fs::path& folder)
 {
     if (fs::exists(folder))
@@ -66,7 +78,7 @@ void writeFileDurably(const fs::path& path, std::string_view bytes)
 {
     const auto folder = fs::absolute(path).parent_path();
     makeFolderDurably(folder);
-    const auto temporary = folder / (randomKey() + ".part");
+    const auto temporary = folder / (randomKey() + unfinished);
     try {
         const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
         file.write(bytes);
@@ -77,6 +89,17 @@ void writeFileDurably(const fs::path& path, std::string_view bytes)
         throw;
     }
     Descriptor(folder, O_RDONLY).sync();
+}
+
+void removeUnfinishedWrites(const fs::path& folder)
+{
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error) && isUnfinishedWrite(entry->path()))
+            leftovers.push_back(entry->path());
+    for (const auto& path : leftovers)
+        fs::remove(path, error);
 }
 
 } // namespace vistrel::services

@@ -12,5 +12,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Writes under a temporary name, syncs and renames, making the folder when needed. On return the file survives a
 /// power cut; on failure (a full disk) it throws and the old file is as it was.
 void writeFileDurably(const std::filesystem::path& path, std::string_view bytes);
+/// Removes what writes that never finished left in the folder and below it. Only while nothing writes there.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
 
 } // namespace vistrel::services
