@@ -95,3 +95,7 @@ add_test(NAME services/taviro/page
 # A filter that only leaves tests out still runs each of the others in a process of its own.
 add_test(NAME support/negativeFilter COMMAND test-core-util-math "--gtest_filter=-SumRules.*:*Zero")
 set_tests_properties(support/negativeFilter PROPERTIES PASS_REGULAR_EXPRESSION "^7 passed, 0 failed")
+
+# Mail through a school's relay, played by Debian's python3-aiosmtpd.
+add_test(NAME services/mail
+    COMMAND ${DEBIAN_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/services/mail_test.py $<TARGET_FILE:vistrel-services>)

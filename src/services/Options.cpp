@@ -1,5 +1,6 @@
 #include "services/Options.h"
 
+#include "services/accounts/Mail.h"
 #include "services/util/Text.h"
 
 #include <algorithm>
@@ -48,10 +49,40 @@ BrokerAddress parseBrokerAddress(std::string_view text)
     return address;
 }
 
+std::string parseRelayAddress(std::string_view text)
+{
+    const auto rest = text.substr(std::min(text.find("://") + 3, text.size()));
+    const bool valid =
+        (text.starts_with("smtp://") || text.starts_with("smtps://")) && !rest.empty() &&
+        std::ranges::all_of(rest, [](unsigned char character) {
+            return std::isalnum(character) ||
+                   std::string_view(".-[]:/").find(static_cast<char>(character)) != std::string_view::npos;
+        });
+    if (!valid)
+        throw std::invalid_argument("--smtp takes smtp://HOST:PORT or smtps://HOST:PORT");
+    return std::string(text);
+}
+
+/// The relay's settings belong together: a user needs a password, and neither means anything without a relay.
+void checkRelay(Options& options, MailRelay& given)
+{
+    if (given.url.empty()) {
+        if (!given.user.empty() || !given.passwordFile.empty() || !given.from.empty())
+            throw std::invalid_argument("--smtp-user, --smtp-password-file and --mail-from need --smtp");
+        return;
+    }
+    if (given.user.empty() != given.passwordFile.empty())
+        throw std::invalid_argument("--smtp-user and --smtp-password-file go together");
+    if (!given.from.empty() && !isMailAddress(given.from))
+        throw std::invalid_argument("--mail-from takes one mail address");
+    options.mailRelay = given;
+}
+
 } // namespace
 
 const char* const Options::usage =
     R"(Usage: vistrel-services --data-dir DIR [--host ADDRESS] [--port N] [--import FILE] [--taviro-address URL]
+                        [--smtp URL [--smtp-user NAME --smtp-password-file FILE] [--mail-from ADDRESS]]
 
   --data-dir DIR    where accounts, files and media are kept
   --host ADDRESS    the address to listen on; 127.0.0.1 unless given
@@ -60,6 +91,11 @@ const char* const Options::usage =
   --taviro-address URL
                     wss://HOST:PORT (or ws://) where boards and pupils reach the classroom broker, such as a TLS
                     proxy in front of these services; without it they use the address by which the board came
+  --smtp URL        smtp://HOST:PORT (STARTTLS where offered) or smtps://HOST:PORT, the school's mail relay, which
+                    delivers every mail; without it mail stays in the outbox folder of the data folder
+  --smtp-user NAME  the relay's login, with the password in the first line of the file --smtp-password-file names
+  --mail-from ADDRESS
+                    the sender of the mails; vistrel@ followed by this computer's name unless given
 
 The first line printed is the address that `vistrel --services` takes.
 )";
@@ -67,6 +103,7 @@ The first line printed is the address that `vistrel --services` takes.
 Options Options::parse(std::span<char* const> arguments)
 {
     Options options;
+    MailRelay relay;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string name = *next++;
         const auto value = [&] {
@@ -86,9 +123,18 @@ Options Options::parse(std::span<char* const> arguments)
             options.importFile = value();
         else if (name == "--taviro-address")
             options.taviroAddress = parseBrokerAddress(value());
+        else if (name == "--smtp")
+            relay.url = parseRelayAddress(value());
+        else if (name == "--smtp-user")
+            relay.user = value();
+        else if (name == "--smtp-password-file")
+            relay.passwordFile = value();
+        else if (name == "--mail-from")
+            relay.from = value();
         else
             throw std::invalid_argument("unknown option " + name);
     }
+    checkRelay(options, relay);
     if (options.dataDir.empty() && !options.help)
         throw std::invalid_argument("--data-dir is required");
     return options;

@@ -15,6 +15,16 @@ struct BrokerAddress {
     bool secure = false;
 };
 
+/// The school's mail relay, which delivers what the services write to their outbox.
+struct MailRelay {
+    /// smtp://HOST:PORT or smtps://HOST:PORT
+    std::string url;
+    std::string user;
+    /// The password is read from this file when the services start, so that it never shows in a list of processes.
+    std::filesystem::path passwordFile;
+    std::string from;
+};
+
 /// The command line.
 struct Options {
     /// Throws std::invalid_argument with a message for the user.
@@ -27,6 +37,8 @@ struct Options {
     std::optional<int> port;
     std::filesystem::path importFile;
     std::optional<BrokerAddress> taviroAddress;
+    /// Without one, mail waits in the outbox for someone to send it.
+    std::optional<MailRelay> mailRelay;
     bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "services/accounts/AccountRoutes.h"
 #include "services/accounts/AccountStore.h"
+#include "services/accounts/MailDelivery.h"
 #include "services/accounts/PageRoutes.h"
 #include "services/accounts/UsageRoutes.h"
 #include "services/configuration/ConfigurationRoutes.h"
@@ -52,7 +53,11 @@ Services::Services(Options given)
       accounts(std::make_unique<AccountStore>(database)),
       mapTiles(std::make_unique<MapTiles>(shareDir / "media/map", EARTH, options.dataDir / "map/tiles")),
       places(std::make_unique<Places>(shareDir / "media/map/places.csv", options.dataDir / "map/places.sqlite")),
-      taviro(std::make_unique<taviro::Broker>([](const std::string& line) { std::cerr << line + "\n"; }))
+      taviro(std::make_unique<taviro::Broker>([](const std::string& line) { std::cerr << line + "\n"; })),
+      mailDelivery(options.mailRelay
+                       ? std::make_unique<MailDelivery>(options.dataDir, *options.mailRelay,
+                                                        [](const std::string& line) { std::cerr << line + "\n"; })
+                       : nullptr)
 {
     addAccountRoutes(*this);
     addConfigurationRoutes(*this);

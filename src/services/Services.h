@@ -11,6 +11,7 @@
 namespace vistrel::services {
 
 class AccountStore;
+class MailDelivery;
 class MapTiles;
 class Places;
 namespace taviro {
@@ -47,6 +48,8 @@ public:
     const std::unique_ptr<taviro::Broker> taviro;
     /// Each adds its addresses and constants to the server configuration, which the program asks for after a login.
     std::vector<std::function<void(Json& configuration, const Request&)>> serverConfiguration;
+    /// Hands the outbox to the school's relay, when one is set.
+    const std::unique_ptr<MailDelivery> mailDelivery;
 };
 
 } // namespace vistrel::services
