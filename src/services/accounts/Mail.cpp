@@ -31,6 +31,9 @@ std::size_t outboxRoom(const std::filesystem::path& dataDir)
 void sendMail(const std::filesystem::path& dataDir, const std::string& to, const std::string& subject,
               const std::string& text)
 {
+    // The address becomes a header and the relay's recipient: one address, with no room for a line break.
+    if (!isMailAddress(to))
+        throw Refusal(400, "An address is not valid.");
     if (outboxRoom(dataDir) == 0)
         throw Refusal(503, "Too many mails are waiting to be sent; try again later.");
     writeFileDurably(dataDir / "outbox" / (std::to_string(currentTime()) + "-" + randomKey(4) + ".eml"),
