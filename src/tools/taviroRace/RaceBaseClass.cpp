@@ -64,6 +64,9 @@ void RaceBaseClass::appInit()
         settingsFlyoutView =
             make<RaceSettingsFlyOutView>(settingsModel, settingsButton, lang, _settingsFlyoutBorderOffset);
     _menu->addChild(settingsFlyoutView);
+    // The panel stays on the tool, whose edge may be the page's, rather than reaching out over the stage.
+    if (const auto panel = settingsFlyoutView->flyout())
+        panel->setPositionInBounds(getFixedBounds().translated(-_menu->position() - settingsFlyoutView->position()));
 
     if (!settingsView)
         throw std::runtime_error("the race has no settings page");

@@ -6,9 +6,11 @@
 #include "tools/taviroRace/tools/monkeyRace/MonkeyRaceDocClass_543.h"
 #include "tools/taviroRace/tools/spaceRace/SpaceRaceDocClass_544.h"
 #include "tools/taviroRace/views/RacePlayFieldView.h"
+#include "tools/taviroRace/views/RaceSettingsFlyOutView.h"
 #include "tools/taviroRace/views/RaceTracksView.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/lists/ZdList.h"
 
 namespace vistrel::test {
@@ -161,6 +163,8 @@ TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
     EXPECT_EQ(race->settings()->values, QStringList{"10"});
     click(button(race, "settings"));
     saveScreenshot("race-544-settings-de");
+    const QRectF panel = race->settingsFlyout()->flyout()->back()->getBounds(race);
+    EXPECT_TRUE(race->getFixedBounds().contains(panel)) << "the settings stay on the tool, whose edge is the page's";
     click(button(race, "settings"));
     startRace(race, pupils);
     bool divided = false;
