@@ -1,6 +1,7 @@
 #include "tools/woordenwolk/WoordenwolkDocClass_534.h"
 
 #include "core/style/BaseStyles.h"
+#include "core/util/text/StringUtils.h"
 #include "platform/data/Values.h"
 #include "platform/graphics/Filters.h"
 #include "platform/text/TextField.h"
@@ -209,6 +210,7 @@ void WoordenwolkDocClass_534::startTagcloud(bool taviroEnabled)
         if (!connection)
             return;
         _toolStateId = TaviroToolModel::newToolStateId(_model->toolID());
+        _quota.reset();
         _pendingStart = false;
         connection->activateTaviro(_model);
         if (!_model->taviroActive) {
@@ -276,7 +278,8 @@ void WoordenwolkDocClass_534::drawTextCloud()
     _cloudField->setText({});
     for (const WordTally::Word& word : _words.words()) {
         const int begin = _cloudField->length();
-        _cloudField->appendText(word.text + "  ");
+        // One word cloud field holds every pupil's word: each is set apart, so that none turns the others around.
+        _cloudField->appendText(StringUtils::isolate(word.text) + "  ");
         _cloudField->setTextFormat({.font = BaseStyles::defaultFont,
                                     .size = WordTally::fontSize(word.count),
                                     .color = WordTally::color(word.count)},
@@ -327,6 +330,7 @@ void WoordenwolkDocClass_534::again()
         _cloudField->setText({});
     _questionField->setText({});
     _words.clear();
+    _quota.reset();
     if (_sphere)
         _sphere->removeChildren();
     _labels.clear();
@@ -374,7 +378,7 @@ void WoordenwolkDocClass_534::onTaviroMessage(const TaviroMessageModel& message)
     // Only the group's own pupils are heard, each under the name the broker knows.
     if (!sender || (body.contains("name") && toText(body.value("name")) != sender->name))
         return;
-    if (!_words.add(tag.toString()))
+    if (!_quota.take(sender->name) || !_words.add(tag.toString()))
         return;
     if (_view == View::Sphere)
         drawSphereCloud();

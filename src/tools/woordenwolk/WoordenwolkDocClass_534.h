@@ -2,6 +2,7 @@
 
 #include "toolFramework/ToolAppBase.h"
 #include "toolFramework/taviro/ITaviroTool.h"
+#include "toolFramework/taviro/PupilWordQuota.h"
 #include "tools/woordenwolk/WordTally.h"
 
 #include <map>
@@ -77,6 +78,7 @@ private:
     QString _toolStateId;
     QJsonObject _lastSendQuestions;
     WordTally _words;
+    PupilWordQuota _quota;
     std::map<QString, Ref<TextField>> _labels;
     View _view = View::Text;
     bool _pendingStart = false;

@@ -5,6 +5,7 @@
 #include "core/config/UserConfig.h"
 #include "toolFramework/taviro/ITaviroMenu.h"
 #include "toolFramework/taviro/ITaviroUserController.h"
+#include "toolFramework/taviro/PupilWordQuota.h"
 #include "toolFramework/taviro/TaviroMessageModel.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
 #include "tools/mindmap/managers/MindMapTaviroManager.h"
@@ -111,6 +112,27 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     manager->taviroMenu()->close(false);
     ASSERT_TRUE(waitFor([&] { return toolMessages(*ann, "noQuestion").size() == 1; }));
     EXPECT_TRUE(tool->btStartTaviro()->buttonEnabled());
+}
+
+TEST_F(MindMapClassroom, APupilIsHeardUpToTheBoundOfARound)
+{
+    click(tool->btStartTaviro());
+    const auto manager = tool->taviroManager();
+    ASSERT_TRUE(manager && manager->slideOut());
+    // A script that sends words as fast as it can: the board takes the bound and no more.
+    TaviroMessageModel flood;
+    flood.sessionID = logic->controller()->users()->getUserByName("Ann")->sessionID();
+    for (int i = 0; i < 200; ++i) {
+        flood.messageObject = QJsonObject{{"toolID", "genericInput"}, {"tag", "word" + QString::number(i)}};
+        manager->onTaviroMessage(flood);
+    }
+    const auto cards = manager->slideOut()->cardsHolder();
+    EXPECT_EQ(cards->count(), PupilWordQuota::MAX_WORDS);
+    EXPECT_EQ(cards->cards().back().first, "word" + QString::number(PupilWordQuota::MAX_WORDS - 1));
+    // Emptying the list does not open it again within the round.
+    cards->clearAllCards();
+    manager->onTaviroMessage(flood);
+    EXPECT_EQ(cards->count(), 0);
 }
 
 TEST_F(MindMapClassroom, InGermanTheWordsBarFits)

@@ -4,6 +4,7 @@
 #include "boardSupport/ClassroomToolTest.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/taviro/ITaviroUserController.h"
+#include "toolFramework/taviro/PupilWordQuota.h"
 #include "toolFramework/taviro/TaviroMessageModel.h"
 #include "tools/woordenwolk/WoordenwolkDocClass_534.h"
 #include "widgets/anim/Sphere.h"
@@ -55,10 +56,10 @@ TEST_F(WordCloud, ReopensOnTheBallWithItsWordsAndWithoutAStart)
     EXPECT_EQ(tool->shownPage(), 1);
     EXPECT_FALSE(tool->sphere()->turning());
     EXPECT_FALSE(tool->sphere()->parent());
-    // Most frequent first, each word followed by two spaces.
-    EXPECT_EQ(tool->cloudField()->text(), "muis  vis  ");
-    EXPECT_EQ(tool->cloudField()->getTextFormat(6, 9).size, 43.5);
-    EXPECT_EQ(tool->cloudField()->getTextFormat(6, 9).color, 0x00B04CU);
+    // Most frequent first, each word set apart and followed by two spaces.
+    EXPECT_EQ(tool->cloudField()->text(), QString::fromUtf8("\u2068muis\u2069  \u2068vis\u2069  "));
+    EXPECT_EQ(tool->cloudField()->getTextFormat(9, 12).size, 43.5);
+    EXPECT_EQ(tool->cloudField()->getTextFormat(9, 12).color, 0x00B04CU);
     EXPECT_EQ(
         ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState())),
         savedCloud({QJsonObject{{"count", 12}, {"text", "muis"}}, QJsonObject{{"count", 3}, {"text", "vis"}}}, 1));
@@ -174,8 +175,8 @@ TEST_F(WordCloudClassroom, CountsThePupilsWordsForTheQuestionThatWasSent)
                                                         {.text = "<b>kat</b>"},
                                                         {.text = "12345678901234567890"},
                                                         {.text = "vis"}}));
-    EXPECT_EQ(tool->cloudField()->getTextFormat(0, 3).size, 43.5);
-    EXPECT_EQ(tool->cloudField()->getTextFormat(0, 3).color, 0x00B04CU);
+    EXPECT_EQ(tool->cloudField()->getTextFormat(1, 4).size, 43.5);
+    EXPECT_EQ(tool->cloudField()->getTextFormat(1, 4).color, 0x00B04CU);
     EXPECT_TRUE(tool->cloudField()->text().contains("<b>kat</b>"));
     // A session that is not one of the group's pupils is not heard, nor a pupil who writes another's name.
     TaviroMessageModel stranger;
@@ -222,6 +223,35 @@ TEST_F(WordCloudClassroom, CountsThePupilsWordsForTheQuestionThatWasSent)
     say(*ann, "boom");
     ASSERT_TRUE(waitFor([&] { return countOf("boom") == 1; }));
     EXPECT_EQ(countOf("te laat"), 0);
+}
+
+TEST_F(WordCloudClassroom, APupilIsHeardUpToTheBoundAndNoWordTurnsAnotherAround)
+{
+    start("Wat eet een kat?");
+    TaviroMessageModel message;
+    message.sessionID = logic->controller()->users()->getUserByName("Ann")->sessionID();
+    const auto hear = [&](const QString& word) {
+        message.messageObject = QJsonObject{{"toolID", "genericInput"}, {"tag", word}};
+        tool->onTaviroMessage(message);
+    };
+    // A right-to-left override in one word, and a pop of an isolate that is not hers to close.
+    hear(QString::fromUtf8("\u2069\u202Eab"));
+    hear("ok");
+    const auto field = tool->cloudField();
+    const int ok = int(field->text().indexOf("ok"));
+    ASSERT_GE(ok, 0);
+    const auto o = field->getCharBoundaries(ok), k = field->getCharBoundaries(ok + 1);
+    ASSERT_TRUE(o && k);
+    EXPECT_LT(o->x(), k->x()) << "shown as ko";
+
+    for (int i = 0; i < 200; ++i)
+        hear("w" + QString::number(i));
+    EXPECT_EQ(tool->words().words().size(), std::size_t(PupilWordQuota::MAX_WORDS));
+    // The next question hears her again.
+    click(tool->againButton());
+    start("Wat zie je?");
+    hear("boom");
+    EXPECT_EQ(countOf("boom"), 1);
 }
 
 TEST_F(WordCloudClassroom, ADeletedCloudEndsTheQuestionAndHearsNoMore)

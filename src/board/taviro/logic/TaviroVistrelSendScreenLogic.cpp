@@ -3,6 +3,7 @@
 #include "board/taviro/logic/TaviroVistrelSendScreenImage.h"
 #include "core/config/Config.h"
 #include "core/interfaces/notifications/INotificationController.h"
+#include "core/util/text/StringUtils.h"
 #include "platform/data/Values.h"
 #include "platform/display/DisplayObject.h"
 #include "toolFramework/plugins/IPluginInterface.h"
@@ -315,7 +316,8 @@ void TaviroVistrelSendScreenLogic::tellLimitReached(const Ref<TaviroUserModel>& 
     if (const auto notifications = _options.host->notificationController())
         notifications->showSimpleNotification(
             {.title = Config::text("taviroSendScreen"),
-             .text = Config::text("taviroScreensLimit").arg(user->name, QString::number(MAX_SCREENS_PER_PUPIL)),
+             .text = Config::text("taviroScreensLimit")
+                         .arg(StringUtils::isolate(user->name), QString::number(MAX_SCREENS_PER_PUPIL)),
              .autoHide = LIMIT_NOTICE_SECONDS});
 }
 

@@ -69,4 +69,20 @@ QString generateRandomString(int size)
     return text;
 }
 
+QString isolate(const QString& text)
+{
+    constexpr char16_t FIRST_STRONG_ISOLATE = 0x2068, POP_ISOLATE = 0x2069;
+    QString kept;
+    kept.reserve(text.size() + 2);
+    kept += QChar(FIRST_STRONG_ISOLATE);
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        // Left-to-right and right-to-left embeddings and overrides, their end, and the four isolate controls.
+        if ((unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069))
+            continue;
+        kept += c;
+    }
+    return kept + QChar(POP_ISOLATE);
+}
+
 } // namespace vistrel::StringUtils

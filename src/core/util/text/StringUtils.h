@@ -23,6 +23,9 @@ bool isValidMail(const QString& text);
 void bolden(TextField& field, const QString& needle, const QString& font);
 /// Letters and digits. Not for secrets.
 QString generateRandomString(int size);
+/// Someone else's text, such as a pupil's word, set apart from the text around it: its own embedding, override and
+/// isolate controls are taken out and it is wrapped in one isolate, so that it cannot turn its neighbours around.
+QString isolate(const QString& text);
 
 } // namespace StringUtils
 

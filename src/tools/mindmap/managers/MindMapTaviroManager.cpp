@@ -58,6 +58,7 @@ void MindMapTaviroManager::startTaviro(const QString& question)
     if (!_view)
         _view = make<MindMapSlideOutView>(*this);
     _toolStateId = TaviroToolModel::newToolStateId(_model->toolID());
+    _quota.reset();
     sendQuestion();
     if (!_menu)
         return;
@@ -130,7 +131,7 @@ void MindMapTaviroManager::onTaviroMessage(const TaviroMessageModel& message)
     const auto users = classroom ? classroom->users() : nullptr;
     const auto sender = users && message.sessionID ? users->getUser(*message.sessionID) : nullptr;
     // Only the group's own pupils are heard: a session that the pupil list does not know sends nothing to the board.
-    if (!sender)
+    if (!sender || !_quota.take(sender->name))
         return;
     _view->cardsHolder()->addCard(word, sender->name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolFramework/taviro/ITaviroTool.h"
+#include "toolFramework/taviro/PupilWordQuota.h"
 #include "toolFramework/taviro/TaviroToolModel.h"
 
 #include <QString>
@@ -68,6 +69,7 @@ private:
     Ref<ZdSimpleMessage> _trashHint, _cardsHint;
     QString _question;
     QString _toolStateId;
+    PupilWordQuota _quota;
     bool _pending = false;
     bool _hints = false;
 };

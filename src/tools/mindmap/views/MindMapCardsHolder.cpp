@@ -47,8 +47,11 @@ void MindMapCardsHolder::addCard(const QString& word, const QString& name)
     auto card = addChild(drawCard(word, name, _width));
     card->addEventListener(MouseEvent::MOUSE_DOWN,
                            {this, [this, card = Weak<Sprite>(card)](MouseEvent& event) { pressed(card, event); }});
+    // Only the new card is placed: a class sending words together must not lay out every card for each one.
+    card->setPosition(0, double(_cards.size()) * (CARD_HEIGHT + GAP));
     _cards.push_back({card, word, name});
-    place();
+    if (const Ref<MindMapSlideOutView> view = _view)
+        view->updateLabelReceivedWords(count());
 }
 
 std::vector<std::pair<QString, QString>> MindMapCardsHolder::cards() const
