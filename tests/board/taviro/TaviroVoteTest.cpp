@@ -170,6 +170,17 @@ TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOne
     bob->connected = false;
     vote->onTaviroMemberUpdated(bob);
     EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2)) << "a dropped pupil reports no count";
+
+    // Once the vote has stopped, a pupil who comes in is shown no vote; "again" opens it to her.
+    vote->onStopVote();
+    const std::size_t sent = bridge->sent.size();
+    const auto cem = pupil("Cem");
+    vote->onTaviroMemberUpdated(cem);
+    EXPECT_EQ(bridge->sent.size(), sent);
+    vote->resendLastVote();
+    vote->onTaviroMemberUpdated(pupil("Dan"));
+    EXPECT_THAT(bridge->sent.back().to, ElementsAre("Dan"));
+    EXPECT_EQ(lastSent().value("type"), "voteReady");
 }
 
 TEST_F(TaviroVoteTest, EachPupilCountsOnceWithTheLastAnswerAndNothingElseIsTaken)
@@ -243,6 +254,19 @@ TEST_F(TaviroVoteTest, AnswersOutsideTheVoteAreListedWithoutTextAndCountNowhere)
                      {"", 0},
                      {"Ivo", QJsonValue::Null}});
     EXPECT_THAT(results.counts(), ElementsAre(2, 1));
+    EXPECT_EQ(results.answerCount(), 3) << "the title counts what the chart holds";
+    results.setData({{"Ann", 1e308}, {"Bob", 99}, {"Cem", "0"}, {"Dan", 0.5}, {"Eve", QJsonArray{0}}, {"Fay", 0}});
+    EXPECT_EQ(results.answerCount(), 1);
+    results.setData({{"Ann", 0},
+                     {"Bob", 0},
+                     {"Cem", 1},
+                     {"Dan", 7},
+                     {"Eve", -1},
+                     {"Fay", 1.5},
+                     {"Gus", "1"},
+                     {"Hal", QJsonArray{1}},
+                     {"", 0},
+                     {"Ivo", QJsonValue::Null}});
     EXPECT_THAT(results.rows(), ElementsAre(Pair("Ann", "Yes"), Pair("Bob", "Yes"), Pair("Cem", "No"), Pair("Dan", ""),
                                             Pair("Eve", ""), Pair("Fay", ""), Pair("Gus", ""), Pair("Hal", "")));
     const QJsonObject saved = results.saveData();

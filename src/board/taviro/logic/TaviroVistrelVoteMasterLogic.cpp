@@ -125,7 +125,8 @@ void TaviroVistrelVoteMasterLogic::onTaviroMemberUpdated(const Ref<TaviroUserMod
 {
     if (!user || !user->connected)
         return;
-    if (user->lastToolStateId != _toolStateId)
+    // Once the vote has stopped, a pupil who comes in gets no vote that would no longer take her answer.
+    if (_voting && user->lastToolStateId != _toolStateId)
         resendLastVote({user}, false);
     onClientCountUpdated(pupilCount());
 }

@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 
+#include <numeric>
+
 namespace vistrel {
 
 namespace {
@@ -84,6 +86,11 @@ void TaviroVistrelQuizMasterResults::setQuizColors(const std::vector<QuizColor>&
 int TaviroVistrelQuizMasterResults::answerSlots() const
 {
     return _colors ? int(_colors->size()) : int(_labels.size());
+}
+
+int TaviroVistrelQuizMasterResults::answerCount() const
+{
+    return int(std::accumulate(_counts.begin(), _counts.end(), 0.0));
 }
 
 void TaviroVistrelQuizMasterResults::setData(const std::vector<VoteAnswer>& data)

@@ -44,8 +44,8 @@ public:
     void setData(const std::vector<VoteAnswer>& data);
     /// Unset before the first vote.
     const std::optional<std::vector<VoteAnswer>>& data() const { return _data; }
-    /// The number of answers in the data, 0 without data.
-    int answerCount() const { return _data ? int(_data->size()) : 0; }
+    /// The answers that the vote takes, as the chart counts them: an answer outside the vote is listed, not counted.
+    int answerCount() const;
     /// The counts per answer, one slot per answer of the vote.
     const std::vector<double>& counts() const { return _counts; }
     /// The results as saved on the page, dated now.
