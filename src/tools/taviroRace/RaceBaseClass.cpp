@@ -358,8 +358,10 @@ bool RaceBaseClass::finishRuleMet() const
 void RaceBaseClass::stopRaceButtonClicked()
 {
     RaceRules::sortByScore(_clients);
+    // The best of the others fill the podium, but only pupils who raced: one who got no answer right, or left before
+    // the start and never raced, stands on no place.
     for (std::size_t place = _raceWinners.size(); place < PODIUM_PLACES && place < _clients.size(); ++place) {
-        if (!isAWinner(_clients[place]))
+        if (!isAWinner(_clients[place]) && _clients[place]->score() > 0)
             _raceWinners.push_back(_clients[place]);
     }
     raceStopped();

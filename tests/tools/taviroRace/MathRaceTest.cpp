@@ -292,6 +292,27 @@ TEST_F(MathRaceTest, StopPutsTheBestOfTheOthersBesideTheFinisherAndAPupilWhoCome
     EXPECT_FALSE(button(race, "raceStop")) << "hidden once the race ended";
 }
 
+TEST_F(MathRaceTest, StopLeavesThePlacesOfPupilsWhoNeverRacedEmpty)
+{
+    openGroup();
+    const auto ann = join("Ann"), bob = join("Bob"), cy = join("Cy", Confirm::Never);
+    closeGroupWindow();
+    const auto race = place<MathRaceDocClass_582>(MathRaceDocClass_582::ID);
+    chooseTenQuestions(race);
+    click(button(race, "start"));
+    ASSERT_TRUE(allHeard({ann, bob, cy}, "processQuestions"));
+    advance(5s);
+    ASSERT_TRUE(allHeard({ann, bob}, "startRace"));
+    // Cy's device went quiet before the race and Bob answers nothing right.
+    rightAnswers(ann, 2, 100);
+    ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Ann")->score() > 0.1; }));
+    click(button(race, "raceStop"));
+    EXPECT_EQ(race->phase(), Phase::Finished);
+    EXPECT_EQ(winner(race, 1), "Ann");
+    EXPECT_EQ(winner(race, 2), "");
+    EXPECT_EQ(winner(race, 3), "");
+}
+
 TEST_F(MathRaceTest, TheChartHasAWedgePerPupilAndTwoChartsForALargeClass)
 {
     const auto race = place<MathRaceDocClass_582>(MathRaceDocClass_582::ID);

@@ -85,7 +85,7 @@ TEST_F(ThemedRaceTest, TheMiceRaceAsksTheChosenTablesAndRunsAMousePerPupil)
     saveScreenshot("race-535-racing");
     click(button(race, "raceStop"));
     EXPECT_EQ(race->phase(), Phase::Finished);
-    EXPECT_EQ(race->othersTracks()->shownTracks(), 3) << "the pupils who did not win, below the podium";
+    EXPECT_EQ(race->othersTracks()->shownTracks(), 5) << "below the podium, which holds Ann alone: no one else raced";
     saveScreenshot("race-535-podium");
 
     click(button(race, "restart"));
