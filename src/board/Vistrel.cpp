@@ -1,5 +1,6 @@
 #include "board/Vistrel.h"
 
+#include "board/controller/UIController.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/Page.h"
@@ -44,6 +45,12 @@ void Vistrel::clickLink(const QString& type, const QString& link)
 void Vistrel::requestClose(const Callback<void()>& onAgreed)
 {
     _session->requestClose(onAgreed);
+}
+
+void Vistrel::logoutForAnotherUser(const Callback<void()>& onRefused)
+{
+    if (myUIcontroller)
+        myUIcontroller->logout(onRefused);
 }
 
 void Vistrel::loginAfterLogout()

@@ -91,6 +91,7 @@ public:
     void loadFileFromPreloader(const QString& fileID) override;
     void clickLink(const QString& type, const QString& link) override;
     void requestClose(const Callback<void()>& onAgreed) override;
+    void logoutForAnotherUser(const Callback<void()>& onRefused) override;
     void loginAfterLogout() override;
     void logoutUser();
 

@@ -58,7 +58,12 @@ bool LoginFlow::start(const QJsonObject& configuration)
 
 void LoginFlow::queue(int userID, const QString& userKey)
 {
-    _queued = {userID, userKey};
+    _queued = userKey.isEmpty() ? std::nullopt : std::optional<Credentials>({userID, userKey});
+}
+
+void LoginFlow::lookUp(int userID, const QString& userKey, const Callback<void(const QJsonObject& reply)>& onKnown)
+{
+    _remote->lookUp(userID, userKey, onKnown);
 }
 
 void LoginFlow::verifyHandedOver(int userID, const QString& userKey)

@@ -21,8 +21,14 @@ public:
 
     /// Takes the start-up configuration, and verifies a login if one is known. Gives whether it does.
     bool start(const QJsonObject& configuration);
-    /// The login is verified at the start, or after the next logout.
+    /// The login is verified at the start, or after the next logout. An empty key forgets the one queued.
     void queue(int userID, const QString& userKey);
+    /// Whether the configuration is there, so that keys can be looked up.
+    bool started() const { return bool(_remote); }
+    /// Asks the service whose key it is, letting nobody in.
+    void lookUp(int userID, const QString& userKey, const Callback<void(const QJsonObject& reply)>& onKnown);
+    /// Lets in the holder of a looked-up key, as the user agreed. The key is not remembered.
+    void admitLookedUp(const QJsonObject& reply) { admit(reply); }
     /// The same, but at once where the configuration is there.
     void verifyHandedOver(int userID, const QString& userKey);
     /// A value that goes with every login and verification.

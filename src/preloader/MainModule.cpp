@@ -11,8 +11,8 @@
 namespace vistrel::preloader {
 
 MainModule::MainModule(const Ref<DisplayObject>& startScreen, const Ref<SplashScreen>& view,
-                       const Ref<PreloaderSharedConfig>& shared, const Ref<LoginFlow>& logins)
-    : _startScreen(startScreen), _view(view), _shared(shared), _logins(logins)
+                       const Ref<PreloaderSharedConfig>& shared, const Ref<LoginFlow>& logins, OnLinkLogin onLinkLogin)
+    : _startScreen(startScreen), _view(view), _shared(shared), _logins(logins), _onLinkLogin(std::move(onLinkLogin))
 {
     shared->startVistrelCallback = {this, &MainModule::show};
     shared->recentFileClickedCallback = {this, &MainModule::openRecent};
@@ -33,15 +33,17 @@ void MainModule::load(const Factory& create, const Start& start)
     board->addEventListener(VistrelLoadEvent::COMPLETE, {this, &MainModule::ready});
     board->addEventListener(VistrelLoadEvent::LOADERROR, {this, &MainModule::failed});
     board->addEventListener(VistrelAccountEvent::LOGOUT, {this, &MainModule::loggedOut});
-    board->addEventListener(VistrelAccountEvent::QUEINVOKE, {this, [this](VistrelAccountEvent& event) {
-                                                                 _logins->queue(event.userID, event.userKey);
-                                                             }});
-    board->addEventListener(
-        VistrelAccountEvent::VERIFYINVOKE,
-        {this, [this](VistrelAccountEvent& event) { _logins->verifyHandedOver(event.userID, event.userKey); }});
+    board->addEventListener(VistrelAccountEvent::LINKLOGIN,
+                            {this, [this](VistrelAccountEvent& event) { _onLinkLogin(event.userID, event.userKey); }});
     board->setVisible(false);
     _startScreen->stage()->addChildAt(board, 0);
     _board->initFromPreloader(start.device, start.configuration, start.hostBridge);
+}
+
+void MainModule::logoutForAnotherUser(const Callback<void()>& onRefused)
+{
+    if (_board)
+        _board->logoutForAnotherUser(onRefused);
 }
 
 void MainModule::showLateProgress()

@@ -20,9 +20,12 @@ public:
     /// Makes the main object that is installed with the program.
     using Factory = Callback<Ref<IVistrelPreloaderBridge>()>;
 
+    /// The user and key that a link named, while the board was at work.
+    using OnLinkLogin = Callback<void(int userID, const QString& userKey)>;
+
     /// `startScreen` is what is hidden while the board shows.
     MainModule(const Ref<DisplayObject>& startScreen, const Ref<SplashScreen>& view,
-               const Ref<PreloaderSharedConfig>& shared, const Ref<LoginFlow>& logins);
+               const Ref<PreloaderSharedConfig>& shared, const Ref<LoginFlow>& logins, OnLinkLogin onLinkLogin);
 
     /// Starts the board for the signed-in user, or reloads it after a logout.
     void load(const Factory& create, const Start& start);
@@ -30,6 +33,8 @@ public:
     void show();
     void hide();
     void requestClose(const Callback<void()>& onAgreed);
+    /// Has the board log its user out, once they agree.
+    void logoutForAnotherUser(const Callback<void()>& onRefused);
 
 private:
     void showLateProgress();
@@ -45,6 +50,7 @@ private:
     Ref<PreloaderSharedConfig> _shared;
     Ref<LoginFlow> _logins;
     Ref<IVistrelPreloaderBridge> _board;
+    OnLinkLogin _onLinkLogin;
     /// The board also reloads by itself, after a change of profile.
     bool _awaited = false;
 };

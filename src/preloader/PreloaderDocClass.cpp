@@ -18,6 +18,7 @@
 #include "preloader/view/Backdrop.h"
 #include "preloader/view/SplashScreen.h"
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 
 namespace vistrel {
 
@@ -87,7 +88,8 @@ PreloaderDocClass::PreloaderDocClass(const Ref<Stage>& stage, QJsonObject pagePa
 
     _backdrop = addChild(make<Backdrop>());
     _view = addChild(make<SplashScreen>(_shared));
-    _mainModule = make<MainModule>(this, _view, _shared, _logins);
+    _mainModule = make<MainModule>(this, _view, _shared, _logins,
+                                   MainModule::OnLinkLogin{this, &PreloaderDocClass::offerLinkLogin});
     stage->addEventListener(Event::RESIZE, {this, &PreloaderDocClass::fitToStage});
     fitToStage();
     if (web)
@@ -130,7 +132,7 @@ void PreloaderDocClass::invoked(InvokeEvent& launch)
     if (keys.contains("schoolkeys"))
         addStudentSchools(keys["schoolkeys"]);
     if (keys.contains("checkAutoLogin"))
-        verifyLoginAfterInvoke(toInt(keys["userID"]), keys["userKey"]);
+        offerLinkLogin(toInt(keys["userID"]), keys["userKey"]);
     // A document waits for the board, which takes the launches over once it exists.
     if (keys.contains("id"))
         _documentLaunch = {"zendrikvistrel:id=" + keys["id"], launch.currentDirectory};
@@ -243,6 +245,7 @@ void PreloaderDocClass::takeLanguage(const QJsonValue& reply)
     }
     chooseScreen();
     setUpKeyboard();
+    askLinkLogin();
 }
 
 void PreloaderDocClass::chooseScreen()
@@ -330,19 +333,46 @@ void PreloaderDocClass::requestClose(const Callback<void()>& onAgreed)
     _mainModule->requestClose(onAgreed);
 }
 
-void PreloaderDocClass::queueInvokeLogin(int userID, const QString& userKey)
+void PreloaderDocClass::offerLinkLogin(int userID, const QString& userKey)
 {
-    _logins->queue(userID, userKey);
+    _linkLogin = {userID, userKey};
+    askLinkLogin();
 }
 
-void PreloaderDocClass::verifyLoginAfterInvoke(int userID, const QString& userKey)
+void PreloaderDocClass::askLinkLogin()
 {
-    _logins->verifyHandedOver(userID, userKey);
+    // The question waits for the start screen's language, and the key's look-up for the configuration.
+    if (!_firstScreenChosen || !_logins->started())
+        return;
+    if (const auto link = std::exchange(_linkLogin, {}))
+        _logins->lookUp(link->first, link->second, {this, &PreloaderDocClass::askToSignInAs});
+}
+
+void PreloaderDocClass::askToSignInAs(const QJsonObject& reply)
+{
+    const QJsonValue user = reply["result"];
+    const int userID = toInt(user["id"]);
+    if (_shared->loggedIn && _shared->userID == userID)
+        return;
+    QString name = toText(user["fullname"]).trimmed();
+    if (name.isEmpty())
+        name = toText(user["email"]);
+    const auto accept = [this, reply, userID, key = toText(user["key"])] {
+        if (!_shared->loggedIn)
+            return _logins->admitLookedUp(reply);
+        // The board asks in its turn, since its unsaved work would be lost.
+        _logins->queue(userID, key);
+        _mainModule->logoutForAnotherUser({this, [this] { _logins->queue(0, {}); }});
+    };
+    ZdAlert::show(
+        {.stage = stage(),
+         .description = toText(_shared->lang()["linkSignInQuestion"]).replace("%1", name),
+         .buttons = {{toText(_shared->lang()["btnLogin"]), {this, accept}}, {toText(_shared->lang()["btnCancel"])}}});
 }
 
 void PreloaderDocClass::addStudentSchools(const QString& keys)
 {
-    _schools->addSchoolKeys(keys, _firstScreenChosen);
+    _schools->addSchoolKeys(keys, _firstScreenChosen, preloader::StudentGroupController::Keep::ForThisRun);
 }
 
 void PreloaderDocClass::addState(const QString& state)

@@ -31,8 +31,7 @@ public:
                     const QString& device) override;
     void requestClose(const Callback<void()>& onAgreed) override;
 
-    void queueInvokeLogin(int userID, const QString& userKey) override;
-    void verifyLoginAfterInvoke(int userID, const QString& userKey) override;
+    void offerLinkLogin(int userID, const QString& userKey) override;
     void addStudentSchools(const QString& keys) override;
     void addState(const QString& state) override;
     QString version() const override { return VERSION; }
@@ -52,6 +51,8 @@ private:
     void termsRequired();
     bool offersLocale(const QString& locale) const;
     void setUpKeyboard();
+    void askLinkLogin();
+    void askToSignInAs(const QJsonObject& reply);
     void fitToStage();
 
     QJsonObject _pageParameters;
@@ -68,6 +69,8 @@ private:
     Ref<preloader::MainModule> _mainModule;
     Ref<UrlMonitor> _monitor;
     Ref<VirtualKeyboardManager> _keyboard;
+    /// The user and key that a link named, until it can be asked whether to sign in with them.
+    std::optional<std::pair<int, QString>> _linkLogin;
     /// The argument, and the folder that it is relative to.
     std::optional<std::pair<QString, QString>> _documentLaunch;
     /// Numbers the language requests, of which the latest counts.

@@ -54,6 +54,20 @@ void RemoteLogin::isLoggedIn(int userID, const QString& userKey, QJsonObject ext
         {this, &RemoteLogin::verifyAnswered}, _handlers.loggedOut);
 }
 
+void RemoteLogin::lookUp(int userID, const QString& userKey, const OnReply& onKnown)
+{
+    if (userID == 0 || userKey.isEmpty())
+        return;
+    const auto answered = [onKnown](const QString& text) {
+        const QJsonValue reply = parseJson(text);
+        if (reply["success"] == QJsonValue(true) && reply["result"].isObject())
+            onKnown(reply.toObject());
+    };
+    LoaderPool::getInstance()->uploadData(
+        HttpRequest::post(_shared->baseURL + toText(_configuration["verifyCall"]), {{"id", userID}, {"key", userKey}}),
+        LoaderPool::TEXT, {this, answered});
+}
+
 void RemoteLogin::verifyAnswered(const QString& text)
 {
     const QJsonValue reply = parseJson(text);

@@ -24,6 +24,8 @@ public:
     void login(const QString& userName, const QString& password, bool remember, QJsonObject extra);
     void loginStudent(int pupilID, const QString& password, const QString& schoolKey, QJsonObject extra);
     void isLoggedIn(int userID, const QString& userKey, QJsonObject extra);
+    /// Asks who holds the key, without letting them in: a handed-over key is named to the user before it is used.
+    void lookUp(int userID, const QString& userKey, const OnReply& onKnown);
     /// The key lets the service end that very login.
     void logout(const QString& userKey);
     void destroy() override { _handlers = {}; }

@@ -35,34 +35,48 @@ void StudentGroupController::init(const QString& keys)
         store(false);
 }
 
-void StudentGroupController::addSchoolKeys(const QString& keys, bool reload)
+void StudentGroupController::addSchoolKeys(const QString& keys, bool reload, Keep keep)
 {
     init();
+    bool stored = false;
     for (const QString& key : keys.split('.', Qt::SkipEmptyParts)) {
-        if (!_keys.contains(key)) {
-            _keys.append(key);
+        if (keep == Keep::Stored)
+            stored |= _runOnly.removeOne(key);
+        if (_keys.contains(key))
+            continue;
+        _keys.append(key);
+        if (keep == Keep::Stored) {
+            stored = true;
             HostingPage::call("addSchool", {key});
+        } else {
+            _runOnly.append(key);
         }
     }
-    store(reload);
+    if (stored)
+        store(false);
+    if (reload)
+        _reload();
 }
 
 void StudentGroupController::removeSchoolKey(const QString& key, bool reload)
 {
     if (!_keys.removeOne(key))
         return;
-    HostingPage::call("removeSchool", {key});
+    if (!_runOnly.removeOne(key))
+        HostingPage::call("removeSchool", {key});
     store(reload);
 }
 
 void StudentGroupController::store(bool reload)
 {
     // If the list cannot be stored, it still holds for this run.
+    QStringList kept = _keys;
+    kept.removeIf([this](const QString& key) { return _runOnly.contains(key); });
     if (HostingPage::available())
-        LocalStore(STORE).setValue(KEY, schoolKeys());
+        LocalStore(STORE).setValue(KEY, kept.join('.'));
     else
         std::ignore =
-            Files::write(filePath(), jsonText(QJsonObject{{KEY, schoolKeys()}}).toUtf8(), Files::Access::OwnerOnly);
+            Files::write(filePath(), jsonText(QJsonObject{{KEY, kept.join('.')}}).toUtf8(), Files::Access::OwnerOnly);
     if (reload)
         _reload();
 }

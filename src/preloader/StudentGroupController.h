@@ -14,7 +14,9 @@ public:
 
     /// Starts from the given keys, or else from the stored ones. Only the first call counts.
     void init(const QString& keys = {});
-    void addSchoolKeys(const QString& keys, bool reload);
+    /// Keys that a link brings hold for this run only: a link stores nothing that the user did not ask for.
+    enum class Keep { Stored, ForThisRun };
+    void addSchoolKeys(const QString& keys, bool reload, Keep keep = Keep::Stored);
     void removeSchoolKey(const QString& key, bool reload);
     QString schoolKeys() const { return _keys.join('.'); }
 
@@ -23,6 +25,8 @@ private:
 
     Callback<void()> _reload;
     QStringList _keys;
+    /// Those of the keys that are not stored.
+    QStringList _runOnly;
     bool _initialized = false;
 };
 

@@ -1,5 +1,8 @@
 #include "StartScreenFixture.h"
 
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+
 using namespace vistrel;
 
 namespace {
@@ -90,7 +93,7 @@ TEST_F(PupilSignInTest, SchoolKeysReachTheServiceWholeWhateverTheyHold)
                 testing::Contains(testing::EndsWith("/en_gb/user/studentImageList?user_id=9&schoolkey=x%26y%23z")));
 }
 
-TEST_F(PupilSignInTest, SchoolKeysOfALaunchGoWithTheFirstLanguageRequest)
+TEST_F(PupilSignInTest, SchoolKeysOfALaunchGoWithTheFirstLanguageRequestAndAreNotStored)
 {
     TestServer server;
     launchOn(server, {}, {.launchArguments = {"zendrikvistrel://?schoolkeys=k1.k2"}});
@@ -100,6 +103,8 @@ TEST_F(PupilSignInTest, SchoolKeysOfALaunchGoWithTheFirstLanguageRequest)
     };
     ASSERT_TRUE(waitFor([&] { return language() != server.requests.end(); }));
     EXPECT_TRUE(language()->target.endsWith("&schoolkeys=k1.k2")) << language()->target.toStdString();
+    // A link holds for this run: it writes nothing into the settings.
+    EXPECT_FALSE(Files::read(Paths::storageFolder() + "/prefs.conf").value_or("").contains("k1"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "StartScreenFixture.h"
 
+#include "core/config/Config.h"
 #include "core/config/UserConfig.h"
+#include "platform/system/Application.h"
 #include "platform/system/HostingPage.h"
 #include "platform/text/TextField.h"
 #include "support/TestDesktop.h"
@@ -160,17 +162,44 @@ TEST_F(StartScreenTest, AWebPageHandsALoginOverInItsParameters)
     awaitText("Welcome, Bob");
 }
 
-TEST_F(StartScreenTest, ALoginHandedOverAtLaunchIsRememberedAndVerified)
+TEST_F(StartScreenTest, ASignInLinkNamesTheAccountAndSignsInOnlyOnYesRememberingNothing)
 {
     startServices();
     signIn("bob");
-    const QString key = UserConfig::userKey;
-    const QString address =
-        QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2").arg(UserConfig::userID).arg(key);
+    const QString address = QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2")
+                                .arg(UserConfig::userID)
+                                .arg(UserConfig::userKey);
     UserConfig::clear();
+    const QString question = "A link asks to sign in as Bob. Sign in?";
     launch({.launchArguments = {address}});
+    awaitText(question);
+    saveScreenshot("start-link-sign-in");
+    clickText("Cancel");
+    rest();
+    EXPECT_FALSE(UserConfig::loggedIn);
+    EXPECT_TRUE(findByText("Remember me"));
+
+    // Again while another teacher is at work: the link's account is named before the board asks to log out.
+    signInAs("ann");
+    choose(awaitText("Start"));
+    rest();
+    Application::getInstance()->dispatchEvent(InvokeEvent({address}, {}));
+    awaitText(question);
+    clickText("Sign in");
+    EXPECT_EQ(UserConfig::fullName, "Ann");
+    clickText(Config::text("doorgaan"));
     awaitText("Welcome, Bob");
-    EXPECT_EQ(LocalStore::encrypted("zendrik").value("userKey"), key);
+    EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
+}
+
+TEST_F(StartScreenTest, ALinkWithAKeyThatTheServicesRefuseAsksNothing)
+{
+    startServices();
+    launch({.launchArguments = {"zendrikvistrel://?checkAutoLogin=1&userID=1&userKey=guessed"}});
+    awaitText("Remember me");
+    rest();
+    EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
+    EXPECT_FALSE(UserConfig::loggedIn);
 }
 
 TEST_F(StartScreenTest, ARefusedRememberedLoginIsForgotten)

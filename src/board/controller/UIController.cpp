@@ -34,12 +34,12 @@
 namespace vistrel {
 
 void UIController::confirm(const QString& title, const QString& description, const QString& yesKey,
-                           const Callback<void()>& action)
+                           const Callback<void()>& action, const Callback<void()>& onRefused)
 {
     ZdAlert::show({.stage = _mainApp.stage(),
                    .title = title,
                    .description = description,
-                   .buttons = {{Config::text(yesKey), action}, {Config::text("afbreken")}}});
+                   .buttons = {{Config::text(yesKey), action}, {Config::text("afbreken"), onRefused}}});
 }
 
 void UIController::wisModeClicked(Clear what)
@@ -256,12 +256,15 @@ void UIController::selectLocalMedia(const Callback<void(const QString& key)>& on
     _mainApp.myLoadImageFromDisk->openFileDialog({onLoaded, kind, model, returnOnSelected});
 }
 
-void UIController::logout()
+void UIController::logout(const Callback<void()>& onRefused)
 {
-    confirm({}, Config::text("logoutUserWarning"), "doorgaan", {this, [this] {
-                                                                    _mainApp.setVisible(false);
-                                                                    _mainApp.logoutUser();
-                                                                }});
+    confirm({}, Config::text("logoutUserWarning"), "doorgaan",
+            {this,
+             [this] {
+                 _mainApp.setVisible(false);
+                 _mainApp.logoutUser();
+             }},
+            onRefused);
 }
 
 } // namespace vistrel

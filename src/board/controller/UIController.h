@@ -119,8 +119,8 @@ public:
     /// Opens the camera, or the chooser for local files of that kind.
     void selectLocalMedia(const Callback<void(const QString& key)>& onLoaded, LocalDataTypes loadType,
                           const Ref<SelectMediaModel>& model = {}, bool returnOnSelected = false);
-    /// Asks first.
-    void logout();
+    /// Asks first; `onRefused` when the user keeps working.
+    void logout(const Callback<void()>& onRefused = {});
 
 private:
     Ref<StageObject> selection() const;
@@ -134,7 +134,7 @@ private:
     void moveInLayer(int steps);
     void setCanvasMode(const QString& size);
     void confirm(const QString& title, const QString& description, const QString& yesKey,
-                 const Callback<void()>& action);
+                 const Callback<void()>& action, const Callback<void()>& onRefused = {});
 
     Vistrel& _mainApp;
 };

@@ -68,18 +68,13 @@ void Launcher::invoked(InvokeEvent& launch)
 
 void Launcher::autoLogin(int userID, const QString& userKey)
 {
-    const bool signedIn = UserConfig::loggedIn;
-    if (signedIn && UserConfig::userID == userID)
+    if (UserConfig::loggedIn && UserConfig::userID == userID)
         return;
-    if (!_startScreen)
-        _mainApp.dispatchEvent(VistrelAccountEvent(
-            signedIn ? VistrelAccountEvent::QUEINVOKE : VistrelAccountEvent::VERIFYINVOKE, userID, userKey));
-    else if (signedIn)
-        _startScreen->queueInvokeLogin(userID, userKey);
+    // The start screen names the account and asks; it logs the current user out only once they agree.
+    if (_startScreen)
+        _startScreen->offerLinkLogin(userID, userKey);
     else
-        _startScreen->verifyLoginAfterInvoke(userID, userKey);
-    if (signedIn && _mainApp.myUIcontroller)
-        _mainApp.myUIcontroller->logout();
+        _mainApp.dispatchEvent(VistrelAccountEvent(VistrelAccountEvent::LINKLOGIN, userID, userKey));
 }
 
 void Launcher::bringToFront()

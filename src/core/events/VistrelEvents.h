@@ -7,9 +7,8 @@ namespace vistrel {
 /// Dispatched by the main object, for the start screen.
 struct VistrelAccountEvent final : Event {
     static constexpr EventType<VistrelAccountEvent> LOGOUT{"VistrelLogout"};
-    /// A launch names a user, who is to be signed in after the current one, or at once.
-    static constexpr EventType<VistrelAccountEvent> QUEINVOKE{"VistrelQueInvoke"};
-    static constexpr EventType<VistrelAccountEvent> VERIFYINVOKE{"VistrelVerifyInvoke"};
+    /// A link names a user and their key: the start screen asks first whether to sign in as them.
+    static constexpr EventType<VistrelAccountEvent> LINKLOGIN{"VistrelLinkLogin"};
 
     explicit VistrelAccountEvent(EventName type, int userID = 0, QString userKey = {})
         : Event(type), userID(userID), userKey(std::move(userKey))

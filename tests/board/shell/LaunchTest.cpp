@@ -56,19 +56,25 @@ TEST_F(LaunchTest, APathThatComesWhileSignedOutOpensAfterTheNextLogin)
     EXPECT_TRUE(awaitPages(3));
 }
 
-TEST_F(LaunchTest, AnAutoLoginForAnotherUserAsksToLogOutFirst)
+TEST_F(LaunchTest, ASignInLinkForAnotherUserGoesToTheStartScreenAndLogsNobodyOut)
 {
-    std::vector<int> queued;
-    app->addEventListener(VistrelAccountEvent::QUEINVOKE,
-                          {unowned, [&](VistrelAccountEvent& event) { queued.push_back(event.userID); }});
+    std::vector<int> offered;
+    app->addEventListener(VistrelAccountEvent::LINKLOGIN,
+                          {unowned, [&](VistrelAccountEvent& event) { offered.push_back(event.userID); }});
 
     launch(QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=k&state=s").arg(UserConfig::userID));
-    EXPECT_TRUE(queued.empty());
-    EXPECT_FALSE(findByText(Config::text("logoutUserWarning")));
-
     launch("zendrikvistrel://?checkAutoLogin=1&userID=99999&userKey=k&schoolkeys=a");
-    EXPECT_EQ(queued, std::vector{99999});
-    ASSERT_TRUE(findByText(Config::text("logoutUserWarning")));
+    EXPECT_EQ(offered, std::vector{99999});
+    // The start screen asks whether to sign in as the link's user; only then does the board ask to log out.
+    EXPECT_FALSE(findByText(Config::text("logoutUserWarning")));
+    EXPECT_TRUE(UserConfig::loggedIn);
+
+    bool refused = false;
+    app->logoutForAnotherUser({unowned, [&] { refused = true; }});
+    click(findByText(Config::text("afbreken")));
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(UserConfig::loggedIn);
+    app->logoutForAnotherUser({});
     click(findByText(Config::text("doorgaan")));
     EXPECT_FALSE(UserConfig::loggedIn);
     EXPECT_FALSE(app->visible());

@@ -84,7 +84,7 @@ void FlyoutUserSettings::resetLanguage()
     _width = widthForTexts();
     _column->clearItems();
     addLabel(StringUtils::cutText(UserConfig::fullName, LONGEST_NAME));
-    addButton("logoutUser", Icons::ICONLOGOUT, {_mainApp.myUIcontroller, &UIController::logout});
+    addButton("logoutUser", Icons::ICONLOGOUT, {this, [this] { _mainApp.myUIcontroller->logout(); }});
     addButton("editProfile", Icons::ICONPROFILE, {this, &FlyoutUserSettings::openProfile});
     addDivider();
     addLabel(Config::text("gereedschapsbalk"), GAP);

@@ -19,14 +19,15 @@ public:
     virtual void clickLink(const QString& type, const QString& link) = 0;
     /// Asks the user, and calls back only if they agree.
     virtual void requestClose(const Callback<void()>& onAgreed) = 0;
+    /// Logs the user out once they agree, so that another can sign in; `onRefused` when they do not.
+    virtual void logoutForAnotherUser(const Callback<void()>& onRefused) = 0;
 };
 
 /// What the main object calls on the start screen.
 class IPreloaderVistrelBridge : public virtual Object {
 public:
-    /// Signs that user in once the current one has logged out.
-    virtual void queueInvokeLogin(int userID, const QString& userKey) = 0;
-    virtual void verifyLoginAfterInvoke(int userID, const QString& userKey) = 0;
+    /// A link asks to sign in with this key: the user is told whose it is, and it is used only if they agree.
+    virtual void offerLinkLogin(int userID, const QString& userKey) = 0;
     virtual void addStudentSchools(const QString& keys) = 0;
     virtual void addState(const QString& state) = 0;
     virtual QString version() const = 0;
