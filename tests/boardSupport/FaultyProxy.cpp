@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace vistrel {
 
@@ -47,6 +48,10 @@ QByteArray badReply(FaultyProxy::Fault fault)
         return reply("200 OK", "application/json", R"({"success":true,"result":{"id":)");
     case Fault::ServerError:
         return reply("502 Bad Gateway", "text/html", page);
+    case Fault::NotSuccess:
+        return reply("200 OK", "application/json", R"({"success":"no","result":{"id":1}})");
+    case Fault::Redirect:
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /en_gb/file/list\r\nContent-Length: 0\r\n\r\n";
     default:
         return {};
     }
@@ -71,6 +76,13 @@ FaultyProxy::FaultyProxy(int servicesPort) : _server(std::make_unique<QTcpServer
                 faulted += int(faulty);
                 if (faulty && fault == Fault::Hold)
                     return;
+                if (faulty && fault == Fault::Trickle) {
+                    client->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: 100000\r\n\r\n");
+                    auto* timer = new QTimer(client);
+                    QObject::connect(timer, &QTimer::timeout, client, [client] { client->write(" "); });
+                    return timer->start(1000);
+                }
                 if (faulty && fault == Fault::Late) {
                     _late.emplace_back([this, client = QPointer(client), request] {
                         if (client)

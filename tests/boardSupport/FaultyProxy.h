@@ -36,6 +36,12 @@ public:
         ServerError,
         /// Holds the request until release(), then passes it on: its reply comes after later ones.
         Late,
+        /// An answer of the right shape whose success is a text other than true.
+        NotSuccess,
+        /// Sends the request elsewhere on the same server.
+        Redirect,
+        /// A good answer, one byte a second.
+        Trickle,
     };
 
     explicit FaultyProxy(int servicesPort);

@@ -83,7 +83,10 @@ protected:
         bool killed = false, stopped = false;
 
         /// The services take the request and say nothing.
-        bool stalls() const { return stopped || fault == Fault::Hold || fault == Fault::Mute; }
+        bool stalls() const
+        {
+            return stopped || fault == Fault::Hold || fault == Fault::Mute || fault == Fault::Trickle;
+        }
     };
 
 public:
@@ -98,7 +101,13 @@ public:
                 {"html", Fault::Html},
                 {"wrong json", Fault::WrongJson},
                 {"broken json", Fault::BrokenJson},
-                {"server error", Fault::ServerError}};
+                {"server error", Fault::ServerError},
+                {"trickled", Fault::Trickle}};
+    }
+    /// Answers that a save must not take for its success.
+    static std::vector<Trouble> falseSuccesses()
+    {
+        return {{"not success", Fault::NotSuccess}, {"redirected", Fault::Redirect}};
     }
 
 protected:
@@ -207,7 +216,9 @@ TEST_F(ServicesTroubleTest, ASaveThatFailsSaysSoKeepsTheLessonAndTheNextSaveWork
 {
     startAs("ann");
     drawALine({200, 150});
-    for (const Trouble& trouble : troubles()) {
+    auto all = troubles();
+    std::ranges::copy(falseSuccesses(), std::back_inserter(all));
+    for (const Trouble& trouble : all) {
         SCOPED_TRACE(trouble.name);
         fillInSaveAs("Monday");
         failToSave(trouble);

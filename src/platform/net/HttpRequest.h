@@ -26,10 +26,14 @@ struct HttpRequest {
     QByteArray method = "GET";
     QByteArray body;
     std::vector<std::pair<QByteArray, QByteArray>> headers;
-    /// How long nothing at all may move before the request fails.
+    /// How long the whole request may take before it fails, however much still trickles in. Each 64 KiB that has
+    /// moved either way adds a second, so that a large file on a slow line still gets through.
     Duration timeout = 60s;
+    /// A reply that grows past this fails.
+    qint64 maxBytes = qint64(512) << 20;
     /// Whether a request whose connection breaks fails, rather than going out again by itself. A body other than a
-    /// GET's always does, so that nothing is stored twice.
+    /// GET's always does, so that nothing is stored twice. Such a request follows no redirection either: its body
+    /// would not go with it.
     bool triedOnce = false;
 
     /// With the fields added to the address's query.

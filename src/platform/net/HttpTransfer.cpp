@@ -13,7 +13,8 @@ namespace vistrel {
 
 namespace {
 
-constexpr qint64 MAX_REPLY_BYTES = 512 << 20;
+/// The bytes that earn a request another second.
+constexpr qint64 BYTES_PER_SECOND = 64 << 10;
 
 QNetworkAccessManager& network()
 {
@@ -95,7 +96,10 @@ void HttpTransfer::send(const HttpRequest& request)
     for (const auto& [name, value] : request.headers)
         prepared.setRawHeader(name, value);
     _work.emplace();
-    if ((request.method == "GET" && !request.triedOnce) || request.method == "HEAD") {
+    const bool repeatable = (request.method == "GET" && !request.triedOnce) || request.method == "HEAD";
+    if (!repeatable)
+        prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (repeatable) {
         _reply = request.method == "GET" ? network().get(prepared) : network().head(prepared);
     } else {
         _bodySize = request.body.size();
@@ -106,13 +110,14 @@ void HttpTransfer::send(const HttpRequest& request)
         body->setParent(_reply);
     }
     _timeout = request.timeout;
-    restartTimeout();
+    _maxBytes = request.maxBytes;
+    _startedAt = Clock::millis();
+    armDeadline();
 
     // destroy() disconnects, and the transfer owns itself until then.
     const auto on = [this](auto signal, auto handler) {
-        QObject::connect(_reply, signal, _reply, [this, handler] {
+        QObject::connect(_reply, signal, _reply, [handler] {
             const EventLoop::Turn turn;
-            restartTimeout();
             guarded(handler);
         });
     };
@@ -120,21 +125,25 @@ void HttpTransfer::send(const HttpRequest& request)
     on(&QNetworkReply::finished, [this] {
         HttpReply reply = replySoFar();
         reply.body = _reply->isReadable() ? _reply->readAll() : QByteArray();
+        // A redirection that was not followed is no answer.
+        if (reply.ok() && reply.status >= 300 && reply.status < 400)
+            reply.error = HttpReply::Error::InputOutput;
         finish(reply);
     });
     QObject::connect(_reply, &QNetworkReply::downloadProgress, _reply, [this](qint64 done, qint64 total) {
         const EventLoop::Turn turn;
-        if (done > MAX_REPLY_BYTES)
+        if (done > _maxBytes || total > _maxBytes)
             return timeOut();
-        restartTimeout();
+        _received = std::max(_received, done);
+        armDeadline();
         if (done > 0)
             guarded([&] { _callbacks.onProgress(done, std::max<qint64>(total, 0)); });
     });
     // A body that is read once has no size of its own for the network layer.
     QObject::connect(_reply, &QNetworkReply::uploadProgress, _reply, [this](qint64 done, qint64) {
         const EventLoop::Turn turn;
-        restartTimeout();
         _bodySent = std::max(_bodySent, done);
+        armDeadline();
         if (done > 0)
             guarded([&] { _callbacks.onUploadProgress(done, _bodySize); });
     });
@@ -150,10 +159,13 @@ void HttpTransfer::readFile(const QString& applicationPath)
     finish({.status = 200, .url = applicationPath, .body = *bytes});
 }
 
-void HttpTransfer::restartTimeout()
+void HttpTransfer::armDeadline()
 {
+    const Duration earned = std::chrono::seconds((_received + _bodySent) / BYTES_PER_SECOND);
+    const Duration spent(Clock::millis() - _startedAt);
     EventLoop::cancel(_timeoutCall);
-    _timeoutCall = EventLoop::delayedCall(_timeout, {this, &HttpTransfer::timeOut});
+    _timeoutCall =
+        EventLoop::delayedCall(std::max(_timeout + earned - spent, Duration(0)), {this, &HttpTransfer::timeOut});
 }
 
 void HttpTransfer::timeOut()

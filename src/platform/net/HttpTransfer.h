@@ -31,8 +31,7 @@ struct HttpReply {
     /// The request surely did not reach the server: no connection was made, or it broke before all of the request was
     /// written. Otherwise a failed request may have been carried out.
     bool unsent = false;
-    /// Nothing moved for the request's timeout, or the reply grew past all bounds: a second try would only fare the
-    /// same.
+    /// The request ran out of time, or the reply grew past its bound: a second try would only fare the same.
     bool timedOut = false;
 };
 
@@ -59,7 +58,8 @@ public:
 private:
     void send(const HttpRequest& request);
     void readFile(const QString& applicationPath);
-    void restartTimeout();
+    /// Sets the timer to the request's deadline, which the bytes moved so far have put off.
+    void armDeadline();
     HttpReply replySoFar() const;
     void finish(const HttpReply& reply);
     void timeOut();
@@ -68,8 +68,11 @@ private:
     Callbacks _callbacks;
     QNetworkReply* _reply = nullptr;
     Duration _timeout;
+    std::int64_t _startedAt = 0;
+    qint64 _maxBytes = 0;
     qint64 _bodySize = 0;
     qint64 _bodySent = 0;
+    qint64 _received = 0;
     EventLoop::CallId _timeoutCall = 0;
     std::optional<EventLoop::Work> _work;
 };

@@ -102,7 +102,7 @@ TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
     EXPECT_TRUE(reply->timedOut);
 }
 
-TEST_F(HttpTest, AReplyThatKeepsComingNeverTimesOut)
+TEST_F(HttpTest, AReplyThatTricklesFailsAtTheWholeRequestsDeadline)
 {
     QTcpServer trickler;
     ASSERT_TRUE(trickler.listen(QHostAddress::LocalHost));
@@ -111,23 +111,40 @@ TEST_F(HttpTest, AReplyThatKeepsComingNeverTimesOut)
         client = trickler.nextPendingConnection();
         client->write("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n");
     });
-    // The network thread tells of what came only a moment later, and that news restarts the wait; let
-    // it arrive before the clock runs on, or a busy machine makes a trickle look like silence.
     const auto letTheNewsArrive = [] {
         for (QDeadlineTimer real(500); !real.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     };
     start({QString("http://127.0.0.1:%1/").arg(trickler.serverPort())});
     letTheNewsArrive();
-    for (const char* part : {"a", "b", "c"}) {
-        passWhilePending(50s);
+    for (const char* part : {"a", "b"}) {
+        passWhilePending(25s);
         ASSERT_TRUE(client);
         client->write(part);
         client->flush();
         letTheNewsArrive();
     }
-    EXPECT_TRUE(waitFor([this] { return reply.has_value(); }));
-    EXPECT_EQ(reply->body, "abc");
+    EXPECT_FALSE(reply);
+    advance(11s);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->timedOut);
+}
+
+TEST_F(HttpTest, AnUploadFollowsNoRedirectionAndAReplyPastItsBoundFails)
+{
+    server.answer = [](const TestServer::Request& request) {
+        return request.target == "/save" ? TestServer::Reply{.status = 302, .headers = "Location: /elsewhere\r\n"}
+                                         : TestServer::Reply{QByteArray(4096, 'x')};
+    };
+    const HttpReply redirected = fetch(HttpRequest::post(server.address("/save"), {{"title", "Sums"}}));
+    EXPECT_EQ(redirected.error, Error::InputOutput);
+    EXPECT_EQ(redirected.status, 302);
+    EXPECT_EQ(server.requests.size(), 1u);
+
+    EXPECT_TRUE(fetch({.url = server.address("/big"), .maxBytes = 8192}).ok());
+    const HttpReply big = fetch({.url = server.address("/big"), .maxBytes = 1024});
+    EXPECT_EQ(big.error, Error::InputOutput);
+    EXPECT_TRUE(big.timedOut);
 }
 
 } // namespace

@@ -48,7 +48,8 @@ void DataController::send(const HttpRequest& request, const OnReply& onReply)
 {
     const auto answer = [this, onReply](const QJsonValue& json) {
         if (!_destroyed)
-            onReply({toBool(json["success"]), json["result"].toObject(), toInt(json["status"])});
+            // Only the services' own true is a success: a text such as "no" is none.
+            onReply({json["success"] == QJsonValue(true), json["result"].toObject(), toInt(json["status"])});
     };
     LoaderPool::getInstance()->uploadData(request, LoaderPool::JSON, {this, answer}, {this, [answer] { answer({}); }});
 }
