@@ -258,13 +258,8 @@ void NTRVideoBrowser::showReply(const QJsonValue& reply, int page, int number)
     tiles.reserve(std::size_t(items.size()));
     for (const QJsonValue item : items) {
         std::vector<ZdMediaGridTileNtr::AgeGroup> groups;
-        for (const QJsonValue group : item["agegroups"].toArray()) {
-            if (groups.size() == 2)
-                break;
-            const int n = toInt(group);
-            if (n > 0)
-                groups.push_back({ageName(_names, n), n - 1});
-        }
+        for (const int n : shownAgeGroups(item["agegroups"].toArray()))
+            groups.push_back({ageName(_names, n), n - 1});
         tiles.emplace_back(
             make<ZdMediaGridTileNtr>({.title = toText(item["title"]),
                                       .desc = toText(item["description"]),

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <array>
 
 namespace vistrel::ntr {
@@ -44,6 +45,15 @@ QString ageName(const QStringList& names, int ageGroup)
 Rgb ageColour(int ageGroup)
 {
     return ageGroup >= 1 && ageGroup <= int(COLOURS.size()) ? COLOURS.at(std::size_t(ageGroup - 1)) : UNKNOWN_GROUP;
+}
+
+std::vector<int> shownAgeGroups(const QJsonArray& ageGroups)
+{
+    std::vector<int> shown;
+    for (qsizetype entry = 0; entry < std::min<qsizetype>(ageGroups.size(), 2); ++entry)
+        if (const int group = toInt(ageGroups.at(entry)); group > 0)
+            shown.push_back(group);
+    return shown;
 }
 
 bool backEnabled(int page)

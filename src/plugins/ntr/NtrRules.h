@@ -2,11 +2,13 @@
 
 #include "platform/graphics/Color.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace vistrel::ntr {
 
@@ -23,6 +25,8 @@ QString pageAddress(const QString& base, int ageGroup, const QString& text, int 
 QString ageName(const QStringList& names, int ageGroup);
 /// Its colour; grey for a group past the six colours.
 Rgb ageColour(int ageGroup);
+/// The age groups that a programme's card shows: of its first two, those above 0.
+std::vector<int> shownAgeGroups(const QJsonArray& ageGroups);
 
 bool backEnabled(int page);
 bool nextEnabled(int page, int totalPages);

@@ -43,6 +43,11 @@ TEST(NtrRules, AgeGroupsAreNamedAndColouredByTheirNumber)
         EXPECT_EQ(ageName(names, c.group), c.name) << c.group;
         EXPECT_EQ(ageColour(c.group), c.colour) << c.group;
     }
+    // Of a programme's age groups the first two count, and one of 0 or less among them shows nothing.
+    for (const auto& [groups, shown] :
+         {std::pair(QJsonArray{3, 0, 5}, std::vector<int>{3}), std::pair(QJsonArray{2, 4}, std::vector<int>{2, 4}),
+          std::pair(QJsonArray{-1, "6", 2}, std::vector<int>{6}), std::pair(QJsonArray{}, std::vector<int>{})})
+        EXPECT_EQ(shownAgeGroups(groups), shown) << QJsonDocument(groups).toJson().toStdString();
     EXPECT_FALSE(backEnabled(0));
     EXPECT_TRUE(backEnabled(1));
     EXPECT_FALSE(nextEnabled(0, 1));
