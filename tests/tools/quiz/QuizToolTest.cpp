@@ -130,6 +130,8 @@ TEST_F(QuizToolTest, PlacedItOffersTheThreeModulesInTheMiddle)
     moveTo(centerOf(selection->tile(0).tile));
     EXPECT_FALSE(selection->iconOn(2)) << "off again, as no tile is chosen";
     EXPECT_TRUE(selection->iconOn(0));
+
+    EXPECT_NO_THROW(quiz->destroy()) << "every part lets go without a fault, as when the teacher logs out";
 }
 
 TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
