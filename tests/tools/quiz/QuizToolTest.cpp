@@ -249,6 +249,7 @@ TEST_F(QuizToolTest, LeavingAModuleAsksFirstAndCancelChangesNothing)
     advance(1s);
     answerAlert("Continue");
     EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizResults");
+    EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz results") << "named as the maker was";
     EXPECT_TRUE(findByText("No answers yet. Play the quiz, or open saved results."));
     saveScreenshot("quiz-583-results-empty");
 
@@ -259,6 +260,11 @@ TEST_F(QuizToolTest, LeavingAModuleAsksFirstAndCancelChangesNothing)
     EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizModuleChoice");
     EXPECT_TRUE(selection->large());
     EXPECT_TRUE(quiz->borderShown());
+    EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
+    // From the choice the results keep the tool's name.
+    click(selection->tile(2).tile);
+    advance(1s);
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizResults");
     EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
 }
 

@@ -516,7 +516,9 @@ void QuizMakerModule::destroy()
 {
     if (const Ref<QuizConfig> config = _config)
         if (const Ref<QuizModuleManager> manager = config->moduleManager)
-            manager->questionManager()->setEditedQuestion({});
+            // The manager may have let go of its questions already, as it does when the tool closes.
+            if (const Ref<QuestionManager> questions = manager->questionManager())
+                questions->setEditedQuestion({});
     QuizModuleBase::destroy();
 }
 
