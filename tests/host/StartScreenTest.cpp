@@ -106,7 +106,8 @@ TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
     EXPECT_EQ(UserConfig::email, "bob@school.test");
 }
 
-TEST_F(StartScreenTest, AnInactiveAccountIsOfferedItsActivationFromBothForms)
+/// The password form answers alike for every address, so an inactive account is mailed its activation from there.
+TEST_F(StartScreenTest, AnInactiveAccountIsOfferedItsActivationAtLoginAndMailedItAtAReset)
 {
     ASSERT_TRUE(services.start(
         R"({"users": [{"email": "off@school.test", "name": "Off", "password": "off-secret", "active": false}]})"));
@@ -120,8 +121,7 @@ TEST_F(StartScreenTest, AnInactiveAccountIsOfferedItsActivationFromBothForms)
     clickText("Forgotten password");
     fillIn("E-mail address", "off@school.test");
     clickText("Continue");
-    clickText("Activate account");
-    awaitText("Remember me");
+    awaitText("You will get a link for a new password.");
     EXPECT_FALSE(findByText("Your account is not activated yet"));
 }
 

@@ -47,6 +47,9 @@ struct FileData {
     Callback<QString()> getFileDataFunction;
     bool fileDataLoaded = true;
     int externalContentID = 0;
+    /// The store's version of the file that it was opened or last saved as; 0 when not known. A save names it, so
+    /// that it cannot silently replace a newer one.
+    int version = 0;
 };
 
 /// One file in the cloud store, as the program and the file browser tell each other of it. A save writes into the

@@ -16,6 +16,7 @@
 #include "plugins/vistrelLoadSave/view/VistrelLoadWidget.h"
 #include "plugins/vistrelLoadSave/view/VistrelSaveWidget.h"
 #include "toolFramework/plugins/IPluginInterface.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/IconButtons.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/progress/ZdLoadingIcon.h"
@@ -46,7 +47,8 @@ VistrelLoadSaveDocClass::VistrelLoadSaveDocClass(const Ref<IPluginInterface>& ho
     _data = make<DataController>({.tabletMode = host->tabletBuild(),
                                   .onUploadStarted = {this, &VistrelLoadSaveDocClass::showSaveProgressWindow},
                                   .onCollecting = {this, &VistrelLoadSaveDocClass::showSaveAsyncWindow},
-                                  .onUploadFinished = {this, &VistrelLoadSaveDocClass::showSaveResult}});
+                                  .onUploadFinished = {this, &VistrelLoadSaveDocClass::showSaveResult},
+                                  .onStale = {this, &VistrelLoadSaveDocClass::offerCopy}});
     _data->addEventListener(DataControllerEvent::INIT, {this, &VistrelLoadSaveDocClass::buildScreens});
     _data->addEventListener(
         DataControllerEvent::OPENING,
@@ -337,6 +339,20 @@ void VistrelLoadSaveDocClass::showSaveResult(bool saved, bool ofRequest)
     showWindow();
     const auto report = !ofRequest ? nullptr : saved ? request().successCallback : request().errorCallback;
     _progressWindow->showResult(saved, {this, [this, report] { endSave(report); }});
+}
+
+/// The teacher's work is never dropped unasked, nor saved over what another board saved meanwhile.
+void VistrelLoadSaveDocClass::offerCopy(const Callback<void()>& saveCopy, const Callback<void()>& giveUp)
+{
+    const auto stage = Stage::main();
+    if (!stage)
+        return giveUp();
+    ZdAlert::show({.stage = stage,
+                   .title = Bridge::text("saveConflictTitle"),
+                   .description = Bridge::text("saveConflictText"),
+                   .descriptionWidth = 320,
+                   .buttons = {{Bridge::text("saveConflictCopy"), saveCopy.held()},
+                               {Bridge::text("shareNotSavedAlertCancel"), giveUp.held()}}});
 }
 
 void VistrelLoadSaveDocClass::endSave(const LoadSaveSettings::Report& report)

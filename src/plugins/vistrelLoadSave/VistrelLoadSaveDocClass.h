@@ -75,6 +75,7 @@ private:
     void showSaveProgressWindow();
     void showSaveAsyncWindow(bool complete, const Callback<void()>& proceed);
     void showSaveResult(bool saved, bool ofRequest);
+    void offerCopy(const Callback<void()>& saveCopy, const Callback<void()>& giveUp);
     void endSave(const LoadSaveSettings::Report& report);
     void cancel();
     void centre(DisplayObject& window) const;

@@ -1,5 +1,6 @@
 #include "preloader/view/PreloaderWebBrowser.h"
 
+#include "core/loaders/LoaderPool.h"
 #include "core/util/display/DestroyUtil.h"
 #include "platform/data/Xml.h"
 #include "platform/net/HttpRequest.h"
@@ -92,10 +93,25 @@ void PreloaderWebBrowser::layOut()
 void PreloaderWebBrowser::returned(const QString& address)
 {
     const QJsonObject query = HttpRequest::decodeForm(address.section("hop?", 1));
+    if (query.contains("userId") && query.contains("code")) {
+        // Our own sign-on pages return a code that serves once, so that no key stays in the page's history; it is
+        // traded for the key.
+        close();
+        LoaderPool::getInstance()->uploadData(
+            HttpRequest::post(_shared->address("/user/exchangeCode"), {{"code", query["code"]}}), LoaderPool::JSON,
+            {this, &PreloaderWebBrowser::exchanged});
+        return;
+    }
     if (!query.contains("userId") || !query.contains("userKey"))
         return;
     close();
     _shared->verifyLoginAfterInvoke(toInt(query["userId"]), toText(query["userKey"]));
+}
+
+void PreloaderWebBrowser::exchanged(const QJsonValue& reply)
+{
+    if (toBool(reply["success"]))
+        _shared->verifyLoginAfterInvoke(toInt(reply["result"]["id"]), toText(reply["result"]["key"]));
 }
 
 } // namespace vistrel::preloader

@@ -27,6 +27,7 @@ private:
     void close();
     void layOut();
     void returned(const QString& address);
+    void exchanged(const QJsonValue& reply);
     void linkClicked(TextEvent& event) { browse(event.text); }
 
     Weak<DisplayObject> _view;

@@ -115,6 +115,41 @@ TEST_F(RoundTripTest, AFailedSaveSaysSoAndChangesNothing)
     EXPECT_NE(saveAs("Second"), id);
 }
 
+/// Another board has saved the lesson since this one opened it: the work is kept, as a copy or, if the teacher says
+/// no, on the board, and never saved over the newer version.
+TEST_F(RoundTripTest, ASaveMadeFromAnOlderVersionOffersACopyAndNeverReplacesTheNewerOne)
+{
+    drawLine({300, 100});
+    const QString id = saveAs("Sums");
+    const auto saveInPlace = [&] {
+        chooseFromMenu("btnSave");
+        choose(say("save"));
+    };
+    saveInPlace();
+    goOn();
+    const int newest = files()->vistrelFileModel()->version;
+    ASSERT_GT(newest, 0);
+
+    for (const char* answer : {"shareNotSavedAlertCancel", "saveConflictCopy"}) {
+        files()->vistrelFileModel()->version = newest - 1;
+        drawLine({300, 250});
+        saveInPlace();
+        ASSERT_TRUE(findByText(say("saveConflictText")));
+        saveScreenshot(QString("files-conflict-") + answer);
+        choose(say(answer));
+        goOn();
+        EXPECT_FALSE(browserShows());
+    }
+    EXPECT_NE(files()->vistrelFileModel()->dbID, id) << "the work went into a copy";
+    EXPECT_EQ(files()->vistrelFileModel()->title(), "Sums");
+    EXPECT_EQ(objectCount(), 3);
+
+    closeDocuments();
+    files()->loadSharedFile(id, true);
+    rest();
+    EXPECT_EQ(objectCount(), 1) << "the newer version is as it was";
+}
+
 TEST_F(RoundTripTest, ClosingTheWindowDoesNotStopAnUpload)
 {
     drawLine({300, 100});

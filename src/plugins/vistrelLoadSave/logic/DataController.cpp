@@ -35,7 +35,8 @@ Ref<FileDataModel> readRecord(const QJsonObject& result, const std::vector<FileT
                                              .isOwner = toBool(result["is_owner"]),
                                              .fileDataURL = toText(result["file"]),
                                              .fileKey = toText(result["key"]),
-                                             .externalContentID = toInt(result["external_content_id"])});
+                                             .externalContentID = toInt(result["external_content_id"]),
+                                             .version = toInt(result["version"])});
     record->setTitle(toText(result["title"]));
     for (const QJsonValue id : result["coresubject_ids"].toArray())
         record->coreSubjectIDs.push_back(toInt(id));
@@ -267,6 +268,17 @@ void DataController::upload(const Ref<FileDataModel>& file)
     if (file->destroyed() || (content ? content->isEmpty() : ofRequest))
         return finishUpload(file, {});
     send(RequestFactory::save(*file, content, ofRequest && settingsModel->action == Action::SaveAs),
+         {this, [this, file, content](const FileServiceReply& reply) {
+              if (reply.status == STALE && content && _options.onStale)
+                  return _options.onStale({this, [this, file, content] { saveAsCopy(file, *content); }},
+                                          {this, [this, file, reply] { finishUpload(file, reply); }});
+              finishUpload(file, reply);
+          }});
+}
+
+void DataController::saveAsCopy(const Ref<FileDataModel>& file, const QByteArray& content)
+{
+    send(RequestFactory::save(*file, content, true),
          {this, [this, file](const FileServiceReply& reply) { finishUpload(file, reply); }});
 }
 
@@ -292,6 +304,7 @@ void DataController::finishUpload(const Ref<FileDataModel>& file, const FileServ
     if (saved) {
         file->dbID = id;
         file->isOwner = true;
+        file->version = toInt(reply.result["version"]);
     }
     // Collected bytes are those of this moment: the next save of the same record asks anew.
     if (file->getFileDataFunction)

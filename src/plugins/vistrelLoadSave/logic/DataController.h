@@ -41,6 +41,9 @@ public:
         Callback<void(bool complete, const Callback<void()>& proceed)> onCollecting;
         /// `ofRequest` is false for a record other than the current request's, such as edited file information.
         Callback<void(bool saved, bool ofRequest)> onUploadFinished;
+        /// The store holds a newer version than the one the content was made from: `saveCopy` saves the content as a
+        /// new file beside it, `giveUp` ends the save unsaved. Without it such a save fails.
+        Callback<void(const Callback<void()>& saveCopy, const Callback<void()>& giveUp)> onStale;
     };
 
     explicit DataController(const Options& options) : _options(options) {}
@@ -95,6 +98,8 @@ public:
     /// Answers a current request of Action::OpenShare.
     void loadSharedFileData();
     void saveFile(const Ref<FileDataModel>& file);
+    /// The service's status for a save made from a version that is no longer the newest.
+    static constexpr int STALE = 409;
 
     void destroy() override;
 
@@ -109,6 +114,7 @@ private:
     void awaitContent(const Ref<FileDataModel>& file);
     void upload(const Ref<FileDataModel>& file);
     void finishUpload(const Ref<FileDataModel>& file, const FileServiceReply& reply);
+    void saveAsCopy(const Ref<FileDataModel>& file, const QByteArray& content);
 
     Options _options;
     Ref<SearchController> _search = make<SearchController>();

@@ -119,8 +119,11 @@ HttpRequest save(const FileDataModel& file, const std::optional<QByteArray>& con
                                                       {"coresubject_ids", objectives.join(',')},
                                                       {"file_type_id", file.fileTypeID},
                                                       {"key", file.parentFolderKey()}});
-    if (!asNewFile && !file.dbID.isEmpty())
+    if (!asNewFile && !file.dbID.isEmpty()) {
         fields["id"] = file.dbID;
+        if (file.version > 0)
+            fields["version"] = file.version;
+    }
     if (file.externalContentID > 0)
         fields["external_content_id"] = file.externalContentID;
 
