@@ -635,8 +635,12 @@ void BussommenDocClass_574::showPrompt(const QString& text, const QString& sound
 
 void BussommenDocClass_574::centreInfo()
 {
+    // Above the sound button lie the answers of the end stop; the question then opens beside the button, in the
+    // menu's strip, so that every answer stays in sight and can be pressed.
+    const bool answering = _answerPanel->visible();
+    _infoFlyout->setFlyoutDirection(answering ? ZdFlyoutArea::Direction::Left : ZdFlyoutArea::Direction::Up);
     _infoFlyout->replaceContentArea(_promptLabel);
-    _infoFlyout->setShiftBackX(_promptLabel->width() * 0.5 - 5);
+    _infoFlyout->setShiftBackX(answering ? 0 : _promptLabel->width() * 0.5 - 5);
     _infoFlyout->updateDisplayState();
 }
 

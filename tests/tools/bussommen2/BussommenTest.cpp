@@ -309,8 +309,12 @@ TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
     EXPECT_EQ(back->promptSound(), "hoeveelpersonen");
     click(button("sound"));
     saveScreenshot("bussommen-question-en");
-    click(button("sound"));
     EXPECT_TRUE(back->answerPanel()->visible());
+    // The question leaves every answer in sight and within reach, so the right one is pressed with the box open.
+    const QRectF box = back->infoFlyout()->back()->getBounds(back);
+    for (const auto& answer : back->answerButtons())
+        EXPECT_FALSE(box.intersects(answer->getBounds(back))) << answer->name().toStdString();
+    EXPECT_TRUE(back->getFixedBounds().adjusted(0, 0, 0, 1).contains(box)) << "on the tool";
     const int right = targets.at(0) + targets.at(1);
     // Practice answers on the press.
     press(back->answerButtons().at(std::size_t(right))->localToGlobal({16, 16}));
