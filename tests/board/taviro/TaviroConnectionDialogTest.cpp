@@ -57,13 +57,23 @@ TEST_F(TaviroConnectionDialogTest, WaitingForAGroupSpinsUntilStoppedAndTheWindow
     EXPECT_THAT(logic->window, ElementsAre("opened"));
     EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGEGROUPCLOSED);
     EXPECT_TRUE(shown());
-    EXPECT_TRUE(findByText("The group has ended"));
+    // Stopped before the broker gave a group, it tells of no group that ended.
+    EXPECT_TRUE(findByText("No group was opened"));
+    EXPECT_TRUE(findByText("Connecting to the classroom server was stopped."));
+    EXPECT_FALSE(findByText("The group has ended"));
     EXPECT_DOUBLE_EQ(windowSize().height(), 5 + button("New group")->y() + 27 + 12);
     saveScreenshot("taviro-dialog-closed");
 
     click(button("New group"));
     advance(400ms);
     EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGEGETCONNECTION);
+    // A group that had its code ends as a group.
+    dialog->roomCreated("1234 56789");
+    dialog->openWindow(ITaviroConnectionDialog::PAGEGROUPCLOSED);
+    advance(400ms);
+    EXPECT_TRUE(findByText("The group has ended"));
+    EXPECT_TRUE(findByText("The pupils are disconnected."));
+    EXPECT_FALSE(findByText("No group was opened"));
 }
 
 TEST_F(TaviroConnectionDialogTest, TheGroupPageShowsTheCodeAndFoldsOutHowToJoin)

@@ -347,6 +347,18 @@ TEST_F(TaviroControllerTest, KeepsOneNoticeOfTheConnection)
     EXPECT_EQ(notifications->shown[1]->changes.back().autoHide, 10);
 }
 
+TEST_F(TaviroControllerTest, ABrokerThatNeverWelcomesIsNoLostGroup)
+{
+    controller->connect({"broker.test", 9001, false}, "ZendrikVistrel", true);
+    socket()->open();
+    socket()->drop();
+    ASSERT_EQ(notifications->shown.size(), 1u);
+    const auto notice = notifications->shown[0];
+    EXPECT_EQ(notice->title(), Config::text("taviro_connecting")) << "no group was lost";
+    EXPECT_EQ(notice->text(), Config::text("taviro_connecting_message"));
+    EXPECT_EQ(notice->style(), NotificationStyle::Error);
+}
+
 TEST_F(TaviroControllerTest, LeavingTellsEverybodyThenUnsubscribesAndForgetsThePupils)
 {
     startGroup();

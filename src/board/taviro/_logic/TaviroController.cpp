@@ -228,9 +228,14 @@ void TaviroController::stateChanged(TaviroEvent& event)
     } else if (event.type == TaviroEvent::DISCONNECTED) {
         change.title = Config::text("taviro_disconnected");
         change.autoHide = NOTICE_SECONDS;
-    } else {
+    } else if (hasRoom()) {
         change.title = Config::text("taviro_connection_lost");
         change.text = Config::text("taviro_connection_lost_message");
+        change.style = NotificationStyle::Error;
+    } else {
+        // Before the broker has given a group there is no code and no pupil to keep.
+        change.title = Config::text("taviro_connecting");
+        change.text = Config::text("taviro_connecting_message");
         change.style = NotificationStyle::Error;
     }
     if (_status)

@@ -247,6 +247,15 @@ void TaviroVistrelConnectionDialog::fillHelp()
     _help->setHeight(_help->textHeight() + 10);
 }
 
+void TaviroVistrelConnectionDialog::closedTexts()
+{
+    for (const Page& titled : _titled) {
+        if (titled.sprite->name() == PAGEGROUPCLOSED)
+            titled.title->setText(Config::text(_groupOpened ? "taviroGroupStopped" : "taviroConnectingStopped"));
+    }
+    _stoppedInfo->setText(Config::text(_groupOpened ? "taviroGroupStoppedInfo" : "taviroConnectingStoppedInfo"));
+}
+
 void TaviroVistrelConnectionDialog::centreTitles()
 {
     for (const Page& page : _titled)
@@ -277,6 +286,7 @@ void TaviroVistrelConnectionDialog::roomCreated(const QString& code)
     setupUI();
     fillInfo();
     _code->setText(code);
+    _groupOpened = true;
     gotoPage(PAGEMASTERGROUPCREATED);
 }
 
@@ -310,6 +320,7 @@ void TaviroVistrelConnectionDialog::gotoPage(const QString& page)
     _loading->animate(false);
 
     if (page == PAGEGETCONNECTION) {
+        _groupOpened = false;
         _loading->animate(true);
     } else if (page == PAGEMASTERGROUPCREATED) {
         _infoDisplayed = false;
@@ -317,6 +328,8 @@ void TaviroVistrelConnectionDialog::gotoPage(const QString& page)
         _infoLines->setVisible(false);
         _window->setWindowHeightAnimated(GROUP_CREATED_HEIGHT);
     } else if (page == PAGEGROUPCLOSED) {
+        closedTexts();
+        centreTitles();
         _window->setWindowHeight(_groupClosedHeight);
     } else if (page == PAGENOMEMBERS) {
         _count->setText(Config::text("numberOfActiveParticipants") + " 0");
@@ -398,14 +411,13 @@ void TaviroVistrelConnectionDialog::resetLanguage()
     title(PAGEGETCONNECTION, "retrievingGroup");
     title(PAGEMASTERGROUPCREATED, "taviroGroupIsActive");
     title(PAGENOCONNECTIONPOSSIBLE, "connectionNotPossible");
-    title(PAGEGROUPCLOSED, "taviroGroupStopped");
+    closedTexts();
     _waitText->setText(Config::text("pleaseBePatient"));
     _stopWaiting->setLabelText(Config::text("buttonStoppen"));
     _groupNumber->setText(withColon("Groepsnummer"));
     _ok->setLabelText(Config::text("ok"));
     _info->setLabelText(Config::text("info"));
     _again->setLabelText(Config::text("again"));
-    _stoppedInfo->setText(Config::text("taviroGroupStoppedInfo"));
     _restart->setLabelText(Config::text("taviroRestartGroup"));
     _closeStopped->setLabelText(Config::text("buttonStoppen"));
     _noUsersInfo->setText(Config::text("taviroNoUsersToolInfo"));

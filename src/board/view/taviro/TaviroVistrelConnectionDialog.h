@@ -72,6 +72,8 @@ private:
     Ref<TextField> codeBox(Sprite& page, double y, double width);
     void fillInfo();
     void fillHelp();
+    /// The closed page tells of a group that ended, or of a connection stopped before any group was opened.
+    void closedTexts();
     void centreTitles();
 
     void gotoPage(const QString& page);
@@ -88,6 +90,8 @@ private:
     bool _built = false;
     QString _activePage;
     bool _infoDisplayed = false;
+    /// Whether this round's group was given a code, so that its closed page tells of a group that ended.
+    bool _groupOpened = false;
     Callback<void()> _onStart;
     /// Whether the next closing of the window is the cancel's, which the logic does not hear of.
     bool _silentClose = false;
