@@ -35,7 +35,7 @@ Ref<DisplayObject> ZdDrawPathObject::loadXML(const Xml& element, bool doRender)
     _id = element.integer("objectID", _id);
     if (element.hasAttribute("x") && element.hasAttribute("y"))
         setPosition(element.number("x"), element.number("y"));
-    _model = StrokeElement::read(element);
+    _model = StrokeElement::read(element, _pointBound);
     if (doRender)
         render();
     return this;

@@ -18,6 +18,9 @@ public:
     void loadDrawingModel(const Ref<DrawingModel>& model);
     /// Goes on with a stroke that is still being drawn. Both are lists joined with blanks.
     void appendDrawingData(const QString& commands, const QString& coordinates);
+    /// The most points that the next load keeps of a stranger's stroke, so that it costs no more to read and show.
+    void boundPoints(std::size_t most) { _pointBound = most; }
+    std::size_t pointCount() const { return _model->paths.size() / 2; }
 
     double getObjectID() const override { return _id; }
     Ref<DisplayObject> loadXML(const Xml& element, bool doRender = true) override;
@@ -32,6 +35,7 @@ private:
     Ref<ZdDrawPathRenderer> _renderer = addChild(make<ZdDrawPathRenderer>());
     Ref<DrawingModel> _model = make<DrawingModel>();
     int _id = 0;
+    std::size_t _pointBound = SIZE_MAX;
     // Only read and written back.
     bool _locked = false;
     QString _linkTo;

@@ -9,13 +9,16 @@ namespace vistrel {
 
 namespace {
 
+/// The first `most` numbers of the text; the rest is not read.
 template <class Number>
-std::vector<Number> split(const QString& text, Number (*convert)(QStringView))
+std::vector<Number> split(const QString& text, Number (*convert)(QStringView), std::size_t most)
 {
-    const auto words = QStringView(text).split(u' ', Qt::SkipEmptyParts);
     std::vector<Number> numbers;
-    numbers.reserve(words.size());
-    std::ranges::transform(words, std::back_inserter(numbers), convert);
+    for (const QStringView word : qTokenize(QStringView(text), u' ', Qt::SkipEmptyParts)) {
+        if (numbers.size() >= most)
+            break;
+        numbers.push_back(convert(word));
+    }
     return numbers;
 }
 
@@ -44,13 +47,19 @@ BrushSettings readBrush(const Xml& element)
 
 } // namespace
 
-PathData StrokeElement::readPath(const QString& commands, const QString& coordinates)
+PathData StrokeElement::readPath(const QString& commands, const QString& coordinates, std::size_t maxPoints)
 {
-    return {.commands = split<int>(commands, [](QStringView word) { return toInt(parseNumber(word)); }),
-            .paths = split<double>(coordinates, parseNumber)};
+    // Every command takes one point at least, and a point two numbers.
+    const std::size_t numbers = maxPoints > SIZE_MAX / 2 ? SIZE_MAX : 2 * maxPoints;
+    PathData path{.commands = split<int>(
+                      commands, [](QStringView word) { return toInt(parseNumber(word)); }, maxPoints),
+                  .paths = split<double>(coordinates, parseNumber, numbers)};
+    if (maxPoints != SIZE_MAX)
+        path.keepPoints(maxPoints);
+    return path;
 }
 
-Ref<DrawingModel> StrokeElement::read(const Xml& element)
+Ref<DrawingModel> StrokeElement::read(const Xml& element, std::size_t maxPoints)
 {
     auto model = make<DrawingModel>();
     model->brushProperties = readBrush(element);
@@ -61,10 +70,10 @@ Ref<DrawingModel> StrokeElement::read(const Xml& element)
 
     PathData& path = *model;
     if (element.hasAttribute("pathCommands") && element.hasAttribute("pathCoords")) {
-        path = readPath(element.attribute("pathCommands"), element.attribute("pathCoords"));
+        path = readPath(element.attribute("pathCommands"), element.attribute("pathCoords"), maxPoints);
     } else if (const Xml data = element.child("drawingData"); data.child("commands")) {
         if (const QString commands = data.child("commands").text(); !commands.isEmpty())
-            path = readPath(commands, data.child("paths").text());
+            path = readPath(commands, data.child("paths").text(), maxPoints);
         model->hasPressure = data.child("pressure").text() == "true";
     }
     return model;

@@ -12,10 +12,11 @@ namespace StrokeElement {
 
 enum class Coordinates { Shortest, TwoDecimals };
 
-/// The brush, the tool, the origin and the drawing, in its present or its older form.
-Ref<DrawingModel> read(const Xml& element);
+/// The brush, the tool, the origin and the drawing, in its present or its older form. Of a drawing from a stranger
+/// only the first `maxPoints` points are read.
+Ref<DrawingModel> read(const Xml& element, std::size_t maxPoints = SIZE_MAX);
 /// From lists joined with blanks.
-PathData readPath(const QString& commands, const QString& coordinates);
+PathData readPath(const QString& commands, const QString& coordinates, std::size_t maxPoints = SIZE_MAX);
 
 /// The attributes from `brushSize` to `canvasOffsetY`.
 void addBrush(ElementWriter& element, const DrawingModel& model);

@@ -53,4 +53,19 @@ std::vector<QPointF> PathData::points() const
     return result;
 }
 
+std::size_t PathData::keepPoints(std::size_t budget)
+{
+    std::size_t numbers = 0, kept = 0;
+    for (; kept < commands.size(); ++kept) {
+        const int command = commands[kept];
+        const std::size_t used = command == CURVE_TO ? 4 : command == MOVE_TO || command == LINE_TO ? 2 : 0;
+        if (numbers + used > 2 * budget)
+            break;
+        numbers += used;
+    }
+    commands.resize(kept);
+    paths.resize(std::min(paths.size(), numbers));
+    return paths.size() / 2;
+}
+
 } // namespace vistrel

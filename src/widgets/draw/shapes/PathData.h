@@ -27,6 +27,9 @@ struct PathData {
     std::vector<Step> steps() const;
     /// Every pair of `paths`, control points included.
     std::vector<QPointF> points() const;
+    /// Keeps the commands that fit in that many points, a curve's control point counted, and drops the rest with
+    /// any numbers that no command uses; gives the points kept.
+    std::size_t keepPoints(std::size_t budget);
 
     std::vector<int> commands;
     std::vector<double> paths;

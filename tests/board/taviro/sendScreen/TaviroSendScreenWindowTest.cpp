@@ -1,11 +1,13 @@
 #include "SendScreenFakes.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
+#include "board/mediaObjects/ZdDrawPathObject.h"
 #include "board/plugins/PluginManager.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
 #include "board/view/taviro/TaviroMenuBar.h"
 #include "board/view/taviro/TaviroScreens.h"
+#include "board/view/taviro/sendScreen/ZdDraggableScreenShot.h"
 #include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMasterUI.h"
 #include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMenuBar.h"
 #include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMenuBarFlyOut.h"
@@ -315,13 +317,13 @@ protected:
         logic->setView(window);
     }
 
-    static QString drawing(const QString& colour, const QString& paths)
+    static QString drawing(const QString& colour, const QString& paths, const QString& commands = "1 2 2")
     {
         return QString("<xml><object objectID=\"1\" objectType=\"drawPath\" x=\"0\" y=\"0\" brushSize=\"12\" "
                        "lineColor=\"%1\" lineAlpha=\"1\" fillOn=\"false\" capsStyle=\"round\" canvasOffsetX=\"0\" "
-                       "canvasOffsetY=\"0\"><drawingData><commands>1 2 2</commands><paths>%2</paths></drawingData>"
+                       "canvasOffsetY=\"0\"><drawingData><commands>%2</commands><paths>%3</paths></drawingData>"
                        "</object></xml>")
-            .arg(colour, paths)
+            .arg(colour, commands, paths)
             .toUtf8()
             .toBase64();
     }
@@ -349,6 +351,41 @@ TEST_F(TaviroSendScreenResultsTest, ScreensBecomeCardsBesideTheBarAndAreSavedOnT
     EXPECT_TRUE(findByText("The results are saved on the page"));
     advance(2500ms);
     EXPECT_FALSE(ZdAlert::alertVisible());
+}
+
+TEST_F(TaviroSendScreenResultsTest, AScreenHoldsBoundedStrokesWhicheverWayTheyCome)
+{
+    using Card = ZdDraggableScreenShot;
+    click(button("taviroSendScreen"));
+    // One stroke of 300,000 points, as one screen.
+    QString commands = "1", coordinates = "0 0";
+    for (int i = 1; i < 300'000; ++i) {
+        commands += " 2";
+        coordinates += QString(" %1 %2").arg(i % 1000).arg(i % 576);
+    }
+    receive("Ann", drawing("0", coordinates, commands));
+    const auto card = logic->getUserScreenShots("s-Ann")->front().as<Card>();
+    ASSERT_TRUE(card);
+    const auto stroke = card->getMediaObject(1).as<ZdDrawPathObject>();
+    ASSERT_TRUE(stroke);
+    EXPECT_EQ(stroke->pointCount(), Card::MAX_POINTS);
+    // What a live stroke adds is bounded alike, and a stroke that goes gives its points back.
+    card->appendToDrawPath(1, {2, 2}, {5, 5, 6, 6});
+    EXPECT_EQ(stroke->pointCount(), Card::MAX_POINTS);
+    card->destroyObject(1);
+    card->newObject(drawing("0", "1 1 2 2 3 3"));
+    ASSERT_TRUE(card->getMediaObject(1));
+    card->appendToDrawPath(1, {2, 2}, {5, 5, 6, 6});
+    EXPECT_EQ(card->getMediaObject(1).as<ZdDrawPathObject>()->pointCount(), 5u);
+    // So many objects that each costs little are bounded too.
+    QString many;
+    for (int i = 0; i < 3000; ++i)
+        many += QString(R"(<object objectID="%1" objectType="drawPath"><drawingData><commands>1</commands>)"
+                        "<paths>1 1</paths></drawingData></object>")
+                    .arg(i + 2);
+    card->newObject(("<xml>" + many + "</xml>").toUtf8().toBase64());
+    EXPECT_TRUE(card->getMediaObject(int(Card::MAX_OBJECTS)));
+    EXPECT_FALSE(card->getMediaObject(int(Card::MAX_OBJECTS) + 1));
 }
 
 TEST_F(TaviroSendScreenResultsTest, LiveCardsRiseIntoTheViewWithThePupilsNamesUnderTheirPictures)

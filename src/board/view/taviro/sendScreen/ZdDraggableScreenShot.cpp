@@ -102,22 +102,41 @@ void ZdDraggableScreenShot::addElement(const Ref<Sprite>& layer, const Xml& elem
                 held = make<MediaObjectAggregate>(make<ZdTextRendererFactory>()->config({.parentSprite = layer}));
                 _media[id] = held;
             }
+            if (const auto stroke = held.as<ZdDrawPathObject>()) {
+                loadStroke(*stroke, element);
+                return;
+            }
+            if (held.as<IMediaAggregate>()) {
+                // Each text of an aggregate is an object of its own.
+                if (_objectsLeft > 0) {
+                    --_objectsLeft;
+                    held->loadXML(element, true);
+                }
+                return;
+            }
             if (held) {
                 held->loadXML(element, true);
                 return;
             }
         }
     }
+    if (intoTable && _objectsLeft == 0)
+        return;
     Ref<IMediaObject> made;
     if (type == "drawPath") {
         const auto path = make<ZdDrawPathObject>(layer);
-        path->loadXML(element);
+        if (intoTable)
+            loadStroke(*path, element);
+        else
+            path->loadXML(element);
         made = path;
     } else if (type == "textObject") {
         made = make<ZdTextRendererFactory>()->config({.parentSprite = layer})->create(element);
     }
-    if (made && intoTable)
+    if (made && intoTable) {
+        --_objectsLeft;
         _media[int(made->getObjectID())] = made;
+    }
 }
 
 void ZdDraggableScreenShot::newObject(const QString& base64Xml)
@@ -132,9 +151,24 @@ void ZdDraggableScreenShot::updateObject(int objectID, const QString& base64Xml)
     const Ref<IMediaObject> held = getMediaObject(objectID);
     if (!held)
         return;
+    const auto stroke = held.as<ZdDrawPathObject>();
     if (const Xml root = decoded(base64Xml))
-        for (const Xml& element : root.children())
-            held->loadXML(element, true);
+        for (const Xml& element : root.children()) {
+            if (stroke)
+                loadStroke(*stroke, element);
+            else
+                held->loadXML(element, true);
+        }
+}
+
+void ZdDraggableScreenShot::loadStroke(ZdDrawPathObject& stroke, const Xml& element)
+{
+    // A stroke sent again replaces what it held.
+    _pointsLeft += stroke.pointCount();
+    stroke.boundPoints(_pointsLeft);
+    stroke.loadXML(element, false);
+    _pointsLeft -= std::min(_pointsLeft, stroke.pointCount());
+    stroke.render();
 }
 
 void ZdDraggableScreenShot::moveObject(int objectID, bool incremental, double x, double y)
@@ -147,12 +181,14 @@ void ZdDraggableScreenShot::appendToDrawPath(int objectID, const std::vector<int
                                              const std::vector<double>& coords)
 {
     const auto path = getMediaObject(objectID).as<ZdDrawPathObject>();
-    if (!path)
+    if (!path || _pointsLeft == 0)
         return;
+    PathData part{.commands = commands, .paths = coords};
+    _pointsLeft -= part.keepPoints(_pointsLeft);
     QStringList commandTexts, coordTexts;
-    for (const int command : commands)
+    for (const int command : part.commands)
         commandTexts << QString::number(command);
-    for (const double coord : coords)
+    for (const double coord : part.paths)
         coordTexts << numberText(coord);
     path->appendDrawingData(commandTexts.join(' '), coordTexts.join(' '));
 }
@@ -170,7 +206,15 @@ void ZdDraggableScreenShot::destroyObject(int objectID)
         return;
     const Ref<IMediaObject> held = found->second;
     _media.erase(found);
+    release(held);
     held->destroy();
+}
+
+void ZdDraggableScreenShot::release(const Ref<IMediaObject>& held)
+{
+    ++_objectsLeft;
+    if (const auto stroke = held.as<ZdDrawPathObject>())
+        _pointsLeft += stroke->pointCount();
 }
 
 void ZdDraggableScreenShot::destroyAllObjects()
@@ -183,6 +227,8 @@ void ZdDraggableScreenShot::destroyAllObjects()
     }
     for (const auto& [id, held] : std::exchange(_media, {}))
         held->destroy();
+    _pointsLeft = MAX_POINTS;
+    _objectsLeft = MAX_OBJECTS;
 }
 
 QString ZdDraggableScreenShot::saveXML() const

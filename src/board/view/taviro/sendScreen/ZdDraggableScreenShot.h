@@ -24,6 +24,9 @@ class ZdDraggableScreenShot final : public ZdDraggableListSprite, public ITaviro
 public:
     /// The full size of a picture without a page behind it.
     static constexpr double PICTURE_WIDTH = 1024, PICTURE_HEIGHT = 576;
+    /// What a pupil's objects on one card may hold, all sends together, so that no screen holds the board up when it
+    /// is drawn: points of strokes beyond are dropped, and so are objects beyond.
+    static constexpr std::size_t MAX_POINTS = 50'000, MAX_OBJECTS = 2'000;
 
     struct Received {
         QString name;
@@ -77,6 +80,10 @@ public:
 
 private:
     void addElement(const Ref<Sprite>& layer, const Xml& element, bool acceptDuplicates);
+    /// Reads a stroke within what is left of the card's points, and shows it.
+    void loadStroke(ZdDrawPathObject& stroke, const Xml& element);
+    /// Gives back to the card's bounds what a pupil's object that goes held.
+    void release(const Ref<IMediaObject>& held);
     void applyLook();
     void drawBorder();
     void labelScaleDone();
@@ -92,6 +99,7 @@ private:
     Ref<Sprite> _canvas;
     Ref<Sprite> _dropBoard;
     std::map<int, Ref<IMediaObject>> _media;
+    std::size_t _pointsLeft = MAX_POINTS, _objectsLeft = MAX_OBJECTS;
     QString _lookName = QStringLiteral("inbox");
     Rgb _borderColor = 0;
     double _highlight = 0;
