@@ -82,6 +82,7 @@ void checkRelay(Options& options, MailRelay& given)
 
 const char* const Options::usage =
     R"(Usage: vistrel-services --data-dir DIR [--host ADDRESS] [--port N] [--import FILE] [--taviro-address URL]
+                        [--limit NAME=N]...
                         [--smtp URL [--smtp-user NAME --smtp-password-file FILE] [--mail-from ADDRESS]]
 
   --data-dir DIR    where accounts, files and media are kept
@@ -96,6 +97,7 @@ const char* const Options::usage =
   --smtp-user NAME  the relay's login, with the password in the first line of the file --smtp-password-file names
   --mail-from ADDRESS
                     the sender of the mails; vistrel@ followed by this computer's name unless given
+  --limit NAME=N    sets one of the bounds on callers, such as wrongPasswords=5; may be given for several
 
 The first line printed is the address that `vistrel --services` takes.
 )";
@@ -113,6 +115,8 @@ Options Options::parse(std::span<char* const> arguments)
         };
         if (name == "--help")
             options.help = true;
+        else if (name == "--limit")
+            options.limits.set(value());
         else if (name == "--data-dir")
             options.dataDir = value();
         else if (name == "--host")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/Limits.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -39,6 +41,7 @@ struct Options {
     std::optional<BrokerAddress> taviroAddress;
     /// Without one, mail waits in the outbox for someone to send it.
     std::optional<MailRelay> mailRelay;
+    Limits limits;
     bool help = false;
 };
 

@@ -50,7 +50,7 @@ Services::Services(Options given)
       shareDir(installedData(fs::read_symlink("/proc/self/exe").parent_path().parent_path())),
       database(prepareDataFolder(options.dataDir) / "vistrel.sqlite"),
       blobs(options.dataDir / "blobs"),
-      accounts(std::make_unique<AccountStore>(database)),
+      accounts(std::make_unique<AccountStore>(database, options.limits)),
       mapTiles(std::make_unique<MapTiles>(shareDir / "media/map", EARTH, options.dataDir / "map/tiles")),
       places(std::make_unique<Places>(shareDir / "media/map/places.csv", options.dataDir / "map/places.sqlite")),
       taviro(std::make_unique<taviro::Broker>([](const std::string& line) { std::cerr << line + "\n"; })),

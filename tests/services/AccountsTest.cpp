@@ -39,11 +39,12 @@ protected:
         return post("/en_gb/user/login", more).json();
     }
     Json verify(const Login& user) const { return post("//user/verify", {{"id", user.id}, {"key", user.key}}).json(); }
-    std::string mailedLink() const
+    /// The first link of the mails, or the first to that path.
+    std::string mailedLink(const std::string& path = {}) const
     {
         const std::string mail = contentsOf(services.dataDir() / "outbox");
         std::smatch link;
-        return std::regex_search(mail, link, std::regex("http://\\S+")) ? link.str() : "";
+        return std::regex_search(mail, link, std::regex("http://\\S+" + path + "\\S*")) ? link.str() : "";
     }
 };
 
@@ -88,6 +89,18 @@ TEST_F(AccountsTest, WrongPasswordsLockOutTheGuesserButNotTheOwner)
     EXPECT_EQ(guess("guess")["status"], 429);
     EXPECT_EQ(guess("ann-secret")["status"], 429);
     EXPECT_EQ(login("ann", "ann-secret")["success"], true);
+}
+
+TEST_F(AccountsTest, ASchoolSetsItsOwnBounds)
+{
+    services.kill();
+    ASSERT_TRUE(services.start({}, {"--limit", "wrongPasswords=2", "--limit", "lockMinutes=1"}));
+    EXPECT_EQ(login("ann", "guess")["status"], 403);
+    EXPECT_EQ(login("ann", "guess")["status"], 429);
+    services.kill();
+    for (const char* wrong : {"wrongPasswords=0", "wrongPasswords", "guesses=3"})
+        EXPECT_FALSE(services.start({}, {"--limit", wrong})) << wrong;
+    ASSERT_TRUE(services.start());
 }
 
 TEST_F(AccountsTest, ManyLoginsFromOneComputerAreRefusedRatherThanQueued)
@@ -135,7 +148,7 @@ TEST_F(AccountsTest, APasswordResetTellsNoOneWhetherAnAccountExists)
     EXPECT_EQ(reset("nobody@school.test"), known);
     EXPECT_EQ(reset("off@school.test"), known);
     EXPECT_EQ(Json::parse(known)["result"]["active"], true);
-    get(mailedLink());
+    get(mailedLink("/user/activate"));
     EXPECT_EQ(login("off", "off-secret")["result"]["active"], true) << "an inactive account was mailed its activation";
 }
 

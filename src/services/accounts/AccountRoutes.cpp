@@ -3,8 +3,8 @@
 #include "services/Services.h"
 #include "services/accounts/AccountPages.h"
 #include "services/accounts/AccountStore.h"
-#include "services/accounts/Limits.h"
 #include "services/accounts/Mail.h"
+#include "services/accounts/RateLimits.h"
 #include "services/files/RecentDocuments.h"
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
@@ -20,15 +20,7 @@ namespace {
 
 constexpr std::size_t minPasswordLength = 2;
 constexpr std::size_t maxPreferencesSize = std::size_t{64} * 1024;
-constexpr std::size_t maxWrongCodesPerMinute = 10;
-/// Past so many wrong school codes in a minute from all sources together, each wrong one is answered a second late.
-constexpr std::size_t slowWrongCodesPerMinute = 100;
 constexpr auto wrongCodeDelay = std::chrono::seconds(1);
-/// Sign-ins that one source may have waiting for their password to be judged.
-constexpr std::size_t maxSignInsPerSource = 4;
-/// Reset and activation mails to one account, and from one source, in an hour.
-constexpr std::size_t maxResetMailsPerAccount = 3;
-constexpr std::size_t maxResetMailsPerSource = 10;
 constexpr int keyPictureCount = 32;
 
 Reply userReply(Services& services, const User& user, const std::string& key)
@@ -80,7 +72,7 @@ User checkPassword(Services& services, const std::optional<User>& user, const Re
 {
     static InFlight signIns;
     const auto source = sourceOf(request);
-    const auto place = signIns.enter(source, maxSignInsPerSource);
+    const auto place = signIns.enter(source, services.options.limits.signInsPerSource);
     const auto attempt = services.accounts->tryPassword(user ? user->id : 0, source, request.field("password"));
     if (attempt == AccountStore::Attempt::Locked)
         throw Refusal(429, "Too many wrong passwords.");
@@ -124,14 +116,14 @@ Reply findSchool(Services& services, const Request& request)
 {
     static RateCounter misses(std::chrono::minutes(1));
     const auto source = sourceOf(request);
-    if (misses.count(source) >= maxWrongCodesPerMinute)
+    if (misses.count(source) >= services.options.limits.wrongSchoolCodes)
         throw Refusal(429, "Too many wrong codes.");
     if (const auto school =
             services.database.first("SELECT key FROM schools WHERE code = ?", {trimmed(request.field("id"))}))
         return Reply::success({{"key", school->text("key")}});
     misses.add(source);
     misses.add({});
-    if (misses.count({}) > slowWrongCodesPerMinute)
+    if (misses.count({}) > services.options.limits.slowSchoolCodes)
         std::this_thread::sleep_for(wrongCodeDelay);
     throw Refusal(404, "No school has this code.");
 }
@@ -186,7 +178,7 @@ Reply registerUser(Services& services, const Request& request)
 void mailLink(Services& services, const User& user, KeyPurpose purpose, const char* subjectKey, const char* path)
 {
     const auto subject = translate("startScreen", subjectKey, *user.locale);
-    sendMail(services.options.dataDir, user.email, subject,
+    sendMail(services.options.dataDir, services.options.limits.outboxMails, user.email, subject,
              subject + "\r\n" + services.origin + "/" + std::string(user.locale->code) + path +
                  "?key=" + services.accounts->issueKey(user.id, purpose));
 }
@@ -205,10 +197,10 @@ Reply passwordForgotten(Services& services, const Request& request)
 {
     static RateCounter bySource(std::chrono::hours(1));
     static RateCounter byAccount(std::chrono::hours(1));
-    if (!bySource.take(sourceOf(request), maxResetMailsPerSource))
+    if (!bySource.take(sourceOf(request), services.options.limits.resetMailsPerSource))
         throw Refusal(429, "Too many mails were asked for from here; try again later.");
     const auto user = services.accounts->findByEmail(request.field("email"));
-    if (user && byAccount.take(std::to_string(user->id), maxResetMailsPerAccount)) {
+    if (user && byAccount.take(std::to_string(user->id), services.options.limits.resetMailsPerAccount)) {
         if (user->active)
             mailLink(services, *user, KeyPurpose::ResetPassword, "titlePasswordForgotten", "/user/newPassword");
         else

@@ -6,8 +6,6 @@
 namespace vistrel::services {
 namespace {
 
-constexpr int maxFailures = 5;
-constexpr int lockSeconds = 5 * 60;
 constexpr int signInSeconds = 90 * 24 * 3600;
 constexpr int mailKeySeconds = 3600;
 constexpr int codeSeconds = 60;
@@ -79,7 +77,7 @@ const TargetType* findTargetType(std::string_view type, std::string_view targetG
     return nullptr;
 }
 
-AccountStore::AccountStore(Database& database) : _database(database)
+AccountStore::AccountStore(Database& database, const Limits& limits) : _database(database), _limits(limits)
 {
     database.migrate("accounts", {firstSchema, sampleProviders, settingsSchema, failuresSchema});
 }
@@ -123,6 +121,8 @@ void AccountStore::setPasswordHash(std::int64_t id, const std::string& hash)
 AccountStore::Attempt AccountStore::tryPassword(std::int64_t id, std::string_view source, std::string_view password)
 {
     const auto now = currentTime();
+    const auto lockSeconds = static_cast<std::int64_t>(_limits.lockMinutes) * 60;
+    const auto maxFailures = static_cast<std::int64_t>(_limits.wrongPasswords);
     const auto user = _database.first("SELECT password FROM users WHERE id = ?", {id});
     if (user) {
         // The attempt is counted before it is judged, so that guesses sent at once cannot pass the limit.

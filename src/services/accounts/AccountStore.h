@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/Limits.h"
 #include "services/accounts/User.h"
 #include "services/storage/Database.h"
 
@@ -14,7 +15,7 @@ enum class KeyPurpose { SignIn, RequestActivation, Activate, ResetPassword, Sign
 /// The users, their passwords and their keys. Neither is stored in a form that can be read back.
 class AccountStore {
 public:
-    explicit AccountStore(Database& database);
+    AccountStore(Database& database, const Limits& limits);
 
     std::optional<User> find(std::int64_t id);
     std::optional<User> findByEmail(std::string_view email);
@@ -26,7 +27,7 @@ public:
     void setPasswordHash(std::int64_t id, const std::string& hash);
 
     enum class Attempt { Right, Wrong, Locked };
-    /// Five wrong passwords in a row from one source lock the account for that source for some minutes; the owner
+    /// Some wrong passwords in a row from one source lock the account for that source for some minutes; the owner
     /// elsewhere is not kept out.
     Attempt tryPassword(std::int64_t id, std::string_view source, std::string_view password);
 
@@ -42,6 +43,7 @@ public:
 
 private:
     Database& _database;
+    const Limits& _limits;
 };
 
 } // namespace vistrel::services

@@ -17,24 +17,24 @@ bool isMailAddress(std::string_view text)
            std::ranges::none_of(text, foreign);
 }
 
-std::size_t outboxRoom(const std::filesystem::path& dataDir)
+std::size_t outboxRoom(const std::filesystem::path& dataDir, std::size_t bound)
 {
     std::error_code error;
     std::size_t waiting = 0;
     for (std::filesystem::directory_iterator entry(dataDir / "outbox", error), end; !error && entry != end;
          entry.increment(error))
-        if (entry->path().extension() == ".eml" && ++waiting >= maxOutboxMails)
+        if (entry->path().extension() == ".eml" && ++waiting >= bound)
             return 0;
-    return maxOutboxMails - waiting;
+    return bound - waiting;
 }
 
-void sendMail(const std::filesystem::path& dataDir, const std::string& to, const std::string& subject,
-              const std::string& text)
+void sendMail(const std::filesystem::path& dataDir, std::size_t outboxBound, const std::string& to,
+              const std::string& subject, const std::string& text)
 {
     // The address becomes a header and the relay's recipient: one address, with no room for a line break.
     if (!isMailAddress(to))
         throw Refusal(400, "An address is not valid.");
-    if (outboxRoom(dataDir) == 0)
+    if (outboxRoom(dataDir, outboxBound) == 0)
         throw Refusal(503, "Too many mails are waiting to be sent; try again later.");
     writeFileDurably(dataDir / "outbox" / (std::to_string(currentTime()) + "-" + randomKey(4) + ".eml"),
                      "To: " + to + "\r\nSubject: =?UTF-8?B?" + base64Encode(subject) +

@@ -15,15 +15,13 @@ namespace {
 constexpr std::uintmax_t maxLogSize = std::uintmax_t{8} * 1024 * 1024;
 /// Tool ids are below this, so one count holds at most so many rows.
 constexpr std::int64_t toolIdLimit = 1000;
-/// The uses that one count may report.
-constexpr std::size_t maxToolUses = 10'000;
 
 /// The uses are added up before the database is asked, so that the time under its lock is bounded by the number of
 /// tools, not by what the caller sends.
 Reply countTools(Services& services, const Request& request)
 {
     const auto& list = request.field("tool_ids");
-    if (static_cast<std::size_t>(std::ranges::count(list, ',')) >= maxToolUses)
+    if (static_cast<std::size_t>(std::ranges::count(list, ',')) >= services.options.limits.toolUses)
         throw Refusal(400, "The list of tools is too long.");
     std::map<std::int64_t, std::int64_t> uses;
     for (const auto& text : split(list, ','))

@@ -1,8 +1,8 @@
 #include "services/files/FileRoutes.h"
 
 #include "services/accounts/AccountStore.h"
-#include "services/accounts/Limits.h"
 #include "services/accounts/Mail.h"
+#include "services/accounts/RateLimits.h"
 #include "services/files/CoreObjectives.h"
 #include "services/files/FileStore.h"
 #include "services/files/RecentDocuments.h"
@@ -25,9 +25,6 @@ constexpr FileType fileTypes[] = {{0, "mcIconFileVistrel"}, {583, "mcIconTaviroQ
                                   {0, "mcIconAudio"}};
 constexpr int defaultPageSize = 40;
 constexpr int startScreenFiles = 6;
-/// Addresses that one account, and one source, may send a lesson to in an hour.
-constexpr std::size_t maxShareMailsPerAccount = 200;
-constexpr std::size_t maxShareMailsPerSource = 400;
 
 /// One request of a signed-in user.
 struct Call {
@@ -218,15 +215,16 @@ Json shareByMail(Call& call)
     static RateCounter byAccount(std::chrono::hours(1));
     static RateCounter bySource(std::chrono::hours(1));
     const auto account = std::to_string(call.store.user().id);
-    if (outboxRoom(call.services.options.dataDir) < addresses.size() ||
-        byAccount.count(account) + addresses.size() > maxShareMailsPerAccount ||
-        !bySource.take(sourceOf(call.request), maxShareMailsPerSource, addresses.size()))
+    const auto& limits = call.services.options.limits;
+    if (outboxRoom(call.services.options.dataDir, limits.outboxMails) < addresses.size() ||
+        byAccount.count(account) + addresses.size() > limits.shareMailsPerAccount ||
+        !bySource.take(sourceOf(call.request), limits.shareMailsPerSource, addresses.size()))
         throw Refusal(429, "Too many mails were sent; try again later.");
     byAccount.add(account, addresses.size());
     auto link = share(call);
     const auto subject = call.store.user().fullName + ": " + call.store.file(call.id()).text("title");
     for (const auto& address : addresses) {
-        sendMail(call.services.options.dataDir, address, subject,
+        sendMail(call.services.options.dataDir, limits.outboxMails, address, subject,
                  call.request.field("message") + "\r\n\r\n" + link["url"].get<std::string>());
         if (const auto reader = call.services.accounts->findByEmail(address))
             FileStore(call.services, *reader, *reader->locale).mark(call.id(), "shared", 1);

@@ -1,4 +1,4 @@
-#include "services/accounts/Limits.h"
+#include "services/accounts/RateLimits.h"
 
 #include <algorithm>
 
