@@ -47,7 +47,11 @@ endfunction()
 vistrel_fuzz_target(requests vistrel-server services/*.cpp)
 target_sources(fuzz-requests PRIVATE ${CMAKE_BINARY_DIR}/serviceResources.cpp)
 target_link_libraries(fuzz-requests PRIVATE SQLiteCpp PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite
-    PkgConfig::zip PkgConfig::pugixml)
+    PkgConfig::zip PkgConfig::pugixml PkgConfig::curl)
+vistrel_fuzz_target(notebook vistrel-server services/*.cpp)
+target_sources(fuzz-notebook PRIVATE ${CMAKE_BINARY_DIR}/serviceResources.cpp)
+target_link_libraries(fuzz-notebook PRIVATE SQLiteCpp PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite
+    PkgConfig::zip PkgConfig::pugixml PkgConfig::curl)
 vistrel_fuzz_target(library vistrel-platform platform/library/*.cpp platform/data/*.cpp)
 vistrel_fuzz_target(htmlText vistrel-platform platform/text/*.cpp)
 vistrel_fuzz_target(pathData vistrel-board board/draw/shapes/FxgToPathData.cpp platform/library/SvgSyntax.cpp)

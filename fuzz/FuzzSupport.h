@@ -17,6 +17,7 @@ int document(const std::uint8_t* data, std::size_t size);
 int gameFiles(const std::uint8_t* data, std::size_t size);
 int htmlText(const std::uint8_t* data, std::size_t size);
 int library(const std::uint8_t* data, std::size_t size);
+int notebook(const std::uint8_t* data, std::size_t size);
 int pathData(const std::uint8_t* data, std::size_t size);
 int requests(const std::uint8_t* data, std::size_t size);
 int toolState(const std::uint8_t* data, std::size_t size);

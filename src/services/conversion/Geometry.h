@@ -30,6 +30,15 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 };
 
+/// One piece of an SVG path, with its curves and arcs flattened into short lines.
+struct Outline {
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+/// Reads the "d" attribute of an SVG path, up to the first mistake in it, as SVG says. At most `maxPoints` in all.
+std::vector<Outline> pathOutlines(std::string_view data, std::size_t maxPoints = 100000);
+
 /// The numbers in a list with any separators.
 std::vector<double> numbersIn(std::string_view text);
 /// With at most five decimals; what is no number gives 0.

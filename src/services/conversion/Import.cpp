@@ -4,6 +4,7 @@
 #include "services/conversion/Exchange.h"
 #include "services/http/Router.h"
 #include "services/media/MediaStore.h"
+#include "services/util/Text.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,8 +21,12 @@ ImportedFile::ImportedFile(std::string_view bytes, std::string name)
     : _name(std::move(name)), _exchange(openExchangeFile(bytes))
 {
     if (!_exchange)
+        _notebook = openNotebookFile(bytes);
+    if (!_exchange && !_notebook && lowerCase(_name).ends_with(".notebook"))
+        throw Refusal(415, "The notebook file is damaged, or is no notebook file.");
+    if (!_exchange && !_notebook)
         _paged = PagedFile::open(bytes, _name);
-    if (!_exchange && !_paged)
+    if (!_exchange && !_notebook && !_paged)
         throw Refusal(415, "The file cannot be converted: it is of an unknown kind, damaged, or took too long.");
 }
 
@@ -36,6 +41,8 @@ std::string ImportedFile::convert(std::vector<int> pages, PixelSize canvas, cons
 {
     if (_exchange)
         return importExchangeFile(*_exchange, canvas, store);
+    if (_notebook)
+        return importNotebookFile(*_notebook, canvas, store);
     if (pages.empty()) {
         pages.resize(pageCount());
         std::iota(pages.begin(), pages.end(), 0);

@@ -16,7 +16,7 @@ public:
     ImportedFile(std::string_view bytes, std::string name);
 
     const std::string& name() const { return _name; }
-    /// The number of pages to choose from; 0 for an exchange file, which is converted whole.
+    /// The number of pages to choose from; 0 for an exchange or notebook file, which is converted whole.
     int pageCount() const { return _paged ? _paged->pageCount() : 0; }
     /// A small PNG of a page; empty when there is none.
     std::string preview(int page) const;
@@ -27,6 +27,7 @@ private:
     std::string _name;
     std::unique_ptr<PagedFile> _paged;
     std::optional<ZipFiles> _exchange;
+    std::optional<ZipFiles> _notebook;
     mutable std::mutex _rendering;
 };
 
