@@ -19,6 +19,7 @@
 #include "tools/interactiveI/InteractiveIDocClass_600.h"
 #include "tools/interactiveI/TextEditFlyOut.h"
 #include "tools/interactiveI/editableContentBlock/ContentManager.h"
+#include "tools/interactiveI/editableContentBlock/EditableContentBlock.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -255,7 +256,6 @@ void EditFlyout::layOut()
     if (_destroyed)
         return;
     const double width = _knob->knobWidth();
-    const double height = _knob->knobHeight();
     if (width - KNOB_ROOM < CARD_WIDTH) {
         _buttonBlock->setLayoutWidth(width - KNOB_ROOM);
         _buttonBlock->setX(0);
@@ -264,6 +264,7 @@ void EditFlyout::layOut()
         _buttonBlock->setX(std::floor(width / 2) - CARD_WIDTH / 2);
     }
     _titleBlock->setLayoutWidth(width);
+    const double height = formHeight();
     _buttonBlock->setY(height - _buttonBlock->height());
     if (_list && _list->parent() == _body)
         placeList(0);
@@ -280,11 +281,27 @@ void EditFlyout::layOut()
     scheduleReanchor(3, 100ms);
 }
 
+double EditFlyout::listTop() const
+{
+    return _titleBlock->y() + _titleBlock->height() + ContentBlock::GAP;
+}
+
+double EditFlyout::formHeight() const
+{
+    // A low card would leave the list lower than one block, whose buttons it would cut through; the form then
+    // grows below the card's own height, which stays as it was set.
+    const double height = _knob->knobHeight();
+    if (!_list)
+        return height;
+    return std::max(height,
+                    listTop() + EditableContentBlock::LEAST_HEIGHT + ContentBlock::GAP + _buttonBlock->height());
+}
+
 void EditFlyout::placeList(int mode)
 {
     if (!_list)
         return;
-    const double top = _titleBlock->y() + _titleBlock->height() + ContentBlock::GAP;
+    const double top = listTop();
     _body->addChildAt(_list, 1);
     _list->setY(top);
     _list->setMode(mode);

@@ -69,6 +69,9 @@ private:
     void scheduleReanchor(int repeat, Duration interval);
     void makeList(QSizeF knobSize);
     void placeList(int mode);
+    double listTop() const;
+    /// The height of the form: the card's, or more where the list needs it.
+    double formHeight() const;
     void addPressed();
     void stageScaled(StageScaleEvent& event);
     void pressedOnStage(MouseEvent& event);

@@ -163,6 +163,22 @@ TEST_F(InfoButton, TheEditFlyoutFitsTheRoomBesideTheButtonAndLaysItsButtonsOutBy
     }
 }
 
+TEST_F(InfoButton, AtTheStartHeightABlocksButtonsStandWholeInTheList)
+{
+    adopt(placeTool(600));
+    ASSERT_EQ(edit()->knob()->knobHeight(), 150);
+    addText("The frog lives by the water.");
+    ASSERT_EQ(blocks().size(), 1U);
+    saveScreenshot("interactiveI-600-edit-short");
+    const auto block = blocks().front();
+    for (const auto& button : {block->deleteBtn(), block->upBtn(), block->editBtn(), block->downBtn()}) {
+        const QRectF bounds = button->getBounds(list());
+        EXPECT_GE(bounds.top(), 0) << button->name().toStdString();
+        EXPECT_LE(bounds.bottom(), list()->listHeight()) << button->name().toStdString() << " is cut off";
+    }
+    EXPECT_FALSE(list()->scrollArea()) << "one short text needs no scrolling";
+}
+
 TEST_F(InfoButton, BlocksAreAddedMovedScrolledAndDeletedInTheEditForm)
 {
     adopt(placeTool(600));

@@ -12,12 +12,6 @@
 
 namespace vistrel {
 
-namespace {
-
-constexpr double BUTTON_GAP = 2;
-
-} // namespace
-
 EditableContentBlock::EditableContentBlock(const Weak<AddFlyOut>& addFlyOut, double width,
                                            const Ref<ZdAssetPack>& assets, const Ref<Sprite>& userContent,
                                            const QString& editIcon)

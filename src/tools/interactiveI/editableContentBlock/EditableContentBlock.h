@@ -21,6 +21,9 @@ public:
 
     static constexpr double BUTTON_SIDE = 27;
     static constexpr double MARGIN = 5;
+    /// The lowest a block is in edit form: its two rows of buttons within its margins.
+    static constexpr double BUTTON_GAP = 2;
+    static constexpr double LEAST_HEIGHT = 2 * BUTTON_SIDE + BUTTON_GAP + 2 * MARGIN;
 
     /// The kind's content grows to the width that the block leaves it.
     EditableContentBlock(const Weak<AddFlyOut>& addFlyOut, double width, const Ref<ZdAssetPack>& assets,
