@@ -1,6 +1,8 @@
 #include "services/util/Secrets.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <semaphore>
 #include <sodium.h>
 #include <stdexcept>
@@ -19,12 +21,25 @@ constexpr std::ptrdiff_t maxHashing = 8;
 std::counting_semaphore<maxHashing> hashing(
     std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::thread::hardware_concurrency()) / 2, 2, maxHashing));
 
-/// Holds a place of the pool for as long as it lives.
-struct HashingPlace {
+/// How long a hash takes on this machine, in microseconds, kept as a running average.
+std::atomic<std::int64_t> hashingTime = 50'000;
+
+/// Holds a place of the pool for as long as it lives, and times the work done in it.
+class HashingPlace {
+public:
     HashingPlace() { hashing.acquire(); }
     HashingPlace(const HashingPlace&) = delete;
     HashingPlace& operator=(const HashingPlace&) = delete;
-    ~HashingPlace() { hashing.release(); }
+    ~HashingPlace()
+    {
+        hashing.release();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _start).count();
+        hashingTime = (hashingTime * 7 + took) / 8;
+    }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
 void requireSodium()
@@ -73,8 +88,10 @@ std::string hashPassword(std::string_view password)
 
 bool passwordMatches(const std::string& hash, std::string_view password)
 {
+    // An unknown account takes as long as a known one, so that the time tells nothing; it waits rather than hashes,
+    // so that a flood of made-up addresses takes no place from real sign-ins.
     if (hash.empty()) {
-        hashPassword(password);
+        std::this_thread::sleep_for(std::chrono::microseconds(hashingTime.load()));
         return false;
     }
     requireSodium();

@@ -12,7 +12,7 @@ std::string digest(std::string_view bytes);
 
 /// An Argon2id hash with its own salt.
 std::string hashPassword(std::string_view password);
-/// Takes as long for an empty hash, which no password matches, as for a real one.
+/// Takes about as long for an empty hash, which no password matches, as for a real one, without the work.
 bool passwordMatches(const std::string& hash, std::string_view password);
 
 } // namespace vistrel::services
