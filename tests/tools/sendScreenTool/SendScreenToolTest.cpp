@@ -1,6 +1,7 @@
 #include "tools/sendScreenTool/SendScreenTool.h"
 #include "board/draw/models/DrawingModel.h"
 #include "board/mediaObjects/ZdDrawPathObject.h"
+#include "board/view/taviro/sendScreen/SendScreenResultsInbox.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
@@ -162,6 +163,32 @@ TEST_F(SendScreenToolTest, APagePictureThatDoesNotDecodeStillShowsTheCardsAndSav
     advance(1s);
     EXPECT_EQ(tool->inbox()->viewCount(), 1);
     EXPECT_TRUE(tool->saveState().contains("////not-a-jpeg////"));
+}
+
+TEST_F(SendScreenToolTest, ALargeSetOfCardsIsMadeAFewAFrameAndSavedWholeMeanwhile)
+{
+    QString inbox;
+    for (int i = 0; i < 110; ++i)
+        inbox += card("P" + QString::number(i));
+    const QString element = R"(<object objectType="externalApplication" id="566" saveStateEnabled="true" )"
+                            R"(x="0" y="0" scaleX="1" scaleY="1">)" +
+                            escape(results(R"(mode="169")", card("Ann"), inbox)) + "</object>";
+    const auto tool = toolOf(onceReady(readTool(element)));
+    ASSERT_TRUE(waitFor([&] { return tool->inbox()->built(); }));
+    const auto panel = tool->inbox().as<SendScreenResultsInbox>();
+    ASSERT_TRUE(panel);
+    ASSERT_GT(panel->cardsToMake(), 0);
+    // Saved before the last card is made, the set keeps every card.
+    EXPECT_EQ(tool->saveState().count("draggableScreenShot"), 111);
+    for (int made = tool->inbox()->viewCount() + tool->inbox()->inboxCount(); panel->cardsToMake() > 0;) {
+        advanceFrames(1);
+        const int now = tool->inbox()->viewCount() + tool->inbox()->inboxCount();
+        EXPECT_LE(now - made, SendScreenResultsInbox::CARDS_PER_FRAME);
+        made = now;
+    }
+    EXPECT_EQ(tool->inbox()->viewCount(), 1);
+    EXPECT_EQ(tool->inbox()->inboxCount(), 110);
+    EXPECT_EQ(tool->saveState().count("draggableScreenShot"), 111);
 }
 
 } // namespace

@@ -328,18 +328,30 @@ void SendScreenResultsInbox::makePendingCards()
     const Xml element = std::exchange(_pending, {});
     if (!element || !_built)
         return;
-    for (const Xml& saved : element.child("view").children("object")) {
+    _cardsToMake.clear();
+    for (const Xml& saved : element.child("view").children("object"))
+        _cardsToMake.emplace_back(saved, true);
+    for (const Xml& saved : element.child("inbox").children("object"))
+        _cardsToMake.emplace_back(saved, false);
+    makeSomeCards();
+}
+
+void SendScreenResultsInbox::makeSomeCards()
+{
+    if (_destroyed || !_built)
+        return;
+    for (int made = 0; made < CARDS_PER_FRAME && !_cardsToMake.empty(); ++made) {
+        const auto [saved, intoView] = _cardsToMake.front();
+        _cardsToMake.pop_front();
         const auto card = makeCard();
         card->loadXML(saved);
-        _view->addItem(card);
-    }
-    EventLoop::delayedFrames(10, {this, &SendScreenResultsInbox::layOutLoadedView});
-    for (const Xml& saved : element.child("inbox").children("object")) {
-        const auto card = makeCard();
-        card->loadXML(saved);
-        _inbox->addItem(card);
+        (intoView ? _view : _inbox)->addItem(card);
     }
     _inboxLayout->position(false);
+    if (!_cardsToMake.empty())
+        EventLoop::delayedFrames(1, {this, &SendScreenResultsInbox::makeSomeCards});
+    else
+        EventLoop::delayedFrames(10, {this, &SendScreenResultsInbox::layOutLoadedView});
 }
 
 void SendScreenResultsInbox::layOutLoadedView()
@@ -362,8 +374,15 @@ std::optional<QString> SendScreenResultsInbox::saveData(int buttonYOffset, const
                 out += card->saveXML();
         return out;
     };
-    text += "<inbox>\n" + cards(_inbox) + "</inbox>\n";
-    text += "<view>\n" + cards(_view) + "</view>\n";
+    const auto toMake = [this](bool intoView) {
+        QString out;
+        for (const auto& [saved, view] : _cardsToMake)
+            if (view == intoView)
+                out += saved.toString() + "\n";
+        return out;
+    };
+    text += "<inbox>\n" + cards(_inbox) + toMake(false) + "</inbox>\n";
+    text += "<view>\n" + cards(_view) + toMake(true) + "</view>\n";
     text += "<background>\n<![CDATA[" + _backgroundText + "]]>\n</background>\n";
     return text + "</sendScreenResults>\n";
 }
@@ -445,6 +464,7 @@ void SendScreenResultsInbox::clearViews()
         return;
     if (_tapExpand && _tapExpand->active())
         _tapExpand->tapOut();
+    _cardsToMake.clear();
     _view->empty();
     _inbox->empty();
     _trash->empty();
@@ -686,6 +706,7 @@ void SendScreenResultsInbox::destroy()
     _model.data.reset();
     _model = {};
     _pending = {};
+    _cardsToMake.clear();
     _backgroundText.clear();
     _backgroundPixels = {};
 }

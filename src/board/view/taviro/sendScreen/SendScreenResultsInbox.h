@@ -7,6 +7,8 @@
 #include "toolFramework/taviro/ISendScreenResultsInbox.h"
 #include "toolFramework/taviro/SendScreenResultsInboxModel.h"
 
+#include <deque>
+
 namespace vistrel {
 
 class Bitmap;
@@ -63,6 +65,9 @@ public:
     void removeScreenShot(const Ref<ITaviroScreenShot>& card) override;
     int viewCount() const override;
     int inboxCount() const override;
+    /// Saved cards that are made from the next frame on.
+    int cardsToMake() const { return int(_cardsToMake.size()); }
+    static constexpr int CARDS_PER_FRAME = 6;
     void setBackground(const QString& base64) override;
     void setMode(const QString& mode) override;
     QString mode() const override { return _mode; }
@@ -99,6 +104,8 @@ private:
     Ref<ZdDraggableScreenShot> makeCard(const QString& name = {}, const QString& data = {});
     void fillFromOldData();
     void makePendingCards();
+    /// Makes the next few saved cards, and the rest on later frames.
+    void makeSomeCards();
     void layOutLoadedView();
     void drawBoxes();
     void placeControls();
@@ -122,6 +129,9 @@ private:
     bool _built = false, _destroyed = false, _classroom = false, _enlarged = false, _enlargedByTap = false,
          _showResults = true;
     Xml _pending;
+    /// Saved cards still to be made, each with whether it goes into the view. A few are made each frame, so that a
+    /// large set does not hold the board up; they are saved as they came until then.
+    std::deque<std::pair<Xml, bool>> _cardsToMake;
     Sizes _sizes;
     QSizeF _viewSize;
     double _rowTop = 0;
