@@ -855,9 +855,10 @@ void MindMapCore::chooseLink(int id)
 {
     if (!_tree.contains(id))
         return;
+    // The settings close first: closing every flyout afterwards would close the chooser with them.
+    ZdFlyoutArea::hideAll();
     _setup.bridge->getLink({}, {this, [this, id](const GetLinkReturnModel& answer) { setLink(id, answer.link); }}, {},
                            _views.at(id));
-    ZdFlyoutArea::hideAll();
 }
 
 void MindMapCore::setLink(int id, const QString& link)
