@@ -124,6 +124,10 @@ TEST_F(Button, ShortensLongLabelsAndSizesItself)
     EXPECT_EQ(make<ZdTextLink>({.label = "Home"})->buttonWidth(), 150);
     const auto fitted = make<ZdButton>({.label = "Home", .autoSize = true, .multiLine = false});
     EXPECT_EQ(fitted->buttonWidth(), fitted->getChildAt(1)->width() + 50);
+    fitted->setLabelText("Back to the start");
+    EXPECT_EQ(fitted->buttonWidth(), fitted->getChildAt(1)->width() + 50) << "it grows with a longer label";
+    fitted->setLabelText("Go");
+    EXPECT_EQ(fitted->buttonWidth(), fitted->getChildAt(1)->width() + 50) << "and shrinks with a shorter one";
 }
 
 TEST_F(Button, ShowsOnePictureOfItsListAndSwapsItsIcon)

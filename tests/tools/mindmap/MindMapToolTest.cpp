@@ -1,6 +1,7 @@
 #include "board/media/MediaController.h"
 #include "board/text/TextEditorTabletView.h"
 #include "board/tools/StageObjectTool.h"
+#include "board/view/objectFlyouts/LinkToWidget.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/interfaces/media/IMediaController.h"
@@ -244,6 +245,48 @@ TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
     core->reset();
     pressButton("Back to mind map");
     EXPECT_TRUE(core->visible());
+}
+
+TEST_F(MindMap, ACardsLinkComesFromTheChooserAndStaysWithTheMap)
+{
+    pressButton("Start");
+    const int a = *core->popNewNode(root(), "a");
+    core->setActiveNode(a);
+    click(core->btSettings());
+    click(core->settingsView()->mediaButton(3));
+    advance(1s);
+    EXPECT_FALSE(core->settingsFlyout()->visible());
+    const auto chooser = find<LinkToWidget>();
+    ASSERT_TRUE(chooser && chooser->visible() && chooser->stage()) << "the link chooser opens";
+    const auto fields = findAll<ZdInputField>();
+    const auto field = std::ranges::find_if(fields, [&](const auto& found) { return chooser->contains(found); });
+    ASSERT_NE(field, fields.end());
+    click(*field);
+    type("school.test/a b");
+    click(findByName("addLink"));
+    advance(1s);
+    EXPECT_EQ(core->tree().at(a).media.link, "school.test/a b");
+    EXPECT_TRUE(tool->saveState().contains(R"(nodeLink="school.test/a%20b")"));
+
+    adopt(reopen(host));
+    ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+    const auto linked =
+        std::ranges::find_if(core->tree().order(), [&](int id) { return core->tree().at(id).text == "a"; });
+    ASSERT_NE(linked, core->tree().order().end());
+    EXPECT_EQ(core->tree().at(*linked).media.link, "school.test/a b");
+    EXPECT_TRUE(core->view(*linked)->linkButton() && core->view(*linked)->linkButton()->visible());
+}
+
+TEST_F(MindMap, BackToTheMapIsAsWideAsItsLabel)
+{
+    pressButton("Start");
+    core->setActiveNode(root());
+    click(core->btSettings());
+    click(findByText("Mind map settings"));
+    const auto label = findByText("Back to mind map");
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->parent()->width(), label->width() + 20);
+    EXPECT_GE(label->x(), 0);
 }
 
 TEST_F(MindMap, RemovedPicturesAndIconsAreNotSavedAgain)

@@ -100,7 +100,13 @@ void ZdButton::setLabelText(const QString& text, bool updateDisplay)
 {
     if (isDestroyed())
         return;
+    const double fitted = _autoSize && _label ? _label->width() : 0;
     _labelText = text;
+    if (_autoSize && _label) {
+        // A button that fits its label grows or shrinks with a new one.
+        showLabelText(text);
+        _width += _label->width() - fitted;
+    }
     makeLabelField();
     if (updateDisplay)
         updateDisplayState();
