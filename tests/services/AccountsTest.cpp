@@ -1,6 +1,7 @@
 #include "services/support/ServicesFixture.h"
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -89,6 +90,35 @@ TEST_F(AccountsTest, WrongPasswordsLockOutTheGuesserButNotTheOwner)
     EXPECT_EQ(guess("guess")["status"], 429);
     EXPECT_EQ(guess("ann-secret")["status"], 429);
     EXPECT_EQ(login("ann", "ann-secret")["success"], true);
+}
+
+TEST_F(AccountsTest, WrongSchoolCodesFromEverywhereSlowOnlyTheWrongAnswers)
+{
+    services.kill();
+    ASSERT_TRUE(services.start(importData().dump(), {"--limit", "slowSchoolCodes=2"}));
+    const auto lookUp = [&](const std::string& source, const std::string& code) {
+        const auto start = std::chrono::steady_clock::now();
+        const Json reply = postFrom(source, "/en_gb/vistrel/getSchool", {{"id", code}}).json();
+        return std::pair(reply.value("success", false), std::chrono::steady_clock::now() - start);
+    };
+    for (const char* source : {"127.0.0.3", "127.0.0.4", "127.0.0.5"})
+        lookUp(source, "ELM");
+    EXPECT_GE(lookUp("127.0.0.6", "ASH").second, std::chrono::seconds(1));
+    const auto [found, took] = lookUp("127.0.0.7", "OAK");
+    EXPECT_TRUE(found);
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+}
+
+TEST_F(AccountsTest, AFullOutboxRefusesEveryResetAlike)
+{
+    services.kill();
+    ASSERT_TRUE(services.start(importData().dump(), {"--limit", "outboxMails=1"}));
+    const auto reset = [&](const std::string& address) {
+        return post("//en_gb/user/passwordForgotten", {{"email", address}}).json();
+    };
+    EXPECT_EQ(reset("ann@school.test")["success"], true);
+    EXPECT_EQ(reset("new@school.test")["status"], 503);
+    EXPECT_EQ(reset("nobody@school.test")["status"], 503);
 }
 
 TEST_F(AccountsTest, ASchoolSetsItsOwnBounds)

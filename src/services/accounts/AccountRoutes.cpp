@@ -199,6 +199,9 @@ Reply passwordForgotten(Services& services, const Request& request)
     static RateCounter byAccount(std::chrono::hours(1));
     if (!bySource.take(sourceOf(request), services.options.limits.resetMailsPerSource))
         throw Refusal(429, "Too many mails were asked for from here; try again later.");
+    // A full outbox refuses every address alike, before the address is looked up.
+    if (outboxRoom(services.options.dataDir, services.options.limits.outboxMails) == 0)
+        throw Refusal(503, "Too many mails are waiting to be sent; try again later.");
     const auto user = services.accounts->findByEmail(request.field("email"));
     if (user && byAccount.take(std::to_string(user->id), services.options.limits.resetMailsPerAccount)) {
         if (user->active)
