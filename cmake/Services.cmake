@@ -9,6 +9,8 @@ pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+# Pupils' names that look alike are told apart by ICU's confusable skeletons.
+pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 
 set(resource_folder ${CMAKE_SOURCE_DIR}/src/services/resources)
 file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${resource_folder}/*)
@@ -29,7 +31,7 @@ target_include_directories(vistrel-server PUBLIC ${service_include})
 target_link_libraries(vistrel-server
     PUBLIC nlohmann_json::nlohmann_json
     PRIVATE SQLiteCpp OpenSSL::Crypto PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite PkgConfig::zip PkgConfig::pugixml
-        PkgConfig::curl)
+        PkgConfig::curl PkgConfig::icu)
 
 # The street map's tiles are drawn by Mapnik, whose headers want its own definitions; only the one file sees them.
 find_library(mapnik_library mapnik REQUIRED)

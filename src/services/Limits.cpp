@@ -21,7 +21,8 @@ void Limits::set(std::string_view setting)
         {"shareMailsPerAccount", &Limits::shareMailsPerAccount},
         {"shareMailsPerSource", &Limits::shareMailsPerSource},
         {"outboxMails", &Limits::outboxMails},
-        {"toolUses", &Limits::toolUses}};
+        {"toolUses", &Limits::toolUses},
+        {"pupilsPerDevice", &Limits::pupilsPerDevice}};
     const auto equals = setting.find('=');
     const auto name = setting.substr(0, equals);
     const auto number = equals == setting.npos ? std::nullopt : toInteger(setting.substr(equals + 1));

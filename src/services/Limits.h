@@ -27,6 +27,8 @@ struct Limits {
     std::size_t outboxMails = 1000;
     /// Tool uses that one count of the board reports.
     std::size_t toolUses = 10'000;
+    /// Pupils that one source joins to one classroom group; pupils on the services' own computer are not counted.
+    std::size_t pupilsPerDevice = 5;
 
     /// Takes "NAME=N". Throws std::invalid_argument for an unknown name or a number that is not from 1 to a million.
     void set(std::string_view setting);

@@ -53,7 +53,14 @@ Services::Services(Options given)
       accounts(std::make_unique<AccountStore>(database, options.limits)),
       mapTiles(std::make_unique<MapTiles>(shareDir / "media/map", EARTH, options.dataDir / "map/tiles")),
       places(std::make_unique<Places>(shareDir / "media/map/places.csv", options.dataDir / "map/places.sqlite")),
-      taviro(std::make_unique<taviro::Broker>([](const std::string& line) { std::cerr << line + "\n"; })),
+      taviro(std::make_unique<taviro::Broker>(
+          [](const std::string& line) { std::cerr << line + "\n"; },
+          taviro::Broker::Rules{.signedIn =
+                                    [this](std::int64_t id, const std::string& key) {
+                                        const auto user = accounts->signedIn(id, key);
+                                        return user && user->active && user->acceptedTerms;
+                                    },
+                                .pupilsPerDevice = options.limits.pupilsPerDevice})),
       mailDelivery(options.mailRelay
                        ? std::make_unique<MailDelivery>(options.dataDir, *options.mailRelay,
                                                         [](const std::string& line) { std::cerr << line + "\n"; })

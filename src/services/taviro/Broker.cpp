@@ -1,5 +1,7 @@
 #include "services/taviro/Broker.h"
 
+#include "services/http/Source.h"
+#include "services/taviro/PupilName.h"
 #include "services/util/JsonDepth.h"
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
@@ -41,21 +43,12 @@ std::string error(const Json& requestId, std::string_view name, int requestType 
     return text(Json::array({ERROR, requestType, requestId, name}));
 }
 
-/// A name as a pupil gives it: trimmed, 1 to 40 characters, none of them a control character.
 std::optional<std::string> pupilName(const Json& details)
 {
     const auto given = details.find("name");
     if (given == details.end() || !given->is_string())
         return {};
-    auto name = trimmed(given->get<std::string>());
-    const auto characters = std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; });
-    const bool control = std::ranges::any_of(name, [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return code < 0x20 || code == 0x7F;
-    });
-    if (characters < 1 || static_cast<std::size_t>(characters) > Broker::maxNameLength || control)
-        return {};
-    return name;
+    return cleanPupilName(given->get_ref<const std::string&>(), Broker::maxNameLength);
 }
 
 std::string stringOr(const Json& object, std::string_view key, std::size_t maxSize)
@@ -64,6 +57,35 @@ std::string stringOr(const Json& object, std::string_view key, std::size_t maxSi
     if (found == object.end() || !found->is_string() || found->get_ref<const std::string&>().size() > maxSize)
         return {};
     return *found;
+}
+
+bool sameKey(const std::string& one, const std::string& other)
+{
+    return !one.empty() && one.size() == other.size() && sodium_memcmp(one.data(), other.data(), one.size()) == 0;
+}
+
+/// A key that a page kept from its first join: long enough that nobody else guesses it.
+std::string keptKey(const Json& details)
+{
+    auto key = stringOr(details, "pupilKey", 64);
+    const bool sound =
+        key.size() >= 32 && std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    return sound ? key : std::string();
+}
+
+/// Whether a board's HELLO carries the sign-in of a teacher.
+bool signsIn(const Json& details, const Broker::Rules& rules)
+{
+    if (!rules.signedIn || details.value("assumedMaster", false) != true)
+        return false;
+    const auto id = details.find("user_id");
+    std::optional<std::int64_t> userId;
+    if (id != details.end() && id->is_number_integer())
+        userId = id->get<std::int64_t>();
+    else if (id != details.end() && id->is_string())
+        userId = toInteger(id->get_ref<const std::string&>());
+    const auto key = stringOr(details, "user_key", 200);
+    return userId && *userId > 0 && !key.empty() && rules.signedIn(*userId, key);
 }
 
 /// The digits of a code as pupils type it, with or without blanks.
@@ -82,8 +104,8 @@ std::string codeDigits(const Json& given)
 
 } // namespace
 
-Broker::Broker(Log log, const std::function<Clock::time_point()>& clock)
-    : _log(std::move(log)), _clock(clock ? clock : [] { return Clock::now(); })
+Broker::Broker(Log log, Rules rules, const std::function<Clock::time_point()>& clock)
+    : _log(std::move(log)), _rules(std::move(rules)), _clock(clock ? clock : [] { return Clock::now(); })
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
@@ -126,6 +148,9 @@ void Broker::receive(Outlet& outlet, std::string_view message)
 {
     // Parsed before the lock, so that one pupil's large message keeps nobody else waiting.
     const auto parsed = nestsAtMost(message, maxDepth) ? Json::parse(message, nullptr, false) : Json();
+    // The sign-in is looked up outside the lock as well.
+    const bool signedIn = parsed.is_array() && parsed.size() >= 3 && parsed[0] == HELLO && parsed[2].is_object() &&
+                          signsIn(parsed[2], _rules);
     const std::lock_guard lock(_mutex);
     const auto found = _links.find(&outlet);
     if (found == _links.end())
@@ -137,7 +162,7 @@ void Broker::receive(Outlet& outlet, std::string_view message)
     const int type = parsed[0].get<int>();
     if (type == HELLO) {
         if (link.session.empty())
-            hello(outlet, link, parsed);
+            hello(outlet, link, parsed, signedIn);
         return;
     }
     if (link.session.empty())
@@ -152,7 +177,7 @@ void Broker::receive(Outlet& outlet, std::string_view message)
         outlet.deliver(text(Json::array({CALLRESULT, parsed[1], Json::object()})));
 }
 
-void Broker::hello(Outlet& outlet, Link& link, const Json& message)
+void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedIn)
 {
     const auto refuse = [&](std::string_view reason) {
         outlet.deliver(text(Json::array({ABORT, Json::object(), reason})));
@@ -164,44 +189,52 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message)
     if (details.value("assumedMaster", false) == true) {
         const auto resumed = stringOr(details, "session", 100);
         if (!resumed.empty() && details.value("connected", false) == true) {
+            // The session's id reaches every pupil; only the key of its WELCOME resumes it.
             const auto old = _sessions.find(resumed);
             const bool resumable = old != _sessions.end() && old->second.master &&
-                                   old->second.address == link.address &&
+                                   sameKey(old->second.key, stringOr(details, "resumeKey", 100)) &&
                                    (old->second.outlet || _clock() - old->second.away < masterGrace);
             if (!resumable) {
                 outlet.deliver(error(0, "error.router.unregistered_procedure", HELLO));
                 return;
             }
             auto& master = old->second;
+            // The board's own new link: the old one is gone, though that may not have been noticed yet.
             if (master.outlet) {
-                auto& oldLink = _links.at(master.outlet);
-                // Still heard from: this may be someone else with the teacher's id, and the teacher tries again.
-                if (_clock() - oldLink.lastHeard < masterSilence)
-                    return outlet.drop(1013, "The session is in use.");
                 master.outlet->drop(1001, "Replaced by a new link.");
-                oldLink.session.clear();
+                _links.at(master.outlet).session.clear();
             }
             master.outlet = &outlet;
+            master.address = link.address;
             link.session = resumed;
-            outlet.deliver(text(Json::array({WELCOME, resumed, Json::object()})));
+            outlet.deliver(text(Json::array({WELCOME, resumed, {{"resumeKey", master.key}}})));
             master.pendingBytes = 0;
             for (auto& pending : std::exchange(master.pending, {}))
                 outlet.deliver(std::move(pending));
             return;
         }
+        if (!signedIn)
+            return refuse("error.broker.not_signed_in");
         link.session = newSessionId();
-        _sessions[link.session] = {.master = true, .address = link.address, .outlet = &outlet};
-    } else {
-        const auto name = pupilName(details);
-        if (!name)
-            return refuse("error.broker.invalid_name");
-        link.session = newSessionId();
-        _sessions[link.session] = {.name = *name,
-                                   .toolStateId = stringOr(details, "toolStateId", maxToolStateId),
-                                   .address = link.address,
-                                   .outlet = &outlet};
+        auto& master = _sessions[link.session] = {
+            .master = true, .address = link.address, .key = randomKey(32), .outlet = &outlet};
+        outlet.deliver(text(Json::array({WELCOME, link.session, {{"resumeKey", master.key}}})));
+        return;
     }
-    outlet.deliver(text(Json::array({WELCOME, link.session, Json::object()})));
+    const auto name = pupilName(details);
+    if (!name)
+        return refuse("error.broker.invalid_name");
+    auto key = keptKey(details);
+    if (key.empty())
+        key = randomKey(16);
+    link.session = newSessionId();
+    _sessions[link.session] = {.name = *name,
+                               .skeleton = nameSkeleton(*name),
+                               .toolStateId = stringOr(details, "toolStateId", maxToolStateId),
+                               .address = link.address,
+                               .key = key,
+                               .outlet = &outlet};
+    outlet.deliver(text(Json::array({WELCOME, link.session, {{"pupilKey", key}}})));
 }
 
 void Broker::subscribe(Outlet& outlet, Link& link, const Json& message)
@@ -223,28 +256,76 @@ void Broker::subscribe(Outlet& outlet, Link& link, const Json& message)
 
 void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
 {
+    if (link.joinWaiting)
+        return;
+    // While the school sees many wrong codes, whoever guessed wrong lately waits a turn; a pupil who did not is
+    // judged at once, so a right code is never refused for the guessers.
+    const auto now = _clock();
+    while (!_schoolMisses.empty() && now - _schoolMisses.front() > std::chrono::minutes(1))
+        _schoolMisses.pop_front();
+    if (_schoolMisses.size() >= maxSchoolWrongCodesPerMinute && _misses.contains(link.address)) {
+        link.joinWaiting = true;
+        _waitingJoins.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
+        return;
+    }
+    judgeJoin(outlet, link, pupil, requestId, given);
+}
+
+void Broker::judgeWaitingJoins()
+{
+    for (std::size_t judged = 0; judged < slowedJudgementsPerSecond && !_waitingJoins.empty(); ++judged) {
+        auto waiting = std::move(_waitingJoins.front());
+        _waitingJoins.pop_front();
+        const auto link = _links.find(waiting.outlet);
+        if (link == _links.end())
+            continue;
+        link->second.joinWaiting = false;
+        const auto pupil = _sessions.find(link->second.session);
+        if (pupil != _sessions.end() && pupil->second.room.empty())
+            judgeJoin(*waiting.outlet, link->second, pupil->second, Json::parse(waiting.requestId), waiting.given);
+    }
+}
+
+void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
+{
     if (tooManyMisses(link.address))
         return outlet.deliver(error(requestId, "error.broker.subscribe.too_many_attempts"));
     const auto code = codeDigits(given);
     const auto room = _rooms.find(code);
     if (room == _rooms.end()) {
-        _misses[link.address].push_back(_clock());
+        countMiss(link.address);
         return outlet.deliver(error(requestId, "error.broker.subscribe.no_subscription"));
     }
     if (!_sessions.at(room->second.master).outlet)
         return outlet.deliver(error(requestId, "error.router.no_master_connection"));
+    std::string returning;
+    std::size_t fromDevice = 0;
     for (const auto& other : room->second.pupils) {
-        auto& holder = _sessions.at(other);
-        if (holder.name != pupil.name)
+        const auto& holder = _sessions.at(other);
+        if (holder.skeleton != pupil.skeleton) {
+            fromDevice += holder.address == link.address;
             continue;
-        // The same device coming back before its old link was noticed to be gone takes its place.
-        if (holder.address != pupil.address)
+        }
+        // Her own page coming back, before its old link was noticed to be gone, takes her place; anyone else is
+        // refused, from wherever.
+        if (!sameKey(holder.key, pupil.key))
             return outlet.deliver(error(requestId, "error.broker.subscribe.name_taken"));
+        returning = other;
+    }
+    // Nor is the name of one whose link went hers to take.
+    const auto seat = room->second.seats.find(pupil.skeleton);
+    if (seat != room->second.seats.end() && seat->second.until > _clock() && !sameKey(seat->second.key, pupil.key))
+        return outlet.deliver(error(requestId, "error.broker.subscribe.name_taken"));
+    if (!isLoopback(link.address) && fromDevice >= _rules.pupilsPerDevice)
+        return outlet.deliver(error(requestId, "error.broker.subscribe.too_many_pupils"));
+    if (!returning.empty()) {
+        auto& holder = _sessions.at(returning);
         holder.room.clear();
         holder.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
-        room->second.pupils.erase(other);
-        break;
+        room->second.pupils.erase(returning);
     }
+    if (seat != room->second.seats.end())
+        room->second.seats.erase(seat);
     room->second.pupils.insert(link.session);
     pupil.room = code;
     outlet.deliver(text(Json::array({SUBSCRIBED, requestId, code})));
@@ -345,7 +426,7 @@ void Broker::toMaster(Room& room, const std::string& message)
     auto& master = _sessions.at(room.master);
     if (master.outlet)
         master.outlet->deliver(message);
-    else if (master.pending.size() < maxPending && master.pendingBytes + message.size() <= maxPendingBytes) {
+    else if (master.pending.size() < maxPending && master.pendingBytes + message.size() <= _rules.pendingBytes) {
         master.pendingBytes += message.size();
         master.pending.push_back(message);
     }
@@ -364,6 +445,7 @@ void Broker::detach(Outlet& outlet)
         return;
     const auto id = link->second.session;
     _links.erase(link);
+    std::erase_if(_waitingJoins, [&](const WaitingJoin& waiting) { return waiting.outlet == &outlet; });
     const auto session = _sessions.find(id);
     if (session == _sessions.end() || session->second.outlet != &outlet)
         return;
@@ -372,6 +454,8 @@ void Broker::detach(Outlet& outlet)
         session->second.away = _clock();
         return;
     }
+    if (const auto room = _rooms.find(session->second.room); room != _rooms.end())
+        room->second.seats[session->second.skeleton] = {.key = session->second.key, .until = _clock() + seatGrace};
     if (!session->second.room.empty())
         leaveRoom(id, "disconnected");
     _sessions.erase(session);
@@ -396,6 +480,9 @@ void Broker::sweepLocked()
             closeRoom(std::string(state.room), "the teacher did not come back");
         session = _sessions.erase(session);
     }
+    judgeWaitingJoins();
+    for (auto& [code, room] : _rooms)
+        std::erase_if(room.seats, [&](const auto& seat) { return seat.second.until <= now; });
     for (auto& [address, misses] : _misses)
         std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
     std::erase_if(_misses, [](const auto& entry) { return entry.second.empty(); });
@@ -409,6 +496,12 @@ bool Broker::tooManyMisses(const std::string& address)
     const auto now = _clock();
     std::erase_if(found->second, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
     return found->second.size() >= maxWrongCodesPerMinute;
+}
+
+void Broker::countMiss(const std::string& address)
+{
+    _misses[address].push_back(_clock());
+    _schoolMisses.push_back(_clock());
 }
 
 std::string Broker::newSessionId() const

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -35,8 +36,20 @@ public:
     /// Where the opening and closing of rooms are recorded.
     using Log = std::function<void(const std::string& line)>;
 
+    /// Whom the broker lets in, and how many.
+    struct Rules {
+        /// Whether a sign-in key is that teacher's: only a signed-in teacher's board opens a room.
+        std::function<bool(std::int64_t userId, const std::string& key)> signedIn;
+        /// Pupils of one source in one group; a school whose pupils share an address without a proxy raises it. On
+        /// loopback, the teacher's own computer, pupils are not counted by source.
+        std::size_t pupilsPerDevice = 5;
+        /// What waits for an absent teacher: well below what a link may hold unsent, so that it never ends the link
+        /// that comes back for it.
+        std::size_t pendingBytes = std::size_t{16} * 1024 * 1024;
+    };
+
     /// With a clock of its own the broker starts no thread, and sweep() is the caller's.
-    explicit Broker(Log log, const std::function<Clock::time_point()>& clock = {});
+    Broker(Log log, Rules rules, const std::function<Clock::time_point()>& clock = {});
     ~Broker();
     Broker(const Broker&) = delete;
 
@@ -50,29 +63,37 @@ public:
     std::size_t maxMessageSize(Outlet& outlet);
 
     static constexpr auto masterGrace = std::chrono::seconds(60);
+    /// How long the name of a pupil whose link went stays hers (a phone asleep, a tablet out of reach).
+    static constexpr auto seatGrace = std::chrono::minutes(15);
     /// The teacher's board calls every 3 s: a link that has been silent longer than two calls counts as gone.
     static constexpr auto masterSilence = std::chrono::seconds(6);
     static constexpr std::size_t maxWrongCodesPerMinute = 10;
+    /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
+    static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
+    static constexpr std::size_t slowedJudgementsPerSecond = 2;
     static constexpr std::size_t maxNameLength = 40;
     static constexpr std::size_t maxPupilMessage = std::size_t{4} * 1024 * 1024;
     static constexpr std::size_t maxMasterMessage = std::size_t{16} * 1024 * 1024;
     /// Levels of arrays and objects in a message: far more than any tool's state, far fewer than would exhaust a stack.
     static constexpr std::size_t maxDepth = 1000;
-    /// What waits for an absent teacher: well below what a link may hold unsent, so that it never ends the link that
-    /// comes back for it.
-    static constexpr std::size_t maxPendingBytes = std::size_t{16} * 1024 * 1024;
 
 private:
     struct Link {
         std::string address;
         std::string session;
         Clock::time_point lastHeard;
+        /// A join that waits its turn to be judged.
+        bool joinWaiting = false;
     };
     struct Session {
         bool master = false;
         std::string name;
+        /// What the name looks like, for telling it from the others of the room.
+        std::string skeleton;
         std::string toolStateId;
         std::string address;
+        /// A master's secret for resuming, a pupil's for coming back to its seat; neither is told to anyone else.
+        std::string key;
         Outlet* outlet = nullptr;
         /// The room's code; empty outside one.
         std::string room;
@@ -82,16 +103,31 @@ private:
         std::vector<std::string> pending;
         std::size_t pendingBytes = 0;
     };
+    /// The name of a pupil whose link went, held for her return.
+    struct Seat {
+        std::string key;
+        Clock::time_point until;
+    };
     struct Room {
         std::string master;
         std::set<std::string> pupils;
+        /// By the skeletons of the names.
+        std::map<std::string, Seat> seats;
+    };
+    struct WaitingJoin {
+        Outlet* outlet;
+        /// As JSON text, since a request id may be any value.
+        std::string requestId;
+        std::string given;
     };
 
-    void hello(Outlet& outlet, Link& link, const Json& message);
+    void hello(Outlet& outlet, Link& link, const Json& message, bool signedIn);
     void subscribe(Outlet& outlet, Link& link, const Json& message);
     void unsubscribe(Link& link, const Json& message);
     void publish(Link& link, const Json& message);
     void joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
+    void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
+    void judgeWaitingJoins();
     /// Without the pupil's session any more, or only its place in the room.
     void leaveRoom(const std::string& pupil, std::string_view event);
     /// The code must not be a session's own, since it clears the sessions' codes.
@@ -99,17 +135,21 @@ private:
     void toMaster(Room& room, const std::string& text);
     std::string event(const std::string& code, const std::string& sender, Json body);
     bool tooManyMisses(const std::string& address);
+    void countMiss(const std::string& address);
     std::string newSessionId() const;
     std::string newRoomCode() const;
     void sweepLocked();
 
     const Log _log;
+    const Rules _rules;
     const std::function<Clock::time_point()> _clock;
     std::mutex _mutex;
     std::map<Outlet*, Link> _links;
     std::map<std::string, Session, std::less<>> _sessions;
     std::map<std::string, Room, std::less<>> _rooms;
     std::map<std::string, std::vector<Clock::time_point>, std::less<>> _misses;
+    std::deque<Clock::time_point> _schoolMisses;
+    std::deque<WaitingJoin> _waitingJoins;
     std::int64_t _publications = 0;
 
     std::condition_variable _wake;

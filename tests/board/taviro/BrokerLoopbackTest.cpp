@@ -1,7 +1,9 @@
 #include "TaviroFakes.h"
 #include "board/taviro/_logic/TaviroController.h"
 #include "board/taviro/websocket/WebsocketFactory.h"
+#include "core/config/UserConfig.h"
 #include "platform/data/Json.h"
+#include "platform/net/HttpTransfer.h"
 #include "services/support/ServicesProcess.h"
 #include "support/StageTest.h"
 
@@ -34,7 +36,9 @@ class BrokerLoopbackTest : public StageTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(services.start());
+        ASSERT_TRUE(services.start(R"({"users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret",
+                                                  "active": true, "acceptedTerms": true}]})"));
+        signIn();
         factory->setStage(stage);
         pupil = factory->getWebsocket(broker());
     }
@@ -59,6 +63,17 @@ protected:
             advance(std::chrono::milliseconds(20));
         }
         return false;
+    }
+    /// The board opens a room by the teacher's sign-in.
+    void signIn()
+    {
+        std::optional<QByteArray> body;
+        HttpTransfer::start(HttpRequest::post(QString::fromStdString(services.origin()) + "/user/login",
+                                              {{"username", "ann@school.test"}, {"password", "ann-secret"}}),
+                            {{unowned, [&](const HttpReply& reply) { body = reply.body; }}});
+        ASSERT_TRUE(arrives([&] { return body.has_value(); }));
+        UserConfig::fillWithJSON(parseJson(*body).toObject());
+        ASSERT_GT(UserConfig::userID, 0);
     }
     TaviroIPModel broker() const { return {"127.0.0.1", services.port(), false}; }
     void pupilSays(const QJsonArray& message) { pupil->sendUTF(jsonText(message)); }

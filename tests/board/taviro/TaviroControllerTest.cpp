@@ -3,6 +3,7 @@
 #include "board/taviro/_constants/TaviroConstants.h"
 #include "board/taviro/_constants/WampMessageTypes.h"
 #include "core/config/Config.h"
+#include "core/config/UserConfig.h"
 #include "core/events/EventCentral.h"
 #include "platform/data/Json.h"
 #include "support/StageTest.h"
@@ -118,10 +119,15 @@ protected:
 TEST_F(TaviroControllerTest, AsksForAGroupOnlyOnceWelcomedAndReadsItsCode)
 {
     EXPECT_EQ(controller->roomID(), " ");
+    const auto signedIn = std::pair(std::exchange(UserConfig::userID, 42), std::exchange(UserConfig::userKey, "k42"));
     controller->connect({"broker.test", 9001, false}, "ZendrikVistrel", false);
+    std::tie(UserConfig::userID, UserConfig::userKey) = signedIn;
     EXPECT_EQ(controller->users()->mainUserDetails()->name, "ZendrikVistrel");
     socket()->open();
-    EXPECT_EQ(parseJson(socket()->sent.at(0)).toArray().at(2).toObject().value("assumedMaster"), true);
+    const auto hello = parseJson(socket()->sent.at(0)).toArray().at(2).toObject();
+    EXPECT_EQ(hello.value("assumedMaster"), true);
+    EXPECT_EQ(hello.value("user_id"), 42) << "the teacher's sign-in opens the room";
+    EXPECT_EQ(hello.value("user_key"), "k42");
     EXPECT_FALSE(controller->hasConnection());
     socket()->receive(R"([2,"T1",{}])");
     EXPECT_TRUE(controller->hasConnection());

@@ -82,7 +82,7 @@ TEST_F(TaviroSessionTest, AfterALossTriesEverySecondAndGreetsWithTheSessionItHad
 {
     connect();
     socket(0)->open();
-    socket(0)->receive(R"([2,"S1",{}])");
+    socket(0)->receive(R"([2,"S1",{"resumeKey":"K1"}])");
     takeEvents();
 
     socket(0)->drop();
@@ -104,7 +104,8 @@ TEST_F(TaviroSessionTest, AfterALossTriesEverySecondAndGreetsWithTheSessionItHad
     EXPECT_EQ(takeEvents().last(), "RECONNECTED");
     EXPECT_EQ(parseJson(last()->sent.at(0)),
               parseJson(QString(R"([1,"Taviro",{"name":"ZendrikVistrel","assumedMaster":true,)"
-                                R"("session":"S1","connected":true}])")));
+                                R"("session":"S1","connected":true,"resumeKey":"K1"}])")))
+        << "the broker's key for resuming goes with the session";
     last()->receive(R"([2,"S2",{}])");
     EXPECT_EQ(takeEvents(), (QStringList{"CONNECTED", "MESSAGE"}));
 

@@ -1,6 +1,7 @@
 #include "services/taviro/Broker.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 
 using namespace vistrel::services;
@@ -30,7 +31,14 @@ protected:
     Broker::Clock::time_point now = Broker::Clock::now();
     std::vector<std::string> log;
     std::string masterId;
-    Broker broker{[this](const std::string& line) { log.push_back(line); }, [this] { return now; }};
+    std::string resumeKey;
+    Broker broker{[this](const std::string& line) { log.push_back(line); },
+                  {.signedIn = [](std::int64_t id, const std::string& key) { return id == 7 && key == "key-of-7"; },
+                   .pupilsPerDevice = 3,
+                   .pendingBytes = 1 << 20},
+                  [this] { return now; }};
+    static inline const Json signIn = {
+        {"name", "ZendrikVistrel"}, {"assumedMaster", true}, {"user_id", 7}, {"user_key", "key-of-7"}};
 
     void send(Peer& peer, const Json& message) { broker.receive(peer, message.dump()); }
     Peer& connect(Peer& peer, const std::string& address = "10.0.0.1")
@@ -41,27 +49,51 @@ protected:
     /// A teacher's board with an open room; returns the code.
     std::string openRoom(Peer& teacher, const std::string& address = "10.0.0.1")
     {
-        send(connect(teacher, address), {1, "Taviro", {{"name", "ZendrikVistrel"}, {"assumedMaster", true}}});
-        masterId = teacher.take().at(0).at(1);
+        send(connect(teacher, address), {1, "Taviro", signIn});
+        const auto welcome = teacher.take().at(0);
+        masterId = welcome.at(1);
+        resumeKey = welcome.at(2).value("resumeKey", "");
         send(teacher, {32, "r1", Json::object(), ""});
         return teacher.take().back().at(2);
     }
-    /// A pupil in the room; returns its session.
-    std::string join(Peer& pupil, const std::string& name, const std::string& code,
-                     const std::string& address = "10.0.0.2")
+    Json resume() const
     {
-        send(connect(pupil, address), {1, "Taviro", {{"name", name}}});
-        const auto session = pupil.take().at(0).at(1).get<std::string>();
+        return {1,
+                "Taviro",
+                {{"assumedMaster", true}, {"session", masterId}, {"connected", true}, {"resumeKey", resumeKey}}};
+    }
+    /// A pupil in the room, with the key of an earlier join when given; returns its session.
+    std::string join(Peer& pupil, const std::string& name, const std::string& code,
+                     const std::string& address = "10.0.0.2", const std::string& key = {})
+    {
+        Json details = {{"name", name}};
+        if (!key.empty())
+            details["pupilKey"] = key;
+        send(connect(pupil, address), {1, "Taviro", details});
+        const auto welcome = pupil.take().at(0);
+        const auto session = welcome.at(1).get<std::string>();
+        pupilKeys[&pupil] = welcome.at(2).value("pupilKey", "");
         send(pupil, {32, "j1", Json::object(), code});
         return session;
     }
     static std::string errorOf(const Json& message) { return message.at(0) == 8 ? message.at(3) : ""; }
+    std::map<const Peer*, std::string> pupilKeys;
 };
 
 TEST_F(BrokerTest, TeacherOpensOneRoomAndPupilsJoinItByCode)
 {
     Peer teacher, ann;
-    send(connect(teacher), {1, "Taviro", {{"name", "ZendrikVistrel"}, {"assumedMaster", true}}});
+    // Only a signed-in teacher's board opens a room.
+    for (const auto& [id, key] : {std::pair{Json(7), Json("wrong")}, {Json(8), Json("key-of-7")}, {Json(), Json()}}) {
+        Peer stranger;
+        Json details = {{"name", "T"}, {"assumedMaster", true}, {"user_id", id}, {"user_key", key}};
+        send(connect(stranger), {1, "Taviro", details});
+        EXPECT_EQ(stranger.last(), Json({3, Json::object(), "error.broker.not_signed_in"})) << details;
+        EXPECT_EQ(stranger.dropped, 1008);
+    }
+    auto byText = signIn;
+    byText["user_id"] = "7";
+    send(connect(teacher), {1, "Taviro", byText});
     const auto welcome = teacher.last();
     ASSERT_EQ(welcome.at(0), 2);
     const auto master = welcome.at(1).get<std::string>();
@@ -197,69 +229,60 @@ TEST_F(BrokerTest, TeacherHearsWhoDropsAndWhoLeavesAndEndsTheRoom)
     EXPECT_EQ(errorOf(late.last()), "error.broker.subscribe.no_subscription");
 }
 
-TEST_F(BrokerTest, TeacherWhoVanishesResumesOnlyFromTheSameAddressWithinAMinute)
+// The teacher's session id reaches every pupil; only the key of its WELCOME, which no pupil is told, resumes it.
+TEST_F(BrokerTest, OnlyTheBoardResumesItsSessionWithinAMinute)
 {
     Peer teacher, ann, bob;
     const auto code = openRoom(teacher);
+    ASSERT_GE(resumeKey.size(), 32u);
     const auto annId = join(ann, "Ann", code);
     teacher.take(), ann.take();
-    const Json resume = {1, "Taviro", {{"assumedMaster", true}, {"session", masterId}, {"connected", true}}};
 
-    // While the teacher's board is heard from, someone else with its id is turned away, and the board keeps its room.
-    Peer impostor;
-    send(connect(impostor, "10.0.0.1"), resume);
-    EXPECT_EQ(impostor.dropped, 1013);
-    EXPECT_TRUE(impostor.received.empty());
+    // A pupil who knows the teacher's id, with no key or a wrong one, is refused, and the board keeps its room.
+    for (const Json& key : {Json(), Json(""), Json(std::string(64, '0'))}) {
+        Peer impostor;
+        auto hello = resume();
+        hello[2]["resumeKey"] = key;
+        send(connect(impostor, "10.0.0.2"), hello);
+        EXPECT_EQ(errorOf(impostor.last()), "error.router.unregistered_procedure") << key;
+    }
+    EXPECT_EQ(teacher.dropped, 0);
 
+    // The board's own resume is never refused, though its old link is still heard from and it comes by another
+    // address.
+    Peer back;
+    send(connect(back, "10.0.0.9"), resume());
+    EXPECT_EQ(back.last(), Json({2, masterId, {{"resumeKey", resumeKey}}}));
+    EXPECT_EQ(teacher.dropped, 1001);
     broker.detach(teacher);
+    send(back, {48, "p", Json::object(), "ping", {nullptr}, Json::object()});
+    EXPECT_EQ(back.last().at(0), 50) << "the old link's end leaves the new one alone";
+
+    broker.detach(back);
     join(bob, "Bob", code, "10.0.0.3");
     EXPECT_EQ(errorOf(bob.last()), "error.router.no_master_connection");
     broker.detach(ann);
     now += 30s;
-
-    // The teacher's id reaches every pupil, so from another address it resumes nothing.
-    Peer stranger;
-    send(connect(stranger, "10.0.0.2"), resume);
-    EXPECT_EQ(errorOf(stranger.last()), "error.router.unregistered_procedure");
-
-    Peer back;
-    send(connect(back, "10.0.0.1"), resume);
-    auto received = back.take();
+    Peer again;
+    send(connect(again, "10.0.0.1"), resume());
+    auto received = again.take();
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0], Json({2, masterId, Json::object()}));
     EXPECT_EQ(received[1].at(5), Json({{"event", "disconnected"}, {"name", "Ann"}, {"subscription", annId}}))
         << "what happened meanwhile";
-    join(bob, "Bob", code, "10.0.0.3");
-    EXPECT_EQ(bob.take().back().at(0), 33);
-    EXPECT_EQ(back.last().at(5).at("name"), "Bob");
 
     // Gone for a minute, the room ends and the id is void.
-    broker.detach(back);
+    join(bob, "Bob", code, "10.0.0.3");
+    broker.detach(again);
     now += Broker::masterGrace;
     broker.sweep();
     EXPECT_EQ(bob.last(), Json({35, code}));
     EXPECT_EQ(log.back(), "room closed " + code + ", the teacher did not come back");
     Peer late;
-    send(connect(late, "10.0.0.1"), resume);
+    send(connect(late, "10.0.0.1"), resume());
     EXPECT_EQ(errorOf(late.last()), "error.router.unregistered_procedure");
 }
 
-TEST_F(BrokerTest, ASilentTeacherLinkCountsAsGone)
-{
-    Peer teacher;
-    openRoom(teacher);
-    now += Broker::masterSilence + 1s;
-    Peer back;
-    send(connect(back, "10.0.0.1"),
-         {1, "Taviro", {{"assumedMaster", true}, {"session", masterId}, {"connected", true}}});
-    EXPECT_EQ(back.last(), Json({2, masterId, Json::object()}));
-    EXPECT_EQ(teacher.dropped, 1001);
-    broker.detach(teacher);
-    send(back, {48, "p", Json::object(), "ping", {nullptr}, Json::object()});
-    EXPECT_EQ(back.last().at(0), 50) << "the old link's end leaves the new one alone";
-}
-
-TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatAddress)
+TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatSource)
 {
     Peer teacher, guesser, other;
     const auto code = openRoom(teacher);
@@ -271,19 +294,45 @@ TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatAddress)
     EXPECT_EQ(errorOf(guesser.last()), "error.broker.subscribe.too_many_attempts") << "not even the right one";
 
     join(other, "Other", code, "10.0.0.8");
-    EXPECT_EQ(other.last().at(0), 33) << "another address is still judged";
+    EXPECT_EQ(other.last().at(0), 33) << "another source is still judged";
     now += 61s;
     send(guesser, {32, "g", Json::object(), code});
     EXPECT_EQ(guesser.last().at(0), 33);
 }
 
-TEST_F(BrokerTest, NamesAreBoundedAndOnePupilHoldsEachName)
+// Many guessers at once slow the judging of whoever guessed wrong, and never keep out a pupil with the right code.
+TEST_F(BrokerTest, ManyWrongCodesSlowTheGuessersOnly)
+{
+    Peer teacher;
+    const auto code = openRoom(teacher);
+    std::vector<Peer> guessers(Broker::maxSchoolWrongCodesPerMinute / 5 + 1);
+    for (std::size_t index = 0; index < guessers.size(); ++index) {
+        send(connect(guessers[index], "10.1.0." + std::to_string(index)), {1, "Taviro", {{"name", "G"}}});
+        for (int guess = 0; guess < 5; ++guess)
+            send(guessers[index], {32, "g", Json::object(), "00000000"});
+    }
+    auto& slowed = guessers.front();
+    slowed.take();
+    send(slowed, {32, "g", Json::object(), code});
+    EXPECT_TRUE(slowed.received.empty()) << "waits its turn";
+
+    Peer ann;
+    join(ann, "Ann", code, "10.2.0.1");
+    EXPECT_EQ(ann.last().at(0), 33) << "judged at once";
+
+    now += 1s;
+    broker.sweep();
+    EXPECT_EQ(slowed.last().at(0), 33) << "the right code is judged in its turn, and not refused";
+}
+
+TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
 {
     Peer teacher;
     const auto code = openRoom(teacher);
     const std::string forty(40, 'x');
     const std::string umlauts = "\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4";
-    for (const Json& name : {Json(""), Json("   "), Json(forty + "x"), Json("a\tb"), Json(12), Json(nullptr)}) {
+    for (const Json& name : {Json(""), Json("   "), Json(forty + "x"), Json("a\tb"), Json(12), Json(nullptr),
+                             Json("\xc2\xa0\xc2\xa0"), Json("\xe2\x80\x8b"), Json(" \xe2\x80\x8f\xe3\x80\x80 ")}) {
         Peer pupil;
         send(connect(pupil, "10.0.0.2"), {1, "Taviro", {{"name", name}}});
         EXPECT_EQ(pupil.dropped, 1008) << name;
@@ -295,18 +344,92 @@ TEST_F(BrokerTest, NamesAreBoundedAndOnePupilHoldsEachName)
         EXPECT_EQ(pupil.last().at(0), 2) << name;
     }
 
-    Peer ann, twin, again;
-    join(ann, "Ann", code, "10.0.0.2");
-    join(twin, "Ann", code, "10.0.0.3");
-    EXPECT_EQ(errorOf(twin.last()), "error.broker.subscribe.name_taken");
+    Peer bo;
+    join(bo, "Bo", code, "10.0.0.20");
+    EXPECT_EQ(bo.last().at(0), 33);
+    teacher.take();
+    // Invisible characters are dropped from what the teacher sees; what looks the same as a name is taken.
+    for (const std::string& twin : {"Bo\xe2\x80\x8b", "B\xe2\x80\x8co",
+                                    "\xe2\x80\xae"
+                                    "Bo",
+                                    "B\xd0\xbe", "bo",
+                                    "\xc2\xa0"
+                                    "Bo"}) {
+        Peer pupil;
+        join(pupil, twin, code, "10.0.0.21");
+        EXPECT_EQ(errorOf(pupil.last()), "error.broker.subscribe.name_taken") << twin;
+    }
+    Peer rtl;
+    join(rtl,
+         "\xe2\x80\xae"
+         "Al",
+         code, "10.0.0.22");
+    EXPECT_EQ(teacher.last().at(5).at("name"), "Al");
+}
+
+// A pupil comes back to her seat by the key her page got at its first join; her name, from anywhere, is not enough.
+TEST_F(BrokerTest, APupilReturnsByHerKeyAndNoOneTakesHerSeat)
+{
+    Peer teacher, ann, sameDevice, elsewhere, wrongKey, back;
+    const auto code = openRoom(teacher);
+    const auto annId = join(ann, "Ann", code, "10.0.0.2");
+    const auto key = pupilKeys[&ann];
+    ASSERT_GE(key.size(), 32u);
     teacher.take(), ann.take();
-    // The same device, back before its old link was noticed to be gone, takes its place.
-    const auto newId = join(again, "Ann", code, "10.0.0.2");
-    EXPECT_EQ(again.last().at(0), 33);
+
+    join(sameDevice, "Ann", code, "10.0.0.2");
+    EXPECT_EQ(errorOf(sameDevice.last()), "error.broker.subscribe.name_taken") << "the same address is no right";
+    join(wrongKey, "Ann", code, "10.0.0.2", std::string(32, 'a'));
+    EXPECT_EQ(errorOf(wrongKey.last()), "error.broker.subscribe.name_taken");
+    EXPECT_TRUE(ann.received.empty());
+    EXPECT_TRUE(teacher.received.empty());
+
+    // Her phone woke up on another network: the old link is not yet noticed to be gone.
+    const auto newId = join(back, "Ann", code, "10.9.9.9", key);
+    EXPECT_EQ(pupilKeys[&back], key);
+    EXPECT_EQ(back.last().at(0), 33);
     EXPECT_EQ(ann.last(), Json({35, code}));
-    EXPECT_EQ(teacher.last().at(5).at("subscription"), newId);
+    EXPECT_EQ(teacher.last().at(5), Json({{"event", "subscribed"}, {"subscription", newId}, {"name", "Ann"}}));
     broker.detach(ann);
     EXPECT_TRUE(teacher.received.empty()) << "the old link's end is no news";
+    EXPECT_NE(newId, annId);
+
+    // Her link gone, her name stays hers for a while: a classmate cannot take it, from any address.
+    broker.detach(back);
+    teacher.take();
+    join(elsewhere, "Ann", code, "10.0.0.5");
+    EXPECT_EQ(errorOf(elsewhere.last()), "error.broker.subscribe.name_taken");
+    Peer returned;
+    join(returned, "Ann", code, "10.0.0.6", key);
+    EXPECT_EQ(returned.last().at(0), 33);
+
+    // Once she left for good, or long ago, the name is free again.
+    send(returned, {34, code});
+    Peer other;
+    join(other, "Ann", code, "10.0.0.5");
+    EXPECT_EQ(other.last().at(0), 33);
+    broker.detach(other);
+    now += Broker::seatGrace;
+    broker.sweep();
+    Peer later;
+    join(later, "Ann", code, "10.0.0.7");
+    EXPECT_EQ(later.last().at(0), 33);
+}
+
+TEST_F(BrokerTest, PupilsOfOneDeviceInAGroupAreBounded)
+{
+    Peer teacher;
+    const auto code = openRoom(teacher);
+    std::vector<Peer> pupils(5);
+    for (std::size_t index = 0; index < pupils.size(); ++index)
+        join(pupils[index], "P" + std::to_string(index), code, index < 4 ? "10.0.0.2" : "127.0.0.1");
+    EXPECT_EQ(pupils[2].last().at(0), 33);
+    EXPECT_EQ(errorOf(pupils[3].last()), "error.broker.subscribe.too_many_pupils");
+    EXPECT_EQ(pupils[4].last().at(0), 33) << "the teacher's own computer is not counted";
+    broker.detach(pupils[0]);
+    Peer again;
+    join(again, "P9", code, "10.0.0.2");
+    EXPECT_EQ(again.last().at(0), 33);
 }
 
 } // namespace
@@ -333,15 +456,14 @@ TEST_F(BrokerTest, MessagesTooDeepOrPilingUpAreBounded)
     EXPECT_EQ(teacher.last().at(5).at("text"), "[[[[[[ \" {{{{ ]]") << "brackets in texts do not count";
 
     broker.detach(teacher);
-    const std::string megabyte(1 << 20, 'a');
+    const std::string tenth(100'000, 'a');
     for (int message = 0; message < 24; ++message)
-        send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", message}, {"a", megabyte}}});
+        send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", message}, {"a", tenth}}});
     Peer back;
-    send(connect(back, "10.0.0.1"),
-         {1, "Taviro", {{"assumedMaster", true}, {"session", masterId}, {"connected", true}}});
+    send(connect(back, "10.0.0.1"), resume());
     auto received = back.take();
     ASSERT_GT(received.size(), 8u);
-    EXPECT_LE((received.size() - 1) << 20, Broker::maxPendingBytes);
+    EXPECT_LE((received.size() - 1) * tenth.size(), std::size_t{1} << 20);
     for (std::size_t index = 1; index < received.size(); ++index)
         EXPECT_EQ(received[index].at(5).at("n"), index - 1) << "in order, the first ones kept";
     send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", 99}}});

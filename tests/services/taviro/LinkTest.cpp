@@ -67,10 +67,14 @@ struct Teacher final : Outlet {
 // A pupil who answers and leaves at once, the connection ending in a reset, must still have that answer passed on.
 TEST(LinkTest, MessagesThatCameBeforeAResetAreStillPassedOn)
 {
-    Broker broker([](const std::string&) {}, [] { return Broker::Clock::now(); });
+    Broker broker([](const std::string&) {}, {.signedIn = [](std::int64_t, const std::string&) { return true; }},
+                  [] { return Broker::Clock::now(); });
     Teacher teacher;
     broker.attach(teacher, "10.0.0.1");
-    broker.receive(teacher, Json({1, "Taviro", {{"name", "ZendrikVistrel"}, {"assumedMaster", true}}}).dump());
+    broker.receive(
+        teacher,
+        Json({1, "Taviro", {{"name", "ZendrikVistrel"}, {"assumedMaster", true}, {"user_id", 1}, {"user_key", "k"}}})
+            .dump());
     broker.receive(teacher, Json({32, "r1", Json::object(), ""}).dump());
     const auto code = teacher.received.back().at(2).get<std::string>();
 
@@ -82,7 +86,8 @@ TEST(LinkTest, MessagesThatCameBeforeAResetAreStillPassedOn)
                       textFrame(Json({32, "j1", Json::object(), code}).dump());
     const std::atomic<bool> stopping = false;
     std::thread link([&, server = server] {
-        serveWebSocket(broker, {.socket = server, .head = head, .rest = rest, .peer = "10.0.0.2"}, stopping);
+        serveWebSocket(broker, {.socket = server, .head = head, .rest = rest, .peer = "10.0.0.2", .source = "10.0.0.2"},
+                       stopping);
         ::close(server);
     });
     ASSERT_EQ(teacher.held.get_future().wait_for(10s), std::future_status::ready);

@@ -7,23 +7,37 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.parse
+import urllib.request
 
 import websockets
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/dev/bin/vistrel-services"
-HELLO_MASTER = [1, "Taviro", {"name": "ZendrikVistrel", "assumedMaster": True}]
 MiB = 1024 * 1024
+TEACHER = {"users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret", "type": "TEACHER",
+                      "active": True, "acceptedTerms": True}]}
 
 
 class Services:
     def __init__(self):
         self.folder = tempfile.TemporaryDirectory()
-        self.process = subprocess.Popen([PROGRAM, "--data-dir", self.folder.name, "--port", "0"],
+        accounts = f"{self.folder.name}/accounts.json"
+        with open(accounts, "w") as file:
+            json.dump(TEACHER, file)
+        self.process = subprocess.Popen([PROGRAM, "--data-dir", f"{self.folder.name}/data", "--port", "0",
+                                         "--import", accounts],
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         origin = self.process.stdout.readline().decode().split("/preloader/")[0]
         self.host, port = origin.removeprefix("http://").rsplit(":", 1)
         self.port = int(port)
         self.url = f"ws://{self.host}:{self.port}/"
+
+    def sign_in(self):
+        """The board's HELLO details, with the sign-in of the teacher as every call of the board carries it."""
+        form = urllib.parse.urlencode({"username": "ann@school.test", "password": "ann-secret"}).encode()
+        with urllib.request.urlopen(f"http://{self.host}:{self.port}/user/login", form, timeout=20) as reply:
+            result = json.load(reply)["result"]
+        return {"name": "ZendrikVistrel", "assumedMaster": True, "user_id": result["id"], "user_key": result["key"]}
 
     def stop(self):
         self.process.terminate()
@@ -42,6 +56,7 @@ async def receive(link, timeout=5):
 class BrokerTest(unittest.IsolatedAsyncioTestCase):
     def setUp(self):
         self.services = Services()
+        self.hello_master = [1, "Taviro", self.services.sign_in()]
         self.log = ""
 
     def tearDown(self):
@@ -52,10 +67,11 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
 
     async def open_room(self):
         teacher = await self.connect()
-        await teacher.send(json.dumps(HELLO_MASTER))
-        session = (await receive(teacher))[1]
+        await teacher.send(json.dumps(self.hello_master))
+        welcome = await receive(teacher)
+        self.resume_key = welcome[2]["resumeKey"]
         await teacher.send(json.dumps([32, "r", {}, ""]))
-        return teacher, session, (await receive(teacher))[2]
+        return teacher, welcome[1], (await receive(teacher))[2]
 
     async def join(self, name, code):
         pupil = await self.connect()
@@ -141,15 +157,49 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
         await late.send(json.dumps([32, "j", {}, code]))
         self.assertEqual((await receive(late))[3], "error.router.no_master_connection")
 
+        # A pupil knows the teacher's id, but not the key of its WELCOME.
+        pupil = await self.connect()
+        await pupil.send(json.dumps([1, "Taviro", {"name": "Ann", "assumedMaster": True, "session": master,
+                                                   "connected": True}]))
+        self.assertEqual((await receive(pupil))[3], "error.router.unregistered_procedure")
+
         again = await self.connect()
-        await again.send(json.dumps([1, "Taviro", HELLO_MASTER[2] | {"session": master, "connected": True}]))
-        self.assertEqual(await receive(again), [2, master, {}])
+        resume = {"session": master, "connected": True, "resumeKey": self.resume_key}
+        await again.send(json.dumps([1, "Taviro", self.hello_master[2] | resume]))
+        self.assertEqual(await receive(again), [2, master, {"resumeKey": self.resume_key}])
         await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "back"}]))
         self.assertEqual((await receive(again))[5]["tag"], "back")
 
         stranger = await self.connect()
-        await stranger.send(json.dumps([1, "Taviro", HELLO_MASTER[2] | {"session": "made-up", "connected": True}]))
+        await stranger.send(json.dumps([1, "Taviro", self.hello_master[2] | {"session": "made-up", "connected": True}]))
         self.assertEqual((await receive(stranger))[3], "error.router.unregistered_procedure")
+
+    async def test_strangers_neither_open_rooms_nor_stop_the_broker(self):
+        stranger = await self.connect()
+        await stranger.send(json.dumps([1, "Taviro", {"name": "T", "assumedMaster": True}]))
+        self.assertEqual(await receive(stranger), [3, {}, "error.broker.not_signed_in"])
+
+        teacher, master, code = await self.open_room()
+        ann, ann_id = await self.join("Ann", code)
+        await receive(teacher)
+        # A message of 100,000 nested arrays is dropped unread.
+        await ann.send('[16,"m",{},"tool",[],{"state":' + "[" * 100_000 + "]" * 100_000 + "}]")
+        await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "after"}]))
+        self.assertEqual((await receive(teacher))[5]["tag"], "after")
+
+        # A continuation whose length would wrap the message's size past zero ends that link alone, at once.
+        with socket.create_connection((self.services.host, self.services.port)) as raw:
+            raw.sendall(b"GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                        b"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")
+            raw.sendall(b"\x01\x8e\0\0\0\0" + b"a" * 14 + b"\x80\xff" + (2**64 - 14).to_bytes(8, "big") + b"\0" * 4)
+            raw.settimeout(10)
+            reply = b""
+            while chunk := raw.recv(4096):
+                reply += chunk
+        self.assertIn(b"\x88", reply.split(b"\r\n\r\n", 1)[1][:1])
+        self.assertIn((1009).to_bytes(2, "big"), reply)
+        await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "still"}]))
+        self.assertEqual((await receive(teacher))[5]["tag"], "still")
 
 
 if __name__ == "__main__":

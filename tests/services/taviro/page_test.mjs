@@ -5,7 +5,7 @@
 
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -19,7 +19,11 @@ let services, origin, browser, dataDir;
 
 before(async () => {
     dataDir = mkdtempSync(join(tmpdir(), "taviro-page-"));
-    services = spawn(program, ["--data-dir", dataDir, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+    const accounts = join(dataDir, "accounts.json");
+    writeFileSync(accounts, JSON.stringify({ users: [{ email: "ann@school.test", name: "Ann", password: "ann-secret",
+        type: "TEACHER", active: true, acceptedTerms: true }] }));
+    services = spawn(program, ["--data-dir", join(dataDir, "data"), "--port", "0", "--import", accounts],
+        { stdio: ["ignore", "pipe", "inherit"] });
     let output = "";
     const line = await new Promise((resolve, reject) => {
         services.stdout.on("data", (data) => {
@@ -70,7 +74,12 @@ async function teacher() {
                 { ...body, event: topic }]);
         },
     };
-    await board.say([1, "Taviro", { name: "ZendrikVistrel", assumedMaster: true }]);
+    // Only a signed-in teacher's board opens a room.
+    const login = await (await fetch(origin + "/user/login", {
+        method: "POST", body: new URLSearchParams({ username: "ann@school.test", password: "ann-secret" }),
+    })).json();
+    await board.say([1, "Taviro", { name: "ZendrikVistrel", assumedMaster: true, user_id: login.result.id,
+        user_key: login.result.key }]);
     board.session = (await board.next((m) => m[0] === 2))[1];
     await board.say([32, "new-room", {}, ""]);
     board.code = (await board.next((m) => m[0] === 33))[2];

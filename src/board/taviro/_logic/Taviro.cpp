@@ -16,7 +16,7 @@ public:
     void intercept(const TaviroMessageModel& message) override
     {
         if (const Ref<Taviro> session = _session)
-            session->welcomed(message.sessionID.value_or(QString()));
+            session->welcomed(message.sessionID.value_or(QString()), message.body().value("resumeKey"));
     }
 
 private:
@@ -178,10 +178,13 @@ void Taviro::socketMessage(const Weak<IWebsocket>& socket, const WebSocketEvent&
     dispatchEvent(TaviroEvent(TaviroEvent::MESSAGE, {}, std::move(model)));
 }
 
-void Taviro::welcomed(const QString& sessionID)
+void Taviro::welcomed(const QString& sessionID, const QJsonValue& resumeKey)
 {
     _welcomeDetails.insert("session", sessionID);
     _welcomeDetails.insert("connected", true);
+    // The broker's secret for resuming this session, which it tells no pupil.
+    if (resumeKey.isString())
+        _welcomeDetails.insert("resumeKey", resumeKey);
     _welcomed = true;
     dispatchEvent(TaviroEvent(TaviroEvent::CONNECTED, sessionID));
     const Callback<void()> pinging{this, &Taviro::ping};

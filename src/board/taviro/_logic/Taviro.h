@@ -50,7 +50,7 @@ private:
     void socketClosed(const Weak<IWebsocket>& socket);
     void socketMessage(const Weak<IWebsocket>& socket, const WebSocketEvent& event);
     bool heard(const Weak<IWebsocket>& socket) const;
-    void welcomed(const QString& sessionID);
+    void welcomed(const QString& sessionID, const QJsonValue& resumeKey);
     void ping();
     void guardedSend(TaviroMessageModel& message);
     void reconnect(bool force);

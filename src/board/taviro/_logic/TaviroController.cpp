@@ -3,6 +3,7 @@
 #include "board/taviro/_constants/TaviroConstants.h"
 #include "board/taviro/_constants/WampMessageTypes.h"
 #include "core/config/Config.h"
+#include "core/config/UserConfig.h"
 #include "core/events/EventCentral.h"
 #include "core/interfaces/notifications/INotificationController.h"
 #include "platform/data/Values.h"
@@ -36,7 +37,11 @@ void TaviroController::connect(const TaviroIPModel& server, const QString& userN
 {
     // The board always claims the master role.
     _users->setMainUserDetails(make<TaviroUserModel>(QString(), userName));
-    _session->connect(server, QJsonObject{{"name", userName}, {"assumedMaster", true}});
+    // The broker opens a room for a signed-in teacher only, by the same sign-in as every call to the services.
+    _session->connect(server, QJsonObject{{"name", userName},
+                                          {"assumedMaster", true},
+                                          {"user_id", UserConfig::userID},
+                                          {"user_key", UserConfig::userKey}});
 }
 
 void TaviroController::disconnect()

@@ -112,6 +112,7 @@ std::optional<TaviroMessageModel> TaviroWampConverter::recieved(const QString& t
     switch (code) {
     case WELCOME:
         model.sessionID = toText(element(array, 1));
+        model.messageObject = element(array, 2).toObject();
         break;
     case GOODBYE: {
         QJsonObject details = element(array, 1).toObject();

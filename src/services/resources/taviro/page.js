@@ -16,6 +16,9 @@
         publishId: 0,
         paused: false,
         joined: false,
+        /// Given by the broker at the first join and kept, also over a reload: by it alone the pupil comes back to
+        /// her seat, and no one else takes it under her name.
+        key: storedKey(),
     };
     let socket = null;
     let retryTimer = 0;
@@ -28,6 +31,25 @@
 
     /// The activities that a script of their own adds, by tool id; each takes the teacher's tool messages.
     const modules = {};
+
+    function storedKey() {
+        try {
+            return sessionStorage.getItem("pupilKey") || "";
+        } catch (error) {
+            return "";
+        }
+    }
+
+    function keepKey(key) {
+        if (typeof key !== "string" || !key)
+            return;
+        pupil.key = key;
+        try {
+            sessionStorage.setItem("pupilKey", key);
+        } catch (error) {
+            // Without storage the key lasts as long as the page.
+        }
+    }
 
     function requestId() {
         const bytes = new Uint8Array(12);
@@ -85,6 +107,8 @@
             const details = { name: pupil.name };
             if (pupil.toolStateId)
                 details.toolStateId = pupil.toolStateId;
+            if (pupil.key)
+                details.pupilKey = pupil.key;
             send([HELLO, "Taviro", details]);
         };
         link.onmessage = (event) => {
@@ -143,6 +167,8 @@
     function receive(message) {
         const type = message[0];
         if (type === WELCOME) {
+            if (message[2] && typeof message[2] === "object")
+                keepKey(message[2].pupilKey);
             send([SUBSCRIBE, requestId(), {}, pupil.code]);
         } else if (type === SUBSCRIBED) {
             const first = !pupil.joined;
@@ -185,6 +211,7 @@
             "error.router.no_master_connection": texts.teacherAway,
             "error.broker.subscribe.name_taken": texts.nameTaken,
             "error.broker.subscribe.too_many_attempts": texts.tooManyCodes,
+            "error.broker.subscribe.too_many_pupils": texts.tooManyPupils,
             "error.broker.invalid_name": texts.badName,
         };
         failJoin(reasons[error] || texts.noConnection);

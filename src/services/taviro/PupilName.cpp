@@ -1,0 +1,106 @@
+#include "services/taviro/PupilName.h"
+
+#include <algorithm>
+#include <memory>
+#include <unicode/uchar.h>
+#include <unicode/uspoof.h>
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
+
+namespace vistrel::services::taviro {
+namespace {
+
+/// Characters that show nothing themselves but change how what stands around them is read.
+bool isInvisible(UChar32 code)
+{
+    return code == 0x00AD || code == 0x034F || code == 0x061C || code == 0x115F || code == 0x1160 || code == 0x180E ||
+           (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2060 && code <= 0x206F) || code == 0x3164 || code == 0xFEFF || code == 0xFFA0 ||
+           (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0000 && code <= 0xE0FFF);
+}
+
+bool isSpace(UChar32 code)
+{
+    return u_isUWhiteSpace(code) || code == 0x00A0 || code == 0x2007 || code == 0x202F;
+}
+
+/// The code points of valid UTF-8; nothing for invalid bytes.
+std::optional<std::u32string> decode(std::string_view text)
+{
+    std::u32string codes;
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(text.size());) {
+        UChar32 code = 0;
+        // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the steps inside ICU's macro are ordered
+        U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), index, static_cast<std::int32_t>(text.size()),
+                code);
+        if (code < 0)
+            return std::nullopt;
+        codes += static_cast<char32_t>(code);
+    }
+    return codes;
+}
+
+std::string encode(std::u32string_view codes)
+{
+    std::string text;
+    for (const char32_t code : codes) {
+        std::uint8_t bytes[4];
+        std::int32_t length = 0;
+        [[maybe_unused]] UBool failed = false;
+        U8_APPEND(bytes, length, 4, static_cast<UChar32>(code), failed);
+        text.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> cleanPupilName(std::string_view given, std::size_t maxCharacters)
+{
+    const auto codes = decode(given);
+    if (!codes)
+        return std::nullopt;
+    std::u32string kept;
+    for (const char32_t code : *codes) {
+        if (isInvisible(static_cast<UChar32>(code)))
+            continue;
+        if (u_iscntrl(static_cast<UChar32>(code)) && !isSpace(static_cast<UChar32>(code)))
+            return std::nullopt;
+        kept += code;
+    }
+    const auto first =
+        std::ranges::find_if_not(kept, [](char32_t code) { return isSpace(static_cast<UChar32>(code)); });
+    auto last = kept.end();
+    while (last != first && isSpace(static_cast<UChar32>(*(last - 1))))
+        --last;
+    const std::u32string_view name(first, last);
+    // Inner tabs and line ends are no part of a name.
+    const bool inner = std::ranges::any_of(name, [](char32_t code) { return code < 0x20 || code == 0x85; });
+    if (name.empty() || name.size() > maxCharacters || inner)
+        return std::nullopt;
+    return encode(name);
+}
+
+std::string nameSkeleton(std::string_view name)
+{
+    // Folded and with its spaces dropped, then reduced to its look.
+    std::u32string folded;
+    for (const char32_t code : decode(name).value_or(U""))
+        if (!isSpace(static_cast<UChar32>(code)))
+            folded += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(code), U_FOLD_CASE_DEFAULT));
+    auto text = encode(folded);
+
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(uspoof_open(&status), uspoof_close);
+    if (U_FAILURE(status))
+        return text;
+    std::string skeleton(text.size() * 4 + 16, '\0');
+    const auto length = uspoof_getSkeletonUTF8(checker.get(), 0, text.data(), static_cast<std::int32_t>(text.size()),
+                                               skeleton.data(), static_cast<std::int32_t>(skeleton.size()), &status);
+    if (U_FAILURE(status))
+        return text;
+    skeleton.resize(static_cast<std::size_t>(length));
+    return skeleton;
+}
+
+} // namespace vistrel::services::taviro
