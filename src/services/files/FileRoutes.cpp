@@ -217,10 +217,9 @@ Json shareByMail(Call& call)
     const auto account = std::to_string(call.store.user().id);
     const auto& limits = call.services.options.limits;
     if (outboxRoom(call.services.options.dataDir, limits.outboxMails) < addresses.size() ||
-        byAccount.count(account) + addresses.size() > limits.shareMailsPerAccount ||
+        !byAccount.take(account, limits.shareMailsPerAccount, addresses.size()) ||
         !bySource.take(sourceOf(call.request), limits.shareMailsPerSource, addresses.size()))
         throw Refusal(429, "Too many mails were sent; try again later.");
-    byAccount.add(account, addresses.size());
     auto link = share(call);
     const auto subject = call.store.user().fullName + ": " + call.store.file(call.id()).text("title");
     for (const auto& address : addresses) {
