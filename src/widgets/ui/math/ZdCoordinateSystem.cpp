@@ -4,9 +4,11 @@
 #include "core/util/text/LocaleNumbers.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
 #include "widgets/draw/DrawLine.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -25,6 +27,49 @@ constexpr double GAP = 4;
 double crisp(double position)
 {
     return std::floor(position) + 0.5;
+}
+
+/// The room that a step's length keeps from an axis number.
+constexpr double NUMBER_CLEARANCE = 0;
+/// How far a step's length may be slid along its leg to keep clear of the axis numbers, in steps of a pixel.
+constexpr int LARGEST_SLIDE = 120;
+
+const GlowFilter HALO{.color = 0xFFFFFF, .blurX = 4, .blurY = 4, .strength = 8};
+
+bool touchesAny(const QRectF& box, const std::vector<QRectF>& numbers)
+{
+    const QRectF kept = box.adjusted(-NUMBER_CLEARANCE, -NUMBER_CLEARANCE, NUMBER_CLEARANCE, NUMBER_CLEARANCE);
+    return std::ranges::any_of(numbers, [&](const QRectF& number) { return kept.intersects(number); });
+}
+
+/// The first of the places, tried in order, at which the label's text (its halo aside) touches no number; the
+/// first place when none does.
+void placeClear(ZdLabelSizeColor& label, const std::vector<QPointF>& places, const std::vector<QRectF>& numbers)
+{
+    const QRectF box = label.labelTextField()->getBounds(label.parent());
+    const QPointF offset = box.topLeft() - label.position();
+    for (const QPointF& place : places) {
+        if (!touchesAny(QRectF(place + offset, box.size()), numbers)) {
+            label.setPosition(place);
+            return;
+        }
+    }
+    if (!places.empty())
+        label.setPosition(places.front());
+}
+
+/// Each of the places, then each slid along a line by one pixel more each time, to either side in turn: the nearer
+/// to where it belongs, the sooner a place is tried.
+std::vector<QPointF> slidAlong(const std::vector<QPointF>& starts, QPointF direction)
+{
+    std::vector<QPointF> places = starts;
+    for (int slide = 1; slide <= LARGEST_SLIDE; ++slide) {
+        for (const QPointF& start : starts) {
+            places.push_back(start + direction * slide);
+            places.push_back(start - direction * slide);
+        }
+    }
+    return places;
 }
 
 } // namespace
@@ -81,18 +126,21 @@ void ZdCoordinateSystem::setLabelX(const QString& name)
 {
     _labelX = name;
     drawLabels();
+    drawSteps();
 }
 
 void ZdCoordinateSystem::setLabelY(const QString& name)
 {
     _labelY = name;
     drawLabels();
+    drawSteps();
 }
 
 void ZdCoordinateSystem::setLabelsVisible(bool visible)
 {
     _labelsVisible = visible;
     _numberLayer->setVisible(visible);
+    drawSteps();
 }
 
 bool ZdCoordinateSystem::addDot(double x, double y, bool removeDotIfExist, bool ignoreMaxDots)
@@ -174,9 +222,10 @@ void ZdCoordinateSystem::drawAll()
 {
     _plane = CoordinatePlane(_size, _axes);
     drawGrid();
+    // The numbers come first: the steps' lengths keep clear of them.
+    drawLabels();
     drawLines();
     drawDots();
-    drawLabels();
 }
 
 void ZdCoordinateSystem::drawGrid()
@@ -264,9 +313,29 @@ void ZdCoordinateSystem::drawSteps()
         const auto shown = _stepLayer->addChild(make<ZdLabelSizeColor>(
             ZdLabelSizeColor::Options{.text = text, .size = NAME_SIZE, .color = STEP_COLOR, .width = LABEL_WIDTH}));
         shown->setTextFormat(format);
-        // A white halo keeps the length readable where it crosses the line, the grid or the axis numbers.
-        shown->setFilters({GlowFilter{.color = 0xFFFFFF, .blurX = 4, .blurY = 4, .strength = 8}});
+        // A white halo keeps the length readable where it crosses the line or the grid.
+        shown->setFilters({HALO});
         return shown;
+    };
+    // The lengths keep clear of the axis numbers, the names and each other; a number that a dashed leg runs through
+    // gets the same halo, so that it stays readable above the dashes.
+    std::vector<QRectF> numbers;
+    for (const auto& number : _numberLayer->children()) {
+        number->setFilters({});
+        numbers.push_back(_labelsVisible ? number->getBounds(_numberLayer) : QRectF());
+    }
+    std::vector<QRectF> avoided = numbers;
+    for (const auto& name : _nameLayer->children())
+        avoided.push_back(name->getBounds(_nameLayer));
+    const auto clearNumbersUnder = [&](const QLineF& leg) {
+        const QRectF line =
+            QRectF(leg.p1(), leg.p2())
+                .normalized()
+                .adjusted(-STEP_THICKNESS / 2, -STEP_THICKNESS / 2, STEP_THICKNESS / 2, STEP_THICKNESS / 2);
+        for (std::size_t index = 0; index < numbers.size(); ++index) {
+            if (line.intersects(numbers.at(index)))
+                _numberLayer->getChildAt(int(index))->setFilters({HALO});
+        }
     };
     for (const auto& step : _steps) {
         const QPointF from = step->from->point();
@@ -275,18 +344,32 @@ void ZdCoordinateSystem::drawSteps()
         const QPointF a = _plane.pixelOf(legs.a);
         const QPointF b = _plane.pixelOf(legs.b);
         graphics.setLineStyle({.thickness = STEP_THICKNESS, .color = STEP_COLOR, .caps = Qt::FlatCap});
-        if (legs.horizontal)
-            DrawDashedLine::doDraw(graphics, {a, {b.x(), a.y()}}, DASH);
-        if (legs.vertical)
-            DrawDashedLine::doDraw(graphics, {{b.x(), a.y()}, b}, DASH);
+        const QLineF runLeg(a, {b.x(), a.y()});
+        const QLineF riseLeg({b.x(), a.y()}, b);
+        if (legs.horizontal) {
+            DrawDashedLine::doDraw(graphics, {runLeg.p1(), runLeg.p2()}, DASH);
+            clearNumbersUnder(runLeg);
+        }
+        if (legs.vertical) {
+            DrawDashedLine::doDraw(graphics, {riseLeg.p1(), riseLeg.p2()}, DASH);
+            clearNumbersUnder(riseLeg);
+        }
         if (legs.horizontal && step->showHorizontalLabel) {
+            // On the side of the leg away from the triangle, else on the other side; slid along it where need be.
             const auto run = label(step->horizontalText);
             const bool rise = to.y() > from.y();
-            run->setPosition(a.x() + (b.x() - a.x()) / 2 - run->width() / 2, rise ? a.y() : a.y() - run->height());
+            const double x = a.x() + (b.x() - a.x()) / 2 - run->width() / 2;
+            const double away = rise ? a.y() : a.y() - run->height();
+            const double toward = rise ? a.y() - run->height() : a.y();
+            placeClear(*run, slidAlong({{x, away}, {x, toward}}, {1, 0}), avoided);
+            avoided.push_back(run->labelTextField()->getBounds(_stepLayer));
         }
         if (legs.vertical && step->showVerticalLabel) {
+            // Right of the leg, else left of it; slid up or down along it where need be.
             const auto height = label(step->verticalText);
-            height->setPosition(b.x(), a.y() + (b.y() - a.y()) / 2 - height->height() / 2);
+            const double y = a.y() + (b.y() - a.y()) / 2 - height->height() / 2;
+            placeClear(*height, slidAlong({{b.x(), y}, {b.x() - height->width(), y}}, {0, 1}), avoided);
+            avoided.push_back(height->labelTextField()->getBounds(_stepLayer));
         }
     }
     graphics.lineStyle();

@@ -1,9 +1,11 @@
 #include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
 #include "support/StageTest.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/math/ZdCoordinateSystem.h"
 
 #include <QElapsedTimer>
+#include <functional>
 
 namespace vistrel {
 
@@ -186,6 +188,40 @@ TEST_F(CoordinateSystem, LabelsTheUnitsAndTheSteps)
     EXPECT_EQ(half->horizontalText, "1.5");
     UserConfig::locale = "nl_NL";
     EXPECT_EQ(make<CsDirectionInfoLine>(make<CsDot>(0, 0), make<CsDot>(1.5, -2))->horizontalText, "1,5");
+}
+
+TEST_F(CoordinateSystem, StepLengthsKeepClearOfTheAxisNumbers)
+{
+    system->setAllAxes(8);
+    // A rise across the x axis, a run along it, and a rise beside the y axis.
+    for (const auto& [from, to] :
+         std::vector<std::pair<QPointF, QPointF>>{{{1, 1}, {2, -1}}, {{2, 0}, {4, 3}}, {{-1, -2}, {0, 2}}})
+        system->addDirectionInfoLine(make<CsDot>(from.x(), from.y()), make<CsDot>(to.x(), to.y()));
+    system->drawLines();
+    saveScreenshot("coordinates-steps-8");
+    std::vector<Ref<TextField>> lengths, numbers;
+    const std::function<void(const Ref<DisplayObject>&)> walk = [&](const Ref<DisplayObject>& object) {
+        if (const auto field = object.as<TextField>(); field && !field->text().isEmpty())
+            (field->defaultTextFormat().color == 0xFF0000u ? lengths : numbers).push_back(field);
+        if (const auto container = object.as<DisplayObjectContainer>())
+            for (const auto& child : container->children())
+                walk(child);
+    };
+    walk(system);
+    ASSERT_EQ(lengths.size(), 6u);
+    for (const auto& length : lengths) {
+        // Measured on the ink of the text, centred in its field.
+        const QRectF field = length->getBounds(system);
+        const QRectF ink(field.center().x() - length->textWidth() / 2, field.top(), length->textWidth(),
+                         field.height());
+        for (const auto& number : numbers) {
+            const QRectF box = number->getBounds(system);
+            const QRectF numberInk(box.center().x() - number->textWidth() / 2, box.top(), number->textWidth(),
+                                   box.height());
+            EXPECT_FALSE(ink.intersects(numberInk))
+                << length->text().toStdString() << " touches " << number->text().toStdString();
+        }
+    }
 }
 
 TEST_F(CoordinateSystem, DragsTheOriginByWholeUnits)
