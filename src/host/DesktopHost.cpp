@@ -143,7 +143,8 @@ void DesktopHost::loadConfig(const Callback<void(const QJsonObject&)>& onLoaded,
     const auto take = [onLoaded, onError](const QJsonValue& reply) {
         reply["result"].isObject() ? onLoaded(reply.toObject()) : onError();
     };
-    LoaderPool::getInstance()->loadData(_configPrefix + "8.1", LoaderPool::JSON, {this, take}, onError);
+    LoaderPool::getInstance()->uploadData({.url = _configPrefix + "8.1", .maxBytes = HttpRequest::CONFIGURATION_BYTES},
+                                          LoaderPool::JSON, {this, take}, onError);
 }
 
 void DesktopHost::createWindow(const DesktopWindowModel& model)

@@ -4,6 +4,7 @@
 #include "host/DesktopHost.h"
 #include "modules/Modules.h"
 #include "platform/net/PageSockets.h"
+#include "platform/net/Secrets.h"
 #include "platform/system/HostingPage.h"
 #include "platform/time/EventLoop.h"
 #include "preloader/PreloaderDocClass.h"
@@ -14,6 +15,7 @@ Program::Program(const Ref<Stage>& stage, const Ref<StageWindow>& window, const 
 {
     Config::useVariant(commandLine.variant);
     Config::PRELOADERCONFIGURL = commandLine.services.section("preloader/", 0, 0);
+    Secrets::trustOnly(QUrl(commandLine.services));
     registerModules();
     if (commandLine.variant == Variant::Desktop)
         _desktopHost = make<DesktopHost>(stage, window, commandLine.services);

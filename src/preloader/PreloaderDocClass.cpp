@@ -7,6 +7,7 @@
 #include "core/interfaces/startUp/DesktopHost.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/util/data/ObjectUtils.h"
+#include "platform/net/Secrets.h"
 #include "platform/net/UrlMonitor.h"
 #include "platform/system/Application.h"
 #include "platform/system/Desktop.h"
@@ -88,6 +89,7 @@ PreloaderDocClass::PreloaderDocClass(const Ref<Stage>& stage, QJsonObject pagePa
 
     _backdrop = addChild(make<Backdrop>());
     _view = addChild(make<SplashScreen>(_shared));
+    Secrets::setOnRefused({this, &PreloaderDocClass::refused});
     _mainModule = make<MainModule>(this, _view, _shared, _logins,
                                    MainModule::OnLinkLogin{this, &PreloaderDocClass::offerLinkLogin});
     stage->addEventListener(Event::RESIZE, {this, &PreloaderDocClass::fitToStage});
@@ -150,9 +152,10 @@ void PreloaderDocClass::loadConfig()
     if (_hostBridge)
         _hostBridge->loadConfig({this, &PreloaderDocClass::applyConfig}, {this, &PreloaderDocClass::configFailed});
     else
-        LoaderPool::getInstance()->loadData(_configPrefix + VERSION + '?' + systemQuery() + timeQuery(),
-                                            LoaderPool::JSON, {this, &PreloaderDocClass::applyConfig},
-                                            {this, &PreloaderDocClass::configFailed});
+        LoaderPool::getInstance()->uploadData({.url = _configPrefix + VERSION + '?' + systemQuery() + timeQuery(),
+                                               .maxBytes = HttpRequest::CONFIGURATION_BYTES},
+                                              LoaderPool::JSON, {this, &PreloaderDocClass::applyConfig},
+                                              {this, &PreloaderDocClass::configFailed});
 }
 
 void PreloaderDocClass::configFailed()
@@ -163,10 +166,13 @@ void PreloaderDocClass::configFailed()
     _monitor = make<UrlMonitor>(Config::PRELOADERCONFIGURL, 2s);
     _monitor->addEventListener(UrlMonitor::STATUS,
                                {this, [this] {
-                                    // The pause keeps a server that answers rubbish from being asked without end.
+                                    // The pause, which doubles up to a minute, keeps a server that answers
+                                    // rubbish from being asked without end.
                                     if (_monitor->available()) {
                                         _monitor->stop();
-                                        EventLoop::delayedCall(1s, {this, &PreloaderDocClass::loadConfig});
+                                        const Duration pause = 1s * (1 << std::min(_configFailures++, 6));
+                                        EventLoop::delayedCall(std::min(pause, Duration(60s)),
+                                                               {this, &PreloaderDocClass::loadConfig});
                                     }
                                 }});
     _monitor->start();
@@ -177,13 +183,19 @@ void PreloaderDocClass::applyConfig(const QJsonValue& reply)
     if (!reply["result"].isObject())
         return configFailed();
     const QJsonValue result = reply["result"];
+    _configFailures = 0;
     _configuration = result.toObject();
     _configuration["version"] = VERSION;
     _configuration["pageParameters"] = _pageParameters;
     if (_hostBridge)
         _configuration["hostAppVersion"] = _hostBridge->version();
 
+    // The password goes to the address of the calls: one that is not the services' own gives way to theirs.
     _shared->baseURL = toText(result["baseDataURL"]);
+    if (!Secrets::trusts(QUrl(_shared->baseURL))) {
+        refused(_shared->baseURL);
+        _shared->baseURL = Config::PRELOADERCONFIGURL;
+    }
     _shared->registerCall = toText(result["registerCall"]);
     _shared->reactivateCall = toText(result["reactivateCall"]);
     _shared->passwordForgottenCall = toText(result["passwordForgottenCall"]);
@@ -246,6 +258,7 @@ void PreloaderDocClass::takeLanguage(const QJsonValue& reply)
     chooseScreen();
     setUpKeyboard();
     askLinkLogin();
+    tellRefused();
 }
 
 void PreloaderDocClass::chooseScreen()
@@ -368,6 +381,25 @@ void PreloaderDocClass::askToSignInAs(const QJsonObject& reply)
         {.stage = stage(),
          .description = toText(_shared->lang()["linkSignInQuestion"]).replace("%1", name),
          .buttons = {{toText(_shared->lang()["btnLogin"]), {this, accept}}, {toText(_shared->lang()["btnCancel"])}}});
+}
+
+void PreloaderDocClass::refused(const QString& address)
+{
+    if (_refused.contains(address))
+        return;
+    _refused.append(address);
+    _untold.append(address);
+    tellRefused();
+}
+
+void PreloaderDocClass::tellRefused()
+{
+    if (!_firstScreenChosen)
+        return;
+    for (const QString& address : std::exchange(_untold, {}))
+        ZdAlert::show({.stage = stage(),
+                       .description = toText(_shared->lang()["addressRefused"]).replace("%1", address),
+                       .buttons = {{toText(_shared->lang()["btnOK"])}}});
 }
 
 void PreloaderDocClass::addStudentSchools(const QString& keys)

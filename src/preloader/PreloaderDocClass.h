@@ -52,6 +52,9 @@ private:
     bool offersLocale(const QString& locale) const;
     void setUpKeyboard();
     void askLinkLogin();
+    /// Tells the user of an address that was not sent their password or key, once its language is there.
+    void refused(const QString& address);
+    void tellRefused();
     void askToSignInAs(const QJsonObject& reply);
     void fitToStage();
 
@@ -71,10 +74,14 @@ private:
     Ref<VirtualKeyboardManager> _keyboard;
     /// The user and key that a link named, until it can be asked whether to sign in with them.
     std::optional<std::pair<int, QString>> _linkLogin;
+    QStringList _refused;
+    QStringList _untold;
     /// The argument, and the folder that it is relative to.
     std::optional<std::pair<QString, QString>> _documentLaunch;
     /// Numbers the language requests, of which the latest counts.
     int _languageRequest = 0;
+    /// Failed start-up configurations in a row.
+    int _configFailures = 0;
     bool _firstInvokeReceived = false;
     bool _firstScreenChosen = false;
     bool _termsPending = false;

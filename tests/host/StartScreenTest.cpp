@@ -7,6 +7,8 @@
 #include "platform/text/TextField.h"
 #include "support/TestDesktop.h"
 
+#include <QCoreApplication>
+
 using namespace vistrel;
 
 namespace {
@@ -314,6 +316,49 @@ TEST_F(StartScreenTest, WithoutItsDefaultLanguageOnOfferTheServiceIsAskedForTheF
     awaitReplies();
     ASSERT_FALSE(server.requests.empty());
     EXPECT_TRUE(server.requests.back().target.startsWith("/sv_se/lang")) << server.requests.back().target.toStdString();
+}
+
+TEST_F(StartScreenTest, ACallAddressOfAnotherServerIsNamedAndThePasswordGoesOnlyToTheServices)
+{
+    TestServer server, elsewhere;
+    const QJsonObject configuration{{"baseDataURL", elsewhere.address()},
+                                    {"preloaderLanguageCall", "/lang"},
+                                    {"loginCall", "/user/login"},
+                                    {"LOCALES", QJsonArray{QJsonObject{{"code", "en_GB"}, {"title", "English"}}}},
+                                    {"defaultLanguage", "en_GB"}};
+    const QJsonObject language{{"addressRefused", "Not used: %1"},
+                               {"btnOK", "OK"},
+                               {"inputUsername", "E-mail address"},
+                               {"inputPassword", "Password"}};
+    launchOn(server, language, {}, {{"/preloader/", QJsonObject{{"success", true}, {"result", configuration}}}});
+    awaitText("Not used: " + elsewhere.address());
+    clickText("OK");
+    fillIn("E-mail address", "ann@school.test");
+    fillIn("Password", "ann-secret\n");
+    awaitReplies();
+    EXPECT_TRUE(elsewhere.requests.empty());
+    EXPECT_TRUE(std::ranges::any_of(server.requests, [](const auto& each) {
+        return each.target.endsWith("/user/login") && each.body.contains("ann-secret");
+    }));
+}
+
+TEST_F(StartScreenTest, AnOversizedStartUpConfigurationIsCutShortAndAskedForLessAndLessOften)
+{
+    TestServer server;
+    server.answer = [](const TestServer::Request&) { return TestServer::Reply{QByteArray(1 << 20, ' ')}; };
+    launch({.services = server.address("/preloader/desktop/")});
+    for (int tick = 0; tick < 600; ++tick) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        advance(100ms);
+    }
+    const auto asked = std::ranges::count_if(server.requests, [](const auto& each) {
+        return each.method == "GET" && each.target.startsWith("/preloader/");
+    });
+    // After one, two, four, eight, sixteen and thirty-two seconds, and the probes between.
+    EXPECT_GE(asked, 3);
+    EXPECT_LE(asked, 7);
+    EXPECT_TRUE(findByText("No internet connection detected") ||
+                !shownTexts().filter("No internet connection detected").isEmpty());
 }
 
 TEST_F(StartScreenTest, ANewsLinkOpensOnlyAWebAddress)

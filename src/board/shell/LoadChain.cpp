@@ -40,7 +40,9 @@ void LoadChain::loadJson(const QString& url, JsonStep step, const char* errorMes
         if (_options.onLoaded && !(this->*step)(reply.toObject()))
             fail();
     };
-    LoaderPool::getInstance()->loadData(url, LoaderPool::JSON, {this, take}, fail);
+    // The configurations are bounded, but the tool and media lists that they hold make them larger than the start's.
+    LoaderPool::getInstance()->uploadData({.url = url, .maxBytes = 16 * HttpRequest::CONFIGURATION_BYTES},
+                                          LoaderPool::JSON, {this, take}, fail);
 }
 
 void LoadChain::loadXml(const QString& url, XmlStep step)

@@ -3,6 +3,7 @@
 #include "core/config/PreferenceManager.h"
 #include "platform/data/Json.h"
 #include "platform/data/Values.h"
+#include "platform/net/Secrets.h"
 
 namespace vistrel {
 
@@ -14,6 +15,7 @@ void UserConfig::fillWithJSON(const QJsonObject& reply)
     loggedIn = true;
     userID = toInt(result["id"]);
     userKey = toText(result["key"]);
+    Secrets::keep(userKey);
     fullName = toText(result["fullname"]);
     email = toText(result["email"]);
     // Compared and sent in upper case, whatever case the reply has.
@@ -29,6 +31,7 @@ void UserConfig::fillWithJSON(const QJsonObject& reply)
 
 void UserConfig::clear()
 {
+    Secrets::forgetAll();
     loggedIn = false;
     userID = -1;
     targetTypeID = 0;

@@ -31,6 +31,8 @@ struct HttpRequest {
     Duration timeout = 60s;
     /// A reply that grows past this fails.
     qint64 maxBytes = qint64(512) << 20;
+    /// The bound of a configuration, which is a few kilobytes.
+    static constexpr qint64 CONFIGURATION_BYTES = qint64(256) << 10;
     /// Whether a request whose connection breaks fails, rather than going out again by itself. A body other than a
     /// GET's always does, so that nothing is stored twice. Such a request follows no redirection either: its body
     /// would not go with it.

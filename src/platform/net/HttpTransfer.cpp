@@ -1,6 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
 #include "platform/data/Values.h"
+#include "platform/net/Secrets.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
@@ -88,6 +89,14 @@ void HttpTransfer::send(const HttpRequest& request)
         const bool local = url.isValid() && url.scheme().isEmpty();
         EventLoop::post({this, [this, local, path = request.url] {
                              local ? readFile(path) : finish({.error = HttpReply::Error::Security});
+                         }});
+        return;
+    }
+
+    if (!Secrets::allows(request)) {
+        EventLoop::post({this, [this, address = request.url] {
+                             Secrets::refused(address);
+                             finish({.error = HttpReply::Error::Security});
                          }});
         return;
     }

@@ -1,4 +1,5 @@
 #include "platform/net/HttpTransfer.h"
+#include "platform/net/Secrets.h"
 #include "support/StageTest.h"
 #include "support/TestServer.h"
 
@@ -145,6 +146,39 @@ TEST_F(HttpTest, AnUploadFollowsNoRedirectionAndAReplyPastItsBoundFails)
     const HttpReply big = fetch({.url = server.address("/big"), .maxBytes = 1024});
     EXPECT_EQ(big.error, Error::InputOutput);
     EXPECT_TRUE(big.timedOut);
+}
+
+TEST_F(HttpTest, TheKeyGoesOnlyToTheServicesOriginAndAnyRefusalIsTold)
+{
+    TestServer elsewhere;
+    const QUrl services(server.address());
+    Secrets::trustOnly(services);
+    Secrets::keep("k3y+/=");
+    QStringList refused;
+    Secrets::setOnRefused({unowned, [&](const QString& address) { refused.append(address); }});
+    struct Case {
+        HttpRequest request;
+        bool sent;
+    };
+    const QString downgraded = QString("https://127.0.0.1:%1/").arg(services.port());
+    const Case cases[] = {
+        {{server.address("/tools?UIKEY=k3y%2B%2F%3D")}, true},
+        {{elsewhere.address("/tools?UIKEY=k3y%2B%2F%3D")}, false},
+        {HttpRequest::post(elsewhere.address("/save"), {{"user_key", "k3y+/="}}), false},
+        {{elsewhere.address("/picture.png")}, true},
+    };
+    for (const auto& [request, sent] : cases) {
+        const std::size_t before = server.requests.size() + elsewhere.requests.size();
+        const HttpReply done = fetch(request);
+        EXPECT_EQ(server.requests.size() + elsewhere.requests.size() > before, sent) << request.url.toStdString();
+        EXPECT_EQ(done.error == Error::Security, !sent) << request.url.toStdString();
+    }
+    EXPECT_EQ(refused, QStringList({elsewhere.address("/tools?UIKEY=k3y%2B%2F%3D"), elsewhere.address("/save")}));
+    // The same host and port over another scheme is another origin.
+    Secrets::trustOnly(QUrl(downgraded));
+    EXPECT_EQ(fetch({server.address("/?key=k3y+/=")}).error, Error::Security);
+    Secrets::forgetAll();
+    EXPECT_TRUE(fetch({server.address("/?key=k3y+/=")}).ok());
 }
 
 } // namespace
