@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace vistrel::services {
 namespace {
@@ -17,13 +18,14 @@ int parsePort(std::string_view text)
     return static_cast<int>(*port);
 }
 
-BrokerAddress parseBrokerAddress(std::string_view text)
+/// HOST:PORT after a scheme that `secure` names, as in ws://HOST:PORT or https://HOST:PORT/.
+BrokerAddress parseHostAddress(std::string_view text, const char* plain, const char* secure,
+                               const std::function<std::invalid_argument()>& fail)
 {
-    const auto fail = [] { return std::invalid_argument("--taviro-address takes ws://HOST:PORT or wss://HOST:PORT"); };
     BrokerAddress address;
-    if (text.starts_with("wss://"))
+    if (text.starts_with(std::string(secure) + "://"))
         address = {.port = 443, .secure = true};
-    else if (text.starts_with("ws://"))
+    else if (text.starts_with(std::string(plain) + "://"))
         address = {.port = 80};
     else
         throw fail();
@@ -47,6 +49,18 @@ BrokerAddress parseBrokerAddress(std::string_view text)
         throw fail();
     address.host = rest;
     return address;
+}
+
+BrokerAddress parseBrokerAddress(std::string_view text)
+{
+    return parseHostAddress(text, "ws", "wss", [] {
+        return std::invalid_argument("--taviro-address takes ws://HOST:PORT or wss://HOST:PORT");
+    });
+}
+
+std::string originOf(const BrokerAddress& address)
+{
+    return (address.secure ? "https://" : "http://") + address.host + ':' + std::to_string(address.port);
 }
 
 std::string parseRelayAddress(std::string_view text)
@@ -81,14 +95,18 @@ void checkRelay(Options& options, MailRelay& given)
 } // namespace
 
 const char* const Options::usage =
-    R"(Usage: vistrel-services --data-dir DIR [--host ADDRESS] [--port N] [--import FILE] [--taviro-address URL]
-                        [--limit NAME=N]...
+    R"(Usage: vistrel-services --data-dir DIR [--host ADDRESS] [--port N] [--import FILE] [--public-address URL]
+                        [--taviro-address URL] [--limit NAME=N]...
                         [--smtp URL [--smtp-user NAME --smtp-password-file FILE] [--mail-from ADDRESS]]
 
   --data-dir DIR    where accounts, files and media are kept
   --host ADDRESS    the address to listen on; 127.0.0.1 unless given
   --port N          the port to listen on; with 0 any free one, and the services end with the process that started them
   --import FILE     first load accounts, schools, classes and sign-on providers from this JSON file
+  --public-address URL
+                    https://HOST:PORT/ (or http://) where boards and pupils reach these services, such as the school's
+                    TLS proxy in front of them: every address that the services hand out starts with it, and the
+                    classroom broker is reached there too unless --taviro-address says otherwise
   --taviro-address URL
                     wss://HOST:PORT (or ws://) where boards and pupils reach the classroom broker, such as a TLS
                     proxy in front of these services; without it they use the address by which the board came
@@ -106,6 +124,7 @@ Options Options::parse(std::span<char* const> arguments)
 {
     Options options;
     MailRelay relay;
+    std::optional<BrokerAddress> publicAddress;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string name = *next++;
         const auto value = [&] {
@@ -127,6 +146,10 @@ Options Options::parse(std::span<char* const> arguments)
             options.importFile = value();
         else if (name == "--taviro-address")
             options.taviroAddress = parseBrokerAddress(value());
+        else if (name == "--public-address")
+            publicAddress = parseHostAddress(value(), "http", "https", [] {
+                return std::invalid_argument("--public-address takes https://HOST:PORT/ (or http://)");
+            });
         else if (name == "--smtp")
             relay.url = parseRelayAddress(value());
         else if (name == "--smtp-user")
@@ -139,6 +162,12 @@ Options Options::parse(std::span<char* const> arguments)
             throw std::invalid_argument("unknown option " + name);
     }
     checkRelay(options, relay);
+    // The classroom is reached through the same proxy, unless it is given a way of its own.
+    if (publicAddress) {
+        options.publicOrigin = originOf(*publicAddress);
+        if (!options.taviroAddress)
+            options.taviroAddress = publicAddress;
+    }
     if (options.dataDir.empty() && !options.help)
         throw std::invalid_argument("--data-dir is required");
     return options;

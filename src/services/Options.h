@@ -39,6 +39,9 @@ struct Options {
     std::optional<int> port;
     std::filesystem::path importFile;
     std::optional<BrokerAddress> taviroAddress;
+    /// Scheme, host and port, without a slash at the end, by which boards and pupils reach the services, such as the
+    /// school's TLS proxy in front of them.
+    std::optional<std::string> publicOrigin;
     /// Without one, mail waits in the outbox for someone to send it.
     std::optional<MailRelay> mailRelay;
     Limits limits;

@@ -63,7 +63,9 @@ int serve(const Options& options)
         }
     });
     listen(server, options);
-    services.origin = server.origin();
+    services.origin = options.publicOrigin.value_or(server.origin());
+    if (options.publicOrigin)
+        services.router.setPublicOrigin(*options.publicOrigin);
     // The first line is the one that a board takes; listening on every network, the others are there to choose from.
     for (const auto& origin : server.origins())
         std::cout << origin << "/preloader/desktop/\n";

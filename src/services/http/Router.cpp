@@ -151,6 +151,8 @@ const Router::Route& Router::find(Request& request) const
 
 Reply Router::answer(Request& request) const
 {
+    if (!_publicOrigin.empty())
+        request.origin = _publicOrigin;
     try {
         return find(request)(request);
     } catch (const HttpError& error) {

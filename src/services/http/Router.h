@@ -102,11 +102,15 @@ public:
     /// For GET and POST.
     void add(std::string pattern, Route route);
     Reply answer(Request& request) const;
+    /// Scheme, host and port by which every client comes, such as those of the school's TLS proxy: the addresses
+    /// that replies hold start with it, whatever the request's Host says.
+    void setPublicOrigin(std::string origin) { _publicOrigin = std::move(origin); }
 
 private:
     const Route& find(Request& request) const;
 
     std::map<std::string, Route, std::less<>> _routes;
+    std::string _publicOrigin;
 };
 
 } // namespace vistrel::services
