@@ -4,6 +4,7 @@
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
 #include "boardSupport/BoardTest.h"
+#include "core/log/Logger.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
@@ -15,6 +16,12 @@ namespace {
 /// One ready instance of every tool, on the current page.
 std::vector<Ref<StageObjectTool>> placeTools()
 {
+#ifdef VISTREL_FUZZ_MAIN
+    // A state that a tool cannot take is logged, one record for each tool, and far more often than any lesson opens
+    // tools. The services would take each in turn; a folder of the program's own data that holds no log answers them at
+    // once, in the process. Only the first address given counts, so this one comes before the board's.
+    Logger::init("fuzzed-log/", "fuzz");
+#endif
     BoardDriver& driver = board();
     std::vector<Ref<StageObjectTool>> hosts;
     for (const int id : TabletToolLoader::ids()) {
@@ -38,8 +45,7 @@ int toolState(const std::uint8_t* data, std::size_t size)
             host->tool()->loadState(state);
     }
     board().advanceFrames(1);
-    // A state that a tool cannot take is logged to the services, one record at a time; far faster than any lesson
-    // opens tools, the fuzzer lets them catch up now and then.
+    // The log records of refused states, and whatever else the tools began, are settled now and then.
     static int count = 0;
     if (++count % 64 == 0 && !board().waitFor([] { return EventLoop::pendingWork() == 0; }))
         std::abort();
