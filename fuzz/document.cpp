@@ -5,6 +5,7 @@
 #include "board/stageObjects/StageObject.h"
 #include "boardSupport/BoardTest.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/time/EventLoop.h"
 
 namespace vistrel::fuzz {
 
@@ -31,6 +32,9 @@ int document(const std::uint8_t* data, std::size_t size)
         object->destroy();
     }
     driver.advanceFrames(2);
+    // A program's event loop hands over what pictures and sounds were decoded in the background and frees the decoders
+    // that were let go. The fuzzer has no loop of its own, so it lets them through here; otherwise they would pile up.
+    (void)driver.waitFor([] { return EventLoop::pendingWork() == 0; }, 1s);
     checkUncaughtErrors();
     return 0;
 }
