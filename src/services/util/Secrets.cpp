@@ -21,7 +21,7 @@ constexpr std::ptrdiff_t maxHashing = 8;
 std::counting_semaphore<maxHashing> hashing(
     std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::thread::hardware_concurrency()) / 2, 2, maxHashing));
 
-/// How long a hash takes on this machine, in microseconds, kept as a running average.
+/// How long a sign-in's hash takes here, its wait for a place included, in microseconds: a running average.
 std::atomic<std::int64_t> hashingTime = 50'000;
 
 /// Holds a place of the pool for as long as it lives, and times the work done in it.
