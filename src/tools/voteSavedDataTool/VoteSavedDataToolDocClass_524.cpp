@@ -4,6 +4,7 @@
 #include "core/util/time/DateUtil.h"
 #include "platform/data/Json.h"
 #include "platform/data/Values.h"
+#include "platform/display/Stage.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
 #include "widgets/assets/Icons.h"
@@ -18,6 +19,8 @@ namespace vistrel {
 namespace {
 
 constexpr double PADDING = 6, TITLE_HEIGHT = 24;
+// The board's menu bar along the bottom of the stage.
+constexpr double STAGE_BOTTOM_BAR = 50;
 
 std::vector<VoteAnswer> answersOf(const QJsonValue& records)
 {
@@ -134,7 +137,22 @@ void VoteSavedDataToolDocClass_524::applyState()
 void VoteSavedDataToolDocClass_524::openWindow()
 {
     _button->setVisible(false);
+    keepWindowOnStage();
     _window->openWindow();
+}
+
+void VoteSavedDataToolDocClass_524::keepWindowOnStage()
+{
+    const auto onStage = stage();
+    const auto holder = _window->parent();
+    if (!onStage || !holder)
+        return;
+    const QRectF area(0, 0, onStage->stageWidth(), onStage->stageHeight() - STAGE_BOTTOM_BAR);
+    _window->setPosition(0, 0);
+    const QRectF shown = _window->getBounds(onStage);
+    const QPointF to(std::max(area.left(), std::min(shown.left(), area.right() - shown.width())),
+                     std::max(area.top(), std::min(shown.top(), area.bottom() - shown.height())));
+    _window->setPosition(holder->globalToLocal(to) - holder->globalToLocal(shown.topLeft()));
 }
 
 void VoteSavedDataToolDocClass_524::closeWindow()

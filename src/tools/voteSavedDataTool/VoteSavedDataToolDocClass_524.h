@@ -31,6 +31,8 @@ public:
     const QJsonValue& state() const { return _state; }
 
 private:
+    /// Moves the window, which opens where the button stands, so that it shows whole on the stage above the menu bar.
+    void keepWindowOnStage();
     void appInit() override;
     void setLoadedData(const Xml& state) override;
     void applyState();

@@ -1,11 +1,14 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/display/Stage.h"
 #include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
 #include "tools/voteSavedDataTool/VoteSavedDataToolDocClass_524.h"
 #include "widgets/ui/buttons/ZdButtonRightText.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace vistrel {
 namespace {
@@ -15,12 +18,16 @@ using testing::Pair;
 
 class SavedVote : public ToolTest {
 protected:
-    Ref<VoteSavedDataToolDocClass_524> open(const QString& sample)
+    /// The sample, placed where it was saved or at `at` on the page.
+    Ref<VoteSavedDataToolDocClass_524> open(const QString& sample, std::optional<QPointF> at = {})
     {
         QFile file(QString(VISTREL_TEST_DATA) + "/524-" + sample + ".xml");
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("no sample " + sample.toStdString());
-        host = onceReady(readTool(QString::fromUtf8(file.readAll())));
+        QString element = QString::fromUtf8(file.readAll());
+        if (at)
+            element.replace(R"(x="345" y="88")", QString(R"(x="%1" y="%2")").arg(at->x()).arg(at->y()));
+        host = onceReady(readTool(element));
         advance(1s);
         return host->tool().as<VoteSavedDataToolDocClass_524>();
     }
@@ -58,6 +65,24 @@ TEST_F(SavedVote, ItsButtonOpensTheChartAndTheListAsTheyWereSaved)
     tool->closeWindow();
     advance(1s);
     EXPECT_TRUE(button->visible());
+}
+
+TEST_F(SavedVote, ItsWindowOpensWholeOnTheStageWhereverTheButtonStands)
+{
+    for (const QPointF at : {QPointF(900, 540), QPointF(0, 0)}) {
+        const auto tool = open("labels", at);
+        click(tool->openButton());
+        advance(1s);
+        const QRectF shown = tool->window()->getBounds(stage);
+        EXPECT_GE(shown.left(), 0) << at.x();
+        EXPECT_GE(shown.top(), 0) << at.x();
+        EXPECT_LE(shown.right(), stage->stageWidth()) << at.x();
+        EXPECT_LE(shown.bottom(), stage->stageHeight() - 45) << at.x() << ": clear of the menu bar";
+        if (at.isNull())
+            EXPECT_EQ(tool->window()->position(), QPointF()) << "where there is room, it opens at the button";
+        else
+            saveScreenshot("tool-524-open-bottom-right");
+    }
 }
 
 TEST_F(SavedVote, ColoursShowTheirSwatchesAndNames)
