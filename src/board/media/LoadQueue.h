@@ -18,6 +18,8 @@ public:
 
     /// Where the media server has the medium of that key.
     static QString addressOfKey(const QString& key);
+    /// Has the media server fetch an outside address.
+    static QString addressOfUrl(const QString& url);
 
 protected:
     LoadQueue(Vistrel& mainApp, int limit) : _mainApp(mainApp), _limit(limit) {}
@@ -34,8 +36,6 @@ protected:
     void showSuccess(const Ref<INotificationProgress>& notification);
     void showFailure(const Ref<INotificationProgress>& notification, bool forceOpen);
 
-    /// Has the media server fetch an outside address.
-    static QString addressOfUrl(const QString& url);
     /// Asks for the media key of an outside address: empty if the server has none, nothing if it cannot be asked.
     void askForKey(const QString& url, const Callback<void(const std::optional<QString>&)>& onAnswer);
 

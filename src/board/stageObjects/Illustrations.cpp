@@ -105,8 +105,10 @@ StageObjectSVG::StageObjectSVG(Vistrel& mainApp, const Ref<SmartObjectsLayer>& l
 
 QString StageObjectSVG::address() const
 {
-    // The address may come from a document, which must not reach files on this computer.
-    return source().startsWith("http://") || source().startsWith("https://") ? source() : QString();
+    // The address may come from a document, which must not reach files on this computer, nor tell another server
+    // when and where it was opened: the services fetch the drawing, as they fetch pictures.
+    return source().startsWith("http://") || source().startsWith("https://") ? LoadQueue::addressOfUrl(source())
+                                                                             : QString();
 }
 
 Ref<DisplayObject> StageObjectSVG::decode(const QByteArray& bytes)

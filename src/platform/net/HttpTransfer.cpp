@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 
 namespace vistrel {
@@ -17,9 +18,20 @@ namespace {
 /// The bytes that earn a request another second.
 constexpr qint64 BYTES_PER_SECOND = 64 << 10;
 
+/// Keeps no cookie: the services use none, and another server's would tell it again and again who opened a lesson.
+class NoCookies final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
 QNetworkAccessManager& network()
 {
-    static auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
+    static auto* manager = [] {
+        auto* made = new QNetworkAccessManager(QCoreApplication::instance());
+        made->setCookieJar(new NoCookies(made));
+        return made;
+    }();
     return *manager;
 }
 

@@ -196,6 +196,17 @@ TEST_F(MediaTest, ALessonOpenedOfflineKeepsItsPicturesButANewPictureThatFailsGoe
     EXPECT_TRUE(find<StageObjectBitmap>()->bitmap());
 }
 
+TEST_F(MediaTest, ADrawingThatNamesAnAddressComesThroughTheServices)
+{
+    serve(DRAWING);
+    const auto drawing =
+        read(R"(<object objectType="svgPath" scaleX="1" url="http://elsewhere.test/d.svg?a=1&amp;b"/>)");
+    ASSERT_TRUE(waitFor([&] { return loadedCalls == 1; }));
+    EXPECT_EQ(drawing->width(), 300);
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests.back().target, "/proxy?url=http%3A%2F%2Felsewhere.test%2Fd.svg%3Fa%3D1%26b");
+}
+
 TEST_F(MediaTest, IllustrationsAndVideosSurviveSaving)
 {
     serve(DRAWING);

@@ -43,6 +43,14 @@ TEST_F(HttpTest, SendsFormsFilesAndHandBuiltAddresses)
     EXPECT_EQ(server.requests.back().target.toStdString(), "/a//f?t=%E9%20%E2%82%AC+%26");
 }
 
+TEST_F(HttpTest, NoCookieIsKept)
+{
+    server.answer = [](const auto&) { return TestServer::Reply{.headers = "Set-Cookie: seen=1; Path=/\r\n"}; };
+    fetch({server.address("/lesson.svg")});
+    fetch({server.address("/lesson.svg")});
+    EXPECT_FALSE(server.requests.back().headers.toLower().contains("cookie"));
+}
+
 TEST_F(HttpTest, TellsFailuresApart)
 {
     server.answer = [](const auto&) { return TestServer::Reply{"oops", 500}; };
