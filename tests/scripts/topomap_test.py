@@ -1,0 +1,84 @@
+"""Draws the maps whose inner borders and insets come from the installed geodata, and looks at the political pictures
+where the map's items are."""
+
+import json
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+PROJECT = Path(__file__).resolve().parents[2]
+SCRIPT = PROJECT / "scripts/data/topomap.mjs"
+MAPS = PROJECT / "src/tools/topo2/countries"
+POLITICAL = {(246, 200, 159), (185, 219, 154), (243, 225, 139), (201, 182, 228), (156, 211, 208), (242, 168, 168)}
+
+
+def drawn(name):
+    run = subprocess.run(["node", str(SCRIPT), str(MAPS / name / "map.json"), str(PROJECT / "node_modules")],
+                         capture_output=True, check=True)
+    return json.loads(run.stdout)
+
+
+def colours_at(picture, prefix, kind, points):
+    """The colour of the map type's picture around each point, in the map's own units: the most common of five spots,
+    since a river or a border may cross the point itself."""
+    x0, y0, width, height = picture["frame"]
+    svg = picture["svg"].replace('<svg xmlns="http://www.w3.org/2000/svg">',
+                                 f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+                                 f'viewBox="{x0} {y0} {width} {height}"><use href="#{prefix}_map_{kind}"/>', 1)
+    with tempfile.TemporaryDirectory() as folder:
+        (Path(folder) / "map.svg").write_text(svg)
+        subprocess.run(["rsvg-convert", "-o", f"{folder}/map.png", f"{folder}/map.svg"], check=True)
+        around = ((0, 0), (-3, 0), (3, 0), (0, -3), (0, 3))
+        spots = "".join(f"%[pixel:p{{{round(x - x0 + dx)},{round(y - y0 + dy)}}}]\n"
+                        for x, y in points for dx, dy in around)
+        text = subprocess.run(["convert", f"{folder}/map.png", "-format", spots, "info:"], capture_output=True,
+                              text=True, check=True).stdout
+    colours = [tuple(int(part) for part in re.findall(r"\d+", line)[:3]) for line in text.splitlines()]
+    return [max(set(five), key=five.count) for five in (colours[i:i + 5] for i in range(0, len(colours), 5))]
+
+
+class TopographyMapTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        names = ["netherlands", "unitedkingdom", "usa"]
+        with ThreadPoolExecutor(len(names)) as pool:
+            cls.pictures = dict(zip(names, pool.map(drawn, names)))
+
+    def test_every_province_nation_and_state_is_an_area_of_its_own_colour_with_borders_on_every_map(self):
+        for name, prefix, count in (("netherlands", "topoTool_NLD", 12), ("unitedkingdom", "topoTool_GBR", 4),
+                                    ("usa", "topoTool_USA", 50)):
+            with self.subTest(name):
+                picture = self.pictures[name]
+                areas = picture["items"][0]
+                self.assertEqual(len(areas), count)
+                colours = colours_at(picture, prefix, "political", areas)
+                self.assertTrue(set(colours) <= POLITICAL, colours)
+                # Only the lines of the borders are on every map type: those between countries, and these.
+                lines = [set(re.findall(r' d="([^"]+)"', re.search(
+                    rf'<symbol id="{prefix}_map_{kind}">(.*?)</symbol>', picture["svg"], re.S)[1]))
+                    for kind in ("basic", "political", "relief", "night")]
+                self.assertGreaterEqual(len(set.intersection(*lines)), 2)
+
+        nations = colours_at(self.pictures["unitedkingdom"], "topoTool_GBR", "political",
+                             self.pictures["unitedkingdom"]["items"][0])
+        self.assertNotIn(nations[0], nations[1:3], "England differs from Scotland and Wales, which it meets")
+
+    def test_alaska_and_hawaii_and_their_capitals_stand_in_insets_at_the_lower_left(self):
+        picture = self.pictures["usa"]
+        description = json.loads((MAPS / "usa/map.json").read_text())
+        x0, y0, width, height = picture["frame"]
+        for category, keys in ((0, ("Alaska", "Hawaii")), (1, ("Juneau (AK)", "Honolulu (HI)"))):
+            items = [item["key"] for item in description["categories"][category]["items"]]
+            for key, inset in zip(keys, description["insets"]):
+                x, y = picture["items"][category][items.index(key)]
+                left, top = inset["to"]
+                self.assertTrue(left < x < width / 3 and top < y < y0 + height, (key, x, y))
+        self.assertIn("Alaska", json.dumps(description["insets"]))
+
+
+if __name__ == "__main__":
+    unittest.main()
