@@ -34,7 +34,8 @@ public:
 
     explicit ZdInputFieldSelect(const Options& options);
 
-    QString text() const { return _field->text(); }
+    /// The whole text, also where the face shows it shortened.
+    QString text() const { return _label; }
     void setText(const QString& text) override;
     QString value() const { return text(); }
     void setValue(const QString& text) { setText(text); }

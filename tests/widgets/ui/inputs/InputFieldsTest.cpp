@@ -163,6 +163,16 @@ TEST_F(InputFieldsTest, ASelectFieldLightsUpReportsAndSwapsItsPicture)
     EXPECT_EQ(select->textField()->x(), 24);
     select->setIconIndex(1);
     EXPECT_EQ(select->textField()->getBounds(select), QRectF(4, 5, 65, 17));
+
+    // A name too long for the face ends in an ellipsis and stays whole as the field's value.
+    const QString name = "Public Record Office of Northern Ireland";
+    select->setText(name);
+    const auto face = select->textField();
+    EXPECT_TRUE(face->text().endsWith("...")) << face->text().toStdString();
+    EXPECT_LE(face->textWidth(), face->width());
+    EXPECT_EQ(select->text(), name);
+    select->setText("Age");
+    EXPECT_EQ(face->text(), "Age");
 }
 
 TEST_F(InputFieldsTest, AFormShowsAllItsTextsAndCanBeDestroyedTwice)
