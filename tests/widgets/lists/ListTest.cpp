@@ -173,6 +173,25 @@ TEST_F(ListTest, TypingFiltersAfterAPause)
     EXPECT_FALSE(dropDown->flyoutArea()->visible());
     click(find<ZdButton>());
     EXPECT_EQ(dropDown->inputField()->text(), "");
+
+    // The hints go with Escape, with a press elsewhere and with the field itself, and do not come back with it.
+    const auto hint = [&] {
+        dropDown->inputField()->setText({});
+        stage->setFocus(dropDown->inputField()->textField());
+        type("1");
+        advance(0.7s);
+        return dropDown->flyoutArea()->visible();
+    };
+    ASSERT_TRUE(hint());
+    key(Keyboard::ESCAPE);
+    EXPECT_FALSE(dropDown->flyoutArea()->visible()) << "Escape";
+    ASSERT_TRUE(hint());
+    click({5, 5});
+    EXPECT_FALSE(dropDown->flyoutArea()->visible()) << "a press elsewhere";
+    ASSERT_TRUE(hint());
+    dropDown->removeFromParent();
+    stage->addChild(dropDown);
+    EXPECT_FALSE(dropDown->flyoutArea()->visible()) << "back on the stage";
 }
 
 TEST_F(ListTest, OnlyTheLatestSuggestionsAreListed)

@@ -50,9 +50,13 @@ ZdDropDown::ZdDropDown(const Options& options) : _options(options)
                                            .direction = options.preferredDirection,
                                            .titleBar = options.titleBarActive,
                                            .title = options.titleText,
-                                           .closeButton = options.closeButtonActive}));
+                                           .closeButton = options.closeButtonActive,
+                                           // Hints under a search field go as soon as the user is elsewhere.
+                                           .closeOnClickOutside = options.comboType == Type::InputField}));
     _flyout->onOpenCallFunction({this, &ZdDropDown::flyoutOpened});
     _flyout->onCloseCallFunction({this, &ZdDropDown::flyoutClosed});
+    // A list left open would come back with its heading, over whatever is shown by then.
+    addEventListener(Event::REMOVED_FROM_STAGE, {this, &ZdDropDown::closeList});
     _flyout->getRectangleFrom(_heading->view());
     fitFlyout();
 }
@@ -77,6 +81,10 @@ Ref<IZdDropDown> ZdDropDown::makeHeading()
     }
     const auto field = make<ZdInputField>(QString(), _options.comboText, _options.comboWidth);
     field->setOnChange({this, &ZdDropDown::inputFieldOnChange});
+    field->textField()->addEventListener(KeyboardEvent::KEY_DOWN, {this, [this](KeyboardEvent& event) {
+                                                                       if (event.keyCode == Keyboard::ESCAPE)
+                                                                           closeList();
+                                                                   }});
     field->setIcon(makeClearButton(), ZdInputField::Side::Right, _options.deleteTextActive);
     field->setIcon(_options.comboImage, ZdInputField::Side::Left);
     field->activateListeners(false);
@@ -161,6 +169,12 @@ void ZdDropDown::toggleByPointer(MouseEvent& event)
     // A search field without suggestions yet has nothing to unfold.
     if (!inputField() || _flyout->visible() || _listScroll->list()->optionsVisible())
         toggle();
+}
+
+void ZdDropDown::closeList()
+{
+    if (_flyout && _flyout->visible())
+        _flyout->close();
 }
 
 void ZdDropDown::flyoutOpened()

@@ -81,6 +81,7 @@ private:
     Ref<IZdDropDown> makeHeading();
     void toggle() { _flyout->toggleVisibility(false); }
     void toggleByPointer(MouseEvent& event);
+    void closeList();
     void flyoutOpened();
     void flyoutClosed();
     void fitFlyout();
