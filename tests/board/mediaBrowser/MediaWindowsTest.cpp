@@ -101,6 +101,26 @@ TEST_F(MediaWindowsTest, AChoicePlacesTheIllustrationAndClosesUnlessKeptOpen)
     EXPECT_EQ(objects().size(), 2u);
 }
 
+TEST_F(MediaWindowsTest, ASearchWhoseAnswerIsBrokenSaysThatItFailed)
+{
+    TestServer server;
+    server.answer = [](const TestServer::Request& sent) {
+        return sent.target.contains("shape")  ? TestServer::Reply{R"({"success":true,"result":{"id":1}})"}
+               : sent.target.contains("text") ? TestServer::Reply{R"({"success":"yes","result":[{"id":1}]})"}
+                                              : TestServer::Reply{"oops", 502};
+    };
+    app->menubar->openIllustrationsFlyOut();
+    awaitReplies();
+    Config::Data["SEARCH"] = QJsonObject{{"ILLUSTRATIONS", server.address("/search?q=")}};
+    for (const QString words : {"shape", "text", "down"}) {
+        search(words);
+        awaitReplies();
+        EXPECT_TRUE(findByText("The search failed")) << words.toStdString();
+        EXPECT_FALSE(findByText(Config::text("geen_resultaten_gevonden")));
+    }
+    look("search-failed");
+}
+
 TEST_F(MediaWindowsTest, TheGapsBetweenTheTilesScrollAndCatchAThrowAsTheTilesDo)
 {
     app->menubar->openIllustrationsFlyOut();

@@ -189,21 +189,28 @@ void MediaBrowserWindowBaseExtended::requestList()
         return;
     _tilesToLoad.clear();
     _grid->clear();
-    const auto show = [this, request = ++_latestRequest](const QJsonValue& reply) {
-        if (const auto items = itemsOf(reply); items && request == _latestRequest)
-            showList(*items);
-    };
-    // Choosing the same category again then tries anew.
-    const auto forget = [this, address] {
+    const int request = ++_latestRequest;
+    // Choosing the same category again then tries anew. A list that cannot be read is no empty one: the user is told.
+    const auto failed = [this, address, request] {
         if (_currentContentUrl == address)
             _currentContentUrl.clear();
+        if (request == _latestRequest)
+            _grid->showNoResults(18, BaseStyles::colorBlue_50, Config::text("mediaSearchFailed"));
     };
-    LoaderPool::getInstance()->loadData(address, LoaderPool::JSON, {this, show}, {this, forget});
+    const auto show = [this, request, failed](const QJsonValue& reply) {
+        if (request != _latestRequest)
+            return;
+        if (const auto items = itemsOf(reply))
+            return showList(*items);
+        failed();
+    };
+    LoaderPool::getInstance()->loadData(address, LoaderPool::JSON, {this, show}, {this, failed});
 }
 
 std::optional<QJsonArray> MediaBrowserWindowBaseExtended::itemsOf(const QJsonValue& reply) const
 {
-    return toBool(reply["success"]) ? std::optional(reply["result"].toArray()) : std::nullopt;
+    return reply["success"] == QJsonValue(true) && reply["result"].isArray() ? std::optional(reply["result"].toArray())
+                                                                             : std::nullopt;
 }
 
 void MediaBrowserWindowBaseExtended::showList(const QJsonArray& items)
