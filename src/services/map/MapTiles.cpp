@@ -11,8 +11,10 @@
 #include <mapnik/load_map.hpp>
 #include <mapnik/map.hpp>
 
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace vistrel::services {
 namespace fs = std::filesystem;
@@ -57,11 +59,35 @@ std::string replaced(std::string text, const std::string& key, const std::string
     return text;
 }
 
+/// A mark of the tiles' look, the same from run to run, so that tiles drawn with another look are drawn again.
+std::string styleMark(std::string_view style)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : style) {
+        hash ^= std::uint8_t(c);
+        hash *= 1099511628211ULL;
+    }
+    return std::to_string(hash);
+}
+
 } // namespace
 
 MapTiles::MapTiles(fs::path data, fs::path earth, fs::path cache)
     : _data(std::move(data)), _earth(std::move(earth)), _cache(std::move(cache))
-{}
+{
+    // Tiles kept from a program whose map looked otherwise are dropped, so that none shows the old look.
+    const std::string mark = styleMark(resource("map/style.xml"));
+    const fs::path stamp = _cache / "style";
+    std::string kept;
+    std::ifstream(stamp) >> kept;
+    if (kept == mark)
+        return;
+    std::error_code ignored;
+    for (const Kind kind : {Kind::Map, Kind::Satellite, Kind::Hybrid})
+        fs::remove_all(_cache / nameOf(kind), ignored);
+    fs::create_directories(_cache, ignored);
+    std::ofstream(stamp) << mark;
+}
 
 MapTiles::~MapTiles() = default;
 

@@ -22,7 +22,7 @@ public:
     static constexpr int SIZE = 256;
 
     /// `data` holds the GeoJSON of the countries, their coasts and borders, the lakes and the rivers, and places.csv;
-    /// `cache` is made when the first tile is drawn.
+    /// `cache` keeps the drawn tiles; those drawn with another look of the map are dropped.
     MapTiles(std::filesystem::path data, std::filesystem::path earth, std::filesystem::path cache);
     ~MapTiles();
 

@@ -1,6 +1,12 @@
 #include "services/support/ServicesFixture.h"
 
+#include <mapnik/image.hpp>
+#include <mapnik/image_any.hpp>
+#include <mapnik/image_reader.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace vistrel::test {
 namespace {
@@ -39,6 +45,52 @@ TEST_F(MapTest, TilesAreDrawnInThreeKindsAndKeptInTheDataFolder)
                               "/map/tile/roads/1/0/0.png", "/map/tile/map/1/0/0.jpg", "/map/tile/map/1/0/x.png",
                               "/map/tile/map/1/0/0/0.png", "/map/tile/..%2F..%2Fvistrel.sqlite"})
         EXPECT_EQ(get(wrong).status, 404) << wrong;
+}
+
+/// How many pixels of the tile's PNG in that box are as dark as a place's name.
+int darkPixels(const std::string& png, int left, int top, int right, int bottom)
+{
+    const std::unique_ptr<mapnik::image_reader> reader(mapnik::get_image_reader(png.data(), png.size()));
+    const mapnik::image_rgba8 picture = mapnik::util::get<mapnik::image_rgba8>(reader->read(0, 0, 256, 256));
+    int dark = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::uint32_t pixel = picture(x, y);
+            if ((pixel & 0xFF) < 90 && ((pixel >> 8) & 0xFF) < 90 && ((pixel >> 16) & 0xFF) < 90)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+TEST_F(MapTest, ACapitalIsNamedFirstAndItsNameMayCrossATilesEdge)
+{
+    // Washington lies near the right edge of its tile at level 10, among many towns, and its name reaches into the
+    // next tile.
+    const auto own = get("/map/tile/map/10/292/391.png");
+    const auto next = get("/map/tile/map/10/293/391.png");
+    ASSERT_EQ(own.status, 200);
+    ASSERT_EQ(next.status, 200);
+    // The name stands above its mark, its middle at the mark, so its right end lies beyond the mark's towns.
+    EXPECT_GT(darkPixels(own.body, 236, 168, 256, 182), 15) << "the capital's name before the tile's edge";
+    EXPECT_GT(darkPixels(next.body, 0, 168, 8, 182), 3) << "and after it, on the next tile";
+}
+
+TEST_F(MapTest, TilesKeptFromAnotherLookOfTheMapAreDrawnAgain)
+{
+    ASSERT_EQ(get("/map/tile/map/3/4/2.png").status, 200);
+    ASSERT_EQ(services.stop(), 0);
+    const auto kept = services.dataDir() / "map/tiles/map/3/4/2.png";
+    ASSERT_TRUE(std::filesystem::is_regular_file(kept));
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << "a tile of an older look";
+    std::ofstream(services.dataDir() / "map/tiles/style", std::ios::trunc) << "older";
+    ASSERT_TRUE(services.start());
+    const auto tile = get("/map/tile/map/3/4/2.png");
+    EXPECT_EQ(pngSize(tile.body), std::make_pair(256, 256));
+    // Kept again, the tile stays until the look changes.
+    ASSERT_EQ(services.stop(), 0);
+    ASSERT_TRUE(services.start());
+    EXPECT_EQ(get("/map/tile/map/3/4/2.png").body, tile.body);
 }
 
 TEST_F(MapTest, PlacesAreFoundByNameLargestFirst)
