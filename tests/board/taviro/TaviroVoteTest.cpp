@@ -255,18 +255,6 @@ TEST_F(TaviroVoteTest, AnswersOutsideTheVoteAreListedWithoutTextAndCountNowhere)
                      {"Ivo", QJsonValue::Null}});
     EXPECT_THAT(results.counts(), ElementsAre(2, 1));
     EXPECT_EQ(results.answerCount(), 3) << "the title counts what the chart holds";
-    results.setData({{"Ann", 1e308}, {"Bob", 99}, {"Cem", "0"}, {"Dan", 0.5}, {"Eve", QJsonArray{0}}, {"Fay", 0}});
-    EXPECT_EQ(results.answerCount(), 1);
-    results.setData({{"Ann", 0},
-                     {"Bob", 0},
-                     {"Cem", 1},
-                     {"Dan", 7},
-                     {"Eve", -1},
-                     {"Fay", 1.5},
-                     {"Gus", "1"},
-                     {"Hal", QJsonArray{1}},
-                     {"", 0},
-                     {"Ivo", QJsonValue::Null}});
     EXPECT_THAT(results.rows(), ElementsAre(Pair("Ann", "Yes"), Pair("Bob", "Yes"), Pair("Cem", "No"), Pair("Dan", ""),
                                             Pair("Eve", ""), Pair("Fay", ""), Pair("Gus", ""), Pair("Hal", "")));
     const QJsonObject saved = results.saveData();
@@ -274,6 +262,8 @@ TEST_F(TaviroVoteTest, AnswersOutsideTheVoteAreListedWithoutTextAndCountNowhere)
     EXPECT_EQ(saved.value("clientData").toArray().size(), 10) << "kept as received";
     EXPECT_FALSE(saved.contains("quizColors"));
     EXPECT_EQ(saved.value("date"), "2020-03-16 10:08:30");
+    results.setData({{"Ann", 1e308}, {"Bob", 99}, {"Cem", "0"}, {"Dan", 0.5}, {"Eve", QJsonArray{0}}, {"Fay", 0}});
+    EXPECT_EQ(results.answerCount(), 1);
     results.destroy();
 }
 
