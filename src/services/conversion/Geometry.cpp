@@ -180,9 +180,13 @@ std::vector<Outline> pathOutlines(std::string_view data, std::size_t maxPoints)
     Point current, start, control;
     char previous = 0;
     std::size_t total = 0;
-    const auto lineTo = [&](Point point) {
-        if (outlines.empty())
+    // After a close, drawing on begins a new piece at the start of the closed one.
+    const auto openPiece = [&] {
+        if (outlines.empty() || outlines.back().closed)
             outlines.push_back({{current}});
+    };
+    const auto lineTo = [&](Point point) {
+        openPiece();
         outlines.back().points.push_back(point);
         current = point;
         ++total;
@@ -220,8 +224,12 @@ std::vector<Outline> pathOutlines(std::string_view data, std::size_t maxPoints)
             return smooth ? Point{2 * current.x - control.x, 2 * current.y - control.y} : current;
         };
         if (kind == 'z') {
-            if (!outlines.empty())
+            if (!outlines.empty() && !outlines.back().closed) {
+                auto& points = outlines.back().points;
+                if (points.back().x != start.x || points.back().y != start.y)
+                    points.push_back(start);
                 outlines.back().closed = true;
+            }
             current = start;
             previous = kind;
             continue;
@@ -268,8 +276,7 @@ std::vector<Outline> pathOutlines(std::string_view data, std::size_t maxPoints)
                 const auto to = sweep ? point() : std::nullopt;
                 if (!to)
                     return finished();
-                if (outlines.empty())
-                    outlines.push_back({{current}});
+                openPiece();
                 const auto before = outlines.back().points.size();
                 addArc(outlines.back().points, current, *to, *rx, *ry, *degrees, *large, *sweep);
                 total += outlines.back().points.size() - before;

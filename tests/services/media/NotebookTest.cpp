@@ -26,6 +26,7 @@ constexpr auto firstPage = R"(<svg xmlns="http://www.w3.org/2000/svg" width="800
   <rect x="100" y="200" width="200" height="100" fill="#00ff00" stroke="#000000"/>
   <ellipse cx="500" cy="300" rx="80" ry="40" fill="none" stroke="#800080"/>
   <path d="M10 400 C 20 420 40 420 50 400 s 30 -20 40 0 a 10 10 0 0 1 20 0" stroke="#0000ff" stroke-width="3" fill="none"/>
+  <path d="M600 500 h100 v50 z l-50 -50" stroke="#ff8000" fill="none"/>
   <foreignObject x="0" y="0" width="100" height="100"><p>hidden words</p></foreignObject>
   <defs><rect id="unused" width="5" height="5" fill="#123456"/></defs>
 </svg>)";
@@ -87,10 +88,13 @@ TEST_F(NotebookTest, PagesBecomeEditableTextShapesInkAndPicturesInTheManifestsOr
     EXPECT_THAT(drawn,
                 AllOf(HasSubstr("Hallo%20klas"), HasSubstr("regel"), HasSubstr("klas%3C%2FFONT%3E%3C%2FP%3E%3CP"),
                       HasSubstr("tweede%20regel"), HasSubstr(R"(posX="176" posY="46.08")")));
-    EXPECT_THAT(drawn, AllOf(HasSubstr(R"(fillColor="65280" fillAlpha="1" fillOn="true")"),
-                             HasSubstr("<paths>224 192 416 192 416 288 224 288 224 192</paths>"),
-                             HasSubstr(R"(lineColor="8388736")"), HasSubstr(R"(lineColor="255")"),
-                             HasSubstr("<paths>137.6 384 ")));
+    EXPECT_THAT(drawn,
+                AllOf(HasSubstr(R"(fillColor="65280" fillAlpha="1" fillOn="true")"),
+                      HasSubstr("<paths>224 192 416 192 416 288 224 288 224 192</paths>"),
+                      HasSubstr(R"(lineColor="8388736")"), HasSubstr(R"(lineColor="255")"),
+                      HasSubstr("<paths>137.6 384 "), HasSubstr("<paths>704 480 800 480 800 528 704 480</paths>"),
+                      HasSubstr("<paths>704 480 656 432</paths>")))
+        << "a closed piece of a path ends where it began, and one drawn after it begins there";
     EXPECT_THAT(drawn, AllOf(Not(HasSubstr("hidden")), Not(HasSubstr("1193046"))))
         << "unknown elements and definitions are left out";
 }
