@@ -1,6 +1,8 @@
 #include "board/stageObjects/StageObjectText.h"
 
 #include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
+#include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/stageObjects/support/ElementWriter.h"
@@ -16,6 +18,9 @@
 namespace vistrel {
 
 namespace {
+
+/// The text of a lesson's text object, with its markup: some million characters.
+constexpr qsizetype LONGEST_HTML = 1'000'000;
 
 constexpr double DEFAULT_FONT_SIZE = 28;
 constexpr int PRESS_PRIORITY = 100;
@@ -186,6 +191,15 @@ Ref<StageObject> StageObjectText::loadXML(const Xml& element, bool doRender)
     _html = TextElement::read(element, *_field);
     if (!element.hasAttribute("version"))
         _html = convertOldestForm(_html, element);
+    // A text from a stranger's lesson could hold the board for minutes: it is cut, and the teacher told.
+    if (_html.size() > LONGEST_HTML) {
+        _html.truncate(LONGEST_HTML);
+        mainApp.notificationController->showError({.title = Config::text("textCutTitle"),
+                                                   .text = Config::text("textCutText"),
+                                                   .document = document(),
+                                                   .autoHide = 8,
+                                                   .forceOpen = true});
+    }
     _field->setHtmlText(_html);
     if (doRender)
         addToLayer();

@@ -2,6 +2,7 @@
 #include "board/commands/objects/AddObjectCommands.h"
 #include "board/commands/objects/CommandHideShow.h"
 #include "board/commands/objects/GroupCommands.h"
+#include "board/controller/NotificationController.h"
 #include "board/logic/ToolManager.h"
 #include "board/mediaObjects/MediaObjectAggregate.h"
 #include "board/mediaObjects/ZdDrawPathObject.h"
@@ -13,6 +14,8 @@
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+
+#include <QElapsedTimer>
 
 namespace vistrel {
 
@@ -125,6 +128,20 @@ TEST_F(ObjectsTest, OlderTextsAreConverted)
         EXPECT_EQ(text->textRef()->width(), width);
         EXPECT_EQ(text->textRef()->getTextFormat(0).size, size);
     }
+}
+
+TEST_F(ObjectsTest, AHugeTextOfALessonIsCutWithANoticeAndHoldsTheBoardBriefly)
+{
+    const std::size_t before = app->notificationController->notifications().size();
+    QElapsedTimer timer;
+    timer.start();
+    const auto text = read<StageObjectText>(
+        textElement(R"(version="3" width="400" scaleX="1" scaleY="1")", "<P>" + QString(5'000'000, 'w') + "</P>"));
+    text->textRef()->textHeight();
+    EXPECT_LT(timer.elapsed(), 20'000);
+    EXPECT_LE(text->textRef()->length(), 1'000'000);
+    EXPECT_GT(text->textRef()->length(), 900'000);
+    EXPECT_EQ(app->notificationController->notifications().size(), before + 1);
 }
 
 TEST_F(ObjectsTest, UngroupingKeepsPlacesAndUndoRestoresOpacity)

@@ -6,6 +6,7 @@
 #include "support/TestDesktop.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -240,6 +241,26 @@ TEST_F(TextFieldTest, APdfGetsRealTextInTheEmbeddedFace)
                       QTransform::fromScale(20, 20));
     painter.end();
     EXPECT_TRUE(file.data().contains("PatrickHand"));
+}
+
+TEST_F(TextFieldTest, ALongRunWithoutASpaceIsBrokenInLinearTime)
+{
+    // Breaking such a run took the shaper a while for each character on each line: a few hundred thousand
+    // characters held the program for many seconds.
+    QString words(200'000, 'x');
+    for (qsizetype space = 7; space < words.size(); space += 8)
+        words[space] = ' ';
+    for (const QString& text : {QString(200'000, 'x'), words}) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto field = make<TextField>(TextField::Options{
+            .text = text, .format = {.size = 20}, .width = 600, .multiline = true, .wordWrap = true});
+        EXPECT_GT(field->numLines(), 2000);
+        EXPECT_LT(timer.elapsed(), 2000) << text.count(' ');
+    }
+    const auto field = make<TextField>(TextField::Options{
+        .text = "ab " + QString(1000, 'y'), .format = {.size = 20}, .width = 600, .multiline = true, .wordWrap = true});
+    EXPECT_EQ(field->getLineText(0), "ab ");
 }
 
 } // namespace

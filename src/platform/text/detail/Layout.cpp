@@ -16,6 +16,9 @@ constexpr double SHAPING_SIZE = 240;
 constexpr double LEAST_SPACING = 1.0 / 64;
 constexpr double SMALLEST_SIZE = 0.5, LARGEST_SIZE = 4000, LARGEST_LENGTH = 4000;
 constexpr double ENDLESS = 4e6;
+/// Breaking a run without a space costs the shaper time for each of its characters on each of its lines, so a long one
+/// is shaped in pieces of this many characters, each of which starts a line.
+constexpr int LONGEST_UNBROKEN_RUN = 400;
 
 // As shares of the font size.
 constexpr double TAB_WIDTH = 3;
@@ -66,14 +69,33 @@ void Layout::addParagraph(RichText::Range paragraph, std::optional<double> wrapW
     for (const auto run : runs)
         largest = std::max(largest, sizeOf(_text.formatAt(run.begin)));
     const double magnification = SHAPING_SIZE / largest;
+    if (!wrapWidth)
+        return addPiece(paragraph, paragraph, magnification, wrapWidth);
+    int begin = paragraph.begin, runBegin = paragraph.begin;
+    const QString& text = _text.text();
+    for (int index = paragraph.begin; index < paragraph.end; ++index) {
+        if (text.at(index).isSpace()) {
+            runBegin = index + 1;
+        } else if (index - runBegin >= LONGEST_UNBROKEN_RUN && !text.at(index).isLowSurrogate()) {
+            addPiece(paragraph, {begin, index}, magnification, wrapWidth);
+            begin = runBegin = index;
+        }
+    }
+    addPiece(paragraph, {begin, paragraph.end}, magnification, wrapWidth);
+}
 
-    QTextLayout& shaper = _paragraphs.emplace_back(_text.text().mid(paragraph.begin, paragraph.end - paragraph.begin),
-                                                   shapingFont(format, magnification));
+void Layout::addPiece(RichText::Range paragraph, RichText::Range piece, double magnification,
+                      std::optional<double> wrapWidth)
+{
+    const TextFormat& format = _text.formatAt(paragraph.begin);
+    const auto runs = _text.runs(piece);
+    QTextLayout& shaper = _paragraphs.emplace_back(_text.text().mid(piece.begin, piece.end - piece.begin),
+                                                   shapingFont(_text.formatAt(piece.begin), magnification));
     QList<QTextLayout::FormatRange> ranges;
     for (std::size_t i = 1; i < runs.size(); ++i) {
         QTextCharFormat look;
         look.setFont(shapingFont(_text.formatAt(runs[i].begin), magnification));
-        ranges.append({runs[i].begin - paragraph.begin, runs[i].end - runs[i].begin, look});
+        ranges.append({runs[i].begin - piece.begin, runs[i].end - runs[i].begin, look});
     }
     QTextOption option(*format.align == TextAlign::Justify && wrapWidth ? Qt::AlignJustify : Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);
@@ -94,22 +116,24 @@ void Layout::addParagraph(RichText::Range paragraph, std::optional<double> wrapW
                         .magnification = magnification,
                         .rightMargin = sane(format.rightMargin),
                         .align = *format.align,
-                        .paragraphBegin = paragraph.begin};
-        line.x = std::max(0.0, left + (shaped.lineNumber() == 0 ? sane(format.indent) : 0));
+                        .paragraphBegin = paragraph.begin,
+                        .shapedBegin = piece.begin};
+        const bool first = shaped.lineNumber() == 0 && piece.begin == paragraph.begin;
+        line.x = std::max(0.0, left + (first ? sane(format.indent) : 0));
         // The extra unit lets a text fit into exactly the width that was measured for it.
         const double room = wrapWidth ? (*wrapWidth - line.x - line.rightMargin) * magnification + 1 : ENDLESS;
         shaped.setLineWidth(std::clamp(room, 1.0, ENDLESS));
-        line.begin = paragraph.begin + shaped.textStart();
+        line.begin = piece.begin + shaped.textStart();
         line.end = line.begin + shaped.textLength();
         line.width = shaped.horizontalAdvance() / magnification;
         if (!wrapWidth)
-            line.width = std::max(line.width, shaped.cursorToX(line.end - paragraph.begin) / magnification);
+            line.width = std::max(line.width, shaped.cursorToX(line.end - piece.begin) / magnification);
         line.y = _lines.empty() ? 0 : _lines.back().y + _lines.back().height;
         measureHeight(line);
         _lines.push_back(std::move(line));
     }
     shaper.endLayout();
-    _lines.back().endsParagraph = true;
+    _lines.back().endsParagraph = piece.end == paragraph.end;
 }
 
 void Layout::measureHeight(ShapedLine& line) const
@@ -138,8 +162,8 @@ QRectF Layout::rangeRect(int lineIndex, int begin, int end) const
 {
     const ShapedLine& line = _lines.at(lineIndex);
     const auto xOf = [&](int index) {
-        return line.x + line.shaped.cursorToX(std::clamp(index, line.begin, line.end) - line.paragraphBegin) /
-                            line.magnification;
+        return line.x +
+               line.shaped.cursorToX(std::clamp(index, line.begin, line.end) - line.shapedBegin) / line.magnification;
     };
     return QRectF(QPointF(xOf(begin), line.y), QPointF(xOf(end), line.y + line.ascent + line.descent)).normalized();
 }
@@ -148,7 +172,7 @@ int Layout::caretIndexAt(int lineIndex, double x) const
 {
     const ShapedLine& line = _lines.at(lineIndex);
     const int index =
-        line.paragraphBegin + line.shaped.xToCursor(std::clamp((x - line.x) * line.magnification, 0.0, ENDLESS));
+        line.shapedBegin + line.shaped.xToCursor(std::clamp((x - line.x) * line.magnification, 0.0, ENDLESS));
     // The end of a wrapped line is the start of the next.
     return std::min(index, line.endsParagraph ? line.end : line.end - 1);
 }
@@ -171,7 +195,7 @@ std::vector<Layout::Glyphs> Layout::glyphsOf(const ShapedLine& line) const
     const QPointF shift(line.x, line.y + line.ascent - line.shaped.ascent() / line.magnification);
     for (const auto [begin, end] : _text.runs({line.begin, line.end})) {
         const TextFormat& format = _text.formatAt(begin);
-        for (QGlyphRun run : line.shaped.glyphRuns(begin - line.paragraphBegin, end - begin)) {
+        for (QGlyphRun run : line.shaped.glyphRuns(begin - line.shapedBegin, end - begin)) {
             QList<QPointF> positions = run.positions();
             for (QPointF& position : positions)
                 position = position / line.magnification + shift;

@@ -59,11 +59,15 @@ private:
         double rightMargin = 0;
         TextAlign align = TextAlign::Left;
         int paragraphBegin = 0;
+        /// Where the text of `shaped` begins: a long run without a break is shaped in pieces.
+        int shapedBegin = 0;
         /// Made when the line is first painted.
         mutable std::optional<std::vector<Glyphs>> glyphs;
     };
 
     void addParagraph(RichText::Range paragraph, std::optional<double> wrapWidth);
+    void addPiece(RichText::Range paragraph, RichText::Range piece, double magnification,
+                  std::optional<double> wrapWidth);
     void measureHeight(ShapedLine& line) const;
     std::vector<Glyphs> glyphsOf(const ShapedLine& line) const;
     void paintMarks(QPainter& painter, const ColorTransform& colors, int line) const;
