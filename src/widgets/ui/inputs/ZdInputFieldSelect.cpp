@@ -11,8 +11,6 @@ constexpr double TEXT_TOP = 5;
 constexpr double TAB_AREA_WIDTH = 27;
 constexpr double TAB_WIDTH = 25;
 constexpr double DIVIDER_MARGIN = 2;
-/// The room that a text field keeps round its text.
-constexpr double TEXT_GUTTER = 4;
 
 } // namespace
 
@@ -64,8 +62,8 @@ void ZdInputFieldSelect::updateDisplayState()
     _field->setPosition(std::max(left, INSET), TEXT_TOP);
     _field->setSize(_size.width() - 2 * INSET - left - rightAreaWidth(), _size.height() - 2 * INSET);
     // A text too long for the face ends in an ellipsis rather than in half a letter.
-    for (qsizetype kept = _label.size() - 1; kept > 0 && _field->textWidth() > _field->width() - TEXT_GUTTER; --kept)
-        _field->setText(_label.left(kept).trimmed() + QStringLiteral("..."));
+    for (qsizetype kept = _label.size() - 1; kept > 0 && _field->maxScrollH() > 0; --kept)
+        _field->setText(_label.left(kept) + QChar(0x2026));
     if (!_rightImage)
         return;
     _rightImage->setX(_size.width() - (rightAreaWidth() + _rightImage->width()) / 2);

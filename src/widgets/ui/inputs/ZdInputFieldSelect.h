@@ -34,8 +34,8 @@ public:
 
     explicit ZdInputFieldSelect(const Options& options);
 
-    /// The whole text, also where the face shows it shortened.
-    QString text() const { return _label; }
+    /// As the face shows it, shortened where it is too long.
+    QString text() const { return _field->text(); }
     void setText(const QString& text) override;
     QString value() const { return text(); }
     void setValue(const QString& text) { setText(text); }
