@@ -4,6 +4,7 @@
 #include "board/stageObjects/StageObjectExtended.h"
 #include "board/view/mediaBrowser/tabs/SearchTabs.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/notifications/NotificationCentre.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
 #include "core/models/SelectMediaModel.h"
@@ -263,6 +264,16 @@ TEST_F(MediaWindowsTest, AnOwnFileThatIsNoPictureIsReportedInFrontOfTheWindow)
     EXPECT_GT(depth(findByText(refusal)), depth(find<ZdSlideMenu>()));
     EXPECT_TRUE(windowIsOpen());
     EXPECT_TRUE(objects().empty());
+
+    // The notifications stand beside the window, clear of its title, and go back when it closes.
+    const auto centre = app->notificationCentre;
+    const auto title = findByText(Config::text("images"));
+    ASSERT_TRUE(title);
+    const QRectF titleBounds = title->getBounds(stage);
+    EXPECT_FALSE(centre->getBounds(stage).intersects(titleBounds));
+    ZdFlyoutArea::hideAll();
+    advance(1s);
+    EXPECT_LT(centre->x(), titleBounds.right()) << "back in its corner";
 }
 
 TEST_F(MediaWindowsTest, ThumbnailsLoadFiveAtATimeAlsoAfterTheWindowIsOpenedAgain)

@@ -141,8 +141,11 @@ void MediaBrowserWindowBase::openWindow(const Ref<SelectMediaModel>& model)
         Stage::main()->addChild(_backdrop);
     }
     // What goes on meanwhile, an upload or a picture that failed, must not be hidden by the window.
-    if (mainApp.notificationCentre)
+    if (mainApp.notificationCentre) {
         mainApp.notificationCentre->raise();
+        mainApp.notificationCentre->keepClearOf(_flyout ? std::optional(_flyout->getBounds(Stage::main()))
+                                                        : std::nullopt);
+    }
     activateListeners(true);
 }
 
@@ -170,6 +173,8 @@ bool MediaBrowserWindowBase::keepsOpen() const
 void MediaBrowserWindowBase::closed()
 {
     _open = false;
+    if (mainApp.notificationCentre)
+        mainApp.notificationCentre->keepClearOf(std::nullopt);
     activateListeners(false);
     if (_menuButton)
         _menuButton->setChecked(false);

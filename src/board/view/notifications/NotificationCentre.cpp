@@ -3,6 +3,7 @@
 #include "board/view/notifications/Notification.h"
 #include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "widgets/assets/Icons.h"
@@ -214,6 +215,29 @@ void NotificationCentre::open()
 {
     raise();
     setOpened(true);
+}
+
+void NotificationCentre::keepClearOf(const std::optional<QRectF>& window)
+{
+    if (const auto home = std::exchange(_home, std::nullopt))
+        setPosition(*home);
+    const Ref<Stage> shownOn = stage();
+    if (!window || !shownOn)
+        return;
+    const QRectF header(position(), QSizeF(WIDTH, HEADER_HEIGHT) * scaleX());
+    if (!header.intersects(*window))
+        return;
+    // Beside the window, or else in the screen's top right corner, above it.
+    const double margin = x(), right = shownOn->stageWidth();
+    for (const QPointF place :
+         {QPointF(window->right() + margin, y()), QPointF(right - header.width() - margin, std::min(y(), margin))}) {
+        const QRectF moved(place, header.size());
+        if (moved.left() >= 0 && moved.right() <= right && !moved.intersects(*window)) {
+            _home = position();
+            setPosition(place);
+            return;
+        }
+    }
 }
 
 void NotificationCentre::close()

@@ -22,6 +22,9 @@ public:
     /// The first "#" stands for the number of notifications shown.
     void setTitle(const QString& title);
     bool opened() const { return _opened; }
+    /// While a window of the given place on the stage is open, the header moves beside it where the stage has room,
+    /// so that it covers no title; none puts it back.
+    void keepClearOf(const std::optional<QRectF>& window);
     /// From top to bottom; those that are held back are not among them.
     const std::vector<Ref<Notification>>& shownItems() const { return _shown; }
 
@@ -48,6 +51,8 @@ private:
     void drawFrame();
 
     QString _title;
+    /// Where the header stood before it made way for a window.
+    std::optional<QPointF> _home;
     std::vector<Ref<Notification>> _shown;
     std::vector<Ref<Notification>> _heldBack;
     Ref<TextField> _titleField;
