@@ -119,6 +119,32 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     saveScreenshot("topo-288-relief");
 }
 
+TEST_F(Topo, BackFromAReopenedPracticeShowsTheNamesOfTheMapsScale)
+{
+    open();
+    advance(400ms);
+    const auto shown = [this] {
+        QStringList names;
+        for (const auto& item : category(0))
+            if (item->visible() && item->alpha() > 0.5)
+                names.append(item->text());
+        return names;
+    };
+    const QStringList before = shown();
+    ASSERT_LT(before.size(), int(category(0).size())) << "only the first level's countries";
+    click(findByName("practiceMode"));
+    advance(400ms);
+    host = reopen(host);
+    advance(1s);
+    ASSERT_EQ(views()->currentView(), TopoViewController::STARTPRACTICEVIEW);
+    click(findByName("back"));
+    advance(1s);
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPSTANDARDVIEW);
+    EXPECT_EQ(shown(), before);
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.4);
+    saveScreenshot("topo-288-back");
+}
+
 TEST_F(Topo, TheSettingsStayBesideTheMapAndAChangeInThemEndsAPractice)
 {
     open();

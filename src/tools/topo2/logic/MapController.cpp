@@ -279,32 +279,42 @@ QJsonObject MapController::saveState() const
     for (const auto& category : _itemCategories) {
         QJsonArray items;
         for (const auto& item : category)
-            items.append(item->saveItemData());
+            items.append(item->itemData());
         categories.append(items);
     }
-    return {{"mapScale", _zoomMap ? _zoomMap->scale() : 1},
-            {"mapX", _zoomMap ? _zoomMap->offsetX() : 0},
-            {"mapY", _zoomMap ? _zoomMap->offsetY() : 0},
-            {"mapId", _selectedMapId},
-            {"categories", categories}};
+    QJsonObject state{{"mapScale", _zoomMap ? _zoomMap->scale() : 1},
+                      {"mapX", _zoomMap ? _zoomMap->offsetX() : 0},
+                      {"mapY", _zoomMap ? _zoomMap->offsetY() : 0},
+                      {"mapId", _selectedMapId},
+                      {"categories", categories}};
+    // Away from the map, what the map shows on coming back is kept with it: its place and its names.
+    if (const auto views = _controller.topoViewController();
+        views && views->currentView() != TopoViewController::MAPSTANDARDVIEW) {
+        QJsonArray kept;
+        for (const auto& category : _itemCategories) {
+            QJsonArray items;
+            for (const auto& item : category)
+                items.append(item->keptItemData());
+            kept.append(items);
+        }
+        state["standardView"] = QJsonObject{{"mapScale", _remembered.mapScale},
+                                            {"mapX", _remembered.mapX},
+                                            {"mapY", _remembered.mapY},
+                                            {"categories", kept}};
+    }
+    return state;
 }
 
-void MapController::loadState(const QJsonObject& data)
+void MapController::applyItems(const QJsonArray& categories, bool keepOnly)
 {
-    if (_zoomMap) {
-        const auto& levels = _controller.zoomLevels();
-        const auto number = [&data](const char* key, double fallback) {
-            const QJsonValue value = data[key];
-            return value.isDouble() && std::isfinite(value.toDouble()) ? value.toDouble() : fallback;
-        };
-        double scale = number("mapScale", _zoomMap->scale());
-        if (!levels.empty())
-            scale = std::clamp(scale, levels.front(), levels.back());
-        _zoomMap->goTo(number("mapX", _zoomMap->offsetX()), number("mapY", _zoomMap->offsetY()), scale);
-    }
     // An entry finds its item by place, and else by its id, so that a state from before items moved still fits.
+    const auto apply = [keepOnly](const Ref<MapItem>& item, const QJsonObject& entry) {
+        if (keepOnly)
+            item->keepItemData(entry);
+        else
+            item->loadState(entry);
+    };
     std::multimap<QString, QJsonObject> setAside;
-    const QJsonArray categories = data["categories"].toArray();
     for (std::size_t category = 0; category < _itemCategories.size(); ++category) {
         const QJsonArray saved = categories.at(qsizetype(category)).toArray();
         for (qsizetype index = 0; index < saved.size(); ++index) {
@@ -312,7 +322,7 @@ void MapController::loadState(const QJsonObject& data)
             const auto& items = _itemCategories[category];
             if (std::size_t(index) < items.size() &&
                 entry["configId"].toString() == items[std::size_t(index)]->configId())
-                items[std::size_t(index)]->loadState(entry);
+                apply(items[std::size_t(index)], entry);
             else if (entry["configId"].isString())
                 setAside.emplace(entry["configId"].toString(), entry);
         }
@@ -320,7 +330,39 @@ void MapController::loadState(const QJsonObject& data)
     for (const auto& category : _itemCategories)
         for (const auto& item : category)
             for (auto [at, end] = setAside.equal_range(item->configId()); at != end; ++at)
-                item->loadState(at->second);
+                apply(item, at->second);
+}
+
+void MapController::loadState(const QJsonObject& data)
+{
+    const auto position = [this](const QJsonObject& saved) {
+        const auto& levels = _controller.zoomLevels();
+        const auto number = [&saved](const char* key, double fallback) {
+            const QJsonValue value = saved[key];
+            return value.isDouble() && std::isfinite(value.toDouble()) ? value.toDouble() : fallback;
+        };
+        double scale = number("mapScale", _zoomMap->scale());
+        if (!levels.empty())
+            scale = std::clamp(scale, levels.front(), levels.back());
+        return Position{scale, number("mapX", _zoomMap->offsetX()), number("mapY", _zoomMap->offsetY())};
+    };
+    if (_zoomMap) {
+        const Position shown = position(data);
+        _zoomMap->goTo(shown.mapX, shown.mapY, shown.mapScale);
+    }
+    applyItems(data["categories"].toArray(), false);
+    // Away from the map, coming back shows the map as it was left; a state without it keeps what it shows now.
+    const auto views = _controller.topoViewController();
+    if (views && views->currentView() != TopoViewController::MAPSTANDARDVIEW) {
+        const QJsonObject standard = data["standardView"].toObject();
+        if (standard.isEmpty()) {
+            saveMapData();
+        } else {
+            if (_zoomMap)
+                _remembered = position(standard);
+            applyItems(standard["categories"].toArray(), true);
+        }
+    }
     if (data["mapId"].isDouble())
         changeMap(toInt(data["mapId"]));
 }

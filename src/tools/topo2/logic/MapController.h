@@ -62,6 +62,8 @@ public:
 
 private:
     void mapUpdated();
+    /// Gives each saved entry to its item, to show at once or, with keepOnly, to show on coming back to the map.
+    void applyItems(const QJsonArray& categories, bool keepOnly);
     Ref<DisplayObject> picture(int id) const;
     double firstLevel() const;
 

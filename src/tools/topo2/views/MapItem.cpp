@@ -88,9 +88,14 @@ void MapItem::fadeMapItem(int level)
     Tween::to(Ref<MapItem>(this), Duration(FADE * 1000), {.autoAlpha = in ? 1.0 : 0.0});
 }
 
+QJsonObject MapItem::itemData() const
+{
+    return {{"configId", _entry.configId}, {"visible", visible()}, {"active", _active}, {"alpha", alpha()}};
+}
+
 QJsonObject MapItem::saveItemData()
 {
-    _kept = {{"configId", _entry.configId}, {"visible", visible()}, {"active", _active}, {"alpha", alpha()}};
+    _kept = itemData();
     return _kept;
 }
 

@@ -43,9 +43,14 @@ public:
     void setActive(bool on);
     /// Fades in when its level is at most `level`, else out.
     void fadeMapItem(int level);
+    /// What is shown of the item now.
+    QJsonObject itemData() const;
     /// What is shown of the item, kept for loadItemData().
     QJsonObject saveItemData();
     void loadItemData();
+    /// What loadItemData() shows, as kept, or as a state gives it while another view is shown.
+    const QJsonObject& keptItemData() const { return _kept; }
+    void keepItemData(const QJsonObject& data) { _kept = data; }
     /// Bounds what it takes: the data is outside input.
     void loadState(const QJsonObject& data);
     void setTextColor(Rgb colour);
