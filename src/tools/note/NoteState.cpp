@@ -14,9 +14,11 @@ std::optional<Note> read(const Xml& state)
 {
     const Xml postit = state.child("postit");
     const Xml maximized = state.child("maximized");
-    if (!postit || !maximized)
+    // A text without the open or folded state is still the teacher's text: the note opens with it.
+    if (!postit)
         return std::nullopt;
-    return Note{.text = unescape(postit.attribute("text")), .maximized = maximized.attribute("value") == "true"};
+    return Note{.text = unescape(postit.attribute("text")),
+                .maximized = !maximized || maximized.attribute("value") == "true"};
 }
 
 } // namespace vistrel::NoteState

@@ -16,7 +16,7 @@ struct Note {
 };
 
 QString stateText(const Note& note);
-/// Nothing unless the state holds both the text and whether the note is open.
+/// Nothing unless the state holds the text; without whether the note is open, it is open.
 std::optional<Note> read(const Xml& state);
 
 } // namespace vistrel::NoteState

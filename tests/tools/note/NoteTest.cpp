@@ -16,7 +16,11 @@ TEST(NoteState, WritesTheTextEscapedAndReadsItOnlyWhole)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->text, QString::fromUtf8("Melk & €2"));
     EXPECT_FALSE(read->maximized);
-    EXPECT_FALSE(NoteState::read(Xml::parse(R"(<saveState><postit text="a" /></saveState>)")));
+    // A text is kept even where the state does not say whether the note is open; alone that says nothing.
+    const auto textOnly = NoteState::read(Xml::parse(R"(<saveState><postit text="a" /></saveState>)"));
+    ASSERT_TRUE(textOnly);
+    EXPECT_EQ(textOnly->text, "a");
+    EXPECT_TRUE(textOnly->maximized);
     EXPECT_FALSE(NoteState::read(Xml::parse(R"(<saveState><maximized value="true" /></saveState>)")));
 }
 
@@ -94,7 +98,7 @@ TEST_F(Note, OpensWithThePlaceholderGrowsWithItsTextAndFoldsAway)
     EXPECT_EQ(state(), NoteState::stateText({}));
 }
 
-TEST_F(Note, ARestoredEmptyOrIncompleteStateShowsTheCurrentPlaceholder)
+TEST_F(Note, ARestoredEmptyOrIncompleteStateShowsTheCurrentPlaceholderOrItsText)
 {
     UserConfig::locale = "de_DE";
     host = onceReady(readTool(488, NoteState::stateText({.maximized = true})));
@@ -102,8 +106,13 @@ TEST_F(Note, ARestoredEmptyOrIncompleteStateShowsTheCurrentPlaceholder)
     EXPECT_EQ(state(), NoteState::stateText({}));
     saveScreenshot("note-488-de");
 
-    for (const char* incomplete : {R"(<saveState><postit text="Hallo" /></saveState>)",
-                                   R"(<saveState><maximized value="false" /></saveState>)", "<saveState />"}) {
+    host->destroy();
+    host = onceReady(readTool(487, R"(<saveState><postit text="Hallo" /></saveState>)"));
+    EXPECT_TRUE(note()->maximized());
+    EXPECT_EQ(text()->text(), "Hallo") << "a text without the fold state is kept";
+    EXPECT_EQ(state(), NoteState::stateText({.text = "Hallo"}));
+
+    for (const char* incomplete : {R"(<saveState><maximized value="false" /></saveState>)", "<saveState />"}) {
         host->destroy();
         host = onceReady(readTool(487, incomplete));
         EXPECT_TRUE(note()->maximized()) << incomplete;
