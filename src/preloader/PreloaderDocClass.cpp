@@ -7,6 +7,8 @@
 #include "core/interfaces/startUp/DesktopHost.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/util/data/ObjectUtils.h"
+#include "core/util/text/LanguageObject.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/net/Secrets.h"
 #include "platform/net/UrlMonitor.h"
 #include "platform/system/Application.h"
@@ -161,6 +163,7 @@ void PreloaderDocClass::loadConfig()
 void PreloaderDocClass::configFailed()
 {
     _view->setMode(Mode::NoConnection);
+    tellCertificateProblem();
     if (_device == Devices::WEB)
         return;
     _monitor = make<UrlMonitor>(Config::PRELOADERCONFIGURL, 2s);
@@ -381,6 +384,25 @@ void PreloaderDocClass::askToSignInAs(const QJsonObject& reply)
         {.stage = stage(),
          .description = toText(_shared->lang()["linkSignInQuestion"]).replace("%1", name),
          .buttons = {{toText(_shared->lang()["btnLogin"]), {this, accept}}, {toText(_shared->lang()["btnCancel"])}}});
+}
+
+void PreloaderDocClass::tellCertificateProblem()
+{
+    const QString host = QUrl(Config::PRELOADERCONFIGURL).host();
+    const auto problem = HttpTransfer::certificateProblemOf(host);
+    if (problem == HttpTransfer::CertificateProblem::None)
+        return _view->showConnectionProblem({});
+    // The services' own texts cannot be had: the program's are on this computer.
+    const QString locale = _shared->locale().left(2) + '_' + _shared->locale().mid(3).toUpper();
+    const auto take = [this, host, problem](const XmlReply& file) {
+        const auto texts = make<LanguageObject>(static_cast<const Xml&>(file));
+        const QString key = problem == HttpTransfer::CertificateProblem::OtherName ? "certificateForAnotherName"
+                                                                                   : "certificateNotTrusted";
+        if (texts->hasProperty(key))
+            _view->showConnectionProblem(texts->get(key).replace("%1", host));
+    };
+    LoaderPool::getInstance()->loadData("tablet_assets/language/vistrel_lang_" + locale + ".xml", LoaderPool::XML,
+                                        {this, take});
 }
 
 void PreloaderDocClass::refused(const QString& address)

@@ -55,6 +55,8 @@ private:
     /// Tells the user of an address that was not sent their password or key, once its language is there.
     void refused(const QString& address);
     void tellRefused();
+    /// Says why the services could not be reached, where their certificate was refused.
+    void tellCertificateProblem();
     void askToSignInAs(const QJsonObject& reply);
     void fitToStage();
 

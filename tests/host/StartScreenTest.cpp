@@ -8,6 +8,13 @@
 #include "support/TestDesktop.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
 
 using namespace vistrel;
 
@@ -359,6 +366,45 @@ TEST_F(StartScreenTest, AnOversizedStartUpConfigurationIsCutShortAndAskedForLess
     EXPECT_LE(asked, 7);
     EXPECT_TRUE(findByText("No internet connection detected") ||
                 !shownTexts().filter("No internet connection detected").isEmpty());
+}
+
+/// A TLS server whose certificate, signed by itself, names one host.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(const QString& name)
+    {
+        const QString key = _folder.filePath("key.pem"), certificate = _folder.filePath("certificate.pem");
+        QProcess::execute("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                      "-nodes", "-keyout", key, "-out", certificate, "-days", "2", "-subj",
+                                      "/CN=" + name, "-addext", "subjectAltName=DNS:" + name});
+        QFile keyFile(key), certificateFile(certificate);
+        EXPECT_TRUE(keyFile.open(QIODevice::ReadOnly) && certificateFile.open(QIODevice::ReadOnly));
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+        configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
+        _server.setSslConfiguration(configuration);
+        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
+    }
+    QString prefix() const { return QString("https://localhost:%1/preloader/desktop/").arg(_server.serverPort()); }
+
+private:
+    QTemporaryDir _folder;
+    QSslServer _server;
+};
+
+TEST_F(StartScreenTest, AServicesCertificateThatIsNotTrustedIsNamedWithTheHost)
+{
+    const SelfSignedServer server("localhost");
+    launch({.services = server.prefix()});
+    awaitText("The server's certificate is not trusted: localhost");
+    saveScreenshot("start-certificate");
+}
+
+TEST_F(StartScreenTest, AServicesCertificateForAnotherNameIsNamedWithTheHost)
+{
+    const SelfSignedServer server("other.test");
+    launch({.services = server.prefix()});
+    awaitText("The server's certificate is for another name: localhost");
 }
 
 TEST_F(StartScreenTest, ANewsLinkOpensOnlyAWebAddress)

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QSslError>
 
 namespace vistrel {
 
@@ -82,7 +83,19 @@ bool isUnreached(QNetworkReply::NetworkError error)
            error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError;
 }
 
+std::map<QString, HttpTransfer::CertificateProblem>& certificateProblems()
+{
+    static std::map<QString, HttpTransfer::CertificateProblem> byHost;
+    return byHost;
+}
+
 } // namespace
+
+HttpTransfer::CertificateProblem HttpTransfer::certificateProblemOf(const QString& host)
+{
+    const auto found = certificateProblems().find(host.toLower());
+    return found == certificateProblems().end() ? CertificateProblem::None : found->second;
+}
 
 Ref<HttpTransfer> HttpTransfer::start(const HttpRequest& request, const Callbacks& callbacks)
 {
@@ -143,9 +156,17 @@ void HttpTransfer::send(const HttpRequest& request)
         });
     };
     on(&QNetworkReply::metaDataChanged, [this] { _callbacks.onStatus(replySoFar()); });
+    QObject::connect(
+        _reply, &QNetworkReply::sslErrors, _reply, [host = url.host().toLower()](const QList<QSslError>& errors) {
+            const bool otherName = std::ranges::any_of(
+                errors, [](const QSslError& error) { return error.error() == QSslError::HostNameMismatch; });
+            certificateProblems()[host] = otherName ? CertificateProblem::OtherName : CertificateProblem::Untrusted;
+        });
     on(&QNetworkReply::finished, [this] {
         HttpReply reply = replySoFar();
         reply.body = _reply->isReadable() ? _reply->readAll() : QByteArray();
+        if (reply.status > 0)
+            certificateProblems().erase(QUrl(reply.url).host().toLower());
         // A redirection that was not followed is no answer.
         if (reply.ok() && reply.status >= 300 && reply.status < 400)
             reply.error = HttpReply::Error::InputOutput;

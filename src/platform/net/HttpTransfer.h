@@ -49,6 +49,10 @@ public:
         Callback<void(qint64, qint64)> onUploadProgress;
     };
 
+    enum class CertificateProblem { None, Untrusted, OtherName };
+    /// Why the last connection to that host failed to prove who it is, until a request there succeeds.
+    static CertificateProblem certificateProblemOf(const QString& host);
+
     /// A request other than GET and HEAD goes out once: if the connection breaks, it is not sent again by itself, since
     /// the server may have carried it out.
     static Ref<HttpTransfer> start(const HttpRequest& request, const Callbacks& callbacks);

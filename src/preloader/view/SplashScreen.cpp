@@ -102,7 +102,8 @@ FormTypes SplashScreen::formOfMode() const
 void SplashScreen::showNoConnection()
 {
     // The faces have no bold of their own: the emphasis is the bold face of the message's family.
-    _message->setHtmlText(LanguagePicker::offlineMessage(_languages->locale())
+    _message->setHtmlText((_connectionProblem.isEmpty() ? LanguagePicker::offlineMessage(_languages->locale())
+                                                        : _connectionProblem.toHtmlEscaped())
                               .replace("<b>", "<font face=\"" + BaseStyles::defaultFontRegular + Fonts::BOLD + "\">")
                               .replace("</b>", "</font>"));
     _message->setPosition(PANEL.center().x() - _message->width() / 2, 335 - _message->height() / 2);
@@ -189,6 +190,13 @@ void SplashScreen::setProgress(int percentage, Duration time)
 void SplashScreen::showLoadError(const Callback<void()>& onRetry)
 {
     _forms->formLoggedIn()->showError(onRetry);
+}
+
+void SplashScreen::showConnectionProblem(const QString& problem)
+{
+    _connectionProblem = problem;
+    if (_mode == Mode::NoConnection)
+        showNoConnection();
 }
 
 void SplashScreen::showError(const QString& message)

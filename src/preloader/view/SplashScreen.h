@@ -39,6 +39,8 @@ public:
     void showLoadError(const Callback<void()>& onRetry);
     /// A line in the middle of the panel.
     void showError(const QString& message);
+    /// What keeps the services out of reach, in place of the offline message; empty for that message again.
+    void showConnectionProblem(const QString& problem);
 
 private:
     void build();
@@ -50,6 +52,7 @@ private:
 
     Ref<PreloaderSharedConfig> _shared;
     Mode _mode = Mode::Starting;
+    QString _connectionProblem;
     Mode _afterUpdate = Mode::Login;
     Ref<TextField> _footer;
     Ref<TextField> _message;
