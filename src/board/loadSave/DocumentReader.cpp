@@ -57,6 +57,7 @@ void DocumentReader::clearFor(const Xml& file)
     _document->pageManager()->clearAllPages(false);
     _document->undoQueue()->clearUndoQueue();
     _mainApp.notificationController->clearAllFromDocument(_document);
+    _mainApp.myMediaController->releaseDocumentMedia(_document.get());
 
     const Xml canvas = file.child("documentProperties").child("canvasSize");
     if (!canvas)
@@ -93,7 +94,7 @@ void DocumentReader::addCarriedMedia(const Xml& media)
         if (key.isEmpty() || type.isEmpty())
             continue;
         if (const QString text = entry.text(); !text.isEmpty())
-            _mainApp.myMediaController->addLoadSaveMedia(key, type, text);
+            _mainApp.myMediaController->addLoadSaveMedia(key, type, text, _document.get());
     }
 }
 

@@ -84,6 +84,8 @@ void Document::destroy()
     _pageManager->destroy();
     _undoQueue->destroy();
     _mainApp.notificationController->clearAllFromDocument(this);
+    if (_mainApp.myMediaController)
+        _mainApp.myMediaController->releaseDocumentMedia(this);
     destroyAndReset(_pageManager, _loadSaveDocument, _loadSaveManager);
 }
 

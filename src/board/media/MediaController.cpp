@@ -175,11 +175,19 @@ bool MediaController::mediaIsThumb(const QString& id) const
     return record && record->imageIsThumb;
 }
 
-void MediaController::addLoadSaveMedia(const QString& internalKey, const QString& mediaType, const QString& base64)
+void MediaController::addLoadSaveMedia(const QString& internalKey, const QString& mediaType, const QString& base64,
+                                       const Object* document)
 {
-    if (internalKey.isEmpty() || _records.contains(internalKey))
+    if (internalKey.isEmpty())
         return;
+    if (const auto known = byId(internalKey)) {
+        if (document && std::ranges::find(known->holders, document) == known->holders.end())
+            known->holders.push_back(document);
+        return;
+    }
     const auto record = _records[internalKey] = make<MediaControllerModel>();
+    if (document)
+        record->holders.push_back(document);
     record->key = internalKey;
     record->selfGeneratedKey = true;
     if (mediaType == MEDIATYPESOUND || mediaType == MEDIATYPEDATA) {
@@ -187,6 +195,16 @@ void MediaController::addLoadSaveMedia(const QString& internalKey, const QString
     } else if (mediaType == MEDIATYPEIMAGE) {
         record->encodedImage = fromBase64(base64);
         decodePicture(record);
+    }
+}
+
+void MediaController::releaseDocumentMedia(const Object* document)
+{
+    for (const auto records = _records; const auto& [id, record] : records) {
+        if (std::erase(record->holders, document) == 0 || !record->holders.empty())
+            continue;
+        if (record->selfGeneratedKey && record->useCount < 1)
+            remove(id);
     }
 }
 

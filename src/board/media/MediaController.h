@@ -26,6 +26,8 @@ public:
     int useCount = 0;
     /// The file that `image` was, or is being, decoded from, if it came from a document.
     QByteArray encodedImage;
+    /// The documents whose files or pasted copies brought it, while they hold it.
+    std::vector<const Object*> holders;
 
 private:
     void deliver();
@@ -55,8 +57,13 @@ public:
     void setMediaThumbSize(const QString& id, bool state);
     bool mediaIsThumb(const QString& id) const;
 
-    /// Stores an entry of a document's media bin, unless its key is known. A picture is decoded in the background.
-    void addLoadSaveMedia(const QString& internalKey, const QString& mediaType, const QString& base64);
+    /// Stores an entry of a document's media bin, unless its key is known, and notes that the document holds it. A
+    /// picture is decoded in the background.
+    void addLoadSaveMedia(const QString& internalKey, const QString& mediaType, const QString& base64,
+                          const Object* document);
+    /// The document lets go of what its files brought: a lesson opened in its place, or closed. What no other document
+    /// holds and no object uses any longer is dropped, so that it neither stays in memory nor goes into later files.
+    void releaseDocumentMedia(const Object* document);
     /// Calls back once the medium is not being decoded: as a rule at once.
     void whenDecoded(const QString& id, const Callback<void()>& callback);
     /// What a document must carry itself: the media without a server key that hold bytes or a picture.

@@ -5,6 +5,7 @@
 #include "board/loadSave/SavePDF.h"
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/pageManager/PageLoader.h"
+#include "board/media/MediaController.h"
 #include "board/stageObjects/StageObjectDrawPath.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
@@ -375,6 +376,43 @@ TEST_F(DocumentFile, AFailedExchangeExportOffersNothing)
     app->myIWBexport->exportStoredFile("no such&file");
     EXPECT_TRUE(waitFor([&] { return shows("not_sub_iwb_export_failed"); }));
     EXPECT_FALSE(shows("iwbBestandNuOpslaan"));
+}
+
+// The media that a file carries itself belong to the lessons that brought them: one opened in place of another, or
+// the closing of its tab, lets them go, unless another open lesson holds them too.
+TEST_F(DocumentFile, ALessonLetsGoOfTheMediaThatItsFileBrought)
+{
+    const auto lesson = [](const QString& media) {
+        return Xml::parse("<xml><media>" + media + R"(</media><pages><page pageIndex="0"/></pages></xml>)");
+    };
+    const QString sound = R"(<mediadata internalKey="bell" mediaType="sound">SUQzBAAAAAAAAA==</mediadata>)";
+    const QString data = R"(<mediadata internalKey="notes" mediaType="data">aGVsbG8=</mediadata>)";
+    const auto store = app->myMediaController;
+
+    loadSave()->renderFullScene(lesson(sound + data), true);
+    advance(1s);
+    ASSERT_EQ(store->getByteData("notes"), "hello");
+    loadSave()->renderFullScene(lesson({}), true);
+    advance(1s);
+    EXPECT_TRUE(store->getByteData("notes").isEmpty());
+    EXPECT_TRUE(store->getByteData("bell").isEmpty());
+    EXPECT_FALSE(loadSave()->getDocumentAsXmlString().contains("internalKey"));
+
+    // Both tabs hold the bell; closing one leaves it to the other and to its file.
+    loadSave()->renderFullScene(lesson(sound), true);
+    const Ref<Document> first = document();
+    app->myDocumentManager->newDocument();
+    advance(1s);
+    loadSave()->renderFullScene(lesson(sound + data), true);
+    advance(1s);
+    const Ref<Document> second = document();
+    app->myDocumentManager->destroyDocument(first);
+    advance(1s);
+    EXPECT_FALSE(store->getByteData("bell").isEmpty());
+    EXPECT_TRUE(second->loadSaveDocumentXML()->getDocumentAsXmlString().contains(R"(internalKey="bell")"));
+    app->myDocumentManager->destroyDocument(second);
+    advance(1s);
+    EXPECT_TRUE(store->getByteData("bell").isEmpty());
 }
 
 } // namespace vistrel
