@@ -213,7 +213,12 @@ void FlashCardsDocClass_593::updateLoadingCount(bool loaded)
 void FlashCardsDocClass_593::picturesDone()
 {
     _picturesLoading = 0;
+    // The editor gathers the cards from its rows. The times are those the show ran with: what was typed into the
+    // editor's time fields and not yet started stays there, until the next start.
+    const int visible = _settings.timeCardVisible, between = _settings.timeBetweenCards;
     _editor->prepareToStart();
+    _settings.timeCardVisible = visible;
+    _settings.timeBetweenCards = between;
     _show->prepareToStart();
     _loadingDialog->hideDialog();
     _btStart->setButtonEnabled(true);

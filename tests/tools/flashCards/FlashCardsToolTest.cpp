@@ -274,6 +274,23 @@ TEST_F(FlashCards, ARestoredDeckWaitsForItsPicturesAndCountsAFailureAsAReport)
     EXPECT_EQ(tool->mode(), FlashCardsState::EDITCARDS);
 }
 
+TEST_F(FlashCards, AReopenedDeckKeepsTheTimesItRanWithAndTheTimesTypedSince)
+{
+    typeWords("one, two");
+    editor->timeField(2)->setText("1");
+    press("Start");
+    press("Edit");
+    editor->timeField(2)->setText("2");
+    const QJsonObject saved = tool->saveJson();
+    ASSERT_EQ(saved["settings"]["timeBetweenCards"].toInt(), 1000);
+
+    adopt(reopen(host));
+    ASSERT_TRUE(waitFor([&] { return !tool->loadingPictures(); }));
+    EXPECT_EQ(tool->settings().timeBetweenCards, 1000);
+    EXPECT_EQ(editor->timeField(2)->text(), "2");
+    EXPECT_EQ(tool->saveJson(), saved);
+}
+
 TEST_F(FlashCards, ResetKeepsTheInputKindAndColoursReachTheCard)
 {
     editor->inputChoice()->selectItem(1);
