@@ -1,7 +1,11 @@
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
+#include "board/logic/UndoQueue.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/tools/CommandToolAdd.h"
+#include "board/tools/StageObjectTool.h"
+#include "board/transformTool/TransformToolControl.h"
 #include "board/view/pages/DocumentTab.h"
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "board/view/touchtabletools/TouchTableMenu.h"
@@ -9,6 +13,8 @@
 #include "core/config/Config.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/system/LocalStore.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "toolFramework/ToolAppBase.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -16,6 +22,7 @@
 #include <deque>
 #include <iostream>
 #include <random>
+#include <set>
 
 using namespace vistrel;
 
@@ -29,15 +36,18 @@ long long fromEnvironment(const char* name, long long fallback)
     return ok ? value : fallback;
 }
 
-/// A run of the random user: the variant, and the seed and length of the run.
+/// A run of the random user: the variant, and the seed and length of the run. A user of the tools spends a good part
+/// of the run on teaching tools: placing them, playing with them and handling them on the page.
 struct Run {
     Variant variant;
     std::uint32_t seed = 12;
     long long actions = 2000;
+    bool tools = false;
 
     friend std::ostream& operator<<(std::ostream& out, const Run& run)
     {
-        return out << "variant " << int(run.variant) << " from seed " << run.seed << " for " << run.actions;
+        return out << "variant " << int(run.variant) << " from seed " << run.seed << " for " << run.actions
+                   << (run.tools ? " with the tools" : "");
     }
 };
 
@@ -57,6 +67,10 @@ protected:
     {
         std::cout << "Seed " << seed << ", " << actions << " actions: " << tally.pageChanges << " page changes, "
                   << tally.tabChanges << " tab changes, " << tally.undos << " undos, " << tally.logouts << " logouts\n";
+        if (GetParam().tools)
+            std::cout << "Seed " << seed << ": " << tally.toolsPlaced << " tools placed (" << tally.placedIds.size()
+                      << " kinds), " << tally.toolActions << " actions on tools (" << tally.playedIds.size()
+                      << " kinds), " << tally.reopenings << " reopenings\n";
         if (HasFailure()) {
             std::cout << "Seed " << seed << ", the last steps:\n";
             for (const auto& step : steps)
@@ -87,6 +101,11 @@ protected:
         long long tabChanges = 0;
         long long undos = 0;
         long long logouts = 0;
+        long long toolsPlaced = 0;
+        long long toolActions = 0;
+        long long reopenings = 0;
+        std::set<int> placedIds;
+        std::set<int> playedIds;
     } tally;
     void count()
     {
@@ -198,8 +217,187 @@ protected:
         key(Keyboard::ESCAPE);
     }
 
+    /// The tools on the page in sight, ready for the user.
+    std::vector<Ref<StageObjectTool>> readyTools() const
+    {
+        auto tools = findAll<StageObjectTool>();
+        std::erase_if(tools, [](const auto& host) { return !host->tool() || !host->tool()->ready(); });
+        return tools;
+    }
+
+    /// A point inside the part of the object that can be seen.
+    QPointF inside(const Ref<DisplayObject>& object)
+    {
+        const QRectF box =
+            object->getBounds(stage).intersected(QRectF(0, 0, stage->stageWidth(), stage->stageHeight()));
+        if (box.isEmpty())
+            return centerOf(object);
+        return {box.x() + below(std::max(1, int(box.width()))), box.y() + below(std::max(1, int(box.height())))};
+    }
+
+    /// The next tool in the run's order, on the page in sight, as the tools window places it.
+    void placeTool()
+    {
+        if (toolOrder.empty()) {
+            toolOrder = TabletToolLoader::ids();
+            std::shuffle(toolOrder.begin(), toolOrder.end(), random);
+        }
+        const int id = toolOrder.at(std::size_t(tally.toolsPlaced) % toolOrder.size());
+        note("place tool " + std::to_string(id));
+        ++tally.toolsPlaced;
+        tally.placedIds.insert(id);
+        app->currentDocument()->undoQueue()->addCommand(
+            make<CommandToolAdd>(*app, app->currentPage(), id, true, false));
+        advance(300ms);
+    }
+
+    /// The tools window from the menu; a later click may place one of its tools.
+    void openToolsWindow()
+    {
+        // The button may wait in the flyout of the menu's group for adding.
+        if (!findByName(Icons::ICONTOOLS)) {
+            if (const auto group = findByName(Icons::ICONIMAGEVIDEO)) {
+                click(group);
+                rest();
+            }
+        }
+        const auto button = findByName(Icons::ICONTOOLS);
+        if (!button)
+            return note("no tools button in sight");
+        note("open the tools window");
+        click(button);
+        rest();
+    }
+
+    /// Presses, drags, types and opens the tool's own flyouts and settings.
+    void playWith(const Ref<StageObjectTool>& host)
+    {
+        tally.playedIds.insert(host->id());
+        const std::string which = "tool " + std::to_string(host->id()) + " ";
+        auto own = targets();
+        std::erase_if(own, [&](const auto& target) { return !host->contains(target); });
+        const int kind = below(7);
+        if (kind <= 1 && !own.empty()) {
+            const auto& target = own.at(below(int(own.size())));
+            note("click in " + which + target->name().toStdString() + " " + text(centerOf(target)));
+            click(target);
+        } else if (kind == 2) {
+            const QPointF from = inside(host);
+            const QPointF to = below(2) ? inside(host) : near(from);
+            note("drag in " + which + text(from) + " " + text(to));
+            drag(from, to, 1 + below(10));
+        } else if (kind == 3) {
+            const QPointF point = inside(host);
+            note("hold in " + which + text(point));
+            press(point);
+            advance(Duration(200 + below(1500)));
+            release(point);
+        } else if (kind == 4) {
+            static const QStringList words{"7", "Amsterdam", "3,5", "ÆØÅ", "12:30", "\n", "x\b"};
+            const QPointF point = inside(host);
+            const QString& word = words.at(below(int(words.size())));
+            note("type in " + which + text(point) + " " + word.toStdString());
+            click(point);
+            type(word);
+        } else if (kind == 5) {
+            const QPointF point = inside(host);
+            note("double-click in " + which + text(point));
+            doubleClick(point);
+        } else {
+            const QPointF point = inside(host);
+            note("click in " + which + text(point));
+            click(point);
+        }
+    }
+
+    /// Selects the tool and moves, scales, rotates, locks, copies, pastes, deletes or undoes it.
+    void handle(const Ref<StageObjectTool>& host)
+    {
+        tally.playedIds.insert(host->id());
+        const std::string which = "tool " + std::to_string(host->id()) + " ";
+        key('V');
+        const QPointF grip = inside(host);
+        note("select " + which + text(grip));
+        click(grip);
+        advanceFrames();
+        const int kind = below(9);
+        if (kind <= 1) {
+            const QPointF to = below(3) ? near(grip) : anywhere();
+            note("move " + which + text(to));
+            drag(grip, to, 1 + below(10));
+        } else if (kind <= 3) {
+            const auto controls = findAll<TransformToolControl>();
+            if (controls.empty())
+                return note("no frame round " + which);
+            const auto& control = controls.at(below(int(controls.size())));
+            const QPointF from = centerOf(control);
+            if (below(2)) {
+                note("press the frame's " + control->name().toStdString() + " " + text(from));
+                click(from);
+            } else {
+                const QPointF to = near(from);
+                note("drag the frame's " + control->name().toStdString() + " " + text(from) + " " + text(to));
+                drag(from, to, 1 + below(10));
+            }
+        } else if (kind == 4) {
+            note("copy and paste " + which);
+            key('C', Qt::ControlModifier);
+            key('V', Qt::ControlModifier);
+        } else if (kind == 5) {
+            note("duplicate " + which);
+            key('D', Qt::ControlModifier);
+        } else if (kind == 6) {
+            note("delete " + which);
+            key(Keyboard::DELETE);
+        } else if (kind == 7) {
+            note("undo");
+            ++tally.undos;
+            key('Z', Qt::ControlModifier);
+        } else {
+            note("redo");
+            key('Y', Qt::ControlModifier);
+        }
+    }
+
+    /// Writes the lesson as a save does, and reads it into its tab again as opening it does: it must come back as it
+    /// was.
+    void saveAndReopen()
+    {
+        note("save and reopen");
+        ++tally.reopenings;
+        calmDown();
+        const QString saved = documentFile();
+        app->currentDocument()->loadSaveDocumentXML()->renderFullScene(Xml::parse(saved), true);
+        rest();
+        EXPECT_TRUE(waitFor([&] { return !app->currentDocument()->isLoading(); }));
+        EXPECT_EQ(documentText(), withoutTime(saved)) << "The lesson as it was reopened in its tab";
+    }
+
+    void actOnTools()
+    {
+        ++tally.toolActions;
+        const auto tools = readyTools();
+        const int roll = below(1000);
+        if (roll < 90 || (tools.empty() && roll < 500)) {
+            placeTool();
+        } else if (roll < 120) {
+            openToolsWindow();
+        } else if (tools.empty() || (roll >= 900 && roll < 997)) {
+            turnPageOrTab();
+        } else if (roll < 640) {
+            playWith(tools.at(below(int(tools.size()))));
+        } else if (roll < 900) {
+            handle(tools.at(below(int(tools.size()))));
+        } else {
+            saveAndReopen();
+        }
+        advanceFrames();
+    }
+
     void act()
     {
+        if (GetParam().tools && below(2) == 0)
+            return actOnTools();
         static const std::vector<std::pair<int, Qt::KeyboardModifiers>> keys{
             {'Z', Qt::ControlModifier},
             {'Y', Qt::ControlModifier},
@@ -335,6 +533,16 @@ protected:
                     break;
                 }
             }
+            // A window that a tool opened, such as the file browser, by its close or back button.
+            if (GetParam().tools) {
+                if (const auto close = findByName(Icons::ICONCLOSE)) {
+                    click(close);
+                    rest();
+                } else if (const auto back = findByText("Back")) {
+                    click(back);
+                    rest();
+                }
+            }
             // A flyout holds back the keys, and escape leaves it open: a press beside it closes it, as for a user.
             if (ZdFlyoutArea::visibleItems() > 0) {
                 click({stage->stageWidth() / 2.0, 3});
@@ -364,7 +572,9 @@ protected:
         saveScreenshot("random-user-calm");
     }
 
-    QString documentText()
+    QString documentText() { return withoutTime(documentFile()); }
+
+    QString documentFile()
     {
         QString collected;
         collected = app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString(
@@ -373,11 +583,34 @@ protected:
         return collected;
     }
 
+    /// The clocks that run with the time of day, and the timers, write where their hands are: between the save and the
+    /// reopening time goes on. Their states are left out of the comparison; everything else of them stays in.
+    static QString withoutTime(const QString& document)
+    {
+        static const std::set<int> keepingTime{289, 301, 302, 303, 304, 305, 306, 307, 308, 364,
+                                               367, 368, 369, 419, 420, 421, 476, 501, 507};
+        static const QRegularExpression tool(
+            R"re((<object objectType="externalApplication"[^>]* id="(\d+)"[^>]*>)(.*?)(</object>))re",
+            QRegularExpression::DotMatchesEverythingOption);
+        QString result;
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& match : tool.globalMatch(document)) {
+            if (!keepingTime.contains(match.captured(2).toInt()))
+                continue;
+            result += document.sliced(done, match.capturedStart() - done) + match.captured(1) + "(its time)" +
+                      match.captured(4);
+            done = match.capturedEnd();
+        }
+        return result + document.sliced(done);
+    }
+
     const std::uint32_t seed = std::uint32_t(fromEnvironment("VISTREL_RANDOM_SEED", GetParam().seed));
     const long long actions = fromEnvironment("VISTREL_RANDOM_ACTIONS", GetParam().actions);
     const bool verbose = qEnvironmentVariableIsSet("VISTREL_RANDOM_VERBOSE");
     std::mt19937 random{seed};
     std::deque<std::string> steps;
+    /// The tools in the order in which this run places them, so that each gets its turn.
+    std::vector<int> toolOrder;
 };
 
 TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
@@ -413,6 +646,9 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
 
 INSTANTIATE_TEST_SUITE_P(All, RandomUserTest,
                          testing::Values(Run{Variant::Desktop}, Run{Variant::Tablet}, Run{Variant::Web}));
+INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
+                         testing::Values(Run{Variant::Desktop, 12, 600, true}, Run{Variant::Tablet, 1003, 600, true},
+                                         Run{Variant::Web, 12, 600, true}));
 // Runs that once found a fault. This one ends while presenting, where the menus are hidden.
 INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest, testing::Values(Run{Variant::Tablet, 7001, 14500}));
 
