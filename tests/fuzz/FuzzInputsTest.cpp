@@ -34,9 +34,10 @@ TEST_P(FuzzInputsTest, KeptInputsPass)
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzInputsTest,
                          testing::Values(Target{"document", fuzz::document}, Target{"gameFiles", fuzz::gameFiles},
-                                         Target{"htmlText", fuzz::htmlText}, Target{"library", fuzz::library}, Target{"notebook", fuzz::notebook},
-                                         Target{"pathData", fuzz::pathData}, Target{"requests", fuzz::requests},
-                                         Target{"toolState", fuzz::toolState}, Target{"websocket", fuzz::websocket}),
+                                         Target{"htmlText", fuzz::htmlText}, Target{"library", fuzz::library},
+                                         Target{"notebook", fuzz::notebook}, Target{"pathData", fuzz::pathData},
+                                         Target{"requests", fuzz::requests}, Target{"toolState", fuzz::toolState},
+                                         Target{"websocket", fuzz::websocket}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
