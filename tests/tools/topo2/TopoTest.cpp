@@ -145,6 +145,25 @@ TEST_F(Topo, BackFromAReopenedPracticeShowsTheNamesOfTheMapsScale)
     saveScreenshot("topo-288-back");
 }
 
+TEST_F(Topo, SloveniasNameStandsClearOfTheIconsAroundItAtEveryScale)
+{
+    open();
+    const auto slovenia =
+        *std::ranges::find_if(category(0), [](const auto& item) { return item->text() == "Slovenia"; });
+    map()->changeMap(3);
+    for (const double scale : {2.5, 3.0, 4.0, 5.5}) {
+        zoomMap()->goTo(zoomMap()->offsetX(), zoomMap()->offsetY(), scale);
+        advance(1s);
+        ASSERT_TRUE(slovenia->visible() && slovenia->nameShown()) << scale;
+        const QRectF name = slovenia->nameLabel()->getBounds(map()->getView());
+        for (const auto& other : category(0)) {
+            if (other != slovenia && other->visible() && other->alpha() > 0.5)
+                EXPECT_FALSE(name.intersects(other->icon()->getBounds(map()->getView())))
+                    << "at " << scale << " under the icon of " << other->text().toStdString();
+        }
+    }
+}
+
 TEST_F(Topo, TheSettingsStayBesideTheMapAndAChangeInThemEndsAPractice)
 {
     open();

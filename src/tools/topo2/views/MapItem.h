@@ -37,6 +37,7 @@ public:
     bool doubleName() const { return _doubleName; }
     void setDoubleName(bool doubleName) { _doubleName = doubleName; }
     bool nameShown() const { return _active; }
+    const Ref<TextField>& nameLabel() const { return _label; }
 
     /// Keeps the item's size on the screen while the layer is scaled.
     void updateScale();
