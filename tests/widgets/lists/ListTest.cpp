@@ -192,6 +192,20 @@ TEST_F(ListTest, TypingFiltersAfterAPause)
     dropDown->removeFromParent();
     stage->addChild(dropDown);
     EXPECT_FALSE(dropDown->flyoutArea()->visible()) << "back on the stage";
+    dropDown->destroy();
+
+    // Also just below the window of a long list, where the rest of the list lies hidden.
+    const auto longer = showArmed(make<ZdDropDown>(
+        {.list = {.data = numbered(60)}, .comboType = ZdDropDown::Type::InputField, .listHeight = 120}));
+    stage->setFocus(longer->inputField()->textField());
+    type("1");
+    advance(0.7s);
+    const auto flyout = longer->flyoutArea();
+    ASSERT_TRUE(flyout->visible());
+    const QRectF list = flyout->getBounds(stage);
+    ASSERT_GT(list.height(), 400) << "the list reaches well beyond its window";
+    click({list.center().x(), list.top() + 200});
+    EXPECT_FALSE(flyout->visible()) << "a press below the window";
 }
 
 TEST_F(ListTest, OnlyTheLatestSuggestionsAreListed)

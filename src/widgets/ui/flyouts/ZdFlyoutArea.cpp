@@ -408,7 +408,9 @@ void ZdFlyoutArea::onClickOutsideHandler(MouseEvent& event)
     if (!_anchor || std::count(_exceptions.begin(), _exceptions.end(), event.target) > 0)
         return;
     const QPointF point = event.stagePoint();
-    if (stage() && (holds(getBounds(), globalToLocal(point)) || holds(*_anchor, parent()->globalToLocal(point))))
+    // What shows of the flyout counts, not a long list that its window cuts off.
+    const QRectF shown = QRectF(_back->position(), _box).united(_arrow->getBounds(this));
+    if (stage() && (holds(shown, globalToLocal(point)) || holds(*_anchor, parent()->globalToLocal(point))))
         return;
     const Weak<Stage> watched = _watchedStage;
     close();
