@@ -203,6 +203,7 @@ TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)
     load(R"({"columnValue": [1, 2, 3, 4], "maxValueY": 20, "extra": "kept"})");
     EXPECT_EQ(text("value4") + " " + text("value7") + " " + text("gval1"), "4 6 2");
     EXPECT_EQ(state()["extra"], "kept");
+    EXPECT_FALSE(state().contains("columnLabel")) << "no key that the state did not have";
     host->tool()->closeTool();
     host->tool()->resumeTool();
     retype("gval10", "10");

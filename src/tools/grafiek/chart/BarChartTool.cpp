@@ -331,20 +331,22 @@ void BarChartTool::setLoadedData(const Xml& state)
 {
     // A later state only becomes the record into which the next save writes.
     _loadedStatsData = XMLtoJsonObject(state);
+    // Read without adding: a key that the state lacks must not come into the next save as null.
+    const QJsonObject& data = _loadedStatsData;
     if (_stateLoadedDataApplied)
         return;
-    if (!_loadedStatsData.contains("columnValue") || !_loadedStatsData.contains("maxValueY"))
+    if (!data.contains("columnValue") || !data.contains("maxValueY"))
         return;
     _stateLoadedDataApplied = true;
-    _axis = Axis::bounded(toNumber(_loadedStatsData["minValueY"]), toNumber(_loadedStatsData["maxValueY"]));
+    _axis = Axis::bounded(toNumber(data["minValueY"]), toNumber(data["maxValueY"]));
     _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
     _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
-    const QJsonArray values = _loadedStatsData["columnValue"].toArray();
-    const QJsonArray labels = _loadedStatsData["columnLabel"].toArray();
+    const QJsonArray values = data["columnValue"].toArray();
+    const QJsonArray labels = data["columnLabel"].toArray();
     if (_variant.withTable) {
-        const bool pie = toBool(_loadedStatsData["pieChart"]);
-        const bool bars = toBool(_loadedStatsData["staafMC"]);
-        setColumnCount(int(std::clamp(toNumber(_loadedStatsData["columnCount"]), 1.0, double(MAX_COLUMNS))));
+        const bool pie = toBool(data["pieChart"]);
+        const bool bars = toBool(data["staafMC"]);
+        setColumnCount(int(std::clamp(toNumber(data["columnCount"]), 1.0, double(MAX_COLUMNS))));
         showMode(pie && bars ? Mode::Both : pie ? Mode::Pie : Mode::Bars);
         for (int index = 0; index < _columnCount; ++index)
             _rows.at(std::size_t(index)).value->setText(storedText(values.at(index)));
