@@ -87,6 +87,11 @@ add_test(NAME scripts/install
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_test(NAME services/taviro/broker
     COMMAND ${DEBIAN_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/services/taviro/broker_test.py $<TARGET_FILE:vistrel-services>)
+# A school's load, in its short form: a thousand links, tool messages both ways, and one device flooding. The full
+# form (tests/services/taviro/load_test.py PROGRAM --full) holds 10,000 links for a minute.
+add_test(NAME services/taviro/load
+    COMMAND ${DEBIAN_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/services/taviro/load_test.py $<TARGET_FILE:vistrel-services>)
+set_tests_properties(services/taviro/load PROPERTIES TIMEOUT 300)
 # The pupils' page in Debian's Chromium, driven by npm's playwright-core.
 find_program(NODE node REQUIRED)
 add_test(NAME services/taviro/page

@@ -10,6 +10,7 @@
 #include <future>
 #include <iostream>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,17 +41,30 @@ sigset_t blockStopSignals()
     return signals;
 }
 
+/// Every link and connection takes a descriptor: a school holds thousands at once.
+void allowManyDescriptors()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 int serve(const Options& options)
 {
+    allowManyDescriptors();
     const auto parent = getppid();
     const auto stopSignals = blockStopSignals();
     Services services(options);
     if (!options.importFile.empty())
         importAccounts(services, options.importFile);
 
-    Server server(services.router, [&](const Upgrade& request, const std::atomic<bool>& stopping) {
-        return taviro::serveWebSocket(*services.taviro, request, stopping);
+    taviro::Links links(*services.taviro);
+    Server server(services.router, [&](const Upgrade& request, boost::asio::io_context& loop, auto ended) {
+        return links.take(request, loop, std::move(ended));
     });
+    server.whenStopping([&] { links.closeAll(); });
     if (options.taviroAddress)
         server.trustProxies(Sources::behindProxy(options.taviroAddress->host));
     // An upload goes past the small bound only for a signed-in teacher: the board sends the sign-in before the files.
@@ -80,6 +94,8 @@ int serve(const Options& options)
         if (failed())
             throw std::runtime_error("the server stopped listening");
     server.stop();
+    serving.wait();
+    links.endAll();
     return EXIT_SUCCESS;
 }
 

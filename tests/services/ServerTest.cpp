@@ -3,6 +3,7 @@
 #include "services/http/Source.h"
 
 #include <arpa/inet.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -182,6 +183,43 @@ TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
     const auto same = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-Length: 1\r\n"
                                        "Connection: close\r\n\r\na");
     EXPECT_TRUE(same.starts_with("HTTP/1.1 200")) << same;
+}
+
+int threadsOfThisProcess()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Threads:"))
+            return std::stoi(line.substr(8));
+    return -1;
+}
+
+// Connections that wait, silent or with half a head, hold no thread: the server goes on answering.
+TEST(ServerTest, WaitingConnectionsTakeNoThread)
+{
+    Serving serving;
+    httplib::Client client("127.0.0.1", serving.server.port());
+    ASSERT_TRUE(client.Get("/size"));
+    const auto threads = threadsOfThisProcess();
+    std::vector<int> waiting;
+    for (int index = 0; index < 300; ++index) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(serving.server.port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (index % 2)
+            ::send(socket, "GET /size HTTP/1.1\r\nHost:", 26, MSG_NOSIGNAL);
+        waiting.push_back(socket);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = client.Get("/size");
+    EXPECT_TRUE(reply && reply->status == 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(threadsOfThisProcess(), threads);
+    for (const int socket : waiting)
+        ::close(socket);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "services/util/Text.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <utility>
 
@@ -10,50 +11,40 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
-constexpr auto idleTimeout = 30s;
-constexpr timeval transferTimeout{.tv_sec = 30};
-constexpr int stopCheckMs = 100;
+/// A client that sends or takes nothing for this long is given up, so that it holds no thread of the pool.
+constexpr timeval transferTimeout{.tv_sec = 15};
+constexpr int drainMs = 100;
 
 } // namespace
 
-Connection::Connection(socket_t socket) : _socket(socket)
+Connection::Connection(socket_t socket, std::string input) : _socket(socket), _input(std::move(input))
 {
     fcntl(socket, F_SETFD, FD_CLOEXEC);
+    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) & ~O_NONBLOCK);
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &transferTimeout, sizeof transferTimeout);
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &transferTimeout, sizeof transferTimeout);
 }
 
 Connection::~Connection()
 {
-    // Closing with unread input would reset the connection and take an error reply from the client.
+    if (_keep)
+        return;
+    // Closing with unread input would reset the connection and take an error reply from the client; what is on its
+    // way is read, briefly, since this thread serves others.
     ::shutdown(_socket, SHUT_WR);
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (std::chrono::steady_clock::now() < deadline && waitForInput(stopCheckMs) && receive())
+    const auto deadline = std::chrono::steady_clock::now() + 500ms;
+    while (std::chrono::steady_clock::now() < deadline && waitForInput(drainMs) && receive())
         _input.clear();
     ::close(_socket);
 }
 
-bool Connection::awaitRequest(const std::atomic<bool>& stopping)
+void Connection::escapeQuery(std::string& head)
 {
-    _input.erase(0, std::exchange(_consumed, 0));
-    const auto deadline = std::chrono::steady_clock::now() + idleTimeout;
-    while (_input.find("\r\n\r\n") == _input.npos) {
-        if (stopping || std::chrono::steady_clock::now() > deadline)
-            return false;
-        if (_input.size() > maxHeadSize) {
-            Stream::write("HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\n\r\n");
-            return false;
-        }
-        if (waitForInput(stopCheckMs) && !receive())
-            return false;
+    const auto lineEnd = head.find("\r\n");
+    if (const auto mark = head.find('?'); mark < lineEnd) {
+        const auto query = head.substr(mark + 1, lineEnd - mark - 1);
+        head.replace(mark + 1, query.size(), replaceAll(query, "?", "%3F"));
     }
-    const auto lineEnd = _input.find("\r\n");
-    if (const auto mark = _input.find('?'); mark < lineEnd) {
-        const auto query = _input.substr(mark + 1, lineEnd - mark - 1);
-        _input.replace(mark + 1, query.size(), replaceAll(query, "?", "%3F"));
-    }
-    return true;
 }
 
 ssize_t Connection::read(char* data, size_t size)

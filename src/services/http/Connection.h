@@ -1,24 +1,27 @@
 #pragma once
 
-#include <atomic>
 #include <httplib.h>
+#include <string>
 
 namespace vistrel::services {
 
-/// A client's socket, which it closes. It hands the HTTP library one request head at a time, limited in size and with
-/// every "?" after the first escaped: the program appends search texts to addresses as they are, and the library would
-/// refuse those.
+/// A client's socket while one request of it is answered, which it closes unless told to keep it open. It hands the
+/// HTTP library the head that came already and then what the client sends.
 class Connection final : public httplib::Stream {
 public:
-    explicit Connection(socket_t socket);
+    /// The input starts with the whole head of the request.
+    Connection(socket_t socket, std::string input);
     ~Connection() override;
+    Connection(const Connection&) = delete;
 
-    /// Waits for the whole head of the next request. False when the client leaves, stays silent or sends nonsense, or
-    /// when the server stops.
-    bool awaitRequest(const std::atomic<bool>& stopping);
+    /// The program appends search texts to addresses as they are, and the library would refuse a second "?": every
+    /// "?" of the request line after the first is escaped.
+    static void escapeQuery(std::string& head);
 
-    /// What has come and not been read: after awaitRequest() the head and what follows it.
+    /// What has come and not been read: after a request, the start of the next one.
     std::string_view unread() const { return std::string_view(_input).substr(_consumed); }
+    /// The socket goes on to serve the next request.
+    void keepOpen() { _keep = true; }
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
@@ -35,6 +38,7 @@ private:
     socket_t _socket;
     std::string _input;
     std::size_t _consumed = 0;
+    bool _keep = false;
 };
 
 } // namespace vistrel::services

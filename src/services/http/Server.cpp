@@ -6,12 +6,18 @@
 #include "services/util/Text.h"
 
 #include <arpa/inet.h>
+#include <array>
+#include <boost/asio.hpp>
 #include <future>
 #include <ifaddrs.h>
+#include <map>
+#include <mutex>
 #include <net/if.h>
+#include <thread>
 #include <utility>
 
 namespace vistrel::services {
+namespace asio = boost::asio;
 namespace {
 
 /// A plain call: a form, a search, a small file of settings.
@@ -21,27 +27,20 @@ constexpr std::size_t maxUploadBody = std::size_t{256} * 1024 * 1024;
 /// All bodies being read at once: past it a request is refused as busy rather than the services running out of memory.
 constexpr std::size_t maxBodiesInFlight = std::size_t{768} * 1024 * 1024;
 constexpr std::size_t maxParts = 1000;
-/// A classroom link holds its thread for a whole lesson: a school's server carries several classes of thirty at once.
-constexpr std::size_t maxConnections = 1024;
+/// Threads that answer HTTP requests. Connections wait for their next request on the event loop, which holds no
+/// thread, so only requests being answered take one.
+constexpr std::size_t httpThreads = 32;
+/// Threads of the event loop, which reads request heads and serves the classroom links.
+constexpr std::size_t loopThreads = 2;
+/// Requests of one source being answered or waiting for a thread; past it the source is told to come back later.
+constexpr std::size_t requestsPerSource = 16;
+/// Connections open at once, far above a school's needs; past it new ones are answered 503 and closed at once.
+constexpr std::size_t maxOpenConnections = 40'000;
+constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
+/// For the head of the first request, and between the requests of a connection that is kept open.
+constexpr auto headTimeout = std::chrono::seconds(10);
+constexpr auto idleTimeout = std::chrono::seconds(30);
 constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
-
-/// A connection that is kept alive holds its thread, so a fixed pool would let idle clients keep others waiting.
-class ThreadPerConnection final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override
-    {
-        using namespace std::chrono_literals;
-        do {
-            const auto patience = _threads.size() < maxConnections ? 0ms : 1ms;
-            _threads.remove_if([&](auto& thread) { return thread.wait_for(patience) == std::future_status::ready; });
-        } while (_threads.size() >= maxConnections);
-        _threads.push_back(std::async(std::launch::async, std::move(serve)));
-    }
-    void shutdown() override { _threads.clear(); }
-
-private:
-    std::list<std::future<void>> _threads;
-};
 
 std::string originOf(const std::string& host, int port)
 {
@@ -80,18 +79,10 @@ std::vector<std::string> ownAddresses(int family)
     return outward;
 }
 
-std::string peerAddress(int socket)
+/// Whether a head asks to leave HTTP: only then is the upgrader asked.
+bool asksToUpgrade(std::string_view head)
 {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    char text[INET6_ADDRSTRLEN] = {};
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return {};
-    if (address.ss_family == AF_INET)
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof text);
-    else if (address.ss_family == AF_INET6)
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text, sizeof text);
-    return text;
+    return !headerOf(head, "Upgrade").empty();
 }
 
 bool isHostAndPort(std::string_view text)
@@ -262,19 +253,12 @@ void send(Reply reply, const httplib::Request& http, httplib::Response& response
 
 } // namespace
 
+/// Every connection waits for the head of its next request on the event loop. A request for another protocol is handed
+/// to the upgrader there; an HTTP request goes to the pool, and its connection back to the loop when it is answered.
 class Server::Implementation final : public httplib::Server {
 public:
     Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader))
     {
-        new_task_queue = [] { return new ThreadPerConnection; };
-        set_tcp_nodelay(true);
-        set_idle_interval(std::chrono::milliseconds(200));
-        // The library's default would let a second server share the port.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            fcntl(socket, F_SETFD, FD_CLOEXEC);
-        });
         Get(".*", [this](const httplib::Request& http, httplib::Response& response) { serve(http, response, {}); });
         Post(".*", [this](const httplib::Request& http, httplib::Response& response,
                           const httplib::ContentReader& read) { serve(http, response, &read); });
@@ -282,56 +266,251 @@ public:
 
     bool bind(const std::string& host, int wantedPort)
     {
-        port = wantedPort == 0 ? bind_to_any_port(host) : bind_to_port(host, wantedPort) ? wantedPort : -1;
-        if (port < 0)
+        boost::system::error_code failed;
+        const auto address = asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host, failed);
+        if (failed)
             return false;
-        ::listen(svr_sock_, SOMAXCONN);
+        const asio::ip::tcp::endpoint endpoint(address, static_cast<std::uint16_t>(wantedPort));
+        (void)_acceptor.open(endpoint.protocol(), failed);
+        if (!failed)
+            // Without it a restarted server waits for the old connections to time out; it lets no second server in.
+            (void)_acceptor.set_option(asio::socket_base::reuse_address(true), failed);
+        if (!failed && address.is_v6())
+            (void)_acceptor.set_option(asio::ip::v6_only(false), failed);
+        if (!failed)
+            (void)_acceptor.bind(endpoint, failed);
+        if (!failed)
+            (void)_acceptor.listen(asio::socket_base::max_listen_connections, failed);
+        if (failed) {
+            (void)_acceptor.close(failed);
+            return false;
+        }
+        fcntl(_acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
+        port = _acceptor.local_endpoint().port();
         const auto name = host == "0.0.0.0" ? "127.0.0.1" : host == "::" ? "::1" : host;
         origin = originOf(name, port);
         this->host = host;
         return true;
     }
 
+    void run()
+    {
+        accept();
+        std::vector<std::thread> more;
+        for (std::size_t count = 1; count < loopThreads; ++count)
+            more.emplace_back([this] { _loop.run(); });
+        _loop.run();
+        for (auto& thread : more)
+            thread.join();
+        // Requests under way are answered first.
+        _pool.shutdown();
+    }
+
     void stopServing()
     {
         _stopping = true;
-        ::shutdown(svr_sock_.exchange(INVALID_SOCKET), SHUT_RDWR);
+        asio::post(_loop, [this] {
+            boost::system::error_code ignored;
+            (void)_acceptor.close(ignored);
+            if (onStop)
+                onStop();
+            // A moment for the goodbyes, then the loop ends whatever still waits on it.
+            auto last = std::make_shared<asio::steady_timer>(_loop, std::chrono::milliseconds(400));
+            last->async_wait([this, last](boost::system::error_code) { _loop.stop(); });
+        });
     }
+
+    asio::io_context& loop() { return _loop; }
 
     int port = -1;
     std::string host;
     std::string origin;
     Sources sources;
     BodyGate bodyGate;
+    std::function<void()> onStop;
 
 private:
-    bool process_and_close_socket(socket_t socket) override
+    /// A connection while it waits on the loop for the head of its next request.
+    struct Waiting {
+        Waiting(asio::io_context& loop, asio::ip::tcp::socket&& socket, std::string input)
+            : strand(asio::make_strand(loop)), socket(std::move(socket)), input(std::move(input)), timer(strand)
+        {}
+        /// The loop runs on more than one thread; the connection's own steps run one at a time.
+        asio::strand<asio::io_context::executor_type> strand;
+        asio::ip::tcp::socket socket;
+        std::string input;
+        asio::steady_timer timer;
+        std::string peer;
+        std::array<char, std::size_t{16} * 1024> buffer{};
+    };
+
+    void accept()
+    {
+        _acceptor.async_accept([this](boost::system::error_code failed, asio::ip::tcp::socket socket) {
+            if (failed == asio::error::operation_aborted || !_acceptor.is_open())
+                return;
+            if (failed) {
+                // Out of descriptors, say: try again in a moment rather than at once for ever.
+                auto pause = std::make_shared<asio::steady_timer>(_loop, std::chrono::milliseconds(50));
+                pause->async_wait([this, pause](boost::system::error_code) { accept(); });
+                return;
+            }
+            accept();
+            fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
+            socket.set_option(asio::ip::tcp::no_delay(true));
+            if (++_open > maxOpenConnections) {
+                refuse(std::move(socket), "503 Service Unavailable");
+                return;
+            }
+            auto waiting = std::make_shared<Waiting>(_loop, std::move(socket), std::string());
+            asio::dispatch(waiting->strand, [this, waiting] { awaitHead(waiting, headTimeout); });
+        });
+    }
+
+    /// Answers at once and closes, without a thread.
+    void refuse(asio::ip::tcp::socket&& socket, std::string_view status)
+    {
+        auto reply = std::make_shared<std::string>("HTTP/1.1 " + std::string(status) +
+                                                   "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        auto held = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
+        asio::async_write(*held, asio::buffer(*reply), [this, held, reply](boost::system::error_code, std::size_t) {
+            boost::system::error_code ignored;
+            (void)held->shutdown(asio::socket_base::shutdown_both, ignored);
+            (void)held->close(ignored);
+            --_open;
+        });
+    }
+
+    void close(Waiting& waiting)
+    {
+        boost::system::error_code ignored;
+        waiting.timer.cancel();
+        (void)waiting.socket.close(ignored);
+        --_open;
+    }
+
+    void awaitHead(const std::shared_ptr<Waiting>& waiting, std::chrono::seconds patience)
+    {
+        if (waiting->peer.empty()) {
+            boost::system::error_code failed;
+            const auto remote = waiting->socket.remote_endpoint(failed);
+            waiting->peer = failed ? std::string() : Sources().of(remote.address().to_string(), {});
+        }
+        waiting->timer.expires_after(patience);
+        waiting->timer.async_wait([waiting](boost::system::error_code failed) {
+            if (!failed)
+                waiting->socket.cancel();
+        });
+        readHead(waiting);
+    }
+
+    void readHead(const std::shared_ptr<Waiting>& waiting)
+    {
+        if (waiting->input.find("\r\n\r\n") != std::string::npos)
+            return headCame(waiting);
+        if (waiting->input.size() > maxHeadSize) {
+            waiting->timer.cancel();
+            ++_open;
+            refuse(std::move(waiting->socket), "431 Request Header Fields Too Large");
+            return close(*waiting);
+        }
+        waiting->socket.async_read_some(
+            asio::buffer(waiting->buffer),
+            asio::bind_executor(waiting->strand, [this, waiting](boost::system::error_code failed, std::size_t count) {
+                if (failed || _stopping)
+                    return close(*waiting);
+                waiting->input.append(waiting->buffer.data(), count);
+                readHead(waiting);
+            }));
+    }
+
+    void headCame(const std::shared_ptr<Waiting>& waiting)
+    {
+        waiting->timer.cancel();
+        Connection::escapeQuery(waiting->input);
+        const auto headSize = waiting->input.find("\r\n\r\n") + 4;
+        const std::string_view input(waiting->input);
+        const auto source = sources.of(waiting->peer, headerOf(input.substr(0, headSize), "X-Forwarded-For"));
+        if (_upgrader && asksToUpgrade(input.substr(0, headSize))) {
+            // Let go of by the loop's own socket first: the descriptor is registered with the loop once only.
+            const auto protocol = waiting->socket.local_endpoint().protocol();
+            const Upgrade upgrade{.socket = waiting->socket.release(),
+                                  .head = input.substr(0, headSize),
+                                  .rest = input.substr(headSize),
+                                  .peer = waiting->peer,
+                                  .source = source};
+            if (_upgrader(upgrade, _loop, [this] { --_open; }))
+                return;
+            boost::system::error_code failed;
+            (void)waiting->socket.assign(protocol, upgrade.socket, failed);
+        }
+        // One source's requests may not fill the pool: behind the proxy that is one pupil's device.
+        if (!isLoopback(source) && !takeTurn(source)) {
+            ++_open;
+            refuse(std::move(waiting->socket), "503 Service Unavailable");
+            return close(*waiting);
+        }
+        const int socket = waiting->socket.release();
+        _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source]() mutable {
+            answer(socket, std::move(input), peer);
+            if (!isLoopback(source))
+                giveTurn(source);
+        });
+    }
+
+    bool takeTurn(const std::string& source)
+    {
+        const std::lock_guard lock(_turnsMutex);
+        auto& turns = _turns[source];
+        if (turns >= requestsPerSource)
+            return false;
+        ++turns;
+        return true;
+    }
+
+    void giveTurn(const std::string& source)
+    {
+        const std::lock_guard lock(_turnsMutex);
+        if (const auto found = _turns.find(source); found != _turns.end() && --found->second == 0)
+            _turns.erase(found);
+    }
+
+    /// On a thread of the pool: answers the request whose head has come, then hands the connection back to the loop.
+    void answer(int socket, std::string input, const std::string& peer)
     {
         // Compressing costs more than it saves on a local network, and send() serves ranges itself.
         const auto prepare = [](httplib::Request& http) {
             http.headers.erase("Accept-Encoding");
             http.ranges.clear();
         };
-        Connection connection(socket);
-        _peer = peerAddress(socket);
-        for (bool closed = false; !closed && connection.awaitRequest(_stopping);) {
-            if (_upgrader) {
-                const auto input = connection.unread();
-                const auto headSize = input.find("\r\n\r\n") + 4;
-                const Upgrade upgrade{.socket = socket,
-                                      .head = input.substr(0, headSize),
-                                      .rest = input.substr(headSize),
-                                      .peer = _peer,
-                                      .source =
-                                          sources.of(_peer, headerOf(input.substr(0, headSize), "X-Forwarded-For"))};
-                if (_upgrader(upgrade, _stopping))
-                    break;
-            }
-            _readWholeRequest = false;
-            if (!process_request(connection, false, closed, prepare) || !_readWholeRequest)
-                break;
+        auto connection = std::make_unique<Connection>(socket, std::move(input));
+        _peer = peer;
+        _readWholeRequest = false;
+        bool closed = false;
+        const bool answered = process_request(*connection, false, closed, prepare);
+        if (!answered || closed || !_readWholeRequest || _stopping) {
+            connection.reset();
+            --_open;
+            return;
         }
-        return true;
+        auto rest = std::string(connection->unread());
+        connection->keepOpen();
+        asio::post(_loop, [this, socket, peer, rest = std::move(rest)]() mutable {
+            boost::system::error_code failed;
+            asio::ip::tcp::socket reopened(_loop);
+            int family = AF_INET;
+            socklen_t size = sizeof family;
+            getsockopt(socket, SOL_SOCKET, SO_DOMAIN, &family, &size);
+            (void)reopened.assign(family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), socket, failed);
+            if (failed) {
+                ::close(socket);
+                --_open;
+                return;
+            }
+            auto waiting = std::make_shared<Waiting>(_loop, std::move(reopened), std::move(rest));
+            waiting->peer = peer;
+            asio::dispatch(waiting->strand, [this, waiting] { awaitHead(waiting, idleTimeout); });
+        });
     }
 
     void serve(const httplib::Request& http, httplib::Response& response, const httplib::ContentReader* read) const
@@ -371,6 +550,12 @@ private:
     const Upgrader _upgrader;
     mutable std::atomic<std::size_t> _bodiesInFlight = 0;
     std::atomic<bool> _stopping = false;
+    std::atomic<std::size_t> _open = 0;
+    asio::io_context _loop;
+    asio::ip::tcp::acceptor _acceptor{_loop};
+    httplib::ThreadPool _pool{httpThreads};
+    std::mutex _turnsMutex;
+    std::map<std::string, std::size_t> _turns;
 };
 
 Server::Server(const Router& router, Upgrader upgrader)
@@ -415,9 +600,14 @@ std::vector<std::string> Server::origins() const
     return origins.empty() ? std::vector{origin()} : origins;
 }
 
+void Server::whenStopping(std::function<void()> onStop)
+{
+    _implementation->onStop = std::move(onStop);
+}
+
 void Server::run()
 {
-    _implementation->listen_after_bind();
+    _implementation->run();
 }
 
 void Server::stop()

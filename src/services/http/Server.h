@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace boost::asio {
+class io_context;
+}
+
 namespace vistrel::services {
 
 class Router;
@@ -26,11 +30,14 @@ struct Upgrade {
     std::string source;
 };
 
-/// Speaks HTTP for a router, with one thread for each connection.
+/// Speaks HTTP for a router. Connections wait for their requests on an event loop, which holds no thread for them;
+/// requests are answered on a bounded pool of threads of their own, so that no number of connections starves them.
 class Server {
 public:
-    /// Takes the connection and serves it to its end on this thread, or returns false and leaves it to HTTP.
-    using Upgrader = std::function<bool(const Upgrade& request, const std::atomic<bool>& stopping)>;
+    /// Takes the connection to serve it on the loop, where it must not block, and calls `ended` once it is closed;
+    /// or returns false and leaves it to HTTP.
+    using Upgrader =
+        std::function<bool(const Upgrade& request, boost::asio::io_context& loop, std::function<void()> ended)>;
 
     /// Whether a caller may send more than a plain call's body, judged by the request's fields so far.
     using BodyGate = std::function<bool(const Request& request)>;
@@ -53,6 +60,8 @@ public:
     /// machine, those of its networks first and the loopback ones last; else only origin().
     std::vector<std::string> origins() const;
 
+    /// Called on the loop when the server stops, for what the upgrader took to end.
+    void whenStopping(std::function<void()> onStop);
     /// Serves until stop() is called from another thread; requests under way are finished first.
     void run();
     void stop();

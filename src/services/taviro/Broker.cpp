@@ -144,6 +144,20 @@ std::size_t Broker::maxMessageSize(Outlet& outlet)
     return session != _sessions.end() && session->second.master ? maxMasterMessage : maxPupilMessage;
 }
 
+Broker::Stage Broker::stageOf(Outlet& outlet)
+{
+    const std::lock_guard lock(_mutex);
+    const auto link = _links.find(&outlet);
+    if (link == _links.end() || link->second.session.empty())
+        return Stage::Unknown;
+    const auto session = _sessions.find(link->second.session);
+    if (session == _sessions.end())
+        return Stage::Unknown;
+    if (session->second.master)
+        return Stage::Teacher;
+    return session->second.room.empty() ? Stage::Greeted : Stage::InGroup;
+}
+
 void Broker::receive(Outlet& outlet, std::string_view message)
 {
     // Parsed before the lock, so that one pupil's large message keeps nobody else waiting.

@@ -61,6 +61,9 @@ public:
     void sweep();
     /// The largest message that the link may send now.
     std::size_t maxMessageSize(Outlet& outlet);
+    /// How far a link has come: links that stay before a group too long are closed.
+    enum class Stage : std::uint8_t { Unknown, Greeted, InGroup, Teacher };
+    Stage stageOf(Outlet& outlet);
 
     static constexpr auto masterGrace = std::chrono::seconds(60);
     /// How long the name of a pupil whose link went stays hers (a phone asleep, a tablet out of reach).

@@ -2,12 +2,57 @@
 
 #include "services/http/Server.h"
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
 namespace vistrel::services::taviro {
 
 class Broker;
+class Link;
 
-/// Answers a WebSocket upgrade of GET / and serves that client for the broker, on the thread that accepted the
-/// connection, until the link closes. Returns false for any other request.
-bool serveWebSocket(Broker& broker, const Upgrade& request, const std::atomic<bool>& stopping);
+/// The classroom's WebSocket links, served for the broker on the server's event loop: a link costs no thread, however
+/// long the lesson. Links that stay short of a group are bounded per source and closed after a while, and past a total
+/// far above a school's needs new links are refused at once.
+class Links {
+public:
+    struct Bounds {
+        /// All links at once.
+        std::size_t maxLinks = 20'000;
+        /// Links of one source that are not yet in a group (nor a teacher's); the services' own computer is not
+        /// bounded.
+        std::size_t waitingPerSource = 20;
+        /// A link says HELLO within this, and a pupil's link joins a group within the next.
+        std::chrono::seconds helloWithin{10};
+        std::chrono::seconds groupWithin{60};
+    };
+
+    explicit Links(Broker& broker, Bounds bounds);
+    explicit Links(Broker& broker) : Links(broker, Bounds()) {}
+    ~Links();
+    Links(const Links&) = delete;
+
+    /// The server's upgrader: answers a WebSocket upgrade of GET / and serves the link on the loop until it closes.
+    /// Returns false for any other request.
+    bool take(const Upgrade& request, boost::asio::io_context& loop, std::function<void()> ended);
+    /// Says goodbye to every link, as the server stops; they end a moment later.
+    void closeAll();
+    /// Ends every link at once, once the loop has stopped, before the server goes.
+    void endAll();
+    std::size_t count();
+
+private:
+    friend class Link;
+    void forget(Link& link);
+
+    Broker& _broker;
+    const Bounds _bounds;
+    std::mutex _mutex;
+    std::map<Link*, std::shared_ptr<Link>> _links;
+};
 
 } // namespace vistrel::services::taviro
