@@ -27,11 +27,9 @@ QStringList ages()
 QString write(const State& state)
 {
     const QString text = state.text ? QString(R"(<text val="%1" />)").arg(escape(*state.text)) : QString();
+    // In one pass: the escaped message holds percent signs, which a later arg() would take for its own markers.
     return QString(R"(<saveState>%1<age val="%2" /><background val="%3" /><pie val="%4" /></saveState>)")
-        .arg(text)
-        .arg(state.age)
-        .arg(state.background)
-        .arg(state.pie);
+        .arg(text, QString::number(state.age), QString::number(state.background), QString::number(state.pie));
 }
 
 State read(const Xml& root)

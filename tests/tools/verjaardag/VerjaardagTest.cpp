@@ -23,6 +23,11 @@ TEST(BirthdayState, WritesTheAgeIndexAndHoldsEveryIndexReadToItsList)
     EXPECT_EQ(
         BirthdayState::write({.text = "Hoera Sem!", .age = 17, .background = 2, .pie = 1}),
         R"(<saveState><text val="Hoera%20Sem%21" /><age val="17" /><background val="2" /><pie val="1" /></saveState>)");
+    // A comma escapes to %2C, which once took the age's place.
+    const auto party = BirthdayState::read(
+        Xml::parse(BirthdayState::write({.text = "Hoera, Sem 100%!", .age = 5, .background = 1, .pie = 2})));
+    EXPECT_EQ(party.text, "Hoera, Sem 100%!");
+    EXPECT_EQ(std::tuple(party.age, party.background, party.pie), std::tuple(5, 1, 2));
     struct Case {
         const char* age;
         const char* background;
