@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace vistrel::test {
 namespace {
@@ -40,12 +41,20 @@ protected:
         return post("/en_gb/user/login", more).json();
     }
     Json verify(const Login& user) const { return post("//user/verify", {{"id", user.id}, {"key", user.key}}).json(); }
-    /// The first link of the mails, or the first to that path.
-    std::string mailedLink(const std::string& path = {}) const
+    /// The link of the one mail to that address; fails the test when there is none or more than one.
+    std::string mailedLink(const std::string& to) const
     {
-        const std::string mail = contentsOf(services.dataDir() / "outbox");
-        std::smatch link;
-        return std::regex_search(mail, link, std::regex("http://\\S+" + path + "\\S*")) ? link.str() : "";
+        std::vector<std::string> links;
+        for (const auto& entry : fs::directory_iterator(services.dataDir() / "outbox")) {
+            std::stringstream mail;
+            mail << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            std::smatch link;
+            const std::string text = mail.str();
+            if (text.starts_with("To: " + to + "\r\n") && std::regex_search(text, link, std::regex("http://\\S+")))
+                links.push_back(link.str());
+        }
+        EXPECT_EQ(links.size(), 1U) << "mails with a link to " << to;
+        return links.empty() ? "" : links.front();
     }
 };
 
@@ -163,8 +172,9 @@ TEST_F(AccountsTest, AForgottenPasswordIsSetOnceThroughTheMailedLink)
 {
     const Login before = signIn();
     post("//en_gb/user/passwordForgotten", {{"email", "ann@school.test"}});
-    post(mailedLink(), {{"password", "fresh-secret"}});
-    post(mailedLink(), {{"password", "stolen-link"}});
+    const std::string link = mailedLink("ann@school.test");
+    post(link, {{"password", "fresh-secret"}});
+    post(link, {{"password", "stolen-link"}});
     EXPECT_EQ(login("ann", "fresh-secret")["success"], true);
     EXPECT_EQ(verify(before)["status"], 403);
 }
@@ -178,7 +188,7 @@ TEST_F(AccountsTest, APasswordResetTellsNoOneWhetherAnAccountExists)
     EXPECT_EQ(reset("nobody@school.test"), known);
     EXPECT_EQ(reset("off@school.test"), known);
     EXPECT_EQ(Json::parse(known)["result"]["active"], true);
-    get(mailedLink("/user/activate"));
+    get(mailedLink("off@school.test"));
     EXPECT_EQ(login("off", "off-secret")["result"]["active"], true) << "an inactive account was mailed its activation";
 }
 
@@ -224,7 +234,7 @@ TEST_F(AccountsTest, TheKeyOfAnInactiveAccountOnlyAsksForActivation)
     EXPECT_EQ(verify(off)["status"], 403);
     EXPECT_EQ(get("/en_gb/user/activate?key=" + off.key).json()["status"], 403);
     post("//en_gb/user/reactivate", {{"id", off.id}, {"key", off.key}});
-    get(mailedLink());
+    get(mailedLink("off@school.test"));
     EXPECT_EQ(login("off", "off-secret")["result"]["active"], true);
 }
 
