@@ -146,6 +146,7 @@ TEST_F(AccountsTest, ManyLoginsFromOneComputerAreRefusedRatherThanQueued)
 {
     std::atomic<int> refused = 0;
     std::vector<std::jthread> flood;
+    flood.reserve(24);
     for (int login = 0; login < 24; ++login)
         flood.emplace_back([&, login] {
             const Json reply =
