@@ -156,8 +156,12 @@ TEST_F(FilesTest, AContentAddressEndsWhenTheLessonIsNoLongerTheReadersToRead)
     call(ann, "moveitems?copy=0&ids=" + id + "&parent_key=COMMUNITY");
     const std::string again = address();
     EXPECT_EQ(get(again).body, "lesson");
+    const auto own = call(ann, "open?id=" + id).at("result").at("file").get<std::string>();
     call(ann, "deleteitems?delete=1&ids=" + id);
     EXPECT_EQ(get(again).status, 404) << "binned";
+    EXPECT_EQ(get(own).status, 404) << "binned, for its owner too";
+    call(ann, "deleteitems?delete=0&ids=" + id);
+    EXPECT_EQ(get(own).body, "lesson") << "restored";
 }
 
 TEST_F(FilesTest, MailsOfSharedLessonsAreBoundedForEachAccount)

@@ -342,7 +342,11 @@ std::optional<Row> FileStore::contentOf(Services& services, std::string_view key
     if (!holder)
         return {};
     try {
-        return FileStore(services, *holder, *holder->locale).file(row->integer("file"));
+        // Its owner still sees a binned lesson, to restore it, but no longer opens it.
+        auto file = FileStore(services, *holder, *holder->locale).file(row->integer("file"));
+        if (file.integer("deleted"))
+            return {};
+        return file;
     } catch (const Refusal&) {
         return {};
     }
