@@ -143,6 +143,25 @@ struct Serving {
     std::thread thread;
 };
 
+// A file is streamed from disk, whole or in the range asked for.
+TEST(ServerTest, FilesAreStreamed)
+{
+    Serving serving;
+    const auto path = std::filesystem::temp_directory_path() / ("served-" + std::to_string(getpid()));
+    std::ofstream(path) << std::string(300'000, 'x') << "end";
+    serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const auto whole = client.Get("/file");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->body.size(), 300'003u);
+    EXPECT_TRUE(whole->body.ends_with("end"));
+    const auto tail = client.Get("/file", {{"Range", "bytes=-3"}});
+    ASSERT_TRUE(tail);
+    EXPECT_EQ(tail->status, 206);
+    EXPECT_EQ(tail->body, "end");
+    std::filesystem::remove(path);
+}
+
 // Plain calls take a small body; only an upload of a caller whom the gate lets in goes beyond it.
 TEST(ServerTest, BodiesAreBoundedByKindAndCaller)
 {

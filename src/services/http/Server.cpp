@@ -286,6 +286,8 @@ public:
             return false;
         }
         fcntl(_acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
+        // The library streams a reply only while it takes itself to be listening.
+        svr_sock_ = _acceptor.native_handle();
         port = _acceptor.local_endpoint().port();
         const auto name = host == "0.0.0.0" ? "127.0.0.1" : host == "::" ? "::1" : host;
         origin = originOf(name, port);
@@ -309,6 +311,7 @@ public:
     void stopServing()
     {
         _stopping = true;
+        svr_sock_ = INVALID_SOCKET;
         asio::post(_loop, [this] {
             boost::system::error_code ignored;
             (void)_acceptor.close(ignored);
@@ -319,6 +322,9 @@ public:
             last->async_wait([this, last](boost::system::error_code) { _loop.stop(); });
         });
     }
+
+    ~Implementation() override { svr_sock_ = INVALID_SOCKET; }
+    Implementation(const Implementation&) = delete;
 
     asio::io_context& loop() { return _loop; }
 
