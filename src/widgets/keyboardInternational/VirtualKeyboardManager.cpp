@@ -11,6 +11,9 @@
 #include "widgets/assets/Assets.h"
 #include "widgets/keyboardInternational/ScreenKeyboard.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/inputs/ZdInputField.h"
+
+#include <limits>
 
 namespace vistrel {
 
@@ -203,26 +206,51 @@ void VirtualKeyboardManager::showIcon()
     places.push_back({{field.left() - aside, field.center().y()}, Arrow::Right});
 
     // Where every place covers something, the first that leaves the field's own dialog and every control clear, then
-    // the first that leaves its dialog clear, then the first that covers no control. What lies outside the dialog,
-    // often dimmed behind it, matters less than the dialog's own title and buttons.
+    // the first that leaves its dialog clear, then of those that cover no control the one that covers the least text.
+    // What lies outside the dialog, often dimmed behind it, matters less than the dialog's own title and buttons.
     const QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
     const std::vector<Obstacle> obstacles = obstaclesAround(_field);
+    const auto iconAt = [&](const Place& place) {
+        return QRectF(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale);
+    };
     using Counts = bool (*)(const Obstacle&);
-    constexpr std::array<Counts, 4> rounds{
+    constexpr std::array<Counts, 3> rounds{
         [](const Obstacle&) { return true; },
         [](const Obstacle& obstacle) { return obstacle.ownWindow || !obstacle.text; },
-        [](const Obstacle& obstacle) { return obstacle.ownWindow; },
-        [](const Obstacle& obstacle) { return !obstacle.text; }};
+        [](const Obstacle& obstacle) { return obstacle.ownWindow; }};
     auto clear = places.end();
     for (const Counts counts : rounds) {
         clear = std::ranges::find_if(places, [&](const Place& place) {
-            const QRectF icon(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale);
+            const QRectF icon = iconAt(place);
             return room.contains(icon) && std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
                        return counts(obstacle) && obstacle.area.intersects(icon);
                    });
         });
         if (clear != places.end())
             break;
+    }
+    if (clear == places.end()) {
+        double least = std::numeric_limits<double>::infinity();
+        for (auto place = places.begin(); place != places.end(); ++place) {
+            const QRectF icon = iconAt(*place);
+            if (!room.contains(icon))
+                continue;
+            double covered = 0;
+            for (const Obstacle& obstacle : obstacles) {
+                const QRectF overlap = obstacle.area.intersected(icon);
+                if (overlap.isEmpty())
+                    continue;
+                if (!obstacle.text) {
+                    covered = std::numeric_limits<double>::infinity();
+                    break;
+                }
+                covered += overlap.width() * overlap.height();
+            }
+            if (covered < least) {
+                least = covered;
+                clear = place;
+            }
+        }
     }
     const Place& place = clear == places.end() ? places.front() : *clear;
     _icon->setPosition(place.center);
@@ -245,7 +273,10 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
             return;
         inWindow = inWindow || object == window;
         if (const auto text = object.as<TextField>()) {
-            if (const auto area = textArea(*text, _stage))
+            // Another input field is its whole box with the border round its text.
+            if (const auto box = object->parent().as<ZdInputField>(); box && text->acceptsText())
+                found.push_back({box->getBounds(_stage), false, inWindow});
+            else if (const auto area = textArea(*text, _stage))
                 found.push_back({*area, !text->acceptsText(), inWindow});
             return;
         }

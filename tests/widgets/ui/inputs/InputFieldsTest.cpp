@@ -1,6 +1,8 @@
 #include "core/interfaces/input/ITabletFullscreenInput.h"
+#include "platform/text/TextField.h"
 #include "support/StageTest.h"
 #include "widgets/assets/Assets.h"
+#include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/inputs/ZdInputFieldScrollable.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 #include "widgets/ui/labels/LabelColorSize.h"
@@ -213,3 +215,34 @@ TEST_F(InputFieldsTest, AFormShowsAllItsTextsAndCanBeDestroyedTwice)
 }
 
 } // namespace
+
+// The screen keyboard's icon beside a focused field keeps clear of the other answer boxes of an exercise.
+TEST_F(InputFieldsTest, TheKeyboardIconKeepsClearOfAnotherInputsWholeBoxAndCoversAsLittleTextAsItMust)
+{
+    const auto manager = make<VirtualKeyboardManager>(stage, "en_GB", QString());
+    const auto field = show(make<TextField>({.width = 200, .height = 30, .type = TextFieldType::Input}), {200, 150});
+    // Another input's border reaches under the left end of the place above the field, though its text does not.
+    const auto other = show(make<ZdInputField>(QString(), QString(), 100), {84, 108});
+    other->setInputHeight(25);
+    stage->setFocus(field);
+    EXPECT_EQ(findByName("_kbIcon")->position(), QPointF(382, 120)) << "over the right end, clear of the other box";
+    stage->setFocus({});
+    other->setVisible(false);
+
+    // A slope's numerator: an answer above, the denominator's box under it, a line of text below and a sign at
+    // either side, so that each place covers something. It stands where it hides the least text, not on the answer.
+    const auto numerator = show(make<ZdInputField>(QString(), QString(), 40), {600, 300});
+    numerator->setInputHeight(25);
+    const auto answer = show(make<TextField>({.text = "1/2", .autoSize = AutoSize::Left}), {600, 272});
+    const auto denominator = show(make<ZdInputField>(QString(), QString(), 40), {600, 331});
+    denominator->setInputHeight(25);
+    show(make<TextField>({.text = "A row of text below the slope of the line", .autoSize = AutoSize::Left}),
+         {540, 362});
+    show(make<TextField>({.text = "=", .autoSize = AutoSize::Left}), {586, 303});
+    show(make<TextField>({.text = "=", .autoSize = AutoSize::Left}), {644, 303});
+    stage->setFocus(numerator->textField());
+    const QRectF icon = findByName("_kbIcon")->getBounds(stage);
+    EXPECT_FALSE(icon.intersects(answer->getBounds(stage))) << "clear of the answer";
+    EXPECT_FALSE(icon.intersects(denominator->getBounds(stage))) << "clear of the denominator's box";
+    saveScreenshot("keyboard-icon-slope");
+}
