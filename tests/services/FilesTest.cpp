@@ -124,20 +124,25 @@ TEST_F(FilesTest, ASaveFromAVersionThatIsNoLongerTheNewestIsRefused)
     const auto id = save(ann, {});
     const Json opened = call(ann, "open?id=" + id)["result"];
     const std::string version = opened["version"].dump();
-    const Json first =
-        upload("/en_GB/file/save",
-               ann.with({{"id", id}, {"version", version}, {"title", "Sums"}, {"key", "HOME"}, {"file_type_id", "1"}}),
-               {{"file", "file_data", "first board"}})
+    const auto saveFrom = [&](const std::string& saver, const std::string& content) {
+        return upload("/en_GB/file/save",
+                      ann.with({{"id", id},
+                                {"version", version},
+                                {"saver", saver},
+                                {"title", "Sums"},
+                                {"key", "HOME"},
+                                {"file_type_id", "1"}}),
+                      {{"file", "file_data", content}})
             .json();
-    EXPECT_EQ(first["result"]["version"], opened["version"].get<int>() + 1);
-    const Json second =
-        upload("/en_GB/file/save",
-               ann.with({{"id", id}, {"version", version}, {"title", "Sums"}, {"key", "HOME"}, {"file_type_id", "1"}}),
-               {{"file", "file_data", "second board"}})
-            .json();
-    EXPECT_EQ(second["status"], 409);
+    };
+    EXPECT_EQ(saveFrom("first", "first board")["result"]["version"], opened["version"].get<int>() + 1);
+    EXPECT_EQ(saveFrom("second", "second board")["status"], 409);
     EXPECT_EQ(open(ann, id), "first board");
+    // The first board never heard its answer, so it still names the version it opened: the newest is its own.
+    EXPECT_EQ(saveFrom("first", "first board again")["result"]["version"], opened["version"].get<int>() + 2);
     EXPECT_EQ(save(ann, {{"id", id}}, "a board that names no version"), id);
+    EXPECT_EQ(open(ann, id), "a board that names no version");
+    EXPECT_EQ(saveFrom("first", "first board, late")["status"], 409);
     EXPECT_EQ(open(ann, id), "a board that names no version");
 }
 

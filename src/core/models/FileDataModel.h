@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QUuid>
 
 #include <optional>
 
@@ -50,6 +51,9 @@ struct FileData {
     /// The store's version of the file that it was opened or last saved as; 0 when not known. A save names it, so
     /// that it cannot silently replace a newer one.
     int version = 0;
+    /// Names this copy to the store alongside the version, so that a save whose answer was lost does not make its
+    /// next one stale.
+    QString saver = QUuid::createUuid().toString(QUuid::WithoutBraces);
 };
 
 /// One file in the cloud store, as the program and the file browser tell each other of it. A save writes into the

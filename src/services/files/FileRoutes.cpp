@@ -163,6 +163,7 @@ Json save(Call& call)
         throw Refusal(400, "The file type is unknown or the description too long.");
     if (request.has("version"))
         details.baseVersion = request.integer("version", -1);
+    details.saver = request.field("saver").substr(0, 64);
     for (const auto& upload : request.uploads)
         (upload.field == "image" ? details.thumbnail : details.content) = upload.bytes;
     const auto id = call.store.save(call.id(), request.field("key"), details);

@@ -108,7 +108,8 @@ void checkTitle(const std::string& title)
 
 void FileStore::migrate(Database& database)
 {
-    database.migrate("files", {firstSchema, "ALTER TABLE files ADD objectives TEXT DEFAULT ''", versionSchema});
+    database.migrate("files", {firstSchema, "ALTER TABLE files ADD objectives TEXT DEFAULT ''", versionSchema,
+                               "ALTER TABLE files ADD saver TEXT DEFAULT ''"});
 }
 
 FileStore::FileStore(Services& services, User user, const Locale& locale)
@@ -238,17 +239,19 @@ std::int64_t FileStore::save(std::int64_t id, const std::string& folderKey, cons
                     "INSERT INTO files (owner, space, folder, type, media) VALUES (?, ?, ?, ?, ?)",
                     {_user.id, require(folderKey, right::addFile).space, folderKey, details.type, details.mediaKey});
             const auto old = ownFile(id);
-            if (details.baseVersion && old.integer("version") != *details.baseVersion)
+            // A newer version that the same copy stored itself, whose answer it never heard, is not another's work.
+            const bool ownLastSave = !details.saver.empty() && old.text("saver") == details.saver;
+            if (details.baseVersion && old.integer("version") != *details.baseVersion && !ownLastSave)
                 throw Refusal(409, "This lesson was saved elsewhere after this copy was opened.");
             unused.insert(unused.end(), {old.text("content"), old.text("thumb")});
             _database.run("UPDATE files SET title = ?, name = ?, description = ?, words = ?, minage = ?, maxage = ?, "
                           "modified = ?, "
                           "deleted = 0, content = IFNULL(?8, content), thumb = IFNULL(?9, thumb), origin = IIF(?8 IS "
                           "NULL, origin, ?10), "
-                          "objectives = ?12, version = version + 1 WHERE id = ?11",
+                          "objectives = ?12, saver = ?13, version = version + 1 WHERE id = ?11",
                           {details.title, lowerCase(details.title), details.description,
                            lowerCase(details.title + "\n" + details.description), details.minAge, details.maxAge,
-                           currentTime(), content, thumb, _services.origin, id, details.objectives});
+                           currentTime(), content, thumb, _services.origin, id, details.objectives, details.saver});
             mark(id, "opened", currentTime());
         });
     } catch (...) {

@@ -51,6 +51,8 @@ struct FileDetails {
     /// The version that the saved copy was opened as. A save made from one that is no longer the newest is refused
     /// with 409; absent saves over whatever is stored.
     std::optional<std::int64_t> baseVersion;
+    /// Names the open copy that saves, so that its save after one of its own whose answer was lost is not stale.
+    std::string saver;
 };
 
 /// The files and folders as one user may see and change them. What they may not throws a Refusal with 403 or 404.

@@ -123,6 +123,7 @@ HttpRequest save(const FileDataModel& file, const std::optional<QByteArray>& con
         fields["id"] = file.dbID;
         if (file.version > 0)
             fields["version"] = file.version;
+        fields["saver"] = file.saver;
     }
     if (file.externalContentID > 0)
         fields["external_content_id"] = file.externalContentID;
