@@ -49,6 +49,15 @@ public:
         return std::any_of(received.begin(), received.end(), [code](const auto& m) { return m.at(0).toInt() == code; });
     }
     void leave() { _socket->close(false); }
+    /// The key that the broker gave at the welcome, by which the page comes back to its seat.
+    QString key() const
+    {
+        for (const auto& message : received) {
+            if (message.at(0).toInt() == 2)
+                return message.at(2).toObject().value("pupilKey").toString();
+        }
+        return {};
+    }
 
     std::vector<QJsonArray> received;
 

@@ -161,13 +161,13 @@ TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResul
     EXPECT_EQ(manager->player()->answeredLabel()->text(), "Answers: 2 / 3");
     saveScreenshot("quiz-583-classroom-question");
 
-    // Bob leaves, comes back on a new device, gets the question again and changes his answer.
+    // Bob's page goes, comes back with the key of his first join, gets the question again and changes his answer.
     bob->leave();
     ASSERT_TRUE(waitFor([&] {
         const auto user = logic->controller()->users()->getUserByName("Bob");
         return !user || !user->connected;
     }));
-    const auto bobAgain = join("Bob");
+    const auto bobAgain = join("Bob", {{"pupilKey", bob->key()}});
     ASSERT_TRUE(waitFor([&] { return !heard(bobAgain, "quizQuestion").empty(); }));
     answer(bobAgain, "Bob", 0, {1}, 5200);
     ASSERT_TRUE(waitFor([&] { return players->getAnswer("Bob", 0)->answer == std::vector<int>{1}; }));

@@ -261,7 +261,7 @@ TEST_F(MathRaceTest, StopPutsTheBestOfTheOthersBesideTheFinisherAndAPupilWhoCome
     click(button(race, "start"));
     ASSERT_TRUE(allHeard(pupils, "startRace"));
 
-    // Bob leaves after two answers, comes back on a new device and goes on.
+    // Bob's page goes after two answers, comes back with the key of his first join and goes on.
     rightAnswers(pupils[1], 2, 100);
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Bob")->score() > 0.2; }));
     pupils[1]->leave();
@@ -269,7 +269,7 @@ TEST_F(MathRaceTest, StopPutsTheBestOfTheOthersBesideTheFinisherAndAPupilWhoCome
         const auto user = logic->controller()->users()->getUserByName("Bob");
         return !user || !user->connected;
     }));
-    pupils[1] = join("Bob");
+    pupils[1] = join("Bob", ScriptedPupil::Confirm::AtOnce, pupils[1]->key());
     ASSERT_TRUE(allHeard({pupils[1]}, "raceInProgress"));
     rightAnswers(pupils[1], 3, 102);
     rightAnswers(pupils[0], 10, 900);

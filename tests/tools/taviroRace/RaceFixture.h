@@ -26,17 +26,23 @@ class ScriptedPupil final : public virtual Object {
 public:
     enum class Confirm : std::uint8_t { AtOnce, WhenTold, Never };
 
-    ScriptedPupil(const TaviroIPModel& broker, QString name, Confirm confirm)
+    /// A `key` from an earlier welcome brings the pupil back to her seat, as the page does after a reload.
+    ScriptedPupil(const TaviroIPModel& broker, QString name, Confirm confirm, const QString& key = {})
         : name(std::move(name)), _confirm(confirm), _socket(make<WebsocketLegacy>(WebsocketFactory::url(broker), "*"))
     {
+        QJsonObject details{{"name", this->name}};
+        if (!key.isEmpty())
+            details.insert("pupilKey", key);
         _socket->addEventListener(
             WebSocketEvent::OPEN,
-            {this, [this] { _socket->sendUTF(jsonText(QJsonArray{1, "Taviro", QJsonObject{{"name", this->name}}})); }});
+            {this, [this, details] { _socket->sendUTF(jsonText(QJsonArray{1, "Taviro", details})); }});
         _socket->addEventListener(WebSocketEvent::MESSAGE, {this, &ScriptedPupil::onMessage});
         _socket->connect();
     }
 
     bool welcomed() const { return _welcomed; }
+    /// The key that the broker gave at the welcome.
+    const QString& key() const { return _key; }
     /// Whether the board has taken in all that this device said: it acknowledges each message as it handles it.
     bool allTakenIn() const { return _acked >= _published; }
     void join(const QString& code) { send({32, "j", QJsonObject(), QString(code).remove(' ')}); }
@@ -75,8 +81,10 @@ private:
     void onMessage(WebSocketEvent& event)
     {
         const QJsonArray message = parseJson(event.message->utf8Data).toArray();
-        if (message.at(0).toInt() == 2)
+        if (message.at(0).toInt() == 2) {
             _welcomed = true;
+            _key = message.at(2).toObject().value("pupilKey").toString();
+        }
         if (message.at(0).toInt() == 36 && message.at(5).toObject().value("event") == "ack")
             _acked = std::max(_acked, message.at(5).toObject().value("publish_id").toInt());
         if (message.at(0).toInt() != 36 || message.at(5).toObject().value("toolID") != "genericRace")
@@ -91,6 +99,7 @@ private:
     Ref<WebsocketLegacy> _socket;
     std::vector<QJsonObject> _race;
     bool _welcomed = false;
+    QString _key;
     int _published = 0;
     int _acked = 0;
 };
@@ -113,9 +122,10 @@ protected:
         }
     }
 
-    Ref<ScriptedPupil> join(const QString& name, ScriptedPupil::Confirm confirm = ScriptedPupil::Confirm::AtOnce)
+    Ref<ScriptedPupil> join(const QString& name, ScriptedPupil::Confirm confirm = ScriptedPupil::Confirm::AtOnce,
+                            const QString& key = {})
     {
-        auto pupil = make<ScriptedPupil>(broker, name, confirm);
+        auto pupil = make<ScriptedPupil>(broker, name, confirm, key);
         EXPECT_TRUE(waitFor([&] { return pupil->welcomed(); }));
         pupil->join(logic->groupCode());
         EXPECT_TRUE(waitFor([&] {
