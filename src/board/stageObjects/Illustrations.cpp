@@ -106,9 +106,12 @@ StageObjectSVG::StageObjectSVG(Vistrel& mainApp, const Ref<SmartObjectsLayer>& l
 QString StageObjectSVG::address() const
 {
     // The address may come from a document, which must not reach files on this computer, nor tell another server
-    // when and where it was opened: the services fetch the drawing, as they fetch pictures.
-    return source().startsWith("http://") || source().startsWith("https://") ? LoadQueue::addressOfUrl(source())
-                                                                             : QString();
+    // when and where it was opened: the services fetch the drawing, as they fetch pictures. Their own drawings come
+    // straight from them.
+    if (!source().startsWith("http://") && !source().startsWith("https://"))
+        return {};
+    const QString own = Config::setting("DIRECTORIES", "ILLUSTRATIONASSETS");
+    return !own.isEmpty() && source().startsWith(own) ? source() : LoadQueue::addressOfUrl(source());
 }
 
 Ref<DisplayObject> StageObjectSVG::decode(const QByteArray& bytes)
