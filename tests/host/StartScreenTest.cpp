@@ -1,8 +1,11 @@
 #include "StartScreenFixture.h"
 
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/PageManager.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Application.h"
+#include "platform/system/Files.h"
 #include "platform/system/HostingPage.h"
 #include "platform/text/TextField.h"
 #include "support/TestDesktop.h"
@@ -38,6 +41,23 @@ TEST_P(StartScreenVariantTest, OneUserFollowsAnotherWithoutARestart)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, StartScreenVariantTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
+
+class DocumentAtLaunchTest : public StartScreenTest, public testing::WithParamInterface<Variant> {};
+
+TEST_P(DocumentAtLaunchTest, ALessonNamedAtLaunchOpensOnceTheTeacherIsIn)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("lesson.vistrel");
+    ASSERT_TRUE(Files::write(path, "<xml><pages><page/><page/><page/></pages></xml>"));
+    launch({.variant = GetParam(), .launchArguments = {path}});
+    startAs("ann");
+    EXPECT_TRUE(waitFor([&] {
+        return app->currentDocument()->pageManager()->pageCount() == 3 && !app->currentDocument()->isLoading();
+    }));
+    EXPECT_EQ(app->currentDocument()->title(), "lesson");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndTablet, DocumentAtLaunchTest, testing::Values(Variant::Desktop, Variant::Tablet));
 
 TEST_F(StartScreenTest, TheOnScreenKeyboardTypesIntoTheLoginForm)
 {

@@ -45,7 +45,8 @@ void Launcher::invoked(InvokeEvent& launch)
         return;
     const QString& argument = launch.arguments.front();
     if (!argument.startsWith("zendrikvistrel:", Qt::CaseInsensitive)) {
-        if (Config::device == Devices::DESKTOP)
+        // A tablet started with a document opens it as the desktop does; only a web page is never handed a file.
+        if (Config::device != Devices::WEB)
             openLocal(argument.startsWith("file:") ? QUrl(argument).toLocalFile()
                                                    : QDir(launch.currentDirectory).absoluteFilePath(argument));
         return;
