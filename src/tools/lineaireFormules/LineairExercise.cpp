@@ -195,14 +195,16 @@ int LineaireFormulesDocClass_580::directionLength() const
 void LineaireFormulesDocClass_580::goToNextPart(int part)
 {
     _modePart = part;
+    // The next answer takes the focus once the notes are laid out, so that what marks it stands clear of them.
+    const Answer* next = nullptr;
     if (part == 2) {
         _tutorialLabel->setText(lang->get("tutorial2"));
-        focus(_mode == 3 ? _directionInput : _intersectionInput);
+        next = _mode == 3 ? &_directionInput : &_intersectionInput;
         redrawLine();
     } else if (part == 3) {
         _tutorialLabel->setText(lang->get("tutorial3"));
         redrawLine();
-        focus(_directionInput);
+        next = &_directionInput;
         std::optional<std::int64_t> length;
         if (_mode == 1 && _table->getNrOfValues(false) >= 1) {
             const QPointF first = _table->getValueWithId(0);
@@ -223,15 +225,17 @@ void LineaireFormulesDocClass_580::goToNextPart(int part)
     } else if (part == 4) {
         if (_useRC) {
             _tutorialLabel->setText(lang->get("tutorial4"));
-            focus(_rcInput1);
+            next = &_rcInput1;
         } else {
             _tutorialLabel->setText(QString());
         }
     } else if (part == 5) {
         _tutorialLabel->setText(lang->get("tutorial2"));
-        focus(_intersection2Input);
+        next = &_intersection2Input;
     }
     updateNoteWindow();
+    if (next)
+        focus(*next);
 }
 
 void LineaireFormulesDocClass_580::updateNoteWindow()

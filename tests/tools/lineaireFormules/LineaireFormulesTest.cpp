@@ -4,6 +4,7 @@
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 #include "tools/lineaireFormules/rules/FormuleEntry.h"
+#include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -227,6 +228,25 @@ TEST_F(LinearFormulas, FormulaModeIsWorkedThroughToTheSlope)
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(shown("rcCheck"));
     EXPECT_EQ(plane()->labelX(), "t");
+}
+
+TEST_F(LinearFormulas, TheNextAnswersKeyboardIconStandsClearOfTheAnswersGiven)
+{
+    const auto keyboards =
+        make<VirtualKeyboardManager>(stage, "en_GB", QString::fromStdString(services.origin()) + "/mediaquery");
+    awaitReplies();
+    typeFormula("1/2", 1);
+    clickPoint(0, 1);
+    clickPoint(2, 2);
+    retype("intersectionInput", "1");
+    retype("directionInput", "1");
+    retype("directionInput2", "1/2");
+    ASSERT_TRUE(shown("directionCheck"));
+    const auto icon = findByName("_kbIcon");
+    ASSERT_TRUE(icon && icon->visible());
+    for (const char* given : {"directionInput2Label", "rcInput2"})
+        EXPECT_FALSE(icon->getBounds(stage).intersects(findByName(given)->getBounds(stage))) << given;
+    saveScreenshot("lineaireFormules-580-keyboard");
 }
 
 TEST_F(LinearFormulas, FractionsAreJudgedExactly)
