@@ -81,15 +81,10 @@ std::optional<std::string> cleanPupilName(std::string_view given, std::size_t ma
     return encode(name);
 }
 
-std::string nameSkeleton(std::string_view name)
-{
-    // Folded and with its spaces dropped, then reduced to its look.
-    std::u32string folded;
-    for (const char32_t code : decode(name).value_or(U""))
-        if (!isSpace(static_cast<UChar32>(code)))
-            folded += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(code), U_FOLD_CASE_DEFAULT));
-    auto text = encode(folded);
+namespace {
 
+std::string skeletonOf(const std::string& text)
+{
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(uspoof_open(&status), uspoof_close);
     if (U_FAILURE(status))
@@ -101,6 +96,22 @@ std::string nameSkeleton(std::string_view name)
         return text;
     skeleton.resize(static_cast<std::size_t>(length));
     return skeleton;
+}
+
+} // namespace
+
+std::string nameSkeleton(std::string_view name)
+{
+    // Reduced to its look before it is folded, since a capital's twin in another script folds to a letter that looks
+    // like none of ours (a Greek capital B folds to a beta); then folded, and reduced again.
+    std::u32string spaceless;
+    for (const char32_t code : decode(name).value_or(U""))
+        if (!isSpace(static_cast<UChar32>(code)))
+            spaceless += code;
+    std::u32string folded;
+    for (const char32_t code : decode(skeletonOf(encode(spaceless))).value_or(U""))
+        folded += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(code), U_FOLD_CASE_DEFAULT));
+    return skeletonOf(encode(folded));
 }
 
 } // namespace vistrel::services::taviro

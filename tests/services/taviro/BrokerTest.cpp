@@ -352,7 +352,7 @@ TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
     for (const std::string& twin : {"Bo\xe2\x80\x8b", "B\xe2\x80\x8co",
                                     "\xe2\x80\xae"
                                     "Bo",
-                                    "B\xd0\xbe", "bo",
+                                    "B\xd0\xbe", "bo", "\xce\x92o", "\xce\x92\xce\xbf",
                                     "\xc2\xa0"
                                     "Bo"}) {
         Peer pupil;
