@@ -131,7 +131,9 @@ TEST_F(RoundTripTest, ASaveMadeFromAnOlderVersionOffersACopyAndNeverReplacesTheN
     ASSERT_GT(newest, 0);
 
     for (const char* answer : {"shareNotSavedAlertCancel", "saveConflictCopy"}) {
+        // This copy was opened before another board saved the newest version.
         files()->vistrelFileModel()->version = newest - 1;
+        files()->vistrelFileModel()->saver = "another board";
         drawLine({300, 250});
         saveInPlace();
         ASSERT_TRUE(findByText(say("saveConflictText")));
