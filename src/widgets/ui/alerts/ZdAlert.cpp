@@ -168,6 +168,13 @@ bool ZdAlert::alertVisible()
     return std::ranges::any_of(openAlerts(), [](const auto& alert) { return bool(alert->sprite->stage()); });
 }
 
+bool ZdAlert::holds(const Ref<const DisplayObject>& object)
+{
+    return object && std::ranges::any_of(openAlerts(), [&](const auto& alert) {
+               return alert->sprite->stage() && alert->sprite->contains(object);
+           });
+}
+
 void ZdAlert::checkAlertSizes()
 {
     for (const auto& alert : openAlerts()) {

@@ -27,6 +27,8 @@ public:
     static Ref<AlertPair> show(AlertOptions&& options);
     /// An alert whose container has left the stage does not count.
     static bool alertVisible();
+    /// Whether the object lies within an open alert, its veil included.
+    static bool holds(const Ref<const DisplayObject>& object);
     /// Fits the alerts over the stage to its size and to `scale`.
     static void checkAlertSizes();
     static void removeAlert(const Ref<AlertPair>& alert);

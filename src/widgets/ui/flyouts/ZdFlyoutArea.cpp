@@ -5,6 +5,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/input/HitTester.h"
 #include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/FlyoutAreaTitleBar.h"
 
 namespace vistrel {
@@ -406,6 +407,9 @@ void ZdFlyoutArea::watchOutside(bool isOpen)
 void ZdFlyoutArea::onClickOutsideHandler(MouseEvent& event)
 {
     if (!_anchor || std::count(_exceptions.begin(), _exceptions.end(), event.target) > 0)
+        return;
+    // An alert takes every press over it, such as the answer to a question that the flyout's own button asked.
+    if (ZdAlert::holds(event.target.as<DisplayObject>()))
         return;
     const QPointF point = event.stagePoint();
     // What shows of the flyout counts, not a long list that its window cuts off.
