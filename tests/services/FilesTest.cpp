@@ -174,7 +174,7 @@ TEST_F(FilesTest, MailsOfSharedLessonsAreBoundedForEachAccount)
     const auto id = save(ann, {});
     std::string addresses = "a0@school.test";
     for (int address = 1; address < 100; ++address)
-        addresses += ",a" + std::to_string(address) + "@school.test";
+        addresses.append(",a").append(std::to_string(address)).append("@school.test");
     for (int round = 0; round < 2; ++round)
         EXPECT_EQ(call(ann, "sharemail?id=" + id + "&emails=" + addresses)["success"], true);
     EXPECT_EQ(call(ann, "sharemail?id=" + id + "&emails=" + addresses)["status"], 429);
