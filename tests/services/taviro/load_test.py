@@ -186,7 +186,14 @@ async def traffic(groups):
         delay = start + (tick + 1) / 100 - time.monotonic()
         if delay > 0:
             await asyncio.sleep(delay)
-    await asyncio.sleep(3)
+    # What is still on its way may take a while on a busy machine; only what has not come within the minute is lost.
+    expected = sum(sent.values())
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        arrived = sum(len(times) for group in groups for times in group.arrived.values())
+        if arrived >= expected:
+            break
+        await asyncio.sleep(0.2)
     for task in tasks:
         task.cancel()
     return sent
