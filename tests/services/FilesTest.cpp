@@ -175,9 +175,10 @@ TEST_F(FilesTest, MailsOfSharedLessonsAreBoundedForEachAccount)
     std::string addresses = "a0@school.test";
     for (int address = 1; address < 100; ++address)
         addresses.append(",a").append(std::to_string(address)).append("@school.test");
+    const std::string share = "sharemail?id=" + id + "&emails=" + addresses;
     for (int round = 0; round < 2; ++round)
-        EXPECT_EQ(call(ann, "sharemail?id=" + id + "&emails=" + addresses)["success"], true);
-    EXPECT_EQ(call(ann, "sharemail?id=" + id + "&emails=" + addresses)["status"], 429);
+        EXPECT_EQ(call(ann, share)["success"], true);
+    EXPECT_EQ(call(ann, share)["status"], 429);
 }
 
 TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
