@@ -321,27 +321,25 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
     return true;
 }
 
+std::vector<std::shared_ptr<Link>> Links::open()
+{
+    const std::lock_guard lock(_mutex);
+    std::vector<std::shared_ptr<Link>> links;
+    links.reserve(_links.size());
+    for (const auto& [key, link] : _links)
+        links.push_back(link);
+    return links;
+}
+
 void Links::closeAll()
 {
-    std::vector<std::shared_ptr<Link>> links;
-    {
-        const std::lock_guard lock(_mutex);
-        for (const auto& [key, link] : _links)
-            links.push_back(link);
-    }
-    for (const auto& link : links)
+    for (const auto& link : open())
         link->stop();
 }
 
 void Links::endAll()
 {
-    std::vector<std::shared_ptr<Link>> links;
-    {
-        const std::lock_guard lock(_mutex);
-        for (const auto& [key, link] : _links)
-            links.push_back(link);
-    }
-    for (const auto& link : links)
+    for (const auto& link : open())
         link->endNow();
 }
 

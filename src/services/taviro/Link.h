@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace vistrel::services::taviro {
 
@@ -48,6 +49,8 @@ public:
 private:
     friend class Link;
     void forget(Link& link);
+    /// The links now open, taken under the lock so that each can be told something outside it.
+    std::vector<std::shared_ptr<Link>> open();
 
     Broker& _broker;
     const Bounds _bounds;
