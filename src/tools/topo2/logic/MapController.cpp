@@ -273,15 +273,21 @@ void MapController::activateMouseController(bool value)
     _zoomMap->activateEventListeners(value);
 }
 
-QJsonObject MapController::saveState() const
+QJsonArray MapController::categoriesData(const std::function<QJsonObject(const MapItem&)>& data) const
 {
     QJsonArray categories;
     for (const auto& category : _itemCategories) {
         QJsonArray items;
         for (const auto& item : category)
-            items.append(item->itemData());
+            items.append(data(*item));
         categories.append(items);
     }
+    return categories;
+}
+
+QJsonObject MapController::saveState() const
+{
+    const QJsonArray categories = categoriesData([](const MapItem& item) { return item.itemData(); });
     QJsonObject state{{"mapScale", _zoomMap ? _zoomMap->scale() : 1},
                       {"mapX", _zoomMap ? _zoomMap->offsetX() : 0},
                       {"mapY", _zoomMap ? _zoomMap->offsetY() : 0},
@@ -290,13 +296,7 @@ QJsonObject MapController::saveState() const
     // Away from the map, what the map shows on coming back is kept with it: its place and its names.
     if (const auto views = _controller.topoViewController();
         views && views->currentView() != TopoViewController::MAPSTANDARDVIEW) {
-        QJsonArray kept;
-        for (const auto& category : _itemCategories) {
-            QJsonArray items;
-            for (const auto& item : category)
-                items.append(item->keptItemData());
-            kept.append(items);
-        }
+        const QJsonArray kept = categoriesData([](const MapItem& item) { return item.keptItemData(); });
         state["standardView"] = QJsonObject{{"mapScale", _remembered.mapScale},
                                             {"mapX", _remembered.mapX},
                                             {"mapY", _remembered.mapY},

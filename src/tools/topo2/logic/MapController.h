@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
+
 namespace vistrel {
 
 class MapItem;
@@ -64,6 +66,8 @@ private:
     void mapUpdated();
     /// Gives each saved entry to its item, to show at once or, with keepOnly, to show on coming back to the map.
     void applyItems(const QJsonArray& categories, bool keepOnly);
+    /// One array of entries for each category, one entry for each of its items.
+    QJsonArray categoriesData(const std::function<QJsonObject(const MapItem&)>& data) const;
     Ref<DisplayObject> picture(int id) const;
     double firstLevel() const;
 
