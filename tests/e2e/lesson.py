@@ -293,7 +293,7 @@ class Lesson:
         self.field(*self.at(392, 314), "Ann")
         self.field(*self.at(392, 384), "Berg")
         self.field(*self.at(371, 419), "05")
-        self.field(*self.at(419, 419), "14")
+        self.field(*self.at(419, 419), "05")
         self.field(*self.at(482, 419), "1985")
         self.field(*self.at(672, 349), EMAIL)
         self.field(*self.at(672, 384), PASSWORD)
