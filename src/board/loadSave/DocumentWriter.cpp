@@ -18,6 +18,8 @@
 #include "core/config/Config.h"
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/Images.h"
 #include "widgets/assets/Icons.h"
@@ -80,9 +82,19 @@ QString DocumentWriter::finishSave(const Ref<DocumentXMLGenerator>& save)
 
 QString DocumentWriter::fileAround(const QString& body, const SvgBin& svgs) const
 {
+    // The store is shared by every open lesson: a file carries only what its own lesson brought or what its objects
+    // name, never the unsaved pictures and sounds of another tab.
+    const Object* document = _document.get();
+    const auto named = [&](const QString& key) {
+        const QString escaped = escape(key);
+        return body.contains(key) || body.contains(Xml::escaped(key)) || body.contains(escaped) ||
+               body.contains(Xml::escaped(escaped));
+    };
     std::vector<DocumentFormat::Medium> media;
-    for (const auto& model : _mainApp.myMediaController->getNotUploadedMedia())
-        media.push_back(mediumOf(model));
+    for (const auto& model : _mainApp.myMediaController->getNotUploadedMedia()) {
+        if (std::ranges::find(model->holders, document) != model->holders.end() || named(model->key))
+            media.push_back(mediumOf(model));
+    }
     return DocumentFormat::file(
         {.dtdAddress = dtdAddress(),
          .version = Config::version,

@@ -415,4 +415,24 @@ TEST_F(DocumentFile, ALessonLetsGoOfTheMediaThatItsFileBrought)
     EXPECT_TRUE(store->getByteData("bell").isEmpty());
 }
 
+// Every open lesson shares the store: saving one tab writes only what its own file brought or its objects name.
+TEST_F(DocumentFile, ALessonCarriesNoneOfAnotherTabsMedia)
+{
+    const QString sound = R"(<mediadata internalKey="bell" mediaType="sound">SUQzBAAAAAAAAA==</mediadata>)";
+    const QString data = R"(<mediadata internalKey="notes" mediaType="data">aGVsbG8=</mediadata>)";
+    loadSave()->renderFullScene(
+        Xml::parse("<xml><media>" + sound + R"(</media><pages><page pageIndex="0"/></pages></xml>)"), true);
+    const Ref<Document> first = document();
+    app->myDocumentManager->newDocument();
+    advance(1s);
+    loadSave()->renderFullScene(
+        Xml::parse("<xml><media>" + data + R"(</media><pages><page pageIndex="0"/></pages></xml>)"), true);
+    advance(1s);
+
+    const QString own = first->loadSaveDocumentXML()->getDocumentAsXmlString();
+    EXPECT_TRUE(own.contains(R"(internalKey="bell")"));
+    EXPECT_FALSE(own.contains(R"(internalKey="notes")"));
+    EXPECT_FALSE(loadSave()->getDocumentAsXmlString().contains(R"(internalKey="bell")"));
+}
+
 } // namespace vistrel
