@@ -2,7 +2,9 @@
 
 #include "core/config/Config.h"
 #include "core/interfaces/media/ISoundController.h"
+#include "core/models/FileDataModel.h"
 #include "core/util/display/DestroyUtil.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/object/UncaughtErrors.h"
@@ -44,11 +46,18 @@ VistrelLoadSaveDocClass::VistrelLoadSaveDocClass(const Ref<IPluginInterface>& ho
     Bridge::init(host, texts, {this, &VistrelLoadSaveDocClass::disablePlugin});
     if (host->tabletBuild())
         buildTabletHolder();
-    _data = make<DataController>({.tabletMode = host->tabletBuild(),
-                                  .onUploadStarted = {this, &VistrelLoadSaveDocClass::showSaveProgressWindow},
-                                  .onCollecting = {this, &VistrelLoadSaveDocClass::showSaveAsyncWindow},
-                                  .onUploadFinished = {this, &VistrelLoadSaveDocClass::showSaveResult},
-                                  .onStale = {this, &VistrelLoadSaveDocClass::offerCopy}});
+    _data = make<DataController>(
+        {.tabletMode = host->tabletBuild(),
+         .onUploadStarted = {this, &VistrelLoadSaveDocClass::showSaveProgressWindow},
+         .onCollecting = {this, &VistrelLoadSaveDocClass::showSaveAsyncWindow},
+         .onUploadFinished = {this, &VistrelLoadSaveDocClass::showSaveResult},
+         .onStale = {this, &VistrelLoadSaveDocClass::offerCopy},
+         .nameCopy = {this, [](const QString& title) {
+                          const QString pattern = Bridge::text("saveConflictCopyName");
+                          const int room =
+                              FileDataModel::MAX_TITLE_LENGTH - int(QString(pattern).remove("$title").length());
+                          return QString(pattern).replace("$title", TextUtils::trimTextLength(title, room));
+                      }}});
     _data->addEventListener(DataControllerEvent::INIT, {this, &VistrelLoadSaveDocClass::buildScreens});
     _data->addEventListener(
         DataControllerEvent::OPENING,

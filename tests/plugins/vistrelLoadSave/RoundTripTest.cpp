@@ -143,7 +143,7 @@ TEST_F(RoundTripTest, ASaveMadeFromAnOlderVersionOffersACopyAndNeverReplacesTheN
         EXPECT_FALSE(browserShows());
     }
     EXPECT_NE(files()->vistrelFileModel()->dbID, id) << "the work went into a copy";
-    EXPECT_EQ(files()->vistrelFileModel()->title(), "Sums");
+    EXPECT_EQ(files()->vistrelFileModel()->title(), "Sums (copy)") << "the two stand apart in the folder";
     EXPECT_EQ(objectCount(), 3);
 
     closeDocuments();

@@ -278,8 +278,17 @@ void DataController::upload(const Ref<FileDataModel>& file)
 
 void DataController::saveAsCopy(const Ref<FileDataModel>& file, const QByteArray& content)
 {
-    send(RequestFactory::save(*file, content, true),
-         {this, [this, file](const FileServiceReply& reply) { finishUpload(file, reply); }});
+    // The record keeps its own name until the copy is stored, so that a failed copy can be tried again as it was.
+    const QString own = file->title();
+    const QString name = _options.nameCopy ? _options.nameCopy(own) : own;
+    file->setTitle(name);
+    HttpRequest request = RequestFactory::save(*file, content, true);
+    file->setTitle(own);
+    send(std::move(request), {this, [this, file, name](const FileServiceReply& reply) {
+                                  if (reply.success && !toText(reply.result["id"]).isEmpty())
+                                      file->setTitle(name);
+                                  finishUpload(file, reply);
+                              }});
 }
 
 void DataController::awaitContent(const Ref<FileDataModel>& file)

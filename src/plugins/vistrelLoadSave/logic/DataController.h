@@ -44,6 +44,8 @@ public:
         /// The store holds a newer version than the one the content was made from: `saveCopy` saves the content as a
         /// new file beside it, `giveUp` ends the save unsaved. Without it such a save fails.
         Callback<void(const Callback<void()>& saveCopy, const Callback<void()>& giveUp)> onStale;
+        /// The name of such a copy, made from the lesson's own, so that the two stand apart in their folder.
+        Callback<QString(const QString& title)> nameCopy;
     };
 
     explicit DataController(const Options& options) : _options(options) {}
