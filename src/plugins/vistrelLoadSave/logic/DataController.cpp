@@ -282,13 +282,13 @@ void DataController::saveAsCopy(const Ref<FileDataModel>& file, const QByteArray
     const QString own = file->title();
     const QString name = _options.nameCopy ? _options.nameCopy(own) : own;
     file->setTitle(name);
-    HttpRequest request = RequestFactory::save(*file, content, true);
+    const HttpRequest request = RequestFactory::save(*file, content, true);
     file->setTitle(own);
-    send(std::move(request), {this, [this, file, name](const FileServiceReply& reply) {
-                                  if (reply.success && !toText(reply.result["id"]).isEmpty())
-                                      file->setTitle(name);
-                                  finishUpload(file, reply);
-                              }});
+    send(request, {this, [this, file, name](const FileServiceReply& reply) {
+                       if (reply.success && !toText(reply.result["id"]).isEmpty())
+                           file->setTitle(name);
+                       finishUpload(file, reply);
+                   }});
 }
 
 void DataController::awaitContent(const Ref<FileDataModel>& file)
