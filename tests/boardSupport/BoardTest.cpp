@@ -25,7 +25,7 @@ QJsonObject fetch(StageDriver& driver, const HttpRequest& request)
 
 } // namespace
 
-void BoardDriver::startServices(const QString& locale)
+void BoardDriver::startServices(const QString& locale, const std::vector<std::string>& arguments)
 {
     QJsonArray users;
     for (const QString name : {"ann", "bob"})
@@ -33,7 +33,7 @@ void BoardDriver::startServices(const QString& locale)
                                  {"name", name.left(1).toUpper() + name.mid(1)},
                                  {"password", name + "-secret"},
                                  {"locale", locale}});
-    if (!services.start(jsonText(QJsonObject{{"users", users}}).toStdString()))
+    if (!services.start(jsonText(QJsonObject{{"users", users}}).toStdString(), arguments))
         throw std::runtime_error("The services do not start");
 }
 

@@ -21,8 +21,8 @@ public:
     using StageDriver::StageDriver;
 
     /// Starts the services, with the teachers "ann" and "bob", whose addresses end in "@school.test" and whose
-    /// passwords are "ann-secret" and "bob-secret".
-    void startServices(const QString& locale = "en_GB");
+    /// passwords are "ann-secret" and "bob-secret". The arguments go to the program after the test's own.
+    void startServices(const QString& locale = "en_GB", const std::vector<std::string>& arguments = {});
     /// Does that if needed, signs ann in and waits for the empty board. Throws if it does not come.
     void startBoard(const Options& options);
     void startBoard() { startBoard({}); }

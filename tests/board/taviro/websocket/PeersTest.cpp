@@ -3,6 +3,7 @@
 #include "board/taviro/websocket/WebsocketFactory.h"
 #include "board/taviro/websocket/WebsocketJS.h"
 #include "board/taviro/websocket/WebsocketLegacy.h"
+#include "boardSupport/TlsFront.h"
 #include "platform/net/PageSockets.h"
 #include "platform/net/TcpClient.h"
 #include "platform/system/HostingPage.h"
