@@ -87,4 +87,26 @@ TEST_F(SchoolProxyTest, ABoardSignsInSavesAndOpensAGroupThatAPupilJoins)
     saveScreenshot("proxy-group");
 }
 
+/// A classroom server behind a proxy whose certificate was made by an authority that the school does not trust, or that
+/// names another host.
+class ClassroomCertificateTest : public SchoolProxyTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClassroomCertificateTest, IsNamedWithItsHostAndNoGroupIsSaidToBeLost)
+{
+    const bool otherName = GetParam();
+    const TlsFront stranger(freeLoopbackPort());
+    const int port = otherName ? proxy->port("other.test") : stranger.port("localhost");
+    launchBehindProxy({"--taviro-address", QString("wss://localhost:%1").arg(port).toStdString()});
+    logic->requestRoom();
+    const QString told = otherName ? "The server's certificate is for another name: localhost"
+                                   : "The server's certificate is not trusted: localhost";
+    EXPECT_TRUE(waitFor([&] { return bool(findByText(told)); })) << shownTexts().join(" | ").toStdString();
+    EXPECT_FALSE(findByText("Connection to the group lost"));
+    advance(2s);
+    saveScreenshot(otherName ? "proxy-classroom-other-name" : "proxy-classroom-untrusted");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClassroomCertificateTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ForAnotherName" : "NotTrusted"; });
+
 } // namespace

@@ -156,12 +156,10 @@ void HttpTransfer::send(const HttpRequest& request)
         });
     };
     on(&QNetworkReply::metaDataChanged, [this] { _callbacks.onStatus(replySoFar()); });
-    QObject::connect(
-        _reply, &QNetworkReply::sslErrors, _reply, [host = url.host().toLower()](const QList<QSslError>& errors) {
-            const bool otherName = std::ranges::any_of(
-                errors, [](const QSslError& error) { return error.error() == QSslError::HostNameMismatch; });
-            certificateProblems()[host] = otherName ? CertificateProblem::OtherName : CertificateProblem::Untrusted;
-        });
+    QObject::connect(_reply, &QNetworkReply::sslErrors, _reply,
+                     [host = url.host().toLower()](const QList<QSslError>& errors) {
+                         certificateProblems()[host] = certificateProblemIn(errors);
+                     });
     on(&QNetworkReply::finished, [this] {
         HttpReply reply = replySoFar();
         reply.body = _reply->isReadable() ? _reply->readAll() : QByteArray();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/CertificateProblem.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/time/EventLoop.h"
 
@@ -49,7 +50,7 @@ public:
         Callback<void(qint64, qint64)> onUploadProgress;
     };
 
-    enum class CertificateProblem { None, Untrusted, OtherName };
+    using CertificateProblem = vistrel::CertificateProblem;
     /// Why the last connection to that host failed to prove who it is, until a request there succeeds.
     static CertificateProblem certificateProblemOf(const QString& host);
 

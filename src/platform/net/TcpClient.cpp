@@ -50,7 +50,7 @@ TcpClient::TcpClient(Duration connectTimeout) : _connectTimeout(connectTimeout),
         QStringList texts;
         for (const QSslError& error : errors)
             texts.append(error.errorString());
-        fail(SocketErrorEvent::SECURITY_ERROR, texts.join("; "));
+        fail(SocketErrorEvent::SECURITY_ERROR, texts.join("; "), certificateProblemIn(errors));
     });
     on(&QSslSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
@@ -179,7 +179,7 @@ void TcpClient::addTrustedRoots(const QByteArray& pem)
     addedRoots().append(QSslCertificate::fromData(pem, QSsl::Pem));
 }
 
-void TcpClient::fail(const EventType<SocketErrorEvent>& type, const QString& text)
+void TcpClient::fail(const EventType<SocketErrorEvent>& type, const QString& text, CertificateProblem certificate)
 {
     if (_failed)
         return;
@@ -187,7 +187,7 @@ void TcpClient::fail(const EventType<SocketErrorEvent>& type, const QString& tex
     EventLoop::cancel(std::exchange(_timeout, 0));
     _work.reset();
     setOpen(false);
-    dispatchEvent(SocketErrorEvent(type, text));
+    dispatchEvent(SocketErrorEvent(type, text, certificate));
     if (std::exchange(_closed, true))
         return;
     _socket->abort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/CertificateProblem.h"
 #include "platform/time/EventLoop.h"
 
 #include <QByteArray>
@@ -34,9 +35,13 @@ public:
     /// TLS failed: a certificate that does not verify, is not the host's, or a failed handshake.
     static constexpr EventType<SocketErrorEvent> SECURITY_ERROR{"securityError"};
 
-    SocketErrorEvent(EventName type, QString text) : Event(type), text(std::move(text)) {}
+    SocketErrorEvent(EventName type, QString text, CertificateProblem certificate = CertificateProblem::None)
+        : Event(type), text(std::move(text)), certificate(certificate)
+    {}
 
     QString text;
+    /// For a SECURITY_ERROR of the server's certificate.
+    CertificateProblem certificate;
 };
 
 /// A client's TCP connection, plain or with TLS started over it. TLS verifies the server's certificate chain against
@@ -72,7 +77,8 @@ public:
 
 private:
     void setOpen(bool open);
-    void fail(const EventType<SocketErrorEvent>& type, const QString& text);
+    void fail(const EventType<SocketErrorEvent>& type, const QString& text,
+              CertificateProblem certificate = CertificateProblem::None);
     void onTimeout();
 
     Duration _connectTimeout;

@@ -38,6 +38,7 @@ void Taviro::connect(const TaviroIPModel& server, const QJsonObject& welcomeDeta
     _welcomed = false;
     _server = server;
     _welcomeDetails = welcomeDetails;
+    _certificateProblem = _failedCertificate = CertificateProblem::None;
     if (!_welcomeInterceptorAdded) {
         _welcomeInterceptorAdded = true;
         addMessageInterceptor(make<WelcomeInterceptor>(*this), WampMessageTypes::WELCOME);
@@ -103,6 +104,10 @@ void Taviro::listen(const Ref<IWebsocket>& socket, bool state)
     const Weak<IWebsocket> weak = socket;
     socket->addEventListener(WebSocketEvent::OPEN, {this, [this, weak] { socketOpened(weak); }});
     socket->addEventListener(WebSocketEvent::CLOSED, {this, [this, weak] { socketClosed(weak); }});
+    socket->addEventListener(WebSocketErrorEvent::CONNECTION_FAIL, {this, [this, weak](WebSocketErrorEvent& event) {
+                                                                        if (heard(weak))
+                                                                            _failedCertificate = event.certificate;
+                                                                    }});
     socket->addEventListener(WebSocketEvent::MESSAGE,
                              {this, [this, weak](WebSocketEvent& event) { socketMessage(weak, event); }});
 }
@@ -123,6 +128,7 @@ void Taviro::socketOpened(const Weak<IWebsocket>& socket)
         _socket = std::exchange(_attempt, {});
     }
     _reconnecting = false;
+    _certificateProblem = _failedCertificate = CertificateProblem::None;
     ++_connectedCount;
     TaviroMessageModel hello(WampMessageTypes::HELLO, TaviroRealm::REALM);
     hello.messageObject = _welcomeDetails;
@@ -136,6 +142,7 @@ void Taviro::socketClosed(const Weak<IWebsocket>& socket)
     if (!heard(socket))
         return;
     _welcomed = false;
+    _certificateProblem = std::exchange(_failedCertificate, CertificateProblem::None);
     if (_stopped)
         return;
     dispatchEvent(TaviroEvent(TaviroEvent::CONNECTION_LOST));

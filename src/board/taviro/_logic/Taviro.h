@@ -39,6 +39,10 @@ public:
 
     /// Whether the current socket is open.
     bool socketConnected() const;
+    /// Why the server's certificate was refused, when that ended the last attempt; None once a socket opens.
+    CertificateProblem certificateProblem() const { return _certificateProblem; }
+    /// The server of the last connect().
+    const TaviroIPModel& server() const { return _server; }
     void destroy() override;
 
 private:
@@ -68,6 +72,9 @@ private:
     bool _reconnecting = false;
     bool _welcomed = false;
     bool _welcomeInterceptorAdded = false;
+    CertificateProblem _certificateProblem = CertificateProblem::None;
+    /// What the socket that is closing reported of the certificate.
+    CertificateProblem _failedCertificate = CertificateProblem::None;
     QJsonObject _welcomeDetails;
     std::map<int, std::vector<Ref<IMessageInterceptor>>> _interceptors;
 };

@@ -233,6 +233,13 @@ void TaviroController::stateChanged(TaviroEvent& event)
     } else if (event.type == TaviroEvent::DISCONNECTED) {
         change.title = Config::text("taviro_disconnected");
         change.autoHide = NOTICE_SECONDS;
+    } else if (const CertificateProblem problem = _session->certificateProblem(); problem != CertificateProblem::None) {
+        // The server will not prove who it is however often it is asked, so the teacher is told why.
+        const QString key =
+            problem == CertificateProblem::OtherName ? "certificateForAnotherName" : "certificateNotTrusted";
+        change.title = Config::text(key).replace("%1", _session->server().server());
+        change.text = Config::text(hasRoom() ? "taviro_connection_lost_message" : "taviro_connecting_message");
+        change.style = NotificationStyle::Error;
     } else if (hasRoom()) {
         change.title = Config::text("taviro_connection_lost");
         change.text = Config::text("taviro_connection_lost_message");

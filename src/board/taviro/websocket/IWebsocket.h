@@ -2,6 +2,7 @@
 
 #include "board/taviro/websocket/WebSocketFrame.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/CertificateProblem.h"
 
 #include <optional>
 #include <stdexcept>
@@ -46,9 +47,13 @@ public:
     /// The client dropped the connection with a status other than 1000.
     static constexpr EventType<WebSocketErrorEvent> ABNORMAL_CLOSE{"abnormalClose"};
 
-    WebSocketErrorEvent(EventName type, QString text) : Event(type), text(std::move(text)) {}
+    WebSocketErrorEvent(EventName type, QString text, CertificateProblem certificate = CertificateProblem::None)
+        : Event(type), text(std::move(text)), certificate(certificate)
+    {}
 
     QString text;
+    /// Why the server's certificate was refused, when that ended the attempt.
+    CertificateProblem certificate;
 };
 
 /// Thrown by a socket on misuse: a bad address or subprotocol, or sending before it is connected.

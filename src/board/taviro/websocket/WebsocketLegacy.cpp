@@ -246,20 +246,20 @@ std::optional<QString> WebsocketLegacy::checkReply(const QList<QByteArray>& line
     return std::nullopt;
 }
 
-void WebsocketLegacy::failHandshake(const QString& message)
+void WebsocketLegacy::failHandshake(const QString& message, CertificateProblem certificate)
 {
     _state = CLOSING;
     EventLoop::cancel(std::exchange(_handshakeTimer, 0));
     _handshakeWork.reset();
     closeTcp(false);
-    dispatchEvent(WebSocketErrorEvent(WebSocketErrorEvent::CONNECTION_FAIL, message));
+    dispatchEvent(WebSocketErrorEvent(WebSocketErrorEvent::CONNECTION_FAIL, message, certificate));
     dispatchClosed();
 }
 
 void WebsocketLegacy::onTcpSecurityError(SocketErrorEvent& event)
 {
     if (_state == CONNECTING)
-        failHandshake("The secure connection failed: " + event.text);
+        failHandshake("The secure connection failed: " + event.text, event.certificate);
 }
 
 void WebsocketLegacy::onTcpClose(SocketEvent&)

@@ -56,7 +56,7 @@ private:
     void writeRequest();
     void readReply();
     std::optional<QString> checkReply(const QList<QByteArray>& lines);
-    void failHandshake(const QString& message);
+    void failHandshake(const QString& message, CertificateProblem certificate = CertificateProblem::None);
     void readFrames();
     void processFrame(WebSocketFrame& frame);
     void dispatchMessage(int opcode, const QByteArray& payload);
