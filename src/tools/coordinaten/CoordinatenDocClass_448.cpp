@@ -16,7 +16,8 @@ namespace {
 constexpr double HIT_SIDE = 24;
 constexpr double MARK_SIDE = 12;
 constexpr Rgb MARK_OUTLINE = 0xAAAAAA;
-constexpr int RIGHT_LABELS_FROM = 9 * CoordinateMarks::UNIT;
+// A label stands right of its point, clear of the next column's label; only in the last column would it leave the tool.
+constexpr int RIGHT_LABELS_FROM = CoordinateMarks::UNITS * CoordinateMarks::UNIT;
 
 void drawColor(MovieClip& marker, int color)
 {
@@ -92,7 +93,7 @@ void CoordinatenDocClass_448::addCoord(QPoint pixel, int color)
     drawColor(*marker.clip, color);
     const auto text = marker.textReference->find<TextField>("deTekst");
     text->setText(CoordinateMarks::label(pixel));
-    // Near the right edge the label stands left of its point, so that it stays on the tool.
+    // In the last column the label stands left of its point, so that it stays on the tool.
     marker.textReference->setPosition(
         pixel.x() < RIGHT_LABELS_FROM ? pixel.x() : pixel.x() - text->textWidth() - 2 * text->x(), pixel.y());
     marker.textReference->setMouseChildren(false);

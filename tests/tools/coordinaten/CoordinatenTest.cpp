@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/style/BaseStyles.h"
+#include "platform/text/TextField.h"
 #include "tools/coordinaten/CoordinateMarks.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 
@@ -88,6 +89,22 @@ TEST_F(Coordinates, PressesMarkRecolourAndRemovePoints)
     EXPECT_EQ(colors(), std::vector{2});
     pressAt({-15, 215});
     EXPECT_TRUE(findByText("(0, 5)"));
+}
+
+TEST_F(Coordinates, LabelsOfNeighboursNearTheRightEdgeStayApartAndOnTheTool)
+{
+    for (const double x : {320, 360, 400})
+        pressAt({x, 200});
+    // The label's letters, not its wider field.
+    const auto bounds = [&](const char* label) {
+        const auto text = findByText(label).as<TextField>();
+        QRectF letters = text->getBounds(host.get());
+        letters.setWidth(text->textWidth());
+        return letters;
+    };
+    EXPECT_FALSE(bounds("(8, 5)").intersects(bounds("(9, 5)")));
+    EXPECT_LE(bounds("(10, 5)").right(), host->tool()->getFixedBounds().right());
+    EXPECT_LE(bounds("(9, 5)").right(), host->tool()->getFixedBounds().right());
 }
 
 TEST_F(Coordinates, AStateNeedsBothKeysAndAppliesOnce)
