@@ -76,6 +76,7 @@ int serve(const Options& options)
             return false;
         }
     });
+    server.spoolUploadsIn(options.dataDir / "uploads");
     listen(server, options);
     services.origin = options.publicOrigin.value_or(server.origin());
     if (options.publicOrigin)

@@ -206,11 +206,14 @@ TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
         EXPECT_TRUE(stored == version(confirmed) || stored == version(confirmed + 1));
     }
     services.kill();
-    const auto leftover = services.dataDir() / "blobs" / "ab" / "0123456789abcdef0123456789abcdef.part";
-    std::filesystem::create_directories(leftover.parent_path());
-    std::ofstream(leftover) << "half a lesson";
+    // Half a blob, and half an upload that was still arriving.
+    for (const auto* folder : {"blobs/ab", "uploads"}) {
+        const auto leftover = services.dataDir() / folder / "0123456789abcdef0123456789abcdef.part";
+        std::filesystem::create_directories(leftover.parent_path());
+        std::ofstream(leftover) << "half a lesson";
+    }
     ASSERT_TRUE(services.start());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(services.dataDir() / "blobs"))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(services.dataDir()))
         EXPECT_NE(entry.path().extension(), ".part") << "unfinished writes are swept at the start";
 }
 

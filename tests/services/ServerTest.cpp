@@ -106,10 +106,12 @@ struct Serving {
         router.add("/size", [](const Request& request) {
             auto size = request.body.size();
             for (const auto& upload : request.uploads)
-                size += upload.bytes.size();
+                size += upload.read().size();
             return Reply::bytes(std::to_string(size), "text/plain");
         });
         server.admitLargeBodies([](const Request& request) { return request.field("user_key") == "k"; });
+        std::filesystem::create_directories(spool);
+        server.spoolUploadsIn(spool);
         EXPECT_TRUE(server.bind("127.0.0.1", 0));
         thread = std::thread([this] { server.run(); });
     }
@@ -117,6 +119,11 @@ struct Serving {
     {
         server.stop();
         thread.join();
+        std::filesystem::remove_all(spool);
+    }
+    std::size_t filesInSpool() const
+    {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(spool), {}));
     }
     /// What the server answers to these bytes, to the end of the connection.
     std::string exchange(const std::string& bytes) const
@@ -141,6 +148,9 @@ struct Serving {
     Router router;
     Server server{router};
     std::thread thread;
+    const std::filesystem::path spool =
+        std::filesystem::temp_directory_path() / ("spool-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+    static inline int count = 0;
 };
 
 // A file is streamed from disk, whole or in the range asked for.
@@ -186,6 +196,39 @@ TEST(ServerTest, BodiesAreBoundedByKindAndCaller)
     EXPECT_TRUE(announced.starts_with("HTTP/1.1 413")) << announced;
 }
 
+// An upload waits in a file of the spool folder, not in memory, and is gone once answered; so is what a caller refused
+// by the gate sent, after no more than a plain call's bound.
+TEST(ServerTest, UploadsWaitOnDiskAndAreGoneOnceAnswered)
+{
+    Serving serving;
+    serving.router.add("/spooled", [&](const Request& request) {
+        std::string seen;
+        for (const auto& upload : request.uploads)
+            seen += upload.field + " " + std::to_string(upload.size) + " " +
+                    std::to_string(upload.file && upload.file->parent_path() == serving.spool
+                                       ? std::filesystem::file_size(*upload.file)
+                                       : 0) +
+                    (upload.read() == std::string(upload.size, 'a') ? " same" : " differs") + ";";
+        return Reply::bytes(seen + std::to_string(serving.filesInSpool()), "text/plain");
+    });
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const std::string big(6 << 20, 'a');
+    const auto upload = [&](const std::string& key) {
+        return client.Post("/spooled", httplib::MultipartFormDataItems{{"user_key", key, "", ""},
+                                                                       {"file", big, "lesson.vst", ""},
+                                                                       {"image", "aaa", "thumb.png", ""}});
+    };
+    const auto admitted = upload("k");
+    ASSERT_TRUE(admitted);
+    EXPECT_EQ(admitted->body, "file 6291456 6291456 same;image 3 3 same;2");
+    EXPECT_EQ(serving.filesInSpool(), 0u);
+
+    const auto refused = upload("wrong");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403);
+    EXPECT_EQ(serving.filesInSpool(), 0u);
+}
+
 // Framing that a proxy in front could read otherwise is refused, and nothing after it is taken for a request.
 TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
 {
@@ -213,7 +256,7 @@ int threadsOfThisProcess()
     return -1;
 }
 
-// Connections that wait, silent or with half a head, hold no thread: the server goes on answering.
+// Connections that wait, silent, with half a head or with half a body, hold no thread: the server goes on answering.
 TEST(ServerTest, WaitingConnectionsTakeNoThread)
 {
     Serving serving;
@@ -228,8 +271,10 @@ TEST(ServerTest, WaitingConnectionsTakeNoThread)
                             .sin_addr = {htonl(INADDR_LOOPBACK)},
                             .sin_zero = {}};
         ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        if (index % 2)
-            ::send(socket, "GET /size HTTP/1.1\r\nHost:", 26, MSG_NOSIGNAL);
+        const std::string sent = index % 3 == 1   ? "GET /size HTTP/1.1\r\nHost:"
+                                 : index % 3 == 2 ? "POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\na=1"
+                                                  : "";
+        ::send(socket, sent.data(), sent.size(), MSG_NOSIGNAL);
         waiting.push_back(socket);
     }
     const auto start = std::chrono::steady_clock::now();

@@ -41,7 +41,7 @@ Reply beginImport(Services& services, PendingImports& pending, const Request& re
 {
     const auto user = services.requireUser(request);
     const auto& upload = uploadedFile(request);
-    const auto file = std::make_shared<ImportedFile>(upload.bytes, upload.fileName);
+    const auto file = std::make_shared<ImportedFile>(upload.read(), upload.fileName);
     Json result{{"type", "vistrel"}};
     if (file->pageCount() > 1) {
         result = {{"type", "thumbnails"}, {"pages", file->pageCount()}};
@@ -84,7 +84,7 @@ Reply importToLibrary(Services& services, const Request& request)
 {
     const auto user = services.requireUser(request);
     const auto& upload = uploadedFile(request);
-    const ImportedFile file(upload.bytes, upload.fileName);
+    const ImportedFile file(upload.read(), upload.fileName);
     addImportToLibrary(services, user, file.name(), file.convert({}, defaultCanvas, MediaStore(services)),
                        file.preview(0));
     return Reply::success(Json::object());

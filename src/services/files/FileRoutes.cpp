@@ -164,8 +164,13 @@ Json save(Call& call)
     if (request.has("version"))
         details.baseVersion = request.integer("version", -1);
     details.saver = request.field("saver").substr(0, 64);
-    for (const auto& upload : request.uploads)
-        (upload.field == "image" ? details.thumbnail : details.content) = upload.bytes;
+    std::string thumbnail;
+    for (const auto& upload : request.uploads) {
+        if (upload.field == "image")
+            details.thumbnail = thumbnail = upload.read();
+        else if (upload.file)
+            details.contentFile = *upload.file;
+    }
     const auto id = call.store.save(call.id(), request.field("key"), details);
     return {{"id", id}, {"version", call.store.file(id).integer("version")}};
 }

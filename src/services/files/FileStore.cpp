@@ -224,13 +224,15 @@ void FileStore::release(const std::string& blob)
 std::int64_t FileStore::save(std::int64_t id, const std::string& folderKey, const FileDetails& details)
 {
     checkTitle(details.title);
-    if (!id && !details.content && details.mediaKey.empty())
+    if (!id && !details.content && !details.contentFile && details.mediaKey.empty())
         throw Refusal(400, "A new file needs content.");
     Value content, thumb;
     std::vector<std::string> unused;
     try {
         if (details.content)
             content = unused.emplace_back(_services.blobs.put(*details.content));
+        else if (details.contentFile)
+            content = unused.emplace_back(_services.blobs.adopt(*details.contentFile));
         if (details.thumbnail)
             thumb = unused.emplace_back(_services.blobs.put(*details.thumbnail));
         _database.transaction([&] {

@@ -44,6 +44,8 @@ struct FileDetails {
     std::int64_t maxAge = 0;
     /// Absent leaves what is stored.
     std::optional<std::string_view> content;
+    /// In place of `content`: a file of the data folder, moved into the store.
+    std::optional<std::filesystem::path> contentFile;
     std::optional<std::string_view> thumbnail;
     std::string mediaKey;
     /// The ids of its core objectives, joined by commas.

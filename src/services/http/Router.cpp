@@ -2,6 +2,7 @@
 
 #include "services/util/Text.h"
 
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,16 @@ void addFields(Request& request, std::string_view text)
 }
 
 } // namespace
+
+std::string Upload::read() const
+{
+    if (hold && !hold(size))
+        throw HttpError(503, "The services are busy. Try again in a moment.");
+    std::string bytes(size, '\0');
+    if (size > 0 && (!file || !std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))))
+        throw HttpError(500, "The upload could not be read back.");
+    return bytes;
+}
 
 Request Request::parse(std::string method, std::string_view target, std::string_view acceptLanguage)
 {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,11 +15,20 @@
 
 namespace vistrel::services {
 
-/// A part of a multipart body that has a file name.
+/// A part of a multipart body that has a file name. Its bytes went to a file of the data folder as they came, which
+/// is removed once the request is answered; they are in memory only once a route reads them.
 struct Upload {
+    /// Reads the bytes, counted among the bodies that the services hold in memory: past that budget the request is
+    /// refused with 503.
+    std::string read() const;
+
     std::string field;
     std::string fileName;
-    std::string bytes;
+    /// Removed when the last copy of the upload goes, unless a route has moved it away.
+    std::shared_ptr<const std::filesystem::path> file;
+    std::size_t size = 0;
+    /// Takes a share of the budget for bodies in memory, for as long as the request is answered.
+    std::function<bool(std::size_t)> hold;
 };
 
 /// A request as the routes see it.

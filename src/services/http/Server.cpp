@@ -3,17 +3,21 @@
 #include "services/http/Connection.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
+#include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
 #include <arpa/inet.h>
 #include <array>
 #include <boost/asio.hpp>
+#include <fcntl.h>
+#include <filesystem>
 #include <future>
 #include <ifaddrs.h>
 #include <map>
 #include <mutex>
 #include <net/if.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace vistrel::services {
@@ -27,6 +31,10 @@ constexpr std::size_t maxUploadBody = std::size_t{256} * 1024 * 1024;
 /// All bodies being read at once: past it a request is refused as busy rather than the services running out of memory.
 constexpr std::size_t maxBodiesInFlight = std::size_t{768} * 1024 * 1024;
 constexpr std::size_t maxParts = 1000;
+/// Of an upload's body, read on the loop past a plain call's bound before the gate judges it.
+constexpr std::size_t bodyAheadMargin = std::size_t{64} * 1024;
+/// A body that sends nothing for this long, while the loop reads it, is given up.
+constexpr auto bodyStallTimeout = std::chrono::seconds(15);
 /// Threads that answer HTTP requests. Connections wait for their next request on the event loop, which holds no
 /// thread, so only requests being answered take one.
 constexpr std::size_t httpThreads = 32;
@@ -96,47 +104,145 @@ bool isHostAndPort(std::string_view text)
 /// Holds a share of the budget for bodies in flight, and gives it back when the request is done.
 class BodyBudget {
 public:
-    explicit BodyBudget(std::atomic<std::size_t>& inFlight) : _inFlight(inFlight) {}
+    /// What the loop took already for the bytes that it read ahead is this request's too.
+    BodyBudget(std::atomic<std::size_t>& inFlight, std::size_t takenAhead)
+        : _inFlight(inFlight), _taken(takenAhead), _ahead(takenAhead)
+    {}
     ~BodyBudget() { _inFlight -= _taken; }
     BodyBudget(const BodyBudget&) = delete;
 
     bool take(std::size_t count)
     {
-        if (_inFlight.fetch_add(count) + count > maxBodiesInFlight) {
-            _inFlight -= count;
+        const auto fromAhead = std::min(count, _ahead);
+        _ahead -= fromAhead;
+        count -= fromAhead;
+        if (count == 0)
+            return true;
+        if (!takeFrom(_inFlight, count))
+            return false;
+        _taken += count;
+        return true;
+    }
+
+    static bool takeFrom(std::atomic<std::size_t>& inFlight, std::size_t count)
+    {
+        if (inFlight.fetch_add(count) + count > maxBodiesInFlight) {
+            inFlight -= count;
             return false;
         }
-        _taken += count;
         return true;
     }
 
 private:
     std::atomic<std::size_t>& _inFlight;
-    std::size_t _taken = 0;
+    std::size_t _taken;
+    std::size_t _ahead;
 };
+
+/// How much of a request's body the loop reads before a thread takes it: the whole of a plain call, and of an upload
+/// a little more than a plain call may send, so that a stranger who sends slowly or not at all never holds a thread,
+/// and one who sends too much is refused by the gate at once. A request whose head alone refuses it, by its framing
+/// or its length, is answered without its body.
+std::size_t bodyToReadAhead(std::string_view head)
+{
+    const auto lengthText = headerOf(head, "Content-Length");
+    const bool chunked = !headerOf(head, "Transfer-Encoding").empty();
+    if (chunked)
+        return lengthText.empty() ? maxPlainBody + bodyAheadMargin : 0;
+    const auto length = toInteger(lengthText).value_or(0);
+    const bool multipart = lowerCase(headerOf(head, "Content-Type")).starts_with("multipart/form-data");
+    if (length < 0 || static_cast<std::size_t>(length) > (multipart ? maxUploadBody : maxPlainBody))
+        return 0;
+    return std::min(static_cast<std::size_t>(length), maxPlainBody + bodyAheadMargin);
+}
+
+bool endsChunks(std::string_view body)
+{
+    return body.ends_with("0\r\n\r\n");
+}
+
+/// A file that an upload's bytes go to as they come, removed with the last copy of the upload.
+struct Spooled {
+    explicit Spooled(std::filesystem::path where) : path(std::move(where)) {}
+    Spooled(const Spooled&) = delete;
+    ~Spooled()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+/// Opens a new file in the folder for an upload's bytes. Its name is that of a write cut short, so that one left by a
+/// crash is swept at the next start.
+std::pair<std::shared_ptr<const std::filesystem::path>, int> spoolIn(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    auto spooled = std::make_shared<Spooled>(folder / (randomKey() + ".part"));
+    const int file = ::open(spooled->path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0)
+        return {};
+    return {std::shared_ptr<const std::filesystem::path>(spooled, &spooled->path), file};
+}
+
+bool writeAll(int file, const char* data, std::size_t count)
+{
+    while (count > 0) {
+        const auto written = ::write(file, data, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 /// Reads the body into the request. Plain calls take a small body; only uploads (multipart bodies) go beyond it, and
 /// only for a caller that the gate lets in by the fields that came first, so a stranger costs no more than the small
-/// bound.
+/// bound. The files of an upload go to the spool folder as they come: only plain bodies and fields are held in
+/// memory, and they count against the budget.
 void readBody(const httplib::Request& http, const httplib::ContentReader& read, Request& request,
-              const Server::BodyGate& admitsLarge, BodyBudget& budget)
+              const Server::BodyGate& admitsLarge, BodyBudget& budget, const std::filesystem::path& spool)
 {
     const auto length = toInteger(http.get_header_value("Content-Length"));
     if (!length && !http.has_header("Transfer-Encoding"))
         return;
     const bool multipart = http.is_multipart_form_data();
-    enum class Stop : std::uint8_t { Malformed, TooLarge, NotSignedIn, Busy } stop = Stop::Malformed;
+    enum class Stop : std::uint8_t { Malformed, TooLarge, NotSignedIn, Busy, NoRoom } stop = Stop::Malformed;
     std::size_t size = 0;
     bool large = false;
-    std::vector<Upload> parts;
+    struct Part {
+        Upload upload;
+        std::string bytes;
+        int file = -1;
+    };
+    std::vector<Part> parts;
+    const auto closeFiles = [&] {
+        for (auto& part : parts)
+            if (part.file >= 0)
+                ::close(std::exchange(part.file, -1));
+    };
     const auto keepField = [&] {
-        if (!parts.empty() && parts.back().fileName.empty())
-            request.fields[parts.back().field] = toUtf8(std::exchange(parts.back().bytes, {}));
+        if (!parts.empty() && parts.back().upload.fileName.empty())
+            request.fields[parts.back().upload.field] = toUtf8(std::exchange(parts.back().bytes, {}));
+        closeFiles();
     };
     const auto startPart = [&](const httplib::MultipartFormData& part) {
         keepField();
-        parts.push_back({.field = part.name, .fileName = toUtf8(part.filename)});
-        return parts.size() <= maxParts;
+        if (parts.size() >= maxParts)
+            return false;
+        auto& added = parts.emplace_back(Part{.upload = {.field = part.name, .fileName = toUtf8(part.filename)}});
+        if (added.upload.fileName.empty())
+            return true;
+        std::tie(added.upload.file, added.file) = spoolIn(spool);
+        if (added.file < 0) {
+            stop = Stop::NoRoom;
+            return false;
+        }
+        return true;
     };
     const auto append = [&](const char* data, std::size_t count) {
         if (size + count > maxPlainBody && !large) {
@@ -150,17 +256,27 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
             stop = Stop::TooLarge;
             return false;
         }
+        size += count;
+        if (!parts.empty() && parts.back().file >= 0) {
+            if (!writeAll(parts.back().file, data, count)) {
+                stop = Stop::NoRoom;
+                return false;
+            }
+            parts.back().upload.size += count;
+            return true;
+        }
         if (!budget.take(count)) {
             stop = Stop::Busy;
             return false;
         }
         (parts.empty() ? request.body : parts.back().bytes).append(data, count);
-        size += count;
         return true;
     };
     if (static_cast<std::size_t>(length.value_or(0)) > (multipart ? maxUploadBody : maxPlainBody))
         throw HttpError(413, "The request is too large.");
-    if (!(multipart ? read(startPart, append) : read(append))) {
+    const bool complete = multipart ? read(startPart, append) : read(append);
+    closeFiles();
+    if (!complete) {
         switch (stop) {
         case Stop::TooLarge:
             throw HttpError(413, "The request is too large.");
@@ -168,6 +284,8 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
             throw HttpError(403, "You are not signed in.");
         case Stop::Busy:
             throw HttpError(503, "The services are busy. Try again in a moment.");
+        case Stop::NoRoom:
+            throw HttpError(507, "There is no room left on the services' disk.");
         case Stop::Malformed:
             break;
         }
@@ -176,8 +294,10 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
 
     keepField();
     for (auto& part : parts)
-        if (!part.fileName.empty())
-            request.uploads.push_back(std::move(part));
+        if (!part.upload.fileName.empty()) {
+            part.upload.hold = [&budget](std::size_t count) { return budget.take(count); };
+            request.uploads.push_back(std::move(part.upload));
+        }
     if (http.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
         request.addForm(request.body);
 }
@@ -333,6 +453,7 @@ public:
     std::string origin;
     Sources sources;
     BodyGate bodyGate;
+    std::filesystem::path spool = std::filesystem::temp_directory_path();
     std::function<void()> onStop;
 
 private:
@@ -348,6 +469,8 @@ private:
         asio::steady_timer timer;
         std::string peer;
         std::array<char, std::size_t{16} * 1024> buffer{};
+        /// Of the budget for bodies in flight, for what was read of the body on the loop.
+        std::size_t heldAhead = 0;
     };
 
     void accept()
@@ -390,6 +513,7 @@ private:
     void close(Waiting& waiting)
     {
         boost::system::error_code ignored;
+        _bodiesInFlight -= std::exchange(waiting.heldAhead, 0);
         waiting.timer.cancel();
         (void)waiting.socket.close(ignored);
         --_open;
@@ -456,9 +580,50 @@ private:
             refuse(std::move(waiting->socket), "503 Service Unavailable");
             return close(*waiting);
         }
+        readBodyAhead(waiting, source, headSize, bodyToReadAhead(input.substr(0, headSize)));
+    }
+
+    /// Reads the body, up to what the request takes, on the loop; then a thread of the pool answers the request.
+    void readBodyAhead(const std::shared_ptr<Waiting>& waiting, const std::string& source, std::size_t headSize,
+                       std::size_t wanted)
+    {
+        const auto body = std::string_view(waiting->input).substr(headSize);
+        if (body.size() >= wanted || (wanted > 0 && endsChunks(body)))
+            return toPool(waiting, source);
+        waiting->timer.expires_after(bodyStallTimeout);
+        waiting->timer.async_wait([waiting](boost::system::error_code failed) {
+            if (!failed)
+                waiting->socket.cancel();
+        });
+        waiting->socket.async_read_some(
+            asio::buffer(waiting->buffer),
+            asio::bind_executor(waiting->strand, [this, waiting, source, headSize,
+                                                  wanted](boost::system::error_code failed, std::size_t count) {
+                waiting->timer.cancel();
+                const auto giveUp = [&] {
+                    if (!isLoopback(source))
+                        giveTurn(source);
+                    close(*waiting);
+                };
+                if (failed || _stopping)
+                    return giveUp();
+                if (!BodyBudget::takeFrom(_bodiesInFlight, count)) {
+                    ++_open;
+                    refuse(std::move(waiting->socket), "503 Service Unavailable");
+                    return giveUp();
+                }
+                waiting->heldAhead += count;
+                waiting->input.append(waiting->buffer.data(), count);
+                readBodyAhead(waiting, source, headSize, wanted);
+            }));
+    }
+
+    void toPool(const std::shared_ptr<Waiting>& waiting, const std::string& source)
+    {
         const int socket = waiting->socket.release();
-        _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source]() mutable {
-            answer(socket, std::move(input), peer);
+        _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
+                       held = std::exchange(waiting->heldAhead, 0)]() mutable {
+            answer(socket, std::move(input), peer, held);
             if (!isLoopback(source))
                 giveTurn(source);
         });
@@ -482,7 +647,7 @@ private:
     }
 
     /// On a thread of the pool: answers the request whose head has come, then hands the connection back to the loop.
-    void answer(int socket, std::string input, const std::string& peer)
+    void answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead)
     {
         // Compressing costs more than it saves on a local network, and send() serves ranges itself.
         const auto prepare = [](httplib::Request& http) {
@@ -491,9 +656,12 @@ private:
         };
         auto connection = std::make_unique<Connection>(socket, std::move(input));
         _peer = peer;
+        _heldAhead = heldAhead;
         _readWholeRequest = false;
         bool closed = false;
         const bool answered = process_request(*connection, false, closed, prepare);
+        // A request that no route took gives back what the loop read of its body.
+        _bodiesInFlight -= std::exchange(_heldAhead, 0);
         if (!answered || closed || !_readWholeRequest || _stopping) {
             connection.reset();
             --_open;
@@ -525,12 +693,12 @@ private:
         const auto host = http.get_header_value("Host");
         request.origin = isHostAndPort(host) ? "http://" + host : origin;
         request.source = sources.of(_peer, forwardedFor(http));
-        BodyBudget budget(_bodiesInFlight);
+        BodyBudget budget(_bodiesInFlight, std::exchange(_heldAhead, 0));
         try {
             if (framedAmbiguously(http))
                 throw HttpError(400, "The request gives its length twice.");
             if (read)
-                readBody(http, *read, request, bodyGate, budget);
+                readBody(http, *read, request, bodyGate, budget, spool);
         } catch (const HttpError& error) {
             response.set_header("Connection", "close");
             return send(Reply::error(error.status, error.what()), http, response);
@@ -551,6 +719,8 @@ private:
     static inline thread_local bool _readWholeRequest = false;
     /// The address of the client whose connection this thread serves.
     static inline thread_local std::string _peer;
+    /// Of the budget for bodies in flight, for what the loop read of this thread's request.
+    static inline thread_local std::size_t _heldAhead = 0;
 
     const Router& _router;
     const Upgrader _upgrader;
@@ -578,6 +748,11 @@ void Server::trustProxies(const Sources& sources)
 void Server::admitLargeBodies(BodyGate gate)
 {
     _implementation->bodyGate = std::move(gate);
+}
+
+void Server::spoolUploadsIn(std::filesystem::path folder)
+{
+    _implementation->spool = std::move(folder);
 }
 
 bool Server::bind(const std::string& host, int port)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
 
     /// Without a gate no body is larger than a plain call's. Before run().
     void admitLargeBodies(BodyGate gate);
+    /// Where the files of uploads wait while their requests are answered; the system's temporary folder unless set.
+    /// Before run().
+    void spoolUploadsIn(std::filesystem::path folder);
 
     /// Port 0 takes any free one. False when the address cannot be had.
     bool bind(const std::string& host, int port);

@@ -111,7 +111,7 @@ Reply searchImages(const Media& media, const Request& request)
 Reply classroomPicture(const Media& media, const Request& request)
 {
     media.services.requireUser(request);
-    const auto key = media.store.addPicture(uploadedFile(request, "Bestand").bytes);
+    const auto key = media.store.addPicture(uploadedFile(request, "Bestand").read());
     if (!key)
         throw Refusal(415, "The file is no PNG, JPEG, GIF or SVG picture.");
     return Reply::json({{"url", pictureAddress(request, *key)}});

@@ -65,7 +65,7 @@ Reply upload(const Media& media, const Request& request, bool isSound)
 {
     const auto user = media.services.requireUser(request);
     const auto& file = uploadedFile(request);
-    const auto key = isSound ? media.store.addSound(file.bytes) : media.store.addPicture(file.bytes);
+    const auto key = isSound ? media.store.addSound(file.read()) : media.store.addPicture(file.read());
     if (!key)
         throw Refusal(415,
                       isSound ? "The file is no MP3 or WAV sound." : "The file is no PNG, JPEG, GIF or SVG picture.");

@@ -23,7 +23,7 @@ const Upload& uploadedFile(const Request& request, std::string_view field)
     const auto file = std::ranges::find(request.uploads, field, &Upload::field);
     if (file == request.uploads.end())
         throw Refusal(400, "The request holds no file.");
-    if (file->bytes.size() > maxUploadBytes)
+    if (file->size > maxUploadBytes)
         throw Refusal(413, "The file is too large.");
     return *file;
 }

@@ -14,6 +14,13 @@ std::string BlobStore::put(std::string_view bytes)
     return key;
 }
 
+std::string BlobStore::adopt(const std::filesystem::path& file)
+{
+    auto key = randomKey(keyBytes);
+    moveFileDurably(file, pathOf(key));
+    return key;
+}
+
 std::optional<std::string> BlobStore::get(std::string_view key) const
 {
     const auto path = find(key);

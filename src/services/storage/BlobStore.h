@@ -15,6 +15,8 @@ public:
 
     /// Returns the new key once the bytes are durable; throws when they cannot be written.
     std::string put(std::string_view bytes);
+    /// The same for a file of the data folder that holds the bytes, which is moved into the store.
+    std::string adopt(const std::filesystem::path& file);
     /// Keys may come straight from a request: one that is malformed names nothing.
     std::optional<std::string> get(std::string_view key) const;
     std::optional<std::filesystem::path> find(std::string_view key) const;

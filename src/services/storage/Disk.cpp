@@ -91,6 +91,15 @@ void writeFileDurably(const fs::path& path, std::string_view bytes)
     Descriptor(folder, O_RDONLY).sync();
 }
 
+void moveFileDurably(const fs::path& from, const fs::path& to)
+{
+    Descriptor(from, O_RDONLY).sync();
+    const auto folder = fs::absolute(to).parent_path();
+    makeFolderDurably(folder);
+    fs::rename(from, to);
+    Descriptor(folder, O_RDONLY).sync();
+}
+
 void removeUnfinishedWrites(const fs::path& folder)
 {
     std::error_code error;

@@ -13,6 +13,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// power cut; on failure (a full disk) it throws and the old file is as it was.
 void writeFileDurably(const std::filesystem::path& path, std::string_view bytes);
 /// Removes what writes that never finished left in the folder and below it. Only while nothing writes there.
+/// Moves a finished file to its place, within one file system, so that it is there whole or not at all after a crash.
+void moveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 void removeUnfinishedWrites(const std::filesystem::path& folder);
 
 } // namespace vistrel::services
