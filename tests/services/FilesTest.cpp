@@ -167,6 +167,22 @@ TEST_F(FilesTest, AContentAddressEndsWhenTheLessonIsNoLongerTheReadersToRead)
     EXPECT_EQ(get(own).status, 404) << "binned, for its owner too";
     call(ann, "deleteitems?delete=0&ids=" + id);
     EXPECT_EQ(get(own).body, "lesson") << "restored";
+
+    // An address lasts no longer than the sign-in that it was given to.
+    const std::string bobs = address();
+    post("/en_GB/user/edit",
+         {{"email", "ann@school.test"}, {"password", "ann-secret"}, {"new_password", "new-secret"}});
+    EXPECT_EQ(get(own).status, 404) << "the owner's password changed";
+    EXPECT_EQ(get(bobs).body, "lesson") << "another reader's sign-in still holds";
+    get("/en_GB/user/logout?x=1" + bob.query());
+    EXPECT_EQ(get(bobs).status, 404) << "signed out";
+
+    const auto last = call(signIn("bob"), "open?id=" + id).at("result").at("file").get<std::string>();
+    const auto user = post("/en_gb/user/login", {{"username", "ann@school.test"}, {"password", "new-secret"}}).json();
+    const Login mine{user["result"]["id"].dump(), user["result"]["key"]};
+    call(mine, "deleteitems?delete=1&ids=" + id);
+    call(mine, "empty?ids=" + id);
+    EXPECT_EQ(get(last).status, 404) << "deleted";
 }
 
 TEST_F(FilesTest, MailsOfSharedLessonsAreBoundedForEachAccount)

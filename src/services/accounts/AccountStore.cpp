@@ -168,6 +168,13 @@ std::optional<User> AccountStore::signedIn(std::int64_t id, std::string_view key
     return user && user->id == id ? user : std::nullopt;
 }
 
+std::optional<User> AccountStore::signedInUnder(std::string_view keyDigest)
+{
+    return userOf(_database.first("SELECT users.* FROM user_keys JOIN users ON id = user "
+                                  "WHERE digest = ? AND purpose = ? AND expires >= ?",
+                                  {keyDigest, static_cast<int>(KeyPurpose::SignIn), currentTime()}));
+}
+
 std::optional<User> AccountStore::redeem(std::string_view key, KeyPurpose purpose)
 {
     const auto row =

@@ -35,6 +35,8 @@ public:
     /// The user to whom this key was issued, unless it has expired.
     std::optional<User> holderOf(std::string_view key, KeyPurpose purpose);
     std::optional<User> signedIn(std::int64_t id, std::string_view key);
+    /// The same for a sign-in known by the digest of its key only, as long as it holds.
+    std::optional<User> signedInUnder(std::string_view keyDigest);
     /// The holder of a key that serves once: it is revoked as it is read.
     std::optional<User> redeem(std::string_view key, KeyPurpose purpose);
     /// Starts the lifetime of a sign-in key anew.

@@ -181,7 +181,8 @@ Json open(Call& call, std::int64_t id)
     auto result = info(call, id);
     result.update({{"key", row.text("media").empty() ? row.text("content") : row.text("media")},
                    {"coresubject_ids", Json::array()},
-                   {"file", call.request.address("/file/content/" + call.store.issueContentKey(id))}});
+                   {"file", call.request.address("/file/content/" +
+                                                 call.store.issueContentKey(id, call.request.field("user_key")))}});
     for (const auto& objective : Json(result["coresubjects"]))
         result["coresubject_ids"].push_back(objective["id"]);
     try {

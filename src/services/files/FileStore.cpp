@@ -108,8 +108,9 @@ void checkTitle(const std::string& title)
 
 void FileStore::migrate(Database& database)
 {
-    database.migrate("files", {firstSchema, "ALTER TABLE files ADD objectives TEXT DEFAULT ''", versionSchema,
-                               "ALTER TABLE files ADD saver TEXT DEFAULT ''"});
+    database.migrate("files",
+                     {firstSchema, "ALTER TABLE files ADD objectives TEXT DEFAULT ''", versionSchema,
+                      "ALTER TABLE files ADD saver TEXT DEFAULT ''", "ALTER TABLE content_keys ADD sign_in TEXT"});
 }
 
 FileStore::FileStore(Services& services, User user, const Locale& locale)
@@ -330,21 +331,22 @@ void FileStore::deleteFolder(const std::string& key)
     _database.run("DELETE FROM folders WHERE key = ?", {key});
 }
 
-std::string FileStore::issueContentKey(std::int64_t id)
+std::string FileStore::issueContentKey(std::int64_t id, std::string_view signInKey)
 {
     auto key = randomKey();
     _database.run("DELETE FROM content_keys WHERE expires < ?", {currentTime()});
-    _database.run("INSERT INTO content_keys VALUES (?, ?, ?, ?)",
-                  {digest(key), id, _user.id, currentTime() + contentKeySeconds});
+    _database.run("INSERT INTO content_keys (digest, file, user, expires, sign_in) VALUES (?, ?, ?, ?, ?)",
+                  {digest(key), id, _user.id, currentTime() + contentKeySeconds, digest(signInKey)});
     return key;
 }
 
 std::optional<Row> FileStore::contentOf(Services& services, std::string_view key)
 {
-    const auto row = services.database.first("SELECT file, user FROM content_keys WHERE digest = ? AND expires >= ?",
-                                             {digest(key), currentTime()});
-    const auto holder = row ? services.accounts->find(row->integer("user")) : std::nullopt;
-    if (!holder)
+    const auto row = services.database.first(
+        "SELECT file, user, sign_in FROM content_keys WHERE digest = ? AND expires >= ?", {digest(key), currentTime()});
+    // The address lasts no longer than the sign-in that it was issued to.
+    const auto holder = row ? services.accounts->signedInUnder(row->text("sign_in")) : std::nullopt;
+    if (!holder || holder->id != row->integer("user"))
         return {};
     try {
         // Its owner still sees a binned lesson, to restore it, but no longer opens it.

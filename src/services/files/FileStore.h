@@ -83,8 +83,9 @@ public:
     /// Its files go to the bin one by one, from where they return to the location at the top.
     void deleteFolder(const std::string& key);
     void purge(std::int64_t id);
-    /// A key for the file's content address, which serves this user while the file is theirs to read.
-    std::string issueContentKey(std::int64_t id);
+    /// A key for the file's content address, which serves this user while the file is theirs to read and the sign-in
+    /// that asked for it holds: a logout or a password change ends it.
+    std::string issueContentKey(std::int64_t id, std::string_view signInKey);
     /// The file whose content the key serves, while its holder may still read it.
     static std::optional<Row> contentOf(Services& services, std::string_view key);
     /// Sets the user's "favorite", "stars", "opened" or "shared" for a file.
