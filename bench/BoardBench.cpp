@@ -1,30 +1,20 @@
 // The real board with real pointer events, from the event to painted pixels. Compare with repaint_plain.
+#include "BenchBoard.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
-#include "board/logic/DocumentManager.h"
-#include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
-#include "board/logic/canvas/ZoomPan.h"
-#include "board/logic/drawing/StrokePlacement.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObject.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
-#include "board/view/MainSystemHolder.h"
-#include "boardSupport/BoardTest.h"
-#include "core/constants/StageObjectTypes.h"
 #include "platform/data/Xml.h"
-#include "platform/graphics/Outline.h"
-#include "platform/render/Renderer.h"
 #include "platform/system/Files.h"
 #include "platform/system/SystemInfo.h"
-#include "support/InkPage.h"
 #include "tools/timeline/TimelineDocClass_581.h"
 #include "tools/timeline/views/TimelineScrollbar.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -32,75 +22,9 @@ using namespace vistrel;
 
 namespace {
 
-constexpr QSize SCREEN(1920, 1080);
-constexpr QPointF MIDDLE(960, 520);
+using bench::Board;
+using bench::MIDDLE;
 constexpr int DENSE = 2000;
-
-struct Board : BoardDriver {
-    Board() : BoardDriver(SCREEN) { startBoard(); }
-
-    /// A process has one board. It gives that with a fresh page of so many strokes, and the tool active.
-    static Board& with(int strokes, const QString& tool)
-    {
-        static std::unique_ptr<Board> board;
-        if (!board) {
-            board = std::make_unique<Board>();
-            qAddPostRoutine([] { board.reset(); });
-        }
-        board->app->myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
-        board->app->myDocumentManager->closeAndDestroyAllDocuments();
-        board->app->myZoomPan->zoomToBounds();
-        board->advance(2s);
-        Random::seed(1);
-        for (int count = 0; count < strokes; ++count)
-            board->addScribble();
-        board->app->myToolManager->setActiveToolTo(tool);
-        board->advance(2s);
-        board->screenshot();
-        return *board;
-    }
-
-    void addScribble()
-    {
-        const auto stroke = make<DrawingModel>();
-        stroke->toolMode = DrawPathSubTypes::POTLOOD;
-        stroke->brushProperties.lineColor = 0x203060;
-        for (const Segment& segment : segmentsOf(randomScribble(QRectF({}, SCREEN)))) {
-            if (segment.kind == Segment::Kind::Move)
-                stroke->moveTo(segment.to);
-            else
-                stroke->curveTo(segment.from + (segment.control1 - segment.from) * 1.5, segment.to);
-        }
-        StrokePlacement::moveOriginToPage(*app, *stroke);
-        StrokePlacement::addToPage(*app, stroke)->setScale(1 / app->mainSystemHolder->scaleY());
-    }
-
-    void paint() { stage->renderer().paint(); }
-
-    /// Times the moves of drags that go round a widening circle, each with the paint that follows it.
-    void measureDrag(benchmark::State& state, QPointF center, double radius, double turnPerMove)
-    {
-        constexpr int MOVES_PER_DRAG = 300;
-        int move = 0;
-        const auto point = [&] {
-            return center +
-                   QPointF(std::cos(move * turnPerMove), std::sin(move * turnPerMove)) * (radius + move % 1500 / 10.0);
-        };
-        press(point());
-        for (auto _ : state) {
-            if (++move % MOVES_PER_DRAG == 0) {
-                state.PauseTiming();
-                release(point());
-                press(point());
-                paint();
-                state.ResumeTiming();
-            }
-            moveTo(point());
-            paint();
-        }
-        release(point());
-    }
-};
 
 void ink_move_empty(benchmark::State& state)
 {
@@ -220,29 +144,12 @@ void page_change_dense(benchmark::State& state)
 }
 BENCHMARK(page_change_dense)->Iterations(200);
 
-/// The whole file of the document, collected as a save does before it sends.
-QString collectFile(Board& board)
-{
-    QString collected;
-    bool done = false;
-    QString file =
-        board.app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString({unowned, [&](const QString& text) {
-                                                                                         done = true;
-                                                                                         collected = text;
-                                                                                     }});
-    if (!file.isEmpty())
-        return file;
-    while (!done)
-        board.advanceFrames();
-    return collected;
-}
-
 void measureSave(benchmark::State& state, int strokes)
 {
     Board& board = withDocument(strokes);
     qsizetype length = 0;
     for (auto _ : state)
-        length = collectFile(board).size();
+        length = board.collectFile().size();
     state.counters["MB"] = double(length) * 2 / 1e6;
 }
 
@@ -265,7 +172,7 @@ void open_20k(benchmark::State& state)
 {
     constexpr int STROKES = 20'000;
     Board& board = withDocument(STROKES);
-    const QString file = collectFile(board);
+    const QString file = board.collectFile();
     if (const QString path = qEnvironmentVariable("VISTREL_BENCH_LESSON"); !path.isEmpty()) {
         if (!Files::write(path, file.toUtf8()))
             state.SkipWithError("The lesson could not be written");
