@@ -29,10 +29,22 @@ Ref<StageObjectTool> place(Board& board, int id)
 {
     const auto command = make<CommandToolAdd>(*board.app, board.app->currentPage(), id, true, false);
     board.app->currentDocument()->undoQueue()->addCommand(command);
-    const auto host = command->reference().as<StageObjectTool>();
+    auto host = command->reference().as<StageObjectTool>();
     if (!board.waitFor([&] { return host->tool() && host->tool()->ready(); }))
         return {};
     return host;
+}
+
+/// Every registered tool, or those of VISTREL_BENCH_TOOLS, a list such as "491,402".
+std::vector<int> toolIds()
+{
+    const QString chosen = qEnvironmentVariable("VISTREL_BENCH_TOOLS");
+    if (chosen.isEmpty())
+        return TabletToolLoader::ids();
+    std::vector<int> ids;
+    for (const QString& id : chosen.split(',', Qt::SkipEmptyParts))
+        ids.push_back(id.toInt());
+    return ids;
 }
 
 /// From the add command to the tool ready with its first frame painted, for every registered tool in turn. Each is
@@ -43,7 +55,7 @@ void place_tool(benchmark::State& state)
     Board& board = Board::with(0, ToolManager::TOOLARROW);
     std::vector<std::pair<double, int>> times;
     for (auto _ : state) {
-        for (const int id : TabletToolLoader::ids()) {
+        for (const int id : toolIds()) {
             const auto start = std::chrono::steady_clock::now();
             const Ref<StageObjectTool> host = place(board, id);
             board.paint();
@@ -95,7 +107,8 @@ Ref<StageObjectTool> crowded(benchmark::State& state, Board& board, const QStrin
             state.SkipWithError(("Tool " + std::to_string(CROWD.at(index)) + " does not start").c_str());
             return {};
         }
-        const QPointF cell(double(index % COLUMNS) * CELL.width(), double(index / COLUMNS) * CELL.height());
+        const auto [row, column] = std::div(int(index), COLUMNS);
+        const QPointF cell(column * CELL.width(), row * CELL.height());
         const QPointF target =
             held && index + 1 == CROWD.size() ? *held : cell + QPointF(CELL.width(), CELL.height()) / 2;
         const QRectF shown = host->getBounds(board.stage);
