@@ -282,8 +282,13 @@ void ZdFlyoutArea::setWindowHeight(double height)
 
 void ZdFlyoutArea::recalcDimensions(bool autoSize)
 {
-    if (autoSize && _content->numChildren() > 0)
-        _window = {_content->getChildAt(0)->width(), _content->getChildAt(0)->height()};
+    if (autoSize && _content->numChildren() > 0) {
+        // Content whose items begin right of or below its origin, such as a column with a start offset, takes that
+        // room too, or its foot would lie on the padding.
+        const Ref<DisplayObject> content = _content->getChildAt(0);
+        const QRectF inside = content->getBounds(_content);
+        _window = {std::max(content->width(), inside.right()), std::max(content->height(), inside.bottom())};
+    }
     if (_titleBar)
         _window.setWidth(_titleBar->layOut(_window.width(), _padding));
     _box = _window + QSizeF(2 * _padding, 2 * _padding);

@@ -96,6 +96,19 @@ TEST_F(FlyoutTest, ALongTitleWidensTheContent)
     EXPECT_FALSE(flyout->visibleStatus());
 }
 
+TEST_F(FlyoutTest, ContentThatBeginsBelowItsOriginKeepsItsPaddingAtTheFoot)
+{
+    // Such as a column that starts its first item a few pixels down.
+    const auto column = make<Sprite>();
+    column->addChild(block(80, 30))->setPosition(6, 6);
+    const auto flyout = show(make<ZdFlyoutArea>({.content = column, .anchor = QRectF(500, 400, 20, 20)}));
+    flyout->open();
+    const QRectF box = flyout->back()->getBounds(stage);
+    const QRectF content = column->getBounds(stage);
+    EXPECT_DOUBLE_EQ(box.bottom() - content.bottom(), flyout->contentPadding());
+    EXPECT_DOUBLE_EQ(box.right() - content.right(), flyout->contentPadding());
+}
+
 TEST_F(AlertTest, BlocksUntilAnEnabledButtonAnswers)
 {
     const auto beneath = show(make<ZdButton>({.onClick = count}));
