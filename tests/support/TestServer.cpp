@@ -39,6 +39,7 @@ TestServer::TestServer() : _server(std::make_unique<QTcpServer>())
     QObject::connect(_server.get(), &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = _server->nextPendingConnection()) {
             ++connections;
+            QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++disconnections; });
             if (hangUp) {
                 socket->abort();
                 socket->deleteLater();

@@ -41,6 +41,8 @@ public:
     /// Closes each connection as soon as it opens, before reading a byte.
     bool hangUp = false;
     int connections = 0;
+    /// Connections that have ended, by either side.
+    int disconnections = 0;
     /// The replies to requests for which this is true wait until `release()`, so that a test orders the answers.
     std::function<bool(const Request&)> hold;
     /// Sends the replies held so far, in the order of their requests.

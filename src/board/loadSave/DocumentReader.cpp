@@ -175,16 +175,20 @@ void DocumentReader::openPath(const QString& path, const Callback<void()>& onPar
 }
 
 void DocumentReader::loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed,
-                                 const Callback<void()>& onFailed)
+                                 const Callback<void()>& onFailed, const Callback<void()>& onCancelled)
 {
     ZdFlyoutArea::hideAll();
     if (Config::device == Devices::DESKTOP)
         _document->pageManager()->toFirstPage();
     _document->setIsLoading(true);
     Logger::logOpenOnlineFile(url, "LoadSaveDocument::loadOnlineDocumentFromUrl");
-    showProgress();
     destroyAndReset(_transfer);
+    // The notice of an earlier file cannot cancel this one.
+    if (const auto earlier = std::exchange(_notification, {}))
+        earlier->remove();
+    showProgress({this, &DocumentReader::cancelDownload});
     _onFailed = onFailed;
+    _onCancelled = onCancelled;
     if (url.isEmpty()) {
         fail("Can't load online XML", "handleOnlineXMLError");
         std::exchange(_onFailed, {})();
@@ -193,6 +197,7 @@ void DocumentReader::loadFromUrl(const QString& url, bool clearDocument, const C
 
     const auto done = [this, clearDocument, onParsed](const HttpReply& reply) {
         _transfer.reset();
+        _onCancelled = {};
         const auto onFailed = std::exchange(_onFailed, {});
         if (!reply.ok())
             fail("Can't load online XML", "handleOnlineXMLError");
@@ -219,7 +224,7 @@ bool DocumentReader::open(const QByteArray& bytes, bool clearDocument, const Cal
     return true;
 }
 
-void DocumentReader::showProgress()
+void DocumentReader::showProgress(const Callback<void()>& onClose)
 {
     if (_notification && !_notification->removed())
         return;
@@ -227,7 +232,20 @@ void DocumentReader::showProgress()
                                                                                .document = _document,
                                                                                .priority = 1,
                                                                                .icon = Icons::ICONFILEVISTREL,
-                                                                               .forceOpen = true});
+                                                                               .forceOpen = true,
+                                                                               .closeEnabled = bool(onClose),
+                                                                               .onClose = onClose});
+}
+
+void DocumentReader::cancelDownload()
+{
+    if (!_transfer)
+        return;
+    destroyAndReset(_transfer);
+    _notification.reset();
+    _onFailed = {};
+    _document->setIsLoading(_document->pageManager()->isLoading());
+    std::exchange(_onCancelled, {})();
 }
 
 void DocumentReader::fail(const QString& message, const QString& from)
@@ -246,6 +264,7 @@ void DocumentReader::fail(const QString& message, const QString& from)
 void DocumentReader::destroy()
 {
     destroyAndReset(_transfer);
+    _onFailed = _onCancelled = {};
     _objects.useDocumentBin({});
     _notification.reset();
     _document.reset();

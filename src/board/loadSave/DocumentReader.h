@@ -16,9 +16,10 @@ public:
 
     void renderFullScene(const Xml& file, bool clearDocument);
     void loadFromDisk(const QString& path, const Callback<void()>& onParsed);
-    /// `onFailed` comes after the failure has been told.
+    /// `onFailed` comes after the failure has been told. Until the file is in, closing its notice cancels the request,
+    /// with nothing changed, and then `onCancelled` comes.
     void loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed,
-                     const Callback<void()>& onFailed = {});
+                     const Callback<void()>& onFailed = {}, const Callback<void()>& onCancelled = {});
 
     Ref<StageObject> renderObject(const Xml& element, const Ref<SmartObjectsLayer>& layer,
                                   const Callback<void()>& onLoaded, bool select);
@@ -35,7 +36,8 @@ private:
     void addPages(const std::vector<Xml>& pages);
     void openPath(const QString& path, const Callback<void()>& onParsed);
     bool open(const QByteArray& bytes, bool clearDocument, const Callback<void()>& onParsed);
-    void showProgress();
+    void showProgress(const Callback<void()>& onClose = {});
+    void cancelDownload();
     void fail(const QString& message, const QString& from);
 
     Vistrel& _mainApp;
@@ -45,6 +47,7 @@ private:
     Ref<INotificationProgress> _notification;
     Ref<HttpTransfer> _transfer;
     Callback<void()> _onFailed;
+    Callback<void()> _onCancelled;
 };
 
 } // namespace vistrel

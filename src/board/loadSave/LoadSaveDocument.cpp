@@ -36,9 +36,10 @@ void LoadSaveDocument::loadXMLFromDisk(const QString& path, const Callback<void(
 }
 
 void LoadSaveDocument::loadOnlineDocumentFromUrl(const QString& url, bool clearDocument,
-                                                 const Callback<void()>& onParsed, const Callback<void()>& onFailed)
+                                                 const Callback<void()>& onParsed, const Callback<void()>& onFailed,
+                                                 const Callback<void()>& onCancelled)
 {
-    _reader->loadFromUrl(url, clearDocument, onParsed, onFailed);
+    _reader->loadFromUrl(url, clearDocument, onParsed, onFailed, onCancelled);
 }
 
 Ref<StageObject> LoadSaveDocument::renderSingleXMLObject(const Xml& element, const Ref<SmartObjectsLayer>& toLayer,

@@ -34,8 +34,9 @@ public:
     /// Opens the file at the path, or one that the user chooses. `onParsed` is called just before the document is
     /// changed, and not at all if the file cannot be read.
     void loadXMLFromDisk(const QString& path = {}, const Callback<void()>& onParsed = {});
+    /// Closing the notice of the file on its way cancels the request; `onCancelled` then comes.
     void loadOnlineDocumentFromUrl(const QString& url, bool clearDocument = true, const Callback<void()>& onParsed = {},
-                                   const Callback<void()>& onFailed = {});
+                                   const Callback<void()>& onFailed = {}, const Callback<void()>& onCancelled = {});
     /// Makes the object of one element, by default on the current page; empty if it cannot be made. `onLoaded` is
     /// called once either way, when the object is ready. `onLoadSelect` selects a group.
     Ref<StageObject> renderSingleXMLObject(const Xml& element, const Ref<SmartObjectsLayer>& toLayer = {},

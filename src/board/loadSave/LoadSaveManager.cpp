@@ -232,35 +232,34 @@ void LoadSaveManager::place(const Callback<void(LoadSaveManager&)>& load)
 void LoadSaveManager::doOpen(const Ref<FileDataModel>& file)
 {
     _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(
-        file->fileDataURL, true, {this, [this, file] { tieTo(file); }}, closeTabOnFailure());
+        file->fileDataURL, true, {this, [this, file] { tieTo(file); }}, closeEmptyTab(true), closeEmptyTab(false));
 }
 
-Callback<void()> LoadSaveManager::closeTabOnFailure()
+Callback<void()> LoadSaveManager::closeEmptyTab(bool failed)
 {
-    // A tab that was made for this load and is still empty when the file cannot be had closes again, and the tab
-    // that was current before it tells of the failure.
     const auto documents = _mainApp.myDocumentManager;
-    const auto closeEmptyTab = [app = &_mainApp, documents, failed = _document, back = std::exchange(_returnTo, {})] {
-        const Ref<Document> emptied = failed;
+    const auto close = [app = &_mainApp, documents, failed, made = _document, back = _returnTo] {
+        const Ref<Document> emptied = made;
         const Ref<Document> previous = back;
         if (!emptied || !previous || emptied->hasContent() || documents->currentDocument() != emptied)
             return;
         documents->makeActiveDocument(previous);
         documents->destroyDocument(emptied);
-        app->notificationController->showError({.title = Config::text("not_title_load_presentation"),
-                                                .text = Config::text("not_sub_load_presentation_failed"),
-                                                .document = previous,
-                                                .forceOpen = true,
-                                                .closeEnabled = true});
+        if (failed)
+            app->notificationController->showError({.title = Config::text("not_title_load_presentation"),
+                                                    .text = Config::text("not_sub_load_presentation_failed"),
+                                                    .document = previous,
+                                                    .forceOpen = true,
+                                                    .closeEnabled = true});
     };
-    return {documents, [documents, closeEmptyTab] { EventLoop::post({documents, closeEmptyTab}); }};
+    return {documents, [documents, close] { EventLoop::post({documents, close}); }};
 }
 
 void LoadSaveManager::loadOnlineDocumentFromUrl(const QString& url, bool autoLoad)
 {
     if (autoLoad)
         _document->loadSaveDocumentXML()->loadOnlineDocumentFromUrl(url, true, {this, &LoadSaveManager::clear},
-                                                                    closeTabOnFailure());
+                                                                    closeEmptyTab(true), closeEmptyTab(false));
     else
         place({this, [url](LoadSaveManager& receiver) { receiver.loadOnlineDocumentFromUrl(url, true); }});
 }

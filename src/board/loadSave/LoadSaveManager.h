@@ -63,8 +63,9 @@ private:
     void uploaded(const Ref<FileDataModel>& record);
     void opened(const Ref<FileDataModel>& file, bool askBeforeLoad);
     void place(const Callback<void(LoadSaveManager& receiver)>& load);
-    /// For a load that `place` put into a new tab.
-    Callback<void()> closeTabOnFailure();
+    /// For a load that `place` put into a new tab: closes the tab again if it is still empty, and after a failure
+    /// tells of it in the tab that was current before.
+    Callback<void()> closeEmptyTab(bool failed);
     void askWhereToolGoes(const Ref<FileDataModel>& file);
     void placeTool(const Ref<FileDataModel>& file, bool inEmptyDocument);
     void tieTo(const Ref<FileDataModel>& file);

@@ -7,12 +7,14 @@
 #include "board/logic/pageManager/PageLoader.h"
 #include "board/media/MediaController.h"
 #include "board/stageObjects/StageObjectDrawPath.h"
+#include "board/view/notifications/Notification.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SystemInfo.h"
 #include "support/TestDesktop.h"
 #include "support/TestServer.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 #include <QProcess>
 #include <QScopedValueRollback>
@@ -158,6 +160,38 @@ TEST_F(DocumentFile, ALessonThatCannotBeFetchedLeavesNoEmptyTab)
     advance(1s);
     EXPECT_EQ(documents->documents().size(), 2u);
     EXPECT_EQ(document(), empty);
+}
+
+TEST_F(DocumentFile, ClosingTheNoticeOfALessonOnItsWayEndsTheRequestAndLeavesNothingBehind)
+{
+    TestServer server;
+    server.answer = [](const TestServer::Request&) { return TestServer::Reply{.status = 0}; };
+    const auto documents = app->myDocumentManager;
+    addSquare();
+    // A tab made for the lesson closes again; an empty tab that takes the lesson itself stays as it was.
+    for (const bool newTab : {true, false}) {
+        SCOPED_TRACE(newTab ? "new tab" : "empty tab");
+        if (!newTab)
+            documents->newDocument();
+        const Ref<Document> before = document();
+        before->loadSaveManager()->loadOnlineDocumentFromUrl(server.address("/never"));
+        ASSERT_TRUE(waitFor([&] { return server.requests.size() == (newTab ? 1u : 2u); }));
+        advance(1s);
+        const auto notice = find<Notification>();
+        ASSERT_TRUE(notice && notice->title() == Config::text("not_title_load_presentation"));
+        auto cancel = findAll<ZdButton>();
+        std::erase_if(cancel, [&](const auto& button) { return !notice->contains(button); });
+        ASSERT_EQ(cancel.size(), 1u);
+        EXPECT_TRUE(cancel.at(0)->buttonEnabled());
+        click(cancel.at(0));
+        advance(1s);
+        EXPECT_EQ(document(), before);
+        EXPECT_EQ(documents->documents().size(), newTab ? 1u : 2u);
+        EXPECT_EQ(layer()->objectCount(), newTab ? 1 : 0);
+        EXPECT_FALSE(document()->isLoading());
+        EXPECT_FALSE(find<Notification>());
+        EXPECT_TRUE(waitFor([&] { return server.disconnections == server.connections; })) << "the request has ended";
+    }
 }
 
 TEST_F(DocumentFile, ALessonOpenedFromItsFileGoesByTheFileName)

@@ -49,16 +49,23 @@ Notification::Notification(const NotificationOptions& options, NotificationStyle
                .icon = options.icon,
                .iconColor = options.iconColor.value_or(
                    style == NotificationStyle::Error ? BaseStyles::notificationErrorIconColor : BaseStyles::colorBlue)},
+      _onClose(options.onClose),
       _titleLine(addChild(make<TextField>({.height = LINE_HEIGHT}))),
       _textLine(addChild(make<TextField>({.height = LINE_HEIGHT}))),
       _closeButton(addChild(make<ZdButton>({.width = ZdButton::DEFAULT_HEIGHT,
                                             .icon = icons->getIcon(Icons::ICONCLOSE),
-                                            .onClick = {this, &Notification::remove}})))
+                                            .onClick = {this, &Notification::closedByUser}})))
 {
     _titleLine->setPosition(TEXT_X, 8);
     _textLine->setPosition(TEXT_X, 22);
     Notification::setWidth(INITIAL_WIDTH);
     showContent();
+}
+
+void Notification::closedByUser()
+{
+    remove();
+    std::exchange(_onClose, {})();
 }
 
 void Notification::setCallbacks(Report onRemoved, Report onChanged)
@@ -134,6 +141,8 @@ void Notification::changeTo(const NotificationChange& change)
 {
     if (_removed)
         return;
+    // What it told of has moved on, and closing it no longer cancels that.
+    _onClose = {};
     _content = change;
     showContent();
     startAutoHide();
@@ -165,6 +174,7 @@ void Notification::destroy()
     EventLoop::cancelAll(this);
     _removed = true;
     setCallbacks({}, {});
+    _onClose = {};
     destroyAndReset(_closeButton);
     removeChildren();
 }

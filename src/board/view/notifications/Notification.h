@@ -36,6 +36,8 @@ public:
     NotificationStyle style() const override { return _content.style; }
     bool forceOpen() const override { return _content.forceOpen; }
     bool closeEnabled() const override { return _content.closeEnabled; }
+    /// Whether closing it cancels what it tells of, so that it is closed only by itself.
+    bool closingCancels() const { return bool(_onClose); }
     void setCloseEnabled(bool enabled) override;
 
     void changeTo(const NotificationChange& change) override;
@@ -52,6 +54,7 @@ private:
     void startAutoHide();
     void setShownHeight(double height);
     void collapsed();
+    void closedByUser();
 
     Weak<IDocument> _document;
     Weak<IIconsIntFace> _icons;
@@ -60,6 +63,7 @@ private:
     NotificationChange _content;
     Report _onRemoved;
     Report _onChanged;
+    Callback<void()> _onClose;
     Ref<TextField> _titleLine;
     Ref<TextField> _textLine;
     Ref<ZdButton> _closeButton;

@@ -148,7 +148,7 @@ void NotificationCentre::repopulate(const std::vector<Ref<Notification>>& notifi
 void NotificationCentre::clearClosable()
 {
     for (const auto& notification : _shown) {
-        if (notification->closeEnabled())
+        if (notification->closeEnabled() && !notification->closingCancels())
             notification->remove();
     }
 }
@@ -171,7 +171,8 @@ void NotificationCentre::update()
     }
     _scrollColumn->setVisible(scrolls());
     _scroll->activateListeners(_opened && scrolls());
-    _clearButton->setVisible(std::ranges::any_of(_shown, [](const auto& item) { return item->closeEnabled(); }));
+    _clearButton->setVisible(
+        std::ranges::any_of(_shown, [](const auto& item) { return item->closeEnabled() && !item->closingCancels(); }));
     showTitle();
 
     if (!_shown.empty()) {

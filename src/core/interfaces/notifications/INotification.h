@@ -33,6 +33,8 @@ struct NotificationOptions {
     bool forceOpen = false;
     /// Unless set, the user may close any but a progress notification.
     std::optional<bool> closeEnabled;
+    /// Called when the user closes it before any change, as with a cancel button; not when it goes otherwise.
+    Callback<void()> onClose;
 };
 
 /// What a notification turns into.
