@@ -27,6 +27,12 @@ public:
     bool started() const { return bool(_remote); }
     /// Asks the service whose key it is, letting nobody in.
     void lookUp(int userID, const QString& userKey, const Callback<void(const QJsonObject& reply)>& onKnown);
+    /// Trades a one-time code of the services' own sign-on for a key; see RemoteLogin.
+    void exchangeCode(const QString& code, const RemoteLogin::OnExchanged& onExchanged,
+                      const Callback<void()>& onRefused)
+    {
+        _remote->exchangeCode(code, onExchanged, onRefused);
+    }
     /// Lets in the holder of a looked-up key, as the user agreed. The key is not remembered.
     void admitLookedUp(const QJsonObject& reply) { admit(reply); }
     /// The same, but at once where the configuration is there.

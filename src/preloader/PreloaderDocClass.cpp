@@ -360,8 +360,30 @@ void PreloaderDocClass::askLinkLogin()
     // The question waits for the start screen's language, and the key's look-up for the configuration.
     if (!_firstScreenChosen || !_logins->started())
         return;
-    if (const auto link = std::exchange(_linkLogin, {}))
+    const auto link = std::exchange(_linkLogin, {});
+    if (!link)
+        return;
+    // A link of the services' own sign-on carries a code that serves once, within a minute, and signs in without a
+    // question; a lasting key is named to the teacher first.
+    const auto lasting = [this, link] {
         _logins->lookUp(link->first, link->second, {this, &PreloaderDocClass::askToSignInAs});
+    };
+    _logins->exchangeCode(link->second, {this, &PreloaderDocClass::signInByCode}, {this, lasting});
+}
+
+void PreloaderDocClass::signInByCode(int userID, const QString& userKey)
+{
+    if (!_shared->loggedIn)
+        _logins->verifyHandedOver(userID, userKey);
+    else if (_shared->userID != userID)
+        switchTo(userID, userKey);
+}
+
+void PreloaderDocClass::switchTo(int userID, const QString& userKey)
+{
+    // The board asks in its turn, since its unsaved work would be lost.
+    _logins->queue(userID, userKey);
+    _mainModule->logoutForAnotherUser({this, [this] { _logins->queue(0, {}); }});
 }
 
 void PreloaderDocClass::askToSignInAs(const QJsonObject& reply)
@@ -374,11 +396,7 @@ void PreloaderDocClass::askToSignInAs(const QJsonObject& reply)
     if (name.isEmpty())
         name = toText(user["email"]);
     const auto accept = [this, reply, userID, key = toText(user["key"])] {
-        if (!_shared->loggedIn)
-            return _logins->admitLookedUp(reply);
-        // The board asks in its turn, since its unsaved work would be lost.
-        _logins->queue(userID, key);
-        _mainModule->logoutForAnotherUser({this, [this] { _logins->queue(0, {}); }});
+        _shared->loggedIn ? switchTo(userID, key) : _logins->admitLookedUp(reply);
     };
     ZdAlert::show(
         {.stage = stage(),

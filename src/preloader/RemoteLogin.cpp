@@ -68,6 +68,22 @@ void RemoteLogin::lookUp(int userID, const QString& userKey, const OnReply& onKn
         LoaderPool::TEXT, {this, answered});
 }
 
+void RemoteLogin::exchangeCode(const QString& code, const OnExchanged& onExchanged, const Callback<void()>& onRefused)
+{
+    if (code.isEmpty())
+        return onRefused();
+    const auto answered = [onExchanged, onRefused](const QString& text) {
+        const QJsonValue reply = parseJson(text);
+        const int userID = toInt(reply["result"]["id"]);
+        const QString userKey = toText(reply["result"]["key"]);
+        if (reply["success"] == QJsonValue(true) && userID != 0 && !userKey.isEmpty())
+            return onExchanged(userID, userKey);
+        onRefused();
+    };
+    LoaderPool::getInstance()->uploadData(HttpRequest::post(_shared->address("/user/exchangeCode"), {{"code", code}}),
+                                          LoaderPool::TEXT, {this, answered}, onRefused);
+}
+
 void RemoteLogin::verifyAnswered(const QString& text)
 {
     const QJsonValue reply = parseJson(text);

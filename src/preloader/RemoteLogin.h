@@ -8,6 +8,7 @@ namespace vistrel::preloader {
 class RemoteLogin final : public virtual Object {
 public:
     using OnReply = Callback<void(const QJsonObject& reply)>;
+    using OnExchanged = Callback<void(int userID, const QString& userKey)>;
     struct Handlers {
         OnReply loggedIn, loginFailed, verified, verifyFailed;
         /// Also when a verification or a logout does not reach the service.
@@ -26,6 +27,9 @@ public:
     void isLoggedIn(int userID, const QString& userKey, QJsonObject extra);
     /// Asks who holds the key, without letting them in: a handed-over key is named to the user before it is used.
     void lookUp(int userID, const QString& userKey, const OnReply& onKnown);
+    /// Trades a code of the services' own sign-on, which serves once for a minute, for a sign-in key. `onRefused` comes
+    /// for any other text, and when the services cannot be reached.
+    void exchangeCode(const QString& code, const OnExchanged& onExchanged, const Callback<void()>& onRefused);
     /// The key lets the service end that very login.
     void logout(const QString& userKey);
     void destroy() override { _handlers = {}; }

@@ -4,6 +4,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/system/Application.h"
 #include "platform/system/Files.h"
 #include "platform/system/HostingPage.h"
@@ -18,6 +19,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 using namespace vistrel;
 
@@ -219,6 +221,40 @@ TEST_F(StartScreenTest, ASignInLinkNamesTheAccountAndSignsInOnlyOnYesRemembering
     clickText(Config::text("doorgaan"));
     awaitText("Welcome, Bob");
     EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
+}
+
+/// The code with which the services' own sign-on sends the browser back, for that teacher.
+QString signOnCode(StageDriver& driver, const test::ServicesProcess& services, const QString& name)
+{
+    std::optional<HttpReply> back;
+    HttpTransfer::start(HttpRequest::post(QString::fromStdString(services.origin()) + "/sso/provider/classroom",
+                                          {{"email", name + "@school.test"}, {"password", name + "-secret"}}),
+                        {.onDone = {unowned, [&](const HttpReply& reply) { back = reply; }}});
+    EXPECT_TRUE(driver.waitFor([&] { return back.has_value(); }));
+    const QUrl location(QString::fromUtf8(back ? back->headers["location"] : QByteArray()));
+    return QUrlQuery(location.query()).queryItemValue("code");
+}
+
+TEST_F(StartScreenTest, ASignInLinkWithTheSignOnsCodeSignsInWithoutAQuestionAndOnlyOnce)
+{
+    startServices();
+    signIn("bob");
+    const int bob = UserConfig::userID;
+    UserConfig::clear();
+    const QString code = signOnCode(*this, services, "bob");
+    ASSERT_FALSE(code.isEmpty());
+    const QString address = QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2").arg(bob).arg(code);
+    launch({.launchArguments = {address}});
+    awaitText("Welcome, Bob");
+    EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
+    EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
+
+    clickText("Sign out");
+    awaitText("Remember me");
+    Application::getInstance()->dispatchEvent(InvokeEvent({address}, {}));
+    rest();
+    EXPECT_FALSE(UserConfig::loggedIn) << "the code served once";
+    EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
 }
 
 TEST_F(StartScreenTest, ALinkWithAKeyThatTheServicesRefuseAsksNothing)
