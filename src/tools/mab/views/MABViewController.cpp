@@ -20,7 +20,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr double BUTTON_HEIGHT = 27, TEXT_PADDING = 15, GAP = 5, SLIDEOUT_WIDTH = 286, MENU_HEIGHT = 35;
+constexpr double BUTTON_HEIGHT = 27, TEXT_PADDING = 15, GAP = 5, SLIDEOUT_WIDTH = 286;
 
 } // namespace
 
@@ -153,8 +153,11 @@ void MABViewController::ensureScoreView()
         make<ZdScoreViewGoodWrong>(58, 84, bridge->getIcon(Icons::ICONCHECK, BaseStyles::colorGreen),
                                    bridge->getIcon(Icons::ICONCLOSE, BaseStyles::colorRed)));
     _scoreView->setName("scoreView");
-    // The card is taller than the bar: it stands on the bar's bottom and reaches up over the supply's middle.
-    _scoreView->setPosition(std::round((_width - _scoreView->width()) / 2), MENU_HEIGHT - _scoreView->height());
+    // The card is taller than the bar: centred on the tool, it stands on the bar's bottom, which is the tool's, and
+    // reaches up over the supply's middle.
+    const auto menu = _doc.menu();
+    _scoreView->setPosition(std::round((_width - _scoreView->width()) / 2 - menu->x()),
+                            _doc.getFixedBounds().height() - menu->y() - _scoreView->height());
     _scoreView->setVisible(false);
     if (!_btStop)
         _btStop = menuButton("stop", {this, &MABViewController::showStopAlert});
