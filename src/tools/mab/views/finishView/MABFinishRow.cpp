@@ -3,6 +3,7 @@
 #include "core/style/BaseStyles.h"
 #include "platform/events/InputEvents.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/practice/FitText.h"
 
 #include <cmath>
 
@@ -18,6 +19,8 @@ Ref<ZdLabelSizeColor> cell(Sprite& row, const QString& text, double x, double wi
 {
     const auto label = row.addChild(make<ZdLabelSizeColor>(
         ZdLabelSizeColor::Options{.text = text, .size = FONT, .color = BaseStyles::colorBlue, .width = width}));
+    // A long text from a stored practice shrinks rather than run into the next column.
+    fitLabel(*label, FONT, width);
     label->setPosition(x, std::round((HEIGHT - label->height()) / 2));
     return label;
 }
