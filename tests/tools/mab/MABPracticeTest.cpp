@@ -7,6 +7,7 @@
 #include "tools/mab/views/MABBlock.h"
 #include "tools/mab/views/MABDropContainer.h"
 #include "tools/mab/views/MABViewController.h"
+#include "tools/mab/views/finishView/MABFinishRow.h"
 #include "tools/mab/views/modes/MABModePractice.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -135,6 +136,10 @@ TEST_F(MABPractice, LayingNumbersIsScoredAndEndsOnTheList)
     EXPECT_EQ(shown("task"), "Lay with blocks:");
     EXPECT_FALSE(button("check")->buttonEnabled());
     EXPECT_EQ(button("check")->x() + 27, 840);
+    // The score card stands on the bottom of the tool, in its middle.
+    const QRectF card = controller()->scoreView()->getBounds(tool());
+    EXPECT_NEAR(card.bottom(), tool()->getFixedBounds().bottom(), 0.5);
+    EXPECT_NEAR(card.center().x(), 425, 1);
     std::set<int> numbers;
     for (int exercise = 0; exercise < 5; ++exercise) {
         const int number = asked();
@@ -350,9 +355,10 @@ TEST_F(MABPractice, TenFinishedRowsLieFlatAndElevenScroll)
         // Ten sums, to see their column; eleven numbers laid.
         const bool sums = count == 10;
         QJsonArray finished;
+        // A stored answer may be longer than any a child gives.
         for (int index = 0; index < count; ++index)
             finished.append(QJsonObject{{"sum", sums ? QString("%1 + 2 =").arg(index) : QString::number(index + 2)},
-                                        {"userAnswer", QString::number(index + 2)},
+                                        {"userAnswer", index == 1 ? QString(30, '9') : QString::number(index + 2)},
                                         {"rightAnswer", QString::number(index % 3 == 0 ? index + 3 : index + 2)}});
         host = onceReady(readTool(
             427,
@@ -368,6 +374,9 @@ TEST_F(MABPractice, TenFinishedRowsLieFlatAndElevenScroll)
                   32 * (count - 1));
         EXPECT_EQ(bool(findByName("headerSum")), sums);
         EXPECT_EQ(bool(findByText("9 + 2 =")), sums);
+        for (const auto& row : findAll<MABFinishRow>())
+            EXPECT_LT(row->lblUserAnswer->x() + row->lblUserAnswer->width(), row->lblRightAnswer->x())
+                << row->name().toStdString();
         saveScreenshot(sums ? "mab-427-finish-sums" : "mab-427-finish-scroll");
         host->destroy();
     }

@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
 #include "tools/mab/MABDocClass_427.h"
 #include "tools/mab/views/MABBlock.h"
 #include "tools/mab/views/MABDropContainer.h"
@@ -143,6 +144,31 @@ TEST_F(MABTool, SpeaksGerman)
     click(findByName("mabMode_2"));
     EXPECT_TRUE(findByText("Aufgabe lösen"));
     saveScreenshot("mab-427-de-start");
+}
+
+TEST_F(MABTool, ThePlaceNamesFitTheChartsOfTheSettingsInEveryLanguage)
+{
+    for (const char* locale : {"da_DK", "de_DE", "en_GB", "nb_NO", "nl_NL", "sv_SE"}) {
+        UserConfig::locale = locale;
+        place();
+        click(findByName("settings"));
+        advance(1s);
+        int words = 0;
+        for (const char* chart : {"scheme1", "scheme2", "scheme3"}) {
+            const auto radio = findByName(chart).as<DisplayObjectContainer>();
+            for (const auto& field : findAll<TextField>()) {
+                if (!radio->contains(field) || field->text().isEmpty())
+                    continue;
+                ++words;
+                EXPECT_LE(field->textWidth(), field->width() - 2 * TextField::GUTTER)
+                    << locale << ' ' << field->text().toStdString();
+            }
+        }
+        EXPECT_EQ(words, 9) << locale;
+        if (QString(locale) == "nl_NL")
+            saveScreenshot("mab-427-nl-settings");
+        host->destroy();
+    }
 }
 
 } // namespace

@@ -24,6 +24,21 @@ void select(ZdRadioGroup& group, const QJsonValue& value)
         group.selectItem(int(index));
 }
 
+/// Long place names, as the Dutch ones, are set smaller rather than run over the edges of their cell, and stay in
+/// the middle of its row.
+void fitPlaceName(TextField& field, const QString& text)
+{
+    constexpr double SMALLEST = 6, STEP = 0.5;
+    field.setText(text);
+    const double height = field.textHeight();
+    double size = field.defaultTextFormat().size.value_or(SMALLEST);
+    while (field.textWidth() > field.width() - 2 * TextField::GUTTER && size > SMALLEST) {
+        size -= STEP;
+        field.applyFormat({.size = size});
+    }
+    field.setY(field.y() + (height - field.textHeight()) / 2);
+}
+
 } // namespace
 
 MABSettingsView::MABSettingsView(MABViewController& controller) : _controller(controller)
@@ -68,7 +83,7 @@ MABSettingsView::MABSettingsView(MABViewController& controller) : _controller(co
         radio->setPosition(LEFT, y + 8);
         const auto art = doc.assetLibrary->instanceClip(schemes.at(index).first);
         for (const char* place : schemes.at(index).second)
-            art->find<TextField>(place)->setText(doc.text(place));
+            fitPlaceName(*art->find<TextField>(place), doc.text(place));
         // The widest chart, in the longest words, still fits the panel.
         art->setScale(0.85);
         art->setY(-8);
