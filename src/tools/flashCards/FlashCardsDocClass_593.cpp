@@ -213,12 +213,7 @@ void FlashCardsDocClass_593::updateLoadingCount(bool loaded)
 void FlashCardsDocClass_593::picturesDone()
 {
     _picturesLoading = 0;
-    // The editor gathers the cards from its rows. The times are those the show ran with: what was typed into the
-    // editor's time fields and not yet started stays there, until the next start.
-    const int visible = _settings.timeCardVisible, between = _settings.timeBetweenCards;
-    _editor->prepareToStart();
-    _settings.timeCardVisible = visible;
-    _settings.timeBetweenCards = between;
+    gatherCards();
     _show->prepareToStart();
     _loadingDialog->hideDialog();
     _btStart->setButtonEnabled(true);
@@ -231,6 +226,16 @@ void FlashCardsDocClass_593::picturesDone()
                             .text = lang->get("picturesMissing"),
                             .document = document(),
                             .forceOpen = true});
+}
+
+// The editor gathers the cards from its rows. The times are those the show ran with: what was typed into the editor's
+// time fields and not yet started stays there, until the next start, also when a save draws and describes the deck.
+void FlashCardsDocClass_593::gatherCards()
+{
+    const int visible = _settings.timeCardVisible, between = _settings.timeBetweenCards;
+    _editor->prepareToStart();
+    _settings.timeCardVisible = visible;
+    _settings.timeBetweenCards = between;
 }
 
 void FlashCardsDocClass_593::onFileLoaded(const QJsonValue& data)
@@ -257,7 +262,7 @@ void FlashCardsDocClass_593::onFileLoaded(const QJsonValue& data)
 void FlashCardsDocClass_593::describe(FileDataModel& file)
 {
     if (_mode == FlashCardsState::EDITCARDS)
-        _editor->prepareToStart();
+        gatherCards();
     if (const auto words = rules::description(lang->get("usedWords"), _settings.flashCards))
         file.description = *words;
 }
@@ -265,7 +270,7 @@ void FlashCardsDocClass_593::describe(FileDataModel& file)
 QImage FlashCardsDocClass_593::createThumb()
 {
     if (_mode == FlashCardsState::EDITCARDS) {
-        _editor->prepareToStart();
+        gatherCards();
         _show->prepareToStart();
     }
     const auto face = _show->flashCardView();

@@ -58,6 +58,7 @@ private:
     void addEmptyRows();
     void loadJson(const flashcards::FlashCardsState& state);
     void picturesDone();
+    void gatherCards();
     void onFileLoaded(const QJsonValue& data);
     void describe(FileDataModel& file);
 

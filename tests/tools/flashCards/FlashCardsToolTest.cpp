@@ -274,13 +274,15 @@ TEST_F(FlashCards, ARestoredDeckWaitsForItsPicturesAndCountsAFailureAsAReport)
     EXPECT_EQ(tool->mode(), FlashCardsState::EDITCARDS);
 }
 
-TEST_F(FlashCards, AReopenedDeckKeepsTheTimesItRanWithAndTheTimesTypedSince)
+TEST_F(FlashCards, AReopenedDeckKeepsTheTimesItRanWithAndTheTimesTypedSinceAlsoAfterAFileSave)
 {
     typeWords("one, two");
     editor->timeField(2)->setText("1");
     press("Start");
     press("Edit");
     editor->timeField(2)->setText("2");
+    // Saving the deck as a file draws its first card for the file browser on the way.
+    tool->createThumb();
     const QJsonObject saved = tool->saveJson();
     ASSERT_EQ(saved["settings"]["timeBetweenCards"].toInt(), 1000);
 
