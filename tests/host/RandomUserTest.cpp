@@ -533,9 +533,10 @@ protected:
                     break;
                 }
             }
-            // A window that a tool opened, such as the file browser, by its close or back button.
+            // A window that a tool opened, such as the file browser, by its close or back button. On the tablet the
+            // file browser and the tools window fill the screen, with a close button in the top right corner.
             if (GetParam().tools) {
-                if (const auto close = findByName(Icons::ICONCLOSE)) {
+                if (const auto close = topmost({Icons::ICONCLOSE, "closeButton"})) {
                     click(close);
                     rest();
                 } else if (const auto back = findByText("Back")) {
@@ -570,6 +571,16 @@ protected:
         if (!boardShown())
             signInAgain();
         saveScreenshot("random-user-calm");
+    }
+
+    /// The one in front of the shown objects with any of these names.
+    Ref<DisplayObject> topmost(std::initializer_list<QString> names) const
+    {
+        const auto shown = shownObjects();
+        const auto found = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const auto& object) {
+            return std::ranges::find(names, object->name()) != names.end();
+        });
+        return found == shown.rend() ? nullptr : *found;
     }
 
     QString documentText() { return withoutTime(documentFile()); }
@@ -649,7 +660,9 @@ INSTANTIATE_TEST_SUITE_P(All, RandomUserTest,
 INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
                          testing::Values(Run{Variant::Desktop, 12, 600, true}, Run{Variant::Tablet, 1003, 600, true},
                                          Run{Variant::Web, 12, 600, true}));
-// Runs that once found a fault. This one ends while presenting, where the menus are hidden.
-INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest, testing::Values(Run{Variant::Tablet, 7001, 14500}));
+// Runs that once found a fault. The first ends while presenting, where the menus are hidden; the second with a window
+// over the whole of the tablet's screen: the file browser in the release build, the tools window under the sanitizers.
+INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest,
+                         testing::Values(Run{Variant::Tablet, 7001, 14500}, Run{Variant::Tablet, 1001, 2000, true}));
 
 } // namespace

@@ -32,9 +32,12 @@ Ref<ZdButton> makeIconButton(IIconsIntFace& icons, const QString& iconName, Call
 
 Ref<ZdButton> makeCloseButton(Callback<void()> onClick, const Ref<IIconsIntFace>& icons)
 {
-    if (const auto source = icons ? icons : Ref<IIconsIntFace>(Icons::GETICONBRIDGE))
-        return makeIconButton(*source, Icons::ICONCLOSE, std::move(onClick));
-    return make<ZdButton>({.width = SIDE, .icon = drawCross(), .onClick = std::move(onClick)});
+    const auto source = icons ? icons : Ref<IIconsIntFace>(Icons::GETICONBRIDGE);
+    const auto button = source ? makeIconButton(*source, Icons::ICONCLOSE, std::move(onClick))
+                               : make<ZdButton>({.width = SIDE, .icon = drawCross(), .onClick = std::move(onClick)});
+    // Every close button goes by one name, wherever it stands.
+    button->setName("closeButton");
+    return button;
 }
 
 } // namespace vistrel
