@@ -1,3 +1,4 @@
+#include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
@@ -353,6 +354,14 @@ void WiskundeWeegschaalDocClass_572::updateCounter(Side side, Box type)
     const auto counter = side == Side::Left ? _textRemoveL1 : _textRemoveR1;
     counter->setText(QString::number(countBox(*removedOf(side), TIER_CURRENT)));
     counter->setLabelColor(type == Box::X ? X_COLOR : UNIT_COLOR);
+    counter->setPosition(removedOf(side)->x() - counter->width(), removedOf(side)->y() + TIER_CURRENT);
+}
+
+void WiskundeWeegschaalDocClass_572::restoreCounter(Side side, const QJsonObject& saved)
+{
+    const auto counter = side == Side::Left ? _textRemoveL1 : _textRemoveR1;
+    counter->setText(toText(saved["text"]).left(3));
+    counter->setLabelColor(toNumber(saved["color"]) == UNIT_COLOR ? UNIT_COLOR : X_COLOR);
     counter->setPosition(removedOf(side)->x() - counter->width(), removedOf(side)->y() + TIER_CURRENT);
 }
 

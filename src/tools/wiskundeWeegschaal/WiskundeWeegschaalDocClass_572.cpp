@@ -464,10 +464,9 @@ void WiskundeWeegschaalDocClass_572::loadTool()
             addRemoved(side, type == "X" ? Box::X : Box::Unit, {x, tier}, tier);
         }
     }
-    for (const auto& [counter, key] :
-         {std::pair(_textRemoveL1, "textRemoveL1"), std::pair(_textRemoveR1, "textRemoveR1")})
+    for (const auto& [side, key] : {std::pair(Side::Left, "textRemoveL1"), std::pair(Side::Right, "textRemoveR1")})
         if (status[key].isObject())
-            counter->setText(toText(status[key].toObject()["text"]).left(3));
+            restoreCounter(side, status[key].toObject());
 }
 
 void WiskundeWeegschaalDocClass_572::destroy()

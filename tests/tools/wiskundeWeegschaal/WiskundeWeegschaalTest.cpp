@@ -176,10 +176,13 @@ TEST_F(Balance, RefusedRemovalGlidesBackAndTiltFollowsTheDifference)
     EXPECT_EQ(row->numChildren(), 0);
     EXPECT_DOUBLE_EQ(findByName("weeghand")->rotation(), 0);
 
-    // A removed box of the current tier can still go back after the lesson is reopened.
+    // A removed box of the current tier can still go back after the lesson is reopened, which keeps its counter
+    // beside its row.
     takeOff("rightWeeg", true);
+    const QJsonObject saved = state();
     host = reopen(host);
     advance(1s);
+    EXPECT_EQ(state(), saved);
     const auto restored = sprite("rightRemove1");
     ASSERT_EQ(restored->numChildren(), 1);
     EXPECT_EQ(restored->getChildAt(0)->y(), 45);
