@@ -8,7 +8,20 @@
 #include "toolFramework/TabletToolLoader.h"
 #include "tools/afdekgordijn/CurtainState.h"
 
+#include <cmath>
+
 namespace vistrel {
+
+namespace {
+
+/// A reopened document cuts the handle's position to whole pixels, so the handle only ever stands on them: where the
+/// drawing puts it, which may come out a hair off, and wherever the pointer leaves it.
+QPointF whole(QPointF point)
+{
+    return {std::round(point.x()), std::round(point.y())};
+}
+
+} // namespace
 
 void registerAfdekgordijn()
 {
@@ -26,6 +39,8 @@ AfdekgordijnDocClass_409::AfdekgordijnDocClass_409()
 void AfdekgordijnDocClass_409::appInit()
 {
     _curtain = _app->addChild(assetLibrary->instanceClip(toText(config["afdekGordijn"])));
+    if (const auto handlePicture = handle())
+        handlePicture->setPosition(whole(handlePicture->position()));
     onLoaded();
 }
 
@@ -45,6 +60,7 @@ void AfdekgordijnDocClass_409::updateSheet()
     const auto handlePicture = handle();
     if (!sheetPicture || !handlePicture)
         return;
+    handlePicture->setPosition(whole(handlePicture->position()));
     const QSizeF size = CurtainState::sheetFor(handlePicture->position());
     sheetPicture->setWidth(size.width());
     sheetPicture->setHeight(size.height());

@@ -75,9 +75,10 @@ TEST_F(Curtain, TheHandleStaysInItsRangeAndTheReleaseStopsThere)
         EXPECT_EQ(reached.x(), 1074);
     saveScreenshot("curtain-409-dragged");
 
-    // A document keeps the handle on whole pixels.
+    // The handle stands on whole pixels, as a document keeps it, also where the pointer moved by fractions.
+    EXPECT_EQ(reached, QPointF(std::round(reached.x()), std::round(reached.y())));
     host = reopen(host);
-    EXPECT_EQ(handle(), QPointF(std::trunc(reached.x()), std::trunc(reached.y())));
+    EXPECT_EQ(handle(), reached);
     EXPECT_EQ(sheet(), CurtainState::sheetFor(reached));
 }
 
