@@ -159,10 +159,15 @@ TEST_F(PictureOrdering, AStateWithFourCardsComesBackAsSaved)
     EXPECT_EQ(marks(), (QStringList{"fout", "fout", "fout", "fout"}));
     saveScreenshot("serieren-455-restored");
 
+    // A card let go below the tool comes to rest inside it, where the reopened lesson has it too.
+    move(2, onStage(card(2)) + QPointF(0, 400));
+    EXPECT_LE(card(2)->y(), OrderingRules::CONTENT_HEIGHT);
+    const QJsonObject before = state();
     host = reopen(host);
     tool = host->tool().as<SerierenBaseClass>();
-    EXPECT_EQ(marks(), (QStringList{"fout", "fout", "fout", "fout"}));
-    EXPECT_EQ(state()["cardHolders"], QJsonDocument::fromJson("[1, 0, 2, 3, -1]").array());
+    EXPECT_EQ(state()["cardHolders"], QJsonDocument::fromJson("[1, 0, -1, 3, -1]").array());
+    EXPECT_EQ(QJsonDocument(state()["cards"].toArray()).toJson(QJsonDocument::Compact).toStdString(),
+              QJsonDocument(before["cards"].toArray()).toJson(QJsonDocument::Compact).toStdString());
     host->destroy();
 
     // A state that comes after the tool has laid out its own exercise replaces it whole.

@@ -116,6 +116,11 @@ QPointF backFromRefusal(QPointF lifted)
     return {lifted.x(), lifted.y() < ROW_LINE_Y ? BACK_FROM_ROW_Y : lifted.y()};
 }
 
+QPointF restingPlace(QPointF dropped)
+{
+    return {std::clamp(dropped.x(), 0.0, CONTENT_WIDTH), std::clamp(dropped.y(), 0.0, CONTENT_HEIGHT)};
+}
+
 QJsonObject write(const Exercise& exercise)
 {
     QJsonArray holders;

@@ -49,6 +49,8 @@ Verdict judge(const std::array<int, CARD_MAX>& holders, const std::array<int, CA
 bool accepts(int taken, int card, int takenLiesOn, int holder);
 /// Where a card refused by a holder goes back to.
 QPointF backFromRefusal(QPointF lifted);
+/// Where a card let go beside the holders comes to rest: inside the tool, where a saved state keeps it.
+QPointF restingPlace(QPointF dropped);
 
 struct Card {
     double x = 0;

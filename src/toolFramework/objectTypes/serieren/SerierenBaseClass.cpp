@@ -271,12 +271,9 @@ void SerierenBaseClass::dropIt()
             target = place;
     if (target < 0) {
         _onCardID.at(index) = -1;
+        const QPointF rest = restingPlace({dropped->x() + offset(4), dropped->y() + offset(4)});
         Tween::to(dropped, NUDGE_TIME,
-                  {.x = dropped->x() + offset(4),
-                   .y = dropped->y() + offset(4),
-                   .scale = 1,
-                   .rotation = offset(MAX_ROTATION),
-                   .ease = Ease::cubicOut});
+                  {.x = rest.x(), .y = rest.y(), .scale = 1, .rotation = offset(MAX_ROTATION), .ease = Ease::cubicOut});
     } else if (const int taken = _takenByID.at(target);
                accepts(taken, index, taken >= 0 ? _onCardID.at(taken) : -1, target)) {
         dropped->setPosition(holder(target)->position());
@@ -370,15 +367,19 @@ void SerierenBaseClass::apply(const Exercise& exercise)
     cardCount = exercise.count;
     _currentReeks = exercise.names;
     addReeksToCards();
+    // Every holder first, since a card may lie on a holder further along the row.
+    for (int index = 0; index < cardMax; ++index) {
+        const bool shown = index < cardCount;
+        holder(index)->setVisible(shown);
+        if (shown)
+            holder(index)->setX(holderX(cardCount, index));
+    }
     for (int index = 0; index < cardMax; ++index) {
         const bool shown = index < cardCount;
         const Card& saved = exercise.cards.at(index);
         Tween::killTweensOf(card(index));
         _takenByID.at(index) = exercise.holders.at(index);
         _onCardID.at(index) = saved.onCardID;
-        holder(index)->setVisible(shown);
-        if (shown)
-            holder(index)->setX(holderX(cardCount, index));
         card(index)->setVisible(shown);
         card(index)->setScale(1);
         setRestingShadow(card(index), true);
