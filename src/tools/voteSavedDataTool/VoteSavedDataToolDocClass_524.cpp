@@ -1,5 +1,6 @@
 #include "tools/voteSavedDataTool/VoteSavedDataToolDocClass_524.h"
 
+#include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
 #include "core/util/time/DateUtil.h"
 #include "platform/data/Json.h"
@@ -147,7 +148,9 @@ void VoteSavedDataToolDocClass_524::keepWindowOnStage()
     const auto holder = _window->parent();
     if (!onStage || !holder)
         return;
-    const QRectF area(0, 0, onStage->stageWidth(), onStage->stageHeight() - STAGE_BOTTOM_BAR);
+    // Between the tab bar and the menu bar; the page may begin half a pixel into the tab bar's border.
+    const double top = std::max(0, Config::topBarMenuSize - 1);
+    const QRectF area(0, top, onStage->stageWidth(), onStage->stageHeight() - STAGE_BOTTOM_BAR - top);
     _window->setPosition(0, 0);
     const QRectF shown = _window->getBounds(onStage);
     const QPointF to(std::max(area.left(), std::min(shown.left(), area.right() - shown.width())),
