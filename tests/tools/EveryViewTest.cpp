@@ -1,0 +1,468 @@
+#include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/canvas/ZoomPan.h"
+#include "board/view/MainSystemHolder.h"
+#include "boardSupport/ToolTest.h"
+#include "core/config/Config.h"
+#include "core/config/UserConfig.h"
+#include "platform/library/SimpleButton.h"
+#include "platform/text/TextField.h"
+#include "toolFramework/TabletToolLoader.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/info/ZdLoadSaveToolfileDialog.h"
+#include "widgets/ui/links/ZdBaseButton.h"
+#include "widgets/ui/windows/ZdSlideout.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace vistrel {
+namespace {
+
+/// Where a walk puts the tool: its scale, and the edge of the page that it stands against.
+struct Placement {
+    enum class Edge : std::uint8_t { Left, Right, Top, Bottom };
+    bool largest;
+    Edge edge;
+};
+
+constexpr double SMALLEST = 0.5, LARGEST = 2;
+/// What a measure may be off by before it counts: anti-aliasing and rounding of layouts.
+constexpr double SLACK = 1;
+
+QRectF onStage(const DisplayObject& object, const QRectF& local)
+{
+    return QPolygonF({object.localToGlobal(local.topLeft()), object.localToGlobal(local.topRight()),
+                      object.localToGlobal(local.bottomRight()), object.localToGlobal(local.bottomLeft())})
+        .boundingRect();
+}
+
+bool within(const QRectF& inner, const QRectF& outer)
+{
+    return inner.left() >= outer.left() - SLACK && inner.top() >= outer.top() - SLACK &&
+           inner.right() <= outer.right() + SLACK && inner.bottom() <= outer.bottom() + SLACK;
+}
+
+QString describe(const QRectF& rect)
+{
+    return QString("(%1,%2 %3×%4)")
+        .arg(rect.x(), 0, 'f', 0)
+        .arg(rect.y(), 0, 'f', 0)
+        .arg(rect.width(), 0, 'f', 0)
+        .arg(rect.height(), 0, 'f', 0);
+}
+
+template <class T>
+Ref<T> ancestor(const Ref<DisplayObject>& object)
+{
+    for (Ref<DisplayObject> up = object->parent(); up; up = up->parent()) {
+        if (const auto found = up.as<T>())
+            return found;
+    }
+    return {};
+}
+
+bool isInside(const Ref<DisplayObject>& object, const Ref<DisplayObject>& container)
+{
+    for (Ref<DisplayObject> up = object; up; up = up->parent()) {
+        if (up == container)
+            return true;
+    }
+    return false;
+}
+
+/// What of the field's text is drawn, on the stage: its characters, blanks left out.
+std::optional<QRectF> ink(const TextField& field)
+{
+    std::optional<QRectF> drawn;
+    const QString text = field.text();
+    for (int index = 0; index < std::min<int>(int(text.size()), 2000); ++index) {
+        if (text[index].isSpace())
+            continue;
+        if (const auto box = field.getCharBoundaries(index)) {
+            const QRectF shown = onStage(field, *box);
+            drawn = drawn ? drawn->united(shown) : shown;
+        }
+    }
+    return drawn;
+}
+
+/// The part of the stage that masks and scroll rectangles above the object leave open; none if nothing cuts it.
+std::optional<QRectF> clipOf(const Ref<DisplayObject>& object)
+{
+    std::optional<QRectF> open;
+    for (Ref<DisplayObject> up = object; up; up = up->parent()) {
+        std::optional<QRectF> cut;
+        if (const auto mask = up->mask())
+            cut = mask->parent() ? mask->getBounds(mask->stage())
+                  : up->parent() ? onStage(*up->parent(), mask->matrix().mapRect(mask->getBounds(mask)))
+                                 : std::optional<QRectF>();
+        else if (const auto scroll = up->scrollRect())
+            cut = onStage(*up, QRectF(scroll->topLeft(), scroll->size()));
+        if (cut)
+            open = open ? open->intersected(*cut) : *cut;
+    }
+    return open;
+}
+
+/// One text as the walk sees it.
+struct ShownText {
+    Ref<TextField> field;
+    QRectF drawn;
+    /// Whether a mask or scroll rectangle cuts it: a list's rows are meant to be cut at its ends.
+    bool cut = false;
+    /// The view it belongs to: a flyout, an alert or the tool; texts of different views may lie over each other.
+    const void* view = nullptr;
+};
+
+/// Faults that the walk finds and that are still open, by tool and by what the fault says. Each one that is mended
+/// leaves this list; a fault that is not in it fails the walk.
+const std::multimap<int, QString> STILL_OPEN = {
+    {316, "lie over each other"}, // Coins scattered in the tray at the largest size cover each other's values.
+    {427, "a window"},            // A closed side panel stands 2 px over the right end of the page.
+    {476, "a window"},
+    {597, "a window"},
+    {495, "lie over each other"}, // Two of the pie's fraction labels touch.
+    {508, "leaves the page"},     // The settings flyout opens over the margin right of the page, where it is faded.
+    {508, "lie over each other"},
+    {519, "leaves the page"},
+    {524, "a window"}, // At the largest size the vote's window reaches over the tab bar.
+    {600, "a flyout"}, // The edit flyout is wider than the room right of its anchor.
+};
+
+bool stillOpen(int id, const QString& fault)
+{
+    const auto [from, to] = STILL_OPEN.equal_range(id);
+    return std::any_of(from, to, [&](const auto& known) { return fault.contains(known.second); });
+}
+
+/// Opens what every button of every tool opens, in two languages, at two sizes and against each edge of the page,
+/// and holds each view to the rules of the house: on the page, every label whole in its box, no text over another.
+class EveryView : public ToolTest {
+protected:
+    /// The page as it shows between the bars.
+    QRectF page() const
+    {
+        const double top = Config::topBarMenuSize;
+        const QRectF between(0, top, stage->stageWidth(), stage->stageHeight() - top - app->getMenuBarHeight());
+        return between.intersected(onStage(*app->mainSystemHolder, app->myZoomPan->currentSectorRectangle()));
+    }
+
+    /// Scales the tool and moves it against the edge.
+    void place(const Ref<StageObjectTool>& host, const Placement& placement)
+    {
+        host->setScale(1);
+        const QRectF natural = host->getBounds(stage);
+        double scale = SMALLEST;
+        if (placement.largest && !natural.isEmpty())
+            scale = std::min(LARGEST, std::min(page().width() / natural.width(), page().height() / natural.height()));
+        host->setScale(std::max(scale, 0.05));
+        const QRectF now = host->getBounds(stage);
+        QPointF to = page().center() - QPointF(now.width(), now.height()) / 2;
+        switch (placement.edge) {
+        case Placement::Edge::Left:
+            to.setX(page().left());
+            break;
+        case Placement::Edge::Right:
+            to.setX(page().right() - now.width());
+            break;
+        case Placement::Edge::Top:
+            to.setY(page().top());
+            break;
+        case Placement::Edge::Bottom:
+            to.setY(page().bottom() - now.height());
+            break;
+        }
+        const auto parent = host->parent();
+        host->setPosition(host->position() + parent->globalToLocal(to) - parent->globalToLocal(now.topLeft()));
+        advance(500ms);
+    }
+
+    /// The tool's buttons that a teacher can reach, outermost only.
+    std::vector<Weak<DisplayObject>> buttonsOf(const Ref<StageObjectTool>& host) const
+    {
+        std::vector<Weak<DisplayObject>> buttons;
+        for (const auto& object : shownObjects()) {
+            if (!isInside(object, host) || !pressable(object))
+                continue;
+            if (std::ranges::any_of(
+                    buttons, [&](const auto& outer) { return outer && isInside(object, Ref<DisplayObject>(outer)); }))
+                continue;
+            buttons.emplace_back(object);
+        }
+        return buttons;
+    }
+
+    static bool pressable(const Ref<DisplayObject>& object)
+    {
+        if (const auto button = object.as<ZdButton>())
+            return button->buttonEnabled();
+        if (const auto button = object.as<SimpleButton>())
+            return button->enabled();
+        return bool(object.as<ZdBaseButton>());
+    }
+
+    /// Whether a press at the middle of the object reaches it.
+    bool reachable(const Ref<DisplayObject>& object) const
+    {
+        const QRectF bounds = object->getBounds(stage);
+        if (bounds.isEmpty() || !page().contains(bounds.center()))
+            return false;
+        const auto under = stage->getObjectsUnderPoint(bounds.center());
+        return !under.empty() && isInside(under.back(), object);
+    }
+
+    static bool isView(const Ref<DisplayObject>& object)
+    {
+        return object.as<ZdFlyoutArea>() || object.as<ZdWindowPanel>() || object.as<ZdSlideout>() ||
+               object.as<ZdInfoDialog>() || object.as<ZdLoadSaveToolfileDialog>();
+    }
+
+    /// The open views: flyouts, windows, dialogs and alerts.
+    std::set<const void*> openViews() const
+    {
+        std::set<const void*> views;
+        for (const auto& object : shownObjects()) {
+            if (isView(object))
+                views.insert(object.get());
+        }
+        if (ZdAlert::alertVisible())
+            views.insert(&alertView);
+        return views;
+    }
+
+    /// The outermost view that holds the object; none for what lies on the page itself.
+    const void* viewOf(const Ref<DisplayObject>& object) const
+    {
+        if (ZdAlert::holds(object))
+            return &alertView;
+        const void* view = nullptr;
+        for (Ref<DisplayObject> up = object->parent(); up; up = up->parent()) {
+            if (isView(up))
+                view = up.get();
+        }
+        return view;
+    }
+
+    std::vector<ShownText> textsOf(const Ref<StageObjectTool>& host) const
+    {
+        std::vector<ShownText> texts;
+        for (const auto& field : findAll<TextField>()) {
+            if (field->length() == 0)
+                continue;
+            const void* view = viewOf(field);
+            if (!view && !isInside(field, host))
+                continue;
+            auto drawn = ink(*field);
+            if (!drawn)
+                continue;
+            const auto clip = clipOf(field);
+            if (clip) {
+                if (!clip->intersects(*drawn))
+                    continue;
+                if (!within(*drawn, *clip))
+                    drawn = drawn->intersected(*clip);
+            }
+            texts.push_back({field, *drawn, clip && !within(*ink(*field), *clip), view ? view : host.get()});
+        }
+        return texts;
+    }
+
+    /// Every fault in what shows now, one line each.
+    QStringList faults(const Ref<StageObjectTool>& host) const
+    {
+        QStringList found;
+        const QRectF toolBounds = host->getBounds(stage);
+        for (const auto& object : shownObjects()) {
+            if (!isView(object))
+                continue;
+            const QRectF box = object->getBounds(stage);
+            if (!within(box, page()))
+                found << QString(object.as<ZdFlyoutArea>() ? "a flyout " : "a window ") + describe(box) +
+                             " leaves the page " + describe(page());
+        }
+        const auto texts = textsOf(host);
+        for (const auto& text : texts) {
+            const TextField& field = *text.field;
+            const QString quoted = '"' + field.text().left(40) + '"';
+            // A line's box reaches above its capitals.
+            const QRectF glyphs = text.drawn.adjusted(0, text.drawn.height() * 0.15, 0, 0);
+            if (!within(glyphs, page()))
+                found << quoted + " " + describe(text.drawn) + " leaves the page";
+            if (text.view == host.get() && host->tool()->useFixedBounds() && !within(glyphs, toolBounds))
+                found << quoted + " " + describe(text.drawn) + " sticks out of the tool " + describe(toolBounds);
+            if (text.cut || field.type() == TextFieldType::Input)
+                continue;
+            // The text starts past the gutter and is cut at the box, measured unscaled.
+            const QSizeF box = text.field->getBounds(text.field).size();
+            if (field.autoSize() == AutoSize::None && !field.wordWrap() &&
+                field.textWidth() + TextField::GUTTER > box.width() + SLACK)
+                found << quoted + QString(" needs %1 of its field's %2").arg(field.textWidth()).arg(box.width());
+            if (field.textHeight() + TextField::GUTTER > box.height() + SLACK && field.maxScrollV() > 1)
+                found << quoted + QString(" is cut: %1 lines do not fit").arg(field.maxScrollV() - 1);
+            if (const auto button = ancestor<ZdButton>(text.field)) {
+                const QRectF face = onStage(*button, {0, 0, button->buttonWidth(), button->buttonHeight()});
+                if (!within(text.drawn, face))
+                    found << quoted + " " + describe(text.drawn) + " spills out of its button " + describe(face);
+                if (button->text() != button->getButtonText() && !button->text().isEmpty())
+                    found << '"' + button->text() + "\" is shortened to \"" + button->getButtonText() + '"';
+            }
+        }
+        for (size_t a = 0; a < texts.size(); ++a) {
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                if (texts[a].view != texts[b].view || isInside(texts[a].field, texts[b].field) ||
+                    isInside(texts[b].field, texts[a].field))
+                    continue;
+                const QRectF both = texts[a].drawn.intersected(texts[b].drawn);
+                // A character's box is as high as its line, and lines stand close: a sliver is no cover.
+                const double lower = std::min(texts[a].drawn.height(), texts[b].drawn.height());
+                // A copy under a text is its shadow or outline.
+                const bool copy = texts[a].field->text() == texts[b].field->text() &&
+                                  both.width() > std::min(texts[a].drawn.width(), texts[b].drawn.width()) / 2;
+                if (both.width() <= 2 || both.height() <= lower * 0.4 || copy ||
+                    layered(*texts[a].field, *texts[b].field) || hidden(texts[a].field, texts[b].field, both.center()))
+                    continue;
+                found << '"' + texts[a].field->text().left(30) + "\" and \"" + texts[b].field->text().left(30) +
+                             "\" lie over each other at " + describe(both);
+            }
+        }
+        return found;
+    }
+
+    /// Texts in one box are drawn over each other on purpose: a shadow, an outline, lit segments over unlit ones.
+    static bool layered(const TextField& one, const TextField& other)
+    {
+        const QRectF a = onStage(one, one.getBounds(&one)), b = onStage(other, other.getBounds(&other));
+        return std::abs(a.left() - b.left()) <= SLACK && std::abs(a.top() - b.top()) <= SLACK &&
+               std::abs(a.width() - b.width()) <= SLACK && std::abs(a.height() - b.height()) <= SLACK;
+    }
+
+    /// Whether something other than text lies between the two at that point, as a card over the cards of a pile.
+    bool hidden(const Ref<TextField>& one, const Ref<TextField>& other, QPointF point) const
+    {
+        const auto under = stage->getObjectsUnderPoint(point);
+        const auto first =
+            std::ranges::find_if(under, [&](const auto& object) { return object == one || object == other; });
+        if (first == under.end())
+            return false;
+        for (auto between = std::next(first); between != under.end(); ++between) {
+            if (*between == one || *between == other)
+                return false;
+            if (!between->template as<TextField>())
+                return true;
+        }
+        return false;
+    }
+
+    /// Closes the views that a press opened: flyouts, and alerts by their last button, which is the one that
+    /// changes nothing.
+    void closeViews()
+    {
+        for (int tries = 0; ZdAlert::alertVisible() && tries < 4; ++tries) {
+            auto buttons = findAll<ZdButton>();
+            std::erase_if(buttons, [](const auto& button) { return !ZdAlert::holds(button); });
+            if (buttons.empty())
+                break;
+            click(buttons.back());
+            advance(300ms);
+        }
+        ZdFlyoutArea::hideAll();
+        advance(300ms);
+    }
+
+    static QString viewName(const Ref<DisplayObject>& button, int index)
+    {
+        QString label;
+        if (const auto zd = button.as<ZdButton>())
+            label = zd->text();
+        if (label.isEmpty())
+            label = button->name();
+        label = label.toLower().replace(QRegularExpression("[^a-z0-9]+"), "-");
+        label.remove(QRegularExpression("^-+|-+$"));
+        return label.isEmpty() || label.size() > 30 ? QString("button%1").arg(index) : label;
+    }
+
+    /// Walks one tool in one placement. Faults are gathered by what they say, so that each is told once.
+    void walk(int id, const Placement& placement, bool screenshots, std::map<QString, QStringList>& found)
+    {
+        auto host = placeTool(id);
+        place(host, placement);
+        const QString where = QString("%1 %2 %3 %4")
+                                  .arg(id)
+                                  .arg(UserConfig::locale)
+                                  .arg(placement.largest ? "largest" : "smallest")
+                                  .arg(std::array{"left", "right", "top", "bottom"}[int(placement.edge)]);
+        for (const QString& fault : faults(host))
+            if (!stillOpen(id, fault))
+                found[QString::number(id) + ": " + fault] << where;
+        const auto buttons = buttonsOf(host);
+        std::set<QString> named;
+        for (size_t index = 0; index < buttons.size() && index < 40; ++index) {
+            const Ref<DisplayObject> button =
+                buttons[index] ? Ref<DisplayObject>(buttons[index]) : Ref<DisplayObject>();
+            if (!button || !button->stage() || !reachable(button))
+                continue;
+            const auto before = openViews();
+            const QString name = viewName(button, int(index));
+            click(button);
+            advance(700ms);
+            if (!host->tool() || !host->stage()) {
+                host = placeTool(id);
+                place(host, placement);
+                continue;
+            }
+            const auto after = openViews();
+            if (std::ranges::includes(before, after))
+                continue;
+            for (const QString& fault : faults(host))
+                if (!stillOpen(id, fault))
+                    found[QString::number(id) + " after \"" + name + "\": " + fault] << where;
+            if (screenshots && named.insert(name).second)
+                saveScreenshot(QString("tool-%1-%2").arg(id).arg(name));
+            closeViews();
+        }
+        host->destroy();
+        app->currentDocument()->undoQueue()->clearUndoQueue();
+        advance(300ms);
+        takeUncaughtErrors();
+    }
+
+    static inline const char alertView = 0;
+};
+
+TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
+{
+    // The whole walk takes long under the sanitizers; by default each tool is walked in two placements.
+    const bool whole = qEnvironmentVariableIsSet("VISTREL_EVERY_VIEW");
+    const QString only = qEnvironmentVariable("VISTREL_EVERY_VIEW");
+    std::vector<Placement> placements = {{false, Placement::Edge::Right}, {true, Placement::Edge::Bottom}};
+    if (whole)
+        placements.clear();
+    if (whole)
+        for (const bool largest : {false, true})
+            for (const auto edge :
+                 {Placement::Edge::Left, Placement::Edge::Right, Placement::Edge::Top, Placement::Edge::Bottom})
+                placements.push_back({largest, edge});
+    std::map<QString, QStringList> found;
+    for (const int id : TabletToolLoader::ids()) {
+        if (whole && only != "1" && !only.split(',').contains(QString::number(id)))
+            continue;
+        for (const char* locale : {"en_GB", "de_DE"}) {
+            UserConfig::locale = locale;
+            for (size_t index = 0; index < placements.size(); ++index)
+                walk(id, placements[index], index == 0 && UserConfig::locale == "en_GB", found);
+        }
+    }
+    QStringList report;
+    for (const auto& [fault, where] : found)
+        report << fault + "  [" + where.first() +
+                      (where.size() > 1 ? QString(" and %1 more]").arg(where.size() - 1) : "]");
+    EXPECT_EQ(report.join('\n'), "");
+}
+
+} // namespace
+} // namespace vistrel
