@@ -6,6 +6,7 @@
 #include "services/taviro/Link.h"
 #include "services/util/Text.h"
 
+#include <algorithm>
 #include <csignal>
 #include <future>
 #include <iostream>
@@ -41,26 +42,45 @@ sigset_t blockStopSignals()
     return signals;
 }
 
-/// Every link and connection takes a descriptor: a school holds thousands at once.
-void allowManyDescriptors()
+/// Every link and connection takes a descriptor: a school holds thousands at once. Returns how many the process may
+/// have open.
+std::size_t allowManyDescriptors()
 {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
     }
+    return limit.rlim_cur == RLIM_INFINITY ? std::size_t{1} << 20 : static_cast<std::size_t>(limit.rlim_cur);
 }
+
+/// The bounds on connections and links stay below the descriptors that the system allows, with room kept for the
+/// boards' calls and the services' own files: past them a newcomer is refused at once, where it would otherwise wait
+/// for a descriptor with every board.
+struct ConnectionBounds {
+    explicit ConnectionBounds(std::size_t descriptors)
+        : connections(std::clamp<std::size_t>(descriptors - std::min<std::size_t>(descriptors, ownFiles), 16, 40'000)),
+          links(std::clamp<std::size_t>(connections - connections / 10, 8, 20'000))
+    {}
+    /// The database, the log, the spool and the files being served.
+    static constexpr std::size_t ownFiles = 100;
+    std::size_t connections;
+    std::size_t links;
+};
 
 int serve(const Options& options)
 {
-    allowManyDescriptors();
+    const ConnectionBounds bounds(allowManyDescriptors());
     const auto parent = getppid();
     const auto stopSignals = blockStopSignals();
     Services services(options);
     if (!options.importFile.empty())
         importAccounts(services, options.importFile);
 
-    taviro::Links links(*services.taviro);
+    taviro::Links links(*services.taviro, taviro::Links::Bounds{.maxLinks = bounds.links});
     Server server(services.router, [&](const Upgrade& request, boost::asio::io_context& loop, auto ended) {
         return links.take(request, loop, std::move(ended));
     });
@@ -77,6 +97,7 @@ int serve(const Options& options)
         }
     });
     server.spoolUploadsIn(options.dataDir / "uploads");
+    server.limitConnections(bounds.connections);
     listen(server, options);
     services.origin = options.publicOrigin.value_or(server.origin());
     if (options.publicOrigin)

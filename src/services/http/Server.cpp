@@ -42,8 +42,6 @@ constexpr std::size_t httpThreads = 32;
 constexpr std::size_t loopThreads = 2;
 /// Requests of one source being answered or waiting for a thread; past it the source is told to come back later.
 constexpr std::size_t requestsPerSource = 16;
-/// Connections open at once, far above a school's needs; past it new ones are answered 503 and closed at once.
-constexpr std::size_t maxOpenConnections = 40'000;
 constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
 /// For the head of the first request, and between the requests of a connection that is kept open.
 constexpr auto headTimeout = std::chrono::seconds(10);
@@ -454,6 +452,7 @@ public:
     Sources sources;
     BodyGate bodyGate;
     std::filesystem::path spool = std::filesystem::temp_directory_path();
+    std::size_t maxConnections = 40'000;
     std::function<void()> onStop;
 
 private:
@@ -487,7 +486,7 @@ private:
             accept();
             fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
             socket.set_option(asio::ip::tcp::no_delay(true));
-            if (++_open > maxOpenConnections) {
+            if (++_open > maxConnections) {
                 refuse(std::move(socket), "503 Service Unavailable");
                 return;
             }
@@ -748,6 +747,11 @@ void Server::trustProxies(const Sources& sources)
 void Server::admitLargeBodies(BodyGate gate)
 {
     _implementation->bodyGate = std::move(gate);
+}
+
+void Server::limitConnections(std::size_t count)
+{
+    _implementation->maxConnections = count;
 }
 
 void Server::spoolUploadsIn(std::filesystem::path folder)

@@ -51,6 +51,9 @@ public:
 
     /// Without a gate no body is larger than a plain call's. Before run().
     void admitLargeBodies(BodyGate gate);
+    /// Connections open at once, links among them; past it new ones are answered 503 and closed at once. 40,000
+    /// unless set. Before run().
+    void limitConnections(std::size_t count);
     /// Where the files of uploads wait while their requests are answered; the system's temporary folder unless set.
     /// Before run().
     void spoolUploadsIn(std::filesystem::path folder);

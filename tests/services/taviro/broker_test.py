@@ -2,6 +2,7 @@
 
 import asyncio
 import json
+import resource
 import socket
 import subprocess
 import sys
@@ -19,14 +20,16 @@ TEACHER = {"users": [{"email": "ann@school.test", "name": "Ann", "password": "an
 
 
 class Services:
-    def __init__(self):
+    def __init__(self, descriptors=None):
         self.folder = tempfile.TemporaryDirectory()
         accounts = f"{self.folder.name}/accounts.json"
         with open(accounts, "w") as file:
             json.dump(TEACHER, file)
         self.process = subprocess.Popen([PROGRAM, "--data-dir", f"{self.folder.name}/data", "--port", "0",
                                          "--import", accounts],
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        preexec_fn=lambda: descriptors and resource.setrlimit(
+                                            resource.RLIMIT_NOFILE, (descriptors, descriptors)))
         origin = self.process.stdout.readline().decode().split("/preloader/")[0]
         self.host, port = origin.removeprefix("http://").rsplit(":", 1)
         self.port = int(port)
@@ -200,6 +203,27 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
         self.assertIn((1009).to_bytes(2, "big"), reply)
         await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "still"}]))
         self.assertEqual((await receive(teacher))[5]["tag"], "still")
+
+
+class FullTest(unittest.IsolatedAsyncioTestCase):
+    async def test_past_its_bound_a_newcomer_is_refused_at_once_and_boards_are_answered(self):
+        # On a server whose system allows few descriptors, the bound on links stays below them.
+        services = Services(descriptors=300)
+        try:
+            links, refusal = [], None
+            for _ in range(300):
+                try:
+                    links.append(await asyncio.wait_for(websockets.connect(services.url, origin="*"), 2))
+                except websockets.InvalidStatusCode as refused:
+                    refusal = refused.status_code
+                    break
+            self.assertEqual(refusal, 503)
+            self.assertGreater(len(links), 100)
+            self.assertTrue(services.sign_in()["user_key"])
+            for link in links:
+                await link.close()
+        finally:
+            services.stop()
 
 
 if __name__ == "__main__":
