@@ -13,7 +13,7 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
-#include "widgets/ui/labels/ZdLabelH2.h"
+#include "widgets/ui/labels/ZdLabel.h"
 #include "widgets/ui/layout/XRow.h"
 #include "widgets/ui/layout/YColumn.h"
 #include "widgets/ui/lists/PictureListItems.h"
@@ -137,7 +137,7 @@ void VormenKleurenSorterenDocClass_527::setupToolMenu()
     _checkboxSettingsShape = box(settings, "settingShape", {this, [this] { settingsClicked(1); }});
     _checkboxSettingsColor = box(settings, "settingColor", {this, [this] { settingsClicked(2); }});
     _checkboxSettingsRandom = box(settings, "settingRandom", {this, [this] { settingsClicked(3); }});
-    settings->addMC(make<ZdLabelH2>(ZdLabelH2::Options{.text = lang->get("settingNumberOfShapes"), .width = 220}),
+    settings->addMC(make<ZdLabel>(ZdLabel::Options{.text = lang->get("settingNumberOfShapes"), .width = 220}),
                     {.extraOffset = 6});
     const std::array<const char*, 4> numberKeys{"TenShapes", "TwentyShapes", "ThirtyShapes", "FiftyShapes"};
     for (std::size_t row = 0; row < 2; ++row) {

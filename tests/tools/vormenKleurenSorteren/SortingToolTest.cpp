@@ -1,5 +1,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "core/style/BaseStyles.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/objectTypes/dragDrop/DragItem.h"
 #include "tools/vormenKleurenSorteren/SortingContainers.h"
 #include "tools/vormenKleurenSorteren/VormenKleurenSorterenDocClass_527.h"
@@ -171,6 +173,10 @@ TEST_F(Sorting, TheSettingsKeepAGamePlayable)
 {
     clickNamed("oefenModus");
     clickNamed("settings");
+    // The heading over the number boxes is a caption like the flyout's other texts, not an amber title.
+    const auto heading = findByText("Number of shapes").as<TextField>();
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->defaultTextFormat().color, BaseStyles::uiTextFormat().color);
     // The only ticked criterion box cannot be unticked.
     clickNamed("settingShape");
     EXPECT_EQ(tool->criterion(), Criterion::Colour);
