@@ -22,7 +22,7 @@ add_custom_command(OUTPUT serviceResources.cpp
     VERBATIM)
 
 file(GLOB_RECURSE service_sources CONFIGURE_DEPENDS src/services/*.cpp)
-list(FILTER service_sources EXCLUDE REGEX "/main\\.cpp$")
+list(FILTER service_sources EXCLUDE REGEX "/(main|map/MapDrawer)\\.cpp$")
 add_library(vistrel-server STATIC ${service_sources} ${CMAKE_BINARY_DIR}/serviceResources.cpp)
 set(service_include ${CMAKE_BINARY_DIR}/include/vistrel-server)
 file(MAKE_DIRECTORY ${service_include})
@@ -33,15 +33,22 @@ target_link_libraries(vistrel-server
     PRIVATE SQLiteCpp OpenSSL::Crypto PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite PkgConfig::zip PkgConfig::pugixml
         PkgConfig::curl PkgConfig::icu)
 
-# The street map's tiles are drawn by Mapnik, whose headers want its own definitions; only the one file sees them.
+# The street map's tiles are drawn by Mapnik in a module of its own, which the services load with the first tile that
+# they draw: Mapnik and the libraries that it brings cost memory from the start otherwise. Its headers want their own
+# definitions; only the module sees them. It lies below the folder above the programs', where the services look.
 find_library(mapnik_library mapnik REQUIRED)
 execute_process(COMMAND mapnik-config --input-plugins OUTPUT_VARIABLE mapnik_plugins OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
 pkg_check_modules(mapnik_dependencies REQUIRED IMPORTED_TARGET freetype2 icu-uc)
-set_source_files_properties(src/services/map/MapTiles.cpp PROPERTIES COMPILE_DEFINITIONS
+add_library(vistrel-map MODULE src/services/map/MapDrawer.cpp)
+set_target_properties(vistrel-map PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vistrel-program)
+target_compile_definitions(vistrel-map PRIVATE
     "MAPNIK_PLUGINS=\"${mapnik_plugins}\";MAPNIK_USE_PROJ;MAPNIK_THREADSAFE;BIGINT;BOOST_SPIRIT_NO_PREDEFINED_TERMINALS=1;BOOST_PHOENIX_NO_PREDEFINED_TERMINALS=1;BOOST_SPIRIT_USE_PHOENIX_V3=1;U_USING_ICU_NAMESPACE=0")
-target_include_directories(vistrel-server SYSTEM PRIVATE /usr/include/mapnik/agg)
-target_link_libraries(vistrel-server PRIVATE ${mapnik_library} PkgConfig::mapnik_dependencies)
+target_include_directories(vistrel-map PRIVATE ${service_include})
+target_include_directories(vistrel-map SYSTEM PRIVATE /usr/include/mapnik/agg)
+target_link_libraries(vistrel-map PRIVATE ${mapnik_library} PkgConfig::mapnik_dependencies)
+add_dependencies(vistrel-server vistrel-map)
+install(TARGETS vistrel-map LIBRARY DESTINATION lib/vistrel-program)
 
 add_executable(vistrel-services src/services/main.cpp)
 target_link_libraries(vistrel-services PRIVATE vistrel-server)

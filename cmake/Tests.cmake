@@ -75,6 +75,9 @@ foreach(folder IN LISTS test_folders)
         PROPERTIES ${properties})
 endforeach()
 
+# The street map's tiles are read back with libpng.
+pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(test-services-map PRIVATE PkgConfig::png)
 # The quiz's spreadsheet is read back with libzip.
 target_link_libraries(test-tools-quiz PRIVATE PkgConfig::zip)
 

@@ -2,15 +2,11 @@
 
 #include "services/util/Locales.h"
 
-#include <mapnik/agg_renderer.hpp>
-#include <mapnik/datasource_cache.hpp>
-#include <mapnik/font_engine_freetype.hpp>
-#include <mapnik/image.hpp>
-#include <mapnik/image_util.hpp>
-#include <mapnik/layer.hpp>
-#include <mapnik/load_map.hpp>
-#include <mapnik/map.hpp>
+#include "services/map/MapDrawer.h"
 
+#include <dlfcn.h>
+
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
@@ -20,9 +16,9 @@ namespace vistrel::services {
 namespace fs = std::filesystem;
 namespace {
 
-/// Where the installed Mapnik keeps its readers of data files.
-constexpr auto PLUGINS = MAPNIK_PLUGINS;
-constexpr auto FONTS = "/usr/share/fonts/truetype/open-sans";
+/// Where the module lies below the folder above the program's, in the build folder as in the installed prefix.
+constexpr auto MODULE = "lib/vistrel-program/vistrel-map.so";
+constexpr std::size_t ERROR_SIZE = 512;
 /// Half the width of the world in the square projection, in metres.
 constexpr double HALF_WORLD = 20037508.342789244;
 
@@ -100,29 +96,56 @@ std::optional<MapTiles::Kind> MapTiles::kindNamed(const std::string& name)
     return std::nullopt;
 }
 
-mapnik::Map& MapTiles::mapOf(Kind kind)
-{
-    if (const auto found = _maps.find(kind); found != _maps.end())
-        return *found->second;
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        mapnik::datasource_cache::instance().register_datasources(PLUGINS);
-        mapnik::freetype_engine::register_fonts(FONTS, true);
-    });
-    auto map = std::make_unique<mapnik::Map>(SIZE, SIZE);
-    std::string style(resource("map/style.xml"));
-    style = replaced(replaced(style, "@MAP@", _data.string()), "@EARTH@", _earth.string());
-    mapnik::load_map_string(*map, style, true, _data.string());
-    // Each kind keeps the layers that carry its letter.
-    auto& layers = map->layers();
-    const std::string letter = letterOf(kind);
-    for (std::size_t index = layers.size(); index-- > 0;) {
-        const std::string& name = layers.at(index).name();
-        if (name.substr(0, name.find('-')).find(letter) == std::string::npos)
-            map->remove_layer(index);
+/// The loaded module, with the drawer that keeps the map's style read.
+struct MapTiles::Drawer {
+    explicit Drawer(const std::string& style, const fs::path& base)
+    {
+        const fs::path module = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / MODULE;
+        _library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!_library)
+            throw std::runtime_error(std::string("the map's module does not load: ") + dlerror());
+        const auto open = symbol<decltype(&vistrel_map_open)>("vistrel_map_open");
+        _draw = symbol<decltype(&vistrel_map_draw)>("vistrel_map_draw");
+        _close = symbol<decltype(&vistrel_map_close)>("vistrel_map_close");
+        std::array<char, ERROR_SIZE> error{};
+        if (open(style.c_str(), base.c_str(), &_drawer, error.data(), error.size()) != 0) {
+            dlclose(_library);
+            throw std::runtime_error(error.data());
+        }
     }
-    return *(_maps[kind] = std::move(map));
-}
+    Drawer(const Drawer&) = delete;
+    Drawer& operator=(const Drawer&) = delete;
+    ~Drawer()
+    {
+        _close(_drawer);
+        dlclose(_library);
+    }
+
+    void draw(const char* letter, const std::array<double, 4>& box, const fs::path& file) const
+    {
+        std::array<char, ERROR_SIZE> error{};
+        if (_draw(_drawer, *letter, box.data(), file.c_str(), error.data(), error.size()) != 0)
+            throw std::runtime_error(error.data());
+    }
+
+private:
+    template <class Function>
+    Function symbol(const char* name)
+    {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a loaded function is reached
+        const auto found = reinterpret_cast<Function>(dlsym(_library, name));
+        if (!found) {
+            dlclose(_library);
+            throw std::runtime_error(std::string("the map's module lacks ") + name);
+        }
+        return found;
+    }
+
+    void* _library = nullptr;
+    void* _drawer = nullptr;
+    decltype(&vistrel_map_draw) _draw = nullptr;
+    decltype(&vistrel_map_close) _close = nullptr;
+};
 
 fs::path MapTiles::tile(Kind kind, int zoom, int x, int y)
 {
@@ -138,17 +161,19 @@ fs::path MapTiles::tile(Kind kind, int zoom, int x, int y)
     const std::lock_guard lock(_drawing);
     if (fs::is_regular_file(file, ignored))
         return file;
-    mapnik::Map& map = mapOf(kind);
+    if (!_drawer) {
+        std::string style(resource("map/style.xml"));
+        style = replaced(replaced(style, "@MAP@", _data.string()), "@EARTH@", _earth.string());
+        _drawer = std::make_unique<Drawer>(style, _data);
+    }
     const double size = 2 * HALF_WORLD / side;
-    map.zoom_to_box(
-        {-HALF_WORLD + x * size, HALF_WORLD - (y + 1) * size, -HALF_WORLD + (x + 1) * size, HALF_WORLD - y * size});
-    mapnik::image_rgba8 picture(SIZE, SIZE);
-    mapnik::agg_renderer<mapnik::image_rgba8> renderer(map, picture);
-    renderer.apply();
     fs::create_directories(file.parent_path());
     // Written aside and renamed, so a reader never finds half a tile.
     const fs::path written = file.string() + ".part";
-    mapnik::save_to_file(picture, written.string(), "png");
+    _drawer->draw(
+        letterOf(kind),
+        {-HALF_WORLD + x * size, HALF_WORLD - (y + 1) * size, -HALF_WORLD + (x + 1) * size, HALF_WORLD - y * size},
+        written);
     fs::rename(written, file);
     return file;
 }

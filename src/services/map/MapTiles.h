@@ -1,20 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
-namespace mapnik {
-class Map;
-}
-
 namespace vistrel::services {
 
 /// The street map's tiles of 256 pixels in the web's square projection, drawn from the installed map data and kept in
-/// the data folder. Without streets, the closest levels show towns only.
+/// the data folder. Without streets, the closest levels show towns only. The module that draws them is loaded with the
+/// first tile that is not in the cache.
 class MapTiles {
 public:
     enum class Kind { Map, Satellite, Hybrid };
@@ -27,15 +23,16 @@ public:
     ~MapTiles();
 
     static std::optional<Kind> kindNamed(const std::string& name);
-    /// The PNG file of that tile, drawn first if it is not in the cache. Throws for a tile outside the world.
+    /// The PNG file of that tile, drawn first if it is not in the cache. Throws for a tile outside the world, and
+    /// std::runtime_error when it cannot be drawn.
     std::filesystem::path tile(Kind kind, int zoom, int x, int y);
 
 private:
-    mapnik::Map& mapOf(Kind kind);
+    struct Drawer;
 
     std::filesystem::path _data, _earth, _cache;
     std::mutex _drawing;
-    std::map<Kind, std::unique_ptr<mapnik::Map>> _maps;
+    std::unique_ptr<Drawer> _drawer;
 };
 
 } // namespace vistrel::services

@@ -1,12 +1,11 @@
 #include "services/support/ServicesFixture.h"
 
-#include <mapnik/image.hpp>
-#include <mapnik/image_any.hpp>
-#include <mapnik/image_reader.hpp>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace vistrel::test {
 namespace {
@@ -50,17 +49,42 @@ TEST_F(MapTest, TilesAreDrawnInThreeKindsAndKeptInTheDataFolder)
 /// How many pixels of the tile's PNG in that box are as dark as a place's name.
 int darkPixels(const std::string& png, int left, int top, int right, int bottom)
 {
-    const std::unique_ptr<mapnik::image_reader> reader(mapnik::get_image_reader(png.data(), png.size()));
-    const mapnik::image_rgba8 picture = mapnik::util::get<mapnik::image_rgba8>(reader->read(0, 0, 256, 256));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0)
+        return -1;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (image.width != 256 || png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0)
+        return -1;
     int dark = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const std::uint32_t pixel = picture(x, y);
-            if ((pixel & 0xFF) < 90 && ((pixel >> 8) & 0xFF) < 90 && ((pixel >> 16) & 0xFF) < 90)
+            const std::uint8_t* pixel = &pixels.at(std::size_t(y * 256 + x) * 4);
+            if (pixel[0] < 90 && pixel[1] < 90 && pixel[2] < 90)
                 ++dark;
         }
     }
     return dark;
+}
+
+/// Whether the process holds a library whose file name has that in it.
+bool loaded(pid_t process, const std::string& name)
+{
+    std::ifstream maps("/proc/" + std::to_string(process) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(name) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(MapTest, MapnikIsLoadedOnlyToDrawATileThatIsNotKept)
+{
+    ASSERT_EQ(get("/map/geocode?q=utrecht").status, 200);
+    EXPECT_FALSE(loaded(services.pid(), "libmapnik")) << "the services start without it";
+    ASSERT_EQ(get("/map/tile/map/2/2/1.png").status, 200);
+    EXPECT_TRUE(loaded(services.pid(), "libmapnik"));
 }
 
 TEST_F(MapTest, ACapitalIsNamedFirstAndItsNameMayCrossATilesEdge)
