@@ -219,8 +219,9 @@ void RatioTableDocClass_594::layOut()
         for (std::size_t column = 0; column < widths.size(); ++column) {
             const auto& cell = _rows.at(row).at(column);
             double x = _columnEdges.at(column);
+            // Centred between the column's lines, so that its widest text keeps clear of both.
             if (column > 0)
-                x += std::floor((widths.at(column) + 5 - width(cell)) / 2) - 5;
+                x += std::floor((widths.at(column) + SPACING - width(cell)) / 2);
             cell->setPosition(x, _rowEdges.at(row));
         }
     }

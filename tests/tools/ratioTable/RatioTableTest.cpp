@@ -88,9 +88,11 @@ TEST_F(RatioTable, TypingWidensAColumnAndEnterMakesARowTaller)
     EXPECT_GT(wide.at(1), 100);
     EXPECT_DOUBLE_EQ(wide.at(0), 80);
     EXPECT_DOUBLE_EQ(wide.at(2), 60);
-    // Every cell of the column is centred in it.
-    const double middle = tool->columnEdges().at(1) + wide.at(1) / 2;
-    EXPECT_NEAR(tool->cell(1, 1)->x() + field(host, 1, 1)->width() / 2, middle, 3.5);
+    // Every cell of the column is centred between its lines, and the widest keeps clear of both.
+    const double left = tool->columnEdges().at(1), right = tool->columnEdges().at(2);
+    EXPECT_NEAR(tool->cell(1, 1)->x() + field(host, 1, 1)->width() / 2, (left + right) / 2, 1);
+    EXPECT_NEAR(tool->cell(1, 0)->x() - left, right - (tool->cell(1, 0)->x() + field(host, 1, 0)->width()), 1);
+    EXPECT_GE(tool->cell(1, 0)->x() - left, RatioTableDocClass_594::SPACING / 2 - 1);
 
     const double rowHeight = tool->rowEdges().at(1);
     key(Keyboard::ENTER);
