@@ -23,6 +23,8 @@
 #include "widgets/ui/layout/XRow.h"
 #include "widgets/ui/layout/YColumn.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -31,6 +33,8 @@ using namespace FigureRules;
 
 constexpr double ICON_BUTTON = 27;
 constexpr double BUTTON_HEIGHT = 27;
+constexpr double PAGE_BUTTONS_Y = 320; // the example panel's Previous and Next
+constexpr double BUTTON_CLEARANCE = 8;
 constexpr QRectF EXAMPLE_BOX{20, 20, 400, 355};
 constexpr QRectF REBUILD_BOX{430, 20, 400, 355};
 constexpr QRectF TRAY_BOX{20, 390, 810, 100};
@@ -80,6 +84,7 @@ void FigurenNaleggenDocClass_568::setupPage()
     _examplePanel = _app->addChild(DisplayUtil::createPanel({.box = EXAMPLE_BOX, .fillColor = panel.fillColor}));
     _examplePanel->setName("examplePanel");
     _exampleLayer = _examplePanel->addChild(make<Sprite>());
+    _exampleLayer->setName("exampleLayer");
     _rebuildPanel = _app->addChild(DisplayUtil::createPanel({.box = REBUILD_BOX, .fillColor = panel.fillColor}));
     _rebuildPanel->setName("rebuildPanel");
     _targetLayer = _app->addChild(make<Sprite>());
@@ -99,7 +104,7 @@ void FigurenNaleggenDocClass_568::setupPage()
             .label = lang->get(key), .width = 100, .height = BUTTON_HEIGHT, .onClick = {this, [this, step] {
                                                                                             nextImage(step);
                                                                                         }}}));
-        made->setPosition(x, 320);
+        made->setPosition(x, PAGE_BUTTONS_Y);
         made->setName(key);
     };
     button("vorige", 30, -1);
@@ -210,8 +215,12 @@ void FigurenNaleggenDocClass_568::addObjListToColumn()
     _scaleY = scaleFor(drawn.height());
     for (const auto& layer : {_exampleLayer, _targetLayer, _trayLayer})
         layer->setScale(_scaleY);
-    const QPointF shift(_examplePanel->width() / 2 - drawn.center().x(),
-                        _examplePanel->height() / 2 - drawn.center().y());
+    QPointF shift(_examplePanel->width() / 2 - drawn.center().x(), _examplePanel->height() / 2 - drawn.center().y());
+    // A tall figure, centred, reaches down over Previous and Next: it rises until it stands clear of them, as far as
+    // the panel's top allows. The targets follow, so each stays beside its example shape.
+    const double lowest = (PAGE_BUTTONS_Y - BUTTON_CLEARANCE) / _scaleY - drawn.bottom();
+    const double highest = BUTTON_CLEARANCE / _scaleY - drawn.top();
+    shift.setY(std::max(std::min(shift.y(), lowest), highest));
     drawExample(shift);
     _targetLayer->setPosition(REBUILD_BOX.topLeft() + shift);
     for (const auto& place : _objectList) {

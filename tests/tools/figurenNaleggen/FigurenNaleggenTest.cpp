@@ -221,6 +221,32 @@ TEST_F(FigurenNaleggen, ButtonsPageRoundTheRangeAndNewPutsEveryPieceBack)
     saveScreenshot("figurenNaleggen-large");
 }
 
+TEST_F(FigurenNaleggen, EveryFigureStandsClearOfThePageButtons)
+{
+    open();
+    const auto panel = tool->find("examplePanel");
+    const auto layer = tool->find("exampleLayer");
+    ASSERT_TRUE(panel && layer && tool->find("vorige"));
+    const QRectF previous = tool->find("vorige")->getBounds(panel);
+    // The first range shows at the start; paging closes the settings, which open again for the next range.
+    for (const QString range : {"", "9-16 shapes", "17-24 shapes"}) {
+        if (!range.isEmpty()) {
+            click(tool->find("settingsButton"));
+            advance(1s);
+            click(findByText(range));
+        }
+        const QJsonValue first = state()["figure"];
+        int shown = 0;
+        do {
+            const QRectF drawn = layer->getBounds(panel);
+            EXPECT_LT(drawn.bottom(), previous.top()) << range.toStdString() << ", figure " << shown;
+            EXPECT_GE(drawn.top(), 0) << range.toStdString() << ", figure " << shown;
+            click(findByText("Next"));
+        } while (state()["figure"] != first && ++shown < 30);
+    }
+    saveScreenshot("figurenNaleggen-tall");
+}
+
 TEST_F(FigurenNaleggen, SpeaksGerman)
 {
     UserConfig::locale = "de_DE";
