@@ -44,6 +44,35 @@ double reachOf(const LineStyle& style)
     return style.thickness / 2 * (mitred ? std::max(style.miterLimit, 1.5) : style.caps == Qt::SquareCap ? 1.5 : 1);
 }
 
+/// Strokes a path of many figures, such as the borders of a map. Wider than a pixel, a line is rasterised as an
+/// outline, which costs far more over one path across the whole drawing than over each figure in its own small box. A
+/// figure over another shows no seam where the line is opaque, so only such a line is stroked figure by figure.
+void strokeFigures(QPainter& painter, const QPainterPath& path, const QPen& pen)
+{
+    if (pen.color().alpha() != 255 || painter.opacity() < 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter.strokePath(path, pen);
+        return;
+    }
+    QPainterPath figure;
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element element = path.elementAt(index);
+        if (element.isMoveTo()) {
+            if (!figure.isEmpty())
+                painter.strokePath(figure, pen);
+            figure.clear();
+            figure.moveTo(element);
+        } else if (element.isLineTo()) {
+            figure.lineTo(element);
+        } else if (element.isCurveTo() && index + 2 < path.elementCount()) {
+            figure.cubicTo(element, path.elementAt(index + 1), path.elementAt(index + 2));
+            index += 2;
+        }
+    }
+    if (!figure.isEmpty())
+        painter.strokePath(figure, pen);
+}
+
 } // namespace
 
 /// A fill or a line.
@@ -97,7 +126,7 @@ struct Graphics::Part {
         else if (pen.isCosmetic() || outline.segmentCount() < 12)
             context.painter.strokePath(outline.path(), pen);
         else
-            context.painter.strokePath(outline.partNear(grown(clip, reachOf(*line))), pen);
+            strokeFigures(context.painter, outline.partNear(grown(clip, reachOf(*line))), pen);
         // NOLINTEND(bugprone-unchecked-optional-access)
     }
 };
