@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/objectTypes/dragDrop/DragItem.h"
 #include "toolFramework/objectTypes/dragDrop/DragSources.h"
 #include "tools/cijferPlankje/CijferPlankjeDocClass_430.h"
@@ -96,6 +97,23 @@ TEST_F(CijferPlankje, TilesSnapIntoCellsAndShrinkAwayElsewhere)
     advance(0.6s);
     EXPECT_EQ(tool->tileLayer()->numChildren(), 0);
     EXPECT_EQ(tool->saveState(), "<xml><items></items></xml>");
+}
+
+TEST_F(CijferPlankje, ThePaletteHasTheDecimalMarkOfTheLanguage)
+{
+    for (const auto& [locale, mark] : {std::pair{"en_GB", "."}, {"de_DE", ","}, {"nl_NL", ","}}) {
+        UserConfig::locale = locale;
+        open(addTool(430));
+        QStringList shown;
+        for (const auto& item : tool->palette())
+            for (const auto& field : findAll<TextField>())
+                if (item->contains(field))
+                    shown.append(field->text());
+        EXPECT_EQ(shown.size(), 18) << locale;
+        EXPECT_EQ(shown.at(15), mark) << locale;
+        EXPECT_FALSE(shown.contains(QString(mark) == "." ? "," : ".")) << locale;
+        host->destroy();
+    }
 }
 
 TEST_F(CijferPlankje, ABoardComesBackWithItsTextsInTheirCells)
