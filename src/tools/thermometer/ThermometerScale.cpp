@@ -1,5 +1,6 @@
 #include "tools/thermometer/ThermometerScale.h"
 
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@ namespace vistrel::ThermometerScale {
 
 namespace {
 
-/// Shortest form, and never "-0".
-QString plain(double number)
+/// Shortest form, as pupils of the locale write it.
+QString plain(double number, const QString& locale = {})
 {
-    return numberText(number == 0 ? 0 : number);
+    return LocaleNumbers::format(number, locale);
 }
 
 } // namespace
@@ -64,12 +65,12 @@ double labelValue(int index, const Ends& ends, double spacing)
     return ends.max - index * spacing;
 }
 
-QString readingText(double value, const QString& unit)
+QString readingText(double value, const QString& unit, const QString& locale)
 {
-    return plain(value) + " °" + unit;
+    return plain(value, locale) + " °" + unit;
 }
 
-QString differenceText(double first, double second, const DifferenceWords& words)
+QString differenceText(double first, double second, const DifferenceWords& words, const QString& locale)
 {
     // In hundredths, the readings' finest step, so that a cut is never fooled by binary fractions.
     const double hundredths = roundHalfUp(second * 100) - roundHalfUp(first * 100);
@@ -78,8 +79,8 @@ QString differenceText(double first, double second, const DifferenceWords& words
     const double tenths = std::trunc(std::abs(hundredths) / 10);
     const bool one = tenths == 10;
     if (hundredths < 0)
-        return plain(tenths / 10) + (one ? words.oneWarmer : words.warmer);
-    return plain(tenths / 10) + (one ? words.oneColder : words.colder);
+        return plain(tenths / 10, locale) + (one ? words.oneWarmer : words.warmer);
+    return plain(tenths / 10, locale) + (one ? words.oneColder : words.colder);
 }
 
 } // namespace vistrel::ThermometerScale

@@ -36,8 +36,9 @@ int labelCount(const Ends& ends, double spacing);
 double labelY(int index, int count);
 double labelValue(int index, const Ends& ends, double spacing);
 
-/// A reading with its unit letter: "21.5 °C".
-QString readingText(double value, const QString& unit);
+/// A reading with its unit letter, with the decimal sign of the locale (the signed-in user's when empty): "21.5 °C",
+/// "21,5 °C".
+QString readingText(double value, const QString& unit, const QString& locale = {});
 /// The words after the number of degrees, each with its own leading blank; a difference of exactly one takes the
 /// singular ones ("1 degree warmer").
 struct DifferenceWords {
@@ -46,6 +47,6 @@ struct DifferenceWords {
 
 /// By how much the first reading is warmer or colder than the second, cut to one decimal: "5 degrees colder", or a
 /// bare "0" when both are equal.
-QString differenceText(double first, double second, const DifferenceWords& words);
+QString differenceText(double first, double second, const DifferenceWords& words, const QString& locale = {});
 
 } // namespace vistrel::ThermometerScale

@@ -55,6 +55,9 @@ TEST(ThermometerScale, TheDifferenceIsCutToOneDecimal)
             << row.first << ' ' << row.second;
     EXPECT_EQ(ThermometerScale::readingText(-0.0, "C"), "0 °C");
     EXPECT_EQ(ThermometerScale::readingText(21.5, "F"), "21.5 °F");
+    // Pupils read the decimal sign of their language.
+    EXPECT_EQ(ThermometerScale::readingText(-2.5, "C", "de_DE"), "-2,5 °C");
+    EXPECT_EQ(ThermometerScale::differenceText(21.5, 20.25, {" warmer", " colder", "", ""}, "nl_NL"), "1,2 warmer");
 }
 
 class Thermometer : public ToolTest {
