@@ -1,5 +1,6 @@
 #include "tools/maatbeker/CupWater.h"
 
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 
 #include <algorithm>
@@ -51,12 +52,12 @@ bool Pour::advance()
     return true;
 }
 
-QString markText(int mark, double multiplier)
+QString markText(int mark, double multiplier, const QString& locale)
 {
     const double value = (11 - mark) * multiplier;
     if (multiplier >= 1)
         return numberText(value);
-    return mark == 1 ? QString("1") : toFixed(value, 1).replace('.', ',');
+    return mark == 1 ? QString("1") : LocaleNumbers::formatFixed(value, 1, locale);
 }
 
 std::optional<double> unitMultiplier(const QString& button)

@@ -36,8 +36,9 @@ struct Pour {
     double level() const { return -poured; }
 };
 
-/// The text of mark 1 (the full cup) to 10 for a unit: litres write "1", "0,9" … "0,1".
-QString markText(int mark, double multiplier);
+/// The text of mark 1 (the full cup) to 10 for a unit, with the decimal sign of the locale (the signed-in user's when
+/// empty): litres write "1", "0,9" … "0,1" in Dutch, "1", "0.9" … "0.1" in English.
+QString markText(int mark, double multiplier, const QString& locale = {});
 /// The multiplier of a unit button's name, without or with the right row's "R"; none for an unknown name.
 std::optional<double> unitMultiplier(const QString& button);
 /// The division of the markings that a stored frame names; none unless it is 1 to 3.

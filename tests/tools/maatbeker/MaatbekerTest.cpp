@@ -39,8 +39,10 @@ TEST(CupWater, TheLevelDrawsTheWaterAndAPourStepsUp)
 TEST(CupWater, MarksUnitsAndDivisions)
 {
     EXPECT_EQ(CupWater::markText(1, 0.1), "1");
-    EXPECT_EQ(CupWater::markText(2, 0.1), "0,9");
-    EXPECT_EQ(CupWater::markText(10, 0.1), "0,1");
+    EXPECT_EQ(CupWater::markText(2, 0.1), "0.9");
+    EXPECT_EQ(CupWater::markText(10, 0.1), "0.1");
+    // Pupils read the decimal sign of their language.
+    EXPECT_EQ(CupWater::markText(2, 0.1, "de_DE"), "0,9");
     EXPECT_EQ(CupWater::markText(1, 1), "10");
     EXPECT_EQ(CupWater::markText(3, 10), "80");
     EXPECT_EQ(CupWater::markText(10, 100), "100");
@@ -101,7 +103,7 @@ TEST_F(MeasuringCups, CupsPourDragAndMark)
     EXPECT_EQ(pageMoves, 0);
     release(inCup("leftCup", -50));
 
-    EXPECT_TRUE(findByText("0,9"));
+    EXPECT_TRUE(findByText("0.9"));
     click(findByName("buttonml"));
     EXPECT_TRUE(findByText("1000"));
     EXPECT_TRUE(findByText("ml"));
