@@ -256,10 +256,15 @@ int threadsOfThisProcess()
     return -1;
 }
 
-// Connections that wait, silent, with half a head or with half a body, hold no thread: the server goes on answering.
+// Connections that wait, silent, with half a head or with half a body, or that do not read their replies, hold no
+// thread: the server goes on answering.
 TEST(ServerTest, WaitingConnectionsTakeNoThread)
 {
     Serving serving;
+    serving.router.add("/big", [](const Request&) { return Reply::bytes(std::string(1 << 20, 'x'), "text/plain"); });
+    std::string unread;
+    for (int request = 0; request < 40; ++request)
+        unread += "GET /big HTTP/1.1\r\nHost: x\r\n\r\n";
     httplib::Client client("127.0.0.1", serving.server.port());
     ASSERT_TRUE(client.Get("/size"));
     const auto threads = threadsOfThisProcess();
@@ -270,13 +275,18 @@ TEST(ServerTest, WaitingConnectionsTakeNoThread)
                             .sin_port = htons(static_cast<std::uint16_t>(serving.server.port())),
                             .sin_addr = {htonl(INADDR_LOOPBACK)},
                             .sin_zero = {}};
+        const int small = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
         ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        const std::string sent = index % 3 == 1   ? "GET /size HTTP/1.1\r\nHost:"
-                                 : index % 3 == 2 ? "POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\na=1"
+        const std::string sent = index % 4 == 1   ? "GET /size HTTP/1.1\r\nHost:"
+                                 : index % 4 == 2 ? "POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\na=1"
+                                 : index % 4 == 3 ? unread
                                                   : "";
         ::send(socket, sent.data(), sent.size(), MSG_NOSIGNAL);
         waiting.push_back(socket);
     }
+    // Long enough for the replies to fill what the clients take.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     const auto start = std::chrono::steady_clock::now();
     const auto reply = client.Get("/size");
     EXPECT_TRUE(reply && reply->status == 200);

@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 /// A client that sends or takes nothing for this long is given up, so that it holds no thread of the pool.
 constexpr timeval transferTimeout{.tv_sec = 15};
 constexpr int drainMs = 100;
+/// Of a reply that the client does not take at once, what the loop may send for a connection.
+constexpr std::size_t maxUnsent = std::size_t{1} << 20;
 
 } // namespace
 
@@ -62,7 +64,45 @@ ssize_t Connection::read(char* data, size_t size)
 
 ssize_t Connection::write(const char* data, size_t size)
 {
-    return ::send(_socket, data, size, MSG_NOSIGNAL);
+    if (!_hold)
+        return ::send(_socket, data, size, MSG_NOSIGNAL);
+    std::size_t sent = 0;
+    if (_unsent.empty()) {
+        const auto count = ::send(_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return -1;
+        sent = static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    // What the client did not take waits for the loop, as long as it is small and the budget allows; else this
+    // thread waits for the client as before.
+    const auto rest = size - sent;
+    if (rest == 0)
+        return static_cast<ssize_t>(size);
+    if (_unsent.size() + rest <= maxUnsent && _hold(rest)) {
+        _held += rest;
+        _unsent.append(data + sent, rest);
+        return static_cast<ssize_t>(size);
+    }
+    while (!_unsent.empty())
+        if (!waitUntilWritable() || !sendUnsent())
+            return -1;
+    const auto count = ::send(_socket, data + sent, rest, MSG_NOSIGNAL);
+    return count < 0 ? -1 : static_cast<ssize_t>(sent) + count;
+}
+
+bool Connection::waitUntilWritable() const
+{
+    pollfd wanted{.fd = _socket, .events = POLLOUT};
+    return ::poll(&wanted, 1, static_cast<int>(transferTimeout.tv_sec * 1000)) > 0;
+}
+
+bool Connection::sendUnsent()
+{
+    const auto count = ::send(_socket, _unsent.data(), _unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (count < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    _unsent.erase(0, static_cast<std::size_t>(count));
+    return true;
 }
 
 bool Connection::waitForInput(int milliseconds) const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <httplib.h>
 #include <string>
+#include <utility>
 
 namespace vistrel::services {
 
@@ -20,8 +22,17 @@ public:
 
     /// What has come and not been read: after a request, the start of the next one.
     std::string_view unread() const { return std::string_view(_input).substr(_consumed); }
-    /// The socket goes on to serve the next request.
+    /// The socket goes on to serve the next request, or to send what is left of the reply.
     void keepOpen() { _keep = true; }
+    /// What the client has not taken yet of the reply: a reply that the client does not read at once is held here, up
+    /// to a bound, rather than holding the thread, and the event loop sends the rest.
+    std::string takeUnsent() { return std::exchange(_unsent, {}); }
+    /// May hold that much of a reply for the event loop to send; past it a write waits for the client, as it does
+    /// without. Returns false when the budget for replies held is spent.
+    using Holder = std::function<bool(std::size_t)>;
+    void holdUnsentBy(Holder hold) { _hold = std::move(hold); }
+    /// What the holder gave for the reply so far.
+    std::size_t held() const { return _held; }
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
@@ -35,10 +46,16 @@ private:
     bool waitForInput(int milliseconds) const;
     bool receive();
 
+    bool waitUntilWritable() const;
+    bool sendUnsent();
+
     socket_t _socket;
     std::string _input;
     std::size_t _consumed = 0;
     bool _keep = false;
+    std::string _unsent;
+    Holder _hold;
+    std::size_t _held = 0;
 };
 
 } // namespace vistrel::services

@@ -31,6 +31,9 @@ constexpr std::size_t maxUploadBody = std::size_t{256} * 1024 * 1024;
 /// All bodies being read at once: past it a request is refused as busy rather than the services running out of memory.
 constexpr std::size_t maxBodiesInFlight = std::size_t{768} * 1024 * 1024;
 constexpr std::size_t maxParts = 1000;
+/// Of replies that their clients did not take at once, what the loop may hold to send them. Past it a thread waits
+/// for its client.
+constexpr std::size_t maxRepliesHeld = std::size_t{256} * 1024 * 1024;
 /// Of an upload's body, read on the loop past a plain call's bound before the gate judges it.
 constexpr std::size_t bodyAheadMargin = std::size_t{64} * 1024;
 /// A body that sends nothing for this long, while the loop reads it, is given up.
@@ -122,9 +125,9 @@ public:
         return true;
     }
 
-    static bool takeFrom(std::atomic<std::size_t>& inFlight, std::size_t count)
+    static bool takeFrom(std::atomic<std::size_t>& inFlight, std::size_t count, std::size_t bound = maxBodiesInFlight)
     {
-        if (inFlight.fetch_add(count) + count > maxBodiesInFlight) {
+        if (inFlight.fetch_add(count) + count > bound) {
             inFlight -= count;
             return false;
         }
@@ -622,9 +625,7 @@ private:
         const int socket = waiting->socket.release();
         _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
                        held = std::exchange(waiting->heldAhead, 0)]() mutable {
-            answer(socket, std::move(input), peer, held);
-            if (!isLoopback(source))
-                giveTurn(source);
+            answer(socket, std::move(input), peer, held, source);
         });
     }
 
@@ -646,7 +647,8 @@ private:
     }
 
     /// On a thread of the pool: answers the request whose head has come, then hands the connection back to the loop.
-    void answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead)
+    void answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead,
+                const std::string& source)
     {
         // Compressing costs more than it saves on a local network, and send() serves ranges itself.
         const auto prepare = [](httplib::Request& http) {
@@ -654,6 +656,8 @@ private:
             http.ranges.clear();
         };
         auto connection = std::make_unique<Connection>(socket, std::move(input));
+        connection->holdUnsentBy(
+            [this](std::size_t count) { return BodyBudget::takeFrom(_repliesHeld, count, maxRepliesHeld); });
         _peer = peer;
         _heldAhead = heldAhead;
         _readWholeRequest = false;
@@ -661,14 +665,19 @@ private:
         const bool answered = process_request(*connection, false, closed, prepare);
         // A request that no route took gives back what the loop read of its body.
         _bodiesInFlight -= std::exchange(_heldAhead, 0);
-        if (!answered || closed || !_readWholeRequest || _stopping) {
+        const bool keep = answered && !closed && _readWholeRequest && !_stopping;
+        auto unsent = connection->takeUnsent();
+        const auto held = connection->held();
+        if (!keep && unsent.empty()) {
             connection.reset();
             --_open;
+            replySent(held, source);
             return;
         }
-        auto rest = std::string(connection->unread());
+        auto rest = keep ? std::string(connection->unread()) : std::string();
         connection->keepOpen();
-        asio::post(_loop, [this, socket, peer, rest = std::move(rest)]() mutable {
+        asio::post(_loop, [this, socket, peer, source, keep, held, rest = std::move(rest),
+                           unsent = std::make_shared<std::string>(std::move(unsent))]() mutable {
             boost::system::error_code failed;
             asio::ip::tcp::socket reopened(_loop);
             int family = AF_INET;
@@ -678,12 +687,52 @@ private:
             if (failed) {
                 ::close(socket);
                 --_open;
+                replySent(held, source);
                 return;
             }
             auto waiting = std::make_shared<Waiting>(_loop, std::move(reopened), std::move(rest));
             waiting->peer = peer;
-            asio::dispatch(waiting->strand, [this, waiting] { awaitHead(waiting, idleTimeout); });
+            asio::dispatch(waiting->strand, [this, waiting, unsent, held, keep, source] {
+                sendRest(waiting, unsent, held, keep, source);
+            });
         });
+    }
+
+    /// On the loop: sends what the client has not taken of the reply, then waits for the next request or closes.
+    /// The source's turn lasts until then, so a source that does not read holds no more than its turns.
+    void sendRest(const std::shared_ptr<Waiting>& waiting, const std::shared_ptr<std::string>& unsent, std::size_t held,
+                  bool keep, const std::string& source)
+    {
+        if (unsent->empty()) {
+            replySent(held, source);
+            if (keep && !_stopping)
+                return awaitHead(waiting, idleTimeout);
+            return close(*waiting);
+        }
+        waiting->timer.expires_after(bodyStallTimeout);
+        waiting->timer.async_wait([waiting](boost::system::error_code failed) {
+            if (!failed)
+                waiting->socket.cancel();
+        });
+        waiting->socket.async_write_some(
+            asio::buffer(*unsent),
+            asio::bind_executor(waiting->strand, [this, waiting, unsent, held, keep,
+                                                  source](boost::system::error_code failed, std::size_t count) {
+                waiting->timer.cancel();
+                if (failed || _stopping) {
+                    replySent(held, source);
+                    return close(*waiting);
+                }
+                unsent->erase(0, count);
+                sendRest(waiting, unsent, held, keep, source);
+            }));
+    }
+
+    void replySent(std::size_t held, const std::string& source)
+    {
+        _repliesHeld -= held;
+        if (!isLoopback(source))
+            giveTurn(source);
     }
 
     void serve(const httplib::Request& http, httplib::Response& response, const httplib::ContentReader* read) const
@@ -724,6 +773,7 @@ private:
     const Router& _router;
     const Upgrader _upgrader;
     mutable std::atomic<std::size_t> _bodiesInFlight = 0;
+    std::atomic<std::size_t> _repliesHeld = 0;
     std::atomic<bool> _stopping = false;
     std::atomic<std::size_t> _open = 0;
     asio::io_context _loop;
