@@ -127,9 +127,7 @@ const std::multimap<int, QString> STILL_OPEN = {
     {476, "a window"},
     {597, "a window"},
     {495, "lie over each other"}, // Two of the pie's fraction labels touch.
-    {508, "leaves the page"},     // The settings flyout opens over the margin right of the page, where it is faded.
     {508, "lie over each other"},
-    {519, "leaves the page"},
     {524, "a window"}, // At the largest size the vote's window reaches over the tab bar.
     {600, "a flyout"}, // The edit flyout is wider than the room right of its anchor.
 };

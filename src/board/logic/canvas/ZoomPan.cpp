@@ -20,6 +20,7 @@
 #include "core/util/time/AsyncUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -38,6 +39,17 @@ double halvedAsInteger(double value)
 ZoomPan::ZoomPan(Vistrel& mainApp) : _mainApp(mainApp), _notifier(make<AsyncUtil>())
 {
     EventCentral::addEventListener(ZoomTypes::ZOOMINCANVAS, {this, &ZoomPan::zoomIn});
+    ZdFlyoutArea::pageOnStage = {this, &ZoomPan::pageOnStage};
+}
+
+std::optional<QRectF> ZoomPan::pageOnStage() const
+{
+    const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
+    if (!holder || !holder->stage())
+        return {};
+    const QRectF sector = currentSectorRectangle();
+    const QPolygonF corners({holder->localToGlobal(sector.topLeft()), holder->localToGlobal(sector.bottomRight())});
+    return viewport().intersected(corners.boundingRect());
 }
 
 int ZoomPan::sectorIndex(const QString& name)

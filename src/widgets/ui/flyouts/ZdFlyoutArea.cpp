@@ -236,6 +236,10 @@ bool ZdFlyoutArea::placeOn(Direction side)
     // NOLINTEND(bugprone-unchecked-optional-access)
 
     QRectF room = roomOn(*stage(), _screenBorderOffset);
+    if (const auto page = pageOnStage(); page && page->contains(parent()->localToGlobal(middle))) {
+        const double margin = _screenBorderOffset;
+        room = room.intersected(page->adjusted(margin, margin, -margin, -margin));
+    }
     if (side == Up && _limits)
         room.setLeft(_limits->x());
     const auto inParent = [&] { return QRectF(position() + _back->position(), _box); };

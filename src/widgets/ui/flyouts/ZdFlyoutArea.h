@@ -40,6 +40,10 @@ public:
     ZdFlyoutArea();
     explicit ZdFlyoutArea(const Options& options);
 
+    /// The page as it shows on the stage, given by the board. A flyout that points at something on the page keeps
+    /// its box on the page too: beyond it lie the faded margins and the bars.
+    static inline Callback<std::optional<QRectF>()> pageOnStage;
+
     /// Closes the open flyouts in the order in which they opened.
     static void hideAll(const Ref<ZdFlyoutArea>& whatNotToHide = {});
     static int visibleItems();

@@ -109,6 +109,25 @@ TEST_F(FlyoutTest, ContentThatBeginsBelowItsOriginKeepsItsPaddingAtTheFoot)
     EXPECT_DOUBLE_EQ(box.right() - content.right(), flyout->contentPadding());
 }
 
+TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
+{
+    // The page ends at 1200; beyond it lies the faded margin, and below 700 the menu bar.
+    const Ref<Sprite> board = show(make<Sprite>());
+    ZdFlyoutArea::pageOnStage = {board, [] { return std::optional<QRectF>({70, 33, 1130, 667}); }};
+    for (const auto& [anchor, room] : std::vector<std::pair<QRectF, QRectF>>{
+             {{1170, 400, 20, 20}, {70, 33, 1130, 667}},
+             {{1250, 740, 20, 20}, {0, 0, 1366, 768}},
+         }) {
+        const auto flyout = show(make<ZdFlyoutArea>({.content = block(200, 100), .anchor = anchor}));
+        flyout->open();
+        const QRectF box = flyout->back()->getBounds(stage);
+        EXPECT_TRUE(room.contains(box)) << box.x() << " " << box.y() << " " << box.right() << " " << box.bottom();
+        if (anchor.x() > 1200)
+            EXPECT_GT(box.right(), 1200) << "a flyout of the menu bar may use the whole stage";
+    }
+    ZdFlyoutArea::pageOnStage = {};
+}
+
 TEST_F(AlertTest, BlocksUntilAnEnabledButtonAnswers)
 {
     const auto beneath = show(make<ZdButton>({.onClick = count}));
