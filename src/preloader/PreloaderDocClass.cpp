@@ -363,20 +363,13 @@ void PreloaderDocClass::askLinkLogin()
     const auto link = std::exchange(_linkLogin, {});
     if (!link)
         return;
-    // A link of the services' own sign-on carries a code that serves once, within a minute, and signs in without a
-    // question; a lasting key is named to the teacher first.
-    const auto lasting = [this, link] {
-        _logins->lookUp(link->first, link->second, {this, &PreloaderDocClass::askToSignInAs});
+    // A link may carry a code of the services' own sign-on, which serves once and is traded for a key, or a lasting
+    // key. Either way the account is named to the teacher first: anyone with an account can have a code made for
+    // it, and a link that signed in without a question would have the next lesson saved in that account.
+    const auto ask = [this](int userID, const QString& userKey) {
+        _logins->lookUp(userID, userKey, {this, &PreloaderDocClass::askToSignInAs});
     };
-    _logins->exchangeCode(link->second, {this, &PreloaderDocClass::signInByCode}, {this, lasting});
-}
-
-void PreloaderDocClass::signInByCode(int userID, const QString& userKey)
-{
-    if (!_shared->loggedIn)
-        _logins->verifyHandedOver(userID, userKey);
-    else if (_shared->userID != userID)
-        switchTo(userID, userKey);
+    _logins->exchangeCode(link->second, {this, ask}, {this, [ask, link] { ask(link->first, link->second); }});
 }
 
 void PreloaderDocClass::switchTo(int userID, const QString& userKey)

@@ -58,7 +58,6 @@ private:
     /// Says why the services could not be reached, where their certificate was refused.
     void tellCertificateProblem();
     void askToSignInAs(const QJsonObject& reply);
-    void signInByCode(int userID, const QString& userKey);
     /// Signs the user of the board out, once the board has asked, and then that user in.
     void switchTo(int userID, const QString& userKey);
     void fitToStage();

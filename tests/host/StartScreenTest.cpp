@@ -235,7 +235,8 @@ QString signOnCode(StageDriver& driver, const test::ServicesProcess& services, c
     return QUrlQuery(location.query()).queryItemValue("code");
 }
 
-TEST_F(StartScreenTest, ASignInLinkWithTheSignOnsCodeSignsInWithoutAQuestionAndOnlyOnce)
+/// Anyone with an account can have such a code made for it, so it too is named before it signs in.
+TEST_F(StartScreenTest, ASignInLinkWithTheSignOnsCodeNamesTheAccountFirstAndServesOnce)
 {
     startServices();
     signIn("bob");
@@ -245,8 +246,10 @@ TEST_F(StartScreenTest, ASignInLinkWithTheSignOnsCodeSignsInWithoutAQuestionAndO
     ASSERT_FALSE(code.isEmpty());
     const QString address = QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2").arg(bob).arg(code);
     launch({.launchArguments = {address}});
+    awaitText("A link asks to sign in as Bob. Sign in?");
+    EXPECT_FALSE(UserConfig::loggedIn);
+    clickText("Sign in");
     awaitText("Welcome, Bob");
-    EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
     EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
 
     clickText("Sign out");
