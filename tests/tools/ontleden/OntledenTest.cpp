@@ -518,6 +518,21 @@ TEST_F(Ontleden, ReopensAsSavedAndKeepsKeysItDoesNotKnow)
     EXPECT_EQ(savedState()["blockData"], state["blockData"]);
 }
 
+TEST_F(Ontleden, AnUnfinishedTextOfTwoLinesReopensAsSaved)
+{
+    open(571);
+    const auto field = last()->textfield();
+    field->setText(QString(EXAMPLE) + " en iedereen luistert goed naar de juf die het verhaal vertelt");
+    click(field);
+    key(Keyboard::END, Qt::ControlModifier);
+    type("t");
+    advance(500ms);
+    ASSERT_GT(field->numLines(), 1);
+    const QJsonObject state = savedState();
+    reopenWith(state);
+    EXPECT_EQ(savedState()["blockData"], state["blockData"]);
+}
+
 TEST_F(Ontleden, ADamagedStateLeavesOutWhatDoesNotFit)
 {
     open(571);

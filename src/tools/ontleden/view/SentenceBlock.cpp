@@ -370,10 +370,12 @@ void SentenceBlock::drawBG()
     _iconDeleteBlock->addEventListener(MouseEvent::CLICK, {this, &SentenceBlock::deleteBlockPressed});
 }
 
+// Without words the icon stays on the last guide line, where drawing the block put it.
 void SentenceBlock::placeDeleteIcon()
 {
     _iconDeleteBlock->setVisible(completed());
-    _iconDeleteBlock->setPosition(DELETE_BLOCK_X, _words.empty() ? 0 : _words.back().holder->y());
+    if (!_words.empty())
+        _iconDeleteBlock->setPosition(DELETE_BLOCK_X, _words.back().holder->y());
 }
 
 void SentenceBlock::deleteBlockPressed(MouseEvent& event)
