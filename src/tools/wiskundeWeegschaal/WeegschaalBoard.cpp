@@ -362,7 +362,13 @@ void WiskundeWeegschaalDocClass_572::restoreCounter(Side side, const QJsonObject
     const auto counter = side == Side::Left ? _textRemoveL1 : _textRemoveR1;
     counter->setText(toText(saved["text"]).left(3));
     counter->setLabelColor(toNumber(saved["color"]) == UNIT_COLOR ? UNIT_COLOR : X_COLOR);
-    counter->setPosition(removedOf(side)->x() - counter->width(), removedOf(side)->y() + TIER_CURRENT);
+    // An emptied counter stays where it last counted, and one that never counted where it was made: the saved place,
+    // held to the middle panel, or else beside its row.
+    const QPointF beside(removedOf(side)->x() - counter->width(), removedOf(side)->y() + TIER_CURRENT);
+    const auto coordinate = [&](const char* key, double fallback, double limit) {
+        return saved[key].isDouble() ? std::clamp(toNumber(saved[key]), -limit, limit) : fallback;
+    };
+    counter->setPosition(coordinate("x", beside.x(), MIDDLE_WIDTH), coordinate("y", beside.y(), PAN_Y + REMOVED_Y));
 }
 
 void WiskundeWeegschaalDocClass_572::shiftBoxDown()

@@ -73,7 +73,7 @@ private:
     void shiftBoxDown();
     void emptyRemovedBox();
     void updateCounter(Side side, Box type);
-    /// A counter as it was saved: its number and colour, in the place that the counting gives it.
+    /// A counter as it was saved: its number, colour and place.
     void restoreCounter(Side side, const QJsonObject& saved);
     void orderToFront(const Ref<DisplayObject>& item);
     void writeToMemo();

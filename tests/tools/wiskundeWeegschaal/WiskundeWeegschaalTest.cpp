@@ -160,6 +160,11 @@ TEST_F(Balance, RefusedRemovalGlidesBackAndTiltFollowsTheDifference)
     loadTask(2, {6, 0, 4, 8});
     ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
     advance(1s);
+    // Counters that have not counted yet reopen where they were made.
+    const QJsonObject fresh = state();
+    host = reopen(host);
+    advance(1s);
+    EXPECT_EQ(state(), fresh);
     // No unit off the right pan while x boxes stand there.
     takeOff("rightWeeg", false);
     EXPECT_EQ(state()["status"].toObject()["d"].toInt(), 8);
