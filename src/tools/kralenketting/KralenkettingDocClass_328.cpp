@@ -181,6 +181,7 @@ void KralenkettingDocClass_328::pressed(MouseEvent& event)
             return;
         _held = int(found - _gBeadArray.begin());
         const auto& held = *found;
+        _heldWasSliding = Tween::isTweening(held);
         Tween::killTweensOf(held);
         _pressX = held->x();
         _grip = _app->mouseX() - held->x();
@@ -222,6 +223,8 @@ void KralenkettingDocClass_328::released()
     const int held = std::exchange(_held, -1);
     if (held < 0 || _heldMoved || !stage())
         return;
+    if (_heldWasSliding)
+        slideHome(bead(held), held);
     if (bead(held)->hitTestPoint(stage()->mousePosition())) {
         const auto label = bead(held)->find("label");
         label->setVisible(!label->visible());

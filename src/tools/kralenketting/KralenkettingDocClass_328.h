@@ -59,6 +59,8 @@ private:
     double _lastPointerX = 0;
     bool _firstMove = true;
     bool _heldMoved = false;
+    /// A bead tapped on its way home goes on there, and never rests on its neighbour.
+    bool _heldWasSliding = false;
 
     QJsonObject _loadedState;
 };

@@ -136,6 +136,22 @@ TEST_F(Kralenketting, TapsLabelsRowsAndRestart)
     EXPECT_NE(moved, x(70));
 }
 
+TEST_F(Kralenketting, ABeadTappedOnItsWayHomeGoesOnThereAndReopensAsLeft)
+{
+    open();
+    dragBead(26, -40);
+    clickNamed("opnieuw");
+    click(beadPoint(26));
+    advance(1.2s);
+    EXPECT_TRUE(tool->labelShown(26));
+    EXPECT_EQ(x(26), homeX(26));
+    const QString saved = tool->saveState();
+    host = reopen(host);
+    tool = host->tool().as<KralenkettingDocClass_328>();
+    advance(1.5s);
+    EXPECT_EQ(tool->saveState(), saved);
+}
+
 TEST_F(Kralenketting, ReopensAsItWasLeftAndKeepsUnknownKeys)
 {
     UserConfig::locale = "de_DE";
