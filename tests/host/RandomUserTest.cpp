@@ -544,6 +544,19 @@ protected:
                     rest();
                 }
             }
+            // The first look at the classroom connection's wizard closes only from its last page.
+            if (findByText(Config::text("gettingStartedTaviro"))) {
+                for (int page = 0; page < 30 && !findByText(Config::text("ready")); ++page) {
+                    if (const auto next = findByText(Config::text("next"))) {
+                        click(next);
+                        rest();
+                    }
+                }
+                if (const auto ready = findByText(Config::text("ready"))) {
+                    click(ready);
+                    rest();
+                }
+            }
             // A flyout holds back the keys, and escape leaves it open: a press beside it closes it, as for a user.
             if (ZdFlyoutArea::visibleItems() > 0) {
                 click({stage->stageWidth() / 2.0, 3});
