@@ -69,7 +69,10 @@ void Secrets::setOnRefused(Callback<void(const QString& address)> onRefused)
 
 void Secrets::refused(const QString& address)
 {
-    state().onRefused(address);
+    const QUrl url(address);
+    state().onRefused(
+        url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString() +
+        "/");
 }
 
 } // namespace vistrel

@@ -19,7 +19,8 @@ public:
     static void forgetAll();
     /// Whether the request goes to the services or carries no secret, in its address or body.
     static bool allows(const HttpRequest& request);
-    /// Told of each request that was refused, with its address.
+    /// Told of each request that was refused, with the origin that it was meant for: its path and query may hold the
+    /// very key that was kept back, and the message is read out in front of a class.
     static void setOnRefused(Callback<void(const QString& address)> onRefused);
     static void refused(const QString& address);
 };

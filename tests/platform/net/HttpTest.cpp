@@ -181,7 +181,8 @@ TEST_F(HttpTest, TheKeyGoesOnlyToTheServicesOriginAndAnyRefusalIsTold)
         EXPECT_EQ(server.requests.size() + elsewhere.requests.size() > before, sent) << request.url.toStdString();
         EXPECT_EQ(done.error == Error::Security, !sent) << request.url.toStdString();
     }
-    EXPECT_EQ(refused, QStringList({elsewhere.address("/tools?UIKEY=k3y%2B%2F%3D"), elsewhere.address("/save")}));
+    // The teacher is told the origin, never the key that the address carried.
+    EXPECT_EQ(refused, QStringList({elsewhere.address("/"), elsewhere.address("/")}));
     // The same host and port over another scheme is another origin.
     Secrets::trustOnly(QUrl(downgraded));
     EXPECT_EQ(fetch({server.address("/?key=k3y+/=")}).error, Error::Security);
