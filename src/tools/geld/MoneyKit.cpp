@@ -15,6 +15,7 @@
 #include "widgets/ui/lists/ZdListArea.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -402,13 +403,17 @@ QString MoneyKit::saveState()
 void MoneyKit::setLoadedData(const Xml& state)
 {
     QStringList skipped;
+    // Every piece that is let go off the counter leaves the tray, so a saved piece lies on it; one saved anywhere else
+    // is put back on its nearest edge, where the pupil sees it and can take it away.
+    const QRectF onCounter = counter->getBounds(tray);
     for (const Piece& saved : readPieces(state, money, &skipped)) {
         const auto piece = addGeldItem(*findEntry(money, saved.symbolName));
         _drag->cancel();
         _dragged = {};
         piece->setScale(lyingScale(piece->entry));
         setLying(piece, true);
-        piece->setPosition(saved.x, saved.y);
+        piece->setPosition(std::clamp(saved.x, onCounter.left(), onCounter.right()),
+                           std::clamp(saved.y, onCounter.top(), onCounter.bottom()));
         piece->setRotation(saved.rotation);
     }
     if (!skipped.isEmpty())

@@ -56,6 +56,25 @@ TEST_F(FreePlay, ReopensWithThePiecesWhereTheyLay)
     EXPECT_EQ(tool->registerText(), "10.01");
 }
 
+TEST_F(FreePlay, APieceSavedOffTheCounterComesBackOnIt)
+{
+    const auto object = [](double x, double y) {
+        return QString("<object symbolName=\"geld_wisselen_vistrel_assets_pound_10_MC\" symbolValue=\"10\" x=\"%1\" "
+                       "y=\"%2\" width=\"90\" height=\"50\" rotation=\"0\" currentFrame=\"1\" order=\"1\" />")
+            .arg(x)
+            .arg(y);
+    };
+    host = onceReady(readTool(293, "<xml><map>" + object(-5000, -5000) + object(1e6, 300) + "</map></xml>"));
+    tool = host->tool().as<MoneyKit>();
+    advance(1s);
+    const QRectF counter = tool->counter->getBounds(tool->tray);
+    ASSERT_EQ(pieces().size(), 2u);
+    EXPECT_EQ(pieces().front()->position(), counter.topLeft());
+    EXPECT_EQ(pieces().back()->x(), counter.right());
+    click(onOff());
+    EXPECT_EQ(tool->registerText(), "20.00");
+}
+
 } // namespace
 } // namespace vistrel
 
