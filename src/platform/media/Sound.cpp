@@ -5,6 +5,8 @@
 #include "platform/media/detail/Mixer.h"
 #include "platform/net/HttpTransfer.h"
 
+#include <QElapsedTimer>
+
 namespace vistrel {
 
 namespace {
@@ -14,6 +16,24 @@ constexpr double BUFFER_TIME = 1000;
 constexpr qsizetype TRAILING_TAG_BYTES = 128;
 
 std::vector<Ref<SoundChannel>> activeChannels;
+
+// Starting the system's decoder holds up the program for a while, and the first of a run for far longer. Decoders wait
+// for the frame after next, so that what asked for the sound, a tool that has just been placed, is painted first, and
+// then start a few a frame, so that a tool that loads thirty sounds stalls no frame for all of them.
+constexpr int DECODE_AFTER_FRAMES = 2;
+constexpr std::int64_t DECODE_BUDGET_MS = 8;
+
+/// Whether this frame may start another decoder; the first of a frame always may.
+bool decodingBudgetLeft()
+{
+    static std::int64_t frame = -1;
+    static QElapsedTimer spent;
+    if (std::exchange(frame, Frames::count()) != Frames::count()) {
+        spent.start();
+        return true;
+    }
+    return spent.elapsed() < DECODE_BUDGET_MS;
+}
 
 bool hasTags(const QByteArray& bytes)
 {
@@ -69,6 +89,17 @@ void Sound::decode(const QByteArray& bytes)
         return;
     if (audio::readPlainWave(bytes, *_samples))
         return finish(true);
+    EventLoop::delayedFrames(DECODE_AFTER_FRAMES, {this, [this, bytes] { startDecoder(bytes); }});
+}
+
+void Sound::startDecoder(const QByteArray& bytes)
+{
+    if (_state != State::Loading || _decoder)
+        return;
+    if (!decodingBudgetLeft()) {
+        EventLoop::delayedFrames(1, {this, [this, bytes] { startDecoder(bytes); }});
+        return;
+    }
     _decoder = make<audio::Decoder>(bytes, _samples, Callback<void()>(this, &Sound::updateChannels),
                                     Callback<void(bool)>(this, &Sound::finish));
 }

@@ -55,6 +55,7 @@ private:
     enum class State { Loading, Loaded, Failed };
 
     void decode(const QByteArray& bytes);
+    void startDecoder(const QByteArray& bytes);
     void updateChannels();
     void finish(bool succeeded);
 
