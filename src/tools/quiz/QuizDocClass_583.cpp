@@ -212,7 +212,10 @@ void QuizDocClass_583::applyState()
         return;
     _stateApplied = true;
     const QString module = toText(_stateData["module"]);
-    if (module.isEmpty() || module == M::MODULECHOICE)
+    // Back on the choice of modules from one of them, as the teacher left it.
+    if (module == M::MODULECHOICE)
+        return _moduleManager->switchModule(module, false, false);
+    if (module.isEmpty())
         return;
     _selection->loadQuizObject(_stateData["quiz"].toObject(), module);
     _moduleManager->updateView();

@@ -134,6 +134,20 @@ TEST_F(QuizToolTest, PlacedItOffersTheThreeModulesInTheMiddle)
     EXPECT_NO_THROW(quiz->destroy()) << "every part lets go without a fault, as when the teacher logs out";
 }
 
+TEST_F(QuizToolTest, BackOnTheChoiceOfModulesItReopensAsItWasSaved)
+{
+    auto quiz = place();
+    quiz->moduleManager()->switchModule("quizMaker", true, false);
+    quiz->moduleManager()->switchModule("quizModuleChoice", true, false);
+    advance(1s);
+    const QString saved = quiz->saveState();
+    const QString title = quiz->titleLabel()->text();
+    quiz = reopen(find<StageObjectTool>())->tool().as<QuizDocClass_583>();
+    advance(1s);
+    EXPECT_EQ(quiz->saveState(), saved);
+    EXPECT_EQ(quiz->titleLabel()->text(), title);
+}
+
 TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
 {
     auto quiz = place();
