@@ -349,6 +349,8 @@ void VerkeerDocClass_400::applyState(const Xml& state)
         const auto item = makeItem(name);
         if (!item)
             continue;
+        // The frame first: the saved size is that of the frame shown, and frames differ in size.
+        item->gotoAndStop(std::clamp(element.integer("currentFrame", 1), 1, item->totalFrames()));
         const auto within = [](double value, double limit) { return std::clamp(value, -limit, limit); };
         item->setPosition(within(finiteAttribute(element, "x").value_or(0), MAX_OFFSET),
                           within(finiteAttribute(element, "y").value_or(0), MAX_OFFSET));
@@ -362,7 +364,6 @@ void VerkeerDocClass_400::applyState(const Xml& state)
             item->setHeight(*height);
         if (const auto rotation = finiteAttribute(element, "rotation"))
             item->setRotation(*rotation);
-        item->gotoAndStop(std::clamp(element.integer("currentFrame", 1), 1, item->totalFrames()));
     }
 }
 

@@ -159,9 +159,16 @@ TEST_F(Verkeer, ARoadUserIsDraggedOntoTheRoadTurnedSteppedAndDeleted)
     click(controls(tool->simpleTool()).at(1));
     EXPECT_EQ(items(tool), QStringList{"itemCarBlue"});
 
-    // The turned car reopens as it was saved.
+    // The turned car reopens as it was saved, also on a frame of another size.
+    EXPECT_EQ(tool->saveState(), saved);
+    click(car->localToGlobal({}));
+    buttons = controls(tool->fullTool());
+    click(buttons.at(2));
+    click(buttons.at(2));
+    ASSERT_EQ(car->currentFrame(), 3);
+    const QString onFrameThree = tool->saveState();
     const auto reopened = open(reopen(host));
-    EXPECT_EQ(reopened->saveState(), saved);
+    EXPECT_EQ(reopened->saveState(), onFrameThree);
     EXPECT_EQ(item(reopened, 0)->rotation(), 90);
     EXPECT_NEAR(item(reopened, 0)->getBounds(reopened->map()).width(), 54, 0.5);
 }
