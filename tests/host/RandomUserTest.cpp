@@ -526,7 +526,10 @@ protected:
         for (int round = 0; round < 6; ++round) {
             key(Keyboard::ESCAPE);
             rest();
-            for (const QString way : {"Cancel", "OK"}) {
+            // Cancel first, and later on, where a cancel only keeps the user in an editor (the quiz maker asks
+            // whether to leave it), the way on.
+            for (const QString& way :
+                 round < 3 ? QStringList{"Cancel", "OK"} : QStringList{"Continue", "Cancel", "OK"}) {
                 if (const auto button = findByText(way)) {
                     click(button);
                     rest();
