@@ -247,6 +247,34 @@ TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
     EXPECT_TRUE(same.starts_with("HTTP/1.1 200")) << same;
 }
 
+// A method that the services do not answer is refused before its body is read, however large it says it is; a GET or
+// HEAD that carries a body is refused too, so that the body is never taken for a request of its own.
+TEST(ServerTest, WhatOnlyAPostMayCarryIsRefusedByItsHead)
+{
+    Serving serving;
+    const std::string smuggled = "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
+    const struct {
+        std::string request, status;
+    } cases[] = {
+        {"PUT /size HTTP/1.1\r\nHost: x\r\nContent-Length: 300000000\r\n\r\n", "405"},
+        {"DELETE /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", "405"},
+        {"OPTIONS /size HTTP/1.1\r\nHost: x\r\n\r\n", "405"},
+        {"GET /size HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled,
+         "400"},
+        {"HEAD /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + std::to_string(smuggled.size()) +
+             "\r\n" + smuggled + "\r\n0\r\n\r\n",
+         "400"},
+        {"GET /size HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "200"},
+    };
+    for (const auto& [request, status] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto reply = serving.exchange(request);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status)) << request << reply;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << request << reply;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << request;
+    }
+}
+
 int threadsOfThisProcess()
 {
     std::ifstream status("/proc/self/status");

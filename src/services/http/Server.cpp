@@ -157,6 +157,21 @@ std::size_t bodyToReadAhead(std::string_view head)
     return std::min(static_cast<std::size_t>(length), maxPlainBody + bodyAheadMargin);
 }
 
+/// What a request's head alone refuses, or nothing. The services answer GET, HEAD and POST; the library would read the
+/// body of any other method whole into memory before finding no route for it. A body on a GET or HEAD would be passed
+/// on by a proxy in front as part of that request, while the server took it for the next one.
+std::string_view refusalOf(std::string_view head)
+{
+    const auto method = head.substr(0, head.find(' '));
+    if (method == "POST")
+        return {};
+    if (method != "GET" && method != "HEAD")
+        return "405 Method Not Allowed\r\nAllow: GET, HEAD, POST";
+    const auto length = headerOf(head, "Content-Length");
+    const bool body = !headerOf(head, "Transfer-Encoding").empty() || (!length.empty() && length != "0");
+    return body ? "400 Bad Request" : std::string_view();
+}
+
 bool endsChunks(std::string_view body)
 {
     return body.ends_with("0\r\n\r\n");
@@ -575,6 +590,11 @@ private:
                 return;
             boost::system::error_code failed;
             (void)waiting->socket.assign(protocol, upgrade.socket, failed);
+        }
+        if (const auto refusal = refusalOf(input.substr(0, headSize)); !refusal.empty()) {
+            ++_open;
+            refuse(std::move(waiting->socket), refusal);
+            return close(*waiting);
         }
         // One source's requests may not fill the pool: behind the proxy that is one pupil's device.
         if (!isLoopback(source) && !takeTurn(source)) {
