@@ -242,6 +242,14 @@ TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << reply;
         EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << "one answer, then the end";
     }
+    // A chunk's size line that never ends would be held whole.
+    const auto endless = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                          std::string((4 << 20) + (256 << 10), '1'));
+    EXPECT_TRUE(endless.starts_with("HTTP/1.1 400")) << endless.substr(0, 100);
+    const auto chunked = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+                                          "Connection: close\r\n\r\n3;x=y\r\nabc\r\n2\r\nde\r\n0\r\n\r\n");
+    EXPECT_TRUE(chunked.starts_with("HTTP/1.1 200")) << chunked;
+    EXPECT_TRUE(chunked.ends_with("\r\n\r\n5")) << chunked;
     const auto same = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-Length: 1\r\n"
                                        "Connection: close\r\n\r\na");
     EXPECT_TRUE(same.starts_with("HTTP/1.1 200")) << same;

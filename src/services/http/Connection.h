@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <httplib.h>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vistrel::services {
@@ -34,6 +36,10 @@ public:
     /// What the holder gave for the reply so far.
     std::size_t held() const { return _held; }
 
+    /// The body comes in chunks: a chunk's size line longer than a few kilobytes ends the request, since the library
+    /// would hold it whole while it waits for the line's end.
+    void boundChunkLines();
+
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
     ssize_t read(char* data, size_t size) override;
@@ -48,6 +54,15 @@ private:
 
     bool waitUntilWritable() const;
     bool sendUnsent();
+
+    /// Follows the chunks' framing through what the library reads; false once a size line is too long or no size.
+    bool followChunks(std::string_view read);
+
+    enum class Chunks : std::uint8_t { Off, Head, SizeLine, Data, Done };
+    Chunks _chunks = Chunks::Off;
+    std::size_t _headLeft = 0;
+    std::string _sizeLine;
+    std::uint64_t _dataLeft = 0;
 
     socket_t _socket;
     std::string _input;

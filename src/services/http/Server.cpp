@@ -675,7 +675,10 @@ private:
             http.headers.erase("Accept-Encoding");
             http.ranges.clear();
         };
+        const bool chunked = !headerOf(input.substr(0, input.find("\r\n\r\n")), "Transfer-Encoding").empty();
         auto connection = std::make_unique<Connection>(socket, std::move(input));
+        if (chunked)
+            connection->boundChunkLines();
         connection->holdUnsentBy(
             [this](std::size_t count) { return BodyBudget::takeFrom(_repliesHeld, count, maxRepliesHeld); });
         _peer = peer;
