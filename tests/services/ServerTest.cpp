@@ -3,6 +3,7 @@
 #include "services/http/Source.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -227,6 +228,22 @@ TEST(ServerTest, UploadsWaitOnDiskAndAreGoneOnceAnswered)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 403);
     EXPECT_EQ(serving.filesInSpool(), 0u);
+}
+
+// With no room for an upload's file the caller is told so, and nothing is written anywhere else.
+TEST(ServerTest, AnUploadWithNowhereToWaitIsRefused)
+{
+    Serving serving;
+    const auto blocked = serving.spool / "not-a-folder";
+    std::ofstream(blocked) << "x";
+    serving.server.spoolUploadsIn(blocked / "uploads");
+    // The descriptor that a failed open would be mistaken for.
+    ASSERT_EQ(::dup2(::open("/dev/null", O_RDONLY), 0), 0);
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const auto reply = client.Post("/size", httplib::MultipartFormDataItems{{"file", "abc", "lesson.vst", ""}});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 507);
+    EXPECT_NE(::fcntl(0, F_GETFD), -1) << "the server closed a descriptor that was not its own";
 }
 
 // Framing that a proxy in front could read otherwise is refused, and nothing after it is taken for a request.

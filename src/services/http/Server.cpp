@@ -198,7 +198,7 @@ std::pair<std::shared_ptr<const std::filesystem::path>, int> spoolIn(const std::
     auto spooled = std::make_shared<Spooled>(folder / (randomKey() + ".part"));
     const int file = ::open(spooled->path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file < 0)
-        return {};
+        return {nullptr, -1};
     return {std::shared_ptr<const std::filesystem::path>(spooled, &spooled->path), file};
 }
 
