@@ -40,7 +40,19 @@ TEST(CountTo20Rules, RangesAndStateChecks)
     const auto set = readState({{"version", 1}, {"ViewController", QJsonObject{{"items", items}}}}, types);
     ASSERT_TRUE(set);
     EXPECT_EQ(set->items.size(), std::size_t(SLOT_COUNT));
-    EXPECT_EQ(set->items.front().x, 2000);
+    // Off the tool on the right, and so brought back to its right edge.
+    EXPECT_EQ(set->items.front().x, 850);
+    const auto off = readState(
+        {{"version", 2},
+         {"ViewController",
+          QJsonObject{
+              {"items",
+               QJsonArray{QJsonObject{
+                   {"spriteName", "ball"}, {"clicked", true}, {"xPos", -1e9}, {"yPos", 1e9}, {"rotation", 0}}}}}}},
+        types);
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->items.front().x, 0);
+    EXPECT_EQ(off->items.front().y, 500);
     EXPECT_FALSE(set->counterAnswerVisible);
     EXPECT_FALSE(readState({{"version", 3}, {"ViewController", QJsonObject{}}}, types));
     EXPECT_FALSE(readState({{"ViewController", QJsonObject{}}}, types));

@@ -24,12 +24,18 @@ constexpr double COLUMN_STEP = 53.5;
 constexpr double GROUP_GAP = 30;
 constexpr double FIRST_ROW = 34;
 constexpr double SECOND_ROW = 120;
-// Items are stored where they stand; anything far off the tool is brought back onto it.
-constexpr double FAR = 2000;
+// Items are stored where they stand, which is always on the tool above its menu bar; one stored anywhere else is
+// brought back onto that area, where it can be seen and counted.
+constexpr double AREA_WIDTH = 850, AREA_HEIGHT = 500, FULL_TURN = 360;
 
-double bounded(double value)
+double bounded(double value, double limit)
 {
-    return std::isfinite(value) ? std::clamp(value, -FAR, FAR) : 0;
+    return std::isfinite(value) ? std::clamp(value, -limit, limit) : 0;
+}
+
+double inArea(double value, double extent)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.0, extent) : 0;
 }
 
 } // namespace
@@ -67,9 +73,9 @@ std::optional<SavedSet> readState(const QJsonObject& state, const std::vector<QS
             break;
         set.items.push_back({.spriteName = name,
                              .clicked = entry.value("clicked").toBool(),
-                             .x = bounded(entry.value("xPos").toDouble()),
-                             .y = bounded(entry.value("yPos").toDouble()),
-                             .rotation = std::fmod(bounded(entry.value("rotation").toDouble()), 360)});
+                             .x = inArea(entry.value("xPos").toDouble(), AREA_WIDTH),
+                             .y = inArea(entry.value("yPos").toDouble(), AREA_HEIGHT),
+                             .rotation = std::fmod(bounded(entry.value("rotation").toDouble(), FULL_TURN), FULL_TURN)});
     }
     if (controller.value("counterAnswerVisible").isBool())
         set.counterAnswerVisible = controller.value("counterAnswerVisible").toBool();
