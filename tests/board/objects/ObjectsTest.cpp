@@ -142,6 +142,11 @@ TEST_F(ObjectsTest, AHugeTextOfALessonIsCutWithANoticeAndHoldsTheBoardBriefly)
     EXPECT_LE(text->textRef()->length(), 1'000'000);
     EXPECT_GT(text->textRef()->length(), 900'000);
     EXPECT_EQ(app->notificationController->notifications().size(), before + 1);
+    // The notice says so on its one line, whole.
+    advance(1s);
+    const auto line = findByText("Only its beginning is shown and saved.").as<TextField>();
+    ASSERT_TRUE(line);
+    EXPECT_LE(line->textWidth(), line->width());
 }
 
 TEST_F(ObjectsTest, UngroupingKeepsPlacesAndUndoRestoresOpacity)
