@@ -12,6 +12,8 @@ from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 SCRIPT = PROJECT / "scripts/data/topomap.mjs"
+sys.path[:0] = [str(PROJECT / "scripts/data"), str(PROJECT / "src/tools/topo2")]
+import tooldata  # noqa: E402
 MAPS = PROJECT / "src/tools/topo2/countries"
 POLITICAL = {(246, 200, 159), (185, 219, 154), (243, 225, 139), (201, 182, 228), (156, 211, 208), (242, 168, 168)}
 
@@ -78,6 +80,37 @@ class TopographyMapTest(unittest.TestCase):
                 left, top = inset["to"]
                 self.assertTrue(left < x < width / 3 and top < y < y0 + height, (key, x, y))
         self.assertIn("Alaska", json.dumps(description["insets"]))
+
+    def test_the_names_of_the_capitals_in_an_inset_stay_inside_its_frame(self):
+        picture = self.pictures["usa"]
+        description = json.loads((MAPS / "usa/map.json").read_text())
+        frames = [tuple(float(number) for number in found) for found in re.findall(
+            r'<rect x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" height="([\d.]+)" fill="none" stroke="#2266AF" '
+            r'stroke-width="1.2"/>', picture["svg"])]
+        self.assertEqual(len(set(frames)), 2)
+        levels = description["zoomLevels"]
+        rows = [{"x": x, "y": y, "text": item["key"], "textPosition": item.get("place", "RIGHT"),
+                 "zoomLevel": item["zoom"], "free": "place" not in item}
+                for category, positions in zip(description["categories"], picture["items"])
+                for item, (x, y) in zip(category["items"], positions)]
+        names = {item["key"]: list(tooldata.by_locale(item["n"]).values()) for category in description["categories"]
+                 for item in category["items"]}
+        tooldata.choose_sides(rows, names, levels)
+        scale = levels[0]  # the plates keep their size while the map grows, so the first level is the tightest
+        inside = 0
+        capitals = {item["key"] for item in description["categories"][1]["items"]}
+        for row in (row for row in rows if row["text"] in capitals):
+            x, y = row["x"], row["y"]
+            for left, top, width, height in set(frames):
+                if not (left < x < left + width and top < y < top + height):
+                    continue
+                inside += 1
+                plate = tooldata.plate(row["textPosition"],
+                                       max(len(name) for name in names[row["text"]]) * tooldata.CHAR_WIDTH)
+                self.assertTrue(left * scale <= x * scale + plate[0] and x * scale + plate[2] <= (left + width) * scale
+                                and top * scale <= y * scale + plate[1] and y * scale + plate[3] <= (top + height) * scale,
+                                row["text"])
+        self.assertEqual(inside, 2, "the capitals of Alaska and Hawaii")
 
 
 if __name__ == "__main__":
