@@ -105,7 +105,7 @@ void SommenmakerDocClass_523::setupToolMenu()
                                          .onClick = {this, &SommenmakerDocClass_523::showCorrectAnswers}}));
     _laatDeUitkomstZien->setName("laatDeUitkomstZien");
     _myPrintButton = _menuRow->addMC(make<ZdButton>(ZdButton::Options{
-        .label = "Print", .width = 100, .onClick = {this, &SommenmakerDocClass_523::CallToPrintFunctie}}));
+        .label = lang->get("print"), .width = 100, .onClick = {this, &SommenmakerDocClass_523::CallToPrintFunctie}}));
     _myPrintButton->addIcon(assetLibrary->instanceSprite("SommenMakerAssets_icon_print_document"),
                             {.autoPositioning = false});
     _myPrintButton->setName("print");

@@ -345,7 +345,15 @@ TEST_F(Sommenmaker, WritesTheLocalesDecimalSignAndRemainderWord)
         sawRemainder = sawRemainder || row->field(ZdMathQuestion::ANSWER)->text().contains(" Rest ");
     EXPECT_TRUE(sawRemainder);
     click(named("laatDeUitkomstZien"));
+    EXPECT_TRUE(findByText("Drucken"));
     saveScreenshot("sommenmaker-sums-de");
+    host->destroy();
+
+    // The longest name of the print button still fits beside its icon.
+    UserConfig::locale = "nl_NL";
+    host = placeTool(523);
+    click(named("maakSommen"));
+    EXPECT_TRUE(findByText("Afdrukken"));
     host->destroy();
 
     UserConfig::locale = "en_GB";
