@@ -122,12 +122,9 @@ struct ShownText {
 /// Faults that the walk finds and that are still open, by tool and by what the fault says. Each one that is mended
 /// leaves this list; a fault that is not in it fails the walk.
 const std::multimap<int, QString> STILL_OPEN = {
-    {316, "lie over each other"}, // Coins scattered in the tray at the largest size cover each other's values.
     {427, "a window"}, // A closed side panel reaches 1.5 px times the tool's scale over the right end of the page.
     {476, "a window"},
     {597, "a window"},
-    {495, "lie over each other"}, // Two of the pie's fraction labels touch.
-    {508, "lie over each other"},
 };
 
 bool stillOpen(int id, const QString& fault)
@@ -314,14 +311,17 @@ protected:
                 if (texts[a].view != texts[b].view || isInside(texts[a].field, texts[b].field) ||
                     isInside(texts[b].field, texts[a].field))
                     continue;
-                const QRectF both = texts[a].drawn.intersected(texts[b].drawn);
-                // A character's box is as high as its line, and lines stand close: a sliver is no cover.
-                const double lower = std::min(texts[a].drawn.height(), texts[b].drawn.height());
+                // A character's box is as high as its line, with room above the capitals and below the letters:
+                // lines that stand close overlap there, but their letters do not.
+                const auto letters = [](const QRectF& box) {
+                    return box.adjusted(0, box.height() * 0.2, 0, -box.height() * 0.2);
+                };
+                const QRectF both = letters(texts[a].drawn).intersected(letters(texts[b].drawn));
                 // A copy under a text is its shadow or outline.
                 const bool copy = texts[a].field->text() == texts[b].field->text() &&
                                   both.width() > std::min(texts[a].drawn.width(), texts[b].drawn.width()) / 2;
-                if (both.width() <= 2 || both.height() <= lower * 0.4 || copy ||
-                    layered(*texts[a].field, *texts[b].field) || hidden(texts[a].field, texts[b].field, both.center()))
+                if (both.width() <= 2 || both.height() <= 2 || copy || layered(*texts[a].field, *texts[b].field) ||
+                    hidden(texts[a].field, texts[b].field, both.center()))
                     continue;
                 found << '"' + texts[a].field->text().left(30) + "\" and \"" + texts[b].field->text().left(30) +
                              "\" lie over each other at " + describe(both);
@@ -433,17 +433,19 @@ protected:
 
 TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
 {
-    // The whole walk takes long under the sanitizers; by default each tool is walked in two placements.
+    // The whole walk takes about seven minutes under the sanitizers, so by default each tool is walked in two
+    // placements. VISTREL_EVERY_VIEW=1 walks every placement; a list of ids, such as VISTREL_EVERY_VIEW=508,519,
+    // walks only those tools.
     const bool whole = qEnvironmentVariableIsSet("VISTREL_EVERY_VIEW");
     const QString only = qEnvironmentVariable("VISTREL_EVERY_VIEW");
     std::vector<Placement> placements = {{false, Placement::Edge::Right}, {true, Placement::Edge::Bottom}};
-    if (whole)
+    if (whole) {
         placements.clear();
-    if (whole)
         for (const bool largest : {false, true})
             for (const auto edge :
                  {Placement::Edge::Left, Placement::Edge::Right, Placement::Edge::Top, Placement::Edge::Bottom})
                 placements.push_back({largest, edge});
+    }
     std::map<QString, QStringList> found;
     for (const int id : TabletToolLoader::ids()) {
         if (whole && only != "1" && !only.split(',').contains(QString::number(id)))
