@@ -110,16 +110,34 @@ TEST_F(MediaWindowsTest, ASearchWhoseAnswerIsBrokenSaysThatItFailed)
                : sent.target.contains("text") ? TestServer::Reply{R"({"success":"yes","result":[{"id":1}]})"}
                                               : TestServer::Reply{"oops", 502};
     };
+    const auto failsFor = [&](const QStringList& sayings) {
+        for (const QString& words : sayings) {
+            search(words);
+            awaitReplies();
+            EXPECT_TRUE(findByText("The search failed")) << words.toStdString();
+            EXPECT_FALSE(findByText(Config::text("geen_resultaten_gevonden")));
+        }
+    };
     app->menubar->openIllustrationsFlyOut();
     awaitReplies();
-    Config::Data["SEARCH"] = QJsonObject{{"ILLUSTRATIONS", server.address("/search?q=")}};
-    for (const QString words : {"shape", "text", "down"}) {
-        search(words);
-        awaitReplies();
-        EXPECT_TRUE(findByText("The search failed")) << words.toStdString();
-        EXPECT_FALSE(findByText(Config::text("geen_resultaten_gevonden")));
-    }
+    Config::Data["SEARCH"] =
+        QJsonObject{{"ILLUSTRATIONS", server.address("/search?q=")}, {"YOUTUBE", server.address("/search?q=")}};
+    failsFor({"shape", "text", "down"});
     look("search-failed");
+    click(QPointF(1300, 60));
+    ASSERT_FALSE(windowIsOpen());
+
+    // The picture search and the video search alike.
+    app->menubar->openFlyoutImage();
+    clickKey("imageSearch");
+    Config::BASEDATAURL = server.address("/");
+    failsFor({"shape", "text", "down"});
+    look("picture-search-failed");
+    click(QPointF(1300, 60));
+    ASSERT_FALSE(windowIsOpen());
+    app->menubar->openVideoFlyOut(makeRequest());
+    awaitReplies();
+    failsFor({"shape", "text"});
 }
 
 TEST_F(MediaWindowsTest, TheGapsBetweenTheTilesScrollAndCatchAThrowAsTheTilesDo)

@@ -102,6 +102,12 @@ MediaBrowserPluginImage::MediaBrowserPluginImage(MediaBrowserWindowBase& window)
     : SearchTab(window, {Config::text("imageSearch"), "mcIconAt", "imageSearchIcon", "IMAGE"})
 {}
 
+void SearchTab::showFailure()
+{
+    showPage({}, false, false);
+    _grid->showNoResults(16, BaseStyles::colorBlue, Config::text("mediaSearchFailed"));
+}
+
 void MediaBrowserPluginImage::search(const QString& text)
 {
     text.isEmpty() ? showInfoScreen() : loadPage(0);
@@ -112,14 +118,15 @@ void MediaBrowserPluginImage::loadPage(int page)
     loadLatest(Config::dataURL("/image/search") + "?query=" + encodeURIComponent(window->searchString()) +
                    "&limit=" + QString::number(IMAGES_PER_PAGE) + "&offset=" + QString::number(IMAGES_PER_PAGE * page) +
                    "&device=" + Config::device,
-               {this, [this, page](const QJsonValue& reply) { showReply(reply, page); }});
+               {this, [this, page](const QJsonValue& reply) { showReply(reply, page); }},
+               {this, &MediaBrowserPluginImage::showFailure});
 }
 
 void MediaBrowserPluginImage::showReply(const QJsonValue& reply, int page)
 {
     const QJsonValue result = reply["result"];
-    if (!toBool(reply["success"]) || !result.isObject())
-        return;
+    if (reply["success"] != QJsonValue(true) || !result["items"].isArray())
+        return showFailure();
     _page = page;
     std::vector<Result> results;
     for (const QJsonValue item : result["items"].toArray())
@@ -170,9 +177,10 @@ void MediaBrowserPluginYouTube::loadPage(const QString& token)
 void MediaBrowserPluginYouTube::showReply(const QJsonValue& reply)
 {
     const QJsonValue result = reply["result"];
-    const bool success = toBool(reply["success"]);
-    _previousToken = success ? toText(result["prev_page_token"]) : QString();
-    _nextToken = success ? toText(result["next_page_token"]) : QString();
+    if (reply["success"] != QJsonValue(true) || !result["items"].isArray())
+        return showFailure();
+    _previousToken = toText(result["prev_page_token"]);
+    _nextToken = toText(result["next_page_token"]);
     std::vector<Result> results;
     for (const QJsonValue video : result["items"].toArray()) {
         const auto pick = [this, video] {

@@ -35,6 +35,8 @@ protected:
     virtual void exampleChosen(const WidgetInfoScreen::Example& example) = 0;
 
     void showPage(const std::vector<Result>& results, bool hasPrevious, bool hasNext);
+    /// Says, where the results would be, that the search failed: an answer that cannot be read is no empty result.
+    void showFailure();
     void showInfoScreen();
 
 private:
