@@ -97,6 +97,7 @@ ResultPage readReply(const Archive& archive, const QJsonValue& reply, const QStr
         page.pageCount = int(toNumber(reply["pageCount"]));
         list = reply[archive.listKey].toArray();
     }
+    page.readable = reply.isArray() || reply[archive.listKey].isArray();
     for (const QJsonValue item : list) {
         if (!item.isObject())
             continue;

@@ -62,9 +62,11 @@ struct Item {
 struct ResultPage {
     int pageCount = 0;
     std::vector<Item> items;
+    /// Whether the reply held a list at all: one without is a failed search, not an empty one.
+    bool readable = false;
 };
 
-/// A reply as a page of results. A bare list counts as the items; anything else without the list is empty.
+/// A reply as a page of results. A bare list counts as the items; anything else without the list is unreadable.
 ResultPage readReply(const Archive& archive, const QJsonValue& reply, const QString& mediaQueryUrl,
                      const QString& locale);
 bool nextPageEnabled(const Archive& archive, int pageCount, int pageIndex);

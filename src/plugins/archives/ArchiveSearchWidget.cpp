@@ -178,8 +178,10 @@ void ArchiveSearchWidget::showReply(const QJsonValue& reply, const Query& query,
 {
     if (request != _latestRequest || !_host)
         return;
-    _shown = query;
     const ResultPage page = readReply(_archive, reply, Config::MEDIAQUERYURL, UserConfig::locale);
+    if (!page.readable)
+        return searchFailed(request);
+    _shown = query;
     if (_chooser)
         _chooser->flyoutArea()->close();
     if (_field)

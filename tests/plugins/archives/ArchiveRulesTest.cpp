@@ -49,8 +49,15 @@ TEST(ArchiveRules, ARepliesListIsFoundByTheArchivesKeyOrIsTheReplyItself)
     EXPECT_EQ(objects.items[0].thumbnail, "p");
     EXPECT_EQ(objects.items[0].url, "u");
 
+    EXPECT_TRUE(objects.readable);
     EXPECT_EQ(readReply(flickr(), parse(R"([{"title": "A"}, {"title": "B"}])"), "m", "en_GB").items.size(), 2u);
-    EXPECT_TRUE(readReply(flickr(), parse(R"({"results": [{"title": "A"}]})"), "m", "en_GB").items.empty());
+    EXPECT_TRUE(readReply(flickr(), parse(R"({"pageCount": 0, "objects": []})"), "m", "en_GB").readable);
+    // Without its list a reply is a failed search, which the window reports as such, not an empty one.
+    for (const char* broken : {R"({"results": [{"title": "A"}]})", R"({"objects": {"title": "A"}})", "7"}) {
+        const auto page = readReply(flickr(), parse(broken), "m", "en_GB");
+        EXPECT_TRUE(page.items.empty()) << broken;
+        EXPECT_FALSE(page.readable) << broken;
+    }
 
     const auto results = readReply(rijksmuseum(), parse(R"({"results": [{"thumb": "http://s/a b.jpg", "url": "u"}]})"),
                                    "http://s/mediaquery", "de_DE");
