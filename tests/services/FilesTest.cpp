@@ -59,6 +59,34 @@ TEST_F(FilesTest, ItsOwnAddressesInALessonFollowANewPort)
     EXPECT_EQ(open(ann, id), services.origin() + "/x");
 }
 
+std::size_t peakMemoryOf(pid_t process)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
+// Readers asking for a large lesson many times at once are sent it from its file: the services' memory does not grow
+// with the number of readers.
+TEST_F(FilesTest, ALargeLessonReadManyTimesAtOnceIsNotHeldOnceForEachReader)
+{
+    const std::size_t size = 48 << 20;
+    const auto id = save(ann, {}, std::string(size, 'a'));
+    ASSERT_FALSE(id.empty());
+    const auto address = call(ann, "open?id=" + id).at("result").at("file").get<std::string>();
+    const auto before = peakMemoryOf(services.pid());
+    std::vector<std::size_t> sizes(12);
+    std::vector<std::thread> readers;
+    for (auto& read : sizes)
+        readers.emplace_back([&] { read = get(address).body.size(); });
+    for (auto& reader : readers)
+        reader.join();
+    EXPECT_LT(peakMemoryOf(services.pid()), before + 4 * size);
+    EXPECT_THAT(sizes, testing::Each(size));
+}
+
 TEST_F(FilesTest, ListsInOrderByPageAndBySearch)
 {
     for (const char* title : {"b", "Café", "a"})

@@ -9,6 +9,9 @@
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
+#include <atomic>
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace vistrel::services {
@@ -311,20 +314,51 @@ Reply sharingTerms(Services&, const Request& request)
     return Reply::success({{"html", translate("files", "sharingTerms", *request.locale)}});
 }
 
+/// Lessons whose addresses are moved to a new port are held in memory, about three times over while that is done.
+/// Together they stay within this, so that readers asking for a large lesson many times at once cannot exhaust the
+/// memory; one lesson alone is always let in.
+constexpr std::uintmax_t maxLessonsMoving = std::uintmax_t{512} << 20;
+std::atomic<std::uintmax_t> lessonsMoving = 0;
+
+/// A share of that budget, given back when the last copy goes.
+struct MovingShare {
+    explicit MovingShare(std::uintmax_t size) : share(3 * size)
+    {
+        auto held = lessonsMoving.load();
+        do
+            if (held != 0 && held + share > maxLessonsMoving)
+                throw HttpError(503, "The services are busy. Try again in a moment.");
+        while (!lessonsMoving.compare_exchange_weak(held, held + share));
+    }
+    ~MovingShare() { lessonsMoving -= share; }
+    MovingShare(const MovingShare&) = delete;
+
+    std::uintmax_t share;
+};
+
 /// The address is the reader's own and ends when the lesson is no longer theirs to read: withdrawn, binned or deleted.
-/// A document may name addresses of these services, plainly or escaped in a tool's state. They follow a new port.
+/// A document may name addresses of these services, plainly or escaped in a tool's state. They follow a new port;
+/// a lesson whose addresses need not move is sent from its file.
 Reply content(Services& services, const Request& request)
 {
     const auto row = FileStore::contentOf(services, request.rest);
-    auto bytes = row ? services.blobs.get(row->text("content")) : std::nullopt;
-    if (!bytes)
+    const auto path = row ? services.blobs.find(row->text("content")) : std::nullopt;
+    if (!path)
         throw HttpError(404, "There is no such file.");
-    if (const auto before = row->text("origin") + "/", now = services.origin + "/"; before != now && before != "/") {
-        *bytes = replaceAll(*bytes, before, now);
-        *bytes = replaceAll(*bytes, replaceAll(before, ":", "%3A"), replaceAll(now, ":", "%3A"));
-        *bytes = replaceAll(*bytes, percentEncode(before), percentEncode(now));
-    }
-    return Reply::bytes(std::move(*bytes), "application/octet-stream");
+    const auto before = row->text("origin") + "/", now = services.origin + "/";
+    if (before == now || before == "/")
+        return Reply::file(*path, "application/octet-stream");
+    std::error_code failed;
+    auto held = std::make_shared<const MovingShare>(std::filesystem::file_size(*path, failed));
+    auto bytes = services.blobs.get(row->text("content"));
+    if (!bytes || failed)
+        throw HttpError(404, "There is no such file.");
+    *bytes = replaceAll(*bytes, before, now);
+    *bytes = replaceAll(*bytes, replaceAll(before, ":", "%3A"), replaceAll(now, ":", "%3A"));
+    *bytes = replaceAll(*bytes, percentEncode(before), percentEncode(now));
+    auto reply = Reply::bytes(std::move(*bytes), "application/octet-stream");
+    reply.keep = std::move(held);
+    return reply;
 }
 
 Reply thumbnail(Services& services, const Request& request)

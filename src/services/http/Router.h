@@ -90,6 +90,8 @@ struct Reply {
     std::string body;
     std::filesystem::path path;
     std::map<std::string, std::string> headers;
+    /// Held until the reply has been sent, such as a share of a budget that its body counts against.
+    std::shared_ptr<const void> keep;
 };
 
 /// Thrown by a route to answer with Reply::refusal.

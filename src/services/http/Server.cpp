@@ -360,10 +360,24 @@ Span chooseSpan(const httplib::Request& http, std::size_t size, httplib::Respons
 void sendFile(const Reply& reply, Span span, httplib::Response& response)
 {
     auto file = std::make_shared<std::ifstream>(reply.path, std::ios::binary);
-    const auto provide = [file, span](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        std::string chunk(std::min(length, fileChunkSize), '\0');
+    // One buffer for the whole reply: a large file read by many at once allocates no more than one each.
+    auto chunk = std::make_shared<std::string>();
+    const auto provide = [file, chunk, span, keep = reply.keep](std::size_t offset, std::size_t length,
+                                                                httplib::DataSink& sink) {
+        chunk->resize(std::min(length, fileChunkSize));
         file->seekg(static_cast<std::streamoff>(span.start + offset));
-        return file->read(chunk.data(), std::ssize(chunk)) && sink.write(chunk.data(), chunk.size());
+        return file->read(chunk->data(), std::ssize(*chunk)) && sink.write(chunk->data(), chunk->size());
+    };
+    response.set_content_provider(span.length, reply.type, provide);
+}
+
+/// A body that stands for what the reply keeps: it is written from here, so that it is let go of once sent.
+void sendKept(Reply& reply, Span span, httplib::Response& response)
+{
+    auto body = std::make_shared<const std::string>(std::move(reply.body));
+    const auto provide = [body, span, keep = reply.keep](std::size_t offset, std::size_t length,
+                                                         httplib::DataSink& sink) {
+        return sink.write(body->data() + span.start + offset, std::min(length, fileChunkSize));
     };
     response.set_content_provider(span.length, reply.type, provide);
 }
@@ -383,6 +397,8 @@ void send(Reply reply, const httplib::Request& http, httplib::Response& response
     const auto span = chooseSpan(http, size, response);
     if (!reply.path.empty() && span.length > 0)
         return sendFile(reply, span, response);
+    if (reply.keep && span.length > 0)
+        return sendKept(reply, span, response);
     response.set_header("Content-Type", reply.type);
     response.body = span.length == size ? std::move(reply.body) : reply.body.substr(span.start, span.length);
 }

@@ -106,7 +106,12 @@ std::vector<std::string> split(std::string_view text, char separator)
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
+    // Sized once: a large text is then held twice while it is done, never more.
+    std::size_t found = 0;
+    for (auto at = from.empty() ? text.npos : text.find(from); at != text.npos; at = text.find(from, at + from.size()))
+        ++found;
     std::string out;
+    out.reserve(text.size() - found * from.size() + found * to.size());
     for (auto at = text.find(from); !from.empty() && at != text.npos; at = text.find(from)) {
         out.append(text.substr(0, at)).append(to);
         text.remove_prefix(at + from.size());
