@@ -204,6 +204,10 @@ void VirtualKeyboardManager::showIcon()
                                       : std::initializer_list<Place>{overRight, underLeft, underRight});
     places.push_back({{field.right() + aside, field.center().y()}, Arrow::Left});
     places.push_back({{field.left() - aside, field.center().y()}, Arrow::Right});
+    // Between rows of text and answers, past the field's right end, where the line above ends before the field does.
+    const QPointF outward(ICON_AREA.width() / 2 * scale, 0);
+    places.push_back(below ? Place{field.bottomRight() + outward + under, Arrow::Up}
+                           : Place{field.topRight() + outward + above, Arrow::Down});
 
     // Where every place covers something, the first that leaves the field's own dialog and every control clear, then
     // the first that leaves its dialog clear, then of those that cover no control the one that covers the least text.

@@ -246,3 +246,26 @@ TEST_F(InputFieldsTest, TheKeyboardIconKeepsClearOfAnotherInputsWholeBoxAndCover
     EXPECT_FALSE(icon.intersects(denominator->getBounds(stage))) << "clear of the denominator's box";
     saveScreenshot("keyboard-icon-slope");
 }
+
+TEST_F(InputFieldsTest, TheKeyboardIconStandsBesideTheFieldsCornerWhereEveryPlaceOverOrBesideItCoversText)
+{
+    const auto manager = make<VirtualKeyboardManager>(stage, "en_GB", QString());
+    // A direction answer: the line answered above ends in ")" over the field, words stand at both sides and the next
+    // answer's box lies under it.
+    const auto field = show(make<ZdInputField>(QString(), QString(), 40), {600, 300});
+    field->setInputHeight(25);
+    const auto above =
+        show(make<TextField>({.text = "Meets the y-axis: ( 0, 1 )", .autoSize = AutoSize::Left}), {487, 262});
+    show(make<TextField>({.text = "up", .autoSize = AutoSize::Left}), {648, 303});
+    show(make<TextField>({.text = "to the right", .autoSize = AutoSize::Left}), {520, 303});
+    const auto next = show(make<ZdInputField>(QString(), QString(), 40), {600, 345});
+    next->setInputHeight(25);
+    stage->setFocus(field->textField());
+    const QRectF icon = findByName("_kbIcon")->getBounds(stage);
+    for (const auto& text : findAll<TextField>())
+        if (text != field->textField() && text->visible() && !text->text().isEmpty())
+            EXPECT_FALSE(icon.intersects(text->getBounds(stage))) << text->text().toStdString();
+    EXPECT_FALSE(icon.intersects(next->getBounds(stage)));
+    EXPECT_LT(QLineF(icon.center(), field->getBounds(stage).topRight()).length(), 60) << "by the field";
+    saveScreenshot("keyboard-icon-corner");
+}
