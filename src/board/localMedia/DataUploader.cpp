@@ -86,7 +86,8 @@ void DataUploader::finish(int number, const HttpReply& reply)
     const QJsonValue json = parseJson(reply.body);
     const QString serverKey = toText(json["result"]["key"]);
     const bool isMedium = upload.kind != LocalDataTypes::IMPORT;
-    const bool stored = reply.ok() && toBool(json["success"]) && !(isMedium && serverKey.isEmpty());
+    // Only the services' own true is a stored file: a key beside any other answer names nothing kept.
+    const bool stored = reply.ok() && json["success"] == QJsonValue(true) && !(isMedium && serverKey.isEmpty());
 
     upload.notification->changeTo(
         {.title = upload.notification->title(),

@@ -114,6 +114,15 @@ TEST_F(LocalMediaTest, AMediumWhoseUploadFailsStaysInTheDocument)
     ASSERT_EQ(app->myMediaController->getNotUploadedMedia().size(), 1u);
     EXPECT_EQ(app->myMediaController->getNotUploadedMedia()[0]->data, waveFile(500));
     EXPECT_EQ(app->myUploader->currentNumberOfUploads(), 0);
+
+    // An answer that names a key but no success stored nothing either.
+    TestServer server;
+    server.answer = [](const auto&) { return TestServer::Reply{R"({"success": "no", "result": {"key": "k1"}})"}; };
+    Config::BASEDATAURL = server.address();
+    stage->dispatchEvent(FileDropEvent(FileDropEvent::DROP, {fileOf("bell.wav", waveFile(300))}, {}));
+    rest();
+    ASSERT_EQ(app->myMediaController->getNotUploadedMedia().size(), 2u);
+    EXPECT_EQ(app->myMediaController->getNotUploadedMedia()[1]->data, waveFile(300));
 }
 
 TEST_F(LocalMediaTest, AnotherProgramHandsOverAPictureInPiecesAndADocumentAfterAQuestion)
