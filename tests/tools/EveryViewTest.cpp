@@ -122,9 +122,9 @@ struct ShownText {
 /// Faults that the walk finds and that are still open, by tool and by what the fault says. Each one that is mended
 /// leaves this list; a fault that is not in it fails the walk.
 const std::multimap<int, QString> STILL_OPEN = {
-    {427, "a window"}, // A closed side panel reaches 1.5 px times the tool's scale over the right end of the page.
+    // The open settings panel reaches 1.5 px times the tool's scale past the tool's right edge.
+    {427, "a window"},
     {476, "a window"},
-    {597, "a window"},
 };
 
 bool stillOpen(int id, const QString& fault)
@@ -211,8 +211,11 @@ protected:
 
     static bool isView(const Ref<DisplayObject>& object)
     {
-        return object.as<ZdFlyoutArea>() || object.as<ZdWindowPanel>() || object.as<ZdSlideout>() ||
-               object.as<ZdInfoDialog>() || object.as<ZdLoadSaveToolfileDialog>();
+        // A closed panel shows nothing outside its own area.
+        if (const auto panel = object.as<ZdSlideout>())
+            return panel->isOpen();
+        return object.as<ZdFlyoutArea>() || object.as<ZdWindowPanel>() || object.as<ZdInfoDialog>() ||
+               object.as<ZdLoadSaveToolfileDialog>();
     }
 
     /// The open views: flyouts, windows, dialogs and alerts.
