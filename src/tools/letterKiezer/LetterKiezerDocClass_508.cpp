@@ -105,6 +105,8 @@ void LetterKiezerDocClass_508::setupToolMenu()
                                                                        .title = lang->get("instellingen"),
                                                                        .closeButton = true}));
     _flyout->setName("instellingen");
+    // The tool is narrow: the panel stays over it, so that a neighbour on the page does not cover half of it.
+    _flyout->setPositionInBounds(getFixedBounds().translated(-_menu->x(), -_menu->y()));
 }
 
 void LetterKiezerDocClass_508::createLetters()

@@ -85,6 +85,10 @@ TEST_F(LetterChooser, ShowsItsSettingsInGerman)
     host = placeTool(508);
     click(findByName("settings"));
     EXPECT_TRUE(findByText("Einstellungen"));
+    // The panel stands over the tool, which is narrower than the page.
+    const QRectF panel = findByName("instellingen")->getBounds(tool());
+    EXPECT_TRUE(tool()->getFixedBounds().adjusted(-1, -1, 1, 1).contains(panel))
+        << panel.left() << ' ' << panel.right() << ' ' << panel.top();
     saveScreenshot("letterKiezer-508-de");
 }
 
