@@ -1,11 +1,14 @@
 #include "platform/time/EventLoop.h"
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/object/UncaughtErrors.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <limits>
 
 namespace vistrel {
 
@@ -28,10 +31,50 @@ std::int64_t frameCount = 0;
 std::vector<Callback<void()>> tickers;
 std::vector<Weak<EventDispatcher>> frameListeners;
 
+constexpr std::int64_t NOTHING_DUE = std::numeric_limits<std::int64_t>::max();
+
 void setAlarm()
 {
-    if (alarm)
-        alarm->start(int(std::clamp<std::int64_t>(EventLoop::nextDue() - Clock::millis(), 0, 1000)));
+    if (!alarm)
+        return;
+    if (const std::int64_t due = EventLoop::nextDue(); due == NOTHING_DUE)
+        alarm->stop();
+    else
+        alarm->start(int(std::clamp<std::int64_t>(due - Clock::millis(), 0, 1000)));
+}
+
+/// Sets the alarm anew for what was just asked outside any turn; a turn sets it when it ends.
+void wake()
+{
+    if (openTurns == 0)
+        setAlarm();
+}
+
+/// A listener asks for frames unless it is a display object that cannot be seen: off the stage, or hidden there.
+bool asksForFrames(EventDispatcher& listener)
+{
+    if (!listener.hasEventListener(Event::ENTER_FRAME))
+        return false;
+    const auto* object = dynamic_cast<const DisplayObject*>(&listener);
+    if (!object)
+        return true;
+    if (!object->stage())
+        return false;
+    for (Ref<const DisplayObject> each = object; each; each = each->parent()) {
+        if (!each->visible())
+            return false;
+    }
+    return true;
+}
+
+/// The real clock runs frames only while something asks for them, so that a page at rest sleeps; it wakes at the end
+/// of the turn that asks. A test's stepped clock runs them always, so that a frame there means the same whatever is
+/// on the stage.
+bool framesWanted()
+{
+    return Clock::isManual() || !frameCalls.empty() ||
+           std::ranges::any_of(tickers, [](const auto& ticker) { return bool(ticker); }) ||
+           std::ranges::any_of(frameListeners, [](const auto& each) { return each && asksForFrames(*each); });
 }
 
 /// Runs the calls that are due, but none that they add themselves.
@@ -68,14 +111,14 @@ EventLoop::CallId EventLoop::delayedCall(Duration delay, const Callback<void()>&
 {
     const double wait = delay.count() > 0 ? std::min(delay.count(), 1e15) : 0;
     timedCalls[{Clock::millis() + std::llround(wait), ++lastId}] = call.held();
-    if (openTurns == 0)
-        setAlarm();
+    wake();
     return lastId;
 }
 
 EventLoop::CallId EventLoop::delayedFrames(int frames, const Callback<void()>& call)
 {
     frameCalls[{frameCount + std::max(frames, 1), ++lastId}] = call.held();
+    wake();
     return lastId;
 }
 
@@ -153,7 +196,7 @@ bool EventLoop::runDue()
 {
     const Turn turn;
     const bool ranCalls = runScheduled(timedCalls, Clock::millis());
-    const bool frameDue = Frames::nextDue() <= Clock::millis();
+    const bool frameDue = framesWanted() && Frames::nextDue() <= Clock::millis();
     if (frameDue)
         Frames::run();
     return ranCalls || frameDue;
@@ -161,7 +204,8 @@ bool EventLoop::runDue()
 
 std::int64_t EventLoop::nextDue()
 {
-    return timedCalls.empty() ? Frames::nextDue() : std::min(Frames::nextDue(), timedCalls.begin()->first.first);
+    const std::int64_t frame = framesWanted() ? Frames::nextDue() : NOTHING_DUE;
+    return timedCalls.empty() ? frame : std::min(frame, timedCalls.begin()->first.first);
 }
 
 int EventLoop::exec()
@@ -213,6 +257,7 @@ void Frames::addTicker(const Callback<void()>& ticker)
 {
     if (std::ranges::find(tickers, ticker) == tickers.end())
         tickers.push_back(ticker);
+    wake();
 }
 
 void Frames::removeTicker(const Callback<void()>& ticker)
@@ -225,6 +270,7 @@ void Frames::subscribe(EventDispatcher& dispatcher)
     const Weak<EventDispatcher> listener = &dispatcher;
     if (std::ranges::find(frameListeners, listener) == frameListeners.end())
         frameListeners.push_back(listener);
+    wake();
 }
 
 std::int64_t Frames::nextDue()

@@ -187,6 +187,9 @@ void Tween::tickAll()
         if (tween->isRunning() && !guarded([&] { tween->tick(); }))
             tween->kill();
     }
+    // Without a tween to play the frame clock may rest; the next tween asks for frames again.
+    if (running.empty())
+        Frames::removeTicker(&Tween::tickAll);
 }
 
 void Tween::readTracks()
