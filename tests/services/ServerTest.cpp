@@ -349,4 +349,76 @@ TEST(ServerTest, WaitingConnectionsTakeNoThread)
         ::close(socket);
 }
 
+int descriptorsOfThisProcess()
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// Readers of large replies, a file or a body that the reply keeps, who take them slowly or not at all, hold no thread:
+// more of them than there are threads, and a board is still answered at once. A reader that goes mid-reply leaves no
+// descriptor open, of its connection or of the file.
+TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
+{
+    Serving serving;
+    const auto path = std::filesystem::temp_directory_path() / ("lesson-" + std::to_string(getpid()));
+    const std::size_t size = std::size_t{16} << 20;
+    std::string lesson(size, 'x');
+    lesson.replace(size - 3, 3, "end");
+    std::ofstream(path, std::ios::binary) << lesson;
+    serving.router.add("/lesson", [&](const Request&) { return Reply::file(path, "application/octet-stream"); });
+    serving.router.add("/kept", [&](const Request&) {
+        auto reply = Reply::bytes(lesson, "application/octet-stream");
+        reply.keep = std::make_shared<int>(0);
+        return reply;
+    });
+    httplib::Client client("127.0.0.1", serving.server.port());
+    ASSERT_TRUE(client.Get("/size"));
+    const auto descriptors = descriptorsOfThisProcess();
+    std::vector<int> readers;
+    for (int index = 0; index < 48; ++index) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(serving.server.port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        const int small = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const std::string request =
+            std::string("GET ") + (index % 2 ? "/kept" : "/lesson") + " HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        readers.push_back(socket);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = client.Get("/size");
+    EXPECT_TRUE(reply && reply->status == 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    // Read late, each reply is whole.
+    for (const int reader : {readers[0], readers[1]}) {
+        timeval patience{.tv_sec = 10};
+        setsockopt(reader, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string received;
+        char buffer[65536];
+        while (received.find("\r\n\r\n") == received.npos || received.size() - received.find("\r\n\r\n") - 4 < size) {
+            const auto count = ::recv(reader, buffer, sizeof buffer, 0);
+            if (count <= 0)
+                break;
+            received.append(buffer, static_cast<std::size_t>(count));
+        }
+        const auto body = received.find("\r\n\r\n") + 4;
+        EXPECT_TRUE(received.starts_with("HTTP/1.1 200"));
+        EXPECT_EQ(received.size() - body, size);
+        EXPECT_TRUE(received.ends_with("end"));
+    }
+    for (const int reader : readers)
+        ::close(reader);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (descriptorsOfThisProcess() > descriptors && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(descriptorsOfThisProcess(), descriptors);
+    std::filesystem::remove(path);
+}
+
 } // namespace

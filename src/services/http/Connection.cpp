@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 #include <utility>
 
 namespace vistrel::services {
@@ -17,10 +18,49 @@ constexpr timeval transferTimeout{.tv_sec = 15};
 constexpr int drainMs = 100;
 /// Of a reply that the client does not take at once, what the loop may send for a connection.
 constexpr std::size_t maxUnsent = std::size_t{1} << 20;
+/// Of a reply's tail, what the loop reads and sends at a time.
+constexpr std::size_t tailChunk = std::size_t{64} * 1024;
 /// A chunk's size, with room for extensions that no client of ours sends.
 constexpr std::size_t maxChunkLine = 4096;
 
 } // namespace
+
+ReplyTail::ReplyTail(int file, std::shared_ptr<const std::string> body, std::size_t offset, std::size_t length,
+                     std::shared_ptr<const void> keep)
+    : _file(file), _body(std::move(body)), _offset(offset), _left(length), _keep(std::move(keep))
+{}
+
+ReplyTail::~ReplyTail()
+{
+    if (_file >= 0)
+        ::close(_file);
+}
+
+std::size_t ReplyTail::chunk() const
+{
+    return std::min(_left, tailChunk);
+}
+
+bool ReplyTail::next(std::string& into)
+{
+    const auto count = chunk();
+    if (!_body) {
+        into.resize(count);
+        ssize_t got = -1;
+        do
+            got = ::pread(_file, into.data(), count, static_cast<off_t>(_offset));
+        while (got < 0 && errno == EINTR);
+        // A file cut shorter than its reply promised ends the connection.
+        if (got <= 0)
+            return false;
+        into.resize(static_cast<std::size_t>(got));
+    } else {
+        into.assign(*_body, _offset, count);
+    }
+    _offset += into.size();
+    _left -= into.size();
+    return true;
+}
 
 Connection::Connection(socket_t socket, std::string input) : _socket(socket), _input(std::move(input))
 {
@@ -121,8 +161,20 @@ ssize_t Connection::read(char* data, size_t size)
     return static_cast<ssize_t>(count);
 }
 
+bool Connection::sendLater(std::shared_ptr<ReplyTail> tail)
+{
+    if (!_hold || _tail || !_hold(tail->chunk()))
+        return false;
+    _held += tail->chunk();
+    _tail = std::move(tail);
+    _tailNext = true;
+    return true;
+}
+
 ssize_t Connection::write(const char* data, size_t size)
 {
+    if (std::exchange(_tailNext, false))
+        return static_cast<ssize_t>(size);
     if (!_hold)
         return ::send(_socket, data, size, MSG_NOSIGNAL);
     std::size_t sent = 0;

@@ -3,11 +3,36 @@
 #include <cstdint>
 #include <functional>
 #include <httplib.h>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace vistrel::services {
+
+/// The rest of a reply that lies in a file, or in a body that the reply keeps: the event loop sends it a chunk at a
+/// time as the client takes it, so that no thread waits for a slow reader and no more than a chunk is in memory.
+class ReplyTail final {
+public:
+    /// Takes the file, which it closes; or, without one, sends from the body.
+    ReplyTail(int file, std::shared_ptr<const std::string> body, std::size_t offset, std::size_t length,
+              std::shared_ptr<const void> keep);
+    ~ReplyTail();
+    ReplyTail(const ReplyTail&) = delete;
+
+    std::size_t left() const { return _left; }
+    /// What a connection holds in memory at most to send it.
+    std::size_t chunk() const;
+    /// Puts the next chunk into the buffer; false when the file can no longer be read.
+    bool next(std::string& into);
+
+private:
+    int _file;
+    std::shared_ptr<const std::string> _body;
+    std::size_t _offset;
+    std::size_t _left;
+    std::shared_ptr<const void> _keep;
+};
 
 /// A client's socket while one request of it is answered, which it closes unless told to keep it open. It hands the
 /// HTTP library the head that came already and then what the client sends.
@@ -33,6 +58,10 @@ public:
     /// without. Returns false when the budget for replies held is spent.
     using Holder = std::function<bool(std::size_t)>;
     void holdUnsentBy(Holder hold) { _hold = std::move(hold); }
+    /// The next write is the tail's bytes, which are not copied: the event loop sends them after what is unsent.
+    /// False when the budget for replies held cannot take a chunk of it; the caller then writes it itself.
+    bool sendLater(std::shared_ptr<ReplyTail> tail);
+    std::shared_ptr<ReplyTail> takeTail() { return std::exchange(_tail, {}); }
     /// What the holder gave for the reply so far.
     std::size_t held() const { return _held; }
 
@@ -71,6 +100,8 @@ private:
     std::string _unsent;
     Holder _hold;
     std::size_t _held = 0;
+    std::shared_ptr<ReplyTail> _tail;
+    bool _tailNext = false;
 };
 
 } // namespace vistrel::services

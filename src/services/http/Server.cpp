@@ -357,13 +357,29 @@ Span chooseSpan(const httplib::Request& http, std::size_t size, httplib::Respons
     return {static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)};
 }
 
+/// The connection whose request this thread answers, which can send a reply's tail from the event loop.
+thread_local Connection* answering = nullptr;
+
+/// Hands the rest of the reply to the loop when it can take it; the bytes given to the sink then only count them.
+bool sendLater(std::shared_ptr<ReplyTail> tail, std::size_t length, httplib::DataSink& sink)
+{
+    static const char none = 0;
+    return answering && answering->sendLater(std::move(tail)) && sink.write(&none, length);
+}
+
 void sendFile(const Reply& reply, Span span, httplib::Response& response)
 {
     auto file = std::make_shared<std::ifstream>(reply.path, std::ios::binary);
     // One buffer for the whole reply: a large file read by many at once allocates no more than one each.
     auto chunk = std::make_shared<std::string>();
-    const auto provide = [file, chunk, span, keep = reply.keep](std::size_t offset, std::size_t length,
-                                                                httplib::DataSink& sink) {
+    const auto provide = [file, chunk, span, path = reply.path,
+                          keep = reply.keep](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (offset == 0) {
+            const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (opened >= 0 &&
+                sendLater(std::make_shared<ReplyTail>(opened, nullptr, span.start, length, keep), length, sink))
+                return true;
+        }
         chunk->resize(std::min(length, fileChunkSize));
         file->seekg(static_cast<std::streamoff>(span.start + offset));
         return file->read(chunk->data(), std::ssize(*chunk)) && sink.write(chunk->data(), chunk->size());
@@ -377,6 +393,8 @@ void sendKept(Reply& reply, Span span, httplib::Response& response)
     auto body = std::make_shared<const std::string>(std::move(reply.body));
     const auto provide = [body, span, keep = reply.keep](std::size_t offset, std::size_t length,
                                                          httplib::DataSink& sink) {
+        if (offset == 0 && sendLater(std::make_shared<ReplyTail>(-1, body, span.start, length, keep), length, sink))
+            return true;
         return sink.write(body->data() + span.start + offset, std::min(length, fileChunkSize));
     };
     response.set_content_provider(span.length, reply.type, provide);
@@ -697,17 +715,20 @@ private:
             connection->boundChunkLines();
         connection->holdUnsentBy(
             [this](std::size_t count) { return BodyBudget::takeFrom(_repliesHeld, count, maxRepliesHeld); });
+        answering = connection.get();
         _peer = peer;
         _heldAhead = heldAhead;
         _readWholeRequest = false;
         bool closed = false;
         const bool answered = process_request(*connection, false, closed, prepare);
+        answering = nullptr;
         // A request that no route took gives back what the loop read of its body.
         _bodiesInFlight -= std::exchange(_heldAhead, 0);
         const bool keep = answered && !closed && _readWholeRequest && !_stopping;
         auto unsent = connection->takeUnsent();
+        auto tail = connection->takeTail();
         const auto held = connection->held();
-        if (!keep && unsent.empty()) {
+        if (!keep && unsent.empty() && !tail) {
             connection.reset();
             --_open;
             replySent(held, source);
@@ -715,7 +736,7 @@ private:
         }
         auto rest = keep ? std::string(connection->unread()) : std::string();
         connection->keepOpen();
-        asio::post(_loop, [this, socket, peer, source, keep, held, rest = std::move(rest),
+        asio::post(_loop, [this, socket, peer, source, keep, held, rest = std::move(rest), tail = std::move(tail),
                            unsent = std::make_shared<std::string>(std::move(unsent))]() mutable {
             boost::system::error_code failed;
             asio::ip::tcp::socket reopened(_loop);
@@ -731,17 +752,23 @@ private:
             }
             auto waiting = std::make_shared<Waiting>(_loop, std::move(reopened), std::move(rest));
             waiting->peer = peer;
-            asio::dispatch(waiting->strand, [this, waiting, unsent, held, keep, source] {
-                sendRest(waiting, unsent, held, keep, source);
+            asio::dispatch(waiting->strand, [this, waiting, unsent, tail, held, keep, source] {
+                sendRest(waiting, unsent, tail, held, keep, source);
             });
         });
     }
 
-    /// On the loop: sends what the client has not taken of the reply, then waits for the next request or closes.
-    /// The source's turn lasts until then, so a source that does not read holds no more than its turns.
-    void sendRest(const std::shared_ptr<Waiting>& waiting, const std::shared_ptr<std::string>& unsent, std::size_t held,
-                  bool keep, const std::string& source)
+    /// On the loop: sends what the client has not taken of the reply, then its tail a chunk at a time as the client
+    /// takes it, then waits for the next request or closes. The source's turn lasts until then, so a source that does
+    /// not read holds no more than its turns. A client that takes nothing for a while is given up, and the tail's file
+    /// is closed with the last handler that holds it.
+    void sendRest(const std::shared_ptr<Waiting>& waiting, const std::shared_ptr<std::string>& unsent,
+                  const std::shared_ptr<ReplyTail>& tail, std::size_t held, bool keep, const std::string& source)
     {
+        if (unsent->empty() && tail && tail->left() > 0 && !tail->next(*unsent)) {
+            replySent(held, source);
+            return close(*waiting);
+        }
         if (unsent->empty()) {
             replySent(held, source);
             if (keep && !_stopping)
@@ -755,7 +782,7 @@ private:
         });
         waiting->socket.async_write_some(
             asio::buffer(*unsent),
-            asio::bind_executor(waiting->strand, [this, waiting, unsent, held, keep,
+            asio::bind_executor(waiting->strand, [this, waiting, unsent, tail, held, keep,
                                                   source](boost::system::error_code failed, std::size_t count) {
                 waiting->timer.cancel();
                 if (failed || _stopping) {
@@ -763,7 +790,7 @@ private:
                     return close(*waiting);
                 }
                 unsent->erase(0, count);
-                sendRest(waiting, unsent, held, keep, source);
+                sendRest(waiting, unsent, tail, held, keep, source);
             }));
     }
 
