@@ -79,6 +79,7 @@ TEST_F(FilesTest, ALargeLessonReadManyTimesAtOnceIsNotHeldOnceForEachReader)
     const auto before = peakMemoryOf(services.pid());
     std::vector<std::size_t> sizes(12);
     std::vector<std::thread> readers;
+    readers.reserve(sizes.size());
     for (auto& read : sizes)
         readers.emplace_back([&] { read = get(address).body.size(); });
     for (auto& reader : readers)
