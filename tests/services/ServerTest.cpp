@@ -373,6 +373,8 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
     });
     httplib::Client client("127.0.0.1", serving.server.port());
     ASSERT_TRUE(client.Get("/size"));
+    // The server closes a connection once the client has sent what it was sending, within half a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     const auto descriptors = descriptorsOfThisProcess();
     std::vector<int> readers;
     for (int index = 0; index < 48; ++index) {
