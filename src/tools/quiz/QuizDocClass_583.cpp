@@ -17,6 +17,10 @@
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/layout/XRow.h"
 
+#include <QJsonArray>
+
+#include <algorithm>
+
 namespace vistrel {
 
 using namespace quiz;
@@ -204,6 +208,18 @@ void QuizDocClass_583::setLoadedData(const Xml& state)
     applyState();
 }
 
+bool QuizDocClass_583::holdsSomething(const QJsonObject& quiz)
+{
+    if (!quiz["questions"].toArray().isEmpty())
+        return true;
+    const QJsonObject header = quiz["quiz"].toObject();
+    return std::ranges::any_of(header,
+                               [](const QJsonValue& value) {
+                                   return value.isString() ? !value.toString().isEmpty() : value.toDouble() != 0;
+                               }) ||
+           !quiz["player"].toArray().isEmpty();
+}
+
 void QuizDocClass_583::applyState()
 {
     if (!_setUp || !_stateLoaded || _stateApplied)
@@ -212,9 +228,14 @@ void QuizDocClass_583::applyState()
         return;
     _stateApplied = true;
     const QString module = toText(_stateData["module"]);
-    // Back on the choice of modules from one of them, as the teacher left it.
-    if (module == M::MODULECHOICE)
+    // Back on the choice of modules from one of them, as the teacher left it. The quiz made so far is read at once,
+    // unshown, so that the maker opens with it and a later save keeps it.
+    if (module == M::MODULECHOICE) {
+        const QJsonObject quiz = _stateData["quiz"].toObject();
+        if (holdsSomething(quiz))
+            _moduleManager->quizLoadSave()->loadedQuizData(quiz);
         return _moduleManager->switchModule(module, false, false);
+    }
     if (module.isEmpty())
         return;
     _selection->loadQuizObject(_stateData["quiz"].toObject(), module);

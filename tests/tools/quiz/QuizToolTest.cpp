@@ -148,6 +148,47 @@ TEST_F(QuizToolTest, BackOnTheChoiceOfModulesItReopensAsItWasSaved)
     EXPECT_EQ(quiz->titleLabel()->text(), title);
 }
 
+TEST_F(QuizToolTest, WhatWasTypedInTheMakerSurvivesASaveOnTheChoiceOfModules)
+{
+    auto quiz = place();
+    const auto selection = quiz->moduleSelection();
+    click(selection->tile(0).tile);
+    advance(1s);
+    auto maker = quiz->moduleManager()->maker();
+    click(maker->titleInput());
+    type("Birds");
+    advance(1s);
+    click(maker->remarkInput());
+    type("Year 3");
+    click(selection->tile(0).tile);
+    advance(1s);
+    answerAlert("Continue");
+    ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizModuleChoice");
+
+    const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()));
+    EXPECT_EQ(saved["quiz"]["quiz"]["title"], "Birds");
+    EXPECT_EQ(saved["quiz"]["quiz"]["remark"], "Year 3") << "typed last, with no key after it";
+
+    // Reopened on the choice, it shows the choice; the maker then holds the quiz, and so does the next save.
+    quiz = reopen(find<StageObjectTool>())->tool().as<QuizDocClass_583>();
+    advance(1s);
+    EXPECT_TRUE(quiz->moduleSelection()->large());
+    EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
+    EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()))["quiz"], saved["quiz"]);
+    click(quiz->moduleSelection()->tile(0).tile);
+    advance(1s);
+    maker = quiz->moduleManager()->maker();
+    EXPECT_EQ(maker->titleInput()->text(), "Birds");
+    EXPECT_EQ(maker->remarkInput()->text(), "Year 3");
+    EXPECT_EQ(quiz->titleLabel()->text(), "Birds");
+
+    // A saved quiz with questions comes back with them too.
+    quiz = place({{"quiz", birdsQuiz()}, {"module", "quizModuleChoice"}});
+    EXPECT_TRUE(quiz->moduleSelection()->large());
+    EXPECT_EQ(quiz->moduleManager()->questionManager()->questionCount(), 3);
+    EXPECT_EQ(unescape(quiz->saveState()).count("Penguin"), 1);
+}
+
 TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
 {
     auto quiz = place();

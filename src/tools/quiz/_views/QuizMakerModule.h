@@ -40,6 +40,7 @@ public:
 
     Ref<ZdInputField> titleInput() const { return _title; }
     Ref<ZdInputField> descriptionInput() const { return _description; }
+    Ref<ZdInputField> remarkInput() const { return _remark; }
     Ref<ZdInputField> questionInput() const { return _questionText; }
     Ref<ZdInputField> optionInput(int index) const { return _optionTexts.at(std::size_t(index)); }
     Ref<ZdCheckbox> correctBox(int index) const { return _correct.at(std::size_t(index)); }

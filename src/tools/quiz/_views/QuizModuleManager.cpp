@@ -74,6 +74,7 @@ void QuizModuleManager::switchModule(const QString& module, bool toggleEventList
     const bool choice = module.isEmpty() || module == M::MODULECHOICE;
     if (!target && !choice && module != M::VIEW)
         return;
+    keepMakerEdits(module);
     config->event()->dispatchEvent(quizModuleChangedEvent(quizEventTypes::QUIZMODULECHANGEDEVENT, module));
     if (target) {
         if (toggleEventListeners) {
@@ -109,6 +110,7 @@ void QuizModuleManager::moduleWarningSelection(int selection)
 {
     if (selection != 0)
         return;
+    keepMakerEdits(_pendingModule);
     _currentModule = _pendingModule;
     switchModule(_pendingModule, true);
 }
@@ -131,6 +133,13 @@ void QuizModuleManager::updateConfig()
 {
     _questions->saveCurrentQuestion();
     _maker->updateConfig();
+}
+
+void QuizModuleManager::keepMakerEdits(const QString& next)
+{
+    // What the maker's fields hold goes into the quiz as the maker is left, so that it is saved from any screen.
+    if (_currentModule == M::MAKER && next != M::MAKER)
+        updateConfig();
 }
 
 void QuizModuleManager::updateView()

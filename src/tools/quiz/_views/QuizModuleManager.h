@@ -54,9 +54,11 @@ private:
     void dialogRequest(quizDialogEvent& event);
     void moduleWarningSelection(int selection);
     Ref<QuizModuleBase> moduleNamed(const QString& name) const;
+    void keepMakerEdits(const QString& next);
 
     Weak<QuizConfig> _config;
     Callback<void()> _onModuleChoice;
+
     QString _currentModule;
     QString _pendingModule;
     Ref<ZdSimplePageManager> _pages;
