@@ -160,14 +160,19 @@ protected:
             return;
         click(settings);
         rest();
-        if (const auto item = findByText(Config::text("logoutUser"))) {
-            click(item);
+        if (pressIfShown("logoutUser"))
+            pressIfShown("doorgaan");
+    }
+
+    /// Presses the text of the language key where it shows, and lets the program settle.
+    bool pressIfShown(const char* key)
+    {
+        const auto found = findByText(Config::text(key));
+        if (found) {
+            click(found);
             rest();
-            if (const auto confirm = findByText(Config::text("doorgaan"))) {
-                click(confirm);
-                rest();
-            }
         }
+        return bool(found);
     }
 
     /// Among many buttons, those of the pages and tabs are seldom hit by chance: a user goes to them on purpose.
@@ -549,16 +554,9 @@ protected:
             }
             // The first look at the classroom connection's wizard closes only from its last page.
             if (findByText(Config::text("gettingStartedTaviro"))) {
-                for (int page = 0; page < 30 && !findByText(Config::text("ready")); ++page) {
-                    if (const auto next = findByText(Config::text("next"))) {
-                        click(next);
-                        rest();
-                    }
-                }
-                if (const auto ready = findByText(Config::text("ready"))) {
-                    click(ready);
-                    rest();
-                }
+                for (int page = 0; page < 30 && !findByText(Config::text("ready")); ++page)
+                    pressIfShown("next");
+                pressIfShown("ready");
             }
             // A flyout holds back the keys, and escape leaves it open: a press beside it closes it, as for a user.
             if (ZdFlyoutArea::visibleItems() > 0) {

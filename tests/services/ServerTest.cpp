@@ -300,6 +300,34 @@ TEST(ServerTest, WhatOnlyAPostMayCarryIsRefusedByItsHead)
     }
 }
 
+/// A client that takes little of what it is sent: a connected socket with a small receive buffer, or -1.
+int slowReader(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    const int small = 4096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Once the waiting clients have had a second to fill what the server may hold for them, a board is answered within
+/// `bound`.
+void expectAnsweredAfterASecond(httplib::Client& client, std::chrono::milliseconds bound)
+{
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = client.Get("/size");
+    EXPECT_TRUE(reply && reply->status == 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
+}
+
 int threadsOfThisProcess()
 {
     std::ifstream status("/proc/self/status");
@@ -323,14 +351,8 @@ TEST(ServerTest, WaitingConnectionsTakeNoThread)
     const auto threads = threadsOfThisProcess();
     std::vector<int> waiting;
     for (int index = 0; index < 300; ++index) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(serving.server.port())),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)},
-                            .sin_zero = {}};
-        const int small = 4096;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const int socket = slowReader(serving.server.port());
+        ASSERT_GE(socket, 0);
         const std::string sent = index % 4 == 1   ? "GET /size HTTP/1.1\r\nHost:"
                                  : index % 4 == 2 ? "POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\na=1"
                                  : index % 4 == 3 ? unread
@@ -339,11 +361,7 @@ TEST(ServerTest, WaitingConnectionsTakeNoThread)
         waiting.push_back(socket);
     }
     // Long enough for the replies to fill what the clients take.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const auto start = std::chrono::steady_clock::now();
-    const auto reply = client.Get("/size");
-    EXPECT_TRUE(reply && reply->status == 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    expectAnsweredAfterASecond(client, std::chrono::milliseconds(500));
     EXPECT_EQ(threadsOfThisProcess(), threads);
     for (const int socket : waiting)
         ::close(socket);
@@ -378,24 +396,14 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
     const auto descriptors = descriptorsOfThisProcess();
     std::vector<int> readers;
     for (int index = 0; index < 48; ++index) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(serving.server.port())),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)},
-                            .sin_zero = {}};
-        const int small = 4096;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const int socket = slowReader(serving.server.port());
+        ASSERT_GE(socket, 0);
         const std::string request =
             std::string("GET ") + (index % 2 ? "/kept" : "/lesson") + " HTTP/1.1\r\nHost: x\r\n\r\n";
         ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
         readers.push_back(socket);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const auto start = std::chrono::steady_clock::now();
-    const auto reply = client.Get("/size");
-    EXPECT_TRUE(reply && reply->status == 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    expectAnsweredAfterASecond(client, std::chrono::seconds(1));
 
     // Read late, each reply is whole.
     for (const int reader : {readers[0], readers[1]}) {
