@@ -91,8 +91,9 @@ void DotToDotDocClass_587::buildMenu()
                                                          .closeButton = true,
                                                          .closeOnClickOutside = true}));
     _settingsFlyout->close();
-    _settingsFlyout->setAttachToRectangle(
-        _settingsButton->getBounds(_app).translated(-(_settingsFlyout->width() / 2 - 10), 0));
+    // The box moves left, over the tool, while its arrow keeps pointing at the button.
+    _settingsFlyout->setShiftBackX(-(_settingsFlyout->width() / 2 - 10));
+    _settingsFlyout->setAttachToRectangle(_settingsButton->getBounds(_app));
 
     _thumbs = make<Sprite>();
     _browser = make<ZdThrowScroll>(
@@ -106,8 +107,8 @@ void DotToDotDocClass_587::buildMenu()
                                                         .closeButton = true,
                                                         .closeOnClickOutside = true}));
     _browserFlyout->close();
-    _browserFlyout->setAttachToRectangle(
-        _chooseButton->getBounds(_app).translated(-(_browserFlyout->width() / 2 - 100), 0));
+    _browserFlyout->setShiftBackX(-(_browserFlyout->width() / 2 - 100));
+    _browserFlyout->setAttachToRectangle(_chooseButton->getBounds(_app));
 }
 
 void DotToDotDocClass_587::settingsClicked(int group)

@@ -200,7 +200,9 @@ void PuzzleDocClass_603::buildChooser()
                                                   .closeButton = true,
                                                   .closeOnClickOutside = true}));
     _chooser->close();
-    _chooser->setAttachToRectangle(_puzzlesButton->getBounds(_app).translated(-(_chooser->width() / 2 - 40), 0));
+    // The box moves left, over the field, while its arrow keeps pointing at the button.
+    _chooser->setShiftBackX(-(_chooser->width() / 2 - 40));
+    _chooser->setAttachToRectangle(_puzzlesButton->getBounds(_app));
 }
 
 void PuzzleDocClass_603::ask(const QString& name, Callback<void()> onYes)

@@ -4,6 +4,7 @@
 #include "tools/dotToDot/view/DotDrawing.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 namespace {
@@ -18,6 +19,15 @@ protected:
             throw std::runtime_error("No drawing is shown");
         advance(1s);
         return tool;
+    }
+    /// Whether the arrow of the open flyout, whose tip is its origin, points at the button that opened it.
+    void expectArrowOver(const Ref<DisplayObject>& button) const
+    {
+        const auto flyout = find<ZdFlyoutArea>();
+        ASSERT_TRUE(flyout);
+        const QRectF bounds = button->getBounds(stage);
+        const double tip = flyout->localToGlobal({0, 0}).x();
+        EXPECT_TRUE(bounds.left() <= tip && tip <= bounds.right()) << tip << " beside " << bounds.left();
     }
     QPointF dot(const Ref<DotDrawing>& drawing, int index) { return drawing->localToGlobal(drawing->center(index)); }
     /// One stroke from dot `from` through the dots up to `to`.
@@ -77,6 +87,7 @@ TEST_F(DotToDot, TheBrowserShowsTheOfferAndTheLastGroupStaysTicked)
     const auto tool = start(addTool(587));
     click(findByText("Choose a drawing"));
     advance(1s);
+    expectArrowOver(findByText("Choose a drawing")->parent());
     saveScreenshot("dotToDot-587-browser");
     const QString chosen = tool->offer().offered().at(4);
     click(findByName(chosen));
@@ -86,6 +97,7 @@ TEST_F(DotToDot, TheBrowserShowsTheOfferAndTheLastGroupStaysTicked)
 
     click(findByName("settingsButton"));
     advance(1s);
+    expectArrowOver(findByName("settingsButton"));
     const auto boxes = findAll<ZdCheckbox>();
     ASSERT_EQ(boxes.size(), 3U);
     click(boxes[0]);

@@ -357,6 +357,10 @@ TEST_F(PuzzleTool, TheChooserOffersNineteenPicturesAndYourOwn)
     click(findByText("Pictures"));
     click(findByText("Choose a picture"));
     ASSERT_TRUE(tool()->chooser()->visible());
+    // The box lies over the field, and its arrow, whose tip is the flyout's origin, points at the button.
+    const QRectF button = findByText("Pictures")->parent()->getBounds(stage);
+    const double tip = tool()->chooser()->localToGlobal({0, 0}).x();
+    EXPECT_TRUE(button.left() <= tip && tip <= button.right()) << tip << " beside " << button.left();
     for (int picture = 1; picture <= PuzzleDocClass_603::PICTURE_COUNT; ++picture) {
         const auto thumb = findByName(QString("Puzzle_predefined%1").arg(picture));
         ASSERT_TRUE(thumb);
