@@ -121,11 +121,7 @@ struct ShownText {
 
 /// Faults that the walk finds and that are still open, by tool and by what the fault says. Each one that is mended
 /// leaves this list; a fault that is not in it fails the walk.
-const std::multimap<int, QString> STILL_OPEN = {
-    // The open settings panel reaches 1.5 px times the tool's scale past the tool's right edge.
-    {427, "a window"},
-    {476, "a window"},
-};
+const std::multimap<int, QString> STILL_OPEN = {};
 
 bool stillOpen(int id, const QString& fault)
 {

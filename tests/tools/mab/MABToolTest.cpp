@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "tools/mab/MABDocClass_427.h"
 #include "tools/mab/views/MABBlock.h"
@@ -42,6 +43,9 @@ TEST_F(MABTool, OpensInTheFreeModeWithTitleMenuAndSettings)
     advance(1s);
     EXPECT_TRUE(settings->checked());
     EXPECT_TRUE(findByText("Settings"));
+    // The open panel lies against the right edge of the view, its frame on the view's own and not past it.
+    const auto panel = findByName("settingsSlideout").as<DisplayObjectContainer>()->getChildAt(0);
+    EXPECT_EQ(panel->getBounds(findByName("viewController")), QRectF(850 - 286, 0, 286, 450));
     click(findByText("Coloured"));
     click(findByName("scheme3"));
     EXPECT_TRUE(findByName("place_thousand"));

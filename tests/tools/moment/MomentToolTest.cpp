@@ -200,6 +200,8 @@ TEST_F(MomentInstruction, TheSettingsChangeScaleLabelsArrowsAndUnit)
     openSettings();
     const auto menu = scene().settingsMenuView;
     EXPECT_TRUE(menu->settingsSlideOut()->isOpen());
+    // The open panel lies against the right edge of the play field, its frame on the field's own and not past it.
+    EXPECT_EQ(menu->settingsSlideOut()->getChildAt(0)->getBounds(scene().toolPlayfield), QRectF(680, 0, 170, 450));
     EXPECT_EQ(menu->settingsMenuLabelRadioGroup()->selectedId(), -1);
     saveScreenshot("moment-476-settings");
     choose("labelRuler");

@@ -57,7 +57,7 @@ MABViewController::MABViewController(MABDocClass_427& doc, double width, double 
         .title = _doc.text("settings"),
         .titleIcon = ToolAppBase::toolBridge->getIcon(Icons::ICONSETTINGS, BaseStyles::colorBlue)}));
     _slideout->setName("settingsSlideout");
-    _slideout->setX(width - SLIDEOUT_WIDTH);
+    _slideout->setPanelPosition({width - SLIDEOUT_WIDTH, 0});
     _slideout->setLinkedButton(_btSettings);
     _selectionView = _viewArea->addChild(make<MABSelectionView>(*this, width, height));
     _selectionView->setVisible(false);

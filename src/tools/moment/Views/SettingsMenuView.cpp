@@ -85,6 +85,7 @@ SettingsMenuView::SettingsMenuView(const Ref<MomentDocClass_476>& tool) : _tool(
                                            .titleIcon = tool->icon(Icons::ICONSETTINGS, BaseStyles::colorBlue)}));
     _slideOut->setName("settingsSlideOut");
     _slideOut->setCloseOnClickOutsideContent(tool);
+    _slideOut->setPanelPosition({0, 0});
     setPosition(ToolPlayFieldView::WIDTH - WIDTH, 0);
 }
 

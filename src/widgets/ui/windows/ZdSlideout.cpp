@@ -15,6 +15,8 @@ namespace {
 constexpr double PADDING = 5;
 constexpr double BOTTOM_BAR_HEIGHT = 32;
 constexpr double TITLE_ICON_HEIGHT = 22;
+/// How far the window area reaches past the panel on each side.
+constexpr double WINDOW_MARGIN = 1;
 
 } // namespace
 
@@ -30,6 +32,11 @@ ZdSlideout::ZdSlideout(const Options& options) : _options(options)
     _blocker->addEventListener(MouseEvent::CLICK, {this, &ZdSlideout::closeSlide});
     // A blocker on the stage must not outlast a tool that is taken off the page.
     addEventListener(Event::REMOVED_FROM_STAGE, {_blocker, &Sprite::removeFromParent});
+}
+
+void ZdSlideout::setPanelPosition(QPointF topLeft)
+{
+    setPosition(topLeft - QPointF(WINDOW_MARGIN, WINDOW_MARGIN));
 }
 
 QPointF ZdSlideout::closedPosition() const
@@ -66,7 +73,8 @@ void ZdSlideout::drawPanel()
     } else if (titleHeight > 0) {
         graphics.fillRect({PADDING, titleHeight - 1, _options.width - 2 * PADDING, 1}, BaseStyles::dividerColorFlyout);
     }
-    setScrollRect(QRectF(-1, -1, _options.width + 2, _options.height + 2));
+    setScrollRect(QRectF(-WINDOW_MARGIN, -WINDOW_MARGIN, _options.width + 2 * WINDOW_MARGIN,
+                         _options.height + 2 * WINDOW_MARGIN));
 }
 
 void ZdSlideout::updateTitleBar(const QString& title, const Ref<DisplayObject>& titleIcon, bool useCloseButton,

@@ -39,6 +39,11 @@ public:
 
     explicit ZdSlideout(const Options& options);
 
+    /// Places the slide-out so that its open panel's top left corner lies at the point, in the parent's coordinates.
+    /// The window area reaches a pixel past the panel on every side, so the slide-out's own position lies a pixel
+    /// above and to the left of the panel.
+    void setPanelPosition(QPointF topLeft);
+
     void openSlide();
     void closeSlide();
     void toggleSlide();
