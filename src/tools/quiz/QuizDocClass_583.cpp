@@ -17,9 +17,7 @@
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/layout/XRow.h"
 
-#include <QJsonArray>
-
-#include <algorithm>
+#include <utility>
 
 namespace vistrel {
 
@@ -208,18 +206,6 @@ void QuizDocClass_583::setLoadedData(const Xml& state)
     applyState();
 }
 
-bool QuizDocClass_583::holdsSomething(const QJsonObject& quiz)
-{
-    if (!quiz["questions"].toArray().isEmpty())
-        return true;
-    const QJsonObject header = quiz["quiz"].toObject();
-    return std::ranges::any_of(header,
-                               [](const QJsonValue& value) {
-                                   return value.isString() ? !value.toString().isEmpty() : value.toDouble() != 0;
-                               }) ||
-           !quiz["player"].toArray().isEmpty();
-}
-
 void QuizDocClass_583::applyState()
 {
     if (!_setUp || !_stateLoaded || _stateApplied)
@@ -232,7 +218,7 @@ void QuizDocClass_583::applyState()
     // unshown, so that the maker opens with it and a later save keeps it.
     if (module == M::MODULECHOICE) {
         const QJsonObject quiz = _stateData["quiz"].toObject();
-        if (holdsSomething(quiz))
+        if (LoadSaveQuiz::holdsSomething(quiz))
             _moduleManager->quizLoadSave()->loadedQuizData(quiz);
         return _moduleManager->switchModule(module, false, false);
     }

@@ -47,8 +47,6 @@ public:
 private:
     void appInit() override;
     void setLoadedData(const Xml& state) override;
-    /// Whether a saved quiz holds anything the teacher made: questions, header texts or answers.
-    static bool holdsSomething(const QJsonObject& quiz);
     void applyState();
     void applyFile();
     void drawBorder();

@@ -189,6 +189,38 @@ TEST_F(QuizToolTest, WhatWasTypedInTheMakerSurvivesASaveOnTheChoiceOfModules)
     EXPECT_EQ(unescape(quiz->saveState()).count("Penguin"), 1);
 }
 
+TEST_F(QuizToolTest, AQuizOfOnlyAHeadingReopensInTheMakerWithItsHeading)
+{
+    auto quiz = place();
+    click(quiz->moduleSelection()->tile(0).tile);
+    advance(1s);
+    auto maker = quiz->moduleManager()->maker();
+    click(maker->titleInput());
+    type("Birds");
+    advance(1s);
+    click(maker->remarkInput());
+    type("Year 3");
+    const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()));
+    ASSERT_EQ(saved["module"], "quizMaker");
+    ASSERT_EQ(saved["quiz"]["questionAmount"], 0);
+
+    quiz = reopen(find<StageObjectTool>())->tool().as<QuizDocClass_583>();
+    advance(1s);
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    maker = quiz->moduleManager()->maker();
+    EXPECT_EQ(maker->titleInput()->text(), "Birds");
+    EXPECT_EQ(maker->remarkInput()->text(), "Year 3");
+    EXPECT_EQ(quiz->titleLabel()->text(), "Birds");
+    EXPECT_FALSE(find<ZdInfoDialog>()) << "no loading dialog is left behind";
+    EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()))["quiz"], saved["quiz"]);
+
+    // An empty quiz still opens its module at once, with nothing read.
+    quiz = place(
+        {{"quiz", QJsonObject{{"questionAmount", 0}, {"quiz", QJsonObject{{"title", ""}}}}}, {"module", "quizMaker"}});
+    EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    EXPECT_FALSE(quiz->moduleManager()->quizLoadSave()->quizLoaded());
+}
+
 TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
 {
     auto quiz = place();

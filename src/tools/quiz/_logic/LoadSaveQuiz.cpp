@@ -10,6 +10,10 @@
 #include "tools/quiz/_logic/_managers/QuestionManager.h"
 #include "tools/quiz/_logic/_managers/QuestionResultsManager.h"
 
+#include <QJsonArray>
+
+#include <algorithm>
+
 namespace vistrel::quiz {
 
 namespace {
@@ -69,6 +73,18 @@ QJsonObject LoadSaveQuiz::saveQuizResults() const
 bool LoadSaveQuiz::isQuiz(const QJsonValue& data)
 {
     return data.isObject() && data.toObject()["quiz"].isObject();
+}
+
+bool LoadSaveQuiz::holdsSomething(const QJsonObject& quiz)
+{
+    if (!quiz["questions"].toArray().isEmpty())
+        return true;
+    const QJsonObject header = quiz["quiz"].toObject();
+    return std::ranges::any_of(header,
+                               [](const QJsonValue& value) {
+                                   return value.isString() ? !value.toString().isEmpty() : value.toDouble() != 0;
+                               }) ||
+           !quiz["player"].toArray().isEmpty();
 }
 
 void LoadSaveQuiz::loadQuizUrl(const QString& url, const Ref<VistrelLoadSaveSettingsModel>& request,

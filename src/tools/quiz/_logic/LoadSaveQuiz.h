@@ -31,6 +31,8 @@ public:
     QJsonObject saveQuizResults() const;
     /// Whether the value is a quiz object that can be read.
     static bool isQuiz(const QJsonValue& data);
+    /// Whether a quiz object holds anything the teacher made: questions, header texts or answers.
+    static bool holdsSomething(const QJsonObject& quiz);
     /// Fetches a quiz file; `onFailed` hears of a failed fetch or of a file that holds no quiz, which leaves the open
     /// quiz as it is.
     void loadQuizUrl(const QString& url, const Ref<VistrelLoadSaveSettingsModel>& request,

@@ -366,7 +366,10 @@ void QuizModuleSelection::loadQuizObject(const QJsonObject& quiz, QString module
     dialog(quizDialogTypes::LOADING, true);
     _opening = true;
     config->event()->addEventListener(quizEventTypes::QUIZLOADEDEVENT, {this, &QuizModuleSelection::onQuizLoaded});
-    if ((quiz.contains("questionAmount") && quiz["questionAmount"] == 0) || !loader || !loader->loadedQuizData(quiz)) {
+    // A quiz without questions is read only for what else the teacher gave it, such as its title.
+    const bool empty =
+        quiz.contains("questionAmount") && quiz["questionAmount"] == 0 && !LoadSaveQuiz::holdsSomething(quiz);
+    if (empty || !loader || !loader->loadedQuizData(quiz)) {
         config->event()->dispatchEvent(quizLoadCompleteEvent(quizEventTypes::QUIZLOADEDEVENT, config->quizID));
     }
 }
