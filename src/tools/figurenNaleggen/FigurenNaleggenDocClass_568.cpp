@@ -157,6 +157,8 @@ void FigurenNaleggenDocClass_568::setupToolMenu()
                                                                        .closeButton = true}));
     _flyout->getRectangleFrom(_settingsButton);
     _flyout->setShiftBackX(-58);
+    // A longer text than the box was made for widens it; it then moves further left rather than past the tool.
+    _flyout->setPositionInBounds(getFixedBounds().translated(-_menu->x(), -_menu->y()));
     _flyout->setName("settingsFlyout");
 }
 

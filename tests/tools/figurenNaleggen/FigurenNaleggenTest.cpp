@@ -252,6 +252,10 @@ TEST_F(FigurenNaleggen, SpeaksGerman)
     UserConfig::locale = "de_DE";
     open();
     click(tool->find("settingsButton"));
+    // The settings stand over the tool, not past its right edge, in the longer texts too.
+    const auto flyout = tool->find("settingsFlyout");
+    ASSERT_TRUE(flyout);
+    EXPECT_LE(flyout->getBounds(stage).right(), host->getBounds(stage).right() + 1);
     EXPECT_TRUE(findByText("Weiter"));
     EXPECT_TRUE(findByText("Zurück"));
     EXPECT_TRUE(findByText("Neu"));
