@@ -367,7 +367,7 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
         bool capitalsShown;
     };
     for (const auto& [id, categories, countryNames, capitalsShown] :
-         {Case{413, 6, true, false}, Case{595, 2, false, true}, Case{401, 5, false, true}, Case{586, 4, true, true},
+         {Case{413, 6, true, false}, Case{595, 2, false, false}, Case{401, 5, false, true}, Case{586, 4, true, false},
           Case{589, 7, false, true}, Case{415, 7, false, true}}) {
         SCOPED_TRACE(id);
         host = placeTool(id);
@@ -378,6 +378,10 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
         EXPECT_EQ(category(0).front()->nameShown(), countryNames);
         EXPECT_TRUE(category(1).front()->nameShown());
         EXPECT_EQ(category(1).front()->visible(), capitalsShown);
+        // The first view obeys the zoom levels: no place of a deeper level shows before the map is zoomed.
+        for (const auto& list : map()->itemCategories())
+            for (const auto& item : list)
+                EXPECT_FALSE(item->visible() && item->zoomLevel() > 0) << item->text().toStdString();
         saveScreenshot(QString("topo-%1-map").arg(id));
         host->destroy();
     }

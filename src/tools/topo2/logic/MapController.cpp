@@ -88,6 +88,9 @@ void MapController::loadMapItems(const QJsonArray& categories)
             _mapItemLayer->addChildAt(item, 0);
             item->updateScale();
             item->setActive(true);
+            // An item shows once its category is switched on at its zoom level: until then a place of a deeper
+            // level must not lie on the first view with its name over its neighbours.
+            item->setVisible(false);
             _itemCategories.at(std::size_t(category)).push_back(item);
         }
     }
