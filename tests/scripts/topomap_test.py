@@ -43,6 +43,26 @@ def colours_at(picture, prefix, kind, points):
     return [max(set(five), key=five.count) for five in (colours[i:i + 5] for i in range(0, len(colours), 5))]
 
 
+class NameSideTest(unittest.TestCase):
+    def test_a_name_keeps_off_the_places_that_show_beside_it_at_its_own_zoom_levels(self):
+        # "Aaaaa" shows from the second level on; its neighbours from the first. At the first level, where it does not
+        # show, its right side would cover them, but at the second its right side is the only one clear of them.
+        levels = [1, 3]
+        rows = [{"text": "a", "x": 100, "y": 100, "zoomLevel": 1, "free": True},
+                {"text": "b", "x": 76, "y": 93, "zoomLevel": 0, "free": False, "textPosition": "RIGHT"},
+                {"text": "c", "x": 95, "y": 106, "zoomLevel": 0, "free": False, "textPosition": "RIGHT"}]
+        names = {row["text"]: [row["text"] * 5] for row in rows}
+        tooldata.choose_sides(rows, names, levels)
+        name = rows[0]
+        self.assertEqual(name["textPosition"], "RIGHT")
+        left, top, right, bottom = tooldata.plate(name["textPosition"], 5 * tooldata.CHAR_WIDTH)
+        x, y = name["x"] * levels[1], name["y"] * levels[1]
+        for other in rows[1:]:
+            ox, oy = other["x"] * levels[1], other["y"] * levels[1]
+            icon = (ox - tooldata.ICON_HALF, oy - tooldata.ICON_HALF, ox + tooldata.ICON_HALF, oy + tooldata.ICON_HALF)
+            self.assertEqual(tooldata.overlap((left + x, top + y, right + x, bottom + y), icon), 0, other["text"])
+
+
 class TopographyMapTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -115,23 +115,27 @@ def overlap(a, b):
 
 def choose_sides(rows, names, levels):
     """Gives every item without a side of its own the side where its name covers the fewest names and icons of the
-    other items, summed over the zoom levels: a category that the tool shows from the start shows all its items at
-    every scale, and a name placed for one level must not cover another at the start."""
+    other items, summed over the zoom levels at which it shows: the map shows an item from its own zoom level on, so
+    only the items that show at a level beside it count there."""
     placed = []  # (row, width) of the names already placed
     for row in sorted(rows, key=lambda row: row["zoomLevel"]):
         width = max(len(name) for name in names[row["text"]]) * CHAR_WIDTH
 
         def cost(side):
             total = 0 if side == "RIGHT" else 20  # a name keeps to the right where it can
-            for scale in levels:
+            for level, scale in enumerate(levels):
+                if row["zoomLevel"] > level:
+                    continue
                 box = plate(side, width)
                 x, y = row["x"] * scale, row["y"] * scale
                 box = (box[0] + x, box[1] + y, box[2] + x, box[3] + y)
                 for other in rows:
-                    if other is not row:
+                    if other is not row and other["zoomLevel"] <= level:
                         ox, oy = other["x"] * scale, other["y"] * scale
                         total += overlap(box, (ox - ICON_HALF, oy - ICON_HALF, ox + ICON_HALF, oy + ICON_HALF))
                 for other, size in placed:
+                    if other["zoomLevel"] > level:
+                        continue
                     ox, oy = other["x"] * scale, other["y"] * scale
                     near = plate(other["textPosition"], size)
                     # A covered name is worse than a covered icon.
