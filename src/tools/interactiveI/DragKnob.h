@@ -19,6 +19,7 @@ public:
     void setKnobWidth(double width) { _size.setWidth(width); }
     void setKnobHeight(double height) { _size.setHeight(height); }
     /// The largest size that a drag may reach.
+    QSizeF largest() const { return _largest; }
     void setLargest(QSizeF largest) { _largest = largest; }
     /// After every change that the user makes.
     void setOnResize(Callback<void()> callback) { _onResize = std::move(callback); }

@@ -149,7 +149,10 @@ EditFlyout::EditFlyout(const Weak<InteractiveIDocClass_600>& tool, const Ref<ZdA
     const auto loader = assets->assetLoader();
     _knob = _body->addChild(make<DragKnob>(loader ? loader->instanceSprite("DragKnobsBR") : Ref<Sprite>(),
                                            QSizeF(CARD_WIDTH, CARD_HEIGHT)));
-    _knob->setOnResize({this, &EditFlyout::layOut});
+    _knob->setOnResize({this, [this] {
+                            layOut();
+                            keepOnPage();
+                        }});
     _addFlyOut = make<AddFlyOut>(this, _addButton, assets);
     replaceContentArea(_body);
     layOut();
@@ -169,6 +172,26 @@ void EditFlyout::firstOnStage()
 {
     removeEventListener(Event::ADDED_TO_STAGE, {this, &EditFlyout::firstOnStage});
     _stage = mainStage();
+    openOnceSeen();
+}
+
+// A lesson opened at launch builds its tools while the start screen still covers the hidden board; a flyout that
+// opened then would stand alone over the start screen. It waits until its button can be seen.
+void EditFlyout::openOnceSeen()
+{
+    const auto tool = _tool;
+    if (_destroyed || !tool)
+        return;
+    if (!tool->stage()) {
+        addEventListener(Event::ADDED_TO_STAGE, {this, &EditFlyout::openOnceSeen});
+        return;
+    }
+    removeEventListener(Event::ADDED_TO_STAGE, {this, &EditFlyout::openOnceSeen});
+    for (const DisplayObject* shown = tool.get(); shown; shown = shown->parent().get())
+        if (!shown->visible()) {
+            EventLoop::delayedFrames(1, {this, &EditFlyout::openOnceSeen});
+            return;
+        }
     open();
 }
 
@@ -235,6 +258,36 @@ void EditFlyout::checkRoom()
     }
     layOut();
     anchorToButton();
+    keepOnPage();
+}
+
+// The room check bounds the card by the stage alone. Where no side of the button then holds the flyout, it would
+// stand with its title and close button off the page: the card is made lower until the flyout fits, down to the
+// smallest card.
+void EditFlyout::keepOnPage()
+{
+    const auto tool = _tool;
+    const auto onStage = mainStage();
+    if (!tool || !onStage || !tool->infoBtn()->stage() || parent() != onStage)
+        return;
+    const QRectF button = tool->infoBtn()->getBounds(onStage);
+    QRectF room(0, 0, onStage->stageWidth(), onStage->stageHeight());
+    if (const auto page = pageOnStage(); page && page->contains(button.center()))
+        room = room.intersected(*page);
+    const double margin = screenBorderOffset();
+    room.adjust(margin, margin, -margin, -margin);
+    for (int tries = 0; tries < 3; ++tries) {
+        const QRectF box = back()->getBounds(onStage);
+        const double over = std::max(0.0, room.top() - box.top()) + std::max(0.0, box.bottom() - room.bottom());
+        const double height =
+            std::max(DragKnob::SMALLEST.height(), std::floor(_knob->knobHeight() - over / Config::appScale));
+        if (over < 0.5 || height >= _knob->knobHeight())
+            return;
+        _knob->setKnobHeight(height);
+        _knob->setLargest({_knob->largest().width(), height});
+        layOut();
+        anchorToButton();
+    }
 }
 
 void EditFlyout::anchorToButton()

@@ -62,7 +62,9 @@ public:
 
 private:
     void firstOnStage();
+    void openOnceSeen();
     void checkRoom();
+    void keepOnPage();
     void layOut();
     void reanchor();
     void anchorToButton();

@@ -21,6 +21,7 @@
 #include "widgets/keyboardInternational/ScreenKeyboard.h"
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/pickers/ZdColorChooser.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
@@ -133,6 +134,39 @@ TEST_F(InfoButton, ANewToolOpensItsEditFlyoutAndSavesAnEmptyCard)
         R"({"mode":0,"save":{"cardColor":13823999,"height":150,"title":"","titleColor":0,"width":320},"version":1})");
     // The placeholder of the title is no title.
     EXPECT_EQ(edit()->titleField()->getText(true), "Title");
+}
+
+TEST_F(InfoButton, ANewToolOnTheHiddenBoardOpensItsEditFlyoutOnlyOnceTheBoardShows)
+{
+    // A lesson opened at launch is built behind the start screen.
+    app->setVisible(false);
+    adopt(placeTool(600));
+    advanceFrames(3);
+    EXPECT_FALSE(edit()->visibleStatus());
+    EXPECT_NE(edit()->parent(), stage);
+    app->setVisible(true);
+    advanceFrames(2);
+    EXPECT_TRUE(edit()->visibleStatus());
+    EXPECT_EQ(edit()->parent(), stage);
+}
+
+TEST_F(InfoButton, ALargeCardKeepsTheEditFlyoutWithItsTitleOnThePage)
+{
+    const QRectF page = ZdFlyoutArea::pageOnStage().value_or(QRectF(0, 0, 1366, 768));
+    for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.97, 0.05}, {0.97, 0.9}, {0.1, 0.1}, {0.1, 0.9}}) {
+        adopt(onceReady(
+            readTool(600, QJsonObject{{"version", 1},
+                                      {"mode", 0},
+                                      {"save", QJsonObject{{"title", "Large"}, {"width", 3000}, {"height", 3000}}}})));
+        host->setPosition(
+            host->parent()->globalToLocal({page.left() + x * page.width() - 15, page.top() + y * page.height() - 15}));
+        click(tool->infoBtn());
+        advanceFrames(3);
+        ASSERT_TRUE(edit()->visibleStatus()) << x << ", " << y;
+        const QRectF box = edit()->back()->getBounds(stage);
+        EXPECT_TRUE(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << x << ", " << y;
+        edit()->close();
+    }
 }
 
 TEST_F(InfoButton, TheEditFlyoutFitsTheRoomBesideTheButtonAndLaysItsButtonsOutByItsWidth)
