@@ -10,6 +10,7 @@
 #include "tools/moviq/views/MoviqOrderView.h"
 #include "tools/moviq/views/MoviqViewController.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <QJsonArray>
 
@@ -32,6 +33,19 @@ protected:
     QPointF tileCentre(const Ref<MoviqDocClass_601>& tool, QPoint cell)
     {
         return centerOf(view(tool)->gridView()->getGridTile(cell));
+    }
+    /// The open chooser's box reaches to the right from the button's left edge, and its arrow, whose tip is its origin,
+    /// points at the button.
+    void expectChooserOver(const QString& button) const
+    {
+        const auto flyouts = findAll<ZdFlyoutArea>();
+        const auto open = std::ranges::find_if(flyouts, [](const auto& flyout) { return flyout->visible(); });
+        ASSERT_NE(open, flyouts.end());
+        const auto& flyout = *open;
+        const QRectF bounds = findByName(button)->getBounds(stage);
+        const double tip = flyout->localToGlobal({0, 0}).x();
+        EXPECT_TRUE(bounds.left() <= tip && tip <= bounds.right()) << tip << " beside " << bounds.left();
+        EXPECT_GE(flyout->getBounds(stage).left(), bounds.left());
     }
     /// Taps the cards of the inventory in turn.
     void tap(const QStringList& cards)
@@ -104,6 +118,7 @@ TEST_F(Moviq, AStopPutsTheCharacterBackAndTheNewButtonEmptiesTheProgram)
     const auto area = view(tool);
     click(findByName("backgrounds"));
     advance(0.5s);
+    expectChooserOver("backgrounds");
     saveScreenshot("moviq-601-levels-de");
     click(findByName("level 5"));
     advance(0.5s);
@@ -149,6 +164,8 @@ TEST_F(Moviq, AStopPutsTheCharacterBackAndTheNewButtonEmptiesTheProgram)
     click(area->btStart());
     advance(0.6s);
     click(findByName("character"));
+    advance(0.5s);
+    expectChooserOver("character");
     click(findByName("skin 3"));
     advance(0.1s);
     EXPECT_EQ(character(tool)->skinId(), 3);

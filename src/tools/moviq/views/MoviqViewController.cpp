@@ -166,9 +166,11 @@ Ref<ZdFlyoutArea> MoviqViewController::chooser(const Ref<ZdGridLayout>& layout, 
                                                                       .divider = true,
                                                                       .closeOnClickOutside = true}));
     flyout->close();
-    // It opens over the button's left, so that the first buttons' choosers stay on the tool.
+    // The box stands on the button's left edge and reaches to the right, so that the first buttons' choosers stay on
+    // the tool, while its arrow points at the button.
     const QRectF anchor = button->getBounds(doc->appLayer());
-    flyout->setAttachToRectangle(anchor.translated(flyout->width() / 2 - anchor.width() / 2, 0));
+    flyout->setShiftBackX(flyout->width() / 2 - anchor.width() / 2);
+    flyout->setAttachToRectangle(anchor);
     return flyout;
 }
 
