@@ -189,7 +189,7 @@ TEST_F(QuizToolTest, WhatWasTypedInTheMakerSurvivesASaveOnTheChoiceOfModules)
     EXPECT_EQ(unescape(quiz->saveState()).count("Penguin"), 1);
 }
 
-TEST_F(QuizToolTest, AQuizOfOnlyAHeadingReopensInTheMakerWithItsHeading)
+TEST_F(QuizToolTest, AQuizOfOnlyAHeadingReopensWithItAndOffersNothingToPlay)
 {
     auto quiz = place();
     click(quiz->moduleSelection()->tile(0).tile);
@@ -213,6 +213,17 @@ TEST_F(QuizToolTest, AQuizOfOnlyAHeadingReopensInTheMakerWithItsHeading)
     EXPECT_EQ(quiz->titleLabel()->text(), "Birds");
     EXPECT_FALSE(find<ZdInfoDialog>()) << "no loading dialog is left behind";
     EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()))["quiz"], saved["quiz"]);
+
+    // In the player it shows its title, and offers nothing to start.
+    QJsonObject heading = saved["quiz"].toObject();
+    heading.remove("player");
+    quiz = place({{"quiz", heading}, {"module", "quizPlayer"}});
+    ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizPlayer");
+    EXPECT_TRUE(findByText("Birds"));
+    EXPECT_FALSE(quiz->moduleManager()->dialog()->panel()) << "no choice of how to play";
+    EXPECT_FALSE(menuButton(quiz, "startQuiz")->buttonEnabled());
+    quiz = place({{"quiz", birdsQuiz()}, {"module", "quizPlayer"}});
+    EXPECT_TRUE(menuButton(quiz, "startQuiz")->buttonEnabled());
 
     // An empty quiz still opens its module at once, with nothing read.
     quiz = place(

@@ -103,6 +103,9 @@ void QuizPlayerModule::showIntro()
 void QuizPlayerModule::updateButtons()
 {
     _startButton->setVisible(!playing());
+    // A quiz without questions has nothing to play.
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    _startButton->setButtonEnabled(manager && manager->questionManager()->questionCount() > 0);
     _checkButton->setVisible(playing() && !_checked);
     _checkButton->setLabelText(text(_mode == PlayMode::Individual ? "checkAnswer" : "showAnswer"));
     _nextButton->setVisible(playing() && _checked);
