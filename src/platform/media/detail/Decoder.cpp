@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QTemporaryFile>
 
+#include <cstdlib>
+#include <string>
+
 namespace vistrel::audio {
 
 namespace {
@@ -30,6 +33,17 @@ bool looksLikeSound(const QByteArray& bytes)
     const bool frameSync = head.size() == 4 && quint8(head[0]) == 0xFF && quint8(head[1]) >= 0xE0;
     return frameSync || head == "RIFF" || head == "OggS" || head == "fLaC" || head == "FORM";
 }
+
+/// Of the system's MP3 decoders of equal rank, the first by name is taken, which is the one of the big codec
+/// collection: loading it brings some sixty libraries of video codecs and filters, 25 MB, for the short sounds of the
+/// tools. The MP3 library's decoder does the same work alone. The ranks are read when the media framework starts,
+/// which is later than any static set-up of the program; a rank that the user sets still wins, coming later.
+[[maybe_unused]] const bool mp3DecoderPreferred = [] {
+    std::string ranks = "mpg123audiodec:MAX";
+    if (const char* own = std::getenv("GST_PLUGIN_FEATURE_RANK"); own && *own)
+        ranks += std::string(",") + own;
+    return setenv("GST_PLUGIN_FEATURE_RANK", ranks.c_str(), 1) == 0;
+}();
 
 /// Left to itself, the decoder fails on formats that keep their channels apart, MP3 among them.
 QAudioFormat decodedFormat()
