@@ -33,22 +33,23 @@ target_link_libraries(vistrel-server
     PRIVATE SQLiteCpp OpenSSL::Crypto PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite PkgConfig::zip PkgConfig::pugixml
         PkgConfig::curl PkgConfig::icu)
 
-# The street map's tiles are drawn by Mapnik in a module of its own, which the services load with the first tile that
-# they draw: Mapnik and the libraries that it brings cost memory from the start otherwise. Its headers want their own
-# definitions; only the module sees them. It lies below the folder above the programs', where the services look.
+# The street map's tiles are drawn by Mapnik in a program of its own, which the services start with the first tile that
+# they draw and end when the map rests: Mapnik, the libraries that it brings and the map data that it reads would stay
+# in the services' memory otherwise. Its headers want their own definitions; only this program sees them. It lies
+# below the folder above the programs', where the services look.
 find_library(mapnik_library mapnik REQUIRED)
 execute_process(COMMAND mapnik-config --input-plugins OUTPUT_VARIABLE mapnik_plugins OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
 pkg_check_modules(mapnik_dependencies REQUIRED IMPORTED_TARGET freetype2 icu-uc)
-add_library(vistrel-map MODULE src/services/map/MapDrawer.cpp)
-set_target_properties(vistrel-map PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vistrel-program)
+add_executable(vistrel-map src/services/map/MapDrawer.cpp)
+set_target_properties(vistrel-map PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vistrel-program)
 target_compile_definitions(vistrel-map PRIVATE
     "MAPNIK_PLUGINS=\"${mapnik_plugins}\";MAPNIK_USE_PROJ;MAPNIK_THREADSAFE;BIGINT;BOOST_SPIRIT_NO_PREDEFINED_TERMINALS=1;BOOST_PHOENIX_NO_PREDEFINED_TERMINALS=1;BOOST_SPIRIT_USE_PHOENIX_V3=1;U_USING_ICU_NAMESPACE=0")
 target_include_directories(vistrel-map PRIVATE ${service_include})
 target_include_directories(vistrel-map SYSTEM PRIVATE /usr/include/mapnik/agg)
 target_link_libraries(vistrel-map PRIVATE ${mapnik_library} PkgConfig::mapnik_dependencies)
 add_dependencies(vistrel-server vistrel-map)
-install(TARGETS vistrel-map LIBRARY DESTINATION lib/vistrel-program)
+install(TARGETS vistrel-map RUNTIME DESTINATION lib/vistrel-program)
 
 add_executable(vistrel-services src/services/main.cpp)
 target_link_libraries(vistrel-services PRIVATE vistrel-server)

@@ -1,4 +1,4 @@
-// The module that draws the street map's tiles with Mapnik. It is loaded by the services on first use.
+// The program that draws the street map's tiles with Mapnik for the services, one tile for each line of its input.
 #include "services/map/MapDrawer.h"
 
 #include <mapnik/agg_renderer.hpp>
@@ -10,10 +10,13 @@
 #include <mapnik/load_map.hpp>
 #include <mapnik/map.hpp>
 
-#include <cstring>
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <locale>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -45,52 +48,59 @@ mapnik::Map& mapOf(Drawer& drawer, char letter)
     return *(drawer.maps[letter] = std::move(map));
 }
 
-int failed(const std::exception& problem, char* error, std::size_t errorSize)
+namespace drawer = vistrel::services::mapDrawer;
+
+/// Draws one tile as its line asks.
+void draw(Drawer& drawer, const std::string& line)
 {
-    if (errorSize > 0) {
-        std::strncpy(error, problem.what(), errorSize - 1);
-        error[errorSize - 1] = '\0';
-    }
-    return 1;
+    std::istringstream words(line);
+    words.imbue(std::locale::classic());
+    char letter = 0;
+    std::array<double, 4> box{};
+    words >> letter >> box[0] >> box[1] >> box[2] >> box[3];
+    std::string file;
+    if (!words || words.get() != ' ' || !std::getline(words, file) || file.empty())
+        throw std::runtime_error("the tile's line cannot be read");
+    mapnik::Map& map = mapOf(drawer, letter);
+    map.zoom_to_box({box[0], box[1], box[2], box[3]});
+    mapnik::image_rgba8 picture(SIZE, SIZE);
+    mapnik::agg_renderer<mapnik::image_rgba8> renderer(map, picture);
+    renderer.apply();
+    mapnik::save_to_file(picture, file, "png");
 }
 
 } // namespace
 
-extern "C" {
-
-int vistrel_map_open(const char* style, const char* base, void** drawer, char* error, std::size_t errorSize)
+int main(int argc, char** argv)
 {
-    try {
-        static std::once_flag registered;
-        std::call_once(registered, [] {
-            mapnik::datasource_cache::instance().register_datasources(PLUGINS);
-            mapnik::freetype_engine::register_fonts(FONTS, true);
-        });
-        *drawer = std::make_unique<Drawer>(Drawer{.style = style, .base = base, .maps = {}}).release();
-        return 0;
-    } catch (const std::exception& problem) {
-        return failed(problem, error, errorSize);
+    if (argc != 2) {
+        std::cerr << "usage: vistrel-map STYLE-FOLDER < requests\n";
+        return 2;
     }
-}
-
-int vistrel_map_draw(void* drawer, char letter, const double box[4], const char* file, char* error,
-                     std::size_t errorSize)
-{
+    std::ios::sync_with_stdio(false);
+    std::size_t length = 0;
+    std::string line;
+    if (!std::getline(std::cin, line) || (std::istringstream(line) >> length).fail())
+        return 2;
+    Drawer drawer{.style = std::string(length, '\0'), .base = argv[1], .maps = {}};
+    if (!std::cin.read(drawer.style.data(), std::streamsize(length)))
+        return 2;
     try {
-        mapnik::Map& map = mapOf(*static_cast<Drawer*>(drawer), letter);
-        map.zoom_to_box({box[0], box[1], box[2], box[3]});
-        mapnik::image_rgba8 picture(SIZE, SIZE);
-        mapnik::agg_renderer<mapnik::image_rgba8> renderer(map, picture);
-        renderer.apply();
-        mapnik::save_to_file(picture, file, "png");
-        return 0;
+        mapnik::datasource_cache::instance().register_datasources(PLUGINS);
+        mapnik::freetype_engine::register_fonts(FONTS, true);
     } catch (const std::exception& problem) {
-        return failed(problem, error, errorSize);
+        std::cerr << "vistrel-map: " << problem.what() << "\n";
+        return 1;
     }
-}
-
-void vistrel_map_close(void* drawer)
-{
-    const std::unique_ptr<Drawer> owned(static_cast<Drawer*>(drawer));
-}
+    while (std::getline(std::cin, line)) {
+        try {
+            draw(drawer, line);
+            std::cout << drawer::DONE << "\n" << std::flush;
+        } catch (const std::exception& problem) {
+            std::string what = problem.what();
+            std::ranges::replace(what, '\n', ' ');
+            std::cout << drawer::FAILED << what << "\n" << std::flush;
+        }
+    }
+    return 0;
 }

@@ -1,20 +1,21 @@
 #pragma once
 
-// What the services see of the module that draws the street map's tiles. The module holds Mapnik and all that it
-// needs, which the services load only when the first tile that is not in the cache is asked for, so that a program
-// that never shows a street map never holds them.
+// How the services speak with the program that draws the street map's tiles. That program holds Mapnik and all that
+// it needs, and the map data that Mapnik reads whole, some hundred megabytes; the services start it with the first
+// tile that is not in the cache and end it once no tile has been asked for a moment, so that a map at rest holds
+// none of it.
 //
-// The functions return 0 on success; on failure they write a line of what went wrong into `error`.
+// It is started with the folder of the style's files as its one argument. On its standard input it takes the length
+// of the style in bytes on a line of its own, then the style, then a line for each tile: the letter of the layers to
+// draw (those whose names carry it before their first '-'), the box of the web's square projection in metres (left,
+// bottom, right, top) and, after one space, the PNG file to write up to the end of the line. It answers each tile
+// with a line "ok", or "error " and what went wrong, and ends at the end of its input.
 
-#include <cstddef>
+namespace vistrel::services::mapDrawer {
 
-extern "C" {
+/// Where the program lies below the folder above the services', in the build folder as in the installed prefix.
+constexpr auto PROGRAM = "lib/vistrel-program/vistrel-map";
+constexpr auto DONE = "ok";
+constexpr auto FAILED = "error ";
 
-/// A drawer of tiles 256 pixels square in the Mapnik style given as text; `base` is where the style's files lie.
-int vistrel_map_open(const char* style, const char* base, void** drawer, char* error, std::size_t errorSize);
-/// Draws into a PNG file the box of the web's square projection, in metres, with only the layers whose names carry
-/// `letter` before their first '-'.
-int vistrel_map_draw(void* drawer, char letter, const double box[4], const char* file, char* error,
-                     std::size_t errorSize);
-void vistrel_map_close(void* drawer);
-}
+} // namespace vistrel::services::mapDrawer

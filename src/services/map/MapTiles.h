@@ -1,25 +1,32 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace vistrel::services {
 
 /// The street map's tiles of 256 pixels in the web's square projection, drawn from the installed map data and kept in
-/// the data folder. Without streets, the closest levels show towns only. The module that draws them is loaded with the
-/// first tile that is not in the cache.
+/// the data folder. Without streets, the closest levels show towns only. The program that draws them is started with
+/// the first tile that is not in the cache, and ended once no tile has been drawn for `IDLE`.
 class MapTiles {
 public:
     enum class Kind { Map, Satellite, Hybrid };
     static constexpr int MAX_ZOOM = 16;
     static constexpr int SIZE = 256;
+    /// Long enough for the tiles of a pan to share one drawer, short enough that a map at rest holds none.
+    static constexpr std::chrono::milliseconds IDLE{2000};
 
     /// `data` holds the GeoJSON of the countries, their coasts and borders, the lakes and the rivers, and places.csv;
     /// `cache` keeps the drawn tiles; those drawn with another look of the map are dropped.
     MapTiles(std::filesystem::path data, std::filesystem::path earth, std::filesystem::path cache);
+    MapTiles(const MapTiles&) = delete;
+    MapTiles& operator=(const MapTiles&) = delete;
     ~MapTiles();
 
     static std::optional<Kind> kindNamed(const std::string& name);
@@ -28,11 +35,17 @@ public:
     std::filesystem::path tile(Kind kind, int zoom, int x, int y);
 
 private:
-    struct Drawer;
+    class Drawer;
+
+    void endIdleDrawers();
 
     std::filesystem::path _data, _earth, _cache;
     std::mutex _drawing;
+    std::condition_variable _drawn;
+    std::chrono::steady_clock::time_point _lastDrawn;
+    bool _ending = false;
     std::unique_ptr<Drawer> _drawer;
+    std::thread _ender;
 };
 
 } // namespace vistrel::services

@@ -2,15 +2,19 @@
 
 #include <png.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace vistrel::test {
 namespace {
 
 using MapTest = ServicesFixture;
+using namespace std::chrono_literals;
 
 /// The width and height of a PNG, from its header.
 std::pair<int, int> pngSize(const std::string& bytes)
@@ -79,12 +83,38 @@ bool loaded(pid_t process, const std::string& name)
     return false;
 }
 
-TEST_F(MapTest, MapnikIsLoadedOnlyToDrawATileThatIsNotKept)
+/// The process's children, by the name of their program.
+std::vector<std::string> children(pid_t process)
 {
+    std::vector<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child = 0; list >> child;) {
+            std::string name;
+            std::getline(std::ifstream("/proc/" + std::to_string(child) + "/comm"), name);
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+TEST_F(MapTest, MapnikRunsOnlyWhileTilesThatAreNotKeptAreDrawn)
+{
+    using Names = std::vector<std::string>;
     ASSERT_EQ(get("/map/geocode?q=utrecht").status, 200);
-    EXPECT_FALSE(loaded(services.pid(), "libmapnik")) << "the services start without it";
+    EXPECT_EQ(children(services.pid()), Names{}) << "the services start without it";
     ASSERT_EQ(get("/map/tile/map/2/2/1.png").status, 200);
-    EXPECT_TRUE(loaded(services.pid(), "libmapnik"));
+    EXPECT_EQ(children(services.pid()), Names{"vistrel-map"}) << "a program of its own draws";
+    ASSERT_EQ(get("/map/tile/map/2/2/2.png").status, 200);
+    EXPECT_EQ(children(services.pid()), Names{"vistrel-map"}) << "one for the tiles of a pan";
+    EXPECT_FALSE(loaded(services.pid(), "libmapnik"));
+    // Once the map rests, neither Mapnik nor the map data it read stay in memory; the next tile starts it again.
+    const auto rested = std::chrono::steady_clock::now() + 30s;
+    while (!children(services.pid()).empty() && std::chrono::steady_clock::now() < rested)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(children(services.pid()), Names{});
+    const auto again = get("/map/tile/map/2/1/1.png");
+    EXPECT_EQ(pngSize(again.body), std::make_pair(256, 256));
 }
 
 TEST_F(MapTest, ACapitalIsNamedFirstAndItsNameMayCrossATilesEdge)
