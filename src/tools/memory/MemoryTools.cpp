@@ -58,8 +58,9 @@ void MemoryDocClass_479::appInit()
 
 void MemoryDocClass_479::setupMenu()
 {
-    _menu->setX(5);
+    // The buttons begin 5 in from the tool's left edge; the bar behind them stays as wide as the tool.
     _buttonRow = _menu->addChild(make<XRow>(0, 6));
+    _buttonRow->setX(5 - MENU_OFFSET);
     _buttons[0] = _buttonRow->addMC(make<ZdButton>(
         {.label = lang->get("opnieuw"), .width = 100, .onClick = {this, [this] { _board->restartGame(); }}}));
     const std::array<const char*, 3> keys{"aantalKaarten", "aantalTeams", "kaartType"};

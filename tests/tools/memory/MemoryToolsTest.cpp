@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "tools/memory/view/memoryBase.h"
 #include "widgets/anim/FlipCard.h"
+#include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <set>
@@ -115,6 +116,13 @@ TEST_F(Memory, ChoicesSetTheBoardAndAReopenedToolStartsAfresh)
 TEST_F(Memory, TheEasterGameOffersPicturesUpToSixBySix)
 {
     const auto tool = start(485);
+    // The bar lies under the tool from edge to edge, with the first button 5 in from the left.
+    const QRectF bar = findByName("mainMenu")->getBounds(stage);
+    const QPointF origin = tool->localToGlobal({0, 0});
+    const double scale = tool->localToGlobal({1, 0}).x() - origin.x();
+    EXPECT_NEAR(bar.left(), origin.x(), 0.5);
+    EXPECT_NEAR(bar.right(), origin.x() + 850 * scale, 0.5);
+    EXPECT_NEAR(tool->menuButton(0)->getBounds(stage).left(), origin.x() + 5 * scale, 0.5);
     EXPECT_FALSE(tool->menuButton(3));
     EXPECT_FALSE(tool->flyout(2));
     tool->choose(0, 1);
