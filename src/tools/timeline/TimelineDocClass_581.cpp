@@ -151,6 +151,18 @@ void TimelineDocClass_581::appInit()
     }
 }
 
+namespace {
+
+/// The editing windows keep their own colour and size choosers inside them, closed; the flyout takes the size that
+/// the window reports, not the bounds of those choosers.
+void fitToWindow(ZdFlyoutArea& flyout, const DisplayObject& window)
+{
+    flyout.setWindowWidth(window.width());
+    flyout.setWindowHeight(window.height() - flyout.contentPadding());
+}
+
+} // namespace
+
 Ref<ZdFlyoutArea> TimelineDocClass_581::windowFlyout(const Ref<DisplayObject>& content, const char* title,
                                                      bool closeOutside)
 {
@@ -159,6 +171,7 @@ Ref<ZdFlyoutArea> TimelineDocClass_581::windowFlyout(const Ref<DisplayObject>& c
                                                                            .title = lang->get(title),
                                                                            .closeButton = true,
                                                                            .closeOnClickOutside = closeOutside}));
+    fitToWindow(*flyout, *content);
     flyout->setPositionInBounds(getFixedBounds().translated(-_menu->x(), -_menu->y()));
     flyout->close();
     return flyout;
@@ -306,6 +319,7 @@ void TimelineDocClass_581::buildWindows()
                                                                       .titleBar = true,
                                                                       .title = lang->get("anchorSettings"),
                                                                       .closeButton = true}));
+    fitToWindow(*_anchorFlyout, *_anchorWindow);
     _anchorFlyout->setScreenBorderOffset(1);
     _anchorFlyout->setFlyoutOffset(1);
     _anchorFlyout->setPositionInBounds(QRectF(FRAME.x() + 2, FRAME.y(), FRAME.width() - 2, 475));

@@ -823,6 +823,29 @@ TEST_F(TimelineTool, TheSettingsTakeOnlyARangeThatRunsForwardAndNewKeepsColourAn
     EXPECT_FALSE(tool->fileRecord());
 }
 
+TEST_F(TimelineTool, EachEditorsFlyoutFitsItsWindowAndNotItsClosedChoosers)
+{
+    // The windows keep their colour and size choosers closed inside them; the flyout round a window still ends a
+    // padding past the window's own edges.
+    click(onBar(400));
+    const std::vector<std::pair<Ref<ZdButton>, Ref<ZdFlyoutArea>>> opened{
+        {{}, tool->anchorFlyout()},
+        {tool->timelineSettingsButton(), tool->timelineSettingsFlyout()},
+        {tool->addTimeAreaButton(), tool->timeAreaFlyout()}};
+    int shown = 0;
+    for (const auto& [button, flyout] : opened) {
+        SCOPED_TRACE(shown++);
+        if (button)
+            click(button);
+        ASSERT_TRUE(flyout->visible());
+        const Ref<DisplayObject> window = flyout->contentContainer()->getChildAt(0);
+        const QPointF corner = tool->globalToLocal(window->localToGlobal({window->width(), window->height()}));
+        const QRectF box = flyout->back()->getBounds(tool.get());
+        EXPECT_LE(box.bottom() - corner.y(), flyout->contentPadding() + 2);
+        EXPECT_LE(box.right() - corner.x(), flyout->contentPadding() + 2);
+    }
+}
+
 TEST_F(TimelineTool, OpensThePresetsWithTheirPicturesPeriodsAndTexts)
 {
     host->destroy();
