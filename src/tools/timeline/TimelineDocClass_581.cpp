@@ -799,11 +799,12 @@ void TimelineDocClass_581::setTitle(const QString& text)
 {
     const double limit = VIEW_WIDTH / 2;
     const QString first = text.left(150);
-    _title->setTextFormat(BaseStyles::toolTitleTextFormat());
+    // Set as the default format: a text written afterwards takes it, so the smaller size holds while it is cut.
+    _title->setDefaultTextFormat(BaseStyles::toolTitleTextFormat());
     _title->setText(first);
     for (double size = BaseStyles::fontSize24; _title->width() > limit && size > 14;) {
         --size;
-        _title->setTextFormat(BaseStyles::toolTitleTextFormat().with({.size = size}));
+        _title->setDefaultTextFormat(BaseStyles::toolTitleTextFormat().with({.size = size}));
         _title->setText(first);
     }
     QString shown = first;

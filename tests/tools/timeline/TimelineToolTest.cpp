@@ -823,6 +823,19 @@ TEST_F(TimelineTool, TheSettingsTakeOnlyARangeThatRunsForwardAndNewKeepsColourAn
     EXPECT_FALSE(tool->fileRecord());
 }
 
+TEST_F(TimelineTool, AWideTitleShrinksToFitBeforeItIsCutAndIsSavedWhole)
+{
+    const QString title = "The rise and fall of the Roman Republic in Italy";
+    reopenWith(TimelineFile::write({.title = title, .firstYear = -800, .endYear = 200}));
+    finishReading();
+    EXPECT_EQ(tool->title(), title);
+    const Ref<TextField> field = findByText(title).as<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_LE(field->width(), 420);
+    EXPECT_LT(field->defaultTextFormat().size.value_or(24), 24);
+    EXPECT_TRUE(tool->saveState().contains(title));
+}
+
 TEST_F(TimelineTool, EachEditorsFlyoutFitsItsWindowAndNotItsClosedChoosers)
 {
     // The windows keep their colour and size choosers closed inside them; the flyout round a window still ends a
