@@ -343,6 +343,16 @@ TEST_F(Topo, RestoresARunningPracticeAndBoundsAState)
     EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
     EXPECT_EQ(asked()->configId(), next);
     EXPECT_EQ(views()->practiceScoreView()->goodCount(), 1);
+    // The review counts the answer given before the reopening as well, though it lists only those given since.
+    while (!practice()->itemsTodo().empty()) {
+        advance(1200ms);
+        practice()->clickedItem(asked());
+        advance(1100ms);
+    }
+    advance(500ms);
+    EXPECT_EQ(views()->topoPracticeAnswerView()->subtitle(), "You answered 5 out of 5 answer(s) correct");
+    host = reopen(host);
+    EXPECT_EQ(views()->topoPracticeAnswerView()->subtitle(), "You answered 5 out of 5 answer(s) correct");
     host->destroy();
 
     // Numbers out of bounds are held within them; a state of another kind leaves the starting choices.

@@ -261,7 +261,7 @@ void TopoPracticeController::finishPractice()
     _state = STOPPED;
     const auto views = _controller.topoViewController();
     views->gotoView(TopoViewController::PRACTICEANSWERVIEW);
-    views->topoPracticeAnswerView()->setData(_answers, _countGood);
+    views->topoPracticeAnswerView()->setData(_answers, _countGood, _countGood + _countWrong);
 }
 
 void TopoPracticeController::hideIcons(double seconds)

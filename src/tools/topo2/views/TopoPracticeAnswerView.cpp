@@ -63,13 +63,14 @@ QString TopoPracticeAnswerView::subtitle() const
     return _subtitle->text();
 }
 
-void TopoPracticeAnswerView::setData(const std::vector<Ref<TopoPracticeAnswerModel>>& answers, int good)
+void TopoPracticeAnswerView::setData(const std::vector<Ref<TopoPracticeAnswerModel>>& answers, int good, int total)
 {
     _answers = answers;
     _good = good;
+    _total = std::max({total, good, int(answers.size())});
     _shown = -1;
     QString text = _views.topoController().text("practiceFinishSubTitle");
-    text.replace("[nrGood]", QString::number(good)).replace("[nrTotal]", QString::number(answers.size()));
+    text.replace("[nrGood]", QString::number(good)).replace("[nrTotal]", QString::number(_total));
     _subtitle->setText(text);
     for (const auto& row : std::exchange(_rows, {}))
         _list->removeChild(row);
@@ -124,7 +125,7 @@ void TopoPracticeAnswerView::showAnswer(int index)
 
 QJsonObject TopoPracticeAnswerView::saveState() const
 {
-    return {{"good", _good}, {"total", int(_answers.size())}};
+    return {{"good", _good}, {"total", _total}};
 }
 
 void TopoPracticeAnswerView::loadState(const QJsonObject& data)
@@ -134,11 +135,7 @@ void TopoPracticeAnswerView::loadState(const QJsonObject& data)
         const double value = data[key].toDouble();
         return std::isfinite(value) ? std::clamp(int(value), 0, 99999) : 0;
     };
-    setData({}, count("good"));
-    QString text = _views.topoController().text("practiceFinishSubTitle");
-    text.replace("[nrGood]", QString::number(_good))
-        .replace("[nrTotal]", QString::number(std::max(_good, count("total"))));
-    _subtitle->setText(text);
+    setData({}, count("good"), count("total"));
 }
 
 void TopoPracticeAnswerView::destroy()

@@ -20,7 +20,9 @@ public:
 
     TopoPracticeAnswerView(TopoViewController& views, double width, double height);
 
-    void setData(const std::vector<Ref<TopoPracticeAnswerModel>>& answers, int good);
+    /// Shows the answers and the score: `good` right of `total` asked, which counts the answers of a practice that was
+    /// saved and reopened on the way, although only those given since are listed.
+    void setData(const std::vector<Ref<TopoPracticeAnswerModel>>& answers, int good, int total);
     /// The clipped container that holds the map view here.
     Ref<Sprite> maskedContent() const { return _maskedContent; }
     QString subtitle() const;
@@ -40,6 +42,7 @@ private:
     std::vector<Ref<TopoPracticeAnswerModel>> _answers;
     std::vector<Ref<Sprite>> _rows;
     int _good = 0;
+    int _total = 0;
     int _shown = -1;
     double _height;
     double _listWidth = 0;
