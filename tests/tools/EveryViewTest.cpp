@@ -11,6 +11,7 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/info/ZdInfoViewer.h"
 #include "widgets/ui/info/ZdLoadSaveToolfileDialog.h"
 #include "widgets/ui/links/ZdBaseButton.h"
 #include "widgets/ui/windows/ZdSlideout.h"
@@ -211,7 +212,7 @@ protected:
         if (const auto panel = object.as<ZdSlideout>())
             return panel->isOpen();
         return object.as<ZdFlyoutArea>() || object.as<ZdWindowPanel>() || object.as<ZdInfoDialog>() ||
-               object.as<ZdLoadSaveToolfileDialog>();
+               object.as<ZdLoadSaveToolfileDialog>() || object.as<ZdInfoViewer>();
     }
 
     /// The open views: flyouts, windows, dialogs and alerts.
@@ -367,6 +368,10 @@ protected:
             advance(300ms);
         }
         ZdFlyoutArea::hideAll();
+        // A tool's information window stays open over its tool, and its bar, until it is closed.
+        for (const auto& viewer : findAll<ZdInfoViewer>())
+            if (viewer->windowOpen())
+                viewer->closeWindow(false);
         advance(300ms);
     }
 
