@@ -33,6 +33,8 @@ constexpr double LETTER_WIDTH = 80;
 constexpr double LETTER_SIZE = 55;
 constexpr double LETTER_SCALE = 2;
 constexpr int BOXES_A_ROW = 9;
+/// How far the letter choosers may reach above or below the tool: only their sides are held to it.
+constexpr double FREE_HEIGHT = 1000;
 constexpr double BOX_STEP_X = 49;
 constexpr double BOX_STEP_Y = 31;
 constexpr double ALL_BUTTON_WIDTH = 140;
@@ -284,7 +286,11 @@ void KlikKlakDocClass_531::toggleFlyout(int index)
     }
     for (const auto& other : _letterArray)
         other->close();
-    // It hangs below the book, so that every card and button of the book stays in sight and in reach.
+    // It hangs below the book, so that every card and button of the book stays in sight and in reach, and keeps
+    // within the tool's width, which the first ring's would otherwise pass on the left.
+    const QRectF tool = getFixedBounds().translated(-_app->x(), -_app->y());
+    flyout->setPositionInBounds(
+        QRectF(tool.left(), tool.top() - FREE_HEIGHT, tool.width(), tool.height() + 2 * FREE_HEIGHT));
     flyout->setAttachToRectangle(_selectorButtons.at(std::size_t(index))->getBounds(_app));
     _app->addChild(flyout);
     flyout->open();

@@ -188,6 +188,9 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
                                                        tool()->nextButton(index), tool()->selectorButton(index)})
             EXPECT_FALSE(flyout.intersects(inTool(part))) << index;
     EXPECT_GT(flyout.top(), inTool(tool()->selectorButton(0)).bottom());
+    // The first ring's chooser lies within the tool's width, not past its left edge.
+    EXPECT_GE(flyout.left(), -0.5);
+    EXPECT_LE(flyout.right(), host->tool()->getFixedBounds().right() + 0.5);
     click(tool()->selectorButton(1));
     EXPECT_FALSE(tool()->letterFlyout(0)->visible());
     EXPECT_TRUE(tool()->letterFlyout(1)->visible());
