@@ -322,6 +322,25 @@ TEST_F(FlashCards, ResetKeepsTheInputKindAndColoursReachTheCard)
     saveScreenshot("flashcards-593-palette");
 }
 
+TEST_F(FlashCards, ResetTakesEveryRowOffTheList)
+{
+    editor->inputChoice()->selectItem(1);
+    const auto list = editor->inputCreateCombiView();
+    list->flashCardsCombi().at(0)->input()->setText("bird");
+    list->onBtAddFlashCard()->input()->setText("fish");
+    list->onBtAddFlashCard()->input()->setText("cow");
+    press("New");
+    press("Yes");
+    advance(1500ms);
+    const auto& rows = list->flashCardsCombi();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.at(0)->input()->text(), "");
+    int drawn = 0;
+    for (const auto& row : findAll<FlashCardCombiPreview>())
+        drawn += list->contains(row) ? 1 : 0;
+    EXPECT_EQ(drawn, 1) << "no row of the deck before stays on the list";
+}
+
 TEST_F(FlashCards, ADamagedFileIsRefusedAndAFileAlwaysOpensInTheShow)
 {
     typeWords("keep");
