@@ -6,13 +6,21 @@ pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 
-# The 3D scene renders offscreen through Qt 3D, whose classes stay inside the platform.
-find_package(Qt6 REQUIRED COMPONENTS 3DCore 3DRender 3DExtras)
-
-vistrel_library(platform
+vistrel_library(platform EXCLUDE "/platform/a3d/engine/"
     LINKS Qt6::Gui
     PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::WebSockets Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml PkgConfig::rsvg
-        PkgConfig::secret PkgConfig::sodium PkgConfig::xcb Qt6::3DCore Qt6::3DRender Qt6::3DExtras)
+        PkgConfig::secret PkgConfig::sodium PkgConfig::xcb)
+
+# The 3D scene renders offscreen through Qt 3D, in a module of its own that the first 3D view loads: Qt 3D and the
+# libraries that it brings cost memory from the start otherwise. The module shares nothing with the program but Qt and
+# the engine's interface; it lies below the folder above the programs', where the view looks.
+find_package(Qt6 REQUIRED COMPONENTS 3DCore 3DRender 3DExtras)
+add_library(vistrel-3d MODULE src/platform/a3d/engine/QtSceneEngine.cpp)
+set_target_properties(vistrel-3d PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vistrel-program)
+target_include_directories(vistrel-3d PRIVATE ${CMAKE_BINARY_DIR}/include/vistrel-platform)
+target_link_libraries(vistrel-3d PRIVATE Qt6::Gui Qt6::3DCore Qt6::3DRender Qt6::3DExtras)
+add_dependencies(vistrel-platform vistrel-3d)
+install(TARGETS vistrel-3d LIBRARY DESTINATION lib/vistrel-program)
 
 vistrel_library(core LINKS vistrel-platform)
 

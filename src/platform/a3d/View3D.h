@@ -80,6 +80,7 @@ private:
     struct Engine;
 
     void markChanged() { _changed = true; }
+    void rendered(const QImage& picture);
     /// The engine builds new meshes and textures over its next frames, so what was added shows only in later
     /// renders: a few follow on their own.
     void contentChanged();
