@@ -20,9 +20,9 @@ foreach(kind IN ITEMS plugins tools)
     endforeach()
 endforeach()
 
-# The quiz writes its results as a spreadsheet.
-pkg_check_modules(xlsxwriter REQUIRED IMPORTED_TARGET xlsxwriter)
-target_link_libraries(vistrel-tools-quiz PRIVATE PkgConfig::xlsxwriter)
+# The quiz writes its results as a spreadsheet, with a library that it loads only then.
+pkg_check_modules(xlsxwriter REQUIRED xlsxwriter)
+target_include_directories(vistrel-tools-quiz SYSTEM PRIVATE ${xlsxwriter_INCLUDE_DIRS})
 
 configure_file(src/modules/Modules.cpp.in generated/Modules.cpp @ONLY)
 vistrel_library(modules NO_PCH SOURCES ${CMAKE_BINARY_DIR}/generated/Modules.cpp LINKS ${module_targets})

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <fstream>
+#include <string>
+
 namespace vistrel::quiz {
 namespace {
 
@@ -145,13 +148,29 @@ std::optional<QByteArray> unzipped(const QByteArray& archive, const char* name)
     return found;
 }
 
+/// Whether this process holds a library whose file name has that in it.
+bool loaded(const std::string& name)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(name) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+/// Taken as the program starts, before any test has written a sheet.
+const bool sheetLibraryAtStart = loaded("libxlsxwriter");
+
 TEST_F(QuizResultsTest, TheSpreadsheetHoldsASheetOfQuestionsAndOneOfPlayersWithTheirShares)
 {
     players->setAnswer("Ann", 0, std::vector{0}, 2000);
     players->setAnswer("Ann", 2, std::vector{0, 2}, 3000);
+    EXPECT_FALSE(sheetLibraryAtStart) << "the spreadsheet library is loaded only to write a sheet";
     const QByteArray sheet = QuizSheet::write("Birds", *questions, *players, *results,
                                               [](const char* key) { return QString::fromLatin1(key); });
     ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(loaded("libxlsxwriter"));
     const auto workbook = unzipped(sheet, "xl/workbook.xml");
     ASSERT_TRUE(workbook);
     EXPECT_EQ(workbook->count("<sheet "), 2);

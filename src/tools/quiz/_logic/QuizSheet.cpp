@@ -9,6 +9,8 @@
 
 #include <xlsxwriter.h>
 
+#include <dlfcn.h>
+
 #include <clocale>
 
 namespace vistrel::quiz {
@@ -52,6 +54,48 @@ private:
     locale_t _before = nullptr;
 };
 
+/// The spreadsheet library, loaded with the first sheet and kept: it brings OpenSSL's crypto library, which would
+/// cost the program memory from its start otherwise.
+struct SheetLibrary {
+    decltype(&workbook_new) newWorkbook = nullptr;
+    decltype(&workbook_add_format) addFormat = nullptr;
+    decltype(&workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&workbook_close) close = nullptr;
+    decltype(&format_set_bold) setBold = nullptr;
+    decltype(&format_set_num_format) setNumberFormat = nullptr;
+    decltype(&worksheet_write_string) writeString = nullptr;
+    decltype(&worksheet_write_number) writeNumber = nullptr;
+    decltype(&worksheet_set_column) setColumn = nullptr;
+
+    /// Empty where the library or one of its functions is missing.
+    static const SheetLibrary* get()
+    {
+        static const std::optional<SheetLibrary> loaded = []() -> std::optional<SheetLibrary> {
+            void* library = dlopen("libxlsxwriter.so." LXW_SOVERSION, RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return std::nullopt;
+            bool complete = true;
+            const auto find = [&]<class Function>(Function& function, const char* name) {
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a loaded function is reached
+                function = reinterpret_cast<Function>(dlsym(library, name));
+                complete = complete && function;
+            };
+            SheetLibrary found;
+            find(found.newWorkbook, "workbook_new");
+            find(found.addFormat, "workbook_add_format");
+            find(found.addWorksheet, "workbook_add_worksheet");
+            find(found.close, "workbook_close");
+            find(found.setBold, "format_set_bold");
+            find(found.setNumberFormat, "format_set_num_format");
+            find(found.writeString, "worksheet_write_string");
+            find(found.writeNumber, "worksheet_write_number");
+            find(found.setColumn, "worksheet_set_column");
+            return complete ? std::optional(found) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+
 } // namespace
 
 QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions, PlayerManager& players,
@@ -60,31 +104,36 @@ QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions
     QTemporaryDir folder;
     if (!folder.isValid())
         return {};
+    const SheetLibrary* const xlsx = SheetLibrary::get();
+    if (!xlsx)
+        return {};
     const PointDecimals pointDecimals;
     const QByteArray path = folder.filePath("results.xlsx").toLocal8Bit();
-    lxw_workbook* book = workbook_new(path.constData());
+    lxw_workbook* book = xlsx->newWorkbook(path.constData());
     if (!book)
         return {};
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    lxw_format* share = workbook_add_format(book);
-    format_set_num_format(share, "0%");
+    lxw_format* bold = xlsx->addFormat(book);
+    xlsx->setBold(bold);
+    lxw_format* share = xlsx->addFormat(book);
+    xlsx->setNumberFormat(share, "0%");
 
-    const auto put = [](lxw_worksheet* sheet, int row, int column, const QString& value, lxw_format* format = nullptr) {
-        worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), value.toUtf8().constData(), format);
+    const auto put = [xlsx](lxw_worksheet* sheet, int row, int column, const QString& value,
+                            lxw_format* format = nullptr) {
+        xlsx->writeString(sheet, lxw_row_t(row), lxw_col_t(column), value.toUtf8().constData(), format);
     };
-    const auto number = [](lxw_worksheet* sheet, int row, int column, std::optional<double> value, lxw_format* format) {
+    const auto number = [xlsx](lxw_worksheet* sheet, int row, int column, std::optional<double> value,
+                               lxw_format* format) {
         if (value)
-            worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), *value, format);
+            xlsx->writeNumber(sheet, lxw_row_t(row), lxw_col_t(column), *value, format);
     };
 
-    lxw_worksheet* perQuestion = workbook_add_worksheet(book, sheetName(text("perQuestion")).constData());
+    lxw_worksheet* perQuestion = xlsx->addWorksheet(book, sheetName(text("perQuestion")).constData());
     put(perQuestion, 0, 0, quizTitle, bold);
     const QStringList heads{text("question"),      text("correctShare"),  text("answers"),      text("option") + " 1",
                             text("option") + " 2", text("option") + " 3", text("option") + " 4"};
     for (int column = 0; column < heads.size(); ++column)
         put(perQuestion, 2, column, heads.at(column), bold);
-    worksheet_set_column(perQuestion, 0, 0, 50, nullptr);
+    xlsx->setColumn(perQuestion, 0, 0, 50, nullptr);
     for (int index = 0; index < questions.questionCount(); ++index) {
         const int row = 3 + index;
         const QuizQuestion& question = questions.getQuestion(index);
@@ -99,13 +148,13 @@ QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions
             number(perQuestion, row, 3 + int(option), shares.percentages.at(option), share);
     }
 
-    lxw_worksheet* perPlayer = workbook_add_worksheet(book, sheetName(text("perPlayer")).constData());
+    lxw_worksheet* perPlayer = xlsx->addWorksheet(book, sheetName(text("perPlayer")).constData());
     put(perPlayer, 0, 0, text("playerName"), bold);
     put(perPlayer, 0, 1, text("total"), bold);
     put(perPlayer, 0, 2, text("meanTime"), bold);
     for (int index = 0; index < questions.questionCount(); ++index)
         put(perPlayer, 0, 3 + index, QString::number(index + 1), bold);
-    worksheet_set_column(perPlayer, 0, 0, 24, nullptr);
+    xlsx->setColumn(perPlayer, 0, 0, 24, nullptr);
     int row = 1;
     for (const auto& player : players.players()) {
         const auto scores = results.getPlayerResults(player.id);
@@ -117,7 +166,7 @@ QByteArray QuizSheet::write(const QString& quizTitle, QuestionManager& questions
         ++row;
     }
 
-    if (workbook_close(book) != LXW_NO_ERROR)
+    if (xlsx->close(book) != LXW_NO_ERROR)
         return {};
     QFile written(QString::fromLocal8Bit(path));
     return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
