@@ -8,7 +8,8 @@ pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
-pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+# Mail goes out through libcurl, which the services load with the first mail: it brings some twenty libraries.
+pkg_check_modules(curl REQUIRED libcurl)
 # Pupils' names that look alike are told apart by ICU's confusable skeletons.
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 
@@ -31,7 +32,8 @@ target_include_directories(vistrel-server PUBLIC ${service_include})
 target_link_libraries(vistrel-server
     PUBLIC nlohmann_json::nlohmann_json
     PRIVATE SQLiteCpp OpenSSL::Crypto PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite PkgConfig::zip PkgConfig::pugixml
-        PkgConfig::curl PkgConfig::icu)
+        PkgConfig::icu)
+target_include_directories(vistrel-server SYSTEM PRIVATE ${curl_INCLUDE_DIRS})
 
 # The street map's tiles are drawn by Mapnik in a program of its own, which the services start with the first tile that
 # they draw and end when the map rests: Mapnik, the libraries that it brings and the map data that it reads would stay

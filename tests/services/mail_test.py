@@ -78,6 +78,10 @@ class Services:
             time.sleep(0.05)
         raise AssertionError(f'"{text}" is not in the log:\n{"".join(self.lines)}')
 
+    def holds(self, library):
+        """Whether the process has loaded a library whose file name has that in it."""
+        return library in Path(f"/proc/{self.process.pid}/maps").read_text()
+
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=30)
@@ -121,10 +125,12 @@ class MailTest(unittest.TestCase):
     def test_the_relay_delivers_each_mail_and_one_refused_for_good_moves_aside(self):
         relay = self.start(Relay(self.port))
         services = self.start(Services(self.folder.name, "--smtp", self.relay_url, "--mail-from", "board@school.test"))
+        self.assertFalse(services.holds("libcurl"), "the mail library is loaded only with the first mail")
         services.forgot_password("ann@school.test")
         services.forgot_password("gone@school.test")
 
         wait_until(lambda: relay.mails)
+        self.assertTrue(services.holds("libcurl"))
         sender, recipients, mail = relay.mails[0]
         self.assertEqual((sender, recipients), ("board@school.test", ["ann@school.test"]))
         self.assertEqual((mail["From"], mail["To"]), ("board@school.test", "ann@school.test"))

@@ -7,6 +7,7 @@
 #include "services/util/Text.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,6 +111,54 @@ int progress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 } // namespace
 
+/// The mail library, loaded with the first mail that goes out and kept: it brings some twenty libraries of its own
+/// (TLS, Kerberos, LDAP and more), which would cost memory from the start otherwise.
+struct MailDelivery::Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_slist_append) append = nullptr;
+    decltype(&curl_slist_free_all) freeAll = nullptr;
+
+    /// Empty where the library or one of its functions is missing, with the reason in `failure`.
+    static const Curl* get(std::string& failure)
+    {
+        static const auto loaded = []() -> std::pair<std::optional<Curl>, std::string> {
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return {std::nullopt, dlerror()};
+            std::string missing;
+            const auto find = [&]<class Function>(Function& function, const char* name) {
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a loaded function is reached
+                function = reinterpret_cast<Function>(dlsym(library, name));
+                if (!function)
+                    missing = name;
+            };
+            Curl found;
+            find(found.globalInit, "curl_global_init");
+            find(found.globalCleanup, "curl_global_cleanup");
+            find(found.init, "curl_easy_init");
+            find(found.cleanup, "curl_easy_cleanup");
+            find(found.setopt, "curl_easy_setopt");
+            find(found.perform, "curl_easy_perform");
+            find(found.getinfo, "curl_easy_getinfo");
+            find(found.strerror, "curl_easy_strerror");
+            find(found.append, "curl_slist_append");
+            find(found.freeAll, "curl_slist_free_all");
+            if (!missing.empty())
+                return {std::nullopt, "it lacks " + missing};
+            return {found, {}};
+        }();
+        failure = loaded.second;
+        return loaded.first ? &*loaded.first : nullptr;
+    }
+};
+
 std::optional<std::string> mailForRelay(std::string_view outboxMail, std::string_view from, std::string_view id,
                                         std::int64_t time)
 {
@@ -137,7 +186,6 @@ MailDelivery::MailDelivery(const fs::path& dataDir, const MailRelay& relay, std:
             throw std::runtime_error("cannot read the file of --smtp-password-file");
         _password = file->substr(0, file->find_first_of("\r\n"));
     }
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     _thread = std::thread([this] { run(); });
 }
 
@@ -149,7 +197,8 @@ MailDelivery::~MailDelivery()
     }
     _woken.notify_all();
     _thread.join();
-    curl_global_cleanup();
+    if (_curl)
+        _curl->globalCleanup();
 }
 
 void MailDelivery::run()
@@ -187,7 +236,7 @@ void MailDelivery::deliverDue()
         const auto mail = readFile(path);
         if (!mail)
             continue;
-        const auto attempt = deliver(*mail);
+        const auto attempt = startCurl() ? deliver(*mail) : Attempt{Outcome::Later, _curlFailure};
         std::error_code ignored;
         switch (attempt.outcome) {
         case Outcome::Delivered:
@@ -211,6 +260,20 @@ void MailDelivery::deliverDue()
     }
 }
 
+bool MailDelivery::startCurl()
+{
+    if (_curl)
+        return true;
+    std::string failure;
+    _curl = Curl::get(failure);
+    if (!_curl) {
+        _curlFailure = "the mail library does not load: " + failure;
+        return false;
+    }
+    _curl->globalInit(CURL_GLOBAL_DEFAULT);
+    return true;
+}
+
 MailDelivery::Attempt MailDelivery::deliver(const std::string& mail) const
 {
     const auto recipient = splitMail(mail);
@@ -218,42 +281,42 @@ MailDelivery::Attempt MailDelivery::deliver(const std::string& mail) const
     if (!recipient || !message)
         return {Outcome::Refused, "it names no single valid recipient"};
 
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(_curl->cleanup)> curl(_curl->init(), _curl->cleanup);
     if (!curl)
         return {Outcome::Later, "the mail library cannot start"};
     const std::string from = "<" + _relay.from + ">";
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
-        curl_slist_append(nullptr, ("<" + recipient->to + ">").c_str()), curl_slist_free_all);
+    const std::unique_ptr<curl_slist, decltype(_curl->freeAll)> recipients(
+        _curl->append(nullptr, ("<" + recipient->to + ">").c_str()), _curl->freeAll);
     Upload upload{*message, &_stopping};
     std::array<char, CURL_ERROR_SIZE> error{};
     auto* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, _relay.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, transferSeconds);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error.data());
-    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, readPart);
-    curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &upload);
+    _curl->setopt(handle, CURLOPT_URL, _relay.url.c_str());
+    _curl->setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    _curl->setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    _curl->setopt(handle, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+    _curl->setopt(handle, CURLOPT_TIMEOUT, transferSeconds);
+    _curl->setopt(handle, CURLOPT_ERRORBUFFER, error.data());
+    _curl->setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
+    _curl->setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    _curl->setopt(handle, CURLOPT_UPLOAD, 1L);
+    _curl->setopt(handle, CURLOPT_READFUNCTION, readPart);
+    _curl->setopt(handle, CURLOPT_READDATA, &upload);
+    _curl->setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    _curl->setopt(handle, CURLOPT_XFERINFOFUNCTION, progress);
+    _curl->setopt(handle, CURLOPT_XFERINFODATA, &upload);
     // A password crosses only an encrypted link: over smtp:// the relay must offer STARTTLS.
-    curl_easy_setopt(handle, CURLOPT_USE_SSL, _password.empty() ? CURLUSESSL_TRY : CURLUSESSL_ALL);
+    _curl->setopt(handle, CURLOPT_USE_SSL, _password.empty() ? CURLUSESSL_TRY : CURLUSESSL_ALL);
     if (!_relay.user.empty()) {
-        curl_easy_setopt(handle, CURLOPT_USERNAME, _relay.user.c_str());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, _password.c_str());
+        _curl->setopt(handle, CURLOPT_USERNAME, _relay.user.c_str());
+        _curl->setopt(handle, CURLOPT_PASSWORD, _password.c_str());
     }
 
-    const auto result = curl_easy_perform(handle);
+    const auto result = _curl->perform(handle);
     if (result == CURLE_OK)
         return {Outcome::Delivered, {}};
     long code = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
-    auto reason = std::string(error[0] ? error.data() : curl_easy_strerror(result));
+    _curl->getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+    auto reason = std::string(error[0] ? error.data() : _curl->strerror(result));
     if (code >= 400)
         reason += " (the relay answered " + std::to_string(code) + ")";
     // A refused login is the relay's settings, not the mail's fault: it waits until they are mended.

@@ -32,14 +32,20 @@ private:
         std::string reason;
     };
 
+    struct Curl;
+
     void run();
     void deliverDue();
+    /// Loads the mail library with the first mail; false where it does not load.
+    bool startCurl();
     Attempt deliver(const std::string& message) const;
 
     std::filesystem::path _outbox;
     MailRelay _relay;
     std::string _password;
     std::function<void(const std::string&)> _log;
+    const Curl* _curl = nullptr;
+    std::string _curlFailure;
     std::mutex _mutex;
     std::condition_variable _woken;
     std::atomic<bool> _stopping = false;
