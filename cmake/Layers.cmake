@@ -42,6 +42,10 @@ target_link_libraries(vistrel-webview PRIVATE Qt6::WebEngineWidgets)
 
 add_executable(vistrel src/host/main.cpp)
 target_link_libraries(vistrel PRIVATE vistrel-host Qt6::Widgets)
+# The program's 230,000 relative relocations take 5 MB, which the loader reads whole at every start and which then
+# stay in memory; packed, they take 35 kB. mold 1.10 packs them without the version mark that glibc 2.36 requires
+# and the program would not start, so GNU ld links this one program.
+target_link_options(vistrel PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 target_compile_definitions(vistrel PRIVATE VISTREL_VERSION="${PROJECT_VERSION}")
 vistrel_use_pch(vistrel)
 add_dependencies(vistrel vistrel-services vistrel-webview vistrel-data)

@@ -85,6 +85,8 @@ add_test(NAME scripts/data COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/
 add_test(NAME scripts/topomap COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/topomap_test.py)
 add_test(NAME scripts/install
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/install_test.py ${CMAKE_BINARY_DIR})
+add_test(NAME scripts/program COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/scripts/program_test.py
+    $<TARGET_FILE:vistrel> $<TARGET_FILE:vistrel-services>)
 
 # The classroom broker against an independent WebSocket peer: Debian's python3-websockets, with Debian's Python.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -1,0 +1,39 @@
+"""Looks at how the programs of a build start: what the loader must do and which libraries come with them. Takes the
+program and the services' program."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+PROGRAM, SERVICES = (sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 2 else (
+    "build/dev/bin/vistrel", "build/dev/bin/vistrel-services")
+
+# Loaded with their first use: the 3D scene, the quiz's spreadsheet and its crypto library, and mail; the street
+# map is drawn by a program of its own.
+LATE = {PROGRAM: ["libQt63D", "libxlsxwriter", "libcrypto"], SERVICES: ["libcurl", "libmapnik"]}
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=60).stdout
+
+
+class ProgramTest(unittest.TestCase):
+    def test_the_program_starts_with_its_relative_relocations_packed(self):
+        self.assertTrue("(RELR)" in run("readelf", "-d", PROGRAM), "the relocations are not packed")
+        # Run without a display, it shows that the system's loader takes the packed form.
+        environment = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        usage = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True, timeout=60, env=environment)
+        self.assertEqual(usage.returncode, 0, usage.stderr)
+        self.assertIn("--data-dir", usage.stdout)
+
+    def test_libraries_for_later_are_not_loaded_at_the_start(self):
+        for program, libraries in LATE.items():
+            needed = run("ldd", program)
+            for library in libraries:
+                with self.subTest(program=os.path.basename(program), library=library):
+                    self.assertNotIn(library, needed)
+
+
+if __name__ == "__main__":
+    unittest.main()
