@@ -55,6 +55,7 @@ void FlashCardCreateCombiView::selectRow(const Ref<FlashCardCombiPreview>& row)
 void FlashCardCreateCombiView::removeRow(const Ref<FlashCardCombiPreview>& given)
 {
     // Held here, as the row handed in may be the list's own entry, which erasing it moves on to the next row.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
     const Ref<FlashCardCombiPreview> row = given;
     const auto found = std::ranges::find(_rows, row);
     if (found == _rows.end())
