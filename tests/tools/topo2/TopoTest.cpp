@@ -97,8 +97,13 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     click(findByName("mcIconZoomOut"));
     advance(400ms);
     EXPECT_NEAR(zoomMap()->scale(), 1.4, 1e-9);
+    // The map types' pictures, each the whole map drawn small, are made only when the settings first open.
+    const auto panel = views()->topoSlideMenuView()->getChildAt(0).as<Sprite>();
+    const auto mapType = panel->getChildByName("mapType0").as<Sprite>();
+    EXPECT_EQ(mapType->numChildren(), 1) << "only its name";
     // Ticking the towns, whose nearest hidden items lie at level 1, zooms in to that level's scale.
     views()->topoSlideMenuView()->setOpen(true, false);
+    EXPECT_EQ(mapType->numChildren(), 2);
     click(findByName("category2"));
     advance(600ms);
     EXPECT_NEAR(zoomMap()->scale(), 2, 1e-9);

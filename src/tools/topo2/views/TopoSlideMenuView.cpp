@@ -92,7 +92,6 @@ void TopoSlideMenuView::build()
     const auto types = _panel->addChild(heading(engine.text("titleElements")));
     types->setPosition(MARGIN, y);
     y += types->height() + 6;
-    const QJsonArray thumbs = engine.config()["assetMapTypeThumbs"].toArray();
     const QJsonArray typeNames = engine.lang()->member("mapSources").toArray();
     const int count = engine.mapController()->mapSourceCount();
     for (int index = 0; index < count; ++index) {
@@ -100,9 +99,6 @@ void TopoSlideMenuView::build()
         holder->setName(QString("mapType%1").arg(index));
         holder->setPosition(MARGIN + (index % 2) * (THUMB_WIDTH + THUMB_GAP + 20),
                             y + std::floor(index / 2.0) * (THUMB_HEIGHT + 30));
-        const QString thumb = thumbs.at(index).toString();
-        if (assets->hasDefinition(thumb))
-            holder->addChild(assets->instanceClip(thumb));
         const auto label = holder->addChild(make<TextField>(
             TextField::Options{.text = toText(typeNames.at(index)),
                                .format = BaseStyles::uiTextFormat().with({.size = 11, .color = 0x333333}),
@@ -125,9 +121,28 @@ void TopoSlideMenuView::build()
     _tab->addEventListener(MouseEvent::CLICK, {this, [this](MouseEvent&) { setOpen(!_open); }});
 }
 
+void TopoSlideMenuView::showThumbs()
+{
+    // Each picture is the whole map drawn small, some megabytes of figures for all the map types: they are made only
+    // once the panel is first opened, since most lessons never open it.
+    if (_thumbsShown)
+        return;
+    _thumbsShown = true;
+    const TopoController& engine = _views.topoController();
+    const auto assets = engine.assets();
+    const QJsonArray thumbs = engine.config()["assetMapTypeThumbs"].toArray();
+    for (std::size_t index = 0; index < _thumbs.size(); ++index) {
+        const QString thumb = thumbs.at(qsizetype(index)).toString();
+        if (assets->hasDefinition(thumb))
+            _thumbs[index]->addChildAt(assets->instanceClip(thumb), 0);
+    }
+}
+
 void TopoSlideMenuView::setOpen(bool open, bool animate)
 {
     _open = open;
+    if (open)
+        showThumbs();
     const double x = open ? 0 : -WIDTH;
     Tween::killTweensOf(_panel);
     Tween::killTweensOf(_tab);

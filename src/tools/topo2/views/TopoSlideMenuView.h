@@ -45,6 +45,7 @@ public:
 
 private:
     void build();
+    void showThumbs();
     /// Brings the free map back before a category or the names change: a practice, or the choice or review of one,
     /// does not go on with other items than it asked.
     void toFreeMap();
@@ -56,6 +57,7 @@ private:
     std::vector<Entry> _entries;
     Ref<ZdCheckbox> _names;
     std::vector<Ref<Sprite>> _thumbs;
+    bool _thumbsShown = false;
     bool _open = false;
 };
 
