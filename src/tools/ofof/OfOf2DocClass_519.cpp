@@ -245,6 +245,8 @@ void OfOf2DocClass_519::buildFlyout()
                                                                        .closeButton = true}));
     _flyout->setName("settingsFlyout");
     _flyout->getRectangleFrom(_settingsButton);
+    // Centred on the settings button at the right end of the bar it would reach past the tool: it moves left instead.
+    _flyout->setPositionInBounds(getFixedBounds().translated(-_menu->x(), -_menu->y()));
     _flyout->close();
 }
 

@@ -103,6 +103,8 @@ TEST_F(EitherOr, TheAmountAndTheCategoriesMakeTheSeries)
     const auto app = tool(host);
     click(findByName("settings"));
     advance(1s);
+    ASSERT_TRUE(findByName("settingsFlyout"));
+    EXPECT_LE(findByName("settingsFlyout")->getBounds(stage).right(), host->getBounds(stage).right() + 1);
     tick("checkboxAll");
     EXPECT_GT(app->series().total(), 30);
     tick("checkbox10");
@@ -263,6 +265,9 @@ TEST_F(EitherOr, EachLocaleHasItsOwnSpellings)
     click(findByName("settings"));
     advance(1s);
     EXPECT_TRUE(findByText("ei / ai") && findByText("e / ä"));
+    // The settings stand over the tool, not past its right edge.
+    ASSERT_TRUE(findByName("settingsFlyout"));
+    EXPECT_LE(findByName("settingsFlyout")->getBounds(stage).right(), host->getBounds(stage).right() + 1);
     saveScreenshot("either-or-de");
     host->destroy();
 }
