@@ -14,7 +14,9 @@
 #include "support/TestDesktop.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/lists/ZdList.h"
+#include "widgets/ui/tiles/TileParts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,6 +117,23 @@ TEST_P(PdfImportHostTest, ChosenPagesOfAnUploadedPdfAreAddedAndLinkOnUpToTheLast
     EXPECT_TRUE(window->openInCurrentPresentation()->checked());
     advance(0.5s);
     shoot("2-selectPages");
+    // Each tile holds its picture box and its title, the title under the box.
+    for (const auto& item : tiles) {
+        const auto tile = as<DisplayObjectContainer>(item.get());
+        const QRectF face(0, 0, 120, 132);
+        EXPECT_TRUE(face.contains(tile->getBounds(tile))) << tile->getBounds(tile).right();
+        std::optional<QRectF> picture, title;
+        for (int child = 0; child < tile->numChildren(); ++child) {
+            const auto shown = tile->getChildAt(child);
+            if (as<PictureArea>(shown.get()))
+                picture = shown->getBounds(tile);
+            else if (as<ZdLabelSizeColor>(shown.get()))
+                title = shown->getBounds(tile);
+        }
+        ASSERT_TRUE(picture && title);
+        EXPECT_GE(title->top(), picture->bottom());
+        EXPECT_TRUE(face.contains(*title));
+    }
 
     const int before = pages()->pageCount();
     click(window->openSelectedButton());
