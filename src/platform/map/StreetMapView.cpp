@@ -74,6 +74,7 @@ StreetMapView::StreetMapView(const Options& options) : _options(options)
     _surface->graphics().fillRect({0, 0, options.width, options.height}, SEA);
     _surface->addChild(_tiles);
     _surface->addChild(_pins);
+    _pins->setName("markers");
     if (!options.unavailableText.isEmpty()) {
         _unavailable = _surface->addChild(make<TextField>(
             TextField::Options{.text = options.unavailableText,
@@ -379,7 +380,9 @@ void StreetMapView::zoomAbout(int zoom, QPointF point)
 
 void StreetMapView::addMarker(LatLng place, const QString& label)
 {
-    const auto pin = _pins->addChild(make<Sprite>());
+    // Places come best first: a later one lies beneath, so that a suburb's pin does not cover its city's name.
+    const auto pin = _pins->addChildAt(make<Sprite>(), 0);
+    pin->setName(label);
     auto& graphics = pin->graphics();
     graphics.beginFill(0xD8262B);
     graphics.lineStyle(2, WHITE);

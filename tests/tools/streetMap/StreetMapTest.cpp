@@ -97,6 +97,13 @@ TEST_F(StreetMapTool, ASearchPutsItsPlacesOnTheMapAndTheNextOneTakesThemAway)
     key(Keyboard::ENTER);
     ASSERT_TRUE(waitFor([&] { return map->markerCount() == 3; }));
     EXPECT_NEAR(map->center().lat, 47.5, 5) << "fitted to the three Amsterdams";
+    // The city lies over its suburb a few kilometres off, whose pin and name would otherwise hide it.
+    const auto markers = findByName("markers").as<DisplayObjectContainer>();
+    const auto top = markers->getChildAt(markers->numChildren() - 1);
+    EXPECT_EQ(top->name(), "Amsterdam");
+    const auto suburb = markers->getChildByName("Amsterdam-Zuidoost");
+    EXPECT_NEAR(top->x(), suburb->x(), 5) << "the Dutch one";
+    EXPECT_NEAR(top->y(), suburb->y(), 5) << "the Dutch one";
     tilesIn(tool);
     saveScreenshot("streetmap-search-nl");
 
