@@ -4,6 +4,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/library/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/TabletToolLoader.h"
@@ -265,6 +266,19 @@ protected:
         return texts;
     }
 
+    /// What of a view shows on the stage: a chooser closed inside it takes no room.
+    QRectF shownBounds(const Ref<DisplayObject>& view) const
+    {
+        QRectF shown;
+        for (const auto& object : shownObjects()) {
+            // The innermost shown objects: a parent's bounds would take its hidden children in.
+            const auto container = object.as<DisplayObjectContainer>();
+            if (isInside(object, view) && (!container || container->numChildren() == 0))
+                shown |= object->getBounds(stage);
+        }
+        return shown;
+    }
+
     /// Every fault in what shows now, one line each.
     QStringList faults(const Ref<StageObjectTool>& host) const
     {
@@ -274,7 +288,7 @@ protected:
             if (!isView(object))
                 continue;
             // A box's frame and shadow may reach a pixel or two past the tool that it stands on.
-            const QRectF box = object->getBounds(stage);
+            const QRectF box = shownBounds(object);
             if (!within(box, page(), 2.5))
                 found << QString(object.as<ZdFlyoutArea>() ? "a flyout " : "a window ") + describe(box) +
                              " leaves the page " + describe(page());
