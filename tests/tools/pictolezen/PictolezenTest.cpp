@@ -307,7 +307,8 @@ TEST_F(PictureChoice, ThePreviewFollowsThePickedTileAndChoosingGivesTheSelectedW
     awaitReplies();
     EXPECT_NEAR(previewPicture().width(), 300, 0.5);
     EXPECT_NEAR(previewPicture().height(), 200, 0.5);
-    EXPECT_NEAR(tool()->previewFlyout()->x(), 126 - 150, 0.5);
+    // Centred over the first tile it would reach past the tool's left edge: it starts at the edge.
+    EXPECT_NEAR(tool()->previewFlyout()->back()->getBounds(tool()).left(), 0, 0.5);
     EXPECT_NEAR(findByName("kiezen")->width(), 300, 0.5);
     saveScreenshot("pictolezen-528-preview-wide");
 
@@ -329,7 +330,7 @@ TEST_F(PictureChoice, ThePreviewFollowsThePickedTileAndChoosingGivesTheSelectedW
     awaitReplies();
     EXPECT_TRUE(tool()->previewFlyout()->visible());
     EXPECT_NEAR(previewPicture().width(), 300, 0.5);
-    EXPECT_NEAR(tool()->previewFlyout()->x(), 126 - 150, 0.5);
+    EXPECT_NEAR(tool()->previewFlyout()->back()->getBounds(tool()).left(), 0, 0.5);
 
     click(findByName("kiezen"));
     awaitReplies();
