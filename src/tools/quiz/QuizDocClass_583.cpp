@@ -121,9 +121,10 @@ void QuizDocClass_583::onModuleselected(int index)
         _moduleManager->switchModule(module, true, false);
         fadeIn({});
     } else if (index == 2) {
-        // The results take over the name of the maker or the player; a quiz's own title, or the tool's, stays.
+        // The results take over the name of the maker or the player, and an empty line, as a quiz read from a state
+        // leaves it; a quiz's own title, or the tool's, stays.
         const QString shown = _title->text();
-        if (shown == StringUtils::cutText(_moduleTitles.at(M::MAKER), TITLE_MOST) ||
+        if (shown.isEmpty() || shown == StringUtils::cutText(_moduleTitles.at(M::MAKER), TITLE_MOST) ||
             shown == StringUtils::cutText(_moduleTitles.at(M::PLAYER), TITLE_MOST))
             updateTitle(_moduleTitles.at(M::RESULTS), 30);
         _moduleManager->switchModule(M::RESULTS, true, false);

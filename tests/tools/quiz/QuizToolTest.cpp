@@ -189,7 +189,7 @@ TEST_F(QuizToolTest, WhatWasTypedInTheMakerSurvivesASaveOnTheChoiceOfModules)
     EXPECT_EQ(unescape(quiz->saveState()).count("Penguin"), 1);
 }
 
-TEST_F(QuizToolTest, AQuizOfOnlyAHeadingReopensWithItAndOffersNothingToPlay)
+TEST_F(QuizToolTest, AReopenedQuizKeepsItsHeadingAndItsModuleNamesItself)
 {
     auto quiz = place();
     click(quiz->moduleSelection()->tile(0).tile);
@@ -224,6 +224,13 @@ TEST_F(QuizToolTest, AQuizOfOnlyAHeadingReopensWithItAndOffersNothingToPlay)
     EXPECT_FALSE(menuButton(quiz, "startQuiz")->buttonEnabled());
     quiz = place({{"quiz", birdsQuiz()}, {"module", "quizPlayer"}});
     EXPECT_TRUE(menuButton(quiz, "startQuiz")->buttonEnabled());
+
+    // Reopened on its results, the title line names them.
+    for (const QJsonObject& saved : {heading, birdsQuiz()}) {
+        quiz = place({{"quiz", saved}, {"module", "quizResults"}});
+        ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizResults");
+        EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz results");
+    }
 
     // An empty quiz still opens its module at once, with nothing read.
     quiz = place(
