@@ -66,7 +66,12 @@ TEST_F(AppLauncher, ADesktopThatCanNeitherStartNorInstallTheAppLeadsToANotice)
     click(host->tool().as<TabletAppLauncher>()->button());
     testDesktop().handledSchemes = {"http", "https", "appstream"};
     EXPECT_TRUE(testDesktop().openedAddresses.isEmpty());
-    ASSERT_TRUE(findByText("This app cannot be opened or installed on this computer."));
+    const auto notice = findByText("This app cannot be opened or installed on this computer.");
+    ASSERT_TRUE(notice);
+    // It stands within the tool, its text wrapped to the tool's width.
+    const auto tool = host->tool();
+    const QRectF area(tool->localToGlobal({0, 0}), tool->localToGlobal({350, 350}));
+    EXPECT_TRUE(area.contains(notice->getBounds(stage))) << notice->getBounds(stage).width() << " in " << area.width();
     saveScreenshot("launcher-not-opened");
     EXPECT_EQ(host->saveXML(), state);
 }

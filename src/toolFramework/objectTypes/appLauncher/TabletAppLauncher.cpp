@@ -10,6 +10,8 @@ namespace {
 
 /// How long the notice stays that neither the app nor its installation could be started.
 constexpr Duration NOTICE_TIME = std::chrono::seconds(5);
+/// The width of its text, which leaves the notice's frame room inside the tool.
+constexpr int NOTICE_WIDTH = 260;
 
 } // namespace
 
@@ -45,8 +47,11 @@ void TabletAppLauncher::openApp()
 {
     if (!toolBridge || toolBridge->openTabletApp(appId()))
         return;
-    ZdAlert::show(
-        {.stage = Weak<DisplayObjectContainer>(this), .title = lang->get("appNotOpened"), .timeVisible = NOTICE_TIME});
+    // A sentence as the notice's text, which wraps within the tool; a title would stand on one line past its edges.
+    ZdAlert::show({.stage = Weak<DisplayObjectContainer>(this),
+                   .description = TextField::escapeHtml(lang->get("appNotOpened")),
+                   .descriptionWidth = NOTICE_WIDTH,
+                   .timeVisible = NOTICE_TIME});
 }
 
 } // namespace vistrel
