@@ -121,6 +121,8 @@ void SurpriseDocClass_506::appInit()
     _card->setPosition((getFixedBounds().width() - CARD_WIDTH) / 2, CARD_Y);
     _card->setMouseChildren(false);
     _cardText = _card->find<TextField>("naamKind");
+    _cardTextY = _cardText->y();
+    _cardTextSize = _cardText->defaultTextFormat().size.value_or(_cardTextSize);
     _applause = make<Mp3Player>();
 
     if (!_loadedText.isEmpty())
@@ -214,7 +216,7 @@ void SurpriseDocClass_506::showName(MouseEvent& event)
     const Ref<MovieClip> clip = found->clip;
     _confetti->burstConfetti(clip->x() + BURST_OFFSET, clip->y() + BURST_OFFSET, BURST_DOTS, BURST_LIFE,
                              100 + Random::next() * 200);
-    _cardText->setText(found->kindNaam.toUpper());
+    showOnCard(found->kindNaam.toUpper());
     _applause->play(onlineLocationAssets() + "assets/applause.mp3");
     _pakjesClickable = false;
     _cardText->setAlpha(0);
@@ -223,6 +225,20 @@ void SurpriseDocClass_506::showName(MouseEvent& event)
                                                                   clip->setVisible(false);
                                                                   _pakjesClickable = true;
                                                               }}});
+}
+
+void SurpriseDocClass_506::showOnCard(const QString& name)
+{
+    _cardText->setText(name);
+    _cardText->setTextFormat({.size = _cardTextSize});
+    _cardText->setY(_cardTextY);
+    const double room = _cardText->width() - 2 * TextField::GUTTER;
+    const double width = _cardText->textWidth();
+    if (width <= room)
+        return;
+    const double fullHeight = _cardText->textHeight();
+    _cardText->setTextFormat({.size = std::floor(_cardTextSize * room / width)});
+    _cardText->setY(_cardTextY + (fullHeight - _cardText->textHeight()) / 2);
 }
 
 void SurpriseDocClass_506::alert(const char* question, std::vector<std::pair<const char*, Callback<void()>>> answers)

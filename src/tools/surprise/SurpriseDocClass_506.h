@@ -48,6 +48,8 @@ private:
     void removePakjes();
     void opnieuwNeerleggen();
     void showName(MouseEvent& event);
+    /// A long name is set smaller, about the card's middle line, rather than cut off at the card's edge.
+    void showOnCard(const QString& name);
     void askAgain();
     void askNames();
     void alert(const char* question, std::vector<std::pair<const char*, Callback<void()>>> answers);
@@ -67,6 +69,9 @@ private:
     Ref<confettie> _confetti;
     Ref<MovieClip> _card;
     Ref<TextField> _cardText;
+    /// Where the card's text stands, and how large it is, at its full size.
+    double _cardTextY = 0;
+    double _cardTextSize = 48;
     std::vector<Pakje> _pakjes;
     Ref<Mp3Player> _applause;
     Ref<XRow> _menuRow;

@@ -135,6 +135,33 @@ TEST_F(Surprise, ATappedPresentShowsItsNameToApplauseAndTheNextOpensOnceItHasGon
     EXPECT_TRUE(tool()->pakjesClickable());
 }
 
+TEST_F(Surprise, ALongNameIsSetSmallerToShowWholeOnTheCard)
+{
+    host = placeTool(506);
+    const QString longName = "Maximiliane-Alexandra von Hohenstein-Weissenfels";
+    typeNames("Bo, " + longName + ", Ed");
+    click(findByText("Start"));
+    hushSounds();
+    const auto card = tool()->cardText();
+    click(presentNamed("Bo"));
+    const double fullSize = *card->getTextFormat().size;
+    const double middle = card->y() + card->textHeight() / 2;
+    advance(1600ms);
+    // Presents of the rows in front may cover it.
+    presentNamed("Ed")->setVisible(false);
+    click(presentNamed(longName));
+    EXPECT_EQ(card->text(), longName.toUpper());
+    EXPECT_LE(card->textWidth() + 2 * TextField::GUTTER, card->width());
+    EXPECT_NEAR(card->y() + card->textHeight() / 2, middle, 1);
+    advance(1600ms);
+    saveScreenshot("surprise-506-long-name");
+    // The next name is set at the card's full size again.
+    presentNamed("Ed")->setVisible(true);
+    click(presentNamed("Ed"));
+    EXPECT_EQ(card->getTextFormat().size, fullSize);
+    EXPECT_NEAR(card->y() + card->textHeight() / 2, middle, 1);
+}
+
 TEST_F(Surprise, AskingBeforeLayingOutAgainOrSettingNamesInTheTeachersLanguage)
 {
     host = placeTool(506);
