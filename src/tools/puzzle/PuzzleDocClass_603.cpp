@@ -112,7 +112,7 @@ void PuzzleDocClass_603::buildMenu()
     _settingsButton->setX(getFixedBounds().width() - 49);
     _puzzlesButton = _menu->addChild(
         make<ZdButton>({.label = lang->get("puzzles"),
-                        .onClick = {this, [this] { ask("puzzleChooser", {this, [this] { _chooser->open(); }}); }},
+                        .onClick = {this, [this] { ask("puzzleChooser", {this, &PuzzleDocClass_603::openChooser}); }},
                         .autoSize = true,
                         .multiLine = false}));
     _puzzlesButton->setX(_settingsButton->x() - 4 - _puzzlesButton->width());
@@ -166,15 +166,28 @@ void PuzzleDocClass_603::buildSettings()
     _settings->setPosition(679, FIELD_Y - 1);
 }
 
+void PuzzleDocClass_603::openChooser()
+{
+    // The nineteen scenes in full, some megabytes of figures, are drawn small only when the chooser first opens.
+    if (!_scenesShown) {
+        _scenesShown = true;
+        for (std::size_t index = 0; index < _thumbs.size(); ++index) {
+            const auto shown =
+                _thumbs[index]->addChild(assetLibrary->instanceClip(QString("Puzzle_predefined%1").arg(index + 1)));
+            // The scenes are drawn 1200 square; what reaches beyond is cut off, as it is on the picture.
+            shown->setScale(THUMB_SIZE / PICTURE_SIDE);
+        }
+    }
+    _chooser->open();
+}
+
 void PuzzleDocClass_603::buildChooser()
 {
     const auto content = make<Sprite>();
     for (int picture = 1; picture <= PICTURE_COUNT; ++picture) {
         const auto thumb = content->addChild(make<Sprite>());
         thumb->graphics().fillRect({0, 0, THUMB_SIZE, THUMB_SIZE}, THUMB_BACK);
-        const auto shown = thumb->addChild(assetLibrary->instanceClip(QString("Puzzle_predefined%1").arg(picture)));
-        // The scenes are drawn 1200 square; what reaches beyond is cut off, as it is on the picture.
-        shown->setScale(THUMB_SIZE / PICTURE_SIDE);
+        _thumbs.push_back(thumb);
         thumb->setScrollRect(QRectF(0, 0, THUMB_SIZE, THUMB_SIZE));
         thumb->setName(QString("Puzzle_predefined%1").arg(picture));
         thumb->setMouseChildren(false);
@@ -434,6 +447,7 @@ void PuzzleDocClass_603::destroy()
         _imageChooser->destroy();
     if (_chooser)
         _chooser->destroy();
+    _thumbs.clear();
     for (QString* key : {&_heldKey, &_pendingKey})
         if (!key->isEmpty() && toolBridge)
             toolBridge->mediaController()->disposeMedia(std::exchange(*key, {}));

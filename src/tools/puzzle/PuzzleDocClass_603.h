@@ -64,6 +64,7 @@ private:
     void buildMenu();
     void buildSettings();
     void buildChooser();
+    void openChooser();
     void ask(const QString& name, Callback<void()> onYes);
     void ownPicture();
     bool applyState(const QJsonObject& state);
@@ -101,6 +102,8 @@ private:
     std::vector<Ref<ZdRadioButton>> _amountRadios;
     std::vector<Ref<ZdRadioButton>> _typeRadios;
     Ref<ZdFlyoutArea> _chooser;
+    std::vector<Ref<Sprite>> _thumbs;
+    bool _scenesShown = false;
     Ref<ZdImageChooser> _imageChooser;
 };
 

@@ -72,6 +72,20 @@ protected:
     Ref<StageObjectTool> host;
 };
 
+/// The object of that name anywhere under `root`, shown or not.
+Ref<DisplayObject> inside(const Ref<DisplayObject>& root, const QString& name)
+{
+    if (root->name() == name)
+        return root;
+    if (const auto box = root.as<DisplayObjectContainer>()) {
+        for (int index = 0; index < box->numChildren(); ++index) {
+            if (auto found = inside(box->getChildAt(index), name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 TEST_F(PuzzleTool, OpensWithTheGardenInNineClassicPiecesAndFoldsItsMap)
 {
     start();
@@ -354,9 +368,16 @@ TEST_F(PuzzleTool, TheToolHoldsOneUseOfItsPictureAndOnlyTheLatestChoiceBuilds)
 TEST_F(PuzzleTool, TheChooserOffersNineteenPicturesAndYourOwn)
 {
     start();
+    // Until the chooser first opens, its scenes, each a whole picture drawn small, are not made.
+    const auto scene = [this](int picture) {
+        const auto thumb = inside(tool()->chooser(), QString("Puzzle_predefined%1").arg(picture));
+        return thumb ? thumb.as<Sprite>()->numChildren() : -1;
+    };
+    EXPECT_EQ(scene(1), 0);
     click(findByText("Pictures"));
     click(findByText("Choose a picture"));
     ASSERT_TRUE(tool()->chooser()->visible());
+    EXPECT_EQ(scene(1), 1);
     // The box lies over the field, and its arrow, whose tip is the flyout's origin, points at the button.
     const QRectF button = findByText("Pictures")->parent()->getBounds(stage);
     const double tip = tool()->chooser()->localToGlobal({0, 0}).x();
