@@ -160,9 +160,14 @@ TEST_F(Ontleden, PrimaryCompletesInTheEditorAndWidensShortWords)
     EXPECT_EQ(last()->y(), block(0)->y() + block(0)->layoutHeight());
     EXPECT_TRUE(findByText("1. "));
 
+    // Enter pressed after the full stop gives the sentence one full stop, not two.
+    complete(QString(EXAMPLE) + ".\r");
+    ASSERT_EQ(tool()->blocks().size(), 3u);
+    EXPECT_EQ(block(1)->words(), words);
+
     // An empty text confirmed changes nothing.
     complete("");
-    EXPECT_EQ(tool()->blocks().size(), 2u);
+    EXPECT_EQ(tool()->blocks().size(), 3u);
     EXPECT_FALSE(last()->completed());
 }
 

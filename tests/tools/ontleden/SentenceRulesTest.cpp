@@ -27,6 +27,9 @@ TEST(SentenceRules, CompletesOnlyOnTheLastCharacter)
     EXPECT_FALSE(completes(""));
     EXPECT_EQ(withClosingMark("Ja"), "Ja.");
     EXPECT_EQ(withClosingMark("Ja!"), "Ja!");
+    // Enter pressed after the mark in the editor ends the text in a line break: no second mark comes.
+    EXPECT_EQ(withClosingMark("Ja.\r"), "Ja.");
+    EXPECT_EQ(withClosingMark("Ja \n\r"), "Ja.");
 }
 
 TEST(SentenceRules, WidensShortWordsButTheLast)

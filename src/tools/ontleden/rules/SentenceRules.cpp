@@ -57,7 +57,11 @@ bool completes(const QString& text)
 
 QString withClosingMark(const QString& text)
 {
-    return !text.isEmpty() && isClosingMark(text.back()) ? text : text + '.';
+    // The editor is multiline: Enter pressed after the mark leaves a line break behind it.
+    QString sentence = text;
+    while (!sentence.isEmpty() && sentence.back().isSpace())
+        sentence.chop(1);
+    return !sentence.isEmpty() && isClosingMark(sentence.back()) ? sentence : sentence + '.';
 }
 
 QStringList splitSentence(const QString& text)

@@ -24,7 +24,8 @@ inline constexpr double LAYOUT_MARGIN = 30;
 
 /// Whether a sentence whose last character this is has been completed.
 bool completes(const QString& text);
-/// The confirmed text of the tablet editor: "." is added unless it ends in "?", "!" or ".".
+/// The confirmed text of the tablet editor, without white space at its end: "." is added unless it ends in "?", "!"
+/// or ".".
 QString withClosingMark(const QString& text);
 /// The words of a completed sentence. A "?", "!" or "." that ends a word is a word of its own; one inside a word stays.
 QStringList splitSentence(const QString& text);
