@@ -13,6 +13,7 @@
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 namespace vistrel {
 
@@ -32,6 +33,8 @@ constexpr double PICTURE_GAP = 10;
 constexpr double TIMES_RIGHT = 519;
 constexpr double TIMES_GAP = 15;
 constexpr double TEXT_X = 540, TEXT_WIDTH = WIDTH - TEXT_X - MARGIN;
+/// The scroll bar stands right of the description, inside the panel's margin.
+constexpr double SCROLL_BAR_ROOM = 30;
 constexpr double BUTTON_WIDTH = 250, BUTTON_HEIGHT = 27;
 
 Ref<ZdLabelSizeColor> label(double size, Rgb color, bool bold, double width, bool multiline = false)
@@ -74,9 +77,18 @@ void NTRPlayerDocClass_602::appInit()
     _descriptionHeading = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlue, true, TEXT_WIDTH));
     _descriptionHeading->setText(lang->get("description"));
     _descriptionHeading->setPosition(TEXT_X, _logo->y() + _logo->height() + PICTURE_GAP);
-    _descriptionLabel = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlack, false, TEXT_WIDTH, true));
+    // A long description scrolls in the room beside the picture, above the button.
+    _descriptionLabel = label(TEXT_SIZE, BaseStyles::colorBlack, false, TEXT_WIDTH - SCROLL_BAR_ROOM, true);
     _descriptionLabel->setText(lang->get("noDescription"));
-    _descriptionLabel->setPosition(TEXT_X, _descriptionHeading->y() + _descriptionHeading->height() + 4);
+    const auto text = make<Sprite>();
+    text->addChild(_descriptionLabel);
+    const double textTop = _descriptionHeading->y() + _descriptionHeading->height() + 4;
+    _descriptionScroll = _app->addChild(make<ZdThrowScroll>(ZdThrowScroll::Options{
+        .content = text,
+        .bounds = {0, 0, TEXT_WIDTH - SCROLL_BAR_ROOM, PANEL.bottom() - MARGIN - BUTTON_HEIGHT - MARGIN - textTop},
+        .useScrollBar = true}));
+    _descriptionScroll->setPosition(TEXT_X, textTop);
+    _descriptionScroll->activateListeners(true);
 
     _date = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlue, true, 0));
     _playTime = _app->addChild(label(TEXT_SIZE, BaseStyles::colorBlue, true, 0));
@@ -126,8 +138,13 @@ void NTRPlayerDocClass_602::apply(const QJsonObject& state)
         if (_heading->width() <= WIDTH)
             break;
     }
+    // Still too wide at the smallest size: cut, so that it stays on the card.
+    for (QString cut = heading; _heading->width() > WIDTH && cut.size() > 5;) {
+        cut = cut.left(cut.size() - 5) + QStringLiteral("...");
+        _heading->setText(cut);
+    }
     _heading->setX(std::max(0.0, std::round((WIDTH - _heading->width()) / 2)));
-    _descriptionLabel->setText(_description.isEmpty() ? lang->get("noDescription") : _description);
+    setDescription(_description.isEmpty() ? lang->get("noDescription") : _description);
     if (!_thumb.isEmpty())
         LoaderPool::getInstance()->loadBitmap(_thumb, {this, &NTRPlayerDocClass_602::pictureLoaded});
     if (fresh && !_itemId.isEmpty())
@@ -160,7 +177,7 @@ void NTRPlayerDocClass_602::furtherData(const QJsonValue& reply)
     const QJsonObject result = answer["result"].toObject();
     if (result.contains("description")) {
         _description = toText(result["description"]);
-        _descriptionLabel->setText(_description);
+        setDescription(_description);
     }
     if (result.contains("publication_date")) {
         _dateValue = toText(result["publication_date"]);
@@ -182,10 +199,12 @@ void NTRPlayerDocClass_602::alignDateAndPlayTime()
     const double y = pictureTop + pictureHeight + 6;
     _playTime->setPosition(TIMES_RIGHT - _playTime->width(), y);
     _date->setPosition(_playTime->x() - TIMES_GAP - _date->width(), y);
-    const double textBottom = _website->y() - MARGIN;
-    _descriptionLabel->setTextWidth(TEXT_WIDTH);
-    if (const auto field = _descriptionLabel->labelTextField())
-        field->setHeight(std::max(0.0, textBottom - _descriptionLabel->y()));
+}
+
+void NTRPlayerDocClass_602::setDescription(const QString& text)
+{
+    _descriptionLabel->setText(text);
+    _descriptionScroll->update();
 }
 
 /// The address comes from a document: only a web page is opened.
@@ -232,6 +251,8 @@ void NTRPlayerDocClass_602::destroy()
             part->destroy();
     if (_website)
         _website->destroy();
+    if (_descriptionScroll)
+        _descriptionScroll->destroy();
     _logo.reset();
     _picture.reset();
     ToolAppBase::destroy();

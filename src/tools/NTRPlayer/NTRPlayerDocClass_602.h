@@ -7,6 +7,7 @@ namespace vistrel {
 class Bitmap;
 class ZdButton;
 class ZdLabelSizeColor;
+class ZdThrowScroll;
 
 /// The card of one programme of the school television: programme and episode as its heading, the logo, the episode's
 /// picture, what it is about, its date and play time, and a button that opens its page in the browser. The school-TV
@@ -35,6 +36,7 @@ private:
     void apply(const QJsonObject& state);
     void furtherData(const QJsonValue& reply);
     void pictureLoaded(const Ref<Bitmap>& picture);
+    void setDescription(const QString& text);
     void alignDateAndPlayTime();
     void openWebsite();
 
@@ -42,6 +44,7 @@ private:
     Ref<ZdLabelSizeColor> _heading, _descriptionHeading, _descriptionLabel, _date, _playTime;
     Ref<Bitmap> _logo, _picture;
     Ref<ZdButton> _website;
+    Ref<ZdThrowScroll> _descriptionScroll;
 };
 
 } // namespace vistrel

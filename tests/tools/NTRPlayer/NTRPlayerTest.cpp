@@ -1,10 +1,12 @@
 #include "boardSupport/ToolTest.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
 #include "support/TestDesktop.h"
 #include "support/TestMedia.h"
 #include "support/TestServer.h"
 #include "tools/NTRPlayer/NTRPlayerDocClass_602.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -142,6 +144,31 @@ TEST_F(NTRPlayerTest, ACardWithoutDescriptionSaysSoInTheTeachersLanguage)
     EXPECT_EQ(itemRequests(), 0) << "a saved card asks nothing";
     EXPECT_EQ(tool->heading(), "Programma - Aflevering");
     EXPECT_EQ(tool->descriptionText(), "There is no description of this video");
+}
+
+TEST_F(NTRPlayerTest, ALongHeadingAndDescriptionStayOnTheCard)
+{
+    const QString description = QString("Een egel zoekt een plek om te slapen. ").repeated(60);
+    const auto tool = open(QJsonObject{{"id", "x"},
+                                       {"program", QString("Een heel lang programma over de Lage Landen ").repeated(2)},
+                                       {"episode", "Aflevering twaalf: de Romeinen aan de Rijn en het castellum"},
+                                       {"description", description}});
+    const auto heading = findByText(tool->heading());
+    ASSERT_TRUE(heading);
+    const QRectF across = heading->getBounds(tool);
+    EXPECT_GE(across.left(), -0.5);
+    EXPECT_LE(across.right(), 850.5);
+    EXPECT_TRUE(tool->heading().endsWith("...")) << tool->heading().toStdString();
+
+    // The whole description is kept and can be scrolled; what shows of it ends above the button.
+    EXPECT_EQ(tool->descriptionText(), description);
+    const auto text = findByText(description);
+    const auto scrolls = findAll<ZdThrowScroll>();
+    const auto window = std::ranges::find_if(scrolls, [&](const auto& scroll) { return scroll->contains(text); });
+    ASSERT_NE(window, scrolls.end());
+    EXPECT_LT((*window)->back()->getBounds(tool).bottom(), tool->websiteButton()->getBounds(tool).top());
+    EXPECT_LE((*window)->getBounds(tool).right(), 850 - 5) << "the bar stays inside the panel";
+    EXPECT_GT(text->getBounds(tool).height(), (*window)->back()->getBounds(tool).height());
 }
 
 TEST_F(NTRPlayerTest, TheButtonOpensOnlyAWebPage)
