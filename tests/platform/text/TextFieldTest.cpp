@@ -184,6 +184,15 @@ TEST_F(TextFieldTest, MarkupSurvivesARoundTripIntoAFieldOfAnotherStyle)
 
     const auto other = make<TextField>({.text = field->htmlText(), .format = {.size = 9, .bold = true}, .html = true});
     EXPECT_EQ(other->htmlText(), field->htmlText());
+
+    // An emptied text keeps the size and face that were chosen for it, and so its height.
+    const auto emptied = make<TextField>({.text = "x", .format = {.font = "Lobster Two", .size = 40}});
+    emptied->setText("");
+    const auto reopened = make<TextField>({.text = emptied->htmlText(), .format = {.size = 9}, .html = true});
+    EXPECT_EQ(reopened->text(), "");
+    EXPECT_EQ(reopened->getTextFormat().size, 40);
+    EXPECT_EQ(reopened->getTextFormat().font, "Lobster Two");
+    EXPECT_EQ(reopened->textHeight(), emptied->textHeight());
 }
 
 TEST_F(TextFieldTest, HostileMarkupIsHarmless)

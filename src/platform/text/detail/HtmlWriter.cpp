@@ -62,9 +62,10 @@ QString writeParagraph(const QString& runs, const TextFormat& format)
 
 QString writeHtml(const RichText& text)
 {
-    QString html;
+    // An empty text still writes its one paragraph, so that the size and font chosen for it come back with it.
     if (text.length() == 0)
-        return html;
+        return writeParagraph(writeRun({}, text.formatAt(0)), text.formatAt(0));
+    QString html;
     for (const auto paragraph : text.paragraphs()) {
         QString runs;
         for (const auto [begin, end] : text.runs(paragraph))
