@@ -9,11 +9,18 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace vistrel::woordkaartjes {
 
 namespace {
 
 const DropShadowFilter FLYOUT_SHADOW{.distance = 3, .angle = 45, .color = 0, .alpha = 0.3, .blurX = 3, .blurY = 3};
+/// The flyout's box around its tail's tip, as drawn with its outline: half its width, its top and its bottom; and
+/// how far the tail's middle may lie from the box's middle.
+constexpr double FLYOUT_HALF_WIDTH = 133, FLYOUT_TOP = -73, FLYOUT_BOTTOM = -13, TAIL_FARTHEST = 110;
+/// The tool's area, in which the flyout stays.
+const QRectF TOOL_AREA(0, 0, 850, 535);
 /// Where a saved card may stand, in the tool's units: well beyond the tool, where a card may have been dragged.
 constexpr double FARTHEST = 4000;
 
@@ -38,6 +45,12 @@ WoordkaartjesCore::WoordkaartjesCore(Setup setup) : _setup(std::move(setup))
     for (const char* name : {"color1", "color2", "color3", "color4", "color5", "removeMe"})
         if (const auto child = _settings->find<MovieClip>(name))
             child->setButtonMode(true);
+    _flyoutTail = _settings->find<MovieClip>("tail");
+    for (int index = 0; index < _settings->numChildren(); ++index) {
+        const Ref<DisplayObject> part = _settings->getChildAt(index);
+        if (part != _flyoutTail)
+            _flyoutParts.emplace_back(part, QPointF(part->x(), part->y()));
+    }
     activateListeners(true);
 }
 
@@ -124,7 +137,20 @@ void WoordkaartjesCore::showSettings()
     const Ref<WoordKaart> card = selectedNode;
     if (!card)
         return;
-    _settings->setPosition(card->x(), card->y() - card->height() / 2);
+    // Over the card where there is room above it, else under it; moved in from the tool's sides, with its tail still
+    // pointing at the card.
+    const double x = card->x();
+    const bool above = card->y() - card->height() / 2 + FLYOUT_TOP >= TOOL_AREA.top();
+    const double shift =
+        std::clamp(0.0, TOOL_AREA.left() + FLYOUT_HALF_WIDTH - x, TOOL_AREA.right() - FLYOUT_HALF_WIDTH - x);
+    const double down = above ? 0 : -FLYOUT_TOP - FLYOUT_BOTTOM;
+    for (const auto& [part, drawn] : _flyoutParts)
+        part->setPosition(drawn.x() + shift, drawn.y() + down);
+    if (_flyoutTail) {
+        _flyoutTail->setX(shift + std::clamp(-shift, -TAIL_FARTHEST, TAIL_FARTHEST));
+        _flyoutTail->setScaleY(above ? 1 : -1);
+    }
+    _settings->setPosition(x, above ? card->y() - card->height() / 2 : card->y() + card->height() / 2);
     _settings->setVisible(true);
 }
 

@@ -7,6 +7,9 @@
 
 #include <QJsonObject>
 
+#include <utility>
+#include <vector>
+
 namespace vistrel {
 
 class Stage;
@@ -77,6 +80,9 @@ private:
     Ref<Sprite> _nodeCanvas = make<Sprite>();
     Ref<Sprite> _nodeSettings = make<Sprite>();
     Ref<MovieClip> _settings;
+    /// The flyout's parts but its tail, where its drawing puts them, and the tail.
+    std::vector<std::pair<Ref<DisplayObject>, QPointF>> _flyoutParts;
+    Ref<DisplayObject> _flyoutTail;
     double _kaartScale = START_SCALE;
     bool _bewerkActive = false;
     bool _listening = false;

@@ -114,8 +114,6 @@ TEST_F(WordCards, EditModeColoursAndRemovesAndAPressOnThePageEndsIt)
     click(second->back());
     const auto flyout = tool()->core()->settingsFlyout();
     EXPECT_TRUE(flyout->visible());
-    EXPECT_NEAR(flyout->x(), second->x(), 0.5);
-    EXPECT_NEAR(flyout->y(), inTool(second).top(), 0.5);
     saveScreenshot("woordkaartjes-486-flyout");
     click(flyout->find<DisplayObject>("color4"));
     EXPECT_EQ(second->frame(), 4);
@@ -150,6 +148,37 @@ TEST_F(WordCards, EditModeColoursAndRemovesAndAPressOnThePageEndsIt)
     EXPECT_EQ(first->itemState, WoordKaart::ITEMDROPPED);
     EXPECT_EQ(cards().back(), first);
     EXPECT_NEAR(centerOf(first->back()).y(), from.y() + 200, 2);
+}
+
+TEST_F(WordCards, ACardsFlyoutStaysInTheToolAndPointsAtTheCard)
+{
+    host = placeTool(486);
+    tool()->introText()->setText("een twee drie vier");
+    click(findByText("Make cards"));
+    click(tool()->editModeCheckbox);
+    const auto flyout = tool()->core()->settingsFlyout();
+    const auto tail = flyout->find<DisplayObject>("tail");
+    ASSERT_TRUE(tail);
+    // The first card of the first row, at the top left; one at the right edge; one low in the middle.
+    cards()[1]->setPosition(830, 250);
+    cards()[2]->setPosition(425, 420);
+    const auto all = cards();
+    for (int index = 0; index < 3; ++index) {
+        const auto& card = all.at(std::size_t(index));
+        click(card->back());
+        ASSERT_TRUE(flyout->visible());
+        const QRectF bounds = flyout->getBounds(host->tool());
+        EXPECT_TRUE(QRectF(0, 0, 850, 535).contains(bounds)) << index;
+        const QPointF tip = host->tool()->globalToLocal(tail->localToGlobal({0, -2}));
+        EXPECT_NEAR(tip.x(), std::clamp(card->x(), 22.0, 828.0), 1) << index;
+        const QRectF box = inTool(card);
+        EXPECT_TRUE(std::abs(tip.y() - box.top()) < 3 || std::abs(tip.y() - box.bottom()) < 3)
+            << index << " " << tip.y();
+        saveScreenshot(QString("woordkaartjes-486-flyout-%1").arg(index));
+        // The colours and the remove button lie inside the box, wherever it opens.
+        for (const char* name : {"color1", "removeMe"})
+            EXPECT_TRUE(bounds.contains(flyout->find<DisplayObject>(name)->getBounds(host->tool())));
+    }
 }
 
 TEST_F(WordCards, ReopensItsCardsKeepsOtherKeysAndAddsWordsBelowThem)
