@@ -146,6 +146,13 @@ TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
         EXPECT_EQ(text("gval10"), shown);
     }
     EXPECT_EQ(text("gval1") + " " + text("gval9"), "1.5 13.5");
+    // The numbers of the two axis inputs stand clear of their boxes' right frames, beside which the ticks begin.
+    for (const char* axisInput : {"gval0", "gval10"}) {
+        const auto input = field(axisInput);
+        const auto last = input->getCharBoundaries(int(input->text().size()) - 1);
+        ASSERT_TRUE(last) << axisInput;
+        EXPECT_GE(input->width() - last->right(), 4) << axisInput;
+    }
     retype("gval10", "10");
     for (int press = 0; press < 2; ++press)
         click(buttons()[0]);
