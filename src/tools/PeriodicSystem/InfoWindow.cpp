@@ -27,6 +27,8 @@ constexpr QPointF PAGE_PLACE{120, 90};
 constexpr double RIGHT_COLUMN_X = 250;
 constexpr QSizeF VIDEO_SIZE{545, 288};
 constexpr double ROW_GAP = 2;
+/// The frame's line round the panel, which the pages keep inside.
+constexpr double FRAME_WIDTH = 4;
 /// The Celsius rows start at 160, under the kelvin values beside labels of 80.
 constexpr double CELSIUS_INDENT = 80;
 constexpr Rgb DISABLED_FACE = 0x888888, DISABLED_TEXT = 0x444444;
@@ -282,6 +284,11 @@ Ref<Sprite> InfoWindow::buildProperties()
     right.add(lang["soortelijkeWarme"], e.heat(), Value::Styled);
     right.add(lang[QStringLiteral("warmtegeleidingscoëfficiënt")], e.thermalConductivity(), Value::Styled);
     right.layout();
+    // Labels of two lines beside a long list of isotopes can run past the frame at the window's bottom: the page is
+    // then set smaller as a whole.
+    const double room = PANEL_SIZE.height() - FRAME_WIDTH - PAGE_PLACE.y();
+    if (const double height = page->getBounds(page).bottom(); height > room)
+        page->setScale(room / height);
     return page;
 }
 

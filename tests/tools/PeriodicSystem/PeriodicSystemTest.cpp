@@ -343,5 +343,29 @@ TEST_F(PeriodicSystem, SpeaksTheTeachersLanguage)
     saveScreenshot("periodic-579-window-de_DE");
 }
 
+TEST_F(PeriodicSystem, EveryElementsPropertiesStayWithinTheWindowInEveryLanguage)
+{
+    for (const char* locale : {"en_GB", "de_DE", "nb_NO", "sv_SE", "da_DK", "nl_NL"}) {
+        host->destroy();
+        UserConfig::locale = locale;
+        host = placeTool(579);
+        tool = host->tool().as<PeriodicSystemDocClass_579>();
+        const auto window = tool->infoWindow();
+        // Inside the frame, which stands 4 wide round the panel's edge.
+        const QRectF room = QRectF(QPointF(), InfoWindow::PANEL_SIZE).adjusted(0, 0, -4, -4);
+        for (const auto& element : tool->elements()) {
+            if (element->id() > 118)
+                continue;
+            window->setupInfoWindow(element);
+            const QRectF page = window->pages().at(0)->getBounds(window->panel());
+            EXPECT_TRUE(room.contains(page)) << locale << " " << element->id() << " reaches " << page.bottom();
+        }
+    }
+    // Tin, with labels of two lines beside its ten isotopes.
+    pressCell(50);
+    advance(1s);
+    saveScreenshot("periodic-579-window-nl-tin");
+}
+
 } // namespace
 } // namespace vistrel
