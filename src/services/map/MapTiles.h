@@ -19,8 +19,9 @@ public:
     enum class Kind { Map, Satellite, Hybrid };
     static constexpr int MAX_ZOOM = 16;
     static constexpr int SIZE = 256;
-    /// Long enough for the tiles of a pan to share one drawer, short enough that a map at rest holds none.
-    static constexpr std::chrono::milliseconds IDLE{2000};
+    /// Long enough for the tiles of a view, asked one after another as each comes, to share one drawer; short enough
+    /// that the map has let go of it by the time its last tile shows.
+    static constexpr std::chrono::milliseconds IDLE{500};
 
     /// `data` holds the GeoJSON of the countries, their coasts and borders, the lakes and the rivers, and places.csv;
     /// `cache` keeps the drawn tiles; those drawn with another look of the map are dropped.
