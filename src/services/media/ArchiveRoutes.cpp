@@ -98,7 +98,12 @@ Reply search(const Media& media, const Request& request)
         items.push_back({{"title", found[i].title},
                          {ownThumbnails ? "thumb" : "preview", pictureAddress(request, found[i], true)},
                          {"url", pictureAddress(request, found[i], false)}});
-    return Reply::json({{"pageCount", pages}, {ownThumbnails ? "results" : "objects", items}});
+    // The image window's archive tabs read the count each in their own way: the sky archive's compares it with the
+    // number of the page after the shown one, the others' with the shown page's own index. Each gets the count at
+    // which its next-page button is on only where another page of pictures follows.
+    const bool countsFromZero = request.field("archive") != "nasa";
+    const auto count = countsFromZero && pages > 0 ? pages - 1 : pages;
+    return Reply::json({{"pageCount", count}, {ownThumbnails ? "results" : "objects", items}});
 }
 
 Reply hints(const Media& media, const Request& request)

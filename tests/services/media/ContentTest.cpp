@@ -20,6 +20,22 @@ TEST_F(ContentTest, ArchivesPageTheirPicturesAndServeOnlyTheirOwn)
     const auto& first = space.at("objects").at(0);
     EXPECT_TRUE(get(first.at("url").get<std::string>()).body.starts_with("\xFF\xD8")) << "a JPEG";
 
+    // The next-page button of each archive's tab is on exactly while another page of pictures follows: the sky
+    // archive's while the count is above the shown page's number plus one, the others' while it is above the number.
+    for (const auto& [fields, after] :
+         std::vector<std::pair<std::string, int>>{{"archive=nasa&q=messier&ID=44494372@N05", 1},
+                                                  {"archive=commons&q=&ID=12403504@N02", 0},
+                                                  {"archive=commons&q=&ID=", 0},
+                                                  {"archive=rijksmuseum&q=", 0}}) {
+        const auto list = fields.starts_with("archive=rijksmuseum") ? "results" : "objects";
+        const int count = query("content=ARCHIVE&" + fields + "&pageID=0").at("pageCount").get<int>();
+        for (int page = 0; page < 6; ++page) {
+            const bool next = count != 0 && count > page + after;
+            const auto following = query("content=ARCHIVE&" + fields + "&pageID=" + std::to_string(page + 1));
+            EXPECT_EQ(next, !following.at(list).empty()) << fields << " page " << page;
+        }
+    }
+
     const auto beyond = query("content=ARCHIVE&archive=nasa&q=messier&pageID=99&ID=44494372@N05");
     EXPECT_TRUE(beyond.at("objects").empty());
     EXPECT_EQ(query("content=ARCHIVE&archive=commons&q=dune&pageID=0&ID=").at("objects").size(), 1u)
