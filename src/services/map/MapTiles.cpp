@@ -152,6 +152,8 @@ public:
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_adddup2(&files, toChild[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&files, fromChild[1], STDOUT_FILENO);
+        // The drawer holds none of the services' connections or files, which would outlive them in it otherwise.
+        posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         sigset_t none;

@@ -98,6 +98,20 @@ std::vector<std::string> children(pid_t process)
     return names;
 }
 
+pid_t onlyChild(pid_t process)
+{
+    pid_t child = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task"))
+        std::ifstream(task.path() / "children") >> child;
+    return child;
+}
+
+int openFiles(pid_t process)
+{
+    const auto folder = std::filesystem::path("/proc") / std::to_string(process) / "fd";
+    return int(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
 TEST_F(MapTest, MapnikRunsOnlyWhileTilesThatAreNotKeptAreDrawn)
 {
     using Names = std::vector<std::string>;
@@ -107,6 +121,7 @@ TEST_F(MapTest, MapnikRunsOnlyWhileTilesThatAreNotKeptAreDrawn)
     EXPECT_EQ(children(services.pid()), Names{"vistrel-map"}) << "a program of its own draws";
     ASSERT_EQ(get("/map/tile/map/2/2/2.png").status, 200);
     EXPECT_EQ(children(services.pid()), Names{"vistrel-map"}) << "one for the tiles of a pan";
+    EXPECT_EQ(openFiles(onlyChild(services.pid())), 3) << "its input, output and errors, none of the services'";
     EXPECT_FALSE(loaded(services.pid(), "libmapnik"));
     // Once the map rests, neither Mapnik nor the map data it read stay in memory; the next tile starts it again.
     const auto rested = std::chrono::steady_clock::now() + 30s;
