@@ -108,11 +108,25 @@ Reply search(const Media& media, const Request& request)
 
 Reply hints(const Media& media, const Request& request)
 {
-    auto keywords = Json::array();
+    // Titles that begin with the typed text come first, then those with a word that begins with it, then the others:
+    // "or" offers Orion before Canis Major, and keeps it within the list however many titles hold the letters.
+    const auto typed = lowerCase(trimmed(request.field("q")));
+    const auto rank = [&typed](const std::string& title) {
+        const auto lower = lowerCase(title);
+        if (lower.starts_with(typed))
+            return 0;
+        return lower.find(" " + typed) != std::string::npos ? 1 : 2;
+    };
+    std::vector<std::pair<int, std::string>> found;
     for (const auto& account : accountsOf(request))
         for (const auto& picture : picturesOf(media, account))
-            if (keywords.size() < maxHints && holdsWords(picture.title, request.field("q")))
-                keywords.push_back(picture.title);
+            if (holdsWords(picture.title, request.field("q")))
+                found.emplace_back(rank(picture.title), picture.title);
+    std::ranges::stable_sort(found, {}, &std::pair<int, std::string>::first);
+    auto keywords = Json::array();
+    for (const auto& [order, title] : found)
+        if (keywords.size() < maxHints)
+            keywords.push_back(title);
     return Reply::json({{"Keywords", keywords}});
 }
 

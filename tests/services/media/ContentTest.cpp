@@ -42,6 +42,20 @@ TEST_F(ContentTest, ArchivesPageTheirPicturesAndServeOnlyTheirOwn)
         << "every account before one is chosen";
     EXPECT_THAT(query("content=ARCHIVE&archive=rijksmuseum&type=hints&q=ori").at("Keywords").dump(),
                 HasSubstr("Orion"));
+    // Titles that begin with the typed letters come first, then those with a word that does, even where a dozen
+    // others hold the letters inside.
+    for (const auto& [typed, first, second] :
+         {std::tuple{"or", "Orion", ""}, std::tuple{"mi", "Microscopium", "Canis Minor"}}) {
+        const auto hints =
+            query(std::string("content=ARCHIVE&archive=rijksmuseum&type=hints&q=") + typed).at("Keywords");
+        ASSERT_FALSE(hints.empty()) << typed;
+        EXPECT_EQ(hints.at(0).get<std::string>(), first) << typed;
+        if (*second)
+            EXPECT_EQ(hints.at(1).get<std::string>(), second) << typed;
+    }
+    const auto o = query("content=ARCHIVE&archive=rijksmuseum&type=hints&q=o").at("Keywords");
+    ASSERT_FALSE(o.empty());
+    EXPECT_EQ(o.at(0).get<std::string>().front(), 'O');
 
     const auto museum = query("content=ARCHIVE&archive=rijksmuseum&q=orion&pageID=0").at("results").at(0);
     const auto thumb = museum.at("thumb").get<std::string>();
