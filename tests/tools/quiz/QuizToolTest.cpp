@@ -12,6 +12,7 @@
 #include "tools/quiz/_logic/_managers/PlayerManager.h"
 #include "tools/quiz/_logic/_managers/QuestionManager.h"
 #include "tools/quiz/_views/QuestionCard.h"
+#include "tools/quiz/_views/QuestionViewer.h"
 #include "tools/quiz/_views/QuizDialogs.h"
 #include "tools/quiz/_views/QuizMakerModule.h"
 #include "tools/quiz/_views/QuizModuleManager.h"
@@ -237,6 +238,24 @@ TEST_F(QuizToolTest, AReopenedQuizKeepsItsHeadingAndItsModuleNamesItself)
         {{"quiz", QJsonObject{{"questionAmount", 0}, {"quiz", QJsonObject{{"title", ""}}}}}, {"module", "quizMaker"}});
     EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
     EXPECT_FALSE(quiz->moduleManager()->quizLoadSave()->quizLoaded());
+}
+
+TEST_F(QuizToolTest, WhileAQuestionIsPreviewedTheMakersCommandsAreOff)
+{
+    const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
+    const auto maker = quiz->moduleManager()->maker();
+    maker->editQuestion(0);
+    const QStringList commands{"addQuestion", "removeQuestion", "preview", "saveQuiz", "openQuiz"};
+    for (const QString& name : commands)
+        EXPECT_TRUE(menuButton(quiz, name)->buttonEnabled()) << name.toStdString();
+    click(menuButton(quiz, "preview"));
+    ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizView");
+    for (const QString& name : commands)
+        EXPECT_FALSE(menuButton(quiz, name)->buttonEnabled()) << name.toStdString();
+    click(quiz->moduleManager()->questionView()->backButton());
+    ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    for (const QString& name : commands)
+        EXPECT_TRUE(menuButton(quiz, name)->buttonEnabled()) << name.toStdString();
 }
 
 TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)

@@ -215,6 +215,11 @@ void QuizMakerModule::buildQuestionPage()
 void QuizMakerModule::activateListeners(bool on)
 {
     QuizModuleBase::activateListeners(on);
+    // While a question is previewed the maker's commands stay in the bar, and show that they wait for the maker.
+    for (const auto& button : _leftButtons)
+        button->setButtonEnabled(on);
+    for (const auto& button : _rightButtons)
+        button->setButtonEnabled(on);
     for (const auto& field : {_title, _description, _time, _remark, _questionText, _questionTime})
         field->activateListeners(on);
     for (std::size_t index = 0; index < _optionTexts.size(); ++index) {
