@@ -16,6 +16,8 @@ namespace vistrel {
 
 namespace {
 
+/// The flyout's arrow with its outline, in the card's own units.
+constexpr double ARROW_ROOM = 8;
 constexpr double TITLE_X = 5;
 constexpr double TITLE_SIZE = 20;
 constexpr double TITLE_ROOM = 30;
@@ -92,8 +94,37 @@ void ShowFlyOut::anchorToButton()
 {
     const auto button = _button;
     const auto onStage = mainStage();
-    if (button && onStage && button->stage() && parent() == onStage)
-        setAttachToRectangle(button->getBounds(onStage));
+    if (!button || !onStage || !button->stage() || parent() != onStage)
+        return;
+    setScale(Config::appScale);
+    setAttachToRectangle(button->getBounds(onStage));
+    fitOnPage(button->getBounds(onStage), onStage);
+}
+
+// A card made on a larger board can be too large for this one: beside its button on no side, it would stand with its
+// title and settings button off the page. It is then shown smaller, as a whole, until it fits beside the button.
+void ShowFlyOut::fitOnPage(const QRectF& button, const Ref<Stage>& onStage)
+{
+    QRectF room(0, 0, onStage->stageWidth(), onStage->stageHeight());
+    if (const auto page = pageOnStage(); page && page->contains(button.center()))
+        room = room.intersected(*page);
+    const double margin = screenBorderOffset();
+    room.adjust(margin, margin, -margin, -margin);
+    for (int tries = 0; tries < 4; ++tries) {
+        const QRectF box = back()->getBounds(onStage);
+        if (box.isEmpty() || room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+            return;
+        const double arrow = ARROW_ROOM * scaleX() + flyoutOffset();
+        const double above = std::max(button.top() - room.top(), room.bottom() - button.bottom()) - arrow;
+        const double beside = std::max(button.left() - room.left(), room.right() - button.right()) - arrow;
+        const double upOrDown = std::min(above / box.height(), room.width() / box.width());
+        const double sideways = std::min(beside / box.width(), room.height() / box.height());
+        const double factor = std::min(1.0, std::max(upOrDown, sideways)) * 0.98;
+        if (factor <= 0)
+            return;
+        setScale(scaleX() * factor);
+        setAttachToRectangle(button);
+    }
 }
 
 void ShowFlyOut::setVisible(bool on)

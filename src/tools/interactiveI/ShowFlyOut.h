@@ -35,6 +35,7 @@ public:
 
 private:
     void anchorToButton();
+    void fitOnPage(const QRectF& button, const Ref<Stage>& onStage);
     Ref<Stage> mainStage() const;
 
     Weak<InterActiveIButton> _button;

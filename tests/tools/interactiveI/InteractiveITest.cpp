@@ -169,6 +169,29 @@ TEST_F(InfoButton, ALargeCardKeepsTheEditFlyoutWithItsTitleOnThePage)
     }
 }
 
+TEST_F(InfoButton, ACardMadeOnALargerBoardIsShownSmallerBesideItsButton)
+{
+    const QRectF page = ZdFlyoutArea::pageOnStage().value_or(QRectF(0, 0, 1366, 768));
+    for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.95, 0.05}, {0.05, 0.9}}) {
+        adopt(onceReady(
+            readTool(600, QJsonObject{{"version", 1},
+                                      {"mode", 1},
+                                      {"save", QJsonObject{{"title", "Big"}, {"width", 900}, {"height", 520}}}})));
+        host->setPosition(
+            host->parent()->globalToLocal({page.left() + x * page.width() - 15, page.top() + y * page.height() - 15}));
+        click(tool->infoBtn());
+        advanceFrames(2);
+        const auto card = tool->showFlyout();
+        ASSERT_TRUE(card && card->visibleStatus()) << x << ", " << y;
+        EXPECT_TRUE(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(card->back()->getBounds(stage))) << x << ", " << y;
+        EXPECT_EQ(card->card()->getBounds(card->card()).size(), QSizeF(900, 520)) << "the card keeps its own size";
+        EXPECT_EQ(state()["save"].toObject()["width"], 900);
+        if (x == 0.5)
+            saveScreenshot("interactiveI-600-large-card");
+        card->close();
+    }
+}
+
 TEST_F(InfoButton, TheEditFlyoutFitsTheRoomBesideTheButtonAndLaysItsButtonsOutByItsWidth)
 {
     adopt(placeTool(600));
