@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,19 +33,57 @@ struct Drawer {
     std::map<char, std::unique_ptr<mapnik::Map>> maps;
 };
 
+/// Stands in for a layer's data while the style is read, where an earlier layer reads the same.
+constexpr auto STAND_IN = "<Datasource><Parameter name=\"type\">csv</Parameter><Parameter name=\"inline\">wkt\n"
+                          "\"POINT(0 0)\"</Parameter></Datasource>";
+
+/// The style with only the layers of one kind. Mapnik reads each layer's data whole as it reads the style, some
+/// tens of megabytes for the countries alone, so a file is read once however many layers draw it: a later layer
+/// gets a stand-in, and `sharing` tells, by the index of each such layer, that of the earlier one whose data it takes.
+std::string styleOf(const std::string& style, char letter, std::map<std::size_t, std::size_t>& sharing)
+{
+    constexpr std::string_view END = "</Layer>", DATA_END = "</Datasource>", NAME = "name=\"";
+    std::string kept;
+    std::map<std::string, std::size_t> readBy;
+    std::size_t at = 0, layers = 0;
+    for (auto start = style.find("<Layer "); start != std::string::npos; start = style.find("<Layer ", at)) {
+        const auto end = style.find(END, start);
+        const auto nameAt = style.find(NAME, start);
+        if (end == std::string::npos || nameAt > end)
+            throw std::runtime_error("the style's layers cannot be read");
+        kept += style.substr(at, start - at);
+        at = end + END.size();
+        const auto nameStart = nameAt + NAME.size();
+        const std::string name = style.substr(nameStart, style.find('"', nameStart) - nameStart);
+        if (name.substr(0, name.find('-')).find(letter) == std::string::npos)
+            continue;
+        std::string layer = style.substr(start, at - start);
+        const auto dataStart = layer.find("<Datasource>"), dataEnd = layer.find(DATA_END);
+        if (dataStart != std::string::npos && dataEnd != std::string::npos) {
+            const std::size_t length = dataEnd + DATA_END.size() - dataStart;
+            const auto [first, isNew] = readBy.try_emplace(layer.substr(dataStart, length), layers);
+            if (!isNew) {
+                layer.replace(dataStart, length, STAND_IN);
+                sharing[layers] = first->second;
+            }
+        }
+        kept += layer;
+        ++layers;
+    }
+    return kept + style.substr(at);
+}
+
 /// The map of one kind, read from the style on first use.
 mapnik::Map& mapOf(Drawer& drawer, char letter)
 {
     if (const auto found = drawer.maps.find(letter); found != drawer.maps.end())
         return *found->second;
     auto map = std::make_unique<mapnik::Map>(SIZE, SIZE);
-    mapnik::load_map_string(*map, drawer.style, true, drawer.base);
+    std::map<std::size_t, std::size_t> sharing;
+    mapnik::load_map_string(*map, styleOf(drawer.style, letter, sharing), true, drawer.base);
     auto& layers = map->layers();
-    for (std::size_t index = layers.size(); index-- > 0;) {
-        const std::string& name = layers.at(index).name();
-        if (name.substr(0, name.find('-')).find(letter) == std::string::npos)
-            map->remove_layer(index);
-    }
+    for (const auto& [index, first] : sharing)
+        layers.at(index).set_datasource(layers.at(first).datasource());
     return *(drawer.maps[letter] = std::move(map));
 }
 
