@@ -938,6 +938,9 @@ TEST_F(TimelineToolGerman, ShowsItsTextsAndScaleInGerman)
     // "v. Chr." takes more room than "BC": the choice after it moves over rather than covering it.
     const auto bc = tool->anchorWindow()->startBc();
     EXPECT_LE(bc->x() + bc->width(), tool->anchorWindow()->startAd()->x());
+    // "n. Chr." keeps clear of the editor's edge.
+    const auto ad = tool->anchorWindow()->startAd();
+    EXPECT_GE(tool->anchorWindow()->width(), ad->x() + ad->width() + 4);
     saveScreenshot("timeline-581-de-editor");
     tool->anchorFlyout()->close();
     saveScreenshot("timeline-581-de-century");

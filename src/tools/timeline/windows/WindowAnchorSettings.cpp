@@ -158,7 +158,8 @@ WindowAnchorSettings::WindowAnchorSettings(const LanguageObject& lang, bool mont
     _delete->setButtonEnabled(false);
     _size = {std::max(_delete->x() + _delete->width() + 4, 4 + std::floor(adRight - 8)),
              _delete->y() + _delete->height() + 4};
-    _size.setWidth(std::max(_size.width(), linkRight + 4));
+    // A longer era caption than "AD", such as "n. Chr.", keeps clear of the flyout's edge too.
+    _size.setWidth(std::max({_size.width(), linkRight + 4, std::ceil(adRight) + 4}));
 }
 
 int WindowAnchorSettings::thickness() const
