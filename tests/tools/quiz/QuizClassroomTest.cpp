@@ -187,7 +187,7 @@ TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResul
     click(button(quiz, "nextQuestion"));
     ASSERT_TRUE(waitFor([&] { return !heard(cy, "quizDone").empty(); }));
     advance(1s);
-    click(findByText("results"));
+    click(findByText("Results"));
     advance(1s);
     ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizStop").empty(); }));
     EXPECT_EQ(manager->currentModule(), "quizResults");

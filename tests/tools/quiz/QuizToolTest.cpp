@@ -468,7 +468,7 @@ TEST_F(QuizToolTest, OnePlayerAtTheBoardPlaysTheQuizAndSeesTheResults)
     click(menuButton(quiz, "nextQuestion"));
     advance(1s);
     EXPECT_TRUE(findByText("The quiz is over!"));
-    answerAlert("results");
+    answerAlert("Results");
     EXPECT_EQ(manager->currentModule(), "quizResults");
     const auto results = manager->results();
     EXPECT_EQ(results->rowTexts(), (QStringList{"1. Which bird cannot fly? | 100 %", "2. Why do birds sing? | –",

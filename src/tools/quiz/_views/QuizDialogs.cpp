@@ -156,8 +156,13 @@ void QuizDialogs::alert(const QString& title, const QString& description,
 {
     const Ref<QuizConfig> config = _config;
     AlertOptions options{.stage = Ref<Sprite>(_host), .title = title, .description = description};
-    for (const auto& [key, given] : buttons)
-        options.buttons.push_back({config->text(key), Callback<void()>{this, [this, given] { answer(given); }}});
+    for (const auto& [key, given] : buttons) {
+        // A module's name is kept in lower case for the sentences it stands in; on a button it starts with a capital.
+        QString label = config->text(key);
+        if (!label.isEmpty())
+            label[0] = label[0].toUpper();
+        options.buttons.push_back({label, Callback<void()>{this, [this, given] { answer(given); }}});
+    }
     ZdAlert::show(std::move(options));
 }
 
