@@ -12,12 +12,15 @@
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/print/PrintJob.h"
 #include "platform/system/LocalStore.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/ToolAppBase.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+#include <QTemporaryDir>
 
 #include <deque>
 #include <iostream>
@@ -57,6 +60,8 @@ class RandomUserTest : public ProgramTest, public testing::WithParamInterface<Ru
 protected:
     void SetUp() override
     {
+        // The system's print dialog would wait for a person: what the tools print goes to a file.
+        PrintJob::answerDialogWith(printed.filePath("printed.pdf"));
         LocalStore("vistrelSavedLang").setValue("locale", "en_gb");
         launch({.variant = GetParam().variant});
         signInAs("ann");
@@ -633,6 +638,7 @@ protected:
     const long long actions = fromEnvironment("VISTREL_RANDOM_ACTIONS", GetParam().actions);
     const bool verbose = qEnvironmentVariableIsSet("VISTREL_RANDOM_VERBOSE");
     std::mt19937 random{seed};
+    QTemporaryDir printed;
     std::deque<std::string> steps;
     /// The tools in the order in which this run places them, so that each gets its turn.
     std::vector<int> toolOrder;
