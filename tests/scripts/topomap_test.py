@@ -63,6 +63,18 @@ class NameSideTest(unittest.TestCase):
             self.assertEqual(tooldata.overlap((left + x, top + y, right + x, bottom + y), icon), 0, other["text"])
 
 
+    def test_a_name_moves_off_a_name_that_was_placed_after_it(self):
+        # "a" comes first and finds its right side free, but "b", whose side is fixed, writes its name there.
+        rows = [{"text": "a", "x": 100, "y": 100, "zoomLevel": 0, "free": True},
+                {"text": "b", "x": 200, "y": 100, "zoomLevel": 0, "free": False, "textPosition": "LEFT"}]
+        names = {"a": ["aaaaa"], "b": ["bbbbbbbb"]}
+        tooldata.choose_sides(rows, names, [1])
+        a, b = (tooldata.plate(row["textPosition"], len(names[row["text"]][0]) * tooldata.CHAR_WIDTH) for row in rows)
+        a = (a[0] + 100, a[1] + 100, a[2] + 100, a[3] + 100)
+        b = (b[0] + 200, b[1] + 100, b[2] + 200, b[3] + 100)
+        self.assertEqual(tooldata.overlap(a, b), 0, rows[0]["textPosition"])
+
+
 class TopographyMapTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -117,34 +117,51 @@ def choose_sides(rows, names, levels):
     """Gives every item without a side of its own the side where its name covers the fewest names and icons of the
     other items, summed over the zoom levels at which it shows: the map shows an item from its own zoom level on, so
     only the items that show at a level beside it count there."""
-    placed = []  # (row, width) of the names already placed
-    for row in sorted(rows, key=lambda row: row["zoomLevel"]):
-        width = max(len(name) for name in names[row["text"]]) * CHAR_WIDTH
+    widths = {id(row): max(len(name) for name in names[row["text"]]) * CHAR_WIDTH for row in rows}
+    free = {id(row) for row in rows if row.pop("free")}
 
-        def cost(side):
-            total = 0 if side == "RIGHT" else 20  # a name keeps to the right where it can
-            for level, scale in enumerate(levels):
-                if row["zoomLevel"] > level:
-                    continue
-                box = plate(side, width)
-                x, y = row["x"] * scale, row["y"] * scale
-                box = (box[0] + x, box[1] + y, box[2] + x, box[3] + y)
-                for other in rows:
-                    if other is not row and other["zoomLevel"] <= level:
-                        ox, oy = other["x"] * scale, other["y"] * scale
-                        total += overlap(box, (ox - ICON_HALF, oy - ICON_HALF, ox + ICON_HALF, oy + ICON_HALF))
-                for other, size in placed:
-                    if other["zoomLevel"] > level:
-                        continue
+    def cost(row, side, named):
+        """What the name of `row` on `side` covers of the icons of all items and of the names of `named`."""
+        total = 0 if side == "RIGHT" else 20  # a name keeps to the right where it can
+        for level, scale in enumerate(levels):
+            if row["zoomLevel"] > level:
+                continue
+            box = plate(side, widths[id(row)])
+            x, y = row["x"] * scale, row["y"] * scale
+            box = (box[0] + x, box[1] + y, box[2] + x, box[3] + y)
+            for other in rows:
+                if other is not row and other["zoomLevel"] <= level:
                     ox, oy = other["x"] * scale, other["y"] * scale
-                    near = plate(other["textPosition"], size)
-                    # A covered name is worse than a covered icon.
-                    total += 3 * overlap(box, (near[0] + ox, near[1] + oy, near[2] + ox, near[3] + oy))
-            return total
+                    total += overlap(box, (ox - ICON_HALF, oy - ICON_HALF, ox + ICON_HALF, oy + ICON_HALF))
+            for other in named:
+                if other is row or other["zoomLevel"] > level:
+                    continue
+                ox, oy = other["x"] * scale, other["y"] * scale
+                near = plate(other["textPosition"], widths[id(other)])
+                # A covered name is worse than a covered icon.
+                total += 3 * overlap(box, (near[0] + ox, near[1] + oy, near[2] + ox, near[3] + oy))
+        return total
 
-        if row.pop("free"):
-            row["textPosition"] = min(SIDES, key=cost)
-        placed.append((row, width))
+    order = sorted(rows, key=lambda row: row["zoomLevel"])
+    placed = []  # the items whose names stand where they will
+    for row in order:
+        if id(row) in free:
+            row["textPosition"] = min(SIDES, key=lambda side: cost(row, side, placed))
+        placed.append(row)
+    # Each name was placed knowing only those before it: a few more rounds let a name move off the ones placed after
+    # it. A name moves only where it covers less, so the rounds come to rest.
+    for _ in range(3):
+        moved = False
+        for row in order:
+            if id(row) not in free:
+                continue
+            now = cost(row, row["textPosition"], order)
+            best = min(SIDES, key=lambda side: cost(row, side, order))
+            if cost(row, best, order) < now:
+                row["textPosition"] = best
+                moved = True
+        if not moved:
+            break
 
 
 def one_map(path, packages):
