@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -51,6 +52,24 @@ TEST(ServerTest, ListeningOnEveryNetworkItNamesEachAddressThatAnswers)
         server.stop();
         serving.join();
     }
+}
+
+// The services end with an error where they cannot listen, or where the board that started them is gone before their
+// first line: a server let go without having run must not hold the process.
+TEST(ServerTest, AServerThatNeverRanIsLetGoAtOnce)
+{
+    // Shared, should the thread outlive the test.
+    const auto router = std::make_shared<Router>();
+    std::promise<void> gone;
+    auto done = gone.get_future();
+    std::thread([router, gone = std::move(gone)]() mutable {
+        {
+            Server server(*router);
+            server.bind("127.0.0.1", 0);
+        }
+        gone.set_value();
+    }).detach();
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 // Behind the school's proxy every client comes from the proxy's address; what the proxy passes on names the pupil, and

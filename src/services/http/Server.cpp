@@ -476,6 +476,7 @@ public:
             thread.join();
         // Requests under way are answered first.
         _pool.shutdown();
+        _poolStopped = true;
     }
 
     void stopServing()
@@ -493,7 +494,14 @@ public:
         });
     }
 
-    ~Implementation() override { svr_sock_ = INVALID_SOCKET; }
+    ~Implementation() override
+    {
+        svr_sock_ = INVALID_SOCKET;
+        // A server that never ran, because it could not listen or its first line found no reader, still has to end the
+        // pool's threads: destroyed with them waiting, the pool would wait for ever, and the process with it.
+        if (!_poolStopped)
+            _pool.shutdown();
+    }
     Implementation(const Implementation&) = delete;
 
     asio::io_context& loop() { return _loop; }
@@ -845,6 +853,7 @@ private:
     asio::io_context _loop;
     asio::ip::tcp::acceptor _acceptor{_loop};
     httplib::ThreadPool _pool{httpThreads};
+    bool _poolStopped = false;
     std::mutex _turnsMutex;
     std::map<std::string, std::size_t> _turns;
 };
