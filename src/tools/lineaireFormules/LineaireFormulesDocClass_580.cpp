@@ -464,7 +464,14 @@ void LineaireFormulesDocClass_580::setupSettings()
                                                                            .closeOnClickOutside = true}));
     _foSettings->setName("foSettings");
     _foSettings->close();
-    _foSettings->setAttachToRectangle(_btSettings->getBounds(_menu).translated(-(_foSettings->width() / 2 - 20), 0));
+    placeSettings();
+}
+
+void LineaireFormulesDocClass_580::placeSettings()
+{
+    // The box moves left, over the tool, while its arrow keeps pointing at the button.
+    _foSettings->setShiftBackX(-(_foSettings->width() / 2 - 20));
+    _foSettings->setAttachToRectangle(_btSettings->getBounds(_menu));
 }
 
 // Settings ------------------------------------------------------------------------------------------------------
@@ -480,7 +487,7 @@ void LineaireFormulesDocClass_580::settingsUpdated()
     _settingsColumn->positionObjects();
     // The flyout fits the options that show.
     _foSettings->replaceContentArea(_settingsColumn, true, false);
-    _foSettings->setAttachToRectangle(_btSettings->getBounds(_menu).translated(-(_foSettings->width() / 2 - 20), 0));
+    placeSettings();
     const int slope = FormuleEntry::randRangeIgnoreZero(-10, 10);
     const int intercept = FormuleEntry::randRangeIgnoreZero(-10, 10);
     if (const auto drawn = LineairFormule::read(QString::number(slope), intercept))

@@ -49,6 +49,7 @@ private:
 
     // Screen and settings (LineaireFormulesDocClass_580.cpp)
     void setupToolMenu();
+    void placeSettings();
     void setupFormuleRow();
     void setupNotes();
     void setupSettings();

@@ -136,6 +136,13 @@ protected:
             advance(500ms);
         }
     }
+    /// Whether the arrow of the settings flyout, whose tip is its origin, points at the settings button.
+    void expectArrowOverSettings() const
+    {
+        const QRectF button = findByName("btSettings")->getBounds(stage);
+        const double tip = findByName("foSettings")->localToGlobal({0, 0}).x();
+        EXPECT_TRUE(button.left() <= tip && tip <= button.right()) << tip << " beside " << button.left();
+    }
     void closeSettings()
     {
         if (shown("inputNegX")) {
@@ -284,9 +291,12 @@ TEST_F(LinearFormulas, FractionsAreJudgedExactly)
 TEST_F(LinearFormulas, LineModesGiveTwoPointsAndTheAxesStayBounded)
 {
     openSettings();
+    expectArrowOverSettings();
     ASSERT_TRUE(shown("cbLineMode"));
     click(findByName("cbLineMode"));
     ASSERT_TRUE(shown("cbLineModeRandomPoint"));
+    // The flyout grew by the line mode's row and still points at its button.
+    expectArrowOverSettings();
     saveScreenshot("lineaireFormules-580-settings");
     const auto dots = plane()->getAllDots();
     ASSERT_EQ(dots.size(), 2U);
