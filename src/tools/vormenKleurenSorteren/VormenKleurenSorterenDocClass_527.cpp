@@ -592,10 +592,8 @@ void VormenKleurenSorterenDocClass_527::setLoadedData(const Xml& state)
     // A mixed game keeps the shapes it drew when it was saved.
     _maxNumberOfShapes = loaded->maxItems;
     showLists();
+    // The settings show the restored criterion, as they would have after choosing it.
     showControls();
-    // A restored game shows its criterion by its columns; the criterion boxes wait, unticked, for the teacher's choice.
-    for (const auto& box : {_checkboxSettingsShape, _checkboxSettingsColor, _checkboxSettingsRandom})
-        box->setSelected(false);
     newGame();
 }
 

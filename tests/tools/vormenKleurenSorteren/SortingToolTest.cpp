@@ -227,16 +227,20 @@ TEST_F(Sorting, ARestoredPracticeShowsItsControls)
     EXPECT_TRUE(named("oefenModus").as<ZdCheckbox>()->selected());
     EXPECT_TRUE(named("settings")->visible());
     EXPECT_FALSE(named("vormKiezer")->visible());
-    // Of the settings only the game's size is ticked.
-    for (const char* box :
-         {"settingShape", "settingColor", "settingRandom", "TenShapes", "TwentyShapes", "FiftyShapes"})
+    // The settings show the restored criterion and game size.
+    for (const char* box : {"settingShape", "settingRandom", "TenShapes", "TwentyShapes", "FiftyShapes"})
         EXPECT_FALSE(named(box).as<ZdCheckbox>()->selected()) << box;
-    EXPECT_TRUE(named("ThirtyShapes").as<ZdCheckbox>()->selected());
+    for (const char* box : {"settingColor", "ThirtyShapes"})
+        EXPECT_TRUE(named(box).as<ZdCheckbox>()->selected()) << box;
     const auto shape = tool->columns().at(0)->shape;
     for (const auto& column : tool->columns())
         EXPECT_EQ(column->shape, shape);
     EXPECT_EQ(state().value("lesson").toInt(), 3);
     EXPECT_EQ(state().value("maxItems").toInt(), 30);
+    // Adding the shape sorts by both.
+    clickNamed("settings");
+    clickNamed("settingShape");
+    EXPECT_EQ(tool->criterion(), Criterion::Both);
 
     // A mixed game comes back with the shapes it had drawn, and neither picker.
     openWith({{"colorSettings", QJsonArray{0, 4, 6, 8}},
@@ -245,7 +249,8 @@ TEST_F(Sorting, ARestoredPracticeShowsItsControls)
               {"maxItems", 10}});
     EXPECT_EQ(tool->criterion(), Criterion::Mixed);
     EXPECT_EQ(tool->selectedShapes(), (std::vector<int>{9, 5, 2, 7}));
-    EXPECT_FALSE(named("settingRandom").as<ZdCheckbox>()->selected());
+    EXPECT_TRUE(named("settingRandom").as<ZdCheckbox>()->selected());
+    EXPECT_FALSE(named("settingShape").as<ZdCheckbox>()->selected());
     EXPECT_FALSE(named("vormKiezer")->visible());
     EXPECT_FALSE(named("kleurKiezer")->visible());
     EXPECT_TRUE(named("TenShapes").as<ZdCheckbox>()->selected());
