@@ -248,6 +248,12 @@ void PuzzleDocClass_603::newPuzzle()
     for (std::size_t radio = 0; radio < _typeRadios.size() && !type; ++radio)
         if (_typeRadios[radio]->selected())
             type = unsigned(radio) + 1;
+    // The hidden curved choice, marked by a saved puzzle, builds nothing: a new puzzle is classic, and says so.
+    if (type == PuzzleEnum::CURVE) {
+        type = PuzzleRules::DEFAULT_TYPE;
+        for (std::size_t radio = 0; radio < _typeRadios.size(); ++radio)
+            _typeRadios[radio]->setSelected(radio + 1 == type);
+    }
     if (_imageKey.isEmpty())
         _imageKey = pictureKey(DEFAULT_PICTURE);
     request(amount ? amount : PuzzleRules::DEFAULT_AMOUNT, type ? type : PuzzleRules::DEFAULT_TYPE, false);
@@ -291,7 +297,7 @@ void PuzzleDocClass_603::request(int amount, unsigned type, bool restoring)
                                            QString("tool id:%1 - no picture %2").arg(id).arg(answer->imageKey),
                                            "PuzzleDocClass_603::request");
                           if (restoring && stamp == _stamp && !_destroyed)
-                              refused("its picture did not load", true);
+                              refused("its picture did not load");
                       }};
     toolBridge->loadImage(model);
 }
@@ -365,7 +371,7 @@ bool PuzzleDocClass_603::applyState(const QJsonObject& state)
 {
     const auto saved = PuzzleRules::readState(state);
     if (!saved) {
-        refused("its version, keys or picture key are not ours", _stamp == 0);
+        refused("its version, keys or picture key are not ours");
         return false;
     }
     _imageKey = saved->imageKey;
@@ -381,18 +387,12 @@ bool PuzzleDocClass_603::applyState(const QJsonObject& state)
     return true;
 }
 
-void PuzzleDocClass_603::refused(const QString& why, bool startDefault)
+void PuzzleDocClass_603::refused(const QString& why)
 {
     Logger::logError(Logger::LOADTOOLERROR, QString("tool id:%1 - saved puzzle refused, %2").arg(id).arg(why),
                      "PuzzleDocClass_603::refused");
-    // The lesson keeps what it had until the teacher starts a puzzle of their own; meanwhile the class gets the
-    // default one.
+    // The field stays empty, and the lesson keeps what it had, until the teacher starts a puzzle of their own.
     _keepReceived = true;
-    if (!startDefault)
-        return;
-    _imageKey = pictureKey(DEFAULT_PICTURE);
-    markSettings(PuzzleRules::DEFAULT_AMOUNT, PuzzleRules::DEFAULT_TYPE);
-    request(PuzzleRules::DEFAULT_AMOUNT, PuzzleRules::DEFAULT_TYPE, false);
 }
 
 void PuzzleDocClass_603::markSettings(int amount, unsigned type)

@@ -69,7 +69,7 @@ private:
     void ownPicture();
     bool applyState(const QJsonObject& state);
     /// Logs why a saved puzzle cannot be shown and keeps it for saving; the class gets the default puzzle instead.
-    void refused(const QString& why, bool startDefault);
+    void refused(const QString& why);
     void request(int amount, unsigned type, bool restoring);
     void imageArrived(const Ref<GetImageModel>& answer, int amount, unsigned type, int stamp, bool restoring);
     void markSettings(int amount, unsigned type);

@@ -281,8 +281,8 @@ TEST(PuzzleState, OnlyAWholeStateOfOurVersionWithAMediaKeyIsApplied)
         EXPECT_FALSE(with("imageKey", key)) << key;
     for (const char* key : {"", "illustration-12", "3f9a0c2e", "AbC_12-x.png"})
         EXPECT_TRUE(with("imageKey", key)) << key;
-    for (const auto& [shape, type] : {std::pair(1, SQUARE), std::pair(2, CLASSIC), std::pair(3, CLASSIC),
-                                      std::pair(0, CLASSIC), std::pair(-7, CLASSIC)})
+    for (const auto& [shape, type] : {std::pair(1.0, SQUARE), std::pair(2.0, CLASSIC), std::pair(3.0, CURVE),
+                                      std::pair(0.0, 0U), std::pair(-7.0, 0U), std::pair(4.0, 0U), std::pair(1.5, 0U)})
         EXPECT_EQ(with("puzzleShape", shape)->type, type) << shape;
     EXPECT_EQ(with("puzzlePieceAmount", 17)->amount, 0);
     EXPECT_EQ(with("puzzlePieceAmount", 9.5)->amount, 0);

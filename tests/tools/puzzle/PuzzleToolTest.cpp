@@ -287,8 +287,8 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
     EXPECT_EQ(board()->pieceNotchShape(), CLASSIC);
     host->destroy();
 
-    // An address in place of a media key, a later version or a missing key: the address is not fetched, the class
-    // gets the default puzzle, and the lesson keeps its state until the teacher starts a puzzle.
+    // An address in place of a media key, a later version or a missing key: the address is not fetched, the field
+    // stays empty, and the lesson keeps its state until the teacher starts a puzzle.
     for (const auto& [key, value] : {std::pair("imageKey", QJsonValue("http://127.0.0.1:1/steal.png")),
                                      std::pair("version", QJsonValue(2)), std::pair("puzzle", QJsonValue())}) {
         QJsonObject refused = saved;
@@ -296,9 +296,8 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
         if (value.isNull())
             refused.remove(key);
         host = readState(refused);
-        awaitBoard();
-        EXPECT_EQ(board()->pieces().size(), 9U) << key;
-        EXPECT_EQ(tool()->heldKey(), DEFAULT_KEY) << key;
+        EXPECT_FALSE(waitFor([&] { return tool()->board() != nullptr; }, 3s)) << key;
+        EXPECT_FALSE(tool()->miniMap()) << key;
         EXPECT_EQ(savedState(), refused) << key;
         tool()->newPuzzle();
         awaitBoard();
@@ -329,15 +328,21 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
         host->destroy();
     }
 
-    // A hidden type is classic again, and a new puzzle builds a board.
+    // The hidden curved type marks its choice and leaves the field empty but for the map; a new puzzle is classic
+    // again, and its choice is marked.
     QJsonObject curved = saved;
     curved["puzzleShape"] = 3;
     host = readState(curved);
-    awaitBoard();
-    EXPECT_EQ(marked(tool()->typeRadios()), std::vector<QString>{"Classic"});
+    ASSERT_TRUE(waitFor([&] { return tool()->miniMap() != nullptr; }));
+    EXPECT_TRUE(board()->pieces().empty());
+    EXPECT_EQ(marked(tool()->typeRadios()), std::vector<QString>{"Curved"});
+    EXPECT_EQ(marked(tool()->amountRadios()), std::vector<QString>{"9"});
+    EXPECT_EQ(savedState().value("puzzleShape"), 0);
     tool()->newPuzzle();
     awaitBoard();
     EXPECT_EQ(board()->pieces().size(), 9U);
+    EXPECT_EQ(board()->pieceNotchShape(), CLASSIC);
+    EXPECT_EQ(marked(tool()->typeRadios()), std::vector<QString>{"Classic"});
 }
 
 TEST_F(PuzzleTool, TheToolHoldsOneUseOfItsPictureAndOnlyTheLatestChoiceBuilds)

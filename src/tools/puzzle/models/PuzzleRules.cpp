@@ -87,7 +87,9 @@ std::optional<SavedPuzzle> readState(const QJsonObject& state)
         return std::nullopt;
     const double amount = toNumber(state.value("puzzlePieceAmount"));
     saved.amount = PuzzleEnum::gridFor(int(amount)) && amount == std::trunc(amount) ? int(amount) : 0;
-    saved.type = toNumber(state.value("puzzleShape")) == PuzzleEnum::SQUARE ? PuzzleEnum::SQUARE : PuzzleEnum::CLASSIC;
+    const double type = toNumber(state.value("puzzleShape"));
+    saved.type =
+        type >= PuzzleEnum::SQUARE && type <= PuzzleEnum::CURVE && type == std::trunc(type) ? unsigned(type) : 0;
     return saved;
 }
 

@@ -43,7 +43,8 @@ bool isMediaKey(const QString& key);
 struct SavedPuzzle {
     QString imageKey;
     int amount = 0;
-    /// 1 square or 2 classic; any other saved type is classic.
+    /// 1 square, 2 classic or the hidden 3 curved, which marks its choice but builds nothing; any other saved type is
+    /// 0, which marks no choice and builds nothing either.
     unsigned type = DEFAULT_TYPE;
     /// The board's own part, with "piecePositions".
     QJsonObject puzzle;
