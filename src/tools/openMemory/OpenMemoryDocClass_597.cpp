@@ -106,7 +106,7 @@ void OpenMemoryDocClass_597::setupTool()
                                                                     .height = 450,
                                                                     .title = lang->get("optionsTitle"),
                                                                     .cornerSize = 2}));
-    _slideout->setPosition(getFixedBounds().width() - 341, 41);
+    _slideout->setPanelPosition({getFixedBounds().width() - 341, 41});
     _slideout->setCloseOnClickOutsideContent(_app);
     _slideout->setLinkedButton(_btSettings);
     fillMemoryPresets();

@@ -374,6 +374,9 @@ TEST_F(OpenMemory, InGermanTheEditorAndTheGameFit)
     click(tool->settingsButton());
     advance(1s);
     EXPECT_TRUE(tool->settingsSlideout()->isOpen());
+    // The open panel covers the content box at the right edge, its frame on the box's own and not past it.
+    const auto slideout = tool->settingsSlideout();
+    EXPECT_EQ(slideout->getChildAt(0)->getBounds(slideout->parent()), QRectF(850 - 341, 41, 341, 450));
     EXPECT_EQ(tool->editorView()->mcGameSettingsView()->mode, 1);
     saveScreenshot("openMemory-597-settings-de");
     click(tool->settingsButton());
