@@ -9,17 +9,13 @@
 #include "widgets/ui/progress/ZdLoadingIcon.h"
 #include "widgets/ui/tiles/TileParts.h"
 
-#include <algorithm>
-
 namespace vistrel {
 
 namespace {
 
 constexpr QRectF IMAGE_TILE(0, 0, 150, 95);
 constexpr double IMAGE_MARGIN = 8;
-constexpr double GRID_TILE_BOX_SIDE = 128;
-/// Between the picture box and the title, and between the title and the tile's edge.
-constexpr double GRID_TILE_TITLE_GAP = 2;
+constexpr QRectF GRID_TILE_BOX(TileLook::MARGIN, TileLook::MARGIN, 128, 128);
 constexpr int BUSY_SIZE = 64;
 
 } // namespace
@@ -64,21 +60,15 @@ void ZdListImage::draw(State state)
 
 ZdListItemGridTile::ZdListItemGridTile(QSizeF size, int index, const ListItemData& data) : ZdListItem(size, index)
 {
-    const auto title = addChild(TileLook::makeTitle(data.title, size.width()));
-    // The box is smaller in a tile too small to hold it within its margins and above its title.
-    const double width = std::clamp(size.width() - 2 * TileLook::MARGIN, 0.0, GRID_TILE_BOX_SIDE);
-    const double height = std::clamp(size.height() - TileLook::MARGIN - title->height() - 2 * GRID_TILE_TITLE_GAP, 0.0,
-                                     GRID_TILE_BOX_SIDE);
-    _box = QRectF(TileLook::MARGIN, TileLook::MARGIN, width, height);
-    TileLook::placeTitle(*title, _box.bottom(), size.height());
-    _picture = addChild(make<PictureArea>(_box));
+    TileLook::placeTitle(*addChild(TileLook::makeTitle(data.title, size.width())), GRID_TILE_BOX.bottom(),
+                         size.height());
+    _picture = addChild(make<PictureArea>(GRID_TILE_BOX));
     if (!data.imageBase64.isEmpty()) {
         setBase64Image(data.imageBase64);
         return;
     }
-    const int busy = std::min(BUSY_SIZE, int(std::min(width, height)));
-    _busy = addChild(make<ZdLoadingIcon>(data.icons, busy));
-    _busy->setPosition(_box.center() - QPointF(busy, busy) / 2);
+    _busy = addChild(make<ZdLoadingIcon>(data.icons, BUSY_SIZE));
+    _busy->setPosition(GRID_TILE_BOX.center() - QPointF(BUSY_SIZE, BUSY_SIZE) / 2);
     _busy->animate(true);
 }
 
@@ -103,7 +93,7 @@ void ZdListItemGridTile::removeBusyIndicator()
 
 void ZdListItemGridTile::draw(State state)
 {
-    TileLook::draw(graphics(), area().size(), _box.size(), state != State::Out);
+    TileLook::draw(graphics(), area().size(), GRID_TILE_BOX.size(), state != State::Out);
 }
 
 void ZdListItemGridTile::destroy()

@@ -60,8 +60,6 @@ private:
     void showPicture(const Ref<DisplayObject>& picture);
     void removeBusyIndicator();
 
-    /// Where the picture shows, in the tile.
-    QRectF _box;
     Ref<PictureArea> _picture;
     Ref<ZdLoadingIcon> _busy;
 };
