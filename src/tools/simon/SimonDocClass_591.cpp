@@ -33,6 +33,7 @@ constexpr double PLAYER_WIDTH = 120;
 constexpr double PLAYER_HEIGHT = 100;
 constexpr double PLAYER_MARGIN = 42;
 constexpr double MENU_BUTTON = 27;
+constexpr double RIGHT_GROUP = 730;
 constexpr double PANEL_RIGHT = 849;
 constexpr double PANEL_TOP = 37;
 constexpr double PANEL_HEIGHT = 457;
@@ -102,8 +103,6 @@ void SimonDocClass_591::buildMenu()
     _startButton = _menu->addChild(
         make<ZdButton>({.label = lang->get("start"), .width = 100, .onClick = {this, &SimonDocClass_591::start}}));
     _startButton->setName("startButton");
-    // The information button, where there is one, stands at the strip's right end; these two stand before it.
-    const double right = menuRectangle ? menuRectangle->width() - MENU_BUTTON - 30 : 757;
     const auto soundButton = [this](const char* icon, bool on) {
         const auto button = _menu->addChild(make<ZdButton>({.width = MENU_BUTTON,
                                                             .icon = toolBridge->getIcon(icon, BaseStyles::colorWhite),
@@ -125,10 +124,13 @@ void SimonDocClass_591::buildMenu()
                                         .icon = toolBridge->getIcon(Icons::ICONSETTINGS, BaseStyles::colorWhite),
                                         .onClick = {this, &SimonDocClass_591::settingsClicked}}));
     _settingsButton->setName("settingsButton");
-    const double first = _infoAvailable ? right - 60 : right - 30;
-    _soundOnButton->setX(first);
-    _soundOffButton->setX(first);
-    _settingsButton->setX(first + 30);
+    // The right group: the information button first, where there is one, then sound and settings, each in its own
+    // place whether or not the information button is there.
+    if (const auto info = _menu->getChildByName("info"))
+        info->setX(RIGHT_GROUP);
+    _soundOnButton->setX(RIGHT_GROUP + 30);
+    _soundOffButton->setX(RIGHT_GROUP + 30);
+    _settingsButton->setX(RIGHT_GROUP + 60);
 }
 
 Ref<ZdLabelSizeColor> SimonDocClass_591::optionLabel(Sprite& content, const char* key, QPointF at)

@@ -65,6 +65,11 @@ TEST_F(Simon, OnePlayerRepeatsSequencesUntilAWrongPress)
     EXPECT_EQ(tool->scorePlayers().at(0)->playerName(), "Player");
     EXPECT_FALSE(tool->scorePlayers().at(1)->visible());
     saveScreenshot("simon-591-start");
+    // The bar's right group: information first, then sound and settings.
+    ASSERT_TRUE(findByName("info"));
+    EXPECT_EQ(findByName("info")->x(), 730);
+    EXPECT_EQ(findByName("soundOn")->x(), 760);
+    EXPECT_EQ(findByName("settingsButton")->x(), 790);
 
     pressStart();
     EXPECT_EQ(tool->mode(), SimonDocClass_591::PLAYING);
