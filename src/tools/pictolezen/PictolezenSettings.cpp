@@ -245,10 +245,15 @@ void PictolezenDocClass_528::onThumbImageLoad(const Ref<Bitmap>& image, double p
         _previewX = *left;
     _previewFlyout->setPosition(_previewX, PANEL_AT.y() - (height + CHOOSE_GAP + CHOOSE_HEIGHT) - PREVIEW_RISE);
     _previewFlyout->updateDisplayState();
-    // Over the first tile a wide picture would reach past the tool's left edge, and off the page beside it.
-    const QRectF box = _previewFlyout->back()->getBounds(Ref<DisplayObject>(this));
-    if (const double over = std::max(0.0, -box.left()) - std::max(0.0, box.right() - getFixedBounds().width()))
-        _previewFlyout->setX(_previewFlyout->x() + over);
+    // Centred over the first tile a wide picture reaches a little past the tool's left edge; with the tool against the
+    // page's edge it would be cut off there, so it moves onto the page.
+    if (const auto page = ZdFlyoutArea::pageOnStage(); page && stage()) {
+        const QRectF box = _previewFlyout->back()->getBounds(stage());
+        const double over = std::max(0.0, page->left() - box.left()) - std::max(0.0, box.right() - page->right());
+        if (over != 0)
+            _previewFlyout->setPosition(
+                _app->globalToLocal(_app->localToGlobal(_previewFlyout->position()) + QPointF(over, 0)));
+    }
     _previewFlyout->setArrowVisible(false);
     ZdFlyoutArea::hideAll(_previewFlyout);
     _app->setChildIndex(_previewFlyout, _app->numChildren() - 1);

@@ -307,8 +307,8 @@ TEST_F(PictureChoice, ThePreviewFollowsThePickedTileAndChoosingGivesTheSelectedW
     awaitReplies();
     EXPECT_NEAR(previewPicture().width(), 300, 0.5);
     EXPECT_NEAR(previewPicture().height(), 200, 0.5);
-    // Centred over the first tile it would reach past the tool's left edge: it starts at the edge.
-    EXPECT_NEAR(tool()->previewFlyout()->back()->getBounds(tool()).left(), 0, 0.5);
+    // Centred over the first tile, a little past the tool's left edge while that lies inside the page.
+    EXPECT_NEAR(tool()->previewFlyout()->x(), 126 - 150, 0.5);
     EXPECT_NEAR(findByName("kiezen")->width(), 300, 0.5);
     saveScreenshot("pictolezen-528-preview-wide");
 
@@ -316,6 +316,12 @@ TEST_F(PictureChoice, ThePreviewFollowsThePickedTileAndChoosingGivesTheSelectedW
     clickStrip(420);
     awaitReplies();
     EXPECT_FALSE(tool()->previewFlyout()->visible());
+    // With the tool against the page's left edge the preview moves onto the page rather than be cut off.
+    const auto page = ZdFlyoutArea::pageOnStage();
+    ASSERT_TRUE(page);
+    const auto toolLeft = [&] { return tool()->localToGlobal({0, 0}).x(); };
+    host->setX(host->x() + (page->left() - toolLeft()) / (tool()->localToGlobal({1, 0}).x() - toolLeft()));
+    ASSERT_NEAR(toolLeft(), page->left(), 0.5);
     // The thumbnail of a tile picked earlier that arrives after the one picked last leaves the preview as it is.
     server.hold = [](const TestServer::Request& request) { return request.target.endsWith("tall"); };
     clickStrip(300);
@@ -330,7 +336,7 @@ TEST_F(PictureChoice, ThePreviewFollowsThePickedTileAndChoosingGivesTheSelectedW
     awaitReplies();
     EXPECT_TRUE(tool()->previewFlyout()->visible());
     EXPECT_NEAR(previewPicture().width(), 300, 0.5);
-    EXPECT_NEAR(tool()->previewFlyout()->back()->getBounds(tool()).left(), 0, 0.5);
+    EXPECT_NEAR(tool()->previewFlyout()->back()->getBounds(tool()->stage()).left(), page->left(), 0.5);
 
     click(findByName("kiezen"));
     awaitReplies();
