@@ -2,12 +2,9 @@
 
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
-#include "core/interfaces/notifications/INotificationController.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/log/Logger.h"
-#include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
-#include "platform/display/Bitmap.h"
 #include "platform/graphics/BitmapData.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "widgets/ui/video/ZdVideoTablet.h"
@@ -17,7 +14,6 @@ namespace vistrel {
 namespace {
 
 constexpr QRgb OPAQUE_WHITE = 0xFFFFFFFF;
-constexpr int NOTICE_SECONDS = 4;
 
 } // namespace
 
@@ -77,7 +73,7 @@ void JeugdjournaalPlayerDocClass_512::answered(const QJsonValue& reply)
     buildView();
 }
 
-/// The poster shows all the same, so the page does not hold an empty rectangle.
+/// An edition that cannot be had leaves the tool empty and says nothing, rather than show a poster that plays nothing.
 void JeugdjournaalPlayerDocClass_512::failed()
 {
     if (_answered)
@@ -85,34 +81,22 @@ void JeugdjournaalPlayerDocClass_512::failed()
     _answered = false;
     Logger::logError(Logger::ERROR, QString("tool id:%1 - no edition: ").arg(id) + _type,
                      "JeugdjournaalPlayerDocClass_512::failed");
-    if (const auto notices = toolBridge ? toolBridge->notificationController() : Ref<INotificationController>())
-        notices->showError({.title = Config::text("not_title_load_video"),
-                            .text = Config::text("not_sub_load_video_failed"),
-                            .document = document(),
-                            .autoHide = NOTICE_SECONDS,
-                            .iconColor = BaseStyles::colorWrong,
-                            .closeEnabled = true});
-    buildView();
 }
 
 void JeugdjournaalPlayerDocClass_512::buildView()
 {
-    if (!_answered || _view || !_app || !stage())
+    if (!_answered.value_or(false) || _view || !_app || !stage())
         return;
     const auto poster = make<BitmapData>(int(SIZE.width()), int(SIZE.height()), false, OPAQUE_WHITE);
     poster->draw(assetLibrary->instanceClip("thumbnail"));
-    if (*_answered) {
-        _view = _app->addChild(make<ZdVideoTablet>(ZdVideoTablet::Options{.toolsBridge = toolBridge,
-                                                                          .videoId = _stream,
-                                                                          .thumbData = poster,
-                                                                          .width = SIZE.width(),
-                                                                          .height = SIZE.height(),
-                                                                          .type = ZdVideoTablet::Type::Mp4,
-                                                                          .overlayPlayButton = false}));
-        _view->activateListeners(_listening);
-    } else {
-        _app->addChild(make<Bitmap>(poster))->setName("poster");
-    }
+    _view = _app->addChild(make<ZdVideoTablet>(ZdVideoTablet::Options{.toolsBridge = toolBridge,
+                                                                      .videoId = _stream,
+                                                                      .thumbData = poster,
+                                                                      .width = SIZE.width(),
+                                                                      .height = SIZE.height(),
+                                                                      .type = ZdVideoTablet::Type::Mp4,
+                                                                      .overlayPlayButton = false}));
+    _view->activateListeners(_listening);
 }
 
 void JeugdjournaalPlayerDocClass_512::dropView()
@@ -123,9 +107,6 @@ void JeugdjournaalPlayerDocClass_512::dropView()
             holder->removeChild(_view);
         _view.reset();
     }
-    if (_app)
-        if (const auto poster = _app->getChildByName("poster"))
-            _app->removeChild(poster);
 }
 
 void JeugdjournaalPlayerDocClass_512::activateListeners(bool state)

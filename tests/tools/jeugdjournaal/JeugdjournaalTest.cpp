@@ -45,6 +45,12 @@ protected:
         return found;
     }
 
+    /// Whether any picture of the tool shows on the stage.
+    bool showsAPicture(const Ref<ToolAppBase>& tool) const
+    {
+        return std::ranges::any_of(findAll<Bitmap>(), [&](const auto& picture) { return tool->contains(picture); });
+    }
+
     TestServer server;
     QByteArray reply = R"({"success":true,"result":{"stream":"http://127.0.0.1:9/film.mp4"}})";
     Ref<StageObjectTool> host;
@@ -88,18 +94,29 @@ TEST_F(JeugdjournaalTest, ToolWithoutAStateAsksNothingAndShowsNothing)
     EXPECT_FALSE(host->tool()->find<Bitmap>("poster"));
 }
 
-TEST_F(JeugdjournaalTest, AnEditionThatCannotBeHadShowsThePosterWithANotice)
+TEST_F(JeugdjournaalTest, AnEditionThatCannotBeHadLeavesTheToolEmptyAndSaysNothing)
 {
-    for (const QByteArray& answer : {QByteArray(R"({"success":false})"), QByteArray("no json")}) {
+    for (const QByteArray& answer :
+         {QByteArray(R"({"success":false})"), QByteArray("no json"), QByteArray(R"({"success":true,"result":{}})")}) {
         reply = answer;
         auto tool = open();
-        EXPECT_FALSE(tool->videoView());
-        const auto poster = tool->find<Bitmap>("poster");
-        ASSERT_TRUE(poster) << answer.toStdString();
-        EXPECT_EQ(poster->getBounds(tool).size(), QSizeF(1000, 563));
-        const auto& notices = app->notificationController->notifications();
-        ASSERT_FALSE(notices.empty());
-        EXPECT_EQ(notices.back()->text(), Config::text("not_sub_load_video_failed"));
+        EXPECT_FALSE(tool->videoView()) << answer.toStdString();
+        EXPECT_FALSE(showsAPicture(tool)) << "no poster that a tap cannot play";
+        for (const auto& notice : app->notificationController->notifications())
+            EXPECT_NE(notice->style(), NotificationStyle::Error) << notice->title().toStdString();
+        app->myToolManager->setActiveToolTo("tool_arrow");
+        click(tool);
+        EXPECT_FALSE(find<FullScreenVideoPlayer>());
+        EXPECT_EQ(unescape(tool->saveState()), unescape(STATE)) << "the state is kept to ask again when reopened";
+
+        // Back on the stage it stays empty, from the kept answer.
+        const auto pages = app->currentDocument()->pageManager();
+        pages->newPage();
+        settle();
+        pages->toFirstPage();
+        settle();
+        EXPECT_FALSE(showsAPicture(tool));
+
         const Weak<ToolAppBase> gone = std::exchange(tool, {});
         std::exchange(host, {})->destroy();
         app->currentDocument()->undoQueue()->clearUndoQueue();
