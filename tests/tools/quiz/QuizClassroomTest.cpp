@@ -66,7 +66,10 @@ protected:
         const auto host =
             onceReady(readTool(QuizDocClass_583::ID, QJsonObject{{"quiz", quizOfTwo()}, {"module", "quizPlayer"}}));
         advance(1s);
-        return host->tool().as<QuizDocClass_583>();
+        const auto quiz = host->tool().as<QuizDocClass_583>();
+        // Start asks how the class plays.
+        click(button(quiz, "startQuiz"));
+        return quiz;
     }
 
     /// The quiz's messages that the pupil heard, of one type.

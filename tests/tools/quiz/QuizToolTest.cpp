@@ -445,10 +445,39 @@ TEST_F(QuizToolTest, OnePlayerAtTheBoardPlaysTheQuizAndSeesTheResults)
     const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizPlayer"}});
     const auto manager = quiz->moduleManager();
     ASSERT_EQ(manager->currentModule(), "quizPlayer");
-    const auto dialog = manager->dialog()->panel();
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->name(), "quizDialog_playmode");
-    saveScreenshot("quiz-583-playmode");
+    const auto shown = [](Ref<DisplayObject> object) {
+        for (; object; object = object->parent()) {
+            if (!object->visible())
+                return false;
+        }
+        return true;
+    };
+    // Reopened, it waits on the quiz's title and description until the teacher presses Start.
+    EXPECT_FALSE(manager->dialog()->panel());
+    const auto title = findByText("Birds").as<TextField>();
+    const auto description = findByText("What do you know about birds?");
+    ASSERT_TRUE(title && description);
+    EXPECT_TRUE(shown(description));
+    for (const bool close : {true, false}) {
+        click(menuButton(quiz, "startQuiz"));
+        const auto dialog = manager->dialog()->panel();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->name(), "quizDialog_playmode");
+        // The question stands under the title, whole, and in place of the description.
+        const QRectF box = manager->dialog()->panelBox(quiz);
+        EXPECT_GE(box.top(), title->getBounds(quiz).top() + title->textHeight());
+        EXPECT_LE(box.bottom(), 500);
+        EXPECT_FALSE(shown(description));
+        if (close) {
+            saveScreenshot("quiz-583-playmode");
+            for (const auto& found : findAll<ZdButton>()) {
+                if (found->name() == "close" && dialog->contains(found))
+                    click(found);
+            }
+            EXPECT_FALSE(manager->dialog()->panel());
+            EXPECT_TRUE(shown(description));
+        }
+    }
     click(manager->dialog()->panelButton("quizModeIndividual"));
     advance(1s);
     const auto player = manager->player();

@@ -125,6 +125,7 @@ void QuizDialogs::showDialog(const QString& action, const Answer& onClick, std::
     if (content) {
         const auto framed = make<Sprite>();
         framed->setName("panelBox");
+        _box = framed;
         framed->addChild(content);
         // Contents centre their parts on a width of their own, so their drawing need not start at their origin.
         const QRectF drawn = content->getBounds(content);
@@ -184,6 +185,12 @@ void QuizDialogs::hideDialog()
         panel->removeFromParent();
         panel->destroy();
     }
+}
+
+QRectF QuizDialogs::panelBox(const Ref<const DisplayObject>& space) const
+{
+    const Ref<Sprite> box = _box;
+    return _panel && box ? box->getBounds(space) : QRectF();
 }
 
 Ref<ZdButton> QuizDialogs::panelButton(const QString& key) const

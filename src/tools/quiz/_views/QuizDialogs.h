@@ -33,6 +33,8 @@ public:
     void hideDialog();
     /// The panel shown, for the tool's tests and screenshots.
     Ref<ZdInfoDialog> panel() const { return _panel; }
+    /// Where the shown panel's box is drawn, in the coordinates of `space`; empty without a panel.
+    QRectF panelBox(const Ref<const DisplayObject>& space) const;
     /// The button of the panel with that text key.
     Ref<ZdButton> panelButton(const QString& key) const;
     void destroy() override;
@@ -53,6 +55,8 @@ private:
     Weak<QuizConfig> _config;
     Weak<Sprite> _host;
     Ref<ZdInfoDialog> _panel;
+    // The panel's drawn box; the panel itself covers the whole tool, to keep the pointer from what is under it.
+    Weak<Sprite> _box;
     Answer _onClick;
     std::optional<int> _arguments;
     std::vector<std::pair<QString, Ref<ZdButton>>> _buttons;

@@ -80,10 +80,9 @@ void QuizPlayerModule::activateListeners(bool on)
 
 void QuizPlayerModule::moduleShown()
 {
-    if (!playing()) {
+    // The player opens on the quiz's title and description; Start asks how the class plays.
+    if (!playing())
         showIntro();
-        chooseMode();
-    }
 }
 
 void QuizPlayerModule::showIntro()
@@ -120,6 +119,21 @@ void QuizPlayerModule::chooseMode()
     if (!manager || manager->questionManager()->questionCount() == 0)
         return;
     askDialog(quizDialogTypes::CHOOSEPLAYMODE, {this, &QuizPlayerModule::modeChosen});
+    const Ref<ZdInfoDialog> panel = manager->dialog()->panel();
+    const Ref<DisplayObject> host = panel ? panel->parent() : nullptr;
+    if (!host)
+        return;
+    // The question stands under the quiz's title, in place of the description, which comes back when it closes.
+    const QRectF box = manager->dialog()->panelBox(host);
+    const QRectF title = _introTitle->getBounds(host);
+    const double top = title.top() + _introTitle->labelTextField()->textHeight() + 12;
+    const double lowest = QuizConfig::height - box.height() - 4;
+    panel->setY(panel->y() + std::clamp(top, box.top(), std::max(box.top(), lowest)) - box.top());
+    _introText->setVisible(false);
+    panel->addEventListener(Event::REMOVED, {this, [this](Event& event) {
+                                                 if (event.target == event.currentTarget)
+                                                     _introText->setVisible(true);
+                                             }});
 }
 
 void QuizPlayerModule::modeChosen(int answer)
