@@ -105,6 +105,16 @@ TEST_F(Memory, ChoicesSetTheBoardAndAReopenedToolStartsAfresh)
     }
     EXPECT_TRUE(words.contains("Axt"));
     EXPECT_TRUE(board.teams()[3]->visible());
+    // The four teams stand inside the tool, those on the right as far in as those on the left.
+    const double origin = tool->localToGlobal({0, 0}).x();
+    const double scale = tool->localToGlobal({1, 0}).x() - origin;
+    const double left = board.teams()[0]->getBounds(stage).left() - origin;
+    EXPECT_GT(left, 0);
+    for (std::size_t team = 0; team < 4; ++team) {
+        const QRectF bounds = board.teams()[team]->getBounds(stage);
+        const double margin = team % 2 == 0 ? bounds.left() - origin : origin + 850 * scale - bounds.right();
+        EXPECT_NEAR(margin, left, 0.5) << team;
+    }
     saveScreenshot("memory-479-words-de");
 
     host = reopen(host);

@@ -24,6 +24,8 @@ constexpr std::array<Team, 4> TEAMS{{{"teamOranje", 0xFE950C, 21},
                                      {"teamRood", 0xFE0000, 255}}};
 constexpr int WAITING = 1;
 constexpr int PLAYING = 2;
+constexpr double TOOL_WIDTH = 850;
+constexpr double TEAM_MARGIN = 12;
 
 } // namespace
 
@@ -61,7 +63,10 @@ void memoryBase::resetTeamPositions()
         const Ref<MovieClip>& widget = _teams[team];
         Tween::killTweensOf(widget);
         widget->setScale(1);
-        widget->setPosition(team % 2 == 0 ? 12 : 857 - widget->width(), TEAMS.at(team).y);
+        // The right-hand teams stand as far in from the tool's right edge as the left-hand ones from its left.
+        const QRectF art = widget->getBounds(widget);
+        widget->setPosition(team % 2 == 0 ? TEAM_MARGIN : TOOL_WIDTH - TEAM_MARGIN - art.left() - art.right(),
+                            TEAMS.at(team).y);
         const auto medals = widget->find<MovieClip>("medals");
         Tween::killTweensOf(medals);
         medals->setVisible(false);
