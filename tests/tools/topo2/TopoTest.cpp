@@ -380,23 +380,29 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
         std::size_t categories;
         bool countryNames;
         bool capitalsShown;
+        // A map whose shown categories hold places of a deeper level opens zoomed in to the nearest of them.
+        int level;
     };
-    for (const auto& [id, categories, countryNames, capitalsShown] :
-         {Case{413, 6, true, false}, Case{595, 2, false, false}, Case{401, 5, false, true}, Case{586, 4, true, false},
-          Case{589, 7, false, true}, Case{415, 7, false, true}}) {
+    for (const auto& [id, categories, countryNames, capitalsShown, level] :
+         {Case{413, 6, true, false, 0}, Case{595, 2, false, true, 1}, Case{401, 5, false, true, 1},
+          Case{586, 4, true, false, 1}, Case{589, 7, false, true, 0}, Case{415, 7, false, true, 0}}) {
         SCOPED_TRACE(id);
         host = placeTool(id);
-        advance(400ms);
+        advance(800ms);
         EXPECT_EQ(map()->itemCategories().size(), categories);
         EXPECT_EQ(map()->selectedMapId(), 1);
-        EXPECT_DOUBLE_EQ(zoomMap()->scale(), engine()->zoomLevels().front());
+        EXPECT_DOUBLE_EQ(zoomMap()->scale(), engine()->zoomLevels().at(std::size_t(level)));
+        EXPECT_EQ(map()->currentZoomLevel(), level);
         EXPECT_EQ(category(0).front()->nameShown(), countryNames);
         EXPECT_TRUE(category(1).front()->nameShown());
-        EXPECT_EQ(category(1).front()->visible(), capitalsShown);
-        // The first view obeys the zoom levels: no place of a deeper level shows before the map is zoomed.
+        // The capitals that show carry their names (the United States': from the first level on).
+        EXPECT_EQ(
+            std::ranges::any_of(category(1), [](const auto& item) { return item->visible() && item->nameShown(); }),
+            capitalsShown);
+        // The first view obeys the zoom levels: no place of a deeper level shows before the map is zoomed to it.
         for (const auto& list : map()->itemCategories())
             for (const auto& item : list)
-                EXPECT_FALSE(item->visible() && item->zoomLevel() > 0) << item->text().toStdString();
+                EXPECT_FALSE(item->visible() && item->zoomLevel() > level) << item->text().toStdString();
         saveScreenshot(QString("topo-%1-map").arg(id));
         host->destroy();
     }

@@ -58,9 +58,10 @@ void TopoCountryDocClass::setStartingChoices()
         menu->changeMap(FIRST_MAP_TYPE);
     for (const int index : _row.selected)
         menu->select(index, true);
-    // The tool opens at its start position: the categories that it shows do not zoom the map.
+    // A category shown from the start zooms the map in to its nearest places, as a tick in the menu does: the
+    // United States show their capitals from the first level on, so the map opens at that level.
     for (const int index : _row.applied)
-        menu->toggleLayer(index, false);
+        menu->toggleLayer(index);
     menu->setNamesChecked(_row.names);
     menu->toggleNames();
     if (_row.capitalNames && std::size_t(CAPITALS) < map->itemCategories().size())

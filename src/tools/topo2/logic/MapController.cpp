@@ -132,7 +132,7 @@ void MapController::mapUpdated()
     }
 }
 
-void MapController::toggleLayer(int id, bool value, bool zoom)
+void MapController::toggleLayer(int id, bool value)
 {
     if (id < 0 || id >= int(_itemCategories.size()))
         return;
@@ -148,7 +148,7 @@ void MapController::toggleLayer(int id, bool value, bool zoom)
         }
     }
     const auto& levels = _controller.zoomLevels();
-    if (zoom && value && nearest && _zoomMap && std::size_t(*nearest) < levels.size() &&
+    if (value && nearest && _zoomMap && std::size_t(*nearest) < levels.size() &&
         _zoomMap->scale() < levels.at(std::size_t(*nearest)))
         _zoomMap->zoomTo(levels.at(std::size_t(*nearest)), 0.5);
 }

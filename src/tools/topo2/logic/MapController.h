@@ -27,8 +27,8 @@ public:
 
     void init();
     void loadMapItems(const QJsonArray& categories);
-    /// Showing a category zooms in to its nearest hidden items, unless `zoom` is false.
-    void toggleLayer(int id, bool value, bool zoom = true);
+    /// Showing a category zooms in to its nearest hidden items.
+    void toggleLayer(int id, bool value);
     void toggleNames(bool value);
     void fadeItems();
     void changeMap(int id);

@@ -191,9 +191,9 @@ void TopoSlideMenuView::setNamesChecked(bool checked)
     _names->setChecked(checked);
 }
 
-void TopoSlideMenuView::toggleLayer(int index, bool zoom)
+void TopoSlideMenuView::toggleLayer(int index)
 {
-    _views.topoController().mapController()->toggleLayer(index, selected(index), zoom);
+    _views.topoController().mapController()->toggleLayer(index, selected(index));
 }
 
 void TopoSlideMenuView::toggleNames()

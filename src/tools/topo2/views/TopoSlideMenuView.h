@@ -30,8 +30,8 @@ public:
     void select(int index, bool selected);
     Ref<ZdCheckbox> cbToggleElementNames() const { return _names; }
     void setNamesChecked(bool checked);
-    /// Applies entry `index` to the map; `zoom` as for MapController::toggleLayer.
-    void toggleLayer(int index, bool zoom = true);
+    /// Applies entry `index` to the map (MapController::toggleLayer).
+    void toggleLayer(int index);
     void toggleNames();
     void changeMap(int index);
     /// Marks the map type that is shown.
