@@ -2,6 +2,8 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/stageObjects/StageObject.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/notifications/NotificationCentre.h"
+#include "board/view/pages/DocumentsTabBar.h"
 #include "boardSupport/MediaWindowTest.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
@@ -88,6 +90,21 @@ TEST_F(NewsTabsTest, AClipPlacesItsPlayerAndTheImageWindowStaysOpen)
     settle();
     EXPECT_EQ(placed(), 1u);
     ASSERT_TRUE(find<ZdSlideMenu>());
+
+    // Its notice stands clear of the open window and below the document tabs, and opened it stays on the screen.
+    const auto centre = app->notificationCentre;
+    EXPECT_GE(centre->getBounds(stage).top(), app->mcDocumentTabBar->getBounds(stage).bottom());
+    for (const QString& text : {"Afbeeldingen", "Open laten"}) {
+        const auto shown = findByText(text);
+        ASSERT_TRUE(shown) << text.toStdString();
+        EXPECT_FALSE(centre->getBounds(stage).intersects(shown->getBounds(stage))) << text.toStdString();
+    }
+    saveScreenshot("news-sinterklaas-rekenen-placed");
+    centre->open();
+    advance(1s);
+    EXPECT_TRUE(QRectF(0, 0, stage->stageWidth(), stage->stageHeight()).contains(centre->getBounds(stage)));
+    centre->close();
+    advance(1s);
     click(tiles.at(0));
     settle();
     EXPECT_EQ(placed(), 2u);

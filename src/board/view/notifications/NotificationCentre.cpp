@@ -225,17 +225,20 @@ void NotificationCentre::keepClearOf(const std::optional<QRectF>& window)
     const Ref<Stage> shownOn = stage();
     if (!window || !shownOn)
         return;
-    const QRectF header(position(), QSizeF(WIDTH, HEADER_HEIGHT) * scaleX());
+    // Folded, as it stands while nobody opens it; opened, it keeps within the screen (see drawFrame).
+    const QRectF header(position(), QSizeF(frameWidth(0), HEADER_HEIGHT) * scaleX());
     if (!header.intersects(*window))
         return;
-    // Beside the window, or else in the screen's top right corner, above it.
+    // Beside the window, or else in the screen's top right corner, always at its own height below the document tabs.
     const double margin = x(), right = shownOn->stageWidth();
     for (const QPointF place :
-         {QPointF(window->right() + margin, y()), QPointF(right - header.width() - margin, std::min(y(), margin))}) {
+         {QPointF(window->right() + margin, y()), QPointF(right - header.width() - margin, y())}) {
         const QRectF moved(place, header.size());
-        if (moved.left() >= 0 && moved.right() <= right && !moved.intersects(*window)) {
+        if (moved.left() >= 0 && moved.right() <= right - margin && !moved.intersects(*window)) {
             _home = position();
             setPosition(place);
+            _moved = place.x();
+            drawFrame();
             return;
         }
     }
@@ -268,18 +271,31 @@ void NotificationCentre::setOpenness(double openness)
 
 void NotificationCentre::drawFrame()
 {
-    const double buttonX = std::lerp(_titleField->x() + _titleField->width() + TITLE_GAP, CLOSE_BUTTON_X, _openness);
+    const double buttonX = this->buttonX(_openness);
     _openButton->setPosition(buttonX, BUTTON_MARGIN);
     _closeButton->setPosition(buttonX, BUTTON_MARGIN);
 
     const double fullHeight = HEADER_HEIGHT + std::min(_listHeight, LIST_SIZE.height()) + 1;
-    const QRectF frame(0, 0, buttonX + BUTTON_SIZE + BUTTON_MARGIN,
+    const QRectF frame(0, 0, frameWidth(_openness),
                        _opened ? fullHeight : std::lerp(HEADER_HEIGHT, fullHeight, _openness));
+    // Beside a window near the screen's right edge, it grows to the left as it opens.
+    if (const Ref<Stage> shownOn = stage(); _home && shownOn)
+        setX(std::min(_moved, shownOn->stageWidth() - _home->x() - frame.width() * scaleX()));
     graphics().clear();
     graphics().beginFill(BaseStyles::colorBlue);
     graphics().drawRoundRect(0, 0, frame.width(), frame.height(), BaseStyles::cornerStyle2);
     graphics().endFill();
     setScrollRect(frame);
+}
+
+double NotificationCentre::buttonX(double openness) const
+{
+    return std::lerp(_titleField->x() + _titleField->width() + TITLE_GAP, CLOSE_BUTTON_X, openness);
+}
+
+double NotificationCentre::frameWidth(double openness) const
+{
+    return buttonX(openness) + BUTTON_SIZE + BUTTON_MARGIN;
 }
 
 void NotificationCentre::destroy()

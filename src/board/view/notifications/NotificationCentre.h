@@ -22,8 +22,8 @@ public:
     /// The first "#" stands for the number of notifications shown.
     void setTitle(const QString& title);
     bool opened() const { return _opened; }
-    /// While a window of the given place on the stage is open, the header moves beside it where the stage has room,
-    /// so that it covers no title; none puts it back.
+    /// While a window of the given place on the stage is open, the folded header moves beside it where the stage has
+    /// room, so that it covers no title, and stays below the document tabs; none puts it back.
     void keepClearOf(const std::optional<QRectF>& window);
     /// From top to bottom; those that are held back are not among them.
     const std::vector<Ref<Notification>>& shownItems() const { return _shown; }
@@ -49,10 +49,15 @@ private:
     void fadedOut();
     void nextFrame();
     void drawFrame();
+    /// The header's button and the frame's width at that openness, before scaling.
+    double buttonX(double openness) const;
+    double frameWidth(double openness) const;
 
     QString _title;
     /// Where the header stood before it made way for a window.
     std::optional<QPointF> _home;
+    /// Where it stands beside the window, when it is folded.
+    double _moved = 0;
     std::vector<Ref<Notification>> _shown;
     std::vector<Ref<Notification>> _heldBack;
     Ref<TextField> _titleField;
