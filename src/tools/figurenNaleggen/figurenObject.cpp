@@ -15,18 +15,23 @@ void figurenObject::drawShape()
 {
     graphics().clear();
     const Rgb own = FlatShapes::paletteColor(colorIndex);
-    FlatShapes::draw(
-        graphics(), FlatShapes::Table::Figures, symbolIndex, fRotation,
-        {.fill = fillOn ? std::optional(fillColor == OWN_COLOR ? own : fillColor) : std::nullopt, .line = lineColor});
+    const Rgb fill = fillColor == OWN_COLOR ? own : fillColor;
+    // A white piece with its white outline could not be seen, let alone found, in the white tray.
+    const Rgb line = fillOn && fill == 0xFFFFFF && lineColor == 0xFFFFFF ? WHITE_OUTLINE : lineColor;
+    FlatShapes::draw(graphics(), FlatShapes::Table::Figures, symbolIndex, fRotation,
+                     {.fill = fillOn ? std::optional(fill) : std::nullopt, .line = line});
 }
 
 void figurenObject::drawShapeOnPanel(Sprite& panel, double x, double y, bool fill, Rgb line, Rgb fill0) const
 {
     Rgb color = fill0 == 0 ? FlatShapes::paletteColor(colorIndex) : fill0;
-    if (color == OWN_COLOR)
+    const bool white = color == OWN_COLOR;
+    if (white)
         color = WHITE_ON_PANEL;
     FlatShapes::draw(panel.graphics(), FlatShapes::Table::Figures, symbolIndex, fRotation,
-                     {.fill = fill ? std::optional(color) : std::nullopt, .line = line}, {x, y});
+                     {.fill = fill ? std::optional(color) : std::nullopt,
+                      .line = fill && white && line == 0xFFFFFF ? WHITE_OUTLINE : line},
+                     {x, y});
 }
 
 void figurenObject::destroy()

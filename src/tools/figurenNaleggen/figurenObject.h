@@ -19,6 +19,8 @@ public:
     void destroy() override;
 
     static constexpr Rgb WHITE_ON_PANEL = 0xF8F8F8;
+    /// The outline of a white shape, which would otherwise vanish on the white panels and tray.
+    static constexpr Rgb WHITE_OUTLINE = 0xA0A0A0;
 };
 
 } // namespace vistrel

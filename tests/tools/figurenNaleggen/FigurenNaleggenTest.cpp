@@ -93,6 +93,18 @@ TEST_F(FigurenNaleggen, PiecesStickOnlyOnAFreePlaceOfTheSameShapeAndTheLastRelea
     const QPointF example = onStage(places()[3]) - by(410, 0);
     EXPECT_EQ(pixel(example), 0xF8F8F8U);
     EXPECT_EQ(pixel(onStage(places()[0]) - by(410, 0)), 0x64A1ECU);
+    // The white shape and its piece are outlined, so that they can be seen on the white panel and in the tray.
+    const QImage shown = screenshot();
+    const auto outlined = [&](QRectF area) {
+        const QRect pixels = area.toAlignedRect().intersected(shown.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (qGray(shown.pixel(x, y)) < 0xC0)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(outlined(pieces()[3]->getBounds(stage)));
+    EXPECT_TRUE(outlined(places()[3]->getBounds(stage).translated(-by(410, 0))));
     saveScreenshot("figurenNaleggen-row-start");
 
     // The triangle on a square's place glides back in a second.
