@@ -172,30 +172,20 @@ public:
         _output = fromChild[0];
         if (failure != 0) {
             _child = -1;
+            end();
             throw std::runtime_error("the map's drawer cannot be started: " + program + ": " + std::strerror(failure));
         }
-        send(std::to_string(style.size()) + "\n" + style);
+        // A drawer that ends before it has taken its style leaves neither its pipes nor its exit unheeded.
+        try {
+            send(std::to_string(style.size()) + "\n" + style);
+        } catch (const std::runtime_error&) {
+            end();
+            throw;
+        }
     }
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
-    ~Drawer()
-    {
-        // At the end of its input the drawer ends by itself; one that does not in time is ended.
-        closeAll({std::exchange(_input, -1)});
-        if (_child > 0) {
-            const auto deadline = std::chrono::steady_clock::now() + END_LIMIT;
-            int status = 0;
-            while (waitpid(_child, &status, WNOHANG) == 0) {
-                if (std::chrono::steady_clock::now() >= deadline) {
-                    kill(_child, SIGKILL);
-                    waitpid(_child, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(5ms);
-            }
-        }
-        closeAll({_output});
-    }
+    ~Drawer() { end(); }
 
     /// Draws the tile into `file`; throws std::runtime_error when it cannot, after which the drawer is of no more use.
     void draw(char letter, const std::array<double, 4>& box, const fs::path& file)
@@ -219,6 +209,27 @@ public:
     }
 
 private:
+    /// Closes the pipes and waits for the drawer: at the end of its input it ends by itself; one that does not in
+    /// time is ended.
+    void end()
+    {
+        closeAll({std::exchange(_input, -1)});
+        if (_child > 0) {
+            const auto deadline = std::chrono::steady_clock::now() + END_LIMIT;
+            int status = 0;
+            while (waitpid(_child, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    kill(_child, SIGKILL);
+                    waitpid(_child, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+            _child = -1;
+        }
+        closeAll({std::exchange(_output, -1)});
+    }
+
     static void closeAll(std::initializer_list<int> descriptors)
     {
         for (const int descriptor : descriptors) {

@@ -132,6 +132,68 @@ TEST_F(MapTest, MapnikRunsOnlyWhileTilesThatAreNotKeptAreDrawn)
     EXPECT_EQ(pngSize(again.body), std::make_pair(256, 256));
 }
 
+/// The processes that have ended but that their parent has not yet waited for.
+int unreaped(pid_t process)
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child = 0; list >> child;) {
+            std::string stat;
+            std::getline(std::ifstream("/proc/" + std::to_string(child) + "/stat"), stat);
+            const auto state = stat.rfind(") ");
+            count += state != std::string::npos && stat.at(state + 2) == 'Z';
+        }
+    }
+    return count;
+}
+
+TEST_F(MapTest, ADrawerThatIsMissingOrEndsFailsOnlyItsTiles)
+{
+    namespace fs = std::filesystem;
+    // The services as installed, beside a drawer of their own.
+    const fs::path built = ServicesProcess::builtProgram(), installed = services.folder() / "installed";
+    fs::create_directories(installed / "bin");
+    fs::create_directories(installed / "lib/vistrel-program");
+    std::error_code linked;
+    fs::create_hard_link(built, installed / "bin/vistrel-services", linked);
+    if (linked)
+        fs::copy_file(built, installed / "bin/vistrel-services");
+    fs::create_directory_symlink(built.parent_path().parent_path() / "share", installed / "share");
+    const fs::path drawer = installed / "lib/vistrel-program/vistrel-map";
+    const struct {
+        const char* what;
+        const char* script;
+    } cases[]{
+        {"missing", nullptr},
+        {"ends at once", "#!/bin/sh\nexit 1\n"},
+        {"crashes on its tile", "#!/bin/bash\nread size; head -c \"$size\" > /dev/null; read tile; kill -SEGV $$\n"},
+    };
+    int row = 0;
+    for (const auto& drawn : cases) {
+        SCOPED_TRACE(drawn.what);
+        ASSERT_EQ(services.stop(), 0);
+        fs::remove(drawer);
+        if (drawn.script) {
+            std::ofstream(drawer) << drawn.script;
+            fs::permissions(drawer, fs::perms::owner_all);
+        }
+        services.useProgram(installed / "bin/vistrel-services");
+        ASSERT_TRUE(services.start());
+        const auto tileOf = [&](int x) {
+            return "/map/tile/map/6/" + std::to_string(x) + "/" + std::to_string(row) + ".png";
+        };
+        EXPECT_EQ(get(tileOf(0)).status, 500);
+        const int before = openFiles(services.pid());
+        for (int x = 1; x < 40; ++x)
+            ASSERT_EQ(get(tileOf(x)).status, 500) << x;
+        EXPECT_LE(openFiles(services.pid()), before + 2) << "no pipes left behind";
+        EXPECT_EQ(unreaped(services.pid()), 0);
+        EXPECT_EQ(get("/map/geocode?q=utrecht").status, 200) << "the rest of the services goes on";
+        ++row;
+    }
+}
+
 TEST_F(MapTest, ACapitalIsNamedFirstAndItsNameMayCrossATilesEdge)
 {
     // Washington lies near the right edge of its tile at level 10, among many towns, and its name reaches into the

@@ -25,7 +25,7 @@ ServicesProcess::~ServicesProcess()
 
 bool ServicesProcess::start(const std::string& importText, std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), {VISTREL_SERVICES_PROGRAM, "--data-dir", dataDir(), "--port", "0"});
+    arguments.insert(arguments.begin(), {_program, "--data-dir", dataDir(), "--port", "0"});
     if (!importText.empty()) {
         std::ofstream(_folder / "import.json") << importText;
         arguments.insert(arguments.end(), {"--import", _folder / "import.json"});
@@ -64,6 +64,11 @@ int ServicesProcess::stop()
 void ServicesProcess::kill()
 {
     end(SIGKILL);
+}
+
+std::filesystem::path ServicesProcess::builtProgram()
+{
+    return VISTREL_SERVICES_PROGRAM;
 }
 
 void ServicesProcess::restartElsewhere()

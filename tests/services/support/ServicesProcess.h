@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace vistrel::test {
@@ -21,6 +22,9 @@ public:
     void kill();
     /// Stops it and starts it on another port, with the same data.
     void restartElsewhere();
+    /// The program that the next start runs: the one built, unless another is given.
+    static std::filesystem::path builtProgram();
+    void useProgram(std::filesystem::path program) { _program = std::move(program); }
 
     pid_t pid() const { return _pid; }
     /// Its first line, which `--services` takes.
@@ -36,6 +40,7 @@ private:
     int end(int signal);
 
     std::filesystem::path _folder;
+    std::filesystem::path _program = builtProgram();
     std::string _prefix;
     pid_t _pid = 0;
 };
