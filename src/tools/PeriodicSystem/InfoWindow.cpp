@@ -2,6 +2,7 @@
 
 #include "core/interfaces/media/IVideoBridge.h"
 #include "core/style/BaseStyles.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/events/InputEvents.h"
 #include "platform/library/Library.h"
 #include "platform/text/StyleSheet.h"
@@ -12,6 +13,8 @@
 #include "widgets/ui/layout/XRow.h"
 #include "widgets/ui/video/ZdYoutubeLoader.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
+
+#include <QRegularExpression>
 
 namespace vistrel {
 
@@ -92,10 +95,11 @@ public:
         row.value = row.holder->addChild(textOf(BaseStyles::fontSize14, BaseStyles::colorBlack, false, wrapWidth));
         if (kind == Value::Styled)
             row.value->setStyleSheet(scriptStyles(_library));
+        const QString shown = withDecimalSign(value);
         if (kind == Value::Plain)
-            row.value->setText(value);
+            row.value->setText(shown);
         else
-            row.value->setHtmlText(value);
+            row.value->setHtmlText(shown);
         _rows.push_back(row);
     }
 
@@ -111,6 +115,13 @@ public:
 
 private:
     static constexpr double LABEL_GAP = 8;
+
+    /// The data writes its numbers with a decimal point; the teacher reads them with the decimal sign of her language.
+    static QString withDecimalSign(QString value)
+    {
+        static const QRegularExpression point(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+        return value.replace(point, QString(LocaleNumbers::decimalSign()));
+    }
 
     struct Row {
         Ref<Sprite> holder;

@@ -9,6 +9,7 @@
 #include "widgets/ui/video/ZdYoutubeLoader.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace vistrel {
 namespace {
@@ -340,6 +341,10 @@ TEST_F(PeriodicSystem, SpeaksTheTeachersLanguage)
     advance(1s);
     EXPECT_TRUE(windowTexts().contains("Quecksilber"));
     EXPECT_TRUE(windowTexts().contains("Flüssig"));
+    // Numbers with the German decimal comma.
+    EXPECT_TRUE(windowTexts().contains("200,59 u"));
+    EXPECT_TRUE(windowTexts().filter(QRegularExpression("\\d\\.\\d")).isEmpty())
+        << windowTexts().join(" | ").toStdString();
     saveScreenshot("periodic-579-window-de_DE");
 }
 
