@@ -583,6 +583,11 @@ TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
         shot("choice");
         find<StageObjectTool>()->destroy();
         advance(1s);
+        // The title line reads as a heading: the quiz's name and the module's.
+        EXPECT_EQ(place({{"quiz", birdsQuiz()}, {"module", "quizPlayer"}})->titleLabel()->text(),
+                  QString(locale) == "de_DE" ? "Klassenquiz Spiel" : "Class quiz player");
+        find<StageObjectTool>()->destroy();
+        advance(1s);
         const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
         const auto manager = quiz->moduleManager();
         EXPECT_EQ(quiz->titleLabel()->text(), "Birds");
