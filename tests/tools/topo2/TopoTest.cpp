@@ -86,6 +86,7 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     const auto luxembourg = std::ranges::find_if(category(0), [](const auto& item) { return item->zoomLevel() > 0; });
     EXPECT_FALSE((*luxembourg)->visible());
     EXPECT_TRUE(views()->legendas().at(1)->visible());
+    EXPECT_TRUE(views()->legendas().at(1)->open());
     EXPECT_FALSE(views()->legendas().at(0)->visible());
     EXPECT_EQ(findByName("practiceMode")->width(), 100);
     EXPECT_DOUBLE_EQ(findByName("mcIconZoomIn")->x(), 150);
@@ -108,6 +109,8 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     advance(600ms);
     EXPECT_NEAR(zoomMap()->scale(), 2, 1e-9);
     EXPECT_EQ(map()->currentZoomLevel(), 1);
+    // Zoomed in, names lie where the key stood: it folds to its title, and opens again at the first level.
+    EXPECT_FALSE(views()->legendas().at(1)->open());
     saveScreenshot("topo-288-towns");
     click(findByName("category2"));
     // Mountains lie at levels 0 and 1: at level 1 nothing zooms.
@@ -121,6 +124,8 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     advance(500ms);
     EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.4);
     EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -175);
+    EXPECT_TRUE(views()->legendas().at(2)->open());
+    EXPECT_TRUE(views()->legendas().at(1)->open());
     saveScreenshot("topo-288-relief");
 }
 

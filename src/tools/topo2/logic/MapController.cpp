@@ -129,6 +129,7 @@ void MapController::mapUpdated()
     if (const int level = levelOf(_controller.zoomLevels(), _currentZoom); level != _currentZoomLevel) {
         _currentZoomLevel = level;
         fadeItems();
+        views->foldLegendas(level > 0);
     }
 }
 

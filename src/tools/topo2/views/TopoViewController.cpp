@@ -295,6 +295,13 @@ void TopoViewController::updateLegenda()
         _slideMenu->markMap(shown);
 }
 
+void TopoViewController::foldLegendas(bool folded)
+{
+    for (const auto& legenda : _legendas)
+        if (legenda->open() == folded)
+            legenda->toggleLegenda();
+}
+
 void TopoViewController::toggleLegendas()
 {
     for (const auto& legenda : _legendas)
