@@ -56,7 +56,7 @@ Ref<SentenceBlock> ParsingTool::appendBlock()
 {
     const double y = _blocks.empty() ? COLUMN_TOP : _blocks.back()->y() + _blocks.back()->layoutHeight();
     const auto block = _column->addChild(make<SentenceBlock>(
-        _variant, assetLibrary, int(_blocks.size()) + 1, _textInit,
+        _variant, assetLibrary, int(_blocks.size()) + 1, lang->get("beginTekst"),
         SentenceBlock::Calls{
             .addBlock = {this, [this](bool isAddNew, bool isReposition) { addBlock(isAddNew, isReposition); }},
             .deleteBlock = {this, &ParsingTool::deleteBlock},

@@ -88,7 +88,6 @@ private:
     bool _movedThisDrag = false;
     QPointF _keep;
     bool _lineOn = false;
-    const QString _textInit = QStringLiteral("Aan de opdracht kunnen we beginnen, omdat de uitleg nu duidelijk is");
     int _tool = 1;
     std::vector<Choice> _choices;
     Ref<ZdCheckbox> _lineCheckbox;

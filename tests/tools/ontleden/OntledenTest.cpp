@@ -17,6 +17,8 @@ namespace vistrel::ontleden {
 namespace {
 
 constexpr auto EXAMPLE = "Aan de opdracht kunnen we beginnen, omdat de uitleg nu duidelijk is";
+/// What a new block starts with in English.
+constexpr auto START = "We can start on the task, because the explanation is clear now";
 
 class Ontleden : public ToolTest {
 protected:
@@ -122,7 +124,7 @@ TEST_F(Ontleden, StartsWithOneBlockAndOnlyTheFixedSignsOnThePanel)
     for (const int id : {573, 571}) {
         open(id);
         EXPECT_EQ(tool()->blocks().size(), 1u);
-        EXPECT_EQ(block(0)->textfield()->text(), EXAMPLE);
+        EXPECT_EQ(block(0)->textfield()->text(), START);
         EXPECT_TRUE(findByName("sign1"));
         EXPECT_EQ(bool(findByName("sign2")), id == 571);
         const QJsonObject state = savedState();
@@ -155,7 +157,7 @@ TEST_F(Ontleden, PrimaryCompletesInTheEditorAndWidensShortWords)
             EXPECT_EQ(block(0)->wordBox(index).width(), 50) << words[index].toStdString();
     }
     ASSERT_EQ(tool()->blocks().size(), 2u);
-    EXPECT_EQ(last()->textfield()->text(), EXAMPLE);
+    EXPECT_EQ(last()->textfield()->text(), START);
     EXPECT_EQ(last()->textfield()->caretIndex(), last()->textfield()->length());
     EXPECT_EQ(last()->y(), block(0)->y() + block(0)->layoutHeight());
     EXPECT_TRUE(findByText("1. "));
@@ -233,6 +235,8 @@ TEST_F(Ontleden, ThePrimaryModesKeepTheirOwnChoice)
 {
     UserConfig::locale = "de_DE";
     open(573);
+    // The sentence that a new block starts with is in the user's language.
+    EXPECT_EQ(block(0)->textfield()->text(), "Mit der Aufgabe können wir beginnen, weil die Erklärung jetzt klar ist");
     click(findByName("redekundig"));
     switchOn("box2");
     click(findByName("ontledenSettings"));
