@@ -373,6 +373,10 @@ TEST_F(MomentPractice, TheScreensReadInGermanForBothGroups)
     for (const QString group : {"VO", "EDUP"}) {
         start(group);
         hang(2000, 3);
+        // 2 kg at 1.25 m, with the German decimal comma.
+        if (group == "VO")
+            EXPECT_TRUE(scene().formulaViewLeft->answer().endsWith("= 24,52"))
+                << scene().formulaViewLeft->answer().toStdString();
         click(scene().setupButton);
         advance(0.7s);
         EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "");

@@ -1,6 +1,7 @@
 #include "tools/moment/Controllers/WeightController.h"
 
 #include "core/style/BaseStyles.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "core/util/text/TextUtils.h"
 #include "platform/data/Values.h"
 #include "platform/tween/Tween.h"
@@ -20,7 +21,7 @@ namespace {
 
 QString value(double number)
 {
-    return numberText(UtilsController::trimNumber(number, 2));
+    return LocaleNumbers::format(UtilsController::trimNumber(number, 2));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/moment/Models/MomentRules.h"
 
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/time/Clock.h"
 
@@ -139,7 +140,7 @@ QString sideReading(const MomentModel& model, int side, Reading reading)
         total = left ? model.leftTotalVirtualMoment : model.rightTotalVirtualMoment;
         break;
     }
-    return numberText(UtilsController::trimNumber(total, 2));
+    return LocaleNumbers::format(UtilsController::trimNumber(total, 2));
 }
 
 int ForceArrowModel::forceToPixels(double force, double maximum)

@@ -1,6 +1,7 @@
 #include "tools/moment/Views/FinishView.h"
 
 #include "core/style/BaseStyles.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
 #include "tools/moment/Controllers/PracticeModeSettingsController.h"
@@ -94,8 +95,8 @@ Ref<Sprite> FinishView::makeRow(const ExerciseDataModel& record, int index, Prac
     if (bounds.width() > 0)
         icon->setScale(ICON / std::max(bounds.width(), bounds.height()));
     icon->setPosition(44, (ROW_HEIGHT - ICON) / 2);
-    const QString leftMoment = numberText(record.correctMomentAmount.value_or(0));
-    const QString rightMoment = numberText(record.userMomentAmount.value_or(0));
+    const QString leftMoment = LocaleNumbers::format(record.correctMomentAmount.value_or(0));
+    const QString rightMoment = LocaleNumbers::format(record.userMomentAmount.value_or(0));
     const bool balanced = record.balanced();
     label(leftMoment, MOMENTS_LEFT, 90, BaseStyles::colorBlue, TextAlign::Right)->setName("leftMoment");
     label(balanced ? "=" : "≠", 170, 24, balanced ? BaseStyles::colorGreen : BaseStyles::colorRed, TextAlign::Center)

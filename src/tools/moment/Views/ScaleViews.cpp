@@ -1,6 +1,7 @@
 #include "tools/moment/Views/ScaleViews.h"
 
 #include "core/style/BaseStyles.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/tween/Tween.h"
 #include "tools/moment/Models/MomentRules.h"
@@ -32,8 +33,8 @@ RulerView::RulerView(const Ref<Sprite>& drawing, const Ref<ArmView>& arm, const 
     const auto unitLabel = centredLabel(*this, unit, 8, 0, -(drawingHeight + unitHeight) / 2 + 2);
     unitLabel->setName("unitLabel");
     for (int knob = 0; knob < KNOBS; ++knob) {
-        const auto label = centredLabel(*this, numberText(positionOf(knob) * 0.25), 10, knobX(knob, arm->armWidth()),
-                                        -(drawingHeight + unitHeight) / 2);
+        const auto label = centredLabel(*this, LocaleNumbers::format(positionOf(knob) * 0.25), 10,
+                                        knobX(knob, arm->armWidth()), -(drawingHeight + unitHeight) / 2);
         label->setName(QString("rulerNumber%1").arg(knob));
     }
     // The unit stands over the pivot, clear of the numbers beside it.
