@@ -108,8 +108,13 @@ void CedicuSearchWidget::press(const QJsonObject& item)
     if (_settings->closeCallback)
         _settings->closeCallback();
     _host->setActiveToolTo(ARROW_TOOL);
-    if (const auto object = _host->renderXMLtoCanvas(playerElement(item)))
-        _host->centerObjectOnStageFixedSize(object, PLAYER_WIDTH, PLAYER_HEIGHT);
+    // The player is centred as a box of its own size; a larger stand-in, where this build lacks the player, by its
+    // own, so that it does not reach past the page.
+    if (const auto object = _host->renderXMLtoCanvas(playerElement(item))) {
+        const QRectF bounds = object->getBounds(object);
+        _host->centerObjectOnStageFixedSize(object, std::max(PLAYER_WIDTH, bounds.right()),
+                                            std::max(PLAYER_HEIGHT, bounds.bottom()));
+    }
 }
 
 void CedicuSearchWidget::send(const QJsonObject& record)

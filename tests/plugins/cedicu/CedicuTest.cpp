@@ -1,6 +1,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
+#include "board/stageObjects/StageObject.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/FaultyProxy.h"
 #include "boardSupport/MediaWindowTest.h"
@@ -98,8 +99,15 @@ TEST_F(ClipsTabTest, TheMethodLeadsThroughBookPageAndWordToAClip)
     }
     saveScreenshot("clips-films");
     pressFirst();
-    EXPECT_EQ(placed(), 1u);
+    ASSERT_EQ(placed(), 1u);
     EXPECT_FALSE(find<ZdSlideMenu>());
+    // Placed in the middle of the page, whatever its size: a build without the clip player places a larger
+    // stand-in, which must not reach past the page's lower edge.
+    advance(500ms);
+    const auto layer = app->currentPage()->smartObjectsLayer();
+    const QRectF box = layer->listObjects().front()->getBounds(layer);
+    EXPECT_NEAR(box.center().x(), app->getCenterPoint().x(), 1);
+    EXPECT_NEAR(box.center().y(), app->getCenterPoint().y(), 1);
 }
 
 TEST_F(ClipsTabTest, ASearchListsWordsAndAWordItsClips)
