@@ -6,6 +6,7 @@
 #include "platform/data/Values.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/InputEvents.h"
+#include "platform/time/EventLoop.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/objectTypes/buttons/ButtonGroup.h"
 #include "toolFramework/objectTypes/transform/CustomControls.h"
@@ -74,6 +75,8 @@ void VerkeerDocClass_400::appInit()
             QString::fromUtf8(fromBase64(config.value(QString("situation%1").arg(index + 1)).toString()));
     for (const auto& user : RoadUsers::ALL)
         _itemClasses.insert(PREFIX + QString(user.item));
+    for (const auto& item : signsGrid().params)
+        _itemClasses.insert(item.toString());
 
     _fullTool = makeTransformTool(true);
     _simpleTool = makeTransformTool(false);
@@ -81,6 +84,9 @@ void VerkeerDocClass_400::appInit()
     _map->setName(subtool::CustomButtonControl::MAP_NAME);
     _map->setPosition(MAP_ORIGIN);
     buildMenu();
+    // The flyouts are closed at first and hold some hundred pictures: they are made after the board's first frame,
+    // or at once when a button wants one before that.
+    EventLoop::delayedFrames(2, {this, &VerkeerDocClass_400::buildFlyouts});
 
     _background = _map->addChildAt(assetLibrary->instanceClip(_preName + PREFIX + "wegen"), 0);
     _background->setName("background");
@@ -144,8 +150,48 @@ Ref<ButtonGroup> VerkeerDocClass_400::makeGrid(const Grid& grid, GridKind kind)
                              onPress ? report : ButtonGroup::Report{});
 }
 
+VerkeerDocClass_400::Grid VerkeerDocClass_400::signsGrid() const
+{
+    Grid signs{.columns = 11};
+    for (const auto& entry : config.value("inrichtingGridContent").toArray()) {
+        const QString source = entry.toObject().value("source").toString();
+        const QString item = entry.toObject().value("param").toString();
+        if (source.isEmpty() || item.isEmpty() || int(signs.sources.size()) >= MAX_SIGNS)
+            continue;
+        signs.sources.push_back(PREFIX + source);
+        signs.params.emplace_back(PREFIX + item);
+    }
+    return signs;
+}
+
 void VerkeerDocClass_400::buildMenu()
 {
+    _row = _menu->addChild(make<XRow>(0, BUTTON_GAP));
+    const char* keys[] = {"opnieuw", "situaties", "wegen", "weggebruikers", "inrichting"};
+    for (std::size_t index = 0; index < _buttons.size(); ++index) {
+        Callback<void()> onClick{this, [this] { reset(); }};
+        if (index > 0) {
+            onClick = {this, [this, index] {
+                           transformToolSetTarget({});
+                           buildFlyouts();
+                           _flyouts.at(index - 1)->toggleVisibility(true);
+                       }};
+        }
+        _buttons.at(index) = make<ZdButton>(ZdButton::Options{.label = lang->get(keys[index]),
+                                                              .onClick = std::move(onClick),
+                                                              .autoSize = true,
+                                                              .autoSizePadding = BUTTON_PADDING,
+                                                              .multiLine = false});
+        _buttons.at(index)->setName(keys[index]);
+        _row->addMC(_buttons.at(index));
+    }
+    _row->positionObjects();
+}
+
+void VerkeerDocClass_400::buildFlyouts()
+{
+    if (!_row || _flyouts.front())
+        return;
     Grid situations{.cellSize = SITUATION_SIZE, .columns = 3};
     for (int number = 1; number <= int(_situations.size()); ++number) {
         situations.sources.push_back(PREFIX + QString("sit%1").arg(number));
@@ -164,20 +210,12 @@ void VerkeerDocClass_400::buildMenu()
         users.sources.push_back(PREFIX + QString(user.thumbnail));
         users.params.emplace_back(PREFIX + QString(user.item));
     }
-    Grid signs{.columns = 11};
-    for (const auto& entry : config.value("inrichtingGridContent").toArray()) {
-        const QString source = entry.toObject().value("source").toString();
-        const QString item = entry.toObject().value("param").toString();
-        if (source.isEmpty() || item.isEmpty() || int(signs.sources.size()) >= MAX_SIGNS)
-            continue;
-        signs.sources.push_back(PREFIX + source);
-        signs.params.emplace_back(PREFIX + item);
-        _itemClasses.insert(PREFIX + item);
-    }
     _grids = {makeGrid(situations, GridKind::Situations), makeGrid(inside, GridKind::RoadsInside),
               makeGrid(outside, GridKind::RoadsOutside), makeGrid(users, GridKind::RoadUsers),
-              makeGrid(signs, GridKind::Signs)};
+              makeGrid(signsGrid(), GridKind::Signs)};
     _grids.at(1)->isRadioGroup = _grids.at(2)->isRadioGroup = true;
+    for (const auto& grid : _grids)
+        grid->activateListeners(_gridsListening);
 
     const auto roads = make<YColumn>(0, BUTTON_GAP);
     roads->setName("roadsContent");
@@ -191,25 +229,11 @@ void VerkeerDocClass_400::buildMenu()
                 makeFlyout(_grids.at(3)->buttonGroupMC, lang->get("sleepdesymbolenopdeweg")),
                 makeFlyout(_grids.at(4)->buttonGroupMC, lang->get("sleepdesymbolenopdeweg"))};
 
-    _row = _menu->addChild(make<XRow>(0, BUTTON_GAP));
-    const char* keys[] = {"opnieuw", "situaties", "wegen", "weggebruikers", "inrichting"};
-    for (std::size_t index = 0; index < _buttons.size(); ++index) {
-        Callback<void()> onClick{this, [this] { reset(); }};
-        if (index > 0) {
-            onClick = {this, [this, index] {
-                           transformToolSetTarget({});
-                           _flyouts.at(index - 1)->toggleVisibility(true);
-                       }};
-        }
-        _buttons.at(index) = make<ZdButton>(ZdButton::Options{.label = lang->get(keys[index]),
-                                                              .onClick = std::move(onClick),
-                                                              .autoSize = true,
-                                                              .autoSizePadding = BUTTON_PADDING,
-                                                              .multiLine = false});
-        _buttons.at(index)->setName(keys[index]);
+    // Each flyout opens from its button: the row is laid out again with them attached.
+    _row->clearItems(false);
+    for (std::size_t index = 0; index < _buttons.size(); ++index)
         _row->addMC(_buttons.at(index), {.attached = index > 0 ? Weak<IAttachableComponent>(_flyouts.at(index - 1))
                                                                : Weak<IAttachableComponent>()});
-    }
     _row->positionObjects();
 }
 
@@ -389,6 +413,7 @@ QString VerkeerDocClass_400::saveState()
 
 void VerkeerDocClass_400::activateListeners(bool state)
 {
+    _gridsListening = state;
     for (const auto& grid : _grids) {
         if (grid)
             grid->activateListeners(state);

@@ -60,7 +60,10 @@ private:
     void setLoadedData(const Xml& state) override;
     void applyState(const Xml& state);
     Ref<subtool::TransformTool> makeTransformTool(bool withNextFrame);
+    /// The button row, shown from the start.
     void buildMenu();
+    /// The flyouts with their grids, once.
+    void buildFlyouts();
     Ref<ZdFlyoutArea> makeFlyout(const Ref<DisplayObject>& content, const QString& title);
     struct Grid {
         std::vector<QString> sources;
@@ -71,6 +74,8 @@ private:
     enum class GridKind { Situations, RoadsInside, RoadsOutside, RoadUsers, Signs };
     /// Each button keeps its own param, also where a missing picture leaves a gap.
     Ref<ButtonGroup> makeGrid(const Grid& grid, GridKind kind);
+    /// The configured signs, of which the board may make the items.
+    Grid signsGrid() const;
     void gridChosen(GridKind kind, const QJsonValue& param);
     Ref<MovieClip> makeItem(const QString& name);
     void takeSnapshot();
@@ -92,6 +97,7 @@ private:
     std::array<Ref<ZdFlyoutArea>, 4> _flyouts;
     std::array<Ref<ButtonGroup>, 5> _grids;
     bool _listening = false;
+    bool _gridsListening = true;
 };
 
 } // namespace vistrel

@@ -57,6 +57,25 @@ protected:
     Ref<StageObjectTool> host;
 };
 
+TEST_F(Verkeer, TheClosedFlyoutsAreMadeAfterTheFirstFrameOrWhenAButtonWantsOne)
+{
+    auto tool = open(addTool(400));
+    EXPECT_FALSE(tool->flyouts().at(0)) << "nothing of the closed flyouts before the board is first shown";
+    EXPECT_FALSE(tool->grids().at(0));
+    EXPECT_TRUE(tool->snapshot()->visible());
+    advanceFrames(2);
+    ASSERT_TRUE(tool->flyouts().at(3));
+    EXPECT_FALSE(tool->flyouts().at(3)->visible());
+    EXPECT_FALSE(tool->grids().at(4)->buttonGroupItems().empty());
+
+    // A button pressed before then opens its flyout all the same.
+    host->destroy();
+    tool = open(addTool(400));
+    tool->buttons().at(3)->onClick()();
+    ASSERT_TRUE(tool->flyouts().at(2));
+    EXPECT_TRUE(tool->flyouts().at(2)->visible());
+}
+
 TEST_F(Verkeer, ANewBoardShowsItsRoadAndTheGridsChooseRoadsAndSituations)
 {
     const auto tool = open(addTool(400));
@@ -221,9 +240,9 @@ TEST_F(Verkeer, AMissingThumbnailLeavesEveryOtherButtonItsOwnChoice)
         config["inrichtingGridContent"] = signs;
     });
     const auto tool = open(addTool(400));
+    click(tool->buttons().at(4));
     const auto& signs = tool->grids().at(4)->buttonGroupItems();
     ASSERT_FALSE(signs.empty());
-    click(tool->buttons().at(4));
     drag(centerOf(signs.at(0)), tool->map()->localToGlobal({0, 0}));
     EXPECT_EQ(items(tool), QStringList{"itemStop"}) << "the first shown sign is still the stop sign";
 }
