@@ -8,6 +8,7 @@
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "plugins/news/NewsRules.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 #include "widgets/ui/video/ZdVideoTablet.h"
@@ -93,12 +94,15 @@ TEST_F(NewsTabsTest, AClipPlacesItsPlayerAndTheImageWindowStaysOpen)
 
     // Its notice stands clear of the open window and below the document tabs, and opened it stays on the screen.
     const auto centre = app->notificationCentre;
-    EXPECT_GE(centre->getBounds(stage).top(), app->mcDocumentTabBar->getBounds(stage).bottom());
-    for (const QString& text : {"Afbeeldingen", "Open laten"}) {
-        const auto shown = findByText(text);
-        ASSERT_TRUE(shown) << text.toStdString();
-        EXPECT_FALSE(centre->getBounds(stage).intersects(shown->getBounds(stage))) << text.toStdString();
-    }
+    const auto clearOfTheWindow = [&] {
+        EXPECT_GE(centre->getBounds(stage).top(), app->mcDocumentTabBar->getBounds(stage).bottom());
+        for (const QString& text : {"Afbeeldingen", "Open laten"}) {
+            const auto shown = findByText(text);
+            ASSERT_TRUE(shown) << text.toStdString();
+            EXPECT_FALSE(centre->getBounds(stage).intersects(shown->getBounds(stage))) << text.toStdString();
+        }
+    };
+    clearOfTheWindow();
     saveScreenshot("news-sinterklaas-rekenen-placed");
     centre->open();
     advance(1s);
@@ -108,6 +112,17 @@ TEST_F(NewsTabsTest, AClipPlacesItsPlayerAndTheImageWindowStaysOpen)
     click(tiles.at(0));
     settle();
     EXPECT_EQ(placed(), 2u);
+
+    // Opened again on this tab, whose grid reaches past the window's box, clipped.
+    ZdFlyoutArea::hideAll();
+    advance(1s);
+    app->menubar->openFlyoutImage();
+    settle();
+    ASSERT_TRUE(find<ZdSlideMenu>());
+    click(tiles.at(1));
+    settle();
+    EXPECT_EQ(placed(), 3u);
+    clearOfTheWindow();
 }
 
 } // namespace

@@ -143,7 +143,8 @@ void MediaBrowserWindowBase::openWindow(const Ref<SelectMediaModel>& model)
     // What goes on meanwhile, an upload or a picture that failed, must not be hidden by the window.
     if (mainApp.notificationCentre) {
         mainApp.notificationCentre->raise();
-        mainApp.notificationCentre->keepClearOf(_flyout ? std::optional(_flyout->getBounds(Stage::main()))
+        // The window's drawn box: a tab's content may reach past it, clipped, as the clips' grid does.
+        mainApp.notificationCentre->keepClearOf(_flyout ? std::optional(_flyout->back()->getBounds(Stage::main()))
                                                         : std::nullopt);
     }
     activateListeners(true);
