@@ -1,3 +1,4 @@
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
@@ -314,7 +315,7 @@ void LineaireFormulesDocClass_580::updateIntersectionRow2()
     _intersectionFormule->setText((positive ? "" : "- ") + formula.slopeText());
     _intersectionPoint->setText("(" + x1 + "," + y1 + ")");
     _intersectionFormule1->setText(y1 + (positive ? " = " : " = - ") + formula.slopeText() + " · " + x1 + " + b");
-    _intersectionFormule2->setText(y1 + " = " + numberText(formula.slope() * point.x()) + " + b");
+    _intersectionFormule2->setText(y1 + " = " + LocaleNumbers::format(formula.slope() * point.x()) + " + b");
     _intersectionFormule3->setText("b =");
     layoutNotes();
 }
@@ -509,7 +510,7 @@ void LineaireFormulesDocClass_580::onRcValueChanged(int id)
         return updateNoteWindow();
     }
     const double quotient = deltaY / deltaX;
-    _rcOutput->setText(std::isfinite(quotient) ? numberText(std::round(quotient * 100) / 100) : QString());
+    _rcOutput->setText(std::isfinite(quotient) ? LocaleNumbers::format(std::round(quotient * 100) / 100) : QString());
     if (!formule().riseOverRunRight(deltaY, deltaX)) {
         showMarks(_rcMarks, false);
         return updateNoteWindow();
@@ -535,9 +536,10 @@ void LineaireFormulesDocClass_580::onRcValueChanged(int id)
         const auto step = _coordinateSystem->addDirectionInfoLine(make<CsDot>(first.x(), first.y()),
                                                                   make<CsDot>(x1, formula.getY(x1)), true, true);
         if (step) {
-            step->horizontalText = QStringLiteral("Δ") + _coordinateSystem->labelX() + "=" + numberText(deltaX);
-            step->verticalText =
-                QStringLiteral("Δ") + _coordinateSystem->labelY() + "=" + numberText(formula.getY(x1) - first.y());
+            step->horizontalText =
+                QStringLiteral("Δ") + _coordinateSystem->labelX() + "=" + LocaleNumbers::format(deltaX);
+            step->verticalText = QStringLiteral("Δ") + _coordinateSystem->labelY() + "=" +
+                                 LocaleNumbers::format(formula.getY(x1) - first.y());
         }
     }
     _coordinateSystem->drawLines();

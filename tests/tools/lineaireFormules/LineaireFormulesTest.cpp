@@ -404,6 +404,11 @@ TEST_F(LinearFormulas, InGermanAFractionStepsOverThreeUnits)
     retype("directionInput", "2");
     retype("directionInput2", "1/3");
     EXPECT_TRUE(shown("directionCheck"));
+    // A wrong rise over run shows its quotient with the German decimal comma.
+    retype("rcInput1", "1");
+    retype("rcInput2", "2");
+    EXPECT_TRUE(shown("rcWrong"));
+    EXPECT_EQ(findByName("rcOutput").as<ZdLabelSizeColor>()->text(), "0,5");
     saveScreenshot("lineaireFormules-580-de");
     openSettings();
     click(findByName("cbLineMode"));
