@@ -1,5 +1,6 @@
 #include "tools/timers/ColorTimer.h"
 
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
 #include "platform/graphics/Geometry.h"
@@ -91,7 +92,7 @@ void Self::buildToolBox()
         creator->graphics().drawRoundRect(0, -RADIUS, RADIUS, RADIUS, 14);
         creator->graphics().endFill();
         const auto label = creator->addChild(make<TextField>(
-            {.text = numberText(minutes),
+            {.text = LocaleNumbers::format(minutes),
              .format = {.font = BaseStyles::defaultFont, .size = 22, .color = BaseStyles::defaultColorBlue},
              .autoSize = AutoSize::Left}));
         label->setY(RADIUS + 2);

@@ -1,5 +1,6 @@
 #include "board/controller/UIController.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/ToolAppBase.h"
@@ -141,6 +142,16 @@ TEST_F(Timers, WedgesFormAChainOfAtMostAnHour)
     EXPECT_THAT(chain(), ElementsAre(900, 450));
     EXPECT_EQ(findAll<ValueItemWedge>().size(), ColorClockDocClass_501::MINUTE_SIZES.size() + 2);
     EXPECT_EQ(host->position(), place);
+}
+
+TEST_F(Timers, TheWedgesReadWithTheGermanDecimalComma)
+{
+    UserConfig::locale = "de_DE";
+    open(501);
+    EXPECT_FALSE(findByText("7.5"));
+    addWedge("7,5", {-5, -80});
+    EXPECT_THAT(chain(), ElementsAre(450));
+    EXPECT_TRUE(findByText("2,5"));
 }
 
 TEST_F(Timers, AReopenedChainKeepsItsOrderAndRunsItsWholeLength)
