@@ -1,6 +1,7 @@
 #include "tools/WorkPlanner/WorkPlannerDocClass_511.h"
 
 #include "core/util/data/DataHelper.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/media/Sound.h"
 #include "platform/text/TextField.h"
@@ -42,7 +43,7 @@ QString blockName(int value)
 
 QString minutesText(int value)
 {
-    return numberText(value * Self::UNIT_MS / 60000.0);
+    return LocaleNumbers::format(value * Self::UNIT_MS / 60000.0);
 }
 
 Ref<TextField> makeLabel(const QString& text, double size, Rgb color, double width, const QString& font)

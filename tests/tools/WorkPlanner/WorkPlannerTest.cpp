@@ -107,6 +107,9 @@ TEST_F(WorkPlanner, SavesTheBarInOrderAndSkipsUnknownBlocks)
                                                                "<item><clsRef>WorkPlanner_Block25"));
     EXPECT_THAT(tool->barValues(), ElementsAre(50, 25, 200));
     EXPECT_EQ(button("reset")->text(), "Leeren");
+    // The palette's minutes with the German decimal comma.
+    EXPECT_TRUE(findByText("2,5") && findByText("7,5"));
+    EXPECT_FALSE(findByText("2.5"));
     saveScreenshot("workplanner-511-de");
     const Xml saved = Xml::parse(tool->saveState());
     EXPECT_EQ(saved.child("clsRef").text(), "com.zendrik.tools.WorkPlanner::WorkPlannerDocClass_511");
