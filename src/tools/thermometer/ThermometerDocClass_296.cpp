@@ -1,5 +1,6 @@
 #include "tools/thermometer/ThermometerDocClass_296.h"
 
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
@@ -148,7 +149,7 @@ Ref<ZdFlyoutArea> ThermometerDocClass_296::makeEndsFlyout(const std::vector<doub
     double widest = 0;
     for (const double value : ends) {
         const auto button = column->addMC(
-            make<ZdButton>(ZdButton::Options{.label = numberText(value),
+            make<ZdButton>(ZdButton::Options{.label = LocaleNumbers::format(value),
                                              .onClick = {this, [this, value, lower] { chooseEnd(value, lower); }},
                                              .autoSize = true,
                                              .autoSizePadding = END_PADDING,
@@ -193,7 +194,7 @@ void ThermometerDocClass_296::setMeterScaleText()
         const auto& label = _labels.at(std::size_t(index));
         label->setVisible(index == 0 || count >= index);
         label->setY(ThermometerScale::labelY(index, count));
-        label->setText(numberText(ThermometerScale::labelValue(index, _ends, _labelSpacing)));
+        label->setText(LocaleNumbers::format(ThermometerScale::labelValue(index, _ends, _labelSpacing)));
     }
 }
 

@@ -198,6 +198,15 @@ TEST_F(Thermometer, ReadsFahrenheitInTheUnitedStates)
     saveScreenshot("thermometer-296-fahrenheit");
 }
 
+TEST_F(Thermometer, AScaleOfHalfStepsReadsWithTheGermanDecimalComma)
+{
+    UserConfig::locale = "de_DE";
+    changeConfig(296, [](QJsonObject& config) { config["labelSpacing"] = 2.5; });
+    place();
+    EXPECT_TRUE(findByText("27,5"));
+    EXPECT_FALSE(findByText("27.5"));
+}
+
 TEST_F(Thermometer, ItsMenuFitsTheToolInEveryLanguage)
 {
     for (const char* locale : {"da_DK", "de_DE", "nb_NO", "nl_NL", "sv_SE"}) {
