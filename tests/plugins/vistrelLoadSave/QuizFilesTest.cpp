@@ -11,6 +11,8 @@
 #include "widgets/ui/info/ZdInfoDialog.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
+#include <algorithm>
+
 namespace vistrel {
 namespace {
 
@@ -85,6 +87,15 @@ TEST_F(QuizFiles, AQuizIsMadeSavedToTheStoreAndOpenedFromTheBoardInThePlayer)
     ASSERT_EQ(opened->moduleManager()->questionManager()->questionCount(), 1);
     EXPECT_EQ(opened->moduleManager()->questionManager()->getQuestion(0).options.at(1).text, "Penguin");
     EXPECT_EQ(opened->quizConfig()->quizTitle, "Birds");
+    // It waits on the quiz's title until the teacher presses Start, which asks how the class plays.
+    EXPECT_FALSE(opened->moduleManager()->dialog()->panel());
+    const auto buttons = findAll<ZdButton>();
+    const auto start = std::find_if(buttons.begin(), buttons.end(), [&](const auto& button) {
+        return button->name() == "startQuiz" && opened->contains(button);
+    });
+    ASSERT_NE(start, buttons.end());
+    click(*start);
+    rest();
     ASSERT_TRUE(opened->moduleManager()->dialog()->panel());
     EXPECT_EQ(opened->moduleManager()->dialog()->panel()->name(), "quizDialog_playmode");
 }
