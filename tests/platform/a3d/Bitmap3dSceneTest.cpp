@@ -1,9 +1,9 @@
 #include "platform/a3d/Bitmap3dScene.h"
+#include "support/LoadedLibraries.h"
 #include "support/StageTest.h"
 
 #include <QSurfaceFormat>
 
-#include <fstream>
 #include <string>
 
 namespace vistrel {
@@ -11,25 +11,14 @@ namespace {
 
 constexpr QSize SIZE{160, 120};
 
-/// Whether this process holds a library whose file name has that in it.
-bool loaded(const std::string& name)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find(name) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 /// Taken as the program starts, before any test has made a view.
-const bool qt3dAtStart = loaded("libQt63DRender");
+const bool qt3dAtStart = libraryLoaded("libQt63DRender");
 
 TEST(View3DModule, Qt3DIsLoadedOnlyWithTheFirstView)
 {
     EXPECT_FALSE(qt3dAtStart) << "the program starts without it";
     ASSERT_TRUE(View3D::available());
-    EXPECT_TRUE(loaded("libQt63DRender"));
+    EXPECT_TRUE(libraryLoaded("libQt63DRender"));
 }
 
 /// Needs a display with OpenGL: the test program runs under its own X server.

@@ -2,11 +2,10 @@
 #include "platform/media/Video.h"
 #include "platform/media/VideoStream.h"
 #include "platform/media/detail/Mixer.h"
+#include "support/LoadedLibraries.h"
 #include "support/StageTest.h"
 #include "support/TestMedia.h"
 #include "support/TestServer.h"
-
-#include <fstream>
 
 namespace vistrel {
 namespace {
@@ -19,17 +18,6 @@ Frame heard()
     std::array<std::int16_t, 2> frame{};
     audio::Mixer::instance().render(frame);
     return {frame[0], frame[1]};
-}
-
-/// Whether this process holds a library whose file name has that in it.
-bool loaded(const std::string& name)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find(name) != std::string::npos)
-            return true;
-    }
-    return false;
 }
 
 TEST_F(MediaTest, ChannelsOverlapWithTheirOwnVolumeAndPan)
@@ -66,7 +54,7 @@ TEST_F(MediaTest, ACompressedSoundIsFetchedAndDecoded)
     ASSERT_TRUE(waitFor([&] { return sound->loaded() || sound->failed(); }));
     EXPECT_NEAR(sound->length(), 3000, 100);
     // By the MP3 library alone, not by the codec collection of some sixty libraries.
-    EXPECT_TRUE(loaded("libgstmpg123"));
+    EXPECT_TRUE(libraryLoaded("libgstmpg123"));
     std::array<std::int16_t, 960> samples{};
     audio::Mixer::instance().render(samples);
     EXPECT_GT(std::ranges::max(samples), 20000);

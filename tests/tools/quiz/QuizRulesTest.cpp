@@ -1,4 +1,5 @@
 #include "platform/data/Xml.h"
+#include "support/LoadedLibraries.h"
 #include "tools/quiz/_config/QuizConfig.h"
 #include "tools/quiz/_events/QuizEvents.h"
 #include "tools/quiz/_logic/LoadSaveQuiz.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <fstream>
 #include <string>
 
 namespace vistrel::quiz {
@@ -148,19 +148,8 @@ std::optional<QByteArray> unzipped(const QByteArray& archive, const char* name)
     return found;
 }
 
-/// Whether this process holds a library whose file name has that in it.
-bool loaded(const std::string& name)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find(name) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 /// Taken as the program starts, before any test has written a sheet.
-const bool sheetLibraryAtStart = loaded("libxlsxwriter");
+const bool sheetLibraryAtStart = libraryLoaded("libxlsxwriter");
 
 TEST_F(QuizResultsTest, TheSpreadsheetHoldsASheetOfQuestionsAndOneOfPlayersWithTheirShares)
 {
@@ -170,7 +159,7 @@ TEST_F(QuizResultsTest, TheSpreadsheetHoldsASheetOfQuestionsAndOneOfPlayersWithT
     const QByteArray sheet = QuizSheet::write("Birds", *questions, *players, *results,
                                               [](const char* key) { return QString::fromLatin1(key); });
     ASSERT_FALSE(sheet.isEmpty());
-    EXPECT_TRUE(loaded("libxlsxwriter"));
+    EXPECT_TRUE(libraryLoaded("libxlsxwriter"));
     const auto workbook = unzipped(sheet, "xl/workbook.xml");
     ASSERT_TRUE(workbook);
     EXPECT_EQ(workbook->count("<sheet "), 2);
