@@ -285,6 +285,8 @@ void PuzzleDocClass_603::request(int amount, unsigned type, bool restoring)
     if (_imageKey.isEmpty() && !restoring)
         _imageKey = pictureKey(DEFAULT_PICTURE);
     const int stamp = ++_stamp;
+    _requestedAmount = amount;
+    _requestedType = type;
     const auto model = make<GetImageModel>(document());
     model->imageKey = _imageKey;
     model->width = 0;
@@ -349,15 +351,28 @@ void PuzzleDocClass_603::imageArrived(const Ref<GetImageModel>& answer, int amou
 void PuzzleDocClass_603::dropBoard()
 {
     if (_board) {
-        _withoutBoard = QJsonObject{{"version", PuzzleRules::STATE_VERSION},
-                                    {"puzzle", _board->saveState()},
-                                    {"puzzlePieceAmount", _board->piecesAmount()},
-                                    {"puzzleShape", int(_board->pieceNotchShape())},
-                                    {"imageKey", toolBridge->mediaController()->getKey(_heldKey)}};
+        _withoutBoard = currentState();
         std::exchange(_board, {})->destroy();
     }
     if (_miniMap)
         std::exchange(_miniMap, {})->destroy();
+}
+
+QJsonObject PuzzleDocClass_603::currentState() const
+{
+    const Ref<IMediaController> store = toolBridge->mediaController();
+    if (_board)
+        return {{"version", PuzzleRules::STATE_VERSION},
+                {"puzzle", _board->saveState()},
+                {"puzzlePieceAmount", _board->piecesAmount()},
+                {"puzzleShape", int(_board->pieceNotchShape())},
+                {"imageKey", store->getKey(_heldKey)}};
+    // Before its picture is in, the puzzle has no arrangement yet: opened again, it is cut and scattered afresh.
+    return {{"version", PuzzleRules::STATE_VERSION},
+            {"puzzle", QJsonObject{{"piecePositions", QJsonArray()}}},
+            {"puzzlePieceAmount", _requestedAmount},
+            {"puzzleShape", int(_requestedType)},
+            {"imageKey", _pendingKey.isEmpty() ? _imageKey : store->getKey(_pendingKey)}};
 }
 
 void PuzzleDocClass_603::setLoadedData(const Xml& state)
@@ -365,6 +380,13 @@ void PuzzleDocClass_603::setLoadedData(const Xml& state)
     _received = XMLtoJsonObject(state);
     _withoutBoard = _received;
     applyState(_received);
+}
+
+// A lesson saved while the tool held no state of its own opens on the default puzzle, as a new tool does.
+void PuzzleDocClass_603::startWithoutState()
+{
+    if (!_board && !_destroyed)
+        request(PuzzleRules::DEFAULT_AMOUNT, PuzzleRules::DEFAULT_TYPE, false);
 }
 
 bool PuzzleDocClass_603::applyState(const QJsonObject& state)
@@ -407,15 +429,10 @@ QString PuzzleDocClass_603::saveState()
 {
     if (_keepReceived)
         return jsonObjectToXMLstring(_received);
-    if (_board)
-        return jsonObjectToXMLstring(QJsonObject{{"version", PuzzleRules::STATE_VERSION},
-                                                 {"puzzle", _board->saveState()},
-                                                 {"puzzlePieceAmount", _board->piecesAmount()},
-                                                 {"puzzleShape", int(_board->pieceNotchShape())},
-                                                 {"imageKey", toolBridge->mediaController()->getKey(_heldKey)}});
-    if (_withoutBoard)
+    if (!_board && _withoutBoard)
         return jsonObjectToXMLstring(*_withoutBoard);
-    return ToolAppBase::saveState();
+    // Also before the first picture is in: the lesson keeps the puzzle that the teacher placed.
+    return jsonObjectToXMLstring(currentState());
 }
 
 void PuzzleDocClass_603::activateListeners(bool state)

@@ -61,6 +61,7 @@ public:
 private:
     void appInit() override;
     void setLoadedData(const Xml& state) override;
+    void startWithoutState() override;
     void buildMenu();
     void buildSettings();
     void buildChooser();
@@ -74,6 +75,8 @@ private:
     void imageArrived(const Ref<GetImageModel>& answer, int amount, unsigned type, int stamp, bool restoring);
     void markSettings(int amount, unsigned type);
     void dropBoard();
+    /// The saved form of the board, or, while there is none, of the puzzle asked for last.
+    QJsonObject currentState() const;
 
     std::vector<int> _amounts;
     QString _imageKey;
@@ -82,6 +85,9 @@ private:
     QString _pendingKey;
     /// Counts the picture requests, so that only the answer to the latest builds a board.
     int _stamp = 0;
+    /// The amount and type of the latest request.
+    int _requestedAmount = 0;
+    unsigned _requestedType = 0;
     QJsonObject _received;
     /// What the tool writes while it has no board: the state received, or the last board's.
     std::optional<QJsonObject> _withoutBoard;

@@ -263,6 +263,39 @@ TEST_F(PuzzleTool, AHalfDoneClassicSixteenReopensAsItWas)
     saveScreenshot("puzzle-603-reopened-de");
 }
 
+TEST_F(PuzzleTool, ALessonSavedBeforeThePictureIsInKeepsItsPuzzle)
+{
+    host = placeTool(603);
+    ASSERT_FALSE(board()) << "the picture is still on its way";
+    const QJsonObject early = savedState();
+    EXPECT_EQ(early.value("imageKey"), DEFAULT_KEY);
+    EXPECT_EQ(early.value("puzzlePieceAmount"), 9);
+    EXPECT_EQ(early.value("puzzleShape"), int(CLASSIC));
+    host = reopen(host);
+    awaitBoard();
+    EXPECT_EQ(tool()->heldKey(), DEFAULT_KEY);
+    EXPECT_EQ(board()->pieces().size(), 9U);
+    EXPECT_FALSE(board()->restoring()) << "nothing was arranged yet: the pieces are scattered";
+    EXPECT_EQ(marked(tool()->amountRadios()), std::vector<QString>{"9"});
+    host->destroy();
+
+    // A lesson that holds the tool with no state of its own opens on the default puzzle too.
+    host = onceReady(readTool(603, QString("<xml>\n</xml>\n")));
+    awaitBoard();
+    EXPECT_EQ(tool()->heldKey(), DEFAULT_KEY);
+    EXPECT_EQ(board()->pieces().size(), 9U);
+
+    // A puzzle in play, opened and saved again before its picture is in, keeps every piece where it was.
+    dragPiece(0, 0, {200, 60});
+    const QJsonObject played = savedState();
+    host = reopen(host);
+    ASSERT_FALSE(board());
+    EXPECT_EQ(savedState(), played);
+    host = reopen(host);
+    awaitBoard();
+    EXPECT_EQ(savedState(), played);
+}
+
 TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
 {
     start();
