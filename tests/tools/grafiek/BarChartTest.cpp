@@ -221,5 +221,42 @@ TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)
     saveScreenshot("grafiek-374");
 }
 
+TEST_F(BarCharts, AValueThatIsNoNumberReopensAsItWasSaved)
+{
+    for (const int id : {374, 290}) {
+        SCOPED_TRACE(id);
+        open(id);
+        retype("value1", "7777777777");
+        retype("value2", "3,53,5");
+        EXPECT_EQ(state()["columnValue"].toArray().at(1), QJsonValue::Null);
+        for (int round = 0; round < 2; ++round) {
+            host = reopen(host);
+            EXPECT_EQ(text("value2"), "0");
+            EXPECT_EQ(state()["columnValue"].toArray().at(0), 7777777777.0);
+            EXPECT_EQ(state()["columnValue"].toArray().at(1), QJsonValue::Null) << "after reopening " << round + 1;
+        }
+        if (id == 290)
+            EXPECT_EQ(text("percentage1"), "0%") << "as when it was saved";
+        // Once the teacher sets the column, it holds what it shows.
+        pressPlot({75, 200});
+        EXPECT_TRUE(state()["columnValue"].toArray().at(1).isDouble());
+        retype("value2", "3,53,5");
+        host = reopen(host);
+        retype("value2", "4");
+        EXPECT_EQ(state()["columnValue"].toArray().at(1), 4);
+        host->destroy();
+    }
+}
+
+TEST_F(BarCharts, ARowLabelTakesWhatReopens)
+{
+    open(290);
+    retype("tekst1", QString("Amsterdam").repeated(5));
+    const QString typed = text("tekst1");
+    EXPECT_LE(typed.size(), 40);
+    host = reopen(host);
+    EXPECT_EQ(text("tekst1"), typed);
+}
+
 } // namespace
 } // namespace vistrel

@@ -23,6 +23,8 @@ constexpr QPointF PIE_CENTRE{100, 100};
 constexpr double PIE_RADIUS = 100;
 constexpr const char* VALUE_CHARACTERS = "0123456789,.";
 constexpr const char* DIGITS = "0123456789";
+/// As many characters of a row label as a state restores.
+constexpr int LABEL_CHARACTERS = 40;
 
 /// Where a chart frame stands in a mode, and at which scale.
 struct Placement {
@@ -99,6 +101,7 @@ void BarChartTool::appInit()
         row.value->setRestrict(VALUE_CHARACTERS);
         if (_variant.withTable) {
             row.label = _stat->find<TextField>(numbered("tekst", number));
+            row.label->setMaxChars(LABEL_CHARACTERS);
             row.percentage = _stat->find<TextField>(numbered("percentage", number));
             row.swatch = _stat->find(numbered("color", number));
             row.rowLine = _stat->find(numbered("rowLine", number));
@@ -210,8 +213,8 @@ void BarChartTool::rowVisibility(Row& row, bool shown)
 void BarChartTool::processNewValues()
 {
     _valuesArray.clear();
-    for (int index = 0; index < _columnCount; ++index)
-        _valuesArray.push_back(readValue(_rows.at(std::size_t(index)).value->text()));
+    for (std::size_t index = 0; index < std::size_t(_columnCount); ++index)
+        _valuesArray.push_back(_restoredValues.at(index).value_or(readValue(_rows.at(index).value->text())));
     if (_variant.withTable) {
         updatePieChart();
         const QStringList percentages = percentageTexts(_valuesArray);
@@ -261,8 +264,10 @@ void BarChartTool::showMode(Mode mode)
 
 void BarChartTool::updateChartNow(QPointF at)
 {
-    if (const auto value = dragged(at, _columnCount, _axis, _variant.roundMode))
+    if (const auto value = dragged(at, _columnCount, _axis, _variant.roundMode)) {
         _rows.at(std::size_t(value->column)).value->setText(value->text);
+        _restoredValues.at(std::size_t(value->column)).reset();
+    }
     processNewValues();
 }
 
@@ -292,8 +297,12 @@ void BarChartTool::showAxis(FocusEvent&)
     _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
 }
 
-void BarChartTool::valueTextChangeHandler(Event&)
+void BarChartTool::valueTextChangeHandler(Event& event)
 {
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        if (event.currentTarget == _rows.at(index).value)
+            _restoredValues.at(index).reset();
+    }
     processNewValues();
 }
 
@@ -349,17 +358,25 @@ void BarChartTool::setLoadedData(const Xml& state)
         setColumnCount(int(std::clamp(toNumber(data["columnCount"]), 1.0, double(MAX_COLUMNS))));
         showMode(pie && bars ? Mode::Both : pie ? Mode::Pie : Mode::Bars);
         for (int index = 0; index < _columnCount; ++index)
-            _rows.at(std::size_t(index)).value->setText(storedText(values.at(index)));
+            restoreValue(index, values.at(index));
         for (int index = 0; index < std::min<int>(int(labels.size()), MAX_COLUMNS); ++index) {
             if (labels.at(index).isString())
-                _rows.at(std::size_t(index)).label->setText(labels.at(index).toString().left(40));
+                _rows.at(std::size_t(index)).label->setText(labels.at(index).toString().left(LABEL_CHARACTERS));
         }
     } else {
         for (int index = 0; index < std::min<int>(int(values.size()), MAX_COLUMNS); ++index)
-            _rows.at(std::size_t(index)).value->setText(storedText(values.at(index)));
+            restoreValue(index, values.at(index));
     }
     processNewValues();
     updateBarGraphValues();
+}
+
+void BarChartTool::restoreValue(int column, const QJsonValue& stored)
+{
+    _rows.at(std::size_t(column)).value->setText(storedText(stored));
+    // A missing entry is the "0" it shows; a stored one stays as it was read, a null too, which shows as "0" as well.
+    if (!stored.isUndefined())
+        _restoredValues.at(std::size_t(column)) = storedValue(stored);
 }
 
 QString BarChartTool::saveState()
@@ -389,6 +406,7 @@ void BarChartTool::destroy()
     destroyAndReset(_modeGroup);
     destroyAndReset(_buttonRow);
     _valuesArray.clear();
+    _restoredValues = {};
     ToolAppBase::destroy();
 }
 

@@ -4,6 +4,7 @@
 #include "tools/grafiek/rules/BarChartRules.h"
 
 #include <array>
+#include <optional>
 
 namespace vistrel {
 
@@ -50,6 +51,7 @@ private:
 
     void appInit() override;
     void setLoadedData(const Xml& state) override;
+    void restoreValue(int column, const QJsonValue& stored);
     void setupToolMenu();
     void listen(bool state);
     void setColumnCount(int count);
@@ -88,6 +90,9 @@ private:
 
     int _columnCount = 6;
     std::vector<double> _valuesArray;
+    /// The value of each column as the restored state held it, until the column's text changes: a lesson that is
+    /// saved again writes what it read, also a value that was no number and shows as "0".
+    std::array<std::optional<double>, BarChartRules::MAX_COLUMNS> _restoredValues;
     BarChartRules::Axis _axis;
     Mode _mode = Mode::Both;
     bool _barChartMouseDown = false;

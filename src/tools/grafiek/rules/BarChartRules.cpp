@@ -9,13 +9,6 @@
 
 namespace vistrel {
 
-namespace {
-
-/// The largest value that a stored state may set; far above anything a class types.
-constexpr double MAX_VALUE = 1e9;
-
-} // namespace
-
 BarChartRules::Axis BarChartRules::Axis::bounded(double minimum, double maximum)
 {
     const double top = std::isfinite(maximum) ? std::clamp(maximum, 1.0, MAX_AXIS) : 10;
@@ -76,10 +69,19 @@ std::optional<BarChartRules::DraggedValue> BarChartRules::dragged(QPointF at, in
     return DraggedValue{.column = column - 1, .text = LocaleNumbers::format(value, locale)};
 }
 
+double BarChartRules::storedValue(const QJsonValue& value)
+{
+    if (value.isNull() || value.isUndefined())
+        return NAN;
+    const double number = value.isString() ? readValue(value.toString()) : toNumber(value);
+    // No minus sign can be typed.
+    return std::isfinite(number) ? std::max(number, 0.0) : NAN;
+}
+
 QString BarChartRules::storedText(const QJsonValue& value, const QString& locale)
 {
-    const double number = value.isString() ? readValue(value.toString()) : toNumber(value);
-    return std::isfinite(number) ? LocaleNumbers::format(std::clamp(number, 0.0, MAX_VALUE), locale) : QString("0");
+    const double number = storedValue(value);
+    return std::isfinite(number) ? LocaleNumbers::format(number, locale) : QString("0");
 }
 
 QJsonValue BarChartRules::savedValue(double value)

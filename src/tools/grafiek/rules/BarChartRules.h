@@ -48,6 +48,8 @@ struct DraggedValue {
 std::optional<DraggedValue> dragged(QPointF at, int columns, const Axis& axis, RoundMode mode,
                                     const QString& locale = {});
 
+/// A stored value as the chart takes it: null or no number gives NaN, and below 0 gives 0.
+double storedValue(const QJsonValue& value);
 /// A stored value as its input shows it: null or no number gives "0".
 QString storedText(const QJsonValue& value, const QString& locale = {});
 /// A value as it is stored: no number gives null.
