@@ -129,6 +129,20 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     saveScreenshot("topo-288-relief");
 }
 
+TEST_F(Topo, AMapSavedWhileItsPlacesFadeInReopensWithThemShown)
+{
+    host = placeTool(288);
+    const QJsonObject early = saved();
+    advance(1s);
+    const QJsonObject later = saved();
+    host->destroy();
+    host = onceReady(readTool(288, early));
+    advance(1s);
+    EXPECT_TRUE(category(0).front()->visible());
+    EXPECT_EQ(category(0).front()->alpha(), 1);
+    EXPECT_EQ(saved(), later);
+}
+
 TEST_F(Topo, BackFromAReopenedPracticeShowsTheNamesOfTheMapsScale)
 {
     open();

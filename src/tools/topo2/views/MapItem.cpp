@@ -85,11 +85,15 @@ void MapItem::fadeMapItem(int level)
     Tween::killTweensOf(Ref<MapItem>(this));
     if (in && !visible())
         setAlpha(0);
-    Tween::to(Ref<MapItem>(this), Duration(FADE * 1000), {.autoAlpha = in ? 1.0 : 0.0});
+    _fadesIn = in;
+    _fade = Tween::to(Ref<MapItem>(this), Duration(FADE * 1000), {.autoAlpha = in ? 1.0 : 0.0});
 }
 
 QJsonObject MapItem::itemData() const
 {
+    // A lesson saved in the middle of a fade, as the map first shows its places, keeps them as they will be.
+    if (const Ref<Tween> fade = _fade; fade && fade->isRunning())
+        return {{"configId", _entry.configId}, {"visible", _fadesIn}, {"active", _active}, {"alpha", _fadesIn ? 1 : 0}};
     return {{"configId", _entry.configId}, {"visible", visible()}, {"active", _active}, {"alpha", alpha()}};
 }
 
@@ -128,7 +132,8 @@ void MapItem::showItemAnimation()
     setVisible(true);
     setAlpha(0);
     _body->setScale(0.2);
-    Tween::to(Ref<MapItem>(this), 300ms, {.alpha = 1});
+    _fadesIn = true;
+    _fade = Tween::to(Ref<MapItem>(this), 300ms, {.alpha = 1});
     Tween::to(_body, 400ms, {.scale = 1, .ease = Ease::backOut});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
 
 #include <QJsonObject>
 
@@ -44,7 +45,7 @@ public:
     void setActive(bool on);
     /// Fades in when its level is at most `level`, else out.
     void fadeMapItem(int level);
-    /// What is shown of the item now.
+    /// What is shown of the item now; while it fades in or out, what the fade ends on.
     QJsonObject itemData() const;
     /// What is shown of the item, kept for loadItemData().
     QJsonObject saveItemData();
@@ -72,6 +73,9 @@ private:
     Ref<Sprite> _name = _body->addChild(make<Sprite>());
     Ref<TextField> _label;
     QJsonObject _kept;
+    /// The item's fade in or out, while it runs, and which way it goes.
+    Weak<Tween> _fade;
+    bool _fadesIn = false;
     bool _active = false;
     bool _doubleName = false;
 };
