@@ -8,14 +8,18 @@
 #include "board/transformTool/TransformToolControl.h"
 #include "board/view/pages/DocumentTab.h"
 #include "board/view/toolbars/PresentMenuBar.h"
+#include "board/view/touchtabletools/TTTRotatingButton.h"
 #include "board/view/touchtabletools/TouchTableMenu.h"
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/input/HitTester.h"
 #include "platform/print/PrintJob.h"
 #include "platform/system/LocalStore.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/ToolAppBase.h"
+#include "tools/quiz/QuizDocClass_583.h"
+#include "tools/quiz/_views/QuizModuleSelection.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -536,11 +540,13 @@ protected:
         for (int round = 0; round < 6; ++round) {
             key(Keyboard::ESCAPE);
             rest();
+            closeTouchTableMenu();
             // Cancel first, and later on, where a cancel only keeps the user in an editor (the quiz maker asks
-            // whether to leave it), the way on.
+            // whether to leave it), the way on. Only a button in sight: a press on one that lies under a window or a
+            // menu goes to that instead.
             for (const QString& way :
                  round < 3 ? QStringList{"Cancel", "OK"} : QStringList{"Continue", "Cancel", "OK"}) {
-                if (const auto button = findByText(way)) {
+                if (const auto button = findByText(way); button && inSight(button)) {
                     click(button);
                     rest();
                     break;
@@ -575,21 +581,40 @@ protected:
                     rest();
                 }
             }
-            // The touch table's menu covers the board: back by its lowest button on the right.
-            if (const auto menu = find<TouchTableMenu>()) {
-                Ref<ZdButton> back;
-                for (const auto& button : findAll<ZdButton>()) {
-                    if (menu->contains(button) && (!back || centerOf(button).x() > centerOf(back).x()))
-                        back = button;
-                }
-                if (back)
-                    click(back);
-                rest();
-            }
         }
         if (!boardShown())
             signInAgain();
         saveScreenshot("random-user-calm");
+    }
+
+    /// The touch table's menu covers the whole board, dialogs and questions of the tools too: out of it first, by its
+    /// lowest button on the right, which leads from a category's programs or the information back to the categories,
+    /// and from there out of the menu.
+    void closeTouchTableMenu()
+    {
+        for (int press = 0; press < 3; ++press) {
+            const auto menu = find<TouchTableMenu>();
+            if (!menu)
+                return;
+            Ref<ZdButton> back;
+            for (const auto& button : findAll<ZdButton>()) {
+                if (menu->contains(button) && (!back || centerOf(button).x() > centerOf(back).x()))
+                    back = button;
+            }
+            if (back)
+                click(back);
+            rest();
+        }
+    }
+
+    /// Whether a press in the middle of the object reaches it, or the button that it is the label of.
+    bool inSight(const Ref<DisplayObject>& object) const
+    {
+        const Ref<InteractiveObject> hit = HitTester::targetAt(*stage, centerOf(object));
+        if (!hit)
+            return false;
+        const auto container = hit.as<DisplayObjectContainer>();
+        return hit == object || (container && container->contains(object));
     }
 
     /// The one in front of the shown objects with any of these names.
@@ -674,6 +699,34 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
     open("Random");
     EXPECT_EQ(documentText(), saved);
 }
+
+/// The way back to a calm board, from what the random user once left open.
+class CalmDownTest : public RandomUserTest {};
+
+// The quiz maker asks before it is left, over its own tool alone, so the menu bar still answers: the touch table's menu
+// then covers the whole board, the question too, which a user answers only once the menu is closed.
+TEST_P(CalmDownTest, FromTheQuizMakersQuestionUnderTheTouchTableMenu)
+{
+    app->currentDocument()->undoQueue()->addCommand(
+        make<CommandToolAdd>(*app, app->currentPage(), QuizDocClass_583::ID, true, false));
+    ASSERT_TRUE(waitFor([&] { return !readyTools().empty(); }));
+    const auto quiz = readyTools().front()->tool().as<QuizDocClass_583>();
+    click(quiz->moduleSelection()->tile(0).tile);
+    rest();
+    click(quiz->moduleSelection()->tile(2).tile);
+    rest();
+    ASSERT_TRUE(findByText("You are leaving the maker."));
+    click(findByName(Icons::ICONTOUCHTABLEINVERTED));
+    rest();
+    ASSERT_TRUE(find<TTTRotatingButton>());
+    saveScreenshot("calm-question-under-table-menu");
+
+    calmDown();
+    EXPECT_FALSE(find<TouchTableMenu>());
+    EXPECT_FALSE(findByText("You are leaving the maker."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, CalmDownTest, testing::Values(Run{Variant::Desktop, 12, 0, true}));
 
 INSTANTIATE_TEST_SUITE_P(All, RandomUserTest,
                          testing::Values(Run{Variant::Desktop}, Run{Variant::Tablet}, Run{Variant::Web}));
