@@ -49,13 +49,8 @@ void Screen::setMode(AppMode mode)
 {
     _mode = mode;
     const bool design = mode == AppMode::Design;
-    _mainApp.myDocumentManager->setUndoQueueActive(design);
-
-    ZdFlyoutArea::hideAll();
-    _mainApp.myDrawToolbar->setVisible(design && !_mainApp.menubar->toolbarIsMounted());
-    _mainApp.menubar->setVisible(design);
-    mode == AppMode::Present ? _mainApp.myPresentBar->openPresentBar() : _mainApp.myPresentBar->closePresentBar();
-
+    // Putting the ink tool away groups what was just written with it. That must still go into the history, which
+    // holds the strokes: an undo would otherwise take a stroke out of its group and leave the group empty on the page.
     if (mode == AppMode::Present) {
         _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
     } else if (mode == AppMode::WritingOnly) {
@@ -65,6 +60,12 @@ void Screen::setMode(AppMode mode)
         _mainApp.mainSystemHolder->setWorkAreaGuidesVisible(false);
         _mainApp.mainSystemHolder->workAreaOverlayController()->setOverlayEnabled(false);
     }
+    _mainApp.myDocumentManager->setUndoQueueActive(design);
+
+    ZdFlyoutArea::hideAll();
+    _mainApp.myDrawToolbar->setVisible(design && !_mainApp.menubar->toolbarIsMounted());
+    _mainApp.menubar->setVisible(design);
+    mode == AppMode::Present ? _mainApp.myPresentBar->openPresentBar() : _mainApp.myPresentBar->closePresentBar();
     _mainApp.myZoomPan->zoomToBounds(_mainApp.myZoomPan->currentSectorName(),
                                      {.addToCommandQueue = false, .keepSelection = true, .zoomTime = 0s});
 }

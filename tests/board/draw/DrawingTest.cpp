@@ -109,6 +109,25 @@ TEST_P(InkTest, LeavingTheToolDropsTheStrokeUnderWayAndGroupsTheNeighbours)
     EXPECT_EQ(objects().size(), 3u);
 }
 
+TEST_P(InkTest, InkWrittenJustBeforePresentingIsGroupedAsAnUndoStep)
+{
+    use("tool_pen");
+    drag({300, 200}, {340, 240});
+    drag({380, 200}, {420, 240});
+    app->setAppMode(AppMode::Present);
+    ASSERT_EQ(objects().size(), 1u) << "the strokes are grouped as the pen is put away";
+    undo();
+    EXPECT_EQ(objects().size(), 2u) << "the first undo takes the group apart";
+    undo();
+    undo();
+    EXPECT_TRUE(objects().empty()) << "no empty group is left on the page";
+    app->myDocumentManager->currentUndoQueue()->redo();
+    app->myDocumentManager->currentUndoQueue()->redo();
+    app->myDocumentManager->currentUndoQueue()->redo();
+    EXPECT_EQ(objects().size(), 1u);
+    app->setAppMode(AppMode::Design);
+}
+
 TEST_P(InkTest, APointerHeldStillForOverASecondEndsTheStroke)
 {
     double y = 100;
