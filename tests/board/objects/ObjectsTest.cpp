@@ -112,6 +112,28 @@ TEST_F(ObjectsTest, ATextIsTypedInPlaceAndRemovesItselfWhenLeftEmpty)
     EXPECT_TRUE(empty->destroyed());
 }
 
+TEST_F(ObjectsTest, AnEmptyBulletLineComesBackAsAnEmptyLineOfItsOwnSize)
+{
+    // A line that was left empty in a list, between items or on its own, as Enter in a list gives it.
+    const QString item = R"(<LI><FONT FACE="LiberationSans" SIZE="28" COLOR="#000000" LETTERSPACING="0" )"
+                         R"(KERNING="1">%1</FONT></LI>)";
+    for (const QString& html : {item.arg("a") + item.arg("") + item.arg("b"), item.arg("") + item.arg("")}) {
+        SCOPED_TRACE(html.toStdString());
+        const auto text =
+            read<StageObjectText>(textElement(R"(version="3" padded="true" width="200" scaleX="1" scaleY="1")", html));
+        const double height = text->textRef()->height();
+        const QString element = written(text);
+        EXPECT_FALSE(unescape(element).contains("></FONT></LI>"))
+            << "an empty line of a list is saved without its bullet";
+        text->destroy();
+        const auto reopened = read<StageObjectText>(element);
+        EXPECT_EQ(reopened->textRef()->numLines(), html.count("<LI>"));
+        EXPECT_EQ(reopened->textRef()->height(), height);
+        EXPECT_EQ(written(reopened), element);
+        reopened->destroy();
+    }
+}
+
 TEST_F(ObjectsTest, OlderTextsAreConverted)
 {
     const struct {

@@ -15,7 +15,7 @@ constexpr int VERSION = 3;
 
 const QRegularExpression& emptyListItem()
 {
-    static const QRegularExpression pattern("<LI><FONT[^>]*></FONT></LI>");
+    static const QRegularExpression pattern("<LI>(<FONT[^>]*>)</FONT></LI>");
     return pattern;
 }
 
@@ -60,7 +60,9 @@ void TextElement::addField(ElementWriter& element, const TextField& field)
 
 QString TextElement::finish(ElementWriter& element, QString html, const QString& lastChild)
 {
-    html.replace(emptyListItem(), "<p></p>");
+    // An empty line of a list is saved as an empty line without a bullet, in the face and size chosen for it: a bare
+    // paragraph would come back in the field's small default size, and the text would shrink.
+    html.replace(emptyListItem(), R"(<P ALIGN="LEFT">\1</FONT></P>)");
     return element.add("version", VERSION).finish(ElementWriter::characterData(escape(html)) + lastChild);
 }
 
