@@ -542,6 +542,19 @@ TEST_F(Ontleden, AnUnfinishedTextOfTwoLinesReopensAsSaved)
     EXPECT_EQ(savedState()["blockData"], state["blockData"]);
 }
 
+TEST_F(Ontleden, AHiddenBlockDeleteIconReopensWhereItWasSaved)
+{
+    // After a sentence the next block has the keys. Lines typed straight into the primary tool's field draw no guide
+    // lines for them until the editor confirms.
+    open(573);
+    complete("Jan leest.");
+    type("\n\nv");
+    ASSERT_EQ(last()->textfield()->numLines(), 3);
+    const QJsonObject state = savedState();
+    reopenWith(state);
+    EXPECT_EQ(jsonText(savedState()["blockData"]), jsonText(state["blockData"]));
+}
+
 TEST_F(Ontleden, ADamagedStateLeavesOutWhatDoesNotFit)
 {
     open(571);

@@ -508,7 +508,19 @@ void SentenceBlock::loadData(const QJsonArray& entry)
     _lineOn = toBool(properties.value("lineOn"));
     drawBG();
     setBGLine(_lineOn);
+    restoreDeleteIcon(properties);
+}
+
+// The icon comes back where it was saved and as it was shown, also on a block whose lines were typed without a
+// completion check; a state that does not say places it as a completion would.
+void SentenceBlock::restoreDeleteIcon(const QJsonObject& properties)
+{
     placeDeleteIcon();
+    if (properties.contains("iconDeleteBlockX") && properties.contains("iconDeleteBlockY"))
+        _iconDeleteBlock->setPosition(boundedReal(properties.value("iconDeleteBlockX"), 0, COLUMN_WIDTH),
+                                      boundedReal(properties.value("iconDeleteBlockY"), 0, MOST_LINES * LINE_HEIGHT));
+    if (properties.contains("iconDeleteBlockVisible"))
+        _iconDeleteBlock->setVisible(toBool(properties.value("iconDeleteBlockVisible")));
 }
 
 void SentenceBlock::destroy()

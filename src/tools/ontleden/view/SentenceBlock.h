@@ -104,6 +104,7 @@ private:
     void placeSigns(int except = -1);
     void drawBG();
     void placeDeleteIcon();
+    void restoreDeleteIcon(const QJsonObject& properties);
     void drawFigures();
     int wordAt(const QRectF& box) const;
     std::vector<LaidSign> laidSigns(int except = -1) const;
