@@ -16,6 +16,7 @@
 #include "platform/input/HitTester.h"
 #include "platform/print/PrintJob.h"
 #include "platform/system/LocalStore.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/ToolAppBase.h"
 #include "tools/quiz/QuizDocClass_583.h"
@@ -683,7 +684,13 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
     }
     note("save and reopen");
     calmDown();
-    // A mark of its own, so that the lesson is never empty.
+    // A mark of its own, so that the lesson is never empty. A field that a tool left with the focus, such as the
+    // sentence of the parsing tools, would take the letter, and the drag would then open the field's editor: a press
+    // beside the page takes the focus out of it first, as for a user.
+    if (stage->focus().is<TextField>()) {
+        click({stage->stageWidth() / 2.0, 3});
+        rest();
+    }
     key('P');
     drag({500, 300}, {700, 420});
     rest();
