@@ -743,10 +743,12 @@ INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
 // Runs that once found a fault. The first ends while presenting, where the menus are hidden; the second with a window
 // over the whole of the tablet's screen: the file browser in the release build, the tools window under the sanitizers;
 // the third with a bar chart that holds a value that is no number; the fourth leaves a text of two empty bullet lines;
-// the fifth a sentence block of three lines typed without the editor.
+// the fifth a sentence block of three lines typed without the editor; the sixth a percentage square's container dropped
+// half over the top of its work area.
 INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest,
                          testing::Values(Run{Variant::Tablet, 7001, 14500}, Run{Variant::Tablet, 1001, 2000, true},
                                          Run{Variant::Web, 3035, 1661, true}, Run{Variant::Web, 4007, 240, true},
-                                         Run{Variant::Desktop, 4029, 3800, true}));
+                                         Run{Variant::Desktop, 4029, 3800, true},
+                                         Run{Variant::Desktop, 4152, 2820, true}));
 
 } // namespace

@@ -148,6 +148,23 @@ TEST_F(ValueSquares, WhatLeavesTheWorkAreaShrinksAwayAndTheRestIsSavedAsItLies)
     host->destroy();
 }
 
+TEST_F(ValueSquares, WhatADropKeptAtTheEdgeOfTheWorkAreaReopensWhereItLay)
+{
+    auto host = placeTool(505);
+    // Half over the top and the left edge, and a piece half over the right edge: all of them touch the work area.
+    pull(host, "PercentageSquare_SquareContainer", {-100, -20});
+    pull(host, "Square5500", {-100, -20});
+    pull(host, "Square2500", {870, 200});
+    ASSERT_EQ(tool(host)->containers().size(), 1u);
+    ASSERT_EQ(tool(host)->pieces().size(), 2u);
+    const QString saved = host->tool()->saveState();
+
+    host = reopen(host);
+    EXPECT_EQ(host->tool()->saveState(), saved);
+    EXPECT_EQ(tool(host)->containers().front()->position(), QPointF(-100, -20));
+    host->destroy();
+}
+
 TEST_F(ValueSquares, AStoredStateIsReadWithinBounds)
 {
     const QString state = R"(<xml>

@@ -31,16 +31,22 @@ double storedPlace(const QString& text)
     return std::isfinite(number) ? number : 0;
 }
 
-/// The middle of a restored item, kept on the work area so that it can be seen and picked up.
-QPointF onWorkArea(QPointF middle)
-{
-    return {std::clamp(middle.x(), 0.0, ValueSquaresTool::WIDTH),
-            std::clamp(middle.y(), 0.0, ValueSquaresTool::WORK_HEIGHT)};
-}
-
 bool overlaps(const QRectF& a, const QRectF& b)
 {
     return a.intersects(b);
+}
+
+/// The middle of a restored item of that size. Where a drop would have kept it, that is where it was saved, so that a
+/// reopened lesson writes what it read; what lay wholly off the work area comes back on it, where it can be seen and
+/// picked up.
+QPointF onWorkArea(QPointF middle, QSizeF size)
+{
+    QRectF bounds({}, size);
+    bounds.moveCenter(middle);
+    if (overlaps(bounds, {0, 0, ValueSquaresTool::WIDTH, ValueSquaresTool::WORK_HEIGHT}))
+        return middle;
+    return {std::clamp(middle.x(), 0.0, ValueSquaresTool::WIDTH),
+            std::clamp(middle.y(), 0.0, ValueSquaresTool::WORK_HEIGHT)};
 }
 
 void discard(const Ref<DisplayObject>& item)
@@ -342,7 +348,8 @@ void ValueSquaresTool::setLoadedData(const Xml& state)
         const QString name = element.attribute("clsRef");
         const QPointF topLeft(storedPlace(element.attribute("x")), storedPlace(element.attribute("y")));
         if (name == _table.containerName) {
-            const auto container = create(name, onWorkArea(topLeft + QPointF(CONTAINER_WIDTH, CONTAINER_HEIGHT) / 2))
+            const auto container = create(name, onWorkArea(topLeft + QPointF(CONTAINER_WIDTH, CONTAINER_HEIGHT) / 2,
+                                                           {CONTAINER_WIDTH, CONTAINER_HEIGHT}))
                                        .as<ZdValueContainerRectangle>();
             if (!container)
                 continue;
@@ -359,7 +366,8 @@ void ValueSquaresTool::setLoadedData(const Xml& state)
                 }
                 _pieces.push_back(piece);
                 if (!container->addItem(piece.as<IValueItem>())) {
-                    piece->setPosition(onWorkArea({beside + piece->width() / 2, container->y()}));
+                    piece->setPosition(
+                        onWorkArea({beside + piece->width() / 2, container->y()}, {piece->width(), piece->height()}));
                     beside += piece->width() + SOURCE_GAP;
                 }
             }
@@ -372,7 +380,8 @@ void ValueSquaresTool::setLoadedData(const Xml& state)
             discard(piece);
             continue;
         }
-        piece->setPosition(onWorkArea(topLeft + QPointF(piece->width(), piece->height()) / 2));
+        const QSizeF size(piece->width(), piece->height());
+        piece->setPosition(onWorkArea(topLeft + QPointF(size.width(), size.height()) / 2, size));
         _pieces.push_back(piece);
     }
 }
