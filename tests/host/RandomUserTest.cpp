@@ -1,11 +1,13 @@
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
+#include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
 #include "board/transformTool/TransformToolControl.h"
+#include "board/view/MainSystemHolder.h"
 #include "board/view/pages/DocumentTab.h"
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "board/view/touchtabletools/TTTRotatingButton.h"
@@ -19,6 +21,7 @@
 #include "platform/text/TextField.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/ToolAppBase.h"
+#include "tools/PeriodicSystem/Element.h"
 #include "tools/quiz/QuizDocClass_583.h"
 #include "tools/quiz/_views/QuizModuleSelection.h"
 #include "widgets/assets/Icons.h"
@@ -554,14 +557,13 @@ protected:
                 }
             }
             // A window that a tool opened, such as the file browser, by its close or back button. On the tablet the
-            // file browser and the tools window fill the screen, with a close button in the top right corner.
+            // file browser and the tools window fill the screen, with a close button in the top right corner. A window
+            // under another tool stays: a press on its close button would go to the tool over it.
             if (GetParam().tools) {
                 if (const auto close = topmost({Icons::ICONCLOSE, "closeButton"})) {
-                    click(close);
-                    rest();
-                } else if (const auto back = findByText("Back")) {
-                    click(back);
-                    rest();
+                    pressOnThePage(close);
+                } else if (const auto back = findByText("Back"); back && inSight(back)) {
+                    pressOnThePage(back);
                 }
             }
             // The first look at the classroom connection's wizard closes only from its last page.
@@ -608,22 +610,35 @@ protected:
         }
     }
 
-    /// Whether a press in the middle of the object reaches it, or the button that it is the label of.
+    /// Presses a button, on the page with the pointer: in the modes for writing and drawing a press on a tool starts a
+    /// text or a line there.
+    void pressOnThePage(const Ref<DisplayObject>& button)
+    {
+        if (app->mainSystemHolder->contains(button) && app->myToolManager->getActiveTool() != ToolManager::TOOLARROW) {
+            key('V');
+            rest();
+        }
+        click(button);
+        rest();
+    }
+
+    /// Whether a press in the middle of the object reaches it, a part of it, or the button that it is the label of.
     bool inSight(const Ref<DisplayObject>& object) const
     {
         const Ref<InteractiveObject> hit = HitTester::targetAt(*stage, centerOf(object));
         if (!hit)
             return false;
         const auto container = hit.as<DisplayObjectContainer>();
-        return hit == object || (container && container->contains(object));
+        const auto parts = object.as<DisplayObjectContainer>();
+        return hit == object || (container && container->contains(object)) || (parts && parts->contains(hit));
     }
 
-    /// The one in front of the shown objects with any of these names.
+    /// The one in front of the shown objects with any of these names, of those in sight.
     Ref<DisplayObject> topmost(std::initializer_list<QString> names) const
     {
         const auto shown = shownObjects();
         const auto found = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const auto& object) {
-            return std::ranges::find(names, object->name()) != names.end();
+            return std::ranges::find(names, object->name()) != names.end() && inSight(object);
         });
         return found == shown.rend() ? nullptr : *found;
     }
@@ -735,6 +750,59 @@ TEST_P(CalmDownTest, FromTheQuizMakersQuestionUnderTheTouchTableMenu)
 
 INSTANTIATE_TEST_SUITE_P(Desktop, CalmDownTest, testing::Values(Run{Variant::Desktop, 12, 0, true}));
 
+/// On the tablet, where a press on the page in text mode starts a text and opens its editor over the whole screen.
+class CalmDownOnTheTabletTest : public RandomUserTest {
+protected:
+    Ref<StageObjectTool> addTool(int id)
+    {
+        const std::size_t before = readyTools().size();
+        app->currentDocument()->undoQueue()->addCommand(
+            make<CommandToolAdd>(*app, app->currentPage(), id, true, false));
+        EXPECT_TRUE(waitFor([&] { return readyTools().size() > before; }));
+        return readyTools().back();
+    }
+};
+
+// A tool's window that another tool covers is out of reach: a press on its close button would go to the tool over it,
+// and in text mode open the editor of a new text, round after round, so that the save was never reached. Once in sight,
+// it closes, with the pointer: in text mode a press on it, too, would start a text.
+TEST_P(CalmDownOnTheTabletTest, LeavesAWindowThatAnotherToolCoversAndClosesItWithThePointer)
+{
+    addTool(579);
+    click(findAll<Element>().front());
+    rest();
+    const auto close = topmost({"closeButton"});
+    ASSERT_TRUE(close);
+    const auto cover = addTool(505);
+    const auto layer = cover->parent();
+    cover->setPosition(cover->position() + layer->globalToLocal(centerOf(close)) -
+                       layer->globalToLocal(cover->getBounds(stage).center()));
+    rest();
+    ASSERT_FALSE(inSight(close));
+    key('T');
+
+    const auto shown = [&] {
+        const auto objects = shownObjects();
+        return std::ranges::find(objects, close) != objects.end();
+    };
+    calmDown();
+    EXPECT_FALSE(findByText("OK"));
+    EXPECT_TRUE(shown());
+    const auto files = findByName(Icons::ICONNEWFOLDER);
+    ASSERT_TRUE(files);
+    EXPECT_TRUE(inSight(files));
+
+    cover->setX(cover->x() + stage->stageWidth());
+    rest();
+    ASSERT_TRUE(inSight(close));
+    key('T');
+    calmDown();
+    EXPECT_FALSE(findByText("OK"));
+    EXPECT_FALSE(shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablet, CalmDownOnTheTabletTest, testing::Values(Run{Variant::Tablet, 12, 0, true}));
+
 INSTANTIATE_TEST_SUITE_P(All, RandomUserTest,
                          testing::Values(Run{Variant::Desktop}, Run{Variant::Tablet}, Run{Variant::Web}));
 INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
@@ -744,11 +812,12 @@ INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
 // over the whole of the tablet's screen: the file browser in the release build, the tools window under the sanitizers;
 // the third with a bar chart that holds a value that is no number; the fourth leaves a text of two empty bullet lines;
 // the fifth a sentence block of three lines typed without the editor; the sixth a percentage square's container dropped
-// half over the top of its work area.
+// half over the top of its work area; the seventh in text mode with a tool's window under another tool.
 INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest,
                          testing::Values(Run{Variant::Tablet, 7001, 14500}, Run{Variant::Tablet, 1001, 2000, true},
                                          Run{Variant::Web, 3035, 1661, true}, Run{Variant::Web, 4007, 240, true},
                                          Run{Variant::Desktop, 4029, 3800, true},
-                                         Run{Variant::Desktop, 4152, 2820, true}));
+                                         Run{Variant::Desktop, 4152, 2820, true},
+                                         Run{Variant::Tablet, 4150, 1090, true}));
 
 } // namespace
