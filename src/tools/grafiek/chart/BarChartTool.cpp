@@ -214,7 +214,7 @@ void BarChartTool::processNewValues()
 {
     _valuesArray.clear();
     for (std::size_t index = 0; index < std::size_t(_columnCount); ++index)
-        _valuesArray.push_back(_restoredValues.at(index).value_or(readValue(_rows.at(index).value->text())));
+        _valuesArray.push_back(readValue(_rows.at(index).value->text()));
     if (_variant.withTable) {
         updatePieChart();
         const QStringList percentages = percentageTexts(_valuesArray);
@@ -374,7 +374,9 @@ void BarChartTool::setLoadedData(const Xml& state)
 void BarChartTool::restoreValue(int column, const QJsonValue& stored)
 {
     _rows.at(std::size_t(column)).value->setText(storedText(stored));
-    // A missing entry is the "0" it shows; a stored one stays as it was read, a null too, which shows as "0" as well.
+    // The chart counts what the input shows, a null as the "0" it reads. Until the column is changed, the save writes
+    // the stored value back as it was read, so a lesson reopened and saved again stays as it was; a missing entry is
+    // the "0" it shows.
     if (!stored.isUndefined())
         _restoredValues.at(std::size_t(column)) = storedValue(stored);
 }
@@ -382,8 +384,8 @@ void BarChartTool::restoreValue(int column, const QJsonValue& stored)
 QString BarChartTool::saveState()
 {
     QJsonArray values;
-    for (const double value : _valuesArray)
-        values.append(savedValue(value));
+    for (std::size_t index = 0; index < _valuesArray.size(); ++index)
+        values.append(savedValue(_restoredValues.at(index).value_or(_valuesArray.at(index))));
     _loadedStatsData["columnValue"] = values;
     _loadedStatsData["maxValueY"] = _axis.maximum;
     _loadedStatsData["minValueY"] = _axis.minimum;

@@ -91,7 +91,7 @@ private:
     int _columnCount = 6;
     std::vector<double> _valuesArray;
     /// The value of each column as the restored state held it, until the column's text changes: a lesson that is
-    /// saved again writes what it read, also a value that was no number and shows as "0".
+    /// saved again writes what it read, also a value that was no number. The chart counts the shown "0" for that.
     std::array<std::optional<double>, BarChartRules::MAX_COLUMNS> _restoredValues;
     BarChartRules::Axis _axis;
     Mode _mode = Mode::Both;
