@@ -72,6 +72,10 @@ void place_tool(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    if (times.empty()) {
+        state.SkipWithError("No tool to place");
+        return;
+    }
     std::ranges::sort(times);
     if (qEnvironmentVariableIsSet("VISTREL_BENCH_TIMES")) {
         for (const auto& [took, id] : times)
@@ -80,9 +84,10 @@ void place_tool(benchmark::State& state)
     state.counters["worst"] = times.back().first;
     state.counters["median"] = times.at(times.size() / 2).first;
     state.counters["worst_id"] = times.back().second;
-    state.SetLabel("slowest: " + std::to_string(times.back().second) + ", " +
-                   std::to_string(times.at(times.size() - 2).second) + ", " +
-                   std::to_string(times.at(times.size() - 3).second));
+    std::string slowest;
+    for (auto time = times.rbegin(); time != times.rend() && time != times.rbegin() + 3; ++time)
+        slowest += (slowest.empty() ? "slowest: " : ", ") + std::to_string(time->second);
+    state.SetLabel(slowest);
 }
 BENCHMARK(place_tool)->Iterations(1);
 
