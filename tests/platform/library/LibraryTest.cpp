@@ -5,6 +5,8 @@
 #include "support/StageTest.h"
 
 #include <QBuffer>
+#include <QPainter>
+#include <QPainterPathStroker>
 #include <QTemporaryDir>
 
 namespace vistrel {
@@ -38,6 +40,61 @@ TEST_F(LibraryTest, DrawsArcsGradientsAndClipsAndIsHitByShape)
     EXPECT_TRUE(clip->hitTestPoint({140, 3}, true));
     EXPECT_FALSE(clip->hitTestPoint({103, 3}, true));
     EXPECT_EQ(clip->getBounds(clip), QRectF(0, 0, 180, 40)) << "what the clip path hides takes no room";
+}
+
+TEST_F(LibraryTest, ADashedLineLooksAsItsWholeOutlineFilledAtOnce)
+{
+    // The dashes are filled a few at a time, which is far cheaper for long rows of dots; dashes that cross, or meet
+    // where a closed line ends, are filled together, so that no overlap shows darker.
+    const char* lines[] = {"M10 20H600", "M10 40H310V140H10Z", "M350 40L450 140M450 40L350 140", "M480 40h100v9h-100"};
+    QImage whole = screenshot();
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor ink(Qt::black);
+        ink.setAlphaF(0.5);
+        QPen pen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::SvgMiterJoin);
+        pen.setMiterLimit(4);
+        pen.setDashPattern({3.0 / 3, 5.0 / 3});
+        QPainterPathStroker stroker(pen);
+        stroker.setCurveThreshold(0.02);
+        QPainterPath row(QPointF(10, 20));
+        row.lineTo(600, 20);
+        QPainterPath box(QPointF(10, 40));
+        box.lineTo(310, 40);
+        box.lineTo(310, 140);
+        box.lineTo(10, 140);
+        box.closeSubpath();
+        QPainterPath cross(QPointF(350, 40));
+        cross.lineTo(450, 140);
+        cross.moveTo(450, 40);
+        cross.lineTo(350, 140);
+        QPainterPath loop(QPointF(480, 40));
+        loop.lineTo(580, 40);
+        loop.lineTo(580, 49);
+        loop.lineTo(480, 49);
+        for (const QPainterPath& path : {row, box, cross, loop})
+            painter.fillPath(stroker.createStroke(path), ink);
+    }
+    QByteArray symbol = R"(<symbol id="a">)";
+    for (const char* line : lines) {
+        symbol += QByteArray(R"(<path fill="none" stroke="#000" stroke-opacity="0.5" stroke-width="3" )") +
+                  R"(stroke-linecap="round" stroke-dasharray="3 5" d=")" + line + R"("/>)";
+    }
+    show(create(symbol + "</symbol>"));
+    const QImage pieces = screenshot();
+    ASSERT_EQ(whole.size(), pieces.size());
+    int inked = 0;
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QColor a = whole.pixelColor(x, y), b = pieces.pixelColor(x, y);
+            inked += b != pieces.pixelColor(0, 0) ? 1 : 0;
+            differing += std::abs(a.red() - b.red()) > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 3000);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(LibraryTest, NamedChildrenLastAcrossFramesInTheirOrder)
