@@ -7,6 +7,7 @@
 #include "platform/render/NineSlice.h"
 #include "platform/render/PaintContext.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace vistrel {
@@ -44,14 +45,57 @@ double reachOf(const LineStyle& style)
     return style.thickness / 2 * (mitred ? std::max(style.miterLimit, 1.5) : style.caps == Qt::SquareCap ? 1.5 : 1);
 }
 
+/// Strokes a long, low line, such as the grain of a wooden board, in strips a few pixels wide, or gives false where
+/// that does not pay. The painter's antialiasing costs about the square of the width that one line spans in a row of
+/// pixels, and a strip bounds that width; each strip is stroked on its own picture and laid down as the painter would
+/// have blended it.
+bool strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen, const QRectF& reach,
+                    const QRectF& deviceClip)
+{
+    constexpr int STRIP = 32;
+    constexpr int LOWEST = 64;
+    constexpr int WIDEST = 8 * STRIP;
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || painter.device()->devicePixelRatio() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !painter.testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform device = painter.worldTransform();
+    const QRect area = grown(device.mapRect(reach), 2).toAlignedRect() & deviceClip.toAlignedRect();
+    if (area.width() < WIDEST || area.height() > LOWEST)
+        return false;
+    thread_local QImage strip(STRIP, LOWEST, QImage::Format_ARGB32_Premultiplied);
+    painter.save();
+    painter.resetTransform();
+    for (int left = area.left(); left <= area.right(); left += STRIP) {
+        strip.fill(Qt::transparent);
+        QPainter stripPainter(&strip);
+        stripPainter.setRenderHints(painter.renderHints());
+        stripPainter.setTransform(device * QTransform::fromTranslate(-left, -area.top()));
+        stripPainter.strokePath(path, pen);
+        stripPainter.end();
+        painter.drawImage(QPoint(left, area.top()), strip,
+                          QRect(0, 0, std::min(STRIP, area.right() + 1 - left), area.height()));
+    }
+    painter.restore();
+    return true;
+}
+
+/// Strokes a path at once, in strips where that pays. `reach` is how far the line reaches from its path.
+void strokeWhole(QPainter& painter, const QPainterPath& path, const QPen& pen, double reach, const QRectF& deviceClip)
+{
+    if (!strokeInStrips(painter, path, pen, grown(path.controlPointRect(), reach), deviceClip))
+        painter.strokePath(path, pen);
+}
+
 /// Strokes a path of many figures, such as the borders of a map. Wider than a pixel, a line is rasterised as an
 /// outline, which costs far more over one path across the whole drawing than over each figure in its own small box. A
 /// figure over another shows no seam where the line is opaque, so only such a line is stroked figure by figure.
-void strokeFigures(QPainter& painter, const QPainterPath& path, const QPen& pen)
+void strokeFigures(QPainter& painter, const QPainterPath& path, const QPen& pen, double reach, const QRectF& deviceClip)
 {
+    const auto stroke = [&](const QPainterPath& part) { strokeWhole(painter, part, pen, reach, deviceClip); };
     if (pen.color().alpha() != 255 || painter.opacity() < 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        painter.strokePath(path, pen);
+        stroke(path);
         return;
     }
     QPainterPath figure;
@@ -59,7 +103,7 @@ void strokeFigures(QPainter& painter, const QPainterPath& path, const QPen& pen)
         const QPainterPath::Element element = path.elementAt(index);
         if (element.isMoveTo()) {
             if (!figure.isEmpty())
-                painter.strokePath(figure, pen);
+                stroke(figure);
             figure.clear();
             figure.moveTo(element);
         } else if (element.isLineTo()) {
@@ -70,7 +114,7 @@ void strokeFigures(QPainter& painter, const QPainterPath& path, const QPen& pen)
         }
     }
     if (!figure.isEmpty())
-        painter.strokePath(figure, pen);
+        stroke(figure);
 }
 
 } // namespace
@@ -123,10 +167,13 @@ struct Graphics::Part {
         }
         if (context.slice)
             context.painter.strokePath(context.slice->map(outline.path(), context.transform), pen);
-        else if (pen.isCosmetic() || outline.segmentCount() < 12)
+        else if (pen.isCosmetic())
             context.painter.strokePath(outline.path(), pen);
+        else if (outline.segmentCount() < 12)
+            strokeWhole(context.painter, outline.path(), pen, reachOf(*line), context.deviceClip);
         else
-            strokeFigures(context.painter, outline.partNear(grown(clip, reachOf(*line))), pen);
+            strokeFigures(context.painter, outline.partNear(grown(clip, reachOf(*line))), pen, reachOf(*line),
+                          context.deviceClip);
         // NOLINTEND(bugprone-unchecked-optional-access)
     }
 };

@@ -1,4 +1,6 @@
 #include "platform/display/Shape.h"
+#include "platform/render/Damage.h"
+#include "platform/render/Renderer.h"
 #include "support/StageTest.h"
 
 #include <QPainter>
@@ -74,6 +76,54 @@ TEST_F(LineFiguresTest, AnOpaqueLineOfManyFiguresLooksAsOneStrokedWhole)
     }
     EXPECT_GT(inked, 3000);
     EXPECT_EQ(differing, 0);
+}
+
+/// The pixels of two pictures that differ by more than rounding, and those of the second that are inked.
+std::pair<int, int> compare(const QImage& expected, const QImage& actual)
+{
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QColor a = expected.pixelColor(x, y), b = actual.pixelColor(x, y);
+            const int difference =
+                std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            differing += difference > 1 ? 1 : 0;
+            inked += b != expected.pixelColor(0, 0) ? 1 : 0;
+        }
+    }
+    return {differing, inked};
+}
+
+TEST_F(LineFiguresTest, ALongLowHalfTransparentLineLooksAsOneStrokedWhole)
+{
+    // Such a line is stroked in narrow strips, which is far cheaper for the grain of a board; it must show what
+    // stroking it at once shows, wherever it lies between the pixels and whatever part of it is repainted.
+    const QPointF from(23.4, 300.3), control(400, 280), to(760.7, 310.6);
+    for (const double scale : {1.0, 1.37}) {
+        QImage whole = screenshot();
+        {
+            QPainterPath reference(from * scale);
+            reference.quadTo(control * scale, to * scale);
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.strokePath(reference, QPen(toQColor(INK, 0.3), 1.5 * scale, Qt::SolidLine, Qt::FlatCap));
+        }
+        const auto shape = show(make<Shape>());
+        shape->setScale(scale);
+        shape->graphics().setLineStyle({.thickness = 1.5, .color = INK, .alpha = 0.3, .caps = Qt::FlatCap});
+        shape->graphics().moveTo(from);
+        shape->graphics().curveTo(control, to);
+        const auto [differing, inked] = compare(whole, screenshot());
+        EXPECT_GT(inked, 1000) << scale;
+        EXPECT_EQ(differing, 0) << scale;
+
+        // A patch that cuts the line, as a drag over it repaints.
+        stage->damage().add(QRect(301, 250, 37, 100));
+        stage->renderer().paint();
+        EXPECT_EQ(compare(whole, stage->renderer().image()).first, 0) << scale;
+        shape->removeFromParent();
+    }
 }
 
 } // namespace
