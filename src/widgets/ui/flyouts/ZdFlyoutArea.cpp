@@ -238,18 +238,26 @@ bool ZdFlyoutArea::placeOn(Direction side)
     // NOLINTEND(bugprone-unchecked-optional-access)
 
     QRectF room = roomOn(*stage(), _screenBorderOffset);
+    QRectF edges = roomOn(*stage(), 0);
     if (const auto page = pageOnStage(); page && page->contains(parent()->localToGlobal(middle))) {
         const double margin = _screenBorderOffset;
         room = room.intersected(page->adjusted(margin, margin, -margin, -margin));
+        edges = edges.intersected(*page);
     }
+    // Above its anchor the box may go as far left as the bounds reach, in place of the border offset, but no further
+    // than the stage or the page. The bounds are in the parent's coordinates, which a tool scales, turns and moves.
     if (side == Up && _limits)
-        room.setLeft(_limits->x());
-    const auto inParent = [&] { return QRectF(position() + _back->position(), _box); };
+        room.setLeft(std::max(edges.left(), parent()->concatenatedMatrix().mapRect(*_limits).left()));
+    const auto inParent = [&] { return matrix().mapRect(QRectF(_back->position(), _box)); };
+    const auto moveInParent = [&](QPointF move) {
+        const QPointF corner = matrix().map(_back->position());
+        _back->setPosition(matrix().inverted().map(corner + move));
+    };
     const auto onStage = [&] { return _back->getBounds(stage()); };
     // Of a box that is too large, the edge that comes last stays in view.
     for (const Direction edge : side == Up || side == Bottom ? std::array{Right, Left} : std::array{Up, Bottom}) {
         if (_limits)
-            _back->setPosition(_back->position() + moveInside(inParent(), *_limits, edge));
+            moveInParent(moveInside(inParent(), *_limits, edge));
         if (const QPointF move = moveInside(onStage(), room, edge); !move.isNull())
             _back->setPosition(globalToLocal(localToGlobal(_back->position()) + move));
     }

@@ -166,3 +166,50 @@ TEST_F(AlertTest, ANoticeClosesItselfAndNoOtherAlert)
 }
 
 } // namespace
+
+TEST_F(FlyoutTest, AToolsFlyoutStaysByItsButtonAndOnThePage)
+{
+    // A tool's settings open upwards from its bottom bar and keep within its bounds; the board scales, turns and pans
+    // the tool, and the page that it stands on ends at 70 on the left and 700 at the foot.
+    const Ref<Sprite> board = show(make<Sprite>());
+    QRectF page;
+    ZdFlyoutArea::pageOnStage = {board, [&page] { return std::optional<QRectF>(page); }};
+    struct Case {
+        QPointF pan, at;
+        double scale, rotation;
+    };
+    for (const Case& each : std::vector<Case>{{{0, 0}, {20, 380}, 0.6, 0},
+                                              {{0, 0}, {20, 420}, 0.6, -15},
+                                              {{-300, -100}, {320, 380}, 0.6, 10},
+                                              {{0, 0}, {900, 300}, 0.45, 30}}) {
+        board->setPosition(each.pan);
+        page = QRectF(70, 33, 1130, 667).translated(each.pan);
+        const auto tool = board->addChild(block(850, 535, 0xDDDDDD));
+        tool->setPosition(each.at);
+        tool->setScale(each.scale);
+        tool->setRotation(each.rotation);
+        const auto bar = tool->addChild(make<Sprite>());
+        bar->setPosition(0, 500);
+        const auto button = bar->addChild(block(30, 30));
+        button->setPosition(150, 2);
+        const auto flyout = bar->addChild(make<ZdFlyoutArea>({.content = block(250, 300)}));
+        flyout->getRectangleFrom(button);
+        flyout->setPositionInBounds(QRectF(0, -500, 850, 535));
+        flyout->open();
+        const QRectF box = flyout->back()->getBounds(stage);
+        const QRectF room = page & QRectF(0, 0, 1366, 768);
+        EXPECT_TRUE(room.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+            << each.rotation << ": " << box.x() << " " << box.bottom();
+        const double reach = (8 + 1) * each.scale;
+        EXPECT_TRUE(box.adjusted(-reach, -reach, reach, reach).contains(flyout->localToGlobal({}))) << each.rotation;
+        tool->removeFromParent();
+    }
+    ZdFlyoutArea::pageOnStage = {};
+
+    // A flyout that is scaled itself, as on a large screen, keeps its whole box within its bounds.
+    const auto flyout = show(make<ZdFlyoutArea>({.content = block(200, 100), .anchor = QRectF(950, 600, 20, 20)}));
+    flyout->setScale(1.5);
+    flyout->setPositionInBounds(QRectF(0, 0, 1000, 700));
+    flyout->open();
+    EXPECT_LE(flyout->back()->getBounds(stage).right(), 1000);
+}
