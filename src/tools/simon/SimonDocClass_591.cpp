@@ -41,6 +41,8 @@ constexpr double COLUMN_GAP = 30;
 constexpr double LABEL_WIDTH = 200;
 constexpr double RADIO_GAP = 5;
 constexpr double PALETTE_GAP = 30;
+/// Keeps the radio buttons and the frame of the chosen palette off the panel's left edge.
+constexpr double OPTIONS_INSET = 10;
 
 Duration seconds(double value)
 {
@@ -161,18 +163,19 @@ void SimonDocClass_591::buildOptions()
 {
     _optionsContent = make<Sprite>();
     Sprite& content = *_optionsContent;
-    double y = optionLabel(content, "nrOfButtons", {0, 0})->height() + RADIO_GAP;
+    const double left = OPTIONS_INSET;
+    double y = optionLabel(content, "nrOfButtons", {left, 0})->height() + RADIO_GAP;
     double bottom = 0;
-    _buttonsGroup = radioColumn(content, {"4", "8"}, {0, y}, bottom, {this, [this] {
-                                                                          _options.nrOfButtons =
-                                                                              _buttonsGroup->selectedId();
-                                                                          buildButtons();
-                                                                      }});
+    _buttonsGroup = radioColumn(content, {"4", "8"}, {left, y}, bottom, {this, [this] {
+                                                                             _options.nrOfButtons =
+                                                                                 _buttonsGroup->selectedId();
+                                                                             buildButtons();
+                                                                         }});
     y = bottom + 30;
-    y += optionLabel(content, "level", {0, y})->height() + RADIO_GAP;
-    _levelGroup = radioColumn(content, {"1", "2", "3"}, {0, y}, bottom,
+    y += optionLabel(content, "level", {left, y})->height() + RADIO_GAP;
+    _levelGroup = radioColumn(content, {"1", "2", "3"}, {left, y}, bottom,
                               {this, [this] { _options.level = _levelGroup->selectedId(); }});
-    const double rightColumn = LABEL_WIDTH + COLUMN_GAP;
+    const double rightColumn = left + LABEL_WIDTH + COLUMN_GAP;
     double right = optionLabel(content, "nrOfPlayers", {rightColumn, 0})->height() + RADIO_GAP;
     double rightBottom = 0;
     _playersGroup = radioColumn(content, {"1", "2", "3", "4"}, {rightColumn, right}, rightBottom,
@@ -184,11 +187,11 @@ void SimonDocClass_591::buildOptions()
     y = bottom + 20;
     const auto line = content.addChild(make<Shape>());
     line->graphics().beginFill(BaseStyles::colorBlue);
-    line->graphics().drawRect(0, y, contentWidth - 5, 1);
+    line->graphics().drawRect(left, y, contentWidth - left - 5, 1);
     line->graphics().endFill();
     y += 1 + 10;
-    y += optionLabel(content, "colorPalette", {0, y})->height() + 10;
-    double x = 0;
+    y += optionLabel(content, "colorPalette", {left, y})->height() + 10;
+    double x = left;
     for (std::size_t palette = 0; palette < _paletteButtons.size(); ++palette) {
         const auto button = content.addChild(make<ZdButtonImage>(
             {.image = assetLibrary->instanceSprite(QString("simon_colorPalette%1").arg(palette + 1)),

@@ -196,6 +196,9 @@ TEST_F(Simon, TheOptionsAskFirstDuringAGameAndAreSavedAlone)
     const QRectF panel = tool->optionsPanel()->getBounds(tool);
     EXPECT_NEAR(panel.right(), 849, 2.5);
     EXPECT_NEAR(panel.top(), 37, 1);
+    // The first column's radio buttons and the frame of the chosen palette keep clear of the panel's edge.
+    for (const Ref<DisplayObject>& left : {findByName("radio 8"), Ref<DisplayObject>(tool->paletteButtons().at(0))})
+        EXPECT_GE(left->getBounds(tool).left() - panel.left(), 8) << left->name().toStdString();
     saveScreenshot("simon-591-options-de");
     choose("radio 8");
     choose("palette1");
