@@ -180,10 +180,16 @@ void VirtualKeyboardManager::showIcon()
     _icon->setAlpha(1);
     _icon->setVisible(true);
 
-    // Above the field, pointing down at its corner, or below it where the stage ends above.
+    // A field on the page, such as a tool's, keeps its icon on the page too: beyond it lie the margins and the bars,
+    // such as the document tabs.
     const QPointF corner = _field->localToGlobal({});
+    QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
+    if (const auto page = ZdFlyoutArea::pageOnStage(); page && page->contains(corner))
+        room &= *page;
+
+    // Above the field, pointing down at its corner, or below it where the room ends above.
     const double scale = _icon->scaleY();
-    const bool below = corner.y() - ICON_DISTANCE - ICON_AREA.height() * scale / 2 < 0;
+    const bool below = corner.y() - ICON_DISTANCE - ICON_AREA.height() * scale / 2 < room.top();
     struct Place {
         QPointF center;
         Arrow arrow;
@@ -212,7 +218,6 @@ void VirtualKeyboardManager::showIcon()
     // Where every place covers something, the first that leaves the field's own dialog and every control clear, then
     // the first that leaves its dialog clear, then of those that cover no control the one that covers the least text.
     // What lies outside the dialog, often dimmed behind it, matters less than the dialog's own title and buttons.
-    const QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
     const std::vector<Obstacle> obstacles = obstaclesAround(_field);
     const auto iconAt = [&](const Place& place) {
         return QRectF(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale);

@@ -89,6 +89,19 @@ TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
     EXPECT_EQ(iconAfterFocus(), QPointF(200, 120)) << "where each place covers something, above it as ever";
 }
 
+TEST_F(ScreenKeyboardTest, TheIconOfAFieldAtThePagesTopStaysOnThePageByTheField)
+{
+    // A tool's text area just under the document tabs.
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    field->setPosition(200, page.top() + 12);
+    field->setHeight(300);
+    click(field);
+    const QRectF icon = findByName("_kbIcon")->getBounds(stage);
+    EXPECT_TRUE(page.contains(icon)) << "off the tabs: " << icon.top() << " " << page.top();
+    EXPECT_TRUE(icon.intersects(field->getBounds(stage).adjusted(-40, -40, 40, 40))) << "by its field";
+    saveScreenshot("keyboard-icon-page-top");
+}
+
 TEST_F(ScreenKeyboardTest, OverTilesOnEveryPlaceTheIconStillLeavesItsDialogsTitleAndButtonsClear)
 {
     // Tiles fill the screen behind the dialog, so that each place of the icon covers one.
