@@ -9,7 +9,10 @@
 #include "platform/system/Files.h"
 #include "platform/system/HostingPage.h"
 #include "platform/text/TextField.h"
+#include "preloader/view/NewsHolder.h"
 #include "support/TestDesktop.h"
+#include "widgets/ui/info/ZdSimpleMessage.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -108,6 +111,42 @@ TEST_F(StartScreenTest, ANewcomerRegistersAndSignsIn)
     clickText("Sign in");
     signInAs("zoe");
     EXPECT_TRUE(findByText("Welcome, Zoe Dijk"));
+}
+
+TEST_F(StartScreenTest, TheRegistrationKeepsTheKeyboardIconAndThePasswordHintOnItsSideOfThePanel)
+{
+    launch();
+    struct Language {
+        int index;
+        const char *tab, *email, *password, *repeat;
+    };
+    for (const auto& [index, tab, email, password, repeat] :
+         {Language{-1, "Register", "E-mail address", "Password", "Repeat password"},
+          Language{6, "Registrieren", "E-Mail-Adresse", "Passwort", "Passwort wiederholen"}}) {
+        if (index >= 0)
+            chooseLanguage(index);
+        for (const QSize size : {QSize(1366, 768), QSize(1280, 800)}) {
+            resize(size);
+            clickText(tab);
+            rest();
+            const double edge = find<preloader::NewsHolder>()->getBounds(stage).left();
+            for (const char* field : {email, password, repeat}) {
+                SCOPED_TRACE(QString("%1 at %2: %3").arg(tab).arg(size.width()).arg(field).toStdString());
+                click(awaitText(field));
+                const QRectF icon = findByName("_kbIcon").as<Sprite>()->getChildAt(0)->getBounds(stage);
+                EXPECT_LE(icon.right(), edge) << "the keyboard's icon crosses into the news";
+                if (const auto hint = find<ZdSimpleMessage>()) {
+                    const QRectF balloon = hint->getBounds(stage);
+                    EXPECT_LE(balloon.right(), edge) << "the password hint runs into the news";
+                    EXPECT_FALSE(balloon.intersects(icon));
+                    for (const auto& other : findAll<ZdInputField>())
+                        EXPECT_FALSE(other->visible() && balloon.intersects(other->getBounds(stage)));
+                }
+            }
+            look(QString("register-hint-%1-%2").arg(index).arg(size.width()));
+            stage->setFocus({});
+        }
+    }
 }
 
 TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)

@@ -199,6 +199,13 @@ void SplashScreen::showConnectionProblem(const QString& problem)
         showNoConnection();
 }
 
+QRectF SplashScreen::inputArea() const
+{
+    if (_news && _news->visible())
+        return {PANEL.topLeft(), QPointF(NEWS_CORNER.x(), PANEL.bottom())};
+    return PANEL;
+}
+
 void SplashScreen::showError(const QString& message)
 {
     const auto line = addChild(make<TextField>(

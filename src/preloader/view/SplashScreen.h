@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interfaces/controls/IInputArea.h"
 #include "platform/time/Clock.h"
 #include "preloader/PreloaderSharedConfig.h"
 #include "preloader/PreloaderStyle.h"
@@ -16,7 +17,7 @@ class TabBar;
 enum class FormTypes;
 
 /// The start screen's panel, with everything on it. Every action leaves it through the shared state's callbacks.
-class SplashScreen final : public Sprite {
+class SplashScreen final : public Sprite, public IInputArea {
 public:
     enum class Mode { Starting, NoConnection, Update, Login, LoggedIn, Terms };
 
@@ -41,6 +42,8 @@ public:
     void showError(const QString& message);
     /// What keeps the services out of reach, in place of the offline message; empty for that message again.
     void showConnectionProblem(const QString& problem);
+    /// The form's side of the panel while the news shows beside it, else the whole panel.
+    QRectF inputArea() const override;
 
 private:
     void build();

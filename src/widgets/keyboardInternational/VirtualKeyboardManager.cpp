@@ -3,6 +3,7 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "core/input/ListenAnywhere.h"
+#include "core/interfaces/controls/IInputArea.h"
 #include "core/style/BaseStyles.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
@@ -99,10 +100,22 @@ void VirtualKeyboardManager::focusArrived(FocusEvent& event)
         _field = field;
         _keyboard->setTargetTextField(field);
         field->addEventListener(FocusEvent::FOCUS_OUT, {this, &VirtualKeyboardManager::focusLeft});
-        _autoOpen ? openKeyboard() : showIcon();
+        if (_autoOpen) {
+            openKeyboard();
+        } else {
+            showIcon();
+            EventLoop::post({this, &VirtualKeyboardManager::placeIconAgain});
+        }
     } else if (_keyboard->visible() && event.targetAs<DisplayObject>()->parent() == _stage) {
         _keyboard->raise();
     }
+}
+
+void VirtualKeyboardManager::placeIconAgain()
+{
+    // What the field's own form shows as it gains the focus, such as a hint beside it, is in place now.
+    if (_field && _stage->focus() == _field && _icon->visible() && _icon->alpha() == 1 && !_keyboard->visible())
+        showIcon();
 }
 
 void VirtualKeyboardManager::focusLeft(FocusEvent& event)
@@ -186,6 +199,14 @@ void VirtualKeyboardManager::showIcon()
     QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
     if (const auto page = ZdFlyoutArea::pageOnStage(); page && page->contains(corner))
         room &= *page;
+    // So does a field of a form whose panel ends beside it, before the next panel begins.
+    for (Ref<DisplayObject> holder = _field->parent(); holder; holder = holder->parent()) {
+        if (const auto area = holder.as<IInputArea>()) {
+            if (const QRectF own = holder->concatenatedMatrix().mapRect(area->inputArea()); own.contains(corner))
+                room &= own;
+            break;
+        }
+    }
 
     // Above the field, pointing down at its corner, or below it where the room ends above.
     const double scale = _icon->scaleY();
@@ -211,7 +232,10 @@ void VirtualKeyboardManager::showIcon()
     places.push_back({{field.right() + aside, field.center().y()}, Arrow::Left});
     places.push_back({{field.left() - aside, field.center().y()}, Arrow::Right});
     // Between rows of text and answers, past the field's right end, where the line above ends before the field does.
-    const QPointF outward(ICON_AREA.width() / 2 * scale, 0);
+    // The end of an input's box, round its text, counts.
+    const auto box = _field->parent().as<ZdInputField>();
+    const double end = box ? std::max(field.right(), box->getBounds(_stage).right()) : field.right();
+    const QPointF outward(end - field.right() + (ICON_AREA.width() / 2 + 1) * scale, 0);
     places.push_back(below ? Place{field.bottomRight() + outward + under, Arrow::Up}
                            : Place{field.topRight() + outward + above, Arrow::Down});
 
@@ -219,8 +243,16 @@ void VirtualKeyboardManager::showIcon()
     // the first that leaves its dialog clear, then of those that cover no control the one that covers the least text.
     // What lies outside the dialog, often dimmed behind it, matters less than the dialog's own title and buttons.
     const std::vector<Obstacle> obstacles = obstaclesAround(_field);
+    // What shows of the icon, its picture with the arrow on the side of the field, keeps within the room; the rest of
+    // the area that takes its presses may reach past it, where it counts for nothing.
     const auto iconAt = [&](const Place& place) {
-        return QRectF(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale);
+        return QRectF(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale) & room;
+    };
+    const QSizeF picture = _icons->getIcon("mcIconKeyboardSmall", BaseStyles::colorAmber)->getBounds().size();
+    const auto fitsAt = [&](const Place& place) {
+        const bool across = place.arrow == Arrow::Left || place.arrow == Arrow::Right;
+        const QSizeF size = (picture + (across ? QSizeF(ARROW_SIZE, 0) : QSizeF(0, ARROW_SIZE))) * scale;
+        return room.contains(QRectF(place.center - QPointF(size.width(), size.height()) / 2, size));
     };
     using Counts = bool (*)(const Obstacle&);
     constexpr std::array<Counts, 3> rounds{
@@ -231,7 +263,7 @@ void VirtualKeyboardManager::showIcon()
     for (const Counts counts : rounds) {
         clear = std::ranges::find_if(places, [&](const Place& place) {
             const QRectF icon = iconAt(place);
-            return room.contains(icon) && std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
+            return fitsAt(place) && std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
                        return counts(obstacle) && obstacle.area.intersects(icon);
                    });
         });
@@ -242,7 +274,7 @@ void VirtualKeyboardManager::showIcon()
         double least = std::numeric_limits<double>::infinity();
         for (auto place = places.begin(); place != places.end(); ++place) {
             const QRectF icon = iconAt(*place);
-            if (!room.contains(icon))
+            if (!fitsAt(*place))
                 continue;
             double covered = 0;
             for (const Obstacle& obstacle : obstacles) {

@@ -36,6 +36,7 @@ public:
 private:
     void createKeyboard(const QString& locale, const QString& keyboardCode);
     void focusArrived(FocusEvent& event);
+    void placeIconAgain();
     void focusLeft(FocusEvent& event);
     void dropWhatIsOutOfSight();
     bool inSight(const Ref<DisplayObject>& object) const;

@@ -11,7 +11,8 @@ class TextField;
 /// A small balloon whose arrow points at the control that it speaks of. It takes no pointer input.
 class ZdSimpleMessage final : public Sprite, public virtual IDestroyableComponent {
 public:
-    enum class Arrow { Left, Right, Down, None };
+    /// The side of the balloon on which the arrow stands: Down points down at what lies below it.
+    enum class Arrow { Left, Right, Down, Up, None };
     /// Red or blue.
     enum class Type { Warning, Info };
 
@@ -33,7 +34,7 @@ public:
     const Ref<TextField>& txtLabel() const { return _field; }
     void redraw();
 
-    /// With the arrow, without the shadow.
+    /// With a side arrow, without the shadow. An upward arrow stands above the balloon's top, at y = -6.
     double width() const override { return _balloon->width(); }
     double height() const override { return _balloon->height(); }
     /// Also leaves its parent.
