@@ -254,6 +254,46 @@ TEST_F(WordSearch, APuzzleReopensWithItsFoundWordsAndNoReward)
     EXPECT_EQ(tool->saveJson()["edit"].toObject()["boardSize"], 2);
 }
 
+TEST_F(WordSearch, AGridWhoseWordGrewInCapitalsReopensAsItWas)
+{
+    // Thirty letters as typed, thirty-one in capitals.
+    editor->setText(QString::fromUtf8("Fußballweltmeisterschaftsspiel owl"));
+    press("Start");
+    ASSERT_FALSE(tool->isInEditMode());
+    const Grid saved = grid();
+    ASSERT_EQ(saved.usedWords.front().word.size(), 31);
+
+    adopt(reopen(host));
+    ASSERT_FALSE(tool->isInEditMode());
+    EXPECT_EQ(grid().letters, saved.letters);
+    EXPECT_EQ(grid().usedWords.size(), 2u);
+}
+
+TEST_F(WordSearch, SavedBeforeItIsBuiltItKeepsWhatItHeld)
+{
+    const auto saveAtOnce = [this](const QString& element) {
+        const auto early = readTool(element);
+        const QString again = early->saveXML();
+        early->destroy();
+        return again;
+    };
+    const auto placed = addTool(WordSearchDocClass_459::ID);
+    const QString fresh = placed->saveXML();
+    placed->destroy();
+    adopt(onceReady(readTool(saveAtOnce(fresh))));
+    EXPECT_TRUE(tool->isInEditMode());
+    EXPECT_EQ(editor->text(), "");
+
+    editor->setText("owl");
+    press("Start");
+    const Grid saved = grid();
+    const QString element = host->saveXML();
+    host->destroy();
+    adopt(onceReady(readTool(saveAtOnce(element))));
+    EXPECT_FALSE(tool->isInEditMode());
+    EXPECT_EQ(grid().letters, saved.letters);
+}
+
 TEST_F(WordSearch, PrintsOnePageAndKeepsOnlyTheFoundMarks)
 {
     const QString folder = QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("screenshots");

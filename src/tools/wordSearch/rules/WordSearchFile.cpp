@@ -38,7 +38,8 @@ std::optional<WordSearchModel> readUsedWord(const QJsonValue& value, const Grid&
     const auto y0 = wholeNumber(entry.value("startPositionY"), 0, grid.size - 1);
     const auto x1 = wholeNumber(entry.value("endPositionX"), 0, grid.size - 1);
     const auto y1 = wholeNumber(entry.value("endPositionY"), 0, grid.size - 1);
-    if (word.isEmpty() || word.size() > rules::MAX_WORD_LENGTH || !x0 || !y0 || !x1 || !y1)
+    // No bound on the word's length beyond the grid's: capitals may lengthen a word ("ß" becomes "SS").
+    if (word.isEmpty() || !x0 || !y0 || !x1 || !y1)
         return {};
     const Cell start{*x0, *y0}, end{*x1, *y1};
     const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
