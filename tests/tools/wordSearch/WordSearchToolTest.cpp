@@ -294,6 +294,22 @@ TEST_F(WordSearch, SavedBeforeItIsBuiltItKeepsWhatItHeld)
     EXPECT_EQ(grid().letters, saved.letters);
 }
 
+TEST_F(WordSearch, ANewPuzzleTakesTheOldBoardAndListAway)
+{
+    editor->setText("owl bat");
+    press("Start");
+    const int parts = puzzle->numChildren();
+    press("Edit");
+    editor->setText("cat");
+    press("Start");
+    EXPECT_EQ(puzzle->numChildren(), parts);
+    EXPECT_FALSE(findByText("OWL")) << shownTexts().join("|").toStdString();
+    EXPECT_TRUE(findByText("CAT"));
+
+    press("New");
+    EXPECT_EQ(puzzle->numChildren(), parts);
+}
+
 TEST_F(WordSearch, PrintsOnePageAndKeepsOnlyTheFoundMarks)
 {
     const QString folder = QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("screenshots");

@@ -49,6 +49,11 @@ void WordSearchPuzzleView::emptyPuzzle()
         if (const Ref<Stage> listened = _listenedStage)
             listened->removeEventListener(TouchEvent::TOUCH_END, {this, &WordSearchPuzzleView::onTouchEnd});
     }
+    // The old board and list leave the view, or they would show beneath the new ones.
+    for (const Ref<Sprite>& part : {_board, _list}) {
+        if (part)
+            part->removeFromParent();
+    }
     destroyAndReset(_board, _list);
     _lines.reset();
     _letters.reset();
