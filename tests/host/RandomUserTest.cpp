@@ -643,6 +643,20 @@ protected:
         return found == shown.rend() ? nullptr : *found;
     }
 
+    /// A mark of its own, so that the lesson is never empty. A field that a tool left with the focus, such as the
+    /// sentence of the parsing tools, would take the letter, and the drag would then open the field's full-screen
+    /// editor over the menus: a press beside the page takes the focus out of it first, as for a user.
+    void markThePage()
+    {
+        if (stage->focus().is<TextField>()) {
+            click({stage->stageWidth() / 2.0, 3});
+            rest();
+        }
+        key('P');
+        drag({500, 300}, {700, 420});
+        rest();
+    }
+
     QString documentText() { return withoutTime(documentFile()); }
 
     QString documentFile()
@@ -699,16 +713,7 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
     }
     note("save and reopen");
     calmDown();
-    // A mark of its own, so that the lesson is never empty. A field that a tool left with the focus, such as the
-    // sentence of the parsing tools, would take the letter, and the drag would then open the field's editor: a press
-    // beside the page takes the focus out of it first, as for a user.
-    if (stage->focus().is<TextField>()) {
-        click({stage->stageWidth() / 2.0, 3});
-        rest();
-    }
-    key('P');
-    drag({500, 300}, {700, 420});
-    rest();
+    markThePage();
     saveAs("Random");
     const QString saved = documentText();
     if (verbose)
@@ -746,6 +751,38 @@ TEST_P(CalmDownTest, FromTheQuizMakersQuestionUnderTheTouchTableMenu)
     calmDown();
     EXPECT_FALSE(find<TouchTableMenu>());
     EXPECT_FALSE(findByText("You are leaving the maker."));
+}
+
+// A new block of the sentence parsing tool holds the focus in its sentence, and escape leaves it there: the letter
+// that chooses the pencil for the last mark would go into the sentence, and the mark's drag, released over it, would
+// open its full-screen editor over the file button.
+TEST_P(CalmDownTest, TheLastMarkLeavesAFocusedSentenceAlone)
+{
+    app->currentDocument()->undoQueue()->addCommand(make<CommandToolAdd>(*app, app->currentPage(), 573, true, false));
+    ASSERT_TRUE(waitFor([&] { return !readyTools().empty(); }));
+    rest();
+    // A press in the block beside its sentence gives the sentence the focus; a press on it would open its editor.
+    const auto block = findByName("block1");
+    ASSERT_TRUE(block);
+    click(block->getBounds(stage).topLeft() + QPointF(10, 10));
+    rest();
+    const auto sentence = stage->focus().as<TextField>();
+    ASSERT_TRUE(sentence);
+    const QString typed = sentence->text();
+    // The sentence under the end of the mark's drag.
+    const auto host = readyTools().front();
+    const QPointF shift = QPointF(700, 420) - centerOf(sentence);
+    const double scale = host->getBounds(stage).width() / host->getBounds(host->parent()).width();
+    host->setX(host->x() + shift.x() / scale);
+    host->setY(host->y() + shift.y() / scale);
+    rest();
+
+    calmDown();
+    markThePage();
+    saveScreenshot("calm-last-mark-beside-a-sentence");
+    EXPECT_EQ(sentence->text(), typed);
+    EXPECT_FALSE(findByText("OK"));
+    EXPECT_TRUE(findByName(Icons::ICONNEWFOLDER) && inSight(findByName(Icons::ICONNEWFOLDER)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, CalmDownTest, testing::Values(Run{Variant::Desktop, 12, 0, true}));
