@@ -101,6 +101,8 @@ Ref<HttpTransfer> HttpTransfer::start(const HttpRequest& request, const Callback
 {
     auto transfer = make<HttpTransfer>();
     transfer->_underWay = transfer;
+    // An answer that has not come by the end never will, and would keep the transfer and its callers for ever.
+    EventLoop::atShutDown({transfer.get(), &HttpTransfer::destroy});
     transfer->_callbacks = {callbacks.onDone.held(), callbacks.onStatus.held(), callbacks.onProgress.held(),
                             callbacks.onUploadProgress.held()};
     transfer->send(request);

@@ -20,6 +20,8 @@ using Schedule = std::map<std::pair<std::int64_t, EventLoop::CallId>, Callback<v
 Schedule timedCalls;
 Schedule frameCalls;
 std::map<EventLoop::CallId, Callback<void()>> backgroundJobs;
+/// Held weakly, as listeners are.
+std::vector<Callback<void()>> shutDownCalls;
 EventLoop::CallId lastId = 0;
 int openTurns = 0;
 int outstandingWork = 0;
@@ -226,11 +228,20 @@ void EventLoop::quit()
     QCoreApplication::exit(0);
 }
 
+void EventLoop::atShutDown(const Callback<void()>& letGo)
+{
+    std::erase_if(shutDownCalls, [](const auto& call) { return !call; });
+    if (std::ranges::find(shutDownCalls, letGo) == shutDownCalls.end())
+        shutDownCalls.push_back(letGo);
+}
+
 void EventLoop::shutDown()
 {
     for (auto* pool : QCoreApplication::instance()->findChildren<QThreadPool*>())
         pool->waitForDone();
     backgroundJobs.clear();
+    for (const auto& letGo : std::exchange(shutDownCalls, {}))
+        guarded(letGo);
     timedCalls.clear();
     frameCalls.clear();
     tickers.clear();

@@ -53,6 +53,9 @@ public:
     /// Lets the system's event loop drive runDue() in real time, until quit().
     static int exec();
     static void quit();
+    /// Has shutDown() call `letGo` if its owner still lives then: for something that holds itself until an answer that
+    /// will not come once the program ends, such as a request under way.
+    static void atShutDown(const Callback<void()>& letGo);
     /// Drops everything that is waiting and waits for background work, before the program ends.
     static void shutDown();
 };

@@ -111,6 +111,25 @@ TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
     EXPECT_TRUE(reply->timedOut);
 }
 
+TEST_F(HttpTest, ATransferUnderWayWhenTheProgramEndsLetsGoOfItselfAndItsCaller)
+{
+    server.answer = [](const auto&) { return TestServer::Reply{.status = 0}; };
+    Weak<HttpTransfer> transfer;
+    Weak<Object> caller;
+    {
+        const auto owner = make<Object>();
+        caller = owner;
+        transfer = HttpTransfer::start({server.address()}, {{owner, [this](const HttpReply& done) { reply = done; }}});
+    }
+    passWhilePending(1s);
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_TRUE(transfer && caller) << "the request is still under way";
+    EventLoop::shutDown();
+    EXPECT_FALSE(transfer);
+    EXPECT_FALSE(caller);
+    EXPECT_FALSE(reply);
+}
+
 TEST_F(HttpTest, AReplyThatTricklesFailsAtTheWholeRequestsDeadline)
 {
     QTcpServer trickler;
