@@ -64,6 +64,14 @@ struct Board : BoardDriver {
 
     void paint() { stage->renderer().paint(); }
 
+    /// Lets the requests and background work under way end, in real time, so that a case finds the page complete
+    /// whatever ran before it: a map's tiles or a game's sounds may otherwise come from an earlier case's cache, or
+    /// not at all. False if they never end.
+    [[nodiscard]] bool settleWork()
+    {
+        return waitFor([] { return EventLoop::pendingWork() == 0; });
+    }
+
     /// The whole file of the document, collected as a save does before it sends.
     QString collectFile()
     {

@@ -54,6 +54,11 @@ void place_tool(benchmark::State& state)
 {
     Board& board = Board::with(0, ToolManager::TOOLARROW);
     std::vector<std::pair<double, int>> times;
+    // Each tool's time is its own: what an earlier case or tool left under way ends first.
+    if (!board.settleWork()) {
+        state.SkipWithError("The board does not come to rest");
+        return;
+    }
     for (auto _ : state) {
         for (const int id : toolIds()) {
             const auto start = std::chrono::steady_clock::now();
@@ -68,8 +73,13 @@ void place_tool(benchmark::State& state)
             state.PauseTiming();
             host->destroy();
             board.advance(1s);
+            const bool rested = board.settleWork();
             board.paint();
             state.ResumeTiming();
+            if (!rested) {
+                state.SkipWithError(("The board does not come to rest after tool " + std::to_string(id)).c_str());
+                return;
+            }
         }
     }
     if (times.empty()) {
@@ -95,8 +105,8 @@ BENCHMARK(place_tool)->Iterations(1);
 constexpr std::array CROWD{289, 301, 402, 288, 330, 291, 293, 479, 591, 414,
                            529, 420, 438, 545, 603, 296, 294, 422, 295, 459};
 
-/// A fresh page of the crowd in a grid of five by four, each tool scaled into its cell, with that tool active. The
-/// last tool is given back; with `held`, it stands on top of the others with its middle there. With
+/// A fresh page of the crowd in a grid of five by four, each tool scaled into its cell and loaded whole, with that tool
+/// active. The last tool is given back; with `held`, it stands on top of the others with its middle there. With
 /// VISTREL_BENCH_CROWDED set to a path, the lesson is also written there, for measuring the program itself with a
 /// crowded page.
 Ref<StageObjectTool> crowded(benchmark::State& state, Board& board, const QString& tool,
@@ -122,13 +132,24 @@ Ref<StageObjectTool> crowded(benchmark::State& state, Board& board, const QStrin
         const QPointF middle = host->getBounds(board.stage).center();
         host->setPosition(host->position() + layer->globalToLocal(target) - layer->globalToLocal(middle));
     }
+    if (!board.settleWork()) {
+        state.SkipWithError("The crowded page does not finish loading");
+        return {};
+    }
+    // Collecting the file chooses the arrow, so it comes before the tool that is measured.
+    if (const QString path = qEnvironmentVariable("VISTREL_BENCH_CROWDED"); !path.isEmpty()) {
+        if (!Files::write(path, board.collectFile().toUtf8())) {
+            state.SkipWithError("The lesson could not be written");
+            return {};
+        }
+    }
     board.app->myToolManager->setActiveToolTo(tool);
     board.advance(2s);
-    board.paint();
-    if (const QString path = qEnvironmentVariable("VISTREL_BENCH_CROWDED"); !path.isEmpty()) {
-        if (!Files::write(path, board.collectFile().toUtf8()))
-            state.SkipWithError("The lesson could not be written");
+    if (!board.settleWork()) {
+        state.SkipWithError("The crowded page does not come to rest");
+        return {};
     }
+    board.paint();
     return host;
 }
 

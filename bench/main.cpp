@@ -3,10 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The sound system keeps its connection to the audio server, fontconfig its caches and GLib memory of its own, until
+// the process ends; under the leak checker every run would end with a report of them. The checker's short stacks end in
+// those libraries, so they are spared by library; whatever this program allocates itself is still reported.
+extern "C" const char*
+__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the checker looks for this name
+{
+    return "leak:libpulse.so\nleak:libfontconfig.so\nleak:g_malloc\n";
+}
+#endif
+#endif
 
 namespace {
 
@@ -113,5 +127,8 @@ int main(int argc, char** argv)
     BoundsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.checkBounds() ? 0 : 1;
+    const bool held = reporter.checkBounds();
+    // The leak checker, which runs after this, ends the process without writing what is still buffered.
+    std::fflush(nullptr);
+    return held ? 0 : 1;
 }
