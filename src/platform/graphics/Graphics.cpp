@@ -10,6 +10,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vistrel {
 
 namespace {
@@ -60,6 +62,12 @@ bool strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen
         !painter.testRenderHint(QPainter::Antialiasing))
         return false;
     const QTransform device = painter.worldTransform();
+    // A line of at most a pixel on screen is drawn by the painter's own thin-line stepping, which starts anew at the
+    // edge of each strip, so strips would not show its pixels; it is cheap at once anyway.
+    const double screenScale = std::sqrt(std::max(device.m11() * device.m11() + device.m21() * device.m21(),
+                                                  device.m12() * device.m12() + device.m22() * device.m22()));
+    if (pen.widthF() * screenScale <= 1 + 1e-6)
+        return false;
     const QRect area = grown(device.mapRect(reach), 2).toAlignedRect() & deviceClip.toAlignedRect();
     if (area.width() < WIDEST || area.height() > LOWEST)
         return false;

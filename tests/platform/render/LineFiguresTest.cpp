@@ -126,4 +126,42 @@ TEST_F(LineFiguresTest, ALongLowHalfTransparentLineLooksAsOneStrokedWhole)
     }
 }
 
+TEST_F(LineFiguresTest, ALongLowLineOfOnePixelLooksAsOneStrokedWhole)
+{
+    // A line as thin as a pixel on screen, as the grain of a board mostly is, half transparent and opaque, straight
+    // and curved, on the page and shrunk with its tool.
+    struct Case {
+        double thickness, scale, alpha;
+        bool curved;
+    };
+    for (const Case& line : {Case{1, 1, 1, false}, Case{1, 1, 0.4, true}, Case{2, 0.5, 1, true},
+                             Case{1.2, 1, 0.6, false}, Case{1.01, 1, 1, true}, Case{1, 1.5, 1, true}}) {
+        const QPointF from(17.3, 200.6), control(380, 190.2), to(770.4, 203.1);
+        QImage whole = screenshot();
+        {
+            QPainterPath reference(from * line.scale);
+            if (line.curved)
+                reference.quadTo(control * line.scale, to * line.scale);
+            else
+                reference.lineTo(QPointF(to.x(), from.y() + 3) * line.scale);
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.strokePath(reference, QPen(toQColor(INK, line.alpha), line.thickness * line.scale, Qt::SolidLine,
+                                               Qt::RoundCap, Qt::RoundJoin));
+        }
+        const auto shape = show(make<Shape>());
+        shape->setScale(line.scale);
+        shape->graphics().setLineStyle({.thickness = line.thickness, .color = INK, .alpha = line.alpha});
+        shape->graphics().moveTo(from);
+        if (line.curved)
+            shape->graphics().curveTo(control, to);
+        else
+            shape->graphics().lineTo(QPointF(to.x(), from.y() + 3));
+        const auto [differing, inked] = compare(whole, screenshot());
+        EXPECT_GT(inked, 500) << line.thickness << " " << line.scale;
+        EXPECT_EQ(differing, 0) << line.thickness << " " << line.scale;
+        shape->removeFromParent();
+    }
+}
+
 } // namespace
