@@ -3,9 +3,6 @@
 #include <QPainterPathStroker>
 #include <QtMath>
 
-#include <cstdint>
-#include <unordered_map>
-
 namespace vistrel::svg {
 namespace {
 
@@ -14,10 +11,6 @@ constexpr double MAX_BLUR = 100;
 constexpr double BLUR_PER_DEVIATION = 2.5;
 constexpr double MAX_DASHES = 10'000;
 constexpr double OUTLINE_PRECISION = 0.02;
-constexpr int DASHES_PER_PIECE = 8;
-/// The side of the squares by which the boxes of dashes are found, in the units of the drawing.
-constexpr double DASH_GRID = 16;
-constexpr double MAX_SQUARES = 64;
 
 /// The brush for a path whose transform has been worked into its points.
 QBrush placed(const QBrush& brush, const QRectF& bounds, const QTransform& matrix)
@@ -37,77 +30,6 @@ QBrush placed(const QBrush& brush, const QRectF& bounds, const QTransform& matri
     QBrush result(gradient);
     result.setTransform(brush.transform() * units * matrix);
     return result;
-}
-
-/// The outline of a dashed line in pieces of a few dashes each. The painter's antialiasing costs about the square of
-/// the width that one fill spans in a row of pixels, so a long row of dots filled at once costs many times more than
-/// the same dots a few at a time. A dash whose box meets that of a dash in another piece joins that piece, so the
-/// pixels stay the same; one that meets two pieces, or is very long, leaves the outline whole.
-std::vector<QPainterPath> piecesOf(const QPainterPath& outline)
-{
-    // The boxes of the dashes so far, by the squares of a grid that they reach into.
-    std::unordered_map<std::uint64_t, std::vector<std::pair<QRectF, std::size_t>>> grid;
-    const auto squaresOf = [](const QRectF& box, auto visit) {
-        const auto square = [](double at) { return std::int64_t(std::floor(at / DASH_GRID)); };
-        for (auto x = square(box.left()); x <= square(box.right()); ++x) {
-            for (auto y = square(box.top()); y <= square(box.bottom()); ++y)
-                visit((std::uint64_t(std::uint32_t(x)) << 32U) | std::uint32_t(y));
-        }
-    };
-    std::vector<QPainterPath> pieces;
-    int inLast = 0;
-    bool tangled = false;
-    QPainterPath shape;
-    const auto addShape = [&] {
-        if (shape.isEmpty())
-            return;
-        const QRectF box = shape.controlPointRect();
-        // A long dash stays with the whole outline, which it spans much of anyway.
-        if (!(box.width() < DASH_GRID * MAX_SQUARES && box.height() < DASH_GRID * MAX_SQUARES) ||
-            !std::isfinite(box.left() + box.top())) {
-            tangled = true;
-            return;
-        }
-        std::optional<std::size_t> into;
-        squaresOf(box, [&](std::uint64_t square) {
-            const auto found = grid.find(square);
-            if (found == grid.end())
-                return;
-            for (const auto& [other, piece] : found->second) {
-                if (!other.intersects(box))
-                    continue;
-                tangled = tangled || (into && *into != piece);
-                into = piece;
-            }
-        });
-        if (!into && !pieces.empty() && inLast < DASHES_PER_PIECE)
-            into = pieces.size() - 1;
-        if (!into) {
-            into = pieces.size();
-            pieces.emplace_back().setFillRule(outline.fillRule());
-            inLast = 0;
-        }
-        pieces.at(*into).addPath(shape);
-        inLast += *into + 1 == pieces.size() ? 1 : 0;
-        squaresOf(box, [&](std::uint64_t square) { grid[square].emplace_back(box, *into); });
-        shape.clear();
-    };
-    for (int index = 0; index < outline.elementCount() && !tangled; ++index) {
-        const QPainterPath::Element element = outline.elementAt(index);
-        if (element.isMoveTo()) {
-            addShape();
-            shape.moveTo(element);
-        } else if (element.isLineTo()) {
-            shape.lineTo(element);
-        } else if (element.isCurveTo() && index + 2 < outline.elementCount()) {
-            shape.cubicTo(element, outline.elementAt(index + 1), outline.elementAt(index + 2));
-            index += 2;
-        }
-    }
-    addShape();
-    if (tangled || pieces.size() < 2)
-        return {outline};
-    return pieces;
 }
 
 } // namespace
@@ -159,14 +81,7 @@ void appendFigures(std::vector<Figure>& figures, const QPainterPath& path, const
     stroker.setCurveThreshold(OUTLINE_PRECISION);
     if (path.length() > MAX_DASHES * stroke.widthF())
         stroker.setDashPattern(Qt::SolidLine);
-    const QBrush brush = placed(stroke.brush(), path.boundingRect(), matrix);
-    const QPainterPath outline = matrix.map(stroker.createStroke(path));
-    if (stroker.dashPattern().isEmpty()) {
-        figures.push_back({outline, brush});
-        return;
-    }
-    for (const QPainterPath& piece : piecesOf(outline))
-        figures.push_back({piece, brush});
+    figures.push_back({matrix.map(stroker.createStroke(path)), placed(stroke.brush(), path.boundingRect(), matrix)});
 }
 
 std::vector<Filter> readFilters(pugi::xml_node filter)

@@ -44,8 +44,7 @@ TEST_F(LibraryTest, DrawsArcsGradientsAndClipsAndIsHitByShape)
 
 TEST_F(LibraryTest, ADashedLineLooksAsItsWholeOutlineFilledAtOnce)
 {
-    // The dashes are filled a few at a time, which is far cheaper for long rows of dots; dashes that cross, or meet
-    // where a closed line ends, are filled together, so that no overlap shows darker.
+    // Every dash in its place, and dashes that cross, or meet where a closed line ends, show no darker overlap.
     const char* lines[] = {"M10 20H600", "M10 40H310V140H10Z", "M350 40L450 140M450 40L350 140", "M480 40h100v9h-100"};
     QImage whole = screenshot();
     {
@@ -95,6 +94,51 @@ TEST_F(LibraryTest, ADashedLineLooksAsItsWholeOutlineFilledAtOnce)
     }
     EXPECT_GT(inked, 3000);
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(LibraryTest, ADashedLineLooksTheSameShrunkOrWithNarrowGaps)
+{
+    // Dashes that stay apart in the drawing may still share a pixel on screen, when the drawing is shown small or the
+    // gaps are narrower than a pixel, and dots may touch; no such pixel shows lighter or darker.
+    struct Case {
+        const char* dashes;
+        const char* caps;
+        double scale;
+    };
+    for (const Case& line : {Case{"3 5", "round", 0.3}, Case{"2 0.6", "butt", 1}, Case{"4 2", "butt", 0.4},
+                             Case{"0.3 3", "round", 1}, Case{"0.3 3", "round", 1.7}}) {
+        QImage whole = screenshot();
+        QPainterPath row(QPointF(10.3, 20.2));
+        row.lineTo(700.6, 20.2);
+        row.moveTo(10.3, 60.7);
+        row.lineTo(700.6, 64.1);
+        {
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(line.scale, line.scale);
+            QPen pen(Qt::black, 3, Qt::SolidLine, QByteArray(line.caps) == "round" ? Qt::RoundCap : Qt::FlatCap,
+                     Qt::SvgMiterJoin);
+            pen.setMiterLimit(4);
+            const QStringList parts = QString(line.dashes).split(' ');
+            pen.setDashPattern({parts.at(0).toDouble() / 3, parts.at(1).toDouble() / 3});
+            QPainterPathStroker stroker(pen);
+            stroker.setCurveThreshold(0.02);
+            painter.fillPath(stroker.createStroke(row), Qt::black);
+        }
+        const auto drawing =
+            show(create(QByteArray(R"(<symbol id="a"><path fill="none" stroke="#000" )") +
+                        R"(stroke-width="3" stroke-linecap=")" + line.caps + R"(" stroke-dasharray=")" + line.dashes +
+                        R"(" d="M10.3 20.2H700.6M10.3 60.7L700.6 64.1"/></symbol>)"));
+        drawing->setScale(line.scale);
+        const QImage pieces = screenshot();
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x)
+                differing += std::abs(whole.pixelColor(x, y).red() - pieces.pixelColor(x, y).red()) > 1 ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << line.dashes << " at " << line.scale;
+        drawing->removeFromParent();
+    }
 }
 
 TEST_F(LibraryTest, NamedChildrenLastAcrossFramesInTheirOrder)
