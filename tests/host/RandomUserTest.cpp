@@ -849,12 +849,13 @@ INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
 // over the whole of the tablet's screen: the file browser in the release build, the tools window under the sanitizers;
 // the third with a bar chart that holds a value that is no number; the fourth leaves a text of two empty bullet lines;
 // the fifth a sentence block of three lines typed without the editor; the sixth a percentage square's container dropped
-// half over the top of its work area; the seventh in text mode with a tool's window under another tool.
+// half over the top of its work area; the seventh in text mode with a tool's window under another tool; the eighth with
+// a timeline event whose description begins on a new line.
 INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest,
                          testing::Values(Run{Variant::Tablet, 7001, 14500}, Run{Variant::Tablet, 1001, 2000, true},
                                          Run{Variant::Web, 3035, 1661, true}, Run{Variant::Web, 4007, 240, true},
                                          Run{Variant::Desktop, 4029, 3800, true},
                                          Run{Variant::Desktop, 4152, 2820, true},
-                                         Run{Variant::Tablet, 4150, 1090, true}));
+                                         Run{Variant::Tablet, 4150, 1090, true}, Run{Variant::Web, 4127, 1562, true}));
 
 } // namespace

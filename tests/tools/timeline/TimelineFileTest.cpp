@@ -43,6 +43,22 @@ TEST(TimelineFile, WritesOneUnbrokenTextAndReadsItBack)
     EXPECT_EQ(back.anchors[1], video);
 }
 
+TEST(TimelineFile, TextsComeBackWithEveryKindOfLineEnd)
+{
+    for (const QString& text : {QString("\rv"), QString("a\r\nb\n"), QString("\r]]>\r"), QString("\r\r")}) {
+        TimelineRecord timeline{.title = text};
+        timeline.areas.push_back({{-500, 1, 1}, {500, 12, 31}, 0x03256A, text});
+        timeline.anchors.push_back({.date = {1848, 3, 5}, .text = text, .description = text});
+        const TimelineRecord back = TimelineFile::read(Xml::parse(TimelineFile::write(timeline)));
+        EXPECT_EQ(back.title, text);
+        ASSERT_EQ(back.areas.size(), 1U);
+        EXPECT_EQ(back.areas[0].text, text);
+        ASSERT_EQ(back.anchors.size(), 1U);
+        EXPECT_EQ(back.anchors[0].text, text);
+        EXPECT_EQ(back.anchors[0].description, text);
+    }
+}
+
 TEST(TimelineFile, ReadsLenientlyAndBothFormsOfANegativeToYear)
 {
     const auto read = [](const char* inner) {

@@ -334,6 +334,23 @@ TEST_F(TimelineTool, KeepsItsTimelineInTheDocumentAndSavesAReadWholeBeforeItsLas
     EXPECT_EQ(tool->anchorController()->anchors().size(), 3U);
 }
 
+TEST_F(TimelineTool, ADescriptionOfSeveralLinesIsSavedAsTypedAndReopensTheSame)
+{
+    click(onBar(400));
+    const auto window = tool->anchorWindow();
+    click(window->descriptionField());
+    key(Keyboard::ENTER);
+    type("v");
+    ASSERT_EQ(window->currentAnchor()->record().description, QString(TextField::LINE_BREAK) + "v");
+    const QString saved = tool->saveState();
+    adopt(reopen(host));
+    finishReading();
+    ASSERT_EQ(tool->anchorController()->anchors().size(), 1U);
+    EXPECT_EQ(tool->anchorController()->anchors()[0]->model()->record().description,
+              QString(TextField::LINE_BREAK) + "v");
+    EXPECT_EQ(tool->saveState(), saved);
+}
+
 TEST_F(TimelineTool, ACrowdsLabelCutsLongTitlesToFitAndItsPillCountsTheCrowd)
 {
     TimelineRecord record{.title = "Crowd", .firstYear = -2500, .endYear = 2500};

@@ -50,6 +50,7 @@ QString cdata(const QString& text)
 {
     QString inside = text;
     inside.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+    inside.replace(QLatin1Char('\r'), QLatin1String("]]>&#13;<![CDATA["));
     return QStringLiteral("<![CDATA[") + inside + QStringLiteral("]]>");
 }
 

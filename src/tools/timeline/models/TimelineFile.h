@@ -61,7 +61,8 @@ QString anchorElement(const AnchorRecord& anchor);
 /// Takes the "xml" element, or a "timeline" element; throws when neither is there.
 TimelineRecord read(const Xml& xml);
 AnchorRecord readAnchor(const Xml& anchor);
-/// Text in character-data sections, a "]]>" split over two.
+/// Text in character-data sections, a "]]>" split over two. A reader turns every carriage return inside a section into
+/// a line feed, and the text fields end their lines with one, so each stands between two sections as a reference.
 QString cdata(const QString& text);
 
 } // namespace TimelineFile
