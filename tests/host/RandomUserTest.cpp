@@ -850,12 +850,14 @@ INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
 // the third with a bar chart that holds a value that is no number; the fourth leaves a text of two empty bullet lines;
 // the fifth a sentence block of three lines typed without the editor; the sixth a percentage square's container dropped
 // half over the top of its work area; the seventh in text mode with a tool's window under another tool; the eighth with
-// a timeline event whose description begins on a new line.
+// a timeline event whose description begins on a new line; the ninth with a bead string tapped while its row slides
+// home.
 INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest,
                          testing::Values(Run{Variant::Tablet, 7001, 14500}, Run{Variant::Tablet, 1001, 2000, true},
                                          Run{Variant::Web, 3035, 1661, true}, Run{Variant::Web, 4007, 240, true},
                                          Run{Variant::Desktop, 4029, 3800, true},
                                          Run{Variant::Desktop, 4152, 2820, true},
-                                         Run{Variant::Tablet, 4150, 1090, true}, Run{Variant::Web, 4127, 1562, true}));
+                                         Run{Variant::Tablet, 4150, 1090, true}, Run{Variant::Web, 4127, 1562, true},
+                                         Run{Variant::Web, 3041, 2220, true}));
 
 } // namespace

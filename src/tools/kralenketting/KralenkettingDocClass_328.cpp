@@ -181,8 +181,13 @@ void KralenkettingDocClass_328::pressed(MouseEvent& event)
             return;
         _held = int(found - _gBeadArray.begin());
         const auto& held = *found;
-        _heldWasSliding = Tween::isTweening(held);
-        Tween::killTweensOf(held);
+        _rowWasSliding.clear();
+        const int first = _held / PER_ROW * PER_ROW;
+        for (int index = first; index < first + PER_ROW; ++index) {
+            if (Tween::isTweening(bead(index)))
+                _rowWasSliding.push_back(index);
+            Tween::killTweensOf(bead(index));
+        }
         _pressX = held->x();
         _grip = _app->mouseX() - held->x();
         _lastPointerX = _app->mouseX();
@@ -223,8 +228,8 @@ void KralenkettingDocClass_328::released()
     const int held = std::exchange(_held, -1);
     if (held < 0 || _heldMoved || !stage())
         return;
-    if (_heldWasSliding)
-        slideHome(bead(held), held);
+    for (const int index : std::exchange(_rowWasSliding, {}))
+        slideHome(bead(index), index);
     if (bead(held)->hitTestPoint(stage()->mousePosition())) {
         const auto label = bead(held)->find("label");
         label->setVisible(!label->visible());

@@ -59,8 +59,9 @@ private:
     double _lastPointerX = 0;
     bool _firstMove = true;
     bool _heldMoved = false;
-    /// A bead tapped on its way home goes on there, and never rests on its neighbour.
-    bool _heldWasSliding = false;
+    /// The beads of the held bead's row that were on their way home at the press. The press stops the whole row, and a
+    /// tap lets them all go on together, so that none slides into a neighbour left standing on the way.
+    std::vector<int> _rowWasSliding;
 
     QJsonObject _loadedState;
 };

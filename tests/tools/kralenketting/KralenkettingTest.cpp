@@ -152,6 +152,25 @@ TEST_F(Kralenketting, ABeadTappedOnItsWayHomeGoesOnThereAndReopensAsLeft)
     EXPECT_EQ(tool->saveState(), saved);
 }
 
+// A tap that the hand shakes a little still stops the whole row for a moment; the row then goes on home together, so
+// the tapped bead never slides into a neighbour left standing on the way.
+TEST_F(Kralenketting, ARowTappedWithAShakyHandOnItsWayHomeGoesOnHomeTogether)
+{
+    open();
+    dragBead(79, -90);
+    clickNamed("opnieuw");
+    dragBead(76, 3);
+    advance(1.2s);
+    EXPECT_TRUE(tool->labelShown(76));
+    for (int index = 60; index < 80; ++index)
+        EXPECT_EQ(x(index), homeX(index)) << index;
+    const QString saved = tool->saveState();
+    host = reopen(host);
+    tool = host->tool().as<KralenkettingDocClass_328>();
+    advance(1.5s);
+    EXPECT_EQ(tool->saveState(), saved);
+}
+
 TEST_F(Kralenketting, ReopensAsItWasLeftAndKeepsUnknownKeys)
 {
     UserConfig::locale = "de_DE";
