@@ -41,14 +41,10 @@ void FormRegister::showPasswordHint(const Ref<ZdInputField>& field)
     destroyAndReset(_passwordHint);
     if (!field)
         return;
-    // Under the two password fields, beside the continue button: right of them the form ends and the news begins.
-    constexpr double ARROW = 6, PADDINGS = 10;
-    const double width = _continue->x() - spacing - _repeat->x();
-    _passwordHint = _entry->addChild(make<ZdSimpleMessage>({.text = text("passwordPopup"),
-                                                            .direction = ZdSimpleMessage::Arrow::Up,
-                                                            .multiline = true,
-                                                            .maxWidth = width - PADDINGS}));
-    _passwordHint->setPosition(_repeat->x(), bottomOf(_repeat) + 2 + ARROW);
+    _passwordHint =
+        _entry->addChild(make<ZdSimpleMessage>({.text = text("passwordPopup"), .multiline = true, .maxWidth = 170}));
+    _passwordHint->setPosition(field->x() + field->width() + 7,
+                               field->y() + (field->height() - _passwordHint->height()) / 2);
 }
 
 void FormRegister::reset()

@@ -78,7 +78,7 @@ void ZdSimpleMessage::drawOutline(Graphics& graphics) const
         graphics.curveTo(corner, corner - outwards * BaseStyles::cornerStyle2);
     };
     graphics.moveTo(BaseStyles::cornerStyle2, 0);
-    edge({1, 0}, {right, 0}, _options.direction == Arrow::Up, {right / 2, 0});
+    edge({1, 0}, {right, 0}, false, {});
     edge({0, 1}, {right, bottom}, _options.direction == Arrow::Right, {right, arrowY});
     edge({-1, 0}, {0, bottom}, _options.direction == Arrow::Down, {right / 2, bottom});
     edge({0, -1}, {0, 0}, _options.direction == Arrow::Left, {0, arrowY});

@@ -11,8 +11,7 @@ class TextField;
 /// A small balloon whose arrow points at the control that it speaks of. It takes no pointer input.
 class ZdSimpleMessage final : public Sprite, public virtual IDestroyableComponent {
 public:
-    /// The side of the balloon on which the arrow stands: Down points down at what lies below it.
-    enum class Arrow { Left, Right, Down, Up, None };
+    enum class Arrow { Left, Right, Down, None };
     /// Red or blue.
     enum class Type { Warning, Info };
 
@@ -34,7 +33,7 @@ public:
     const Ref<TextField>& txtLabel() const { return _field; }
     void redraw();
 
-    /// With a side arrow, without the shadow. An upward arrow stands above the balloon's top, at y = -6.
+    /// With the arrow, without the shadow.
     double width() const override { return _balloon->width(); }
     double height() const override { return _balloon->height(); }
     /// Also leaves its parent.
