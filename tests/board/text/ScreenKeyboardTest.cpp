@@ -89,15 +89,15 @@ TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
     EXPECT_EQ(iconAfterFocus(), QPointF(200, 120)) << "where each place covers something, above it as ever";
 }
 
-TEST_F(ScreenKeyboardTest, TheIconOfAFieldAtThePagesTopStaysOnThePageByTheField)
+TEST_F(ScreenKeyboardTest, TheIconOfAFieldAsTallAsThePageStaysOnThePageByTheField)
 {
-    // A tool's text area just under the document tabs.
+    // A tool's text area from just under the document tabs to just above the page's foot: the bars lie above and below.
     const QRectF page = *ZdFlyoutArea::pageOnStage();
     field->setPosition(200, page.top() + 12);
-    field->setHeight(300);
+    field->setHeight(page.bottom() - field->y() - 4);
     click(field);
     const QRectF icon = findByName("_kbIcon")->getBounds(stage);
-    EXPECT_TRUE(page.contains(icon)) << "off the tabs: " << icon.top() << " " << page.top();
+    EXPECT_TRUE(page.contains(icon)) << "off the bars: " << icon.top() << " " << icon.bottom();
     EXPECT_TRUE(icon.intersects(field->getBounds(stage).adjusted(-40, -40, 40, 40))) << "by its field";
     saveScreenshot("keyboard-icon-page-top");
 }
