@@ -545,6 +545,7 @@ protected:
             key(Keyboard::ESCAPE);
             rest();
             closeTouchTableMenu();
+            uncoverTheQuestion();
             // Cancel first, and later on, where a cancel only keeps the user in an editor (the quiz maker asks
             // whether to leave it), the way on. Only a button in sight: a press on one that lies under a window or a
             // menu goes to that instead.
@@ -607,6 +608,31 @@ protected:
             if (back)
                 click(back);
             rest();
+        }
+    }
+
+    /// A tool's question that another tool covers, such as the quiz's before it leaves its results, is answered as a
+    /// teacher would: the board holds back its keys while a question is up, so the pointer is chosen from the menu,
+    /// and the tool over the question is moved aside.
+    void uncoverTheQuestion()
+    {
+        for (const QString way : {"Continue", "Cancel", "OK"}) {
+            const auto button = findByText(way);
+            if (!button || inSight(button) || !app->mainSystemHolder->contains(button))
+                continue;
+            const Ref<InteractiveObject> hit = HitTester::targetAt(*stage, centerOf(button));
+            if (!hit)
+                continue;
+            for (const auto& cover : findAll<StageObjectTool>()) {
+                if (!cover->contains(hit) || cover->contains(button))
+                    continue;
+                app->myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+                const auto layer = cover->parent();
+                cover->setX(cover->x() + layer->globalToLocal(QPointF(stage->stageWidth(), 0)).x() -
+                            layer->globalToLocal({0, 0}).x());
+                rest();
+                return;
+            }
         }
     }
 
@@ -785,6 +811,40 @@ TEST_P(CalmDownTest, TheLastMarkLeavesAFocusedSentenceAlone)
     EXPECT_TRUE(findByName(Icons::ICONNEWFOLDER) && inSight(findByName(Icons::ICONNEWFOLDER)));
 }
 
+// The quiz's question before it leaves its results, under another tool: the board holds back its keys while it is up,
+// so neither escape nor the letter of the pencil reaches the board, and in text mode the last mark would start a text.
+TEST_P(CalmDownTest, AnswersAQuestionThatAnotherToolCovers)
+{
+    app->currentDocument()->undoQueue()->addCommand(
+        make<CommandToolAdd>(*app, app->currentPage(), QuizDocClass_583::ID, true, false));
+    ASSERT_TRUE(waitFor([&] { return !readyTools().empty(); }));
+    const auto quiz = readyTools().front()->tool().as<QuizDocClass_583>();
+    click(quiz->moduleSelection()->tile(0).tile);
+    rest();
+    click(quiz->moduleSelection()->tile(2).tile);
+    rest();
+    const auto question = findByText("You are leaving the maker.");
+    ASSERT_TRUE(question);
+    // Text mode, as the menu chooses it: the key is held back now.
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTEXT);
+    app->currentDocument()->undoQueue()->addCommand(make<CommandToolAdd>(*app, app->currentPage(), 506, true, false));
+    ASSERT_TRUE(waitFor([&] { return readyTools().size() == 2; }));
+    const auto cover = readyTools().back();
+    const auto layer = cover->parent();
+    cover->setPosition(cover->position() + layer->globalToLocal(centerOf(question)) -
+                       layer->globalToLocal(cover->getBounds(stage).center()));
+    rest();
+    ASSERT_FALSE(inSight(findByText("Continue")));
+    ASSERT_FALSE(inSight(findByText("Cancel")));
+
+    calmDown();
+    markThePage();
+    saveScreenshot("calm-question-under-another-tool");
+    EXPECT_FALSE(findByText("You are leaving the maker."));
+    EXPECT_EQ(app->myToolManager->getActiveTool(), QString(ToolManager::TOOLPOTLOOD));
+    EXPECT_TRUE(findByName(Icons::ICONNEWFOLDER) && inSight(findByName(Icons::ICONNEWFOLDER)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, CalmDownTest, testing::Values(Run{Variant::Desktop, 12, 0, true}));
 
 /// On the tablet, where a press on the page in text mode starts a text and opens its editor over the whole screen.
@@ -851,13 +911,14 @@ INSTANTIATE_TEST_SUITE_P(Tools, RandomUserTest,
 // the fifth a sentence block of three lines typed without the editor; the sixth a percentage square's container dropped
 // half over the top of its work area; the seventh in text mode with a tool's window under another tool; the eighth with
 // a timeline event whose description begins on a new line; the ninth with a bead string tapped while its row slides
-// home.
+// home; the tenth with the quiz's question before it leaves its results under another tool, which holds back the
+// board's keys.
 INSTANTIATE_TEST_SUITE_P(Found, RandomUserTest,
                          testing::Values(Run{Variant::Tablet, 7001, 14500}, Run{Variant::Tablet, 1001, 2000, true},
                                          Run{Variant::Web, 3035, 1661, true}, Run{Variant::Web, 4007, 240, true},
                                          Run{Variant::Desktop, 4029, 3800, true},
                                          Run{Variant::Desktop, 4152, 2820, true},
                                          Run{Variant::Tablet, 4150, 1090, true}, Run{Variant::Web, 4127, 1562, true},
-                                         Run{Variant::Web, 3041, 2220, true}));
+                                         Run{Variant::Web, 3041, 2220, true}, Run{Variant::Web, 6107, 4950, true}));
 
 } // namespace
