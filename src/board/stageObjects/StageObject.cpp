@@ -33,9 +33,7 @@ Ref<StageObject> StageObject::highestStageObject()
 
 QString StageObject::saveXML(int mediaReference, bool saveAction)
 {
-    const auto layer = parent().as<SmartObjectsLayer>();
-    const int order = layer ? layer->stackingIndex(this) : parent() ? parent()->getChildIndex(this) : 0;
-    return getSaveXMLInternal(order, mediaReference, saveAction);
+    return getSaveXMLInternal(parent() ? parent()->getChildIndex(this) : 0, mediaReference, saveAction);
 }
 
 void StageObject::setActivated(bool activated)

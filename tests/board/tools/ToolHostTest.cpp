@@ -1,7 +1,5 @@
-#include "board/commands/objects/CommandHideShow.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/pageManager/PageManager.h"
-#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/CopyPaste.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/tools/ToolsBridge.h"
@@ -9,8 +7,6 @@
 #include "core/models/SelectMediaModel.h"
 #include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
-#include "widgets/ui/buttons/ZdButton.h"
-#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -19,7 +15,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr int NOTE = 9001, WITHOUT_FILES = 9002, WITH_FLYOUT = 9003;
+constexpr int NOTE = 9001, WITHOUT_FILES = 9002;
 
 class NoteTool final : public ToolAppBase {
 public:
@@ -53,25 +49,6 @@ private:
     void startWithoutState() override { note = "fresh"; }
 };
 
-/// A tool with a face and a settings flyout that opens upwards from its bottom right corner, as most tools have.
-class FlyoutTool final : public ToolAppBase {
-public:
-    FlyoutTool() { _loadLanguage = _loadConfig = false; }
-
-    int clicks = 0;
-    Ref<ZdButton> option = make<ZdButton>(
-        ZdButton::Options{.label = "Option", .width = 200, .height = 200, .onClick = {this, [this] { ++clicks; }}});
-    Ref<ZdFlyoutArea> flyout =
-        make<ZdFlyoutArea>(ZdFlyoutArea::Options{.content = option, .anchor = QRectF(780, 500, 30, 30)});
-
-private:
-    void appInit() override
-    {
-        graphics().fillRect({0, 0, 850, 500}, 0xFFFFFF);
-        addChild(flyout);
-    }
-};
-
 QString element(int id, const QString& state)
 {
     return QString(R"(<object objectType="externalApplication" id="%1" saveStateEnabled="true" x="40" y="50" )"
@@ -93,7 +70,6 @@ protected:
     {
         TabletToolLoader::add<NoteTool>(NOTE, false);
         TabletToolLoader::add<NoteTool>(WITHOUT_FILES, true);
-        TabletToolLoader::add<FlyoutTool>(WITH_FLYOUT);
     }
     const QString stored = ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"note", "kept"}});
 };
@@ -191,51 +167,6 @@ TEST_F(ToolHost, CentringOnAToolIsOneUndoStepAndRenderingIsNone)
     advance(2s);
     EXPECT_EQ(centerOf(host).toPoint(), before);
     EXPECT_TRUE(host->stage() && copy->stage());
-}
-
-TEST_F(ToolHost, AnOpenFlyoutLiesAboveTheToolsPlacedLaterAndTheSavedOrderStays)
-{
-    const auto first = placeTool(WITH_FLYOUT);
-    const auto tool = first->tool().as<FlyoutTool>();
-    const auto later = placeTool(WITH_FLYOUT);
-    later->setPosition(first->position() + QPointF(400, -100));
-    const auto layer = app->currentPage()->smartObjectsLayer();
-    const auto order = [&] {
-        std::vector<Ref<StageObject>> objects;
-        for (const auto& child : layer->children())
-            objects.push_back(child.as<StageObject>());
-        return std::pair(objects, layer->listObjects());
-    };
-    tool->flyout->open();
-    const QPointF option = centerOf(tool->option);
-    ASSERT_TRUE(later->getBounds(stage).contains(option)) << "the later tool lies over that place";
-    click(option);
-    EXPECT_EQ(tool->clicks, 1);
-    saveScreenshot("tool-host-flyout-on-top");
-    EXPECT_EQ(order().second, (std::vector<Ref<StageObject>>{first, later}));
-    EXPECT_THAT(first->saveXML().toStdString(), HasSubstr(R"(order="0")"));
-
-    const auto third = placeTool(NOTE);
-    EXPECT_EQ(order().first, (std::vector<Ref<StageObject>>{later, third, first})) << "the open flyout stays on top";
-    app->currentDocument()->undoQueue()->undo();
-    EXPECT_EQ(order().second, (std::vector<Ref<StageObject>>{first, later}));
-    app->currentDocument()->undoQueue()->redo();
-
-    tool->flyout->close();
-    EXPECT_EQ(order().first, (std::vector<Ref<StageObject>>{first, later, third}));
-    EXPECT_EQ(order().first, order().second);
-    click(option);
-    EXPECT_EQ(tool->clicks, 1);
-
-    // An open flyout of a tool that is deleted, and one that is destroyed open, leave nothing lifted.
-    tool->flyout->open();
-    const auto trash = make<CommandHideShow>(*app, app->currentPage(), first, false);
-    EXPECT_EQ(order().first, (std::vector<Ref<StageObject>>{later, third}));
-    trash->undo();
-    EXPECT_EQ(order().first, (std::vector<Ref<StageObject>>{first, later, third}));
-    tool->flyout->open();
-    tool->flyout->destroy();
-    EXPECT_EQ(order().first, (std::vector<Ref<StageObject>>{first, later, third}));
 }
 
 TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)

@@ -9,7 +9,6 @@
 #include "platform/display/Stage.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/object/UncaughtErrors.h"
-#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -36,8 +35,6 @@ bool isInView(const Ref<StageObject>& object)
 SmartObjectsLayer::SmartObjectsLayer(Vistrel& mainApp, const Ref<Page>& page) : _mainApp(mainApp), _page(page)
 {
     setName(NAME);
-    addEventListener(ZdFlyoutArea::OPENED, {this, &SmartObjectsLayer::flyoutOpened});
-    addEventListener(ZdFlyoutArea::CLOSED, {this, &SmartObjectsLayer::flyoutClosed});
 }
 
 void SmartObjectsLayer::insertChild(const Ref<DisplayObject>& child, std::optional<int> index)
@@ -49,7 +46,7 @@ void SmartObjectsLayer::insertChild(const Ref<DisplayObject>& child, std::option
 
 void SmartObjectsLayer::addStageObject(const Ref<StageObject>& object, int zIndex)
 {
-    settled([&] { Sprite::insertChild(object, zIndex < 0 ? std::nullopt : std::optional(zIndex)); });
+    Sprite::insertChild(object, zIndex < 0 ? std::nullopt : std::optional(zIndex));
     object->setVisible(true);
     object->setAllowedToDestroy(false);
     object->activateListeners(true);
@@ -58,17 +55,11 @@ void SmartObjectsLayer::addStageObject(const Ref<StageObject>& object, int zInde
 
 int SmartObjectsLayer::sendItemToTrashcan(const Ref<StageObject>& object)
 {
-    // It leaves with the place that it has in the stacking order, and its flyouts no longer lift it.
-    lowerLifted();
-    std::erase_if(_lifted, [&](const Lift& lift) { return lift.object == object; });
     const int index = std::max(getChildIndex(object), 0);
     // The layer of a deleted page has no trash can, and no objects either.
-    if (!_page) {
-        liftAgain();
+    if (!_page)
         return index;
-    }
     _page->document()->trashcanLayer()->addChild(object);
-    liftAgain();
     object->setVisible(false);
     object->setAllowedToDestroy(true);
     object->activateListeners(false);
@@ -82,7 +73,7 @@ std::vector<Ref<StageObject>> SmartObjectsLayer::listObjects(const QStringList& 
 {
     std::vector<Ref<StageObject>> list;
     if (objectTypes.isEmpty()) {
-        for (const auto& child : stackingOrder()) {
+        for (const auto& child : children()) {
             if (auto object = child.as<StageObject>())
                 list.push_back(std::move(object));
         }
@@ -144,86 +135,8 @@ void SmartObjectsLayer::stageObjectMultiTouchMode(const Ref<StageObject>& object
         touchable->multiTouchTransformActive(state && object->highestStageObject() == object);
 }
 
-int SmartObjectsLayer::stackingIndex(const Ref<DisplayObject>& object) const
-{
-    const auto order = stackingOrder();
-    const auto found = std::ranges::find(order, object);
-    return found == order.end() ? -1 : int(found - order.begin());
-}
-
-std::vector<Ref<DisplayObject>> SmartObjectsLayer::stackingOrder() const
-{
-    std::vector<Ref<DisplayObject>> order = children();
-    for (auto lift = _lifted.rbegin(); lift != _lifted.rend(); ++lift) {
-        const Ref<DisplayObject> object = lift->object;
-        const auto found = std::ranges::find(order, object);
-        if (found == order.end())
-            continue;
-        order.erase(found);
-        order.insert(order.begin() + std::clamp(lift->home, 0, int(order.size())), object);
-    }
-    return order;
-}
-
-void SmartObjectsLayer::flyoutOpened(Event& event)
-{
-    Ref<DisplayObject> object = event.targetAs<DisplayObject>();
-    while (object && object->parent() != this)
-        object = object->parent();
-    if (!object)
-        return;
-    const auto lift = std::ranges::find_if(_lifted, [&](const Lift& each) { return each.object == object; });
-    if (lift != _lifted.end()) {
-        lift->flyouts.emplace_back(event.targetAs<DisplayObject>());
-        return;
-    }
-    settled([&] { _lifted.push_back({.object = object, .flyouts = {event.targetAs<DisplayObject>()}}); });
-}
-
-void SmartObjectsLayer::flyoutClosed(Event& event)
-{
-    const Ref<DisplayObject> closed = event.targetAs<DisplayObject>();
-    const auto stillOpen = [&](const Lift& lift, const Weak<DisplayObject>& flyout) {
-        const auto holder = Ref<DisplayObject>(lift.object).as<DisplayObjectContainer>();
-        return flyout && flyout != closed && flyout->visible() && holder && holder->contains(flyout);
-    };
-    bool lowers = false;
-    for (Lift& lift : _lifted) {
-        std::erase_if(lift.flyouts, [&](const auto& flyout) { return !stillOpen(lift, flyout); });
-        lowers |= lift.flyouts.empty();
-    }
-    if (lowers)
-        settled([&] { std::erase_if(_lifted, [](const Lift& lift) { return lift.flyouts.empty(); }); });
-}
-
-template <class Change>
-void SmartObjectsLayer::settled(const Change& change)
-{
-    lowerLifted();
-    change();
-    liftAgain();
-}
-
-void SmartObjectsLayer::lowerLifted()
-{
-    for (auto lift = _lifted.rbegin(); lift != _lifted.rend(); ++lift) {
-        if (lift->object && lift->object->parent() == this)
-            Sprite::setChildIndex(lift->object, lift->home);
-    }
-}
-
-void SmartObjectsLayer::liftAgain()
-{
-    std::erase_if(_lifted, [this](const Lift& lift) { return !lift.object || lift.object->parent() != this; });
-    for (Lift& lift : _lifted) {
-        lift.home = getChildIndex(lift.object);
-        Sprite::setChildIndex(lift.object, numChildren() - 1);
-    }
-}
-
 void SmartObjectsLayer::destroy()
 {
-    _lifted.clear();
     _page.reset();
     for (const auto& child : children())
         guarded([&] { child->destroy(); });

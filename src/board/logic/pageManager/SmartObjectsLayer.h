@@ -14,10 +14,6 @@ class Vistrel;
 
 /// Holds the objects of a page, the first at the back. They come in through addStageObject(); addChild() throws.
 /// Nothing is hidden for lying outside the window: the renderer skips that by itself.
-///
-/// An object with an open flyout, such as a tool's settings, lies on top while the flyout is open, so that no
-/// neighbour covers the flyout, and goes back to its place when the last one closes. Its place in the stacking order
-/// stays what the page saves, lists and restores meanwhile.
 class SmartObjectsLayer final : public Sprite {
 public:
     static constexpr auto NAME = "smartObjects";
@@ -39,9 +35,6 @@ public:
     /// Every object at any depth, each group before its members.
     std::vector<Ref<StageObject>> listObjectsAndMembers() const;
 
-    /// The object's place in the stacking order, as the page saves it; -1 for an object that is no child.
-    int stackingIndex(const Ref<DisplayObject>& object) const;
-
     /// Objects register for as long as they are on the stage, directly in this layer.
     void registerStageObject(const Ref<StageObject>& object);
     void unregisterStageObject(const Ref<StageObject>& object);
@@ -60,27 +53,9 @@ protected:
     void insertChild(const Ref<DisplayObject>& child, std::optional<int> index) override;
 
 private:
-    /// An object on top for its open flyouts, with the index that it had when it was lifted.
-    struct Lift {
-        Weak<DisplayObject> object;
-        int home = 0;
-        std::vector<Weak<DisplayObject>> flyouts;
-    };
-
-    void flyoutOpened(Event& event);
-    void flyoutClosed(Event& event);
-    /// Runs the change with every lifted object at its place, then lifts them again.
-    template <class Change>
-    void settled(const Change& change);
-    void lowerLifted();
-    void liftAgain();
-    std::vector<Ref<DisplayObject>> stackingOrder() const;
-
     Vistrel& _mainApp;
     Weak<Page> _page;
     std::set<Weak<StageObject>> _register;
-    /// In the order of lifting: each lies above the ones before it.
-    std::vector<Lift> _lifted;
 };
 
 } // namespace vistrel

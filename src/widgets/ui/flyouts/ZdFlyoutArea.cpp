@@ -146,11 +146,9 @@ void ZdFlyoutArea::setVisible(bool state)
             dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN));
         updateDisplayState();
         openFlyouts().emplace_back(this);
-        dispatchEvent(Event(OPENED, true));
         onOpenCallback();
     } else {
         std::erase(openFlyouts(), this);
-        dispatchEvent(Event(CLOSED, true));
         onCloseCallback();
     }
 }
@@ -445,8 +443,6 @@ void ZdFlyoutArea::destroy()
 {
     _destroyed = true;
     watchOutside(false);
-    if (visible())
-        dispatchEvent(Event(CLOSED, true));
     Sprite::setVisible(false);
     std::erase(openFlyouts(), this);
     _onOpen = _onClose = {};

@@ -37,11 +37,6 @@ public:
         bool closeOnClickOutside = false;
     };
 
-    /// Bubble up from a flyout that opens, and from one that closes or is destroyed open, so that what holds it can
-    /// lift it over its neighbours for that time.
-    static constexpr EventType<Event> OPENED{"flyoutOpened"};
-    static constexpr EventType<Event> CLOSED{"flyoutClosed"};
-
     ZdFlyoutArea();
     explicit ZdFlyoutArea(const Options& options);
 
