@@ -754,21 +754,28 @@ TEST_P(RandomUserTest, NothingBreaksAndTheLessonReopensAsItWasSaved)
 }
 
 /// The way back to a calm board, from what the random user once left open.
-class CalmDownTest : public RandomUserTest {};
+class CalmDownTest : public RandomUserTest {
+protected:
+    /// Places the quiz maker and goes to leave it, so that it asks whether to.
+    void askToLeaveTheQuizMaker()
+    {
+        app->currentDocument()->undoQueue()->addCommand(
+            make<CommandToolAdd>(*app, app->currentPage(), QuizDocClass_583::ID, true, false));
+        ASSERT_TRUE(waitFor([&] { return !readyTools().empty(); }));
+        const auto quiz = readyTools().front()->tool().as<QuizDocClass_583>();
+        click(quiz->moduleSelection()->tile(0).tile);
+        rest();
+        click(quiz->moduleSelection()->tile(2).tile);
+        rest();
+        ASSERT_TRUE(findByText("You are leaving the maker."));
+    }
+};
 
 // The quiz maker asks before it is left, over its own tool alone, so the menu bar still answers: the touch table's menu
 // then covers the whole board, the question too, which a user answers only once the menu is closed.
 TEST_P(CalmDownTest, FromTheQuizMakersQuestionUnderTheTouchTableMenu)
 {
-    app->currentDocument()->undoQueue()->addCommand(
-        make<CommandToolAdd>(*app, app->currentPage(), QuizDocClass_583::ID, true, false));
-    ASSERT_TRUE(waitFor([&] { return !readyTools().empty(); }));
-    const auto quiz = readyTools().front()->tool().as<QuizDocClass_583>();
-    click(quiz->moduleSelection()->tile(0).tile);
-    rest();
-    click(quiz->moduleSelection()->tile(2).tile);
-    rest();
-    ASSERT_TRUE(findByText("You are leaving the maker."));
+    ASSERT_NO_FATAL_FAILURE(askToLeaveTheQuizMaker());
     click(findByName(Icons::ICONTOUCHTABLEINVERTED));
     rest();
     ASSERT_TRUE(find<TTTRotatingButton>());
@@ -815,14 +822,7 @@ TEST_P(CalmDownTest, TheLastMarkLeavesAFocusedSentenceAlone)
 // so neither escape nor the letter of the pencil reaches the board, and in text mode the last mark would start a text.
 TEST_P(CalmDownTest, AnswersAQuestionThatAnotherToolCovers)
 {
-    app->currentDocument()->undoQueue()->addCommand(
-        make<CommandToolAdd>(*app, app->currentPage(), QuizDocClass_583::ID, true, false));
-    ASSERT_TRUE(waitFor([&] { return !readyTools().empty(); }));
-    const auto quiz = readyTools().front()->tool().as<QuizDocClass_583>();
-    click(quiz->moduleSelection()->tile(0).tile);
-    rest();
-    click(quiz->moduleSelection()->tile(2).tile);
-    rest();
+    ASSERT_NO_FATAL_FAILURE(askToLeaveTheQuizMaker());
     const auto question = findByText("You are leaving the maker.");
     ASSERT_TRUE(question);
     // Text mode, as the menu chooses it: the key is held back now.
