@@ -172,6 +172,7 @@ void ToolAppBase::preAppInit()
     _ready = true;
     applyKeptState();
     activateListeners(true);
+    _host.onReady();
 }
 
 /// The tool stays unready, so its host keeps the stored state. A sign shows where it is, for it to be deleted.

@@ -28,6 +28,8 @@ public:
         Ref<IToolsIntface> bridge;
         Callback<void()> onLoaded;
         int stageObjectID = 0;
+        /// Called once appInit() has run and a stored state is restored.
+        Callback<void()> onReady;
     };
 
     ToolAppBase();

@@ -70,7 +70,8 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
                                .id = _toolID,
                                .bridge = mainApp.myToolsManager,
                                .onLoaded = {this, &StageObjectTool::center},
-                               .stageObjectID = stageObjectID()});
+                               .stageObjectID = stageObjectID(),
+                               .onReady = {this, &StageObjectTool::noteStartState}});
     if (const Xml state = Xml::parse(_readState))
         _tool->loadState(state);
     else if (!_readState.isEmpty())
@@ -146,8 +147,16 @@ QString StageObjectTool::stateToSave()
     }
 }
 
+void StageObjectTool::noteStartState()
+{
+    if (!_saveStateEnabled)
+        _startState = stateToSave();
+}
+
 QString StageObjectTool::getSaveXMLInternal(int zOrder, int, bool)
 {
+    if (!_saveStateEnabled && _startState && toolIsReady() && stateToSave() != *_startState)
+        _saveStateEnabled = true;
     ElementWriter element;
     element.add("objectType", objectType()).add("locked", locked()).add("id", _toolID);
     element.add("saveStateEnabled", _saveStateEnabled).addPlacement(*this).add("order", zOrder);

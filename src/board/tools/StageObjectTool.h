@@ -39,6 +39,7 @@ private:
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
     bool toolIsReady() const { return _tool && _tool->ready(); }
     QString stateToSave();
+    void noteStartState();
     void announce();
     void center();
     void pressed(MouseEvent& event);
@@ -49,6 +50,9 @@ private:
     Callback<void()> _onLoaded;
     /// The state as it was read, which is written back for as long as the tool cannot tell its own.
     QString _readState;
+    /// Without saving of state, what the tool told once it was ready: a tool that the teacher changed since keeps
+    /// its state all the same, so that a save loses none of her work.
+    std::optional<QString> _startState;
     Ref<ToolAppBase> _tool;
     Ref<Sprite> _thumbnail;
 };

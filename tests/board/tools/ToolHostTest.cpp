@@ -110,6 +110,23 @@ TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
     EXPECT_EQ(readTool(element(538, stored))->id(), 402);
 }
 
+// A start link may place a tool without saving of state; what the teacher made in it is saved all the same.
+TEST_F(ToolHost, AToolPlacedWithoutSavingOfStateKeepsWhatTheTeacherChanged)
+{
+    const auto command = make<CommandToolAdd>(*app, app->currentPage(), NOTE, false, false);
+    const auto host = onceReady(command->reference().as<StageObjectTool>());
+    const QString untouched = host->saveXML();
+    EXPECT_THAT(untouched.toStdString(), HasSubstr(R"(saveStateEnabled="false")"));
+    EXPECT_FALSE(untouched.contains("CDATA"));
+
+    noteOf(host)->note = "made in class";
+    EXPECT_EQ(noteOf(reopen(host))->note, "made in class");
+
+    const auto read = onceReady(readTool(QString(element(NOTE, stored)).replace("true", "false")));
+    EXPECT_EQ(noteOf(read)->note, "fresh") << "a state that saving was off for is not read";
+    EXPECT_FALSE(read->saveXML().contains("CDATA"));
+}
+
 TEST_F(ToolHost, AnIdThatSharesAClassKeepsItsOwnId)
 {
     TabletToolLoader::add<NoteTool>(400, false);
