@@ -194,7 +194,11 @@ QString QuizDocClass_583::saveState()
     if (_moduleManager) {
         if (_moduleManager->currentModule() == M::MAKER)
             _moduleManager->updateConfig();
-        _stateData["quiz"] = _moduleManager->quizLoadSave()->saveQuizResults();
+        QJsonObject quiz = _moduleManager->quizLoadSave()->saveQuizResults();
+        // A count of no questions has a stored quiz not read at all: a quiz of only its heading goes without it.
+        if (LoadSaveQuiz::countsNoQuestions(quiz) && LoadSaveQuiz::holdsSomething(quiz))
+            quiz.remove("questionAmount");
+        _stateData["quiz"] = quiz;
         _stateData["module"] = _moduleManager->currentModule();
     }
     return jsonObjectToXMLstring(_stateData);
@@ -219,7 +223,7 @@ void QuizDocClass_583::applyState()
     // unshown, so that the maker opens with it and a later save keeps it.
     if (module == M::MODULECHOICE) {
         const QJsonObject quiz = _stateData["quiz"].toObject();
-        if (LoadSaveQuiz::holdsSomething(quiz))
+        if (!LoadSaveQuiz::countsNoQuestions(quiz) && LoadSaveQuiz::holdsSomething(quiz))
             _moduleManager->quizLoadSave()->loadedQuizData(quiz);
         return _moduleManager->switchModule(module, false, false);
     }

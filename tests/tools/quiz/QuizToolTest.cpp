@@ -203,7 +203,9 @@ TEST_F(QuizToolTest, AReopenedQuizKeepsItsHeadingAndItsModuleNamesItself)
     type("Year 3");
     const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()));
     ASSERT_EQ(saved["module"], "quizMaker");
-    ASSERT_EQ(saved["quiz"]["questionAmount"], 0);
+    // A count of none would have it not read at all.
+    ASSERT_FALSE(saved["quiz"].toObject().contains("questionAmount"));
+    ASSERT_EQ(saved["quiz"]["questions"], QJsonArray());
 
     quiz = reopen(find<StageObjectTool>())->tool().as<QuizDocClass_583>();
     advance(1s);
@@ -238,6 +240,26 @@ TEST_F(QuizToolTest, AReopenedQuizKeepsItsHeadingAndItsModuleNamesItself)
         {{"quiz", QJsonObject{{"questionAmount", 0}, {"quiz", QJsonObject{{"title", ""}}}}}, {"module", "quizMaker"}});
     EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
     EXPECT_FALSE(quiz->moduleManager()->quizLoadSave()->quizLoaded());
+}
+
+TEST_F(QuizToolTest, AStoredQuizThatCountsNoQuestionsIsNotRead)
+{
+    const QJsonObject empty{{"questionAmount", 0},
+                            {"questions", QJsonArray()},
+                            {"quiz", QJsonObject{{"title", "Oud"}, {"description", "Vragen van vorig jaar"}}}};
+    auto quiz = place({{"quiz", empty}, {"module", "quizMaker"}});
+    ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+    EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz maker");
+    const auto maker = quiz->moduleManager()->maker();
+    EXPECT_EQ(maker->titleInput()->text(), "");
+    EXPECT_EQ(maker->descriptionInput()->text(), "");
+    EXPECT_FALSE(stateText(quiz).contains("Oud"));
+
+    quiz = place({{"quiz", empty}, {"module", "quizPlayer"}});
+    EXPECT_FALSE(quiz->moduleManager()->quizLoadSave()->quizLoaded());
+    EXPECT_FALSE(findByText("Oud"));
+    closeBrowser();
+    EXPECT_FALSE(find<ZdInfoDialog>()) << "no loading dialog is left behind";
 }
 
 TEST_F(QuizToolTest, WhileAQuestionIsPreviewedTheMakersCommandsAreOff)

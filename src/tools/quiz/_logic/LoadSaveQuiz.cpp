@@ -87,6 +87,11 @@ bool LoadSaveQuiz::holdsSomething(const QJsonObject& quiz)
            !quiz["player"].toArray().isEmpty();
 }
 
+bool LoadSaveQuiz::countsNoQuestions(const QJsonObject& quiz)
+{
+    return quiz.contains("questionAmount") && quiz["questionAmount"] == 0;
+}
+
 void LoadSaveQuiz::loadQuizUrl(const QString& url, const Ref<VistrelLoadSaveSettingsModel>& request,
                                const Callback<void()>& onFailed)
 {

@@ -33,6 +33,8 @@ public:
     static bool isQuiz(const QJsonValue& data);
     /// Whether a quiz object holds anything the teacher made: questions, header texts or answers.
     static bool holdsSomething(const QJsonObject& quiz);
+    /// Whether a stored quiz object says it has no questions, which has it not read at all.
+    static bool countsNoQuestions(const QJsonObject& quiz);
     /// Fetches a quiz file; `onFailed` hears of a failed fetch or of a file that holds no quiz, which leaves the open
     /// quiz as it is.
     void loadQuizUrl(const QString& url, const Ref<VistrelLoadSaveSettingsModel>& request,

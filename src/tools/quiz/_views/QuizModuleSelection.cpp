@@ -331,6 +331,9 @@ void QuizModuleSelection::onQuizLoaded(quizLoadCompleteEvent&)
     config->event()->removeEventListener(quizEventTypes::QUIZLOADEDEVENT, {this, &QuizModuleSelection::onQuizLoaded});
     _opening = false;
     dialog(quizDialogTypes::LOADING, false);
+    const Ref<LoadSaveQuiz> loader = _loader;
+    if (_selected == 1 && !(loader && loader->quizLoaded()))
+        return showQuizes();
     moveToModule();
 }
 
@@ -366,10 +369,8 @@ void QuizModuleSelection::loadQuizObject(const QJsonObject& quiz, QString module
     dialog(quizDialogTypes::LOADING, true);
     _opening = true;
     config->event()->addEventListener(quizEventTypes::QUIZLOADEDEVENT, {this, &QuizModuleSelection::onQuizLoaded});
-    // A quiz without questions is read only for what else the teacher gave it, such as its title.
-    const bool empty =
-        quiz.contains("questionAmount") && quiz["questionAmount"] == 0 && !LoadSaveQuiz::holdsSomething(quiz);
-    if (empty || !loader || !loader->loadedQuizData(quiz)) {
+    // A quiz that counts no questions is not read at all, its heading included; the player then asks for a quiz.
+    if (LoadSaveQuiz::countsNoQuestions(quiz) || !loader || !loader->loadedQuizData(quiz)) {
         config->event()->dispatchEvent(quizLoadCompleteEvent(quizEventTypes::QUIZLOADEDEVENT, config->quizID));
     }
 }
