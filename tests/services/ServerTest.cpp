@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <random>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -317,6 +318,65 @@ TEST(ServerTest, WhatOnlyAPostMayCarryIsRefusedByItsHead)
         EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << request << reply;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << request;
     }
+}
+
+/// A socket connected to the server on loopback, or -1.
+int connectTo(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// Strangers whose connections close, or whose heads come, just as the server stops waiting for them end their own
+// connections and nothing else: hundreds side by side, silent ones at the wait for a head and stalled bodies at the
+// wait for the rest, and the server goes on answering.
+TEST(ServerTest, ConnectionsThatEndAsTheirWaitRunsOutEndOnlyThemselves)
+{
+    Serving serving;
+    using Clock = std::chrono::steady_clock;
+    enum class Kind : std::uint8_t { Silent, LateHead, StalledBody };
+    struct Stranger {
+        int socket;
+        Kind kind;
+        Clock::time_point at;
+    };
+    std::mt19937 random(20);
+    std::uniform_int_distribution<int> jitter(-4000, 4000);
+    std::vector<Stranger> strangers;
+    for (int index = 0; index < 1200; ++index) {
+        const int socket = connectTo(serving.server.port());
+        ASSERT_GE(socket, 0);
+        const auto kind = static_cast<Kind>(index % 3);
+        if (kind == Kind::StalledBody) {
+            const std::string head = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\na";
+            ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        }
+        const auto wait = kind == Kind::StalledBody ? std::chrono::seconds(15) : std::chrono::seconds(10);
+        strangers.push_back({socket, kind, Clock::now() + wait + std::chrono::microseconds(jitter(random))});
+    }
+    std::ranges::sort(strangers, {}, &Stranger::at);
+    const std::string late = "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (auto& stranger : strangers) {
+        std::this_thread::sleep_until(stranger.at);
+        if (stranger.kind == Kind::LateHead)
+            ::send(stranger.socket, late.data(), late.size(), MSG_NOSIGNAL);
+        else
+            ::close(std::exchange(stranger.socket, -1));
+    }
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const auto reply = client.Get("/size");
+    EXPECT_TRUE(reply && reply->status == 200);
+    for (const auto& stranger : strangers)
+        if (stranger.socket >= 0)
+            ::close(stranger.socket);
 }
 
 /// A client that takes little of what it is sent: a connected socket with a small receive buffer, or -1.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <future>
 #include <ifaddrs.h>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <net/if.h>
@@ -470,8 +471,8 @@ public:
         accept();
         std::vector<std::thread> more;
         for (std::size_t count = 1; count < loopThreads; ++count)
-            more.emplace_back([this] { _loop.run(); });
-        _loop.run();
+            more.emplace_back([this] { runLoop(); });
+        runLoop();
         for (auto& thread : more)
             thread.join();
         // Requests under way are answered first.
@@ -516,6 +517,22 @@ public:
     std::function<void()> onStop;
 
 private:
+    /// Runs the loop until it stops. A handler that throws, which one of the connection's own never does, is logged and
+    /// the loop goes on: no stranger's connection or link may end the services of a whole school.
+    void runLoop()
+    {
+        for (;;) {
+            try {
+                _loop.run();
+                return;
+            } catch (const std::exception& failure) {
+                std::cerr << std::string("vistrel-services: a step on the event loop failed: ") + failure.what() + "\n";
+            } catch (...) {
+                std::cerr << "vistrel-services: a step on the event loop failed\n";
+            }
+        }
+    }
+
     /// A connection while it waits on the loop for the head of its next request.
     struct Waiting {
         Waiting(asio::io_context& loop, asio::ip::tcp::socket&& socket, std::string input)
@@ -530,7 +547,57 @@ private:
         std::array<char, std::size_t{16} * 1024> buffer{};
         /// Of the budget for bodies in flight, for what was read of the body on the loop.
         std::size_t heldAhead = 0;
+        /// Counts the waits of the timer, so that one that ran out as its step ended does nothing.
+        std::uint64_t wait = 0;
+        /// Whether the connection is still this one's to close, rather than handed to a thread or an upgrader.
+        bool owned = true;
     };
+
+    /// Runs one step of the connection's, on its strand. Whatever goes wrong in it ends this connection alone.
+    template <typename Step>
+    void guarded(const std::shared_ptr<Waiting>& waiting, Step&& step)
+    {
+        try {
+            step();
+            return;
+        } catch (const std::exception& failure) {
+            std::cerr << "vistrel-services: a connection from " + waiting->peer + " ended: " + failure.what() + "\n";
+        } catch (...) {
+            std::cerr << "vistrel-services: a connection from " + waiting->peer + " ended\n";
+        }
+        close(*waiting);
+    }
+
+    /// Gives the step under way that long: then the socket's operations are cancelled, which ends them with an error.
+    /// The timer's handler may be on its way as the step ends, and the socket closed or handed on meanwhile; it acts
+    /// only on the wait that started it, on the connection's strand.
+    void expireAfter(const std::shared_ptr<Waiting>& waiting, std::chrono::seconds patience)
+    {
+        const auto wait = ++waiting->wait;
+        waiting->timer.expires_after(patience);
+        waiting->timer.async_wait(
+            asio::bind_executor(waiting->strand, [waiting, wait](boost::system::error_code failed) {
+                if (failed || wait != waiting->wait || !waiting->owned)
+                    return;
+                boost::system::error_code ignored;
+                (void)waiting->socket.cancel(ignored);
+            }));
+    }
+
+    static void endWait(Waiting& waiting)
+    {
+        ++waiting.wait;
+        waiting.timer.cancel();
+    }
+
+    /// The socket goes to a thread of the pool or to an upgrader, which close it.
+    static int handOn(Waiting& waiting)
+    {
+        endWait(waiting);
+        waiting.owned = false;
+        boost::system::error_code ignored;
+        return waiting.socket.release(ignored);
+    }
 
     void accept()
     {
@@ -545,13 +612,15 @@ private:
             }
             accept();
             fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
-            socket.set_option(asio::ip::tcp::no_delay(true));
+            boost::system::error_code ignored;
+            (void)socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             if (++_open > maxConnections) {
                 refuse(std::move(socket), "503 Service Unavailable");
                 return;
             }
             auto waiting = std::make_shared<Waiting>(_loop, std::move(socket), std::string());
-            asio::dispatch(waiting->strand, [this, waiting] { awaitHead(waiting, headTimeout); });
+            asio::dispatch(waiting->strand,
+                           [this, waiting] { guarded(waiting, [&] { awaitHead(waiting, headTimeout); }); });
         });
     }
 
@@ -569,11 +638,14 @@ private:
         });
     }
 
+    /// Once only, however often a step ends in it.
     void close(Waiting& waiting)
     {
-        boost::system::error_code ignored;
         _bodiesInFlight -= std::exchange(waiting.heldAhead, 0);
-        waiting.timer.cancel();
+        endWait(waiting);
+        if (!std::exchange(waiting.owned, false))
+            return;
+        boost::system::error_code ignored;
         (void)waiting.socket.close(ignored);
         --_open;
     }
@@ -585,11 +657,7 @@ private:
             const auto remote = waiting->socket.remote_endpoint(failed);
             waiting->peer = failed ? std::string() : Sources().of(remote.address().to_string(), {});
         }
-        waiting->timer.expires_after(patience);
-        waiting->timer.async_wait([waiting](boost::system::error_code failed) {
-            if (!failed)
-                waiting->socket.cancel();
-        });
+        expireAfter(waiting, patience);
         readHead(waiting);
     }
 
@@ -598,7 +666,7 @@ private:
         if (waiting->input.find("\r\n\r\n") != std::string::npos)
             return headCame(waiting);
         if (waiting->input.size() > maxHeadSize) {
-            waiting->timer.cancel();
+            endWait(*waiting);
             ++_open;
             refuse(std::move(waiting->socket), "431 Request Header Fields Too Large");
             return close(*waiting);
@@ -606,32 +674,43 @@ private:
         waiting->socket.async_read_some(
             asio::buffer(waiting->buffer),
             asio::bind_executor(waiting->strand, [this, waiting](boost::system::error_code failed, std::size_t count) {
-                if (failed || _stopping)
-                    return close(*waiting);
-                waiting->input.append(waiting->buffer.data(), count);
-                readHead(waiting);
+                guarded(waiting, [&] {
+                    if (failed || _stopping)
+                        return close(*waiting);
+                    waiting->input.append(waiting->buffer.data(), count);
+                    readHead(waiting);
+                });
             }));
     }
 
     void headCame(const std::shared_ptr<Waiting>& waiting)
     {
-        waiting->timer.cancel();
+        endWait(*waiting);
         Connection::escapeQuery(waiting->input);
         const auto headSize = waiting->input.find("\r\n\r\n") + 4;
         const std::string_view input(waiting->input);
         const auto source = sources.of(waiting->peer, headerOf(input.substr(0, headSize), "X-Forwarded-For"));
         if (_upgrader && asksToUpgrade(input.substr(0, headSize))) {
             // Let go of by the loop's own socket first: the descriptor is registered with the loop once only.
-            const auto protocol = waiting->socket.local_endpoint().protocol();
-            const Upgrade upgrade{.socket = waiting->socket.release(),
+            boost::system::error_code failed;
+            const auto protocol = waiting->socket.local_endpoint(failed).protocol();
+            if (failed)
+                return close(*waiting);
+            const Upgrade upgrade{.socket = handOn(*waiting),
                                   .head = input.substr(0, headSize),
                                   .rest = input.substr(headSize),
                                   .peer = waiting->peer,
                                   .source = source};
             if (_upgrader(upgrade, _loop, [this] { --_open; }))
                 return;
-            boost::system::error_code failed;
+            waiting->owned = true;
             (void)waiting->socket.assign(protocol, upgrade.socket, failed);
+            if (failed) {
+                ::close(upgrade.socket);
+                waiting->owned = false;
+                --_open;
+                return;
+            }
         }
         if (const auto refusal = refusalOf(input.substr(0, headSize)); !refusal.empty()) {
             ++_open;
@@ -654,37 +733,35 @@ private:
         const auto body = std::string_view(waiting->input).substr(headSize);
         if (body.size() >= wanted || (wanted > 0 && endsChunks(body)))
             return toPool(waiting, source);
-        waiting->timer.expires_after(bodyStallTimeout);
-        waiting->timer.async_wait([waiting](boost::system::error_code failed) {
-            if (!failed)
-                waiting->socket.cancel();
-        });
+        expireAfter(waiting, bodyStallTimeout);
         waiting->socket.async_read_some(
             asio::buffer(waiting->buffer),
             asio::bind_executor(waiting->strand, [this, waiting, source, headSize,
                                                   wanted](boost::system::error_code failed, std::size_t count) {
-                waiting->timer.cancel();
                 const auto giveUp = [&] {
                     if (!isLoopback(source))
                         giveTurn(source);
                     close(*waiting);
                 };
-                if (failed || _stopping)
-                    return giveUp();
-                if (!BodyBudget::takeFrom(_bodiesInFlight, count)) {
-                    ++_open;
-                    refuse(std::move(waiting->socket), "503 Service Unavailable");
-                    return giveUp();
-                }
-                waiting->heldAhead += count;
-                waiting->input.append(waiting->buffer.data(), count);
-                readBodyAhead(waiting, source, headSize, wanted);
+                guarded(waiting, [&] {
+                    endWait(*waiting);
+                    if (failed || _stopping)
+                        return giveUp();
+                    if (!BodyBudget::takeFrom(_bodiesInFlight, count)) {
+                        ++_open;
+                        refuse(std::move(waiting->socket), "503 Service Unavailable");
+                        return giveUp();
+                    }
+                    waiting->heldAhead += count;
+                    waiting->input.append(waiting->buffer.data(), count);
+                    readBodyAhead(waiting, source, headSize, wanted);
+                });
             }));
     }
 
     void toPool(const std::shared_ptr<Waiting>& waiting, const std::string& source)
     {
-        const int socket = waiting->socket.release();
+        const int socket = handOn(*waiting);
         _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
                        held = std::exchange(waiting->heldAhead, 0)]() mutable {
             answer(socket, std::move(input), peer, held, source);
@@ -728,7 +805,13 @@ private:
         _heldAhead = heldAhead;
         _readWholeRequest = false;
         bool closed = false;
-        const bool answered = process_request(*connection, false, closed, prepare);
+        bool answered = false;
+        try {
+            answered = process_request(*connection, false, closed, prepare);
+        } catch (const std::exception& failure) {
+            // A thread of the pool that threw would end the process; the connection ends instead.
+            std::cerr << "vistrel-services: a request from " + peer + " failed: " + failure.what() + "\n";
+        }
         answering = nullptr;
         // A request that no route took gives back what the loop read of its body.
         _bodiesInFlight -= std::exchange(_heldAhead, 0);
@@ -761,7 +844,7 @@ private:
             auto waiting = std::make_shared<Waiting>(_loop, std::move(reopened), std::move(rest));
             waiting->peer = peer;
             asio::dispatch(waiting->strand, [this, waiting, unsent, tail, held, keep, source] {
-                sendRest(waiting, unsent, tail, held, keep, source);
+                guarded(waiting, [&] { sendRest(waiting, unsent, tail, held, keep, source); });
             });
         });
     }
@@ -783,22 +866,20 @@ private:
                 return awaitHead(waiting, idleTimeout);
             return close(*waiting);
         }
-        waiting->timer.expires_after(bodyStallTimeout);
-        waiting->timer.async_wait([waiting](boost::system::error_code failed) {
-            if (!failed)
-                waiting->socket.cancel();
-        });
+        expireAfter(waiting, bodyStallTimeout);
         waiting->socket.async_write_some(
             asio::buffer(*unsent),
             asio::bind_executor(waiting->strand, [this, waiting, unsent, tail, held, keep,
                                                   source](boost::system::error_code failed, std::size_t count) {
-                waiting->timer.cancel();
-                if (failed || _stopping) {
-                    replySent(held, source);
-                    return close(*waiting);
-                }
-                unsent->erase(0, count);
-                sendRest(waiting, unsent, tail, held, keep, source);
+                guarded(waiting, [&] {
+                    endWait(*waiting);
+                    if (failed || _stopping) {
+                        replySent(held, source);
+                        return close(*waiting);
+                    }
+                    unsent->erase(0, count);
+                    sendRest(waiting, unsent, tail, held, keep, source);
+                });
             }));
     }
 
