@@ -74,8 +74,12 @@ void FileImportController::showView(const Ref<FileImportView>& view)
 
 void FileImportController::showWelcome()
 {
-    showView(make<FileImportWelcomeView>(_mainApp, _preselected,
-                                         Callback<void(ImportTarget)>(_logic, &FileImportLogic::selectFile)));
+    // The choice is kept, so that a failed import comes back to it rather than to the preselection.
+    const auto chosen = [this](ImportTarget target) {
+        _preselected = target;
+        _logic->selectFile(target);
+    };
+    showView(make<FileImportWelcomeView>(_mainApp, _preselected, Callback<void(ImportTarget)>(this, chosen)));
 }
 
 void FileImportController::showLoadingView(State state)

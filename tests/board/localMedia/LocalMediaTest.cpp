@@ -1,4 +1,6 @@
+#include "board/Vistrel.h"
 #include "board/controller/UIController.h"
+#include "board/fileImport/FileImportController.h"
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/localMedia/LocalReciever.h"
 #include "board/logic/Document.h"
@@ -23,6 +25,7 @@
 #include "support/TestDesktop.h"
 #include "support/TestMedia.h"
 #include "support/TestServer.h"
+#include "widgets/ui/choices/ZdRadioButton.h"
 
 #include <QDir>
 
@@ -56,6 +59,15 @@ protected:
         }
     }
     void choose(const char* key) { click(findByText(Config::text(key))); }
+    /// The option of the import's first view that is chosen.
+    QString chosenOption() const
+    {
+        for (const auto& option : findAll<ZdRadioButton>()) {
+            if (option->selected() && option->stage())
+                return option->label();
+        }
+        return {};
+    }
 
     /// Starts the import of a PDF whose three pages are red, green and blue.
     void importPdf(const char* option)
@@ -207,6 +219,13 @@ TEST_F(LocalMediaTest, AnImportThatFailsSaysSoAndOneThatIsCancelledComesToNothin
     EXPECT_TRUE(shows("import_processing_error"));
     EXPECT_FALSE(shows("import_saved_mydocuments"));
     EXPECT_EQ(pages()->pageCount(), 1);
+
+    // The teacher's choice stays for the next try; opening the screen anew offers the preselection again.
+    choose("ok");
+    EXPECT_EQ(chosenOption(), Config::text("import_type_my_documents"));
+    app->myImport->close();
+    app->menubar->flyoutLoadSave()->showImportScreen();
+    EXPECT_EQ(chosenOption(), Config::text("import_type_current_presentation"));
 }
 
 } // namespace
