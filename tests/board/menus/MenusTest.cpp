@@ -1,4 +1,5 @@
 #include "board/controller/UIController.h"
+#include "board/fileImport/FileImportController.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
@@ -17,6 +18,9 @@
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "board/view/toolbars/TransparancyToolBar.h"
 #include "boardSupport/BoardTest.h"
+#include "core/config/Config.h"
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "support/TestDesktop.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
@@ -223,13 +227,51 @@ TEST_F(Menus, TheFileButtonsKeepTheirOrderAndWaitForALoadingDocument)
         }
         return texts;
     };
-    EXPECT_THAT(enabled(), ElementsAre("Open", "New presentation"));
+    EXPECT_THAT(enabled(), ElementsAre("Open", "Open from this computer", "Import a file", "New presentation"));
     app->currentDocument()->setIsLoading(false);
-    EXPECT_THAT(enabled(), ElementsAre("Share", "Save", "Open", "New presentation"));
+    EXPECT_THAT(enabled(), ElementsAre("Share", "Save", "Open", "Save on this computer", "Open from this computer",
+                                       "Import a file", "Export as PDF", "Export as IWB", "New presentation"));
 
     choose(Icons::ICONIMAGEVIDEO);
     saveScreenshot("menus-add");
     EXPECT_FALSE(findByText("Open"));
+}
+
+// The files of this computer and the exports are in the file menu, which each of them closes; what they write is
+// asked for first.
+TEST_F(Menus, TheFileMenuReachesTheFilesOfThisComputerAndTheExports)
+{
+    const auto fromMenu = [&](const QString& item) {
+        choose(Icons::ICONNEWFOLDER);
+        answer(item);
+        EXPECT_FALSE(app->menubar->flyoutLoadSave()->flyoutWindow()->visibleStatus()) << item.toStdString();
+        advance(100ms);
+    };
+    const auto shows = [&](const char* key) { return bool(findByText(Config::text(key))); };
+
+    testDesktop().chosenFile = Paths::cacheFolder() + "/lesson.vistrel";
+    fromMenu("Save on this computer");
+    ASSERT_TRUE(waitFor([&] { return Files::read(testDesktop().chosenFile).has_value(); }));
+    EXPECT_TRUE(testDesktop().dialogs.back().fileName.startsWith("Vistrel_"));
+    EXPECT_TRUE(Files::read(testDesktop().chosenFile)->startsWith("<?xml"));
+
+    testDesktop().chosenFile.clear();
+    fromMenu("Open from this computer");
+    EXPECT_EQ(testDesktop().dialogs.size(), 2U);
+
+    fromMenu("Import a file");
+    EXPECT_TRUE(shows("import_how_to_import"));
+    app->myImport->close();
+
+    fromMenu("Export as IWB");
+    EXPECT_TRUE(shows("exportNotSavedAlertDesc"));
+    answer(Config::text("exportNotSavedAlertCancel"));
+
+    draw(ToolManager::TOOLPOTLOOD, {300, 300});
+    fromMenu("Export as PDF");
+    ASSERT_TRUE(waitFor([&] { return shows("pdfBestandNuOpslaan"); }));
+    saveScreenshot("menus-export-pdf");
+    answer(Config::text("afbreken"));
 }
 
 TEST_F(Menus, PresentingLeavesOnlyTheSmallBar)

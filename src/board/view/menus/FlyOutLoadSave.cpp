@@ -15,12 +15,35 @@
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/layout/YColumn.h"
 
+#include <array>
+
 namespace vistrel {
 
 namespace {
 
 constexpr auto TITLE = "kelvarnbestand";
 constexpr double BUTTON_WIDTH = 190;
+
+struct LocalItem {
+    const char* text;
+    const char* icon;
+    /// Whether it takes the document as it is, and so waits until the document is whole.
+    bool takesDocument;
+};
+
+/// In the order of LocalAction.
+constexpr std::array<LocalItem, 5> LOCAL_ITEMS{{{"saveLocalPresentation", Icons::ICONSAVELOCALPRESENTATION, true},
+                                                {"openLocalPresentation", Icons::ICONLOADLOCALPRESENTATION, false},
+                                                {"importFile", Icons::ICONIMPORT, false},
+                                                {"exportPDF", Icons::ICONFILEPDF, true},
+                                                {"exportIWB", Icons::ICONFILEIWB, true}}};
+
+QString localText(const LocalItem& item)
+{
+    // A tablet is no computer.
+    const QString key(item.text);
+    return Config::text(Config::tabletVersion && key.endsWith("LocalPresentation") ? key + "_tablet" : key);
+}
 
 } // namespace
 
@@ -61,6 +84,8 @@ void FlyOutLoadSave::fillColumn()
     QStringList labels{newPresentation};
     for (const auto& [action, button] : _offered)
         labels.append(button.title);
+    for (const auto& item : LOCAL_ITEMS)
+        labels.append(localText(item));
     const double width = MenuParts::menuButtonWidth(labels, BUTTON_WIDTH);
     const auto add = [&](const QString& label, const QString& icon, const Callback<void()>& onClick) {
         return _column->addMC(MenuParts::menuButton(_mainApp, label, icon, width, onClick),
@@ -72,6 +97,13 @@ void FlyOutLoadSave::fillColumn()
         if (action != FileAction::Open)
             _saveButtons.push_back(made);
     }
+    for (std::size_t index = 0; index < LOCAL_ITEMS.size(); ++index) {
+        const auto action = LocalAction(index);
+        const auto made = add(localText(LOCAL_ITEMS.at(index)), LOCAL_ITEMS.at(index).icon,
+                              {this, [this, action] { perform(action); }});
+        if (LOCAL_ITEMS.at(index).takesDocument)
+            _saveButtons.push_back(made);
+    }
     add(newPresentation, Icons::ICONNEWPRESENTATION,
         {this, [this] { _mainApp.myUIcontroller->wisModeClicked(UIController::Clear::Document); }});
     MenuParts::fitFlyout(*_flyout, {width, _column->height()});
@@ -79,6 +111,8 @@ void FlyOutLoadSave::fillColumn()
 
 void FlyOutLoadSave::perform(FileAction action)
 {
+    // What follows may only ask a question, as Share of a lesson that is not stored does; the menu is done with.
+    _flyout->close();
     const auto manager = _mainApp.currentDocument()->loadSaveManager();
     switch (action) {
     case FileAction::Share:
@@ -89,6 +123,24 @@ void FlyOutLoadSave::perform(FileAction action)
         return manager->saveFile();
     case FileAction::Open:
         return manager->openFile();
+    }
+}
+
+void FlyOutLoadSave::perform(LocalAction action)
+{
+    _flyout->close();
+    const auto manager = _mainApp.currentDocument()->loadSaveManager();
+    switch (action) {
+    case LocalAction::Save:
+        return manager->saveLocalDocument();
+    case LocalAction::Open:
+        return manager->loadLocalDocument();
+    case LocalAction::Import:
+        return showImportScreen();
+    case LocalAction::ExportPDF:
+        return manager->exportPresentationToPDF();
+    case LocalAction::ExportIWB:
+        return manager->exportPresentationToIWB();
     }
 }
 

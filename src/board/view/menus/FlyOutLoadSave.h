@@ -14,7 +14,8 @@ class YColumn;
 class ZdButton;
 class ZdFlyoutArea;
 
-/// The file menu: the file browser's Share, Save as, Save and Open, above New presentation.
+/// The file menu: the file browser's Share, Save as, Save and Open, then the files of this computer (save, open, import
+/// and the two exports), above New presentation.
 class FlyOutLoadSave final : public IContainsLanguage {
 public:
     /// `menuGroup` is what the import screen points at.
@@ -28,9 +29,11 @@ public:
 
 private:
     enum class FileAction { Share, SaveAs, Save, Open };
+    enum class LocalAction { Save, Open, Import, ExportPDF, ExportIWB };
 
     void fillColumn();
     void perform(FileAction action);
+    void perform(LocalAction action);
     void opened();
     void closed();
     void checkSaveButtons();
