@@ -16,6 +16,7 @@
 #include "platform/system/HostingPage.h"
 #include "platform/system/LocalStore.h"
 #include "platform/system/SystemInfo.h"
+#include "platform/text/TextField.h"
 #include "preloader/LoginFlow.h"
 #include "preloader/StudentGroupController.h"
 #include "preloader/view/Backdrop.h"
@@ -363,13 +364,21 @@ void PreloaderDocClass::askLinkLogin()
     const auto link = std::exchange(_linkLogin, {});
     if (!link)
         return;
-    // A link may carry a code of the services' own sign-on, which serves once and is traded for a key, or a lasting
-    // key. Either way the account is named to the teacher first: anyone with an account can have a code made for
-    // it, and a link that signed in without a question would have the next lesson saved in that account.
+    // A link signs in only with a code of the services' own sign-on, which serves once and is traded for a key. A
+    // lasting key is refused: a mail, a chat or a browser's history would keep it. Even a code says nothing of who
+    // pressed the link, since anyone with an account can have one made for it, so the teacher is asked first.
     const auto ask = [this](int userID, const QString& userKey) {
         _logins->lookUp(userID, userKey, {this, &PreloaderDocClass::askToSignInAs});
     };
-    _logins->exchangeCode(link->second, {this, ask}, {this, [ask, link] { ask(link->first, link->second); }});
+    _logins->exchangeCode(link->second, {this, ask}, {this, &PreloaderDocClass::refuseLinkLogin});
+}
+
+void PreloaderDocClass::refuseLinkLogin()
+{
+    ZdAlert::show({.stage = stage(),
+                   .description = TextField::escapeHtml(toText(_shared->lang()["linkSignInRefused"])),
+                   .descriptionWidth = 300,
+                   .buttons = {{toText(_shared->lang()["btnOK"])}}});
 }
 
 void PreloaderDocClass::switchTo(int userID, const QString& userKey)
@@ -385,16 +394,24 @@ void PreloaderDocClass::askToSignInAs(const QJsonObject& reply)
     const int userID = toInt(user["id"]);
     if (_shared->loggedIn && _shared->userID == userID)
         return;
-    QString name = toText(user["fullname"]).trimmed();
-    if (name.isEmpty())
-        name = toText(user["email"]);
+    // The account is named by the address that the services verified when it was activated: a full name is
+    // whatever its owner chose, and a stranger can register under a teacher's. An account without one is a pupil's.
+    const QString address = toText(user["email"]).trimmed();
+    if (address.isEmpty())
+        return refuseLinkLogin();
     const auto accept = [this, reply, userID, key = toText(user["key"])] {
         _shared->loggedIn ? switchTo(userID, key) : _logins->admitLookedUp(reply);
     };
-    ZdAlert::show(
-        {.stage = stage(),
-         .description = toText(_shared->lang()["linkSignInQuestion"]).replace("%1", name),
-         .buttons = {{toText(_shared->lang()["btnLogin"]), {this, accept}}, {toText(_shared->lang()["btnCancel"])}}});
+    const QString cancel = toText(_shared->lang()["btnCancel"]);
+    // Saying no is the first answer, and the only one that does not change the account.
+    ZdAlert::show({.stage = stage(),
+                   .title = _shared->loggedIn
+                                ? toText(_shared->lang()["linkSignInNotYours"]).replace("%1", UserConfig::email)
+                                : QString(),
+                   .description = TextField::escapeHtml(toText(_shared->lang()["linkSignInQuestion"]))
+                                      .replace("%1", TextField::escapeHtml(address)),
+                   .descriptionWidth = 360,
+                   .buttons = {{cancel}, {toText(_shared->lang()["btnLogin"]), {this, accept}}}});
 }
 
 void PreloaderDocClass::tellCertificateProblem()

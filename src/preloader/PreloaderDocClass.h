@@ -58,6 +58,8 @@ private:
     /// Says why the services could not be reached, where their certificate was refused.
     void tellCertificateProblem();
     void askToSignInAs(const QJsonObject& reply);
+    /// Tells the teacher that a link could not sign in.
+    void refuseLinkLogin();
     /// Signs the user of the board out, once the board has asked, and then that user in.
     void switchTo(int userID, const QString& userKey);
     void fitToStage();

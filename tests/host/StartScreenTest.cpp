@@ -229,60 +229,83 @@ TEST_F(StartScreenTest, AWebPageHandsALoginOverInItsParameters)
     awaitText("Welcome, Bob");
 }
 
-TEST_F(StartScreenTest, ASignInLinkNamesTheAccountAndSignsInOnlyOnYesRememberingNothing)
-{
-    startServices();
-    signIn("bob");
-    const QString address = QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2")
-                                .arg(UserConfig::userID)
-                                .arg(UserConfig::userKey);
-    UserConfig::clear();
-    const QString question = "A link asks to sign in as Bob. Sign in?";
-    launch({.launchArguments = {address}});
-    awaitText(question);
-    saveScreenshot("start-link-sign-in");
-    clickText("Cancel");
-    rest();
-    EXPECT_FALSE(UserConfig::loggedIn);
-    EXPECT_TRUE(findByText("Remember me"));
-
-    // Again while another teacher is at work: the link's account is named before the board asks to log out.
-    signInAs("ann");
-    choose(awaitText("Start"));
-    rest();
-    Application::getInstance()->dispatchEvent(InvokeEvent({address}, {}));
-    awaitText(question);
-    clickText("Sign in");
-    EXPECT_EQ(UserConfig::fullName, "Ann");
-    clickText(Config::text("doorgaan"));
-    awaitText("Welcome, Bob");
-    EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
-}
-
-/// The code with which the services' own sign-on sends the browser back, for that teacher.
-QString signOnCode(StageDriver& driver, const test::ServicesProcess& services, const QString& name)
+/// The link that the services' own sign-on sends the browser back with, for that account: its user id and code.
+QUrlQuery signOnReturn(StageDriver& driver, const test::ServicesProcess& services, const QString& address,
+                       const QString& password)
 {
     std::optional<HttpReply> back;
     HttpTransfer::start(HttpRequest::post(QString::fromStdString(services.origin()) + "/sso/provider/classroom",
-                                          {{"email", name + "@school.test"}, {"password", name + "-secret"}}),
+                                          {{"email", address}, {"password", password}}),
                         {.onDone = {unowned, [&](const HttpReply& reply) { back = reply; }}});
     EXPECT_TRUE(driver.waitFor([&] { return back.has_value(); }));
-    const QUrl location(QString::fromUtf8(back ? back->headers["location"] : QByteArray()));
-    return QUrlQuery(location.query()).queryItemValue("code");
+    return QUrlQuery(QUrl(QString::fromUtf8(back ? back->headers["location"] : QByteArray())).query());
 }
 
-/// Anyone with an account can have such a code made for it, so it too is named before it signs in.
+QString signOnCode(StageDriver& driver, const test::ServicesProcess& services, const QString& address,
+                   const QString& password)
+{
+    return signOnReturn(driver, services, address, password).queryItemValue("code");
+}
+
+QString signInLink(int userID, const QString& key)
+{
+    return QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2").arg(userID).arg(key);
+}
+
+/// A stranger registers under the teacher's own name and mails her a link with a code made for his account. The
+/// board names that account by the address that the services verified, says that it is not hers, and a no keeps her.
+TEST_F(StartScreenTest, AStrangersSignInLinkIsNamedByItsAddressAndNoKeepsTheTeacherIn)
+{
+    ASSERT_TRUE(services.start(R"({"users": [
+        {"email": "t@oak.example", "name": "Ann Berg", "password": "teacher-pass"},
+        {"email": "stranger@mail.example", "name": "Ann Berg", "password": "stranger-pass"}]})"));
+    const QString stranger = "stranger@mail.example";
+    launch();
+    fillIn("E-mail address", "t@oak.example");
+    fillIn("Password", "teacher-pass\n");
+    choose(awaitText("Start"));
+    const int teacher = UserConfig::userID;
+
+    const QString question = "A link asks to sign in as " + stranger + ". Sign in?";
+    for (const bool agree : {false, true}) {
+        const QUrlQuery back = signOnReturn(*this, services, stranger, "stranger-pass");
+        const QString link = signInLink(back.queryItemValue("userId").toInt(), back.queryItemValue("code"));
+        Application::getInstance()->dispatchEvent(InvokeEvent({link}, {}));
+        awaitText(question);
+        EXPECT_TRUE(findByText("This is not your account, t@oak.example."));
+        EXPECT_THAT(shownTexts().filter("Ann Berg"), testing::IsEmpty());
+        // No stands first.
+        EXPECT_LT(findByText("Cancel")->localToGlobal({}).x(), findByText("Sign in")->localToGlobal({}).x());
+        if (!agree) {
+            saveScreenshot("start-link-not-yours");
+            clickText("Cancel");
+            rest();
+            EXPECT_EQ(UserConfig::userID, teacher);
+            EXPECT_EQ(UserConfig::email, "t@oak.example");
+            EXPECT_TRUE(app->visible());
+            continue;
+        }
+        clickText("Sign in");
+        EXPECT_EQ(UserConfig::userID, teacher) << "the board asks before it logs out";
+        clickText(Config::text("doorgaan"));
+        awaitText("Welcome, Ann Berg");
+        EXPECT_EQ(UserConfig::email, stranger);
+        EXPECT_TRUE(LocalStore::encrypted("zendrik").values().isEmpty());
+    }
+}
+
 TEST_F(StartScreenTest, ASignInLinkWithTheSignOnsCodeNamesTheAccountFirstAndServesOnce)
 {
     startServices();
     signIn("bob");
     const int bob = UserConfig::userID;
     UserConfig::clear();
-    const QString code = signOnCode(*this, services, "bob");
+    const QString code = signOnCode(*this, services, "bob@school.test", "bob-secret");
     ASSERT_FALSE(code.isEmpty());
-    const QString address = QString("zendrikvistrel://?checkAutoLogin=1&userID=%1&userKey=%2").arg(bob).arg(code);
-    launch({.launchArguments = {address}});
-    awaitText("A link asks to sign in as Bob. Sign in?");
+    launch({.launchArguments = {signInLink(bob, code)}});
+    awaitText("A link asks to sign in as bob@school.test. Sign in?");
+    saveScreenshot("start-link-sign-in");
+    EXPECT_THAT(shownTexts().filter("not your account"), testing::IsEmpty()) << "nobody is signed in";
     EXPECT_FALSE(UserConfig::loggedIn);
     clickText("Sign in");
     awaitText("Welcome, Bob");
@@ -290,20 +313,29 @@ TEST_F(StartScreenTest, ASignInLinkWithTheSignOnsCodeNamesTheAccountFirstAndServ
 
     clickText("Sign out");
     awaitText("Remember me");
-    Application::getInstance()->dispatchEvent(InvokeEvent({address}, {}));
+    Application::getInstance()->dispatchEvent(InvokeEvent({signInLink(bob, code)}, {}));
     rest();
     EXPECT_FALSE(UserConfig::loggedIn) << "the code served once";
     EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
 }
 
-TEST_F(StartScreenTest, ALinkWithAKeyThatTheServicesRefuseAsksNothing)
+/// A mail or a browser's history would keep a lasting key, so a link signs in with a sign-on's code only.
+TEST_F(StartScreenTest, ALinkWithAKeyInPlaceOfACodeIsRefusedAndAsksNothing)
 {
     startServices();
-    launch({.launchArguments = {"zendrikvistrel://?checkAutoLogin=1&userID=1&userKey=guessed"}});
-    awaitText("Remember me");
-    rest();
-    EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
-    EXPECT_FALSE(UserConfig::loggedIn);
+    signIn("bob");
+    const QString lasting = signInLink(UserConfig::userID, UserConfig::userKey);
+    UserConfig::clear();
+    for (const QString& link : {lasting, signInLink(1, "guessed")}) {
+        launch({.launchArguments = {link}});
+        awaitText("This sign-in link cannot be used: it has expired, or it does not come from the sign-on. Sign in "
+                  "with your e-mail address and password.");
+        rest();
+        EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
+        EXPECT_FALSE(UserConfig::loggedIn);
+        clickText("OK");
+        EXPECT_TRUE(findByText("Remember me"));
+    }
 }
 
 TEST_F(StartScreenTest, ARefusedRememberedLoginIsForgotten)
