@@ -44,11 +44,15 @@ def write_configurations(sources, descriptions):
         for entry in read_entries(path, "plugins", ["id"]):
             plugins.append(entry | {"path": f"{path.parent.name}/{entry['id']}", "tables": tables, "source": path})
     plugins.sort(key=lambda plugin: plugin.get("order", 0))
-    return {
+    configurations = {
         f"tablet_assets/config/config_plugin_{locale}_{group}.json": to_json(configuration(plugins, locale, group))
         for locale in texts.LOCALES
         for group in TARGET_GROUPS
     }
+    # What the program fetches for each module. It only has to be there: the plug-ins themselves are linked in, and
+    # whatever the address answers is never run.
+    modules = {f"plugins/{plugin['path']}": to_json({"pluginID": plugin["id"]}) for plugin in plugins}
+    return configurations | modules
 
 
 def jobs(sources):

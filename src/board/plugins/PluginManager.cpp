@@ -14,26 +14,55 @@
 #include "board/view/menus/FlyOutLoadSave.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "core/config/Config.h"
+#include "core/loaders/LoaderPool.h"
 #include "core/util/runtime/DetectBrowser.h"
+#include "platform/data/Values.h"
 #include "platform/object/UncaughtErrors.h"
+#include "platform/time/Clock.h"
 #include "platform/time/EventLoop.h"
 #include "toolFramework/plugins/PluginRegistry.h"
 #include "widgets/audio/SoundController.h"
 
 namespace vistrel {
 
+void PluginManager::addPlugins(const QJsonArray& records, const QString& location)
+{
+    for (const QJsonValue record : records) {
+        const QString path = toText(record["pluginPath"]);
+        if ((record["enabled"].isUndefined() || toBool(record["enabled"])) && !path.contains("myImages") &&
+            !path.contains("pdfImport"))
+            addPlugin(location + path);
+    }
+}
+
 void PluginManager::startLoadingPlugins(const Callback<void()>& onAllComplete)
 {
     if (_queue.isEmpty())
         return onAllComplete();
     _onAllComplete = onAllComplete;
-    for (int index = 0; index < _queue.size(); ++index) {
+    _plugins.assign(_queue.size(), nullptr);
+    for (int index = 0; index < _queue.size(); ++index)
         _awaited.insert(index);
-        EventLoop::post({this, [this, index] { load(index); }});
-    }
+    for (int index = 0; index < _queue.size(); ++index)
+        load(index);
 }
 
 void PluginManager::load(int index)
+{
+    // The module's address is asked for as a module is fetched, so that a school's server says which it offers; what
+    // it answers is never run: the plug-in itself is linked in.
+    const QString address = _queue.at(index) + "?nf=" + QString::number(Clock::millis());
+    const Callback<void()> failed{this, [this, round = _round, index] { reported(round, index); }};
+    LoaderPool::getInstance()->uploadData({.url = address, .maxBytes = MODULE_BYTES}, LoaderPool::BINARY,
+                                          {this,
+                                           [this, round = _round, index](const QByteArray&) {
+                                               if (round == _round)
+                                                   start(index);
+                                           }},
+                                          failed);
+}
+
+void PluginManager::start(int index)
 {
     const Callback<void()> report{this, [this, round = _round, index] { reported(round, index); }};
     bool starting = false;
@@ -42,7 +71,7 @@ void PluginManager::load(int index)
         if (!plugin)
             return;
         plugin->setReferenceToPluginInterface(this);
-        _plugins.push_back(plugin);
+        _plugins.at(index) = plugin;
         if (!plugin->initialized()) {
             plugin->initPlugin(report);
             starting = true;
@@ -61,7 +90,7 @@ void PluginManager::reported(int round, int index)
 std::vector<Ref<IPlugin>> PluginManager::getPlugins(PluginTypes type) const
 {
     std::vector<Ref<IPlugin>> found = _plugins;
-    std::erase_if(found, [&](const auto& plugin) { return plugin->pluginType() != type; });
+    std::erase_if(found, [&](const auto& plugin) { return !plugin || plugin->pluginType() != type; });
     return found;
 }
 
@@ -73,7 +102,8 @@ void PluginManager::destroyPlugins()
     _awaited.clear();
     _onAllComplete = {};
     for (const auto& plugin : std::exchange(_plugins, {}))
-        guarded([&] { plugin->destroy(); });
+        if (plugin)
+            guarded([&] { plugin->destroy(); });
 }
 
 Ref<Sprite> PluginManager::getIcon(const QString& name, Rgb color)

@@ -3,6 +3,8 @@
 #include "toolFramework/plugins/IPlugin.h"
 #include "toolFramework/plugins/IPluginInterface.h"
 
+#include <QJsonArray>
+
 #include <set>
 
 namespace vistrel {
@@ -14,7 +16,11 @@ class PluginManager final : public IPluginInterface {
 public:
     explicit PluginManager(Vistrel& mainApp) : _mainApp(mainApp) {}
 
+    /// The module's address, without the query that each fetch adds to miss every cache.
     void addPlugin(const QString& pluginPath) { _queue.append(pluginPath); }
+    /// The records of a configuration's "PLUGINS" that count, below the plug-in location: those that are not disabled,
+    /// apart from the two whose work the program does itself.
+    void addPlugins(const QJsonArray& records, const QString& location);
     /// Calls back once, when every plug-in is ready or has failed; at once when there is none.
     void startLoadingPlugins(const Callback<void()>& onAllComplete);
     /// In the order of the configuration.
@@ -48,11 +54,16 @@ public:
     void showMainSystemHolder() override;
 
 private:
+    /// A module may be large, but its address only has to answer.
+    static constexpr qint64 MODULE_BYTES = qint64(64) << 20;
+
     void load(int index);
+    void start(int index);
     void reported(int round, int index);
 
     Vistrel& _mainApp;
     QStringList _queue;
+    /// By the place of each in the queue; empty where none has started.
     std::vector<Ref<IPlugin>> _plugins;
     std::set<int> _awaited;
     /// Counts the calls of destroyPlugins(), so that a late report is known for one.

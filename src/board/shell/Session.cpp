@@ -98,12 +98,7 @@ void Session::loadPlugins(const Callback<void()>& onComplete)
 {
     PluginManager& plugins = *_mainApp.myPluginManager;
     plugins.destroyPlugins();
-    for (const QJsonValue entry : Config::Data.value("PLUGINS").toArray()) {
-        const QString path = toText(entry["pluginPath"]);
-        if ((entry["enabled"].isUndefined() || toBool(entry["enabled"])) && !path.contains("myImages") &&
-            !path.contains("pdfImport"))
-            plugins.addPlugin(Config::BASELOCATIONPLUGIN + path);
-    }
+    plugins.addPlugins(Config::Data.value("PLUGINS").toArray(), Config::BASELOCATIONPLUGIN);
     plugins.startLoadingPlugins(onComplete);
 }
 

@@ -7,8 +7,12 @@
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
 #include "boardSupport/BoardTest.h"
+#include "core/config/UserConfig.h"
 #include "platform/graphics/BitmapData.h"
+#include "support/TestServer.h"
 #include "toolFramework/plugins/PluginRegistry.h"
+
+#include <QRegularExpression>
 
 namespace vistrel {
 
@@ -52,52 +56,136 @@ protected:
 
     PluginManager& plugins() { return *app->myPluginManager; }
 
-    /// Queues the paths and starts them; gives how often the host has called back so far.
+    /// Queues the paths below the server's plug-in folder and starts them; gives how often the host has called back.
     const int& start(const QStringList& paths)
     {
         completions = 0;
         plugins().destroyPlugins();
         for (const QString& path : paths)
-            plugins().addPlugin(path);
+            plugins().addPlugin(server.address("/plugins/" + path));
         plugins().startLoadingPlugins({unowned, [this] { ++completions; }});
         return completions;
     }
 
+    /// The paths asked for, with their queries, and the "nf" numbers made alike.
+    QStringList asked() const
+    {
+        QStringList paths;
+        for (const auto& request : server.requests)
+            paths << QString::fromLatin1(request.target).replace(QRegularExpression("nf=\\d+$"), "nf=N");
+        return paths;
+    }
+
+    TestServer server;
     int completions = 0;
 };
+
+TEST_F(PluginHostTest, AsksForEachModuleThatCountsAndStartsTheLinkedPluginOnlyWhereItAnswers)
+{
+    server.answer = [](const TestServer::Request& request) {
+        return TestServer::Reply{.status = request.target.contains("missingPlugin") ? 404 : 200};
+    };
+    const auto record = [](const QString& path, std::optional<bool> enabled = {}) {
+        QJsonObject entry{{"pluginPath", path}, {"pluginMainClass", "Main"}};
+        if (enabled)
+            entry["enabled"] = *enabled;
+        return entry;
+    };
+    completions = 0;
+    plugins().destroyPlugins();
+    plugins().addPlugins({record("nasa/startingPlugin?time=06062014"), record("flickr/startingPlugin", false),
+                          record("b/missingPlugin", true), record("myImages/startingPlugin", true),
+                          record("pdf/pdfImport_plugin")},
+                         server.address("/plugins/"));
+    plugins().startLoadingPlugins({unowned, [this] { ++completions; }});
+    settle();
+    awaitReplies();
+    EXPECT_EQ(asked().count("/plugins/nasa/startingPlugin?time=06062014?nf=N"), 1) << asked().join(' ').toStdString();
+    EXPECT_EQ(asked().count("/plugins/b/missingPlugin?nf=N"), 4) << "a missing module is tried four times in all";
+    EXPECT_EQ(asked().size(), 5) << "neither the disabled one nor those whose work the program does";
+    ASSERT_EQ(StartingPlugin::made.size(), 1u);
+    StartingPlugin::made.at(0)->onReady();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(plugins().getPlugins(PluginTypes::MEDIABROWSERIMAGE),
+              (std::vector<Ref<IPlugin>>{StartingPlugin::made.at(0)}));
+}
 
 TEST_F(PluginHostTest, GoesOnOnceWhenEveryPluginHasStartedOrFailed)
 {
     EXPECT_EQ(start({}), 1) << "nothing to wait for";
 
-    const int& done =
-        start({"/plugins/a/startingPlugin?time=1", "/plugins/b/missingPlugin", "/plugins/c/startingPlugin"});
-    settle();
-    ASSERT_EQ(StartingPlugin::made.size(), 2u);
+    // The first answers last: the plug-ins are still listed in the order of the configuration.
+    server.hold = [](const TestServer::Request& request) { return request.target.startsWith("/plugins/a/"); };
+    const int& done = start({"a/startingPlugin?time=1", "b/missingPlugin", "c/startingPlugin"});
+    ASSERT_TRUE(waitFor([&] { return StartingPlugin::made.size() == 1 && server.requests.size() == 3; }));
+    server.release();
+    ASSERT_TRUE(waitFor([&] { return StartingPlugin::made.size() == 2; }));
     EXPECT_EQ(done, 0);
     StartingPlugin::made.at(1)->onReady();
     EXPECT_EQ(done, 0) << "the first is still starting";
     StartingPlugin::made.at(0)->onReady();
     StartingPlugin::made.at(0)->onReady();
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(StartingPlugin::made.at(0)->host, &plugins());
+    EXPECT_EQ(StartingPlugin::made.at(1)->host, &plugins());
     // In the order of the configuration, not of their reports; the missing one is left out.
     const auto listed = plugins().getPlugins(PluginTypes::MEDIABROWSERIMAGE);
-    EXPECT_EQ(listed, (std::vector<Ref<IPlugin>>(StartingPlugin::made.begin(), StartingPlugin::made.end())));
+    EXPECT_EQ(listed, (std::vector<Ref<IPlugin>>{StartingPlugin::made.at(1), StartingPlugin::made.at(0)}));
     EXPECT_TRUE(plugins().getPlugins(PluginTypes::MEDIABROWSERVIDEO).empty());
 
+    server.hold = {};
     StartingPlugin::needsStart = false;
-    EXPECT_EQ(start({"/plugins/x/missingPlugin", "/plugins/d/startingPlugin"}), 0);
-    settle();
-    EXPECT_EQ(completions, 1) << "a ready plug-in and a failed one both count";
+    EXPECT_EQ(start({"x/missingPlugin", "d/startingPlugin"}), 0);
+    EXPECT_TRUE(waitFor([&] { return completions == 1; })) << "a ready plug-in and a failed one both count";
     EXPECT_EQ(StartingPlugin::made.at(0)->destroyed, 1);
+}
+
+/// The board as it starts, with its plug-in modules on a server of the test's.
+class PluginStartTest : public testing::Test, public BoardDriver {
+protected:
+    QStringList asked() const
+    {
+        QStringList paths;
+        for (const auto& request : server.requests)
+            paths << QString::fromLatin1(request.target).replace(QRegularExpression("nf=\\d+$"), "nf=N");
+        paths.sort();
+        return paths;
+    }
+
+    TestServer server;
+};
+
+TEST_F(PluginStartTest, EveryStartAndReloadAsksForTheModulesOfTheUsersOwnList)
+{
+    startBoard({.locale = "nl_NL", .startUp = {{"pluginLocation", server.address("/plugins/")}}});
+    PluginManager& plugins = *app->myPluginManager;
+    const auto paths = [] {
+        QStringList listed;
+        for (const QJsonValue record : Config::Data.value("PLUGINS").toArray())
+            if (!toText(record["pluginPath"]).contains("pdfImport"))
+                listed << "/plugins/" + toText(record["pluginPath"]) + "?nf=N";
+        listed.sort();
+        return listed;
+    };
+    ASSERT_EQ(UserConfig::targetGroup, "EDUP");
+    const QStringList first = asked();
+    EXPECT_EQ(first, paths());
+    EXPECT_TRUE(first.contains("/plugins/cedicu/cedicu_plugin?nf=N")) << first.join(' ').toStdString();
+    EXPECT_FALSE(plugins.getPlugins(PluginTypes::WINDOW).empty()) << "the file browser answered and started";
+
+    // A new target group, as the profile saves it, brings its own list.
+    server.requests.clear();
+    UserConfig::targetGroup = "BUSS";
+    app->loginAfterLogout();
+    ASSERT_TRUE(awaitLoad());
+    const QStringList again = asked();
+    EXPECT_EQ(again, paths());
+    EXPECT_FALSE(again.contains("/plugins/cedicu/cedicu_plugin?nf=N"));
 }
 
 TEST_F(PluginHostTest, ALogoutForgetsPluginsThatAreStillStarting)
 {
-    const int& done = start({"/plugins/a/startingPlugin", "/plugins/b/startingPlugin"});
-    settle();
-    ASSERT_EQ(StartingPlugin::made.size(), 2u);
+    const int& done = start({"a/startingPlugin", "b/startingPlugin"});
+    ASSERT_TRUE(waitFor([] { return StartingPlugin::made.size() == 2; }));
     plugins().destroyPlugins();
     plugins().destroyPlugins();
     EXPECT_EQ(StartingPlugin::made.at(0)->destroyed, 1);
@@ -108,9 +196,9 @@ TEST_F(PluginHostTest, ALogoutForgetsPluginsThatAreStillStarting)
 
     // Queued but not yet fetched: nothing is made, and nothing reports.
     StartingPlugin::made.clear();
-    start({"/plugins/a/startingPlugin"});
+    start({"a/startingPlugin"});
     plugins().destroyPlugins();
-    settle();
+    awaitReplies();
     EXPECT_TRUE(StartingPlugin::made.empty());
     EXPECT_EQ(completions, 0);
 }
