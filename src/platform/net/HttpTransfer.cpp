@@ -1,6 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
 #include "platform/data/Values.h"
+#include "platform/net/HandWrittenGet.h"
 #include "platform/net/Secrets.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/Files.h"
@@ -36,7 +37,8 @@ QNetworkAccessManager& network()
     return *manager;
 }
 
-/// Qt takes a single stray percent sign as a reason to encode all of them, which would spoil an address with %uXXXX.
+/// Qt takes a single stray percent sign as a reason to encode all of them. A GET to an address with %uXXXX goes out
+/// by hand, as it is; in any other request such an escape goes as UTF-8.
 QUrl urlOf(const QString& address)
 {
     static const QRegularExpression wideEscapes("(?:%u[0-9A-Fa-f]{4})+|%(?![0-9A-Fa-f]{2})");
@@ -125,6 +127,22 @@ void HttpTransfer::send(const HttpRequest& request)
                              Secrets::refused(address);
                              finish({.error = HttpReply::Error::Security});
                          }});
+        return;
+    }
+
+    if (HandWrittenGet::isNeededFor(request)) {
+        _work.emplace();
+        _timeout = request.timeout;
+        _maxBytes = request.maxBytes;
+        _startedAt = Clock::millis();
+        armDeadline();
+        const auto progressed = [this](qint64 done, qint64 total) {
+            _received = _handWritten->received();
+            armDeadline();
+            _callbacks.onProgress(done, total);
+        };
+        _handWritten = make<HandWrittenGet>(request, HandWrittenGet::Callbacks{.onDone = {this, &HttpTransfer::finish},
+                                                                               .onProgress = {this, progressed}});
         return;
     }
 
@@ -220,6 +238,8 @@ void HttpTransfer::timeOut()
 
 HttpReply HttpTransfer::replySoFar() const
 {
+    if (_handWritten)
+        return _handWritten->replySoFar();
     HttpReply reply{.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                     .url = _reply->url().toString()};
     for (const auto& [name, value] : _reply->rawHeaderPairs())
@@ -248,6 +268,7 @@ void HttpTransfer::destroy()
         reply->abort();
         reply->deleteLater();
     }
+    destroyAndReset(_handWritten);
     _callbacks = {};
     _work.reset();
     _underWay.reset();

@@ -10,6 +10,8 @@ class QNetworkReply;
 
 namespace vistrel {
 
+class HandWrittenGet;
+
 struct HttpReply {
     enum class Error {
         None,
@@ -72,6 +74,7 @@ private:
     Ref<HttpTransfer> _underWay;
     Callbacks _callbacks;
     QNetworkReply* _reply = nullptr;
+    Ref<HandWrittenGet> _handWritten;
     Duration _timeout;
     std::int64_t _startedAt = 0;
     qint64 _maxBytes = 0;

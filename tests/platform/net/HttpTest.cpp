@@ -39,8 +39,30 @@ TEST_F(HttpTest, SendsFormsFilesAndHandBuiltAddresses)
     EXPECT_EQ(server.requests.back().body, "a=1&a=x%20y&b=");
     fetch(HttpRequest::multipart(server.address(), {}, {{"file", "a\"\r\nb", QByteArray("\0z", 2)}}));
     EXPECT_TRUE(server.requests.back().body.contains("filename=\"a%22%0D%0Ab\""));
-    fetch({server.address("/a//f?t=%E9%20%u20AC+%26")});
-    EXPECT_EQ(server.requests.back().target.toStdString(), "/a//f?t=%E9%20%E2%82%AC+%26");
+}
+
+TEST_F(HttpTest, AnAddressWithWideEscapesGoesOutAsItIsWritten)
+{
+    // As a text escaped for a query gives it: "Île ā" and a euro sign.
+    server.answer = [](const auto&) { return TestServer::Reply{"found"}; };
+    HttpReply done = fetch({server.address("/a//f?q=%CEle%20%u0101&t=%u20AC+%26#part")});
+    EXPECT_EQ(server.requests.back().target.toStdString(), "/a//f?q=%CEle%20%u0101&t=%u20AC+%26");
+    EXPECT_EQ(server.requests.back().method, "GET");
+    EXPECT_TRUE(server.requests.back().headers.contains("Host: 127.0.0.1:")) << server.requests.back().headers.data();
+    EXPECT_TRUE(done.ok());
+    EXPECT_EQ(done.status, 200);
+    EXPECT_EQ(done.body, "found");
+
+    // Its failures are told as any other's, and its bound holds.
+    server.answer = [](const auto&) { return TestServer::Reply{"gone", 404}; };
+    done = fetch({server.address("/f?q=%u0101")});
+    EXPECT_EQ(std::tuple(done.error, done.status, done.unsent), std::tuple(Error::InputOutput, 404, false));
+    done = fetch({"http://127.0.0.1:1/f?q=%u0101"});
+    EXPECT_EQ(std::tuple(done.error, done.unsent), std::tuple(Error::InputOutput, true));
+    server.answer = [](const auto&) { return TestServer::Reply{QByteArray(300, 'x')}; };
+    done = fetch({.url = server.address("/big?q=%u0101"), .maxBytes = 100});
+    EXPECT_EQ(done.error, Error::InputOutput);
+    EXPECT_TRUE(done.body.isEmpty());
 }
 
 TEST_F(HttpTest, NoCookieIsKept)
