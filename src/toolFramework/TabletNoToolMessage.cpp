@@ -1,5 +1,6 @@
 #include "toolFramework/TabletNoToolMessage.h"
 
+#include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
 #include "platform/system/Desktop.h"
 #include "platform/text/TextField.h"
@@ -14,7 +15,7 @@ namespace {
 /// Tools that other builds have.
 constexpr int AVAILABLE_ELSEWHERE[] = {436, 439, 496, 497};
 constexpr double BOX_WIDTH = 420;
-constexpr auto STORE_ID = "org.vistrel.Vistrel";
+constexpr double ICON_HEIGHT = 50;
 
 } // namespace
 
@@ -27,15 +28,16 @@ void TabletNoToolMessage::appInit()
 {
     drawBackdrop();
     if (std::ranges::count(AVAILABLE_ELSEWHERE, id))
-        return createMessage("noToolOnThisDevice", 270);
+        return createMessage("noToolOnThisDevice", 210);
 
-    createMessage("noToolInThisVersion", 290);
-    const auto update = _app->addChild(make<ZdButton>({.label = toolBridge->mainLang()->get("noToolUpdate"),
-                                                       .width = 400,
-                                                       .height = 70,
-                                                       .onClick = {this, [] { Desktop::installApp(STORE_ID); }},
-                                                       .fontSize = 24}));
-    update->setPosition((getFixedBounds().width() - 400) / 2, 333);
+    createMessage("noToolInThisVersion", 270);
+    const auto update =
+        _app->addChild(make<ZdButton>({.label = toolBridge->mainLang()->get("noToolUpdate"),
+                                       .width = 400,
+                                       .height = 70,
+                                       .onClick = {this, [] { Desktop::openWebAddress(Config::appStoreURL); }},
+                                       .fontSize = 24}));
+    update->setPosition(std::floor((getFixedBounds().width() - 400) / 2), 300);
 }
 
 /// A sheet of squared paper.
@@ -61,16 +63,18 @@ void TabletNoToolMessage::createMessage(const QString& textKey, double height)
     box->setPosition((getFixedBounds().width() - BOX_WIDTH) / 2, std::floor((getFixedBounds().height() - height) / 2));
 
     const auto icon = box->addChild(toolBridge->getIcon(Icons::ICONNOTOOL, BaseStyles::colorBlue));
+    // Small enough that two lines of the message stand clear of the update button.
+    icon->setScale(ICON_HEIGHT / icon->height());
     icon->setPosition((BOX_WIDTH - icon->width()) / 2, 25);
     const TextFormat format =
         BaseStyles::uiTextFormat().with({.size = 24, .color = BaseStyles::colorBlue, .align = TextAlign::Center});
     const auto message = box->addChild(make<TextField>({.text = toolBridge->mainLang()->get(textKey),
                                                         .format = format,
                                                         .width = 380,
-                                                        .height = height - 140,
+                                                        .height = 200,
                                                         .multiline = true,
                                                         .wordWrap = true}));
-    message->setPosition(20, 135);
+    message->setPosition((BOX_WIDTH - 380) / 2, icon->y() + icon->height() + 25);
 }
 
 } // namespace vistrel

@@ -74,6 +74,7 @@ void Config::init(const QString& deviceName, const QJsonObject& startUp)
           {"toolAssetsLocation", &TOOLASSETSLOCATION},
           {"saveProfileCall", &saveProfileCall},
           {"editProfileURL", &editProfileURL},
+          {"appStoreURL", &appStoreURL},
           {"userPreferencesCall", &userPreferencesCall},
           {"userToolsCall", &toolsCountCall},
           {"exportIWBCall", &exportIWBCall},

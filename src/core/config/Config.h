@@ -46,6 +46,8 @@ public:
     static inline QString BASEDOMAINURL, BASEDATAURL, BASELOCATIONCONFIG, BASELOCATIONTOOLS, BASELOCATIONPLUGIN;
     static inline QString TOOLASSETSLOCATION = QStringLiteral("tools/");
     static inline QString MEDIAQUERYURL, editProfileURL, logURL;
+    /// The program's page in the app store, for every device.
+    static inline QString appStoreURL;
     static inline QString saveProfileCall, userPreferencesCall, toolsCountCall, exportIWBCall, VISTRELDATACONFIGCALL;
     static inline QString assetsCacheId = QStringLiteral("cid10_");
     static inline bool useYouTubeFallBack = false;

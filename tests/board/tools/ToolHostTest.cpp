@@ -6,7 +6,10 @@
 #include "boardSupport/ToolTest.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/data/Values.h"
+#include "platform/text/TextField.h"
+#include "support/TestDesktop.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel {
 
@@ -224,6 +227,59 @@ TEST_F(ToolHost, TheBridgeOpensEachMediaBrowserAndHandsBackTheCancel)
         advance(1s);
     }
     EXPECT_EQ(answers, QStringList({"image", "illustration", "audio", "video"}));
+}
+
+/// A lesson from a build with more tools, opened on a tablet in Swedish.
+class MissingToolNotice : public ToolTest {
+protected:
+    void SetUp() override { startBoard({.variant = Variant::Tablet, .locale = "sv_SE"}); }
+};
+
+TEST_F(MissingToolNotice, TellsInItsOwnWordsAndSizesWhereTheToolIsAndOpensTheStore)
+{
+    struct Case {
+        int id;
+        double boxHeight;
+        QString message;
+        bool update;
+    } cases[] = {
+        {9999, 270, "This tool is not available in this version.", true},
+        {496, 210, "Det här verktyget är tyvärr inte tillgängligt för iOS/Android ännu", false},
+    };
+    for (const Case& notice : cases) {
+        SCOPED_TRACE(notice.id);
+        const auto host = onceReady(readTool(element(notice.id, "")));
+        advance(1s);
+        const auto tool = host->tool();
+        Ref<TextField> message;
+        for (const auto& field : findAll<TextField>())
+            if (tool->contains(field) && field->text() == notice.message)
+                message = field;
+        ASSERT_TRUE(message) << shownTexts().join(" | ").toStdString();
+        const auto box = message->parent().as<Sprite>();
+        const QRectF drawn = box->graphics().bounds(true).value_or(QRectF()).translated(box->getBounds(tool).topLeft() -
+                                                                                        box->getBounds(box).topLeft());
+        EXPECT_EQ(drawn.size(), QSizeF(420, notice.boxHeight));
+        EXPECT_EQ(drawn.center().x(), 425);
+        EXPECT_NEAR(drawn.center().y(), 535 / 2.0, 0.5);
+        Ref<ZdButton> update;
+        for (const auto& button : findAll<ZdButton>())
+            if (tool->contains(button))
+                update = button;
+        EXPECT_EQ(bool(update), notice.update);
+        saveScreenshot(QString("missing-tool-%1").arg(notice.id));
+        if (update) {
+            EXPECT_EQ(update->getBounds(tool), QRectF(225, 300, 400, 70));
+            EXPECT_EQ(update->getButtonText(), "Update the app in order to be able to use this tool.");
+            const QRectF text = message->getBounds(tool).adjusted(0, 0, 0, message->textHeight() - 200);
+            EXPECT_LE(text.bottom(), update->getBounds(tool).top()) << "the message stands clear of the button";
+            testDesktop().openedAddresses.clear();
+            click(update);
+            EXPECT_EQ(testDesktop().openedAddresses, QStringList{Config::appStoreURL});
+            EXPECT_TRUE(Config::appStoreURL.startsWith("http")) << Config::appStoreURL.toStdString();
+        }
+        host->destroy();
+    }
 }
 
 } // namespace vistrel
