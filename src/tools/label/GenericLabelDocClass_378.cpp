@@ -134,8 +134,8 @@ void GenericLabelDocClass_378::setLoadedData(const Xml& state)
 
 QString GenericLabelDocClass_378::saveState()
 {
-    return LabelState::stateText(
-        {.text = showsPlaceholder() ? QString() : _label->text(), .visible = _label->visible()});
+    // The placeholder is saved as it shows, so that the label reads the same wherever the lesson is opened.
+    return LabelState::stateText({.text = _label->text(), .visible = _label->visible()});
 }
 
 void GenericLabelDocClass_378::activateListeners(bool state)

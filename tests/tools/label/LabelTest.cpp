@@ -41,7 +41,7 @@ TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
     ASSERT_TRUE(button());
     EXPECT_FALSE(label()->visible());
     EXPECT_EQ(host->tool()->getFixedBounds().size(), QSizeF(36, 36));
-    EXPECT_EQ(state(), LabelState::stateText({}));
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Type your text here"}));
 
     click(button());
     ASSERT_TRUE(label()->visible());
@@ -50,8 +50,7 @@ TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
     EXPECT_LT(label()->getBounds(stage).bottom(), button()->getBounds(stage).top());
     EXPECT_NEAR(label()->getBounds(stage).center().x(), button()->getBounds(stage).center().x(), 1);
     saveScreenshot("label-378-shown");
-    // The placeholder is the current language's, so it is saved as no text at all.
-    EXPECT_EQ(state(), LabelState::stateText({.visible = true}));
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Type your text here", .visible = true}));
 
     click(label());
     advance(300ms);
@@ -61,6 +60,9 @@ TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
     click(findByText("OK"));
     advance(300ms);
     EXPECT_EQ(label()->text(), "Type your text here");
+    EXPECT_TRUE(label()->visible());
+    EXPECT_EQ(state(), R"(<saveState><labelText myLabelText="Type%20your%20text%20here" visible="true" /></saveState>)")
+        << "an empty text confirmed is saved as the placeholder that shows";
 
     click(label());
     advance(300ms);
@@ -86,7 +88,7 @@ TEST_F(Label, ARestoredEmptyTextShowsTheCurrentPlaceholder)
     ASSERT_TRUE(label()->visible());
     EXPECT_EQ(label()->text(), "Schreib hier deine Frage");
     saveScreenshot("label-405-de");
-    EXPECT_EQ(state(), LabelState::stateText({.visible = true}));
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Schreib hier deine Frage", .visible = true}));
 }
 
 TEST_F(Label, TheButtonIsTheConfiguredIconOrTheDisc)
