@@ -175,6 +175,16 @@ void EditFlyout::firstOnStage()
     openOnceSeen();
 }
 
+void EditFlyout::keepClosed()
+{
+    removeEventListener(Event::ADDED_TO_STAGE, {this, &EditFlyout::firstOnStage});
+    removeEventListener(Event::ADDED_TO_STAGE, {this, &EditFlyout::openOnceSeen});
+    EventLoop::cancel({this, &EditFlyout::openOnceSeen});
+    if (!_stage)
+        _stage = mainStage();
+    close();
+}
+
 // A lesson opened at launch builds its tools while the start screen still covers the hidden board; a flyout that
 // opened then would stand alone over the start screen. It waits until its button can be seen.
 void EditFlyout::openOnceSeen()

@@ -36,6 +36,8 @@ public:
     QJsonObject saveState() const;
     void setSaveState(const QJsonObject& save);
     void setOnReady(Callback<void()> callback) { _onReady = std::move(callback); }
+    /// Closes, and forgets the opening of a new card that is still to come: a restored card shows only its button.
+    void keepClosed();
     /// The press-outside listener.
     void addStageListener();
     void removeStageListener();

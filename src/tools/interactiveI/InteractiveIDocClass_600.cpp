@@ -43,6 +43,8 @@ void InteractiveIDocClass_600::appInit()
     _editFlyout = make<EditFlyout>(this, _assetPack);
     _editFlyout->setOnReady({this, [this] { switchToShow(true); }});
     _infoBtn->setOnClick({this, &InteractiveIDocClass_600::buttonPressed});
+    if (stateFollows())
+        _editFlyout->keepClosed();
     _app->addChild(_infoBtn);
     _app->addChild(_editFlyout);
     onLoaded();
@@ -84,7 +86,7 @@ void InteractiveIDocClass_600::setLoadedData(const Xml& state)
     _editFlyout->setSaveState(loaded["save"].toObject());
     if (loaded["mode"].toInt() == 1)
         switchToShow(false);
-    _editFlyout->close();
+    _editFlyout->keepClosed();
 }
 
 QString InteractiveIDocClass_600::saveState()

@@ -150,6 +150,22 @@ TEST_F(InfoButton, ANewToolOnTheHiddenBoardOpensItsEditFlyoutOnlyOnceTheBoardSho
     EXPECT_EQ(edit()->parent(), stage);
 }
 
+TEST_F(InfoButton, ALessonOpenedOnTheHiddenBoardShowsOnlyTheButtonsOfItsCards)
+{
+    app->setVisible(false);
+    for (const int mode : {0, 1})
+        adopt(onceReady(
+            readTool(600, QJsonObject{{"version", 1}, {"mode", mode}, {"save", QJsonObject{{"title", "Frogs"}}}})));
+    advanceFrames(3);
+    app->setVisible(true);
+    advanceFrames(3);
+    for (const auto& card : findAll<InteractiveIDocClass_600>()) {
+        EXPECT_FALSE(card->editFlyout()->visibleStatus());
+        EXPECT_FALSE(card->showFlyout() && card->showFlyout()->visibleStatus());
+    }
+    EXPECT_FALSE(find<EditFlyout>());
+}
+
 TEST_F(InfoButton, ALargeCardKeepsTheEditFlyoutWithItsTitleOnThePage)
 {
     const QRectF page = ZdFlyoutArea::pageOnStage().value_or(QRectF(0, 0, 1366, 768));
