@@ -259,11 +259,8 @@ void StepSequencerDocClass_491::play()
 {
     if (!_built)
         return;
-    const MusicScore::Sequence sequence = _score->score().sequence(MusicScore::noteTime(_tempo));
-    // A run that has ended without looping starts again from the beginning.
-    if (_sequencer->sequencePosition >= sequence.loopLength || _sequencer->sequencePosition >= MusicScore::COLUMNS)
-        rewind();
-    _sequencer->mySequence = sequence;
+    // A run that has ended without looping goes on from its end: one silent step, and it stops again. Back replays.
+    _sequencer->mySequence = _score->score().sequence(MusicScore::noteTime(_tempo));
     _sequencer->play();
     showPlaying(true);
 }
@@ -298,6 +295,11 @@ void StepSequencerDocClass_491::scrollTo(double offset)
 
 void StepSequencerDocClass_491::step(int column)
 {
+    // A loop comes round to the start only as its first column sounds, so that its last one is seen for its time.
+    if (column == 0 && _score->offset() > 0) {
+        scrollTo(0);
+        _handle->setXvalue(0);
+    }
     _score->setPlayhead(column);
     if (column > FOLLOW_COLUMN && _score->offset() < ScoreView::MAX_OFFSET) {
         scrollTo((column - FOLLOW_COLUMN) * ScoreView::CELL);
@@ -308,7 +310,7 @@ void StepSequencerDocClass_491::step(int column)
 void StepSequencerDocClass_491::ended()
 {
     if (_loop) {
-        rewind();
+        _sequencer->sequencePosition = 0;
         return;
     }
     stop();

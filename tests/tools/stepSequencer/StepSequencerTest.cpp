@@ -110,10 +110,16 @@ TEST_F(MusicPaper, PlaysItsStepsAtTheTempoAndLoopsOrStopsAtTheEnd)
     advance(100ms);
     EXPECT_EQ(tool->sequencer()->sequencePosition, 4);
 
-    // Looping, the eight columns of the measure come round again.
+    // Looping, the eight columns of the measure come round again, and the playhead stands on each for its time.
     tool->setTempo(60);
-    advance(steps(4));
+    advance(steps(3));
+    EXPECT_EQ(tool->sequencer()->sequencePosition, 7);
+    EXPECT_EQ(tool->scoreView()->playhead(), 6);
+    advance(125ms);
     EXPECT_EQ(tool->sequencer()->sequencePosition, 0);
+    EXPECT_EQ(tool->scoreView()->playhead(), 7) << "the last column of the loop";
+    advance(125ms);
+    EXPECT_EQ(tool->scoreView()->playhead(), 0);
     EXPECT_TRUE(tool->sequencer()->playing());
 
     click(findByName("loopButton"));
@@ -122,8 +128,16 @@ TEST_F(MusicPaper, PlaysItsStepsAtTheTempoAndLoopsOrStopsAtTheEnd)
     EXPECT_FALSE(tool->sequencer()->playing());
     EXPECT_TRUE(tool->stopButton()->checked());
     EXPECT_FALSE(tool->playButton()->checked());
-    // Played again after the end, it starts from the beginning.
+    EXPECT_EQ(tool->scoreView()->playhead(), 7);
+    // Played again after the end, it takes one silent step on and stops; back replays from the start.
     hush();
+    click(tool->playButton());
+    advance(steps(1));
+    EXPECT_EQ(tool->scoreView()->playhead(), 8);
+    EXPECT_TRUE(sounding().isEmpty());
+    EXPECT_FALSE(tool->sequencer()->playing());
+    EXPECT_TRUE(tool->stopButton()->checked());
+    click(findByName("backButton"));
     click(tool->playButton());
     advance(steps(1));
     EXPECT_EQ(tool->sequencer()->sequencePosition, 1);
