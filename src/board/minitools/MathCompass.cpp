@@ -25,9 +25,10 @@ constexpr double UPRIGHT = -90, PEN_DIRECTION = 90;
 constexpr double DELETE_BUTTON_OFFSET = 155;
 constexpr double SCALE = 0.6, TABLET_SCALE = 0.75;
 
+/// Always with its one decimal, "483.0" as well as "483.4", so that the head does not change its width as it turns.
 QString readout(double value)
 {
-    return numberText(DataHelper::roundToDecimal(value, 1, false));
+    return toFixed(DataHelper::roundToDecimal(value, 1, false), 1);
 }
 
 } // namespace

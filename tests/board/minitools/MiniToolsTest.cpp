@@ -14,6 +14,8 @@
 #include "board/view/ZdDrawPathRenderer.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "boardSupport/BoardTest.h"
+#include "core/util/data/DataHelper.h"
+#include "platform/data/Values.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -162,6 +164,7 @@ TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
     const QPointF leg = compass->localToGlobal({220, 15});
     drag(leg, leg + QPointF(170, 10), 30);
     ASSERT_GT(compass->getLegDistance(), 100);
+    EXPECT_THAT(shownTexts(), Contains(toFixed(DataHelper::roundToDecimal(compass->getLegDistance(), 1, false), 1)));
     swing(centerOf(findByName("rotateButton")), needle, {20});
     EXPECT_EQ(strokeCount(), 0);
 
@@ -175,7 +178,7 @@ TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
     EXPECT_EQ(arc.size(), 191);
     EXPECT_THAT(arc.front(), IsAt(start));
     EXPECT_THAT(arc.back(), IsAt(tip->localToGlobal({})));
-    EXPECT_THAT(shownTexts(), Contains(QString("-100") + QChar(0xB0)));
+    EXPECT_THAT(shownTexts(), Contains(QString("-100.0") + QChar(0xB0)));
     EXPECT_EQ(pixel(tip->localToGlobal({-70, 0})), 0xFF3700);
 
     press(tip->localToGlobal({-25, 0}));
