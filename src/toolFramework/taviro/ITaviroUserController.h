@@ -2,6 +2,7 @@
 
 #include "toolFramework/taviro/TaviroUserModel.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     virtual std::vector<Item> getActiveUsersOrderByName() const = 0;
     virtual std::map<QString, Ref<TaviroUserModel>> getActiveUsers() const = 0;
     virtual int getNROfActiveUsers() const = 0;
+    /// The listed pupils whose devices are connected now, that is, who are in the group.
+    int getNROfConnectedUsers() const
+    {
+        const auto users = getActiveUsers();
+        return int(std::count_if(users.begin(), users.end(), [](const auto& user) { return user.second->connected; }));
+    }
     /// The teacher's own record, from connecting until the connection is taken down.
     virtual Ref<TaviroUserModel> mainUserDetails() const = 0;
     /// The group's master, named "Vistrel", once its id is known.

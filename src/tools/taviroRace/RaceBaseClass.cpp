@@ -30,11 +30,6 @@ constexpr double LABEL_PADDING = 30;
 constexpr double SETTINGS_WIDTH = 28;
 constexpr int PODIUM_PLACES = 3;
 
-bool isRight(const QJsonValue& value)
-{
-    return value.isBool() ? value.toBool() : toNumber(value) == 1;
-}
-
 } // namespace
 
 RaceBaseClass::RaceBaseClass(QString titleSpriteName) : _titleSpriteName(std::move(titleSpriteName))
@@ -175,15 +170,24 @@ Ref<ITaviroToolsBridge> RaceBaseClass::classroom() const
     return bridge ? bridge->taviroToolsBridge() : Ref<ITaviroToolsBridge>();
 }
 
-QStringList RaceBaseClass::activeUserNames() const
+QStringList RaceBaseClass::activeUserNames(bool inGroupOnly) const
 {
     QStringList names;
     const auto connection = classroom();
     if (!connection || !connection->users())
         return names;
-    for (const auto& [name, user] : connection->users()->getActiveUsers())
-        names.append(name);
+    for (const auto& [name, user] : connection->users()->getActiveUsers()) {
+        if (user->connected || !inGroupOnly)
+            names.append(name);
+    }
     return names;
+}
+
+bool RaceBaseClass::inGroup(const QString& name) const
+{
+    const auto connection = classroom();
+    const auto user = connection && connection->users() ? connection->users()->getUserByName(name) : nullptr;
+    return user && user->connected;
 }
 
 void RaceBaseClass::showSettingsFlyout()
@@ -215,7 +219,8 @@ void RaceBaseClass::startRaceButtonClicked()
 
     _numberOfClientResponses = 0;
     releaseClients();
-    for (const QString& name : activeUserNames())
+    // A name whose device went and has not come back is listed, but not in the group: it does not race.
+    for (const QString& name : activeUserNames(true))
         _clients.push_back(make<RaceClientModel>(name));
     generateQuestions();
     QJsonArray questions;
@@ -266,6 +271,7 @@ void RaceBaseClass::activateRace()
 {
     _waiting = false;
     _raceInProgress = true;
+    _raceStartedAt = Clock::millis();
     _rankingTimer->stop();
     _rankingTimer->reset();
     _rankingTimer->start();
@@ -276,6 +282,8 @@ void RaceBaseClass::activateRace()
             continue;
         client->color = clientColors.at(next++ % clientColors.size());
         client->setScore(0);
+        client->question = 0;
+        client->ticks = 0;
     }
     raceView->updateScore();
     showPage(raceView);
@@ -290,9 +298,13 @@ void RaceBaseClass::rankingTick(TimerEvent&)
 void RaceBaseClass::sendRanking()
 {
     RaceRules::sortByScore(_clients);
+    // Places are among the racers in the group: one whose device went holds none until it is back.
     QJsonObject places;
-    for (std::size_t place = 0; place < _clients.size(); ++place)
-        places.insert(_clients[place]->username, int(place));
+    int place = 0;
+    for (const auto& client : _clients) {
+        if (inGroup(client->username))
+            places.insert(client->username, place++);
+    }
     sendMessage({{"type", "ranking"}, {"nrOfClients", _numberOfClientResponses}, {"client", places}});
 }
 
@@ -313,7 +325,7 @@ void RaceBaseClass::onTaviroMessage(const TaviroMessageModel& message)
     if (type == "questionsRecieved")
         confirm(client);
     else if (type == "answer")
-        answer(client, body);
+        answer(client, user, body);
 }
 
 void RaceBaseClass::confirm(const Ref<RaceClientModel>& client)
@@ -326,18 +338,30 @@ void RaceBaseClass::confirm(const Ref<RaceClientModel>& client)
         return;
     ++_numberOfClientResponses;
     const auto connection = classroom();
-    if (connection && connection->users() && _numberOfClientResponses >= connection->users()->getNROfActiveUsers()) {
+    if (connection && connection->users() && _numberOfClientResponses >= connection->users()->getNROfConnectedUsers()) {
         _timeOutTimer->stop();
         startOnDevices();
     }
 }
 
-void RaceBaseClass::answer(const Ref<RaceClientModel>& client, const QJsonObject& body)
+void RaceBaseClass::answer(const Ref<RaceClientModel>& client, const Ref<TaviroUserModel>& user,
+                           const QJsonObject& body)
 {
-    if (_raceFinished || !_raceInProgress || !isRight(body.value("correctSolution")) || isAWinner(client))
+    if (_raceFinished || !_raceInProgress || isAWinner(client))
         return;
+    // The board judges every answer and times it: a device says only which question it answers and what it chose,
+    // and it answers its questions in turn, each until it is right.
+    const QJsonValue asked = body.value("question");
+    if (!asked.isDouble() || asked.toDouble() != client->question ||
+        client->question >= int(_generatedQuestions.size()))
+        return;
+    const bool right = _generatedQuestions.at(std::size_t(client->question))->isSolution(body.value("answer"));
+    sendMessage({{"type", "answerChecked"}, {"question", client->question}, {"right", right}}, {user});
+    if (!right)
+        return;
+    ++client->question;
     client->setScore(client->score() + settingsModel->questionCorrectIncrement.value_or(0));
-    client->ticks = toNumber(body.value("ticks"));
+    client->ticks = double(Clock::millis() - _raceStartedAt);
     raceView->updateScore();
     if (client->score() >= 1) {
         _raceWinners.push_back(client);

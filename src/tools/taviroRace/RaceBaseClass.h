@@ -111,11 +111,12 @@ private:
     void activateRace();
     void sendRanking();
     void confirm(const Ref<RaceClientModel>& client);
-    void answer(const Ref<RaceClientModel>& client, const QJsonObject& body);
+    void answer(const Ref<RaceClientModel>& client, const Ref<TaviroUserModel>& user, const QJsonObject& body);
+    bool inGroup(const QString& name) const;
     bool finishRuleMet() const;
     void raceStopped();
     void releaseClients();
-    QStringList activeUserNames() const;
+    QStringList activeUserNames(bool inGroupOnly = false) const;
 
     bool _appInitialized = false;
     Ref<TaviroToolModel> _taviroToolModel;
@@ -125,6 +126,7 @@ private:
     bool _raceFinished = false;
     bool _waiting = false;
     int _numberOfClientResponses = 0;
+    std::int64_t _raceStartedAt = 0;
     std::vector<Ref<RaceClientModel>> _clients;
     std::vector<Ref<RaceQuestionModel>> _generatedQuestions;
     std::vector<Ref<RaceClientModel>> _raceWinners;

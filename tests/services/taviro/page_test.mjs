@@ -401,9 +401,10 @@ async function annAndBo(toolID, toolStateId) {
     return { board, ann, bo, annID, boID, send };
 }
 
+// The board keeps the solutions and judges every choice itself.
 const QUESTIONS = [
-    { question: "7 x 3  =", answers: [24, 21, 18, 27], solution: 21 },
-    { question: "@ + 4  = 9", answers: [5, 4, 6, 3], solution: 5 },
+    { question: "7 x 3  =", answers: [24, 21, 18, 27] },
+    { question: "@ + 4  = 9", answers: [5, 4, 6, 3] },
 ];
 
 test("pupils confirm the questions, answer with big buttons, see their place and the podium", async () => {
@@ -429,14 +430,19 @@ test("pupils confirm the questions, answer with big buttons, see their place and
     assert.ok(box.width >= 120 && box.height >= 90, "a child can hit it");
     await ann.screenshot({ path: join(shots, "phone-race-question.png") });
 
+    // The page names the question and the choice, and waits for the board's judgement.
     await ann.click("#race-answers button >> nth=0");
     const wrong = await fromPupil("Ann", "answer");
-    assert.equal(wrong.correctSolution, 0);
-    assert.ok(await ann.$eval("#race-answers button", (b) => b.disabled));
+    assert.deepEqual([wrong.question, wrong.answer, wrong.correctSolution], [0, 24, undefined]);
+    // A second choice before the judgement goes nowhere.
+    await ann.click("#race-answers button >> nth=2");
+    await ann.waitForTimeout(300);
+    await send([annID], "answerChecked", { question: 0, right: false });
+    await ann.waitForFunction(() => document.querySelector("#race-answers button").disabled);
     await ann.click("#race-answers button >> nth=1");
     const right = await fromPupil("Ann", "answer");
-    assert.equal(right.correctSolution, 1);
-    assert.ok(Number.isFinite(right.ticks) && right.ticks >= 0);
+    assert.deepEqual([right.question, right.answer], [0, 21]);
+    await send([annID], "answerChecked", { question: 0, right: true });
     await ann.waitForFunction(() => document.querySelector("#race-question").textContent === "▢ + 4 = 9");
 
     await send([annID, boID], "ranking", { nrOfClients: 2, client: { Ann: 0, Bo: 1 } });
@@ -450,7 +456,8 @@ test("pupils confirm the questions, answer with big buttons, see their place and
     assert.equal(await ann.textContent("#race-question"), "▢ + 4 = 9");
 
     await ann.click("#race-answers button >> nth=0");
-    assert.equal((await fromPupil("Ann", "answer")).correctSolution, 1);
+    assert.deepEqual((await fromPupil("Ann", "answer")).question, 1);
+    await send([annID], "answerChecked", { question: 1, right: true });
     await ann.waitForFunction(() => document.querySelector("#race-title").textContent === "You reached the finish!");
 
     await send([annID, boID], "finishedRace", { quizWinners: { winner1: "Ann", winner2: "Bo", winner3: "" } });

@@ -150,7 +150,7 @@ TEST_F(MathRaceTest, ARaceOfThreeRunsFromTheQuestionsToThePodium)
         const QJsonObject question = value.toObject();
         const QJsonArray answers = question.value("answers").toArray();
         EXPECT_EQ(answers.size(), 4);
-        EXPECT_TRUE(answers.contains(question.value("solution")));
+        EXPECT_FALSE(question.contains("solution")) << "the board keeps the solutions";
         for (const auto& answer : answers)
             EXPECT_GE(answer.toDouble(), 0);
         EXPECT_FALSE(question.value("question").toString().contains(':')) << "divisions read with the locale's sign";
@@ -162,15 +162,16 @@ TEST_F(MathRaceTest, ARaceOfThreeRunsFromTheQuestionsToThePodium)
     EXPECT_EQ(ann->race("ranking").front().value("nrOfClients"), 3);
     EXPECT_EQ(ann->race("ranking").front().value("client").toObject().size(), 3);
 
-    rightAnswers(ann, 19, 800);
-    bob->answer(false, 10);
+    rightAnswers(ann, 19);
+    wrongAnswer(bob);
     // A device that names a classmate answers for itself: the pupil is the one its session belongs to.
-    bob->say({{"type", "answer"}, {"correctSolution", 1}, {"ticks", 1}}, "Ann");
+    rightAnswers(bob, 1);
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Bob")->score() > 0; }));
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Ann")->score() > 0.95; }));
     TaviroMessageModel forged;
     forged.sessionID = logic->controller()->users()->getUserByName("Bob")->sessionID();
-    forged.messageObject = QJsonObject{{"type", "answer"}, {"correctSolution", 1}, {"name", "Ann"}, {"ticks", 2}};
+    forged.messageObject = QJsonObject{
+        {"type", "answer"}, {"question", 19}, {"answer", race->questions().at(19)->solution}, {"name", "Ann"}};
     race->onTaviroMessage(forged);
     advance(3s);
     ASSERT_TRUE(allHeard(pupils, "ranking", 2));
@@ -179,15 +180,20 @@ TEST_F(MathRaceTest, ARaceOfThreeRunsFromTheQuestionsToThePodium)
     EXPECT_EQ(ann->race("ranking").back().value("client").toObject().value("Ann"), 0);
     saveScreenshot("race-582-racing");
 
-    rightAnswers(cy, 20, 300);
-    rightAnswers(ann, 1, 900);
-    rightAnswers(bob, 19, 500);
+    // The podium follows the board's own times of the last answers.
+    rightAnswers(cy, 20);
+    ASSERT_TRUE(allTakenIn({cy}));
+    advance(50ms);
+    rightAnswers(ann, 1);
+    ASSERT_TRUE(allTakenIn({ann}));
+    advance(50ms);
+    rightAnswers(bob, 19);
     ASSERT_TRUE(allHeard(pupils, "finishedRace"));
     EXPECT_EQ(race->phase(), Phase::Finished);
     const QJsonObject podium = ann->race("finishedRace").front().value("quizWinners").toObject();
-    EXPECT_EQ(podium, (QJsonObject{{"winner1", "Cy"}, {"winner2", "Bob"}, {"winner3", "Ann"}}));
+    EXPECT_EQ(podium, (QJsonObject{{"winner1", "Cy"}, {"winner2", "Ann"}, {"winner3", "Bob"}}));
     EXPECT_EQ(winner(race, 1), "Cy");
-    EXPECT_EQ(winner(race, 3), "Ann");
+    EXPECT_EQ(winner(race, 3), "Bob");
     EXPECT_FALSE(race->podiumPage()->getWinnerTextField(0) || race->podiumPage()->getWinnerTextField(4));
     EXPECT_TRUE(race->podiumPage()->visible());
     saveScreenshot("race-582-podium");
@@ -204,6 +210,60 @@ TEST_F(MathRaceTest, ARaceOfThreeRunsFromTheQuestionsToThePodium)
     EXPECT_TRUE(race->settingsPage()->visible());
     EXPECT_TRUE(race->clients().empty());
     EXPECT_EQ(race->settings()->operators, (QStringList{"x", "-", "+", ":"})) << "the defaults stay in the record";
+}
+
+TEST_F(MathRaceTest, TheBoardJudgesAndTimesEveryAnswerAndPlacesOnlyThePupilsInTheGroup)
+{
+    openGroup();
+    const auto ann = join("Ann"), bob = join("Bob"), cy = join("Cy");
+    closeGroupWindow();
+    const auto race = place<MathRaceDocClass_582>(MathRaceDocClass_582::ID);
+    chooseTenQuestions(race);
+    click(button(race, "start"));
+    ASSERT_TRUE(allHeard({ann, bob, cy}, "startRace"));
+
+    // A script claims every answer right, at a time long before the start.
+    for (int index = 0; index < 30; ++index)
+        ann->say({{"type", "answer"}, {"correctSolution", 1}, {"ticks", -1e308}});
+    const auto& first = *race->questions().at(0);
+    const double wrong = first.answers.at(first.answers.at(0) == first.solution ? 1 : 0);
+    for (const QJsonObject& claim : {
+             QJsonObject{{"question", 0}, {"answer", wrong}, {"correctSolution", 1}},
+             QJsonObject{{"question", 1}, {"answer", race->questions().at(1)->solution}},
+             QJsonObject{{"question", "0"}, {"answer", first.solution}},
+             QJsonObject{{"question", 0}, {"answer", QString::number(first.solution)}},
+         }) {
+        QJsonObject answer = claim;
+        answer.insert("type", "answer");
+        ann->say(answer);
+    }
+    ASSERT_TRUE(allTakenIn({ann}));
+    EXPECT_EQ(race->getClientModelByUsername("Ann")->score(), 0);
+    EXPECT_EQ(race->phase(), Phase::Racing);
+    // Only the answers to her question are judged: both wrong, whatever the device claimed.
+    ASSERT_TRUE(waitFor([&] { return ann->race("answerChecked").size() == 2; }));
+    for (const QJsonObject& verdict : ann->race("answerChecked")) {
+        EXPECT_EQ(verdict.value("question"), 0);
+        EXPECT_EQ(verdict.value("right"), false);
+    }
+
+    // An honest device answers in turn; a question that is right once counts once.
+    advance(200ms);
+    rightAnswers(bob, 2);
+    bob->say({{"type", "answer"}, {"question", 1}, {"answer", race->questions().at(1)->solution}});
+    ASSERT_TRUE(allTakenIn({bob}));
+    EXPECT_NEAR(race->getClientModelByUsername("Bob")->score(), 2 * 1.01 / 10, 1e-9);
+    EXPECT_GE(race->getClientModelByUsername("Bob")->ticks, 200) << "timed by the board from the start";
+    ASSERT_TRUE(waitFor([&] { return bob->race("answerChecked").size() == 2; }));
+    EXPECT_EQ(ann->race("answerChecked").size(), 2U) << "each device hears only of its own answers";
+
+    // Cy's device goes: she holds no place until she is back, and the others' places close up.
+    cy->leave();
+    ASSERT_TRUE(waitFor([&] { return !logic->controller()->users()->getUserByName("Cy")->connected; }));
+    const auto heard = ann->race("ranking").size();
+    advance(3s);
+    ASSERT_TRUE(waitFor([&] { return ann->race("ranking").size() > heard; }));
+    EXPECT_EQ(ann->race("ranking").back().value("client").toObject(), (QJsonObject{{"Bob", 0}, {"Ann", 1}}));
 }
 
 TEST_F(MathRaceTest, LateDevicesRaceAndFinishWhileLateJoinersOnlyHearThatARaceRuns)
@@ -226,24 +286,25 @@ TEST_F(MathRaceTest, LateDevicesRaceAndFinishWhileLateJoinersOnlyHearThatARaceRu
     ASSERT_TRUE(allHeard({dan}, "raceInProgress"));
     EXPECT_TRUE(ann->race("raceInProgress").empty());
     EXPECT_FALSE(race->getClientModelByUsername("Dan"));
-    rightAnswers(dan, 10, 1);
+    rightAnswers(dan, 10);
     ASSERT_TRUE(allTakenIn({dan}));
 
     ann->confirm();
     bob->confirm();
     ASSERT_TRUE(waitFor([&] { return race->getClientsWhoDidReceiveTheQuestions().size() == 2; }));
     EXPECT_EQ(race->numberOfClientResponses(), 0);
-    rightAnswers(ann, 10, 100);
+    rightAnswers(ann, 10);
     ASSERT_TRUE(waitFor([&] { return race->winners().size() == 1; }));
     EXPECT_EQ(race->phase(), Phase::Racing);
-    rightAnswers(bob, 10, 50);
+    advance(50ms);
+    rightAnswers(bob, 10);
     ASSERT_TRUE(allHeard({ann, bob, cy, dan}, "finishedRace"));
     const QJsonObject podium = ann->race("finishedRace").front().value("quizWinners").toObject();
-    EXPECT_EQ(podium, (QJsonObject{{"winner1", "Bob"}, {"winner2", "Ann"}, {"winner3", ""}}));
+    EXPECT_EQ(podium, (QJsonObject{{"winner1", "Ann"}, {"winner2", "Bob"}, {"winner3", ""}}));
 
     // After a restart nothing that arrives changes the race.
     click(button(race, "restart"));
-    ann->answer(true, 1);
+    rightAnswers(ann, 1);
     ASSERT_TRUE(allTakenIn({ann}));
     EXPECT_TRUE(race->clients().empty());
     EXPECT_EQ(race->phase(), Phase::Settings);
@@ -262,7 +323,7 @@ TEST_F(MathRaceTest, StopPutsTheBestOfTheOthersBesideTheFinisherAndAPupilWhoCome
     ASSERT_TRUE(allHeard(pupils, "startRace"));
 
     // Bob's page goes after two answers, comes back with the key of his first join and goes on.
-    rightAnswers(pupils[1], 2, 100);
+    rightAnswers(pupils[1], 2);
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Bob")->score() > 0.2; }));
     pupils[1]->leave();
     ASSERT_TRUE(waitFor([&] {
@@ -270,11 +331,16 @@ TEST_F(MathRaceTest, StopPutsTheBestOfTheOthersBesideTheFinisherAndAPupilWhoCome
         return !user || !user->connected;
     }));
     pupils[1] = join("Bob", ScriptedPupil::Confirm::AtOnce, pupils[1]->key());
+    pupils[1]->resumeAt(2);
     ASSERT_TRUE(allHeard({pupils[1]}, "raceInProgress"));
-    rightAnswers(pupils[1], 3, 102);
-    rightAnswers(pupils[0], 10, 900);
-    rightAnswers(pupils[2], 3, 50);
-    rightAnswers(pupils[3], 1, 10);
+    rightAnswers(pupils[3], 1);
+    rightAnswers(pupils[2], 3);
+    ASSERT_TRUE(allTakenIn({pupils[2], pupils[3]}));
+    advance(50ms);
+    rightAnswers(pupils[1], 3);
+    ASSERT_TRUE(allTakenIn({pupils[1]}));
+    advance(50ms);
+    rightAnswers(pupils[0], 10);
     for (const char* name : {"Ann", "Bob", "Cy", "Dan", "Eve"})
         ASSERT_TRUE(race->getClientModelByUsername(name)) << name;
     ASSERT_TRUE(waitFor([&] {
@@ -304,7 +370,7 @@ TEST_F(MathRaceTest, StopLeavesThePlacesOfPupilsWhoNeverRacedEmpty)
     advance(5s);
     ASSERT_TRUE(allHeard({ann, bob}, "startRace"));
     // Cy's device went quiet before the race and Bob answers nothing right.
-    rightAnswers(ann, 2, 100);
+    rightAnswers(ann, 2);
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Ann")->score() > 0.1; }));
     click(button(race, "raceStop"));
     EXPECT_EQ(race->phase(), Phase::Finished);
@@ -358,13 +424,12 @@ TEST_F(MathRaceTest, AboveEighteenPupilsTheChartSplitsInTwo)
         return !user || !user->connected;
     }));
     click(button(race, "start"));
-    // P18 is still listed but gone, so the race starts once the wait for the confirmations runs out.
+    // P18 is still listed but gone from the group, so she does not race and the race starts once the others have
+    // their questions.
     const std::vector<Ref<ScriptedPupil>> stayed(pupils.begin(), pupils.end() - 1);
     ASSERT_TRUE(allHeard(stayed, "processQuestions", 2));
-    ASSERT_TRUE(allTakenIn(stayed));
-    EXPECT_EQ(pupils.front()->race("startRace").size(), 1U);
-    advance(RaceBaseClass::SEND_TIME_OUT);
     ASSERT_TRUE(allHeard(stayed, "startRace", 2));
+    EXPECT_FALSE(race->getClientModelByUsername("P18"));
     view->updateScore();
     EXPECT_FALSE(view->pie2()->visible());
     EXPECT_EQ(view->pie()->x(), 425);

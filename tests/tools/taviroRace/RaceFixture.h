@@ -56,11 +56,26 @@ public:
         send({16, "p", QJsonObject(), "tool", QJsonArray(), body});
     }
     void confirm() { say({{"type", "questionsRecieved"}}); }
-    void answer(bool right, double ticks)
+    /// Chooses the solution of the question that the device is at, which only the board knows, or another answer;
+    /// a right one moves the device on, as the board's judgement moves the page.
+    void answer(const RaceBaseClass& race, bool right)
     {
-        say({{"type", "answer"}, {"correctSolution", right ? 1 : 0}, {"ticks", ticks}});
+        const auto& questions = race.questions();
+        if (std::size_t(_at) >= questions.size())
+            return say({{"type", "answer"}, {"question", _at}, {"answer", 0}});
+        const auto& question = *questions.at(std::size_t(_at));
+        double choice = question.solution;
+        for (const double other : question.answers) {
+            if (!right && other != question.solution)
+                choice = other;
+        }
+        say({{"type", "answer"}, {"question", _at}, {"answer", choice}});
+        if (right)
+            ++_at;
     }
     void leave() { _socket->close(false); }
+    /// A page that comes back goes on at the question it was at.
+    void resumeAt(int question) { _at = question; }
 
     /// The race messages heard, of one type.
     std::vector<QJsonObject> race(const QString& type) const
@@ -91,6 +106,8 @@ private:
             return;
         const QJsonObject body = message.at(5).toObject();
         _race.push_back(body);
+        if (body.value("type") == "processQuestions")
+            _at = 0;
         if (body.value("type") == "processQuestions" && _confirm == Confirm::AtOnce)
             confirm();
     }
@@ -102,6 +119,7 @@ private:
     QString _key;
     int _published = 0;
     int _acked = 0;
+    int _at = 0;
 };
 
 /// The board with its classroom group on the services' broker, and a race tool placed on it.
@@ -138,7 +156,9 @@ protected:
     template <class Race>
     Ref<Race> place(int id)
     {
-        return placeTool(id)->tool().template as<Race>();
+        auto race = placeTool(id)->tool().template as<Race>();
+        _race = race;
+        return race;
     }
 
     /// Waits until every pupil heard a message of that type.
@@ -157,12 +177,16 @@ protected:
             [&] { return std::all_of(pupils.begin(), pupils.end(), [](const auto& p) { return p->allTakenIn(); }); });
     }
 
-    /// Right answers until the pupil's score reaches that many questions' worth.
-    void rightAnswers(const Ref<ScriptedPupil>& pupil, int count, double ticks)
+    /// Right answers to that many questions of the race placed last, in turn.
+    void rightAnswers(const Ref<ScriptedPupil>& pupil, int count)
     {
         for (int index = 0; index < count; ++index)
-            pupil->answer(true, ticks + index);
+            pupil->answer(*_race, true);
     }
+    void wrongAnswer(const Ref<ScriptedPupil>& pupil) { pupil->answer(*_race, false); }
+
+private:
+    Weak<RaceBaseClass> _race;
 };
 
 } // namespace vistrel::test

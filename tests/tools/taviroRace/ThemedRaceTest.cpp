@@ -78,7 +78,7 @@ TEST_F(ThemedRaceTest, TheMiceRaceAsksTheChosenTablesAndRunsAMousePerPupil)
     EXPECT_EQ(race->getClientModelByUsername("Fay")->color, 0xF0022E) << "the sixth pupil takes the first colour";
     for (const auto& track : tracks->tracks())
         EXPECT_LE(track->height(), RaceTracks::MAX_TRACK_HEIGHT);
-    rightAnswers(pupils[0], 10, 100);
+    rightAnswers(pupils[0], 10);
     ASSERT_TRUE(allTakenIn({pupils[0]}));
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Ann")->score() > 0.5; }));
     advance(1s);
@@ -129,11 +129,13 @@ TEST_F(ThemedRaceTest, TheMonkeyRangesActAsOneChoiceAndStainsHideANumber)
         for (const auto& answer : question.value("answers").toArray())
             answers.insert(answer.toDouble());
         EXPECT_EQ(answers.size(), 4u) << line.toStdString();
-        EXPECT_TRUE(answers.contains(question.value("solution").toDouble()));
+        EXPECT_FALSE(question.contains("solution")) << "the board keeps the solutions";
     }
+    for (const auto& question : race->questions())
+        EXPECT_EQ(std::count(question->answers.begin(), question->answers.end(), question->solution), 1);
     EXPECT_EQ(race->getClientModelByUsername("Bob")->color + race->getClientModelByUsername("Ann")->color, 3u);
-    rightAnswers(pupils[0], 12, 100);
-    rightAnswers(pupils[1], 5, 100);
+    rightAnswers(pupils[0], 12);
+    rightAnswers(pupils[1], 5);
     ASSERT_TRUE(allTakenIn({pupils[0], pupils[1]}));
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Bob")->score() > 0.2; }));
     advance(1s);
@@ -174,7 +176,7 @@ TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
         divided = divided || parts.at(1) != "x";
     }
     EXPECT_TRUE(divided);
-    rightAnswers(pupils[2], 8, 100);
+    rightAnswers(pupils[2], 8);
     ASSERT_TRUE(allTakenIn({pupils[2]}));
     ASSERT_TRUE(waitFor([&] { return race->getClientModelByUsername("Cy")->score() > 0.3; }));
     advance(1s);

@@ -1,7 +1,7 @@
 "use strict";
 // The pupils' side of the board's race games: the device takes the questions and confirms them, shows one question
-// at a time with four big buttons once the race starts, reports every answer with the time since the start, and
-// shows the pupil's place and, at the end, the podium.
+// at a time with four big buttons once the race starts, reports every choice to the board, which judges and times it,
+// and shows the pupil's place and, at the end, the podium.
 
 (function () {
     const TOOL = "genericRace";
@@ -10,13 +10,14 @@
     const byId = (id) => document.getElementById(id);
     /// The board sends questions and answers as the pupils read them; anything else is not shown.
     const MOST_QUESTIONS = 100;
+    /// How long a choice waits for the board's judgement before another may go, in milliseconds.
+    const ASK_WAIT = 5000;
 
     let race = null;
 
     function validQuestion(item) {
         return item && typeof item.question === "string" && Array.isArray(item.answers) &&
-            item.answers.length > 0 && item.answers.length <= 8 && item.answers.every((a) => Number.isFinite(a)) &&
-            Number.isFinite(item.solution);
+            item.answers.length > 0 && item.answers.length <= 8 && item.answers.every((a) => Number.isFinite(a));
     }
 
     function readable(line) {
@@ -37,7 +38,7 @@
         const questions = Array.isArray(body.questions) ? body.questions.slice(0, MOST_QUESTIONS) : [];
         if (!questions.every(validQuestion) || questions.length === 0)
             return;
-        race = { id: body.toolStateId, questions, at: 0, right: 0, started: 0 };
+        race = { id: body.toolStateId, questions, at: 0, right: 0, started: 0, asking: null };
         page.publish(TOOL, { type: "questionsRecieved" });
         showNotice(texts.raceReady, texts.raceReadyInfo);
     }
@@ -47,6 +48,7 @@
             return;
         race.started = performance.now();
         race.at = 0;
+        race.asking = null;
         byId("race-state").textContent = "";
         showQuestion();
     }
@@ -78,13 +80,22 @@
     }
 
     function choose(value, element) {
-        if (!race || !race.started || page.paused())
+        // One choice at a time: the board says whether it was right before the next one goes, unless its word was
+        // lost on the way.
+        if (!race || !race.started || page.paused() || (race.asking && performance.now() - race.askedAt < ASK_WAIT))
             return;
-        const question = race.questions[race.at];
-        const right = value === question.solution;
-        page.publish(TOOL, { type: "answer", correctSolution: right ? 1 : 0,
+        race.asking = element;
+        race.askedAt = performance.now();
+        page.publish(TOOL, { type: "answer", question: race.at, answer: value,
             ticks: Math.round(performance.now() - race.started) });
-        if (right) {
+    }
+
+    function checked(body) {
+        if (!race || !race.asking || body.question !== race.at)
+            return;
+        const element = race.asking;
+        race.asking = null;
+        if (body.right === true) {
             race.right += 1;
             race.at += 1;
             byId("race-state").textContent = texts.raceRight;
@@ -121,6 +132,8 @@
                 receiveQuestions(body);
             else if (body.type === "startRace")
                 start();
+            else if (body.type === "answerChecked")
+                checked(body);
             else if (body.type === "ranking")
                 ranking(body);
             else if (body.type === "finishedRace")

@@ -19,8 +19,10 @@ public:
     bool receivedQuestions = false;
     /// An RGB colour, or a colour number 1 to 6 of the themed races.
     unsigned color = 0;
-    /// What the device reported with its last counted answer.
+    /// Milliseconds from the start of the race to the last right answer, by the board's clock.
     double ticks = 0;
+    /// The question that the pupil answers now, from 0: she moves on only with its right answer.
+    int question = 0;
 
     /// From 0 to 1: a stored value above 1 reads, and stays, as 1.
     double score()
