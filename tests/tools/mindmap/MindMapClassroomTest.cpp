@@ -122,6 +122,11 @@ TEST_F(MindMapClassroom, APupilIsHeardUpToTheBoundOfARound)
     // A script that sends words as fast as it can: the board takes the bound and no more.
     TaviroMessageModel flood;
     flood.sessionID = logic->controller()->users()->getUserByName("Ann")->sessionID();
+    // Her repeats come once.
+    flood.messageObject = QJsonObject{{"toolID", "genericInput"}, {"tag", "word0"}};
+    for (int i = 0; i < 3; ++i)
+        manager->onTaviroMessage(flood);
+    EXPECT_EQ(manager->slideOut()->cardsHolder()->count(), 1);
     for (int i = 0; i < 200; ++i) {
         flood.messageObject = QJsonObject{{"toolID", "genericInput"}, {"tag", "word" + QString::number(i)}};
         manager->onTaviroMessage(flood);

@@ -162,9 +162,16 @@ TEST_F(WordCloudClassroom, CountsThePupilsWordsForTheQuestionThatWasSent)
     EXPECT_EQ(question.value("toolStateId"), tool->toolStateId());
     EXPECT_TRUE(tool->toolStateId().startsWith("genericInput_"));
 
+    const auto eva = join("Eva"), fay = join("Fay");
+    ASSERT_TRUE(waitFor([&] { return !toolMessages(*fay, "newQuestion").empty(); }));
+    // Each of a pupil's words counts once: her repeats make no word the class's.
     for (const char* word :
          {"kat", "Kat", "kat", " kat", "<b>kat</b>", "kat", "123456789012345678901", "12345678901234567890"})
         say(*ann, word);
+    say(*eva, "kat", {{"name", "Eva"}, {"publish_id", 1}});
+    say(*fay, "kat");
+    say(*fay, "kat", {{"name", "Fay"}, {"publish_id", 2}});
+    ASSERT_TRUE(waitFor([&] { return acknowledged(*eva, 1) && acknowledged(*fay, 2); }));
     // A late answer to an earlier question is not one to this.
     say(*ann, "oud", {{"toolStateId", "genericInput_1"}});
     say(*ann, "vis", {{"toolStateId", tool->toolStateId()}});
@@ -191,6 +198,7 @@ TEST_F(WordCloudClassroom, CountsThePupilsWordsForTheQuestionThatWasSent)
 
     click(tool->sphereCloudButton());
     say(*ann, "vis");
+    say(*eva, "vis");
     ASSERT_TRUE(waitFor([&] { return countOf("vis") == 2; }));
     ASSERT_TRUE(tool->sphereLabel("vis"));
     EXPECT_EQ(tool->sphereLabel("vis")->getTextFormat().size, 39);
@@ -244,6 +252,9 @@ TEST_F(WordCloudClassroom, APupilIsHeardUpToTheBoundAndNoWordTurnsAnotherAround)
     ASSERT_TRUE(o && k);
     EXPECT_LT(o->x(), k->x()) << "shown as ko";
 
+    for (int i = 0; i < 300; ++i)
+        hear("spam");
+    EXPECT_EQ(countOf("spam"), 1) << "her repeats count once";
     for (int i = 0; i < 200; ++i)
         hear("w" + QString::number(i));
     EXPECT_EQ(tool->words().words().size(), std::size_t(PupilWordQuota::MAX_WORDS));
@@ -298,7 +309,7 @@ TEST_F(WordCloudClassroom, GoesOnTakingAnswersWhenItsDeletionIsUndone)
     say(*ann, "vis");
     say(*ann, "muis");
     ASSERT_TRUE(waitFor([&] { return countOf("muis") == 1; }));
-    EXPECT_EQ(countOf("vis"), 2);
+    EXPECT_EQ(countOf("vis"), 1) << "the same question, in which her word counted once already";
 }
 
 TEST_F(WordCloudPupils, AStartWithoutAGroupShowsTheCloudAndLaterPupilsGetTheQuestion)

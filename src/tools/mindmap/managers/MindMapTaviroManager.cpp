@@ -131,7 +131,7 @@ void MindMapTaviroManager::onTaviroMessage(const TaviroMessageModel& message)
     const auto users = classroom ? classroom->users() : nullptr;
     const auto sender = users && message.sessionID ? users->getUser(*message.sessionID) : nullptr;
     // Only the group's own pupils are heard: a session that the pupil list does not know sends nothing to the board.
-    if (!sender || !_quota.take(sender->name))
+    if (!sender || !_quota.take(sender->name, word))
         return;
     _view->cardsHolder()->addCard(word, sender->name);
 }
