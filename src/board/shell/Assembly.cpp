@@ -251,6 +251,12 @@ void Assembly::orientToolbar(Vistrel& app)
         app.myDrawToolbar->verticalToolBar();
 }
 
+void Assembly::orientToolbarAfterLogin(Vistrel& app)
+{
+    if (prefers("toolbarLiggend"))
+        app.myDrawToolbar->horizontalToolBar();
+}
+
 void Assembly::setupTool(Vistrel& app)
 {
     if (app.myDocumentManager)

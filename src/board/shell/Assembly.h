@@ -19,8 +19,10 @@ void buildStageServices(Vistrel& app);
 /// Once the plug-ins have reported.
 void setupTool(Vistrel& app);
 
-/// Stands or lays the drawing toolbar, as the variant or the signed-in user wants it.
+/// At the start, stands or lays the drawing toolbar as the variant or the signed-in user wants it.
 void orientToolbar(Vistrel& app);
+/// After a new login, lays it for a user who wants it lying; a user who wants it standing finds it as it was.
+void orientToolbarAfterLogin(Vistrel& app);
 
 } // namespace Assembly
 

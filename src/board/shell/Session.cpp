@@ -118,7 +118,7 @@ void Session::build()
 
 void Session::renew()
 {
-    Assembly::orientToolbar(_mainApp);
+    Assembly::orientToolbarAfterLogin(_mainApp);
 
     _mainApp.myDraw->loadPreferences();
     _mainApp.myDrawLineEngine->loadPreferences();

@@ -19,6 +19,7 @@
 #include "board/view/toolbars/TransparancyToolBar.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/Config.h"
+#include "core/config/PreferenceManager.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "support/TestDesktop.h"
@@ -134,12 +135,17 @@ TEST_F(Menus, TheLyingToolbarWorksFromTheMenuBar)
               findByName(Icons::ICONARROWPREVIOUSPAGE)->getBounds(stage).left());
     EXPECT_EQ(app->menubar->stageBounds().height(), 37);
 
-    app->logoutUser();
-    signIn("bob");
-    app->loginAfterLogout();
-    ASSERT_TRUE(awaitLoad());
-    EXPECT_EQ(app->myUIcontroller->currentToolbarPosition(), "staand");
-    EXPECT_TRUE(app->myDrawToolbar->visible());
+    // A teacher who wants it standing finds it as the one before left it; one who wants it lying lays it.
+    for (const bool wantsItLying : {false, true}) {
+        wantsItLying ? app->myUIcontroller->toolbarStaand() : app->myUIcontroller->toolbarLiggend();
+        app->logoutUser();
+        signIn("bob");
+        PreferenceManager::getInstance()->setProperty("toolbarLiggend", wantsItLying);
+        app->loginAfterLogout();
+        ASSERT_TRUE(awaitLoad());
+        EXPECT_EQ(app->myUIcontroller->currentToolbarPosition(), "liggend");
+        EXPECT_FALSE(app->myDrawToolbar->visible());
+    }
 }
 
 TEST_F(Menus, TheBrushGroupOffersWhatTheModeOrTheSelectionCanChange)
