@@ -3,6 +3,7 @@
 #include "platform/system/Paths.h"
 #include "tools/clock/view/ExplanationWindow.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/lists/TextListItems.h"
 
 #include <QFile>
 
@@ -152,6 +153,22 @@ TEST_F(ClockTest, SumsKeepToTheirStepAndHideTheAnswersOfANewSet)
             EXPECT_EQ(each->time().minutes() % 30, 0);
         reopened->destroy();
     }
+}
+
+/// A saved step that is not one of the five ticks none of them, keeps steps of one minute and is saved as the first.
+TEST_F(ClockTest, ASavedStepOutsideTheOptionsTicksNoneAndSavesTheFirst)
+{
+    const auto host = placeTool(302);
+    QJsonObject state = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+    state["selectedTime"] = 7;
+    host->destroy();
+    const auto reopened = onceReady(readTool(302, state));
+    click(findByText("Som instellingen"));
+    advance(1s);
+    EXPECT_TRUE(std::ranges::none_of(findAll<ZdListItemCheckBox>(), [](const auto& item) { return item->checked(); }));
+    const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(reopened->tool()->saveState()));
+    EXPECT_EQ(saved["selectedTime"], 0);
+    EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(reopen(reopened)->tool()->saveState()))["selectedTime"], 0);
 }
 
 TEST_F(ClockTest, TheDifferenceIsCountedOutInAWindowThatReopensWithItsSteps)

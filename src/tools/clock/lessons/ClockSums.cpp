@@ -89,8 +89,12 @@ void ClockSums::addRadioButtons(XRow& row, const QString& title, const QStringLi
 
 void ClockSums::chooseStep(int index)
 {
-    if (index >= 0 && index < int(STEPS.size()))
-        _dropDown ? _dropDown->setSelectedItem(index) : _radioGroup->selectItem(index);
+    const bool known = index >= 0 && index < int(STEPS.size());
+    // A step that is none of the options keeps steps of one minute; the drop-down then ticks none.
+    if (_dropDown)
+        _dropDown->setSelectedItem(known ? index : -1);
+    else if (known)
+        _radioGroup->selectItem(index);
 }
 
 void ClockSums::stepChosen(int index)
