@@ -151,11 +151,18 @@ void DocumentReader::loadFromDisk(const QString& path, const Callback<void()>& o
         openPath(path, onParsed);
         return;
     }
+    chooseFile({this, [this, onParsed](const QString& chosen) {
+                    if (_document)
+                        openPath(chosen, onParsed);
+                }});
+}
+
+void DocumentReader::chooseFile(const Callback<void(const QString&)>& onChosen)
+{
     FileDialog::open({.filters = {{"Vistrel: (*.vistrel, *.kelvarn)", "*.vistrel; *.kelvarn"}}},
-                     {this, [this, onParsed](const QString& chosen) {
+                     {onChosen.owner(), [onChosen](const QString& chosen) {
                           Logger::logOpenLocalFile("LoadSaveDocument::selectXMLHandler");
-                          if (_document)
-                              openPath(chosen, onParsed);
+                          onChosen(chosen);
                       }});
 }
 

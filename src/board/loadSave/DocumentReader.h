@@ -16,6 +16,7 @@ public:
 
     void renderFullScene(const Xml& file, bool clearDocument);
     void loadFromDisk(const QString& path, const Callback<void()>& onParsed);
+    static void chooseFile(const Callback<void(const QString& path)>& onChosen);
     /// `onFailed` comes after the failure has been told. Until the file is in, closing its notice cancels the request,
     /// with nothing changed, and then `onCancelled` comes.
     void loadFromUrl(const QString& url, bool clearDocument, const Callback<void()>& onParsed,

@@ -35,6 +35,11 @@ void LoadSaveDocument::loadXMLFromDisk(const QString& path, const Callback<void(
     _reader->loadFromDisk(path, onParsed);
 }
 
+void LoadSaveDocument::chooseLocalFile(const Callback<void(const QString&)>& onChosen)
+{
+    DocumentReader::chooseFile(onChosen);
+}
+
 void LoadSaveDocument::loadOnlineDocumentFromUrl(const QString& url, bool clearDocument,
                                                  const Callback<void()>& onParsed, const Callback<void()>& onFailed,
                                                  const Callback<void()>& onCancelled)

@@ -34,6 +34,8 @@ public:
     /// Opens the file at the path, or one that the user chooses. `onParsed` is called just before the document is
     /// changed, and not at all if the file cannot be read.
     void loadXMLFromDisk(const QString& path = {}, const Callback<void()>& onParsed = {});
+    /// Lets the user choose a document file of this computer; a cancelled choice calls nothing.
+    static void chooseLocalFile(const Callback<void(const QString& path)>& onChosen);
     /// Closing the notice of the file on its way cancels the request; `onCancelled` then comes.
     void loadOnlineDocumentFromUrl(const QString& url, bool clearDocument = true, const Callback<void()>& onParsed = {},
                                    const Callback<void()>& onFailed = {}, const Callback<void()>& onCancelled = {});

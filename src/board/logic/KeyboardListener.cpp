@@ -27,9 +27,13 @@ void KeyboardListener::keyDown(KeyboardEvent& event)
 {
     if (ZdAlert::alertVisible() || ZdFlyoutArea::visibleItems() > 0 || Stage::main()->focus().is<TextField>())
         return;
-    if (event.ctrlKey)
-        runControlKey(event.keyCode, event.shiftKey);
-    if (!event.ctrlKey || event.keyCode != 'V')
+    if (!event.ctrlKey)
+        return runKey(event.keyCode);
+    runControlKey(event.keyCode, event.shiftKey);
+    // With the control key a letter does only what is its own with it: a teacher who presses Ctrl+S or Ctrl+X out of
+    // habit must not find the tool changed. Ctrl+O and Ctrl+N open and clear as O and N do.
+    const bool letter = event.keyCode >= 'A' && event.keyCode <= 'Z';
+    if (!letter || event.keyCode == 'O' || event.keyCode == 'N')
         runKey(event.keyCode);
 }
 

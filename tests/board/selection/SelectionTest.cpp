@@ -1,4 +1,9 @@
 #include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/pageManager/PageManager.h"
+#include "platform/system/Files.h"
+#include "support/TestDesktop.h"
+
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/selection/AlignStageObjects.h"
@@ -14,6 +19,7 @@
 #include "toolFramework/TabletToolLoader.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include <QDir>
 
 namespace vistrel {
 namespace {
@@ -277,6 +283,34 @@ TEST_F(SelectionTest, KeysRestWhileAnAlertShows)
     ZdAlert::show({.stage = stage, .title = "Wait"});
     key('E');
     EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
+}
+
+// With the control key a letter does only its own shortcut, so Ctrl+S or Ctrl+X out of habit leaves the tool as it is.
+// Ctrl+O chooses the file before anything else: a choice given up leaves the tabs as they were, and asks nothing.
+TEST_F(SelectionTest, TheControlKeyTakesOnlyItsOwnShortcutsAndOpensAFileBeforeATab)
+{
+    key('B');
+    for (const char letter : {'S', 'V', 'P', 'M', 'E', 'L', 'U', 'T', 'X'}) {
+        control(letter);
+        EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_pen") << letter;
+    }
+
+    addBox({300, 200, 50, 50});
+    const auto& documents = app->myDocumentManager->documents();
+    const std::size_t dialogs = testDesktop().dialogs.size();
+    testDesktop().chosenFile.clear();
+    control('O');
+    advance(100ms);
+    EXPECT_EQ(testDesktop().dialogs.size(), dialogs + 1);
+    EXPECT_EQ(documents.size(), 1U);
+    EXPECT_FALSE(ZdAlert::alertVisible());
+
+    testDesktop().chosenFile = QDir::home().filePath("fractions.vistrel");
+    ASSERT_TRUE(Files::write(testDesktop().chosenFile, R"(<xml><pages><page pageIndex="0"/></pages></xml>)"));
+    control('O');
+    ASSERT_TRUE(waitFor([&] { return documents.size() == 2 && !app->currentDocument()->isLoading(); }));
+    EXPECT_EQ(app->currentDocument()->title(), "fractions");
+    EXPECT_EQ(documents.front()->pageManager()->currentPage()->smartObjectsLayer()->listObjects().size(), 1U);
 }
 
 } // namespace
