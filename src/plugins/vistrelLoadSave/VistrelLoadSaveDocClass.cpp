@@ -256,7 +256,14 @@ void VistrelLoadSaveDocClass::showFileInfo(const Ref<FileModel>& file)
 
 void VistrelLoadSaveDocClass::closeFileInfo()
 {
-    show(request().saves() ? Screen::Save : Screen::Load);
+    // Only an open came from the list of files; a share, which opens none, goes on to where the lesson can be saved.
+    if (request().action == Action::Open)
+        return show(Screen::Load);
+    if (!request().saves()) {
+        _titleStrip->setTitle(Bridge::text("btnSaveAs"), findByID(_data->fileTypes(), FileTypes::FILEVISTREL));
+        _saveScreen->pathController()->setCurrentFolder(_data->defaultFolder());
+    }
+    show(Screen::Save);
 }
 
 void VistrelLoadSaveDocClass::openLoadFolder(const Ref<FolderModel>& folder)

@@ -1,6 +1,8 @@
 #include "FileBrowserFixture.h"
 #include "platform/system/Desktop.h"
 #include "plugins/vistrelLoadSave/view/CreativeCommonsView.h"
+#include "plugins/vistrelLoadSave/view/VistrelLoadWidget.h"
+#include "plugins/vistrelLoadSave/view/VistrelSaveWidget.h"
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
 #include "plugins/vistrelLoadSave/view/browse/ToolRow.h"
@@ -283,11 +285,35 @@ TEST_F(ScreensTest, AFileIsRatedAndSharedAndFailuresAreTold)
 
     chooseMain("close");
     chooseMain("verwijderen");
+    const QString question = say("windowDeleteFileAlertText").replace("$fileName", "Fractions");
+    EXPECT_TRUE(question.contains("Fractions") && findByText(question)) << question.toStdString();
     chooseMain("verwijderen");
     EXPECT_TRUE(findByText(say("moveToTrashError")));
     look("failure");
     goOn();
     EXPECT_TRUE(findByText(say("edit"))->parent().as<ZdButton>()->buttonEnabled());
+}
+
+// A share of a lesson that is not stored saves it first. The information of a share then goes back to the save screen,
+// in the folder where files are saved, since the request opens no file.
+TEST_F(ScreensTest, TheInformationOfAShareGoesBackToTheSaveScreen)
+{
+    drawLine({300, 100});
+    files()->shareFile();
+    rest();
+    choose(say("shareNotSavedAlertOke"));
+    saveHere("Fractions");
+    goOn();
+    ASSERT_TRUE(files()->isCurrentPresentationSaved());
+
+    files()->shareFile();
+    rest();
+    chooseMain("close");
+    chooseMain("backButton");
+    look("share-back");
+    EXPECT_TRUE(find<VistrelSaveWidget>());
+    EXPECT_FALSE(find<VistrelLoadWidget>());
+    EXPECT_EQ(listed(), QStringList{"Fractions"});
 }
 
 TEST_F(ScreensTest, SavingToTheCommunityNeedsTheTermsAndBothTexts)
