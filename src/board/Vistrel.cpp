@@ -1,6 +1,7 @@
 #include "board/Vistrel.h"
 
 #include "board/controller/UIController.h"
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/Page.h"
@@ -61,6 +62,12 @@ void Vistrel::loginAfterLogout()
 void Vistrel::logoutUser()
 {
     _session->logout();
+}
+
+void Vistrel::keepUnsavedLessons()
+{
+    if (myRecovery)
+        myRecovery->keepAllNow();
 }
 
 Ref<Sprite> Vistrel::getIcon(const QString& name, Rgb color)

@@ -48,6 +48,7 @@ class NotificationController;
 class Page;
 class PluginManager;
 class PresentMenuBar;
+class RecoveryCopies;
 class RecognitionEngine;
 class Replicator;
 class SaveIWB;
@@ -94,6 +95,8 @@ public:
     void logoutForAnotherUser(const Callback<void()>& onRefused) override;
     void loginAfterLogout() override;
     void logoutUser();
+    /// Writes a recovery copy of every lesson with changes that are not saved, before the program ends.
+    void keepUnsavedLessons();
 
     Ref<Sprite> getIcon(const QString& name, Rgb color = 0xFFFFFF) override;
     LibrarySymbol getIconClass(const QString& name) override;
@@ -176,6 +179,7 @@ public:
     Ref<SelectDataFromDisk> myLoadImageFromDisk;
     Ref<IDataUploader> myUploader;
     Ref<ToolLogger> myToolLogger;
+    Ref<RecoveryCopies> myRecovery;
     Ref<Sprite> miniToolHolder;
     /// The classroom connection's views, below the menu bars and the toolbars.
     Ref<Sprite> taviroHolder;

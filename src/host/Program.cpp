@@ -6,6 +6,7 @@
 #include "platform/net/PageSockets.h"
 #include "platform/net/Secrets.h"
 #include "platform/system/HostingPage.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/time/EventLoop.h"
 #include "preloader/PreloaderDocClass.h"
 
@@ -42,8 +43,23 @@ Program::Program(const Ref<Stage>& stage, const Ref<StageWindow>& window, const 
 
 void Program::askToClose(Event& event)
 {
+    // At the session's end the window closes without a question, which nobody would be there to answer.
+    if (SessionEnd::asked())
+        return;
     event.preventDefault();
     _startScreen->requestClose(&EventLoop::quit);
+}
+
+void Program::endAsked()
+{
+    keepLessons();
+    EventLoop::quit();
+}
+
+void Program::keepLessons()
+{
+    if (_board)
+        _board->keepUnsavedLessons();
 }
 
 } // namespace vistrel

@@ -3,6 +3,7 @@
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/Application.h"
 #include "platform/system/Paths.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/time/EventLoop.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int run(CommandLine commandLine)
 
     UncaughtErrors::addHandler([](const QString& message) { qWarning("Uncaught error: %s", qUtf8Printable(message)); });
     const auto program = make<Program>(window->stage(), window, commandLine);
+    SessionEnd::listen({program, &Program::endAsked}, {program, &Program::keepLessons});
     return EventLoop::exec();
 }
 

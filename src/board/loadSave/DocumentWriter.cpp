@@ -67,6 +67,38 @@ QString DocumentWriter::collectDocument(const Callback<void(const QString&)>& on
     return {};
 }
 
+void DocumentWriter::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds)
+{
+    cancelCopy();
+    const Callback<void(const Ref<DocumentXMLGenerator>&)> collected{
+        this, [this, onCollected](const Ref<DocumentXMLGenerator>& collected) {
+            if (collected != _copy)
+                return;
+            const Ref<DocumentXMLGenerator> copy = std::exchange(_copy, {});
+            onCollected(fileAround(copy->getPagesXML(), copy->svgBin));
+        }};
+    _copy = make<DocumentXMLGenerator>(this, _document->pageManager()->getPages(), collected, sliceMilliseconds);
+    if (_copy->startXMLGeneration())
+        collected(_copy);
+}
+
+QString DocumentWriter::collectCopyNow()
+{
+    cancelCopy();
+    const auto copy = make<DocumentXMLGenerator>(this, _document->pageManager()->getPages(),
+                                                 Callback<void(const Ref<DocumentXMLGenerator>&)>());
+    const bool whole = copy->collectNow();
+    const QString text = whole ? fileAround(copy->getPagesXML(), copy->svgBin) : QString();
+    copy->destroy();
+    return text;
+}
+
+void DocumentWriter::cancelCopy()
+{
+    if (const auto copy = std::exchange(_copy, {}))
+        copy->destroy();
+}
+
 QString DocumentWriter::finishSave(const Ref<DocumentXMLGenerator>& save)
 {
     _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
@@ -200,6 +232,7 @@ void DocumentWriter::destroy()
 {
     for (const auto& save : std::exchange(_saves, {}))
         save->destroy();
+    cancelCopy();
     _notification.reset();
 }
 

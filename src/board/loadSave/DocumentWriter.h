@@ -19,6 +19,10 @@ public:
     DocumentWriter(Vistrel& mainApp, const Ref<Document>& document) : _mainApp(mainApp), _document(document) {}
 
     QString collectDocument(const Callback<void(const QString&)>& onCollected, const Callback<void()>& onStarted);
+    /// For a recovery copy, as LoadSaveDocument describes.
+    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds);
+    QString collectCopyNow();
+    void cancelCopy();
     void saveToDisk();
     QString copyOfObject(const Ref<StageObject>& object, bool cut);
     QString copyOfPage(const Ref<Page>& page);
@@ -41,6 +45,7 @@ private:
     Weak<Document> _document;
     std::vector<Ref<DocumentXMLGenerator>> _saves;
     Weak<DocumentXMLGenerator> _saveInHand;
+    Ref<DocumentXMLGenerator> _copy;
     SvgBin _copyBin;
     Ref<INotification> _notification;
 };

@@ -7,6 +7,8 @@
 #include "board/stageObjects/StageObject.h"
 #include "platform/time/EventLoop.h"
 
+#include <limits>
+
 namespace vistrel {
 
 namespace {
@@ -16,13 +18,29 @@ constexpr int FRAMES_BETWEEN_SLICES = 2;
 } // namespace
 
 DocumentXMLGenerator::DocumentXMLGenerator(const Ref<DocumentWriter>& writer, const std::vector<Ref<Page>>& pages,
-                                           Callback<void(const Ref<DocumentXMLGenerator>&)> onCollected)
-    : _writer(writer), _onCollected(std::move(onCollected)), _pages(pages.begin(), pages.end())
+                                           Callback<void(const Ref<DocumentXMLGenerator>&)> onCollected,
+                                           int sliceMilliseconds)
+    : _writer(writer),
+      _onCollected(std::move(onCollected)),
+      _pages(pages.begin(), pages.end()),
+      _sliceMilliseconds(sliceMilliseconds)
 {}
+
+bool DocumentXMLGenerator::collectNow()
+{
+    for (; !_pages.empty(); _pages.pop_front()) {
+        if (!_pages.front()->destroyed() && !collectPage(_pages.front(), std::numeric_limits<std::int64_t>::max()))
+            return false;
+        _objects.reset();
+        _objectsText.clear();
+    }
+    _pagesText += "\t</pages>\n";
+    return true;
+}
 
 bool DocumentXMLGenerator::runSlice()
 {
-    const std::int64_t deadline = Clock::millis() + SLICE_MILLISECONDS;
+    const std::int64_t deadline = Clock::millis() + _sliceMilliseconds;
     for (; !_pages.empty(); _pages.pop_front()) {
         if (!_pages.front()->destroyed() && !collectPage(_pages.front(), deadline)) {
             EventLoop::delayedFrames(FRAMES_BETWEEN_SLICES, {this, &DocumentXMLGenerator::continueCollecting});

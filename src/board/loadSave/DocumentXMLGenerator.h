@@ -17,10 +17,13 @@ public:
     static constexpr int SLICE_MILLISECONDS = 250;
 
     DocumentXMLGenerator(const Ref<DocumentWriter>& writer, const std::vector<Ref<Page>>& pages,
-                         Callback<void(const Ref<DocumentXMLGenerator>&)> onCollected);
+                         Callback<void(const Ref<DocumentXMLGenerator>&)> onCollected,
+                         int sliceMilliseconds = SLICE_MILLISECONDS);
 
     /// True if the first slice has collected everything; if not, the callback follows later.
     bool startXMLGeneration() { return runSlice(); }
+    /// Collects everything at once, without calling back. False if a page is still being built.
+    bool collectNow();
     const QString& getPagesXML() const { return _pagesText; }
 
     void destroy() override;
@@ -40,6 +43,7 @@ private:
     /// What is left of the page in hand; none until its objects are gathered.
     std::optional<std::deque<Ref<StageObject>>> _objects;
     int _pagesWritten = 0;
+    int _sliceMilliseconds;
     QString _pagesText = "\t<pages>\n";
     QString _objectsText;
 };

@@ -15,6 +15,21 @@ QString LoadSaveDocument::getDocumentAsXmlString(const Callback<void(const QStri
     return _writer->collectDocument(onCollected, onStarted);
 }
 
+void LoadSaveDocument::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds)
+{
+    _writer->collectCopy(onCollected, sliceMilliseconds);
+}
+
+QString LoadSaveDocument::collectCopyNow()
+{
+    return _writer->collectCopyNow();
+}
+
+void LoadSaveDocument::cancelCopy()
+{
+    _writer->cancelCopy();
+}
+
 void LoadSaveDocument::saveDocumentToDisk()
 {
     _writer->saveToDisk();

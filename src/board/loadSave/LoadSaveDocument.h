@@ -24,6 +24,12 @@ public:
     /// the file to `onCollected` some frames later.
     QString getDocumentAsXmlString(const Callback<void(const QString&)>& onCollected = {},
                                    const Callback<void()>& onStarted = {});
+    /// For a recovery copy: the whole file, collected in slices of the given length that leave the tool, the selection
+    /// and the user alone. A new collection ends the one under way.
+    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds);
+    /// The same at once; empty while a page is still being built.
+    QString collectCopyNow();
+    void cancelCopy();
     /// Lets the user save the document as a local file.
     void saveDocumentToDisk();
     /// The object's element; empty if it fails to write. A group passes `saveAction` on for its members.

@@ -94,12 +94,21 @@ LoadSaveManager::Request LoadSaveManager::createRequest(Action action, bool askB
         prepareUpload(record);
 
     const auto succeeded = [this, opens, askBeforeLoad](const Request& request) {
+        if (!opens)
+            saveEnded(true);
         browserClosed();
         opens ? opened(request->fileDataModel, askBeforeLoad) : uploaded(request->fileDataModel);
     };
-    const auto failed = [this](const Request& request) {
+    const auto failed = [this, opens](const Request& request) {
         Logger::logError(Logger::SAVEFILEERROR, "FileType:" + QString::number(request->fileDataModel->fileTypeID),
                          "LoadSaveManager::errorCallback");
+        if (!opens)
+            saveEnded(false);
+        browserClosed();
+    };
+    const auto cancelled = [this, opens](const Request& /*request*/) {
+        if (!opens && _saving)
+            saveEnded(false);
         browserClosed();
     };
     // Held, so that the tabs come back and a chosen file is opened even if this document is closed meanwhile.
@@ -107,8 +116,12 @@ LoadSaveManager::Request LoadSaveManager::createRequest(Action action, bool askB
     return make<VistrelLoadSaveSettingsModel>({.action = action,
                                                .fileDataModel = record,
                                                .successCallback = Report(this, succeeded).held(),
-                                               .startCallback = {this, [this] { enableTabs(false); }},
-                                               .cancelCallback = Report(this, &LoadSaveManager::browserClosed).held(),
+                                               .startCallback = {this,
+                                                                 [this, opens] {
+                                                                     _saving = !opens;
+                                                                     enableTabs(false);
+                                                                 }},
+                                               .cancelCallback = Report(this, cancelled).held(),
                                                .errorCallback = Report(this, failed).held()});
 }
 
@@ -130,10 +143,17 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
     }
     record->getFileDataFunction = {
         this, [this, record = Weak<FileDataModel>(record)] {
+            _collectedAt = _document->changeCount();
             return _document->loadSaveDocumentXML()->getDocumentAsXmlString(
                 {record, [record](const QString& text) { record->setFileData(text.toUtf8()); }},
                 {record, [record] { record->fileDataLoaded = false; }});
         }};
+}
+
+void LoadSaveManager::saveEnded(bool stored)
+{
+    _saving = false;
+    _lastSaveStored = stored;
 }
 
 void LoadSaveManager::browserClosed()
@@ -151,11 +171,12 @@ void LoadSaveManager::enableTabs(bool enabled)
 void LoadSaveManager::uploaded(const Ref<FileDataModel>& record)
 {
     ZdFlyoutArea::hideAll();
+    // What was drawn while the save was on its way is not in the stored file.
     if (!record->destroyed())
-        tieTo(record);
+        tieTo(record, _collectedAt);
 }
 
-void LoadSaveManager::tieTo(const Ref<FileDataModel>& file)
+void LoadSaveManager::tieTo(const Ref<FileDataModel>& file, std::optional<int> savedAt)
 {
     _file = file->clone();
     _file->thumbnail = {};
@@ -166,8 +187,10 @@ void LoadSaveManager::tieTo(const Ref<FileDataModel>& file)
         if (upload)
             upload->destroy();
     }
-    if (_document)
+    if (_document) {
         _document->setTitle(isCurrentPresentationSaved() ? _file->title() : Document::DEFAULT_TITLE);
+        _document->markSaved(savedAt);
+    }
 }
 
 void LoadSaveManager::clear()
@@ -285,6 +308,19 @@ void LoadSaveManager::loadXMLDocument(const Xml& file, bool clearPage)
     place({this, [file](LoadSaveManager& receiver) {
                receiver.clear();
                receiver._document->loadSaveDocumentXML()->renderFullScene(file);
+           }});
+}
+
+void LoadSaveManager::restoreCopy(const Xml& file, const Ref<FileDataModel>& origin, const QString& title,
+                                  const Callback<void(const Ref<Document>&)>& onRestored)
+{
+    place({this, [file, origin, title, onRestored](LoadSaveManager& receiver) {
+               receiver.clear();
+               receiver._document->loadSaveDocumentXML()->renderFullScene(file);
+               receiver.tieTo(origin);
+               receiver._document->setTitle(title);
+               receiver._document->markUnsaved();
+               onRestored(Ref<Document>(receiver._document));
            }});
 }
 

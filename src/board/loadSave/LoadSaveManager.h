@@ -48,6 +48,14 @@ public:
     bool isPresentationOpened(const Ref<FileDataModel>& file) const;
     /// Cuts the tie to a stored file, and brings the default title back.
     void clear();
+    /// From when the browser starts to store this document until it has answered.
+    bool saveUnderWay() const { return _saving; }
+    /// Whether the last save that ended was stored.
+    bool lastSaveStored() const { return _lastSaveStored; }
+    /// Puts a kept copy of a lesson into an empty document or a new one, else asks whether this one is to be replaced.
+    /// It is tied to the stored file that it is a copy of, and counts as not saved.
+    void restoreCopy(const Xml& file, const Ref<FileDataModel>& origin, const QString& title,
+                     const Callback<void(const Ref<Document>&)>& onRestored);
 
     void destroy() override;
 
@@ -68,7 +76,8 @@ private:
     Callback<void()> closeEmptyTab(bool failed);
     void askWhereToolGoes(const Ref<FileDataModel>& file);
     void placeTool(const Ref<FileDataModel>& file, bool inEmptyDocument);
-    void tieTo(const Ref<FileDataModel>& file);
+    void tieTo(const Ref<FileDataModel>& file, std::optional<int> savedAt = {});
+    void saveEnded(bool stored);
 
     Vistrel& _mainApp;
     Weak<Document> _document;
@@ -78,6 +87,10 @@ private:
     Weak<Document> _returnTo;
     /// The copies of `_file` that the browser has been given to save.
     std::vector<Weak<FileDataModel>> _uploads;
+    /// The document's change count when the content of the latest upload was collected.
+    int _collectedAt = 0;
+    bool _saving = false;
+    bool _lastSaveStored = false;
 };
 
 } // namespace vistrel

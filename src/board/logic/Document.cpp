@@ -58,6 +58,11 @@ bool Document::hasContent() const
            _pageManager->getPage(0)->smartObjectsLayer()->numChildren() > 0;
 }
 
+int Document::changeCount() const
+{
+    return _undoQueue->changeCount() + _otherChanges;
+}
+
 Ref<Sprite> Document::trashcanLayer() const
 {
     return _pageManager ? _pageManager->trashcanLayer() : nullptr;

@@ -36,6 +36,16 @@ public:
     /// False for a single page without objects, whatever its background.
     bool hasContent() const;
 
+    /// Whether something has changed since the document was last opened or saved.
+    bool hasUnsavedChanges() const { return changeCount() != _savedAt; }
+    /// Grows with every change: those of the history, and those made on a page outside it, such as in a tool.
+    int changeCount() const;
+    void noteChange() { ++_otherChanges; }
+    /// What the document holds now, or held at that change count, is what was opened or stored.
+    void markSaved(std::optional<int> at = {}) { _savedAt = at.value_or(changeCount()); }
+    /// What it holds now is not stored anywhere, whatever its file says.
+    void markUnsaved() { _savedAt = -1; }
+
     Ref<PageManager> pageManager() const { return _pageManager; }
     Ref<UndoQueue> undoQueue() const { return _undoQueue; }
     Ref<LoadSaveDocument> loadSaveDocumentXML() const { return _loadSaveDocument; }
@@ -56,6 +66,8 @@ private:
     QString _title = DEFAULT_TITLE;
     double _sectorWidth = 0;
     double _sectorHeight = 0;
+    int _otherChanges = 0;
+    int _savedAt = 0;
     Ref<UndoQueue> _undoQueue;
     Ref<PageManager> _pageManager;
     Ref<LoadSaveDocument> _loadSaveDocument;

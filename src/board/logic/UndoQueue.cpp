@@ -7,6 +7,7 @@ namespace vistrel {
 
 Ref<IUndoableCommand> UndoQueue::addCommand(const Ref<IUndoableCommand>& command)
 {
+    ++_changeCount;
     if (!_undoQueueActive)
         return {};
     // Undone commands are dropped without being released: an older command may still bring their objects back.
@@ -25,15 +26,19 @@ Ref<IUndoableCommand> UndoQueue::addCommand(const Ref<IUndoableCommand>& command
 void UndoQueue::undo()
 {
     _mainApp.mySat->transformToolSetTarget(nullptr);
-    if (_doneCount > 0)
+    if (_doneCount > 0) {
+        ++_changeCount;
         _commands.at(--_doneCount)->undo();
+    }
 }
 
 void UndoQueue::redo()
 {
     _mainApp.mySat->transformToolSetTarget(nullptr);
-    if (_doneCount < _commands.size())
+    if (_doneCount < _commands.size()) {
+        ++_changeCount;
         _commands.at(_doneCount++)->execute();
+    }
 }
 
 void UndoQueue::clearUndoQueue()

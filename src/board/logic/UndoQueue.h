@@ -21,6 +21,8 @@ public:
     void undo();
     void redo();
     void clearUndoQueue();
+    /// Grows with every change that is made, undone or redone, whether it is recorded or not.
+    int changeCount() const { return _changeCount; }
 
     /// Whether commands are recorded. Those recorded earlier can be undone either way.
     bool undoQueueActive() const { return _undoQueueActive; }
@@ -33,6 +35,7 @@ private:
     std::deque<Ref<IUndoableCommand>> _commands;
     /// The commands before this index can be undone, the others redone.
     std::size_t _doneCount = 0;
+    int _changeCount = 0;
     bool _undoQueueActive = true;
 };
 

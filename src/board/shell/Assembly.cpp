@@ -10,6 +10,7 @@
 #include "board/desktop/VistrelDrawExtensionController.h"
 #include "board/desktop/ZendrikTouchScreen.h"
 #include "board/fileImport/FileImportController.h"
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/loadSave/SaveIWB.h"
 #include "board/loadSave/SavePDF.h"
 #include "board/localMedia/DataUploader.h"
@@ -171,6 +172,7 @@ void buildEditing(Vistrel& app)
     app.backgroundParts.emplace_back(make<SoftKeyboardManager>(app));
 
     app.myToolLogger = make<ToolLogger>();
+    app.myRecovery = make<RecoveryCopies>(app);
 
     app.taviroHolder = make<Sprite>();
 

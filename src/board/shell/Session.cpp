@@ -1,6 +1,9 @@
 #include "board/shell/Session.h"
 
 #include "board/controller/NotificationController.h"
+#include "board/loadSave/LoadSaveManager.h"
+#include "board/loadSave/RecoveryCopies.h"
+#include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/LinkManager.h"
 #include "board/logic/ToolManager.h"
@@ -27,7 +30,9 @@
 #include "core/events/VistrelEvents.h"
 #include "core/log/Logger.h"
 #include "platform/display/Stage.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/object/UncaughtErrors.h"
+#include "platform/time/EventLoop.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -35,6 +40,10 @@
 namespace vistrel {
 
 namespace {
+
+constexpr Duration OFFER_CHECK_INTERVAL = 250ms;
+constexpr Duration SAVE_CHECK_INTERVAL = 200ms;
+constexpr int CLOSE_QUESTION_WIDTH = 360;
 
 void logUncaughtError(const QString& message)
 {
@@ -114,6 +123,16 @@ void Session::build()
     _mainApp.appInitFinished = true;
     _launcher->followPageParameters();
     _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::COMPLETE));
+    offerCopiesWhenShown();
+}
+
+void Session::offerCopiesWhenShown()
+{
+    // The teacher is asked once the board shows, after the start screen.
+    if (!_mainApp.stage() || !_mainApp.visible() || !UserConfig::loggedIn)
+        return void(EventLoop::delayedCall(OFFER_CHECK_INTERVAL, {this, &Session::offerCopiesWhenShown}));
+    if (_mainApp.myRecovery)
+        _mainApp.myRecovery->offerCopies();
 }
 
 void Session::renew()
@@ -136,6 +155,7 @@ void Session::renew()
     _launcher->openPendingDocument();
     _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::RELOADED, true));
     _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::COMPLETE));
+    offerCopiesWhenShown();
 }
 
 void Session::documentChanged()
@@ -178,8 +198,10 @@ void Session::logout()
 
 void Session::requestClose(const Callback<void()>& onAgreed)
 {
-    if (std::exchange(_askingToClose, true))
+    if (_closeWhenSaved || std::exchange(_askingToClose, true))
         return;
+    if (saveUnderWay())
+        return askToCloseWhileSaving(onAgreed);
     const auto answer = [this, onAgreed](bool agreed) -> Callback<void()> {
         return {this, [this, agreed, onAgreed] {
                     _askingToClose = false;
@@ -192,8 +214,88 @@ void Session::requestClose(const Callback<void()>& onAgreed)
                    .buttons = {{Config::text("nee"), answer(false)}, {Config::text("ja"), answer(true)}}});
 }
 
+bool Session::saveUnderWay() const
+{
+    if (!_mainApp.myDocumentManager)
+        return false;
+    return std::ranges::any_of(_mainApp.myDocumentManager->documents(), [](const auto& document) {
+        return document->loadSaveManager() && document->loadSaveManager()->saveUnderWay();
+    });
+}
+
+void Session::askToCloseWhileSaving(const Callback<void()>& onAgreed)
+{
+    const auto answer = [this](const Callback<void()>& then) -> Callback<void()> {
+        return {this, [this, then] {
+                    _askingToClose = false;
+                    then();
+                }};
+    };
+    ZdAlert::show({.stage = _mainApp.stage() ? _mainApp.stage() : Stage::main(),
+                   .title = Config::text("requestCloseWhileSaving"),
+                   .description = Config::text("requestCloseWhileSavingText"),
+                   .descriptionWidth = CLOSE_QUESTION_WIDTH,
+                   .buttons = {{Config::text("afbreken"), answer({})},
+                               {Config::text("closeNow"), answer({this, [this, onAgreed] { close(onAgreed); }})},
+                               {Config::text("closeWhenSaved"),
+                                answer({this, [this, onAgreed] { closeWhenSaved(onAgreed); }})}}});
+}
+
+void Session::closeWhenSaved(const Callback<void()>& onAgreed)
+{
+    _closeWhenSaved = onAgreed;
+    _waitingSince = Clock::millis();
+    const auto progress = [this] {
+        const auto waited = double(Clock::millis() - _waitingSince);
+        return std::min(1.0, waited / HttpRequest().timeout.count());
+    };
+    _waitingNotice =
+        _mainApp.notificationController->showProgressNotification({.title = Config::text("closingWhenSaved"),
+                                                                   .text = Config::text("closingWhenSavedText"),
+                                                                   .isGlobalNotification = true,
+                                                                   .priority = 0,
+                                                                   .progressFunction = {this, progress},
+                                                                   .forceOpen = true,
+                                                                   .closeEnabled = true,
+                                                                   .onClose = {this, &Session::stopWaitingForSaves}});
+    checkSaves();
+}
+
+void Session::checkSaves()
+{
+    if (!_closeWhenSaved)
+        return;
+    if (saveUnderWay())
+        return void(EventLoop::delayedCall(SAVE_CHECK_INTERVAL, {this, &Session::checkSaves}));
+    const bool stored = std::ranges::all_of(_mainApp.myDocumentManager->documents(), [](const auto& document) {
+        return !document->hasUnsavedChanges() || document->loadSaveManager()->lastSaveStored();
+    });
+    const auto onAgreed = std::exchange(_closeWhenSaved, {});
+    if (stored) {
+        if (const auto notice = std::exchange(_waitingNotice, {}))
+            notice->remove();
+        return close(onAgreed);
+    }
+    // The browser says what went wrong; the board stays, so that the lesson can be saved again.
+    if (const auto notice = std::exchange(_waitingNotice, {}))
+        notice->changeTo({.title = Config::text("closingWhenSaved"),
+                          .text = Config::text("closingWhenSavedFailed"),
+                          .style = NotificationStyle::Error,
+                          .closeEnabled = true,
+                          .forceOpen = true});
+}
+
+void Session::stopWaitingForSaves()
+{
+    _closeWhenSaved = {};
+    EventLoop::cancel({this, &Session::checkSaves});
+    _waitingNotice.reset();
+}
+
 void Session::close(const Callback<void()>& onAgreed)
 {
+    // Nobody was told that what is not saved would be lost, so it is kept for the next start.
+    _mainApp.keepUnsavedLessons();
     onAgreed();
     selectArrow();
     destroyAndReset(_mainApp.myZendrikTouchPen, _mainApp.annotateController, _mainApp.desktopDrawController);

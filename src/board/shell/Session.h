@@ -4,6 +4,7 @@
 
 namespace vistrel {
 
+class INotificationProgress;
 class LoadChain;
 
 /// Takes the board through a run: the first load and building, logout, the reload for the next user, and closing.
@@ -29,6 +30,12 @@ private:
     void documentChanged();
     void selectArrow();
     void close(const Callback<void()>& onAgreed);
+    void offerCopiesWhenShown();
+    bool saveUnderWay() const;
+    void askToCloseWhileSaving(const Callback<void()>& onAgreed);
+    void closeWhenSaved(const Callback<void()>& onAgreed);
+    void checkSaves();
+    void stopWaitingForSaves();
 
     Vistrel& _mainApp;
     Ref<Screen> _screen;
@@ -36,6 +43,10 @@ private:
     Ref<IVistrelHostBridge> _hostBridge;
     Ref<LoadChain> _chain;
     bool _askingToClose = false;
+    /// While the program waits for a save before it closes.
+    Callback<void()> _closeWhenSaved;
+    std::int64_t _waitingSince = 0;
+    Ref<INotificationProgress> _waitingNotice;
 };
 
 } // namespace vistrel

@@ -4,6 +4,7 @@
 #include "platform/system/HostingPage.h"
 #include "platform/system/LocalStore.h"
 #include "platform/system/Paths.h"
+#include "platform/system/SessionEnd.h"
 #include "support/StageTest.h"
 #include "support/TestDesktop.h"
 
@@ -11,6 +12,9 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace vistrel;
 
@@ -148,6 +152,33 @@ TEST_F(SystemTest, TheWindowIsThePageOnlyOnceAttached)
     EXPECT_TRUE(Files::read(form).value().contains(R"(name="token" value="&quot;&gt;&lt;script&gt;")"));
     advance(60s);
     EXPECT_FALSE(QFile::exists(form));
+}
+
+TEST_F(SystemTest, AnEndSignalIsHeardOnALaterTurnAndASecondEndsAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    int asked = 0;
+    SessionEnd::listen({unowned, [&] { ++asked; }}, {});
+    EXPECT_FALSE(SessionEnd::asked());
+    std::raise(SIGHUP);
+    EXPECT_EQ(asked, 0) << "a signal handler may do next to nothing";
+    EXPECT_TRUE(SessionEnd::asked());
+    ASSERT_TRUE(waitFor([&] { return asked == 1; }, 1s));
+    EXPECT_EXIT(std::raise(SIGTERM), testing::ExitedWithCode(128 + SIGTERM), "");
+    alarm(0);
+}
+
+TEST_F(SystemTest, ALostDisplayGivesTheProgramItsLastChanceToKeepWhatItMust)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto keep = [] { std::fputs("kept what it must\n", stderr); };
+    EXPECT_EXIT(
+        {
+            SessionEnd::listen({}, {unowned, keep});
+            // What Qt does when the connection to the display breaks.
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1), "kept what it must");
 }
 
 } // namespace

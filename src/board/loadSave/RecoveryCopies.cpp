@@ -1,0 +1,305 @@
+#include "board/loadSave/RecoveryCopies.h"
+
+#include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/loadSave/LoadSaveManager.h"
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
+#include "board/logic/pageManager/Page.h"
+#include "core/config/Config.h"
+#include "core/config/UserConfig.h"
+#include "core/log/Logger.h"
+#include "core/util/time/DateUtil.h"
+#include "platform/data/Xml.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "platform/input/StageInput.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SessionEnd.h"
+#include "platform/text/TextField.h"
+#include "platform/time/EventLoop.h"
+#include "widgets/assets/Icons.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QUrl>
+#include <QUuid>
+
+namespace vistrel {
+
+namespace {
+
+/// How long an end waits for copies that are on their way to the disk already.
+constexpr int WRITES_WAIT_MS = 5000;
+constexpr int QUESTION_WIDTH = 380;
+
+QString accountOf()
+{
+    return QString::number(UserConfig::userID) + ":" + UserConfig::email.toLower();
+}
+
+/// The lesson's name in a question, or the words for a lesson that has none yet.
+QString lessonQuestion(const QString& key, const QString& unnamedKey, const QString& title)
+{
+    if (title.isEmpty() || title == Document::DEFAULT_TITLE)
+        return Config::text(unnamedKey);
+    return Config::text(key).arg(title);
+}
+
+} // namespace
+
+RecoveryCopies::RecoveryCopies(Vistrel& mainApp) : _mainApp(mainApp)
+{
+    if (const auto stage = _mainApp.stage()) {
+        stage->addEventListener(MouseEvent::MOUSE_UP, {this, &RecoveryCopies::released}, {.capture = true});
+        stage->addEventListener(KeyboardEvent::KEY_UP, {this, &RecoveryCopies::released}, {.capture = true});
+    }
+    EventLoop::delayedCall(CHECK_INTERVAL, {this, &RecoveryCopies::check});
+}
+
+std::optional<RecoveryStore> RecoveryCopies::signedInStore()
+{
+    if (!UserConfig::loggedIn || UserConfig::userID == 0)
+        return {};
+    const QString services = QUrl(Config::PRELOADERCONFIGURL).host();
+    return RecoveryStore(
+        RecoveryStore::folderOf(Paths::storageFolder(), services, UserConfig::userID, UserConfig::email), accountOf());
+}
+
+void RecoveryCopies::released(Event& event)
+{
+    // What happens in a tool does not pass through the history, so a press on the page counts as a change.
+    const auto page = _mainApp.currentPage();
+    const auto target = event.targetAs<DisplayObject>();
+    if (page && target && page->contains(target))
+        _mainApp.currentDocument()->noteChange();
+}
+
+RecoveryCopies::Kept& RecoveryCopies::keptOf(const Ref<Document>& document)
+{
+    for (auto& kept : _kept) {
+        if (kept.document == document)
+            return kept;
+    }
+    return _kept.emplace_back(
+        Kept{.document = document, .id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower()});
+}
+
+void RecoveryCopies::check()
+{
+    EventLoop::delayedCall(CHECK_INTERVAL, {this, &RecoveryCopies::check});
+    if (!_mainApp.myDocumentManager)
+        return;
+    const auto& open = _mainApp.myDocumentManager->documents();
+    const auto closed = [&open](const Kept& kept) {
+        return !kept.document || std::ranges::none_of(open, [&](const auto& each) { return each == kept.document; });
+    };
+    // A lesson that the teacher has closed takes its copy with it.
+    for (auto& kept : _kept) {
+        if (closed(kept))
+            drop(kept);
+    }
+    std::erase_if(_kept, closed);
+
+    const std::int64_t now = Clock::millis();
+    for (const auto& document : open) {
+        Kept& kept = keptOf(document);
+        if (!document->hasUnsavedChanges()) {
+            drop(kept);
+            continue;
+        }
+        const bool due = kept.copied != document->changeCount() && !kept.collecting &&
+                         double(now - kept.lastStarted) >= LEAST_GAP.count();
+        // The pen goes first: a copy waits until it has been lifted.
+        if (due && !document->isLoading() && !_mainApp.stage()->input().buttonDown())
+            startCopy(kept);
+    }
+}
+
+void RecoveryCopies::startCopy(Kept& kept)
+{
+    if (!kept.store)
+        kept.store = signedInStore();
+    if (!kept.store)
+        return;
+    const int changeCount = kept.document->changeCount();
+    kept.collecting = changeCount;
+    kept.lastStarted = Clock::millis();
+    kept.document->loadSaveDocumentXML()->collectCopy(
+        {this, [this, id = kept.id, changeCount](const QString& text) { collected(id, changeCount, text); }},
+        SLICE_MILLISECONDS);
+}
+
+RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const
+{
+    const auto file = kept.document->loadSaveManager()->vistrelFileModel();
+    return {.id = kept.id,
+            .title = kept.document->title(),
+            .written = Clock::now().toUTC(),
+            .origin = *file,
+            .originTitle = file->title()};
+}
+
+void RecoveryCopies::collected(const QString& id, int changeCount, const QString& text)
+{
+    const auto found = std::ranges::find(_kept, id, &Kept::id);
+    const auto store = found != _kept.end() ? found->store : std::nullopt;
+    if (!store || !found->document || text.isEmpty()) {
+        if (found != _kept.end())
+            found->collecting.reset();
+        return;
+    }
+    auto stored = std::make_shared<bool>(false);
+    ++*_writing;
+    const RecoveryStore& copies = *store;
+    EventLoop::runInBackground(
+        [copies, note = noteOf(*found), lesson = text.toUtf8(), stored, writing = _writing] {
+            *stored = copies.write(note, lesson);
+            --*writing;
+        },
+        {this, [this, copies, id, changeCount, stored] { written(copies, id, changeCount, *stored); }});
+}
+
+void RecoveryCopies::written(const RecoveryStore& copies, const QString& id, int changeCount, bool stored)
+{
+    const auto found = std::ranges::find(_kept, id, &Kept::id);
+    if (found == _kept.end()) {
+        // The lesson was closed while its copy was on its way.
+        copies.remove(id);
+        return;
+    }
+    found->collecting.reset();
+    if (!stored) {
+        Logger::logError(Logger::SAVEFILEERROR, "The recovery copy could not be written", "RecoveryCopies::written");
+        return;
+    }
+    found->copied = changeCount;
+    if (!found->document || !found->document->hasUnsavedChanges())
+        return drop(*found);
+    SessionEnd::renewLastChance();
+}
+
+void RecoveryCopies::drop(Kept& kept)
+{
+    if (kept.collecting && kept.document)
+        kept.document->loadSaveDocumentXML()->cancelCopy();
+    kept.collecting.reset();
+    if (!kept.copied)
+        return;
+    kept.copied.reset();
+    if (kept.store)
+        kept.store->remove(kept.id);
+}
+
+void RecoveryCopies::waitForWrites() const
+{
+    for (QDeadlineTimer deadline(WRITES_WAIT_MS); *_writing > 0 && !deadline.hasExpired();)
+        QThread::msleep(2);
+}
+
+void RecoveryCopies::keepAllNow()
+{
+    waitForWrites();
+    if (!_mainApp.myDocumentManager)
+        return;
+    for (const auto& document : _mainApp.myDocumentManager->documents()) {
+        Kept& kept = keptOf(document);
+        if (!kept.store)
+            kept.store = signedInStore();
+        if (!kept.store || !document->hasUnsavedChanges() || kept.copied == document->changeCount())
+            continue;
+        kept.collecting.reset();
+        // A lesson whose pages are still being built keeps the copy that it had.
+        const QString text = document->loadSaveDocumentXML()->collectCopyNow();
+        if (!text.isEmpty() && kept.store->write(noteOf(kept), text.toUtf8()))
+            kept.copied = document->changeCount();
+    }
+}
+
+void RecoveryCopies::offerCopies()
+{
+    const auto copies = signedInStore();
+    if (!copies || _offeredTo == copies->folder())
+        return;
+    _offeredTo = copies->folder();
+    const auto listing = copies->list();
+    for (const QString& id : listing.unreadable)
+        tellUnreadable(id, {});
+    for (const auto& note : listing.copies) {
+        // A copy of a lesson that is open already is that lesson's own.
+        if (std::ranges::find(_kept, note.id, &Kept::id) == _kept.end())
+            _toOffer.push_back(note);
+    }
+    offerNext();
+}
+
+void RecoveryCopies::offerNext()
+{
+    if (_toOffer.empty())
+        return;
+    const RecoveryNote note = _toOffer.front();
+    _toOffer.erase(_toOffer.begin());
+    const QString time = DateUtil::getLocalDateString(note.written, UserConfig::dateFormat, true);
+    ZdAlert::show({.stage = _mainApp.stage(),
+                   .title = lessonQuestion("recoveryRestoreQuestion", "recoveryRestoreQuestionUnnamed", note.title),
+                   .description = TextField::escapeHtml(Config::text("recoveryCopyTime").arg(time)),
+                   .descriptionWidth = QUESTION_WIDTH,
+                   .buttons = {{Config::text("recoveryRestore"), {this, [this, note] { restore(note); }}},
+                               {Config::text("recoveryDiscard"), {this, [this, note] { discard(note); }}}}});
+}
+
+void RecoveryCopies::restore(const RecoveryNote& note)
+{
+    const auto copies = signedInStore();
+    const auto lesson = copies ? copies->readLesson(note.id) : std::nullopt;
+    if (!lesson) {
+        tellUnreadable(note.id, note.title);
+        return offerNext();
+    }
+    const auto origin = make<FileDataModel>(note.origin);
+    origin->setTitle(note.originTitle);
+    _mainApp.currentDocument()->loadSaveManager()->restoreCopy(
+        Xml::parse(*lesson), origin, note.title,
+        {this, [this, note](const Ref<Document>& document) { restored(note, document); }});
+    offerNext();
+}
+
+void RecoveryCopies::restored(const RecoveryNote& note, const Ref<Document>& document)
+{
+    // The restored lesson keeps the copy's name, so that its copy is written over and not kept twice.
+    std::erase_if(_kept, [&](const Kept& kept) { return kept.document == document; });
+    _kept.push_back({.document = document, .id = note.id, .copied = document->changeCount(), .store = signedInStore()});
+}
+
+void RecoveryCopies::discard(const RecoveryNote& note)
+{
+    if (const auto copies = signedInStore())
+        copies->remove(note.id);
+    offerNext();
+}
+
+void RecoveryCopies::tellUnreadable(const QString& id, const QString& title)
+{
+    const auto copies = signedInStore();
+    if (!copies)
+        return;
+    const QString aside = copies->setAside(id);
+    const QString text = lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed", title);
+    _mainApp.notificationController->showError({.title = Config::text("recoveryTitle"),
+                                                .text = text + " " + Config::text("recoveryKeptIn").arg(aside),
+                                                .isGlobalNotification = true,
+                                                .icon = Icons::ICONFILEVISTREL,
+                                                .forceOpen = true,
+                                                .closeEnabled = true});
+}
+
+void RecoveryCopies::destroy()
+{
+    EventLoop::cancelAll(this);
+    _toOffer.clear();
+    _kept.clear();
+}
+
+} // namespace vistrel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "board/loadSave/RecoveryStore.h"
+#include "platform/events/Event.h"
+#include "platform/time/Clock.h"
+
+#include <atomic>
+#include <memory>
+
+namespace vistrel {
+
+class Document;
+class MouseEvent;
+class Vistrel;
+
+/// Keeps a recovery copy of every open lesson that has changes not yet saved, so that an end of the program that nobody
+/// chose loses at most the last minute. A copy is written within a minute of a change, in short slices between the
+/// pen's frames, and at once when the program is told to end. It goes when its lesson is saved or closed. At the next
+/// start the signed-in account is offered its copies back; no other account sees them.
+class RecoveryCopies final : public virtual Object {
+public:
+    /// How often the lessons are looked at, and the least time between two copies of one lesson.
+    static constexpr Duration CHECK_INTERVAL = 5s;
+    static constexpr Duration LEAST_GAP = 30s;
+    static constexpr int SLICE_MILLISECONDS = 4;
+
+    explicit RecoveryCopies(Vistrel& mainApp);
+
+    /// Writes, at once, a copy of each lesson whose changes are not in its copy yet.
+    void keepAllNow();
+    /// Asks, for each copy of the signed-in account, whether it is to be restored. Once per sign-in.
+    void offerCopies();
+    /// The copies of the signed-in account; none when nobody is signed in.
+    static std::optional<RecoveryStore> signedInStore();
+
+    void destroy() override;
+
+private:
+    struct Kept {
+        Weak<Document> document;
+        QString id;
+        /// The change count that the copy on disk holds; none while there is no copy.
+        std::optional<int> copied;
+        /// Of the copy being collected or written.
+        std::optional<int> collecting;
+        std::int64_t lastStarted = 0;
+        /// Where the copy is: with the account that was signed in when it was first written.
+        std::optional<RecoveryStore> store;
+    };
+
+    void check();
+    Kept& keptOf(const Ref<Document>& document);
+    void startCopy(Kept& kept);
+    void collected(const QString& id, int changeCount, const QString& text);
+    void written(const RecoveryStore& copies, const QString& id, int changeCount, bool stored);
+    void drop(Kept& kept);
+    RecoveryNote noteOf(const Kept& kept) const;
+    void waitForWrites() const;
+    void pressed(MouseEvent& event);
+    void released(Event& event);
+    void offerNext();
+    void restore(const RecoveryNote& note);
+    void restored(const RecoveryNote& note, const Ref<Document>& document);
+    void discard(const RecoveryNote& note);
+    void tellUnreadable(const QString& id, const QString& title);
+
+    Vistrel& _mainApp;
+    std::vector<Kept> _kept;
+    bool _pressed = false;
+    /// The account whose copies have been offered.
+    QString _offeredTo;
+    std::vector<RecoveryNote> _toOffer;
+    /// Copies on their way to the disk, on another thread.
+    std::shared_ptr<std::atomic<int>> _writing = std::make_shared<std::atomic<int>>(0);
+};
+
+} // namespace vistrel

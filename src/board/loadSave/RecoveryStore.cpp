@@ -1,0 +1,154 @@
+#include "board/loadSave/RecoveryStore.h"
+
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
+#include "platform/system/Files.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace vistrel {
+
+namespace {
+
+constexpr auto UNREADABLE = "unreadable";
+/// A note is small; anything larger is not one of ours.
+constexpr qint64 MAX_NOTE_BYTES = 64 << 10;
+constexpr int DIGEST_DIGITS = 24;
+
+QJsonObject originToJson(const FileData& file, const QString& title)
+{
+    QJsonArray folders;
+    for (const auto& folder : file.simpleFolderPath)
+        folders.append(QJsonObject{
+            {"key", folder.key}, {"text", folder.text}, {"right", int(folder.right)}, {"icon", folder.icon}});
+    return {{"dbID", file.dbID},       {"fileTypeID", file.fileTypeID},
+            {"title", title},          {"description", file.description},
+            {"folders", folders},      {"owner", file.owner},
+            {"isOwner", file.isOwner}, {"fileDataURL", file.fileDataURL},
+            {"fileKey", file.fileKey}, {"version", file.version},
+            {"saver", file.saver}};
+}
+
+FileData originFromJson(const QJsonObject& json)
+{
+    FileData file{.dbID = toText(json["dbID"]),
+                  .fileTypeID = FileTypes::FILEVISTREL,
+                  .description = toText(json["description"]),
+                  .owner = toText(json["owner"]),
+                  .isOwner = toBool(json["isOwner"]),
+                  .fileDataURL = toText(json["fileDataURL"]),
+                  .fileKey = toText(json["fileKey"]),
+                  .version = std::max(0, toInt(json["version"]))};
+    if (const QString saver = toText(json["saver"]); !saver.isEmpty())
+        file.saver = saver;
+    for (const QJsonValue folder : json["folders"].toArray())
+        file.simpleFolderPath.push_back({.key = toText(folder["key"]),
+                                         .text = toText(folder["text"]),
+                                         .right = unsigned(std::max(0, toInt(folder["right"]))),
+                                         .icon = toText(folder["icon"])});
+    return file;
+}
+
+bool isCopyId(const QString& id)
+{
+    static const QRegularExpression shape("^[0-9a-f-]{1,64}$");
+    return shape.match(id).hasMatch();
+}
+
+} // namespace
+
+QString RecoveryStore::folderOf(const QString& storage, const QString& services, int userID, const QString& email)
+{
+    const QByteArray account = (services + "\n" + QString::number(userID) + "\n" + email.toLower()).toUtf8();
+    return storage + "/recovery/" +
+           QCryptographicHash::hash(account, QCryptographicHash::Sha256).toHex().left(DIGEST_DIGITS);
+}
+
+bool RecoveryStore::write(const RecoveryNote& note, const QByteArray& lesson) const
+{
+    if (!isCopyId(note.id))
+        return false;
+    const QJsonObject json{{"account", _account},
+                           {"title", note.title},
+                           {"written", note.written.toUTC().toString(Qt::ISODate)},
+                           {"origin", originToJson(note.origin, note.originTitle)}};
+    return Files::write(lessonPath(note.id), lesson, Files::Access::OwnerOnly) &&
+           Files::write(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
+}
+
+std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const
+{
+    const auto bytes = Files::read(notePath(id), MAX_NOTE_BYTES);
+    if (!bytes || !QFileInfo(lessonPath(id)).isFile())
+        return {};
+    const QJsonObject json = parseJson(*bytes).toObject();
+    const QDateTime written = QDateTime::fromString(toText(json["written"]), Qt::ISODate);
+    if (json.isEmpty() || !written.isValid())
+        return {};
+    const QJsonObject origin = json["origin"].toObject();
+    return RecoveryNote{.id = id,
+                        .title = toText(json["title"]),
+                        .written = written,
+                        .origin = originFromJson(origin),
+                        .originTitle = toText(origin["title"])};
+}
+
+RecoveryStore::Listing RecoveryStore::list() const
+{
+    Listing listing;
+    const QDir folder(_folder);
+    for (const QFileInfo& entry : folder.entryInfoList({"*.json", "*.vistrel"}, QDir::Files, QDir::Name)) {
+        const QString id = entry.completeBaseName();
+        if (!isCopyId(id) || std::ranges::count(listing.unreadable, id) > 0 ||
+            std::ranges::any_of(listing.copies, [&](const auto& copy) { return copy.id == id; }))
+            continue;
+        // A copy of another account is never read, nor counted as unreadable.
+        const auto bytes = Files::read(notePath(id), MAX_NOTE_BYTES);
+        const QJsonObject json = bytes ? parseJson(*bytes).toObject() : QJsonObject();
+        if (json.contains("account") && toText(json["account"]) != _account)
+            continue;
+        if (auto note = readNote(id))
+            listing.copies.push_back(std::move(*note));
+        else if (QFileInfo(lessonPath(id)).isFile() || bytes)
+            listing.unreadable.push_back(id);
+    }
+    std::ranges::sort(listing.copies, {}, &RecoveryNote::written);
+    return listing;
+}
+
+std::optional<QByteArray> RecoveryStore::readLesson(const QString& id) const
+{
+    auto bytes = Files::read(lessonPath(id));
+    if (!bytes)
+        return {};
+    const Xml file = Xml::parse(*bytes);
+    if (!file || !file.child("pages"))
+        return {};
+    return bytes;
+}
+
+void RecoveryStore::remove(const QString& id) const
+{
+    QFile::remove(notePath(id));
+    QFile::remove(lessonPath(id));
+}
+
+QString RecoveryStore::setAside(const QString& id) const
+{
+    const QString aside = _folder + "/" + UNREADABLE;
+    QDir().mkpath(aside);
+    for (const QString& path : {lessonPath(id), notePath(id)}) {
+        const QString target = aside + "/" + QFileInfo(path).fileName();
+        QFile::remove(target);
+        QFile::rename(path, target);
+    }
+    return aside;
+}
+
+} // namespace vistrel

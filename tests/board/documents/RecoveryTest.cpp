@@ -1,0 +1,222 @@
+#include "DocumentFixture.h"
+#include "board/loadSave/LoadSaveManager.h"
+#include "board/loadSave/RecoveryCopies.h"
+#include "board/logic/ToolManager.h"
+#include "core/config/UserConfig.h"
+#include "platform/system/Files.h"
+#include "widgets/ui/alerts/ZdAlert.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace vistrel;
+
+namespace {
+
+constexpr auto THREE_PAGES = "<xml><pages><page/><page/><page/></pages></xml>";
+
+RecoveryNote noteOf(const QString& id, const QString& title, FileData origin = {})
+{
+    return {.id = id,
+            .title = title,
+            .written = QDateTime(QDate(2026, 3, 16), QTime(9, 8), Qt::UTC),
+            .origin = std::move(origin),
+            .originTitle = title};
+}
+
+std::size_t strokesIn(const QByteArray& lesson)
+{
+    return std::ranges::count_if(Xml::parse(lesson).descendants("object"),
+                                 [](const Xml& object) { return object.attribute("objectType") == "drawPath"; });
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+/// The board with copies of lessons that an earlier run kept.
+class Recovery : public DocumentFixture {
+protected:
+    void SetUp() override { startServices(); }
+
+    /// The copies of that teacher, as the board finds them once she has signed in.
+    RecoveryStore storeOf(const QString& name)
+    {
+        signIn(name);
+        return *RecoveryCopies::signedInStore();
+    }
+    void awaitBoard()
+    {
+        startBoard();
+        advance(1s);
+    }
+    void draw(QPointF from)
+    {
+        app->myToolManager->setActiveToolTo(ToolManager::TOOLPEN);
+        drag(from, from + QPointF(150, 90));
+        advance(100ms);
+    }
+    QString question(const QString& title) const { return Config::text("recoveryRestoreQuestion").arg(title); }
+};
+
+TEST_F(Recovery, EachKeptLessonIsOfferedAndRestoredUnderItsNameAndOriginAsUnsaved)
+{
+    const RecoveryStore copies = storeOf("ann");
+    ASSERT_TRUE(copies.write(noteOf("a1", "Fractions", {.dbID = "7", .fileTypeID = 1, .isOwner = true, .version = 3}),
+                             THREE_PAGES));
+    RecoveryNote unnamed = noteOf("b2", Document::DEFAULT_TITLE);
+    unnamed.written = unnamed.written.addSecs(60);
+    ASSERT_TRUE(copies.write(unnamed, THREE_PAGES));
+
+    awaitBoard();
+    ASSERT_TRUE(findByText(question("Fractions"))) << shownTexts().join(" | ").toStdString();
+    EXPECT_FALSE(shownTexts().filter("16-03-2026").isEmpty()) << "the time of the copy";
+    click(findByText(Config::text("recoveryRestore")));
+    ASSERT_TRUE(waitFor([&] { return !document()->isLoading() && pages()->pageCount() == 3; }));
+    EXPECT_EQ(document()->title(), "Fractions");
+    const auto file = document()->loadSaveManager()->vistrelFileModel();
+    EXPECT_EQ(file->dbID, "7");
+    EXPECT_EQ(file->version, 3);
+    EXPECT_EQ(file->title(), "Fractions");
+    EXPECT_TRUE(document()->hasUnsavedChanges());
+
+    // The unnamed one comes next; discarding it removes its files, and the restored one keeps its copy.
+    ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestoreQuestionUnnamed"))); }));
+    click(findByText(Config::text("recoveryDiscard")));
+    advance(1s);
+    EXPECT_EQ(filesIn(copies.folder()), QStringList({"a1.json", "a1.vistrel"}));
+    EXPECT_EQ(app->myDocumentManager->documents().size(), 1U);
+}
+
+TEST_F(Recovery, AnotherAccountIsNeverOfferedACopy)
+{
+    const RecoveryStore bobs = storeOf("bob");
+    ASSERT_TRUE(bobs.write(noteOf("c3", "Bob's rivers"), THREE_PAGES));
+    // Even moved into her folder by hand, his copy stays his.
+    const RecoveryStore anns = storeOf("ann");
+    ASSERT_NE(anns.folder(), bobs.folder());
+    QDir().mkpath(anns.folder());
+    for (const QString& name : {"c3.json", "c3.vistrel"})
+        ASSERT_TRUE(QFile::copy(bobs.folder() + "/" + name, anns.folder() + "/" + name));
+
+    awaitBoard();
+    EXPECT_FALSE(findByText(question("Bob's rivers")));
+    EXPECT_FALSE(ZdAlert::alertVisible());
+    EXPECT_EQ(filesIn(bobs.folder()).size(), 2U);
+    EXPECT_EQ(filesIn(anns.folder()).size(), 2U);
+}
+
+TEST_F(Recovery, ACopyThatCannotBeReadIsNamedAndPutAside)
+{
+    const RecoveryStore copies = storeOf("ann");
+    ASSERT_TRUE(copies.write(noteOf("d4", "Leaves"), "not a lesson <<"));
+    ASSERT_TRUE(Files::write(copies.folder() + "/e5.json", "{ broken"));
+    ASSERT_TRUE(Files::write(copies.folder() + "/e5.vistrel", THREE_PAGES));
+
+    awaitBoard();
+    // The broken note is told of at once; the broken lesson once the teacher asks for it.
+    click(findByText(Config::text("recoveryRestore")));
+    advance(1s);
+    const QString aside = copies.folder() + "/unreadable";
+    EXPECT_EQ(filesIn(aside), QStringList({"d4.json", "d4.vistrel", "e5.json", "e5.vistrel"}));
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
+    const QString told = Config::text("recoveryUnreadable").arg("Leaves");
+    EXPECT_TRUE(waitFor([&] { return !shownTexts().filter(told).isEmpty(); }))
+        << shownTexts().join(" | ").toStdString();
+    EXPECT_EQ(pages()->pageCount(), 1);
+    EXPECT_FALSE(document()->hasContent());
+}
+
+TEST_F(Recovery, AChangedLessonIsCopiedWithinAMinuteOnceThePenIsUp)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    advance(2min);
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty()) << "an unchanged lesson has no copy";
+
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLPEN);
+    press({300, 300});
+    for (int step = 0; step < 40; ++step) {
+        moveTo({300.0 + step * 5, 300.0 + step * 2});
+        advance(2s);
+    }
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty()) << "the pen goes first";
+    release({500, 380});
+    const std::int64_t released = Clock::millis();
+    ASSERT_TRUE(waitFor([&] { return filesIn(copies.folder()).size() == 2; }));
+    EXPECT_LE(Clock::millis() - released, 60'000);
+
+    const auto kept = copies.list();
+    ASSERT_EQ(kept.copies.size(), 1U);
+    EXPECT_EQ(kept.copies.front().title, Document::DEFAULT_TITLE);
+    const auto lesson = copies.readLesson(kept.copies.front().id);
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(strokesIn(*lesson), 1U);
+
+    // The next change reaches the same copy.
+    draw({200, 500});
+    advance(61s);
+    EXPECT_EQ(strokesIn(*copies.readLesson(kept.copies.front().id)), 2U);
+    EXPECT_EQ(copies.list().copies.size(), 1U);
+}
+
+TEST_F(Recovery, KeepingAtOnceWritesEveryChangedLessonAndClosingItsTabRemovesItsCopy)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    draw({300, 300});
+    app->myDocumentManager->newDocument();
+    draw({300, 300});
+    draw({300, 400});
+    app->myDocumentManager->newDocument();
+
+    app->keepUnsavedLessons();
+    auto kept = copies.list().copies;
+    ASSERT_EQ(kept.size(), 2U) << "the empty third tab has nothing to keep";
+    std::vector<std::size_t> objects;
+    objects.reserve(kept.size());
+    for (const auto& copy : kept)
+        objects.push_back(strokesIn(*copies.readLesson(copy.id)));
+    std::ranges::sort(objects);
+    EXPECT_EQ(objects, (std::vector<std::size_t>{1, 2}));
+
+    // "Close tab", whose question says that unsaved changes are lost, is the teacher's word that they may go.
+    app->myDocumentManager->destroyDocument(app->myDocumentManager->documents().at(1));
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_EQ(copies.list().copies.size(), 1U);
+    EXPECT_EQ(filesIn(copies.folder()).size(), 2U);
+}
+
+TEST_F(Recovery, TheStoreListsOnlyWholeCopiesOfItsAccount)
+{
+    const QString folder = QDir::homePath() + "/copies";
+    const RecoveryStore copies(folder, "1:ann@school.test");
+    ASSERT_TRUE(copies.write(noteOf("f6", "Kept"), THREE_PAGES));
+    struct Case {
+        const char* what;
+        QString file;
+        QByteArray bytes;
+        bool unreadable;
+    };
+    const std::vector<Case> cases = {
+        {"a temporary file of a write that was cut off", "0a7.vistrel.Xq1234", THREE_PAGES, false},
+        {"a lesson without its note", "0a8.vistrel", THREE_PAGES, true},
+        {"a note of another account", "0a9.json",
+         R"({"account": "2:bob@school.test", "written": "2026-03-16T09:08:00Z"})", false},
+        {"a note without a time", "0b1.json", R"({"account": "1:ann@school.test"})", true},
+        {"a name that is no copy's", "notes.json", "{}", false},
+    };
+    for (const auto& each : cases)
+        ASSERT_TRUE(Files::write(folder + "/" + each.file, each.bytes)) << each.what;
+    ASSERT_TRUE(Files::write(folder + "/0a9.vistrel", THREE_PAGES));
+    ASSERT_TRUE(Files::write(folder + "/0b1.vistrel", THREE_PAGES));
+
+    const auto listing = copies.list();
+    ASSERT_EQ(listing.copies.size(), 1U);
+    EXPECT_EQ(listing.copies.front().id, "f6");
+    EXPECT_EQ(listing.copies.front().title, "Kept");
+    EXPECT_EQ(listing.unreadable, (std::vector<QString>{"0a8", "0b1"}));
+}
+
+} // namespace
