@@ -169,7 +169,7 @@ TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOne
     EXPECT_EQ(bridge->sent.size(), 2u);
     bob->connected = false;
     vote->onTaviroMemberUpdated(bob);
-    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2)) << "a dropped pupil reports no count";
+    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2, 1)) << "a dropped pupil is not counted";
 
     // Once the vote has stopped, a pupil who comes in is shown no vote; "again" opens it to her.
     vote->onStopVote();
@@ -220,6 +220,7 @@ TEST_F(TaviroVoteTest, EachPupilCountsOnceWithTheLastAnswerAndNothingElseIsTaken
     EXPECT_EQ(vote->answers().size(), 1u);
 
     vote->onStopVote();
+    calls = 0;
     answer("Bob", 0);
     EXPECT_EQ(calls, 0) << "a stopped vote does not change";
     vote->resendLastVote();
@@ -235,7 +236,46 @@ TEST_F(TaviroVoteTest, EachPupilCountsOnceWithTheLastAnswerAndNothingElseIsTaken
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TaviroVoteTest, AnswersOutsideTheVoteAreListedWithoutTextAndCountNowhere)
+TEST_F(TaviroVoteTest, AnswersOutsideTheVoteLeaveNoTraceAndTheCloseCountsThePupilsInTheGroup)
+{
+    pupil("Ann");
+    pupil("Bob");
+    pupil("Cem");
+    openWindow();
+    window->startVote(0);
+    answer("Ann", 1);
+    // Bob sends only answers that are none of this vote's, and Ann one after her own.
+    for (const QJsonValue& index : {QJsonValue(-1), QJsonValue(1e308), QJsonValue("x"), QJsonValue(QJsonArray{0}),
+                                    QJsonValue(QJsonValue::Null), QJsonValue(2), QJsonValue(0.5)}) {
+        answer("session-Bob", QJsonObject{{"type", "quizAnswer"}, {"voteIndex", index}});
+        answer("session-Ann", QJsonObject{{"type", "quizAnswer"}, {"voteIndex", index}});
+    }
+    EXPECT_THAT(window->results()->rows(), ElementsAre(Pair("Ann", "No")));
+    answer("Cem", 0);
+    EXPECT_EQ(window->results()->answerCount(), 2);
+
+    // Cem's device goes: while she is away her answer is not counted, and it is again once she is back.
+    bridge->userList->remove("Cem", false);
+    vote->onTaviroMemberUpdated(bridge->userList->getUserByName("Cem"));
+    EXPECT_EQ(window->results()->answerCount(), 1);
+    pupil("Cem");
+    vote->onTaviroMemberUpdated(bridge->userList->getUserByName("Cem"));
+    EXPECT_EQ(window->results()->answerCount(), 2);
+
+    // One device joins names, answers and leaves again: at the close only the pupils then in the group count.
+    for (int round = 0; round < 6; ++round) {
+        const QString name = "Loop" + QString::number(round);
+        pupil(name);
+        answer(name, 1);
+        bridge->userList->remove(name, round % 2 == 0);
+    }
+    window->stopVoting();
+    EXPECT_THAT(vote->answers(), testing::SizeIs(2));
+    EXPECT_THAT(window->results()->rows(), ElementsAre(Pair("Ann", "No"), Pair("Cem", "Yes")));
+    EXPECT_EQ(window->results()->saveData().value("clientData").toArray().size(), 2);
+}
+
+TEST_F(TaviroVoteTest, ASavedVoteListsAndCountsOnlyTheAnswersOfItsKind)
 {
     TaviroVistrelQuizMasterResults results(Config::Lang);
     results.setData({{"Ann", 0}});
@@ -255,11 +295,10 @@ TEST_F(TaviroVoteTest, AnswersOutsideTheVoteAreListedWithoutTextAndCountNowhere)
                      {"Ivo", QJsonValue::Null}});
     EXPECT_THAT(results.counts(), ElementsAre(2, 1));
     EXPECT_EQ(results.answerCount(), 3) << "the title counts what the chart holds";
-    EXPECT_THAT(results.rows(), ElementsAre(Pair("Ann", "Yes"), Pair("Bob", "Yes"), Pair("Cem", "No"), Pair("Dan", ""),
-                                            Pair("Eve", ""), Pair("Fay", ""), Pair("Gus", ""), Pair("Hal", "")));
+    EXPECT_THAT(results.rows(), ElementsAre(Pair("Ann", "Yes"), Pair("Bob", "Yes"), Pair("Cem", "No")));
     const QJsonObject saved = results.saveData();
     EXPECT_EQ(saved.value("quizType"), (QJsonArray{"Yes", "No"}));
-    EXPECT_EQ(saved.value("clientData").toArray().size(), 10) << "kept as received";
+    EXPECT_EQ(saved.value("clientData").toArray().size(), 10) << "kept as it was read";
     EXPECT_FALSE(saved.contains("quizColors"));
     EXPECT_EQ(saved.value("date"), "2020-03-16 10:08:30");
     results.setData({{"Ann", 1e308}, {"Bob", 99}, {"Cem", "0"}, {"Dan", 0.5}, {"Eve", QJsonArray{0}}, {"Fay", 0}});

@@ -26,7 +26,7 @@ TaviroVistrelVoteMasterLogic::TaviroVistrelVoteMasterLogic(Vistrel& mainApp, con
 int TaviroVistrelVoteMasterLogic::pupilCount() const
 {
     const Ref<ITaviroToolsBridge> bridge = _bridge;
-    return bridge && bridge->users() ? bridge->users()->getNROfActiveUsers() : 0;
+    return bridge && bridge->users() ? bridge->users()->getNROfConnectedUsers() : 0;
 }
 
 void TaviroVistrelVoteMasterLogic::votingChanged(bool voting)
@@ -45,9 +45,12 @@ void TaviroVistrelVoteMasterLogic::onStartVote(int voteTypeIndex, const QString&
     QJsonObject vote{{"type", "voteReady"}};
     if (voteTypeIndex != -1) {
         vote["quizType"] = QuizTypes::quizTypes().value(voteTypeIndex);
+        _answerSlots = int(QuizTypes::labelsAt(voteTypeIndex).size());
     } else {
         vote["quizType"] = quizType;
         vote["quizTypeData"] = quizTypeData;
+        _answerSlots = int(
+            quizTypeData.split(quizType == QuizTypes::MULTIPLE_CHOICE_COLOR ? '_' : ',', Qt::SkipEmptyParts).size());
     }
     _lastVote = vote;
     _toolStateId = TaviroToolModel::newToolStateId(TaviroToolIds::VOTE);
@@ -68,7 +71,17 @@ void TaviroVistrelVoteMasterLogic::resendLastVote(const std::vector<Ref<TaviroUs
 void TaviroVistrelVoteMasterLogic::onStopVote()
 {
     sendMessage({{"type", "voteDone"}});
+    // The vote counts the pupils in the group at its close: a name that has left takes its answer with it.
+    std::erase_if(_answers, [this](const auto& answer) { return !inGroup(answer.first); });
+    setData(answers());
     votingChanged(false);
+}
+
+bool TaviroVistrelVoteMasterLogic::inGroup(const QString& name) const
+{
+    const Ref<ITaviroToolsBridge> bridge = _bridge;
+    const auto user = bridge && bridge->users() ? bridge->users()->getUserByName(name) : nullptr;
+    return user && user->connected;
 }
 
 void TaviroVistrelVoteMasterLogic::clear()
@@ -91,8 +104,10 @@ std::vector<VoteAnswer> TaviroVistrelVoteMasterLogic::answers() const
 {
     std::vector<VoteAnswer> list;
     list.reserve(_answers.size());
-    for (const auto& [name, answer] : _answers)
-        list.push_back(answer);
+    for (const auto& [name, answer] : _answers) {
+        if (inGroup(name))
+            list.push_back(answer);
+    }
     return list;
 }
 
@@ -117,18 +132,25 @@ void TaviroVistrelVoteMasterLogic::onTaviroMessage(const TaviroMessageModel& mes
     const Ref<TaviroUserModel> user = bridge->users()->getUser(*message.sessionID);
     if (!user)
         return;
-    _answers[user->name] = {.clientName = user->name, .voteIndex = body.value("voteIndex")};
+    // An answer that is none of this vote's leaves no trace: not even the pupil's name in the list.
+    const VoteAnswer answer{.clientName = user->name, .voteIndex = body.value("voteIndex")};
+    if (answer.indexWithin(_answerSlots) < 0)
+        return;
+    _answers[user->name] = answer;
     setData(answers());
 }
 
 void TaviroVistrelVoteMasterLogic::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
 {
+    // While the vote runs, the answers shown are those of the pupils in the group.
+    if (_voting)
+        setData(answers());
+    onClientCountUpdated(pupilCount());
     if (!user || !user->connected)
         return;
     // Once the vote has stopped, a pupil who comes in gets no vote that would no longer take her answer.
     if (_voting && user->lastToolStateId != _toolStateId)
         resendLastVote({user}, false);
-    onClientCountUpdated(pupilCount());
 }
 
 QString TaviroVistrelVoteMasterLogic::savedVoteElement(const QJsonObject& results)

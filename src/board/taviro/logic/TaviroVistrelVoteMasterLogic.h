@@ -20,6 +20,9 @@ class Vistrel;
 /// The teacher's side of a vote: it puts one kind of question to every pupil's device, keeps the last answer of
 /// each pupil while the vote runs, and places the results on the page as a saved vote. A pupil who joins during a
 /// vote gets it on joining. It takes part in the classroom group as the tool "voteApp".
+///
+/// Answers are outside input: one that is not a whole number within the vote's answers is dropped, and only the
+/// answers of pupils in the group count, at the close those of the pupils in it then.
 class TaviroVistrelVoteMasterLogic final : public ITaviroTool {
 public:
     /// Further placements on one page move down by this much each, until they would pass the limit.
@@ -68,6 +71,7 @@ public:
 private:
     void votingChanged(bool voting);
     int pupilCount() const;
+    bool inGroup(const QString& name) const;
     double nextOffset();
 
     Vistrel& _mainApp;
@@ -75,6 +79,8 @@ private:
     Weak<ITaviroToolsBridge> _bridge;
     Ref<TaviroToolModel> _model;
     std::map<QString, VoteAnswer> _answers;
+    /// How many answers the vote that runs offers.
+    int _answerSlots = 0;
     std::optional<QJsonObject> _lastVote;
     QString _toolStateId;
     bool _voting = false;

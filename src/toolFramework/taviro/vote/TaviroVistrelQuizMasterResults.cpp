@@ -104,14 +104,12 @@ void TaviroVistrelQuizMasterResults::setData(const std::vector<VoteAnswer>& data
     for (const VoteAnswer& answer : data) {
         if (answer.clientName.isEmpty() || answer.voteIndex.isUndefined() || answer.voteIndex.isNull())
             continue;
-        // An answer that is not one of this vote's is listed without a text, and counts nowhere.
+        // An answer that is not one of this vote's, as a saved vote may hold, is neither counted nor listed.
         const int index = answer.indexWithin(slots);
-        QString text;
-        if (index >= 0) {
-            _counts[index] += 1;
-            text = _colors ? _colors->at(index).title : _labels.at(index);
-        }
-        _rows.emplace_back(answer.clientName, text);
+        if (index < 0)
+            continue;
+        _counts[index] += 1;
+        _rows.emplace_back(answer.clientName, _colors ? _colors->at(index).title : _labels.at(index));
     }
     draw();
 }
