@@ -195,6 +195,35 @@ TEST_F(TaviroControllerTest, WelcomesEachPupilAloneAndAcknowledgesToTheNamedPupi
     EXPECT_EQ(hub, (QStringList{"taviroUser Ann gone", "taviroUser Ann gone", "taviroUser none gone"}));
 }
 
+TEST_F(TaviroControllerTest, OnlyPupilsInTheGroupCountAndNamesThatDifferOnlyInCaseAreRefused)
+{
+    startGroup();
+    join("P1", "Kim");
+    join("P2", "Ann");
+    for (const char* name : {"KIM", "kim", "K im", "ANN", "ann "})
+        join(QString("X") + name, name);
+    EXPECT_EQ(controller->users()->getNROfActiveUsers(), 2);
+    EXPECT_FALSE(controller->users()->getUserByName("KIM"));
+    EXPECT_TRUE(controller->users()->getUser("P1")) << "the pupil in the group keeps her name";
+
+    // One device joins new names and goes again, five at a time, until far more names than the bound have been in
+    // the group: a new pupil is still greeted, and the names that went make room.
+    for (int round = 0; round < 2 * TaviroController::MAX_PUPILS / 5; ++round) {
+        for (int pupil = 0; pupil < 5; ++pupil)
+            join(QString("L%1-%2").arg(round).arg(pupil), QString("Loop %1 %2").arg(round).arg(pupil));
+        for (int pupil = 0; pupil < 5; ++pupil)
+            socket()->receive(event(QString(R"({"event":"disconnected","name":"Loop %1 %2"})").arg(round).arg(pupil)));
+    }
+    EXPECT_EQ(controller->users()->getNROfActiveUsers(), TaviroController::MAX_PUPILS);
+    takePublished();
+    join("P9", "Newgirl");
+    EXPECT_TRUE(controller->users()->getUserByName("Newgirl"));
+    EXPECT_EQ(takePublished().size(), 2) << "greeted";
+    EXPECT_EQ(controller->users()->getNROfConnectedUsers(), 3);
+    EXPECT_TRUE(controller->users()->getUserByName("Kim") && controller->users()->getUserByName("Ann"));
+    EXPECT_FALSE(controller->users()->getUserByName("Loop 0 0")) << "the first name that went made room";
+}
+
 TEST_F(TaviroControllerTest, TurnsTheBrokersAnswersIntoStates)
 {
     startGroup();

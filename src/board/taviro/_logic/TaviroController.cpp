@@ -306,8 +306,18 @@ void TaviroController::subscribed(const QJsonObject& body)
         return;
     if (name.isEmpty() || name.size() > MAX_NAME_LENGTH)
         return;
-    if (!_users->getUserByName(name) && _users->getNROfActiveUsers() >= MAX_PUPILS)
+    // Names that differ only in case or blanks would be one pupil to the class.
+    if (_users->findLookAlike(name))
         return;
+    if (!_users->getUserByName(name)) {
+        // Only pupils in the group count toward the bound: a name whose device went long ago makes room.
+        if (_users->getNROfConnectedUsers() >= MAX_PUPILS)
+            return;
+        if (_users->getNROfActiveUsers() >= MAX_PUPILS) {
+            if (const auto forgotten = _users->forgetLongestGone())
+                EventCentral::dispatchEvent(TaviroUserEvent(forgotten, true, TaviroUserEvent::USER));
+        }
+    }
     const auto user = _users->add(session, name);
     if (body.contains("toolStateId"))
         user->lastToolStateId = toText(body.value("toolStateId")).left(MAX_TOOL_STATE_ID_LENGTH);

@@ -18,7 +18,9 @@ class INotificationController;
 /// which classroom tools take part.
 ///
 /// Pupils are known by the name they give, which is outside input: a name that is empty or longer than
-/// MAX_NAME_LENGTH lists nobody, and no more than MAX_PUPILS are listed.
+/// MAX_NAME_LENGTH lists nobody, nor one that differs from a name in the group only in case or blanks, and no more
+/// than MAX_PUPILS are listed. Only pupils in the group count toward that: once the list is full, a newcomer takes the
+/// place of the earliest listed name whose device has gone.
 class TaviroController final : public ITaviroController, public ITaviroToolsBridge {
 public:
     static constexpr int MAX_NAME_LENGTH = 100;

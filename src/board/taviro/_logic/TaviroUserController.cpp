@@ -66,6 +66,33 @@ Ref<UserTracking> TaviroUserController::findTrackingByName(const QString& name) 
     return found == _users.end() ? Ref<UserTracking>() : *found;
 }
 
+Ref<TaviroUserModel> TaviroUserController::findLookAlike(const QString& name) const
+{
+    const auto key = [](const QString& text) {
+        QString folded = text.toCaseFolded();
+        folded.removeIf([](QChar c) { return c.isSpace(); });
+        return folded;
+    };
+    const QString wanted = key(name);
+    for (const auto& tracking : _users) {
+        const auto& user = tracking->user();
+        if (user->connected && user->name != name && key(user->name) == wanted)
+            return user;
+    }
+    return {};
+}
+
+Ref<TaviroUserModel> TaviroUserController::forgetLongestGone()
+{
+    const auto gone =
+        std::find_if(_users.begin(), _users.end(), [](const auto& tracking) { return !tracking->user()->connected; });
+    if (gone == _users.end())
+        return {};
+    auto user = (*gone)->user();
+    _users.erase(gone);
+    return user;
+}
+
 std::vector<ITaviroUserController::Item> TaviroUserController::getActiveUsersOrderByName() const
 {
     std::vector<Item> items;

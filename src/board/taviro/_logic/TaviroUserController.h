@@ -20,6 +20,10 @@ public:
     Ref<TaviroUserModel> masterModel() const override { return _masterModel; }
 
     Ref<UserTracking> findTrackingByName(const QString& name) const;
+    /// A pupil in the group whose name reads as `name`, by case and blanks, but is not spelt the same.
+    Ref<TaviroUserModel> findLookAlike(const QString& name) const;
+    /// Forgets the listed pupil who first joined of those whose devices have gone; empty when none has gone.
+    Ref<TaviroUserModel> forgetLongestGone();
     void setMainUserDetails(const Ref<TaviroUserModel>& user) { _mainUserDetails = user; }
     /// Makes the master's record, named "Vistrel", or gives it the new id; an empty id keeps the old one.
     void setMasterID(const QString& sessionID);
