@@ -316,6 +316,27 @@ TEST_F(ScreensTest, TheInformationOfAShareGoesBackToTheSaveScreen)
     EXPECT_EQ(listed(), QStringList{"Fractions"});
 }
 
+// Save as proposes the lesson's title chosen whole, so that the name a teacher types replaces it.
+TEST_F(ScreensTest, SaveAsProposesTheTitleForTypingOver)
+{
+    drawLine({300, 100});
+    saveAs("Fractions");
+    files()->saveAsFile();
+    rest();
+    choose(say("chooseFolder"));
+    Ref<TextField> title;
+    for (const auto& field : findAll<TextField>()) {
+        if (field->acceptsText() && !field->multiline() && find<FileInfoEditView>()->contains(field))
+            title = field;
+    }
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Fractions");
+    click(title);
+    advance(10ms);
+    type("Volcanoes");
+    EXPECT_EQ(title->text(), "Volcanoes");
+}
+
 TEST_F(ScreensTest, SavingToTheCommunityNeedsTheTermsAndBothTexts)
 {
     drawLine({300, 100});

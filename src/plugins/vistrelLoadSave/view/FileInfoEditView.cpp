@@ -1,7 +1,10 @@
 #include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
 
 #include "core/util/display/DestroyUtil.h"
+#include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/text/TextField.h"
+#include "platform/time/EventLoop.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
 #include "plugins/vistrelLoadSave/view/common/FilePreview.h"
 #include "plugins/vistrelLoadSave/view/common/ViewKit.h"
@@ -47,6 +50,11 @@ FileInfoEditView::FileInfoEditView(VistrelLoadSaveDocClass& browser, QSizeF size
     _preview->setPosition(size.width() - INSET - PREVIEW.width(), FORM_TOP);
     const double width = _preview->x() - 3 * INSET;
     _title = addField("tempTitle", "invalidTitle", kit::LONGEST_NAME, {INSET, FORM_TOP, width, kit::BUTTON});
+    // After the press that gave the focus, which puts the caret where it fell.
+    _title.input->setOnFocusCallback({this, [this] {
+                                          if (std::exchange(_titleProposed, false))
+                                              EventLoop::post({this, &FileInfoEditView::selectTitle});
+                                      }});
     _description = addField("tempDescription", "invalidDescription", LONGEST_DESCRIPTION,
                             {INSET, FORM_TOP + kit::ROW, width, PREVIEW.height() - kit::ROW});
 
@@ -111,6 +119,9 @@ void FileInfoEditView::update(const Ref<FileDataModel>& record, const Ref<Bitmap
 {
     _record = record;
     _title.input->setText(record->title());
+    _titleProposed = !record->title().isEmpty();
+    if (const auto stage = _title.input->stage(); stage && stage->focus() == _title.input->textField())
+        selectTitle();
     _description.input->setText(record->description);
     _title.warning->setVisible(false);
     _description.warning->setVisible(false);
@@ -132,6 +143,13 @@ void FileInfoEditView::update(const Ref<FileDataModel>& record, const Ref<Bitmap
     else if (!icon.isEmpty())
         _preview->showIcon(icon);
     _save->setButtonEnabled(true);
+}
+
+void FileInfoEditView::selectTitle()
+{
+    _titleProposed = false;
+    const auto field = _title.input->textField();
+    field->setSelection(0, int(field->text().length()));
 }
 
 void FileInfoEditView::enableTitle(bool editable)

@@ -38,6 +38,7 @@ private:
     void addObjectives(QSizeF size);
     void objectivesChanged();
     void save();
+    void selectTitle();
 
     Weak<VistrelLoadSaveDocClass> _browser;
     Ref<FileDataModel> _record;
@@ -48,6 +49,9 @@ private:
     Ref<CoreObjectivesEditView> _picker;
     Ref<ZdFlyoutArea> _pickerFlyout;
     Ref<ZdButton> _addObjective, _save;
+    /// A title that the form proposes is chosen whole when the field first takes the focus, so that a name typed over
+    /// it replaces it rather than running on from it.
+    bool _titleProposed = false;
 };
 
 } // namespace vistrel
