@@ -337,6 +337,32 @@ TEST_F(ScreensTest, SaveAsProposesTheTitleForTypingOver)
     EXPECT_EQ(title->text(), "Volcanoes");
 }
 
+// A file that comes back from the bin can be opened, edited or shared only once the services have said so.
+TEST_F(ScreensTest, AFileFromTheBinIsUsableOnlyOnceItsRestoreIsAnswered)
+{
+    browse({"Fractions"});
+    clickTileCorner<BrowserFileItem>();
+    chooseMain("verwijderen");
+    chooseMain("verwijderen");
+    choose(data().specialFolder(SpecialFolderTypes::DELETED)->name);
+    clickTileCorner<BrowserFileItem>();
+    const auto enabled = [&](const QString& label) {
+        for (const auto& button : findAll<ZdButton>()) {
+            if (button->text() == label)
+                return button->buttonEnabled();
+        }
+        throw std::runtime_error("no button " + label.toStdString());
+    };
+    ASSERT_FALSE(enabled(say("open")));
+
+    click(findByText(Config::text("verwijderen")));
+    for (const QString& action : {say("open"), say("edit"), say("btnShare"), Config::text("kopieren")})
+        EXPECT_FALSE(enabled(action)) << action.toStdString();
+    rest();
+    choose(data().defaultFolder()->name);
+    EXPECT_EQ(listed(), QStringList{"Fractions"});
+}
+
 TEST_F(ScreensTest, SavingToTheCommunityNeedsTheTermsAndBothTexts)
 {
     drawLine({300, 100});

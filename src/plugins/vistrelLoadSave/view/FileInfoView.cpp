@@ -287,6 +287,8 @@ void FileInfoView::toggleBin()
         return;
     const bool intoBin = _file->isDeleted = !_file->isDeleted;
     fill();
+    // Nothing is done with the file, nor is it binned twice, until the services have answered.
+    enableActions(false);
     const auto ended = [this, intoBin, file = _file](const FileServiceReply& reply) {
         _browser->updateLoadBrowser();
         if (!reply.success) {
