@@ -101,6 +101,11 @@ TEST_F(MiniTools, ALineStaysOnTheEdgeOfATurnedRulerOverAZoomedPage)
     EXPECT_EQ(strokeCount(), 1);
     app->myDocumentManager->currentUndoQueue()->undo();
     EXPECT_EQ(strokeCount(), 0);
+    // The numbers above the marks are not the edge: a drag there moves the ruler.
+    const QPointF before = centerOf(ruler);
+    drag(ruler->localToGlobal({100, -22}), ruler->localToGlobal({100, -52}));
+    EXPECT_EQ(strokeCount(), 0);
+    EXPECT_GT(QLineF(before, centerOf(ruler)).length(), 20);
 
     app->myToolManager->setActiveToolTo(ToolManager::TOOLMARKER);
     EXPECT_FALSE(findByName("buttonDelete"));
@@ -155,6 +160,14 @@ TEST_F(MiniTools, TheProtractorDrawsOnItsRimAndEdge)
     saveScreenshot("protractor");
     click(findByName("mcModeButton"));
     EXPECT_NEAR(std::abs(findByName("endAngle")->rotation()), 180, 0.01);
+
+    // With the pencil too, an arc is one stroke and one step to undo.
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLPOTLOOD);
+    const int before = strokeCount();
+    swing(at(410, 30), at(0, 0), {-20, -40});
+    EXPECT_EQ(strokeCount(), before + 1);
+    app->myDocumentManager->currentUndoQueue()->undo();
+    EXPECT_EQ(strokeCount(), before);
 }
 
 TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
