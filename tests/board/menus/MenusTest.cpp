@@ -76,6 +76,12 @@ TEST_F(Menus, TheBarsFollowTheWindowAndThePageFitsAboveThem)
     const QRectF toolbar = app->myDrawToolbar->mcBack()->getBounds(stage);
     EXPECT_EQ(toolbar.size(), QSizeF(34, 337));
     EXPECT_EQ(toolbar.right(), 790);
+
+    // A low window lifts the toolbar clear of the main menu bar, its logo as well.
+    drag(app->myDrawToolbar->localToGlobal({20, 300}), {20, 480});
+    resize({800, 450});
+    EXPECT_LE(app->myDrawToolbar->mcBack()->getBounds(stage).bottom(), app->menubar->stageBounds().top());
+    EXPECT_GE(app->myDrawToolbar->mcBack()->getBounds(stage).top(), 0);
 }
 
 TEST_F(Menus, TheWritingButtonReturnsToItsLastToolBeforeItOffersTheOthers)

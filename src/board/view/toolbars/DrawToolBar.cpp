@@ -317,6 +317,11 @@ void DrawToolBar::drawToolbarUpdateDisplayState()
     keepOnStage();
 }
 
+double DrawToolBar::bottomRoom() const
+{
+    return _mainApp.getMenuBarHeight() + STAGE_MARGIN;
+}
+
 void DrawToolBar::pressed(MouseEvent& event)
 {
     event.stopPropagation();

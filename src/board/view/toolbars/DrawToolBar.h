@@ -33,6 +33,8 @@ public:
     void onExternalClick(QPointF stagePoint);
 
 private:
+    /// The main menu bar lies along the foot of the stage, and the bar's last button above it.
+    double bottomRoom() const override;
     /// A mode that a flyout offers.
     struct Choice {
         const char* tool;

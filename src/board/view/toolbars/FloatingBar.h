@@ -24,7 +24,10 @@ protected:
     static int thickness(double scale) { return int(33 * scale) + 1; }
     /// The end with the logo is fully rounded: the foot of a standing bar, the left end of a lying one.
     void drawGround(QSizeF size, Qt::Orientation orientation, double scale);
-    void keepOnStage(double bottomMargin = STAGE_MARGIN);
+    void keepOnStage(double bottomMargin);
+    void keepOnStage() { keepOnStage(bottomRoom()); }
+    /// What the bar leaves free at the foot of the stage.
+    virtual double bottomRoom() const { return STAGE_MARGIN; }
     /// Follows the pointer until it is released, wherever that is.
     void beginDrag();
     void selectTool(const QString& tool, const QString& subTool = {});
