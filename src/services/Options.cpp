@@ -96,7 +96,7 @@ void checkRelay(Options& options, MailRelay& given)
 
 const char* const Options::usage =
     R"(Usage: vistrel-services --data-dir DIR [--host ADDRESS] [--port N] [--import FILE] [--public-address URL]
-                        [--taviro-address URL] [--limit NAME=N]...
+                        [--taviro-address URL] [--trusted-proxy ADDRESS]... [--limit NAME=N]...
                         [--smtp URL [--smtp-user NAME --smtp-password-file FILE] [--mail-from ADDRESS]]
 
   --data-dir DIR    where accounts, files and media are kept
@@ -110,6 +110,10 @@ const char* const Options::usage =
   --taviro-address URL
                     wss://HOST:PORT (or ws://) where boards and pupils reach the classroom broker, such as a TLS
                     proxy in front of these services; without it they use the address by which the board came
+  --trusted-proxy ADDRESS
+                    the address or host name of a proxy in front of these services that adds the client's address to
+                    the X-Forwarded-For header, which is then believed from it and from no one else; may be given for
+                    several. A proxy that passes the header on as it came, such as a plain TLS tunnel, is not named
   --smtp URL        smtp://HOST:PORT (STARTTLS where offered) or smtps://HOST:PORT, the school's mail relay, which
                     delivers every mail; without it mail stays in the outbox folder of the data folder
   --smtp-user NAME  the relay's login, with the password in the first line of the file --smtp-password-file names
@@ -150,6 +154,8 @@ Options Options::parse(std::span<char* const> arguments)
             publicAddress = parseHostAddress(value(), "http", "https", [] {
                 return std::invalid_argument("--public-address takes https://HOST:PORT/ (or http://)");
             });
+        else if (name == "--trusted-proxy")
+            options.trustedProxies.emplace_back(value());
         else if (name == "--smtp")
             relay.url = parseRelayAddress(value());
         else if (name == "--smtp-user")

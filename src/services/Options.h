@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vistrel::services {
 
@@ -42,6 +43,8 @@ struct Options {
     /// Scheme, host and port, without a slash at the end, by which boards and pupils reach the services, such as the
     /// school's TLS proxy in front of them.
     std::optional<std::string> publicOrigin;
+    /// The proxies in front of the services that add X-Forwarded-For, whose header names the source of a request.
+    std::vector<std::string> trustedProxies;
     /// Without one, mail waits in the outbox for someone to send it.
     std::optional<MailRelay> mailRelay;
     Limits limits;

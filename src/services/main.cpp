@@ -85,8 +85,7 @@ int serve(const Options& options)
         return links.take(request, loop, std::move(ended));
     });
     server.whenStopping([&] { links.closeAll(); });
-    if (options.taviroAddress)
-        server.trustProxies(Sources::behindProxy(options.taviroAddress->host));
+    server.trustProxies(Sources::trusting(options.trustedProxies));
     // An upload goes past the small bound only for a signed-in teacher: the board sends the sign-in before the files.
     server.admitLargeBodies([&](const Request& request) {
         try {

@@ -101,6 +101,31 @@ TEST_F(AccountsTest, WrongPasswordsLockOutTheGuesserButNotTheOwner)
     EXPECT_EQ(login("ann", "ann-secret")["success"], true);
 }
 
+// Behind a tunnel that adds nothing, a guesser who writes a fresh X-Forwarded-For on each call is still one source;
+// behind a proxy that the school names, only the address that the proxy added counts.
+TEST_F(AccountsTest, AForwardedAddressIsBelievedOnlyFromTheProxyThatTheSchoolNames)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        /// The proxy adds the address it saw; a tunnel passes on what the client wrote.
+        std::string added;
+    } cases[] = {
+        {{"--public-address", "https://school.example:8443/"}, ""},
+        {{"--public-address", "https://school.example:8443/", "--trusted-proxy", "127.0.0.1"}, ", 10.0.0.7"},
+    };
+    for (const auto& [arguments, added] : cases) {
+        services.kill();
+        ASSERT_TRUE(services.start(importData().dump(), arguments));
+        std::vector<int> statuses;
+        for (int guess = 1; guess <= 6; ++guess)
+            statuses.push_back(get("/en_gb/user/login?username=ann%40school.test&password=guess",
+                                   {{"X-Forwarded-For", "10.9.0." + std::to_string(guess) + added}})
+                                   .json()
+                                   .value("status", 0));
+        EXPECT_EQ(statuses, (std::vector{403, 403, 403, 403, 429, 429})) << added;
+    }
+}
+
 TEST_F(AccountsTest, WrongSchoolCodesFromEverywhereSlowOnlyTheWrongAnswers)
 {
     services.kill();

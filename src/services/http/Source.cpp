@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <stdexcept>
 
 namespace vistrel::services {
 namespace {
@@ -37,13 +38,15 @@ Sources::Sources(const std::vector<std::string>& proxies)
             _proxies.push_back(std::move(address));
 }
 
-Sources Sources::behindProxy(const std::string& host)
+Sources Sources::trusting(const std::vector<std::string>& hosts)
 {
-    std::vector<std::string> addresses{"127.0.0.1", "::1"};
-    const auto name = host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
-    addrinfo wanted{.ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(name.c_str(), nullptr, &wanted, &found) == 0) {
+    std::vector<std::string> addresses;
+    for (const auto& host : hosts) {
+        const auto name = host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
+        addrinfo wanted{.ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (name.empty() || getaddrinfo(name.c_str(), nullptr, &wanted, &found) != 0)
+            throw std::invalid_argument("--trusted-proxy names no address: " + host);
         for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
             char text[INET6_ADDRSTRLEN] = {};
             if (entry->ai_family == AF_INET)

@@ -6,17 +6,17 @@
 
 namespace vistrel::services {
 
-/// Tells who a request or a classroom link comes from, for the limits that count per source. Behind the school's TLS
-/// proxy every client arrives from the proxy's address, so the address that the proxy passes on in its
-/// X-Forwarded-For header counts instead; that header is believed from the proxy alone, since any other client could
-/// write anything there. A proxy on this machine reaches the services by loopback, so loopback counts as the proxy too
-/// once one is named.
+/// Tells who a request or a classroom link comes from, for the limits that count per source. Behind a proxy of the
+/// school's that adds the X-Forwarded-For header, every client arrives from the proxy's address, so the address that
+/// the proxy passes on there counts instead. That header is believed only from the proxies that the school names,
+/// since any other client could write anything there, and so could any client through a proxy that passes the header
+/// on as it came, such as a plain TLS tunnel.
 class Sources {
 public:
     /// Without proxies, every source is the peer's own address.
     explicit Sources(const std::vector<std::string>& proxies = {});
-    /// The addresses of a proxy's host name or address, with the loopback ones.
-    static Sources behindProxy(const std::string& host);
+    /// The addresses of the proxies' host names or addresses. Throws std::invalid_argument for a name that has none.
+    static Sources trusting(const std::vector<std::string>& hosts);
 
     /// The peer's address, or from a trusted proxy the last address of its X-Forwarded-For header when that is an
     /// address. Mapped IPv4 addresses are given in their short form.

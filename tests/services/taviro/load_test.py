@@ -49,10 +49,11 @@ class Services:
         with open(accounts, "w") as file:
             json.dump(TEACHER, file)
         port = free_port()
-        # The proxy of the school is on this machine: its forwarded addresses are believed from loopback.
+        # The proxy of the school is on this machine: its forwarded addresses are believed from loopback, which is named.
         self.process = subprocess.Popen(
             [PROGRAM, "--data-dir", os.path.join(self.folder.name, "data"), "--port", str(port), "--import", accounts,
-             "--taviro-address", f"ws://127.0.0.1:{port}"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+             "--taviro-address", f"ws://127.0.0.1:{port}", "--trusted-proxy", "127.0.0.1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.process.stdout.readline()
         self.origin = f"http://127.0.0.1:{port}"
         self.url = f"ws://127.0.0.1:{port}/"
