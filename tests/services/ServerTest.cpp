@@ -93,7 +93,8 @@ TEST(SourceTest, TheForwardedAddressCountsOnlyFromTheProxy)
     for (const auto& [peer, forwarded, source] : cases)
         EXPECT_EQ(behind.of(peer, forwarded), source) << peer << " " << forwarded;
     EXPECT_EQ(Sources().of("127.0.0.1", "10.1.2.3"), "127.0.0.1");
-    EXPECT_EQ(Sources::behindProxy("localhost").of("127.0.0.1", "10.1.2.3"), "10.1.2.3");
+    EXPECT_EQ(Sources::trusting({"localhost"}).of("127.0.0.1", "10.1.2.3"), "10.1.2.3");
+    EXPECT_THROW(Sources::trusting({"no-such-proxy.invalid"}), std::invalid_argument);
 
     for (const auto* address : {"127.0.0.1", "127.8.0.2", "::1", "::ffff:127.0.0.1"})
         EXPECT_TRUE(isLoopback(address)) << address;
@@ -290,6 +291,61 @@ TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
     const auto same = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-Length: 1\r\n"
                                        "Connection: close\r\n\r\na");
     EXPECT_TRUE(same.starts_with("HTTP/1.1 200")) << same;
+}
+
+// A head that could be read two ways is refused and the connection closed, as HTTP/1.1 asks: the library, or a proxy
+// in front, would otherwise take the body, or the bytes after the head, for a request of its own.
+TEST(ServerTest, FramingThatCouldBeReadTwoWaysIsRefused)
+{
+    Serving serving;
+    const std::string smuggled = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc";
+    const struct {
+        std::string fields, status;
+    } cases[] = {
+        {"Content-Length : 5\r\n", "400"},
+        {"Content-Length: +5\r\n", "400"},
+        {"Content-Length: 5,5\r\n", "400"},
+        {"Content-Length: 0x5\r\n", "400"},
+        {"Content-Length: \r\n", "400"},
+        {"Content-Length: 5\r\nTransfer-Encoding : chunked\r\n", "400"},
+        {"Content-Length: 5\r\nX-Note: a\r\n Transfer-Encoding: chunked\r\n", "400"},
+        {"X-Note: a\nContent-Length: 5\r\n", "400"},
+        {"Content-Length: 5\rX-Note: a\r\n", "400"},
+        {"Transfer-Encoding: gzip, chunked\r\n", "501"},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", "400"},
+    };
+    for (const auto& [fields, status] : cases) {
+        std::string request = "POST /size HTTP/1.1\r\nHost: x\r\n" + fields;
+        request += "\r\n0\r\n\r\n" + smuggled;
+        const auto reply = serving.exchange(request);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status)) << fields << reply;
+        EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << fields << reply;
+    }
+    const auto spaced = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Length:\t 3 \r\n"
+                                         "Connection: close\r\n\r\nabc");
+    EXPECT_TRUE(spaced.starts_with("HTTP/1.1 200") && spaced.ends_with("\r\n\r\n3")) << spaced;
+}
+
+// Requests sent one after another without waiting are each answered, in order, whatever frames their bodies.
+TEST(ServerTest, PipelinedRequestsAreAnsweredInOrder)
+{
+    Serving serving;
+    serving.router.add("/echo",
+                       [](const Request& request) { return Reply::bytes(request.field("say"), "text/plain"); });
+    const std::string requests =
+        "POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabcd\r\n0\r\n\r\n"
+        "GET /echo?say=two HTTP/1.1\r\nHost: x\r\n\r\n"
+        "POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n2;x=y\r\nab\r\n0\r\n\r\n"
+        "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 9\r\n\r\n"
+        "say=four"
+        "&GET /echo?say=five HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    const auto replies = serving.exchange(requests);
+    std::vector<std::string> bodies;
+    for (auto at = replies.find("HTTP/1.1 200"); at != replies.npos; at = replies.find("HTTP/1.1 200", at + 1)) {
+        const auto body = replies.find("\r\n\r\n", at) + 4;
+        bodies.push_back(replies.substr(body, replies.find("HTTP/1.1", body) - body));
+    }
+    EXPECT_EQ(bodies, (std::vector<std::string>{"4", "two", "2", "four", "five"})) << replies;
 }
 
 // A method that the services do not answer is refused before its body is read, however large it says it is; a GET or

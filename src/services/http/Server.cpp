@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <array>
 #include <boost/asio.hpp>
+#include <charconv>
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
@@ -17,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <net/if.h>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -158,25 +160,111 @@ std::size_t bodyToReadAhead(std::string_view head)
     return std::min(static_cast<std::size_t>(length), maxPlainBody + bodyAheadMargin);
 }
 
+bool isToken(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char character) {
+        return std::isalnum(character) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(character)) != std::string_view::npos;
+    });
+}
+
+/// What refuses a head whose framing could be read another way, or nothing. The loop reads the fields to find where a
+/// request ends, the library reads them again to answer it, and a proxy in front has read them already: a line that
+/// one of them could read otherwise would let a body pass for a request of its own. So, as HTTP/1.1 asks of a server,
+/// white space before a field's colon, a line folded onto the one before, a line break that is not CR LF, a length that
+/// is not digits alone, lengths that differ and a length beside chunks get 400; a coding other than chunks gets 501.
+std::string_view framingRefusalOf(std::string_view head)
+{
+    constexpr std::string_view bad = "400 Bad Request";
+    const auto lines = head.substr(0, head.size() - 4);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const char character = lines[index];
+        if (character == '\0' || (character == '\r' && (index + 1 == lines.size() || lines[index + 1] != '\n')) ||
+            (character == '\n' && (index == 0 || lines[index - 1] != '\r')))
+            return bad;
+    }
+    std::optional<std::string> length;
+    bool chunked = false;
+    for (auto start = lines.find("\r\n"); start != lines.npos;) {
+        start += 2;
+        const auto end = lines.find("\r\n", start);
+        const auto line = lines.substr(start, end == lines.npos ? lines.npos : end - start);
+        start = end;
+        const auto colon = line.find(':');
+        if (line.starts_with(' ') || line.starts_with('\t') || colon == line.npos || !isToken(line.substr(0, colon)))
+            return bad;
+        const auto name = lowerCase(line.substr(0, colon));
+        const auto value = trimmed(line.substr(colon + 1));
+        if (name == "content-length") {
+            const bool digits = !value.empty() && value.size() <= 18 &&
+                                std::ranges::all_of(value, [](unsigned char digit) { return std::isdigit(digit); });
+            if (!digits || (length && *length != value))
+                return bad;
+            length = value;
+        } else if (name == "transfer-encoding") {
+            if (chunked)
+                return bad;
+            if (lowerCase(value) != "chunked")
+                return "501 Not Implemented";
+            chunked = true;
+        }
+    }
+    return length && chunked ? bad : std::string_view();
+}
+
 /// What a request's head alone refuses, or nothing. The services answer GET, HEAD and POST; the library would read the
 /// body of any other method whole into memory before finding no route for it. A body on a GET or HEAD would be passed
 /// on by a proxy in front as part of that request, while the server took it for the next one.
 std::string_view refusalOf(std::string_view head)
 {
+    if (const auto refusal = framingRefusalOf(head); !refusal.empty())
+        return refusal;
     const auto method = head.substr(0, head.find(' '));
     if (method == "POST")
         return {};
     if (method != "GET" && method != "HEAD")
         return "405 Method Not Allowed\r\nAllow: GET, HEAD, POST";
-    const auto length = headerOf(head, "Content-Length");
-    const bool body = !headerOf(head, "Transfer-Encoding").empty() || (!length.empty() && length != "0");
+    const bool body = !headerOf(head, "Transfer-Encoding").empty() || toInteger(headerOf(head, "Content-Length")) > 0;
     return body ? "400 Bad Request" : std::string_view();
 }
 
-bool endsChunks(std::string_view body)
-{
-    return body.ends_with("0\r\n\r\n");
-}
+/// Follows a chunked body as it comes, to find where it ends: what comes after it is the next request.
+class ChunkScan {
+public:
+    /// Whether the body, of which more may have come since the last call, is whole with its trailers; also true once
+    /// it cannot be read, for the library to refuse at once.
+    bool ended(std::string_view body)
+    {
+        while (!_ended) {
+            const auto lineEnd = body.find("\r\n", _at);
+            if (lineEnd == body.npos)
+                return false;
+            const auto line = body.substr(_at, lineEnd - _at);
+            if (_trailers) {
+                _ended = line.empty();
+            } else {
+                const auto digits = line.substr(0, line.find_first_of("; \t"));
+                std::uint64_t size = 0;
+                const auto [rest, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
+                if (digits.empty() || failed != std::errc() || rest != digits.data() + digits.size() ||
+                    size > maxUploadBody)
+                    return true;
+                if (size > 0 && body.size() - (lineEnd + 2) < size + 2)
+                    return false;
+                _trailers = size == 0;
+                _at = lineEnd + 2 + (size > 0 ? static_cast<std::size_t>(size) + 2 : 0);
+                continue;
+            }
+            _at = lineEnd + 2;
+        }
+        return true;
+    }
+
+private:
+    std::size_t _at = 0;
+    bool _trailers = false;
+    bool _ended = false;
+};
 
 /// A file that an upload's bytes go to as they come, removed with the last copy of the upload.
 struct Spooled {
@@ -430,6 +518,8 @@ class Server::Implementation final : public httplib::Server {
 public:
     Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader))
     {
+        // The routes bound every body themselves; the library's own bound stands behind them.
+        set_payload_max_length(maxUploadBody);
         Get(".*", [this](const httplib::Request& http, httplib::Response& response) { serve(http, response, {}); });
         Post(".*", [this](const httplib::Request& http, httplib::Response& response,
                           const httplib::ContentReader& read) { serve(http, response, &read); });
@@ -551,6 +641,8 @@ private:
         std::uint64_t wait = 0;
         /// Whether the connection is still this one's to close, rather than handed to a thread or an upgrader.
         bool owned = true;
+        /// Of a body in chunks, how far the loop has read it.
+        std::optional<ChunkScan> chunks;
     };
 
     /// Runs one step of the connection's, on its strand. Whatever goes wrong in it ends this connection alone.
@@ -690,6 +782,11 @@ private:
         const auto headSize = waiting->input.find("\r\n\r\n") + 4;
         const std::string_view input(waiting->input);
         const auto source = sources.of(waiting->peer, headerOf(input.substr(0, headSize), "X-Forwarded-For"));
+        if (const auto refusal = refusalOf(input.substr(0, headSize)); !refusal.empty()) {
+            ++_open;
+            refuse(std::move(waiting->socket), refusal);
+            return close(*waiting);
+        }
         if (_upgrader && asksToUpgrade(input.substr(0, headSize))) {
             // Let go of by the loop's own socket first: the descriptor is registered with the loop once only.
             boost::system::error_code failed;
@@ -712,18 +809,16 @@ private:
                 return;
             }
         }
-        if (const auto refusal = refusalOf(input.substr(0, headSize)); !refusal.empty()) {
-            ++_open;
-            refuse(std::move(waiting->socket), refusal);
-            return close(*waiting);
-        }
         // One source's requests may not fill the pool: behind the proxy that is one pupil's device.
         if (!isLoopback(source) && !takeTurn(source)) {
             ++_open;
             refuse(std::move(waiting->socket), "503 Service Unavailable");
             return close(*waiting);
         }
-        readBodyAhead(waiting, source, headSize, bodyToReadAhead(input.substr(0, headSize)));
+        const auto wanted = bodyToReadAhead(input.substr(0, headSize));
+        if (wanted > 0 && !headerOf(input.substr(0, headSize), "Transfer-Encoding").empty())
+            waiting->chunks.emplace();
+        readBodyAhead(waiting, source, headSize, wanted);
     }
 
     /// Reads the body, up to what the request takes, on the loop; then a thread of the pool answers the request.
@@ -731,7 +826,8 @@ private:
                        std::size_t wanted)
     {
         const auto body = std::string_view(waiting->input).substr(headSize);
-        if (body.size() >= wanted || (wanted > 0 && endsChunks(body)))
+        auto& chunks = waiting->chunks;
+        if (body.size() >= wanted || (chunks.has_value() && chunks->ended(body)))
             return toPool(waiting, source);
         expireAfter(waiting, bodyStallTimeout);
         waiting->socket.async_read_some(
