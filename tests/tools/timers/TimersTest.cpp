@@ -161,6 +161,9 @@ TEST_F(Timers, AReopenedChainKeepsItsOrderAndRunsItsWholeLength)
     addWedge("7.5", {80, 0});
     host = reopen(host);
     EXPECT_THAT(chain(), ElementsAre(300, 450));
+    // The hand points at the start of the chain, 12.5 minutes before twelve, where the chain ends.
+    EXPECT_NEAR(host->find("wijzer")->rotation(), -75, 0.5);
+    EXPECT_NEAR(find<ZdValueContainerCircle>()->rotation(), -75, 0.5);
     push("Start");
     advance(749s);
     EXPECT_FALSE(gongSounds());
