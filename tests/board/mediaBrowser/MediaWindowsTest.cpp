@@ -330,6 +330,55 @@ TEST_F(MediaWindowsTest, ThumbnailsLoadFiveAtATimeAlsoAfterTheWindowIsOpenedAgai
     EXPECT_EQ(thumbnails(), 5) << "five still load";
 }
 
+/// The close button keeps the thumbnails for ten seconds and has the shown list asked for anew when it is chosen again;
+/// a press beside the window only closes it.
+TEST_F(MediaWindowsTest, AClosedWindowKeepsItsThumbnailsAndTheCloseButtonHasTheListAskedForAnew)
+{
+    TestServer server;
+    server.answer = [&](const TestServer::Request& sent) -> TestServer::Reply {
+        if (sent.target.startsWith("/menu"))
+            return {R"({"success":true,"result":[{"id":1,"title":"One","children":[{"id":2,"title":"Two"}]}]})"};
+        if (!sent.target.startsWith("/list"))
+            return {.status = 404};
+        QJsonArray items;
+        for (int index = 0; index < 3; ++index) {
+            const QString thumbnail = server.address("/thumb/" + sent.target.split('=').last() + "/" +
+                                                     QString::number(server.requests.size()) + QString::number(index));
+            items.append(QJsonObject{{"id", index},
+                                     {"title", QString::number(index)},
+                                     {"thumb_small", thumbnail},
+                                     {"thumb_large", thumbnail}});
+        }
+        return {QJsonDocument(QJsonObject{{"success", true}, {"result", items}}).toJson()};
+    };
+    const auto sent = [&](const char* start) {
+        return std::ranges::count_if(server.requests,
+                                     [start](const auto& request) { return request.target.startsWith(start); });
+    };
+    Config::Data["MENUS"] = QJsonObject{{"ILLUSTRATIONS", server.address("/menu")}};
+    Config::Data["LISTS"] = QJsonObject{{"ILLUSTRATIONS", server.address("/list?id=")}};
+    app->menubar->reloadMainMenuBar();
+    app->menubar->openIllustrationsFlyOut();
+    awaitReplies();
+    advance(1s);
+    clickText("Two");
+    ASSERT_TRUE(waitFor([&] { return sent("/thumb") == 6; })) << sent("/thumb") << " " << sent("/list");
+
+    for (const bool closeButton : {true, false}) {
+        SCOPED_TRACE(closeButton ? "close button" : "beside");
+        const auto lists = sent("/list"), thumbnails = sent("/thumb");
+        click(closeButton ? centerOf(findByName("closeButton")) : QPointF(1300, 60));
+        ASSERT_FALSE(windowIsOpen());
+        advance(closeButton ? 5s : 15s);
+        app->menubar->openIllustrationsFlyOut();
+        awaitReplies();
+        advance(1s);
+        EXPECT_EQ(sent("/thumb"), thumbnails) << "the thumbnails are kept";
+        clickText("Two");
+        EXPECT_EQ(sent("/list"), lists + (closeButton ? 1 : 0));
+    }
+}
+
 TEST_F(MediaWindowsTest, APastedVideoLinkIsChosenWithoutASearch)
 {
     for (const auto& [text, id] :

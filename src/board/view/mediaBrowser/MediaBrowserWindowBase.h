@@ -21,7 +21,8 @@ class ZdSlideMenu;
 class MediaBrowserWindowBase : public virtual IActivateListeners {
 public:
     virtual void openWindow(const Ref<SelectMediaModel>& model = {});
-    void closeWindow();
+    /// As the close button or the back key do. A press beside the window closes its flyout alone.
+    virtual void closeWindow();
     /// After a choice: stays open if the user has asked for that.
     virtual void closeAfterChoice();
     bool isOpen() const { return _open; }

@@ -139,15 +139,21 @@ void MediaBrowserWindowBaseExtended::showRandomCategoryOnce()
         onSlideMenuCategoryChange(category);
 }
 
+void MediaBrowserWindowBaseExtended::closeWindow()
+{
+    forgetList();
+    MediaBrowserWindowBase::closeWindow();
+}
+
 void MediaBrowserWindowBaseExtended::closeAfterChoice()
 {
-    _currentContentUrl.clear();
+    if (keepsOpen())
+        forgetList();
     MediaBrowserWindowBase::closeAfterChoice();
 }
 
-void MediaBrowserWindowBaseExtended::closed()
+void MediaBrowserWindowBaseExtended::forgetList()
 {
-    MediaBrowserWindowBase::closed();
     _currentContentUrl.clear();
     EventLoop::delayedCall(THUMBNAIL_LIFE, {this, &MediaBrowserWindowBaseExtended::releaseThumbnails});
 }
@@ -274,6 +280,8 @@ void MediaBrowserWindowBaseExtended::thumbnailLoaded()
 
 void MediaBrowserWindowBaseExtended::releaseThumbnails()
 {
+    if (isOpen())
+        return;
     _thumbsDestroyed = true;
     for (const auto& tile : _grid->tiles())
         tile.as<IMediaGridTile>()->destroyThumb();

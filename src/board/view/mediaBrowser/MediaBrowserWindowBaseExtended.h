@@ -18,6 +18,9 @@ class TileGrid;
 class MediaBrowserWindowBaseExtended : public MediaBrowserWindowBase {
 public:
     void openWindow(const Ref<SelectMediaModel>& model = {}) override;
+    /// These two have the shown list asked for again when it is chosen next, and free the thumbnails ten seconds
+    /// later, unless the window is open again by then.
+    void closeWindow() override;
     void closeAfterChoice() override;
     void activateListeners(bool state) override;
     void destroy() override;
@@ -43,7 +46,6 @@ protected:
 
     void onSlideMenuCategoryChange(const Ref<Category>& category) override;
     void searchChangedValue() override;
-    void closed() override;
 
     /// Tries again five times, and then shows the error screen.
     void onCategoriesLoadError();
@@ -62,6 +64,7 @@ private:
     /// Starts queued thumbnails while fewer than five load.
     void loadImages();
     void thumbnailLoaded();
+    void forgetList();
     void releaseThumbnails();
     void showErrorScreen();
     void showRandomCategoryOnce();
