@@ -27,6 +27,7 @@
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/time/EventLoop.h"
+#include "widgets/assets/Icons.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -219,11 +220,19 @@ void LoadSaveManager::opened(const Ref<FileDataModel>& file, bool askBeforeLoad)
         ZdFlyoutArea::hideAll();
     } else if (file->toolID != 0) {
         askBeforeLoad ? askWhereToolGoes(file) : placeTool(file, false);
-    } else if (!_mainApp.myDocumentManager->checkIfPresentationIsAlreadyOpened(file)) {
-        if (askBeforeLoad)
-            place({this, [file](LoadSaveManager& receiver) { receiver.doOpen(file); }});
-        else
-            doOpen(file);
+    } else if (_mainApp.myDocumentManager->checkIfPresentationIsAlreadyOpened(file)) {
+        // Its tab is shown, which changes nothing where it was the current one already.
+        _mainApp.notificationController->showSimpleNotification(
+            {.title = Config::text("not_title_load_presentation"),
+             .text = Config::text("not_sub_load_presentation_already_open"),
+             .document = _mainApp.currentDocument(),
+             .autoHide = 3,
+             .icon = Icons::ICONFILEVISTREL,
+             .forceOpen = true});
+    } else if (askBeforeLoad) {
+        place({this, [file](LoadSaveManager& receiver) { receiver.doOpen(file); }});
+    } else {
+        doOpen(file);
     }
 }
 

@@ -266,6 +266,23 @@ TEST_F(RoundTripTest, WithAllTabsInUseAnOpenAsksFirst)
     }
 }
 
+// Opening the lesson that is open already loads nothing again, shows its tab, and says so.
+TEST_F(RoundTripTest, OpeningTheLessonThatIsOpenSaysSo)
+{
+    drawLine({300, 100});
+    saveAs("Fractions");
+    app->myDocumentManager->newDocument();
+    for (int time = 0; time < 2; ++time) {
+        files()->openFile();
+        rest();
+        choose("Fractions");
+        EXPECT_EQ(app->myDocumentManager->documents().size(), 2U);
+        EXPECT_EQ(app->currentDocument()->title(), "Fractions");
+        EXPECT_TRUE(findByText(Config::text("not_sub_load_presentation_already_open")));
+        advance(5s);
+    }
+}
+
 TEST_F(RoundTripTest, ASharedLessonIsSavedFirstAndAnotherTeacherSavesItAsTheirOwn)
 {
     drawLine({300, 100});
