@@ -114,19 +114,11 @@ QString DocumentWriter::finishSave(const Ref<DocumentXMLGenerator>& save)
 
 QString DocumentWriter::fileAround(const QString& body, const SvgBin& svgs) const
 {
-    // The store is shared by every open lesson: a file carries only what its own lesson brought or what its objects
-    // name, never the unsaved pictures and sounds of another tab.
-    const Object* document = _document.get();
-    const auto named = [&](const QString& key) {
-        const QString escaped = escape(key);
-        return body.contains(key) || body.contains(Xml::escaped(key)) || body.contains(escaped) ||
-               body.contains(Xml::escaped(escaped));
-    };
+    // The store is shared by every open lesson, and a file carries every medium of it that the server does not have:
+    // what is named by a tool's state or by the copy of another tab's object is thus never missing from it.
     std::vector<DocumentFormat::Medium> media;
-    for (const auto& model : _mainApp.myMediaController->getNotUploadedMedia()) {
-        if (std::ranges::find(model->holders, document) != model->holders.end() || named(model->key))
-            media.push_back(mediumOf(model));
-    }
+    for (const auto& model : _mainApp.myMediaController->getNotUploadedMedia())
+        media.push_back(mediumOf(model));
     return DocumentFormat::file(
         {.dtdAddress = dtdAddress(),
          .version = Config::version,

@@ -449,8 +449,8 @@ TEST_F(DocumentFile, ALessonLetsGoOfTheMediaThatItsFileBrought)
     EXPECT_TRUE(store->getByteData("bell").isEmpty());
 }
 
-// Every open lesson shares the store: saving one tab writes only what its own file brought or its objects name.
-TEST_F(DocumentFile, ALessonCarriesNoneOfAnotherTabsMedia)
+// Every open lesson shares the store, and each file carries every medium that the server does not have.
+TEST_F(DocumentFile, ALessonCarriesTheMediaOfEveryTabThatTheServerDoesNotHave)
 {
     const QString sound = R"(<mediadata internalKey="bell" mediaType="sound">SUQzBAAAAAAAAA==</mediadata>)";
     const QString data = R"(<mediadata internalKey="notes" mediaType="data">aGVsbG8=</mediadata>)";
@@ -465,8 +465,8 @@ TEST_F(DocumentFile, ALessonCarriesNoneOfAnotherTabsMedia)
 
     const QString own = first->loadSaveDocumentXML()->getDocumentAsXmlString();
     EXPECT_TRUE(own.contains(R"(internalKey="bell")"));
-    EXPECT_FALSE(own.contains(R"(internalKey="notes")"));
-    EXPECT_FALSE(loadSave()->getDocumentAsXmlString().contains(R"(internalKey="bell")"));
+    EXPECT_TRUE(own.contains(R"(internalKey="notes")"));
+    EXPECT_TRUE(loadSave()->getDocumentAsXmlString().contains(R"(internalKey="bell")"));
 }
 
 } // namespace vistrel

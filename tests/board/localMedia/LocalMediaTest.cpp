@@ -1,9 +1,11 @@
 #include "board/Vistrel.h"
 #include "board/controller/UIController.h"
 #include "board/fileImport/FileImportController.h"
+#include "board/loadSave/LoadSaveDocument.h"
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/localMedia/LocalReciever.h"
 #include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
@@ -135,6 +137,13 @@ TEST_F(LocalMediaTest, AMediumWhoseUploadFailsStaysInTheDocument)
     rest();
     ASSERT_EQ(app->myMediaController->getNotUploadedMedia().size(), 2u);
     EXPECT_EQ(app->myMediaController->getNotUploadedMedia()[1]->data, waveFile(300));
+
+    // What the server does not have travels in every lesson's file, a new one's too.
+    app->myDocumentManager->newDocument();
+    rest();
+    const QString file = app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString();
+    for (const auto& medium : app->myMediaController->getNotUploadedMedia())
+        EXPECT_TRUE(file.contains(R"(internalKey=")" + medium->key + '"'));
 }
 
 TEST_F(LocalMediaTest, AnotherProgramHandsOverAPictureInPiecesAndADocumentAfterAQuestion)
