@@ -43,6 +43,12 @@ std::string error(const Json& requestId, std::string_view name, int requestType 
     return text(Json::array({ERROR, requestType, requestId, name}));
 }
 
+/// An answer to the client alone, which waits its turn however slowly the client reads.
+void reply(Outlet& outlet, std::string text)
+{
+    outlet.deliver(std::make_shared<const std::string>(std::move(text)), Delivery::Kept);
+}
+
 std::optional<std::string> pupilName(const Json& details)
 {
     const auto given = details.find("name");
@@ -74,7 +80,7 @@ std::string keptKey(const Json& details)
 }
 
 /// Whether a board's HELLO carries the sign-in of a teacher.
-bool signsIn(const Json& details, const Broker::Rules& rules)
+bool signsIn(const Json& details, const Broker::Rules& rules, const Broker::Log& log)
 {
     if (!rules.signedIn || details.value("assumedMaster", false) != true)
         return false;
@@ -85,7 +91,15 @@ bool signsIn(const Json& details, const Broker::Rules& rules)
     else if (id != details.end() && id->is_string())
         userId = toInteger(id->get_ref<const std::string&>());
     const auto key = stringOr(details, "user_key", 200);
-    return userId && *userId > 0 && !key.empty() && rules.signedIn(*userId, key);
+    if (!userId || *userId <= 0 || key.empty())
+        return false;
+    try {
+        return rules.signedIn(*userId, key);
+    } catch (const std::exception& failure) {
+        // The accounts could not be read just now (a database busy with a save, say): the board tries again.
+        log(std::string("a board's sign-in could not be checked: ") + failure.what());
+        return false;
+    }
 }
 
 /// The digits of a code as pupils type it, with or without blanks.
@@ -112,8 +126,14 @@ Broker::Broker(Log log, Rules rules, const std::function<Clock::time_point()>& c
     if (!clock)
         _sweeper = std::thread([this] {
             std::unique_lock lock(_mutex);
-            while (!_wake.wait_for(lock, std::chrono::seconds(1), [this] { return _stopping; }))
-                sweepLocked();
+            while (!_wake.wait_for(lock, std::chrono::seconds(1), [this] { return _stopping; })) {
+                // A fault in one sweep, such as memory running out, is the next sweep's to mend; it ends nothing.
+                try {
+                    sweepLocked();
+                } catch (const std::exception& failure) {
+                    note(std::string("the classroom's sweep failed: ") + failure.what());
+                }
+            }
         });
 }
 
@@ -164,7 +184,7 @@ void Broker::receive(Outlet& outlet, std::string_view message)
     const auto parsed = nestsAtMost(message, maxDepth) ? Json::parse(message, nullptr, false) : Json();
     // The sign-in is looked up outside the lock as well.
     const bool signedIn = parsed.is_array() && parsed.size() >= 3 && parsed[0] == HELLO && parsed[2].is_object() &&
-                          signsIn(parsed[2], _rules);
+                          signsIn(parsed[2], _rules, _log);
     const std::lock_guard lock(_mutex);
     const auto found = _links.find(&outlet);
     if (found == _links.end())
@@ -188,13 +208,13 @@ void Broker::receive(Outlet& outlet, std::string_view message)
     else if (type == PUBLISH && parsed.size() >= 6)
         publish(link, parsed);
     else if (type == CALL && parsed.size() >= 2)
-        outlet.deliver(text(Json::array({CALLRESULT, parsed[1], Json::object()})));
+        reply(outlet, text(Json::array({CALLRESULT, parsed[1], Json::object()})));
 }
 
 void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedIn)
 {
     const auto refuse = [&](std::string_view reason) {
-        outlet.deliver(text(Json::array({ABORT, Json::object(), reason})));
+        reply(outlet, text(Json::array({ABORT, Json::object(), reason})));
         outlet.drop(1008, std::string(reason));
     };
     if (message.size() < 3 || message[1] != realm || !message[2].is_object())
@@ -209,7 +229,7 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
                                    sameKey(old->second.key, stringOr(details, "resumeKey", 100)) &&
                                    (old->second.outlet || _clock() - old->second.away < masterGrace);
             if (!resumable) {
-                outlet.deliver(error(0, "error.router.unregistered_procedure", HELLO));
+                reply(outlet, error(0, "error.router.unregistered_procedure", HELLO));
                 return;
             }
             auto& master = old->second;
@@ -221,10 +241,10 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
             master.outlet = &outlet;
             master.address = link.address;
             link.session = resumed;
-            outlet.deliver(text(Json::array({WELCOME, resumed, {{"resumeKey", master.key}}})));
+            reply(outlet, text(Json::array({WELCOME, resumed, {{"resumeKey", master.key}}})));
             master.pendingBytes = 0;
-            for (auto& pending : std::exchange(master.pending, {}))
-                outlet.deliver(std::move(pending));
+            for (const auto& pending : std::exchange(master.pending, {}))
+                outlet.deliver(pending, Delivery::ToTeacher);
             return;
         }
         if (!signedIn)
@@ -232,7 +252,7 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
         link.session = newSessionId();
         auto& master = _sessions[link.session] = {
             .master = true, .address = link.address, .key = randomKey(32), .outlet = &outlet};
-        outlet.deliver(text(Json::array({WELCOME, link.session, {{"resumeKey", master.key}}})));
+        reply(outlet, text(Json::array({WELCOME, link.session, {{"resumeKey", master.key}}})));
         return;
     }
     const auto name = pupilName(details);
@@ -248,7 +268,7 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
                                .address = link.address,
                                .key = key,
                                .outlet = &outlet};
-    outlet.deliver(text(Json::array({WELCOME, link.session, {{"pupilKey", key}}})));
+    reply(outlet, text(Json::array({WELCOME, link.session, {{"pupilKey", key}}})));
 }
 
 void Broker::subscribe(Outlet& outlet, Link& link, const Json& message)
@@ -256,16 +276,16 @@ void Broker::subscribe(Outlet& outlet, Link& link, const Json& message)
     const auto& requestId = message[1];
     auto& session = _sessions.at(link.session);
     if (!session.room.empty())
-        return outlet.deliver(error(requestId, "error.broker.subscribe.already_subscribed"));
+        return reply(outlet, error(requestId, "error.broker.subscribe.already_subscribed"));
     if (!session.master)
         return joinRoom(outlet, link, session, requestId, message[3].is_string() ? message[3].get<std::string>() : "");
     if (message[3] != "")
-        return outlet.deliver(error(requestId, "error.broker.subscription.invalid"));
+        return reply(outlet, error(requestId, "error.broker.subscription.invalid"));
     auto code = newRoomCode();
     _rooms[code] = {.master = link.session};
     session.room = code;
     _log("room opened " + code);
-    outlet.deliver(text(Json::array({SUBSCRIBED, requestId, code})));
+    reply(outlet, text(Json::array({SUBSCRIBED, requestId, code})));
 }
 
 void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
@@ -303,15 +323,15 @@ void Broker::judgeWaitingJoins()
 void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
 {
     if (tooManyMisses(link.address))
-        return outlet.deliver(error(requestId, "error.broker.subscribe.too_many_attempts"));
+        return reply(outlet, error(requestId, "error.broker.subscribe.too_many_attempts"));
     const auto code = codeDigits(given);
     const auto room = _rooms.find(code);
     if (room == _rooms.end()) {
         countMiss(link.address);
-        return outlet.deliver(error(requestId, "error.broker.subscribe.no_subscription"));
+        return reply(outlet, error(requestId, "error.broker.subscribe.no_subscription"));
     }
     if (!_sessions.at(room->second.master).outlet)
-        return outlet.deliver(error(requestId, "error.router.no_master_connection"));
+        return reply(outlet, error(requestId, "error.router.no_master_connection"));
     std::string returning;
     std::size_t fromDevice = 0;
     for (const auto& other : room->second.pupils) {
@@ -323,26 +343,26 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
         // Her own page coming back, before its old link was noticed to be gone, takes her place; anyone else is
         // refused, from wherever.
         if (!sameKey(holder.key, pupil.key))
-            return outlet.deliver(error(requestId, "error.broker.subscribe.name_taken"));
+            return reply(outlet, error(requestId, "error.broker.subscribe.name_taken"));
         returning = other;
     }
     // Nor is the name of one whose link went hers to take.
     const auto seat = room->second.seats.find(pupil.skeleton);
     if (seat != room->second.seats.end() && seat->second.until > _clock() && !sameKey(seat->second.key, pupil.key))
-        return outlet.deliver(error(requestId, "error.broker.subscribe.name_taken"));
+        return reply(outlet, error(requestId, "error.broker.subscribe.name_taken"));
     if (!isLoopback(link.address) && fromDevice >= _rules.pupilsPerDevice)
-        return outlet.deliver(error(requestId, "error.broker.subscribe.too_many_pupils"));
+        return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
     if (!returning.empty()) {
         auto& holder = _sessions.at(returning);
         holder.room.clear();
-        holder.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+        reply(*holder.outlet, text(Json::array({UNSUBSCRIBED, code})));
         room->second.pupils.erase(returning);
     }
     if (seat != room->second.seats.end())
         room->second.seats.erase(seat);
     room->second.pupils.insert(link.session);
     pupil.room = code;
-    outlet.deliver(text(Json::array({SUBSCRIBED, requestId, code})));
+    reply(outlet, text(Json::array({SUBSCRIBED, requestId, code})));
     Json body = {{"event", "subscribed"}, {"subscription", link.session}, {"name", pupil.name}};
     if (!pupil.toolStateId.empty())
         body["toolStateId"] = pupil.toolStateId;
@@ -358,7 +378,7 @@ void Broker::unsubscribe(Link& link, const Json& message)
         return closeRoom(std::string(session.room), "ended by the teacher");
     const auto code = session.room;
     leaveRoom(link.session, "unsubscribed");
-    session.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+    reply(*session.outlet, text(Json::array({UNSUBSCRIBED, code})));
 }
 
 void Broker::publish(Link& link, const Json& message)
@@ -388,13 +408,14 @@ void Broker::publish(Link& link, const Json& message)
         addressees.assign(room->second.pupils.begin(), room->second.pupils.end());
     }
     const bool disconnect = message[3] == "controller" && body.value("action", Json()) == "disconnect";
+    const auto delivery = message[3] == "tool" ? Delivery::Replaceable : Delivery::Kept;
     const auto delivered = event(code, link.session, std::move(body));
     for (const auto& id : addressees) {
         // A pupil who has joined again is still named at its old id for a while; that id leads nowhere.
         if (!room->second.pupils.contains(id))
             continue;
         auto& pupil = _sessions.at(id);
-        pupil.outlet->deliver(delivered);
+        pupil.outlet->deliver(delivered, delivery);
         if (disconnect) {
             room->second.pupils.erase(id);
             pupil.room.clear();
@@ -422,33 +443,39 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
     for (const auto& id : room->second.pupils) {
         auto& pupil = _sessions.at(id);
         pupil.room.clear();
-        pupil.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+        reply(*pupil.outlet, text(Json::array({UNSUBSCRIBED, code})));
     }
     if (const auto master = _sessions.find(room->second.master); master != _sessions.end()) {
         master->second.room.clear();
         master->second.pending.clear();
         master->second.pendingBytes = 0;
         if (master->second.outlet)
-            master->second.outlet->deliver(text(Json::array({UNSUBSCRIBED, code})));
+            reply(*master->second.outlet, text(Json::array({UNSUBSCRIBED, code})));
     }
     _rooms.erase(room);
     _log("room closed " + code + ", " + std::string(why));
 }
 
-void Broker::toMaster(Room& room, const std::string& message)
+void Broker::toMaster(Room& room, const Message& message)
 {
     auto& master = _sessions.at(room.master);
     if (master.outlet)
-        master.outlet->deliver(message);
-    else if (master.pending.size() < maxPending && master.pendingBytes + message.size() <= _rules.pendingBytes) {
-        master.pendingBytes += message.size();
+        master.outlet->deliver(message, Delivery::ToTeacher);
+    else if (master.pending.size() < maxPending && master.pendingBytes + message->size() <= _rules.pendingBytes) {
+        master.pendingBytes += message->size();
         master.pending.push_back(message);
     }
 }
 
-std::string Broker::event(const std::string& code, const std::string& sender, Json body)
+Message Broker::event(const std::string& code, const std::string& sender, Json body)
 {
-    return text(Json::array({EVENT, code, ++_publications, {{"session", sender}}, Json::array(), std::move(body)}));
+    return std::make_shared<const std::string>(
+        text(Json::array({EVENT, code, ++_publications, {{"session", sender}}, Json::array(), std::move(body)})));
+}
+
+void Broker::note(const std::string& line) const
+{
+    _log(line);
 }
 
 void Broker::detach(Outlet& outlet)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,12 +18,25 @@
 
 namespace vistrel::services::taviro {
 
+/// One text message as the broker hands it out: a teacher's screen for thirty pupils is held once, not thirty times.
+using Message = std::shared_ptr<const std::string>;
+
+/// What a link may do with a message that waits for a client who does not read.
+enum class Delivery : std::uint8_t {
+    /// A reply, or a teacher's word to pupils of the group itself (pause, close): it waits its turn.
+    Kept,
+    /// A teacher's tool message to pupils: for a device that sleeps, a later one takes the place of the oldest.
+    Replaceable,
+    /// A pupil's word to the teacher's board, which the board may be given again when it comes back for it.
+    ToTeacher,
+};
+
 /// One client's link as the broker sees it. The broker calls it with its own lock held, so it only queues.
 class Outlet {
 public:
     virtual ~Outlet() = default;
     /// Queues one text message.
-    virtual void deliver(std::string text) = 0;
+    virtual void deliver(const Message& text, Delivery delivery) = 0;
     /// Closes the link after what is queued.
     virtual void drop(std::uint16_t status, std::string reason) = 0;
 };
@@ -57,6 +71,8 @@ public:
     void receive(Outlet& outlet, std::string_view text);
     /// The link is gone; the outlet is not called again.
     void detach(Outlet& outlet);
+    /// Records a line in the services' log, from any thread.
+    void note(const std::string& line) const;
     /// Ends the rooms and sessions of teachers who have been away too long.
     void sweep();
     /// The largest message that the link may send now.
@@ -103,7 +119,7 @@ private:
         /// When the link went, for a master.
         Clock::time_point away;
         /// What happened in the room while the master was away.
-        std::vector<std::string> pending;
+        std::vector<Message> pending;
         std::size_t pendingBytes = 0;
     };
     /// The name of a pupil whose link went, held for her return.
@@ -135,8 +151,8 @@ private:
     void leaveRoom(const std::string& pupil, std::string_view event);
     /// The code must not be a session's own, since it clears the sessions' codes.
     void closeRoom(const std::string& code, std::string_view why);
-    void toMaster(Room& room, const std::string& text);
-    std::string event(const std::string& code, const std::string& sender, Json body);
+    void toMaster(Room& room, const Message& message);
+    Message event(const std::string& code, const std::string& sender, Json body);
     bool tooManyMisses(const std::string& address);
     void countMiss(const std::string& address);
     std::string newSessionId() const;

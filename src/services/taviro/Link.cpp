@@ -4,9 +4,11 @@
 #include "services/taviro/Broker.h"
 #include "services/taviro/WebSocket.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio.hpp>
+#include <deque>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,8 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// What may wait for a client that reads slowly; beyond it the link is given up.
-constexpr std::size_t maxQueued = std::size_t{64} * 1024 * 1024;
+/// Small messages go out together, a large one alone: what is not yet on its way may still give way.
+constexpr std::size_t batchBytes = std::size_t{64} * 1024;
 /// A silent client is asked for a pong, and dropped when none comes.
 constexpr auto pingAfter = 20s;
 constexpr auto dropAfter = 45s;
@@ -41,10 +43,68 @@ std::string refusal(std::string_view status)
     return "HTTP/1.1 " + std::string(status) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
+/// The header of a text frame of that length, without its payload.
+std::string textHead(std::size_t length)
+{
+    auto head = frame(Opcode::Text, {});
+    if (length < 126) {
+        head[1] = static_cast<char>(length);
+    } else if (length <= 0xFFFF) {
+        head[1] = 126;
+        head += static_cast<char>(length >> 8);
+        head += static_cast<char>(length & 0xFF);
+    } else {
+        head[1] = 127;
+        for (int shift = 56; shift >= 0; shift -= 8)
+            head += static_cast<char>((length >> shift) & 0xFF);
+    }
+    return head;
+}
+
 } // namespace
 
-/// One client's link. Its steps run one at a time on its strand; the broker may call it from any thread.
+/// One client's link. Its steps run one at a time on its strand; the broker may call it from any thread. A fault in
+/// any of its steps ends this link alone, and is logged.
 class Link final : public Outlet, public std::enable_shared_from_this<Link> {
+    /// A step of the link on its strand, which holds the link until it has run. Defined ahead of the steps that use
+    /// it, which need its type.
+    template <class Action>
+    auto step(Action action)
+    {
+        return asio::bind_executor(_strand,
+                                   [self = shared_from_this(), action = std::move(action)](auto... arguments) mutable {
+                                       self->guard([&] { action(*self, arguments...); });
+                                   });
+    }
+
+    /// Runs one step; whatever it throws ends this link, and only it.
+    template <class Action>
+    void guard(Action&& action) noexcept
+    {
+        try {
+            action();
+        } catch (const std::exception& failure) {
+            fail(failure.what());
+        } catch (...) {
+            fail("an unknown fault");
+        }
+    }
+
+    void fail(const char* what) noexcept
+    {
+        try {
+            _owner._broker.note("a classroom link from " + _source + " ended on a fault: " + what);
+        } catch (...) { // NOLINT(bugprone-empty-catch): the link ends all the same
+        }
+        try {
+            end();
+        } catch (...) {
+            // Ending itself failed half-way: what is left of it is closed here, so that nothing holds the link.
+            boost::system::error_code ignored;
+            (void)_socket.close(ignored);
+        }
+    }
+
 public:
     Link(Links& owner, asio::io_context& loop, int socket, std::string source, std::function<void()> ended)
         : _owner(owner),
@@ -68,31 +128,19 @@ public:
     void start(std::string handshake, std::string rest)
     {
         _owner._broker.attach(*this, _source);
-        {
-            const std::lock_guard lock(_mutex);
-            _outbox = std::move(handshake);
-        }
-        asio::dispatch(_strand, [self = shared_from_this(), rest = std::move(rest)] {
-            self->flush();
-            self->take(rest);
-            self->read();
-            self->tick();
-        });
+        queue({.head = std::move(handshake)});
+        asio::dispatch(_strand, step([rest = std::move(rest)](Link& self) {
+                           self.flush();
+                           self.take(rest);
+                           self.read();
+                           self.tick();
+                       }));
     }
 
-    void deliver(std::string text) override
+    void deliver(const Message& text, Delivery delivery) override
     {
-        {
-            const std::lock_guard lock(_mutex);
-            if (_closing)
-                return;
-            _outbox += frame(Opcode::Text, text);
-            if (_outbox.size() > maxQueued) {
-                _outbox.clear();
-                closeLocked(1008, "The client does not read.");
-            }
-        }
-        wake();
+        if (text && queue({.head = textHead(text->size()), .text = text, .delivery = delivery}))
+            wake();
     }
 
     void drop(std::uint16_t status, std::string reason) override
@@ -109,45 +157,102 @@ public:
     {
         drop(1001, "The server stops.");
         _stopping = true;
-        asio::post(_strand, [self = shared_from_this()] {
-            self->_timer.cancel();
-            self->_timer.expires_after(200ms);
-            self->_timer.async_wait(
-                asio::bind_executor(self->_strand, [self](boost::system::error_code) { self->end(); }));
-        });
+        asio::post(_strand, step([](Link& self) {
+                       self.cancelTimer();
+                       self._timer.expires_after(200ms);
+                       self._timer.async_wait(self.step([](Link& link, boost::system::error_code) { link.end(); }));
+                   }));
     }
 
     /// Once the loop has stopped.
-    void endNow() { end(); }
+    void endNow()
+    {
+        guard([this] { end(); });
+    }
 
 private:
-    void closeLocked(std::uint16_t status, const std::string& reason)
+    struct Queued {
+        /// A frame's header, or a whole control frame or handshake.
+        std::string head;
+        Message text;
+        Delivery delivery = Delivery::Kept;
+        std::size_t size() const { return head.size() + (text ? text->size() : 0); }
+    };
+
+    /// Under the lock: makes room by the oldest messages that may give way, else closes the link. False when the
+    /// entry was not queued.
+    bool queue(Queued entry)
+    {
+        const std::lock_guard lock(_mutex);
+        if (_closing)
+            return false;
+        if (entry.delivery == Delivery::ToTeacher)
+            _teacher = true;
+        const auto& bound = _teacher ? _owner._bounds.teacherQueue : _owner._bounds.pupilQueue;
+        const auto fits = [&] { return _queuedBytes + entry.size() <= bound.bytes && _queue.size() < bound.messages; };
+        while (!fits()) {
+            const auto oldest = std::ranges::find_if(
+                _queue, [](const Queued& queued) { return queued.delivery == Delivery::Replaceable; });
+            if (oldest == _queue.end())
+                break;
+            _queuedBytes -= oldest->size();
+            _queue.erase(oldest);
+        }
+        if (!fits() && !_queue.empty()) {
+            closeLocked(1008, "The client does not read.", true);
+            return true;
+        }
+        _queuedBytes += entry.size();
+        _queue.push_back(std::move(entry));
+        return true;
+    }
+
+    /// After what is queued, or at once, dropping that, for a client who does not read.
+    void closeLocked(std::uint16_t status, const std::string& reason, bool dropQueued = false)
     {
         if (_closing)
             return;
+        if (dropQueued) {
+            _queue.clear();
+            _queuedBytes = 0;
+        }
+        _queue.push_back({.head = closeFrame(status, reason)});
         _closing = true;
-        _outbox += closeFrame(status, reason);
     }
 
     void wake()
     {
-        asio::post(_strand, [self = shared_from_this()] { self->flush(); });
+        {
+            const std::lock_guard lock(_mutex);
+            if (std::exchange(_flushDue, true))
+                return;
+        }
+        asio::post(_strand, step([](Link& self) { self.flush(); }));
     }
 
-    void queue(const std::string& bytes)
+    /// A control frame of our own, sent in its turn.
+    void control(std::string bytes)
     {
-        const std::lock_guard lock(_mutex);
-        if (!_closing)
-            _outbox += bytes;
+        queue({.head = std::move(bytes)});
+        flush();
     }
 
     void flush()
     {
-        if (_over || _writing)
+        if (_over)
             return;
         {
             const std::lock_guard lock(_mutex);
-            _sending = std::exchange(_outbox, {});
+            _flushDue = false;
+            if (_writing)
+                return;
+            for (std::size_t taken = 0;
+                 !_queue.empty() && (taken == 0 || taken + _queue.front().size() <= batchBytes);) {
+                taken += _queue.front().size();
+                _queuedBytes -= _queue.front().size();
+                _sending.push_back(std::move(_queue.front()));
+                _queue.pop_front();
+            }
             if (_closing && !_closedAt)
                 _closedAt = Clock::now();
         }
@@ -156,16 +261,20 @@ private:
                 end();
             return;
         }
+        _buffers.clear();
+        for (const auto& queued : _sending) {
+            _buffers.emplace_back(queued.head.data(), queued.head.size());
+            if (queued.text)
+                _buffers.emplace_back(queued.text->data(), queued.text->size());
+        }
         _writing = true;
-        asio::async_write(
-            _socket, asio::buffer(_sending),
-            asio::bind_executor(_strand, [self = shared_from_this()](boost::system::error_code failed, std::size_t) {
-                self->_writing = false;
-                self->_sending.clear();
-                if (failed)
-                    return self->end();
-                self->flush();
-            }));
+        asio::async_write(_socket, _buffers, step([](Link& self, boost::system::error_code failed, std::size_t) {
+                              self._writing = false;
+                              self._sending.clear();
+                              if (failed)
+                                  return self.end();
+                              self.flush();
+                          }));
     }
 
     void read()
@@ -175,14 +284,13 @@ private:
         if (_over)
             return;
         _socket.async_read_some(asio::buffer(_buffer),
-                                asio::bind_executor(_strand, [self = shared_from_this()](
-                                                                 boost::system::error_code failed, std::size_t count) {
+                                step([](Link& self, boost::system::error_code failed, std::size_t count) {
                                     // A reset still leaves what came before it to be read: the link ends when
                                     // nothing more comes.
                                     if (failed)
-                                        return self->end();
-                                    self->take({self->_buffer.data(), count});
-                                    self->read();
+                                        return self.end();
+                                    self.take({self._buffer.data(), count});
+                                    self.read();
                                 }));
     }
 
@@ -200,8 +308,7 @@ private:
             if (event.kind == Kind::Message) {
                 broker.receive(*this, event.payload);
             } else if (event.kind == Kind::Ping) {
-                queue(frame(Opcode::Pong, event.payload));
-                flush();
+                control(frame(Opcode::Pong, event.payload));
             } else if (event.kind == Kind::Close || event.kind == Kind::Fault) {
                 _clientClosed = event.kind == Kind::Close;
                 drop(event.kind == Kind::Fault ? event.status : std::uint16_t{1000},
@@ -220,8 +327,7 @@ private:
             return end();
         if (silence > pingAfter && !_pinged) {
             _pinged = true;
-            queue(frame(Opcode::Ping, {}));
-            flush();
+            control(frame(Opcode::Ping, {}));
         }
         const auto age = now - _opened;
         if (age > _owner._bounds.helloWithin) {
@@ -232,19 +338,38 @@ private:
                 drop(1008, "No group was joined.");
         }
         _timer.expires_after(tickEvery);
-        _timer.async_wait(asio::bind_executor(_strand, [self = shared_from_this()](boost::system::error_code failed) {
-            if (!failed && !self->_stopping)
-                self->tick();
+        _timer.async_wait(step([](Link& self, boost::system::error_code failed) {
+            if (!failed && !self._stopping)
+                self.tick();
         }));
+    }
+
+    void cancelTimer() noexcept
+    {
+        try {
+            _timer.cancel();
+        } catch (const boost::system::system_error&) { // NOLINT(bugprone-empty-catch): its wait ends with the link
+        }
     }
 
     void end()
     {
         if (std::exchange(_over, true))
             return;
-        _owner._broker.detach(*this);
+        // Whatever else fails here, the link lets go of its client, its queue and its place.
+        try {
+            _owner._broker.detach(*this);
+        } catch (const std::exception& failure) {
+            _owner._broker.note("a classroom link from " + _source + " left the broker on a fault: " + failure.what());
+        }
+        {
+            const std::lock_guard lock(_mutex);
+            _closing = true;
+            _queue.clear();
+            _queuedBytes = 0;
+        }
+        cancelTimer();
         boost::system::error_code ignored;
-        _timer.cancel();
         (void)_socket.shutdown(asio::socket_base::shutdown_both, ignored);
         (void)_socket.close(ignored);
         _owner.forget(*this);
@@ -269,10 +394,15 @@ private:
     bool _over = false;
     std::atomic<bool> _stopping = false;
     std::optional<Clock::time_point> _closedAt;
-    std::string _sending;
+    /// What is on its way to the client, and the buffers that point into it.
+    std::vector<Queued> _sending;
+    std::vector<asio::const_buffer> _buffers;
 
     std::mutex _mutex;
-    std::string _outbox;
+    std::deque<Queued> _queue;
+    std::size_t _queuedBytes = 0;
+    bool _teacher = false;
+    bool _flushDue = false;
     bool _closing = false;
 };
 
@@ -294,30 +424,38 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
             ended();
         return true;
     };
-    auto handshake = answerHandshake(request.head);
-    if (!handshake.accepted)
-        return refuse(handshake.reply);
-
     std::shared_ptr<Link> link;
-    {
-        const std::lock_guard lock(_mutex);
-        if (_links.size() >= _bounds.maxLinks)
-            return refuse(refusal("503 The Classroom Is Full"));
-        if (!isLoopback(request.source)) {
-            std::size_t waiting = 0;
-            for (const auto& [key, other] : _links) {
-                if (other->source() != request.source)
-                    continue;
-                const auto stage = _broker.stageOf(*other);
-                waiting += stage == Broker::Stage::Unknown || stage == Broker::Stage::Greeted;
+    try {
+        auto handshake = answerHandshake(request.head);
+        if (!handshake.accepted)
+            return refuse(handshake.reply);
+        {
+            const std::lock_guard lock(_mutex);
+            if (_links.size() >= _bounds.maxLinks)
+                return refuse(refusal("503 The Classroom Is Full"));
+            if (!isLoopback(request.source)) {
+                std::size_t waiting = 0;
+                for (const auto& [key, other] : _links) {
+                    if (other->source() != request.source)
+                        continue;
+                    const auto stage = _broker.stageOf(*other);
+                    waiting += stage == Broker::Stage::Unknown || stage == Broker::Stage::Greeted;
+                }
+                if (waiting >= _bounds.waitingPerSource)
+                    return refuse(refusal("429 Too Many Links"));
             }
-            if (waiting >= _bounds.waitingPerSource)
-                return refuse(refusal("429 Too Many Links"));
+            link = std::make_shared<Link>(*this, loop, request.socket, request.source, std::move(ended));
+            _links[link.get()] = link;
         }
-        link = std::make_shared<Link>(*this, loop, request.socket, request.source, std::move(ended));
-        _links[link.get()] = link;
+        link->start(std::move(handshake.reply), std::string(request.rest));
+    } catch (const std::exception& failure) {
+        // Memory ran out, say: this newcomer is turned away, and the server goes on.
+        _broker.note(std::string("a classroom link could not be opened: ") + failure.what());
+        if (link)
+            link->endNow();
+        else
+            refuse(refusal("503 Service Unavailable"));
     }
-    link->start(std::move(handshake.reply), std::string(request.rest));
     return true;
 }
 

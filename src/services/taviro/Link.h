@@ -30,6 +30,16 @@ public:
         /// A link says HELLO within this, and a pupil's link joins a group within the next.
         std::chrono::seconds helloWithin{10};
         std::chrono::seconds groupWithin{60};
+        /// What may wait for a client that does not read, in bytes and in messages. A pupil's device is held to a few
+        /// of the board's largest screens, of which the oldest give way to later ones; a board, which is given every
+        /// pupil's answer, to more. Past it a link whose waiting messages may not give way is closed: its client comes
+        /// back for what it missed, and the services keep their memory.
+        struct Queue {
+            std::size_t bytes;
+            std::size_t messages;
+        };
+        Queue pupilQueue{.bytes = std::size_t{24} * 1024 * 1024, .messages = 1000};
+        Queue teacherQueue{.bytes = std::size_t{64} * 1024 * 1024, .messages = 20'000};
     };
 
     explicit Links(Broker& broker, Bounds bounds);

@@ -11,7 +11,11 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Peer final : Outlet {
-    void deliver(std::string text) override { received.push_back(Json::parse(text)); }
+    void deliver(const Message& text, Delivery delivery) override
+    {
+        received.push_back(Json::parse(*text));
+        deliveries.push_back(delivery);
+    }
     void drop(std::uint16_t status, std::string) override { dropped = status; }
 
     /// Takes what has come.
@@ -23,6 +27,7 @@ struct Peer final : Outlet {
     }
 
     std::vector<Json> received;
+    std::vector<Delivery> deliveries;
     std::uint16_t dropped = 0;
 };
 
@@ -149,6 +154,7 @@ TEST_F(BrokerTest, PupilsReachOnlyTheTeacherAndOnlyAsThemselves)
                 {"event", "subscribed"},
                 {"publish_id", 7}}});
     const auto forwarded = teacher.last();
+    EXPECT_EQ(teacher.deliveries.back(), Delivery::ToTeacher);
     EXPECT_EQ(forwarded.at(3), Json({{"session", annId}}));
     EXPECT_EQ(forwarded.at(5), Json({{"toolID", "voteApp"},
                                      {"voteIndex", 1},
@@ -187,6 +193,7 @@ TEST_F(BrokerTest, TeacherAddressesChosenPupilsOrAllAndDisconnectTakesAPupilOut)
     ASSERT_EQ(ann.received.size(), 1u);
     EXPECT_EQ(ann.received[0].at(0), 36);
     EXPECT_EQ(ann.received[0].at(5), Json({{"action", "pause"}, {"event", "controller"}}));
+    EXPECT_EQ(ann.deliveries.back(), Delivery::Kept) << "a device that sleeps still hears it";
     EXPECT_TRUE(bob.received.empty());
     ann.take();
 
@@ -199,6 +206,7 @@ TEST_F(BrokerTest, TeacherAddressesChosenPupilsOrAllAndDisconnectTakesAPupilOut)
     EXPECT_EQ(bob.last().at(5).at("action"), "disconnect");
     send(teacher, {16, "c3", Json::object(), "tool", Json::array(), {{"type", "voteDone"}, {"event", "tool"}}});
     EXPECT_EQ(ann.last().at(5).at("type"), "voteDone");
+    EXPECT_EQ(ann.deliveries.back(), Delivery::Replaceable) << "a later screen may take its place";
     EXPECT_TRUE(bob.received.empty()) << "no longer in the room";
     send(bob, {16, "m1", Json::object(), "tool", Json::array(), {{"tag", "late"}}});
     EXPECT_TRUE(teacher.received.empty());

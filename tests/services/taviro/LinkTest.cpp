@@ -1,12 +1,15 @@
 #include "services/taviro/Link.h"
 #include "services/taviro/Broker.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <boost/asio.hpp>
+#include <condition_variable>
 #include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -31,8 +34,9 @@ std::string textFrame(const std::string& payload)
     return bytes + std::string(4, '\0') + payload;
 }
 
-/// Both ends of a TCP connection on loopback.
-std::pair<int, int> connectedPair()
+/// Both ends of a TCP connection on loopback. Given a size, the client's receive buffer and the server's send buffer
+/// are that small, as on a device that does not read.
+std::pair<int, int> connectedPair(int buffers = 0)
 {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
@@ -41,17 +45,21 @@ std::pair<int, int> connectedPair()
     EXPECT_EQ(::listen(listener, 1), 0);
     EXPECT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
     const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (buffers > 0)
+        ::setsockopt(client, SOL_SOCKET, SO_RCVBUF, &buffers, sizeof buffers);
     EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), size), 0);
     const int server = ::accept(listener, nullptr, nullptr);
+    if (buffers > 0)
+        ::setsockopt(server, SOL_SOCKET, SO_SNDBUF, &buffers, sizeof buffers);
     ::close(listener);
     return {client, server};
 }
 
 /// The teacher's board, which can hold up the pupil's link by not returning from a delivery.
 struct Teacher final : Outlet {
-    void deliver(std::string text) override
+    void deliver(const Message& text, Delivery) override
     {
-        auto message = Json::parse(text);
+        auto message = Json::parse(*text);
         if (holdOnPupil && message.at(0) == 36) {
             holdOnPupil = false;
             held.set_value();
@@ -184,6 +192,216 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     work.reset();
     loop.stop();
     running.join();
+}
+
+} // namespace
+
+namespace {
+
+const std::string upgradeHead = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+/// The services' event loop, on two threads as in the services.
+struct Loop {
+    Loop()
+    {
+        for (auto& thread : threads)
+            thread = std::thread([this] { context.run(); });
+    }
+    ~Loop() { halt(); }
+    /// Stops the threads, and leaves the loop's timers and sockets to be let go of.
+    void halt()
+    {
+        work.reset();
+        context.stop();
+        for (auto& thread : threads)
+            if (thread.joinable())
+                thread.join();
+    }
+    boost::asio::io_context context;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work =
+        boost::asio::make_work_guard(context);
+    std::thread threads[2];
+};
+
+/// A teacher's board held by the broker itself, whose messages other threads wait for.
+struct Board final : Outlet {
+    void deliver(const Message& text, Delivery) override
+    {
+        auto message = Json::parse(*text);
+        // The board's queue running out of memory for one pupil's answer, say.
+        if (message.at(0) == 36 && message.at(5).value("tag", "") == "boom")
+            throw std::bad_alloc();
+        const std::lock_guard lock(mutex);
+        received.push_back(std::move(message));
+        came.notify_all();
+    }
+    void drop(std::uint16_t, std::string) override {}
+
+    /// The first message of the pupils' that matches, within a while.
+    std::optional<Json> await(const std::function<bool(const Json& body)>& matches)
+    {
+        std::unique_lock lock(mutex);
+        std::optional<Json> found;
+        came.wait_for(lock, 20s, [&] {
+            for (const auto& message : received)
+                if (message.at(0) == 36 && matches(message.at(5)))
+                    found = message;
+            return found.has_value();
+        });
+        return found;
+    }
+
+    std::mutex mutex;
+    std::condition_variable came;
+    std::vector<Json> received;
+};
+
+/// A broker with a teacher's room open, and links to it on the loop.
+struct Classroom {
+    Classroom()
+    {
+        broker.attach(board, "10.0.0.1");
+        broker.receive(
+            board,
+            Json(
+                {1, "Taviro", {{"name", "ZendrikVistrel"}, {"assumedMaster", true}, {"user_id", 1}, {"user_key", "k"}}})
+                .dump());
+        broker.receive(board, Json({32, "r1", Json::object(), ""}).dump());
+        code = board.received.back().at(2).get<std::string>();
+        board.received.clear();
+    }
+    /// As the services end: the loop stops, then the links end.
+    ~Classroom() { loop.halt(); }
+    Classroom(const Classroom&) = delete;
+
+    /// A pupil's client that has said HELLO and asked to join.
+    Client pupil(const std::string& name, const std::string& source, int buffers = 0)
+    {
+        const auto [mine, theirs] = connectedPair(buffers);
+        const auto rest = textFrame(Json({1, "Taviro", {{"name", name}}}).dump()) +
+                          textFrame(Json({32, "j1", Json::object(), code}).dump());
+        EXPECT_TRUE(links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source},
+                               loop.context, [this] { ++ended; }));
+        EXPECT_TRUE(board.await([&](const Json& body) { return body.value("name", "") == name; }));
+        return {.socket = mine};
+    }
+
+    /// The board's message to every pupil.
+    void toAll(const std::string& topic, const Json& body)
+    {
+        broker.receive(board, Json({16, "b", Json::object(), topic, Json::array(), body}).dump());
+    }
+
+    std::mutex logged;
+    std::vector<std::string> log;
+    Broker broker{[this](const std::string& line) {
+                      const std::lock_guard lock(logged);
+                      log.push_back(line);
+                  },
+                  {.signedIn = [](std::int64_t, const std::string&) { return true; }},
+                  [] { return Broker::Clock::now(); }};
+    Board board;
+    std::string code;
+    Loop loop;
+    Links links{broker, {.pupilQueue = {.bytes = std::size_t{4} << 20, .messages = 100}}};
+    std::atomic<int> ended = 0;
+};
+
+void send(const Client& client, const Json& message)
+{
+    const auto bytes = textFrame(message.dump());
+    ASSERT_EQ(::send(client.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+}
+
+/// The frames that a client heard, after the handshake's reply.
+std::vector<std::pair<int, std::string>> framesOf(std::string_view heard)
+{
+    std::vector<std::pair<int, std::string>> frames;
+    auto at = heard.find("\r\n\r\n");
+    if (at == heard.npos)
+        return frames;
+    for (at += 4; at + 2 <= heard.size();) {
+        const int opcode = static_cast<unsigned char>(heard[at]) & 0x0F;
+        std::size_t length = static_cast<unsigned char>(heard[at + 1]) & 0x7F;
+        std::size_t header = 2;
+        if (length >= 126) {
+            const std::size_t bytes = length == 126 ? 2 : 8;
+            if (at + 2 + bytes > heard.size())
+                break;
+            length = 0;
+            for (std::size_t index = 0; index < bytes; ++index)
+                length = length << 8 | static_cast<unsigned char>(heard[at + 2 + index]);
+            header += bytes;
+        }
+        if (at + header + length > heard.size())
+            break;
+        frames.emplace_back(opcode, std::string(heard.substr(at + header, length)));
+        at += header + length;
+    }
+    return frames;
+}
+
+// Whatever fails in one link's step (here the board's queue running out of memory for its message) ends that link,
+// logged, and never the event loop that serves all the others.
+TEST(LinkTest, AFaultInOneLinkEndsThatLinkAlone)
+{
+    Classroom classroom;
+    auto ann = classroom.pupil("Ann", "10.0.0.2");
+    auto bo = classroom.pupil("Bo", "10.0.0.3");
+    send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", "boom"}}});
+    ann.hear(10s);
+    EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("event", "") == "disconnected"; }));
+    {
+        const std::lock_guard lock(classroom.logged);
+        ASSERT_EQ(classroom.log.size(), 2u);
+        EXPECT_NE(classroom.log[1].find("ended on a fault"), std::string::npos) << classroom.log[1];
+    }
+    send(bo, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", "still here"}}});
+    EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "still here"; }));
+    EXPECT_EQ(classroom.links.count(), 1u);
+}
+
+// A tablet that sleeps with its link open is sent no more than a few screens: the oldest give way to later ones, so
+// that it gets the latest when it wakes. One whose waiting messages may not give way is closed.
+TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)
+{
+    Classroom classroom;
+    auto sleeper = classroom.pupil("Ann", "10.0.0.2", 4096);
+    const std::string screen(std::size_t{256} << 10, 'x');
+    constexpr int screens = 40;
+    for (int n = 1; n <= screens; ++n)
+        classroom.toAll("tool", {{"toolID", "sendScreenApp"}, {"n", n}, {"bitmapData", screen}});
+    classroom.toAll("controller", {{"action", "pause"}});
+
+    std::vector<int> seen;
+    bool paused = false;
+    for (const auto& [opcode, payload] : framesOf(sleeper.hear(3s))) {
+        ASSERT_EQ(opcode, 1) << "the link stays open";
+        const auto message = Json::parse(payload);
+        if (message.at(0) != 36)
+            continue;
+        const auto& body = message.at(5);
+        if (body.contains("n"))
+            seen.push_back(body.at("n"));
+        paused = paused || body.value("action", "") == "pause";
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), screens) << "the latest screen comes";
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+    EXPECT_LT(seen.size(), 30u) << "older screens gave way";
+    EXPECT_TRUE(paused) << "what may not give way waits its turn";
+
+    // Many words that may not give way end the link rather than the services' memory.
+    auto deaf = classroom.pupil("Bo", "10.0.0.3", 4096);
+    const std::string padding(4096, 'p');
+    for (int n = 0; n < 500; ++n)
+        classroom.toAll("controller", {{"action", "unpause"}, {"n", n}, {"padding", padding}});
+    const auto frames = framesOf(deaf.hear(5s));
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().first, 8);
+    EXPECT_EQ(frames.back().second.substr(2), "The client does not read.");
+    EXPECT_LT(frames.size(), 300u);
 }
 
 } // namespace
