@@ -140,6 +140,11 @@ void TcpClient::write(const QByteArray& bytes)
         _socket->write(bytes);
 }
 
+qint64 TcpClient::bytesToWrite() const
+{
+    return _closed ? 0 : _socket->bytesToWrite() + _socket->encryptedBytesToWrite();
+}
+
 void TcpClient::flush()
 {
     if (connected())

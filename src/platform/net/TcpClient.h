@@ -62,6 +62,8 @@ public:
     QByteArray readAll();
     void write(const QByteArray& bytes);
     void flush();
+    /// What was written and has not gone out to the network yet, encrypted or not.
+    qint64 bytesToWrite() const;
     /// Ends the connection: at once, or gracefully once what was written has gone out. A graceful ending goes on
     /// after this object is gone, for a few seconds at most.
     void close(bool graceful = false);

@@ -30,6 +30,9 @@ public:
                                  bool onlySendToMaster = false) = 0;
     /// The classroom's slide-out bar, for the tool's own content.
     virtual Ref<ITaviroMenu> menu() const = 0;
+    /// The bytes of messages that were sent and have not gone out to the network yet, so that a tool can wait with
+    /// a large one until the link is free and then send it once to everybody who needs it.
+    virtual std::int64_t queuedBytes() const { return 0; }
 };
 
 } // namespace vistrel

@@ -39,6 +39,8 @@ public:
 
     /// Whether the current socket is open.
     bool socketConnected() const;
+    /// The bytes sent on the current socket that have not gone out yet.
+    qint64 queuedBytes() const { return _socket ? _socket->queuedBytes() : 0; }
     /// Why the server's certificate was refused, when that ended the last attempt; None once a socket opens.
     CertificateProblem certificateProblem() const { return _certificateProblem; }
     /// The server of the last connect().

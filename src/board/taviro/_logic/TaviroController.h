@@ -56,6 +56,7 @@ public:
     void sendToolMessage(const QString& toolID, const QString& toolStateId, QJsonObject& message,
                          const std::vector<Ref<TaviroUserModel>>& users = {}, bool onlySendToMaster = false) override;
     Ref<ITaviroMenu> menu() const override;
+    std::int64_t queuedBytes() const override { return _session->queuedBytes(); }
 
     /// Tells everybody that the group closes, and leaves it.
     void leaveRoom();

@@ -74,6 +74,8 @@ public:
     virtual void sendUTF(const QString& text) = 0;
     /// Starts the closing handshake. Without waiting for the server, the socket reports nothing after "closed".
     virtual void close(bool waitForServer = true) = 0;
+    /// The bytes of messages that were sent and have not gone out to the network yet.
+    virtual qint64 queuedBytes() const { return 0; }
 };
 
 } // namespace vistrel

@@ -56,6 +56,7 @@ void WebsocketLegacy::destroy()
     _handshakeWork.reset();
     setPacing(false);
     _outgoing.clear();
+    _outgoingBytes = 0;
     if (_tcp) {
         _tcp->removeEventListeners(this);
         _tcp->close(true);
@@ -398,19 +399,39 @@ void WebsocketLegacy::sendUTF(const QString& text)
             frame.opcode = offset == 0 ? WebSocketFrame::TEXT : WebSocketFrame::CONTINUATION;
             frame.binaryPayload = payload.mid(offset, threshold);
             frame.fin = offset + threshold >= payload.size();
+            _outgoingBytes += frame.binaryPayload.size();
             _outgoing.push_back(std::move(frame));
         }
-        setPacing(true);
-        return;
+        return pump();
     }
     WebSocketFrame frame;
     frame.fin = true;
     frame.opcode = WebSocketFrame::TEXT;
     frame.binaryPayload = payload;
-    if (_pacing)
-        _outgoing.push_back(std::move(frame));
-    else
+    _outgoingBytes += frame.binaryPayload.size();
+    _outgoing.push_back(std::move(frame));
+    pump();
+}
+
+void WebsocketLegacy::pump()
+{
+    // Data frames keep their order; the window only decides how many leave now.
+    while (!_outgoing.empty() && _state == OPEN && _tcp && _tcp->bytesToWrite() < SEND_WINDOW) {
+        WebSocketFrame frame = std::move(_outgoing.front());
+        _outgoing.pop_front();
+        _outgoingBytes -= frame.binaryPayload.size();
         sendFrame(std::move(frame));
+    }
+    if (_state != OPEN) {
+        _outgoing.clear();
+        _outgoingBytes = 0;
+    }
+    setPacing(!_outgoing.empty());
+}
+
+qint64 WebsocketLegacy::queuedBytes() const
+{
+    return _outgoingBytes + (_tcp && _state == OPEN ? _tcp->bytesToWrite() : 0);
 }
 
 void WebsocketLegacy::setPacing(bool on)
@@ -424,17 +445,7 @@ void WebsocketLegacy::setPacing(bool on)
 
 void WebsocketLegacy::onEnterFrame(Event&)
 {
-    ++_frameCounter;
-    if (!_outgoing.empty()) {
-        if (_frameCounter > 2) {
-            WebSocketFrame frame = std::move(_outgoing.front());
-            _outgoing.pop_front();
-            _frameCounter = 0;
-            sendFrame(std::move(frame));
-        }
-    } else {
-        setPacing(false);
-    }
+    pump();
 }
 
 void WebsocketLegacy::sendFrame(WebSocketFrame frame)
@@ -475,6 +486,7 @@ void WebsocketLegacy::close(bool waitForServer)
         // Whoever does not wait for the server's answer hears nothing more of this connection.
         _silent = true;
         _outgoing.clear();
+        _outgoingBytes = 0;
         setPacing(false);
         closeTcp(true);
     }

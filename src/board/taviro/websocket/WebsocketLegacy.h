@@ -15,14 +15,17 @@ class TcpClient;
 class SocketEvent;
 class SocketErrorEvent;
 
-/// The program's own WebSocket client, over TCP or TLS. It checks the server's reply strictly, limits its size, and
-/// sends a long text in fragments of 8192 bytes, one every third display frame, so that a page's picture does not
-/// hold up everything else.
+/// The program's own WebSocket client, over TCP or TLS. It checks the server's reply strictly and limits its size. It
+/// sends a long text in fragments of 8192 bytes as fast as the network takes them: a fragment waits while the
+/// connection holds SEND_WINDOW bytes that have not gone out, and goes on a later display frame, so that a page's
+/// picture reaches thirty pupils within seconds without piling up in memory, and a pong goes out at once.
 class WebsocketLegacy final : public IWebsocket {
 public:
     enum ReadyState { CONNECTING = 0, OPEN = 1, CLOSING = 2, CLOSED = 3 };
 
     static constexpr int HANDSHAKE_LIMIT = 10240;
+    /// Bytes that the connection may hold unsent before the next fragment waits.
+    static constexpr qint64 SEND_WINDOW = 256 * 1024;
 
     /// Throws WebSocketError for a scheme other than ws and wss, and for a subprotocol name that is no HTTP token.
     WebsocketLegacy(const QString& url, const QString& origin, const QStringList& protocols = {}, int timeoutMs = 6000,
@@ -34,6 +37,7 @@ public:
     void sendUTF(const QString& text) override;
     /// Without waiting, the TCP connection ends right after the close frame and nothing more is reported.
     void close(bool waitForServer = true) override;
+    qint64 queuedBytes() const override;
     void destroy() override;
 
     int readyState() const { return _state; }
@@ -62,6 +66,7 @@ private:
     void dispatchMessage(int opcode, const QByteArray& payload);
     void sendFrame(WebSocketFrame frame);
     void onEnterFrame(Event& event);
+    void pump();
     void setPacing(bool on);
     void drop(int status, const QString& reason);
     void closedStep();
@@ -100,8 +105,8 @@ private:
     bool _closedDispatched = true;
 
     std::deque<WebSocketFrame> _outgoing;
+    qint64 _outgoingBytes = 0;
     bool _pacing = false;
-    unsigned _frameCounter = 0;
 
     EventLoop::CallId _handshakeTimer = 0;
     EventLoop::CallId _closeTimer = 0;

@@ -248,10 +248,9 @@ TEST_F(WebsocketLegacyTest, ASilentServerTimesOutAndAClosedAttemptSaysNothingMor
     ::close(full);
 }
 
-TEST_F(WebsocketLegacyTest, LongTextsGoOutInFragmentsOneEveryThirdDisplayFrameWithPingsAnsweredAtOnce)
+TEST_F(WebsocketLegacyTest, LongTextsGoOutInFragmentsAsFastAsTheLinkTakesThemWithPingsAnsweredAtOnce)
 {
     const auto socket = openClient();
-    const std::int64_t start = Frames::count();
     socket->sendUTF(QString(8192, 'a'));
     ASSERT_TRUE(arrives([&] { return server.frames.size() == 1; }));
 
@@ -262,43 +261,41 @@ TEST_F(WebsocketLegacyTest, LongTextsGoOutInFragmentsOneEveryThirdDisplayFrameWi
     // 8193 bytes, the last of them a whole character after 4096 two-byte ones.
     socket->sendUTF(QString(4096, QChar(0xE9)) + 'b');
     socket->sendUTF("small");
-
-    const auto run = [&](std::size_t count) {
-        for (int frame = 0; frame < 40 && server.frames.size() < count; ++frame) {
+    const auto run = [&](std::size_t count, int frames) {
+        for (int frame = 0; frame < frames && server.frames.size() < count; ++frame) {
             advanceFrames();
             drain();
         }
         return server.frames.size() == count;
     };
-    const bool firstRun = run(5);
-
-    ASSERT_TRUE(firstRun);
-    // The buffer is found empty on a display frame, which the next run counts as its first.
-    server.onFrame = {};
-    advanceFrames(5);
-    drain();
-    const std::int64_t second = Frames::count();
-    socket->sendUTF(QString(qsizetype(3) * 8192, 'c'));
-    ASSERT_TRUE(run(8));
-
-    std::vector<Seen> seen;
+    ASSERT_TRUE(run(5, 40));
+    std::vector<Seen> data;
+    QByteArrayList payloads;
+    QByteArray pong;
     for (const Frame& frame : server.frames) {
         EXPECT_TRUE(frame.masked);
-        seen.push_back({frame.opcode, frame.fin, frame.payload.size(), frame.displayFrame});
+        if (frame.opcode == 0xA) {
+            pong = frame.payload;
+            continue;
+        }
+        data.push_back({frame.opcode, frame.fin, frame.payload.size(), 0});
+        payloads.append(frame.payload);
     }
-    EXPECT_EQ(seen, std::vector<Seen>({
-                        {0x1, true, 8192, start},
-                        {0x1, false, 8192, start + 3},
-                        {0xA, true, 13, start + 3},
-                        {0x0, true, 1, start + 6},
-                        {0x1, true, 5, start + 9},
-                        {0x1, false, 8192, second + 2},
-                        {0x0, false, 8192, second + 5},
-                        {0x0, true, 8192, second + 8},
-                    }));
-    EXPECT_EQ(server.frames.at(2).payload, "are you there");
-    EXPECT_EQ(server.frames.at(1).payload + server.frames.at(3).payload, (QString(4096, QChar(0xE9)) + 'b').toUtf8());
-    EXPECT_EQ(server.frames.at(4).payload, "small");
+    EXPECT_EQ(data,
+              std::vector<Seen>({{0x1, true, 8192, 0}, {0x1, false, 8192, 0}, {0x0, true, 1, 0}, {0x1, true, 5, 0}}));
+    EXPECT_EQ(pong, "are you there");
+    EXPECT_EQ(payloads.at(1) + payloads.at(2), (QString(4096, QChar(0xE9)) + 'b').toUtf8());
+
+    // A page's picture for thirty pupils leaves within a few display frames, not one fragment every third.
+    server.onFrame = {};
+    server.frames.clear();
+    const std::int64_t sent = Frames::count();
+    socket->sendUTF(QString(qsizetype(30) * 123 * 1024, 'c'));
+    const std::size_t fragments = 30 * 123 * 1024 / 8192 + 1;
+    ASSERT_TRUE(run(fragments, 200));
+    EXPECT_LE(Frames::count() - sent, 60);
+    EXPECT_EQ(server.frames.back().fin, true);
+    EXPECT_TRUE(arrives([&] { return socket->queuedBytes() == 0; }));
     EXPECT_TRUE(events.isEmpty());
 }
 
