@@ -85,6 +85,7 @@ void TaviroVistrelSendScreenLogic::imageSendComplete(const QJsonObject& result)
 
 void TaviroVistrelSendScreenLogic::onStopSending()
 {
+    _followed.clear();
     updateToolState();
     sendToAll("sendScreenDone");
     if (_options.bridge)
@@ -101,6 +102,10 @@ void TaviroVistrelSendScreenLogic::activateLiveSending(bool active, const Ref<Ta
 {
     if (!user)
         return;
+    if (active)
+        _followed.insert(user->name);
+    else
+        _followed.erase(user->name);
     if (!active) {
         if (const auto card = newestScreenShot(user->sessionID()); card && view())
             view()->toggleLiveSendingItem(false, card);
@@ -205,6 +210,9 @@ void TaviroVistrelSendScreenLogic::onTaviroMessage(const TaviroMessageModel& mes
     if (type == "data") {
         asData();
     } else if (type == "liveModeData") {
+        // Only a pupil whom the teacher follows shows live; another's drawing does not take her place.
+        if (!followed(sender))
+            return;
         if (const auto card = asData())
             shown->toggleLiveSendingItem(true, card);
     } else if (type == "appendData" || type == "drawingData") {
@@ -254,14 +262,50 @@ void TaviroVistrelSendScreenLogic::onTaviroMemberUpdated(const Ref<TaviroUserMod
 {
     if (!user || !user->connected)
         return;
-    if (_lastStartMessage && user->lastToolStateId != _toolStateId)
-        sendMessage(*_lastStartMessage, {user});
+    if (_lastStartMessage && user->lastToolStateId != _toolStateId) {
+        if (std::none_of(_joiners.begin(), _joiners.end(), [&](const auto& joiner) { return joiner == user; }))
+            _joiners.emplace_back(user);
+        if (!_joinersCall)
+            _joinersCall = EventLoop::delayedCall(0ms, {this, &TaviroVistrelSendScreenLogic::sendToJoiners});
+    }
     if (const auto shown = view())
         shown->usersUpdated();
 }
 
+void TaviroVistrelSendScreenLogic::sendToJoiners()
+{
+    _joinersCall = 0;
+    if (!_lastStartMessage || !_tool->taviroActive || _joiners.empty())
+        return _joiners.clear();
+    // While an earlier picture is still going out, later joiners gather to share the next one.
+    if (_options.bridge && _options.bridge->queuedBytes() > 0) {
+        _joinersCall = EventLoop::delayedCall(JOINERS_WAIT, {this, &TaviroVistrelSendScreenLogic::sendToJoiners});
+        return;
+    }
+    const auto users = _options.bridge ? _options.bridge->users() : Ref<ITaviroUserController>();
+    std::vector<Ref<TaviroUserModel>> waiting;
+    for (const auto& joiner : std::exchange(_joiners, {})) {
+        const Ref<TaviroUserModel> user = joiner.get();
+        // One who has gone again, or has the page by now, is sent nothing.
+        if (user && user->connected && users && users->getUserByName(user->name) == user &&
+            user->lastToolStateId != _toolStateId)
+            waiting.push_back(user);
+    }
+    if (!waiting.empty())
+        sendMessage(*_lastStartMessage, waiting);
+}
+
+bool TaviroVistrelSendScreenLogic::followed(const QString& sessionID) const
+{
+    const auto users = _options.bridge ? _options.bridge->users() : Ref<ITaviroUserController>();
+    const auto user = users ? users->getUser(sessionID) : Ref<TaviroUserModel>();
+    return user && _followed.contains(user->name);
+}
+
 void TaviroVistrelSendScreenLogic::destroy()
 {
+    EventLoop::cancel(std::exchange(_joinersCall, 0));
+    _joiners.clear();
     if (_image)
         _image->destroy();
     ITaviroTool::destroy();

@@ -6,8 +6,11 @@
 
 #include <QJsonObject>
 
+#include "platform/time/EventLoop.h"
+
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vistrel {
@@ -22,7 +25,10 @@ class TaviroVistrelSendScreenImage;
 /// live, and places the collected results on the page as a results tool.
 ///
 /// A pupil's device is outside input: at most MAX_SCREENS_PER_PUPIL cards are kept for each pupil, and the teacher is
-/// told once when a pupil reaches that.
+/// told once when a pupil reaches that; live changes count only from a pupil who is followed.
+///
+/// Pupils who join while the page goes out get it together: the picture goes once to all who joined while the link
+/// was busy, as soon as it is free, and not to those who have gone again meanwhile.
 class TaviroVistrelSendScreenLogic final : public ITaviroTool {
 public:
     static constexpr int MAX_SCREENS_PER_PUPIL = 100;
@@ -30,6 +36,8 @@ public:
     static constexpr double RESULTS_WIDTH = 800, RESULTS_HEIGHT = 480;
     /// Results placed on one page go down by this much each, and start again at 0 past MAX_OFFSET.
     static constexpr int OFFSET_STEP = 32, MAX_OFFSET = 400;
+    /// How often the page for joiners looks whether the link is free.
+    static constexpr auto JOINERS_WAIT = std::chrono::milliseconds(50);
 
     struct Options {
         Ref<IPluginInterface> host;
@@ -93,6 +101,8 @@ private:
     void appendData(const QJsonObject& body, const Ref<ITaviroScreenShot>& card);
     void drawingData(const QJsonObject& body, const Ref<ITaviroScreenShot>& card);
     void tellLimitReached(const Ref<TaviroUserModel>& user);
+    void sendToJoiners();
+    bool followed(const QString& sessionID) const;
     Ref<ITaviroSendScreenView> view() const { return _view; }
 
     Options _options;
@@ -107,6 +117,11 @@ private:
     QString _toolStateId;
     std::map<QString, std::vector<Ref<ITaviroScreenShot>>> _screenShots;
     bool _limitTold = false;
+    /// The pupils followed live, by name.
+    std::set<QString> _followed;
+    /// Pupils who joined and wait for the page.
+    std::vector<Weak<TaviroUserModel>> _joiners;
+    EventLoop::CallId _joinersCall = 0;
 };
 
 } // namespace vistrel

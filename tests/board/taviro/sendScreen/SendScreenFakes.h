@@ -134,6 +134,7 @@ public:
         sent.push_back({message, toolStateId, to});
     }
     Ref<ITaviroMenu> menu() const override { return bar; }
+    std::int64_t queuedBytes() const override { return backlog; }
 
     /// The types sent, each with its addressees where there are any: "liveMode>Ann".
     QStringList types() const
@@ -148,6 +149,8 @@ public:
     Ref<TaviroToolModel> registered;
     Ref<ITaviroMenu> bar;
     std::vector<Sent> sent;
+    /// What the link has not sent yet.
+    std::int64_t backlog = 0;
 };
 
 } // namespace vistrel::test

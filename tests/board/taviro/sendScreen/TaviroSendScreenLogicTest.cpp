@@ -164,10 +164,19 @@ TEST_F(TaviroSendScreenLogicTest, ALiveScreenRisesIntoTheViewAndGoesBackWhenLive
     logic->activateLiveSending(false, bob);
     EXPECT_THAT(bridge->types(), ElementsAre("liveMode>Bob")) << "a pupil without cards: only the message";
     EXPECT_TRUE(view->log.isEmpty());
+    logic->activateLiveSending(true, ann);
     receive("s-ann", screen("liveModeData", "L"));
+    // Live data of pupils who are not followed, sent unasked, takes no place in the live view.
+    bridge->pupils->add("s-cy", "Cy");
+    receive("s-bob", screen("liveModeData", "B"));
+    receive("s-cy", screen("liveModeData", "C"));
+    receive("s-nobody", screen("liveModeData", "N"));
     logic->activateLiveSending(false, ann);
     EXPECT_THAT(view->log, ElementsAre("live on L", "live off L"));
     EXPECT_EQ(bridge->sent.back().message.value("active"), false);
+    receive("s-ann", screen("liveModeData", "L2"));
+    EXPECT_EQ(view->log.size(), 2) << "nor once she is followed no more";
+    EXPECT_TRUE(cardsOf("s-bob").isEmpty() && cardsOf("s-cy").isEmpty());
 }
 
 TEST_F(TaviroSendScreenLogicTest, RemovingACardNumbersThePupilsOthersAgainAndLowersTheTotal)
@@ -215,6 +224,7 @@ TEST_F(TaviroSendScreenLogicTest, APupilWhoJoinsWithAnotherStateGetsTheLastPageU
     logic->activateWaitScreen(false);
     bob->lastToolStateId = std::nullopt;
     logic->onTaviroMemberUpdated(bob);
+    advance(10ms);
     bob->connected = false;
     logic->onTaviroMemberUpdated(bob);
     logic->onTaviroMemberUpdated({});
@@ -222,6 +232,35 @@ TEST_F(TaviroSendScreenLogicTest, APupilWhoJoinsWithAnotherStateGetsTheLastPageU
     EXPECT_EQ(bridge->sent.back().message.value("toolStateId").toString(), lastStateId());
     EXPECT_NE(lastStateId(), current);
     EXPECT_EQ(view->log.count("users"), 3);
+}
+
+TEST_F(TaviroSendScreenLogicTest, PupilsWhoJoinWhileThePageGoesOutShareTheNextAndOnesWhoWentGetNothing)
+{
+    logic->onStartSending();
+    bridge->sent.clear();
+    // After a blip thirty pupils come back in the same second, while the first picture is still on its way.
+    bridge->backlog = 123 * 1024;
+    for (int index = 0; index < 30; ++index) {
+        const auto pupil = bridge->pupils->add("s-p" + QString::number(index), "P" + QString::number(index));
+        logic->onTaviroMemberUpdated(pupil);
+        logic->onTaviroMemberUpdated(pupil);
+    }
+    // One pupil's loop: she joins and leaves again and again.
+    for (int round = 0; round < 300; ++round) {
+        const auto looping = bridge->pupils->add("s-loop" + QString::number(round), "Loop");
+        logic->onTaviroMemberUpdated(looping);
+        bridge->pupils->remove("Loop", true);
+    }
+    advance(1s);
+    EXPECT_TRUE(bridge->sent.empty()) << "nothing is piled onto a busy link";
+    bridge->backlog = 0;
+    advance(100ms);
+    ASSERT_EQ(bridge->sent.size(), 1u) << "one picture for all who joined meanwhile";
+    EXPECT_EQ(bridge->sent.front().to.size(), 30);
+    EXPECT_EQ(bridge->sent.front().message.value("type"), "startSendingScreen");
+    EXPECT_FALSE(bridge->sent.front().to.contains("Loop")) << "she has gone";
+    advance(1s);
+    EXPECT_EQ(bridge->sent.size(), 1u);
 }
 
 TEST_F(TaviroSendScreenLogicTest, ResultsOnOnePageGoDownBy32UpTo384AndStartAgainOnceTheActivityEnds)
