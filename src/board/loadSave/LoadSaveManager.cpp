@@ -118,8 +118,10 @@ LoadSaveManager::Request LoadSaveManager::createRequest(Action action, bool askB
                                                .fileDataModel = record,
                                                .successCallback = Report(this, succeeded).held(),
                                                .startCallback = {this,
-                                                                 [this, opens] {
+                                                                 [this, opens](const Request& request) {
                                                                      _saving = !opens;
+                                                                     if (!opens)
+                                                                         _saveRequest = request;
                                                                      enableTabs(false);
                                                                  }},
                                                .cancelCallback = Report(this, cancelled).held(),
@@ -149,6 +151,12 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
                 {record, [record](const QString& text) { record->setFileData(text.toUtf8()); }},
                 {record, [record] { record->fileDataLoaded = false; }});
         }};
+}
+
+void LoadSaveManager::finishSaveUnattended()
+{
+    if (const Request request = _saveRequest; request && _saving)
+        request->unattended = true;
 }
 
 void LoadSaveManager::saveEnded(bool stored)

@@ -52,6 +52,8 @@ public:
     bool saveUnderWay() const { return _saving; }
     /// Whether the last save that ended was stored.
     bool lastSaveStored() const { return _lastSaveStored; }
+    /// The save under way reports its outcome as soon as it is known, without waiting for the user.
+    void finishSaveUnattended();
     /// Puts a kept copy of a lesson into an empty document or a new one, else asks whether this one is to be replaced.
     /// It is tied to the stored file that it is a copy of, and counts as not saved.
     void restoreCopy(const Xml& file, const Ref<FileDataModel>& origin, const QString& title,
@@ -90,6 +92,7 @@ private:
     /// The document's change count when the content of the latest upload was collected.
     int _collectedAt = 0;
     bool _saving = false;
+    Weak<VistrelLoadSaveSettingsModel> _saveRequest;
     bool _lastSaveStored = false;
 };
 

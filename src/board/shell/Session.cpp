@@ -243,6 +243,11 @@ void Session::askToCloseWhileSaving(const Callback<void()>& onAgreed)
 
 void Session::closeWhenSaved(const Callback<void()>& onAgreed)
 {
+    // Nobody needs to go on from the browser's result: the notice shows how long the save takes, and a window that
+    // waits for its continue takes its closing as that.
+    for (const auto& document : _mainApp.myDocumentManager->documents())
+        document->loadSaveManager()->finishSaveUnattended();
+    ZdFlyoutArea::hideAll();
     _closeWhenSaved = onAgreed;
     _waitingSince = Clock::millis();
     const auto progress = [this] {

@@ -352,8 +352,10 @@ void VistrelLoadSaveDocClass::showSaveResult(bool saved, bool ofRequest)
 {
     if (saved && !ofRequest)
         return endSave({});
-    showWindow();
     const auto report = !ofRequest ? nullptr : saved ? request().successCallback : request().errorCallback;
+    if (ofRequest && request().unattended)
+        return endSave(report);
+    showWindow();
     _progressWindow->showResult(saved, {this, [this, report] { endSave(report); }});
 }
 
