@@ -357,6 +357,20 @@ TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndALaterStateIsNotRead)
     EXPECT_EQ(core->tree().size(), 1U);
 }
 
+TEST_F(MindMap, AFontThatIsNotHereShowsInItsSubstituteAndIsSavedAsItWasNamed)
+{
+    adopt(onceReady(readTool(
+        483,
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="1" textColor="0" fontType="Arial" fontsize="16" x="0" y="0" TEXT="a"><node expanded="true" color="1" textColor="0" fontType="Ubuntu" fontsize="16" x="0" y="40" TEXT="b"/></node></map></saveState>)")));
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
+    EXPECT_EQ(core->view(root())->textField()->defaultTextFormat().font,
+              Fonts::getFontModel(Fonts::DEFAULTFONT).internalName);
+    const QString saved = tool->saveState();
+    EXPECT_TRUE(saved.contains(R"(fontType="Arial")")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(fontType="Ubuntu")")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("LiberationSans")) << "a lesson is not rewritten by the computer that opened it";
+}
+
 TEST_F(MindMap, AFileOpenedAfterAMapWasShownReplacesIt)
 {
     pressButton("Start");

@@ -476,7 +476,7 @@ Xml MindMapCore::getMapAsXML() const
     const auto store = _setup.bridge->mediaController();
     return MindMapXml::write(
         _tree, int(_layout), _setup.styles->selectedStyle(),
-        [](const Looks& looks) { return MindNodeView::faceFor(looks.fontName); },
+        [](const Looks& looks) { return MindNodeView::savedFontName(looks.fontName); },
         [store](const QString& key) { return store ? store->getSoundKey(key) : key; });
 }
 

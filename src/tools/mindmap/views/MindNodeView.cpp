@@ -11,6 +11,8 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/progress/ZdLoadingIcon.h"
 
+#include <algorithm>
+
 namespace vistrel::mindmap {
 
 namespace {
@@ -42,6 +44,15 @@ MindNodeView::MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hoo
 QString MindNodeView::faceFor(const QString& fontName)
 {
     return fontName == QLatin1String(OWN_FONT) ? fontName : Fonts::getFontModel(fontName).internalName;
+}
+
+QString MindNodeView::savedFontName(const QString& fontName)
+{
+    const bool ours = fontName.isEmpty() || fontName == QLatin1String(OWN_FONT) ||
+                      std::ranges::any_of(Fonts::AVAILABLEFONTS, [&](const FontModel& model) {
+                          return model.name == fontName || model.internalName == fontName;
+                      });
+    return ours ? faceFor(fontName) : fontName;
 }
 
 void MindNodeView::render(Node& node, const MindMapStyleManager& styles, Layout layout)

@@ -70,6 +70,9 @@ public:
     Ref<ZdButton> soundButton() const { return _soundButton; }
     /// The face that the text shows for the node's font name.
     static QString faceFor(const QString& fontName);
+    /// The font name that a saved map keeps: a font that this computer does not have shows in its substitute but
+    /// keeps its own name, so that a lesson is not rewritten by the computer that opened it.
+    static QString savedFontName(const QString& fontName);
     void destroy() override;
 
 private:
