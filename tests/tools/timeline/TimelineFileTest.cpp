@@ -83,6 +83,10 @@ TEST(TimelineFile, ReadsLenientlyAndBothFormsOfANegativeToYear)
     EXPECT_FALSE(odd.anchors[0].link);
     EXPECT_EQ(odd.anchors[1].yearTo, -500);
     EXPECT_TRUE(odd.anchors[1].yearOnly);
+    // An unchanged save keeps the form that it read.
+    const QString again = TimelineFile::write(odd);
+    EXPECT_TRUE(again.contains("<yearTo>4294966796</yearTo>")) << again.toStdString();
+    EXPECT_TRUE(again.contains("<yearTo>-500</yearTo>")) << again.toStdString();
 
     EXPECT_THROW(TimelineFile::read(Xml::parse("<xml><other/></xml>")), std::exception);
 }

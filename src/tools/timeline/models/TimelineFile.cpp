@@ -36,6 +36,13 @@ int signedOf(const Xml& parent, const char* name)
     return static_cast<int>(wrapped(parent, name));
 }
 
+long long yearToWritten(const AnchorRecord& anchor)
+{
+    if (anchor.yearToWrapped)
+        return static_cast<long long>(static_cast<std::uint32_t>(anchor.yearTo));
+    return anchor.yearTo;
+}
+
 std::optional<QString> present(const Xml& parent, const char* name)
 {
     QString text = parent.child(name).text();
@@ -70,7 +77,7 @@ QString anchorElement(const AnchorRecord& anchor)
                    element("thickness", number(anchor.thickness)) + element("color", number(anchor.color)) +
                        element("day", number(anchor.date.day)) + element("month", number(anchor.date.month)) +
                        element("year", number(anchor.date.year)) + element("dayTo", number(anchor.dayTo)) +
-                       element("monthTo", number(anchor.monthTo)) + element("yearTo", number(anchor.yearTo)) +
+                       element("monthTo", number(anchor.monthTo)) + element("yearTo", number(yearToWritten(anchor))) +
                        element("yearOnlyMode", anchor.yearOnly ? QStringLiteral("true") : QStringLiteral("false")) +
                        element("bitmapURL", video ? QString() : Xml::escaped(anchor.imageKey)) +
                        element("youtubeID", anchor.videoId ? Xml::escaped(*anchor.videoId) : QStringLiteral("null")) +
@@ -104,6 +111,7 @@ AnchorRecord readAnchor(const Xml& node)
     anchor.dayTo = wrapped(node, "dayTo");
     anchor.monthTo = wrapped(node, "monthTo");
     anchor.yearTo = signedOf(node, "yearTo");
+    anchor.yearToWrapped = anchor.yearTo < 0 && !node.child("yearTo").text().trimmed().startsWith(QLatin1Char('-'));
     anchor.yearOnly = node.child("yearOnlyMode").text() == QLatin1String("true");
     anchor.imageKey = present(node, "bitmapURL").value_or(QString());
     anchor.videoId = present(node, "youtubeID");

@@ -27,6 +27,8 @@ struct AnchorRecord {
     unsigned dayTo = 1;
     unsigned monthTo = 1;
     int yearTo = 0;
+    /// Whether a year before the era was read as 2^32 plus the year, as some files hold it; it is written back so.
+    bool yearToWrapped = false;
     bool yearOnly = false;
     /// The media store's key of its picture; not written when a video is set.
     QString imageKey;
