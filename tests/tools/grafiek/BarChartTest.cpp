@@ -221,7 +221,7 @@ TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)
     saveScreenshot("grafiek-374");
 }
 
-TEST_F(BarCharts, AValueThatIsNoNumberReopensAsItWasSaved)
+TEST_F(BarCharts, AValueThatIsNoNumberReopensAsTheZeroItShows)
 {
     for (const int id : {374, 290}) {
         SCOPED_TRACE(id);
@@ -232,8 +232,12 @@ TEST_F(BarCharts, AValueThatIsNoNumberReopensAsItWasSaved)
         for (int round = 0; round < 2; ++round) {
             host = reopen(host);
             EXPECT_EQ(text("value2"), "0");
-            EXPECT_EQ(state()["columnValue"].toArray().at(0), 7777777777.0);
-            EXPECT_EQ(state()["columnValue"].toArray().at(1), QJsonValue::Null) << "after reopening " << round + 1;
+            const QJsonArray saved = state()["columnValue"].toArray();
+            EXPECT_EQ(saved.at(0), 7777777777.0);
+            EXPECT_EQ(saved.at(1), 0) << "after reopening " << round + 1;
+            EXPECT_EQ(saved.size(), id == 374 ? 10 : 6);
+            for (const QJsonValue& value : saved)
+                EXPECT_TRUE(value.isDouble());
         }
         // The chart counts what the table shows: the "0" of the value that was no number.
         if (id == 290) {

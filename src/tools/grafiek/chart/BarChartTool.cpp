@@ -374,11 +374,10 @@ void BarChartTool::setLoadedData(const Xml& state)
 void BarChartTool::restoreValue(int column, const QJsonValue& stored)
 {
     _rows.at(std::size_t(column)).value->setText(storedText(stored));
-    // The chart counts what the input shows, a null as the "0" it reads. Until the column is changed, the save writes
-    // the stored value back as it was read, so a lesson reopened and saved again stays as it was; a missing entry is
-    // the "0" it shows.
-    if (!stored.isUndefined())
-        _restoredValues.at(std::size_t(column)) = storedValue(stored);
+    // The chart counts what the input shows, a null as the "0" it reads, and so does the save. A number is written
+    // back as it was read until the column is changed, so that one beyond what the input shows stays as it was.
+    if (const double value = storedValue(stored); std::isfinite(value))
+        _restoredValues.at(std::size_t(column)) = value;
 }
 
 QString BarChartTool::saveState()
