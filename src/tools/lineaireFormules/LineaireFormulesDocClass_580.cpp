@@ -663,7 +663,6 @@ QString LineaireFormulesDocClass_580::saveState()
     _loadedStateData["formule"] = FormuleEntry::storedText(formule());
     _loadedStateData["coordinationSystem"] = saveCoordinationSystem();
     _loadedStateData["notesWindowInfo"] = saveNotesWindowInfo();
-    _loadedStateData["axisNames"] = QJsonArray{_coordinateSystem->labelX(), _coordinateSystem->labelY()};
     return jsonObjectToXMLstring(_loadedStateData);
 }
 
@@ -779,13 +778,7 @@ void LineaireFormulesDocClass_580::applyState()
     if (!formula)
         return;
     loadFormule(*formula);
-    const QJsonArray names = state["axisNames"].toArray();
-    for (const auto& [index, input] : {std::pair(0, _nameXInput), std::pair(1, _nameYInput)}) {
-        const QString name = toText(names.at(index)).trimmed().left(1);
-        input->setText(name.isEmpty() ? (index == 0 ? "x" : "y") : name);
-    }
-    onNameXChange();
-    onNameYChange();
+    // The axis names are not part of the state: a reopened exercise names its axes x and y.
     loadCoordinationSystem(state["coordinationSystem"].toArray());
     if (_mode == 2 || _mode == 3) {
         _table->setInputEnabled(false);

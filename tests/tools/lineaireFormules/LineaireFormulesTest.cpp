@@ -229,12 +229,15 @@ TEST_F(LinearFormulas, FormulaModeIsWorkedThroughToTheSlope)
     EXPECT_EQ(steps.back()->horizontalText, "Δt=1");
     saveScreenshot("lineaireFormules-580-done");
 
-    // Reopened, it stands at the same part with the same answers and names.
+    // Reopened, it stands at the same part with the same answers; the axis names are not part of the state.
     const QJsonObject before = state();
+    EXPECT_EQ(before.keys(), (QStringList{"coordinationSystem", "formule", "notesWindowInfo", "settings"}));
     host = reopen(host);
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(shown("rcCheck"));
-    EXPECT_EQ(plane()->labelX(), "t");
+    EXPECT_EQ(plane()->labelX(), "x");
+    ASSERT_FALSE(plane()->getAllDirectionInfoLines().empty());
+    EXPECT_EQ(plane()->getAllDirectionInfoLines().back()->horizontalText, "Δx=1");
 }
 
 TEST_F(LinearFormulas, TheNextAnswersKeyboardIconStandsClearOfTheAnswersGiven)
