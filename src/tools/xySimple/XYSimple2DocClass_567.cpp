@@ -220,6 +220,9 @@ void XYSimple2DocClass_567::stepExtent(Extent& extent, int change)
 {
     int& value = _geometry.extents.*extent.value;
     value = std::clamp(value + change, 0, extent.maximum);
+    // Only a press turns an arrow off at its limit: a state that is read leaves the arrows as they were.
+    extent.increase->setButtonEnabled(value < extent.maximum);
+    extent.decrease->setButtonEnabled(value > 0);
     setAll();
 }
 
@@ -284,12 +287,6 @@ void XYSimple2DocClass_567::setAll()
     _extents[1].label->setText(QString::number(extents.right * _iStappen));
     _extents[2].label->setText("-" + QString::number(extents.down * _iStappen));
     _extents[3].label->setText(QString::number(extents.up * _iStappen));
-    // Also after a state is read, an arrow that would lead past its limit is off.
-    for (const Extent& extent : _extents) {
-        const int value = extents.*extent.value;
-        extent.increase->setButtonEnabled(value < extent.maximum);
-        extent.decrease->setButtonEnabled(value > 0);
-    }
 }
 
 void XYSimple2DocClass_567::draw()

@@ -25,7 +25,10 @@ TEST(XYSettings, GeometryTapsAndLabels)
     EXPECT_DOUBLE_EQ(start.scale, 0.95625);
     EXPECT_EQ(start.corner(), QPointF(42.5, 76.25));
     EXPECT_EQ(start.origin(), QPointF(425, 267.5));
-    EXPECT_DOUBLE_EQ(Geometry::of({8, 8, 6, 6}).scale, 0.40125);
+    // The tallest plane does not fill 90 % of the tool's height, which would lay its lowest line under the strip.
+    const Geometry tallest = Geometry::of({8, 8, 6, 6});
+    EXPECT_LT(tallest.scale, 0.40125);
+    EXPECT_LE(tallest.corner().y() + tallest.height() * tallest.scale, 490);
     EXPECT_DOUBLE_EQ(numberSize(10, 0.40125), 9.63);
     EXPECT_EQ(Geometry::of({1000000, 4, 2, 2}).extents.right, 8);
 
@@ -197,6 +200,34 @@ TEST_F(CoordinatePlane, BrushChoicesReachOnlyTheOpenFigure)
     EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
 }
 
+TEST_F(CoordinatePlane, NoPartOfThePlaneLiesUnderTheMenuStrip)
+{
+    // Right, up, left and down, with the numbers of step 1; a plane as tall as it may be, and a small one whose x axis
+    // is its lowest line, with the numbers under it.
+    for (const char* extents : {"1 2 0 2", "8 6 8 6", "1 1 0 0", "4 2 4 2", "0 6 1 0", "8 0 8 0"}) {
+        SCOPED_TRACE(extents);
+        const QString settings = QString("true true true true false false false false true true false false false %1 "
+                                         "false true")
+                                     .arg(extents);
+        const auto read = onceReady(readTool(567, QJsonObject{{"settings", settings}, {"objDraw", QJsonArray{}}}));
+        const auto tool = read->tool();
+        const auto plane = [&] {
+            for (const auto& found : findAll<DisplayObject>())
+                if (found->name() == "xyPage" && tool->contains(found))
+                    return found;
+            return Ref<DisplayObject>();
+        }();
+        ASSERT_TRUE(plane);
+        const QRectF drawn = plane->getBounds(tool);
+        // The tool's menu strip takes the last 35 of its 535.
+        EXPECT_LE(drawn.bottom(), 500.01);
+        EXPECT_GE(drawn.top(), -0.01);
+        if (QString(extents) == "1 2 0 2")
+            saveScreenshot("xySimple-567-tall");
+        read->destroy();
+    }
+}
+
 TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
 {
     load({{"settings", "true true true true false false false true true false false false true 1000000 6 0 -1 true"},
@@ -207,10 +238,16 @@ TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
     EXPECT_EQ(figures().size(), 1);
     EXPECT_TRUE(findByText("(100,50)"));
     click(buttons().back());
-    for (const char* arrow : {"rightIncrease", "upIncrease", "leftDecrease", "downDecrease"})
-        EXPECT_FALSE(findByName(arrow).as<ZdButton>()->buttonEnabled()) << arrow;
-    EXPECT_TRUE(findByName("rightDecrease").as<ZdButton>()->buttonEnabled());
     saveScreenshot("xySimple-567-loaded");
+    // A state leaves the arrows as they were; one at its bound turns off at its first press and changes nothing.
+    for (const char* arrow : {"rightIncrease", "upIncrease", "leftDecrease", "downDecrease"}) {
+        const auto button = findByName(arrow).as<ZdButton>();
+        EXPECT_TRUE(button->buttonEnabled()) << arrow;
+        click(button);
+        EXPECT_FALSE(button->buttonEnabled()) << arrow;
+    }
+    EXPECT_EQ(state()["settings"].toString().section(' ', 13, 16), "8 6 0 0");
+    EXPECT_TRUE(findByName("rightDecrease").as<ZdButton>()->buttonEnabled());
     load({{"settings", START_SETTINGS}, {"objDraw", QJsonArray{}}});
     EXPECT_EQ(figures().size(), 1);
     EXPECT_EQ(state()["other"], QJsonValue());

@@ -14,6 +14,17 @@ namespace {
 constexpr double BOUNDS_WIDTH = 850;
 constexpr double BOUNDS_HEIGHT = 535;
 constexpr double FILL = 0.9;
+/// The tool's menu strip begins here; nothing of the plane may lie under it.
+constexpr double STRIP_TOP = 500;
+/// Above the grid: the y axis's name.
+constexpr double NAME_ROOM = 26.75;
+
+/// Below the grid, in pixels at that scale: half of a number on its lowest line or, where the x axis is that line,
+/// the numbers and the origin's label under it.
+double roomBelow(const XYSettings::Extents& extents, double scale)
+{
+    return extents.down == 0 ? 4 * scale + 22 : 10;
+}
 
 QString flag(bool on)
 {
@@ -95,8 +106,16 @@ XYSettings::Geometry XYSettings::Geometry::of(const Extents& extents)
         geometry.scale = FILL * BOUNDS_WIDTH / width;
     else
         geometry.scale = FILL * std::min(BOUNDS_WIDTH / width, BOUNDS_HEIGHT / height);
+    // A tall plane shrinks, and a low one rises, until it stands clear of the menu strip with its numbers.
+    const Extents& bounded = geometry.extents;
+    if (height > 0) {
+        const double growth = roomBelow(bounded, 1) - roomBelow(bounded, 0);
+        geometry.scale = std::min(geometry.scale, (STRIP_TOP - NAME_ROOM - roomBelow(bounded, 0)) / (height + growth));
+    }
+    const double tall = height * geometry.scale;
+    const double top = std::min((BOUNDS_HEIGHT - tall) / 2, STRIP_TOP - roomBelow(bounded, geometry.scale) - tall);
     geometry.shiftX = (BOUNDS_WIDTH - width * geometry.scale) / 2 / geometry.scale;
-    geometry.shiftY = (BOUNDS_HEIGHT - height * geometry.scale) / 2 / geometry.scale;
+    geometry.shiftY = top / geometry.scale;
     return geometry;
 }
 
