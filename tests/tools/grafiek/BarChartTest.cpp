@@ -236,7 +236,7 @@ TEST_F(BarCharts, AValueThatIsNoNumberReopensAsTheZeroItShows)
             EXPECT_EQ(saved.at(0), 7777777777.0);
             EXPECT_EQ(saved.at(1), 0) << "after reopening " << round + 1;
             EXPECT_EQ(saved.size(), id == 374 ? 10 : 6);
-            for (const QJsonValue& value : saved)
+            for (const auto& value : saved)
                 EXPECT_TRUE(value.isDouble());
         }
         // The chart counts what the table shows: the "0" of the value that was no number.
