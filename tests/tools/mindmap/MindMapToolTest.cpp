@@ -210,6 +210,24 @@ TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
     // The interface font and an odd size stay what they are.
     EXPECT_EQ(core->tree().at(a).looks.fontName, "");
     EXPECT_EQ(core->tree().at(a).looks.fontSize, 20);
+    EXPECT_EQ(panel->sizeList()->txtLabel()->text(), "20") << "a size outside the list still shows";
+    EXPECT_FALSE(panel->sizeList()->selectedItem());
+    UserConfig::locale = "nl_NL";
+    core->tree().setFontSize(a, 20.5);
+    panel->setValuesToActiveNode();
+    EXPECT_EQ(panel->sizeList()->txtLabel()->text(), "20,5");
+    UserConfig::locale = "en_GB";
+    panel->setValuesToActiveNode();
+    EXPECT_EQ(panel->sizeList()->txtLabel()->text(), "20.5");
+    core->tree().setFontSize(a, 20);
+    panel->setValuesToActiveNode();
+    // An open list lies over the panel's controls below it.
+    for (const auto& list : {panel->sizeList(), panel->fontList()}) {
+        list->open();
+        const auto holder = list->parent();
+        EXPECT_EQ(holder->getChildIndex(list), holder->numChildren() - 1);
+        list->close();
+    }
     // A chosen font is the card's, and the list's label shows it in its own face.
     const auto fonts = panel->fontList();
     const auto lobster =

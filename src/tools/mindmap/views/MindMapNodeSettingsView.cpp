@@ -3,6 +3,7 @@
 #include "core/style/BaseStyles.h"
 #include "core/style/Fonts.h"
 #include "core/util/text/LanguageObject.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/IToolsIntface.h"
 #include "toolFramework/ToolAppBase.h"
@@ -64,6 +65,9 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
                                                                        _core->renderNode(*id);
                                                            }}}));
     _cardColor->setX(136);
+    // An open palette or list lies over the controls below it.
+    _textColor->setForceOnTop(true);
+    _cardColor->setForceOnTop(true);
 
     double y = ROW + GAP + 4;
     addLabel(*_main, language.get("letterType") + ":", 0, y);
@@ -88,6 +92,7 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
     }
     _fonts->addItems(fonts);
     _fonts->setPosition(WIDTH - 178, y);
+    _fonts->setForceOnTop(true);
     y += ROW + GAP;
     addLabel(*_main, language.get("letterSize") + ":", 0, y);
     _sizes =
@@ -107,6 +112,7 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
         sizes.push_back(make<ZdComboBoxTextItem>(QString::number(size), 113, ROW));
     _sizes->addItems(sizes);
     _sizes->setPosition(WIDTH - 178, y);
+    _sizes->setForceOnTop(true);
     y += ROW + GAP;
     _applyOnChilds = _main->addChild(make<ZdButton>(
         {.label = language.get("applyOnChilds"), .width = WIDTH, .height = ROW, .onClick = {this, [this] {
@@ -182,10 +188,15 @@ void MindMapNodeSettingsView::setValuesToActiveNode()
     renewButtons();
     _cardColor->setColor(node.looks.color);
     _textColor->setColor(node.looks.textColor);
-    // Only the lists' looks follow the node: selecting without the callback leaves the node as it is.
-    for (std::size_t i = 0; i < SIZES.size(); ++i)
-        if (SIZES.at(i) == node.looks.fontSize)
-            _sizes->selectByID(_sizes->items().at(i)->id());
+    // Only the lists' looks follow the node: selecting without the callback leaves the node as it is. A size that
+    // the list does not offer selects nothing, and shows all the same.
+    const auto size = std::ranges::find(SIZES, node.looks.fontSize);
+    if (size != SIZES.end()) {
+        _sizes->selectByID(_sizes->items().at(std::size_t(size - SIZES.begin()))->id());
+    } else {
+        _sizes->reset();
+        _sizes->setLabelText(LocaleNumbers::format(node.looks.fontSize));
+    }
     if (node.looks.fontName != QLatin1String("RidaveRA_New")) {
         const QString shown = Fonts::getFontModel(node.looks.fontName).name;
         for (const auto& item : _fonts->items())
