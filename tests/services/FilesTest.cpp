@@ -1,10 +1,14 @@
 #include "services/support/ServicesFixture.h"
 
+#include <arpa/inet.h>
+#include <atomic>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <latch>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace vistrel::test {
 namespace {
@@ -260,6 +264,78 @@ TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
     ASSERT_TRUE(services.start());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(services.dataDir()))
         EXPECT_NE(entry.path().extension(), ".part") << "unfinished writes are swept at the start";
+}
+
+/// A socket connected to the services, or -1.
+int connectTo(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// Told to stop while boards save and slow uploads trickle in, the services end within a system's usual patience:
+// every save that was answered is stored, and no half file is left behind.
+TEST_F(FilesTest, AStopDuringSavesAndSlowUploadsEndsSoonAndKeepsWhatWasAnswered)
+{
+    const auto version = [](int number) { return std::string(300'000, char('A' + number % 50)); };
+    const auto id = save(ann, {}, version(0));
+    std::vector<int> uploads;
+    const std::string boundary = "cut";
+    const auto field = [&](const std::string& name, const std::string& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+    };
+    std::string body = field("user_id", ann.id) + field("user_key", ann.key) + field("title", "Big") +
+                       field("key", "HOME") + field("file_type_id", "1") + "--" + boundary +
+                       "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"file_data\"\r\n\r\n";
+    body += std::string(5 << 20, 'x');
+    for (int upload = 0; upload < 3; ++upload) {
+        const int socket = connectTo(services.port());
+        ASSERT_GE(socket, 0);
+        const auto head =
+            "POST /en_GB/file/save HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=" + boundary +
+            "\r\nContent-Length: 60000000\r\n\r\n";
+        ASSERT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+        ASSERT_EQ(::send(socket, body.data(), body.size(), MSG_NOSIGNAL), std::ssize(body));
+        uploads.push_back(socket);
+    }
+    std::atomic<bool> stopped = false;
+    std::jthread trickle([&] {
+        while (!stopped) {
+            for (const int socket : uploads)
+                ::send(socket, "xxxx", 4, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+    int confirmed = 0;
+    std::latch underWay(3);
+    std::jthread saver([&] {
+        while (!save(ann, {{"id", id}}, version(confirmed + 1)).empty())
+            if (++confirmed <= 3)
+                underWay.count_down();
+        underWay.count_down(std::max(3 - confirmed, 0));
+    });
+    underWay.wait();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(services.stop(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    stopped = true;
+    saver.join();
+    for (const int socket : uploads)
+        ::close(socket);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(services.dataDir()))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+    ASSERT_TRUE(services.start(importData().dump()));
+    ann = signIn();
+    const std::string stored = open(ann, id);
+    EXPECT_TRUE(stored == version(confirmed) || stored == version(confirmed + 1)) << confirmed;
 }
 
 TEST_F(FilesTest, ThirtyClientsAtOnceGetTheirOwnBytesBack)

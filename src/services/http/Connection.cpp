@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 
 /// A client that sends or takes nothing for this long is given up, so that it holds no thread of the pool.
 constexpr timeval transferTimeout{.tv_sec = 15};
+/// How often a wait for the client looks whether the services are stopping.
+constexpr auto awaitSlice = 250ms;
 constexpr int drainMs = 100;
 /// Of a reply that the client does not take at once, what the loop may send for a connection.
 constexpr std::size_t maxUnsent = std::size_t{1} << 20;
@@ -176,7 +178,7 @@ ssize_t Connection::write(const char* data, size_t size)
     if (std::exchange(_tailNext, false))
         return static_cast<ssize_t>(size);
     if (!_hold)
-        return ::send(_socket, data, size, MSG_NOSIGNAL);
+        return sendWaiting(data, size);
     std::size_t sent = 0;
     if (_unsent.empty()) {
         const auto count = ::send(_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -197,14 +199,47 @@ ssize_t Connection::write(const char* data, size_t size)
     while (!_unsent.empty())
         if (!waitUntilWritable() || !sendUnsent())
             return -1;
-    const auto count = ::send(_socket, data + sent, rest, MSG_NOSIGNAL);
+    const auto count = sendWaiting(data + sent, rest);
     return count < 0 ? -1 : static_cast<ssize_t>(sent) + count;
+}
+
+bool Connection::await(short events) const
+{
+    using Clock = Deadlines::Clock;
+    const auto quiet = Clock::now() + std::chrono::seconds(transferTimeout.tv_sec);
+    for (;;) {
+        const auto deadline =
+            !_deadlines ? Clock::time_point::max()
+                        : Clock::time_point(Clock::duration(events == POLLIN ? _deadlines->reads : _deadlines->writes));
+        const auto now = Clock::now();
+        const auto end = std::min(quiet, deadline);
+        if (now >= end)
+            return false;
+        const auto slice = std::min<Clock::duration>(end - now, awaitSlice);
+        pollfd wanted{.fd = _socket, .events = events};
+        const int ready =
+            ::poll(&wanted, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
 }
 
 bool Connection::waitUntilWritable() const
 {
-    pollfd wanted{.fd = _socket, .events = POLLOUT};
-    return ::poll(&wanted, 1, static_cast<int>(transferTimeout.tv_sec * 1000)) > 0;
+    return await(POLLOUT);
+}
+
+ssize_t Connection::sendWaiting(const char* data, std::size_t size)
+{
+    for (;;) {
+        if (!await(POLLOUT))
+            return -1;
+        const auto count = ::send(_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return count;
+    }
 }
 
 bool Connection::sendUnsent()
@@ -225,10 +260,15 @@ bool Connection::waitForInput(int milliseconds) const
 bool Connection::receive()
 {
     char buffer[64 * 1024];
-    const auto count = ::recv(_socket, buffer, sizeof buffer, 0);
-    if (count > 0)
-        _input.append(buffer, static_cast<std::size_t>(count));
-    return count > 0;
+    for (;;) {
+        if (!await(POLLIN))
+            return false;
+        const auto count = ::recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count > 0)
+            _input.append(buffer, static_cast<std::size_t>(count));
+        if (count >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return count > 0;
+    }
 }
 
 } // namespace vistrel::services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <httplib.h>
@@ -34,6 +36,14 @@ private:
     std::shared_ptr<const void> _keep;
 };
 
+/// When the connections being answered give up reading and writing, whatever their clients do. Never, until the
+/// services stop: then the requests under way have a few seconds to end, so that a stop never waits for a client.
+struct Deadlines {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> reads = Clock::time_point::max().time_since_epoch().count();
+    std::atomic<Clock::rep> writes = Clock::time_point::max().time_since_epoch().count();
+};
+
 /// A client's socket while one request of it is answered, which it closes unless told to keep it open. It hands the
 /// HTTP library the head that came already and then what the client sends.
 class Connection final : public httplib::Stream {
@@ -65,6 +75,9 @@ public:
     /// What the holder gave for the reply so far.
     std::size_t held() const { return _held; }
 
+    /// Reads and writes end at the deadlines, also while they wait.
+    void giveUpBy(const Deadlines& deadlines) { _deadlines = &deadlines; }
+
     /// The body comes in chunks: a chunk's size line longer than a few kilobytes ends the request, since the library
     /// would hold it whole while it waits for the line's end.
     void boundChunkLines();
@@ -81,7 +94,11 @@ private:
     bool waitForInput(int milliseconds) const;
     bool receive();
 
+    /// Until the socket is ready for that, or for a while nothing came or went, or a deadline passed.
+    bool await(short events) const;
     bool waitUntilWritable() const;
+    /// What a blocking send would have sent, without blocking past the deadline.
+    ssize_t sendWaiting(const char* data, std::size_t size);
     bool sendUnsent();
 
     /// Follows the chunks' framing through what the library reads; false once a size line is too long or no size.
@@ -94,6 +111,7 @@ private:
     std::uint64_t _dataLeft = 0;
 
     socket_t _socket;
+    const Deadlines* _deadlines = nullptr;
     std::string _input;
     std::size_t _consumed = 0;
     bool _keep = false;

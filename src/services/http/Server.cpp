@@ -53,6 +53,10 @@ constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
 constexpr auto headTimeout = std::chrono::seconds(10);
 constexpr auto idleTimeout = std::chrono::seconds(30);
 constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
+/// Once the services are told to stop, what the requests under way have left to read their bodies, and then to send
+/// their answers: a stop ends within a system's usual patience, whatever a client does.
+constexpr auto readsAfterStop = std::chrono::seconds(10);
+constexpr auto writesAfterStop = std::chrono::seconds(13);
 
 std::string originOf(const std::string& host, int port)
 {
@@ -572,6 +576,9 @@ public:
 
     void stopServing()
     {
+        const auto now = Deadlines::Clock::now();
+        _deadlines.reads = (now + readsAfterStop).time_since_epoch().count();
+        _deadlines.writes = (now + writesAfterStop).time_since_epoch().count();
         _stopping = true;
         svr_sock_ = INVALID_SOCKET;
         asio::post(_loop, [this] {
@@ -892,6 +899,7 @@ private:
         };
         const bool chunked = !headerOf(input.substr(0, input.find("\r\n\r\n")), "Transfer-Encoding").empty();
         auto connection = std::make_unique<Connection>(socket, std::move(input));
+        connection->giveUpBy(_deadlines);
         if (chunked)
             connection->boundChunkLines();
         connection->holdUnsentBy(
@@ -1000,6 +1008,9 @@ private:
                 readBody(http, *read, request, bodyGate, budget, spool);
         } catch (const HttpError& error) {
             response.set_header("Connection", "close");
+            // A body cut short by the stop is the services', not the client's: the board says that it was not saved.
+            if (_stopping && error.status == 400)
+                return send(Reply::error(503, "The services are stopping. Try again in a moment."), http, response);
             return send(Reply::error(error.status, error.what()), http, response);
         }
         _readWholeRequest = true;
@@ -1026,6 +1037,7 @@ private:
     mutable std::atomic<std::size_t> _bodiesInFlight = 0;
     std::atomic<std::size_t> _repliesHeld = 0;
     std::atomic<bool> _stopping = false;
+    Deadlines _deadlines;
     std::atomic<std::size_t> _open = 0;
     asio::io_context _loop;
     asio::ip::tcp::acceptor _acceptor{_loop};

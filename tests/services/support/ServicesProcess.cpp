@@ -1,10 +1,12 @@
 #include "services/support/ServicesProcess.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -96,7 +98,18 @@ int ServicesProcess::end(int signal)
         return 0;
     int status = 0;
     ::kill(_pid, signal);
-    waitpid(std::exchange(_pid, 0), &status, 0);
+    // A stop that hangs fails the test rather than holding it for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(_pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(_pid, SIGKILL);
+            waitpid(_pid, &status, 0);
+            _pid = 0;
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    _pid = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
