@@ -97,6 +97,8 @@ inline constexpr int BACKSPACE = 8, TAB = 9, ENTER = 13, SHIFT = 16, CONTROL = 1
                      RIGHT = 39, DOWN = 40, INSERT = 45, DELETE = 46, NUMPAD_0 = 96, NUMPAD_MULTIPLY = 106,
                      NUMPAD_ADD = 107, NUMPAD_SUBTRACT = 109, NUMPAD_DECIMAL = 110, NUMPAD_DIVIDE = 111, F1 = 112,
                      SEMICOLON = 186, EQUAL = 187, COMMA = 188, MINUS = 189, PERIOD = 190, SLASH = 191;
+/// A tablet's back key.
+inline constexpr int BACK = 16777238;
 } // namespace Keyboard
 
 /// Goes to the focused object, or to the stage.

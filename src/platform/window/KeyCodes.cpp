@@ -30,6 +30,7 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
                                           {Qt::Key_Down, DOWN},
                                           {Qt::Key_Insert, INSERT},
                                           {Qt::Key_Delete, DELETE},
+                                          {Qt::Key_Back, BACK},
                                           {';', SEMICOLON},
                                           {':', SEMICOLON},
                                           {'=', EQUAL},

@@ -9,6 +9,7 @@
 #include "core/config/PreferenceManager.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/system/Files.h"
+#include "platform/window/KeyCodes.h"
 #include "support/TestDesktop.h"
 #include "support/TestServer.h"
 #include "widgets/assets/Icons.h"
@@ -478,7 +479,14 @@ TEST_F(TabletMediaWindowsTest, FillsTheStageUntilTheBackKey)
     app->menubar->openBackgroundsFlyOut();
     look("tablet");
     EXPECT_FALSE(tiles().empty());
-    key(16777238);
+    // The tablet's own back key, as the window system names it.
+    key(virtualKeyCode(Qt::Key_Back, {}));
+    EXPECT_FALSE(windowIsOpen());
+
+    app->menubar->openFlyoutImage();
+    look("tablet-image");
+    ASSERT_TRUE(windowIsOpen());
+    key(virtualKeyCode(Qt::Key_Back, {}));
     EXPECT_FALSE(windowIsOpen());
 }
 

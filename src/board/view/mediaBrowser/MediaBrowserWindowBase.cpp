@@ -28,7 +28,7 @@ constexpr QSizeF WINDOW_SIZE(802, 500), TABLET_MARGIN(10, 17), TILE_SIZE(136, 18
 constexpr double TITLE_BAND = 28, SEARCH_WIDTH = 167;
 /// What the content area has beside its grid: a margin and the scroll bar.
 constexpr double BESIDE_GRID = 38;
-constexpr int BACK_KEY = 16777238, LINE_FEED = 10;
+constexpr int LINE_FEED = 10;
 
 QSizeF stageSize()
 {
@@ -195,7 +195,7 @@ void MediaBrowserWindowBase::activateListeners(bool state)
 
 void MediaBrowserWindowBase::keyDown(KeyboardEvent& event)
 {
-    if (event.keyCode != BACK_KEY)
+    if (event.keyCode != Keyboard::BACK)
         return;
     event.preventDefault();
     closeWindow();
