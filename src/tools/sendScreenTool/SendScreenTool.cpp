@@ -22,19 +22,7 @@
 
 namespace vistrel {
 
-namespace {
-
-/// The width of a text as the button writes it.
-double writtenWidth(const QString& text)
-{
-    const auto field = make<TextField>(
-        TextField::Options{.text = text,
-                           .format = {.font = BaseStyles::defaultFont, .size = BaseStyles::fontSize12, .bold = true},
-                           .autoSize = AutoSize::Left});
-    return field->textWidth();
-}
-
-} // namespace
+namespace {} // namespace
 
 void registerSendScreenTool()
 {
@@ -138,11 +126,16 @@ void SendScreenTool::applyState(const Xml& state)
 
 void SendScreenTool::fitButton()
 {
-    // A long group or title in some languages gets the room it needs beside the date.
-    constexpr double ICON_COLUMN = 30, PADDING = 28;
-    const double needed =
-        ICON_COLUMN + writtenWidth(_button->text()) + writtenWidth(_button->rightTextFieldText()) + PADDING;
-    _button->setButtonWidth(std::max(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH, std::ceil(needed)));
+    // The button keeps its width, so that results placed one below the other line up; a long group or title in some
+    // languages is written a little smaller beside the date instead, down to a size still read from the class.
+    constexpr double STEP = 0.5;
+    _button->setButtonWidth(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH);
+    double size = BaseStyles::fontSize12;
+    _button->setTextSize(size);
+    while (size > MIN_TEXT_SIZE && _button->getButtonText() != _button->text()) {
+        size -= STEP;
+        _button->setTextSize(size);
+    }
 }
 
 QString SendScreenTool::saveState()

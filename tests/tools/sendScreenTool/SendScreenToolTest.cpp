@@ -1,11 +1,18 @@
 #include "tools/sendScreenTool/SendScreenTool.h"
+#include "board/Vistrel.h"
 #include "board/draw/models/DrawingModel.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/mediaObjects/ZdDrawPathObject.h"
+#include "board/plugins/PluginManager.h"
+#include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
+#include "board/tools/StageObjectTool.h"
 #include "board/view/taviro/sendScreen/SendScreenResultsInbox.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/taviro/ISendScreenResultsInbox.h"
 #include "widgets/ui/buttons/ZdButtonRightText.h"
 
@@ -85,7 +92,7 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
         results(R"(group="12345678" mode="169" buttonYOffset="64" date="2019-03-14 09:05:31")", card("Ann"), "")));
     EXPECT_EQ(dated->button()->text(), "Pupils' screens (12345678)");
     EXPECT_EQ(dated->button()->y(), 64);
-    EXPECT_GE(dated->button()->buttonWidth(), 250);
+    EXPECT_EQ(dated->button()->buttonWidth(), 250);
     EXPECT_TRUE(dated->button()->rightTextFieldText().startsWith("(14-03-2019"));
     EXPECT_EQ(dated->getFixedBounds(), QRectF(100, 64, dated->button()->width(), dated->button()->height()));
     EXPECT_TRUE(dated->saveState().contains(R"(buttonYOffset="64" date="2019-03-14 09:05:31")"));
@@ -96,13 +103,51 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     const auto label = german->button()->getBounds(stage);
     EXPECT_EQ(german->button()->text(), "Schülerbildschirme (12345678)");
     saveScreenshot("tool-566-de");
-    EXPECT_GT(label.width(), 249);
+    EXPECT_EQ(german->button()->buttonWidth(), 250)
+        << "as wide as every dated button, so that a page's results line up";
     EXPECT_EQ(shownTexts().filter("…").join(' '), "");
+    const auto fields = findAll<TextField>();
+    std::vector<QRectF> onButton;
+    for (const auto& field : fields) {
+        if (german->button()->contains(field) && !field->text().isEmpty())
+            onButton.push_back(field->getBounds(stage));
+    }
+    ASSERT_EQ(onButton.size(), 2u);
+    EXPECT_FALSE(onButton[0].intersects(onButton[1])) << "the title and the date stand apart";
+    for (const auto& text : onButton)
+        EXPECT_TRUE(label.contains(text));
 
     // The offset comes from the document and stays within the page.
     const auto crafted = toolOf(withState(results(R"(mode="169" buttonYOffset="99999999")", "", "")));
     EXPECT_EQ(crafted->button()->y(), SendScreenTool::MAX_BUTTON_OFFSET);
     EXPECT_LE(crafted->getFixedBounds().bottom(), 500);
+}
+
+TEST_F(SendScreenToolTest, SavedResultsStandAboveTheCentreAndOneBelowAnotherOnEachPage)
+{
+    int page = 0;
+    const auto logic = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
+        .host = app->myPluginManager, .currentPageNumber = {app, [&page] { return page; }}});
+    const auto save = [&] {
+        const QString offset = QString::number(logic->buttonYOffset());
+        logic->onPostResultsToStage(
+            results(R"(group="1234 5678" mode="169" date="2019-03-14 09:05:31" buttonYOffset=")" + offset + "\"",
+                    card("Ann"), ""));
+        advance(1s);
+        const auto objects = app->currentPage()->smartObjectsLayer()->listObjects();
+        const auto host = onceReady(objects.back().as<StageObjectTool>());
+        return toolOf(host)->button()->getBounds(app->currentPage()->smartObjectsLayer());
+    };
+    const QPointF centre = app->getCenterPoint();
+    const QRectF first = save();
+    EXPECT_NEAR(first.top(), centre.y() - 240, 0.5);
+    EXPECT_NEAR(first.left(), centre.x() - 300, 0.5);
+    EXPECT_NEAR(first.width(), 250, 0.5);
+    EXPECT_NEAR(save().top(), first.top() + 32, 0.5);
+    page = 1;
+    EXPECT_NEAR(save().top(), first.top(), 0.5) << "another page starts at the top";
+    page = 0;
+    EXPECT_NEAR(save().top(), first.top() + 64, 0.5) << "back on the first page, below the others";
 }
 
 TEST_F(SendScreenToolTest, OpensOverAWhiteCoverAtNineTenthsOfTheStageAndClosesOnACoverPress)

@@ -156,13 +156,10 @@ void TaviroVistrelSendScreenLogic::clearData()
 int TaviroVistrelSendScreenLogic::buttonYOffset()
 {
     const int page = _options.currentPageNumber ? _options.currentPageNumber() : 0;
-    if (page != _lastSavedPage) {
-        _lastSavedPage = page;
-        _savesOnPage = 0;
-        return 0;
-    }
-    ++_savesOnPage;
-    const int offset = _savesOnPage * OFFSET_STEP;
+    // Each page keeps its own count, so that results saved again on a page after another lie below the earlier.
+    int& saves = _savesOnPage[page];
+    const int offset = saves * OFFSET_STEP;
+    saves = std::min(saves + 1, MAX_OFFSET / OFFSET_STEP + 1);
     return offset > MAX_OFFSET ? 0 : offset;
 }
 
@@ -189,10 +186,8 @@ void TaviroVistrelSendScreenLogic::sendMessage(QJsonObject& message, const std::
 
 void TaviroVistrelSendScreenLogic::onTaviroChanged()
 {
-    if (!_tool->taviroActive) {
-        _lastSavedPage = -1;
-        _savesOnPage = 0;
-    }
+    if (!_tool->taviroActive)
+        _savesOnPage.clear();
 }
 
 void TaviroVistrelSendScreenLogic::onTaviroMessage(const TaviroMessageModel& message)

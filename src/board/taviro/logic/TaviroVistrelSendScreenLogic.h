@@ -73,7 +73,8 @@ public:
     /// The number of cards of all pupils.
     int receivedCount() const { return _receivedCount; }
 
-    /// How far down the next results go on the current page; each call counts one placement.
+    /// How far down the next results go on the current page, below those placed there before; each call counts one
+    /// placement.
     int buttonYOffset();
     /// Places the results tool with these saved results on the current page.
     void onPostResultsToStage(const QString& savedResults);
@@ -112,8 +113,8 @@ private:
     Weak<ITaviroSendScreenView> _view;
     std::optional<QJsonObject> _lastStartMessage;
     int _receivedCount = 0;
-    int _lastSavedPage = -1;
-    int _savesOnPage = 0;
+    /// The results placed on each page since the activity began, by page number.
+    std::map<int, int> _savesOnPage;
     QString _toolStateId;
     std::map<QString, std::vector<Ref<ITaviroScreenShot>>> _screenShots;
     bool _limitTold = false;

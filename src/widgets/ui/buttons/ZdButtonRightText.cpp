@@ -27,6 +27,13 @@ void ZdButtonRightText::setRightTextFieldText(const QString& text)
         updateDisplayState();
 }
 
+void ZdButtonRightText::setTextSize(double size)
+{
+    setFontSize(size);
+    _rightText->applyFormat(labelFormat());
+    updateDisplayState();
+}
+
 void ZdButtonRightText::updateDisplayState()
 {
     placeAtRightEdge(*_rightText);

@@ -20,6 +20,8 @@ public:
     QString rightTextFieldText() const;
     /// A text as long as the one before takes its place, so that a running count does not shift the label.
     void setRightTextFieldText(const QString& text);
+    /// The size of both texts.
+    void setTextSize(double size);
     void updateDisplayState() override;
 
 private:
