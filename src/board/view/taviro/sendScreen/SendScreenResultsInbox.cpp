@@ -301,8 +301,10 @@ void SendScreenResultsInbox::placeControls()
 
 Ref<ZdDraggableScreenShot> SendScreenResultsInbox::makeCard(const QString& name, const QString& data)
 {
-    auto card =
-        make<ZdDraggableScreenShot>(_backgroundPixels, ZdDraggableScreenShot::Received{.name = name, .data = data});
+    // Without a page picture a card is white, in the shape of the pages of its mode.
+    auto card = make<ZdDraggableScreenShot>(
+        _backgroundPixels, ZdDraggableScreenShot::Received{.name = name, .data = data},
+        _mode == "43" ? ZdDraggableScreenShot::SQUARE_HEIGHT : ZdDraggableScreenShot::PICTURE_HEIGHT);
     card->setScale(ITEM_SCALE);
     return card;
 }

@@ -43,7 +43,9 @@ Rgb mixed(Rgb from, Rgb to, double share)
 
 } // namespace
 
-ZdDraggableScreenShot::ZdDraggableScreenShot(const Ref<BitmapData>& background, const std::optional<Received>& received)
+ZdDraggableScreenShot::ZdDraggableScreenShot(const Ref<BitmapData>& background, const std::optional<Received>& received,
+                                             double blankHeight)
+    : _blankHeight(blankHeight)
 {
     targetTransform.onComplete = {this, &ZdDraggableScreenShot::labelScaleDone};
     _border = addChild(make<Shape>());
@@ -51,7 +53,7 @@ ZdDraggableScreenShot::ZdDraggableScreenShot(const Ref<BitmapData>& background, 
         _background = addChild(make<Bitmap>(background));
     _picture = addChild(make<Sprite>());
     if (!_background)
-        _picture->graphics().fillRect({0, 0, PICTURE_WIDTH, PICTURE_HEIGHT}, BaseStyles::colorWhite);
+        _picture->graphics().fillRect({0, 0, PICTURE_WIDTH, _blankHeight}, BaseStyles::colorWhite);
     _picture->setMouseEnabled(false);
     _picture->setMouseChildren(false);
     if (received) {
@@ -71,7 +73,7 @@ QSizeF ZdDraggableScreenShot::pictureSize() const
 {
     if (_background)
         return {_background->width(), _background->height()};
-    return {PICTURE_WIDTH, PICTURE_HEIGHT};
+    return {PICTURE_WIDTH, _blankHeight};
 }
 
 void ZdDraggableScreenShot::setText(const QString& name)

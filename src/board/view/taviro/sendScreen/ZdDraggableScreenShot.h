@@ -22,8 +22,8 @@ class ZdLabelSizeColor;
 /// reach.
 class ZdDraggableScreenShot final : public ZdDraggableListSprite, public ITaviroScreenShot {
 public:
-    /// The full size of a picture without a page behind it.
-    static constexpr double PICTURE_WIDTH = 1024, PICTURE_HEIGHT = 576;
+    /// The full size of a picture without a page behind it, on a wide page; a 4:3 page is SQUARE_HEIGHT high.
+    static constexpr double PICTURE_WIDTH = 1024, PICTURE_HEIGHT = 576, SQUARE_HEIGHT = 768;
     /// What a pupil's objects on one card may hold, all sends together, so that no screen holds the board up when it
     /// is drawn: points of strokes beyond are dropped, and so are objects beyond.
     static constexpr std::size_t MAX_POINTS = 50'000, MAX_OBJECTS = 2'000;
@@ -34,8 +34,9 @@ public:
         QString data;
     };
 
-    /// Shows the panel's page picture behind the pupil's objects, or white without one.
-    explicit ZdDraggableScreenShot(const Ref<BitmapData>& background, const std::optional<Received>& received = {});
+    /// Shows the panel's page picture behind the pupil's objects, or white without one, `blankHeight` high.
+    explicit ZdDraggableScreenShot(const Ref<BitmapData>& background, const std::optional<Received>& received = {},
+                                   double blankHeight = PICTURE_HEIGHT);
 
     int id() const override { return _id; }
     void setId(int id) override { _id = id; }
@@ -104,6 +105,7 @@ private:
     Rgb _borderColor = 0;
     double _highlight = 0;
     Rgb _highlightFrom = 0;
+    double _blankHeight = PICTURE_HEIGHT;
     int _id = 0;
     QString _sessionID;
     QString _name;

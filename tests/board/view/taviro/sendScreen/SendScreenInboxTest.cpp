@@ -24,10 +24,24 @@ TEST_F(InboxTest, TakesTheSizesOfItsModeAndPutsTheNewestScreenFirst)
     EXPECT_NEAR(bo->getBounds(inbox).width(), 96 + 8 * SendScreenResultsInbox::ITEM_SCALE, 0.5);
     EXPECT_EQ(bo->sessionID(), "s-Bo");
 
-    const auto wide = makeInbox("43");
-    EXPECT_EQ(wide->viewSize(), QSizeF(1004, 600));
-    EXPECT_EQ(wide->sizes().cell, QSizeF(96, 72));
-    wide->destroy();
+    auto square = makeInbox("43");
+    EXPECT_EQ(square->viewSize(), QSizeF(1004, 600));
+    EXPECT_EQ(square->sizes().cell, QSizeF(96, 72));
+    // Its cards in the row are as high as its pages: 768 units, at the row's scale.
+    const auto wide = inbox;
+    inbox = square;
+    for (const char* name : {"Cy", "Di"})
+        arrive(name);
+    inbox = wide;
+    for (const auto& item : square->inboxContainer()->items())
+        EXPECT_NEAR(item->getBounds(square->inboxContainer()).height(), 72 + 8 * SendScreenResultsInbox::ITEM_SCALE,
+                    0.5);
+    const auto items = square->inboxContainer()->items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items.at(1)->getBounds(square->inboxContainer()).top() -
+                    items.at(0)->getBounds(square->inboxContainer()).top(),
+                0, 0.5);
+    square->destroy();
 }
 
 TEST_F(InboxTest, LaysOutOneToFourCardsAndAFifthPushesTheOldestIntoTheRow)
