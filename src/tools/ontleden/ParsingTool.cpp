@@ -124,6 +124,8 @@ void ParsingTool::pressed(MouseEvent& event)
 
 void ParsingTool::restart()
 {
+    // Starting again closes what was open for the earlier sentences.
+    turnOffSetting();
     if (_variant.barType == 2) {
         _choices.front().all->setSelected(false);
         allToggled(0);

@@ -8,6 +8,7 @@
 #include "tools/ontleden/ParsingTool.h"
 #include "tools/ontleden/view/SentenceBlock.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 
 #include <QJsonArray>
@@ -600,6 +601,14 @@ TEST_F(Ontleden, RestartKeepsGuideLinesAndThePrimaryChoice)
     EXPECT_FALSE(block(0)->completed());
     EXPECT_TRUE(findByName("sign4"));
     EXPECT_TRUE(tool()->settingsString().startsWith("true;"));
+    // A flyout that is open when the teacher starts again closes.
+    for (const char* button : {"redekundig", "ontledenSettings"}) {
+        click(findByName(button));
+        ASSERT_EQ(ZdFlyoutArea::visibleItems(), 1) << button;
+        click(findByName("ontledenRestart"));
+        advance(500ms);
+        EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0) << button;
+    }
 
     host->destroy();
     open(571);
