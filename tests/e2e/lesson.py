@@ -118,7 +118,7 @@ class Lesson:
     ATTACH, ATTACH_SEEN, LINK = (586, 104), (700, 170), (566, 285)
     LINK_FIELD, ADD_LINK, ADD_LINK_SEEN = (964, 198), (839, 244), (800, 244)
     LOCK, LOCK_SEEN = (625, 104), (614, 116)
-    FILE, FILE_SEEN, SAVE_AS, OPEN = (31, 746), (230, 470), 564, 645  # the file menu, and its items' heights
+    FILE, FILE_SEEN, SAVE_AS, OPEN = (31, 746), (230, 470), 363, 443  # the file menu, and its items' heights
     PLACE_HERE, PLACE_HERE_SEEN, INFORMATION_SEEN = (1184, 678), (1140, 685), (1010, 685)
     FILE_NAME, DESCRIPTION, SAVE = (300, 177), (300, 300), (1177, 678)
     SAVED_SEEN, SAVED_CONTINUE = (860, 540), (905, 548)
@@ -878,7 +878,7 @@ class TabletLesson(Lesson):
     screen, and some text fields are written in a full-screen editor."""
 
     VARIANT = "tablet"
-    IMPORTS = False  # a tablet's library adds pictures only, and it has no other way to import a file
+    IMPORTS = False  # a tablet's library adds pictures only; the file menu's import is tried by the board's tests
     ARCHIVES = False  # its image window fills the screen, and its archive tabs are tried by the board's tests
     CLASSROOM, CLASSROOM_START, CLASSROOM_CLOSE, PARTICIPANTS = (227, 778), (227, 418), (335, 339), (227, 460)
     END_GROUP, END_GROUP_SEEN, NOTICE_SEEN = (336, 418), (340, 414), (100, 29)
@@ -917,7 +917,7 @@ class TabletLesson(Lesson):
     ATTACH, ATTACH_SEEN, LINK = (568, 86), (640, 255), (547, 260)
     LINK_FIELD, ADD_LINK, ADD_LINK_SEEN = (944, 177), (820, 222), (905, 210)
     LOCK, LOCK_SEEN = (606, 86), (606, 99)
-    FILE, FILE_SEEN, SAVE_AS = (31, 778), (240, 717), 589
+    FILE, FILE_SEEN, SAVE_AS = (31, 778), (240, 717), 375
     PLACE_HERE, PLACE_HERE_SEEN, INFORMATION_SEEN = (1216, 752), (1166, 740), (1025, 740)
     FILE_NAME, DESCRIPTION, SAVE = (300, 103), (300, 250), (1210, 752)
     SAVED_SEEN, SAVED_CONTINUE = (862, 535), (919, 547)

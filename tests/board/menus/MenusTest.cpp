@@ -24,6 +24,7 @@
 #include "platform/system/Paths.h"
 #include "support/TestDesktop.h"
 #include "widgets/assets/Icons.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/bars/ZdWorkAreaIcon.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -260,6 +261,14 @@ TEST_F(Menus, TheFileMenuReachesTheFilesOfThisComputerAndTheExports)
         advance(100ms);
     };
     const auto shows = [&](const char* key) { return bool(findByText(Config::text(key))); };
+
+    // Share of a lesson that is not stored only asks; the menu has gone all the same, and Save as opens the browser.
+    fromMenu("Share");
+    ASSERT_TRUE(waitFor([] { return ZdAlert::alertVisible(); }));
+    answer("Cancel");
+    fromMenu("Save as");
+    EXPECT_TRUE(waitFor([] { return ZdFlyoutArea::visibleItems() == 1; }));
+    ZdFlyoutArea::hideAll();
 
     testDesktop().chosenFile = Paths::cacheFolder() + "/lesson.vistrel";
     fromMenu("Save on this computer");
