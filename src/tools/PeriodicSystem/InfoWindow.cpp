@@ -32,8 +32,6 @@ constexpr QSizeF VIDEO_SIZE{545, 288};
 constexpr double ROW_GAP = 2;
 /// The frame's line round the panel, which the pages keep inside.
 constexpr double FRAME_WIDTH = 4;
-/// The Celsius rows start at 160, under the kelvin values beside labels of 80.
-constexpr double CELSIUS_INDENT = 80;
 constexpr Rgb DISABLED_FACE = 0x888888, DISABLED_TEXT = 0x444444;
 constexpr Duration FADE = 300ms;
 
@@ -105,11 +103,15 @@ public:
 
     void layout()
     {
-        double y = 0;
+        // A row without a label goes on with the value above it, right under it, also where that value's label takes
+        // two lines; the next labelled row comes under both.
+        double next = 0, underValue = 0;
         for (const auto& row : _rows) {
-            row.holder->setY(y);
+            const double top = row.label ? next : underValue;
+            row.holder->setY(top);
             row.value->setX(_valueX + row.indent);
-            y += std::max(row.label ? row.label->height() : 0.0, row.value->height()) + ROW_GAP;
+            underValue = top + row.value->height();
+            next = std::max(next, top + std::max(row.label ? row.label->height() : 0.0, row.value->height()) + ROW_GAP);
         }
     }
 
@@ -277,10 +279,10 @@ Ref<Sprite> InfoWindow::buildProperties()
     left.add(lang["kamertemperatuur"], e.roomTemperature());
     left.add(lang["dichtheid"], e.density(), Value::Styled);
     left.add(lang["smeltpunt"], Element::withUnit(e.meltingPoint(), " K"));
-    left.add({}, Element::withUnit(e.meltingPointCelcius(), QStringLiteral(" ºC")), Value::Html, 0, CELSIUS_INDENT);
+    left.add({}, Element::withUnit(e.meltingPointCelcius(), QStringLiteral(" ºC")), Value::Html);
 
     left.add(lang["kookpunt"], Element::withUnit(e.boilingPoint(), " K"));
-    left.add({}, Element::withUnit(e.boilingPointCelcius(), QStringLiteral(" ºC")), Value::Plain, 0, CELSIUS_INDENT);
+    left.add({}, Element::withUnit(e.boilingPointCelcius(), QStringLiteral(" ºC")), Value::Plain);
     left.layout();
 
     _rightColumn = page->addChild(make<Sprite>());

@@ -181,6 +181,19 @@ TEST_F(PeriodicSystem, APressGrowsTheElementsWindowAndOnlyOneAtATime)
         EXPECT_TRUE(texts.contains(shown)) << shown << " in " << texts.join(" | ").toStdString();
     EXPECT_EQ(window->nameLabel()->getTextFormat().size, 40);
     EXPECT_TRUE(window->subTitle()->text().isEmpty());
+    // Each temperature in degrees Celsius stands right under the same one in kelvin, also beside a label of two lines.
+    const auto field = [&](const QString& text) {
+        for (const auto& found : findAll<TextField>())
+            if (window->contains(found) && found->text() == text)
+                return found->getBounds(window);
+        return QRectF();
+    };
+    for (const auto& [kelvin, celsius] : {std::pair("1811 K", "1537.85 ºC"), std::pair("3134 K", "2860.85 ºC")}) {
+        const QRectF k = field(kelvin), c = field(celsius);
+        EXPECT_NEAR(c.left(), k.left(), 0.5) << celsius;
+        EXPECT_NEAR(c.top(), k.bottom(), 3) << celsius;
+    }
+    EXPECT_GT(field("3134 K").top(), field("1537.85 ºC").bottom()) << "the next row follows under both";
     saveScreenshot("periodic-579-window");
 
     click(window->tabs().at(1));
