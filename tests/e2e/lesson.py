@@ -292,9 +292,10 @@ class Lesson:
         self.wait_colour("registration form", *self.at(705, 484), BLUE)
         self.field(*self.at(392, 314), "Ann")
         self.field(*self.at(392, 384), "Berg")
-        self.field(*self.at(371, 419), "05")
-        self.field(*self.at(419, 419), "05")
-        self.field(*self.at(482, 419), "1985")
+        # The date's three boxes follow its longer Dutch label: these places lie inside them in every language.
+        self.field(*self.at(381, 419), "05")
+        self.field(*self.at(429, 419), "05")
+        self.field(*self.at(492, 419), "1985")
         self.field(*self.at(672, 349), EMAIL)
         self.field(*self.at(672, 384), PASSWORD)
         self.field(*self.at(672, 419), PASSWORD)
