@@ -22,7 +22,11 @@ void Limits::set(std::string_view setting)
         {"shareMailsPerSource", &Limits::shareMailsPerSource},
         {"outboxMails", &Limits::outboxMails},
         {"toolUses", &Limits::toolUses},
-        {"pupilsPerDevice", &Limits::pupilsPerDevice}};
+        {"pupilsPerDevice", &Limits::pupilsPerDevice},
+        {"namesPerPage", &Limits::namesPerPage},
+        {"pupilsPerGroup", &Limits::pupilsPerGroup},
+        {"wrongGroupCodes", &Limits::wrongGroupCodes},
+        {"waitingLinksPerSource", &Limits::waitingLinksPerSource}};
     const auto equals = setting.find('=');
     const auto name = setting.substr(0, equals);
     const auto number = equals == setting.npos ? std::nullopt : toInteger(setting.substr(equals + 1));

@@ -27,8 +27,18 @@ struct Limits {
     std::size_t outboxMails = 1000;
     /// Tool uses that one count of the board reports.
     std::size_t toolUses = 10'000;
-    /// Pupils that one source joins to one classroom group; pupils on the services' own computer are not counted.
-    std::size_t pupilsPerDevice = 5;
+    /// Names that one source joins to one classroom group over its life, as a guard against a script's flood: far
+    /// above a class behind a school's one address. Pupils on the services' own computer are not counted.
+    std::size_t pupilsPerDevice = 60;
+    /// Names that one pupil's page (the key of its first join) joins to one group over its life.
+    std::size_t namesPerPage = 5;
+    /// Names in one group, as many as the board lists.
+    std::size_t pupilsPerGroup = 500;
+    /// Wrong group codes from one source in a minute, past which that source is refused for the minute: far above
+    /// what a school's pupils mistype behind its one address. One link is refused after ten.
+    std::size_t wrongGroupCodes = 200;
+    /// Classroom links of one source not yet in a group, far above a school's pupils on the pupils' page at once.
+    std::size_t waitingLinksPerSource = 2000;
 
     /// Takes "NAME=N". Throws std::invalid_argument for an unknown name or a number that is not from 1 to a million.
     void set(std::string_view setting);

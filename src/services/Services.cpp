@@ -60,7 +60,10 @@ Services::Services(Options given)
                                         const auto user = accounts->signedIn(id, key);
                                         return user && user->active && user->acceptedTerms;
                                     },
-                                .pupilsPerDevice = options.limits.pupilsPerDevice})),
+                                .pupilsPerDevice = options.limits.pupilsPerDevice,
+                                .namesPerPage = options.limits.namesPerPage,
+                                .pupilsPerGroup = options.limits.pupilsPerGroup,
+                                .wrongCodesPerSource = options.limits.wrongGroupCodes})),
       mailDelivery(options.mailRelay
                        ? std::make_unique<MailDelivery>(options.dataDir, *options.mailRelay,
                                                         [](const std::string& line) { std::cerr << line + "\n"; })

@@ -80,7 +80,9 @@ int serve(const Options& options)
     if (!options.importFile.empty())
         importAccounts(services, options.importFile);
 
-    taviro::Links links(*services.taviro, taviro::Links::Bounds{.maxLinks = bounds.links});
+    taviro::Links links(
+        *services.taviro,
+        taviro::Links::Bounds{.maxLinks = bounds.links, .waitingPerSource = options.limits.waitingLinksPerSource});
     Server server(services.router, [&](const Upgrade& request, boost::asio::io_context& loop, auto ended) {
         return links.take(request, loop, std::move(ended));
     });

@@ -263,7 +263,7 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
         key = randomKey(16);
     link.session = newSessionId();
     _sessions[link.session] = {.name = *name,
-                               .skeleton = nameSkeleton(*name),
+                               .look = NameLook(*name),
                                .toolStateId = stringOr(details, "toolStateId", maxToolStateId),
                                .address = link.address,
                                .key = key,
@@ -292,12 +292,16 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
 {
     if (link.joinWaiting)
         return;
-    // While the school sees many wrong codes, whoever guessed wrong lately waits a turn; a pupil who did not is
-    // judged at once, so a right code is never refused for the guessers.
+    // While the school sees many wrong codes, whoever guessed wrong lately waits a turn, and so does a source that
+    // guessed as often as one link may; a pupil who did not is judged at once, so a right code is never refused for
+    // the guessers.
     const auto now = _clock();
     while (!_schoolMisses.empty() && now - _schoolMisses.front() > std::chrono::minutes(1))
         _schoolMisses.pop_front();
-    if (_schoolMisses.size() >= maxSchoolWrongCodesPerMinute && _misses.contains(link.address)) {
+    const auto ofSource = _misses.find(link.address);
+    const bool guessed =
+        !link.misses.empty() || (ofSource != _misses.end() && ofSource->second.size() >= maxWrongCodesPerMinute);
+    if (_schoolMisses.size() >= maxSchoolWrongCodesPerMinute && guessed) {
         link.joinWaiting = true;
         _waitingJoins.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
         return;
@@ -322,24 +326,22 @@ void Broker::judgeWaitingJoins()
 
 void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
 {
-    if (tooManyMisses(link.address))
+    if (tooManyMisses(link))
         return reply(outlet, error(requestId, "error.broker.subscribe.too_many_attempts"));
     const auto code = codeDigits(given);
-    const auto room = _rooms.find(code);
-    if (room == _rooms.end()) {
-        countMiss(link.address);
+    const auto found = _rooms.find(code);
+    if (found == _rooms.end()) {
+        countMiss(link);
         return reply(outlet, error(requestId, "error.broker.subscribe.no_subscription"));
     }
-    if (!_sessions.at(room->second.master).outlet)
+    auto& room = found->second;
+    if (!_sessions.at(room.master).outlet)
         return reply(outlet, error(requestId, "error.router.no_master_connection"));
     std::string returning;
-    std::size_t fromDevice = 0;
-    for (const auto& other : room->second.pupils) {
+    for (const auto& other : room.pupils) {
         const auto& holder = _sessions.at(other);
-        if (holder.skeleton != pupil.skeleton) {
-            fromDevice += holder.address == link.address;
+        if (!holder.look.alike(pupil.look))
             continue;
-        }
         // Her own page coming back, before its old link was noticed to be gone, takes her place; anyone else is
         // refused, from wherever.
         if (!sameKey(holder.key, pupil.key))
@@ -347,26 +349,40 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
         returning = other;
     }
     // Nor is the name of one whose link went hers to take.
-    const auto seat = room->second.seats.find(pupil.skeleton);
-    if (seat != room->second.seats.end() && seat->second.until > _clock() && !sameKey(seat->second.key, pupil.key))
+    const auto now = _clock();
+    const auto seat = std::ranges::find_if(
+        room.seats, [&](const Seat& held) { return held.until > now && held.look.alike(pupil.look); });
+    if (seat != room.seats.end() && !sameKey(seat->key, pupil.key))
         return reply(outlet, error(requestId, "error.broker.subscribe.name_taken"));
-    if (!isLoopback(link.address) && fromDevice >= _rules.pupilsPerDevice)
+    if (returning.empty() && room.pupils.size() >= _rules.pupilsPerGroup)
+        return reply(outlet, error(requestId, "error.broker.subscribe.group_full"));
+    // A page that comes back under its own name is no new name; a page, or a source, that joins name after name is
+    // bounded over the group's life, so that leaving makes no room for more.
+    auto& ofPage = room.namesOfPage[pupil.key];
+    auto& ofSource = room.namesOfSource[isLoopback(link.address) ? std::string() : link.address];
+    const bool newOfPage = !ofPage.contains(pupil.look.skeleton);
+    const bool newOfSource = !isLoopback(link.address) && !ofSource.contains(pupil.look.skeleton);
+    if ((newOfPage && ofPage.size() >= _rules.namesPerPage) ||
+        (newOfSource && ofSource.size() >= _rules.pupilsPerDevice))
         return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
+    ofPage.insert(pupil.look.skeleton);
+    if (newOfSource)
+        ofSource.insert(pupil.look.skeleton);
     if (!returning.empty()) {
         auto& holder = _sessions.at(returning);
         holder.room.clear();
         reply(*holder.outlet, text(Json::array({UNSUBSCRIBED, code})));
-        room->second.pupils.erase(returning);
+        room.pupils.erase(returning);
     }
-    if (seat != room->second.seats.end())
-        room->second.seats.erase(seat);
-    room->second.pupils.insert(link.session);
+    if (seat != room.seats.end())
+        room.seats.erase(seat);
+    room.pupils.insert(link.session);
     pupil.room = code;
     reply(outlet, text(Json::array({SUBSCRIBED, requestId, code})));
     Json body = {{"event", "subscribed"}, {"subscription", link.session}, {"name", pupil.name}};
     if (!pupil.toolStateId.empty())
         body["toolStateId"] = pupil.toolStateId;
-    toMaster(room->second, event(code, link.session, std::move(body)));
+    toMaster(room, event(code, link.session, std::move(body)));
 }
 
 void Broker::unsubscribe(Link& link, const Json& message)
@@ -496,7 +512,8 @@ void Broker::detach(Outlet& outlet)
         return;
     }
     if (const auto room = _rooms.find(session->second.room); room != _rooms.end())
-        room->second.seats[session->second.skeleton] = {.key = session->second.key, .until = _clock() + seatGrace};
+        room->second.seats.push_back(
+            {.look = session->second.look, .key = session->second.key, .until = _clock() + seatGrace});
     if (!session->second.room.empty())
         leaveRoom(id, "disconnected");
     _sessions.erase(session);
@@ -523,26 +540,33 @@ void Broker::sweepLocked()
     }
     judgeWaitingJoins();
     for (auto& [code, room] : _rooms)
-        std::erase_if(room.seats, [&](const auto& seat) { return seat.second.until <= now; });
+        std::erase_if(room.seats, [&](const Seat& seat) { return seat.until <= now; });
     for (auto& [address, misses] : _misses)
         std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
     std::erase_if(_misses, [](const auto& entry) { return entry.second.empty(); });
 }
 
-bool Broker::tooManyMisses(const std::string& address)
+bool Broker::tooManyMisses(Link& link)
 {
-    const auto found = _misses.find(address);
+    // A link's own guesses stop it; those of its source, behind one address a whole school, only past a flood.
+    const auto now = _clock();
+    const auto old = [&](auto miss) { return now - miss > std::chrono::minutes(1); };
+    std::erase_if(link.misses, old);
+    if (link.misses.size() >= maxWrongCodesPerMinute)
+        return true;
+    const auto found = _misses.find(link.address);
     if (found == _misses.end())
         return false;
-    const auto now = _clock();
-    std::erase_if(found->second, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
-    return found->second.size() >= maxWrongCodesPerMinute;
+    std::erase_if(found->second, old);
+    return found->second.size() >= _rules.wrongCodesPerSource;
 }
 
-void Broker::countMiss(const std::string& address)
+void Broker::countMiss(Link& link)
 {
-    _misses[address].push_back(_clock());
-    _schoolMisses.push_back(_clock());
+    const auto now = _clock();
+    link.misses.push_back(now);
+    _misses[link.address].push_back(now);
+    _schoolMisses.push_back(now);
 }
 
 std::string Broker::newSessionId() const

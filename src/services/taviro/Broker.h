@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/taviro/PupilName.h"
 #include "services/util/Json.h"
 
 #include <chrono>
@@ -54,9 +55,16 @@ public:
     struct Rules {
         /// Whether a sign-in key is that teacher's: only a signed-in teacher's board opens a room.
         std::function<bool(std::int64_t userId, const std::string& key)> signedIn;
-        /// Pupils of one source in one group; a school whose pupils share an address without a proxy raises it. On
-        /// loopback, the teacher's own computer, pupils are not counted by source.
-        std::size_t pupilsPerDevice = 5;
+        /// Names that one source joins to one group over its life: a guard against a script's flood, far above a class
+        /// behind a school's one address. On loopback, the teacher's own computer, pupils are not counted by source.
+        std::size_t pupilsPerDevice = 60;
+        /// Names that one pupil's page, by the key of its first join, joins to one group over its life.
+        std::size_t namesPerPage = 5;
+        /// Names in one group at once.
+        std::size_t pupilsPerGroup = 500;
+        /// Wrong codes from one source in a minute, past which the source is refused for the minute; one link is
+        /// refused after maxWrongCodesPerMinute of its own.
+        std::size_t wrongCodesPerSource = 200;
         /// What waits for an absent teacher: well below what a link may hold unsent, so that it never ends the link
         /// that comes back for it.
         std::size_t pendingBytes = std::size_t{16} * 1024 * 1024;
@@ -103,12 +111,14 @@ private:
         Clock::time_point lastHeard;
         /// A join that waits its turn to be judged.
         bool joinWaiting = false;
+        /// When this link gave a wrong code, in the last minute.
+        std::deque<Clock::time_point> misses;
     };
     struct Session {
         bool master = false;
         std::string name;
         /// What the name looks like, for telling it from the others of the room.
-        std::string skeleton;
+        NameLook look;
         std::string toolStateId;
         std::string address;
         /// A master's secret for resuming, a pupil's for coming back to its seat; neither is told to anyone else.
@@ -124,14 +134,17 @@ private:
     };
     /// The name of a pupil whose link went, held for her return.
     struct Seat {
+        NameLook look;
         std::string key;
         Clock::time_point until;
     };
     struct Room {
         std::string master;
         std::set<std::string> pupils;
-        /// By the skeletons of the names.
-        std::map<std::string, Seat> seats;
+        std::vector<Seat> seats;
+        /// The names that each source, and each pupil's page by its key, joined to the room, by their looks.
+        std::map<std::string, std::set<std::string>, std::less<>> namesOfSource;
+        std::map<std::string, std::set<std::string>, std::less<>> namesOfPage;
     };
     struct WaitingJoin {
         Outlet* outlet;
@@ -153,8 +166,8 @@ private:
     void closeRoom(const std::string& code, std::string_view why);
     void toMaster(Room& room, const Message& message);
     Message event(const std::string& code, const std::string& sender, Json body);
-    bool tooManyMisses(const std::string& address);
-    void countMiss(const std::string& address);
+    bool tooManyMisses(Link& link);
+    void countMiss(Link& link);
     std::string newSessionId() const;
     std::string newRoomCode() const;
     void sweepLocked();

@@ -435,17 +435,17 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
                 return refuse(refusal("503 The Classroom Is Full"));
             if (!isLoopback(request.source)) {
                 std::size_t waiting = 0;
-                for (const auto& [key, other] : _links) {
-                    if (other->source() != request.source)
-                        continue;
-                    const auto stage = _broker.stageOf(*other);
-                    waiting += stage == Broker::Stage::Unknown || stage == Broker::Stage::Greeted;
-                }
+                if (const auto same = _bySource.find(request.source); same != _bySource.end())
+                    for (auto* other : same->second) {
+                        const auto stage = _broker.stageOf(*other);
+                        waiting += stage == Broker::Stage::Unknown || stage == Broker::Stage::Greeted;
+                    }
                 if (waiting >= _bounds.waitingPerSource)
                     return refuse(refusal("429 Too Many Links"));
             }
             link = std::make_shared<Link>(*this, loop, request.socket, request.source, std::move(ended));
             _links[link.get()] = link;
+            _bySource[request.source].insert(link.get());
         }
         link->start(std::move(handshake.reply), std::string(request.rest));
     } catch (const std::exception& failure) {
@@ -490,6 +490,11 @@ std::size_t Links::count()
 void Links::forget(Link& link)
 {
     const std::lock_guard lock(_mutex);
+    if (const auto same = _bySource.find(link.source()); same != _bySource.end()) {
+        same->second.erase(&link);
+        if (same->second.empty())
+            _bySource.erase(same);
+    }
     _links.erase(&link);
 }
 

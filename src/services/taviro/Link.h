@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,9 @@ public:
     struct Bounds {
         /// All links at once.
         std::size_t maxLinks = 20'000;
-        /// Links of one source that are not yet in a group (nor a teacher's); the services' own computer is not
-        /// bounded.
-        std::size_t waitingPerSource = 20;
+        /// Links of one source that are not yet in a group (nor a teacher's): far above a school's pupils on the
+        /// pupils' page at once behind its one address. The services' own computer is not bounded.
+        std::size_t waitingPerSource = 2000;
         /// A link says HELLO within this, and a pupil's link joins a group within the next.
         std::chrono::seconds helloWithin{10};
         std::chrono::seconds groupWithin{60};
@@ -66,6 +67,8 @@ private:
     const Bounds _bounds;
     std::mutex _mutex;
     std::map<Link*, std::shared_ptr<Link>> _links;
+    /// The same links by their sources, so that a newcomer is judged by its own source's links alone.
+    std::map<std::string, std::set<Link*>, std::less<>> _bySource;
 };
 
 } // namespace vistrel::services::taviro

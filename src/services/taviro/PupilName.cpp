@@ -114,4 +114,13 @@ std::string nameSkeleton(std::string_view name)
     return skeletonOf(encode(folded));
 }
 
+NameLook::NameLook(std::string_view name) : skeleton(nameSkeleton(name))
+{
+    std::u32string folded;
+    for (const char32_t code : decode(name).value_or(U""))
+        if (!isSpace(static_cast<UChar32>(code)))
+            folded += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(code), U_FOLD_CASE_DEFAULT));
+    this->folded = skeletonOf(encode(folded));
+}
+
 } // namespace vistrel::services::taviro

@@ -15,4 +15,15 @@ std::optional<std::string> cleanPupilName(std::string_view given, std::size_t ma
 /// "rn" and "m"), whatever their case and spacing.
 std::string nameSkeleton(std::string_view name);
 
+/// A name's look, compared both ways that two names may look alike: reduced to its look and then folded, so that a
+/// capital's twin in another script is caught ("Bo" and "Βo"), and folded first, so that a capital that looks like
+/// another small letter is not taken for it ("KIM" and "Kim", where a capital I looks like a small l).
+struct NameLook {
+    std::string skeleton;
+    std::string folded;
+    NameLook() = default;
+    explicit NameLook(std::string_view name);
+    bool alike(const NameLook& other) const { return skeleton == other.skeleton || folded == other.folded; }
+};
+
 } // namespace vistrel::services::taviro

@@ -40,6 +40,9 @@ protected:
     Broker broker{[this](const std::string& line) { log.push_back(line); },
                   {.signedIn = [](std::int64_t id, const std::string& key) { return id == 7 && key == "key-of-7"; },
                    .pupilsPerDevice = 3,
+                   .namesPerPage = 2,
+                   .pupilsPerGroup = 8,
+                   .wrongCodesPerSource = 30,
                    .pendingBytes = 1 << 20},
                   [this] { return now; }};
     static inline const Json signIn = {
@@ -290,9 +293,10 @@ TEST_F(BrokerTest, OnlyTheBoardResumesItsSessionWithinAMinute)
     EXPECT_EQ(errorOf(late.last()), "error.router.unregistered_procedure");
 }
 
-TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatSource)
+// Behind a school's one address, one pupil's wrong codes stop her own link; only a flood stops the source.
+TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatLink)
 {
-    Peer teacher, guesser, other;
+    Peer teacher, guesser, classmate;
     const auto code = openRoom(teacher);
     send(connect(guesser, "10.0.0.7"), {1, "Taviro", {{"name", "Guesser"}}});
     for (int guess = 0; guess < 10; ++guess)
@@ -301,11 +305,22 @@ TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatSource)
     send(guesser, {32, "g", Json::object(), code});
     EXPECT_EQ(errorOf(guesser.last()), "error.broker.subscribe.too_many_attempts") << "not even the right one";
 
-    join(other, "Other", code, "10.0.0.8");
-    EXPECT_EQ(other.last().at(0), 33) << "another source is still judged";
+    join(classmate, "Classmate", code, "10.0.0.7");
+    EXPECT_EQ(classmate.last().at(0), 33) << "a late pupil behind the same address is judged";
     now += 61s;
     send(guesser, {32, "g", Json::object(), code});
     EXPECT_EQ(guesser.last().at(0), 33);
+
+    // A flood of guesses from one source, each link guessing less than its own bound, stops that source.
+    std::vector<Peer> flood(4);
+    for (auto& link : flood) {
+        send(connect(link, "10.0.0.9"), {1, "Taviro", {{"name", "G"}}});
+        for (int guess = 0; guess < 8; ++guess)
+            send(link, {32, "g", Json::object(), "00000000"});
+    }
+    Peer late;
+    join(late, "Late", code, "10.0.0.9");
+    EXPECT_EQ(errorOf(late.last()), "error.broker.subscribe.too_many_attempts");
 }
 
 // Many guessers at once slow the judging of whoever guessed wrong, and never keep out a pupil with the right code.
@@ -367,6 +382,15 @@ TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
         join(pupil, twin, code, "10.0.0.21");
         EXPECT_EQ(errorOf(pupil.last()), "error.broker.subscribe.name_taken") << twin;
     }
+    // Names that differ only in case are one, also where a capital looks like another small letter.
+    for (const auto& [held, twin] : {std::pair{"Kim", "KIM"}, {"Kim", "kim"}, {"Ann", "ANN"}, {"Il", "IL"}}) {
+        Peer first, second;
+        join(first, held, code, "10.0.0.30");
+        join(second, twin, code, "10.0.0.31");
+        EXPECT_EQ(errorOf(second.last()), "error.broker.subscribe.name_taken") << twin;
+        send(first, {34, code});
+    }
+    teacher.take();
     Peer rtl;
     join(rtl,
          "\xe2\x80\xae"
@@ -424,7 +448,9 @@ TEST_F(BrokerTest, APupilReturnsByHerKeyAndNoOneTakesHerSeat)
     EXPECT_EQ(later.last().at(0), 33);
 }
 
-TEST_F(BrokerTest, PupilsOfOneDeviceInAGroupAreBounded)
+// The names that one source or one pupil's page joins to a group are bounded over the group's life, so that leaving
+// makes no room for another name; coming back under one's own name is no new one. The group itself is bounded too.
+TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
 {
     Peer teacher;
     const auto code = openRoom(teacher);
@@ -434,10 +460,27 @@ TEST_F(BrokerTest, PupilsOfOneDeviceInAGroupAreBounded)
     EXPECT_EQ(pupils[2].last().at(0), 33);
     EXPECT_EQ(errorOf(pupils[3].last()), "error.broker.subscribe.too_many_pupils");
     EXPECT_EQ(pupils[4].last().at(0), 33) << "the teacher's own computer is not counted";
+    const auto key = pupilKeys[&pupils[0]];
     broker.detach(pupils[0]);
-    Peer again;
-    join(again, "P9", code, "10.0.0.2");
-    EXPECT_EQ(again.last().at(0), 33);
+    Peer other, back;
+    join(other, "P9", code, "10.0.0.2");
+    EXPECT_EQ(errorOf(other.last()), "error.broker.subscribe.too_many_pupils") << "leaving made no room";
+    join(back, "P0", code, "10.0.0.2", key);
+    EXPECT_EQ(back.last().at(0), 33) << "her own name again";
+
+    // One page, by its key, under name after name, from anywhere.
+    std::vector<Peer> names(3);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        join(names[index], "N" + std::to_string(index), code, "10.0.1." + std::to_string(index), key);
+        send(names[index], {34, code});
+    }
+    EXPECT_EQ(errorOf(names[2].take().at(0)), "error.broker.subscribe.too_many_pupils");
+
+    std::vector<Peer> more(5);
+    for (std::size_t index = 0; index < more.size(); ++index)
+        join(more[index], "M" + std::to_string(index), code, "10.0.2." + std::to_string(index));
+    EXPECT_EQ(more[3].last().at(0), 33);
+    EXPECT_EQ(errorOf(more[4].last()), "error.broker.subscribe.group_full") << "eight in the group";
 }
 
 } // namespace

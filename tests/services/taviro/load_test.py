@@ -1,5 +1,7 @@
 """A school's load on the services, on loopback: thousands of pupils' links in hundreds of groups, tool messages both
-ways, and one device opening links as fast as it can, while boards sign in, list their files and save.
+ways, a school whose classes all come from one address (its NAT or a tunnel), a class that joins within a second while
+its board sends screens, and one device opening links as fast as it can, while boards sign in, list their files and
+save.
 
     load_test.py PROGRAM [--full]
 
@@ -28,6 +30,11 @@ import websockets
 FULL = "--full" in sys.argv
 PROGRAM = next((a for a in sys.argv[1:] if not a.startswith("--")), "build/release/bin/vistrel-services")
 GROUPS, PUPILS, SECONDS = (300, 33, 60) if FULL else (30, 33, 10)
+# A school behind one address: its classes and their pupils.
+SCHOOL_CLASSES, SCHOOL_CLASS = (40, 25) if FULL else (10, 25)
+SCHOOL_ADDRESS = "10.200.0.1"
+# What one source may hold short of a group: far above a school's pupils on the pupils' page at once.
+WAITING_PER_SOURCE = 2000
 RATE = 1000  # tool messages a second each way
 TEACHER = {"users": [{"email": "ann@school.test", "name": "Ann", "password": "ann-secret", "type": "TEACHER",
                       "active": True, "acceptedTerms": True}]}
@@ -216,6 +223,107 @@ def judge(groups, sent):
             "p99 ms": round(latencies[int(len(latencies) * 0.99)] * 1000, 2)}
 
 
+async def school_behind_one_address(services, user):
+    """The classes of a school, all from one address, join their teachers' groups at once, and each pupil answers."""
+    boards = []
+    for _ in range(SCHOOL_CLASSES):
+        board = await connect(services.url)
+        await board.send(json.dumps([1, "Taviro", {"name": "ZendrikVistrel", "assumedMaster": True,
+                                                   "user_id": user["id"], "user_key": user["key"]}]))
+        await receive(board)
+        await board.send(json.dumps([32, "r", {}, ""]))
+        boards.append((board, (await receive(board))[2]))
+
+    async def pupil(code, name):
+        link = await connect(services.url, SCHOOL_ADDRESS)
+        await link.send(json.dumps([1, "Taviro", {"name": name}]))
+        await receive(link)
+        await link.send(json.dumps([32, "j", {}, code]))
+        reply = await receive(link)
+        if reply[0] == 33:
+            await link.send(json.dumps([16, "m", {}, "tool", [], {"toolID": "voteApp", "answer": name}]))
+        return link, reply
+
+    start = time.monotonic()
+    joined = await asyncio.gather(*(pupil(code, f"Pupil {n}") for _, code in boards for n in range(SCHOOL_CLASS)),
+                                  return_exceptions=True)
+    took = time.monotonic() - start
+    answers = 0
+    for board, _ in boards:
+        heard = set()
+        try:
+            while len(heard) < SCHOOL_CLASS:
+                body = (await receive(board, 30))[5]
+                if body.get("toolID") == "voteApp":
+                    heard.add(body["answer"])
+        except asyncio.TimeoutError:
+            pass
+        answers += len(heard)
+    links = [result[0] for result in joined if not isinstance(result, Exception)]
+    figures = {"pupils": SCHOOL_CLASSES * SCHOOL_CLASS,
+               "joined": sum(1 for result in joined if not isinstance(result, Exception) and result[1][0] == 33),
+               "answers heard": answers, "seconds": round(took, 1)}
+    await asyncio.gather(*(link.close() for link in links), *(board.close() for board, _ in boards))
+    return figures
+
+
+async def class_during_the_send_screen(services, user, pupils=30):
+    """A board sends its page twice a second while a class behind one address joins within a second; every pupil gets
+    in, and each is sent the latest page."""
+    board = await connect(services.url)
+    await board.send(json.dumps([1, "Taviro", {"name": "ZendrikVistrel", "assumedMaster": True,
+                                               "user_id": user["id"], "user_key": user["key"]}]))
+    await receive(board)
+    await board.send(json.dumps([32, "r", {}, ""]))
+    code = (await receive(board))[2]
+    screen = "x" * (1024 * 1024)
+    sending = True
+
+    async def send_screens():
+        n = 0
+        while sending:
+            n += 1
+            await board.send(json.dumps([16, "s", {}, "tool", [], {"toolID": "sendScreenApp", "n": n,
+                                                                   "bitmapData": screen}]))
+            await asyncio.sleep(0.5)
+        return n
+
+    sender = asyncio.create_task(send_screens())
+    await asyncio.sleep(1)
+
+    async def pupil(index):
+        await asyncio.sleep(index / pupils)
+        link = await connect(services.url, "10.201.0.1")
+        await link.send(json.dumps([1, "Taviro", {"name": f"Pupil {index}"}]))
+        await receive(link)
+        await link.send(json.dumps([32, "j", {}, code]))
+        return link, await receive(link)
+
+    joined = await asyncio.gather(*(pupil(index) for index in range(pupils)), return_exceptions=True)
+    await asyncio.sleep(2)
+    sending = False
+    last = await sender
+    got_latest = 0
+    for result in joined:
+        if isinstance(result, Exception) or result[1][0] != 33:
+            continue
+        seen = 0
+        try:
+            while seen < last:
+                message = await receive(result[0], 10)
+                if message[0] == 36:
+                    seen = message[5].get("n", seen)
+        except asyncio.TimeoutError:
+            pass
+        got_latest += seen == last
+    figures = {"pupils": pupils,
+               "joined": sum(1 for result in joined if not isinstance(result, Exception) and result[1][0] == 33),
+               "got the latest page": got_latest}
+    await asyncio.gather(*(result[0].close() for result in joined if not isinstance(result, Exception)),
+                         board.close())
+    return figures
+
+
 async def flood(url, seconds):
     """One device opening links as fast as it can, none saying HELLO."""
     opened = refused = 0
@@ -265,6 +373,15 @@ async def main():
         if figures["lost"] or figures["out of order"]:
             failures.append(f"messages lost or out of order: {figures}")
 
+        school = await school_behind_one_address(services, user)
+        print("a school behind one address:", school, " the services:", services.status())
+        if school["joined"] < school["pupils"] or school["answers heard"] < school["pupils"]:
+            failures.append(f"a school behind one address: {school}")
+        during = await class_during_the_send_screen(services, user)
+        print("a class joining within a second while its board sends its page:", during)
+        if during["joined"] < during["pupils"] or during["got the latest page"] < during["pupils"]:
+            failures.append(f"a class joining during the send screen: {during}")
+
         results = multiprocessing.Queue()
         flooding = multiprocessing.Process(target=flood_apart, args=(services.url, 5, results))
         flooding.start()
@@ -275,7 +392,7 @@ async def main():
         print("one device flooding:", flooded, " a board's calls meanwhile (s):",
               {k: round(v, 3) for k, v in calls.items()})
         failures += [f"{name} took {took:.2f} s while flooded" for name, took in calls.items() if took > BOARD_BOUND]
-        if flooded["opened"] > 20:
+        if flooded["opened"] > WAITING_PER_SOURCE:
             failures.append(f"one device held {flooded['opened']} links short of a group")
         closed = sum(link.closed for group in groups for link, _ in group.pupils)
         if closed:

@@ -212,6 +212,7 @@
             "error.broker.subscribe.name_taken": texts.nameTaken,
             "error.broker.subscribe.too_many_attempts": texts.tooManyCodes,
             "error.broker.subscribe.too_many_pupils": texts.tooManyPupils,
+            "error.broker.subscribe.group_full": texts.groupFull,
             "error.broker.invalid_name": texts.badName,
         };
         failJoin(reasons[error] || texts.noConnection);
