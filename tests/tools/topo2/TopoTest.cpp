@@ -501,6 +501,10 @@ TEST_F(Topo, APracticeInDutchRunsUnderThePointer)
     // The prompt leaves the score card in the menu bar in sight.
     const auto prompt = findByText("Stoppen met oefenen")->parent();
     EXPECT_FALSE(prompt->getBounds(stage).intersects(views()->practiceScoreView()->getBounds(stage)));
+    // The question is one line, as wide as the buttons let it be.
+    const auto question = findByText("Weet je zeker dat je wilt stoppen met oefenen?").as<TextField>();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->numLines(), 1);
     click(findByText("Annuleren"));
     advance(1100ms);
     EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);

@@ -120,6 +120,8 @@ void TopoViewController::init()
     _pauseAlert = make<ZdAlertOptionsModel>(
         AlertOptions{.title = _controller.text("practiceAlertPausedTitle"),
                      .description = TextField::escapeHtml(_controller.text("practiceAlertPausedSubTitle")),
+                     // As wide as its three buttons, so that the question need not wrap.
+                     .descriptionWidth = 400,
                      .buttons = {{_controller.text("cancel"), {this, [practice] { practice()->continuePractice(); }}},
                                  {_controller.text("restart"), {this, [practice] { practice()->resetPractice(true); }}},
                                  {_controller.text("finish"), {this, [practice] { practice()->finishPractice(); }}}}});
