@@ -67,9 +67,14 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     host = placeTool(288);
     EXPECT_EQ(views()->currentView(), TopoViewController::MAPSTANDARDVIEW);
     EXPECT_EQ(map()->selectedMapId(), 1);
-    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.4);
-    EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -175);
-    EXPECT_DOUBLE_EQ(zoomMap()->offsetY(), -125);
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.2);
+    EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -152);
+    EXPECT_DOUBLE_EQ(zoomMap()->offsetY(), -27.6);
+    // The whole of Europe shows, from Iceland to the Urals and from the North Cape to Cyprus.
+    for (const auto& country : category(0))
+        if (country->zoomLevel() == 0)
+            EXPECT_TRUE(zoomMap()->getBoundsOfMap().contains(country->x(), country->y()))
+                << country->text().toStdString();
     ASSERT_EQ(map()->itemCategories().size(), 7U);
     int items = 0;
     for (const auto& list : map()->itemCategories())
@@ -94,10 +99,14 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
 
     click(findByName("mcIconZoomIn"));
     advance(400ms);
-    EXPECT_NEAR(zoomMap()->scale(), 1.68, 1e-9);
+    EXPECT_NEAR(zoomMap()->scale(), 1.44, 1e-9);
     click(findByName("mcIconZoomOut"));
-    advance(400ms);
-    EXPECT_NEAR(zoomMap()->scale(), 1.4, 1e-9);
+    click(findByName("mcIconZoomOut"));
+    advance(700ms);
+    // Past the first level, as long as the map fills the view.
+    EXPECT_LT(zoomMap()->scale(), 1.2);
+    EXPECT_TRUE(
+        zoomMap()->mapSprite()->getBounds(zoomMap()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(0, 0, 850, 495)));
     // The map types' pictures, each the whole map drawn small, are made only when the settings first open.
     const auto panel = views()->topoSlideMenuView()->getChildAt(0).as<Sprite>();
     const auto mapType = panel->getChildByName("mapType0").as<Sprite>();
@@ -122,8 +131,8 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     EXPECT_TRUE(views()->legendas().at(2)->visible());
     click(findByName("mcIconZoom100"));
     advance(500ms);
-    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.4);
-    EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -175);
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.2);
+    EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -152);
     EXPECT_TRUE(views()->legendas().at(2)->open());
     EXPECT_TRUE(views()->legendas().at(1)->open());
     saveScreenshot("topo-288-relief");
@@ -165,7 +174,7 @@ TEST_F(Topo, BackFromAReopenedPracticeShowsTheNamesOfTheMapsScale)
     advance(1s);
     EXPECT_EQ(views()->currentView(), TopoViewController::MAPSTANDARDVIEW);
     EXPECT_EQ(shown(), before);
-    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.4);
+    EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.2);
     saveScreenshot("topo-288-back");
 }
 
@@ -422,6 +431,10 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
         for (const auto& list : map()->itemCategories())
             for (const auto& item : list)
                 EXPECT_FALSE(item->visible() && item->zoomLevel() > level) << item->text().toStdString();
+        // Every region of the map is in view, with room for its name.
+        const QRectF seen = zoomMap()->getBoundsOfMap().adjusted(10, 10, -10, -10);
+        for (const auto& region : category(0))
+            EXPECT_TRUE(seen.contains(region->x(), region->y())) << region->text().toStdString();
         saveScreenshot(QString("topo-%1-map").arg(id));
         host->destroy();
     }

@@ -54,11 +54,17 @@ void MapController::init()
     _view->addChild(_mapItemLayer);
     _view->setName("mapView");
     _zoomMap->setInputArea(_view);
-    const auto& levels = _controller.zoomLevels();
-    if (!levels.empty())
-        _zoomMap->setScaleLimits(levels.front(), levels.back());
     _zoomMap->setOnMapUpdate({this, &MapController::mapUpdated});
     _zoomMap->setMapSprite(picture(0));
+    const auto& levels = _controller.zoomLevels();
+    if (!levels.empty()) {
+        // Zooming out goes past the first level, as long as the map picture fills the view.
+        const QRectF whole = _zoomMap->mapSprite()->getBounds(_zoomMap->mapSprite().get());
+        const double fit = whole.isEmpty()
+                               ? levels.front()
+                               : std::max(_controller.width() / whole.width(), _controller.height() / whole.height());
+        _zoomMap->setScaleLimits(std::min(levels.front(), fit), levels.back());
+    }
     toDefaultPosition();
     saveMapData();
     _zoomMap->updateMap();
@@ -347,7 +353,7 @@ void MapController::loadState(const QJsonObject& data)
         };
         double scale = number("mapScale", _zoomMap->scale());
         if (!levels.empty())
-            scale = std::clamp(scale, levels.front(), levels.back());
+            scale = std::clamp(scale, _zoomMap->smallestScale(), levels.back());
         return Position{scale, number("mapX", _zoomMap->offsetX()), number("mapY", _zoomMap->offsetY())};
     };
     if (_zoomMap) {

@@ -24,6 +24,7 @@ public:
     double viewWidth() const { return _width; }
     double viewHeight() const { return _height; }
     void setScaleLimits(double smallest, double largest);
+    double smallestScale() const { return _smallest; }
     /// The part of the picture in the window, in the picture's coordinates.
     QRectF getBoundsOfMap() const;
 
