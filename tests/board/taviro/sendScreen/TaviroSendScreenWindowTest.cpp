@@ -234,10 +234,9 @@ TEST_F(TaviroSendScreenWindowTest, LiveModeFollowsUpToFourPupilsAndEndsForEachOf
     EXPECT_FALSE(menuBar()->hint()) << "once a run";
 }
 
-TEST_F(TaviroSendScreenWindowTest, AWaitScreenThatIsResetTellsThePupilsAndTakesOnlyItsOwnMarksAway)
+TEST_F(TaviroSendScreenWindowTest, AWaitScreenButtonThatStartsAfreshLeavesThePupilsPaused)
 {
     const auto users = connection->bridge->pupils;
-    users->getUserByName("Eva")->locked = true;
     sendAndShowResults();
     click(button("taviroSendScreenWait"));
     EXPECT_EQ(button("taviroSendScreenWait")->text(), "Resume");
@@ -249,17 +248,30 @@ TEST_F(TaviroSendScreenWindowTest, AWaitScreenThatIsResetTellsThePupilsAndTakesO
     for (const auto& [name, user] : users->pupils)
         EXPECT_TRUE(user->locked) << name.toStdString();
 
+    // Sharing again starts the button afresh and sends only the page.
     connection->bridge->sent.clear();
     click(button("backToVistrel"));
     advance(700ms);
     click(button("taviroScreenReShare"));
     advance(100ms);
     click(findByText("Continue"));
-    EXPECT_THAT(connection->bridge->types(), ElementsAre("waitScreen", "startSendingScreen"));
-    EXPECT_EQ(connection->bridge->sent.front().message.value("active"), false);
+    EXPECT_THAT(connection->bridge->types(), ElementsAre("startSendingScreen"));
     EXPECT_EQ(button("taviroSendScreenWait")->text(), "Pause");
-    EXPECT_FALSE(users->getUserByName("Ann")->locked);
-    EXPECT_TRUE(users->getUserByName("Eva")->locked) << "paused before, by the teacher";
+
+    // So does closing the activity: the pupils keep their marks, which their own pause buttons show and undo.
+    click(button("taviroSendScreenWait"));
+    connection->bridge->sent.clear();
+    click(findByName("taviroMenuBarClose"));
+    advance(100ms);
+    click(findByText("Continue"));
+    advance(1s);
+    EXPECT_THAT(connection->bridge->types(), ElementsAre("sendScreenDone"));
+    for (const auto& [name, user] : users->pupils)
+        EXPECT_TRUE(user->locked) << name.toStdString();
+    window->openWindow();
+    advance(700ms);
+    ASSERT_TRUE(button("taviroSendScreenWait"));
+    EXPECT_EQ(button("taviroSendScreenWait")->text(), "Pause");
 }
 
 TEST_F(TaviroSendScreenWindowTest, APupilsFlyoutListsTheNewestScreenFirstAndRemovingOneMovesTheRowsBelowUp)

@@ -378,31 +378,18 @@ void TaviroVistrelSendScreenMenuBar::onWaitScreenButton()
     setWaitLabel();
     if (const Ref<TaviroVistrelSendScreenLogic> logic = _logic)
         logic->activateWaitScreen(_waitScreenOn);
-    _pausedByWaitScreen.clear();
-    for (const auto& pupil : listedPupils()) {
-        if (_waitScreenOn && !pupil->locked)
-            _pausedByWaitScreen.insert(pupil->name);
+    for (const auto& pupil : listedPupils())
         pupil->locked = _waitScreenOn;
-    }
 }
 
 void TaviroVistrelSendScreenMenuBar::resetWaitButton()
 {
     if (!_waitScreenOn)
         return;
-    // The pupils' devices leave the wait screen too, and only the marks that it set are taken away again.
+    // Only the button starts afresh: the pupils stay paused, as their marks say, until the teacher lets them go on,
+    // in the pupils' list or with the next wait screen.
     _waitScreenOn = false;
     setWaitLabel();
-    if (const Ref<TaviroVistrelSendScreenLogic> logic = _logic) {
-        logic->activateWaitScreen(false);
-        if (const auto& bridge = logic->taviroBridge()) {
-            for (const auto& name : _pausedByWaitScreen) {
-                if (const auto pupil = bridge->users()->getUserByName(name))
-                    pupil->locked = false;
-            }
-        }
-    }
-    _pausedByWaitScreen.clear();
 }
 
 void TaviroVistrelSendScreenMenuBar::setWaitLabel()

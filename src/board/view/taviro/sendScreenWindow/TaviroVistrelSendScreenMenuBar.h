@@ -116,8 +116,6 @@ private:
     bool _sent = false;
     bool _fullScreen = false;
     bool _waitScreenOn = false;
-    /// The pupils that the wait screen marked as paused, by name.
-    std::set<QString> _pausedByWaitScreen;
     bool _usersShown = true;
     bool _liveModeOn = false;
     std::vector<Ref<TaviroUserModel>> _livePupils;
