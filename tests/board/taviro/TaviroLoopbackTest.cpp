@@ -189,11 +189,14 @@ TEST_F(TaviroLoopbackTest, ARaceWithoutPupilsWaitsOnTheNoMembersPageAndStartsOnc
     EXPECT_EQ(probe->log().last(), "activated, waiting");
     EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGENOMEMBERS);
     advance(1s);
-    EXPECT_TRUE(findByText(Config::text("numberOfActiveParticipants") + " 00"));
+    EXPECT_TRUE(findByText(Config::text("numberOfActiveParticipants") + " 0"));
+    EXPECT_TRUE(findByText(Config::text("taviroNoUsersToolInfo")));
 
     const auto ann = join("Ann");
     advance(1s);
     EXPECT_TRUE(findByText(Config::text("numberOfActiveParticipants") + " 01"));
+    EXPECT_FALSE(findByText(Config::text("taviroNoUsersToolInfo"))) << "a pupil has joined";
+    EXPECT_TRUE(findByText(Config::text("taviroUsersJoinedToolInfo")));
     EXPECT_TRUE(probe->log().filter("changed").isEmpty());
     click(findByText(Config::text("taviro2Deelnemen")));
     advance(1s);

@@ -263,7 +263,7 @@ TEST_F(TaviroVistrelLogicTest, AToolThatNeedsPupilsStartsFromTheNoMembersPage)
     openGroup();
     logic->taviroToolsBridge()->activateTaviro(race->model);
     EXPECT_EQ(takeLog().last(), "page pageNoMembers");
-    EXPECT_EQ(screens->userCount, 0);
+    EXPECT_EQ(screens->userCount, -1) << "the page opens with its own single 0";
     EXPECT_TRUE(race->changes.empty());
 
     socket()->receive(R"([36,"12345678",1,{},[],{"event":"subscribed","subscription":"P1","name":"Ann"}])");

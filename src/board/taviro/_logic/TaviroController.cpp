@@ -94,7 +94,7 @@ void TaviroController::activateTool()
     const auto active = _tools->activeTool();
     if (!active)
         return;
-    if (active->requireMembersToStart && _users->getNROfActiveUsers() == 0) {
+    if (active->requireMembersToStart && _users->getNROfConnectedUsers() == 0) {
         active->taviroActive = false;
         showNoUserMessage({this, &TaviroController::activateTool});
         return;

@@ -211,7 +211,9 @@ void TaviroVistrelLogic::showNoUserMessage(const Callback<void()>& onStart)
     if (!_dialog)
         return;
     _dialog->openNoMembersPage(onStart);
-    _dialog->updateUserCount(_controller->users()->getNROfActiveUsers());
+    // The page opens with a plain 0; a count that is there already shows in its two-digit form.
+    if (const int pupils = _controller->users()->getNROfConnectedUsers(); pupils > 0)
+        _dialog->updateUserCount(pupils);
 }
 
 void TaviroVistrelLogic::destroy()
@@ -256,7 +258,7 @@ void TaviroVistrelLogic::dialogClosed()
 void TaviroVistrelLogic::userChanged(TaviroUserEvent& /*event*/)
 {
     if (_dialog)
-        _dialog->updateUserCount(_controller->users()->getNROfActiveUsers());
+        _dialog->updateUserCount(_controller->users()->getNROfConnectedUsers());
 }
 
 void TaviroVistrelLogic::openPage(const QString& page)

@@ -305,6 +305,8 @@ void TaviroVistrelConnectionDialog::updateUserCount(int count)
         return;
     _start->setButtonEnabled(count > 0);
     _count->setText(Config::text("numberOfActiveParticipants") + " " + QString("%1").arg(count, 2, 10, QChar('0')));
+    // Once a pupil is in, the page no longer says that none has joined.
+    _noUsersInfo->setText(Config::text(count > 0 ? "taviroUsersJoinedToolInfo" : "taviroNoUsersToolInfo"));
 }
 
 void TaviroVistrelConnectionDialog::gotoPage(const QString& page)
