@@ -58,6 +58,27 @@ TEST(WordSearchRules, HidesEveryWordGrowingTheGridWhereNeeded)
             }
         }
     }
+    // An emoji or a letter with a combining accent takes one cell and is found either way.
+    const QString cat = QString::fromUtf8("\xF0\x9F\x90\xB1"), accented = QString::fromUtf8("e\xCC\x81");
+    for (int round = 0; round < 10; ++round) {
+        const Grid grid = rules::generate({.inputWords = {cat + "kat" + cat, "caf" + accented},
+                                           .boardSize = 10,
+                                           .letters = 1,
+                                           .searchDirectionHorizontalInverted = true,
+                                           .searchDirectionDiagonal = true});
+        ASSERT_EQ(grid.usedWords.size(), 2u);
+        expectPlaced(grid);
+        for (const WordSearchModel& used : grid.usedWords) {
+            const Cell from = used.startPosition, to = used.endPosition;
+            EXPECT_EQ(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) + 1,
+                      used.word.startsWith(cat) ? 5 : 4);
+            EXPECT_EQ(checkIfWordFound(grid, to, from), std::optional<std::size_t>(&used - grid.usedWords.data()));
+        }
+        for (const auto& column : grid.letters)
+            for (const QString& letter : column)
+                EXPECT_TRUE(letter == cat || letter == accented ||
+                            (letter.size() == 1 && !letter.front().isSurrogate()));
+    }
     // Without words the grid keeps its size, and more than thirty give thirty.
     EXPECT_EQ(rules::generate({.boardSize = 15}).size, 15);
     QStringList many;

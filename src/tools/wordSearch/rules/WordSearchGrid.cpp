@@ -3,6 +3,7 @@
 #include "platform/time/Clock.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <set>
@@ -18,6 +19,20 @@ constexpr int MAX_STEPS = 100;
 int sign(int value)
 {
     return (value > 0) - (value < 0);
+}
+
+/// What the cells of a word hold: each a character as the reader sees it, such as a letter with its accent or an
+/// emoji, which is never split over two cells.
+QStringList lettersOf(const QString& word)
+{
+    QStringList letters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    while (finder.toNextBoundary() != -1) {
+        letters.append(word.mid(from, finder.position() - from));
+        from = finder.position();
+    }
+    return letters;
 }
 
 class Generator {
@@ -38,7 +53,7 @@ public:
         }
         // Longest first, the earliest among equals.
         std::stable_sort(queue.begin(), queue.end(),
-                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
+                         [](const QString& a, const QString& b) { return lettersOf(a).size() > lettersOf(b).size(); });
         while (!queue.isEmpty() && !attempt(queue) && _grid.size < LARGEST_GRID)
             ++_grid.size;
         if (queue.isEmpty())
@@ -60,7 +75,7 @@ private:
         QStringList missing;
         for (int step = 0; step < std::min<int>(MAX_STEPS, int(queue.size())); ++step) {
             const QString& word = queue.at(step);
-            if (word.size() > _grid.size)
+            if (lettersOf(word).size() > _grid.size)
                 return false;
             if (step == 0)
                 placeFirst(word);
@@ -76,7 +91,7 @@ private:
 
     void placeFirst(const QString& word)
     {
-        const int n = _grid.size, length = int(word.size());
+        const int n = _grid.size, length = int(lettersOf(word).size());
         bool reversed = Random::next() < 0.5;
         if (!_settings.searchDirectionHorizontalInverted)
             reversed = false;
@@ -93,10 +108,11 @@ private:
 
     bool placeCrossing(const QString& word)
     {
-        for (int i = 0; i < word.size(); ++i) {
+        const QStringList letters = lettersOf(word);
+        for (int i = 0; i < letters.size(); ++i) {
             for (int x = 0; x < _grid.size; ++x) {
                 for (int y = 0; y < _grid.size; ++y) {
-                    if (_grid.letters.at(std::size_t(x)).at(std::size_t(y)) == word.at(i) &&
+                    if (_grid.letters.at(std::size_t(x)).at(std::size_t(y)) == letters.at(i) &&
                         tryToPlaceWordAt(word, x, y, i))
                         return true;
                 }
@@ -150,14 +166,15 @@ private:
     bool fits(const QString& word, Cell start, Cell step) const
     {
         bool onFreeCell = false;
-        for (int k = 0; k < word.size(); ++k) {
+        const QStringList letters = lettersOf(word);
+        for (int k = 0; k < letters.size(); ++k) {
             const Cell cell{start.x + k * step.x, start.y + k * step.y};
             if (!_grid.inside(cell))
                 return false;
             const QString& held = _grid.at(cell);
             if (held == EMPTY)
                 onFreeCell = true;
-            else if (held != word.at(k))
+            else if (held != letters.at(k))
                 return false;
         }
         return onFreeCell;
@@ -165,10 +182,11 @@ private:
 
     void write(const QString& word, Cell start, Cell step)
     {
-        const int last = int(word.size()) - 1;
+        const QStringList letters = lettersOf(word);
+        const int last = int(letters.size()) - 1;
         for (int k = 0; k <= last; ++k) {
             const int x = start.x + k * step.x, y = start.y + k * step.y;
-            _grid.letters.at(std::size_t(x)).at(std::size_t(y)) = word.at(k);
+            _grid.letters.at(std::size_t(x)).at(std::size_t(y)) = letters.at(k);
         }
         _grid.usedWords.push_back(
             {.word = word, .startPosition = start, .endPosition = {start.x + last * step.x, start.y + last * step.y}});
@@ -270,13 +288,13 @@ std::vector<Cell> cellsBetween(Cell start, Cell end)
 
 std::pair<QString, QString> wordBetween(const Grid& grid, Cell start, Cell end)
 {
-    QString forward;
+    QString forward, backward;
     for (const Cell& cell : cellsBetween(start, end)) {
-        if (grid.inside(cell))
+        if (grid.inside(cell)) {
             forward += grid.at(cell);
+            backward.prepend(grid.at(cell));
+        }
     }
-    QString backward = forward;
-    std::reverse(backward.begin(), backward.end());
     return {forward, backward};
 }
 
