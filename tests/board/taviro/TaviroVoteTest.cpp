@@ -517,6 +517,25 @@ TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
     EXPECT_EQ(menu()->startButton()->text(), "Stop voting");
 }
 
+TEST_F(TaviroVoteTest, OpeningTheVoteAgainAfterItEndedShowsNoOldAnswers)
+{
+    pupil("Ann");
+    pupil("Bob");
+    openWindow();
+    window->startVote(0);
+    answer("Ann", 1);
+    window->stopVoting();
+    window->saveResults();
+    advance(3s);
+    EXPECT_EQ(window->resultsTitle(), "Results (01/02)");
+    // The teacher opens the vote again from the classroom, and unfolds the bar.
+    openWindow();
+    click(menu()->resultsButton());
+    advance(1s);
+    EXPECT_EQ(window->resultsTitle(), "Results (00/02)");
+    EXPECT_TRUE(window->results()->rows().empty());
+}
+
 class TaviroVoteGermanTest : public TaviroVoteTest {
 protected:
     QString locale() const override { return "de_DE"; }

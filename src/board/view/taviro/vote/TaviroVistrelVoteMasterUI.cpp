@@ -56,6 +56,11 @@ void TaviroVistrelVoteMasterUI::openWindow()
     } else {
         _menu->setBar(bar());
         _menu->clear();
+        // A vote that another activity ended, or whose results went to the page, is not shown again.
+        if (!_logic->voting()) {
+            _results->setData({});
+            _logic->clear();
+        }
     }
     writeTitle();
     applyBarModel(true);
