@@ -237,14 +237,19 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
             if (master.outlet) {
                 master.outlet->drop(1001, "Replaced by a new link.");
                 _links.at(master.outlet).session.clear();
+                master.handedOver = master.sent.empty() ? master.handedOver : master.sent.back().id;
             }
             master.outlet = &outlet;
             master.address = link.address;
             link.session = resumed;
             reply(outlet, text(Json::array({WELCOME, resumed, {{"resumeKey", master.key}}})));
-            master.pendingBytes = 0;
-            for (const auto& pending : std::exchange(master.pending, {}))
-                outlet.deliver(pending, Delivery::ToTeacher);
+            // What the board missed: after the last event it saw, or else after what its old link was given.
+            const auto seen = details.find("lastEvent");
+            const auto after =
+                seen != details.end() && seen->is_number_integer() ? seen->get<std::int64_t>() : master.handedOver;
+            for (const auto& sent : master.sent)
+                if (sent.id > after)
+                    outlet.deliver(sent.text, Delivery::ToTeacher);
             return;
         }
         if (!signedIn)
@@ -425,7 +430,7 @@ void Broker::publish(Link& link, const Json& message)
     }
     const bool disconnect = message[3] == "controller" && body.value("action", Json()) == "disconnect";
     const auto delivery = message[3] == "tool" ? Delivery::Replaceable : Delivery::Kept;
-    const auto delivered = event(code, link.session, std::move(body));
+    const auto delivered = event(code, link.session, std::move(body)).text;
     for (const auto& id : addressees) {
         // A pupil who has joined again is still named at its old id for a while; that id leads nowhere.
         if (!room->second.pupils.contains(id))
@@ -463,8 +468,8 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
     }
     if (const auto master = _sessions.find(room->second.master); master != _sessions.end()) {
         master->second.room.clear();
-        master->second.pending.clear();
-        master->second.pendingBytes = 0;
+        master->second.sent.clear();
+        master->second.sentBytes = 0;
         if (master->second.outlet)
             reply(*master->second.outlet, text(Json::array({UNSUBSCRIBED, code})));
     }
@@ -472,21 +477,45 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
     _log("room closed " + code + ", " + std::string(why));
 }
 
-void Broker::toMaster(Room& room, const Message& message)
+void Broker::toMaster(Room& room, Sent event)
 {
     auto& master = _sessions.at(room.master);
+    const auto now = event.at;
+    forgetSent(master, now);
+    const auto full = [&] {
+        return master.sent.size() >= maxPending || master.sentBytes + event.text->size() > _rules.pendingBytes;
+    };
+    // For a board that is there, the oldest make room; for one that is away, later ones are not kept.
+    while (master.outlet && !master.sent.empty() && full()) {
+        master.sentBytes -= master.sent.front().text->size();
+        master.sent.pop_front();
+    }
     if (master.outlet)
-        master.outlet->deliver(message, Delivery::ToTeacher);
-    else if (master.pending.size() < maxPending && master.pendingBytes + message->size() <= _rules.pendingBytes) {
-        master.pendingBytes += message->size();
-        master.pending.push_back(message);
+        master.outlet->deliver(event.text, Delivery::ToTeacher);
+    if (!full()) {
+        master.sentBytes += event.text->size();
+        master.sent.push_back(std::move(event));
     }
 }
 
-Message Broker::event(const std::string& code, const std::string& sender, Json body)
+void Broker::forgetSent(Session& master, Clock::time_point now)
 {
-    return std::make_shared<const std::string>(
-        text(Json::array({EVENT, code, ++_publications, {{"session", sender}}, Json::array(), std::move(body)})));
+    if (!master.outlet)
+        return;
+    while (!master.sent.empty() && now - master.sent.front().at > keptForTheBoard) {
+        master.sentBytes -= master.sent.front().text->size();
+        master.handedOver = master.sent.front().id;
+        master.sent.pop_front();
+    }
+}
+
+Broker::Sent Broker::event(const std::string& code, const std::string& sender, Json body)
+{
+    const auto id = ++_publications;
+    return {.id = id,
+            .text = std::make_shared<const std::string>(
+                text(Json::array({EVENT, code, id, {{"session", sender}}, Json::array(), std::move(body)}))),
+            .at = _clock()};
 }
 
 void Broker::note(const std::string& line) const
@@ -507,8 +536,11 @@ void Broker::detach(Outlet& outlet)
     if (session == _sessions.end() || session->second.outlet != &outlet)
         return;
     if (session->second.master) {
-        session->second.outlet = nullptr;
-        session->second.away = _clock();
+        auto& master = session->second;
+        master.outlet = nullptr;
+        master.away = _clock();
+        if (!master.sent.empty())
+            master.handedOver = master.sent.back().id;
         return;
     }
     if (const auto room = _rooms.find(session->second.room); room != _rooms.end())
@@ -539,6 +571,8 @@ void Broker::sweepLocked()
         session = _sessions.erase(session);
     }
     judgeWaitingJoins();
+    for (auto& [id, session] : _sessions)
+        forgetSent(session, now);
     for (auto& [code, room] : _rooms)
         std::erase_if(room.seats, [&](const Seat& seat) { return seat.until <= now; });
     for (auto& [address, misses] : _misses)

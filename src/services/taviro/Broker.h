@@ -65,8 +65,8 @@ public:
         /// Wrong codes from one source in a minute, past which the source is refused for the minute; one link is
         /// refused after maxWrongCodesPerMinute of its own.
         std::size_t wrongCodesPerSource = 200;
-        /// What waits for an absent teacher: well below what a link may hold unsent, so that it never ends the link
-        /// that comes back for it.
+        /// What is kept for a teacher's board that may have lost it, or is away: well below what a link may hold
+        /// unsent, so that it never ends the link that comes back for it.
         std::size_t pendingBytes = std::size_t{16} * 1024 * 1024;
     };
 
@@ -90,6 +90,9 @@ public:
     Stage stageOf(Outlet& outlet);
 
     static constexpr auto masterGrace = std::chrono::seconds(60);
+    /// How long an event stays kept for a board whose link is still there: longer than a link that went silent takes
+    /// to be noticed (Links ends a board's link after ten silent seconds).
+    static constexpr auto keptForTheBoard = std::chrono::seconds(30);
     /// How long the name of a pupil whose link went stays hers (a phone asleep, a tablet out of reach).
     static constexpr auto seatGrace = std::chrono::minutes(15);
     /// The teacher's board calls every 3 s: a link that has been silent longer than two calls counts as gone.
@@ -114,6 +117,12 @@ private:
         /// When this link gave a wrong code, in the last minute.
         std::deque<Clock::time_point> misses;
     };
+    /// An event as the broker numbered it.
+    struct Sent {
+        std::int64_t id = 0;
+        Message text;
+        Clock::time_point at;
+    };
     struct Session {
         bool master = false;
         std::string name;
@@ -128,9 +137,13 @@ private:
         std::string room;
         /// When the link went, for a master.
         Clock::time_point away;
-        /// What happened in the room while the master was away.
-        std::vector<Message> pending;
-        std::size_t pendingBytes = 0;
+        /// What happened in the room lately, for a board: what its link may have lost before it was noticed to be
+        /// gone, and what came while it was away. A board that comes back is given what came after the last event it
+        /// says it saw, once and in order.
+        std::deque<Sent> sent;
+        std::size_t sentBytes = 0;
+        /// The last event handed to the board's link before it went, for a board that does not say what it saw.
+        std::int64_t handedOver = 0;
     };
     /// The name of a pupil whose link went, held for her return.
     struct Seat {
@@ -164,8 +177,10 @@ private:
     void leaveRoom(const std::string& pupil, std::string_view event);
     /// The code must not be a session's own, since it clears the sessions' codes.
     void closeRoom(const std::string& code, std::string_view why);
-    void toMaster(Room& room, const Message& message);
-    Message event(const std::string& code, const std::string& sender, Json body);
+    void toMaster(Room& room, Sent event);
+    Sent event(const std::string& code, const std::string& sender, Json body);
+    /// Lets go of what a board's link, heard from since, surely received.
+    void forgetSent(Session& master, Clock::time_point now);
     bool tooManyMisses(Link& link);
     void countMiss(Link& link);
     std::string newSessionId() const;

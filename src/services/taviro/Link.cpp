@@ -24,9 +24,12 @@ using Clock = std::chrono::steady_clock;
 
 /// Small messages go out together, a large one alone: what is not yet on its way may still give way.
 constexpr std::size_t batchBytes = std::size_t{64} * 1024;
-/// A silent client is asked for a pong, and dropped when none comes.
+/// A silent client is asked for a pong, and dropped when none comes. A teacher's board calls every 3 s: its link is
+/// given up sooner, so that what its pupils say meanwhile is kept for it to come back for.
 constexpr auto pingAfter = 20s;
 constexpr auto dropAfter = 45s;
+constexpr auto teacherPingAfter = 6s;
+constexpr auto teacherDropAfter = 15s;
 constexpr auto closeWait = 2s;
 constexpr auto tickEvery = 1s;
 
@@ -323,15 +326,17 @@ private:
             return;
         const auto now = Clock::now();
         const auto silence = now - _lastHeard;
-        if (silence > dropAfter || (_closedAt && now - *_closedAt > closeWait))
+        const auto age = now - _opened;
+        const auto stage = age > std::min(_owner._bounds.helloWithin, teacherPingAfter) ? _owner._broker.stageOf(*this)
+                                                                                        : Broker::Stage::Unknown;
+        const bool teacher = stage == Broker::Stage::Teacher;
+        if (silence > (teacher ? teacherDropAfter : dropAfter) || (_closedAt && now - *_closedAt > closeWait))
             return end();
-        if (silence > pingAfter && !_pinged) {
+        if (silence > (teacher ? teacherPingAfter : pingAfter) && !_pinged) {
             _pinged = true;
             control(frame(Opcode::Ping, {}));
         }
-        const auto age = now - _opened;
         if (age > _owner._bounds.helloWithin) {
-            const auto stage = _owner._broker.stageOf(*this);
             if (stage == Broker::Stage::Unknown)
                 drop(1008, "No HELLO came.");
             else if (stage == Broker::Stage::Greeted && age > _owner._bounds.groupWithin)

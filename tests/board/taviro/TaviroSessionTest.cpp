@@ -83,6 +83,8 @@ TEST_F(TaviroSessionTest, AfterALossTriesEverySecondAndGreetsWithTheSessionItHad
     connect();
     socket(0)->open();
     socket(0)->receive(R"([2,"S1",{"resumeKey":"K1"}])");
+    socket(0)->receive(R"([36,"12345678",17,{"session":"P"},[],{"event":"tool","name":"Ann"}])");
+    socket(0)->receive(R"([36,"12345678",23,{"session":"P"},[],{"event":"tool","name":"Ann"}])");
     takeEvents();
 
     socket(0)->drop();
@@ -104,8 +106,8 @@ TEST_F(TaviroSessionTest, AfterALossTriesEverySecondAndGreetsWithTheSessionItHad
     EXPECT_EQ(takeEvents().last(), "RECONNECTED");
     EXPECT_EQ(parseJson(last()->sent.at(0)),
               parseJson(QString(R"([1,"Taviro",{"name":"ZendrikVistrel","assumedMaster":true,)"
-                                R"("session":"S1","connected":true,"resumeKey":"K1"}])")))
-        << "the broker's key for resuming goes with the session";
+                                R"("session":"S1","connected":true,"resumeKey":"K1","lastEvent":23}])")))
+        << "the broker's key for resuming goes with the session, and the last event heard";
     last()->receive(R"([2,"S2",{}])");
     EXPECT_EQ(takeEvents(), (QStringList{"CONNECTED", "MESSAGE"}));
 

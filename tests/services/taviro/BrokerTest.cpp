@@ -294,6 +294,70 @@ TEST_F(BrokerTest, OnlyTheBoardResumesItsSessionWithinAMinute)
 }
 
 // Behind a school's one address, one pupil's wrong codes stop her own link; only a flood stops the source.
+// A board's link may go silent (a Wi-Fi drop) or be reset without the services noticing at once: what its pupils say
+// meanwhile reaches the board that comes back within its minute, after the last event it says it saw, once and in
+// order.
+TEST_F(BrokerTest, ABoardThatComesBackIsGivenWhatItMissedOnceAndInOrder)
+{
+    Peer teacher, ann;
+    const auto code = openRoom(teacher);
+    join(ann, "Ann", code);
+    const auto seen = teacher.last().at(2).get<std::int64_t>();
+    const auto answer = [&](int n) {
+        send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", n}}});
+    };
+    const auto numbers = [](const std::vector<Json>& messages) {
+        std::vector<int> found;
+        for (const auto& message : messages)
+            if (message.at(0) == 36 && message.at(5).contains("n"))
+                found.push_back(message.at(5).at("n"));
+        return found;
+    };
+
+    // Silent: the answers go to a link that no longer leads anywhere.
+    now += 2s;
+    for (int n = 1; n <= 3; ++n)
+        answer(n);
+    EXPECT_EQ(teacher.take().size(), 3u) << "written to the old link";
+    now += 10s;
+    Peer back;
+    auto hello = resume();
+    hello[2]["lastEvent"] = seen;
+    send(connect(back, "10.0.0.1"), hello);
+    EXPECT_EQ(teacher.dropped, 1001);
+    broker.detach(teacher);
+    EXPECT_EQ(numbers(back.take()), (std::vector<int>{1, 2, 3}));
+    answer(4);
+    EXPECT_EQ(numbers(back.take()), std::vector<int>{4}) << "once";
+
+    // Reset: an answer right after it, and more while the board is away.
+    answer(5);
+    const auto fifth = back.last().at(2).get<std::int64_t>();
+    answer(6);
+    broker.detach(back);
+    now += 2s;
+    answer(7);
+    Peer again;
+    hello[2]["lastEvent"] = fifth;
+    send(connect(again, "10.0.0.1"), hello);
+    EXPECT_EQ(numbers(again.take()), (std::vector<int>{6, 7}));
+
+    // A board that does not say what it saw is given what came after its link went; what a link that was heard from
+    // long since surely got is let go.
+    now += Broker::keptForTheBoard + 1s;
+    answer(8);
+    broker.detach(again);
+    answer(9);
+    Peer plain;
+    send(connect(plain, "10.0.0.1"), resume());
+    EXPECT_EQ(numbers(plain.take()), std::vector<int>{9});
+    broker.detach(plain);
+    Peer forgetful;
+    hello[2]["lastEvent"] = 0;
+    send(connect(forgetful, "10.0.0.1"), hello);
+    EXPECT_EQ(numbers(forgetful.take()), (std::vector<int>{8, 9}));
+}
+
 TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatLink)
 {
     Peer teacher, guesser, classmate;

@@ -38,6 +38,7 @@ void Taviro::connect(const TaviroIPModel& server, const QJsonObject& welcomeDeta
     _welcomed = false;
     _server = server;
     _welcomeDetails = welcomeDetails;
+    _lastEvent = 0;
     _certificateProblem = _failedCertificate = CertificateProblem::None;
     if (!_welcomeInterceptorAdded) {
         _welcomeInterceptorAdded = true;
@@ -132,6 +133,12 @@ void Taviro::socketOpened(const Weak<IWebsocket>& socket)
     ++_connectedCount;
     TaviroMessageModel hello(WampMessageTypes::HELLO, TaviroRealm::REALM);
     hello.messageObject = _welcomeDetails;
+    if (_welcomeDetails.contains("session") && _lastEvent > 0) {
+        // What the pupils said while the link was down or silent comes after it, once and in order.
+        QJsonObject details = _welcomeDetails;
+        details.insert("lastEvent", _lastEvent);
+        hello.messageObject = details;
+    }
     guardedSend(hello);
     if (wasReconnecting)
         dispatchEvent(TaviroEvent(TaviroEvent::RECONNECTED));
@@ -167,6 +174,8 @@ void Taviro::socketMessage(const Weak<IWebsocket>& socket, const WebSocketEvent&
     }
     if (!model)
         return;
+    if (model->type == WampMessageTypes::EVENT && model->messageID > 0)
+        _lastEvent = model->messageID;
     // The message's own interceptors first, then those of every message; the last registered first in each.
     std::vector<Ref<IMessageInterceptor>> interceptors;
     const auto take = [&](int code) {

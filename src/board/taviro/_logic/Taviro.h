@@ -78,6 +78,8 @@ private:
     /// What the socket that is closing reported of the certificate.
     CertificateProblem _failedCertificate = CertificateProblem::None;
     QJsonObject _welcomeDetails;
+    /// The broker's number of the last event heard in this session: resuming, the board is given what came after it.
+    int _lastEvent = 0;
     std::map<int, std::vector<Ref<IMessageInterceptor>>> _interceptors;
 };
 

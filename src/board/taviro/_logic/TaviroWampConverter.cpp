@@ -47,6 +47,8 @@ QJsonArray publish(TaviroMessageModel& model)
 TaviroMessageModel event(const QJsonArray& array)
 {
     TaviroMessageModel model(WampMessageTypes::EVENT, toText(element(array, 1)));
+    // The broker's number of the event, which the session names when it resumes, so that nothing is given twice.
+    model.messageID = toInt(element(array, 2));
     std::optional<QString> session;
     const QJsonValue details = element(array, 3);
     if (present(details)) {
