@@ -93,8 +93,10 @@ TEST_F(MathRaceTest, OpensInSettingsAndKeepsTheTeachersChoice)
     saveScreenshot("race-582-flyout");
     click(button(race, "settings"));
 
+    EXPECT_EQ(page->numberButtons().at(0)->look(), "on");
     click(page->numberButtons().at(2));
     EXPECT_FALSE(page->numberButtons().at(0)->state());
+    EXPECT_EQ(page->numberButtons().at(0)->look(), "off") << "one size framed at a time";
     EXPECT_EQ(race->settings()->max, 100);
     for (const auto& sign : page->operatorButtons())
         click(sign);

@@ -23,7 +23,15 @@ MathRaceSettingsButton::MathRaceSettingsButton(const Ref<AssetLibraryLoader>& li
 void MathRaceSettingsButton::setState(bool on)
 {
     _on = on;
+    // A choice that the page takes back looks off, unless the pointer is on it.
+    if (!on)
+        _hovered = _pointerOver;
     draw();
+}
+
+QString MathRaceSettingsButton::look() const
+{
+    return _clip ? _clip->currentLabel() : QString();
 }
 
 void MathRaceSettingsButton::doOver()
@@ -41,12 +49,14 @@ void MathRaceSettingsButton::press(MouseEvent&)
 
 void MathRaceSettingsButton::over(MouseEvent&)
 {
+    _pointerOver = true;
     _hovered = true;
     draw();
 }
 
 void MathRaceSettingsButton::out(MouseEvent&)
 {
+    _pointerOver = false;
     _hovered = false;
     draw();
 }

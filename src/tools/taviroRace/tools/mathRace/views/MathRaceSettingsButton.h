@@ -24,8 +24,10 @@ public:
     MathRaceSettingsButton(const Ref<AssetLibraryLoader>& library, Options options);
 
     bool state() const { return _on; }
+    /// "off", "over" or "on", as the button is drawn.
+    QString look() const;
     void setState(bool on);
-    /// Draws the hover look, as the pointer does.
+    /// Draws the hover look, as the pointer does, until the pointer leaves or the button is switched off.
     void doOver();
     const QString& label() const { return _options.label; }
     void destroy() override;
@@ -40,6 +42,8 @@ private:
     Ref<MovieClip> _clip;
     bool _on = false;
     bool _hovered = false;
+    /// The pointer is over the button.
+    bool _pointerOver = false;
 };
 
 } // namespace vistrel
