@@ -260,6 +260,8 @@ void VistrelLoadSaveDocClass::closeFileInfo()
     if (request().action == Action::Open)
         return show(Screen::Load);
     if (!request().saves()) {
+        // What is saved from there is a new file, tied to the lesson, as after the question before sharing.
+        request().action = Action::SaveAs;
         _titleStrip->setTitle(Bridge::text("btnSaveAs"), findByID(_data->fileTypes(), FileTypes::FILEVISTREL));
         _saveScreen->pathController()->setCurrentFolder(_data->defaultFolder());
     }

@@ -314,6 +314,16 @@ TEST_F(ScreensTest, TheInformationOfAShareGoesBackToTheSaveScreen)
     EXPECT_TRUE(find<VistrelSaveWidget>());
     EXPECT_FALSE(find<VistrelLoadWidget>());
     EXPECT_EQ(listed(), QStringList{"Fractions"});
+
+    // A file saved from there is a new one, and the lesson's own.
+    const QString first = files()->vistrelFileModel()->dbID;
+    saveHere("Volcanoes");
+    goOn();
+    EXPECT_NE(files()->vistrelFileModel()->dbID, first);
+    EXPECT_EQ(app->currentDocument()->title(), "Volcanoes");
+    files()->openFile();
+    rest();
+    EXPECT_EQ(listed(), (QStringList{"Fractions", "Volcanoes"}));
 }
 
 // Save as proposes the lesson's title chosen whole, so that the name a teacher types replaces it.
