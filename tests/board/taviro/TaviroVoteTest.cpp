@@ -424,6 +424,10 @@ TEST_F(TaviroVoteTest, TheWindowStartsEachKindFromItsFlyoutsAndKeepsTheChoices)
     click(menu()->colorReady());
     EXPECT_TRUE(menu()->colorFlyout()->visibleStatus()) << "none chosen";
     const auto swatches = menu()->colorList()->listItems();
+    const QRectF done = menu()->colorReady()->getBounds(stage);
+    for (const auto& swatch : swatches)
+        EXPECT_LE(swatch.as<DisplayObject>()->getBounds(stage).bottom(), done.top()) << "every swatch above Done";
+    saveScreenshot("vote-colour-choice");
     click(swatches.at(0).as<DisplayObject>());
     click(swatches.at(2).as<DisplayObject>());
     bar()->expand(0, false);

@@ -185,7 +185,8 @@ void TaviroVistrelVoteMenu::buildColors()
                                                                 .itemClass = listItemClass<ZdListItemColor>,
                                                                 .itemWidth = int(SWATCH_SIZE),
                                                                 .itemHeight = int(SWATCH_SIZE),
-                                                                .maxBeforeWrap = int(PER_ROW * (SWATCH_SIZE + GAP)),
+                                                                // A line holds as many as fit below this width.
+                                                                .maxBeforeWrap = int(PER_ROW * (SWATCH_SIZE + GAP)) + 1,
                                                                 .padding = {0, 0, GAP, GAP},
                                                                 .multiSelect = true}));
     _colorList->setName("voteColors");
