@@ -297,6 +297,49 @@ void VirtualKeyboardManager::showIcon()
     _icon->setPosition(place.center);
     _arrow = place.arrow;
     drawIcon(false);
+    _fieldBounds = field;
+    _icon->addEventListener(Event::ENTER_FRAME, {this, &VirtualKeyboardManager::followField});
+}
+
+void VirtualKeyboardManager::followField()
+{
+    const Ref<TextField> field = _field;
+    if (!_icon->visible() || _keyboard->visible() || !_stage) {
+        _icon->removeEventListener(Event::ENTER_FRAME, {this, &VirtualKeyboardManager::followField});
+        return;
+    }
+    if (!field || !inSight(field) || coveredSince(field)) {
+        Tween::killTweensOf(_icon);
+        _icon->setVisible(false);
+        _icon->removeEventListener(Event::ENTER_FRAME, {this, &VirtualKeyboardManager::followField});
+        return;
+    }
+    if (field->getBounds(_stage) == _fieldBounds)
+        return;
+    // A field that still has the focus takes its icon along; one that is fading out with it lets it go at once.
+    if (_stage->focus() == field) {
+        showIcon();
+    } else {
+        Tween::killTweensOf(_icon);
+        _icon->setVisible(false);
+    }
+}
+
+bool VirtualKeyboardManager::coveredSince(const Ref<DisplayObject>& field) const
+{
+    Ref<DisplayObject> root = field;
+    while (root->parent() && root->parent() != _stage)
+        root = root->parent();
+    if (!root->parent())
+        return false;
+    const QRectF icon = _icon->getBounds(_stage);
+    for (int index = _stage->getChildIndex(root) + 1; index < _stage->numChildren(); ++index) {
+        const Ref<DisplayObject> above = _stage->getChildAt(index);
+        // Flyouts and windows lie on the stage itself; the layers of the program below them do not count.
+        if (above.as<ZdFlyoutArea>() && above->visible() && above->getBounds(_stage).intersects(icon))
+            return true;
+    }
+    return false;
 }
 
 /// What the field lies on, such as a window or the veil behind a dialog, is none.

@@ -46,6 +46,10 @@ private:
     void released(MouseEvent& event);
     void menusScaled(StageScaleEvent& event);
     void showIcon();
+    /// Each frame while the icon shows: it moves with its field, as when a column scrolls, and goes when the field goes
+    /// out of sight or something that opened since, such as a window, lies where the icon stands.
+    void followField();
+    bool coveredSince(const Ref<DisplayObject>& field) const;
     struct Obstacle {
         QRectF area;
         bool text = false;
@@ -65,6 +69,8 @@ private:
     Ref<Sprite> _icon;
     /// The field that the icon points at.
     Weak<TextField> _field;
+    /// Where the field lay on the stage when its icon was placed.
+    QRectF _fieldBounds;
     /// The way the icon's arrow points, at the field.
     enum class Arrow { Up, Down, Left, Right } _arrow = Arrow::Up;
     bool _autoOpen = false;

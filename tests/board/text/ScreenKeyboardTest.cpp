@@ -149,6 +149,28 @@ TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
     EXPECT_TRUE(inView(covered)) << "a field under the open keyboard moves it away";
 }
 
+TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOverIt)
+{
+    const auto column = show(make<Sprite>());
+    column->addChild(field);
+    click(field);
+    const auto icon = findByName("_kbIcon");
+    const QPointF before = icon->position();
+    // The column scrolls: the icon follows at the next frame instead of staying behind.
+    column->setY(column->y() + 80);
+    advanceFrames(2);
+    ASSERT_TRUE(icon->visible());
+    EXPECT_EQ(icon->position(), before + QPointF(0, 80));
+
+    const auto page = make<Sprite>();
+    page->graphics().fillRect({0, 0, 400, 300}, BaseStyles::colorWhite);
+    const auto window = show(make<ZdFlyoutArea>({.content = page, .titleBar = true, .title = "Window"}),
+                             icon->position() - QPointF(100, 60));
+    window->open();
+    advanceFrames(2);
+    EXPECT_FALSE(icon->visible()) << "no icon over the window";
+}
+
 TEST_F(ScreenKeyboardTest, AFieldThatClosesWithItsPanelTakesIconAndKeyboardAlong)
 {
     const auto panel = show(make<Sprite>());
