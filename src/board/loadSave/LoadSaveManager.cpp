@@ -306,9 +306,12 @@ void LoadSaveManager::loadOnlineDocumentFromUrl(const QString& url, bool autoLoa
 
 void LoadSaveManager::loadLocalDocument(const QString& path)
 {
-    // The file is chosen first: a choice given up leaves no tab behind and asks nothing.
-    if (path.isEmpty())
+    // The file is chosen first: a choice given up leaves no tab behind and asks nothing. A browser shows its dialog
+    // only outside full screen.
+    if (path.isEmpty()) {
+        _mainApp.myUIcontroller->checkFullScreenReturn();
         return LoadSaveDocument::chooseLocalFile({this, [this](const QString& chosen) { loadLocalDocument(chosen); }});
+    }
     place({this, [path](LoadSaveManager& receiver) { receiver.startLoadDialog(path); }});
 }
 
