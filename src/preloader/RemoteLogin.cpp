@@ -3,8 +3,19 @@
 #include "core/loaders/LoaderPool.h"
 #include "core/log/Logger.h"
 #include "platform/data/Json.h"
+#include "platform/system/LocalStore.h"
 
 namespace vistrel::preloader {
+namespace {
+
+/// The keys by which the services know this device for each account that signed in on it: a device that signed in
+/// before is not locked out by wrong passwords that others behind the same address tried.
+LocalStore deviceKeys()
+{
+    return LocalStore::encrypted("signInDevices");
+}
+
+} // namespace
 
 void RemoteLogin::login(const QString& userName, const QString& password, bool remember, QJsonObject extra)
 {
@@ -13,7 +24,7 @@ void RemoteLogin::login(const QString& userName, const QString& password, bool r
     extra["username"] = userName;
     extra["password"] = password;
     extra["remember"] = int(remember);
-    sendLogin(toText(_configuration["loginCall"]), extra);
+    sendLogin(toText(_configuration["loginCall"]), extra, userName.trimmed().toLower());
 }
 
 void RemoteLogin::loginStudent(int pupilID, const QString& password, const QString& schoolKey, QJsonObject extra)
@@ -24,11 +35,14 @@ void RemoteLogin::loginStudent(int pupilID, const QString& password, const QStri
     extra["password"] = password;
     extra["remember"] = 0;
     extra["schoolkey"] = schoolKey;
-    sendLogin("/user/studentLogin", extra);
+    sendLogin("/user/studentLogin", extra, "pupil " + QString::number(pupilID));
 }
 
-void RemoteLogin::sendLogin(const QString& callPath, const QJsonObject& fields)
+void RemoteLogin::sendLogin(const QString& callPath, QJsonObject fields, const QString& account)
 {
+    _account = account;
+    if (const auto known = toText(deviceKeys().value(account)); !known.isEmpty())
+        fields["device_key"] = known;
     LoaderPool::getInstance()->uploadData(HttpRequest::post(_shared->address(callPath), fields), LoaderPool::TEXT,
                                           {this, &RemoteLogin::loginAnswered}, _handlers.error);
 }
@@ -40,6 +54,8 @@ void RemoteLogin::loginAnswered(const QString& text)
         return _handlers.error();
     const bool admitted = toBool(reply["success"]) &&
                           (toBool(reply["result"]["active"]) || toText(reply["result"]["type"]).toUpper() == "STUDENT");
+    if (const auto device = toText(reply["result"]["deviceKey"]); toBool(reply["success"]) && !device.isEmpty())
+        deviceKeys().setValue(_account, device);
     (admitted ? _handlers.loggedIn : _handlers.loginFailed)(reply.toObject());
 }
 

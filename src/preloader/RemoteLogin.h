@@ -35,13 +35,16 @@ public:
     void destroy() override { _handlers = {}; }
 
 private:
-    void sendLogin(const QString& callPath, const QJsonObject& fields);
+    /// Signs in to that account, with the key by which the services know this device when it signed in there before.
+    void sendLogin(const QString& callPath, QJsonObject fields, const QString& account);
     void loginAnswered(const QString& text);
     void verifyAnswered(const QString& text);
 
     Ref<PreloaderSharedConfig> _shared;
     QJsonObject _configuration;
     Handlers _handlers;
+    /// The account of the sign-in under way, whose device key its reply carries.
+    QString _account;
 };
 
 } // namespace vistrel::preloader

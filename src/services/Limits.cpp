@@ -16,6 +16,7 @@ void Limits::set(std::string_view setting)
         {"wrongSchoolCodes", &Limits::wrongSchoolCodes},
         {"slowSchoolCodes", &Limits::slowSchoolCodes},
         {"signInsPerSource", &Limits::signInsPerSource},
+        {"requestsPerSource", &Limits::requestsPerSource},
         {"resetMailsPerAccount", &Limits::resetMailsPerAccount},
         {"resetMailsPerSource", &Limits::resetMailsPerSource},
         {"shareMailsPerAccount", &Limits::shareMailsPerAccount},

@@ -7,16 +7,20 @@ namespace vistrel::services {
 
 /// The bounds on what the callers of the services may ask of them, counted for each source (a computer, or the
 /// address that the school's proxy passes on) or for each account. A school sets any of them with --limit NAME=N.
+/// Those of a source guard against floods: a whole school behind one address, as behind a tunnel or a router, counts
+/// as one source, so they lie well above what a school's boards and pupils ask at once.
 struct Limits {
     /// Wrong passwords for one account from one source, after which that source is locked out of the account.
     std::size_t wrongPasswords = 5;
     std::size_t lockMinutes = 5;
     /// Wrong school codes from one source in a minute, after which that source is refused for the minute.
-    std::size_t wrongSchoolCodes = 10;
+    std::size_t wrongSchoolCodes = 30;
     /// Wrong school codes from all sources in a minute, past which each wrong answer comes a second late.
     std::size_t slowSchoolCodes = 100;
     /// Sign-ins of one source waiting for their password to be judged.
-    std::size_t signInsPerSource = 4;
+    std::size_t signInsPerSource = 64;
+    /// HTTP requests of one source being answered or waiting for a thread; the services' own computer is not bounded.
+    std::size_t requestsPerSource = 128;
     /// Reset and activation mails in an hour.
     std::size_t resetMailsPerAccount = 3;
     std::size_t resetMailsPerSource = 10;

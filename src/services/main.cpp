@@ -99,6 +99,7 @@ int serve(const Options& options)
     });
     server.spoolUploadsIn(options.dataDir / "uploads");
     server.limitConnections(bounds.connections);
+    server.limitRequestsPerSource(options.limits.requestsPerSource);
     listen(server, options);
     services.origin = options.publicOrigin.value_or(server.origin());
     if (options.publicOrigin)

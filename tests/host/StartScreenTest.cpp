@@ -22,6 +22,7 @@
 #include <QSslServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <httplib.h>
 
 using namespace vistrel;
 
@@ -190,6 +191,25 @@ TEST_F(StartScreenTest, AnInactiveAccountIsOfferedItsActivationAtLoginAndMailedI
     clickText("Continue");
     awaitText("You will get a link for a new password.");
     EXPECT_FALSE(findByText("Your account is not activated yet"));
+}
+
+// Wrong passwords that a stranger at the school tries for the teacher's account, from the school's one address, do not
+// lock her own board out: it signed in before, and the services know it by the key that they gave it then.
+TEST_F(StartScreenTest, AStrangersWrongPasswordsDoNotLockTheTeachersOwnBoardOut)
+{
+    launch();
+    signInAs("ann");
+    clickText("Sign out");
+    awaitText("Remember me");
+    httplib::Client stranger(services.origin());
+    for (int guess = 0; guess < 6; ++guess)
+        stranger.Post("/en_gb/user/login", httplib::Params{{"username", "ann@school.test"}, {"password", "guess"}});
+    const auto locked = stranger.Post("/en_gb/user/login",
+                                      httplib::Params{{"username", "ann@school.test"}, {"password", "ann-secret"}});
+    ASSERT_TRUE(locked);
+    EXPECT_NE(locked->body.find("429"), std::string::npos) << "the stranger's address is locked out";
+    signInAs("ann");
+    EXPECT_EQ(UserConfig::email, "ann@school.test");
 }
 
 TEST_F(StartScreenTest, ARememberedLoginSkipsTheForm)

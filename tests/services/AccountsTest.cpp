@@ -126,6 +126,30 @@ TEST_F(AccountsTest, AForwardedAddressIsBelievedOnlyFromTheProxyThatTheSchoolNam
     }
 }
 
+// Behind one address, as a school is behind its router, a guesser locks out only the devices that have not signed in
+// to the account before: the teacher's own board brings the key it was given then and still gets in. That key is
+// bounded as a source is, and one that the account never gave counts for nothing.
+TEST_F(AccountsTest, AGuesserAtTheSchoolDoesNotLockTheTeachersOwnBoardOut)
+{
+    const auto signIn = [&](const std::string& password, const std::string& device) {
+        return postFrom(stranger, "/en_gb/user/login",
+                        {{"username", "ann@school.test"}, {"password", password}, {"device_key", device}})
+            .json();
+    };
+    const std::string device = signIn("ann-secret", "")["result"].value("deviceKey", "");
+    ASSERT_FALSE(device.empty());
+    for (int guess = 0; guess < 5; ++guess)
+        signIn("guess", "");
+    EXPECT_EQ(signIn("ann-secret", "")["status"], 429);
+    EXPECT_EQ(signIn("ann-secret", std::string(32, 'a'))["status"], 429);
+    const Json again = signIn("ann-secret", device);
+    EXPECT_EQ(again["success"], true);
+    EXPECT_EQ(again["result"]["deviceKey"], device) << "a device keeps its key";
+    for (int guess = 0; guess < 5; ++guess)
+        signIn("guess", device);
+    EXPECT_EQ(signIn("ann-secret", device)["status"], 429);
+}
+
 TEST_F(AccountsTest, WrongSchoolCodesFromEverywhereSlowOnlyTheWrongAnswers)
 {
     services.kill();
@@ -169,6 +193,8 @@ TEST_F(AccountsTest, ASchoolSetsItsOwnBounds)
 
 TEST_F(AccountsTest, ManyLoginsFromOneComputerAreRefusedRatherThanQueued)
 {
+    services.kill();
+    ASSERT_TRUE(services.start(importData().dump(), {"--limit", "signInsPerSource=4"}));
     std::atomic<int> refused = 0;
     std::vector<std::jthread> flood;
     flood.reserve(24);
@@ -247,7 +273,8 @@ TEST_F(AccountsTest, SchoolCodesCannotBeTriedOneAfterAnotherFromOneComputer)
     const auto lookUp = [&](const std::string& source, const std::string& code) {
         return postFrom(source, "/en_gb/vistrel/getSchool", {{"id", code}}).json();
     };
-    for (int guess = 0; guess < 10; ++guess)
+    // A class that mistypes the code now and then stays well below the bound.
+    for (int guess = 0; guess < 30; ++guess)
         EXPECT_EQ(lookUp(stranger, std::to_string(guess))["status"], 404);
     EXPECT_EQ(lookUp(stranger, "OAK")["status"], 429);
     EXPECT_EQ(lookUp("127.0.0.1", "OAK")["success"], true);

@@ -23,26 +23,29 @@ constexpr std::size_t maxPreferencesSize = std::size_t{64} * 1024;
 constexpr auto wrongCodeDelay = std::chrono::seconds(1);
 constexpr int keyPictureCount = 32;
 
-Reply userReply(Services& services, const User& user, const std::string& key)
+Reply userReply(Services& services, const User& user, const std::string& key, const std::string& deviceKey = {})
 {
-    return Reply::success({{"id", user.id},
-                           {"key", key},
-                           {"fullname", user.fullName},
-                           {"email", user.email},
-                           {"locale", user.locale->code},
-                           {"active", user.active},
-                           {"type", user.targetType->type},
-                           {"targetgroup", user.targetType->targetGroup},
-                           {"targettype_id", user.targetType->id},
-                           {"keyboard", user.locale->keyboard},
-                           {"avatar", user.avatar},
-                           {"preferences", user.preferences},
-                           {"i18n", {{"YMDHIS", user.locale->monthFirst ? "m/d/Y H:i:s" : "d-m-Y H:i:s"}}},
-                           {"news",
-                            {{"title", "Zendrik Vistrel"},
-                             {"text", translate("startScreen", "newsText", *user.locale)},
-                             {"image", services.origin + "/news.svg"}}},
-                           {"recent", recentDocuments(services, user)}});
+    auto result = Json{{"id", user.id},
+                       {"key", key},
+                       {"fullname", user.fullName},
+                       {"email", user.email},
+                       {"locale", user.locale->code},
+                       {"active", user.active},
+                       {"type", user.targetType->type},
+                       {"targetgroup", user.targetType->targetGroup},
+                       {"targettype_id", user.targetType->id},
+                       {"keyboard", user.locale->keyboard},
+                       {"avatar", user.avatar},
+                       {"preferences", user.preferences},
+                       {"i18n", {{"YMDHIS", user.locale->monthFirst ? "m/d/Y H:i:s" : "d-m-Y H:i:s"}}},
+                       {"news",
+                        {{"title", "Zendrik Vistrel"},
+                         {"text", translate("startScreen", "newsText", *user.locale)},
+                         {"image", services.origin + "/news.svg"}}},
+                       {"recent", recentDocuments(services, user)}};
+    if (!deviceKey.empty())
+        result["deviceKey"] = deviceKey;
+    return Reply::success(result);
 }
 
 Reply inactiveReply(Services& services, const User& user)
@@ -53,7 +56,8 @@ Reply inactiveReply(Services& services, const User& user)
 }
 
 /// Lets in a user who has proved who they are, with the given key or a new one.
-Reply admit(Services& services, const Request& request, User user, const std::string& key = {})
+Reply admit(Services& services, const Request& request, User user, const std::string& key = {},
+            const std::string& deviceKey = {})
 {
     if (!user.active)
         return key.empty() ? inactiveReply(services, user) : Reply::refusal(403, "The account is not active.");
@@ -65,7 +69,8 @@ Reply admit(Services& services, const Request& request, User user, const std::st
         user.acceptedTerms = true;
         services.accounts->save(user);
     }
-    return userReply(services, user, key.empty() ? services.accounts->issueKey(user.id, KeyPurpose::SignIn) : key);
+    return userReply(services, user, key.empty() ? services.accounts->issueKey(user.id, KeyPurpose::SignIn) : key,
+                     deviceKey);
 }
 
 User checkPassword(Services& services, const std::optional<User>& user, const Request& request)
@@ -73,7 +78,8 @@ User checkPassword(Services& services, const std::optional<User>& user, const Re
     static InFlight signIns;
     const auto source = sourceOf(request);
     const auto place = signIns.enter(source, services.options.limits.signInsPerSource);
-    const auto attempt = services.accounts->tryPassword(user ? user->id : 0, source, request.field("password"));
+    const auto attempt = services.accounts->tryPassword(user ? user->id : 0, source, request.field("password"),
+                                                        request.field("device_key"));
     if (attempt == AccountStore::Attempt::Locked)
         throw Refusal(429, "Too many wrong passwords.");
     if (attempt == AccountStore::Attempt::Wrong)
@@ -91,13 +97,14 @@ std::optional<User> findPupil(Services& services, const Request& request)
 
 Reply login(Services& services, const Request& request)
 {
-    return admit(services, request,
-                 checkPassword(services, services.accounts->findByEmail(request.field("username")), request));
+    const auto user = checkPassword(services, services.accounts->findByEmail(request.field("username")), request);
+    return admit(services, request, user, {}, services.accounts->deviceKeyFor(user.id, request.field("device_key")));
 }
 
 Reply pupilLogin(Services& services, const Request& request)
 {
-    return admit(services, request, checkPassword(services, findPupil(services, request), request));
+    const auto user = checkPassword(services, findPupil(services, request), request);
+    return admit(services, request, user, {}, services.accounts->deviceKeyFor(user.id, request.field("device_key")));
 }
 
 Reply keyPictures(Services& services, const Request& request)

@@ -9,6 +9,9 @@ namespace {
 constexpr int signInSeconds = 90 * 24 * 3600;
 constexpr int mailKeySeconds = 3600;
 constexpr int codeSeconds = 60;
+constexpr int deviceSeconds = 365 * 24 * 3600;
+/// Devices whose keys an account keeps; an older one is counted by its source again.
+constexpr int devicesPerAccount = 20;
 
 constexpr TargetType allTargetTypes[] = {{1, "TEACHER", "EDUP"}, {2, "TEACHER", "EDUV"}, {3, "TEACHER", "EDUH"},
                                          {4, "TEACHER", "BUSS"}, {5, "STUDENT", "EDUP"}, {6, "STUDENT", "EDUV"},
@@ -118,8 +121,11 @@ void AccountStore::setPasswordHash(std::int64_t id, const std::string& hash)
     });
 }
 
-AccountStore::Attempt AccountStore::tryPassword(std::int64_t id, std::string_view source, std::string_view password)
+AccountStore::Attempt AccountStore::tryPassword(std::int64_t id, std::string_view source, std::string_view password,
+                                                std::string_view deviceKey)
 {
+    const auto device = deviceKey.empty() ? std::nullopt : holderOf(deviceKey, KeyPurpose::Device);
+    const auto counted = device && device->id == id ? "device " + digest(deviceKey) : std::string(source);
     const auto now = currentTime();
     const auto lockSeconds = static_cast<std::int64_t>(_limits.lockMinutes) * 60;
     const auto maxFailures = static_cast<std::int64_t>(_limits.wrongPasswords);
@@ -127,20 +133,35 @@ AccountStore::Attempt AccountStore::tryPassword(std::int64_t id, std::string_vie
     if (user) {
         // The attempt is counted before it is judged, so that guesses sent at once cannot pass the limit.
         _database.run("DELETE FROM login_failures WHERE last_attempt < ?", {now - lockSeconds});
-        const auto counted = _database.first(
+        const auto failures = _database.first(
             "INSERT INTO login_failures VALUES (?1, ?2, 1, ?3) ON CONFLICT (user, source) DO UPDATE SET "
             "failures = failures + 1, last_attempt = ?3 WHERE failures < ?4 RETURNING failures",
-            {id, source, now, maxFailures});
-        if (!counted)
+            {id, counted, now, maxFailures});
+        if (!failures)
             return Attempt::Locked;
         if (passwordMatches(user->text("password"), password)) {
-            _database.run("DELETE FROM login_failures WHERE user = ? AND source = ?", {id, source});
+            _database.run("DELETE FROM login_failures WHERE user = ? AND source = ?", {id, counted});
             return Attempt::Right;
         }
-        return counted->integer("failures") >= maxFailures ? Attempt::Locked : Attempt::Wrong;
+        return failures->integer("failures") >= maxFailures ? Attempt::Locked : Attempt::Wrong;
     }
     passwordMatches("", password);
     return Attempt::Wrong;
+}
+
+std::string AccountStore::deviceKeyFor(std::int64_t id, std::string_view given)
+{
+    if (const auto device = given.empty() ? std::nullopt : holderOf(given, KeyPurpose::Device);
+        device && device->id == id) {
+        _database.run("UPDATE user_keys SET expires = ? WHERE digest = ?",
+                      {currentTime() + deviceSeconds, digest(given)});
+        return std::string(given);
+    }
+    auto key = issueKey(id, KeyPurpose::Device);
+    _database.run("DELETE FROM user_keys WHERE user = ?1 AND purpose = ?2 AND digest NOT IN (SELECT digest FROM "
+                  "user_keys WHERE user = ?1 AND purpose = ?2 ORDER BY expires DESC LIMIT ?3)",
+                  {id, static_cast<int>(KeyPurpose::Device), devicesPerAccount});
+    return key;
 }
 
 std::string AccountStore::issueKey(std::int64_t id, KeyPurpose purpose)
@@ -148,6 +169,7 @@ std::string AccountStore::issueKey(std::int64_t id, KeyPurpose purpose)
     auto key = randomKey();
     const int lifetime = purpose == KeyPurpose::SignIn       ? signInSeconds
                          : purpose == KeyPurpose::SignInCode ? codeSeconds
+                         : purpose == KeyPurpose::Device     ? deviceSeconds
                                                              : mailKeySeconds;
     _database.run("DELETE FROM user_keys WHERE expires < ?", {currentTime()});
     _database.run("INSERT INTO user_keys VALUES (?, ?, ?, ?)",

@@ -10,7 +10,7 @@
 namespace vistrel::services {
 
 /// What a key handed to a user is good for. A key serves its own purpose only.
-enum class KeyPurpose { SignIn, RequestActivation, Activate, ResetPassword, SignInCode };
+enum class KeyPurpose { SignIn, RequestActivation, Activate, ResetPassword, SignInCode, Device };
 
 /// The users, their passwords and their keys. Neither is stored in a form that can be read back.
 class AccountStore {
@@ -28,8 +28,14 @@ public:
 
     enum class Attempt { Right, Wrong, Locked };
     /// Some wrong passwords in a row from one source lock the account for that source for some minutes; the owner
-    /// elsewhere is not kept out.
-    Attempt tryPassword(std::int64_t id, std::string_view source, std::string_view password);
+    /// elsewhere is not kept out. A device that signed in to the account before, and brings the key that it was given
+    /// then, is counted apart from its source: a guesser behind the same address, as a school's pupils are, does not
+    /// lock the owner's own board out.
+    Attempt tryPassword(std::int64_t id, std::string_view source, std::string_view password,
+                        std::string_view deviceKey = {});
+    /// The key by which this device is known to the account from now on: the one it brought, when that is the
+    /// account's, else a new one. An account keeps the keys of its last few devices.
+    std::string deviceKeyFor(std::int64_t id, std::string_view given);
 
     std::string issueKey(std::int64_t id, KeyPurpose purpose);
     /// The user to whom this key was issued, unless it has expired.

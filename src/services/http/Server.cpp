@@ -46,8 +46,6 @@ constexpr auto bodyStallTimeout = std::chrono::seconds(15);
 constexpr std::size_t httpThreads = 32;
 /// Threads of the event loop, which reads request heads and serves the classroom links.
 constexpr std::size_t loopThreads = 2;
-/// Requests of one source being answered or waiting for a thread; past it the source is told to come back later.
-constexpr std::size_t requestsPerSource = 16;
 constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
 /// For the head of the first request, and between the requests of a connection that is kept open.
 constexpr auto headTimeout = std::chrono::seconds(10);
@@ -611,6 +609,8 @@ public:
     BodyGate bodyGate;
     std::filesystem::path spool = std::filesystem::temp_directory_path();
     std::size_t maxConnections = 40'000;
+    /// Past it the source is told to come back later.
+    std::size_t requestsPerSource = 128;
     std::function<void()> onStop;
 
 private:
@@ -1061,6 +1061,11 @@ void Server::trustProxies(const Sources& sources)
 void Server::admitLargeBodies(BodyGate gate)
 {
     _implementation->bodyGate = std::move(gate);
+}
+
+void Server::limitRequestsPerSource(std::size_t count)
+{
+    _implementation->requestsPerSource = count;
 }
 
 void Server::limitConnections(std::size_t count)

@@ -51,6 +51,9 @@ public:
 
     /// Without a gate no body is larger than a plain call's. Before run().
     void admitLargeBodies(BodyGate gate);
+    /// HTTP requests of one source being answered or waiting for a thread; past it the source is answered 503 at once.
+    /// 128 unless set. Before run().
+    void limitRequestsPerSource(std::size_t count);
     /// Connections open at once, links among them; past it new ones are answered 503 and closed at once. 40,000
     /// unless set. Before run().
     void limitConnections(std::size_t count);
