@@ -377,7 +377,7 @@ void PreloaderDocClass::refuseLinkLogin()
 {
     ZdAlert::show({.stage = stage(),
                    .description = TextField::escapeHtml(toText(_shared->lang()["linkSignInRefused"])),
-                   .descriptionWidth = 300,
+                   .descriptionWidth = 360,
                    .buttons = {{toText(_shared->lang()["btnOK"])}}});
 }
 

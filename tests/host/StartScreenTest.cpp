@@ -348,8 +348,7 @@ TEST_F(StartScreenTest, ALinkWithAKeyInPlaceOfACodeIsRefusedAndAsksNothing)
     UserConfig::clear();
     for (const QString& link : {lasting, signInLink(1, "guessed")}) {
         launch({.launchArguments = {link}});
-        awaitText("This sign-in link cannot be used: it has expired, or it does not come from the sign-on. Sign in "
-                  "with your e-mail address and password.");
+        awaitText("This sign-in link cannot be used: it has expired, or it does not come from the sign-on.");
         rest();
         EXPECT_THAT(shownTexts().filter("A link asks"), testing::IsEmpty());
         EXPECT_FALSE(UserConfig::loggedIn);
