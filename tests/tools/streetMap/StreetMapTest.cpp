@@ -96,14 +96,16 @@ TEST_F(StreetMapTool, ASearchPutsItsPlacesOnTheMapAndTheNextOneTakesThemAway)
     type("Amsterdam");
     key(Keyboard::ENTER);
     ASSERT_TRUE(waitFor([&] { return map->markerCount() == 3; }));
-    EXPECT_NEAR(map->center().lat, 47.5, 5) << "fitted to the three Amsterdams";
+    // All three are marked; the view takes the city and its suburb, not the small town across the ocean.
+    EXPECT_NEAR(map->center().lat, 52.3, 0.2);
+    EXPECT_NEAR(map->center().lng, 4.9, 0.2);
+    EXPECT_GE(map->zoom(), 8);
     // The city lies over its suburb a few kilometres off, whose pin and name would otherwise hide it.
     const auto markers = findByName("markers").as<DisplayObjectContainer>();
     const auto top = markers->getChildAt(markers->numChildren() - 1);
     EXPECT_EQ(top->name(), "Amsterdam");
-    const auto suburb = markers->getChildByName("Amsterdam-Zuidoost");
-    EXPECT_NEAR(top->x(), suburb->x(), 5) << "the Dutch one";
-    EXPECT_NEAR(top->y(), suburb->y(), 5) << "the Dutch one";
+    // The Dutch one: the American one lies far out of view.
+    EXPECT_TRUE(QRectF(0, 0, 850, 535).contains(top->position())) << top->x() << " " << top->y();
     tilesIn(tool);
     saveScreenshot("streetmap-search-nl");
 
@@ -113,6 +115,11 @@ TEST_F(StreetMapTool, ASearchPutsItsPlacesOnTheMapAndTheNextOneTakesThemAway)
     ASSERT_TRUE(waitFor([&] { return map->markerCount() == 1; }));
     EXPECT_NEAR(map->center().lat, 52.09, 0.01);
     EXPECT_NEAR(map->center().lng, 5.12, 0.01);
+    tool->field()->setText("Hamburg");
+    tool->search();
+    ASSERT_TRUE(waitFor([&] { return map->markerCount() > 0; }));
+    EXPECT_NEAR(map->center().lat, 53.55, 0.2) << map->markerCount() << " places";
+    EXPECT_NEAR(map->center().lng, 10.0, 0.2);
     const int level = map->zoom();
 
     // Nothing found, or an empty field: the markers go and the map stays.
