@@ -361,6 +361,18 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
         return reply(outlet, error(requestId, "error.broker.subscribe.name_taken"));
     if (returning.empty() && room.pupils.size() >= _rules.pupilsPerGroup)
         return reply(outlet, error(requestId, "error.broker.subscribe.group_full"));
+    // Each join may bring the board's whole page to the pupil: a page that leaves and comes back, or one name joined
+    // from fresh pages again and again, is bounded in rate.
+    const auto recent = [&](std::deque<Clock::time_point>& joins) {
+        while (!joins.empty() && now - joins.front() > std::chrono::minutes(1))
+            joins.pop_front();
+        return joins.size();
+    };
+    auto& joinsOfPage = room.joinsOfPage[pupil.key];
+    auto* joinsOfSource = isLoopback(link.address) ? nullptr : &room.joinsOfSource[link.address];
+    if (recent(joinsOfPage) >= maxJoinsPerPagePerMinute ||
+        (joinsOfSource && recent(*joinsOfSource) >= joinsPerName * _rules.pupilsPerDevice))
+        return reply(outlet, error(requestId, "error.broker.subscribe.too_many_joins"));
     // A page that comes back under its own name is no new name; a page, or a source, that joins name after name is
     // bounded over the group's life, so that leaving makes no room for more.
     auto& ofPage = room.namesOfPage[pupil.key];
@@ -373,6 +385,9 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
     ofPage.insert(pupil.look.skeleton);
     if (newOfSource)
         ofSource.insert(pupil.look.skeleton);
+    joinsOfPage.push_back(now);
+    if (joinsOfSource)
+        joinsOfSource->push_back(now);
     if (!returning.empty()) {
         auto& holder = _sessions.at(returning);
         holder.room.clear();
@@ -573,8 +588,17 @@ void Broker::sweepLocked()
     judgeWaitingJoins();
     for (auto& [id, session] : _sessions)
         forgetSent(session, now);
-    for (auto& [code, room] : _rooms)
+    const auto forgetOldJoins = [&](std::map<std::string, std::deque<Clock::time_point>, std::less<>>& joins) {
+        for (auto each = joins.begin(); each != joins.end();) {
+            std::erase_if(each->second, [&](auto join) { return now - join > std::chrono::minutes(1); });
+            each = each->second.empty() ? joins.erase(each) : std::next(each);
+        }
+    };
+    for (auto& [code, room] : _rooms) {
         std::erase_if(room.seats, [&](const Seat& seat) { return seat.until <= now; });
+        forgetOldJoins(room.joinsOfPage);
+        forgetOldJoins(room.joinsOfSource);
+    }
     for (auto& [address, misses] : _misses)
         std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
     std::erase_if(_misses, [](const auto& entry) { return entry.second.empty(); });

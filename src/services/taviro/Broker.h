@@ -98,6 +98,11 @@ public:
     /// The teacher's board calls every 3 s: a link that has been silent longer than two calls counts as gone.
     static constexpr auto masterSilence = std::chrono::seconds(6);
     static constexpr std::size_t maxWrongCodesPerMinute = 10;
+    /// Joins of one pupil's page to one group in a minute: a page whose link drops joins again, a few times, not more.
+    static constexpr std::size_t maxJoinsPerPagePerMinute = 20;
+    /// One source joins a group in a minute at most this many times as often as it may bring names to it: a class
+    /// behind one address whose Wi-Fi drops comes back, again and again.
+    static constexpr std::size_t joinsPerName = 4;
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
     static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
     static constexpr std::size_t slowedJudgementsPerSecond = 2;
@@ -158,6 +163,9 @@ private:
         /// The names that each source, and each pupil's page by its key, joined to the room, by their looks.
         std::map<std::string, std::set<std::string>, std::less<>> namesOfSource;
         std::map<std::string, std::set<std::string>, std::less<>> namesOfPage;
+        /// When each source and each page joined in the last minute.
+        std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfSource;
+        std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfPage;
     };
     struct WaitingJoin {
         Outlet* outlet;

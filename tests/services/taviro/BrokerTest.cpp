@@ -294,6 +294,36 @@ TEST_F(BrokerTest, OnlyTheBoardResumesItsSessionWithinAMinute)
 }
 
 // Behind a school's one address, one pupil's wrong codes stop her own link; only a flood stops the source.
+// Each join may bring the board's page to the pupil: a page, or one source, joining again and again is bounded in rate.
+TEST_F(BrokerTest, JoiningAgainAndAgainIsBoundedInRate)
+{
+    Peer teacher;
+    const auto code = openRoom(teacher);
+    const auto joinAndLeave = [&](const std::string& address, const std::string& key) {
+        Peer pupil;
+        join(pupil, "Ann", code, address, key);
+        const auto answer = pupil.last();
+        send(pupil, {34, code});
+        return answer.at(0) == 33 ? std::string() : errorOf(answer);
+    };
+    Peer first;
+    join(first, "Ann", code, "10.0.3.1");
+    const auto key = pupilKeys[&first];
+    send(first, {34, code});
+    for (std::size_t join = 1; join < Broker::maxJoinsPerPagePerMinute; ++join)
+        ASSERT_EQ(joinAndLeave("10.0.4." + std::to_string(join), key), "");
+    EXPECT_EQ(joinAndLeave("10.0.5.1", key), "error.broker.subscribe.too_many_joins") << "one page";
+
+    // The same name from fresh pages of one source: a few times the names that it may bring.
+    for (std::size_t join = 0; join < Broker::joinsPerName * 3; ++join)
+        ASSERT_EQ(joinAndLeave("10.0.6.1", {}), "");
+    EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "error.broker.subscribe.too_many_joins") << "one source";
+    EXPECT_EQ(joinAndLeave("10.0.6.2", {}), "") << "another source";
+    now += 61s;
+    EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "");
+    EXPECT_EQ(joinAndLeave("10.0.5.1", key), "");
+}
+
 // A board's link may go silent (a Wi-Fi drop) or be reset without the services noticing at once: what its pupils say
 // meanwhile reaches the board that comes back within its minute, after the last event it says it saw, once and in
 // order.

@@ -211,6 +211,7 @@
             "error.router.no_master_connection": texts.teacherAway,
             "error.broker.subscribe.name_taken": texts.nameTaken,
             "error.broker.subscribe.too_many_attempts": texts.tooManyCodes,
+            "error.broker.subscribe.too_many_joins": texts.tooManyJoins,
             "error.broker.subscribe.too_many_pupils": texts.tooManyPupils,
             "error.broker.subscribe.group_full": texts.groupFull,
             "error.broker.invalid_name": texts.badName,
