@@ -67,7 +67,8 @@ QString DocumentWriter::collectDocument(const Callback<void(const QString&)>& on
     return {};
 }
 
-void DocumentWriter::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds)
+void DocumentWriter::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
+                                 const Callback<bool()>& holdBack)
 {
     cancelCopy();
     const Callback<void(const Ref<DocumentXMLGenerator>&)> collected{
@@ -78,6 +79,7 @@ void DocumentWriter::collectCopy(const Callback<void(const QString&)>& onCollect
             onCollected(fileAround(copy->getPagesXML(), copy->svgBin));
         }};
     _copy = make<DocumentXMLGenerator>(this, _document->pageManager()->getPages(), collected, sliceMilliseconds);
+    _copy->holdBackWhile(holdBack);
     if (_copy->startXMLGeneration())
         collected(_copy);
 }

@@ -20,7 +20,8 @@ public:
 
     QString collectDocument(const Callback<void(const QString&)>& onCollected, const Callback<void()>& onStarted);
     /// For a recovery copy, as LoadSaveDocument describes.
-    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds);
+    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
+                     const Callback<bool()>& holdBack);
     QString collectCopyNow();
     void cancelCopy();
     void saveToDisk();

@@ -40,6 +40,10 @@ bool DocumentXMLGenerator::collectNow()
 
 bool DocumentXMLGenerator::runSlice()
 {
+    if (_busy && _busy()) {
+        EventLoop::delayedFrames(FRAMES_BETWEEN_SLICES, {this, &DocumentXMLGenerator::continueCollecting});
+        return false;
+    }
     const std::int64_t deadline = Clock::millis() + _sliceMilliseconds;
     for (; !_pages.empty(); _pages.pop_front()) {
         if (!_pages.front()->destroyed() && !collectPage(_pages.front(), deadline)) {

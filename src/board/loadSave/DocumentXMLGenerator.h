@@ -24,6 +24,8 @@ public:
     bool startXMLGeneration() { return runSlice(); }
     /// Collects everything at once, without calling back. False if a page is still being built.
     bool collectNow();
+    /// No slice runs while this says so.
+    void holdBackWhile(Callback<bool()> busy) { _busy = std::move(busy); }
     const QString& getPagesXML() const { return _pagesText; }
 
     void destroy() override;
@@ -44,6 +46,7 @@ private:
     std::optional<std::deque<Ref<StageObject>>> _objects;
     int _pagesWritten = 0;
     int _sliceMilliseconds;
+    Callback<bool()> _busy;
     QString _pagesText = "\t<pages>\n";
     QString _objectsText;
 };

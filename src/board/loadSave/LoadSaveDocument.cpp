@@ -15,9 +15,10 @@ QString LoadSaveDocument::getDocumentAsXmlString(const Callback<void(const QStri
     return _writer->collectDocument(onCollected, onStarted);
 }
 
-void LoadSaveDocument::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds)
+void LoadSaveDocument::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
+                                   const Callback<bool()>& holdBack)
 {
-    _writer->collectCopy(onCollected, sliceMilliseconds);
+    _writer->collectCopy(onCollected, sliceMilliseconds, holdBack);
 }
 
 QString LoadSaveDocument::collectCopyNow()

@@ -25,8 +25,9 @@ public:
     QString getDocumentAsXmlString(const Callback<void(const QString&)>& onCollected = {},
                                    const Callback<void()>& onStarted = {});
     /// For a recovery copy: the whole file, collected in slices of the given length that leave the tool, the selection
-    /// and the user alone. A new collection ends the one under way.
-    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds);
+    /// and the user alone, and that wait while `holdBack` says so. A new collection ends the one under way.
+    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
+                     const Callback<bool()>& holdBack);
     /// The same at once; empty while a page is still being built.
     QString collectCopyNow();
     void cancelCopy();

@@ -129,7 +129,7 @@ void RecoveryCopies::startCopy(Kept& kept)
     kept.lastStarted = Clock::millis();
     kept.document->loadSaveDocumentXML()->collectCopy(
         {this, [this, id = kept.id, changeCount](const QString& text) { collected(id, changeCount, text); }},
-        SLICE_MILLISECONDS);
+        SLICE_MILLISECONDS, {this, [this] { return _mainApp.stage() && _mainApp.stage()->input().buttonDown(); }});
 }
 
 RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const

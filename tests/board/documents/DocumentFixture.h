@@ -28,12 +28,14 @@ public:
 
     int writingMilliseconds = 0;
     bool failsToWrite = false;
+    int writes = 0;
 
 private:
     void onConstructed() override { addToLayer(); }
     Ref<DisplayObject> content() const override { return _face; }
     QString getSaveXMLInternal(int, int, bool) override
     {
+        ++writes;
         Clock::advance(writingMilliseconds);
         if (failsToWrite)
             throw std::runtime_error("broken");

@@ -154,10 +154,22 @@ TEST_F(Recovery, AChangedLessonIsCopiedWithinAMinuteOnceThePenIsUp)
     ASSERT_TRUE(lesson);
     EXPECT_EQ(strokesIn(*lesson), 1U);
 
-    // The next change reaches the same copy.
+    // The next change reaches the same copy, and a copy that is being collected waits while the pen is down.
+    std::vector<Ref<Square>> squares;
+    for (int count = 0; count < 100; ++count) {
+        squares.push_back(addSquare({10.0 * count, 600}));
+        squares.back()->writingMilliseconds = 3;
+    }
     draw({200, 500});
-    advance(61s);
-    EXPECT_EQ(strokesIn(*copies.readLesson(kept.copies.front().id)), 2U);
+    ASSERT_TRUE(waitFor([&] { return squares.front()->writes > 0; }, 60s));
+    press({700, 300});
+    for (int step = 0; step < 30; ++step) {
+        moveTo({700.0 + step * 5, 300.0 + step * 3});
+        advance(1s);
+    }
+    EXPECT_EQ(squares.back()->writes, 0) << "not while the pen is down";
+    release({850, 390});
+    EXPECT_TRUE(waitFor([&] { return strokesIn(*copies.readLesson(kept.copies.front().id)) == 2; }));
     EXPECT_EQ(copies.list().copies.size(), 1U);
 }
 
