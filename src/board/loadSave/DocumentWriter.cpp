@@ -67,8 +67,8 @@ QString DocumentWriter::collectDocument(const Callback<void(const QString&)>& on
     return {};
 }
 
-void DocumentWriter::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
-                                 const Callback<bool()>& holdBack)
+void DocumentWriter::collectCopy(const Callback<void(const FileParts&)>& onCollected, int sliceMilliseconds,
+                                 int objectsPerSlice, const Callback<bool()>& holdBack)
 {
     cancelCopy();
     const Callback<void(const Ref<DocumentXMLGenerator>&)> collected{
@@ -76,10 +76,11 @@ void DocumentWriter::collectCopy(const Callback<void(const QString&)>& onCollect
             if (collected != _copy)
                 return;
             const Ref<DocumentXMLGenerator> copy = std::exchange(_copy, {});
-            onCollected(fileAround(copy->getPagesXML(), copy->svgBin));
+            onCollected(partsAround(copy->getPagesXML(), copy->svgBin));
         }};
     _copy = make<DocumentXMLGenerator>(this, _document->pageManager()->getPages(), collected, sliceMilliseconds);
     _copy->holdBackWhile(holdBack);
+    _copy->writeAtMost(objectsPerSlice);
     if (_copy->startXMLGeneration())
         collected(_copy);
 }
@@ -114,20 +115,22 @@ QString DocumentWriter::finishSave(const Ref<DocumentXMLGenerator>& save)
     return fileAround(save->getPagesXML(), save->svgBin);
 }
 
-QString DocumentWriter::fileAround(const QString& body, const SvgBin& svgs) const
+FileParts DocumentWriter::partsAround(const QString& body, const SvgBin& svgs) const
 {
     // The store is shared by every open lesson, and a file carries every medium of it that the server does not have:
     // what is named by a tool's state or by the copy of another tab's object is thus never missing from it.
     std::vector<DocumentFormat::Medium> media;
     for (const auto& model : _mainApp.myMediaController->getNotUploadedMedia())
         media.push_back(mediumOf(model));
-    return DocumentFormat::file(
-        {.dtdAddress = dtdAddress(),
-         .version = Config::version,
-         .minimumRequiredVersion = Vistrel::minimumRequiredVersionNumber,
-         .device = Config::device,
-         .sectorSize = DocumentFormat::usableSectorSize(_document->sectorWidth(), _document->sectorHeight())},
-        svgs, media, body);
+    return {.envelope = {.dtdAddress = dtdAddress(),
+                         .version = Config::version,
+                         .minimumRequiredVersion = Vistrel::minimumRequiredVersionNumber,
+                         .device = Config::device,
+                         .sectorSize =
+                             DocumentFormat::usableSectorSize(_document->sectorWidth(), _document->sectorHeight())},
+            .svgs = svgs,
+            .media = std::move(media),
+            .body = body};
 }
 
 QString DocumentWriter::writeForSave(const Ref<StageObject>& object, const Ref<DocumentXMLGenerator>& save)

@@ -12,6 +12,16 @@ class Page;
 class StageObject;
 class Vistrel;
 
+/// A file whose parts have been gathered, to be put together on any thread.
+struct FileParts {
+    DocumentFormat::Envelope envelope;
+    SvgBin svgs;
+    std::vector<DocumentFormat::Medium> media;
+    QString body;
+
+    QString text() const { return DocumentFormat::file(envelope, svgs, media, body); }
+};
+
 /// The writing side of LoadSaveDocument, which describes the operations. Saves and copies may overlap: each has a
 /// media bin of its own.
 class DocumentWriter final : public virtual Object {
@@ -20,7 +30,7 @@ public:
 
     QString collectDocument(const Callback<void(const QString&)>& onCollected, const Callback<void()>& onStarted);
     /// For a recovery copy, as LoadSaveDocument describes.
-    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
+    void collectCopy(const Callback<void(const FileParts&)>& onCollected, int sliceMilliseconds, int objectsPerSlice,
                      const Callback<bool()>& holdBack);
     QString collectCopyNow();
     void cancelCopy();
@@ -37,7 +47,8 @@ public:
 
 private:
     QString finishSave(const Ref<DocumentXMLGenerator>& save);
-    QString fileAround(const QString& body, const SvgBin& svgs) const;
+    QString fileAround(const QString& body, const SvgBin& svgs) const { return partsAround(body, svgs).text(); }
+    FileParts partsAround(const QString& body, const SvgBin& svgs) const;
     void localSaveStarted();
     void localSaveCollected(const QString& text);
     void offerFile(const QString& text);

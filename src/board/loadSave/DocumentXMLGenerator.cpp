@@ -28,6 +28,7 @@ DocumentXMLGenerator::DocumentXMLGenerator(const Ref<DocumentWriter>& writer, co
 
 bool DocumentXMLGenerator::collectNow()
 {
+    _objectsLeft = std::numeric_limits<int>::max();
     for (; !_pages.empty(); _pages.pop_front()) {
         if (!_pages.front()->destroyed() && !collectPage(_pages.front(), std::numeric_limits<std::int64_t>::max()))
             return false;
@@ -45,6 +46,7 @@ bool DocumentXMLGenerator::runSlice()
         return false;
     }
     const std::int64_t deadline = Clock::millis() + _sliceMilliseconds;
+    _objectsLeft = _objectsPerSlice;
     for (; !_pages.empty(); _pages.pop_front()) {
         if (!_pages.front()->destroyed() && !collectPage(_pages.front(), deadline)) {
             EventLoop::delayedFrames(FRAMES_BETWEEN_SLICES, {this, &DocumentXMLGenerator::continueCollecting});
@@ -69,7 +71,7 @@ bool DocumentXMLGenerator::collectPage(const Ref<Page>& page, std::int64_t deadl
     while (!_objects->empty()) {
         _objectsText += _writer->writeForSave(_objects->front(), this);
         _objects->pop_front();
-        if (Clock::millis() >= deadline)
+        if (Clock::millis() >= deadline || --_objectsLeft <= 0)
             return false;
     }
     _pagesText += DocumentFormat::pageElement(_pagesWritten++, page->backgroundLayer()->settings(), _objectsText);

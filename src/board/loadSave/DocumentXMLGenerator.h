@@ -4,6 +4,7 @@
 #include "platform/object/Callback.h"
 
 #include <deque>
+#include <limits>
 
 namespace vistrel {
 
@@ -26,6 +27,8 @@ public:
     bool collectNow();
     /// No slice runs while this says so.
     void holdBackWhile(Callback<bool()> busy) { _busy = std::move(busy); }
+    /// Bounds a slice by a count of objects too, for work that must never be felt.
+    void writeAtMost(int objectsPerSlice) { _objectsPerSlice = objectsPerSlice; }
     const QString& getPagesXML() const { return _pagesText; }
 
     void destroy() override;
@@ -47,6 +50,8 @@ private:
     int _pagesWritten = 0;
     int _sliceMilliseconds;
     Callback<bool()> _busy;
+    int _objectsPerSlice = std::numeric_limits<int>::max();
+    int _objectsLeft = 0;
     QString _pagesText = "\t<pages>\n";
     QString _objectsText;
 };

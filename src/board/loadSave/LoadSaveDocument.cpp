@@ -15,10 +15,10 @@ QString LoadSaveDocument::getDocumentAsXmlString(const Callback<void(const QStri
     return _writer->collectDocument(onCollected, onStarted);
 }
 
-void LoadSaveDocument::collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
-                                   const Callback<bool()>& holdBack)
+void LoadSaveDocument::collectCopy(const Callback<void(const FileParts&)>& onCollected, int sliceMilliseconds,
+                                   int objectsPerSlice, const Callback<bool()>& holdBack)
 {
-    _writer->collectCopy(onCollected, sliceMilliseconds, holdBack);
+    _writer->collectCopy(onCollected, sliceMilliseconds, objectsPerSlice, holdBack);
 }
 
 QString LoadSaveDocument::collectCopyNow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/loadSave/DocumentWriter.h"
 #include "platform/object/Callback.h"
 
 #include <QString>
@@ -8,7 +9,6 @@ namespace vistrel {
 
 class Document;
 class DocumentReader;
-class DocumentWriter;
 class Page;
 class SmartObjectsLayer;
 class StageObject;
@@ -24,9 +24,10 @@ public:
     /// the file to `onCollected` some frames later.
     QString getDocumentAsXmlString(const Callback<void(const QString&)>& onCollected = {},
                                    const Callback<void()>& onStarted = {});
-    /// For a recovery copy: the whole file, collected in slices of the given length that leave the tool, the selection
-    /// and the user alone, and that wait while `holdBack` says so. A new collection ends the one under way.
-    void collectCopy(const Callback<void(const QString&)>& onCollected, int sliceMilliseconds,
+    /// For a recovery copy: the whole file, collected in slices of the given length and count of objects that leave the
+    /// tool, the selection and the user alone, and that wait while `holdBack` says so. A new collection ends the one
+    /// under way.
+    void collectCopy(const Callback<void(const FileParts&)>& onCollected, int sliceMilliseconds, int objectsPerSlice,
                      const Callback<bool()>& holdBack);
     /// The same at once; empty while a page is still being built.
     QString collectCopyNow();

@@ -15,6 +15,8 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/input/StageInput.h"
+#include "platform/render/Damage.h"
+#include "platform/render/Renderer.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SessionEnd.h"
 #include "platform/text/TextField.h"
@@ -112,7 +114,7 @@ void RecoveryCopies::check()
         }
         const bool due = kept.copied != document->changeCount() && !kept.collecting &&
                          double(now - kept.lastStarted) >= LEAST_GAP.count();
-        // The pen goes first: a copy waits until it has been lifted.
+        // The pen goes first: a copy waits until it has been lifted, and its slices wait while the board moves.
         if (due && !document->isLoading() && !_mainApp.stage()->input().buttonDown())
             startCopy(kept);
     }
@@ -128,8 +130,30 @@ void RecoveryCopies::startCopy(Kept& kept)
     kept.collecting = changeCount;
     kept.lastStarted = Clock::millis();
     kept.document->loadSaveDocumentXML()->collectCopy(
-        {this, [this, id = kept.id, changeCount](const QString& text) { collected(id, changeCount, text); }},
-        SLICE_MILLISECONDS, {this, [this] { return _mainApp.stage() && _mainApp.stage()->input().buttonDown(); }});
+        {this, [this, id = kept.id, changeCount](const FileParts& file) { collected(id, changeCount, file); }},
+        SLICE_MILLISECONDS, SLICE_OBJECTS, {this, &RecoveryCopies::busy});
+}
+
+bool RecoveryCopies::busy()
+{
+    const auto stage = _mainApp.stage();
+    if (!stage)
+        return false;
+    if (stage->input().buttonDown())
+        return true;
+    // What has changed and is about to be painted counts as much as what has just been.
+    const std::int64_t now = Clock::millis();
+    const std::int64_t painted = std::exchange(_paintCount, stage->renderer().paintCount());
+    if (painted != _paintCount || !stage->damage().isEmpty()) {
+        _lastMotion = now;
+        if (!_waitingSince)
+            _waitingSince = now;
+    }
+    if (double(now - _lastMotion) >= STILL_TIME.count()) {
+        _waitingSince.reset();
+        return false;
+    }
+    return !_waitingSince || double(now - *_waitingSince) < LONGEST_WAIT.count();
 }
 
 RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const
@@ -142,11 +166,11 @@ RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const
             .originTitle = file->title()};
 }
 
-void RecoveryCopies::collected(const QString& id, int changeCount, const QString& text)
+void RecoveryCopies::collected(const QString& id, int changeCount, const FileParts& file)
 {
     const auto found = std::ranges::find(_kept, id, &Kept::id);
     const auto store = found != _kept.end() ? found->store : std::nullopt;
-    if (!store || !found->document || text.isEmpty()) {
+    if (!store || !found->document) {
         if (found != _kept.end())
             found->collecting.reset();
         return;
@@ -154,12 +178,14 @@ void RecoveryCopies::collected(const QString& id, int changeCount, const QString
     auto stored = std::make_shared<bool>(false);
     ++*_writing;
     const RecoveryStore& copies = *store;
+    // The text of a large lesson takes a while to put together, so that is done beside the board too.
     EventLoop::runInBackground(
-        [copies, note = noteOf(*found), lesson = text.toUtf8(), stored, writing = _writing] {
-            *stored = copies.write(note, lesson);
+        [copies, note = noteOf(*found), file, stored, writing = _writing] {
+            *stored = copies.write(note, file.text().toUtf8());
             --*writing;
         },
-        {this, [this, copies, id, changeCount, stored] { written(copies, id, changeCount, *stored); }});
+        {this, [this, copies, id, changeCount, stored] { written(copies, id, changeCount, *stored); }},
+        EventLoop::Urgency::Idle);
 }
 
 void RecoveryCopies::written(const RecoveryStore& copies, const QString& id, int changeCount, bool stored)

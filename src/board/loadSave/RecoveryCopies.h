@@ -10,7 +10,7 @@
 namespace vistrel {
 
 class Document;
-class MouseEvent;
+struct FileParts;
 class Vistrel;
 
 /// Keeps a recovery copy of every open lesson that has changes not yet saved, so that an end of the program that nobody
@@ -22,7 +22,11 @@ public:
     /// How often the lessons are looked at, and the least time between two copies of one lesson.
     static constexpr Duration CHECK_INTERVAL = 5s;
     static constexpr Duration LEAST_GAP = 30s;
-    static constexpr int SLICE_MILLISECONDS = 4;
+    static constexpr int SLICE_MILLISECONDS = 4, SLICE_OBJECTS = 20;
+    /// A copy waits until the board has been still that long, as after a page's glide, but not for longer than the
+    /// longest wait, for a video may play on.
+    static constexpr Duration STILL_TIME = 1s;
+    static constexpr Duration LONGEST_WAIT = 20s;
 
     explicit RecoveryCopies(Vistrel& mainApp);
 
@@ -51,12 +55,13 @@ private:
     void check();
     Kept& keptOf(const Ref<Document>& document);
     void startCopy(Kept& kept);
-    void collected(const QString& id, int changeCount, const QString& text);
+    void collected(const QString& id, int changeCount, const FileParts& file);
     void written(const RecoveryStore& copies, const QString& id, int changeCount, bool stored);
     void drop(Kept& kept);
     RecoveryNote noteOf(const Kept& kept) const;
     void waitForWrites() const;
-    void pressed(MouseEvent& event);
+    /// Whether the board is busy: the pen is down, or the screen has changed a moment ago.
+    bool busy();
     void released(Event& event);
     void offerNext();
     void restore(const RecoveryNote& note);
@@ -66,7 +71,9 @@ private:
 
     Vistrel& _mainApp;
     std::vector<Kept> _kept;
-    bool _pressed = false;
+    std::int64_t _paintCount = 0;
+    std::int64_t _lastMotion = 0;
+    std::optional<std::int64_t> _waitingSince;
     /// The account whose copies have been offered.
     QString _offeredTo;
     std::vector<RecoveryNote> _toOffer;

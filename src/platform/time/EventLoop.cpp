@@ -5,6 +5,7 @@
 #include "platform/object/UncaughtErrors.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -139,19 +140,23 @@ void EventLoop::cancelAll(const Object* owner)
     cancelWhere([&](const auto& entry) { return entry.second.owner() == owner; });
 }
 
-void EventLoop::runInBackground(std::function<void()> work, const Callback<void()>& done)
+void EventLoop::runInBackground(std::function<void()> work, const Callback<void()>& done, Urgency urgency)
 {
     // Not the global pool: Qt's image scaling waits on that one, and would wait for ever from inside it.
     static auto* pool = new QThreadPool(QCoreApplication::instance());
     const CallId id = ++lastId;
     backgroundJobs[id] = done.held();
-    pool->start([work = std::move(work), id] {
+    pool->start([work = std::move(work), id, urgency] {
+        if (urgency == Urgency::Idle)
+            QThread::currentThread()->setPriority(QThread::IdlePriority);
         std::exception_ptr failure;
         try {
             work();
         } catch (...) {
             failure = std::current_exception();
         }
+        if (urgency == Urgency::Idle)
+            QThread::currentThread()->setPriority(QThread::NormalPriority);
         QMetaObject::invokeMethod(
             pool,
             [id, failure] {

@@ -25,8 +25,11 @@ public:
     static void cancelAll(const Object* owner);
 
     /// Runs `work` on another thread and then `done` on a turn of this one. The work must touch no Object: it takes
-    /// copies and leaves its result in something that it shares with `done`.
-    static void runInBackground(std::function<void()> work, const Callback<void()>& done);
+    /// copies and leaves its result in something that it shares with `done`. Idle work gets the processor only while
+    /// nothing else wants it, so that it never slows the board down.
+    enum class Urgency { Usual, Idle };
+    static void runInBackground(std::function<void()> work, const Callback<void()>& done,
+                                Urgency urgency = Urgency::Usual);
 
     /// Marks a turn that the system starts: input, a reply, a media notice. Unowned objects are freed only while no
     /// turn is open, which keeps them alive under a system dialog's own loop too.
