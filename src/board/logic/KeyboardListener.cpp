@@ -11,6 +11,7 @@
 #include "board/selection/CopyPaste.h"
 #include "board/selection/SelectLock.h"
 #include "board/selection/SelectionActions.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/alerts/ZdAlert.h"
@@ -26,6 +27,9 @@ void KeyboardListener::activateListeners(bool state)
 void KeyboardListener::keyDown(KeyboardEvent& event)
 {
     if (ZdAlert::alertVisible() || ZdFlyoutArea::visibleItems() > 0 || Stage::main()->focus().is<TextField>())
+        return;
+    // The touch table's menu covers the whole screen: a key must not change the page that the teacher cannot see.
+    if (_mainApp.menubar && _mainApp.menubar->touchTableMenuShown())
         return;
     if (!event.ctrlKey)
         return runKey(event.keyCode);

@@ -128,6 +128,9 @@ TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
     saveScreenshot("table-information");
     choose("back");
     advance(2s);
+    // The board's shortcuts leave the page under the menu alone.
+    key('T');
+    EXPECT_EQ(app->myToolManager->getActiveTool(), ToolManager::TOOLARROW);
 
     click(find<TTTRotatingButton>());
     saveScreenshot("table-programs");
@@ -140,6 +143,8 @@ TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
     choose("back");
     choose("back");
     EXPECT_FALSE(Config::fullScreen);
+    key('T');
+    EXPECT_EQ(app->myToolManager->getActiveTool(), ToolManager::TOOLTEXT) << "once it is gone, they work again";
     advance(12s);
     EXPECT_FALSE(menu);
 }

@@ -83,6 +83,7 @@ public:
     void openFlyoutLinkTo(const Callback<void(const GetLinkReturnModel&)>& callback, const QString& currentLink,
                           const Ref<DisplayObject>& attachTo, const Callback<void()>& onError = {});
     void destroyTouchTableMenu();
+    bool touchTableMenuShown() const;
 
 private:
     enum AddItem { MEDIA, TOOLS, QUIZ };

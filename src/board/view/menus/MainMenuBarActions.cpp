@@ -142,6 +142,11 @@ void MainMenuBar::destroyTouchTableMenu()
     destroyAndReset(_touchTableMenu);
 }
 
+bool MainMenuBar::touchTableMenuShown() const
+{
+    return _touchTableMenu && _touchTableMenu->stage() && _touchTableMenu->shown();
+}
+
 void MainMenuBar::showPluginWindow(const QString& name, const Ref<Object>& request)
 {
     if (_pluginWindows)

@@ -68,6 +68,7 @@ TouchTableMenu::Side TouchTableMenu::makeSide(bool turned)
 void TouchTableMenu::makeVisible()
 {
     EventLoop::cancelAll(this);
+    _shown = true;
     _mainApp.setToFullScreen();
     destroyAndReset(_programs);
     DestroyUtil::destroyChildren(*_categories);
@@ -83,6 +84,7 @@ void TouchTableMenu::makeVisible()
 void TouchTableMenu::makeInvisible()
 {
     setMouseChildren(false);
+    _shown = false;
     _mainApp.setToNormalScreen();
     Tween::to(this, FADE_TIME, {.alpha = 0, .overwriteAll = true, .onComplete = {this, &TouchTableMenu::hidden}});
 }

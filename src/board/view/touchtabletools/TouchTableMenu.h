@@ -23,6 +23,8 @@ public:
     void makeVisible();
     /// Fades out, and has the menu bar destroy the menu unless it is shown again soon.
     void makeInvisible();
+    /// From makeVisible() to makeInvisible(): the board's shortcuts then leave the page under it alone.
+    bool shown() const { return _shown; }
     void destroy() override;
 
 private:
@@ -55,6 +57,7 @@ private:
     Ref<TTTSplashView> _splash;
     std::array<Side, 2> _sides;
     bool _splashShown = false;
+    bool _shown = false;
 };
 
 } // namespace vistrel
