@@ -239,7 +239,7 @@ TEST_F(TaviroSendScreenLogicTest, PupilsWhoJoinWhileThePageGoesOutShareTheNextAn
     logic->onStartSending();
     bridge->sent.clear();
     // After a blip thirty pupils come back in the same second, while the first picture is still on its way.
-    bridge->backlog = 123 * 1024;
+    bridge->backlog = std::int64_t(123) * 1024;
     for (int index = 0; index < 30; ++index) {
         const auto pupil = bridge->pupils->add("s-p" + QString::number(index), "P" + QString::number(index));
         logic->onTaviroMemberUpdated(pupil);
