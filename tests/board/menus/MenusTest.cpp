@@ -14,12 +14,14 @@
 #include "board/tools/StageObjectTool.h"
 #include "board/view/menus/FlyOutLoadSave.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/toolbars/CameraPhoto.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "board/view/toolbars/PresentMenuBar.h"
 #include "board/view/toolbars/TransparancyToolBar.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/Config.h"
 #include "core/config/PreferenceManager.h"
+#include "platform/media/Camera.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "support/TestDesktop.h"
@@ -83,6 +85,53 @@ TEST_F(Menus, TheBarsFollowTheWindowAndThePageFitsAboveThem)
     resize({800, 450});
     EXPECT_LE(app->myDrawToolbar->mcBack()->getBounds(stage).bottom(), app->menubar->stageBounds().top());
     EXPECT_GE(app->myDrawToolbar->mcBack()->getBounds(stage).top(), 0);
+}
+
+/// A camera that shows one picture, or refuses.
+struct OneShotCamera final : Camera::Source {
+    explicit OneShotCamera(bool refuses) : refuses(refuses) {}
+    void start(QSize, int, const Callback<void(const QImage&)>& onPicture, const Callback<void()>& onFailed) override
+    {
+        if (refuses)
+            return EventLoop::post(onFailed);
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 40, 40));
+        EventLoop::post({unowned, [onPicture, picture] { onPicture(picture); }});
+        ++started;
+    }
+    void stop() override { ++stopped; }
+    bool refuses;
+    static inline int started = 0, stopped = 0;
+};
+
+TEST_F(Menus, TheCameraButtonTakesAPhotoWithTheCameraOrOffersAFileWithoutOne)
+{
+    Camera::useSource([] { return std::make_unique<OneShotCamera>(false); });
+    choose("camera");
+    advance(200ms);
+    const auto photo = app->myDrawToolbar->cameraPhoto();
+    ASSERT_TRUE(photo && photo->flyout()->visibleStatus());
+    EXPECT_EQ(OneShotCamera::started, 1);
+    EXPECT_TRUE(photo->takeButton()->buttonEnabled());
+    EXPECT_TRUE(findByText("Take a photo"));
+    EXPECT_LE(photo->flyout()->back()->getBounds(stage).bottom(), app->menubar->stageBounds().top())
+        << "clear of the menu bar";
+    saveScreenshot("menus-camera");
+    click(photo->takeButton());
+    awaitReplies();
+    advance(1s);
+    EXPECT_FALSE(photo->flyout()->visibleStatus());
+    EXPECT_GE(OneShotCamera::stopped, 1) << "the camera is let go";
+    ASSERT_EQ(objects().size(), 1U) << "the photo is on the page";
+    EXPECT_TRUE(testDesktop().dialogs.empty());
+
+    // Without a camera the file dialog comes instead.
+    Camera::useSource([] { return std::make_unique<OneShotCamera>(true); });
+    choose("camera");
+    advance(200ms);
+    EXPECT_FALSE(photo->flyout()->visibleStatus());
+    EXPECT_EQ(testDesktop().dialogs.size(), 1U);
+    Camera::useSource({});
 }
 
 TEST_F(Menus, TheWritingButtonReturnsToItsLastToolBeforeItOffersTheOthers)

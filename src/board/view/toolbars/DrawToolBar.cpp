@@ -10,9 +10,11 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/menus/MenuParts.h"
 #include "board/view/menus/ZdToolbarMount.h"
+#include "board/view/toolbars/CameraPhoto.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
+#include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -53,7 +55,8 @@ DrawToolBar::DrawToolBar(Vistrel& mainApp) : FloatingBar(mainApp)
     buildMiniTools();
     addModeButton(ToolManager::TOOLTEXT, Icons::ICONTOOLTEXT);
     buildPan();
-    addButton("camera", Icons::ICONTOOLCAMERA, {this, &DrawToolBar::takePhoto})->setDetectMouseOver(false);
+    _camera = addButton("camera", Icons::ICONTOOLCAMERA, {this, &DrawToolBar::takePhoto});
+    _camera->setDetectMouseOver(false);
 
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &DrawToolBar::pressed});
     EventCentral::addEventListener(EventTypes::TOOLMODECHANGEDEVENT, {this, &DrawToolBar::toolModeChanged});
@@ -242,11 +245,24 @@ void DrawToolBar::buildPan()
     fitFlyout(_zoom);
 }
 
+/// With the computer's camera where it has one; the file dialog stands in for one that is missing or refused.
 void DrawToolBar::takePhoto()
 {
-    _mainApp.myUIcontroller->selectLocalMedia(
-        [](const QString& key) { StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(key, 0); },
-        LocalDataTypes::IMAGECAPTURE);
+    const auto pickFile = [this] {
+        _mainApp.myUIcontroller->selectLocalMedia(
+            [](const QString& key) { StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(key, 0); },
+            LocalDataTypes::IMAGECAPTURE);
+    };
+    if (!_cameraPhoto) {
+        _cameraPhoto = make<CameraPhoto>(_mainApp, Callback<void()>{this, pickFile});
+        _buttonBar->addChild(_cameraPhoto->flyout());
+    }
+    if (_cameraPhoto->flyout()->visibleStatus())
+        return _cameraPhoto->flyout()->close();
+    ZdFlyoutArea::hideAll();
+    const Ref<Stage> stage = _mainApp.stage();
+    _cameraPhoto->open(_camera, _mainApp.menubar->toolbarIsMounted(),
+                       {0, 0, double(stage->stageWidth()), stage->stageHeight() - bottomRoom()});
 }
 
 void DrawToolBar::updateMiniToolButton(int toolId, bool state)

@@ -4,6 +4,7 @@
 
 namespace vistrel {
 
+class CameraPhoto;
 class MouseEvent;
 class ZdButton;
 class ZdFlyoutArea;
@@ -20,6 +21,8 @@ public:
     /// 0 to 4: set square, ruler, compass, protractor, stopwatch.
     void updateMiniToolButton(int toolId, bool state);
     Ref<ZdFlyoutArea> miniToolsFlyout() const { return _miniTools.flyout; }
+    /// Made at the first press of the camera button.
+    Ref<CameraPhoto> cameraPhoto() const { return _cameraPhoto; }
     bool isWritingFlyoutOpen() const;
     /// Offers the writing tools that the signed-in user has.
     void reloadDrawToolBar();
@@ -82,6 +85,8 @@ private:
     std::vector<std::pair<QString, Ref<ZdButton>>> _modeButtons;
     ToolMenu _writing, _lines;
     Menu _erase, _shapes, _miniTools, _zoom;
+    Ref<ZdButton> _camera;
+    Ref<CameraPhoto> _cameraPhoto;
     int _lastShape = 0;
 };
 
