@@ -56,7 +56,8 @@ TEST_F(SavedVote, ItsButtonOpensTheChartAndTheListAsTheyWereSaved)
     EXPECT_TRUE(findByText("Bar chart"));
     saveScreenshot("tool-524-open");
     EXPECT_THAT(tool->results()->rows(),
-                ElementsAre(Pair("Ann", "Yes"), Pair("Bo & <Cem> \"Jr\"", "Yes"), Pair("Dan", "No"), Pair("Eve", "")));
+                ElementsAre(Pair("Ann", "Yes"), Pair("Bo & <Cem> \"Jr\"", "Yes"), Pair("Dan", "No")))
+        << "nor is it listed";
     click(findByText("Pupils"));
     advance(1s);
     EXPECT_TRUE(findByText("Bo & <Cem> \"Jr\"")) << "a name is plain text";
