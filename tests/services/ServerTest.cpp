@@ -121,6 +121,21 @@ TEST(SourceTest, RoutesAreToldTheSource)
     }
 }
 
+/// A socket connected to the server on loopback, or -1.
+int connectTo(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
 /// A server on loopback whose route tells the size of what it was given, and whose gate lets in the key "k".
 struct Serving {
     Serving()
@@ -251,6 +266,52 @@ TEST(ServerTest, UploadsWaitOnDiskAndAreGoneOnceAnswered)
     EXPECT_EQ(serving.filesInSpool(), 0u);
 }
 
+// The files of uploads that wait on disk are bounded for each teacher and for all together: one past a bound is
+// refused and leaves nothing behind, and the room comes back once the uploads before it are done.
+TEST(ServerTest, UploadsWaitingOnDiskAreBoundedForEachTeacherAndForAll)
+{
+    Serving serving;
+    serving.server.limitSpooledUploads(std::size_t{10} << 20, std::size_t{6} << 20);
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const auto upload = [&](const std::string& user, std::size_t size) {
+        const auto reply =
+            client.Post("/size", httplib::MultipartFormDataItems{{"user_key", "k", "", ""},
+                                                                 {"user_id", user, "", ""},
+                                                                 {"file", std::string(size, 'a'), "f", ""}});
+        return reply ? reply->status : -1;
+    };
+    // Five megabytes of a teacher's upload have come, and the rest does not.
+    const int stalled = connectTo(serving.server.port());
+    const std::string fields = "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+                               "--b\r\nContent-Disposition: form-data; name=\"user_id\"\r\n\r\n1\r\n"
+                               "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n";
+    const std::string head = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                             "Content-Length: 100000000\r\n\r\n" +
+                             fields + std::string(5 << 20, 'a');
+    ASSERT_EQ(::send(stalled, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+    const auto spooled = [&] {
+        std::uintmax_t size = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(serving.spool))
+            size += entry.file_size();
+        return size;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const std::uintmax_t arrived = (std::size_t{5} << 20) - 4096;
+    while (spooled() < arrived && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GE(spooled(), arrived);
+
+    EXPECT_EQ(upload("1", 2 << 20), 503) << "past the teacher's own bound";
+    EXPECT_EQ(upload("2", 3 << 20), 200) << "another teacher's";
+    EXPECT_EQ(upload("3", 6 << 20), 503) << "past the bound of all together";
+    EXPECT_EQ(serving.filesInSpool(), 1U);
+    ::close(stalled);
+    const auto gone = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (serving.filesInSpool() > 0 && std::chrono::steady_clock::now() < gone)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(upload("1", 6 << 20), 200);
+}
+
 // With no room for an upload's file the caller is told so, and nothing is written anywhere else.
 TEST(ServerTest, AnUploadWithNowhereToWaitIsRefused)
 {
@@ -374,21 +435,6 @@ TEST(ServerTest, WhatOnlyAPostMayCarryIsRefusedByItsHead)
         EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << request << reply;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << request;
     }
-}
-
-/// A socket connected to the server on loopback, or -1.
-int connectTo(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)},
-                        .sin_zero = {}};
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
 }
 
 // Strangers whose connections close, or whose heads come, just as the server stops waiting for them end their own

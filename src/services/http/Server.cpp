@@ -268,29 +268,89 @@ private:
     bool _ended = false;
 };
 
-/// A file that an upload's bytes go to as they come, removed with the last copy of the upload.
+/// What the files of uploads hold on disk while their requests are answered, for all of them together and for each
+/// owner: a teacher, or for an upload that needs no sign-in its source. Past either bound an upload is refused.
+class SpoolBudget {
+public:
+    void bound(std::size_t total, std::size_t perOwner)
+    {
+        _maxTotal = total;
+        _maxPerOwner = perOwner;
+    }
+
+    bool take(const std::string& owner, std::size_t count)
+    {
+        const std::lock_guard lock(_mutex);
+        auto& owned = _owned[owner];
+        if (_total + count > _maxTotal || owned + count > _maxPerOwner) {
+            if (owned == 0)
+                _owned.erase(owner);
+            return false;
+        }
+        _total += count;
+        owned += count;
+        return true;
+    }
+
+    void give(const std::string& owner, std::size_t count)
+    {
+        const std::lock_guard lock(_mutex);
+        _total -= count;
+        const auto found = _owned.find(owner);
+        if (found == _owned.end())
+            return;
+        found->second -= count;
+        if (found->second == 0)
+            _owned.erase(found);
+    }
+
+private:
+    std::mutex _mutex;
+    std::size_t _total = 0;
+    std::size_t _maxTotal = std::size_t{4} << 30;
+    std::size_t _maxPerOwner = std::size_t{1} << 30;
+    std::map<std::string, std::size_t, std::less<>> _owned;
+};
+
+/// A file that an upload's bytes go to as they come, removed with the last copy of the upload; what it holds counts
+/// against the budget until then.
 struct Spooled {
-    explicit Spooled(std::filesystem::path where) : path(std::move(where)) {}
+    Spooled(std::filesystem::path where, SpoolBudget& budget) : path(std::move(where)), budget(budget) {}
     Spooled(const Spooled&) = delete;
     ~Spooled()
     {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
+        budget.give(owner, size);
     }
+    /// Counts that much more for the owner; false past a bound, and then nothing is counted.
+    bool grow(const std::string& by, std::size_t count)
+    {
+        if (size == 0)
+            owner = by;
+        if (!budget.take(owner, count))
+            return false;
+        size += count;
+        return true;
+    }
+
     std::filesystem::path path;
+    SpoolBudget& budget;
+    std::string owner;
+    std::size_t size = 0;
 };
 
 /// Opens a new file in the folder for an upload's bytes. Its name is that of a write cut short, so that one left by a
 /// crash is swept at the next start.
-std::pair<std::shared_ptr<const std::filesystem::path>, int> spoolIn(const std::filesystem::path& folder)
+std::pair<std::shared_ptr<Spooled>, int> spoolIn(const std::filesystem::path& folder, SpoolBudget& budget)
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    auto spooled = std::make_shared<Spooled>(folder / (randomKey() + ".part"));
+    auto spooled = std::make_shared<Spooled>(folder / (randomKey() + ".part"), budget);
     const int file = ::open(spooled->path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file < 0)
         return {nullptr, -1};
-    return {std::shared_ptr<const std::filesystem::path>(spooled, &spooled->path), file};
+    return {spooled, file};
 }
 
 bool writeAll(int file, const char* data, std::size_t count)
@@ -312,19 +372,30 @@ bool writeAll(int file, const char* data, std::size_t count)
 /// bound. The files of an upload go to the spool folder as they come: only plain bodies and fields are held in
 /// memory, and they count against the budget.
 void readBody(const httplib::Request& http, const httplib::ContentReader& read, Request& request,
-              const Server::BodyGate& admitsLarge, BodyBudget& budget, const std::filesystem::path& spool)
+              const Server::BodyGate& admitsLarge, BodyBudget& budget, const std::filesystem::path& spool,
+              SpoolBudget& spooling)
 {
     const auto length = toInteger(http.get_header_value("Content-Length"));
     if (!length && !http.has_header("Transfer-Encoding"))
         return;
     const bool multipart = http.is_multipart_form_data();
-    enum class Stop : std::uint8_t { Malformed, TooLarge, NotSignedIn, Busy, NoRoom } stop = Stop::Malformed;
+    enum class Stop : std::uint8_t {
+        Malformed,
+        TooLarge,
+        NotSignedIn,
+        Busy,
+        NoRoom,
+        TooMuchWaiting
+    } stop = Stop::Malformed;
     std::size_t size = 0;
     bool large = false;
+    /// Whom the files on disk count for, judged by the fields before the first of them.
+    std::optional<std::string> owner;
     struct Part {
         Upload upload;
         std::string bytes;
         int file = -1;
+        std::shared_ptr<Spooled> spooled;
     };
     std::vector<Part> parts;
     const auto closeFiles = [&] {
@@ -344,11 +415,12 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
         auto& added = parts.emplace_back(Part{.upload = {.field = part.name, .fileName = toUtf8(part.filename)}});
         if (added.upload.fileName.empty())
             return true;
-        std::tie(added.upload.file, added.file) = spoolIn(spool);
+        std::tie(added.spooled, added.file) = spoolIn(spool, spooling);
         if (added.file < 0) {
             stop = Stop::NoRoom;
             return false;
         }
+        added.upload.file = std::shared_ptr<const std::filesystem::path>(added.spooled, &added.spooled->path);
         return true;
     };
     const auto append = [&](const char* data, std::size_t count) {
@@ -365,6 +437,14 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
         }
         size += count;
         if (!parts.empty() && parts.back().file >= 0) {
+            // A teacher's files count for her, a stranger's small ones for the source.
+            if (!owner)
+                owner = admitsLarge && admitsLarge(request) ? "user " + request.field("user_id")
+                                                            : "source " + request.source;
+            if (!parts.back().spooled->grow(*owner, count)) {
+                stop = Stop::TooMuchWaiting;
+                return false;
+            }
             if (!writeAll(parts.back().file, data, count)) {
                 stop = Stop::NoRoom;
                 return false;
@@ -393,6 +473,8 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
             throw HttpError(503, "The services are busy. Try again in a moment.");
         case Stop::NoRoom:
             throw HttpError(507, "There is no room left on the services' disk.");
+        case Stop::TooMuchWaiting:
+            throw HttpError(503, "Too many uploads are waiting to be stored. Try again in a moment.");
         case Stop::Malformed:
             break;
         }
@@ -608,6 +690,7 @@ public:
     Sources sources;
     BodyGate bodyGate;
     std::filesystem::path spool = std::filesystem::temp_directory_path();
+    mutable SpoolBudget spooling;
     std::size_t maxConnections = 40'000;
     /// Past it the source is told to come back later.
     std::size_t requestsPerSource = 128;
@@ -1005,7 +1088,7 @@ private:
             if (framedAmbiguously(http))
                 throw HttpError(400, "The request gives its length twice.");
             if (read)
-                readBody(http, *read, request, bodyGate, budget, spool);
+                readBody(http, *read, request, bodyGate, budget, spool, spooling);
         } catch (const HttpError& error) {
             response.set_header("Connection", "close");
             // A body cut short by the stop is the services', not the client's: the board says that it was not saved.
@@ -1076,6 +1159,11 @@ void Server::limitConnections(std::size_t count)
 void Server::spoolUploadsIn(std::filesystem::path folder)
 {
     _implementation->spool = std::move(folder);
+}
+
+void Server::limitSpooledUploads(std::size_t total, std::size_t perOwner)
+{
+    _implementation->spooling.bound(total, perOwner);
 }
 
 bool Server::bind(const std::string& host, int port)

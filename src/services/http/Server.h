@@ -60,6 +60,10 @@ public:
     /// Where the files of uploads wait while their requests are answered; the system's temporary folder unless set.
     /// Before run().
     void spoolUploadsIn(std::filesystem::path folder);
+    /// What the files of uploads may hold there at once, for all together and for one teacher (or, for uploads that
+    /// need no sign-in, one source); past it an upload is refused with 503 and nothing of it is kept. 4 GiB and 1 GiB
+    /// unless set. Before run().
+    void limitSpooledUploads(std::size_t total, std::size_t perOwner);
 
     /// Port 0 takes any free one. False when the address cannot be had.
     bool bind(const std::string& host, int port);
