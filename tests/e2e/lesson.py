@@ -2,7 +2,8 @@
 
 Starts its own X server and the program with an empty home and data folder, and works the program with real pointer
 and key events at the places its layout gives them: registers, signs in, opens a classroom group that two pupils join
-from the services' page in Chromium, sends them the page, on which both draw and which they send back, follows one
+from the services' page in Chromium (through a plain TLS tunnel that passes no address on, as many schools reach their
+services, so that both come from one address), sends them the page, on which both draw and which they send back, follows one
 live, keeps their screens on the page, pauses one, stops the other and ends it, writes, draws and
 erases, types a text, places a picture, a sound, a background, a clock and a timer, rules a line, groups, links and
 locks, adds and sorts pages, imports a PDF (not on a tablet, whose library takes pictures only) and saves the lesson.
@@ -30,7 +31,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from pupils import Pupils
+from pupils import Pupils, Tunnel
 from x11 import Screen
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -350,11 +351,14 @@ class Lesson:
             time.sleep(0.3)
         raise Failure("the log never told of the group's code")
 
-    def show_code(self, code):
+    def show_code(self, code, tunnel=None):
+        """Closes the group's dialog; the pupils open their page at the services, or through the tunnel when given."""
         self.wait_colour("the group's code", *self.at(*self.CODE_SEEN), (232, 245, 232), timeout=30)
         self.click(*self.at(*self.CODE_OK))
-        port = (self.data / "services" / "port").read_text().strip()
-        return Pupils(f"http://127.0.0.1:{port}", Failure)
+        return Pupils(tunnel.origin if tunnel else f"http://127.0.0.1:{self.services_port()}", Failure)
+
+    def services_port(self):
+        return int((self.data / "services" / "port").read_text().strip())
 
     def end_group(self, pupils, code, pupil):
         self.click(*self.CLASSROOM)
@@ -387,7 +391,8 @@ class Lesson:
         self.click(*self.at(*self.WIZARD_NEXT))
         code = self.group_code()
         self.codes = [code]
-        pupils = self.show_code(code)
+        tunnel = Tunnel(self.services_port(), Failure)
+        pupils = self.show_code(code, tunnel)
         try:
             pupils.join("Ann", code[:4] + " " + code[4:])
             pupils.join("Bo", code)
@@ -416,6 +421,7 @@ class Lesson:
             pupils.screenshot("Ann", self.shots / f"{self.VARIANT}-pupil-ended.png")
         finally:
             pupils.close()
+            tunnel.close()
         self.group_closed(code)
 
     def vote(self):

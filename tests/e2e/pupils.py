@@ -18,6 +18,40 @@ def free_port():
         return probe.getsockname()[1]
 
 
+class Tunnel:
+    """A plain TLS tunnel in front of the services, as a school puts them behind one: stunnel with a certificate of its
+    own, which passes no address on, so that every pupil comes from the tunnel."""
+
+    def __init__(self, services_port, failure=RuntimeError):
+        self.folder = tempfile.TemporaryDirectory()
+        certificate = os.path.join(self.folder.name, "tunnel.pem")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                        "/CN=127.0.0.1", "-keyout", certificate, "-out", certificate],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.port = free_port()
+        configuration = os.path.join(self.folder.name, "stunnel.conf")
+        with open(configuration, "w") as file:
+            file.write(f"foreground = yes\npid =\n[vistrel]\naccept = 127.0.0.1:{self.port}\n"
+                       f"connect = 127.0.0.1:{services_port}\ncert = {certificate}\n")
+        self.process = subprocess.Popen([shutil.which("stunnel4") or shutil.which("stunnel"), configuration],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 30
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+                break
+            except OSError:
+                if time.time() > deadline or self.process.poll() is not None:
+                    raise failure("the TLS tunnel did not start")
+                time.sleep(0.2)
+        self.origin = f"https://127.0.0.1:{self.port}"
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(10)
+        self.folder.cleanup()
+
+
 class Pupils:
     def __init__(self, origin, failure=RuntimeError, locale="en_GB"):
         self.origin, self.failure, self.locale = origin, failure, locale
@@ -54,6 +88,9 @@ class Pupils:
         arguments = ["--headless=new", "--window-size=390,844", f"--user-data-dir={self.profiles[-1].name}"]
         if os.geteuid() == 0:
             arguments.append("--no-sandbox")
+        if self.origin.startswith("https:"):
+            # The tunnel's own certificate, which no authority signed.
+            arguments.append("--ignore-certificate-errors")
         capabilities = {"browserName": "chrome", "goog:chromeOptions": {"binary": shutil.which("chromium"),
                                                                          "args": arguments}}
         session = self.call("POST", "/session", {"capabilities": {"alwaysMatch": capabilities}})
