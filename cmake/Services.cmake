@@ -56,3 +56,16 @@ install(TARGETS vistrel-map RUNTIME DESTINATION lib/vistrel-program)
 add_executable(vistrel-services src/services/main.cpp)
 target_link_libraries(vistrel-services PRIVATE vistrel-server)
 install(TARGETS vistrel-services)
+
+# A school's server runs the services as a system service: the unit names the installed program by its full path, as
+# systemd wants, in the prefix given to `cmake --install`; systemd reads units of /usr/local/lib/systemd/system too.
+string(CONFIGURE [[
+    set(unit "${CMAKE_INSTALL_PREFIX}/lib/systemd/system/vistrel-services.service")
+    file(READ "@CMAKE_SOURCE_DIR@/cmake/services/vistrel-services.service" text)
+    string(REPLACE "ExecStart=vistrel-services "
+        "ExecStart=\"${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/vistrel-services\" " text "${text}")
+    file(WRITE "$ENV{DESTDIR}${unit}" "${text}")
+    message(STATUS "Installing: $ENV{DESTDIR}${unit}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${unit}")
+]] install_unit @ONLY)
+install(CODE "${install_unit}")

@@ -47,6 +47,23 @@ class InstallTest(unittest.TestCase):
             self.assertIn("x-scheme-handler/zendrikvistrel=vistrel.desktop;", handlers)
             self.assertIn("application/x-vistrel=vistrel.desktop;", handlers)
 
+    def test_a_school_s_server_gets_a_unit_that_runs_the_installed_services(self):
+        unit = self.prefix / "lib/systemd/system/vistrel-services.service"
+        lines = unit.read_text().splitlines()
+        settings = dict(line.split("=", 1) for line in lines if "=" in line and not line.startswith("#"))
+        program, *arguments = shlex.split(settings["ExecStart"])
+        self.assertEqual(Path(program), self.prefix / "bin/vistrel-services")
+        self.assertTrue(Path(program).is_file())
+        self.assertEqual(arguments[:2], ["--data-dir", "/var/lib/vistrel"])
+        # A user of its own with its data folder, a restart after a failure, and the signal that lets saves finish.
+        self.assertEqual((settings["DynamicUser"], settings["StateDirectory"]), ("yes", "vistrel"))
+        self.assertEqual(settings["Restart"], "on-failure")
+        self.assertEqual(settings["KillSignal"], "SIGTERM")
+        self.assertGreaterEqual(int(settings["TimeoutStopSec"]), 15)
+        if shutil.which("systemd-analyze"):
+            checked = subprocess.run(["systemd-analyze", "verify", str(unit)], capture_output=True, text=True)
+            self.assertNotIn("vistrel-services.service:", checked.stderr)
+
     def test_only_the_program_s_own_data_is_installed(self):
         data = self.share / "vistrel-program"
         self.assertTrue((data / "fonts").is_dir())
