@@ -375,16 +375,20 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
         return reply(outlet, error(requestId, "error.broker.subscribe.too_many_joins"));
     // A page that comes back under its own name is no new name; a page, or a source, that joins name after name is
     // bounded over the group's life, so that leaving makes no room for more.
-    auto& ofPage = room.namesOfPage[pupil.key];
-    auto& ofSource = room.namesOfSource[isLoopback(link.address) ? std::string() : link.address];
-    const bool newOfPage = !ofPage.contains(pupil.look.skeleton);
-    const bool newOfSource = !isLoopback(link.address) && !ofSource.contains(pupil.look.skeleton);
-    if ((newOfPage && ofPage.size() >= _rules.namesPerPage) ||
-        (newOfSource && ofSource.size() >= _rules.pupilsPerDevice))
+    const auto namesOf = [&](const auto& names, const std::string& holder) {
+        const auto found = names.find(holder);
+        return found == names.end() ? std::pair{false, std::size_t{0}}
+                                    : std::pair{found->second.contains(pupil.look.skeleton), found->second.size()};
+    };
+    const auto [knownToPage, ofPage] = namesOf(room.namesOfPage, pupil.key);
+    const auto [knownToSource, ofSource] = namesOf(room.namesOfSource, link.address);
+    const bool counted = !isLoopback(link.address);
+    if ((!knownToPage && ofPage >= _rules.namesPerPage) ||
+        (counted && !knownToSource && ofSource >= _rules.pupilsPerDevice))
         return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
-    ofPage.insert(pupil.look.skeleton);
-    if (newOfSource)
-        ofSource.insert(pupil.look.skeleton);
+    room.namesOfPage[pupil.key].insert(pupil.look.skeleton);
+    if (counted)
+        room.namesOfSource[link.address].insert(pupil.look.skeleton);
     joinsOfPage.push_back(now);
     if (joinsOfSource)
         joinsOfSource->push_back(now);
