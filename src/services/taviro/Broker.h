@@ -120,7 +120,7 @@ private:
         /// A join that waits its turn to be judged.
         bool joinWaiting = false;
         /// When this link gave a wrong code, in the last minute.
-        std::deque<Clock::time_point> misses;
+        std::vector<Clock::time_point> misses;
     };
     /// An event as the broker numbered it.
     struct Sent {
