@@ -66,12 +66,12 @@ void MainModule::enter()
     UserConfig::userType == "STUDENT" ? show() : _view->update();
 }
 
-void MainModule::failed()
+void MainModule::failed(VistrelLoadEvent& event)
 {
     if (!std::exchange(_awaited, false))
         return;
     EventLoop::cancelAll(this);
-    _view->showLoadError({this, [this] { load({}, {}); }});
+    _view->showLoadError({this, [this] { load({}, {}); }}, event.otherServer);
 }
 
 void MainModule::loggedOut()

@@ -4,6 +4,10 @@
 #include "platform/display/Stage.h"
 #include "preloader/PreloaderSharedConfig.h"
 
+namespace vistrel {
+struct VistrelLoadEvent;
+}
+
 namespace vistrel::preloader {
 
 class LoginFlow;
@@ -40,7 +44,7 @@ private:
     void showLateProgress();
     void ready();
     void enter();
-    void failed();
+    void failed(VistrelLoadEvent& event);
     void loggedOut();
     void openRecent(int fileID);
     void followLink(const QString& type, const QString& link);

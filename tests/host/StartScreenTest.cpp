@@ -212,6 +212,22 @@ TEST_F(StartScreenTest, AStrangersWrongPasswordsDoNotLockTheTeachersOwnBoardOut)
     EXPECT_EQ(UserConfig::email, "ann@school.test");
 }
 
+// Services whose configuration names another server for the calls than the one that the board reaches them by, as
+// a wrong --public-address does, say which server it names, not only that the board could not be loaded.
+TEST_F(StartScreenTest, AConfigurationThatNamesAnotherServerSaysWhich)
+{
+    startServices("en_GB", {"--public-address", "http://127.0.0.2:4567/"});
+    launch();
+    // The start screen signs in at the services' own address, and says that it did.
+    awaitText("Vistrel did not use the address http://127.0.0.2:4567/: it is not that of your Vistrel services, so "
+              "it is sent no password or key.");
+    clickText("OK");
+    fillIn("E-mail address", "ann@school.test");
+    fillIn("Password", "ann-secret\n");
+    awaitText("The server's configuration names another server: 127.0.0.2");
+    EXPECT_FALSE(findByText("Vistrel could not be loaded."));
+}
+
 TEST_F(StartScreenTest, ARememberedLoginSkipsTheForm)
 {
     startServices();

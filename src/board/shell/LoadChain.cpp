@@ -4,6 +4,7 @@
 #include "core/config/UserConfig.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/log/Logger.h"
+#include "platform/net/Secrets.h"
 #include "platform/time/EventLoop.h"
 
 namespace vistrel {
@@ -24,6 +25,14 @@ void LoadChain::start()
     Logger::init(Config::logURL, newLogID());
     if (!UserConfig::hasSafeNames()) {
         Logger::logError(Logger::CONFIGLOADEDERROR, CONFIG_ERROR, "Vistrel::configLoadError");
+        return EventLoop::post(_options.onError);
+    }
+    // A school's configuration that names another server for the calls is its own mistake, which the teacher can pass
+    // on: the sign-in that the calls carry goes to the services' own origin only.
+    _otherServer.clear();
+    if (const QUrl calls(Config::BASEDATAURL); !Config::BASEDATAURL.isEmpty() && !Secrets::trusts(calls)) {
+        _otherServer = calls.host().isEmpty() ? Config::BASEDATAURL : calls.host();
+        Logger::logError(Logger::CONFIGLOADEDERROR, CONFIG_ERROR, "Vistrel::configOtherServer");
         return EventLoop::post(_options.onError);
     }
     loadJson(Config::BASELOCATIONCONFIG + '?' + Config::getConfigURLVars() + UserConfig::getConfigFixString(),

@@ -21,6 +21,9 @@ public:
 
     explicit LoadChain(const Options& options) : _options(options) {}
     void start();
+    /// The host that the configuration names for the calls, when that is not the services' own: the chain then fails
+    /// at once, since the calls carry the sign-in.
+    const QString& otherServer() const { return _otherServer; }
     /// Nothing more is loaded or reported.
     void destroy() override { _options = {}; }
 
@@ -38,6 +41,7 @@ private:
     void takeShapes(const Xml& file);
 
     Options _options;
+    QString _otherServer;
 };
 
 } // namespace vistrel

@@ -87,7 +87,10 @@ void Session::loadIcons()
 
 void Session::failed()
 {
-    _mainApp.dispatchEvent(VistrelLoadEvent(VistrelLoadEvent::LOADERROR, true));
+    VistrelLoadEvent failure(VistrelLoadEvent::LOADERROR, true);
+    if (_chain)
+        failure.otherServer = _chain->otherServer();
+    _mainApp.dispatchEvent(failure);
 }
 
 void Session::loaded()

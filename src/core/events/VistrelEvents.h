@@ -24,6 +24,9 @@ struct VistrelLoadEvent final : Event {
     static constexpr EventType<VistrelLoadEvent> RELOADED{"VistrelReloaded"};
     static constexpr EventType<VistrelLoadEvent> LOADERROR{"VistrelLoadError"};
     using Event::Event;
+
+    /// Of a load error: the host that the configuration names for the calls, when that is not the services' own.
+    QString otherServer;
 };
 
 } // namespace vistrel

@@ -49,8 +49,9 @@ void FormLoggedIn::showReady()
     setState(State::Ready);
 }
 
-void FormLoggedIn::showError(const Callback<void()>& onRetry)
+void FormLoggedIn::showError(const Callback<void()>& onRetry, const QString& otherServer)
 {
+    _otherServer = otherServer;
     _start->setOnClick(onRetry);
     setState(State::Failed);
 }
@@ -63,7 +64,9 @@ void FormLoggedIn::setState(State state)
     _progress->setVisible(state == State::Loading);
     setAllVisible({_start, _logout}, state != State::Loading);
     _start->setText(text(state == State::Failed ? "btnRetry" : "btnStart"));
-    _subTitle->setText(state == State::Failed ? text("loadError") : QString());
+    const QString failure =
+        _otherServer.isEmpty() ? text("loadError") : text("loadErrorOtherServer").replace("%1", _otherServer);
+    _subTitle->setText(state == State::Failed ? failure : QString());
 }
 
 void FormLoggedIn::logout()

@@ -27,8 +27,8 @@ public:
 
     void setProgress(int percentage, Duration time);
     void showReady();
-    /// Says that the board could not be loaded, and offers another try.
-    void showError(const Callback<void()>& onRetry);
+    /// Says that the board could not be loaded, or which other server its configuration names, and offers another try.
+    void showError(const Callback<void()>& onRetry, const QString& otherServer = {});
     void reset() override;
     void updateLang() override;
 
@@ -39,6 +39,7 @@ private:
     void logout();
 
     State _state = State::Loading;
+    QString _otherServer;
     Ref<ZdProgressBarSimple> _progress = addChild(make<ZdProgressBarSimple>(370, 14));
     Ref<ZdButton> _start = addButton(130, {});
     Ref<ZdButton> _logout = addButton(130, {this, &FormLoggedIn::logout});

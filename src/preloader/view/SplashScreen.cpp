@@ -187,9 +187,9 @@ void SplashScreen::setProgress(int percentage, Duration time)
     _forms->formLoggedIn()->setProgress(percentage, time);
 }
 
-void SplashScreen::showLoadError(const Callback<void()>& onRetry)
+void SplashScreen::showLoadError(const Callback<void()>& onRetry, const QString& otherServer)
 {
-    _forms->formLoggedIn()->showError(onRetry);
+    _forms->formLoggedIn()->showError(onRetry, otherServer);
 }
 
 void SplashScreen::showConnectionProblem(const QString& problem)

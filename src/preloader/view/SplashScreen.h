@@ -37,7 +37,8 @@ public:
     void updateLang();
     /// Of the board's start.
     void setProgress(int percentage, Duration time);
-    void showLoadError(const Callback<void()>& onRetry);
+    /// With the host that the configuration names for the calls, when that is not the services' own.
+    void showLoadError(const Callback<void()>& onRetry, const QString& otherServer = {});
     /// A line in the middle of the panel.
     void showError(const QString& message);
     /// What keeps the services out of reach, in place of the offline message; empty for that message again.
