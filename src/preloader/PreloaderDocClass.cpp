@@ -418,13 +418,16 @@ void PreloaderDocClass::tellCertificateProblem()
 {
     const QString host = QUrl(Config::PRELOADERCONFIGURL).host();
     const auto problem = HttpTransfer::certificateProblemOf(host);
-    if (problem == HttpTransfer::CertificateProblem::None)
+    // A configuration too large to take is the server's fault, not the network's.
+    const bool tooLarge = HttpTransfer::grewPastItsBound(_configPrefix);
+    if (problem == HttpTransfer::CertificateProblem::None && !tooLarge)
         return _view->showConnectionProblem({});
     // The services' own texts cannot be had: the program's are on this computer.
     const QString locale = _shared->locale().left(2) + '_' + _shared->locale().mid(3).toUpper();
     const auto take = [this, host, problem](const XmlReply& file) {
         const auto texts = make<LanguageObject>(static_cast<const Xml&>(file));
         const QString key = problem == HttpTransfer::CertificateProblem::OtherName ? "certificateForAnotherName"
+                            : problem == HttpTransfer::CertificateProblem::None    ? "configurationTooLarge"
                                                                                    : "certificateNotTrusted";
         if (texts->hasProperty(key))
             _view->showConnectionProblem(texts->get(key).replace("%1", host));

@@ -526,8 +526,8 @@ TEST_F(StartScreenTest, AnOversizedStartUpConfigurationIsCutShortAndAskedForLess
     // After one, two, four, eight, sixteen and thirty-two seconds, and the probes between.
     EXPECT_GE(asked, 3);
     EXPECT_LE(asked, 7);
-    EXPECT_TRUE(findByText("No internet connection detected") ||
-                !shownTexts().filter("No internet connection detected").isEmpty());
+    // A configuration too large to take is the server's, not a lost network.
+    EXPECT_TRUE(findByText("The server's configuration is too large: 127.0.0.1"));
 }
 
 /// A TLS server whose certificate, signed by itself, names one host.

@@ -144,6 +144,7 @@ void HandWrittenGet::arrived(SocketEvent&)
     const auto head = readHead(_input);
     if (_input.size() > _maxBytes + (head ? head->bodyStart : 0)) {
         _error = HttpReply::Error::InputOutput;
+        _tooLarge = true;
         return finish();
     }
     if (!head || head->status < 0)
@@ -152,6 +153,7 @@ void HandWrittenGet::arrived(SocketEvent&)
     const qint64 total = length == head->headers.end() ? 0 : length->second.toLongLong();
     if (total > _maxBytes) {
         _error = HttpReply::Error::InputOutput;
+        _tooLarge = true;
         return finish();
     }
     const qint64 body = _input.size() - head->bodyStart;
@@ -214,6 +216,8 @@ void HandWrittenGet::finish()
         }
     } else if (_error) {
         reply.error = *_error;
+        reply.tooLarge = _tooLarge;
+        reply.timedOut = reply.timedOut || _tooLarge;
     }
     const auto onDone = _callbacks.onDone;
     destroy();

@@ -51,6 +51,7 @@ private:
     qint64 _maxBytes = 0;
     bool _written = false;
     std::optional<HttpReply::Error> _error;
+    bool _tooLarge = false;
 };
 
 } // namespace vistrel

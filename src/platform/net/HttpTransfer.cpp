@@ -12,6 +12,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSslError>
+#include <set>
 
 namespace vistrel {
 
@@ -91,7 +92,19 @@ std::map<QString, HttpTransfer::CertificateProblem>& certificateProblems()
     return byHost;
 }
 
+/// The addresses whose last reply grew past its bound.
+std::set<QString>& oversized()
+{
+    static std::set<QString> addresses;
+    return addresses;
+}
+
 } // namespace
+
+bool HttpTransfer::grewPastItsBound(const QString& addressStart)
+{
+    return std::ranges::any_of(oversized(), [&](const QString& address) { return address.startsWith(addressStart); });
+}
 
 HttpTransfer::CertificateProblem HttpTransfer::certificateProblemOf(const QString& host)
 {
@@ -113,6 +126,7 @@ Ref<HttpTransfer> HttpTransfer::start(const HttpRequest& request, const Callback
 
 void HttpTransfer::send(const HttpRequest& request)
 {
+    _address = request.url;
     const QUrl url = urlOf(request.url);
     if (url.scheme() != "http" && url.scheme() != "https") {
         const bool local = url.isValid() && url.scheme().isEmpty();
@@ -193,7 +207,7 @@ void HttpTransfer::send(const HttpRequest& request)
     QObject::connect(_reply, &QNetworkReply::downloadProgress, _reply, [this](qint64 done, qint64 total) {
         const EventLoop::Turn turn;
         if (done > _maxBytes || total > _maxBytes)
-            return timeOut();
+            return grewTooLarge();
         _received = std::max(_received, done);
         armDeadline();
         if (done > 0)
@@ -228,6 +242,15 @@ void HttpTransfer::armDeadline()
         EventLoop::delayedCall(std::max(_timeout + earned - spent, Duration(0)), {this, &HttpTransfer::timeOut});
 }
 
+void HttpTransfer::grewTooLarge()
+{
+    HttpReply reply = replySoFar();
+    reply.error = HttpReply::Error::InputOutput;
+    reply.timedOut = true;
+    reply.tooLarge = true;
+    finish(reply);
+}
+
 void HttpTransfer::timeOut()
 {
     HttpReply reply = replySoFar();
@@ -255,6 +278,10 @@ HttpReply HttpTransfer::replySoFar() const
 
 void HttpTransfer::finish(const HttpReply& reply)
 {
+    if (reply.tooLarge)
+        oversized().insert(_address);
+    else if (reply.ok())
+        oversized().erase(_address);
     const auto onDone = _callbacks.onDone;
     destroy();
     guarded([&] { onDone(reply); });

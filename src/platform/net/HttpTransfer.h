@@ -36,6 +36,8 @@ struct HttpReply {
     bool unsent = false;
     /// The request ran out of time, or the reply grew past its bound: a second try would only fare the same.
     bool timedOut = false;
+    /// The reply grew past the request's bound.
+    bool tooLarge = false;
 };
 
 /// One request under way. It lives, and holds its callbacks' owners, until it ends or is cancelled; every callback
@@ -55,6 +57,9 @@ public:
     using CertificateProblem = vistrel::CertificateProblem;
     /// Why the last connection to that host failed to prove who it is, until a request there succeeds.
     static CertificateProblem certificateProblemOf(const QString& host);
+    /// Whether the last reply from an address that starts so grew past its request's bound, until one from there is
+    /// whole: a server whose answer is too large is told apart from one that cannot be reached.
+    static bool grewPastItsBound(const QString& addressStart);
 
     /// A request other than GET and HEAD goes out once: if the connection breaks, it is not sent again by itself, since
     /// the server may have carried it out.
@@ -70,8 +75,10 @@ private:
     HttpReply replySoFar() const;
     void finish(const HttpReply& reply);
     void timeOut();
+    void grewTooLarge();
 
     Ref<HttpTransfer> _underWay;
+    QString _address;
     Callbacks _callbacks;
     QNetworkReply* _reply = nullptr;
     Ref<HandWrittenGet> _handWritten;
