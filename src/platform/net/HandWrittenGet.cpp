@@ -41,6 +41,23 @@ std::optional<Head> readHead(const QByteArray& input)
     }
 }
 
+/// The length that a reply's head gives its body: none when it gives none, and -1 when it is not a plain number.
+std::optional<qint64> declaredLength(const Head& head)
+{
+    const auto found = head.headers.find("content-length");
+    if (found == head.headers.end())
+        return std::nullopt;
+    bool isNumber = false;
+    const qint64 length = found->second.toLongLong(&isNumber);
+    return isNumber && length >= 0 ? length : -1;
+}
+
+bool isChunked(const Head& head)
+{
+    const auto coding = head.headers.find("transfer-encoding");
+    return coding != head.headers.end() && coding->second.toLower().contains("chunked");
+}
+
 /// The body of a chunked reply; none if it is cut short or not well formed.
 std::optional<QByteArray> unchunked(QByteArrayView rest)
 {
@@ -94,7 +111,10 @@ bool HandWrittenGet::isNeededFor(const HttpRequest& request)
 }
 
 HandWrittenGet::HandWrittenGet(const HttpRequest& request, Callbacks callbacks)
-    : _callbacks(std::move(callbacks)), _url(request.url), _maxBytes(request.maxBytes)
+    : _callbacks(std::move(callbacks)),
+      _url(request.url),
+      _maxBytes(request.maxBytes),
+      _isHead(request.method == "HEAD")
 {
     // The host and port, from the address with its escapes made plain for Qt.
     const QUrl url(QString(request.url).replace(QRegularExpression("%(?![0-9A-Fa-f]{2})"), "%25"));
@@ -149,18 +169,20 @@ void HandWrittenGet::arrived(SocketEvent&)
     }
     if (!head || head->status < 0)
         return;
-    const auto length = head->headers.find("content-length");
-    const qint64 total = length == head->headers.end() ? 0 : length->second.toLongLong();
-    if (total > _maxBytes) {
+    const std::optional<qint64> length = declaredLength(*head);
+    if (length && (*length < 0 || *length > _maxBytes)) {
         _error = HttpReply::Error::InputOutput;
-        _tooLarge = true;
+        _tooLarge = *length > _maxBytes;
         return finish();
     }
+    const qint64 total = _isHead ? 0 : length.value_or(0);
     const qint64 body = _input.size() - head->bodyStart;
     if (body > 0)
         guarded([&] { _callbacks.onProgress(body, total); });
     // A server may keep the connection open after all of the body, whatever was asked.
-    if (length != head->headers.end() && body >= total)
+    if (_isHead ||
+        (isChunked(*head) ? _input.endsWith("0\r\n\r\n") && unchunked(QByteArrayView(_input).sliced(head->bodyStart))
+                          : length && body >= total))
         finish();
 }
 
@@ -199,15 +221,16 @@ void HandWrittenGet::finish()
     const auto head = readHead(_input);
     if (!_error && head && head->status > 0) {
         const QByteArrayView rest = QByteArrayView(_input).sliced(head->bodyStart);
-        const auto length = head->headers.find("content-length");
+        const std::optional<qint64> length = declaredLength(*head);
         std::optional<QByteArray> body;
-        const auto coding = head->headers.find("transfer-encoding");
-        if (coding != head->headers.end() && coding->second.toLower().contains("chunked"))
+        if (_isHead)
+            body = QByteArray();
+        else if (isChunked(*head))
             body = unchunked(rest);
-        else if (length == head->headers.end())
+        else if (!length)
             body = rest.toByteArray();
-        else if (rest.size() >= length->second.toLongLong())
-            body = rest.first(length->second.toLongLong()).toByteArray();
+        else if (*length >= 0 && rest.size() >= *length)
+            body = rest.first(*length).toByteArray();
         // Anything else is cut short. A redirection that is not followed is no answer either.
         if (body) {
             reply.body = *body;

@@ -49,6 +49,7 @@ private:
     QByteArray _request;
     QByteArray _input;
     qint64 _maxBytes = 0;
+    bool _isHead = false;
     bool _written = false;
     std::optional<HttpReply::Error> _error;
     bool _tooLarge = false;

@@ -65,6 +65,42 @@ TEST_F(HttpTest, AnAddressWithWideEscapesGoesOutAsItIsWritten)
     EXPECT_TRUE(done.body.isEmpty());
 }
 
+TEST_F(HttpTest, AnAddressWithWideEscapesReadsEveryFormOfReply)
+{
+    // A server that keeps the connection open after its answer, whatever it was asked.
+    QTcpServer raw;
+    ASSERT_TRUE(raw.listen(QHostAddress::LocalHost));
+    QByteArray answer;
+    QObject::connect(&raw, &QTcpServer::newConnection, [&] {
+        QTcpSocket* client = raw.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, client, [&answer, client] {
+            client->readAll();
+            client->write(answer);
+        });
+    });
+    struct Case {
+        QByteArray method;
+        QByteArray answer;
+        bool ok;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"GET", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2;x=1\r\nde\r\n0\r\n\r\n", true,
+         "abcde"},
+        {"HEAD", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", true, ""},
+        {"GET", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello", false, ""},
+        {"GET", "HTTP/1.1 200 OK\r\nContent-Length: five\r\n\r\nhello", false, ""},
+    };
+    for (const auto& [method, sent, ok, body] : cases) {
+        answer = sent;
+        const HttpReply done =
+            fetch({.url = QString("http://127.0.0.1:%1/f?q=%u0101").arg(raw.serverPort()), .method = method});
+        EXPECT_EQ(done.ok(), ok) << sent.data();
+        EXPECT_EQ(done.body, body) << sent.data();
+        EXPECT_FALSE(done.timedOut) << sent.data();
+    }
+}
+
 TEST_F(HttpTest, NoCookieIsKept)
 {
     server.answer = [](const auto&) { return TestServer::Reply{.headers = "Set-Cookie: seen=1; Path=/\r\n"}; };
