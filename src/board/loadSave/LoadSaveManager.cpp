@@ -146,10 +146,12 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
     }
     record->getFileDataFunction = {
         this, [this, record = Weak<FileDataModel>(record)] {
-            _collectedAt = _document->changeCount();
-            return _document->loadSaveDocumentXML()->getDocumentAsXmlString(
+            // Counted once the collection has begun: leaving the tool for it may itself record a change.
+            QString text = _document->loadSaveDocumentXML()->getDocumentAsXmlString(
                 {record, [record](const QString& text) { record->setFileData(text.toUtf8()); }},
                 {record, [record] { record->fileDataLoaded = false; }});
+            _collectedAt = _document->changeCount();
+            return text;
         }};
 }
 

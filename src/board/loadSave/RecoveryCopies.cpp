@@ -7,6 +7,7 @@
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/Page.h"
+#include "board/tools/StageObjectTool.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/log/Logger.h"
@@ -55,6 +56,7 @@ QString lessonQuestion(const QString& key, const QString& unnamedKey, const QStr
 RecoveryCopies::RecoveryCopies(Vistrel& mainApp) : _mainApp(mainApp)
 {
     if (const auto stage = _mainApp.stage()) {
+        stage->addEventListener(MouseEvent::MOUSE_DOWN, {this, &RecoveryCopies::pressed}, {.capture = true});
         stage->addEventListener(MouseEvent::MOUSE_UP, {this, &RecoveryCopies::released}, {.capture = true});
         stage->addEventListener(KeyboardEvent::KEY_UP, {this, &RecoveryCopies::released}, {.capture = true});
     }
@@ -70,12 +72,28 @@ std::optional<RecoveryStore> RecoveryCopies::signedInStore()
         RecoveryStore::folderOf(Paths::storageFolder(), services, UserConfig::userID, UserConfig::email), accountOf());
 }
 
+bool RecoveryCopies::inTool(Event& event) const
+{
+    const auto page = _mainApp.currentPage();
+    Ref<DisplayObject> inside = event.targetAs<DisplayObject>();
+    for (; inside && inside != page; inside = inside->parent()) {
+        if (inside.as<StageObjectTool>())
+            return page && page->contains(inside);
+    }
+    return false;
+}
+
+void RecoveryCopies::pressed(Event& event)
+{
+    _pressedInTool = inTool(event);
+}
+
 void RecoveryCopies::released(Event& event)
 {
-    // What happens in a tool does not pass through the history, so a press on the page counts as a change.
-    const auto page = _mainApp.currentPage();
-    const auto target = event.targetAs<DisplayObject>();
-    if (page && target && page->contains(target))
+    // What happens in a tool does not pass through the history, so a press and release in one, or a key that it takes,
+    // count as a change. Strokes, texts and moves are in the history already.
+    const bool pressedThere = std::exchange(_pressedInTool, false);
+    if ((pressedThere || event.type == KeyboardEvent::KEY_UP) && inTool(event))
         _mainApp.currentDocument()->noteChange();
 }
 

@@ -62,6 +62,9 @@ private:
     void waitForWrites() const;
     /// Whether the board is busy: the pen is down, or the screen has changed a moment ago.
     bool busy();
+    /// Whether the event is for a tool on the current page.
+    bool inTool(Event& event) const;
+    void pressed(Event& event);
     void released(Event& event);
     void offerNext();
     void restore(const RecoveryNote& note);
@@ -71,6 +74,7 @@ private:
 
     Vistrel& _mainApp;
     std::vector<Kept> _kept;
+    bool _pressedInTool = false;
     std::int64_t _paintCount = 0;
     std::int64_t _lastMotion = 0;
     std::optional<std::int64_t> _waitingSince;

@@ -2,6 +2,8 @@
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/loadSave/RecoveryCopies.h"
 #include "board/logic/ToolManager.h"
+#include "board/tools/CommandToolAdd.h"
+#include "board/tools/StageObjectTool.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
 #include "widgets/ui/alerts/ZdAlert.h"
@@ -13,6 +15,7 @@ using namespace vistrel;
 
 namespace {
 
+constexpr int TIMER_TOOL = 507;
 constexpr auto THREE_PAGES = "<xml><pages><page/><page/><page/></pages></xml>";
 
 RecoveryNote noteOf(const QString& id, const QString& title, FileData origin = {})
@@ -72,6 +75,11 @@ TEST_F(Recovery, EachKeptLessonIsOfferedAndRestoredUnderItsNameAndOriginAsUnsave
     awaitBoard();
     ASSERT_TRUE(findByText(question("Fractions"))) << shownTexts().join(" | ").toStdString();
     EXPECT_FALSE(shownTexts().filter("16-03-2026").isEmpty()) << "the time of the copy";
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        advance(500ms);
+        saveScreenshot(QString("recovery-question-%1").arg(size.width()));
+    }
     click(findByText(Config::text("recoveryRestore")));
     ASSERT_TRUE(waitFor([&] { return !document()->isLoading() && pages()->pageCount() == 3; }));
     EXPECT_EQ(document()->title(), "Fractions");
@@ -198,6 +206,25 @@ TEST_F(Recovery, KeepingAtOnceWritesEveryChangedLessonAndClosingItsTabRemovesIts
     advance(RecoveryCopies::CHECK_INTERVAL + 1s);
     EXPECT_EQ(copies.list().copies.size(), 1U);
     EXPECT_EQ(filesIn(copies.folder()).size(), 2U);
+}
+
+TEST_F(Recovery, BesideTheHistoryOnlyWhatIsDoneInAToolCountsAsAChange)
+{
+    awaitBoard();
+    const auto command = make<CommandToolAdd>(*app, app->currentPage(), TIMER_TOOL, true, false);
+    app->currentDocument()->undoQueue()->addCommand(command);
+    const auto host = command->reference().as<StageObjectTool>();
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    document()->markSaved();
+
+    // A press elsewhere whose release lands on the tool, as when a window closes under the pointer, and a click on the
+    // bare page change nothing.
+    press({683, 755});
+    release(centerOf(host));
+    click({1250, 650});
+    EXPECT_FALSE(document()->hasUnsavedChanges());
+    click(centerOf(host));
+    EXPECT_TRUE(document()->hasUnsavedChanges());
 }
 
 TEST_F(Recovery, TheStoreListsOnlyWholeCopiesOfItsAccount)
