@@ -30,6 +30,7 @@ class CommandPan final : public Command {
 public:
     CommandPan(Vistrel& mainApp, QPointF start, QPointF end, bool executeNow = false);
     QString getType() const override { return "CommandPan"; }
+    bool changesLesson() const override { return false; }
 
 private:
     void apply() override;
@@ -45,6 +46,7 @@ class CommandZoom final : public Command {
 public:
     CommandZoom(Vistrel& mainApp, double zoomStep, bool executeNow = false);
     QString getType() const override { return "CommandZoom"; }
+    bool changesLesson() const override { return false; }
 
 private:
     void apply() override;
@@ -66,6 +68,7 @@ public:
 
     CommandZoomPan(Vistrel& mainApp, View to, View from);
     QString getType() const override { return "CommandZoomPan"; }
+    bool changesLesson() const override { return false; }
 
 private:
     void apply() override;

@@ -7,7 +7,8 @@ namespace vistrel {
 
 Ref<IUndoableCommand> UndoQueue::addCommand(const Ref<IUndoableCommand>& command)
 {
-    ++_changeCount;
+    if (command->changesLesson())
+        ++_changeCount;
     if (!_undoQueueActive)
         return {};
     // Undone commands are dropped without being released: an older command may still bring their objects back.
@@ -27,8 +28,9 @@ void UndoQueue::undo()
 {
     _mainApp.mySat->transformToolSetTarget(nullptr);
     if (_doneCount > 0) {
-        ++_changeCount;
-        _commands.at(--_doneCount)->undo();
+        const auto& command = _commands.at(--_doneCount);
+        _changeCount += int(command->changesLesson());
+        command->undo();
     }
 }
 
@@ -36,8 +38,9 @@ void UndoQueue::redo()
 {
     _mainApp.mySat->transformToolSetTarget(nullptr);
     if (_doneCount < _commands.size()) {
-        ++_changeCount;
-        _commands.at(_doneCount++)->execute();
+        const auto& command = _commands.at(_doneCount++);
+        _changeCount += int(command->changesLesson());
+        command->execute();
     }
 }
 

@@ -21,7 +21,8 @@ public:
     void undo();
     void redo();
     void clearUndoQueue();
-    /// Grows with every change that is made, undone or redone, whether it is recorded or not.
+    /// Grows with every change of the lesson that is made, undone or redone, whether it is recorded or not; a change of
+    /// the view is none.
     int changeCount() const { return _changeCount; }
 
     /// Whether commands are recorded. Those recorded earlier can be undone either way.

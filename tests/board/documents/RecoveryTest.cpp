@@ -2,6 +2,7 @@
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/loadSave/RecoveryCopies.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
 #include "core/config/UserConfig.h"
@@ -222,6 +223,10 @@ TEST_F(Recovery, BesideTheHistoryOnlyWhatIsDoneInAToolCountsAsAChange)
     press({683, 755});
     release(centerOf(host));
     click({1250, 650});
+    // Nor does a change of the view, which the history holds but the file does not.
+    app->myZoomPan->zoomIn();
+    app->myZoomPan->zoomToBounds("center", {.addToCommandQueue = true});
+    advance(2s);
     EXPECT_FALSE(document()->hasUnsavedChanges());
     click(centerOf(host));
     EXPECT_TRUE(document()->hasUnsavedChanges());

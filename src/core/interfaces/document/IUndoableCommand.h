@@ -14,6 +14,8 @@ public:
     virtual void undo() = 0;
     /// The name of the command's class.
     virtual QString getType() const = 0;
+    /// Whether it changes what the lesson's file holds; one of the view only does not.
+    virtual bool changesLesson() const { return true; }
     /// The command leaves the history: it lets go of what it holds and does nothing from now on.
     virtual void destroyCommand() = 0;
 };
