@@ -125,6 +125,21 @@ TEST_F(MindMap, TreesLayThemselvesOutAndTheMapSurvivesASave)
     EXPECT_EQ(tool->saveState(), saved);
 }
 
+TEST_F(MindMap, WhatIsTypedIntoANewCardTakesThePlaceOfItsBlank)
+{
+    pressButton("Start");
+    click(core->buttonNewNode());
+    type("Cats");
+    key(Keyboard::DOWN, Qt::ControlModifier);
+    type("Kittens");
+    const auto& children = core->tree().at(root()).children;
+    ASSERT_EQ(children.size(), 1U);
+    EXPECT_EQ(core->tree().at(children[0]).text, "Cats");
+    ASSERT_EQ(core->tree().at(children[0]).children.size(), 1U);
+    EXPECT_EQ(core->tree().at(core->tree().at(children[0]).children[0]).text, "Kittens");
+    EXPECT_TRUE(tool->saveState().contains(R"(TEXT="Cats")")) << tool->saveState().toStdString();
+}
+
 TEST_F(MindMap, DeletingAsksOnlyForABranchAndNoKeepsTheChildren)
 {
     pressButton("Start");

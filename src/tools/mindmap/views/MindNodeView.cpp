@@ -122,6 +122,9 @@ void MindNodeView::setEditable(bool on)
     _text->setBorderColor(BaseStyles::colorBlue);
     if (on && stage())
         stage()->setFocus(_text);
+    // A new card holds a single blank only to have a size; what is typed first takes its place.
+    if (on && _text->text() == QStringLiteral(" "))
+        _text->setSelection(0, 1);
 }
 
 void MindNodeView::showLoading(bool on, const Ref<IIconsIntFace>& icons)
