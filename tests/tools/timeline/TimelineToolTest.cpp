@@ -873,6 +873,13 @@ TEST_F(TimelineTool, EachEditorsFlyoutFitsItsWindowAndNotItsClosedChoosers)
         const QRectF box = flyout->back()->getBounds(tool.get());
         EXPECT_LE(box.bottom() - corner.y(), flyout->contentPadding() + 2);
         EXPECT_LE(box.right() - corner.x(), flyout->contentPadding() + 2);
+        // Nothing in the window, such as the period's year fields, reaches past the size it gives its flyout.
+        const auto parts = window.as<DisplayObjectContainer>();
+        for (int i = 0; i < parts->numChildren(); ++i) {
+            const QRectF part = parts->getChildAt(i)->getBounds(window.get());
+            if (parts->getChildAt(i)->visible())
+                EXPECT_LE(part.right(), window->width() + 0.5) << i;
+        }
     }
 }
 

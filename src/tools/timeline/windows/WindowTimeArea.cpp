@@ -8,6 +8,8 @@
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/pickers/ZdColorPicker.h"
 
+#include <algorithm>
+
 namespace vistrel::timeline {
 
 WindowTimeArea::WindowTimeArea(const LanguageObject& lang, bool monthFirst, Handlers handlers)
@@ -52,7 +54,8 @@ WindowTimeArea::WindowTimeArea(const LanguageObject& lang, bool monthFirst, Hand
     _colorFlyout = choice.flyout;
     _colorButton->setPosition(_title->x() + _title->width() + 2, _title->y() - 1);
 
-    const double width = _colorButton->x() + _colorButton->width() - 4;
+    // The buttons are as wide as the colour button's right edge, which brings them out to the year fields.
+    const double width = _colorButton->x() + _colorButton->width();
     const auto button = [&](const char* key, double y, void (WindowTimeArea::*run)()) {
         auto made = addChild(make<ZdButton>(
             {.label = lang.get(key), .width = width, .height = 27, .onClick = {this, run}, .multiLine = false}));
@@ -66,7 +69,7 @@ WindowTimeArea::WindowTimeArea(const LanguageObject& lang, bool monthFirst, Hand
                              if (_current)
                                  _handlers.onDelete(_current);
                          }});
-    _size = {_delete->x() + _delete->width(), _delete->y() + _delete->height() + 4};
+    _size = {std::max(_delete->x() + _delete->width(), yearRight), _delete->y() + _delete->height() + 4};
     _change->setButtonEnabled(false);
     _delete->setButtonEnabled(false);
     check();
