@@ -140,6 +140,13 @@ TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
 {
     open(290);
     click(buttons()[4]);
+    // Under the largest maximum the inner labels, such as 899.1, still fit their room beside the ticks.
+    retype("gval10", "999");
+    click(field("value1"));
+    for (int line = 1; line < 10; ++line) {
+        const auto label = field(QString("gval%1").arg(line));
+        EXPECT_LE(label->textWidth() + 4, label->width()) << label->text().toStdString();
+    }
     for (const auto& [typed, shown] : {std::pair("1500", "999"), std::pair("00", "1"), std::pair("15", "15")}) {
         retype("gval10", typed);
         click(field("value1"));

@@ -95,6 +95,7 @@ void BarChartTool::appInit()
     _gvalMax = _staafMC->find<TextField>("gval10");
     for (int line = 1; line < 10; ++line)
         _gvalInner.at(std::size_t(line - 1)) = _staafMC->find<TextField>(numbered("gval", line));
+    _labelSize = _gvalInner.front()->defaultTextFormat().size.value_or(_labelSize);
     for (int number = 1; number <= MAX_COLUMNS; ++number) {
         Row& row = _rows.at(std::size_t(number - 1));
         row.value = _stat->find<TextField>(numbered("value", number));
@@ -248,8 +249,22 @@ void BarChartTool::updatePieChart()
 
 void BarChartTool::updateBarGraphValues()
 {
+    // Long labels, such as 899.1 under a maximum of 999, take a smaller size together rather than run into the ticks.
+    constexpr double GUTTERS = 4;
+    constexpr double SMALLEST = 8;
     for (std::size_t index = 0; index < _gvalInner.size(); ++index)
         _gvalInner.at(index)->setText(_axis.label(int(index) + 1));
+    double size = _labelSize;
+    for (int attempt = 0;; ++attempt) {
+        double widest = 0;
+        for (const Ref<TextField>& label : _gvalInner) {
+            label->applyFormat({.size = size});
+            widest = std::max(widest, (label->textWidth() + GUTTERS) / label->width());
+        }
+        if (widest <= 1 || size <= SMALLEST || attempt == 4)
+            return;
+        size = std::max(SMALLEST, std::min(size - 1, std::floor(size / widest)));
+    }
 }
 
 void BarChartTool::showMode(Mode mode)

@@ -84,6 +84,8 @@ private:
     Ref<TextField> _gvalMin;
     Ref<TextField> _gvalMax;
     std::array<Ref<TextField>, 9> _gvalInner;
+    /// The inner labels' own size, from which they shrink where a label would not fit.
+    double _labelSize = 19;
     Ref<XRow> _buttonRow;
     std::array<Ref<ZdButton>, 3> _modeButtons;
     Ref<ZdCheckButtonGroup> _modeGroup;
