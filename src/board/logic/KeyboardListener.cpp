@@ -31,13 +31,11 @@ void KeyboardListener::keyDown(KeyboardEvent& event)
     // The touch table's menu covers the whole screen: a key must not change the page that the teacher cannot see.
     if (_mainApp.menubar && _mainApp.menubar->touchTableMenuShown())
         return;
-    if (!event.ctrlKey)
-        return runKey(event.keyCode);
-    runControlKey(event.keyCode, event.shiftKey);
-    // With the control key a letter does only what is its own with it: a teacher who presses Ctrl+S or Ctrl+X out of
-    // habit must not find the tool changed. Ctrl+O and Ctrl+N open and clear as O and N do.
-    const bool letter = event.keyCode >= 'A' && event.keyCode <= 'Z';
-    if (!letter || event.keyCode == 'O' || event.keyCode == 'N')
+    if (event.ctrlKey)
+        runControlKey(event.keyCode, event.shiftKey);
+    // A tool's letter chooses its tool whatever else is held, so Ctrl+S chooses the transform tool too; only V, which
+    // pastes with the control key, leaves the tool alone then.
+    if (!event.ctrlKey || event.keyCode != 'V')
         runKey(event.keyCode);
 }
 

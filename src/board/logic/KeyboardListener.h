@@ -16,8 +16,7 @@ public:
 
 private:
     void keyDown(KeyboardEvent& event);
-    /// Those that need the control key, and those of the keys alone; of those, a letter acts with the control key only
-    /// where that opens or clears.
+    /// Those that need the control key, and those that act whatever else is held.
     void runControlKey(int keyCode, bool shift);
     void runKey(int keyCode);
 

@@ -285,14 +285,18 @@ TEST_F(SelectionTest, KeysRestWhileAnAlertShows)
     EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
 }
 
-// With the control key a letter does only its own shortcut, so Ctrl+S or Ctrl+X out of habit leaves the tool as it is.
-// Ctrl+O chooses the file before anything else: a choice given up leaves the tabs as they were, and asks nothing.
-TEST_F(SelectionTest, TheControlKeyTakesOnlyItsOwnShortcutsAndOpensAFileBeforeATab)
+// A tool's letter chooses its tool also with the control key held, except V, which then pastes. Ctrl+O chooses the
+// file before anything else: a choice given up leaves the tabs as they were, and asks nothing.
+TEST_F(SelectionTest, ToolLettersActWithTheControlKeyAndOpeningChoosesAFileBeforeATab)
 {
     key('B');
-    for (const char letter : {'S', 'V', 'P', 'M', 'E', 'L', 'U', 'T', 'X'}) {
+    const std::vector<std::pair<char, QString>> keys{
+        {'V', "tool_pen"},     {'S', "tool_transform"}, {'V', "tool_transform"},
+        {'P', "tool_potlood"}, {'M', "tool_marker"},    {'E', "tool_eraser"},
+        {'L', "tool_lijn"},    {'T', "tool_text"},      {'X', "tool_text"}};
+    for (const auto& [letter, tool] : keys) {
         control(letter);
-        EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_pen") << letter;
+        EXPECT_EQ(app->myToolManager->getActiveTool(), tool) << letter;
     }
 
     addBox({300, 200, 50, 50});
