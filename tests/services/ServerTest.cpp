@@ -382,6 +382,9 @@ TEST(ServerTest, FramingThatCouldBeReadTwoWaysIsRefused)
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status)) << fields << reply;
         EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << fields << reply;
     }
+    // A head of LF alone has no CR LF CR LF to end it: it is refused at once, not left waiting for its time to run out.
+    const auto bare = serving.exchange("POST /size HTTP/1.1\nHost: x\nContent-Length: 3\n\nabc");
+    EXPECT_TRUE(bare.starts_with("HTTP/1.1 400")) << bare;
     const auto spaced = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Length:\t 3 \r\n"
                                          "Connection: close\r\n\r\nabc");
     EXPECT_TRUE(spaced.starts_with("HTTP/1.1 200") && spaced.ends_with("\r\n\r\n3")) << spaced;

@@ -847,6 +847,15 @@ private:
     {
         if (waiting->input.find("\r\n\r\n") != std::string::npos)
             return headCame(waiting);
+        // A head whose lines end in LF alone never shows the end that is looked for: it is refused as it comes, as it
+        // would be once whole, rather than left to wait until the time for its head runs out.
+        if (const auto line = waiting->input.find('\n');
+            line != std::string::npos && (line == 0 || waiting->input[line - 1] != '\r')) {
+            endWait(*waiting);
+            ++_open;
+            refuse(std::move(waiting->socket), "400 Bad Request");
+            return close(*waiting);
+        }
         if (waiting->input.size() > maxHeadSize) {
             endWait(*waiting);
             ++_open;
