@@ -91,12 +91,10 @@ public:
 
     static constexpr auto masterGrace = std::chrono::seconds(60);
     /// How long an event stays kept for a board whose link is still there: longer than a link that went silent takes
-    /// to be noticed (Links ends a board's link after ten silent seconds).
+    /// to be noticed (Links ends a board's link after 15 silent seconds).
     static constexpr auto keptForTheBoard = std::chrono::seconds(30);
     /// How long the name of a pupil whose link went stays hers (a phone asleep, a tablet out of reach).
     static constexpr auto seatGrace = std::chrono::minutes(15);
-    /// The teacher's board calls every 3 s: a link that has been silent longer than two calls counts as gone.
-    static constexpr auto masterSilence = std::chrono::seconds(6);
     static constexpr std::size_t maxWrongCodesPerMinute = 10;
     /// Joins of one pupil's page to one group in a minute: a page whose link drops joins again, a few times, not more.
     static constexpr std::size_t maxJoinsPerPagePerMinute = 20;
