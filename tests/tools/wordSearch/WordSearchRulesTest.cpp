@@ -233,6 +233,23 @@ TEST(WordSearchFile, ReadsDamagedPartsLeniently)
         EXPECT_FALSE(state->puzzle);
     }
     EXPECT_TRUE(WordSearchState::read(puzzleWith([](QJsonObject&) {}))->puzzle);
+
+    // A puzzle with an emoji or an accented letter in a cell comes back, the words it found included.
+    grid =
+        rules::generate({.inputWords = {QString::fromUtf8("\xF0\x9F\x90\xB1kat"), QString::fromUtf8("cafe\xCC\x81")}});
+    grid.usedWords.at(0).found = true;
+    const auto back = WordSearchState::read(puzzleWith([](QJsonObject&) {}));
+    ASSERT_TRUE(back && back->puzzle);
+    EXPECT_EQ(back->puzzle->letters, grid.letters);
+    EXPECT_TRUE(back->puzzle->usedWords.at(0).found);
+    // A cell of more than one character is not read.
+    EXPECT_FALSE(WordSearchState::read(puzzleWith([](QJsonObject& p) {
+                     QJsonArray columns = p["letters"].toArray();
+                     QJsonArray first = columns.at(0).toArray();
+                     first.replace(0, "AB");
+                     columns.replace(0, first);
+                     p["letters"] = columns;
+                 }))->puzzle);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ namespace vistrel::wordsearch {
 namespace {
 
 constexpr int SMALLEST_GRID = 10, LARGEST_GRID = 60;
+/// Room for the longest emoji, a family joined by zero-width joiners.
+constexpr qsizetype MAX_CELL_UNITS = 32;
 
 /// A whole number within the bounds, or nothing.
 std::optional<int> wholeNumber(const QJsonValue& value, int low, int high)
@@ -145,7 +147,9 @@ std::optional<Grid> file::readPuzzle(const QJsonValue& value)
         auto& letters = grid.letters.emplace_back();
         for (const auto& cell : cells) {
             const QString letter = cell.toString();
-            if (letter.size() != 1 || letter.front().isSpace())
+            // One character as the reader sees it, such as an emoji, which may take more than one code unit.
+            if (letter.isEmpty() || letter.size() > MAX_CELL_UNITS || letter.front().isSpace() ||
+                (letter.size() > 1 && rules::lettersOf(letter).size() != 1))
                 return {};
             letters.push_back(letter);
         }

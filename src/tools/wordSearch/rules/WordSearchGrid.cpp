@@ -21,20 +21,6 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-/// What the cells of a word hold: each a character as the reader sees it, such as a letter with its accent or an
-/// emoji, which is never split over two cells.
-QStringList lettersOf(const QString& word)
-{
-    QStringList letters;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
-    qsizetype from = 0;
-    while (finder.toNextBoundary() != -1) {
-        letters.append(word.mid(from, finder.position() - from));
-        from = finder.position();
-    }
-    return letters;
-}
-
 class Generator {
 public:
     explicit Generator(const WordSearchSettingsModel& settings) : _settings(settings)
@@ -216,6 +202,18 @@ std::set<std::pair<int, int>> cellSet(Cell start, Cell end)
 }
 
 } // namespace
+
+QStringList lettersOf(const QString& word)
+{
+    QStringList letters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    while (finder.toNextBoundary() != -1) {
+        letters.append(word.mid(from, finder.position() - from));
+        from = finder.position();
+    }
+    return letters;
+}
 
 QString applyCase(const QString& word, int letters)
 {

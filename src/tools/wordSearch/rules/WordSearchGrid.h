@@ -59,6 +59,9 @@ namespace rules {
 inline constexpr int MAX_WORDS = 30;
 inline constexpr int MAX_WORD_LENGTH = 30;
 
+/// What the cells of a word hold: each a character as the reader sees it, such as a letter with its accent or an
+/// emoji, which is never split over two cells.
+QStringList lettersOf(const QString& word);
 /// Cuts a typed list at every run of spaces, commas and line ends.
 QStringList cutWords(const QString& text);
 /// What the puzzle hides of the settings' words: the first 30, without white space.
