@@ -15,6 +15,7 @@ class CommandMovePage final : public Command {
 public:
     CommandMovePage(const Ref<Document>& document, const Ref<Page>& oldPage, const Ref<Page>& newPage);
     QString getType() const override { return "CommandMovePage"; }
+    bool changesLesson() const override { return false; }
 
 private:
     void apply() override;

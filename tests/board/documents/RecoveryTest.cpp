@@ -223,9 +223,14 @@ TEST_F(Recovery, BesideTheHistoryOnlyWhatIsDoneInAToolCountsAsAChange)
     press({683, 755});
     release(centerOf(host));
     click({1250, 650});
-    // Nor does a change of the view, which the history holds but the file does not.
+    // Nor does a change of the view, which the history holds but the file does not, nor going to another page.
     app->myZoomPan->zoomIn();
     app->myZoomPan->zoomToBounds("center", {.addToCommandQueue = true});
+    pages()->newPage();
+    pages()->toFirstPage();
+    document()->markSaved();
+    pages()->nextPage();
+    pages()->previousPage();
     advance(2s);
     EXPECT_FALSE(document()->hasUnsavedChanges());
     click(centerOf(host));

@@ -296,8 +296,11 @@ void PageManager::restoreView(bool pageChanged)
 void PageManager::nextPage()
 {
     auto target = getPage(currentPageNumber() + 1);
-    if (!target)
+    if (!target) {
         target = newPage({.moveToNewPage = false, .copyActiveBackground = true});
+        // Going to another page changes nothing of the lesson, but the page that is made for it does.
+        _document->noteChange();
+    }
     _document->undoQueue()->addCommand(make<CommandMovePage>(_document, _currentPage, target));
 }
 
