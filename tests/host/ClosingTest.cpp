@@ -100,9 +100,13 @@ TEST_F(ClosingTest, ASaveThatFailsWhileTheProgramWaitsLeavesItOpenAndSaysSo)
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(app->currentDocument()->hasUnsavedChanges());
 
-    // Asked again, with no save under way, it asks as it always does.
+    // Asked again, with no save under way, it asks as it always does, and the teacher's "Yes" lets the lesson go.
+    app->keepUnsavedLessons();
+    ASSERT_EQ(copies().size(), 1U);
     askToClose();
-    EXPECT_TRUE(findByText(Config::text("requestClose")));
+    click(awaitText(Config::text("ja")));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(copies().empty());
 }
 
 } // namespace

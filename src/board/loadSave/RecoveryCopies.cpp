@@ -262,6 +262,13 @@ void RecoveryCopies::keepAllNow()
     }
 }
 
+void RecoveryCopies::dropAll()
+{
+    waitForWrites();
+    for (auto& kept : _kept)
+        drop(kept);
+}
+
 void RecoveryCopies::offerCopies()
 {
     const auto copies = signedInStore();

@@ -209,7 +209,7 @@ void Session::requestClose(const Callback<void()>& onAgreed)
         return {this, [this, agreed, onAgreed] {
                     _askingToClose = false;
                     if (agreed)
-                        close(onAgreed);
+                        close(onAgreed, false);
                 }};
     };
     ZdAlert::show({.stage = _mainApp.stage() ? _mainApp.stage() : Stage::main(),
@@ -239,7 +239,7 @@ void Session::askToCloseWhileSaving(const Callback<void()>& onAgreed)
                    .description = Config::text("requestCloseWhileSavingText"),
                    .descriptionWidth = CLOSE_QUESTION_WIDTH,
                    .buttons = {{Config::text("afbreken"), answer({})},
-                               {Config::text("closeNow"), answer({this, [this, onAgreed] { close(onAgreed); }})},
+                               {Config::text("closeNow"), answer({this, [this, onAgreed] { close(onAgreed, true); }})},
                                {Config::text("closeWhenSaved"),
                                 answer({this, [this, onAgreed] { closeWhenSaved(onAgreed); }})}}});
 }
@@ -282,7 +282,7 @@ void Session::checkSaves()
     if (stored) {
         if (const auto notice = std::exchange(_waitingNotice, {}))
             notice->remove();
-        return close(onAgreed);
+        return close(onAgreed, false);
     }
     // The browser says what went wrong; the board stays, so that the lesson can be saved again.
     if (const auto notice = std::exchange(_waitingNotice, {}))
@@ -300,10 +300,12 @@ void Session::stopWaitingForSaves()
     _waitingNotice.reset();
 }
 
-void Session::close(const Callback<void()>& onAgreed)
+void Session::close(const Callback<void()>& onAgreed, bool keepLessons)
 {
-    // Nobody was told that what is not saved would be lost, so it is kept for the next start.
-    _mainApp.keepUnsavedLessons();
+    if (keepLessons)
+        _mainApp.keepUnsavedLessons();
+    else if (_mainApp.myRecovery)
+        _mainApp.myRecovery->dropAll();
     onAgreed();
     selectArrow();
     destroyAndReset(_mainApp.myZendrikTouchPen, _mainApp.annotateController, _mainApp.desktopDrawController);
