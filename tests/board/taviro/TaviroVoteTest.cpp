@@ -169,7 +169,7 @@ TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOne
     EXPECT_EQ(bridge->sent.size(), 2u);
     bob->connected = false;
     vote->onTaviroMemberUpdated(bob);
-    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2, 1)) << "a dropped pupil is not counted";
+    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2)) << "a dropped pupil reports no count";
 
     // Once the vote has stopped, a pupil who comes in is shown no vote; "again" opens it to her.
     vote->onStopVote();
@@ -177,6 +177,7 @@ TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOne
     const auto cem = pupil("Cem");
     vote->onTaviroMemberUpdated(cem);
     EXPECT_EQ(bridge->sent.size(), sent);
+    EXPECT_EQ(counts.back(), 3) << "Bob, whose link has gone, is still on the list";
     vote->resendLastVote();
     vote->onTaviroMemberUpdated(pupil("Dan"));
     EXPECT_THAT(bridge->sent.back().to, ElementsAre("Dan"));
@@ -236,7 +237,7 @@ TEST_F(TaviroVoteTest, EachPupilCountsOnceWithTheLastAnswerAndNothingElseIsTaken
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TaviroVoteTest, AnswersOutsideTheVoteLeaveNoTraceAndTheCloseCountsThePupilsInTheGroup)
+TEST_F(TaviroVoteTest, AnswersOutsideTheVoteLeaveNoTraceAndAnAnswerTakenStaysWhenThePupilGoes)
 {
     pupil("Ann");
     pupil("Bob");
@@ -254,25 +255,27 @@ TEST_F(TaviroVoteTest, AnswersOutsideTheVoteLeaveNoTraceAndTheCloseCountsThePupi
     answer("Cem", 0);
     EXPECT_EQ(window->results()->answerCount(), 2);
 
-    // Cem's device goes: while she is away her answer is not counted, and it is again once she is back.
+    // Cem's tablet goes to sleep and the vote closes before it wakes: her answer is counted and saved.
     bridge->userList->remove("Cem", false);
     vote->onTaviroMemberUpdated(bridge->userList->getUserByName("Cem"));
-    EXPECT_EQ(window->results()->answerCount(), 1);
-    pupil("Cem");
-    vote->onTaviroMemberUpdated(bridge->userList->getUserByName("Cem"));
     EXPECT_EQ(window->results()->answerCount(), 2);
+    window->stopVoting();
+    EXPECT_THAT(window->results()->rows(), ElementsAre(Pair("Ann", "No"), Pair("Cem", "Yes")));
+    EXPECT_EQ(window->results()->saveData().value("clientData").toArray().size(), 2);
 
-    // One device joins names, answers and leaves again: at the close only the pupils then in the group count.
-    for (int round = 0; round < 6; ++round) {
+    // Names that answer and then lose their link or leave the group keep the answers received.
+    window->startVote(0);
+    for (int round = 0; round < 4; ++round) {
         const QString name = "Loop" + QString::number(round);
         pupil(name);
         answer(name, 1);
         bridge->userList->remove(name, round % 2 == 0);
+        vote->onTaviroMemberUpdated(bridge->userList->getUserByName(name));
     }
     window->stopVoting();
-    EXPECT_THAT(vote->answers(), testing::SizeIs(2));
-    EXPECT_THAT(window->results()->rows(), ElementsAre(Pair("Ann", "No"), Pair("Cem", "Yes")));
-    EXPECT_EQ(window->results()->saveData().value("clientData").toArray().size(), 2);
+    EXPECT_THAT(window->results()->rows(),
+                ElementsAre(Pair("Loop0", "No"), Pair("Loop1", "No"), Pair("Loop2", "No"), Pair("Loop3", "No")));
+    EXPECT_EQ(window->results()->saveData().value("clientData").toArray().size(), 4);
 }
 
 TEST_F(TaviroVoteTest, ASavedVoteListsAndCountsOnlyTheAnswersOfItsKind)

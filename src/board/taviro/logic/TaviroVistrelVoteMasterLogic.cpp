@@ -26,7 +26,7 @@ TaviroVistrelVoteMasterLogic::TaviroVistrelVoteMasterLogic(Vistrel& mainApp, con
 int TaviroVistrelVoteMasterLogic::pupilCount() const
 {
     const Ref<ITaviroToolsBridge> bridge = _bridge;
-    return bridge && bridge->users() ? bridge->users()->getNROfConnectedUsers() : 0;
+    return bridge && bridge->users() ? bridge->users()->getNROfActiveUsers() : 0;
 }
 
 void TaviroVistrelVoteMasterLogic::votingChanged(bool voting)
@@ -71,17 +71,7 @@ void TaviroVistrelVoteMasterLogic::resendLastVote(const std::vector<Ref<TaviroUs
 void TaviroVistrelVoteMasterLogic::onStopVote()
 {
     sendMessage({{"type", "voteDone"}});
-    // The vote counts the pupils in the group at its close: a name that has left takes its answer with it.
-    std::erase_if(_answers, [this](const auto& answer) { return !inGroup(answer.first); });
-    setData(answers());
     votingChanged(false);
-}
-
-bool TaviroVistrelVoteMasterLogic::inGroup(const QString& name) const
-{
-    const Ref<ITaviroToolsBridge> bridge = _bridge;
-    const auto user = bridge && bridge->users() ? bridge->users()->getUserByName(name) : nullptr;
-    return user && user->connected;
 }
 
 void TaviroVistrelVoteMasterLogic::clear()
@@ -104,10 +94,8 @@ std::vector<VoteAnswer> TaviroVistrelVoteMasterLogic::answers() const
 {
     std::vector<VoteAnswer> list;
     list.reserve(_answers.size());
-    for (const auto& [name, answer] : _answers) {
-        if (inGroup(name))
-            list.push_back(answer);
-    }
+    for (const auto& [name, answer] : _answers)
+        list.push_back(answer);
     return list;
 }
 
@@ -142,15 +130,13 @@ void TaviroVistrelVoteMasterLogic::onTaviroMessage(const TaviroMessageModel& mes
 
 void TaviroVistrelVoteMasterLogic::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
 {
-    // While the vote runs, the answers shown are those of the pupils in the group.
-    if (_voting)
-        setData(answers());
-    onClientCountUpdated(pupilCount());
+    // An update about a pupil whose link has gone changes neither her answer nor her place in the count.
     if (!user || !user->connected)
         return;
     // Once the vote has stopped, a pupil who comes in gets no vote that would no longer take her answer.
     if (_voting && user->lastToolStateId != _toolStateId)
         resendLastVote({user}, false);
+    onClientCountUpdated(pupilCount());
 }
 
 QString TaviroVistrelVoteMasterLogic::savedVoteElement(const QJsonObject& results)

@@ -21,8 +21,9 @@ class Vistrel;
 /// each pupil while the vote runs, and places the results on the page as a saved vote. A pupil who joins during a
 /// vote gets it on joining. It takes part in the classroom group as the tool "voteApp".
 ///
-/// Answers are outside input: one that is not a whole number within the vote's answers is dropped, and only the
-/// answers of pupils in the group count, at the close those of the pupils in it then.
+/// Answers are outside input: one that is not a whole number within the vote's answers is dropped. An answer taken
+/// stays, also when the pupil's link goes or she leaves the group; the pupil count is that of the pupil list, which
+/// keeps a pupil whose link has gone.
 class TaviroVistrelVoteMasterLogic final : public ITaviroTool {
 public:
     /// Further placements on one page move down by this much each, until they would pass the limit.
@@ -71,7 +72,6 @@ public:
 private:
     void votingChanged(bool voting);
     int pupilCount() const;
-    bool inGroup(const QString& name) const;
     double nextOffset();
 
     Vistrel& _mainApp;
