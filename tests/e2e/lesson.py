@@ -8,7 +8,9 @@ live, keeps their screens on the page, pauses one, stops the other and ends it, 
 erases, types a text, places a picture, a sound, a background, a clock and a timer, rules a line, groups, links and
 locks, adds and sorts pages, imports a PDF (not on a tablet, whose library takes pictures only) and saves the lesson.
 It then closes the program, starts it again, reopens the lesson from the recent files and compares the board with the
-one before, opens the pupils' screens kept on the page, changes the language and signs out.
+one before, opens the pupils' screens kept on the page, changes the language and signs out. Last it writes on a fresh
+board, ends the program as the end of a desktop session does, with SIGTERM, starts it again and restores the lesson that
+the next start offers back.
 
 The desktop is laid out for 1366 by 768. A tablet's layout grows with its screen alike in both directions, so its places
 are those of 1280 by 800 times the screen's width over 1280, for any screen of that shape (2560 by 1600, 1920 by 1200).
@@ -155,6 +157,10 @@ class Lesson:
     VOTE_YES_NO, VOTE_CONTINUE = (1040, 103), (540, 422)
     SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (532, 112), (410, 152), (631, 129)
     TO_SAVED_VOTE = None  # the reopened lesson ends on the imported page, which holds the vote
+    # Ink written before the session ends, where it shows, and "Restore" in the question at the next start, left of its
+    # label in every language.
+    INK_AFTER_SESSION, INK_AFTER_SESSION_SEEN = ((200, 150), (420, 200)), (195, 140, 425, 220)
+    RESTORE = (530, 425)
 
     def __init__(self, program, root, shots, screen=None, display=None):
         self.program, self.root, self.shots = program, root, shots
@@ -833,6 +839,38 @@ class Lesson:
             raise Failure("the program did not end from the start screen")
         self.app = None
 
+    def session_end(self):
+        """Writes on a fresh board and ends the program as the end of a desktop session does; the next start offers
+        the lesson back, and restoring it brings the ink back."""
+        self.start_program()
+        self.wait_colour("start screen", *self.at(440, 392), BLUE, timeout=120)
+        self.settle()
+        self.sign_in()
+        self.start_board()
+        self.tool("pencil")
+        self.stroke(*self.INK_AFTER_SESSION, wave=15)
+        self.wait("ink", lambda s: s.dark(self.INK_AFTER_SESSION_SEEN) > 100)
+        before = self.settle()
+        signalled = time.monotonic()
+        self.app.send_signal(signal.SIGTERM)
+        try:
+            self.app.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end within 15 s of the signal")
+        print(f"     ended {time.monotonic() - signalled:.2f} s after the signal, with code {self.app.returncode}",
+              flush=True)
+        self.app = None
+        self.start_program()
+        self.wait_colour("start screen", *self.at(440, 392), BLUE, timeout=120)
+        self.settle()
+        self.sign_in()
+        self.click(*self.at(463, 347))
+        self.wait_colour("the question to restore the lesson", *self.RESTORE, BLUE)
+        self.screen.save(self.shots / f"{self.VARIANT}-restore.png")
+        self.click(*self.RESTORE)
+        self.wait("the ink again", lambda s: s.dark(self.INK_AFTER_SESSION_SEEN) > 100
+                  and s.differing(before, self.INK_AFTER_SESSION_SEEN) < 0.02)
+
     def steps(self):
         steps = [("register", self.register), ("sign in", self.sign_in), ("start", self.start_board),
                  ("a classroom group with two pupils", self.classroom), ("write, draw a shape and erase", self.write_draw_erase), ("type a text", self.type_text),
@@ -845,7 +883,8 @@ class Lesson:
                  ("save as", self.save_as), ("quit", self.quit), ("reopen from the recent files", self.reopen),
                  ("open the saved screens", self.open_saved_screens),
                  ("the saved vote", self.open_saved_vote),
-                 ("change the language", self.change_language), ("sign out", self.sign_out)]
+                 ("change the language", self.change_language), ("sign out", self.sign_out),
+                 ("the session ends, and the next start restores the lesson", self.session_end)]
         left_out = {"import a PDF": not self.IMPORTS, "search the sky archive, page on and place a picture": not self.ARCHIVES}
         return [step for step in steps if not left_out.get(step[0])]
 
@@ -935,6 +974,7 @@ class TabletLesson(Lesson):
     TO_SAVED_VOTE = PREVIOUS_PAGE  # the vote lies on the new page, before the text
     SETTINGS, SETTINGS_SEEN, LOG_OUT = (1249, 778), (1262, 380), (1150, 390)
     LOG_OUT_QUESTION, LOG_OUT_SEEN = (554, 427), (480, 417)
+    RESTORE = (490, 440)
     EDITOR_OK = (1173, 167)  # in the full-screen editor with its row of text options
     FIELD_OK = (1173, 113)  # in the full-screen editor of a plain field
 
