@@ -250,9 +250,14 @@ void RecoveryCopies::keepAllNow()
         return;
     for (const auto& document : _mainApp.myDocumentManager->documents()) {
         Kept& kept = keptOf(document);
+        // A lesson saved since its copy was written, a moment before the end, takes its copy with it.
+        if (!document->hasUnsavedChanges()) {
+            drop(kept);
+            continue;
+        }
         if (!kept.store)
             kept.store = signedInStore();
-        if (!kept.store || !document->hasUnsavedChanges() || kept.copied == document->changeCount())
+        if (!kept.store || kept.copied == document->changeCount())
             continue;
         kept.collecting.reset();
         // A lesson whose pages are still being built keeps the copy that it had.

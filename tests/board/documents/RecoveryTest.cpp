@@ -209,6 +209,20 @@ TEST_F(Recovery, KeepingAtOnceWritesEveryChangedLessonAndClosingItsTabRemovesIts
     EXPECT_EQ(filesIn(copies.folder()).size(), 2U);
 }
 
+TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    draw({300, 300});
+    app->keepUnsavedLessons();
+    ASSERT_EQ(filesIn(copies.folder()).size(), 2U);
+
+    // Saved, and the program told to end before the next look at the lessons.
+    document()->markSaved();
+    app->keepUnsavedLessons();
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
+}
+
 TEST_F(Recovery, BesideTheHistoryOnlyWhatIsDoneInAToolCountsAsAChange)
 {
     awaitBoard();
