@@ -1,3 +1,4 @@
+#include "services/support/LoopbackSocket.h"
 #include "services/support/ServicesFixture.h"
 
 #include <arpa/inet.h>
@@ -266,21 +267,6 @@ TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
         EXPECT_NE(entry.path().extension(), ".part") << "unfinished writes are swept at the start";
 }
 
-/// A socket connected to the services, or -1.
-int connectTo(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)},
-                        .sin_zero = {}};
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 // Told to stop while boards save and slow uploads trickle in, the services end within a system's usual patience:
 // every save that was answered is stored, and no half file is left behind.
 TEST_F(FilesTest, AStopDuringSavesAndSlowUploadsEndsSoonAndKeepsWhatWasAnswered)
@@ -297,7 +283,7 @@ TEST_F(FilesTest, AStopDuringSavesAndSlowUploadsEndsSoonAndKeepsWhatWasAnswered)
                        "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"file_data\"\r\n\r\n";
     body += std::string(5 << 20, 'x');
     for (int upload = 0; upload < 3; ++upload) {
-        const int socket = connectTo(services.port());
+        const int socket = connectToLoopback(services.port());
         ASSERT_GE(socket, 0);
         const auto head =
             "POST /en_GB/file/save HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=" + boundary +

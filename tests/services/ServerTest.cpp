@@ -1,6 +1,7 @@
 #include "services/http/Server.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
+#include "services/support/LoopbackSocket.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 using namespace vistrel::services;
+using vistrel::test::connectToLoopback;
 
 namespace {
 
@@ -119,21 +121,6 @@ TEST(SourceTest, RoutesAreToldTheSource)
         server.stop();
         serving.join();
     }
-}
-
-/// A socket connected to the server on loopback, or -1.
-int connectTo(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)},
-                        .sin_zero = {}};
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
 }
 
 /// A server on loopback whose route tells the size of what it was given, and whose gate lets in the key "k".
@@ -281,7 +268,7 @@ TEST(ServerTest, UploadsWaitingOnDiskAreBoundedForEachTeacherAndForAll)
         return reply ? reply->status : -1;
     };
     // Five megabytes of a teacher's upload have come, and the rest does not.
-    const int stalled = connectTo(serving.server.port());
+    const int stalled = connectToLoopback(serving.server.port());
     const std::string fields = "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
                                "--b\r\nContent-Disposition: form-data; name=\"user_id\"\r\n\r\n1\r\n"
                                "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n";
@@ -457,7 +444,7 @@ TEST(ServerTest, ConnectionsThatEndAsTheirWaitRunsOutEndOnlyThemselves)
     std::uniform_int_distribution<int> jitter(-4000, 4000);
     std::vector<Stranger> strangers;
     for (int index = 0; index < 1200; ++index) {
-        const int socket = connectTo(serving.server.port());
+        const int socket = connectToLoopback(serving.server.port());
         ASSERT_GE(socket, 0);
         const auto kind = static_cast<Kind>(index % 3);
         if (kind == Kind::StalledBody) {
