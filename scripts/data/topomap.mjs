@@ -376,11 +376,9 @@ function place(item) {
     if (!found.length) throw new Error(`no place for "${item.key}"`);
     return found.reduce((a, b) => (b.population > a.population ? b : a)).loc.coordinates;
 }
-// A place outside the map that an inset shows is placed in the inset.
+// A place that an inset shows is placed in the inset, also where the map's own extent reaches that far.
 const placed = (lonLat) => {
-    const [lon, lat] = lonLat;
-    const outside = lon < west || lon > east || lat > north || lat < south;
-    const inset = outside && insets.find((one) => one.contains(lonLat));
+    const inset = insets.find((one) => one.contains(lonLat));
     return inset ? inset.projection(lonLat).map((v) => Math.round(v * 100) / 100) : project(lonLat);
 };
 const items = map.categories.map(({ items }) => items.map((item) => placed(place(item))));
