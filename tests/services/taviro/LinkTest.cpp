@@ -359,6 +359,9 @@ TEST(LinkTest, AFaultInOneLinkEndsThatLinkAlone)
     }
     send(bo, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", "still here"}}});
     EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "still here"; }));
+    // The faulty link lets go of itself on its own strand, which may come a moment after the board was told.
+    for (int wait = 0; wait < 100 && classroom.links.count() > 1; ++wait)
+        std::this_thread::sleep_for(20ms);
     EXPECT_EQ(classroom.links.count(), 1u);
 }
 
