@@ -27,6 +27,7 @@ namespace {
 constexpr double ICON_BUTTON = 27, MENU_GAP = 4;
 constexpr Rgb RIGHT_COLOR = 0x66CC66, WRONG_COLOR = 0xFF4444, TYPING_COLOR = 0x666666;
 constexpr Rgb FRAME = 0xC8D9EB;
+constexpr double SETTINGS_WIDTH = 230;
 constexpr int MAX_REMOVED = 60;
 constexpr std::array KIND_EXAMPLES{" 1: 6x = 12", " 2: 6x = 4x+8", " 3: 6x+4 = 10", " 4: 6x+4 = 4x+8"};
 
@@ -88,7 +89,7 @@ void WiskundeWeegschaalDocClass_572::setupToolMenu()
     if (const auto info = _menu->find<ZdButton>("info"))
         info->setX(right - ICON_BUTTON - MENU_GAP);
 
-    const auto column = make<YColumn>(0, 6);
+    const auto column = _settingsColumn = make<YColumn>(0, 6);
     const auto box = [&](const char* key, const char* name, Callback<void()> onClick) {
         const auto made = column->addMC(make<ZdCheckbox>(lang->get(key), std::move(onClick)));
         made->setName(name);
@@ -103,6 +104,7 @@ void WiskundeWeegschaalDocClass_572::setupToolMenu()
     _checboxDisplay = box("display", "checboxDisplay", all);
     _checboxMemo = box("memo", "checboxMemo", all);
     const auto divider = column->addMC(make<Sprite>());
+    divider->setName("settingsDivider");
     divider->graphics().lineStyle(1, FRAME);
     divider->graphics().moveTo(0, 5);
     divider->graphics().lineTo(200, 5);
@@ -126,7 +128,7 @@ void WiskundeWeegschaalDocClass_572::setupToolMenu()
                                                                          .title = lang->get("instellingen"),
                                                                          .closeButton = true,
                                                                          .divider = true}));
-    _settings->setWindowWidth(230);
+    _settings->setWindowWidth(SETTINGS_WIDTH);
     _settings->getRectangleFrom(_settingsButton);
     _settings->setShiftBackX(-95);
     _settings->setName("settingsFlyout");
@@ -312,6 +314,11 @@ void WiskundeWeegschaalDocClass_572::setAll()
             root->setFocus(_rows.front().answer->textField());
     for (const auto& box : {_checboxSchalenVullen, _checboxDisplay, _checboxMemo})
         box->setVisible(_balansOn);
+    // The hidden boxes give up their room, and the box of the settings follows its content.
+    _settingsColumn->positionObjects();
+    _settings->recalcDimensions();
+    _settings->setWindowWidth(SETTINGS_WIDTH);
+    _settings->updateDisplayState();
 }
 
 void WiskundeWeegschaalDocClass_572::setAutoFill()
@@ -478,6 +485,7 @@ void WiskundeWeegschaalDocClass_572::destroy()
     }
     destroyAndReset(_checkBoxGroup);
     destroyAndReset(_settings);
+    destroyAndReset(_settingsColumn);
     destroyAndReset(_buttons);
     ToolAppBase::destroy();
 }

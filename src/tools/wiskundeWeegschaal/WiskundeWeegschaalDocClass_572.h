@@ -11,6 +11,7 @@ class DragItem;
 class SimpleDraggableSprite;
 class TextField;
 class XRow;
+class YColumn;
 class ZdButton;
 class ZdCheckbox;
 class ZdFlyoutArea;
@@ -120,6 +121,7 @@ private:
     Ref<XRow> _buttons;
     Ref<ZdButton> _settingsButton;
     Ref<ZdFlyoutArea> _settings;
+    Ref<YColumn> _settingsColumn;
     Ref<ZdCheckbox> _checboxBalans, _checboxSchalenVullen, _checboxDisplay, _checboxMemo;
     std::array<Ref<ZdRadioButton>, 4> _typeButtons;
     Ref<ZdRadioGroup> _checkBoxGroup;

@@ -222,6 +222,41 @@ TEST_F(Balance, WrittenModeChecksTypedSteps)
     EXPECT_EQ(host->tool()->find<ZdInputField>("Input_0")->textField()->textColor(), 0x66CC66U);
 }
 
+TEST_F(Balance, SettingsOfWrittenModeCloseUpAndOpenAgainOnTheBalance)
+{
+    const auto onStage = [&](const char* name) {
+        const auto found = findByName(name);
+        EXPECT_TRUE(found) << name;
+        return found ? found->getBounds(stage) : QRectF();
+    };
+    for (const char* locale : {"en_GB", "de_DE"}) {
+        UserConfig::locale = locale;
+        host = reopen(host);
+        advance(1s);
+        openSettings();
+        const QRectF full = onStage("settingsFlyout");
+        const double gap = onStage("settingsDivider").top() - onStage("checboxMemo").bottom();
+        click(findByName("checboxBalans"));
+        advance(500ms);
+        openSettings();
+        // Only the balance box stands above the divider, at the gap that the boxes keep among themselves.
+        EXPECT_FALSE(findByName("checboxMemo"));
+        EXPECT_NEAR(onStage("settingsDivider").top() - onStage("checboxBalans").bottom(), gap, 1) << locale;
+        const QRectF shut = onStage("settingsFlyout");
+        EXPECT_NEAR(shut.bottom(), full.bottom(), 1) << locale;
+        EXPECT_LT(shut.height(), full.height() - 60) << locale;
+        EXPECT_TRUE(shut.contains(onStage("checkboxType4"))) << locale;
+        saveScreenshot(QString("wiskundeWeegschaal-572-settings-written-%1").arg(locale));
+        // Back on the balance the settings stay open.
+        click(findByName("checboxBalans"));
+        advance(500ms);
+        EXPECT_NEAR(onStage("settingsFlyout").height(), full.height(), 1) << locale;
+        EXPECT_NEAR(onStage("settingsDivider").top() - onStage("checboxMemo").bottom(), gap, 1) << locale;
+        click(findByName("settingsButton"));
+        advance(500ms);
+    }
+}
+
 TEST_F(Balance, WrittenKindFourInGermanOpensRowByRow)
 {
     UserConfig::locale = "de_DE";
