@@ -528,6 +528,41 @@ TEST_F(Ontleden, ReopensAsSavedAndKeepsKeysItDoesNotKnow)
     EXPECT_EQ(savedState()["blockData"], state["blockData"]);
 }
 
+TEST_F(Ontleden, GuideLinesFollowTextTypedStraightIntoThePrimaryField)
+{
+    open(573);
+    click(findByName("ontledenSettings"));
+    switchOn("ontledenLines");
+    click(findByName("ontledenSettings"));
+    advance(300ms);
+    complete("Jan leest.");
+    const auto typing = last();
+    const auto field = typing->textfield();
+    const auto guides = [&] { return part(typing, "guideLines").as<Sprite>(); };
+    const auto shownLines = [&] {
+        int shown = 0;
+        for (const auto& line : guides()->children())
+            shown += line->visible() && line->name() != "delete" ? 1 : 0;
+        return shown;
+    };
+    ASSERT_EQ(shownLines(), 4);
+    // The keys go to the new block, after its starting text, without the editor: a second line of text brings its
+    // lines and room at once.
+    type(" en vandaag lezen wij met de hele klas");
+    advance(300ms);
+    ASSERT_EQ(field->numLines(), 2);
+    EXPECT_EQ(shownLines(), 8);
+    EXPECT_EQ(field->height(), 220);
+    saveScreenshot("ontleden-573-typed-lines");
+    for (int index = 0; index < 45; ++index)
+        key(Keyboard::BACKSPACE);
+    advance(300ms);
+    ASSERT_EQ(field->numLines(), 1);
+    EXPECT_EQ(shownLines(), 4);
+    EXPECT_EQ(field->height(), 120);
+    EXPECT_FALSE(typing->completed());
+}
+
 TEST_F(Ontleden, AnUnfinishedTextOfTwoLinesReopensAsSaved)
 {
     open(571);
@@ -545,8 +580,7 @@ TEST_F(Ontleden, AnUnfinishedTextOfTwoLinesReopensAsSaved)
 
 TEST_F(Ontleden, AHiddenBlockDeleteIconReopensWhereItWasSaved)
 {
-    // After a sentence the next block has the keys. Lines typed straight into the primary tool's field draw no guide
-    // lines for them until the editor confirms.
+    // After a sentence the next block has the keys; lines typed straight into the primary tool's field grow it.
     open(573);
     complete("Jan leest.");
     type("\n\nv");

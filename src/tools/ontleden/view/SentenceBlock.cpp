@@ -73,6 +73,7 @@ SentenceBlock::SentenceBlock(const ParsingVariant& variant, const Ref<AssetLibra
     _textLabelLineNr->setVisible(false);
 
     _lineLayer = make<Sprite>();
+    _lineLayer->setName(QStringLiteral("guideLines"));
     _textfield = make<TextField>(TextField::Options{.text = text,
                                                     .format = fieldFormat,
                                                     .width = FIELD_WIDTH,
@@ -139,8 +140,7 @@ void SentenceBlock::activateListeners(bool state)
     _iconDelete->setEventListener(state, MouseEvent::CLICK, {this, &SentenceBlock::deleteSign});
     if (_variant.typesInEditor)
         _textfield->setEventListener(state, MouseEvent::MOUSE_UP, {this, &SentenceBlock::editText});
-    else
-        _textfield->setEventListener(state, Event::CHANGE, {this, [this](Event&) { textChanged(); }});
+    _textfield->setEventListener(state, Event::CHANGE, {this, [this](Event&) { textChanged(); }});
 }
 
 void SentenceBlock::clicked(MouseEvent&)
@@ -201,15 +201,20 @@ void SentenceBlock::editorConfirmed()
 
 void SentenceBlock::textChanged()
 {
-    if (!completed() && _textfield->visible())
+    if (completed() || !_textfield->visible())
+        return;
+    // Where the editor completes a sentence, keys typed straight into the field still grow and shrink the block and
+    // its guide lines as the text does; only the editor's confirm completes it.
+    if (_variant.typesInEditor)
+        followLines();
+    else
         checkCompletion();
 }
 
-void SentenceBlock::checkCompletion()
+void SentenceBlock::followLines()
 {
     if (std::exchange(_checking, true))
         return;
-    const QString text = _textfield->text();
     const int lines = _textfield->numLines();
     _textfield->setHeight(fieldHeight(lines));
     if (lines != _keepNumLine) {
@@ -219,6 +224,14 @@ void SentenceBlock::checkCompletion()
         setBGLine(_lineOn);
     }
     _checking = false;
+}
+
+void SentenceBlock::checkCompletion()
+{
+    if (_checking)
+        return;
+    const QString text = _textfield->text();
+    followLines();
     if (completes(text) && !text.trimmed().isEmpty() && !splitSentence(text).isEmpty())
         complete(text);
 }

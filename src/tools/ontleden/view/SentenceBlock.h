@@ -95,6 +95,8 @@ private:
     void editText(MouseEvent& event);
     void editorConfirmed();
     void textChanged();
+    /// The field's height, the block's place in the column and the guide lines, after the field's lines.
+    void followLines();
     void checkCompletion();
     void complete(const QString& text);
     Word makeWord(int index, const QString& text);
