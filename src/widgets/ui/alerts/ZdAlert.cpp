@@ -115,7 +115,8 @@ Ref<Sprite> createPrompt(AlertPair& alert)
 void cover(AlertPair& alert, const QRectF& area, double promptScale)
 {
     alert.back->graphics().clear();
-    alert.back->graphics().fillRect(area, BaseStyles::colorWhite, VEIL_ALPHA);
+    if (alert.options->veil)
+        alert.back->graphics().fillRect(area, BaseStyles::colorWhite, VEIL_ALPHA);
     alert.prompt->setScale(promptScale);
     alert.prompt->setPosition(centredOnPixel(alert.prompt->width(), area.width()),
                               centredOnPixel(alert.prompt->height(), area.height()));

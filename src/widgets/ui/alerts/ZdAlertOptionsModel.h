@@ -26,6 +26,8 @@ struct AlertOptions {
     Ref<DisplayObject> titleIcon;
     /// From left to right.
     std::vector<ZdAlertButtonModel> buttons;
+    /// A notice without it takes only presses on its prompt, and what lies beside it stays at hand.
+    bool veil = true;
 };
 
 /// The options of an alert that its owner keeps, to show it again or to withdraw it.

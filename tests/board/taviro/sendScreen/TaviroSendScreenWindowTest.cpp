@@ -361,7 +361,14 @@ TEST_F(TaviroSendScreenResultsTest, ScreensBecomeCardsBesideTheBarAndAreSavedOnT
     click(button("saveInPresentation"));
     EXPECT_EQ(int(objects().size()), before + 1);
     EXPECT_TRUE(findByText("The results are saved on the page"));
-    advance(2500ms);
+    saveScreenshot("taviro-send-screen-saved");
+    // A second press while the notice shows saves again, and its notice takes the place of the first.
+    advance(1s);
+    click(button("saveInPresentation"));
+    EXPECT_EQ(int(objects().size()), before + 2);
+    advance(1500ms);
+    EXPECT_TRUE(findByText("The results are saved on the page"));
+    advance(1s);
     EXPECT_FALSE(ZdAlert::alertVisible());
 }
 

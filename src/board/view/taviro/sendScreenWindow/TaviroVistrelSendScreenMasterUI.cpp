@@ -104,10 +104,14 @@ void TaviroVistrelSendScreenMasterUI::saveResults()
         return;
     }
     _logic->onPostResultsToStage(*saved);
-    ZdAlert::show({.stage = _mainApp.stage(),
-                   .title = Config::text("resultsSaved"),
-                   .timeVisible = SAVED_NOTICE,
-                   .titleIcon = _mainApp.getIcon(Icons::ICONCHECK, BaseStyles::colorGreen)});
+    // The bar stays at hand under the notice, so that a second press saves again.
+    if (const Ref<AlertPair> earlier = _savedNotice)
+        ZdAlert::removeAlert(earlier);
+    _savedNotice = ZdAlert::show({.stage = _mainApp.stage(),
+                                  .title = Config::text("resultsSaved"),
+                                  .timeVisible = SAVED_NOTICE,
+                                  .titleIcon = _mainApp.getIcon(Icons::ICONCHECK, BaseStyles::colorGreen),
+                                  .veil = false});
 }
 
 Ref<ITaviroScreenShot> TaviroVistrelSendScreenMasterUI::onDataRecieved(const QString& kind, const QString& base64,

@@ -7,6 +7,8 @@
 
 namespace vistrel {
 
+struct AlertPair;
+
 class ITaviroVistrelLogic;
 class Sprite;
 class TaviroVistrelSendScreenLogic;
@@ -75,6 +77,8 @@ private:
     Ref<Sprite> _cover;
     Ref<TaviroVistrelSendScreenMenuBar> _menuBar;
     Ref<TaviroVistrelSendScreenResultsWindow> _results;
+    /// The notice of the last save, which a save that follows it replaces.
+    Weak<AlertPair> _savedNotice;
     bool _listening = false;
 };
 
