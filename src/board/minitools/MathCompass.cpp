@@ -7,6 +7,7 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "core/util/data/DataHelper.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/text/TextField.h"
@@ -25,10 +26,11 @@ constexpr double UPRIGHT = -90, PEN_DIRECTION = 90;
 constexpr double DELETE_BUTTON_OFFSET = 155;
 constexpr double SCALE = 0.6, TABLET_SCALE = 0.75;
 
-/// Always with its one decimal, "483.0" as well as "483.4", so that the head does not change its width as it turns.
+/// Always with its one decimal, "483.0" as well as "483.4", so that the head does not change its width as it turns;
+/// with the decimal sign of the teacher's language, as the other numbers on the board.
 QString readout(double value)
 {
-    return toFixed(DataHelper::roundToDecimal(value, 1, false), 1);
+    return LocaleNumbers::formatFixed(DataHelper::roundToDecimal(value, 1, false), 1);
 }
 
 } // namespace

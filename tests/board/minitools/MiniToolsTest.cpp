@@ -20,6 +20,7 @@
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <QLineF>
+#include <QRegularExpression>
 
 namespace vistrel {
 
@@ -198,6 +199,27 @@ TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
     moveTo(needle + QPointF(-100, 100));
     app->myToolManager->setActiveToolTo(ToolManager::TOOLMARKER);
     EXPECT_EQ(strokeCount(), 2);
+}
+
+class GermanMiniTools : public MiniTools {
+protected:
+    void SetUp() override { startBoard({.locale = "de_DE"}); }
+};
+
+TEST_F(GermanMiniTools, TheCompassHeadWritesTheDecimalCommaOfTheLanguage)
+{
+    const auto compass = open<MathCompass>(MiniToolManager::COMPASS);
+    const QPointF needle = compass->localToGlobal({});
+    const QPointF leg = compass->localToGlobal({220, 15});
+    drag(leg, leg + QPointF(170, 10), 30);
+    const auto withComma = [](double value) { return toFixed(value, 1).replace('.', ','); };
+    EXPECT_THAT(shownTexts(), Contains(withComma(DataHelper::roundToDecimal(compass->getLegDistance(), 1, false))));
+
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLPOTLOOD);
+    swing(findByName("tip")->localToGlobal({-25, 0}), needle, {30, 60, 90});
+    const QRegularExpression drawnAngle(QString("^-?[0-9]+,[0-9]") + QChar(0xB0) + "$");
+    EXPECT_THAT(shownTexts(),
+                Contains(testing::Truly([&](const QString& text) { return drawnAngle.match(text).hasMatch(); })));
 }
 
 TEST_F(MiniTools, TheStopwatchReadsTheClockAndGoesOnAfterAPause)
