@@ -10,8 +10,8 @@ class TcpClient;
 
 /// A GET whose request line is written by hand, for an address that holds %uXXXX escapes: Qt's own client would encode
 /// their percent signs, and every other one with them, while the servers that read such queries want them as they are.
-/// It asks for the connection to be closed after the reply, and follows no redirection. HttpTransfer keeps its
-/// deadline.
+/// It asks for the connection to be closed after the reply, and follows no redirection itself: HttpTransfer does,
+/// and keeps its deadline.
 class HandWrittenGet final : public virtual Object {
 public:
     struct Callbacks {

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSslError>
 #include <set>
 
@@ -79,6 +80,28 @@ private:
     qint64 _read = 0;
 };
 
+/// As many as Qt's own GET follows.
+constexpr int MAX_REDIRECTIONS = 50;
+
+/// Where a Location header points, taken from the address it came from as text, so that its escapes stay as written.
+QString redirectionTarget(const QString& from, const QString& location)
+{
+    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*:");
+    if (location.contains(scheme))
+        return location;
+    if (location.startsWith("//"))
+        return from.section(':', 0, 0) + ':' + location;
+    const qsizetype authority = from.indexOf("//") + 2;
+    const qsizetype pathStart = from.indexOf(QRegularExpression("[/?#]"), authority);
+    const QString origin = pathStart < 0 ? from : from.left(pathStart);
+    const QString path = pathStart < 0 ? QString("/") : from.mid(pathStart).section('#', 0, 0);
+    if (location.startsWith('/'))
+        return origin + location;
+    if (location.startsWith('?'))
+        return origin + path.section('?', 0, 0) + location;
+    return origin + path.section('?', 0, 0).section('/', 0, -2) + '/' + location;
+}
+
 /// Errors that come before any connection is made.
 bool isUnreached(QNetworkReply::NetworkError error)
 {
@@ -127,6 +150,7 @@ Ref<HttpTransfer> HttpTransfer::start(const HttpRequest& request, const Callback
 void HttpTransfer::send(const HttpRequest& request)
 {
     _address = request.url;
+    _request = request;
     const QUrl url = urlOf(request.url);
     if (url.scheme() != "http" && url.scheme() != "https") {
         const bool local = url.isValid() && url.scheme().isEmpty();
@@ -155,8 +179,9 @@ void HttpTransfer::send(const HttpRequest& request)
             armDeadline();
             _callbacks.onProgress(done, total);
         };
-        _handWritten = make<HandWrittenGet>(request, HandWrittenGet::Callbacks{.onDone = {this, &HttpTransfer::finish},
-                                                                               .onProgress = {this, progressed}});
+        _handWritten =
+            make<HandWrittenGet>(request, HandWrittenGet::Callbacks{.onDone = {this, &HttpTransfer::handWrittenDone},
+                                                                    .onProgress = {this, progressed}});
         return;
     }
 
@@ -221,6 +246,27 @@ void HttpTransfer::send(const HttpRequest& request)
         if (done > 0)
             guarded([&] { _callbacks.onUploadProgress(done, _bodySize); });
     });
+}
+
+void HttpTransfer::handWrittenDone(const HttpReply& reply)
+{
+    const auto location = reply.headers.find("location");
+    const bool redirected = reply.status >= 300 && reply.status < 400 && reply.status != 304 &&
+                            location != reply.headers.end() && !location->second.isEmpty();
+    if (!redirected || ++_redirections > MAX_REDIRECTIONS)
+        return finish(reply);
+    HttpRequest next = _request;
+    next.url = redirectionTarget(_request.url, QString::fromUtf8(location->second));
+    const QString scheme = next.url.section(':', 0, 0).toLower();
+    // Never from https to plain http, nor to anything but a web address.
+    if ((scheme != "https" && scheme != "http") ||
+        (scheme == "http" && _request.url.section(':', 0, 0).toLower() == "https")) {
+        HttpReply refused = reply;
+        refused.error = HttpReply::Error::Security;
+        return finish(refused);
+    }
+    destroyAndReset(_handWritten);
+    send(next);
 }
 
 void HttpTransfer::readFile(const QString& applicationPath)

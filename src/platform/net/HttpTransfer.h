@@ -69,6 +69,8 @@ public:
 
 private:
     void send(const HttpRequest& request);
+    /// A GET that went out by hand follows a redirection as Qt's own GET does.
+    void handWrittenDone(const HttpReply& reply);
     void readFile(const QString& applicationPath);
     /// Sets the timer to the request's deadline, which the bytes moved so far have put off.
     void armDeadline();
@@ -79,6 +81,9 @@ private:
 
     Ref<HttpTransfer> _underWay;
     QString _address;
+    /// The request as it went out last, for a redirection to repeat it elsewhere.
+    HttpRequest _request;
+    int _redirections = 0;
     Callbacks _callbacks;
     QNetworkReply* _reply = nullptr;
     Ref<HandWrittenGet> _handWritten;

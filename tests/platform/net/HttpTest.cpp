@@ -65,6 +65,34 @@ TEST_F(HttpTest, AnAddressWithWideEscapesGoesOutAsItIsWritten)
     EXPECT_TRUE(done.body.isEmpty());
 }
 
+TEST_F(HttpTest, AnAddressWithWideEscapesFollowsARedirectionAsAnyGetDoes)
+{
+    server.answer = [](const TestServer::Request& request) {
+        const std::map<QByteArray, QByteArray> moves{{"/old?q=%u0101", "/new/here?q=%u0101"},
+                                                     {"/new/here?q=%u0101", "there?q=%u20AC"},
+                                                     {"/plain?q=%u0101", "/found"},
+                                                     {"/loop?q=%u0101", "?q=%u0101"},
+                                                     {"/away?q=%u0101", "ftp://127.0.0.1/f"}};
+        const auto move = moves.find(request.target);
+        return move == moves.end() ? TestServer::Reply{"found"}
+                                   : TestServer::Reply{.status = 302, .headers = "Location: " + move->second + "\r\n"};
+    };
+    // Paths from the root and from the folder, each with its escapes as written, and on to an address without any.
+    HttpReply done = fetch({server.address("/old?q=%u0101")});
+    EXPECT_EQ(std::tuple(done.error, done.status, done.body), std::tuple(Error::None, 200, QByteArray("found")));
+    EXPECT_EQ(server.requests.back().target.toStdString(), "/new/there?q=%u20AC");
+    EXPECT_EQ(server.requests.size(), 3u);
+    EXPECT_EQ(fetch({server.address("/plain?q=%u0101")}).body, "found");
+    EXPECT_EQ(server.requests.back().target.toStdString(), "/found");
+
+    // A redirection without end, or to what is no web address, is no answer.
+    server.requests.clear();
+    done = fetch({server.address("/loop?q=%u0101")});
+    EXPECT_EQ(std::tuple(done.error, done.status), std::tuple(Error::InputOutput, 302));
+    EXPECT_EQ(server.requests.size(), 51u);
+    EXPECT_EQ(fetch({server.address("/away?q=%u0101")}).error, Error::Security);
+}
+
 TEST_F(HttpTest, AnAddressWithWideEscapesReadsEveryFormOfReply)
 {
     // A server that keeps the connection open after its answer, whatever it was asked.
