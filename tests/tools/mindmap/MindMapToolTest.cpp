@@ -404,6 +404,22 @@ TEST_F(MindMap, AFontThatIsNotHereShowsInItsSubstituteAndIsSavedAsItWasNamed)
     EXPECT_FALSE(saved.contains("LiberationSans")) << "a lesson is not rewritten by the computer that opened it";
 }
 
+TEST_F(MindMap, ColoursThatAreNoNumbersReadAsTheDefaultAndAreSavedSo)
+{
+    adopt(onceReady(readTool(
+        483,
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="blue" textColor="" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="a"><node expanded="true" color="0xFF0000" textColor="wit" fontType="LiberationSans" fontsize="16" x="0" y="60" TEXT="b"/></node></map></saveState>)")));
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
+    const mindmap::Node& first = core->tree().at(root());
+    EXPECT_EQ(first.looks.color, 0x82D9FFU);
+    EXPECT_EQ(first.looks.textColor, 0x000000U);
+    EXPECT_EQ(core->tree().at(first.children.at(0)).looks.color, 0xFF0000U);
+    EXPECT_EQ(pixel(centerOf(core->view(root())) + QPointF(0, 12)), 0x82D9FFU) << "a light card, not a black one";
+    const QString saved = tool->saveState();
+    EXPECT_TRUE(saved.contains(R"(color="8575487" textColor="0")")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("blue"));
+}
+
 TEST_F(MindMap, AFileOpenedAfterAMapWasShownReplacesIt)
 {
     pressButton("Start");

@@ -221,6 +221,8 @@ TEST(MindMapXml, OldMapsTakeTheirLayoutFontAndColourNumbers)
          "Lobster"},
         {R"(<map version="2"><node color="0"/></map>)", 0, 2, 0x000000, {}},
         {R"(<map><node color="9"/></map>)", {}, {}, 0xB3B3F9, {}},
+        // An index that is no number leaves the card's default colour.
+        {R"(<map version="2"><node color="red"/></map>)", 0, 2, 0x82D9FF, {}},
         {R"(<map version="3" layoutMethod="freeLayout" layoutId="0" selectedStyleId="1"><node color="9"/></map>)",
          0,
          1,
@@ -233,7 +235,7 @@ TEST(MindMapXml, OldMapsTakeTheirLayoutFontAndColourNumbers)
         const auto node = MindMapXml::readNode(map.child("node"), header);
         EXPECT_EQ(header.layoutId, c.layout) << c.map;
         EXPECT_EQ(header.styleId, c.style) << c.map;
-        EXPECT_EQ(node.color, c.color) << c.map;
+        EXPECT_EQ(node.color.value_or(Looks{}.color), c.color) << c.map;
         EXPECT_EQ(node.fontName.value_or(QString()), c.font) << c.map;
         EXPECT_EQ(node.text, " ");
     }

@@ -3,6 +3,7 @@
 #include "platform/data/Values.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel::mindmap::MindMapXml {
 
@@ -43,8 +44,20 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
 constexpr double MAX_PLACE = 1e6;
 constexpr double MIN_FONT_SIZE = 1, MAX_FONT_SIZE = 200;
 
-Rgb color(const Xml& node, const char* name)
+/// None for a colour that is no number, so that the card keeps its default rather than turning black.
+std::optional<double> colorNumber(const Xml& node, const char* name)
 {
+    const QString text = node.attribute(name);
+    const double number = parseNumber(text);
+    if (text.trimmed().isEmpty() || std::isnan(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<Rgb> color(const Xml& node, const char* name)
+{
+    if (!colorNumber(node, name))
+        return std::nullopt;
     return Rgb(toUint(node.attribute(name)) & 0xFFFFFF);
 }
 
@@ -114,16 +127,13 @@ NodeValues readNode(const Xml& node, const Header& header)
         values.position = QPointF(place(node, "x"), place(node, "y"));
     if (node.hasAttribute("fontsize"))
         values.fontSize = std::clamp(node.number("fontsize"), MIN_FONT_SIZE, MAX_FONT_SIZE);
-    if (node.hasAttribute("color")) {
-        if (header.version < VERSION) {
-            const double index = node.number("color");
-            values.color = index >= 1 && index <= 9 ? OLD_COLORS.at(std::size_t(index) - 1) : 0x000000;
-        } else {
-            values.color = color(node, "color");
-        }
+    if (header.version < VERSION) {
+        if (const auto index = colorNumber(node, "color"))
+            values.color = *index >= 1 && *index <= 9 ? OLD_COLORS.at(std::size_t(*index) - 1) : 0x000000;
+    } else {
+        values.color = color(node, "color");
     }
-    if (node.hasAttribute("textColor"))
-        values.textColor = color(node, "textColor");
+    values.textColor = color(node, "textColor");
     if (node.hasAttribute("fontType"))
         values.fontName = node.attribute("fontType");
     else if (header.version < VERSION && !header.mapFont.isEmpty())
