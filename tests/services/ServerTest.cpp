@@ -125,8 +125,11 @@ TEST(SourceTest, RoutesAreToldTheSource)
 
 /// A server on loopback whose route tells the size of what it was given, and whose gate lets in the key "k".
 struct Serving {
-    Serving()
+    /// Sets the server up further before it runs.
+    explicit Serving(const std::function<void(Server&)>& setUp = {})
     {
+        if (setUp)
+            setUp(server);
         router.add("/size", [](const Request& request) {
             auto size = request.body.size();
             for (const auto& upload : request.uploads)
@@ -600,6 +603,56 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(descriptorsOfThisProcess(), descriptors);
     std::filesystem::remove(path);
+}
+
+// Clients that send their bodies slowly hold no turn of their source while the loop reads them, so the others
+// behind the same address (a school's pupils behind its router) are still answered; and uploads that threads read,
+// sent slowly by teachers, hold at most half the threads, a few of one teacher's, so every other call finds one.
+TEST(ServerTest, SlowBodiesShutOutNeitherTheirSourceNorTheOthers)
+{
+    Serving serving([](Server& server) {
+        server.trustProxies(Sources({"127.0.0.1"}));
+        server.limitRequestsPerSource(8);
+    });
+    std::vector<int> stalled;
+    for (int index = 0; index < 20; ++index) {
+        const int socket = connectToLoopback(serving.server.port());
+        ASSERT_GE(socket, 0);
+        const std::string head =
+            "POST /size HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\nContent-Length: 1000\r\n\r\na";
+        ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        stalled.push_back(socket);
+    }
+    const std::string fields = "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+                               "--b\r\nContent-Disposition: form-data; name=\"user_id\"\r\n\r\n";
+    const std::string file = "\r\n--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n";
+    for (int index = 0; index < 40; ++index) {
+        const int socket = connectToLoopback(serving.server.port());
+        ASSERT_GE(socket, 0);
+        std::string upload = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                             "Content-Length: 100000000\r\n\r\n";
+        upload.append(fields).append(std::to_string(index % 10)).append(file).append(std::size_t{5} << 20, 'a');
+        ::send(socket, upload.data(), upload.size(), MSG_NOSIGNAL);
+        stalled.push_back(socket);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    httplib::Client client("127.0.0.1", serving.server.port());
+    client.set_read_timeout(std::chrono::seconds(20));
+    for (const std::string source : {"10.1.2.3", "10.9.9.9"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto reply = client.Get("/size", {{"X-Forwarded-For", source}});
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 200) << source;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << source;
+    }
+    const auto another =
+        client.Post("/size", httplib::MultipartFormDataItems{{"user_key", "k", "", ""},
+                                                             {"user_id", "1", "", ""},
+                                                             {"file", std::string(6 << 20, 'a'), "f", ""}});
+    ASSERT_TRUE(another);
+    EXPECT_EQ(another->status, 503) << "a teacher's upload while slow ones hold all the threads that uploads may have";
+    for (const int socket : stalled)
+        ::close(socket);
 }
 
 } // namespace

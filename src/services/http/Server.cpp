@@ -41,9 +41,18 @@ constexpr std::size_t maxRepliesHeld = std::size_t{256} * 1024 * 1024;
 constexpr std::size_t bodyAheadMargin = std::size_t{64} * 1024;
 /// A body that sends nothing for this long, while the loop reads it, is given up.
 constexpr auto bodyStallTimeout = std::chrono::seconds(15);
+/// What the loop reads of a body comes within this time of its head, else the connection is given up: a client that
+/// sends a byte now and then holds its connection no longer than this (a plain call's bound then takes 35 KB/s).
+constexpr auto bodyAheadTimeout = std::chrono::seconds(120);
+/// Of the bodies in flight, what the loop may hold for one source's bodies still on their way: a source whose clients
+/// send slowly fills no more than this of the budget, and so never refuses the bodies of the others.
+constexpr std::size_t maxAheadPerSource = std::size_t{256} * 1024 * 1024;
 /// Threads that answer HTTP requests. Connections wait for their next request on the event loop, which holds no
 /// thread, so only requests being answered take one.
 constexpr std::size_t httpThreads = 32;
+/// Uploads that threads read past a plain call's size at once, for all teachers and for one.
+constexpr std::size_t maxLargeReaders = httpThreads / 2;
+constexpr std::size_t maxLargeReadersPerOwner = 4;
 /// Threads of the event loop, which reads request heads and serves the classroom links.
 constexpr std::size_t loopThreads = 2;
 constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
@@ -270,8 +279,36 @@ private:
 
 /// What the files of uploads hold on disk while their requests are answered, for all of them together and for each
 /// owner: a teacher, or for an upload that needs no sign-in its source. Past either bound an upload is refused.
+/// It also counts the uploads that threads are reading past a plain call's size, which a client may send slowly:
+/// they hold at most half the threads, and one teacher's at most a few, so the other calls always find threads.
 class SpoolBudget {
 public:
+    /// A large upload that a thread reads, from its start past a plain call's size to the end of its body.
+    class Reader {
+    public:
+        Reader() = default;
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+        ~Reader()
+        {
+            if (_budget)
+                _budget->leave(_owner);
+        }
+        /// False when that many large uploads are being read already, for all or for this owner.
+        bool enter(SpoolBudget& budget, const std::string& owner)
+        {
+            if (!budget.enter(owner))
+                return false;
+            _budget = &budget;
+            _owner = owner;
+            return true;
+        }
+
+    private:
+        SpoolBudget* _budget = nullptr;
+        std::string _owner;
+    };
+
     void bound(std::size_t total, std::size_t perOwner)
     {
         _maxTotal = total;
@@ -310,6 +347,30 @@ private:
     std::size_t _maxTotal = std::size_t{4} << 30;
     std::size_t _maxPerOwner = std::size_t{1} << 30;
     std::map<std::string, std::size_t, std::less<>> _owned;
+    std::size_t _readers = 0;
+    std::map<std::string, std::size_t, std::less<>> _readersOf;
+
+    bool enter(const std::string& owner)
+    {
+        const std::lock_guard lock(_mutex);
+        auto& readers = _readersOf[owner];
+        if (_readers >= maxLargeReaders || readers >= maxLargeReadersPerOwner) {
+            if (readers == 0)
+                _readersOf.erase(owner);
+            return false;
+        }
+        ++_readers;
+        ++readers;
+        return true;
+    }
+
+    void leave(const std::string& owner)
+    {
+        const std::lock_guard lock(_mutex);
+        --_readers;
+        if (const auto found = _readersOf.find(owner); found != _readersOf.end() && --found->second == 0)
+            _readersOf.erase(found);
+    }
 };
 
 /// A file that an upload's bytes go to as they come, removed with the last copy of the upload; what it holds counts
@@ -389,6 +450,7 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
     } stop = Stop::Malformed;
     std::size_t size = 0;
     bool large = false;
+    SpoolBudget::Reader reader;
     /// Whom the files on disk count for, judged by the fields before the first of them.
     std::optional<std::string> owner;
     struct Part {
@@ -428,6 +490,10 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
             large = multipart && admitsLarge && admitsLarge(request);
             if (!large) {
                 stop = multipart ? Stop::NotSignedIn : Stop::TooLarge;
+                return false;
+            }
+            if (!reader.enter(spooling, "user " + request.field("user_id"))) {
+                stop = Stop::TooMuchWaiting;
                 return false;
             }
         }
@@ -725,8 +791,11 @@ private:
         asio::steady_timer timer;
         std::string peer;
         std::array<char, std::size_t{16} * 1024> buffer{};
-        /// Of the budget for bodies in flight, for what was read of the body on the loop.
+        /// Of the budget for bodies in flight, for what was read of the body on the loop, and the source it counts for.
         std::size_t heldAhead = 0;
+        std::string aheadFor;
+        /// When what the loop reads of the body must have come.
+        std::chrono::steady_clock::time_point aheadBy;
         /// Counts the waits of the timer, so that one that ran out as its step ended does nothing.
         std::uint64_t wait = 0;
         /// Whether the connection is still this one's to close, rather than handed to a thread or an upgrader.
@@ -753,7 +822,7 @@ private:
     /// Gives the step under way that long: then the socket's operations are cancelled, which ends them with an error.
     /// The timer's handler may be on its way as the step ends, and the socket closed or handed on meanwhile; it acts
     /// only on the wait that started it, on the connection's strand.
-    void expireAfter(const std::shared_ptr<Waiting>& waiting, std::chrono::seconds patience)
+    void expireAfter(const std::shared_ptr<Waiting>& waiting, std::chrono::steady_clock::duration patience)
     {
         const auto wait = ++waiting->wait;
         waiting->timer.expires_after(patience);
@@ -823,6 +892,7 @@ private:
     /// Once only, however often a step ends in it.
     void close(Waiting& waiting)
     {
+        giveAhead(waiting);
         _bodiesInFlight -= std::exchange(waiting.heldAhead, 0);
         endWait(waiting);
         if (!std::exchange(waiting.owned, false))
@@ -908,12 +978,6 @@ private:
                 return;
             }
         }
-        // One source's requests may not fill the pool: behind the proxy that is one pupil's device.
-        if (!isLoopback(source) && !takeTurn(source)) {
-            ++_open;
-            refuse(std::move(waiting->socket), "503 Service Unavailable");
-            return close(*waiting);
-        }
         const auto wanted = bodyToReadAhead(input.substr(0, headSize));
         if (wanted > 0 && !headerOf(input.substr(0, headSize), "Transfer-Encoding").empty())
             waiting->chunks.emplace();
@@ -928,24 +992,32 @@ private:
         auto& chunks = waiting->chunks;
         if (body.size() >= wanted || (chunks.has_value() && chunks->ended(body)))
             return toPool(waiting, source);
-        expireAfter(waiting, bodyStallTimeout);
+        const auto now = std::chrono::steady_clock::now();
+        if (waiting->aheadFor.empty()) {
+            waiting->aheadFor = source;
+            waiting->aheadBy = now + bodyAheadTimeout;
+        }
+        if (now >= waiting->aheadBy)
+            return close(*waiting);
+        expireAfter(waiting, std::min<std::chrono::steady_clock::duration>(bodyStallTimeout, waiting->aheadBy - now));
         waiting->socket.async_read_some(
             asio::buffer(waiting->buffer),
             asio::bind_executor(waiting->strand, [this, waiting, source, headSize,
                                                   wanted](boost::system::error_code failed, std::size_t count) {
-                const auto giveUp = [&] {
-                    if (!isLoopback(source))
-                        giveTurn(source);
-                    close(*waiting);
-                };
                 guarded(waiting, [&] {
                     endWait(*waiting);
                     if (failed || _stopping)
-                        return giveUp();
-                    if (!BodyBudget::takeFrom(_bodiesInFlight, count)) {
+                        return close(*waiting);
+                    if (!takeAhead(source, count)) {
                         ++_open;
                         refuse(std::move(waiting->socket), "503 Service Unavailable");
-                        return giveUp();
+                        return close(*waiting);
+                    }
+                    if (!BodyBudget::takeFrom(_bodiesInFlight, count)) {
+                        giveAhead(source, count);
+                        ++_open;
+                        refuse(std::move(waiting->socket), "503 Service Unavailable");
+                        return close(*waiting);
                     }
                     waiting->heldAhead += count;
                     waiting->input.append(waiting->buffer.data(), count);
@@ -954,13 +1026,56 @@ private:
             }));
     }
 
+    /// A body that the loop reads holds no thread and no turn of its source: only requests that a thread answers or
+    /// that wait for one count, so a source's clients that send slowly never shut out its others.
     void toPool(const std::shared_ptr<Waiting>& waiting, const std::string& source)
     {
+        // One source's requests may not fill the pool: behind the proxy that is one pupil's device.
+        if (!isLoopback(source) && !takeTurn(source)) {
+            ++_open;
+            refuse(std::move(waiting->socket), "503 Service Unavailable");
+            return close(*waiting);
+        }
+        giveAhead(*waiting);
         const int socket = handOn(*waiting);
         _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
                        held = std::exchange(waiting->heldAhead, 0)]() mutable {
             answer(socket, std::move(input), peer, held, source);
         });
+    }
+
+    bool takeAhead(const std::string& source, std::size_t count)
+    {
+        if (isLoopback(source))
+            return true;
+        const std::lock_guard lock(_turnsMutex);
+        auto& ahead = _ahead[source];
+        if (ahead + count > maxAheadPerSource) {
+            if (ahead == 0)
+                _ahead.erase(source);
+            return false;
+        }
+        ahead += count;
+        return true;
+    }
+
+    void giveAhead(const std::string& source, std::size_t count)
+    {
+        const std::lock_guard lock(_turnsMutex);
+        const auto found = _ahead.find(source);
+        if (found == _ahead.end())
+            return;
+        found->second -= count;
+        if (found->second == 0)
+            _ahead.erase(found);
+    }
+
+    /// The body on its way no longer counts for its source: it goes to a thread, or its connection ends.
+    void giveAhead(Waiting& waiting)
+    {
+        if (!waiting.aheadFor.empty() && waiting.heldAhead > 0 && !isLoopback(waiting.aheadFor))
+            giveAhead(waiting.aheadFor, waiting.heldAhead);
+        waiting.aheadFor.clear();
     }
 
     bool takeTurn(const std::string& source)
@@ -1137,6 +1252,8 @@ private:
     bool _poolStopped = false;
     std::mutex _turnsMutex;
     std::map<std::string, std::size_t> _turns;
+    /// Bytes that the loop holds of each source's bodies on their way, under the turns' mutex.
+    std::map<std::string, std::size_t> _ahead;
 };
 
 Server::Server(const Router& router, Upgrader upgrader)
