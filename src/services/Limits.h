@@ -13,7 +13,8 @@ struct Limits {
     /// Wrong passwords for one account from one source, after which that source is locked out of the account.
     std::size_t wrongPasswords = 5;
     std::size_t lockMinutes = 5;
-    /// Wrong school codes from one source in a minute, after which that source is refused for the minute.
+    /// Wrong school codes from one source in a minute, after which that source is refused for the minute the codes
+    /// that were not found from there before.
     std::size_t wrongSchoolCodes = 30;
     /// Wrong school codes from all sources in a minute, past which each wrong answer comes a second late.
     std::size_t slowSchoolCodes = 100;

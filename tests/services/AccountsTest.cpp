@@ -31,7 +31,8 @@ protected:
                       {"email": "new@school.test", "name": "New", "password": "new-secret", "acceptedTerms": false},
                       {"email": "off@school.test", "name": "Off", "password": "off-secret", "active": false}],
             "schools": [{"code": "OAK", "title": "Oak", "classes": [
-                {"title": "3a", "login": "PICTURES", "pupils": [{"name": "Kim", "password": "7 23"}]}]}],
+                {"title": "3a", "login": "PICTURES", "pupils": [{"name": "Kim", "password": "7 23"}]}]},
+                        {"code": "PINE", "title": "Pine", "classes": []}],
             "providers": [{"name": "school", "action": "POST"}]})");
     }
 
@@ -278,6 +279,22 @@ TEST_F(AccountsTest, SchoolCodesCannotBeTriedOneAfterAnotherFromOneComputer)
         EXPECT_EQ(lookUp(stranger, std::to_string(guess))["status"], 404);
     EXPECT_EQ(lookUp(stranger, "OAK")["status"], 429);
     EXPECT_EQ(lookUp("127.0.0.1", "OAK")["success"], true);
+}
+
+// Behind a school's one address, a pupil who tries wrong codes shuts out the codes not found from there before, but
+// not the school's own: the rest of the school still enters it.
+TEST_F(AccountsTest, WrongSchoolCodesBehindTheSchoolsAddressLeaveItsOwnCodeOpen)
+{
+    const std::string school = "127.0.0.40";
+    const auto lookUp = [&](const std::string& code) {
+        return postFrom(school, "/en_gb/vistrel/getSchool", {{"id", code}}).json();
+    };
+    EXPECT_EQ(lookUp("OAK")["success"], true);
+    for (int guess = 0; guess < 40; ++guess)
+        lookUp("GUESS" + std::to_string(guess));
+    EXPECT_EQ(lookUp("GUESS")["status"], 429);
+    EXPECT_EQ(lookUp(" OAK ")["success"], true);
+    EXPECT_EQ(lookUp("PINE")["status"], 429) << "a school that was not found from there";
 }
 
 TEST_F(AccountsTest, TheKeyOfAnInactiveAccountOnlyAsksForActivation)

@@ -9,6 +9,8 @@
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -117,21 +119,76 @@ Reply keyPictures(Services& services, const Request& request)
     return Reply::success({{"list", pictures}});
 }
 
+/// The school codes that were looked up rightly from each source lately. Behind a school's one address, its pupils
+/// and boards ask for its own code again and again; a classmate who tries wrong codes there shuts out codes that were
+/// not found from there before, never the school's own, which whoever asks from there knows already.
+class KnownCodes {
+public:
+    bool has(const std::string& source, const std::string& code)
+    {
+        const std::lock_guard lock(_mutex);
+        const auto found = _codes.find(source);
+        if (found == _codes.end())
+            return false;
+        const auto known = std::ranges::find(found->second.codes, code, &Code::code);
+        return known != found->second.codes.end() && Clock::now() - known->at < lasting;
+    }
+
+    void add(const std::string& source, const std::string& code)
+    {
+        const std::lock_guard lock(_mutex);
+        const auto now = Clock::now();
+        if (!_codes.contains(source) && _codes.size() >= maxSources)
+            _codes.erase(std::ranges::min_element(_codes, {}, [](const auto& entry) { return entry.second.at; }));
+        auto& known = _codes[source];
+        known.at = now;
+        std::erase_if(known.codes, [&](const Code& entry) { return entry.code == code || now - entry.at >= lasting; });
+        if (known.codes.size() >= maxCodesPerSource)
+            known.codes.erase(known.codes.begin());
+        known.codes.push_back({code, now});
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto lasting = std::chrono::days(30);
+    static constexpr std::size_t maxCodesPerSource = 32;
+    static constexpr std::size_t maxSources = 20'000;
+    struct Code {
+        std::string code;
+        Clock::time_point at;
+    };
+    struct Source {
+        std::vector<Code> codes;
+        Clock::time_point at;
+    };
+    std::mutex _mutex;
+    std::map<std::string, Source, std::less<>> _codes;
+};
+
 /// A code is short and opens a school's lists of pupils, so only a few wrong ones from one source are judged in a
-/// minute. Wrong codes from everywhere together slow the wrong answers down, never the right ones.
+/// minute: past them, that source is answered only the codes that were found from there before. Wrong codes from
+/// everywhere together slow the wrong answers down, never the right ones, and hold a few threads at most.
 Reply findSchool(Services& services, const Request& request)
 {
     static RateCounter misses(std::chrono::minutes(1));
+    static KnownCodes known;
+    static std::atomic<int> slowed = 0;
+    constexpr int mostSlowed = 4;
     const auto source = sourceOf(request);
-    if (misses.count(source) >= services.options.limits.wrongSchoolCodes)
+    const auto code = trimmed(request.field("id"));
+    if (misses.count(source) >= services.options.limits.wrongSchoolCodes && !known.has(source, code))
         throw Refusal(429, "Too many wrong codes.");
-    if (const auto school =
-            services.database.first("SELECT key FROM schools WHERE code = ?", {trimmed(request.field("id"))}))
+    if (const auto school = services.database.first("SELECT key FROM schools WHERE code = ?", {code})) {
+        known.add(source, code);
         return Reply::success({{"key", school->text("key")}});
+    }
     misses.add(source);
     misses.add({});
-    if (misses.count({}) > services.options.limits.slowSchoolCodes)
-        std::this_thread::sleep_for(wrongCodeDelay);
+    if (misses.count({}) > services.options.limits.slowSchoolCodes) {
+        if (++slowed <= mostSlowed)
+            std::this_thread::sleep_for(wrongCodeDelay);
+        --slowed;
+    }
     throw Refusal(404, "No school has this code.");
 }
 
