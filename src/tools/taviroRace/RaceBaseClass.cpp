@@ -282,7 +282,11 @@ void RaceBaseClass::activateRace()
             continue;
         client->color = clientColors.at(next++ % clientColors.size());
         client->setScore(0);
-        client->question = 0;
+        client->left.clear();
+        for (int index = 0; index < int(_generatedQuestions.size()); ++index)
+            client->left.push_back(index);
+        client->judged = 0;
+        client->lastVerdict = {};
         client->ticks = 0;
     }
     raceView->updateScore();
@@ -349,17 +353,33 @@ void RaceBaseClass::answer(const Ref<RaceClientModel>& client, const Ref<TaviroU
 {
     if (_raceFinished || !_raceInProgress || isAWinner(client))
         return;
-    // The board judges every answer and times it: a device says only which question it answers and what it chose,
-    // and it answers its questions in turn, each until it is right.
+    // The board judges every answer and times it: a device says only which question it answers, how many of its
+    // answers came before and what it chose. Only the first answer to each asking counts; a wrong one sends the
+    // question to the back, so guessing every choice gains nothing over thinking.
     const QJsonValue asked = body.value("question");
-    if (!asked.isDouble() || asked.toDouble() != client->question ||
-        client->question >= int(_generatedQuestions.size()))
+    const QJsonValue before = body.value("ask");
+    if (!asked.isDouble() || !before.isDouble())
         return;
-    const bool right = _generatedQuestions.at(std::size_t(client->question))->isSolution(body.value("answer"));
-    sendMessage({{"type", "answerChecked"}, {"question", client->question}, {"right", right}}, {user});
+    if (before.toDouble() == client->judged - 1 && asked == client->lastVerdict.value("question")) {
+        sendMessage(client->lastVerdict, {user});
+        return;
+    }
+    if (before.toDouble() != client->judged || client->left.empty() || asked.toDouble() != client->left.front())
+        return;
+    const int question = client->left.front();
+    const bool right = _generatedQuestions.at(std::size_t(question))->isSolution(body.value("answer"));
+    client->left.pop_front();
+    if (!right)
+        client->left.push_back(question);
+    ++client->judged;
+    client->lastVerdict = {{"type", "answerChecked"},
+                           {"question", question},
+                           {"right", right},
+                           {"ask", client->judged},
+                           {"next", client->left.empty() ? -1 : client->left.front()}};
+    sendMessage(client->lastVerdict, {user});
     if (!right)
         return;
-    ++client->question;
     client->setScore(client->score() + settingsModel->questionCorrectIncrement.value_or(0));
     client->ticks = double(Clock::millis() - _raceStartedAt);
     raceView->updateScore();

@@ -430,20 +430,17 @@ test("pupils confirm the questions, answer with big buttons, see their place and
     assert.ok(box.width >= 120 && box.height >= 90, "a child can hit it");
     await ann.screenshot({ path: join(shots, "phone-race-question.png") });
 
-    // The page names the question and the choice, and waits for the board's judgement.
+    // The page names the question, how many of its answers were judged and the choice, and waits for the board's
+    // judgement, which names the question that comes next: one answered wrong comes again after the others.
     await ann.click("#race-answers button >> nth=0");
     const wrong = await fromPupil("Ann", "answer");
-    assert.deepEqual([wrong.question, wrong.answer, wrong.correctSolution], [0, 24, undefined]);
+    assert.deepEqual([wrong.question, wrong.ask, wrong.answer, wrong.correctSolution], [0, 0, 24, undefined]);
     // A second choice before the judgement goes nowhere.
     await ann.click("#race-answers button >> nth=2");
     await ann.waitForTimeout(300);
-    await send([annID], "answerChecked", { question: 0, right: false });
-    await ann.waitForFunction(() => document.querySelector("#race-answers button").disabled);
-    await ann.click("#race-answers button >> nth=1");
-    const right = await fromPupil("Ann", "answer");
-    assert.deepEqual([right.question, right.answer], [0, 21]);
-    await send([annID], "answerChecked", { question: 0, right: true });
+    await send([annID], "answerChecked", { question: 0, right: false, ask: 1, next: 1 });
     await ann.waitForFunction(() => document.querySelector("#race-question").textContent === "▢ + 4 = 9");
+    assert.equal(await ann.textContent("#race-state"), "Not quite: that sum comes back later.");
 
     await send([annID, boID], "ranking", { nrOfClients: 2, client: { Ann: 0, Bo: 1 } });
     await bo.waitForFunction(() => document.querySelector("#race-place").textContent.endsWith("2"));
@@ -456,8 +453,15 @@ test("pupils confirm the questions, answer with big buttons, see their place and
     assert.equal(await ann.textContent("#race-question"), "▢ + 4 = 9");
 
     await ann.click("#race-answers button >> nth=0");
-    assert.deepEqual((await fromPupil("Ann", "answer")).question, 1);
-    await send([annID], "answerChecked", { question: 1, right: true });
+    const next = await fromPupil("Ann", "answer");
+    assert.deepEqual([next.question, next.ask, next.answer], [1, 1, 5]);
+    await send([annID], "answerChecked", { question: 1, right: true, ask: 2, next: 0 });
+    await ann.waitForFunction(() => document.querySelector("#race-question").textContent === "7 x 3 =");
+    assert.equal(await ann.textContent("#race-state"), "Right!");
+    await ann.click("#race-answers button >> nth=1");
+    const again = await fromPupil("Ann", "answer");
+    assert.deepEqual([again.question, again.ask, again.answer], [0, 2, 21]);
+    await send([annID], "answerChecked", { question: 0, right: true, ask: 3, next: -1 });
     await ann.waitForFunction(() => document.querySelector("#race-title").textContent === "You reached the finish!");
 
     await send([annID, boID], "finishedRace", { quizWinners: { winner1: "Ann", winner2: "Bo", winner3: "" } });

@@ -229,35 +229,59 @@ TEST_F(MathRaceTest, TheBoardJudgesAndTimesEveryAnswerAndPlacesOnlyThePupilsInTh
         ann->say({{"type", "answer"}, {"correctSolution", 1}, {"ticks", -1e308}});
     const auto& first = *race->questions().at(0);
     const double wrong = first.answers.at(first.answers.at(0) == first.solution ? 1 : 0);
+    // Nor is anything but an answer to the question she is asked, as the next of her answers, judged.
     for (const QJsonObject& claim : {
-             QJsonObject{{"question", 0}, {"answer", wrong}, {"correctSolution", 1}},
-             QJsonObject{{"question", 1}, {"answer", race->questions().at(1)->solution}},
-             QJsonObject{{"question", "0"}, {"answer", first.solution}},
-             QJsonObject{{"question", 0}, {"answer", QString::number(first.solution)}},
+             QJsonObject{{"question", 0}, {"answer", first.solution}, {"correctSolution", 1}},
+             QJsonObject{{"question", 1}, {"ask", 0}, {"answer", race->questions().at(1)->solution}},
+             QJsonObject{{"question", "0"}, {"ask", 0}, {"answer", first.solution}},
+             QJsonObject{{"question", 0}, {"ask", "0"}, {"answer", first.solution}},
+             QJsonObject{{"question", 0}, {"ask", 1}, {"answer", first.solution}},
          }) {
         QJsonObject answer = claim;
         answer.insert("type", "answer");
         ann->say(answer);
     }
+    // Every choice at once: only the first counts, and the question comes again after the others.
+    QJsonArray choices{wrong};
+    for (const double choice : first.answers)
+        if (choice != wrong)
+            choices.append(choice);
+    for (const auto& choice : choices)
+        ann->say({{"type", "answer"}, {"question", 0}, {"ask", 0}, {"answer", choice}});
+    ann->say({{"type", "answer"}, {"question", 0}, {"ask", 1}, {"answer", first.solution}});
     ASSERT_TRUE(allTakenIn({ann}));
     EXPECT_EQ(race->getClientModelByUsername("Ann")->score(), 0);
     EXPECT_EQ(race->phase(), Phase::Racing);
-    // Only the answers to her question are judged: both wrong, whatever the device claimed.
-    ASSERT_TRUE(waitFor([&] { return ann->race("answerChecked").size() == 2; }));
-    for (const QJsonObject& verdict : ann->race("answerChecked")) {
-        EXPECT_EQ(verdict.value("question"), 0);
-        EXPECT_EQ(verdict.value("right"), false);
+    ASSERT_TRUE(waitFor([&] { return ann->race("answerChecked").size() == 4; }));
+    for (QJsonObject verdict : ann->race("answerChecked")) {
+        for (const char* added : {"toolID", "toolStateId", "sessionID", "event"})
+            verdict.remove(added);
+        EXPECT_EQ(verdict,
+                  (QJsonObject{{"type", "answerChecked"}, {"question", 0}, {"right", false}, {"ask", 1}, {"next", 1}}))
+            << "the one judgement, said again to the choices after it";
     }
 
     // An honest device answers in turn; a question that is right once counts once.
     advance(200ms);
     rightAnswers(bob, 2);
-    bob->say({{"type", "answer"}, {"question", 1}, {"answer", race->questions().at(1)->solution}});
+    bob->say({{"type", "answer"}, {"question", 1}, {"ask", 1}, {"answer", race->questions().at(1)->solution}});
     ASSERT_TRUE(allTakenIn({bob}));
     EXPECT_NEAR(race->getClientModelByUsername("Bob")->score(), 2 * 1.01 / 10, 1e-9);
     EXPECT_GE(race->getClientModelByUsername("Bob")->ticks, 200) << "timed by the board from the start";
-    ASSERT_TRUE(waitFor([&] { return bob->race("answerChecked").size() == 2; }));
-    EXPECT_EQ(ann->race("answerChecked").size(), 2U) << "each device hears only of its own answers";
+    ASSERT_TRUE(waitFor([&] { return bob->race("answerChecked").size() == 3; }));
+    EXPECT_EQ(ann->race("answerChecked").size(), 4U) << "each device hears only of its own answers";
+
+    // A question answered wrong comes again once the others are done, and its right answer finishes the race.
+    wrongAnswer(cy);
+    rightAnswers(cy, 9);
+    ASSERT_TRUE(allTakenIn({cy}));
+    ASSERT_TRUE(waitFor([&] { return cy->race("answerChecked").size() == 10; }));
+    EXPECT_EQ(cy->race("answerChecked").back().value("next"), 0);
+    EXPECT_NEAR(race->getClientModelByUsername("Cy")->score(), 9 * 1.01 / 10, 1e-9);
+    rightAnswers(cy, 1);
+    ASSERT_TRUE(waitFor([&] { return cy->race("answerChecked").size() == 11; }));
+    EXPECT_EQ(cy->race("answerChecked").back().value("next"), -1);
+    EXPECT_EQ(race->winners().size(), 1U);
 
     // Cy's device goes: she holds no place until she is back, and the others' places close up.
     cy->leave();

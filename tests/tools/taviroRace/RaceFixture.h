@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include <deque>
 #include <set>
 
 namespace vistrel::test {
@@ -56,26 +57,39 @@ public:
         send({16, "p", QJsonObject(), "tool", QJsonArray(), body});
     }
     void confirm() { say({{"type", "questionsRecieved"}}); }
-    /// Chooses the solution of the question that the device is at, which only the board knows, or another answer;
-    /// a right one moves the device on, as the board's judgement moves the page.
+    /// Chooses the solution of the question that the device is asked, which only the board knows, or another answer,
+    /// and moves on as the board's judgement moves the page: a question answered wrong comes again after the others.
     void answer(const RaceBaseClass& race, bool right)
     {
         const auto& questions = race.questions();
-        if (std::size_t(_at) >= questions.size())
-            return say({{"type", "answer"}, {"question", _at}, {"answer", 0}});
-        const auto& question = *questions.at(std::size_t(_at));
+        if (!_begun) {
+            _begun = true;
+            for (int index = _judged; index < int(questions.size()); ++index)
+                _left.push_back(index);
+        }
+        if (_left.empty())
+            return say({{"type", "answer"}, {"question", int(questions.size())}, {"ask", _judged}, {"answer", 0}});
+        const int at = _left.front();
+        const auto& question = *questions.at(std::size_t(at));
         double choice = question.solution;
         for (const double other : question.answers) {
             if (!right && other != question.solution)
                 choice = other;
         }
-        say({{"type", "answer"}, {"question", _at}, {"answer", choice}});
-        if (right)
-            ++_at;
+        say({{"type", "answer"}, {"question", at}, {"ask", _judged}, {"answer", choice}});
+        ++_judged;
+        _left.pop_front();
+        if (!right)
+            _left.push_back(at);
     }
     void leave() { _socket->close(false); }
-    /// A page that comes back goes on at the question it was at.
-    void resumeAt(int question) { _at = question; }
+    /// A page that comes back goes on where it was, after that many right answers.
+    void resumeAt(int question)
+    {
+        _begun = false;
+        _left.clear();
+        _judged = question;
+    }
 
     /// The race messages heard, of one type.
     std::vector<QJsonObject> race(const QString& type) const
@@ -107,7 +121,7 @@ private:
         const QJsonObject body = message.at(5).toObject();
         _race.push_back(body);
         if (body.value("type") == "processQuestions")
-            _at = 0;
+            resumeAt(0);
         if (body.value("type") == "processQuestions" && _confirm == Confirm::AtOnce)
             confirm();
     }
@@ -119,7 +133,9 @@ private:
     QString _key;
     int _published = 0;
     int _acked = 0;
-    int _at = 0;
+    bool _begun = false;
+    std::deque<int> _left;
+    int _judged = 0;
 };
 
 /// The board with its classroom group on the services' broker, and a race tool placed on it.

@@ -1,7 +1,8 @@
 "use strict";
 // The pupils' side of the board's race games: the device takes the questions and confirms them, shows one question
-// at a time with four big buttons once the race starts, reports every choice to the board, which judges and times it,
-// and shows the pupil's place and, at the end, the podium.
+// at a time with four big buttons once the race starts, reports the choice to the board, which judges and times it
+// and says which question comes next (one answered wrong comes again after the others), and shows the pupil's place
+// and, at the end, the podium.
 
 (function () {
     const TOOL = "genericRace";
@@ -38,7 +39,7 @@
         const questions = Array.isArray(body.questions) ? body.questions.slice(0, MOST_QUESTIONS) : [];
         if (!questions.every(validQuestion) || questions.length === 0)
             return;
-        race = { id: body.toolStateId, questions, at: 0, right: 0, started: 0, asking: null };
+        race = { id: body.toolStateId, questions, at: 0, right: 0, judged: 0, started: 0, asking: null };
         page.publish(TOOL, { type: "questionsRecieved" });
         showNotice(texts.raceReady, texts.raceReadyInfo);
     }
@@ -48,6 +49,7 @@
             return;
         race.started = performance.now();
         race.at = 0;
+        race.judged = 0;
         race.asking = null;
         byId("race-state").textContent = "";
         showQuestion();
@@ -57,7 +59,7 @@
         const answers = byId("race-answers");
         answers.replaceChildren();
         byId("race-podium").hidden = true;
-        if (race.at >= race.questions.length) {
+        if (race.at < 0 || race.at >= race.questions.length) {
             byId("race-question").hidden = true;
             byId("race-title").textContent = texts.raceFinished;
             byId("race-state").textContent = texts.raceFinishedInfo;
@@ -65,7 +67,8 @@
             return;
         }
         const question = race.questions[race.at];
-        byId("race-title").textContent = texts.raceQuestion + " " + (race.at + 1) + " / " + race.questions.length;
+        byId("race-title").textContent =
+            texts.raceQuestion + " " + Math.min(race.right + 1, race.questions.length) + " / " + race.questions.length;
         byId("race-question").hidden = false;
         byId("race-question").textContent = readable(question.question);
         question.answers.forEach((value) => {
@@ -80,31 +83,29 @@
     }
 
     function choose(value, element) {
-        // One choice at a time: the board says whether it was right before the next one goes, unless its word was
-        // lost on the way.
+        // One choice for each question asked: the board says whether it was right before the next one goes, and a
+        // choice sent again, its word lost on the way, only asks for that word again.
         if (!race || !race.started || page.paused() || (race.asking && performance.now() - race.askedAt < ASK_WAIT))
             return;
         race.asking = element;
         race.askedAt = performance.now();
-        page.publish(TOOL, { type: "answer", question: race.at, answer: value,
+        page.publish(TOOL, { type: "answer", question: race.at, ask: race.judged, answer: value,
             ticks: Math.round(performance.now() - race.started) });
     }
 
     function checked(body) {
         if (!race || !race.asking || body.question !== race.at)
             return;
-        const element = race.asking;
+        if (!Number.isInteger(body.next) || !Number.isInteger(body.ask))
+            return;
         race.asking = null;
-        if (body.right === true) {
+        race.judged = body.ask;
+        race.at = body.next;
+        if (body.right === true)
             race.right += 1;
-            race.at += 1;
-            byId("race-state").textContent = texts.raceRight;
-            showQuestion();
-        } else {
-            element.disabled = true;
-            element.classList.add("wrong");
-            byId("race-state").textContent = texts.raceWrong;
-        }
+        showQuestion();
+        if (race.at >= 0 && race.at < race.questions.length)
+            byId("race-state").textContent = body.right === true ? texts.raceRight : texts.raceWrong;
     }
 
     function ranking(body) {

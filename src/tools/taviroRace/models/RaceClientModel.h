@@ -2,9 +2,11 @@
 
 #include "platform/object/Object.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <algorithm>
+#include <deque>
 
 namespace vistrel {
 
@@ -21,8 +23,14 @@ public:
     unsigned color = 0;
     /// Milliseconds from the start of the race to the last right answer, by the board's clock.
     double ticks = 0;
-    /// The question that the pupil answers now, from 0: she moves on only with its right answer.
-    int question = 0;
+    /// The questions, from 0, that the pupil has still to answer right, the one she is asked now first: each is asked
+    /// once at a time, and one answered wrong comes again after the others.
+    std::deque<int> left;
+    /// How many of her answers were judged: an answer counts only as the next one, so a choice sent twice, or every
+    /// choice at once, is judged once.
+    int judged = 0;
+    /// The board's word on her last judged answer, sent again when her page asks again, its word lost on the way.
+    QJsonObject lastVerdict;
 
     /// From 0 to 1: a stored value above 1 reads, and stays, as 1.
     double score()
