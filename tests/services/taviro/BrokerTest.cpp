@@ -542,6 +542,21 @@ TEST_F(BrokerTest, APupilReturnsByHerKeyAndNoOneTakesHerSeat)
     EXPECT_EQ(later.last().at(0), 33);
 }
 
+// The seat of a pupil whose link went is held for her under every look of her name: a look-alike is refused meanwhile,
+// so she comes back to it.
+TEST_F(BrokerTest, AHeldSeatRefusesLookAlikesAndWaitsForItsPupil)
+{
+    Peer teacher, kim, twin, back;
+    const auto code = openRoom(teacher);
+    join(kim, "Kim", code, "10.0.0.2");
+    const auto key = pupilKeys[&kim];
+    broker.detach(kim);
+    join(twin, "KIM", code, "10.0.0.3");
+    EXPECT_EQ(errorOf(twin.last()), "error.broker.subscribe.name_taken");
+    join(back, "Kim", code, "10.0.0.2", key);
+    EXPECT_EQ(back.last().at(0), 33);
+}
+
 // The names that one source or one pupil's page joins to a group are bounded over the group's life, so that leaving
 // makes no room for another name; coming back under one's own name is no new one. The group itself is bounded too.
 TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
