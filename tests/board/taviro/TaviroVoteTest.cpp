@@ -171,12 +171,16 @@ TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOne
     vote->onTaviroMemberUpdated(bob);
     EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2)) << "a dropped pupil reports no count";
 
-    // Once the vote has stopped, a pupil who comes in is shown no vote; "again" opens it to her.
+    // After the stop a pupil who comes in is still shown the last vote, alone and under the same state, since her
+    // answer is still taken.
     vote->onStopVote();
     const std::size_t sent = bridge->sent.size();
     const auto cem = pupil("Cem");
     vote->onTaviroMemberUpdated(cem);
-    EXPECT_EQ(bridge->sent.size(), sent);
+    ASSERT_EQ(bridge->sent.size(), sent + 1);
+    EXPECT_THAT(bridge->sent.back().to, ElementsAre("Cem"));
+    EXPECT_EQ(lastSent().value("type"), "voteReady");
+    EXPECT_EQ(lastSent().value("toolStateId"), id);
     EXPECT_EQ(counts.back(), 3) << "Bob, whose link has gone, is still on the list";
     vote->resendLastVote();
     vote->onTaviroMemberUpdated(pupil("Dan"));
@@ -220,13 +224,15 @@ TEST_F(TaviroVoteTest, EachPupilCountsOnceWithTheLastAnswerAndNothingElseIsTaken
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(vote->answers().size(), 1u);
 
+    // An answer that comes just after the stop still counts.
     vote->onStopVote();
     calls = 0;
     answer("Bob", 0);
-    EXPECT_EQ(calls, 0) << "a stopped vote does not change";
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(received.size(), 2u);
     vote->resendLastVote();
-    answer("Bob", 0);
-    EXPECT_EQ(calls, 1) << "again takes answers";
+    answer("Bob", 1);
+    EXPECT_EQ(calls, 2) << "again takes answers";
 
     vote->taviroToolModel()->taviroActive = false;
     std::vector<bool> voting;
@@ -234,7 +240,7 @@ TEST_F(TaviroVoteTest, EachPupilCountsOnceWithTheLastAnswerAndNothingElseIsTaken
     vote->onTaviroChanged();
     EXPECT_THAT(voting, ElementsAre(false)) << "another activity took over";
     answer("Ann", 0);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(TaviroVoteTest, AnswersOutsideTheVoteLeaveNoTraceAndAnAnswerTakenStaysWhenThePupilGoes)
@@ -393,6 +399,10 @@ TEST_F(TaviroVoteTest, TheWindowStartsEachKindFromItsFlyoutsAndKeepsTheChoices)
     click(menu()->startButton());
     EXPECT_EQ(lastSent().value("type"), "voteDone");
     EXPECT_EQ(menu()->startButton()->text(), "Start voting");
+    // A change of mind that crosses the stop still shows.
+    answer("Cem", 1);
+    EXPECT_EQ(window->resultsTitle(), "Results (03/03)");
+    EXPECT_THAT(window->results()->counts(), ElementsAre(2, 1));
 
     // Letters: ready without one does nothing.
     click(menu()->startButton());
@@ -508,7 +518,7 @@ TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
     EXPECT_EQ(lastSent().value("type"), "voteDone");
     EXPECT_EQ(window->results()->answerCount(), 0);
     answer("Bob", 1);
-    EXPECT_EQ(window->results()->answerCount(), 0) << "a closed window does not fill again";
+    EXPECT_EQ(vote->answers().size(), 2u) << "the vote stays the activity, and takes a late answer";
 
     openWindow();
     EXPECT_FALSE(bar()->expanded());

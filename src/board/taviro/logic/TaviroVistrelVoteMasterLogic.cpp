@@ -107,8 +107,9 @@ void TaviroVistrelVoteMasterLogic::onTaviroChanged()
 
 void TaviroVistrelVoteMasterLogic::onTaviroMessage(const TaviroMessageModel& message)
 {
-    // A stopped vote, or one whose window has closed, does not change any more.
-    if (!_voting || !message.messageObject.isObject())
+    // Answers count while the vote is the active activity: a pupil who answers just after the stop, or after the
+    // window closed, still counts.
+    if (!_model->taviroActive || !message.messageObject.isObject())
         return;
     const QJsonObject body = message.body();
     if (!ObjectUtils::objectHasPropertys(body, {"type", "voteIndex"}) || body.value("type").isNull() ||
@@ -133,8 +134,8 @@ void TaviroVistrelVoteMasterLogic::onTaviroMemberUpdated(const Ref<TaviroUserMod
     // An update about a pupil whose link has gone changes neither her answer nor her place in the count.
     if (!user || !user->connected)
         return;
-    // Once the vote has stopped, a pupil who comes in gets no vote that would no longer take her answer.
-    if (_voting && user->lastToolStateId != _toolStateId)
+    // A pupil who comes in late, also after the stop, is shown the last vote; her answer is still taken.
+    if (user->lastToolStateId != _toolStateId)
         resendLastVote({user}, false);
     onClientCountUpdated(pupilCount());
 }
