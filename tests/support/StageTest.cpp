@@ -40,8 +40,12 @@ void collectShown(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObjec
         return;
     shown.push_back(object);
     if (const auto container = object.as<DisplayObjectContainer>()) {
-        for (const auto& child : container->children())
-            collectShown(child, shown);
+        for (const auto& child : container->children()) {
+            if (!child->liftedInto())
+                collectShown(child, shown);
+        }
+        for (DisplayObject* lifted : container->liftedShown())
+            collectShown(Ref<DisplayObject>(lifted), shown);
     }
 }
 

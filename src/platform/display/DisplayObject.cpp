@@ -33,6 +33,8 @@ DisplayObject::~DisplayObject()
 {
     if (isPlacedInDepth())
         --placedInDepth;
+    if (_lifted)
+        std::erase(liftedObjects(), this);
 }
 
 Ref<DisplayObjectContainer> DisplayObject::parent() const
@@ -61,6 +63,36 @@ void DisplayObject::raise()
 {
     if (_parent)
         _parent->setChildIndex(this, _parent->numChildren() - 1);
+}
+
+std::vector<DisplayObject*>& DisplayObject::liftedObjects()
+{
+    static std::vector<DisplayObject*> objects;
+    return objects;
+}
+
+void DisplayObject::setLifted(bool lifted)
+{
+    if (lifted == _lifted)
+        return;
+    // Cached pictures of the ancestors hold it where it was.
+    placementWillChange();
+    _lifted = lifted;
+    if (lifted)
+        liftedObjects().push_back(this);
+    else
+        std::erase(liftedObjects(), this);
+}
+
+DisplayObjectContainer* DisplayObject::liftedInto() const
+{
+    if (!_lifted)
+        return nullptr;
+    for (DisplayObjectContainer* node = _parent; node; node = node->_parent) {
+        if (node->holdsLifted())
+            return node;
+    }
+    return nullptr;
 }
 
 void DisplayObject::setX(double x)

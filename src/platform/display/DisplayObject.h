@@ -43,6 +43,14 @@ public:
     void removeFromParent();
     /// Raises the object above its siblings.
     void raise();
+    /// While lifted, the object is shown and hit above everything else in the nearest ancestor that holds lifted
+    /// objects (see DisplayObjectContainer::setHoldsLifted), those lifted later above those lifted earlier. It stays
+    /// where it is in the tree: its coordinates, events and place among its siblings are unchanged, and so is what it
+    /// shows, though no clip or filter of an ancestor applies to it. Without such an ancestor it lies where it is.
+    bool lifted() const { return _lifted; }
+    void setLifted(bool lifted);
+    /// The nearest ancestor that holds lifted objects, for a lifted object; null otherwise.
+    DisplayObjectContainer* liftedInto() const;
 
     double x() const { return _matrix.dx(); }
     double y() const { return _matrix.dy(); }
@@ -214,6 +222,8 @@ private:
     std::optional<QRectF> unmaskedBoundsThrough(const QTransform& transform, bool withLines) const;
     void placementWillChange();
     void composeMatrix();
+    /// Every lifted object, in the order of lifting.
+    static std::vector<DisplayObject*>& liftedObjects();
 
     QString _name;
     DisplayObjectContainer* _parent = nullptr;
@@ -232,6 +242,7 @@ private:
     mutable Extent _extent;
     mutable bool _extentKnown = false;
     bool _visible = true;
+    bool _lifted = false;
     bool _awaitsDamage = false;
     // Kept for the parent's LayerCache.
     std::int8_t _cacheSlot = -1;

@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include "platform/display/Stage.h"
+#include "platform/display/detail/Effects.h"
 #include "platform/input/HitTester.h"
 #include "platform/input/StageInput.h"
 #include "platform/render/Damage.h"
@@ -64,6 +65,34 @@ void DisplayObjectContainer::setStage(DisplayObject& object, Stage* stage)
         return unpainted;
     };
     visit(visit, object);
+}
+
+void DisplayObjectContainer::setHoldsLifted(bool holds)
+{
+    if (holds == _holdsLifted)
+        return;
+    for (DisplayObject* object : liftedObjects()) {
+        if (contains(object))
+            Damage::willChange(*object, Damage::Change::Placement);
+    }
+    _holdsLifted = holds;
+}
+
+std::vector<DisplayObject*> DisplayObjectContainer::liftedShown() const
+{
+    std::vector<DisplayObject*> shown;
+    if (!_holdsLifted)
+        return shown;
+    for (DisplayObject* object : liftedObjects()) {
+        if (object->liftedInto() != this)
+            continue;
+        bool visible = true;
+        for (const DisplayObject* node = object; node != this && visible; node = node->_parent)
+            visible = node->_visible && !(node->_effects && node->_effects->masked);
+        if (visible)
+            shown.push_back(object);
+    }
+    return shown;
 }
 
 void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& added, std::optional<int> index)

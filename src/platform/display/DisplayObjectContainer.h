@@ -61,6 +61,12 @@ public:
     void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
     bool tabChildren() const { return _tabChildren; }
     void setTabChildren(bool enabled) { _tabChildren = enabled; }
+    /// Whether lifted descendants are shown and hit above all of its children (see DisplayObject::setLifted).
+    bool holdsLifted() const { return _holdsLifted; }
+    void setHoldsLifted(bool holds);
+    /// The lifted descendants that it shows above its children, the last on top; none that is hidden itself or by an
+    /// ancestor.
+    std::vector<DisplayObject*> liftedShown() const;
 
 protected:
     /// What addChild and addChildAt do; no index means on top.
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<LayerCache> _cache;
     bool _mouseChildren = true;
     bool _tabChildren = true;
+    bool _holdsLifted = false;
 };
 
 } // namespace vistrel

@@ -46,7 +46,8 @@ bool HitTester::liesOn(const DisplayObject& object, QPointF stagePoint)
 
 std::optional<QPointF> HitTester::pointIn(const DisplayObject& child, QPointF parentPoint)
 {
-    if (!child._visible || (child._effects && child._effects->masked))
+    // A lifted object is found above everything else in its holder, and not where it lies.
+    if (!child._visible || (child._effects && child._effects->masked) || child.liftedInto())
         return {};
     const DisplayObject::Extent& extent = child.extent();
     if (!extent.hasHitArea && !(extent.paintedInParent && grown(*extent.paintedInParent, 1).contains(parentPoint)))
@@ -81,6 +82,11 @@ bool HitTester::covers(const DisplayObject& object, QPointF point, int maskDepth
     if (const DisplayObject* area = object.hitAreaObject(); byHitArea && area && area != &object)
         return coversArea(object, *area, point);
     if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (const DisplayObject* lifted : container->liftedShown()) {
+            if (const auto inner = mapBack(lifted->transformTo(container), point);
+                inner && covers(*lifted, *inner, maskDepth, byHitArea))
+                return true;
+        }
         for (const auto& child : container->_children) {
             if (const auto inner = pointIn(*child, point); inner && covers(*child, *inner, maskDepth, byHitArea))
                 return true;
@@ -96,7 +102,14 @@ HitTester::Hit HitTester::pick(DisplayObject& object, QPointF point)
     const DisplayObject* area = object.hitAreaObject();
     const DisplayObjectContainer* container = object.asContainer();
     bool covered = false;
-    for (int index = container ? container->numChildren() - 1 : -1; index >= 0; --index) {
+    if (container && container->holdsLifted()) {
+        const Hit lifted = pickLifted(*container, point);
+        if (lifted.target)
+            return lifted;
+        covered = lifted.covered;
+    }
+    for (int index = container && !(covered && container->mouseEnabled() && !area) ? container->numChildren() - 1 : -1;
+         index >= 0; --index) {
         DisplayObject& child = *container->_children[index];
         const auto inner = pointIn(child, point);
         if (!inner)
@@ -121,6 +134,38 @@ HitTester::Hit HitTester::pick(DisplayObject& object, QPointF point)
     return interactive->mouseEnabled() ? Hit{true, interactive} : Hit();
 }
 
+HitTester::Hit HitTester::pickLifted(const DisplayObjectContainer& holder, QPointF point)
+{
+    const std::vector<DisplayObject*> lifted = holder.liftedShown();
+    for (auto each = lifted.rbegin(); each != lifted.rend(); ++each) {
+        DisplayObject& object = **each;
+        const auto inner = mapBack(object.transformTo(&holder), point);
+        if (!inner)
+            continue;
+        Hit hit = pick(object, *inner);
+        if (!hit.covered)
+            continue;
+        // The ancestors decide as they would where it lies: one that keeps the pointer from its children takes it,
+        // and what no enabled object under the point takes goes to the nearest enabled ancestor.
+        DisplayObject* from = &object;
+        if (!holder.mouseChildren())
+            return {true};
+        for (DisplayObjectContainer* node = object._parent; node && node != &holder; node = node->_parent) {
+            if (!node->mouseChildren()) {
+                hit.target = nullptr;
+                from = node;
+            }
+        }
+        for (DisplayObject* node = from; !hit.target && node && node != &holder; node = node->_parent) {
+            auto* interactive = dynamic_cast<InteractiveObject*>(node);
+            if (interactive && interactive->mouseEnabled())
+                hit.target = interactive;
+        }
+        return hit;
+    }
+    return {};
+}
+
 void HitTester::collect(const DisplayObjectContainer& container, QPointF point, std::vector<Ref<DisplayObject>>& found)
 {
     for (const auto& child : container._children) {
@@ -131,6 +176,15 @@ void HitTester::collect(const DisplayObjectContainer& container, QPointF point, 
             found.push_back(child);
         if (child->asContainer())
             collect(*child->asContainer(), *inner, found);
+    }
+    for (const DisplayObject* lifted : container.liftedShown()) {
+        const auto inner = mapBack(lifted->transformTo(&container), point);
+        if (!inner || isClippedAway(*lifted, *inner))
+            continue;
+        if (lifted->showsContent() && lifted->hitsContent(*inner))
+            found.emplace_back(const_cast<DisplayObject*>(lifted));
+        if (lifted->asContainer())
+            collect(*lifted->asContainer(), *inner, found);
     }
 }
 

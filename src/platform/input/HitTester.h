@@ -22,6 +22,8 @@ private:
 
     // Points are in the coordinates of the object.
     static Hit pick(DisplayObject& object, QPointF point);
+    /// What the holder's lifted descendants give at the point, the last lifted first.
+    static Hit pickLifted(const DisplayObjectContainer& holder, QPointF point);
     /// With byHitArea, what has a hit area covers by that area alone, as it does for the pointer.
     static bool covers(const DisplayObject& object, QPointF point, int maskDepth = 0, bool byHitArea = false);
     static bool coversArea(const DisplayObject& object, const DisplayObject& area, QPointF point);

@@ -70,10 +70,14 @@ void Damage::changedIn(DisplayObject& object, const QRectF& part)
 
 void Damage::carryUp(DisplayObject& object, QRectF area)
 {
+    // Above a lifted object, no clip of an ancestor applies until its holder.
+    const DisplayObject* liftedInto = nullptr;
     for (DisplayObject* node = &object; node->_parent; node = node->_parent) {
         if (!node->_visible)
             return;
-        if (const DisplayObject::Effects* effects = node->_effects.get()) {
+        if (node == liftedInto)
+            liftedInto = nullptr;
+        if (const DisplayObject::Effects* effects = node->_effects.get(); effects && !liftedInto) {
             if (effects->scale9Grid)
                 area |= node->extent().painted.value_or(area);
             // Hairlines have bounds without width, which an intersection would lose.
@@ -86,6 +90,8 @@ void Damage::carryUp(DisplayObject& object, QRectF area)
                 return;
             area = grown(area, effects->filterReach);
         }
+        if (!liftedInto)
+            liftedInto = node->liftedInto();
         area = node->toParent().mapRect(area);
         LayerCache::childChanged(*node, area, object._stage->renderer().paintCount());
     }

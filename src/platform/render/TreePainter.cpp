@@ -75,7 +75,7 @@ void TreePainter::paintChildren(std::span<const Ref<DisplayObject>> children, co
         context.transform.inverted().mapRect(grown(context.deviceClip, Damage::FRINGE * context.pixelRatio));
     for (const auto& each : children) {
         const DisplayObject& child = *each;
-        if (!child._visible || child._alpha <= 0 || (child._effects && child._effects->masked))
+        if (!child._visible || child._alpha <= 0 || (child._effects && child._effects->masked) || child.liftedInto())
             continue;
         const auto& area = child.extent().paintedInParent;
         if (!area || (!context.slice && !touches(*area, clip)))
@@ -137,6 +137,31 @@ void TreePainter::paintInside(const DisplayObject& object, PaintContext context)
     DisplayObjectContainer* container = object.asContainer();
     if (container && !(_renderer && LayerCache::paint(*container, context, *_renderer)))
         paintChildren(container->_children, context);
+    if (container && container->_holdsLifted)
+        paintLifted(*container, context);
+}
+
+void TreePainter::paintLifted(const DisplayObjectContainer& holder, const PaintContext& context) const
+{
+    for (const DisplayObject* object : holder.liftedShown()) {
+        std::vector<const DisplayObject*> chain;
+        for (const DisplayObject* node = object; node != &holder; node = node->_parent)
+            chain.push_back(node);
+        PaintContext inner = context;
+        bool seen = true;
+        for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+            inner.transform = (*node)->toParent() * inner.transform;
+            inner.colors = inner.colors.after((*node)->colorTransform());
+            seen = seen && (*node)->_alpha > 0;
+        }
+        const auto& area = object->extent().painted;
+        if (!seen || !area || !inner.transform.isInvertible())
+            continue;
+        if (!context.slice && !touches(*area, inner.transform.inverted().mapRect(
+                                                  grown(context.deviceClip, Damage::FRINGE * context.pixelRatio))))
+            continue;
+        paintObject(*object, inner);
+    }
 }
 
 void TreePainter::paintFiltered(const DisplayObject& object, const PaintContext& context) const

@@ -32,6 +32,8 @@ public:
 private:
     void paintInside(const DisplayObject& object, PaintContext context) const;
     void paintFiltered(const DisplayObject& object, const PaintContext& context) const;
+    /// `context` is the holder's own.
+    void paintLifted(const DisplayObjectContainer& holder, const PaintContext& context) const;
     static QPainterPath maskArea(const DisplayObject& mask);
 
     Renderer* _renderer;

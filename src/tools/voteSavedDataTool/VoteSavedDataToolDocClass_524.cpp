@@ -166,12 +166,15 @@ void VoteSavedDataToolDocClass_524::closeWindow()
 void VoteSavedDataToolDocClass_524::windowOpened()
 {
     _button->setVisible(false);
+    // Open, it lies over what was placed on the page after the vote, such as the button of a later one.
+    _window->setLifted(true);
     _results->activateListeners(true);
 }
 
 void VoteSavedDataToolDocClass_524::windowClosed()
 {
     _button->setVisible(true);
+    _window->setLifted(false);
     _results->activateListeners(false);
 }
 

@@ -1,5 +1,7 @@
+#include "board/commands/objects/CommandHideShow.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/CopyPaste.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/tools/ToolsBridge.h"
@@ -10,6 +12,7 @@
 #include "support/TestDesktop.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -18,7 +21,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr int NOTE = 9001, WITHOUT_FILES = 9002;
+constexpr int NOTE = 9001, WITHOUT_FILES = 9002, WITH_FLYOUT = 9003;
 
 class NoteTool final : public ToolAppBase {
 public:
@@ -52,6 +55,25 @@ private:
     void startWithoutState() override { note = "fresh"; }
 };
 
+/// A tool with a face and a settings flyout that opens upwards from its bottom right corner, as most tools have.
+class FlyoutTool final : public ToolAppBase {
+public:
+    FlyoutTool() { _loadLanguage = _loadConfig = false; }
+
+    int clicks = 0;
+    Ref<ZdButton> option = make<ZdButton>(
+        ZdButton::Options{.label = "Option", .width = 200, .height = 200, .onClick = {this, [this] { ++clicks; }}});
+    Ref<ZdFlyoutArea> flyout =
+        make<ZdFlyoutArea>(ZdFlyoutArea::Options{.content = option, .anchor = QRectF(780, 500, 30, 30)});
+
+private:
+    void appInit() override
+    {
+        graphics().fillRect({0, 0, 850, 500}, 0xFFFFFF);
+        addChild(flyout);
+    }
+};
+
 QString element(int id, const QString& state)
 {
     return QString(R"(<object objectType="externalApplication" id="%1" saveStateEnabled="true" x="40" y="50" )"
@@ -73,6 +95,7 @@ protected:
     {
         TabletToolLoader::add<NoteTool>(NOTE, false);
         TabletToolLoader::add<NoteTool>(WITHOUT_FILES, true);
+        TabletToolLoader::add<FlyoutTool>(WITH_FLYOUT);
     }
     const QString stored = ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"note", "kept"}});
 };
@@ -187,6 +210,56 @@ TEST_F(ToolHost, CentringOnAToolIsOneUndoStepAndRenderingIsNone)
     advance(2s);
     EXPECT_EQ(centerOf(host).toPoint(), before);
     EXPECT_TRUE(host->stage() && copy->stage());
+}
+
+TEST_F(ToolHost, AnOpenFlyoutLiesAboveTheToolsPlacedLaterWhichKeepTheirOrder)
+{
+    const auto first = placeTool(WITH_FLYOUT);
+    const auto tool = first->tool().as<FlyoutTool>();
+    const auto later = placeTool(WITH_FLYOUT);
+    later->setPosition(first->position() + QPointF(400, -100));
+    const auto layer = app->currentPage()->smartObjectsLayer();
+    const auto order = [&] {
+        std::vector<Ref<StageObject>> objects;
+        for (const auto& child : layer->children())
+            objects.push_back(child.as<StageObject>());
+        return objects;
+    };
+    tool->flyout->open();
+    const QPointF option = centerOf(tool->option);
+    ASSERT_TRUE(later->getBounds(stage).contains(option)) << "the later tool lies over that place";
+    const Rgb optionColour = pixel(option);
+    later->tool()->graphics().fillRect({0, 0, 850, 500}, 0x123456);
+    EXPECT_EQ(pixel(option), optionColour) << "the later tool does not cover the flyout";
+    click(option);
+    EXPECT_EQ(tool->clicks, 1);
+    saveScreenshot("tool-host-flyout-on-top");
+    EXPECT_EQ(order(), (std::vector<Ref<StageObject>>{first, later}));
+    EXPECT_THAT(first->saveXML().toStdString(), HasSubstr(R"(order="0")"));
+
+    // A tool placed meanwhile lies above the first tool, and under its open flyout.
+    const auto third = placeTool(WITH_FLYOUT);
+    third->setPosition(later->position());
+    EXPECT_EQ(order(), (std::vector<Ref<StageObject>>{first, later, third}));
+    click(option);
+    EXPECT_EQ(tool->clicks, 2);
+
+    tool->flyout->close();
+    EXPECT_NE(pixel(option), optionColour);
+    click(option);
+    EXPECT_EQ(tool->clicks, 2) << "closed, the flyout takes no press";
+
+    // The open flyout of a deleted tool is gone with it.
+    tool->flyout->open();
+    const auto trash = make<CommandHideShow>(*app, app->currentPage(), first, false);
+    click(option);
+    EXPECT_EQ(tool->clicks, 2);
+    trash->undo();
+    click(option);
+    EXPECT_EQ(tool->clicks, 3);
+    tool->flyout->destroy();
+    click(option);
+    EXPECT_EQ(tool->clicks, 3);
 }
 
 TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)

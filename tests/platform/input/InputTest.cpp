@@ -71,6 +71,55 @@ TEST_F(InputTest, TheTargetFollowsShapeSwitchesMasksAndHitAreas)
     EXPECT_EQ(pressedAt({450, 450}), "outer");
 }
 
+TEST_F(InputTest, ALiftedObjectIsShownAndPressedAboveEverythingInItsHolder)
+{
+    record({MouseEvent::MOUSE_DOWN});
+    const auto coloured = [this](const QString& name, Rgb color) {
+        auto sprite = disc(name);
+        sprite->graphics().clear();
+        sprite->graphics().beginFill(color);
+        sprite->graphics().drawCircle(50, 50, 50);
+        return sprite;
+    };
+    const auto holder = show(make<Sprite>(), {10, 10});
+    const auto first = holder->addChild(coloured("first", 0x00FF00));
+    const auto flyout = first->addChild(coloured("flyout", 0xFF0000));
+    flyout->setX(100);
+    // Clipped by its own object, as a tool with a scroll rectangle does.
+    first->setScrollRect(QRectF(0, 0, 120, 100));
+    const auto later = holder->addChild(coloured("later", 0x0000FF));
+    later->setX(100);
+    const QPointF onFlyout{170, 60};
+    EXPECT_EQ(pressedAt(onFlyout), "later");
+    EXPECT_EQ(pixel(onFlyout), 0x0000FF);
+
+    // Without a holder above it, lifting changes nothing.
+    flyout->setLifted(true);
+    EXPECT_EQ(pressedAt(onFlyout), "later");
+    holder->setHoldsLifted(true);
+    EXPECT_EQ(pressedAt(onFlyout), "flyout");
+    EXPECT_EQ(pixel(onFlyout), 0xFF0000);
+    EXPECT_EQ(pixel({195, 60}), 0xFF0000) << "no clip of an ancestor cuts it";
+    EXPECT_EQ(flyout->parent(), first);
+    EXPECT_EQ(holder->getChildIndex(first), 0);
+
+    // It moves where it stays lifted, and its old place shows what lies there.
+    flyout->setY(-60);
+    EXPECT_EQ(pixel(onFlyout), 0x0000FF);
+    EXPECT_EQ(pixel({170, 20}), 0xFF0000);
+    EXPECT_EQ(pressedAt({170, 20}), "flyout");
+    first->setMouseChildren(false);
+    EXPECT_EQ(pressedAt({170, 20}), "first");
+    first->setMouseChildren(true);
+    // Hidden with its object, and back where it lies when let down.
+    first->setVisible(false);
+    EXPECT_EQ(pressedAt({170, 20}), "later");
+    first->setVisible(true);
+    flyout->setLifted(false);
+    EXPECT_EQ(pressedAt({170, 20}), "later");
+    EXPECT_EQ(pixel({170, 20}), 0x0000FF);
+}
+
 TEST_F(InputTest, HoverAndClickEventsComeInOrder)
 {
     record({MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT, MouseEvent::MOUSE_OVER, MouseEvent::CLICK,

@@ -86,6 +86,25 @@ TEST_F(SavedVote, ItsWindowOpensWholeOnTheStageWhereverTheButtonStands)
     }
 }
 
+TEST_F(SavedVote, ItsOpenWindowLiesOverAVoteSavedLater)
+{
+    const auto first = open("labels", QPointF(300, 100));
+    const auto later = open("labels", QPointF(300, 250));
+    click(first->openButton());
+    advance(1s);
+    const QPointF onLaterButton = centerOf(later->openButton());
+    ASSERT_TRUE(first->window()->getBounds(stage).contains(onLaterButton));
+    saveScreenshot("tool-524-over-a-later-vote");
+    click(onLaterButton);
+    advance(1s);
+    EXPECT_FALSE(later->window()->visible()) << "the press went to the open window";
+    first->closeWindow();
+    advance(1s);
+    click(onLaterButton);
+    advance(1s);
+    EXPECT_TRUE(later->window()->visible());
+}
+
 TEST_F(SavedVote, ColoursShowTheirSwatchesAndNames)
 {
     const auto tool = open("colours");

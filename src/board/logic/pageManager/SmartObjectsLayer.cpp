@@ -35,6 +35,8 @@ bool isInView(const Ref<StageObject>& object)
 SmartObjectsLayer::SmartObjectsLayer(Vistrel& mainApp, const Ref<Page>& page) : _mainApp(mainApp), _page(page)
 {
     setName(NAME);
+    // An open flyout of an object, such as a tool's settings, lies over the objects placed after it.
+    setHoldsLifted(true);
 }
 
 void SmartObjectsLayer::insertChild(const Ref<DisplayObject>& child, std::optional<int> index)

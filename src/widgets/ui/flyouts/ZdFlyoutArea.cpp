@@ -140,6 +140,8 @@ void ZdFlyoutArea::setVisible(bool state)
     if (state == visible())
         return;
     Sprite::setVisible(state);
+    // Open, it lies over whatever was placed on the page after what holds it.
+    setLifted(state);
     if (state) {
         // Lets the soft keyboard see that the focus has left its field.
         if (parent().is<Stage>())
@@ -444,6 +446,7 @@ void ZdFlyoutArea::destroy()
     _destroyed = true;
     watchOutside(false);
     Sprite::setVisible(false);
+    setLifted(false);
     std::erase(openFlyouts(), this);
     _onOpen = _onClose = {};
     _exceptions.clear();
