@@ -11,6 +11,7 @@
 #include "platform/text/TextField.h"
 #include "support/TestDesktop.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -260,6 +261,24 @@ TEST_F(ToolHost, AnOpenFlyoutLiesAboveTheToolsPlacedLaterWhichKeepTheirOrder)
     tool->flyout->destroy();
     click(option);
     EXPECT_EQ(tool->clicks, 3);
+}
+
+// The board holds back its keys while a question is up, so a tool's question must show where another tool covers it.
+TEST_F(ToolHost, AToolsQuestionLiesAboveTheToolsPlacedLater)
+{
+    const auto first = placeTool(WITH_FLYOUT);
+    const auto later = placeTool(WITH_FLYOUT);
+    int answered = 0;
+    const auto question = ZdAlert::show({.stage = first->tool(),
+                                         .title = "Leave the quiz?",
+                                         .buttons = {{.title = "Leave", .callBack = {unowned, [&] { ++answered; }}}}});
+    ASSERT_TRUE(later->getBounds(stage).contains(centerOf(question->prompt)));
+    saveScreenshot("tool-host-question-on-top");
+    const auto leave = findByText("Leave");
+    ASSERT_TRUE(leave);
+    EXPECT_TRUE(question->prompt->contains(leave)) << "the topmost text is the question's";
+    click(leave);
+    EXPECT_EQ(answered, 1);
 }
 
 TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)

@@ -154,6 +154,9 @@ Ref<AlertPair> ZdAlert::show(const Ref<ZdAlertOptionsModel>& options)
         cover(*alert, container.getBounds(), 1);
     }
     container.addChild(alert->sprite);
+    // While a question is up the board holds back its keys, so the question of a tool lies over whatever was placed
+    // on the page after that tool, where the teacher sees it.
+    alert->sprite->setLifted(true);
 
     if (options->timeVisible > Duration::zero()) {
         const Callback<void()> close{alert, [self = alert.get()] { removeAlert(self); }};
@@ -190,6 +193,7 @@ void ZdAlert::removeAlert(const Ref<AlertPair>& alert)
         return;
     const auto closing = alert; // NOLINT(performance-unnecessary-copy-initialization): alert may lie in the list
     closing->sprite->removeFromParent();
+    closing->sprite->setLifted(false);
     std::erase(openAlerts(), closing);
 }
 
