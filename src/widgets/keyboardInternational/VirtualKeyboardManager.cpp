@@ -327,12 +327,28 @@ void VirtualKeyboardManager::followField()
 
 bool VirtualKeyboardManager::coveredSince(const Ref<DisplayObject>& field) const
 {
+    const QRectF icon = _icon->getBounds(_stage);
+    // A flyout, window or question of the page lies over its neighbours while open: over the field too, unless the
+    // field lies in it or in one that opened after it.
+    for (Ref<DisplayObjectContainer> holder = field->parent(); holder; holder = holder->parent()) {
+        if (!holder->holdsLifted())
+            continue;
+        const std::vector<DisplayObject*> lifted = holder->liftedShown();
+        auto above = lifted.begin();
+        for (auto each = lifted.begin(); each != lifted.end(); ++each) {
+            if (const auto container = Ref<DisplayObject>(*each).as<DisplayObjectContainer>();
+                container && container->contains(field))
+                above = each + 1;
+        }
+        if (std::any_of(above, lifted.end(),
+                        [&](DisplayObject* over) { return over->getBounds(_stage).intersects(icon); }))
+            return true;
+    }
     Ref<DisplayObject> root = field;
     while (root->parent() && root->parent() != _stage)
         root = root->parent();
     if (!root->parent())
         return false;
-    const QRectF icon = _icon->getBounds(_stage);
     for (int index = _stage->getChildIndex(root) + 1; index < _stage->numChildren(); ++index) {
         const Ref<DisplayObject> above = _stage->getChildAt(index);
         // Flyouts and windows lie on the stage itself; the layers of the program below them do not count.

@@ -171,6 +171,28 @@ TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOver
     EXPECT_FALSE(icon->visible()) << "no icon over the window";
 }
 
+// A flyout of another tool on the page lies over the field while open, though the flyout is no child of the stage.
+TEST_F(ScreenKeyboardTest, TheIconLeavesAFlyoutOfAnotherToolThatOpensOverIt)
+{
+    const auto holder = show(make<Sprite>());
+    holder->setHoldsLifted(true);
+    const auto tool = holder->addChild(make<Sprite>());
+    tool->addChild(field);
+    click(field);
+    const auto icon = findByName("_kbIcon");
+    ASSERT_TRUE(icon->visible());
+    const auto other = holder->addChild(make<Sprite>());
+    const auto page = make<Sprite>();
+    page->graphics().fillRect({0, 0, 400, 300}, BaseStyles::colorWhite);
+    const auto flyout = other->addChild(make<ZdFlyoutArea>({.content = page}));
+    flyout->setPosition(icon->position() - QPointF(100, 60));
+    // Placed before the field's tool, and open over it all the same.
+    holder->setChildIndex(other, 0);
+    flyout->open();
+    advanceFrames(2);
+    EXPECT_FALSE(icon->visible()) << "no icon over the flyout";
+}
+
 TEST_F(ScreenKeyboardTest, AFieldThatClosesWithItsPanelTakesIconAndKeyboardAlong)
 {
     const auto panel = show(make<Sprite>());
