@@ -131,6 +131,22 @@ TEST_F(QuizClassroomTest, WithoutPupilsTheClassroomPromptCannotSend)
     saveScreenshot("quiz-583-classroom-nobody");
 }
 
+TEST_F(QuizClassroomTest, PupilsWhoLeftTheGroupDoNotCountForTheStart)
+{
+    Ref<test::Pupil> ann;
+    openGroupWith("Ann", ann);
+    ann->leave();
+    ASSERT_TRUE(waitFor([&] { return !logic->controller()->users()->getUserByName("Ann")->connected; }));
+    ASSERT_EQ(logic->controller()->users()->getNROfActiveUsers(), 1) << "she stays on the list";
+    const auto quiz = placeQuiz();
+    const auto dialogs = quiz->moduleManager()->dialog();
+    click(dialogs->panelButton("quizModeGroupTaviro"));
+    advance(1s);
+    ASSERT_TRUE(dialogs->panel());
+    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_TaviroConnectClients");
+    EXPECT_FALSE(dialogs->panelButton("send")->buttonEnabled());
+}
+
 TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResultsCountThem)
 {
     openGroup();
@@ -237,7 +253,7 @@ TEST_F(QuizClassroomTest, HidingTheToolDuringAClassroomQuizSendsThePupilsToTheir
 TEST_F(QuizClassroomTest, AQuizSentToAGroupThatWasClosedWaitsUnderAPanelThatCanGiveItUp)
 {
     openGroup();
-    join("Ann");
+    const auto ann = join("Ann");
     closeGroupWindow();
     const auto quiz = placeQuiz();
     const auto dialogs = quiz->moduleManager()->dialog();

@@ -144,7 +144,8 @@ void QuizPlayerModule::modeChosen(int answer)
     if (mode != PlayMode::GroupClassroom)
         return start(mode);
     const auto connection = classroom();
-    const bool pupils = connection && connection->users() && connection->users()->getNROfActiveUsers() > 0;
+    // Pupils whose devices have left stay on the list, but nobody in the group could take the quiz.
+    const bool pupils = connection && connection->users() && connection->users()->getNROfConnectedUsers() > 0;
     askDialog(pupils ? quizDialogTypes::TAVIROCONNECT : quizDialogTypes::TAVIROCONNECTCLIENTS,
               {this, [this](int) { start(PlayMode::GroupClassroom); }});
 }
