@@ -43,43 +43,69 @@ def colours_at(picture, prefix, kind, points):
     return [max(set(five), key=five.count) for five in (colours[i:i + 5] for i in range(0, len(colours), 5))]
 
 
+def rows_of(description, picture):
+    """The items of a map as its configuration gives them, category by category, each with the side it asks for."""
+    return [[{"x": x, "y": y, "text": item["key"], "icon": f"{description['prefix']}_icon_{category['icon']}",
+              "textPosition": item.get("place", "RIGHT"), "zoomLevel": item["zoom"], "free": "place" not in item}
+             for item, (x, y) in zip(category["items"], positions)]
+            for category, positions in zip(description["categories"], picture["items"])]
+
+
+def names_of(description):
+    return {item["key"]: list(tooldata.by_locale(item["n"]).values()) for category in description["categories"]
+            for item in category["items"]}
+
+
 class NameSideTest(unittest.TestCase):
+    SIZE = (40, 17)
+
     def test_a_name_keeps_off_the_places_that_show_beside_it_at_its_own_zoom_levels(self):
-        # "Aaaaa" shows from the second level on; its neighbours from the first. At the first level, where it does not
+        # "a" shows from the second level on; its neighbours from the first. At the first level, where it does not
         # show, its right side would cover them, but at the second its right side is the only one clear of them.
         levels = [1, 3]
         rows = [{"text": "a", "x": 100, "y": 100, "zoomLevel": 1, "free": True},
                 {"text": "b", "x": 76, "y": 93, "zoomLevel": 0, "free": False, "textPosition": "RIGHT"},
                 {"text": "c", "x": 95, "y": 106, "zoomLevel": 0, "free": False, "textPosition": "RIGHT"}]
-        names = {row["text"]: [row["text"] * 5] for row in rows}
-        tooldata.choose_sides(rows, names, levels)
-        name = rows[0]
-        self.assertEqual(name["textPosition"], "RIGHT")
-        left, top, right, bottom = tooldata.plate(name["textPosition"], 5 * tooldata.CHAR_WIDTH)
-        x, y = name["x"] * levels[1], name["y"] * levels[1]
-        for other in rows[1:]:
-            ox, oy = other["x"] * levels[1], other["y"] * levels[1]
-            icon = (ox - tooldata.ICON_HALF, oy - tooldata.ICON_HALF, ox + tooldata.ICON_HALF, oy + tooldata.ICON_HALF)
-            self.assertEqual(tooldata.overlap((left + x, top + y, right + x, bottom + y), icon), 0, other["text"])
-
+        sizes = {row["text"]: self.SIZE for row in rows}
+        tooldata.choose_sides(rows, sizes, levels)
+        self.assertEqual(rows[0]["textPosition"], "RIGHT")
+        self.assertEqual([found for found in tooldata.covered(rows, sizes, levels, 1) if found[0] == "a"], [])
 
     def test_a_name_moves_off_a_name_that_was_placed_after_it(self):
         # "a" comes first and finds its right side free, but "b", whose side is fixed, writes its name there.
         rows = [{"text": "a", "x": 100, "y": 100, "zoomLevel": 0, "free": True},
-                {"text": "b", "x": 200, "y": 100, "zoomLevel": 0, "free": False, "textPosition": "LEFT"}]
-        names = {"a": ["aaaaa"], "b": ["bbbbbbbb"]}
-        tooldata.choose_sides(rows, names, [1])
-        a, b = (tooldata.plate(row["textPosition"], len(names[row["text"]][0]) * tooldata.CHAR_WIDTH) for row in rows)
-        a = (a[0] + 100, a[1] + 100, a[2] + 100, a[3] + 100)
-        b = (b[0] + 200, b[1] + 100, b[2] + 200, b[3] + 100)
-        self.assertEqual(tooldata.overlap(a, b), 0, rows[0]["textPosition"])
+                {"text": "b", "x": 175, "y": 100, "zoomLevel": 0, "free": False, "textPosition": "LEFT"}]
+        sizes = {"a": self.SIZE, "b": (50, 17)}
+        tooldata.choose_sides(rows, sizes, [1])
+        self.assertNotEqual(rows[0]["textPosition"], "RIGHT")
+        self.assertEqual(tooldata.covered(rows, sizes, [1], 1), [])
+
+    def test_a_name_stands_further_out_where_no_side_beside_its_icon_is_clear(self):
+        # "c" is ringed by icons close on every side, at both levels: its name stands further out, clear of them all.
+        levels = [1, 2]
+        ring = [{"text": f"r{i}", "x": 300 + dx, "y": 300 + dy, "zoomLevel": 0, "free": False, "textPosition": "TOP"}
+                for i, (dx, dy) in enumerate(((-12, 0), (12, 0), (0, -9), (0, 9), (-12, -9), (12, -9), (-12, 9),
+                                              (12, 9), (-30, 0), (30, 0)))]
+        rows = [{"text": "c", "x": 300, "y": 300, "zoomLevel": 0, "free": True}] + ring
+        sizes = {"c": self.SIZE} | {row["text"]: (0, 0) for row in ring}
+        tooldata.choose_sides(rows, sizes, levels)
+        self.assertTrue(all(rows[0].get("textDistances", [0])), rows[0])
+        self.assertEqual([found for found in tooldata.covered(rows, sizes, levels, 1) if found[0] == "c"], [])
+
+    def test_the_names_are_measured_in_the_face_the_map_draws_them_in(self):
+        sizes = tooldata.name_sizes({"narrow": ["iiii"], "wide": ["WWWW", "W"], "hague": ["The Hague", "Den Haag"]},
+                                    PROJECT / "node_modules")
+        self.assertLess(sizes["narrow"][0], 20)
+        self.assertGreater(sizes["wide"][0], 45)
+        self.assertGreater(sizes["hague"][0], sizes["narrow"][0] * 2)
+        self.assertTrue(16 < sizes["hague"][1] < 19)
 
 
 class TopographyMapTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        names = ["netherlands", "unitedkingdom", "usa"]
-        with ThreadPoolExecutor(len(names)) as pool:
+        names = sorted(path.name for path in MAPS.iterdir() if (path / "map.json").is_file())
+        with ThreadPoolExecutor(4) as pool:
             cls.pictures = dict(zip(names, pool.map(drawn, names)))
 
     def test_every_province_nation_and_state_is_an_area_of_its_own_colour_with_borders_on_every_map(self):
@@ -121,13 +147,10 @@ class TopographyMapTest(unittest.TestCase):
             r'stroke-width="1.2"/>', picture["svg"])]
         self.assertEqual(len(set(frames)), 2)
         levels = description["zoomLevels"]
-        rows = [{"x": x, "y": y, "text": item["key"], "textPosition": item.get("place", "RIGHT"),
-                 "zoomLevel": item["zoom"], "free": "place" not in item}
-                for category, positions in zip(description["categories"], picture["items"])
-                for item, (x, y) in zip(category["items"], positions)]
-        names = {item["key"]: list(tooldata.by_locale(item["n"]).values()) for category in description["categories"]
-                 for item in category["items"]}
-        tooldata.choose_sides(rows, names, levels)
+        rows = [row for category in rows_of(description, picture) for row in category]
+        names = names_of(description)
+        sizes = tooldata.name_sizes(names, PROJECT / "node_modules")
+        tooldata.choose_sides(rows, sizes, levels)
         scale = levels[0]  # the plates keep their size while the map grows, so the first level is the tightest
         inside = 0
         capitals = {item["key"] for item in description["categories"][1]["items"]}
@@ -137,12 +160,27 @@ class TopographyMapTest(unittest.TestCase):
                 if not (left < x < left + width and top < y < top + height):
                     continue
                 inside += 1
-                plate = tooldata.plate(row["textPosition"],
-                                       max(len(name) for name in names[row["text"]]) * tooldata.CHAR_WIDTH)
+                plate = tooldata.plate(*tooldata.place_at(row, 0), sizes[row["text"]], tooldata.icon_bounds(row))
                 self.assertTrue(left * scale <= x * scale + plate[0] and x * scale + plate[2] <= (left + width) * scale
                                 and top * scale <= y * scale + plate[1] and y * scale + plate[3] <= (top + height) * scale,
                                 row["text"])
         self.assertEqual(inside, 2, "the capitals of Alaska and Hawaii")
+
+    def test_no_name_covers_another_place_or_name_at_any_zoom_level_as_each_map_opens(self):
+        # The names that show as each map opens, at each of its levels and zoomed out as far as it goes, measured in
+        # the face they are drawn in: The Hague stood over Utrecht's capital, Harrisburg and Albany over the marks
+        # beside them.
+        for name, picture in self.pictures.items():
+            with self.subTest(name):
+                description = json.loads((MAPS / name / "map.json").read_text())
+                categories = rows_of(description, picture)
+                rows = [row for category in categories for row in category]
+                sizes = tooldata.name_sizes(names_of(description), PROJECT / "node_modules")
+                levels = description["zoomLevels"]
+                smallest = tooldata.smallest_scale(levels, picture["frame"])
+                first = tooldata.first_view(description["tool"], categories)
+                tooldata.choose_sides(rows, sizes, levels, smallest, first)
+                self.assertEqual(tooldata.covered(rows, sizes, levels, smallest, first), [])
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ describes, drawn from the installed geodata by scripts/data/topomap.mjs, and the
 the map's items on it."""
 
 import json
+import math
 import subprocess
 from pathlib import Path
 
@@ -65,7 +66,7 @@ def by_locale(text):
 
 
 MAPS = sorted((Path(__file__).resolve().parent / "countries").glob("*/map.json"))
-INPUTS = [str(path) for path in MAPS] + [str(SCRIPT)]
+INPUTS = [str(path) for path in MAPS] + [str(SCRIPT), str(SCRIPT.with_name("advances.py"))]
 
 
 def drawn(path, packages):
@@ -89,79 +90,264 @@ def make(packages):
     return config, texts, files
 
 
-# A name plate as the map draws it beside its icon, in pixels on the screen.
-CHAR_WIDTH, PLATE_HEIGHT, ICON_HALF, GAP, PADDING = 6.8, 16, 6, 4, 3
+# A name as the map draws it beside its icon, in pixels on the screen: one line of text in the face and size of the
+# names, in a text field with its gutter, on a plate that reaches PADDING beyond the field to the left and right and
+# stands GAP away from the icon (a corner side tucks PADDING into the icon's height).
+NAME_FACE, NAME_SIZE = "@expo-google-fonts/ubuntu/500Medium/Ubuntu_500Medium.ttf", 12
+GUTTER, GAP, PADDING = 2, 4, 3
 SIDES = ("RIGHT", "LEFT", "TOP", "BOTTOM", "TOPRIGHT", "BOTTOMRIGHT", "TOPLEFT", "BOTTOMLEFT")
+# How much further out a name may stand where no side beside its icon is clear.
+DISTANCES = (12, 24, 36)
+# The outline of each icon that topomap.mjs draws, its stroke included: left, top, right, bottom.
+ICON_BOUNDS = {"country": (-5.75, -5.75, 5.75, 5.75), "capital": (-5.75, -5.75, 5.75, 5.75),
+               "bigCity": (-4.75, -4.75, 4.75, 4.75), "water": (-4.4, -7, 4.4, 5.6), "river": (-5.6, -5.6, 5.6, 5.6),
+               "mountain": (-6.1, -6.1, 6.1, 4.6), "area": (-6.2, -6.2, 6.2, 6.2)}
+ADVANCES = SCRIPT.with_name("advances.py")
+# Debian's fontTools belongs to the system's Python.
+SYSTEM_PYTHON = "/usr/bin/python3"
+# The engine's area, which the map fills at its smallest scale.
+VIEW = (850, 495)
 
 
-def plate(side, width):
-    """The plate of a name of `width` on `side` of its icon, relative to the icon's centre."""
-    x = ICON_HALF + GAP
+def name_sizes(names, packages):
+    """The width and height of the text field of each item's name, the widest of its languages, as the map draws it."""
+    texts = sorted({name for all in names.values() for name in all})
+    try:
+        run = subprocess.run([SYSTEM_PYTHON, str(ADVANCES), str(Path(packages) / NAME_FACE), str(NAME_SIZE)],
+                             input=json.dumps(texts).encode(), capture_output=True, check=True)
+    except (OSError, subprocess.CalledProcessError) as error:
+        raise DataError(ADVANCES, f"the names cannot be measured: {getattr(error, 'stderr', b'').decode() or error}; "
+                                  "scripts/setup installs fontTools") from None
+    measured = json.loads(run.stdout)
+    width = dict(zip(texts, measured["widths"]))
+    height = measured["ascent"] + measured["descent"] + 2 * GUTTER
+    return {key: (max(width[name] for name in all) + 2 * GUTTER, height) for key, all in names.items()}
+
+
+def icon_bounds(row):
+    return ICON_BOUNDS.get(row.get("icon", "").rpartition("_icon_")[2], (-6, -6, 6, 6))
+
+
+def plate(side, distance, size, icon=(-6, -6, 6, 6)):
+    """The plate of a name whose text field is `size` on `side` of its `icon`, `distance` further out than beside it,
+    relative to the icon's centre."""
+    width, height = size
+    left, top, right, bottom = (edge + distance * sign for edge, sign in zip(icon, (-1, -1, 1, 1)))
+    x = right + GAP
     if "LEFT" in side:
-        x = -ICON_HALF - GAP - width
+        x = left - GAP - width
     elif side in ("TOP", "BOTTOM"):
         x = -width / 2
-    y = -PLATE_HEIGHT / 2
+    y = -height / 2
     if side.startswith("TOP"):
-        y = -ICON_HALF - PLATE_HEIGHT + (-GAP if side == "TOP" else PADDING)
+        y = top - height + (-GAP if side == "TOP" else PADDING)
     elif side.startswith("BOTTOM"):
-        y = ICON_HALF + (GAP if side == "BOTTOM" else -PADDING)
-    return x - PADDING, y, x + width + PADDING, y + PLATE_HEIGHT
+        y = bottom + (GAP if side == "BOTTOM" else -PADDING)
+    return x - PADDING, y, x + width + PADDING, y + height
 
 
 def overlap(a, b):
     return max(0, min(a[2], b[2]) - max(a[0], b[0])) * max(0, min(a[3], b[3]) - max(a[1], b[1]))
 
 
-def choose_sides(rows, names, levels):
-    """Gives every item without a side of its own the side where its name covers the fewest names and icons of the
-    other items, summed over the zoom levels at which it shows: the map shows an item from its own zoom level on, so
-    only the items that show at a level beside it count there."""
-    widths = {id(row): max(len(name) for name in names[row["text"]]) * CHAR_WIDTH for row in rows}
+def smallest_scale(levels, frame):
+    """The smallest scale of a map: its first level, or less as long as the picture fills the view."""
+    return min(levels[0], max(VIEW[0] / frame[2], VIEW[1] / frame[3])) if frame else levels[0]
+
+
+def level_scales(levels, smallest):
+    """The scales of each zoom level, from its own to the next one's: the map zooms freely between them."""
+    return [(smallest if level == 0 else scale, levels[level + 1] if level + 1 < len(levels) else scale)
+            for level, scale in enumerate(levels)]
+
+
+def level_stops(levels, smallest):
+    """The scales at which the map stands at each level: the level's own, which its buttons, the practice and the
+    first view go to, and at the first level also the smallest, where zooming out stops."""
+    return [sorted({smallest, levels[0]}) if level == 0 else [scale] for level, scale in enumerate(levels)]
+
+
+def meeting(box, other, offset, low, high):
+    """The scales from `low` to `high` at which `box` around one point overlaps `other` around a second, `offset` map
+    units from the first, as (first, last), or None. Both boxes keep their size on the screen while the offset grows
+    with the scale; they overlap strictly between the two along each axis."""
+    for near, far, step in ((box[0] - other[2], box[2] - other[0], offset[0]),
+                            (box[1] - other[3], box[3] - other[1], offset[1])):
+        if step == 0:
+            if not near < 0 < far:
+                return None
+            continue
+        first, last = (near / step, far / step) if step > 0 else (far / step, near / step)
+        low, high = max(low, first), min(high, last)
+        if low > high:
+            return None
+    return low, high
+
+
+def overlaps_at(box, other, offset, scale):
+    """Whether `box` around one point overlaps `other` around a second, `offset` map units away, at `scale`."""
+    return (box[0] - other[2] < offset[0] * scale < box[2] - other[0]
+            and box[1] - other[3] < offset[1] * scale < box[3] - other[1])
+
+
+def scales_covered(box, other, offset, low, high):
+    """How much of the scales from `low` to `high` `box` around one point overlaps `other` around a second, `offset`
+    map units from the first: a ratio's logarithm, plus a little, so that one scale counts."""
+    if low == high:
+        return 0.01 if overlaps_at(box, other, offset, low) else 0
+    met = meeting(box, other, offset, low, high)
+    if met is None or (met[0] == met[1] and not overlaps_at(box, other, offset, met[0])):
+        return 0
+    return math.log(met[1] / met[0]) + 0.01
+
+
+def place_at(row, level):
+    """Where the name of `row` stands at `level`: its side, and how much further out than beside the icon."""
+    sides, distances = row.get("textPositions"), row.get("textDistances")
+    return sides[level] if sides else row["textPosition"], distances[level] if distances else 0
+
+
+def covers(row, place, level, scales, others, sizes, named=()):
+    """What the name of `row` at `place` (side and distance) covers at the zoom level `level`, whose `scales` run from
+    one to another: of the icons of `others` and the names of `named` that show there, a list of (other, "icon" or
+    "name", how much)."""
+    box = plate(*place, sizes[row["text"]], icon_bounds(row))
+    found = []
+    for what, group in (("icon", others), ("name", named)):
+        for other in group:
+            if other is row or other["zoomLevel"] > level:
+                continue
+            offset = (other["x"] - row["x"], other["y"] - row["y"])
+            near = icon_bounds(other) if what == "icon" else plate(*place_at(other, level), sizes[other["text"]],
+                                                                   icon_bounds(other))
+            if share := scales_covered(box, near, offset, *scales):
+                found.append((other, what, share))
+    return found
+
+
+def covered(rows, sizes, levels, smallest, first=None):
+    """Every name that covers an icon or another name where the map stands at one of its levels (`level_stops`):
+    (name, icon or name, what, scale). With `first` (see `choose_sides`), only what the map shows as it opens."""
+    icons = rows if first is None else [row for row in rows if id(row) in first]
+    names = rows if first is None else [row for row in rows if first.get(id(row)) == NAMED]
+    return [(row["text"], other["text"], what, scale)
+            for level, stops in enumerate(level_stops(levels, smallest)) for scale in stops
+            for row in names if row["zoomLevel"] <= level
+            for other, what, _ in covers(row, place_at(row, level), level, (scale, scale), icons, sizes, names)]
+
+
+# How an item shows as its map opens: with its name, or only its icon. The country tools start with these categories
+# shown and named (the capitals' names, or every name where the names box starts ticked): tool id: (shown, named).
+NAMED, SHOWN = "named", "shown"
+FIRST_VIEW = {288: ({0}, {0}), 413: ({0}, {0}), 589: ({0, 1, 2}, {1}), 415: ({1, 2}, {1}), 565: ({1, 5}, {1}),
+              401: ({0, 1, 2}, {1}), 595: ({0, 1}, {1}), 586: ({0, 2}, {0, 2})}
+
+
+def first_view(tool, categories):
+    """`first` for `choose_sides` of a tool whose rows are given category by category."""
+    shown, named = FIRST_VIEW.get(tool, (set(), set()))
+    return {id(row): NAMED if index in named else SHOWN for index, rows in enumerate(categories) if index in shown
+            for row in rows}
+
+
+def choose_sides(rows, sizes, levels, smallest=None, first=None):
+    """Gives every item without a side of its own, at each zoom level, the side where its name covers the fewest icons
+    and names of the other items that show there: none where the map stands at the level (`level_stops`), and as
+    few as can be on the way to the next level. Where no side beside the icon is clear, the name stands further out,
+    and the map joins it to its icon with a line. A name keeps its side from one level to the next where that is as
+    clear. The names that show as the map opens (`first`: id of a row to NAMED or SHOWN) are placed first and keep
+    off what shows then before anything else. An item whose name moves between levels gets "textPositions" and, if
+    it stands further out, "textDistances", its place at each level; "textPosition" is its side where it first shows."""
+    smallest = levels[0] if smallest is None else smallest
+    first = first or {}
     free = {id(row) for row in rows if row.pop("free")}
+    places = {id(row): [(row.get("textPosition", "RIGHT"), 0)] * len(levels) for row in rows}
+    bounds = {id(row): icon_bounds(row) for row in rows}
+    widest = max(width for width, _ in sizes.values())
 
-    def cost(row, side, named):
-        """What the name of `row` on `side` covers of the icons of all items and of the names of `named`."""
-        total = 0 if side == "RIGHT" else 20  # a name keeps to the right where it can
-        for level, scale in enumerate(levels):
-            if row["zoomLevel"] > level:
-                continue
-            box = plate(side, widths[id(row)])
-            x, y = row["x"] * scale, row["y"] * scale
-            box = (box[0] + x, box[1] + y, box[2] + x, box[3] + y)
-            for other in rows:
-                if other is not row and other["zoomLevel"] <= level:
-                    ox, oy = other["x"] * scale, other["y"] * scale
-                    total += overlap(box, (ox - ICON_HALF, oy - ICON_HALF, ox + ICON_HALF, oy + ICON_HALF))
-            for other in named:
-                if other is row or other["zoomLevel"] > level:
-                    continue
-                ox, oy = other["x"] * scale, other["y"] * scale
-                near = plate(other["textPosition"], widths[id(other)])
-                # A covered name is worse than a covered icon.
-                total += 3 * overlap(box, (near[0] + ox, near[1] + oy, near[2] + ox, near[3] + oy))
-        return total
+    def weight(row, other, what):
+        # A covered name is worse than a covered icon, and either far worse on the map as it opens.
+        opening = first.get(id(row)) == NAMED and (first.get(id(other)) == NAMED if what == "name" else id(other) in first)
+        return (3 if what == "name" else 1) * (1000 if opening else 1)
 
-    order = sorted(rows, key=lambda row: row["zoomLevel"])
-    placed = []  # the items whose names stand where they will
-    for row in order:
-        if id(row) in free:
-            row["textPosition"] = min(SIDES, key=lambda side: cost(row, side, placed))
-        placed.append(row)
-    # Each name was placed knowing only those before it: a few more rounds let a name move off the ones placed after
-    # it. A name moves only where it covers less, so the rounds come to rest.
-    for _ in range(3):
-        moved = False
+    stops = level_stops(levels, smallest)
+    for level, scales in enumerate(level_scales(levels, smallest)):
+        shown = [row for row in rows if row["zoomLevel"] <= level]
+        for row in shown:
+            row["textPositions"] = [side for side, _ in places[id(row)]]
+            row["textDistances"] = [distance for _, distance in places[id(row)]]
+        # Only the items within reach of a name at the level's smallest scale can meet it there.
+        neighbours = {}
+        for row in shown:
+            reach = sizes[row["text"]][0] + widest + 2 * max(DISTANCES) + 40
+            neighbours[id(row)] = [other for other in shown if other is not row and max(
+                abs(other["x"] - row["x"]), abs(other["y"] - row["y"])) * scales[0] < reach]
+        plates = {}
+
+        def plate_of(row, place):
+            key = (id(row), place)
+            if key not in plates:
+                plates[key] = plate(*place, sizes[row["text"]], bounds[id(row)])
+            return plates[key]
+
+        def cost(row, place, named):
+            # Clear where the map stands at the level first, then as clear as can be on the way to the next.
+            box = plate_of(row, place)
+            standing = between = 0
+            for other in neighbours[id(row)]:
+                offset = (other["x"] - row["x"], other["y"] - row["y"])
+                for what, near in (("icon", bounds[id(other)]),
+                                   ("name", plate_of(other, places[id(other)][level]) if id(other) in named else None)):
+                    if near is None or meeting(box, near, offset, *scales) is None:
+                        continue
+                    share = weight(row, other, what)
+                    standing += share * sum(overlaps_at(box, near, offset, scale) for scale in stops[level])
+                    between += share * scales_covered(box, near, offset, *scales)
+            before = places[id(row)][level - 1][0] if level > row["zoomLevel"] else "RIGHT"
+            return standing, between, place[1], place[0] != before, SIDES.index(place[0])
+
+        def best(row, named):
+            beside = min(((side, 0) for side in SIDES), key=lambda place: cost(row, place, named))
+            if not cost(row, beside, named)[0]:
+                return beside
+            return min(((side, distance) for distance in DISTANCES for side in SIDES),
+                       key=lambda place: cost(row, place, named))
+
+        def put(row, place):
+            places[id(row)][level:] = [place] * (len(levels) - level)
+            row["textPositions"][level:] = [place[0]] * (len(levels) - level)
+            row["textDistances"][level:] = [place[1]] * (len(levels) - level)
+
+        order = sorted((row for row in shown if id(row) in free),
+                       key=lambda row: (first.get(id(row)) != NAMED, row["zoomLevel"]))
+        placed = {id(row) for row in shown if id(row) not in free}
         for row in order:
-            if id(row) not in free:
-                continue
-            now = cost(row, row["textPosition"], order)
-            best = min(SIDES, key=lambda side: cost(row, side, order))
-            if cost(row, best, order) < now:
-                row["textPosition"] = best
-                moved = True
-        if not moved:
-            break
+            put(row, best(row, placed))
+            placed.add(id(row))
+        # Each name was placed knowing only those before it: a few more rounds let a name that covers something move
+        # off the ones placed after it. A name moves only where it covers less, so the rounds come to rest.
+        for _ in range(4):
+            moved = False
+            named = {id(row) for row in shown}
+            for row in order:
+                now = cost(row, places[id(row)][level], named)[:2]
+                if now == (0, 0):
+                    continue
+                better = best(row, named)
+                if cost(row, better, named)[:2] < now:
+                    put(row, better)
+                    moved = True
+            if not moved:
+                break
+    for row in rows:
+        row.pop("textPositions", None)
+        row.pop("textDistances", None)
+        own = places[id(row)][row["zoomLevel"]:]
+        row["textPosition"] = own[0][0]
+        if len(set(own)) > 1:
+            row["textPositions"] = [side for side, _ in places[id(row)]]
+        if any(distance for _, distance in own):
+            row["textDistances"] = [distance for _, distance in places[id(row)]]
 
 
 def one_map(path, packages):
@@ -186,7 +372,9 @@ def one_map(path, packages):
                  for item in category["items"]}
     except ValueError as error:
         raise DataError(path, error) from None
-    choose_sides([row for category in items for row in category["categoryItems"]], names, levels)
+    rows = [row for category in items for row in category["categoryItems"]]
+    choose_sides(rows, name_sizes(names, packages), levels, smallest_scale(levels, picture["frame"]),
+                 first_view(tool, [category["categoryItems"] for category in items]))
     config = {
         "assetLibrary": library,
         "editorMode": False,

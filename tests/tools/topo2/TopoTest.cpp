@@ -197,6 +197,47 @@ TEST_F(Topo, SloveniasNameStandsClearOfTheIconsAroundItAtEveryScale)
     }
 }
 
+TEST_F(Topo, NoNameCoversAnotherPlaceOrNameAtAnyZoomLevelOfAnyMapAsItOpens)
+{
+    // The names as the map draws them, on their plates, over the icons that show, wherever the map stands at one of
+    // its levels or zoomed out as far as it goes: The Hague stood over Utrecht's capital, Harrisburg and Albany over
+    // the marks of their neighbours.
+    for (const int id : {288, 401, 413, 415, 565, 586, 589, 595}) {
+        SCOPED_TRACE(id);
+        host = placeTool(id);
+        advance(800ms);
+        std::vector<double> scales = engine()->zoomLevels();
+        scales.push_back(zoomMap()->smallestScale());
+        for (const double scale : scales) {
+            zoomMap()->goTo(zoomMap()->offsetX(), zoomMap()->offsetY(), scale, 0);
+            advance(1s);
+            const auto view = map()->getView();
+            std::vector<std::pair<Ref<MapItem>, QRectF>> icons, names;
+            for (const auto& list : map()->itemCategories())
+                for (const auto& item : list) {
+                    if (!item->visible() || item->alpha() < 0.5)
+                        continue;
+                    icons.emplace_back(item, item->icon()->getBounds(view));
+                    if (item->nameShown())
+                        names.emplace_back(item, item->nameLabel()->getBounds(view).adjusted(-3, 0, 3, 0));
+                }
+            for (const auto& [item, name] : names) {
+                for (const auto& [other, bounds] : icons)
+                    EXPECT_FALSE(other != item && name.intersected(bounds).width() > 0.5 &&
+                                 name.intersected(bounds).height() > 0.5)
+                        << item->text().toStdString() << " over the icon of " << other->text().toStdString() << " at "
+                        << scale;
+                for (const auto& [other, bounds] : names)
+                    EXPECT_FALSE(other != item && name.intersected(bounds).width() > 0.5 &&
+                                 name.intersected(bounds).height() > 0.5)
+                        << item->text().toStdString() << " over the name of " << other->text().toStdString() << " at "
+                        << scale;
+            }
+        }
+        host->destroy();
+    }
+}
+
 TEST_F(Topo, TheSettingsStayBesideTheMapAndAChangeInThemEndsAPractice)
 {
     open();

@@ -25,6 +25,28 @@ constexpr double HIGH_ITEM = 30;
 /// The question box and the badge of an answer above the asked item take this much of the top of the view; an item
 /// higher than that could be neither seen nor clicked.
 constexpr double UNDER_QUESTION = 90;
+/// The furthest a name stands out from beside its icon.
+constexpr double FURTHEST_NAME = 60;
+
+/// A name's side at each zoom level, as the configuration gives them: at most one a level.
+QStringList placesOf(const QJsonValue& value, int levels)
+{
+    QStringList sides;
+    for (const auto& side : value.toArray())
+        if (sides.size() < levels)
+            sides.append(side.toString());
+    return sides;
+}
+
+/// How far out a name stands at each zoom level, bounded, since the configuration is a file.
+std::vector<double> distancesOf(const QJsonValue& value, int levels)
+{
+    std::vector<double> distances;
+    for (const auto& distance : value.toArray())
+        if (std::ssize(distances) < levels)
+            distances.push_back(std::clamp(toNumber(distance), 0.0, FURTHEST_NAME));
+    return distances;
+}
 
 } // namespace
 
@@ -89,6 +111,8 @@ void MapController::loadMapItems(const QJsonArray& categories)
                                             .activeIcon = assets->instanceClip(icon + "_active"),
                                             .category = category,
                                             .textPosition = entry["textPosition"].toString(),
+                                            .textPositions = placesOf(entry["textPositions"], levels),
+                                            .textDistances = distancesOf(entry["textDistances"], levels),
                                             .zoomLevel = std::clamp(toInt(entry["zoomLevel"]), 0, levels - 1),
                                             .configId = QString("%1_%2_%3").arg(category).arg(index).arg(key)});
             _mapItemLayer->addChildAt(item, 0);

@@ -38,9 +38,14 @@ MapItem::MapItem(TopoController& controller, Entry entry) : _controller(controll
 
 void MapItem::placeName()
 {
-    const QRectF icon = _entry.icon ? _entry.icon->getBounds(_body) : QRectF(-5, -5, 10, 10);
+    const QRectF drawn = _entry.icon ? _entry.icon->getBounds(_body) : QRectF(-5, -5, 10, 10);
+    const auto level = std::size_t(_level);
+    const QString where = (level < std::size_t(_entry.textPositions.size()) ? _entry.textPositions.at(qsizetype(level))
+                                                                            : _entry.textPosition)
+                              .toUpper();
+    const double distance = level < _entry.textDistances.size() ? _entry.textDistances.at(level) : 0;
+    const QRectF icon = drawn.adjusted(-distance, -distance, distance, distance);
     const double width = _label->width(), height = _label->height();
-    const QString where = _entry.textPosition.toUpper();
     double x = icon.right() + GAP, y = -height / 2;
     if (where.contains("LEFT"))
         x = icon.left() - GAP - width;
@@ -51,10 +56,24 @@ void MapItem::placeName()
     else if (where.startsWith("BOTTOM"))
         y = icon.bottom() - (where == "BOTTOM" ? -GAP : PADDING);
     _label->setPosition(x, y);
+    const QRectF plate(x - PADDING, y, width + 2 * PADDING, height);
     auto& graphics = _name->graphics();
     graphics.clear();
+    if (distance > 0) {
+        // A name that stands further out, where no side beside the icon was clear, is joined to it by a line from
+        // the icon's edge to the nearest point of its plate.
+        const QPointF end(std::clamp(0.0, plate.left(), plate.right()), std::clamp(0.0, plate.top(), plate.bottom()));
+        const double length = std::hypot(end.x(), end.y());
+        const double inside = std::min(drawn.width(), drawn.height()) / 2;
+        if (length > inside) {
+            graphics.lineStyle(1, 0x1A1A1A, 0.7);
+            graphics.moveTo(end * (inside / length));
+            graphics.lineTo(end);
+            graphics.lineStyle();
+        }
+    }
     graphics.beginFill(0xFFFFFF, 0.82);
-    graphics.drawRoundRect(x - PADDING, y, width + 2 * PADDING, height, 8, 8);
+    graphics.drawRoundRect(plate.x(), plate.y(), plate.width(), plate.height(), 8, 8);
     graphics.endFill();
 }
 
@@ -63,6 +82,12 @@ void MapItem::updateScale()
     const Ref<DisplayObject> layer = parent();
     const double layerScale = layer ? layer->scaleX() : 1;
     setScale(layerScale > 0 ? 1 / layerScale : 1);
+    if (_entry.textPositions.isEmpty() && _entry.textDistances.empty())
+        return;
+    if (const int level = MapController::levelOf(_controller.zoomLevels(), layerScale); level != _level) {
+        _level = level;
+        placeName();
+    }
 }
 
 void MapItem::showName(bool on)

@@ -5,6 +5,9 @@
 #include "platform/tween/Tween.h"
 
 #include <QJsonObject>
+#include <QStringList>
+
+#include <vector>
 
 namespace vistrel {
 
@@ -23,6 +26,10 @@ public:
         Ref<DisplayObject> activeIcon;
         int category = 0;
         QString textPosition;
+        /// Where a name moves between zoom levels: its side at each level, and how much further out than beside its
+        /// icon it stands there (joined to the icon by a line). Empty where it keeps `textPosition`.
+        QStringList textPositions;
+        std::vector<double> textDistances;
         int zoomLevel = 0;
         QString configId;
     };
@@ -40,7 +47,8 @@ public:
     bool nameShown() const { return _active; }
     const Ref<TextField>& nameLabel() const { return _label; }
 
-    /// Keeps the item's size on the screen while the layer is scaled.
+    /// Keeps the item's size on the screen while the layer is scaled, and its name where it stands at that scale's
+    /// zoom level.
     void updateScale();
     void setActive(bool on);
     /// Fades in when its level is at most `level`, else out.
@@ -78,6 +86,8 @@ private:
     bool _fadesIn = false;
     bool _active = false;
     bool _doubleName = false;
+    /// The zoom level whose place the name stands at.
+    int _level = 0;
 };
 
 } // namespace vistrel
