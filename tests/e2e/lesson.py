@@ -91,7 +91,9 @@ class Lesson:
     START = (0, 0)  # how far the start screen's form lies from where it lies on the desktop
     BOARD = (70, 34, 1297, 722)
     CLOCKS = (443, 122, 923, 602)  # the clock and the timer on it, whose hands move
-    NOTICES = (0, 34, 420, 140)  # where "The presentation is open" may still show, until it hides itself
+    # Where the folded notices show over the board until they hide themselves: "The presentation is open", or that a
+    # picture or a background has loaded, which shows for a moment after each.
+    NOTICES = (0, 34, 420, 140)
     TEXT = (800, 205, 1035, 242)  # the typed text on the board
     BOARD_SEEN = ((18, 258), BLUE)  # the bar of tools, once the board is ready
     TOOLS = {"select": (31, 231), "pencil": (31, 269), "eraser": (31, 306), "line": (31, 344), "shapes": (31, 381),
@@ -613,6 +615,9 @@ class Lesson:
         self.settle()
 
     def search_an_archive(self):
+        # The notices are left out of each look at the board: the background's notice that it has loaded may still
+        # show when the board is first seen, and the picture brings one of its own.
+        notices = [self.NOTICES]
         before = self.settle()
         self.click(*self.ADD)
         self.wait_colour("add menu", *self.ADD_SEEN, BLUE)
@@ -632,10 +637,11 @@ class Lesson:
         self.settle()
         self.click(*self.FIRST_RESULT)
         self.wait("the archive's picture on the page",
-                  lambda s: not near(s.pixel(*self.MEDIA_SEEN), BLUE) and s.differing(before, self.BOARD) > 0.01)
+                  lambda s: not near(s.pixel(*self.MEDIA_SEEN), BLUE)
+                  and s.differing(before, self.BOARD, notices) > 0.01)
         self.settle()
         self.screen.key("ctrl+z")
-        self.wait("the picture taken back", lambda s: s.differing(before, self.BOARD) < 0.001)
+        self.wait("the picture taken back", lambda s: s.differing(before, self.BOARD, notices) < 0.001)
 
     def tools_window(self, place):
         self.click(*self.TOOLBOX)

@@ -101,6 +101,17 @@ class Screen:
             _xlib.XCloseDisplay(connection)
 
 
+def _covered(spans, left, right):
+    """How many of the places from left to right the spans cover, each counted once."""
+    covered, end = 0, left
+    for start, stop in sorted(spans):
+        start, stop = max(start, end), min(stop, right)
+        if stop > start:
+            covered += stop - start
+            end = stop
+    return covered
+
+
 class Shot:
     def __init__(self, raw, width, height):
         self.raw, self.width, self.height = raw, width, height
@@ -118,10 +129,10 @@ class Shot:
         counted = differ = 0
         for y in range(top, bottom):
             row = (y * self.width) * 3
-            if self.raw[row + left * 3:row + right * 3] == other.raw[row + left * 3:row + right * 3] and not ignore:
-                counted += right - left
-                continue
             skip = [(l, r) for (l, t, r, b) in ignore if t <= y < b]
+            if self.raw[row + left * 3:row + right * 3] == other.raw[row + left * 3:row + right * 3]:
+                counted += right - left - _covered(skip, left, right)
+                continue
             for x in range(left, right):
                 if any(l <= x < r for l, r in skip):
                     continue
