@@ -248,7 +248,7 @@ class Lesson:
             if test(shot):
                 return shot
             if time.monotonic() > end:
-                raise Failure(f"no {what} after {timeout} s")
+                raise Failure(f"waited {timeout} s for {what}")
             time.sleep(0.25)
 
     def wait_colour(self, what, x, y, colour, timeout=60):
@@ -314,7 +314,7 @@ class Lesson:
         self.click(*self.at(620, 399))
         self.settle()
         self.click(*self.at(742, 477))
-        self.wait_colour("account made", *self.at(705, 484), PANEL)
+        self.wait_colour("the account to be made", *self.at(705, 484), PANEL)
 
     def sign_in(self):
         self.click(*self.at(392, 195))
@@ -380,7 +380,7 @@ class Lesson:
         self.wait_colour("the group's end", *self.at(*self.CLOSED_SEEN), BLUE)
         self.click(*self.at(*self.CLOSED_DIALOG))
         self.click(*self.CLASSROOM_CLOSE)
-        self.wait("the notices gone", lambda s: not near(s.pixel(*self.NOTICE_SEEN), BLUE), timeout=30)
+        self.wait("the notices to go", lambda s: not near(s.pixel(*self.NOTICE_SEEN), BLUE), timeout=30)
         self.settle()
 
     def classroom(self):
@@ -472,7 +472,7 @@ class Lesson:
             self.click(*self.VOTE_CLOSE)
             self.wait_colour("the question before closing", *self.VOTE_CONTINUE, BLUE)
             self.click(*self.VOTE_CONTINUE)
-            self.wait("the vote window gone", lambda s: not near(s.pixel(*self.VOTE_START), BLUE))
+            self.wait("the vote window to go", lambda s: not near(s.pixel(*self.VOTE_START), BLUE))
             self.settle()
             self.end_group(pupils, code, "Cas")
         finally:
@@ -641,7 +641,7 @@ class Lesson:
                   and s.differing(before, self.BOARD, notices) > 0.01)
         self.settle()
         self.screen.key("ctrl+z")
-        self.wait("the picture taken back", lambda s: s.differing(before, self.BOARD, notices) < 0.001)
+        self.wait("the picture to be taken back", lambda s: s.differing(before, self.BOARD, notices) < 0.001)
 
     def tools_window(self, place):
         self.click(*self.TOOLBOX)
@@ -650,7 +650,7 @@ class Lesson:
         self.wait_colour("time tools", *self.TIME_TOOLS_SEEN, (249, 204, 15))
         self.settle()
         self.click(*place)
-        self.wait("tool placed", lambda s: not near(s.pixel(*self.TOOLBOX_SEEN), BLUE)
+        self.wait("the tool to be placed", lambda s: not near(s.pixel(*self.TOOLBOX_SEEN), BLUE)
                   and near(s.pixel(*self.TOOL_FRAME), (238, 243, 249), 16))
         self.settle(ignore=[self.CLOCKS])
 
@@ -684,9 +684,9 @@ class Lesson:
         self.write_field(self.LINK_FIELD, "www.example.org/fractions")
         self.settle(ignore=[self.CLOCKS])
         self.click(*self.ADD_LINK)
-        self.wait("link added", lambda s: not near(s.pixel(*self.ADD_LINK_SEEN), BLUE))
+        self.wait("the link to be added", lambda s: not near(s.pixel(*self.ADD_LINK_SEEN), BLUE))
         self.click(*self.LOCK)
-        self.wait_colour("locked", *self.LOCK_SEEN, YELLOW)
+        self.wait_colour("the selection to be locked", *self.LOCK_SEEN, YELLOW)
 
     def add_and_sort_pages(self):
         self.click(*self.DESELECT)
@@ -700,9 +700,9 @@ class Lesson:
         self.wait_colour("pages", *self.PAGES_SEEN, BLUE)
         before = self.settle(ignore=[self.CLOCKS])
         self.click(*self.PAGE_UP)
-        self.wait_change("pages sorted", before, self.PAGE_LIST, share=0.05)
+        self.wait_change("the pages to be sorted", before, self.PAGE_LIST, share=0.05)
         self.click(*self.PAGES_CLOSE)
-        self.wait("pages closed", lambda s: not near(s.pixel(*self.PAGES_SEEN), BLUE))
+        self.wait("the pages to close", lambda s: not near(s.pixel(*self.PAGES_SEEN), BLUE))
 
     def file_menu(self, y):
         self.click(*self.FILE)
@@ -742,7 +742,7 @@ class Lesson:
         self.field(*self.FILE_NAME, "Fractions lesson")
         self.field(*self.DESCRIPTION, "About fractions")
         self.click(*self.SAVE)
-        self.wait_colour("saved", *self.SAVED_SEEN, BLUE, timeout=120)
+        self.wait_colour("the lesson to be saved", *self.SAVED_SEEN, BLUE, timeout=120)
         self.click(*self.SAVED_CONTINUE)
         self.wait("board", lambda s: not near(s.pixel(*self.SAVED_SEEN), BLUE))
         self.back_to_text(self.TO_TEXT_AFTER_SAVING)
@@ -812,7 +812,7 @@ class Lesson:
         self.settle()
         self.screen.save(self.shots / f"{self.VARIANT}-saved-screens.png")
         self.click(*self.SAVED_SCREENS_COVER)
-        self.wait("the saved screens closed", lambda s: s.differing(before, self.BOARD, [self.CLOCKS]) < 0.01)
+        self.wait("the saved screens to close", lambda s: s.differing(before, self.BOARD, [self.CLOCKS]) < 0.01)
         if self.IMPORTS:
             self.click(*self.NEXT_PAGE)
             self.wait("the imported page", lambda s: s.dark((480, 80, 760, 120)) > 300)
