@@ -804,7 +804,9 @@ class Lesson:
         if self.IMPORTS:
             self.click(*self.PREVIOUS_PAGE)
             self.wait("the page of the text", lambda s: s.dark(self.TEXT) > 150)
-        before = self.settle(ignore=[self.CLOCKS])
+        # Right after reopening, "The presentation is open" may still show, and hides itself meanwhile.
+        moving = [self.CLOCKS, self.NOTICES]
+        before = self.settle(ignore=moving)
         self.click(*self.SEND_SCREEN_RESULTS_BUTTON)
         shot = self.wait_change("the saved screens", before, self.BOARD, share=0.05)
         if not near(shot.pixel(*self.SAVED_SCREENS_COVER), (255, 255, 255), tolerance=140):
@@ -812,7 +814,7 @@ class Lesson:
         self.settle()
         self.screen.save(self.shots / f"{self.VARIANT}-saved-screens.png")
         self.click(*self.SAVED_SCREENS_COVER)
-        self.wait("the saved screens to close", lambda s: s.differing(before, self.BOARD, [self.CLOCKS]) < 0.01)
+        self.wait("the saved screens to close", lambda s: s.differing(before, self.BOARD, moving) < 0.01)
         if self.IMPORTS:
             self.click(*self.NEXT_PAGE)
             self.wait("the imported page", lambda s: s.dark((480, 80, 760, 120)) > 300)
