@@ -107,6 +107,17 @@ protected:
         });
     }
 
+    /// The classroom choice offers no send: there is nobody in the group to take the quiz.
+    void expectNobodyToSendTo(const Ref<QuizDocClass_583>& quiz)
+    {
+        const auto dialogs = quiz->moduleManager()->dialog();
+        click(dialogs->panelButton("quizModeGroupTaviro"));
+        advance(1s);
+        ASSERT_TRUE(dialogs->panel());
+        EXPECT_EQ(dialogs->panel()->name(), "quizDialog_TaviroConnectClients");
+        EXPECT_FALSE(dialogs->panelButton("send")->buttonEnabled());
+    }
+
     Ref<ZdButton> button(const Ref<QuizDocClass_583>& quiz, const QString& name)
     {
         for (const auto& found : findAll<ZdButton>()) {
@@ -122,12 +133,7 @@ TEST_F(QuizClassroomTest, WithoutPupilsTheClassroomPromptCannotSend)
     openGroup();
     closeGroupWindow();
     const auto quiz = placeQuiz();
-    const auto dialogs = quiz->moduleManager()->dialog();
-    click(dialogs->panelButton("quizModeGroupTaviro"));
-    advance(1s);
-    ASSERT_TRUE(dialogs->panel());
-    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_TaviroConnectClients");
-    EXPECT_FALSE(dialogs->panelButton("send")->buttonEnabled());
+    expectNobodyToSendTo(quiz);
     saveScreenshot("quiz-583-classroom-nobody");
 }
 
@@ -139,12 +145,7 @@ TEST_F(QuizClassroomTest, PupilsWhoLeftTheGroupDoNotCountForTheStart)
     ASSERT_TRUE(waitFor([&] { return !logic->controller()->users()->getUserByName("Ann")->connected; }));
     ASSERT_EQ(logic->controller()->users()->getNROfActiveUsers(), 1) << "she stays on the list";
     const auto quiz = placeQuiz();
-    const auto dialogs = quiz->moduleManager()->dialog();
-    click(dialogs->panelButton("quizModeGroupTaviro"));
-    advance(1s);
-    ASSERT_TRUE(dialogs->panel());
-    EXPECT_EQ(dialogs->panel()->name(), "quizDialog_TaviroConnectClients");
-    EXPECT_FALSE(dialogs->panelButton("send")->buttonEnabled());
+    expectNobodyToSendTo(quiz);
 }
 
 TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResultsCountThem)
