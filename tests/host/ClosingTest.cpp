@@ -100,13 +100,22 @@ TEST_F(ClosingTest, ASaveThatFailsWhileTheProgramWaitsLeavesItOpenAndSaysSo)
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(app->currentDocument()->hasUnsavedChanges());
 
-    // Asked again, with no save under way, it asks as it always does, and the teacher's "Yes" lets the lesson go.
-    app->keepUnsavedLessons();
-    ASSERT_EQ(copies().size(), 1U);
+    // Asked again, with no save under way, it asks as it always does.
+    askToClose();
+    EXPECT_TRUE(findByText(Config::text("requestClose")));
+}
+
+TEST_F(ClosingTest, YesToClosingKeepsACopyOfTheUnsavedLesson)
+{
+    // The question asks whether to close, not whether the lesson may go.
     askToClose();
     click(awaitText(Config::text("ja")));
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(copies().empty());
+    const auto kept = copies();
+    ASSERT_EQ(kept.size(), 1U);
+    const auto lesson = RecoveryCopies::signedInStore()->readLesson(kept.front().id);
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(Xml::parse(*lesson).descendants("object").size(), 1U);
 }
 
 } // namespace

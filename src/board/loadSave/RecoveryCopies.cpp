@@ -267,13 +267,6 @@ void RecoveryCopies::keepAllNow()
     }
 }
 
-void RecoveryCopies::dropAll()
-{
-    waitForWrites();
-    for (auto& kept : _kept)
-        drop(kept);
-}
-
 void RecoveryCopies::offerCopies()
 {
     const auto copies = signedInStore();

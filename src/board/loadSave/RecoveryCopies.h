@@ -32,8 +32,6 @@ public:
 
     /// Writes, at once, a copy of each lesson whose changes are not in its copy yet.
     void keepAllNow();
-    /// Removes the copies of the open lessons, which the teacher has chosen to close as they are.
-    void dropAll();
     /// Asks, for each copy of the signed-in account, whether it is to be restored. Once per sign-in.
     void offerCopies();
     /// The copies of the signed-in account; none when nobody is signed in.

@@ -209,7 +209,7 @@ void Session::requestClose(const Callback<void()>& onAgreed)
         return {this, [this, agreed, onAgreed] {
                     _askingToClose = false;
                     if (agreed)
-                        close(onAgreed, false);
+                        close(onAgreed);
                 }};
     };
     ZdAlert::show({.stage = _mainApp.stage() ? _mainApp.stage() : Stage::main(),
@@ -239,7 +239,7 @@ void Session::askToCloseWhileSaving(const Callback<void()>& onAgreed)
                    .description = Config::text("requestCloseWhileSavingText"),
                    .descriptionWidth = CLOSE_QUESTION_WIDTH,
                    .buttons = {{Config::text("afbreken"), answer({})},
-                               {Config::text("closeNow"), answer({this, [this, onAgreed] { close(onAgreed, true); }})},
+                               {Config::text("closeNow"), answer({this, [this, onAgreed] { close(onAgreed); }})},
                                {Config::text("closeWhenSaved"),
                                 answer({this, [this, onAgreed] { closeWhenSaved(onAgreed); }})}}});
 }
@@ -282,7 +282,7 @@ void Session::checkSaves()
     if (stored) {
         if (const auto notice = std::exchange(_waitingNotice, {}))
             notice->remove();
-        return close(onAgreed, false);
+        return close(onAgreed);
     }
     // The browser says what went wrong; the board stays, so that the lesson can be saved again.
     if (const auto notice = std::exchange(_waitingNotice, {}))
@@ -300,12 +300,10 @@ void Session::stopWaitingForSaves()
     _waitingNotice.reset();
 }
 
-void Session::close(const Callback<void()>& onAgreed, bool keepLessons)
+void Session::close(const Callback<void()>& onAgreed)
 {
-    if (keepLessons)
-        _mainApp.keepUnsavedLessons();
-    else if (_mainApp.myRecovery)
-        _mainApp.myRecovery->dropAll();
+    // The question asks only whether to close, not whether what is unsaved may go, so that is kept for the next start.
+    _mainApp.keepUnsavedLessons();
     onAgreed();
     selectArrow();
     destroyAndReset(_mainApp.myZendrikTouchPen, _mainApp.annotateController, _mainApp.desktopDrawController);

@@ -29,8 +29,8 @@ private:
     void renew();
     void documentChanged();
     void selectArrow();
-    /// Keeps a recovery copy of each unsaved lesson, or lets them go where the teacher has chosen to close.
-    void close(const Callback<void()>& onAgreed, bool keepLessons);
+    /// Keeps a recovery copy of each unsaved lesson, then closes.
+    void close(const Callback<void()>& onAgreed);
     void offerCopiesWhenShown();
     bool saveUnderWay() const;
     void askToCloseWhileSaving(const Callback<void()>& onAgreed);
