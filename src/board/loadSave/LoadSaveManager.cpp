@@ -150,6 +150,7 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
             QString text = _document->loadSaveDocumentXML()->getDocumentAsXmlString(
                 {record, [record](const QString& text) { record->setFileData(text.toUtf8()); }},
                 {record, [record] { record->fileDataLoaded = false; }});
+            _document->noteToolChanges();
             _collectedAt = _document->changeCount();
             return text;
         }};

@@ -6,15 +6,12 @@
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
-#include "board/logic/pageManager/Page.h"
-#include "board/tools/StageObjectTool.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/log/Logger.h"
 #include "core/util/time/DateUtil.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
-#include "platform/events/InputEvents.h"
 #include "platform/input/StageInput.h"
 #include "platform/render/Damage.h"
 #include "platform/render/Renderer.h"
@@ -55,11 +52,6 @@ QString lessonQuestion(const QString& key, const QString& unnamedKey, const QStr
 
 RecoveryCopies::RecoveryCopies(Vistrel& mainApp) : _mainApp(mainApp)
 {
-    if (const auto stage = _mainApp.stage()) {
-        stage->addEventListener(MouseEvent::MOUSE_DOWN, {this, &RecoveryCopies::pressed}, {.capture = true});
-        stage->addEventListener(MouseEvent::MOUSE_UP, {this, &RecoveryCopies::released}, {.capture = true});
-        stage->addEventListener(KeyboardEvent::KEY_UP, {this, &RecoveryCopies::released}, {.capture = true});
-    }
     EventLoop::delayedCall(CHECK_INTERVAL, {this, &RecoveryCopies::check});
 }
 
@@ -70,31 +62,6 @@ std::optional<RecoveryStore> RecoveryCopies::signedInStore()
     const QString services = QUrl(Config::PRELOADERCONFIGURL).host();
     return RecoveryStore(
         RecoveryStore::folderOf(Paths::storageFolder(), services, UserConfig::userID, UserConfig::email), accountOf());
-}
-
-bool RecoveryCopies::inTool(Event& event) const
-{
-    const auto page = _mainApp.currentPage();
-    Ref<DisplayObject> inside = event.targetAs<DisplayObject>();
-    for (; inside && inside != page; inside = inside->parent()) {
-        if (inside.as<StageObjectTool>())
-            return page && page->contains(inside);
-    }
-    return false;
-}
-
-void RecoveryCopies::pressed(Event& event)
-{
-    _pressedInTool = inTool(event);
-}
-
-void RecoveryCopies::released(Event& event)
-{
-    // What happens in a tool does not pass through the history, so a press and release in one, or a key that it takes,
-    // count as a change. Strokes, texts and moves are in the history already.
-    const bool pressedThere = std::exchange(_pressedInTool, false);
-    if ((pressedThere || event.type == KeyboardEvent::KEY_UP) && inTool(event))
-        _mainApp.currentDocument()->noteChange();
 }
 
 RecoveryCopies::Kept& RecoveryCopies::keptOf(const Ref<Document>& document)
@@ -124,8 +91,12 @@ void RecoveryCopies::check()
     std::erase_if(_kept, closed);
 
     const std::int64_t now = Clock::millis();
+    const bool penDown = _mainApp.stage()->input().buttonDown();
     for (const auto& document : open) {
         Kept& kept = keptOf(document);
+        // A tool is asked for its state between strokes, not during one.
+        if (!penDown && !document->isLoading())
+            document->noteToolChanges();
         if (!document->hasUnsavedChanges()) {
             drop(kept);
             continue;
@@ -133,7 +104,7 @@ void RecoveryCopies::check()
         const bool due = kept.copied != document->changeCount() && !kept.collecting &&
                          double(now - kept.lastStarted) >= LEAST_GAP.count();
         // The pen goes first: a copy waits until it has been lifted, and its slices wait while the board moves.
-        if (due && !document->isLoading() && !_mainApp.stage()->input().buttonDown())
+        if (due && !document->isLoading() && !penDown)
             startCopy(kept);
     }
 }
@@ -250,6 +221,8 @@ void RecoveryCopies::keepAllNow()
         return;
     for (const auto& document : _mainApp.myDocumentManager->documents()) {
         Kept& kept = keptOf(document);
+        if (!document->isLoading())
+            document->noteToolChanges();
         // A lesson saved since its copy was written, a moment before the end, takes its copy with it.
         if (!document->hasUnsavedChanges()) {
             drop(kept);

@@ -62,10 +62,6 @@ private:
     void waitForWrites() const;
     /// Whether the board is busy: the pen is down, or the screen has changed a moment ago.
     bool busy();
-    /// Whether the event is for a tool on the current page.
-    bool inTool(Event& event) const;
-    void pressed(Event& event);
-    void released(Event& event);
     void offerNext();
     void restore(const RecoveryNote& note);
     void restored(const RecoveryNote& note, const Ref<Document>& document);
@@ -74,7 +70,6 @@ private:
 
     Vistrel& _mainApp;
     std::vector<Kept> _kept;
-    bool _pressedInTool = false;
     std::int64_t _paintCount = 0;
     std::int64_t _lastMotion = 0;
     std::optional<std::int64_t> _waitingSince;

@@ -11,6 +11,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
+#include "board/tools/StageObjectTool.h"
 #include "core/events/DocumentEvents.h"
 #include "platform/system/HostingPage.h"
 
@@ -61,6 +62,19 @@ bool Document::hasContent() const
 int Document::changeCount() const
 {
     return _undoQueue->changeCount() + _otherChanges;
+}
+
+void Document::noteToolChanges()
+{
+    if (!_pageManager)
+        return;
+    for (const auto& page : _pageManager->getPages()) {
+        for (const auto& object :
+             page->smartObjectsLayer()->listObjects({StageObjectTypes::EXTERNALAPPLICATION_OBJECT})) {
+            if (const auto tool = object.as<StageObjectTool>(); tool && tool->takeStateChange())
+                noteChange();
+        }
+    }
 }
 
 Ref<Sprite> Document::trashcanLayer() const

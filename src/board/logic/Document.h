@@ -41,6 +41,9 @@ public:
     /// Grows with every change: those of the history, and those made on a page outside it, such as in a tool.
     int changeCount() const;
     void noteChange() { ++_otherChanges; }
+    /// Counts a change for each tool whose state, which the lesson's file holds, is not what it was when last asked.
+    /// What happens in a tool does not pass through the history.
+    void noteToolChanges();
     /// What the document holds now, or held at that change count, is what was opened or stored.
     void markSaved(std::optional<int> at = {}) { _savedAt = at.value_or(changeCount()); }
     /// What it holds now is not stored anywhere, whatever its file says.

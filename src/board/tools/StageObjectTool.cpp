@@ -133,24 +133,38 @@ QRectF StageObjectTool::getBounds(const Ref<const DisplayObject>& space) const
     return corners.boundingRect();
 }
 
-QString StageObjectTool::stateToSave()
+QString StageObjectTool::stateToSave(bool quiet)
 {
     if (!toolIsReady() || !TabletToolLoader::has(_toolID))
         return _readState;
     try {
         return _tool->saveState();
     } catch (const std::exception&) {
-        Logger::logError(Logger::GETTOOLSAVESTATEERROR,
-                         QString("logged from catch while getting savestate xml toolID: %1").arg(_toolID),
-                         "StageObjectTool::getSaveXMLInternal");
+        // A tool that cannot tell its state is reported once when the lesson is written, not each time it is looked at.
+        if (!quiet)
+            Logger::logError(Logger::GETTOOLSAVESTATEERROR,
+                             QString("logged from catch while getting savestate xml toolID: %1").arg(_toolID),
+                             "StageObjectTool::getSaveXMLInternal");
         return _readState;
     }
 }
 
 void StageObjectTool::noteStartState()
 {
+    _seenState = stateToSave(true);
     if (!_saveStateEnabled)
-        _startState = stateToSave();
+        _startState = _seenState;
+}
+
+bool StageObjectTool::takeStateChange()
+{
+    if (!_seenState || !toolIsReady())
+        return false;
+    QString state = stateToSave(true);
+    if (state == *_seenState)
+        return false;
+    _seenState = std::move(state);
+    return true;
 }
 
 QString StageObjectTool::getSaveXMLInternal(int zOrder, int, bool)

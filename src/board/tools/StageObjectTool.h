@@ -32,13 +32,16 @@ public:
     /// In the transform mode a press selects the tool, and none of its controls may react.
     bool shieldsControls() const override;
 
+    /// Whether what the tool would save has changed since it was last asked, or since it was ready.
+    bool takeStateChange();
+
     /// The scale at which a new tool is placed.
     double scale = 1;
 
 private:
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
     bool toolIsReady() const { return _tool && _tool->ready(); }
-    QString stateToSave();
+    QString stateToSave(bool quiet = false);
     void noteStartState();
     void announce();
     void center();
@@ -53,6 +56,8 @@ private:
     /// Without saving of state, what the tool told once it was ready: a tool that the teacher changed since keeps
     /// its state all the same, so that a save loses none of her work.
     std::optional<QString> _startState;
+    /// What the tool told when it was last asked whether it had changed.
+    std::optional<QString> _seenState;
     Ref<ToolAppBase> _tool;
     Ref<Sprite> _thumbnail;
 };

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 
 using namespace vistrel;
 
@@ -223,32 +224,55 @@ TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
     EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
 }
 
-TEST_F(Recovery, BesideTheHistoryOnlyWhatIsDoneInAToolCountsAsAChange)
+TEST_F(Recovery, WhatTheLessonsFileHoldsCountsAsAChangeAndTheViewDoesNot)
 {
     awaitBoard();
     const auto command = make<CommandToolAdd>(*app, app->currentPage(), TIMER_TOOL, true, false);
     app->currentDocument()->undoQueue()->addCommand(command);
     const auto host = command->reference().as<StageObjectTool>();
     ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    pages()->newPage();
+    pages()->toFirstPage();
+    const auto looked = [&] {
+        advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+        return document()->hasUnsavedChanges();
+    };
+    looked();
     document()->markSaved();
 
-    // A press elsewhere whose release lands on the tool, as when a window closes under the pointer, and a click on the
-    // bare page change nothing.
+    // A press elsewhere whose release lands on the tool, as when a window closes under the pointer, a click on the
+    // bare page, a change of the view, which the history holds but the file does not, and going to another page.
     press({683, 755});
     release(centerOf(host));
     click({1250, 650});
-    // Nor does a change of the view, which the history holds but the file does not, nor going to another page.
     app->myZoomPan->zoomIn();
     app->myZoomPan->zoomToBounds("center", {.addToCommandQueue = true});
-    pages()->newPage();
-    pages()->toFirstPage();
-    document()->markSaved();
     pages()->nextPage();
     pages()->previousPage();
-    advance(2s);
-    EXPECT_FALSE(document()->hasUnsavedChanges());
-    click(centerOf(host));
-    EXPECT_TRUE(document()->hasUnsavedChanges());
+    EXPECT_FALSE(looked());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Xml twoMinutes =
+        Xml::parse(ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"version", 1}, {"timer", 2 * 60 + 7}}));
+    const std::vector<Case> cases = {
+        {"a tool's state, changed without a press on it", [&] { host->tool()->loadState(twoMinutes); }},
+        {"a page inserted before the last", [&] { pages()->newPage({.insertAtIndex = 1}); }},
+        {"a page inserted first", [&] { pages()->newPage({.insertAtIndex = 0}); }},
+        {"a page duplicated", [&] { pages()->duplicatePage(pages()->currentPage()); }},
+        {"a page moved", [&] { pages()->swapPage(pages()->getPage(0), pages()->getPage(1), false); }},
+        {"a page removed", [&] { pages()->clearAndRemovePage(0); }},
+    };
+    for (const auto& each : cases) {
+        document()->markSaved();
+        each.change();
+        EXPECT_TRUE(looked()) << each.what;
+    }
+    // Looked at again, a tool that has not changed since changes nothing.
+    document()->markSaved();
+    EXPECT_FALSE(looked());
 }
 
 TEST_F(Recovery, TheStoreListsOnlyWholeCopiesOfItsAccount)

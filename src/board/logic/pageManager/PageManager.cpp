@@ -78,6 +78,9 @@ Ref<Page> PageManager::newPage(const NewPage& options)
     if (renumber)
         _mainApp.myLinkManager->updatePageLinks(_pages);
 
+    // A page put in at a place is the teacher's; the pages of a file and a cleared document's first page are not.
+    if (options.insertAtIndex)
+        _document->noteChange();
     if (options.moveToNewPage)
         moveToPage(page);
     if (options.loader) {
@@ -160,6 +163,7 @@ void PageManager::swapPage(const Ref<Page>& pageToSwap, const Ref<Page>& targetP
     std::erase(_pages, page);
     _pages.insert(_pages.begin() + indexOf(target) + (above ? 0 : 1), page);
     _mainApp.myLinkManager->updatePageLinks(_pages);
+    _document->noteChange();
 }
 
 void PageManager::clearAndRemovePage(int index)
@@ -176,6 +180,7 @@ void PageManager::clearAndRemovePage(int index)
     page->destroy();
     std::erase(_pages, page);
     _mainApp.myLinkManager->updatePageLinks(_pages);
+    _document->noteChange();
 
     if (_pages.empty())
         newPage();

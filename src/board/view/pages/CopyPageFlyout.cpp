@@ -68,8 +68,10 @@ void CopyPageFlyout::copyTo(const Ref<Document>& document)
     } else {
         _mainApp.myDocumentManager->newDocument();
     }
-    if (const auto target = _mainApp.currentDocument(); target != source)
+    if (const auto target = _mainApp.currentDocument(); target != source) {
         target->loadSaveDocumentXML()->renderPageFromCopy(copy);
+        target->noteChange();
+    }
 }
 
 } // namespace vistrel
