@@ -307,8 +307,12 @@ void RecoveryCopies::tellUnreadable(const QString& id, const QString& title)
     const auto copies = signedInStore();
     if (!copies)
         return;
-    const QString aside = copies->setAside(id);
-    const QString text = lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed", title);
+    // A folder's name is long and has no spaces: it may break after each slash but the first, so that the notice
+    // shows it whole.
+    QString aside = TextField::escapeHtml(copies->setAside(id));
+    aside = aside.left(1) + aside.mid(1).replace('/', QStringLiteral("/\u200B"));
+    const QString text =
+        lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed", TextField::escapeHtml(title));
     _mainApp.notificationController->showError({.title = Config::text("recoveryTitle"),
                                                 .text = text + " " + Config::text("recoveryKeptIn").arg(aside),
                                                 .isGlobalNotification = true,

@@ -122,4 +122,36 @@ TEST_F(Notifications, ProgressIsShownInWholePercentsWithinItsBounds)
     EXPECT_FALSE(app->notificationCentre->visible());
 }
 
+TEST_F(Notifications, ALongTextWrapsAndItsPanelGrowsToShowItWhole)
+{
+    const QString folder = "/home/margaretha.vandenberghe-oosterhuis/.local/share/Zendrik/Vistrel/recovery/"
+                           "c8ae351d426799ffe69dc1e7/unreadable";
+    const QString longText = "A kept copy of a lesson cannot be read. It has been put aside in " + folder + ".";
+    raise("short", {.forceOpen = true});
+    const auto wrapped = raise("long", {.forceOpen = true});
+    wrapped->changeTo({.title = "long", .text = longText});
+    advance(1s);
+    saveScreenshot("notification-long-text");
+    const auto& items = app->notificationCentre->shownItems();
+    ASSERT_EQ(items.size(), 2U);
+    const auto& [first, second] = std::pair(items.at(0), items.at(1));
+    EXPECT_EQ(second->fullHeight(), Notification::HEIGHT) << "one line as before";
+    EXPECT_GT(first->fullHeight(), Notification::HEIGHT + 20) << "three lines";
+    const auto field = findByText(longText).as<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_GE(field->height(), field->textHeight());
+    EXPECT_LE(field->getBounds(first).bottom(), first->fullHeight());
+    EXPECT_GE(second->y(), first->y() + first->fullHeight());
+
+    // Taller together than the list, they scroll.
+    raise("more", {.forceOpen = true})->changeTo({.title = "more", .text = longText});
+    raise("again", {.forceOpen = true})->changeTo({.title = "again", .text = longText});
+    advance(1s);
+    EXPECT_EQ(items.at(0)->width(), 412);
+
+    wrapped->changeTo({.title = "long", .text = "Short again"});
+    advance(1s);
+    EXPECT_EQ(wrapped.as<Notification>()->fullHeight(), Notification::HEIGHT);
+}
+
 } // namespace vistrel

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double INITIAL_WIDTH = 538;
 constexpr double RIGHT_MARGIN = 42;
-constexpr double LINE_HEIGHT = 18;
+constexpr double LINE_HEIGHT = 18, BOTTOM_MARGIN = 8;
 constexpr Rgb STRONG_COLOR = 0x000000, FAINT_COLOR = 0x666666;
 constexpr Duration COLLAPSE_TIME = 0.5s;
 
@@ -51,7 +51,7 @@ Notification::Notification(const NotificationOptions& options, NotificationStyle
                    style == NotificationStyle::Error ? BaseStyles::notificationErrorIconColor : BaseStyles::colorBlue)},
       _onClose(options.onClose),
       _titleLine(addChild(make<TextField>({.height = LINE_HEIGHT}))),
-      _textLine(addChild(make<TextField>({.height = LINE_HEIGHT}))),
+      _textLine(addChild(make<TextField>({.height = LINE_HEIGHT, .multiline = true, .wordWrap = true}))),
       _closeButton(addChild(make<ZdButton>({.width = ZdButton::DEFAULT_HEIGHT,
                                             .icon = icons->getIcon(Icons::ICONCLOSE),
                                             .onClick = {this, &Notification::closedByUser}})))
@@ -84,6 +84,7 @@ void Notification::showContent()
     const bool complete = _content.style == NotificationStyle::Complete;
     showLine(_titleLine, _content.title, complete ? FAINT_COLOR : STRONG_COLOR);
     showLine(_textLine, _content.text, complete ? STRONG_COLOR : FAINT_COLOR);
+    fitHeight();
     _closeButton->setButtonEnabled(_content.closeEnabled);
 
     if (_content.style == NotificationStyle::Error && _content.icon.isEmpty()) {
@@ -98,15 +99,30 @@ void Notification::showContent()
     _icon->setAlpha(complete ? 0.5 : 1);
 }
 
+void Notification::fitHeight()
+{
+    const double lines =
+        _textLine->visible() ? std::max(LINE_HEIGHT, _textLine->textHeight() + 2 * TextField::GUTTER) : LINE_HEIGHT;
+    _textLine->setHeight(lines);
+    const double height = std::max(HEIGHT, std::ceil(_textLine->y() + lines + BOTTOM_MARGIN));
+    if (std::exchange(_height, height) == height || _width == 0)
+        return;
+    graphics().clear();
+    graphics().fillRect({0, 0, _width, _height}, 0xFFFFFF);
+    if (!_collapsing)
+        setShownHeight(_height);
+}
+
 void Notification::setWidth(double width)
 {
     if (_removed || std::exchange(_width, width) == width)
         return;
-    graphics().clear();
-    graphics().fillRect({0, 0, width, HEIGHT}, 0xFFFFFF);
     _titleLine->setWidth(width - TEXT_X - RIGHT_MARGIN);
     _textLine->setWidth(width - TEXT_X - RIGHT_MARGIN);
     _closeButton->setPosition(width - 37, 11);
+    graphics().clear();
+    _height = 0;
+    fitHeight();
     setShownHeight(_shownHeight);
 }
 
@@ -203,6 +219,7 @@ void NotificationProgress::setProgressVisible(bool visible)
         return;
     _bar->setVisible(visible);
     textLine()->setVisible(!visible);
+    fitHeight();
 }
 
 void NotificationProgress::changeTo(const NotificationChange& change)

@@ -10,9 +10,11 @@ class TextField;
 class ZdButton;
 class ZdProgressBarSimple;
 
-/// The panel of one notification: an icon, a title, a line of text and a close button.
+/// The panel of one notification: an icon, a title, a text and a close button. A text longer than a line wraps, and
+/// the panel grows to hold it.
 class Notification : public Sprite, public virtual INotification {
 public:
+    /// With a text of one line.
     static constexpr double HEIGHT = 50;
     using Report = Callback<void(const Ref<Notification>&)>;
 
@@ -25,7 +27,9 @@ public:
     /// The centre has listed it: the auto-hide that it was made with starts now.
     void placed();
     void setWidth(double width) override;
-    /// Less than HEIGHT while it collapses.
+    /// The height that its text needs, at least HEIGHT.
+    double fullHeight() const { return _height; }
+    /// Less than fullHeight() while it collapses.
     double shownHeight() const { return _shownHeight; }
 
     Ref<IDocument> document() const override { return _document; }
@@ -48,6 +52,8 @@ public:
 protected:
     static constexpr double TEXT_X = 40;
     Ref<TextField> textLine() const { return _textLine; }
+    /// Fits the panel to its text, after a change of the text, its width or whether it is shown.
+    void fitHeight();
 
 private:
     void showContent();
@@ -69,6 +75,7 @@ private:
     Ref<ZdButton> _closeButton;
     Ref<Sprite> _icon;
     double _width = 0;
+    double _height = HEIGHT;
     double _shownHeight = HEIGHT;
     bool _awaitsPlacement = true;
     bool _collapsing = false;

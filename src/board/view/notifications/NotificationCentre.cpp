@@ -155,7 +155,10 @@ void NotificationCentre::clearClosable()
 
 bool NotificationCentre::scrolls() const
 {
-    return _shown.size() > MAX_UNSCROLLED;
+    double height = 0;
+    for (const auto& notification : _shown)
+        height += notification->fullHeight() + ITEM_GAP;
+    return _shown.size() > MAX_UNSCROLLED || height - ITEM_GAP > LIST_SIZE.height();
 }
 
 void NotificationCentre::update()
