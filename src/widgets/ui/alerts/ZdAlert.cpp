@@ -19,6 +19,8 @@ constexpr double VEIL_ALPHA = 0.5;
 constexpr double MARGIN = 10;
 constexpr double GAP = 5;
 constexpr double GAP_ABOVE_BUTTONS = 15;
+/// A longer title, such as one that names a lesson, wraps rather than running off the screen.
+constexpr double MAX_TITLE_WIDTH = 760;
 
 /// In the order of showing. An alert that has gone down with its container is dropped.
 std::vector<Ref<AlertPair>>& openAlerts()
@@ -77,10 +79,19 @@ Ref<Sprite> createPrompt(AlertPair& alert)
     const auto icon = options.title.isEmpty() ? nullptr : options.titleIcon;
     Ref<TextField> title;
     if (!options.title.isEmpty()) {
-        title = prompt->addChild(make<TextField>({.text = options.title,
-                                                  .format = BaseStyles::uiTextFormat().with({.size = 16}),
-                                                  .autoSize = AutoSize::Left,
-                                                  .mouseEnabled = false}));
+        const TextFormat format = BaseStyles::uiTextFormat().with({.size = 16});
+        title = prompt->addChild(make<TextField>(
+            {.text = options.title, .format = format, .autoSize = AutoSize::Left, .mouseEnabled = false}));
+        if (title->width() > MAX_TITLE_WIDTH) {
+            prompt->removeChild(title);
+            title = prompt->addChild(make<TextField>({.text = options.title,
+                                                      .format = format.with({.align = TextAlign::Center}),
+                                                      .width = MAX_TITLE_WIDTH,
+                                                      .autoSize = AutoSize::Center,
+                                                      .multiline = true,
+                                                      .wordWrap = true,
+                                                      .mouseEnabled = false}));
+        }
     }
     const double descriptionWidth = options.description.isEmpty() ? 0 : options.descriptionWidth;
     const double width = std::max({title ? title->width() : 0, descriptionWidth, row->width()}) + 2 * MARGIN +

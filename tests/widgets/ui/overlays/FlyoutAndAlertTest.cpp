@@ -1,3 +1,4 @@
+#include "platform/text/TextField.h"
 #include "support/ControlsTest.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -163,6 +164,22 @@ TEST_F(AlertTest, ANoticeClosesItselfAndNoOtherAlert)
     EXPECT_EQ(shownTexts(), QStringList{"Question"});
     other->removeFromParent();
     EXPECT_FALSE(ZdAlert::alertVisible());
+}
+
+TEST_F(AlertTest, ALongTitleWrapsWithinTheScreen)
+{
+    const QString title = "Vistrel wurde geschlossen, bevor „Bruchrechnen für die vierte Klasse: Brüche vergleichen, "
+                          "kürzen und erweitern“ gespeichert wurde. Wiederherstellen?";
+    ZdAlert::scale = 1;
+    resize({1366, 768});
+    const auto alert = ZdAlert::show({.stage = stage, .title = title, .buttons = {{"Restore"}, {"Discard"}}});
+    const auto field = findByText(title).as<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_GT(field->textHeight(), 30) << "two lines";
+    const QRectF prompt = alert->prompt->getBounds(stage);
+    EXPECT_TRUE(QRectF(0, 0, 1366, 768).contains(prompt));
+    EXPECT_TRUE(prompt.contains(field->getBounds(stage)));
+    EXPECT_GT(findByText("Restore")->getBounds(stage).top(), field->getBounds(stage).top() + field->textHeight());
 }
 
 } // namespace
