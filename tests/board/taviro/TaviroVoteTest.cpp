@@ -10,6 +10,8 @@
 #include "board/view/taviro/TaviroMenuBar.h"
 #include "board/view/taviro/vote/TaviroVistrelVoteMasterUI.h"
 #include "board/view/taviro/vote/TaviroVistrelVoteMenu.h"
+#include "core/config/Config.h"
+#include "core/interfaces/lifecycle/IResettable.h"
 #include "platform/data/Json.h"
 #include "platform/data/Values.h"
 #include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
@@ -551,6 +553,31 @@ TEST_F(TaviroVoteTest, OpeningTheVoteAgainAfterItEndedShowsNoOldAnswers)
     advance(1s);
     EXPECT_EQ(window->resultsTitle(), "Results (00/02)");
     EXPECT_TRUE(window->results()->rows().empty());
+}
+
+TEST_F(TaviroVoteTest, LoggingOutTakesTheVoteAndItsAnswersOffTheBoard)
+{
+    pupil("Ann");
+    openWindow();
+    window->startVote(0);
+    answer("Ann", 0);
+    click(menu()->resultsButton());
+    advance(1s);
+    ASSERT_EQ(window->results()->rows().size(), 1u);
+    for (const auto& resettable : std::vector(Config::resetClassesOnLogout)) {
+        if (const Ref<IResettable> object = resettable)
+            object->reset();
+    }
+    advance(1s);
+    // The next teacher at the board sees nothing of this class.
+    EXPECT_FALSE(bar()->isOpen());
+    EXPECT_FALSE(window->windowOpen());
+    EXPECT_FALSE(vote->voting());
+    EXPECT_EQ(window->results()->answerCount(), 0);
+    EXPECT_TRUE(window->results()->rows().empty());
+    window->resetLanguage();
+    advance(1s);
+    EXPECT_FALSE(bar()->isOpen()) << "a new language opens no vote";
 }
 
 class TaviroVoteGermanTest : public TaviroVoteTest {

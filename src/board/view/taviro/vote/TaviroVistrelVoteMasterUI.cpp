@@ -23,6 +23,7 @@ TaviroVistrelVoteMasterUI::TaviroVistrelVoteMasterUI(const Ref<TaviroVistrelVote
 {
     setName("voteWindow");
     Config::containsLanguageClasses.emplace_back(this);
+    Config::resetClassesOnLogout.emplace_back(this);
     logic->onDataReceived = {this, &TaviroVistrelVoteMasterUI::dataReceived};
     logic->onClientCountUpdated = {this, &TaviroVistrelVoteMasterUI::clientCountUpdated};
     logic->onVotingChanged = {this, &TaviroVistrelVoteMasterUI::votingChanged};
@@ -172,6 +173,23 @@ void TaviroVistrelVoteMasterUI::closeAccepted()
     _logic->onStopVote();
     _results->setData({});
     _menu->close();
+}
+
+void TaviroVistrelVoteMasterUI::reset()
+{
+    const bool wasOpen = std::exchange(_open, false);
+    if (_logic->voting())
+        _logic->onStopVote();
+    _logic->clear();
+    _pupils = 0;
+    if (!_menu)
+        return;
+    _results->setData({});
+    _results->activateListeners(false);
+    _menu->close();
+    if (const Ref<ITaviroMenu> menu = bar(); menu && wasOpen)
+        menu->close(false);
+    writeTitle();
 }
 
 void TaviroVistrelVoteMasterUI::resetLanguage()

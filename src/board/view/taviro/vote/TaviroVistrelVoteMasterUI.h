@@ -2,6 +2,7 @@
 
 #include "board/taviro/_interfaces/ITaviroScreens.h"
 #include "core/interfaces/lifecycle/IContainsLanguage.h"
+#include "core/interfaces/lifecycle/IResettable.h"
 #include "platform/display/Sprite.h"
 #include "platform/time/Clock.h"
 #include "toolFramework/taviro/ITaviroMenuContent.h"
@@ -20,11 +21,13 @@ class Vistrel;
 class ZdLabelSizeColor;
 
 /// The teacher's vote window in the classroom bar: the vote's actions, then a title with the answers received out of
-/// the pupils there are, then the results as they come in. It ties the vote logic to the menu and the results.
+/// the pupils there are, then the results as they come in. It ties the vote logic to the menu and the results. At
+/// logout it closes and forgets the answers, so that the next user of the board sees nothing of this class.
 class TaviroVistrelVoteMasterUI final : public Sprite,
                                         public ITaviroMenuContent,
                                         public ITaviroVote,
-                                        public IContainsLanguage {
+                                        public IContainsLanguage,
+                                        public IResettable {
 public:
     static constexpr double COLLAPSED_HEIGHT = 108, GAP = 5;
     static constexpr Duration SAVED_NOTICE = 2s;
@@ -40,6 +43,7 @@ public:
     void stopVoting();
     void saveResults();
     void resetLanguage() override;
+    void reset() override;
     void activateListeners(bool) override {}
     /// The window lives for the whole run.
     void destroy() override {}
