@@ -13,6 +13,7 @@
 #include "widgets/keyboardInternational/ScreenKeyboard.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
+#include "widgets/ui/inputs/ZdInputFieldSelect.h"
 
 #include <limits>
 
@@ -380,8 +381,9 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
                 found.push_back({*area, !text->acceptsText(), inWindow});
             return;
         }
+        // A choice that opens its list takes presses as a button does, without showing a hand.
         const auto sprite = object.as<Sprite>();
-        if (sprite && sprite->buttonMode()) {
+        if (sprite && (sprite->buttonMode() || object.is<ZdInputFieldSelect>())) {
             if (const QRectF bounds = sprite->getBounds(_stage); !bounds.contains(fieldArea))
                 found.push_back({bounds, false, inWindow});
             return;

@@ -6,6 +6,7 @@
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/inputs/ZdInputFieldSelect.h"
 
 namespace vistrel {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
     show(make<ZdButton>({.width = 80}), {410, 150});
     EXPECT_EQ(iconAfterFocus(), QPointF(167, 165)) << "on its left, clear of the button";
 
-    show(make<ZdButton>({.width = 80}), {110, 150});
+    // A choice that opens its list, as the tools' age filter, is a control too.
+    show(make<ZdInputFieldSelect>({.text = "2 to 12", .width = 80, .onClick = {unowned, [] {}}}), {110, 150});
     EXPECT_EQ(iconAfterFocus(), QPointF(200, 120)) << "where each place covers something, above it as ever";
 }
 
