@@ -611,15 +611,22 @@ protected:
         }
     }
 
-    /// A tool's question that another tool covers, such as the quiz's before it leaves its results, is answered as a
-    /// teacher would: the board holds back its keys while a question is up, so the pointer is chosen from the menu,
-    /// and the tool over the question is moved aside.
+    /// A tool's question on the page, such as the quiz's before it leaves its results, is answered as a teacher
+    /// would: the board holds back its keys while a question is up, so the pointer is chosen from the menu, and a tool
+    /// that still covers the question is moved aside.
     void uncoverTheQuestion()
     {
         for (const QString way : {"Continue", "Cancel", "OK"}) {
             const auto button = findByText(way);
-            if (!button || inSight(button) || !app->mainSystemHolder->contains(button))
+            if (!button || !app->mainSystemHolder->contains(button))
                 continue;
+            if (inSight(button)) {
+                if (app->myToolManager->getActiveTool() != ToolManager::TOOLARROW) {
+                    app->myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
+                    rest();
+                }
+                return;
+            }
             const Ref<InteractiveObject> hit = HitTester::targetAt(*stage, centerOf(button));
             if (!hit)
                 continue;
@@ -834,8 +841,9 @@ TEST_P(CalmDownTest, AnswersAQuestionThatAnotherToolCovers)
     cover->setPosition(cover->position() + layer->globalToLocal(centerOf(question)) -
                        layer->globalToLocal(cover->getBounds(stage).center()));
     rest();
-    ASSERT_FALSE(inSight(findByText("Continue")));
-    ASSERT_FALSE(inSight(findByText("Cancel")));
+    // The question lies over the tool placed after its own, so the teacher sees why keys do nothing.
+    ASSERT_TRUE(inSight(findByText("Continue")));
+    ASSERT_TRUE(inSight(findByText("Cancel")));
 
     calmDown();
     markThePage();
