@@ -159,7 +159,10 @@ void MapController::mapUpdated()
     if (const int level = levelOf(_controller.zoomLevels(), _currentZoom); level != _currentZoomLevel) {
         _currentZoomLevel = level;
         fadeItems();
-        views->foldLegendas(level > 0);
+        // Zoomed in, names lie where the key stood: it folds to its title. Zooming out changes only the zoom, so a
+        // folded key stays folded until the teacher opens it.
+        if (level > 0)
+            views->foldLegendas(true);
     }
 }
 
