@@ -15,6 +15,8 @@
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
 
+#include <QJsonArray>
+
 namespace vistrel {
 namespace {
 
@@ -118,7 +120,7 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     advance(600ms);
     EXPECT_NEAR(zoomMap()->scale(), 2, 1e-9);
     EXPECT_EQ(map()->currentZoomLevel(), 1);
-    // Zoomed in, names lie where the key stood: it folds to its title, and opens again at the first level.
+    // Zoomed in, names lie where the key stood: it folds to its title.
     EXPECT_FALSE(views()->legendas().at(1)->open());
     saveScreenshot("topo-288-towns");
     click(findByName("category2"));
@@ -133,9 +135,24 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     advance(500ms);
     EXPECT_DOUBLE_EQ(zoomMap()->scale(), 1.2);
     EXPECT_DOUBLE_EQ(zoomMap()->offsetX(), -152);
-    EXPECT_TRUE(views()->legendas().at(2)->open());
-    EXPECT_TRUE(views()->legendas().at(1)->open());
+    // Back at the first level the keys stay folded, until the teacher opens them.
+    EXPECT_FALSE(views()->legendas().at(2)->open());
+    EXPECT_FALSE(views()->legendas().at(1)->open());
     saveScreenshot("topo-288-relief");
+}
+
+TEST_F(Topo, ZoomingOutTheNetherlandsLeavesItsFoldedKeyFolded)
+{
+    // The map opens at its second level, with its key folded; zooming out to the first changes only the zoom.
+    host = placeTool(401);
+    advance(800ms);
+    const auto key = views()->legendas().at(1);
+    ASSERT_TRUE(key->visible());
+    EXPECT_FALSE(key->open());
+    click(findByName("mcIconZoomOut"));
+    advance(700ms);
+    EXPECT_EQ(map()->currentZoomLevel(), 0);
+    EXPECT_FALSE(key->open());
 }
 
 TEST_F(Topo, AMapSavedWhileItsPlacesFadeInReopensWithThemShown)
@@ -362,10 +379,14 @@ TEST_F(Topo, APracticePausedBeforeItsFirstQuestionAsksItOnlyOnceItGoesOn)
     advance(2s);
     EXPECT_EQ(practice()->state(), TopoPracticeController::PAUSED);
     EXPECT_TRUE(views()->practiceCurrentItemView()->text().isEmpty());
+    // Before its first question the score shows how many there are; from then on which one is asked.
+    EXPECT_EQ(views()->practiceScoreView()->exerciseText(), "7");
     click(findByText("Cancel"));
     EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
     EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
     EXPECT_EQ(practice()->itemsTodo().size(), 7U);
+    EXPECT_EQ(views()->practiceScoreView()->exerciseText(), "1 / 7");
+    EXPECT_TRUE(shownTexts().contains("1 / 7"));
 
     // Saved before its first question, it reopens asking it.
     host->destroy();
@@ -378,6 +399,22 @@ TEST_F(Topo, APracticePausedBeforeItsFirstQuestionAsksItOnlyOnceItGoesOn)
     host = reopen(host);
     EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
     EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
+}
+
+TEST_F(Topo, APracticeOfNoPlacesShowsItsTotalOfNone)
+{
+    // A practice restored paused with nothing chosen: its score shows the total, none, not a question "0 / 0".
+    host = onceReady(readTool(401, QJsonObject{{"viewMode", 2},
+                                               {"practiceData", QJsonObject{{"state", 2},
+                                                                            {"countGood", 0},
+                                                                            {"countWrong", 0},
+                                                                            {"usedCategories", QJsonArray()},
+                                                                            {"mapItemsTodo", QJsonArray()},
+                                                                            {"selectedMapItems", QJsonArray()}}}}));
+    advance(800ms);
+    EXPECT_EQ(views()->currentView(), TopoViewController::MAPPRACTICEVIEW);
+    EXPECT_EQ(views()->practiceScoreView()->exerciseText(), "0");
+    EXPECT_FALSE(shownTexts().contains("0 / 0"));
 }
 
 TEST_F(Topo, TwoAskedPlacesOfOneNameShowTheirIcon)

@@ -100,6 +100,7 @@ void TopoPracticeController::setupPractice(const std::vector<int>& useCategories
     _todo = itemsOf(useCategories);
     _selected = _todo;
     const auto views = _controller.topoViewController();
+    views->practiceScoreView()->setCurrentCount({});
     views->practiceScoreView()->setTodoCount(QString::number(_todo.size()));
     map->toggleNames(false);
 
@@ -355,6 +356,7 @@ void TopoPracticeController::loadState(const QJsonObject& data)
     // A restored practice tells places of one name apart as the one that was set up did.
     markDoubleNames(_selected);
     const auto score = _controller.topoViewController()->practiceScoreView();
+    score->setCurrentCount({});
     score->setTodoCount(QString::number(_selected.size()));
     score->setGoodCount(QString::number(_countGood));
     score->setWrongCount(QString::number(_countWrong));

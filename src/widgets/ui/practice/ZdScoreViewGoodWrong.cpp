@@ -141,11 +141,17 @@ void ZdScoreViewGoodWrong::showCount(const Row& row, int count, bool animate)
         Tween::from(row.holder, POP_TIME, {.scale = POP_SCALE, .ease = Ease::backOut});
 }
 
+QString ZdScoreViewGoodWrong::exerciseText() const
+{
+    // Before its first exercise, or with none, a practice shows how many it has.
+    return _current.isEmpty() ? _todo : _current + " / " + _todo;
+}
+
 void ZdScoreViewGoodWrong::showExercise()
 {
     if (!_exercise)
         return;
-    _exercise->setText(_current + " / " + _todo);
+    _exercise->setText(exerciseText());
     fitLabel(*_exercise, EXERCISE_SIZE, _width - 2 * EDGE);
     _exercise->setPosition(std::floor((_width - _exercise->width()) / 2),
                            std::floor((TOP_BAND - _exercise->height()) / 2) + 1);

@@ -24,7 +24,7 @@ public:
 
     /// The number of exercises, as the tool writes it.
     void setTodoCount(const QString& text);
-    /// The number of the exercise at hand.
+    /// The number of the exercise at hand; empty before the first, when only the number of exercises shows.
     void setCurrentCount(const QString& text);
     /// Counts restored from a saved practice; text that is no number counts as 0.
     void setGoodCount(const QString& text);
@@ -32,6 +32,8 @@ public:
     /// One more right answer; `animate` makes its count pop.
     void increaseGoodCount(bool animate = true);
     void increaseWrongCount(bool animate = true);
+    /// What the top line shows: the exercise at hand of how many there are.
+    QString exerciseText() const;
     int goodCount() const { return _good; }
     int wrongCount() const { return _wrong; }
     /// Both counts back to 0; the exercise numbers stay for the tool to set.
