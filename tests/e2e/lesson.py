@@ -149,6 +149,7 @@ class Lesson:
     SEND_SCREEN_CLOSE, SEND_SCREEN_CONTINUE = (1337, 61), (598, 423)
     SEND_SCREEN_BACK, SEND_SCREEN_SAVE, SEND_SCREEN_LIVE = (1225, 116), (1225, 203), (1225, 283)
     SEND_SCREEN_FIRST_PUPIL = (1208, 371)
+    SEND_SCREEN_SAVED_NOTICE = (533, 372, 833, 396)  # the words of the notice that the screens are saved, centred
     SEND_SCREEN_RESULTS_BUTTON = (480, 90)  # the button of the screens kept on the page, at the top of its box
     SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 1075, 610), (10, 630, 1075, 755)
     SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (330, 567), 1345, (553, 423)  # beside the labels
@@ -542,11 +543,11 @@ class Lesson:
     def save_screens_to_page(self):
         """Keeps the pupils' screens on the page, as a button of their own."""
         self.click(*self.SEND_SCREEN_SAVE)
-        # A notice over everything says so, and a press while it shows only closes it.
-        self.wait("the notice that the screens are on the page",
-                  lambda shot: not near(shot.pixel(self.BAR_BUTTONS_SEEN, self.SEND_SCREEN_LIVE[1]), BLUE))
+        # A notice in the middle says so for a moment, and the bar beside it stays at hand.
+        notice = lambda shot: shot.near(self.SEND_SCREEN_SAVED_NOTICE, BLUE) > 100
+        self.wait("the notice that the screens are on the page", notice)
         self.screen.save(self.shots / f"{self.VARIANT}-send-screen-saved.png")
-        self.bar_button("the notice gone", self.SEND_SCREEN_LIVE[1])
+        self.wait("the notice to go", lambda shot: not notice(shot))
         self.settle()
 
     def close_send_screen(self, pupils):
@@ -940,6 +941,7 @@ class TabletLesson(Lesson):
     SEND_SCREEN_CLOSE, SEND_SCREEN_CONTINUE = (1251, 28), (555, 439)
     SEND_SCREEN_BACK, SEND_SCREEN_SAVE, SEND_SCREEN_LIVE = (1139, 116), (1139, 203), (1139, 283)
     SEND_SCREEN_FIRST_PUPIL = (1122, 371)
+    SEND_SCREEN_SAVED_NOTICE = (490, 388, 790, 412)
     SEND_SCREEN_RESULTS_BUTTON = (430, 95)
     SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 990, 640), (10, 665, 990, 785)
     SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (328, 589), 1259, (510, 439)
