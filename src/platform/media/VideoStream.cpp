@@ -26,11 +26,13 @@ struct VideoStream::Player {
 VideoStream::VideoStream() = default;
 VideoStream::~VideoStream() = default;
 
-void VideoStream::play(const QString& address)
+void VideoStream::play(const QString& address, Delivery delivery)
 {
     destroy();
     const QUrl url(address);
-    if (url.scheme() != "http" && url.scheme() != "https")
+    const bool allowed =
+        delivery == Delivery::Streaming ? url.scheme() == "rtmp" : url.scheme() == "http" || url.scheme() == "https";
+    if (!allowed)
         return dispatchLater(IO_ERROR);
 
     _player = std::make_unique<Player>();

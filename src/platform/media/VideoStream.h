@@ -21,11 +21,15 @@ public:
     /// Enough has come in again to play on.
     static constexpr EventType<Event> BUFFER_FULL{"bufferFull"};
 
+    /// How the film comes: a file fetched by http or https, or a stream that a streaming server sends by rtmp, often
+    /// live and of no known length.
+    enum class Delivery { Download, Streaming };
+
     VideoStream();
     ~VideoStream() override;
 
-    /// Starts an http or https address from its beginning.
-    void play(const QString& address);
+    /// Starts the address from its beginning; an address of another kind than the delivery fails.
+    void play(const QString& address, Delivery delivery = Delivery::Download);
     void pause();
     /// After the end it starts over.
     void resume();

@@ -2,6 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include "core/interfaces/notifications/INotificationController.h"
 #include "platform/library/MovieClip.h"
@@ -24,6 +30,79 @@ struct Notices final : INotificationController {
     void clearAllFromDocument(const Ref<IDocument>&) override {}
 
     QStringList errors;
+};
+
+/// A free port on loopback, for a server that the test starts next.
+quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+}
+
+/// A streaming server of its own on loopback (nginx with its rtmp module) and a live picture of a moving ball sent
+/// to it as the stream "live/ball" for a few seconds.
+class RtmpServer {
+public:
+    RtmpServer()
+    {
+        const QString module = "/usr/share/nginx/modules/ngx_rtmp_module.so";
+        if (!QFile::exists(module) || !_folder.isValid() || _port == 0)
+            return;
+        QFile config(_folder.filePath("nginx.conf"));
+        if (!config.open(QIODevice::WriteOnly))
+            return;
+        config.write(QString("load_module %1;\n"
+                             "daemon off;\nmaster_process off;\npid %2/nginx.pid;\nerror_log stderr;\n"
+                             "events {}\n"
+                             "rtmp { server { listen 127.0.0.1:%3; application live { live on; } } }\n")
+                         .arg(module, _folder.path())
+                         .arg(_port)
+                         .toUtf8());
+        config.close();
+        _server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        _server.start("nginx", {"-p", _folder.path(), "-e", "stderr", "-c", config.fileName()});
+        if (!_server.waitForStarted())
+            return;
+        for (QDeadlineTimer limit(5000); !limit.hasExpired() && _server.state() != QProcess::NotRunning;) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, _port);
+            if (probe.waitForConnected(200)) {
+                _listening = true;
+                break;
+            }
+            QThread::msleep(50);
+        }
+    }
+    ~RtmpServer()
+    {
+        for (QProcess* process : {&_sender, &_server}) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    bool listening() const { return _listening; }
+    QString address() const { return QString("rtmp://127.0.0.1:%1/live").arg(_port); }
+    /// Five seconds of a ball that moves with every picture, in real time.
+    void send()
+    {
+        _sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // With sound, as streams have it: one without is shown here only once it has ended.
+        _sender.start("gst-launch-1.0",
+                      QString("-q flvmux name=mux streamable=true ! rtmp2sink location=%1/ball "
+                              "videotestsrc is-live=true pattern=ball num-buffers=50 ! "
+                              "video/x-raw,width=160,height=90,framerate=10/1 ! avenc_flv ! queue ! mux. "
+                              "audiotestsrc is-live=true wave=silence samplesperbuffer=4410 num-buffers=50 ! "
+                              "audioconvert ! avenc_aac ! aacparse ! queue ! mux.")
+                          .arg(address())
+                          .split(' '));
+    }
+
+private:
+    QTemporaryDir _folder;
+    quint16 _port = freePort();
+    QProcess _server, _sender;
+    bool _listening = false;
 };
 
 class VideoPlayerBaseTest : public MediaFixture {
@@ -212,6 +291,72 @@ TEST_F(VideoPlayerBaseTest, AFilmThatCannotBePlayedIsToldAndTheVeilGoes)
     EXPECT_FALSE(part("empty")->visible());
     EXPECT_TRUE(player->streamClosed());
     EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    EXPECT_EQ(finished, 0);
+    EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
+}
+
+TEST_F(VideoPlayerBaseTest, AStreamFromAStreamingServerWaitsAtItsStartAndPlaysLive)
+{
+    RtmpServer rtmp;
+    if (!rtmp.listening())
+        GTEST_SKIP() << "no local streaming server: nginx with its rtmp module is not installed or did not start";
+    rtmp.send();
+    showPlayer();
+    player->playMovie("ball", VideoPlayerMP4Base::Type::Rtmp, true, rtmp.address());
+    EXPECT_TRUE(part("empty")->visible()) << "connecting";
+    EXPECT_TRUE(part("bigPlayButton")->visible()) << "a stream is not played at once";
+    EXPECT_EQ(part("playPause")->currentFrame(), 20);
+
+    ASSERT_TRUE(playUntil([&] { return !player->stream()->picture().isNull() && !part("empty")->visible(); }));
+    EXPECT_TRUE(player->stream()->paused());
+    EXPECT_FALSE(player->duration()) << "a live stream has no length";
+    moveTo(middle("thebar"));
+    advanceFrames();
+    EXPECT_EQ(part("tc")->find<TextField>("code")->text(), "-");
+    EXPECT_EQ(part("progress")->scaleX(), 0);
+
+    moveTo(middle("playPause"));
+    press(middle("playPause"));
+    release(middle("playPause"));
+    EXPECT_FALSE(player->stream()->paused());
+    const QImage first = player->stream()->picture();
+    ASSERT_TRUE(playUntil([&] { return player->stream()->picture() != first; })) << "the ball moves";
+    advanceFrames();
+    saveScreenshot("video-player-rtmp");
+    EXPECT_THAT(notices->errors, testing::IsEmpty());
+
+    // The stream ends with the sender's last picture.
+    ASSERT_TRUE(playUntil([&] { return finished == 1; }));
+    EXPECT_TRUE(player->streamClosed());
+}
+
+TEST_F(VideoPlayerBaseTest, OnlyAStreamingServerPlaysByRtmpAndOneThatFailsIsTold)
+{
+    // This server hangs up on every connection, so that a stream that reaches it fails at once.
+    server.hangUp = true;
+    const QString here = QString("rtmp://127.0.0.1:%1/live").arg(QUrl(server.address()).port());
+    const QString nobody = QString("rtmp://127.0.0.1:%1/live").arg(freePort());
+    using enum VideoPlayerMP4Base::Type;
+    const std::vector<std::tuple<QString, VideoPlayerMP4Base::Type, QString, bool>> cases{
+        {"ball", Rtmp, here, true},
+        {"ball", Rtmp, nobody, false},
+        // Not a streaming server's stream: never sent to the address.
+        {here + "/ball", Mp4, {}, false},
+        {here + "/ball", Rtmp, {}, false},
+        {"ball", Rtmp, server.address("/live"), false},
+    };
+    showPlayer();
+    for (const auto& [name, type, connectURL, connects] : cases) {
+        notices->errors.clear();
+        const int connections = server.connections;
+        player->playMovie(name, type, false, connectURL);
+        ASSERT_TRUE(playUntil([&] { return !notices->errors.isEmpty(); }))
+            << (name + " on " + connectURL).toStdString();
+        EXPECT_EQ(server.connections > connections, connects) << (name + " on " + connectURL).toStdString();
+        EXPECT_FALSE(part("empty")->visible());
+        EXPECT_TRUE(player->streamClosed());
+        EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    }
     EXPECT_EQ(finished, 0);
     EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
 }

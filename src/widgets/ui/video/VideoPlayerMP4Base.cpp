@@ -153,13 +153,20 @@ void VideoPlayerMP4Base::playMovie(const QString& name, Type type, bool directPl
         _fading = false;
         _bar->setVisible(false);
     }
-    // This stream plays http and https; a streaming server's name on its address fails there, and is reported.
+    // Only a streaming server's own address plays by rtmp; every other name is a file fetched by http or https.
     _address = connectURL.isEmpty() ? name : connectURL + "/" + name;
+    _delivery = type == Type::Rtmp && !connectURL.isEmpty() ? VideoStream::Delivery::Streaming
+                                                            : VideoStream::Delivery::Download;
+    playAgain();
+    if (directPlay && type != Type::Rtmp)
+        _stream->resume();
+}
+
+void VideoPlayerMP4Base::playAgain()
+{
     if (_closed)
         openStream();
     startStream();
-    if (directPlay && type != Type::Rtmp)
-        _stream->resume();
 }
 
 void VideoPlayerMP4Base::openStream()
@@ -172,7 +179,7 @@ void VideoPlayerMP4Base::startStream()
 {
     _closed = false;
     _duration.reset();
-    _stream->play(_address);
+    _stream->play(_address, _delivery);
     _stream->seek(0);
     _stream->pause();
 }
@@ -276,7 +283,7 @@ void VideoPlayerMP4Base::playPausePressed(MouseEvent& event)
     } else if (shown == PAUSED_OVER || shown == PAUSED) {
         _playPause->gotoAndStop(PLAYING_OVER);
         if (_closed)
-            playMovie(_address);
+            playAgain();
         _stream->resume();
     }
 }
@@ -303,7 +310,7 @@ void VideoPlayerMP4Base::rewindPressed(MouseEvent& event)
         return;
     }
     restartCountdown();
-    playMovie(_address);
+    playAgain();
     pauseMovie();
     _playPause->gotoAndStop(PAUSED);
 }

@@ -2,6 +2,7 @@
 
 #include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "platform/display/Sprite.h"
+#include "platform/media/VideoStream.h"
 
 namespace vistrel {
 
@@ -11,7 +12,6 @@ class MovieClip;
 class Timer;
 class TimerEvent;
 class Video;
-class VideoStream;
 class ZdLabelSizeColor;
 
 /// Plays one film in a player clip and drives the clip's parts: the control bar `controllBar` with the time bubble
@@ -49,8 +49,9 @@ public:
 
     /// Centred in the control bar, 5 px above its lower edge.
     void setTitle(const QString& text);
-    /// A name is an http or https address, or with a server address the stream's name on it. With directPlay the film
-    /// plays at once and the bar hides.
+    /// A name is an http or https address, or with a server address the stream's name on it: an rtmp stream, such as
+    /// "live" on "rtmp://host/app", waits paused at its start like a film. With directPlay a film (not a stream) plays
+    /// at once and the bar hides.
     void playMovie(const QString& name, Type type = Type::Mp4, bool directPlay = false, const QString& connectURL = {});
     void pauseMovie();
     void stopCurrentStream();
@@ -65,6 +66,8 @@ public:
     void destroy() override;
 
 private:
+    /// The remembered film or stream, reopened if it was closed, waiting at its start.
+    void playAgain();
     void openStream();
     void startStream();
     void metaData();
@@ -101,6 +104,7 @@ private:
     QRectF _barArea;
     double _trackWidth = 0;
     QString _address;
+    VideoStream::Delivery _delivery = VideoStream::Delivery::Download;
     std::optional<double> _duration;
     bool _closed = true;
     bool _fading = false;
