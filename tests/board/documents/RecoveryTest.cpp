@@ -5,9 +5,11 @@
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
+#include "board/view/pages/CopyPageFlyout.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
 #include "widgets/ui/alerts/ZdAlert.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <QDir>
 #include <QFile>
@@ -273,6 +275,21 @@ TEST_F(Recovery, WhatTheLessonsFileHoldsCountsAsAChangeAndTheViewDoesNot)
     // Looked at again, a tool that has not changed since changes nothing.
     document()->markSaved();
     EXPECT_FALSE(looked());
+
+    // A page copied into another tab changes that lesson.
+    const auto first = document();
+    app->myDocumentManager->newDocument();
+    const auto second = document();
+    second->markSaved();
+    app->myDocumentManager->makeActiveDocument(first);
+    const auto copyTo = make<CopyPageFlyout>(*app);
+    app->stage()->addChild(copyTo->flyoutWindow());
+    copyTo->toggle();
+    advance(1s);
+    click(findByText(QString("2. ") + Document::DEFAULT_TITLE));
+    ASSERT_EQ(document(), second);
+    EXPECT_EQ(pages()->pageCount(), 2);
+    EXPECT_TRUE(second->hasUnsavedChanges());
 }
 
 TEST_F(Recovery, TheStoreListsOnlyWholeCopiesOfItsAccount)
