@@ -56,10 +56,11 @@ void WidgetInfoScreen::addExample(const QJsonObject& entry, const Options& optio
                               address("thumb", options.largeThumbnails ? "THUMBNAILHDJPGEND" : "THUMBNAILSDJPGEND"),
                           .id = toText(entry["id"]),
                           .data = entry};
-    const auto tile =
-        make<ZdMediaGridTile>({.title = toText(entry["title"]),
-                               .imageUrl = example.thumbnail,
-                               .onTileClick = {this, [callback = options.callback, example] { callback(example); }}});
+    const auto tile = make<ZdMediaGridTile>(
+        {.title = toText(entry["title"]),
+         .imageUrl = example.thumbnail,
+         .onTileClick = {this, [callback = options.callback, example] { callback(example); }},
+         .onLoadError = {this, [this, index = _examples->numChildren()] { _failedExamples.push_back(index); }}});
     tile->setX(_examples->numChildren() * (ZdMediaGridTile::DEFAULT_WIDTH + GAP));
     _examples->addChild(tile);
 }
@@ -105,6 +106,18 @@ void WidgetInfoScreen::updateSize(QSizeF size)
     _aboutText->setHeight(_aboutText->textHeight() + 4 * GAP);
     _aboutScroll->updateDimensions({0, 0, size.width() - ABOUT_NARROWING, size.height() - _about->y() - 8});
     _aboutScroll->update();
+}
+
+void WidgetInfoScreen::activateListeners(bool state)
+{
+    showAbout(false);
+    if (!state)
+        return;
+    const auto examples = _examples->children();
+    for (const int index : std::exchange(_failedExamples, {})) {
+        if (index < int(examples.size()))
+            examples[index].as<ZdMediaGridTile>()->load();
+    }
 }
 
 void WidgetInfoScreen::showAbout(bool shown)

@@ -42,8 +42,8 @@ public:
     explicit WidgetInfoScreen(const Options& options);
 
     void updateSize(QSizeF size);
-    /// Returns to the examples, whatever the state.
-    void activateListeners(bool state) override { showAbout(false); }
+    /// Returns to the examples, whatever the state. Switched on, it asks again for example pictures that did not come.
+    void activateListeners(bool state) override;
     void destroy() override;
 
 private:
@@ -58,6 +58,8 @@ private:
     Ref<Sprite> _about = addChild(make<Sprite>());
     Ref<ZdThrowScroll> _aboutScroll;
     Ref<TextField> _aboutText;
+    /// Positions among the examples of those whose picture failed to load.
+    std::vector<int> _failedExamples;
 };
 
 } // namespace vistrel

@@ -20,7 +20,9 @@
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -67,6 +69,15 @@ protected:
         awaitReplies();
         click(tiles().at(0));
         awaitReplies();
+    }
+    static QByteArray picture()
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        image.save(&buffer, "PNG");
+        return png;
     }
     bool windowIsOpen() const { return bool(find<ZdSlideMenu>()); }
     std::vector<Ref<StageObject>> objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
@@ -331,6 +342,80 @@ TEST_F(MediaWindowsTest, ThumbnailsLoadFiveAtATimeAlsoAfterTheWindowIsOpenedAgai
     EXPECT_EQ(thumbnails(), 5) << "five still load";
 }
 
+/// A thumbnail that fails, say while the network is busy, is asked for again when the window opens again, also when
+/// the window was closed while it loaded; one that came is not. The same holds for the video search's examples.
+TEST_F(MediaWindowsTest, AThumbnailThatFailedIsAskedForAgainWhenTheWindowOpensAgain)
+{
+    const QByteArray png = picture();
+    std::map<QString, int> asked;
+    TestServer server;
+    server.answer = [&](const TestServer::Request& sent) -> TestServer::Reply {
+        if (sent.target.startsWith("/menu"))
+            return {R"({"success":true,"result":[{"id":1,"title":"One"}]})"};
+        if (sent.target.startsWith("/thumb"))
+            // The first two fail once.
+            return ++asked[sent.target] > 1 || sent.target.endsWith('2') ? TestServer::Reply{png}
+                   : sent.target.endsWith('0')                           ? TestServer::Reply{.status = 404}
+                                                                         : TestServer::Reply{.status = 503};
+        QJsonArray items;
+        for (int index = 0; index < 3; ++index) {
+            const QString thumbnail = server.address("/thumb/" + QString::number(index));
+            items.append(QJsonObject{{"id", index},
+                                     {"title", QString::number(index)},
+                                     {"thumb_small", thumbnail},
+                                     {"thumb_large", thumbnail}});
+        }
+        return {QJsonDocument(QJsonObject{{"success", true}, {"result", items}}).toJson()};
+    };
+    Config::Data["MENUS"] = QJsonObject{{"ILLUSTRATIONS", server.address("/menu")}};
+    Config::Data["LISTS"] = QJsonObject{{"ILLUSTRATIONS", server.address("/list?id=")}};
+    app->menubar->reloadMainMenuBar();
+    app->menubar->openIllustrationsFlyOut();
+    ASSERT_TRUE(waitFor([&] { return asked.size() == 3; }));
+    // Closed while the thumbnails are on their way.
+    click(QPointF(1300, 60));
+    ASSERT_FALSE(windowIsOpen());
+    awaitReplies();
+    advance(1s);
+    EXPECT_EQ(asked, (std::map<QString, int>{{"/thumb/0", 1}, {"/thumb/1", 1}, {"/thumb/2", 1}}));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        app->menubar->openIllustrationsFlyOut();
+        ASSERT_TRUE(windowIsOpen());
+        awaitReplies();
+        advance(1s);
+        awaitReplies();
+        EXPECT_EQ(asked, (std::map<QString, int>{{"/thumb/0", 2}, {"/thumb/1", 2}, {"/thumb/2", 1}})) << opening;
+        click(QPointF(1300, 60));
+        ASSERT_FALSE(windowIsOpen());
+    }
+
+    // The pictures of the video search's examples likewise.
+    asked.clear();
+    QJsonArray examples;
+    for (int index = 0; index < 3; ++index)
+        examples.append(QJsonObject{{"thumb", server.address("/thumb/" + QString::number(index))},
+                                    {"url", "v/" + QString::number(index)},
+                                    {"id", QString::number(index)},
+                                    {"title", QString::number(index)}});
+    Config::Data["VIDEO"] = QJsonObject{{"VIDEOS", examples}};
+    app->menubar->reloadMainMenuBar();
+    app->menubar->openVideoFlyOut();
+    ASSERT_TRUE(waitFor([&] { return asked.size() == 3; }));
+    awaitReplies();
+    for (int opening = 0; opening < 2; ++opening) {
+        click(QPointF(1300, 60));
+        ASSERT_FALSE(windowIsOpen());
+        app->menubar->openVideoFlyOut();
+        ASSERT_TRUE(windowIsOpen());
+        awaitReplies();
+        advance(1s);
+        awaitReplies();
+        EXPECT_EQ(asked, (std::map<QString, int>{{"/thumb/0", 2}, {"/thumb/1", 2}, {"/thumb/2", 1}})) << opening;
+    }
+    look("video-examples-again");
+}
+
 /// The close button keeps the thumbnails for ten seconds and has the shown list asked for anew when it is chosen again;
 /// a press beside the window only closes it.
 TEST_F(MediaWindowsTest, AClosedWindowKeepsItsThumbnailsAndTheCloseButtonHasTheListAskedForAnew)
@@ -340,7 +425,7 @@ TEST_F(MediaWindowsTest, AClosedWindowKeepsItsThumbnailsAndTheCloseButtonHasTheL
         if (sent.target.startsWith("/menu"))
             return {R"({"success":true,"result":[{"id":1,"title":"One","children":[{"id":2,"title":"Two"}]}]})"};
         if (!sent.target.startsWith("/list"))
-            return {.status = 404};
+            return {picture()};
         QJsonArray items;
         for (int index = 0; index < 3; ++index) {
             const QString thumbnail = server.address("/thumb/" + sent.target.split('=').last() + "/" +

@@ -125,7 +125,7 @@ void MediaBrowserWindowBaseExtended::openWindow(const Ref<SelectMediaModel>& mod
     MediaBrowserWindowBase::openWindow(model);
     EventLoop::cancel({this, &MediaBrowserWindowBaseExtended::releaseThumbnails});
     showRandomCategoryOnce();
-    _thumbsDestroyed ? queueThumbnails() : loadImages();
+    _thumbsDestroyed ? queueThumbnails() : queueFailedThumbnails();
 }
 
 void MediaBrowserWindowBaseExtended::showRandomCategoryOnce()
@@ -169,6 +169,7 @@ void MediaBrowserWindowBaseExtended::onSlideMenuCategoryChange(const Ref<Categor
     ++_latestRequest;
     _currentContentUrl.clear();
     _tilesToLoad.clear();
+    _failedThumbnails.clear();
     _grid->clear();
 }
 
@@ -194,6 +195,7 @@ void MediaBrowserWindowBaseExtended::requestList()
     if (std::exchange(_currentContentUrl, address) == address)
         return;
     _tilesToLoad.clear();
+    _failedThumbnails.clear();
     _grid->clear();
     const int request = ++_latestRequest;
     // Choosing the same category again then tries anew. A list that cannot be read is no empty one: the user is told.
@@ -225,6 +227,10 @@ void MediaBrowserWindowBaseExtended::showList(const QJsonArray& items)
         return _grid->showNoResults(18, BaseStyles::colorBlue_50);
     std::vector<Ref<DisplayObject>> tiles;
     for (const QJsonValue entry : items) {
+        const auto failed = [this, index = tiles.size()] {
+            _failedThumbnails.push_back(index);
+            thumbnailLoaded();
+        };
         const auto choose = [this, item = entry.toObject()] {
             itemClicked(item);
             closeAfterChoice();
@@ -237,7 +243,7 @@ void MediaBrowserWindowBaseExtended::showList(const QJsonArray& items)
                                   .onTileClick = {this, choose},
                                   .autoLoad = false,
                                   .onLoadComplete = loadNext,
-                                  .onLoadError = loadNext};
+                                  .onLoadError = {this, failed}};
         if (auto tile = makeTile(entry.toObject(), options))
             tiles.push_back(std::move(tile));
     }
@@ -257,8 +263,20 @@ void MediaBrowserWindowBaseExtended::queueThumbnails()
     // Tiles of an earlier list, or thumbnails that never came, report no more.
     _thumbnailsLoading = 0;
     _tilesToLoad.clear();
+    _failedThumbnails.clear();
     for (const auto& tile : _grid->tiles())
         _tilesToLoad.push_back(tile.as<IMediaGridTile>());
+    loadImages();
+}
+
+void MediaBrowserWindowBaseExtended::queueFailedThumbnails()
+{
+    // A thumbnail that did not come, say while the network was busy, is asked for once more each time the window opens.
+    const auto tiles = _grid->tiles();
+    for (const std::size_t index : std::exchange(_failedThumbnails, {})) {
+        if (index < tiles.size())
+            _tilesToLoad.push_back(tiles[index].as<IMediaGridTile>());
+    }
     loadImages();
 }
 
@@ -301,6 +319,7 @@ void MediaBrowserWindowBaseExtended::destroy()
     EventLoop::cancelAll(this);
     ++_latestRequest;
     _tilesToLoad.clear();
+    _failedThumbnails.clear();
     destroyAndReset(_grid);
 }
 

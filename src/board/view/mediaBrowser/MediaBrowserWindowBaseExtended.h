@@ -14,7 +14,8 @@ class IMediaGridTile;
 class TileGrid;
 
 /// A media window whose categories and lists come from the server. It first opens on a random category, loads five
-/// thumbnails at a time while it is open, and frees them a while after closing.
+/// thumbnails at a time while it is open, asks again for those that failed when it opens again, and frees them a while
+/// after closing.
 class MediaBrowserWindowBaseExtended : public MediaBrowserWindowBase {
 public:
     void openWindow(const Ref<SelectMediaModel>& model = {}) override;
@@ -61,6 +62,7 @@ private:
     Ref<Category> readCategory(const QJsonValue& entry) const;
     void showList(const QJsonArray& items);
     void queueThumbnails();
+    void queueFailedThumbnails();
     /// Starts queued thumbnails while fewer than five load.
     void loadImages();
     void thumbnailLoaded();
@@ -77,6 +79,8 @@ private:
     int _latestRequest = 0;
     int _categoriesReloadTries = 0;
     std::deque<Ref<IMediaGridTile>> _tilesToLoad;
+    /// Positions in the grid of the tiles whose thumbnail failed since the window last opened.
+    std::vector<std::size_t> _failedThumbnails;
     int _thumbnailsLoading = 0;
     bool _thumbsDestroyed = false;
 };
