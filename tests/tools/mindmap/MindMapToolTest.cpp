@@ -390,6 +390,38 @@ TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndALaterStateIsNotRead)
     EXPECT_EQ(core->tree().size(), 1U);
 }
 
+TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
+{
+    // Written by hand: the cards name no place.
+    const auto read = [&](int layout) {
+        adopt(onceReady(readTool(483, QString(R"(<saveState><map version="3" layoutId="%1"><node TEXT="Animals">)"
+                                              R"(<node TEXT="Cat"/><node TEXT="Dog"/></node></map></saveState>)")
+                                          .arg(layout))));
+        ASSERT_TRUE(waitFor([&] { return core->tree().size() == 3 && !core->reading(); }));
+        EXPECT_TRUE(core->visible());
+    };
+    for (const auto& [layout, rootPlace] :
+         {std::pair{Layout::TreeLeftToRight, QPointF(40, 250)}, std::pair{Layout::TreeTopToBottom, QPointF(325, 20)},
+          std::pair{Layout::Free, QPointF(325, 250)}}) {
+        read(int(layout));
+        EXPECT_EQ(core->layout(), layout);
+        EXPECT_EQ(core->tree().at(root()).position, rootPlace) << int(layout);
+        const auto& children = core->tree().at(root()).children;
+        ASSERT_EQ(children.size(), 2U);
+        for (const int id : children) {
+            EXPECT_FALSE(core->tree().collides(id, layout)) << int(layout) << " " << id;
+            const QRectF card = core->tree().cardRect(id, layout);
+            EXPECT_GE(card.left(), 0) << int(layout);
+            EXPECT_GE(card.top(), 0) << int(layout);
+        }
+        host->destroy();
+    }
+    read(0);
+    saveScreenshot("mindmap-483-placeless");
+    // Saved again, every card has its place.
+    EXPECT_FALSE(tool->saveState().contains(R"(x="0" y="0")")) << tool->saveState().toStdString();
+}
+
 TEST_F(MindMap, AFontThatIsNotHereShowsInItsSubstituteAndIsSavedAsItWasNamed)
 {
     adopt(onceReady(readTool(

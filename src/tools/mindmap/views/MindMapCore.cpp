@@ -424,6 +424,11 @@ void MindMapCore::keyPressed(int id, KeyboardEvent& event)
 void MindMapCore::layoutMap()
 {
     ZdFlyoutArea::hideAll();
+    arrangeTrees();
+}
+
+void MindMapCore::arrangeTrees()
+{
     if (_layout == Layout::Free)
         return;
     for (const int root : _tree.roots()) {
@@ -455,18 +460,22 @@ void MindMapCore::setMapTo(int mode)
     const Layout layout = layoutFromNumber(mode);
     const auto roots = _tree.roots();
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        const double step = 100.0 * double(i);
-        Node& root = _tree.at(roots[i]);
-        if (layout == Layout::TreeLeftToRight)
-            root.position = {40 + step, 250};
-        else if (layout == Layout::TreeTopToBottom)
-            root.position = {325, 20 + step};
-        else if (_tree.size() <= 1)
-            root.position = {325, 250 + step};
+        if (layout != Layout::Free || _tree.size() <= 1)
+            _tree.at(roots[i]).position = rootPlace(layout, i);
     }
     _layout = layout;
     renderAllNodes();
     switchLayoutMode(mode);
+}
+
+QPointF MindMapCore::rootPlace(Layout layout, std::size_t index)
+{
+    const double step = 100.0 * double(index);
+    if (layout == Layout::TreeLeftToRight)
+        return {40 + step, 250};
+    if (layout == Layout::TreeTopToBottom)
+        return {325, 20 + step};
+    return {325, 250 + step};
 }
 
 Xml MindMapCore::getMapAsXML() const
@@ -524,6 +533,9 @@ void MindMapCore::startGroup()
 {
     if (_groups.empty()) {
         _reading.reset();
+        // The structure was chosen before the first card stood; the whole tree is arranged once it is read, leaving
+        // whatever the teacher has opened meanwhile open.
+        arrangeTrees();
         return;
     }
     _currentGroup = std::move(_groups.front());
@@ -546,8 +558,13 @@ void MindMapCore::readNode(const Group& group, int index)
     if (!node.media.soundID.isEmpty())
         if (const auto store = _setup.bridge->mediaController())
             node.media.soundID = store->addMedia(node.media.soundID);
+    // A card that the file gives no place, as a map written by hand may, stands where the start would put it, so
+    // that it does not hang over the tool's corner: a root at its structure's place, a card of the free map at a
+    // free spot near its parent. The trees place every other card themselves.
     if (values.position)
         node.position = *values.position;
+    else if (!group.parent)
+        node.position = rootPlace(_layout, _tree.roots().size() - 1);
     if (values.fontSize)
         node.looks.fontSize = *values.fontSize;
     if (values.color)
@@ -562,6 +579,10 @@ void MindMapCore::readNode(const Group& group, int index)
         node.visible = parent.expanded && parent.visible;
     }
     renderNode(id);
+    if (!values.position && group.parent && _layout == Layout::Free) {
+        _tree.placeFreely(id, _layout, [] { return Random::next() * 2 * std::numbers::pi; });
+        renderNode(id);
+    }
     if (!values.media.youtubeId.isEmpty()) {
         setVideo(id, values.media.youtubeId);
     } else if (values.media.iconIndex != -1) {

@@ -113,6 +113,10 @@ private:
         std::vector<Xml> elements;
     };
 
+    /// Lays out the trees, leaving the flyouts as they are.
+    void arrangeTrees();
+    /// Where the start puts the root of that index in the structure.
+    static QPointF rootPlace(Layout layout, std::size_t index);
     int makeNode(std::optional<int> parent, const QString& text);
     void removeNodes(const std::vector<int>& ids);
     void deleteAllNodes();
