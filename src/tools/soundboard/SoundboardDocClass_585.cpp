@@ -219,9 +219,14 @@ void Self::toggleWords()
 
 QString Self::saveState()
 {
-    _state[WORDS_VISIBLE] = _wordsVisible;
-    _state[SELECTED_TILE] = _selectedTileId;
-    return jsonObjectToXMLstring(_state);
+    // Asked before the board is built, a loaded state has not been shown yet: it is still the truth, and is kept
+    // as it came in, to be applied once the board stands.
+    if (_stateLoaded)
+        return jsonObjectToXMLstring(_state);
+    QJsonObject state = _state;
+    state[WORDS_VISIBLE] = _wordsVisible;
+    state[SELECTED_TILE] = _selectedTileId;
+    return jsonObjectToXMLstring(state);
 }
 
 void Self::setLoadedData(const Xml& state)
