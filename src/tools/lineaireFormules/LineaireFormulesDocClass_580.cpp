@@ -349,6 +349,11 @@ Ref<ZdInputField> LineaireFormulesDocClass_580::axisInput(XRow& row, const char*
                                                           void (LineaireFormulesDocClass_580::*handler)())
 {
     row.addMC(label(lang->get(key), 13));
+    // A lower end is typed as a length, digits only: the sign before it makes "x from −8 to 8" read as meant.
+    if (QLatin1StringView(key).startsWith(QLatin1StringView("negative"))) {
+        auto sign = row.addMC(label(QStringLiteral("\u2212"), 14));
+        sign->setName(name + QStringLiteral("Sign"));
+    }
     auto input = row.addMC(make<ZdInputField>(QString::number(START_AXIS), QStringLiteral(".."), 40));
     input->setInputHeight(25);
     input->setInputTextStyle({.size = 14, .color = 0, .bold = false, .align = TextAlign::Center});

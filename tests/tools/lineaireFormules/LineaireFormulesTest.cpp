@@ -419,6 +419,24 @@ TEST_F(LinearFormulas, InGermanAFractionStepsOverThreeUnits)
     saveScreenshot("lineaireFormules-580-settings-de");
 }
 
+TEST_F(LinearFormulas, TheLowerEndsOfTheAxesReadAsNegative)
+{
+    // The lower-end inputs hold a half-axis length; a minus sign before them makes "x from −8 to 8" read right.
+    openSettings();
+    for (const char* name : {"inputNegX", "inputNegY"}) {
+        const auto sign = findByName(QString(name) + "Sign").as<ZdLabelSizeColor>();
+        ASSERT_TRUE(sign) << name;
+        EXPECT_EQ(sign->text(), "\u2212");
+        const QRectF field = input(name)->getBounds(stage);
+        const QRectF at = sign->getBounds(stage);
+        EXPECT_LE(at.right(), field.left() + 1) << name;
+        EXPECT_GT(at.bottom(), field.top()) << name;
+        EXPECT_LT(at.top(), field.bottom()) << name;
+    }
+    EXPECT_FALSE(findByName("inputPosXSign"));
+    saveScreenshot("lineaireFormules-580-axes");
+}
+
 TEST_F(LinearFormulas, ZoomDragAndCentreSetTheAxes)
 {
     const auto axes = [&] {
