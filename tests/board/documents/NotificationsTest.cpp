@@ -3,6 +3,7 @@
 #include "board/view/notifications/Notification.h"
 #include "board/view/notifications/NotificationCentre.h"
 #include "platform/text/TextField.h"
+#include "widgets/ui/buttons/ZdButton.h"
 
 namespace vistrel {
 
@@ -152,6 +153,49 @@ TEST_F(Notifications, ALongTextWrapsAndItsPanelGrowsToShowItWhole)
     wrapped->changeTo({.title = "long", .text = "Short again"});
     advance(1s);
     EXPECT_EQ(wrapped.as<Notification>()->fullHeight(), Notification::HEIGHT);
+}
+
+class NotificationsInEachLanguage : public Notifications,
+                                    public testing::WithParamInterface<std::pair<Variant, const char*>> {
+protected:
+    void SetUp() override { startBoard({.variant = GetParam().first, .locale = GetParam().second}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, NotificationsInEachLanguage,
+                         testing::Values(std::pair(Variant::Desktop, "da_DK"), std::pair(Variant::Desktop, "de_DE"),
+                                         std::pair(Variant::Desktop, "en_GB"), std::pair(Variant::Desktop, "nb_NO"),
+                                         std::pair(Variant::Desktop, "nl_NL"), std::pair(Variant::Desktop, "sv_SE"),
+                                         std::pair(Variant::Tablet, "de_DE"), std::pair(Variant::Tablet, "nl_NL")));
+
+TEST_P(NotificationsInEachLanguage, TheDeleteLinkIsNeverCutByTheArrowOrThePanelsEdge)
+{
+    const auto& centre = app->notificationCentre;
+    raise("Done", {.forceOpen = true});
+    advance(1s);
+    const auto link = findByText(Config::text("deleteAll")).as<TextField>();
+    ASSERT_TRUE(link);
+    const auto title = findByText(QString(Config::text("notifications")).replace('#', "1"));
+    ASSERT_TRUE(title);
+    const auto shownWhole = [&](const char* when) {
+        if (!link->parent()->visible())
+            return;
+        const QRectF shown = link->getBounds(stage);
+        EXPECT_GE(link->width() + 0.5, link->textWidth()) << when;
+        EXPECT_LE(shown.right(), centre->closeButton()->getBounds(stage).left()) << when << ": clear of the arrow";
+        EXPECT_GE(shown.left(), title->getBounds(stage).right()) << when << ": clear of the title";
+        EXPECT_LE(shown.right(), centre->getBounds(stage).right()) << when << ": inside the panel";
+    };
+    // Frame by frame, as the panel opens and folds again.
+    for (const bool opening : {false, true}) {
+        opening ? centre->open() : centre->close();
+        for (int frame = 0; frame < 20; ++frame) {
+            advance(40ms);
+            shownWhole(opening ? "opening" : "folding");
+        }
+    }
+    saveScreenshot(QString("notifications-%1-%2").arg(GetParam().second).arg(int(GetParam().first)));
+    EXPECT_TRUE(link->parent()->visible());
+    shownWhole("open");
 }
 
 } // namespace vistrel

@@ -19,7 +19,7 @@ namespace vistrel {
 namespace {
 
 constexpr double WIDTH = 450, HEADER_HEIGHT = 42;
-constexpr double BUTTON_SIZE = 27, BUTTON_MARGIN = 7, TITLE_GAP = 20;
+constexpr double BUTTON_SIZE = 27, BUTTON_MARGIN = 7, TITLE_GAP = 20, LINK_GAP = 15;
 constexpr double CLOSE_BUTTON_X = WIDTH - BUTTON_SIZE - BUTTON_MARGIN;
 constexpr QSizeF LIST_SIZE{448, 255};
 constexpr double NARROW_ITEM_WIDTH = 412;
@@ -74,7 +74,7 @@ void NotificationCentre::resetLanguage()
     if (!_clearButton)
         return;
     _clearButton->setText(Config::text("deleteAll"));
-    _clearButton->setPosition(CLOSE_BUTTON_X - 15 - _clearButton->width(), 10);
+    drawFrame();
 }
 
 void NotificationCentre::setTitle(const QString& title)
@@ -174,8 +174,8 @@ void NotificationCentre::update()
     }
     _scrollColumn->setVisible(scrolls());
     _scroll->activateListeners(_opened && scrolls());
-    _clearButton->setVisible(
-        std::ranges::any_of(_shown, [](const auto& item) { return item->closeEnabled() && !item->closingCancels(); }));
+    _canClear =
+        std::ranges::any_of(_shown, [](const auto& item) { return item->closeEnabled() && !item->closingCancels(); });
     showTitle();
 
     if (!_shown.empty()) {
@@ -277,6 +277,12 @@ void NotificationCentre::drawFrame()
     const double buttonX = this->buttonX(_openness);
     _openButton->setPosition(buttonX, BUTTON_MARGIN);
     _closeButton->setPosition(buttonX, BUTTON_MARGIN);
+    // The link goes with the arrow as the panel opens, and shows once it has room beside the title, so that neither
+    // the arrow nor the panel's edge ever cuts its text, however long it is in the language.
+    if (_clearButton) {
+        _clearButton->setPosition(buttonX - LINK_GAP - _clearButton->width(), 10);
+        _clearButton->setVisible(_canClear && _clearButton->x() >= _titleField->x() + _titleField->width() + TITLE_GAP);
+    }
 
     const double fullHeight = HEADER_HEIGHT + std::min(_listHeight, LIST_SIZE.height()) + 1;
     const QRectF frame(0, 0, frameWidth(_openness),

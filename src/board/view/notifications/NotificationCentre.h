@@ -27,6 +27,7 @@ public:
     void keepClearOf(const std::optional<QRectF>& window);
     /// From top to bottom; those that are held back are not among them.
     const std::vector<Ref<Notification>>& shownItems() const { return _shown; }
+    Ref<ZdButton> closeButton() const { return _closeButton; }
 
     void addItem(const Ref<Notification>& notification) override;
     void removeItem(const Ref<Notification>& notification) override;
@@ -71,6 +72,8 @@ private:
     /// From 0, folded, to 1.
     double _openness = 0;
     bool _opened = false;
+    /// Whether any notification shown can be deleted by the link.
+    bool _canClear = false;
     bool _fadedIn = false;
     Ref<Tween> _fade;
 };
