@@ -129,8 +129,13 @@ void page_change_dense(benchmark::State& state)
     for (auto _ : state) {
         if (frame++ % FRAMES_PER_CHANGE == 0) {
             state.PauseTiming();
-            board.advance(2s);
-            board.paint();
+            // The teacher looks at the page for two seconds while the board paints its frames as they come. Damage
+            // left unpainted would look like a board that never stands still, so that the recovery copy, tired of
+            // waiting, would take its slices in the measured frames of the glide.
+            for (const std::int64_t end = Clock::millis() + 2000; Clock::millis() < end;) {
+                board.advanceFrames();
+                board.paint();
+            }
             pages->moveToPageByPageNumber(1 - pages->currentPageNumber());
             state.ResumeTiming();
         }
