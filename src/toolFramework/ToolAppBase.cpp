@@ -212,6 +212,7 @@ void ToolAppBase::fail(const QString& what)
 void ToolAppBase::loadState(const Xml& state)
 {
     _keptState = state;
+    noteReached();
     if (_ready)
         applyKeptState();
 }

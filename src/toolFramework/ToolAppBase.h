@@ -41,6 +41,11 @@ public:
 
     /// Takes the root of what saveState() gave, before or after appInit().
     void loadState(const Xml& state);
+    /// Something reached the tool from outside: a press, key or wheel in it, a state handed to it, or a classroom
+    /// message for it. A state that changes without that, such as a clock's time, changed by itself.
+    void noteReached() { _reached = true; }
+    /// Whether something reached the tool since the last call.
+    bool takeReached() { return std::exchange(_reached, false); }
     /// One XML element as text. Asked only of a tool that is ready.
     virtual QString saveState() { return "<xml>\n</xml>\n"; }
     /// The record of the tool's own file that it was opened from. It may come before appInit().
@@ -135,6 +140,7 @@ private:
     bool _libsLoaded = false;
     bool _ready = false;
     bool _destroyed = false;
+    bool _reached = false;
 };
 
 } // namespace vistrel

@@ -41,7 +41,8 @@ public:
     /// Grows with every change: those of the history, and those made on a page outside it, such as in a tool.
     int changeCount() const;
     void noteChange() { ++_otherChanges; }
-    /// Counts a change for each tool whose state, which the lesson's file holds, is not what it was when last asked.
+    /// Counts a change for each tool whose state, which the lesson's file holds, is not what it was when last asked
+    /// and which something reached since. What a tool changes by itself, as a clock does, is no change of the lesson.
     /// What happens in a tool does not pass through the history.
     void noteToolChanges();
     /// What the document holds now, or held at that change count, is what was opened or stored.

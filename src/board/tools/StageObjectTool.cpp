@@ -12,6 +12,8 @@
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
 #include "platform/time/EventLoop.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "widgets/assets/Icons.h"
@@ -82,6 +84,13 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
     center();
 
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &StageObjectTool::pressed}, {.capture = true});
+    // Heard at the stage, before the board or the tool's own controls take the event.
+    if (const auto onStage = mainApp.stage()) {
+        for (const auto& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_WHEEL})
+            onStage->addEventListener(type, {this, &StageObjectTool::reachedBy}, {.capture = true});
+        for (const auto& type : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP})
+            onStage->addEventListener(type, {this, &StageObjectTool::reachedBy}, {.capture = true});
+    }
     EventLoop::delayedCall(std::chrono::seconds(1), {this, [this] { communicateThatImChanged(); }});
     std::exchange(_onLoaded, {})();
 }
@@ -113,6 +122,12 @@ void StageObjectTool::center()
 bool StageObjectTool::shieldsControls() const
 {
     return visible() && mainApp.myToolManager && mainApp.myToolManager->getActiveTool() == ToolManager::TOOLTRANSFORM;
+}
+
+void StageObjectTool::reachedBy(Event& event)
+{
+    if (const auto target = event.targetAs<DisplayObject>(); _tool && target && _tool->contains(target))
+        _tool->noteReached();
 }
 
 void StageObjectTool::pressed(MouseEvent& event)
@@ -152,6 +167,7 @@ QString StageObjectTool::stateToSave(bool quiet)
 void StageObjectTool::noteStartState()
 {
     _seenState = stateToSave(true);
+    _tool->takeReached();
     if (!_saveStateEnabled)
         _startState = _seenState;
 }
@@ -160,11 +176,13 @@ bool StageObjectTool::takeStateChange()
 {
     if (!_seenState || !toolIsReady())
         return false;
+    // A clock's time or a running timer changes by itself; only what changed after the tool was reached counts.
+    const bool reached = _tool->takeReached();
     QString state = stateToSave(true);
     if (state == *_seenState)
         return false;
     _seenState = std::move(state);
-    return true;
+    return reached;
 }
 
 QString StageObjectTool::getSaveXMLInternal(int zOrder, int, bool)

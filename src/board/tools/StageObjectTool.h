@@ -32,7 +32,8 @@ public:
     /// In the transform mode a press selects the tool, and none of its controls may react.
     bool shieldsControls() const override;
 
-    /// Whether what the tool would save has changed since it was last asked, or since it was ready.
+    /// Whether what the tool would save has changed since it was last asked, or since it was ready, after something
+    /// reached it: a press, key or wheel in it, a state handed to it, or a classroom message for it.
     bool takeStateChange();
 
     /// The scale at which a new tool is placed.
@@ -43,6 +44,8 @@ private:
     bool toolIsReady() const { return _tool && _tool->ready(); }
     QString stateToSave(bool quiet = false);
     void noteStartState();
+    /// A press, release, key or wheel whose target is in the tool reaches it.
+    void reachedBy(Event& event);
     void announce();
     void center();
     void pressed(MouseEvent& event);

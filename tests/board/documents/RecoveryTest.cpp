@@ -20,6 +20,8 @@ using namespace vistrel;
 namespace {
 
 constexpr int TIMER_TOOL = 507;
+constexpr int RUNNING_CLOCK = 301;
+constexpr int DIGITAL_TIMER = 419;
 constexpr auto THREE_PAGES = "<xml><pages><page/><page/><page/></pages></xml>";
 
 RecoveryNote noteOf(const QString& id, const QString& title, FileData origin = {})
@@ -224,6 +226,40 @@ TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
     document()->markSaved();
     app->keepUnsavedLessons();
     EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
+}
+
+TEST_F(Recovery, AClockAndARunningTimerLeaveASavedLessonSaved)
+{
+    awaitBoard();
+    const auto place = [&](int id) {
+        const auto command = make<CommandToolAdd>(*app, app->currentPage(), id, true, false);
+        document()->undoQueue()->addCommand(command);
+        return command->reference().as<StageObjectTool>();
+    };
+    const auto clock = place(RUNNING_CLOCK);
+    const auto timer = place(DIGITAL_TIMER);
+    ASSERT_TRUE(waitFor([&] { return clock->tool()->ready() && timer->tool()->ready(); }));
+    advance(1s);
+    const auto looked = [&] {
+        advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+        return document()->hasUnsavedChanges();
+    };
+    looked();
+    document()->markSaved();
+
+    // The teacher sets the timer and starts it: her change.
+    click(findByName("+60"));
+    click(findByText("Start"));
+    EXPECT_TRUE(looked());
+    document()->markSaved();
+
+    // Then it counts down and the clock goes on by themselves, which changes what they would save but nothing of hers.
+    const QString counted = timer->tool()->saveState();
+    for (int check = 0; check < 3; ++check)
+        EXPECT_FALSE(looked()) << "check " << check;
+    EXPECT_NE(timer->tool()->saveState(), counted);
+    app->keepUnsavedLessons();
+    EXPECT_TRUE(filesIn(RecoveryCopies::signedInStore()->folder()).isEmpty());
 }
 
 TEST_F(Recovery, WhatTheLessonsFileHoldsCountsAsAChangeAndTheViewDoesNot)

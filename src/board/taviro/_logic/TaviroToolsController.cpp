@@ -1,6 +1,7 @@
 #include "board/taviro/_logic/TaviroToolsController.h"
 
 #include "platform/data/Values.h"
+#include "toolFramework/ToolAppBase.h"
 
 #include <algorithm>
 
@@ -37,8 +38,17 @@ bool TaviroToolsController::tryForwardReceivedToolMessage(const TaviroMessageMod
 {
     if (!_activeTool || _activeTool->toolID() != toText(message.body().value("toolID")))
         return false;
-    if (const auto tool = _activeTool->tool())
-        tool->onTaviroMessage(message);
+    const auto tool = _activeTool->tool();
+    if (!tool)
+        return true;
+    tool->onTaviroMessage(message);
+    // What a pupil sent may change what the lesson keeps of the tool.
+    for (Ref<DisplayObject> inside = tool.as<DisplayObject>(); inside; inside = inside->parent()) {
+        if (const auto app = inside.as<ToolAppBase>()) {
+            app->noteReached();
+            break;
+        }
+    }
     return true;
 }
 

@@ -121,6 +121,8 @@ void MindMapTaviroManager::onTaviroChanged()
 
 void MindMapTaviroManager::onTaviroMessage(const TaviroMessageModel& message)
 {
+    if (const auto tool = doc())
+        tool->noteReached();
     const QJsonObject body = message.body();
     if (!body.contains("tag") || !_view)
         return;
