@@ -48,6 +48,15 @@ protected:
         pass();
     }
     std::vector<RecoveryNote> copies() const { return RecoveryCopies::signedInStore()->list().copies; }
+    /// One recovery copy is kept, and it holds the lesson's one stroke.
+    void expectOneCopyWithTheStroke() const
+    {
+        const auto kept = copies();
+        ASSERT_EQ(kept.size(), 1U);
+        const auto lesson = RecoveryCopies::signedInStore()->readLesson(kept.front().id);
+        ASSERT_TRUE(lesson);
+        EXPECT_EQ(Xml::parse(*lesson).descendants("object").size(), 1U);
+    }
 
     std::unique_ptr<FaultyProxy> proxy;
     int closed = 0;
@@ -78,11 +87,7 @@ TEST_F(ClosingTest, ClosingDuringASaveAnywayKeepsACopyWithEveryStroke)
     askToClose();
     click(awaitText(Config::text("closeNow")));
     EXPECT_EQ(closed, 1);
-    const auto kept = copies();
-    ASSERT_EQ(kept.size(), 1U);
-    const auto lesson = RecoveryCopies::signedInStore()->readLesson(kept.front().id);
-    ASSERT_TRUE(lesson);
-    EXPECT_EQ(Xml::parse(*lesson).descendants("object").size(), 1U);
+    expectOneCopyWithTheStroke();
     proxy->release();
 }
 
@@ -111,11 +116,7 @@ TEST_F(ClosingTest, YesToClosingKeepsACopyOfTheUnsavedLesson)
     askToClose();
     click(awaitText(Config::text("ja")));
     EXPECT_EQ(closed, 1);
-    const auto kept = copies();
-    ASSERT_EQ(kept.size(), 1U);
-    const auto lesson = RecoveryCopies::signedInStore()->readLesson(kept.front().id);
-    ASSERT_TRUE(lesson);
-    EXPECT_EQ(Xml::parse(*lesson).descendants("object").size(), 1U);
+    expectOneCopyWithTheStroke();
 }
 
 } // namespace

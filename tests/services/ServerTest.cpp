@@ -3,13 +3,11 @@
 #include "services/http/Source.h"
 #include "services/support/LoopbackSocket.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <random>
 #include <sys/socket.h>
 #include <thread>
@@ -155,12 +153,8 @@ struct Serving {
     /// What the server answers to these bytes, to the end of the connection.
     std::string exchange(const std::string& bytes) const
     {
-        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(server.port())),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)},
-                            .sin_zero = {}};
-        EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const int client = connectToLoopback(server.port());
+        EXPECT_GE(client, 0);
         EXPECT_EQ(::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
         timeval patience{.tv_sec = 5};
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -477,18 +471,7 @@ TEST(ServerTest, ConnectionsThatEndAsTheirWaitRunsOutEndOnlyThemselves)
 /// A client that takes little of what it is sent: a connected socket with a small receive buffer, or -1.
 int slowReader(int port)
 {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)},
-                        .sin_zero = {}};
-    const int small = 4096;
-    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
+    return connectToLoopback(port, 4096);
 }
 
 /// Once the waiting clients have had a second to fill what the server may hold for them, a board is answered within

@@ -9,12 +9,7 @@
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "core/config/Config.h"
-#include "platform/graphics/Images.h"
-#include "platform/system/Files.h"
-#include "platform/system/Paths.h"
 #include "platform/time/EventLoop.h"
-
-#include <QDateTime>
 
 namespace vistrel {
 
@@ -61,16 +56,8 @@ void AnnotateController::windowActivated()
 
 void AnnotateController::processScreenShot(const QImage& picture)
 {
-    const QString path = Paths::cacheFolder() + Clock::now().toUTC().toString("'/Annotate-'HH_mm_ss'.png'");
-    if (!Files::write(path, Images::encodePng(picture))) {
-        _mainApp.notificationController->showError({.title = Config::text("not_title_file"),
-                                                    .text = Config::text("not_sub_save_file_failed"),
-                                                    .isGlobalNotification = true,
-                                                    .forceOpen = true});
-        return;
-    }
-    _mainApp.myLoadImageFromDisk->takeFile(path,
-                                           {.onLoaded = {this, &AnnotateController::placePicture}, .temporary = true});
+    _mainApp.myLoadImageFromDisk->takeMadePicture(picture, "Annotate",
+                                                  {.onLoaded = {this, &AnnotateController::placePicture}});
 }
 
 void AnnotateController::placePicture(const QString& key)

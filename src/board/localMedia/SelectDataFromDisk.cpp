@@ -1,10 +1,12 @@
 #include "board/localMedia/SelectDataFromDisk.h"
 
 #include "board/Vistrel.h"
+#include "board/controller/NotificationController.h"
 #include "board/controller/UIController.h"
 #include "board/localMedia/DataUploader.h"
 #include "board/logic/ToolManager.h"
 #include "board/media/MediaController.h"
+#include "core/config/Config.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/graphics/Images.h"
@@ -12,7 +14,10 @@
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/FileDialog.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+#include "platform/time/Clock.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace vistrel {
@@ -70,6 +75,21 @@ void SelectDataFromDisk::read(const QString& path, const Callback<void(const Loc
     const auto file = std::make_shared<LocalFile>(QFileInfo(path).fileName());
     EventLoop::runInBackground([file, path] { file->bytes = Files::read(path, MAX_FILE_BYTES).value_or(QByteArray()); },
                                {unowned, [file, onRead = onRead.held()] { onRead(*file); }});
+}
+
+void SelectDataFromDisk::takeMadePicture(const QImage& picture, const QString& name, const Selection& selection)
+{
+    const QString path = Paths::cacheFolder() + "/" + name + Clock::now().toUTC().toString("'-'HH_mm_ss_zzz'.png'");
+    if (!Files::write(path, Images::encodePng(picture))) {
+        _mainApp.notificationController->showError({.title = Config::text("not_title_file"),
+                                                    .text = Config::text("not_sub_save_file_failed"),
+                                                    .isGlobalNotification = true,
+                                                    .forceOpen = true});
+        return;
+    }
+    Selection made = selection;
+    made.temporary = true;
+    takeFile(path, made);
 }
 
 void SelectDataFromDisk::takeFile(const QString& path, const Selection& selection)

@@ -33,6 +33,10 @@ public:
     void openFileDialog(const Selection& selection);
     /// For a file that is chosen already: one that was dropped, or a screenshot.
     void takeFile(const QString& path, const Selection& selection);
+    /// For a picture that the program made, such as a photo or a screenshot: written as a PNG named after `name` and
+    /// the time into the cache folder and taken as a temporary file. A file that cannot be written is said, and nothing
+    /// comes.
+    void takeMadePicture(const QImage& picture, const QString& name, const Selection& selection);
     /// Nothing comes of the selections that are open.
     void cancelSelection() { ++_round; }
 

@@ -69,6 +69,13 @@ void Images::decodeInBackground(const QByteArray& bytes, const Callback<void(con
                                {unowned, [image, onDone = onDone.held()] { onDone(*image); }});
 }
 
+QImage Images::filling(const QImage& image, QSize size)
+{
+    return image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+        .copy(QRect(QPoint(), size))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QByteArray Images::encodePng(const QImage& image)
 {
     return encode(image, "png", -1);

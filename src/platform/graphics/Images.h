@@ -19,6 +19,9 @@ QImage decode(const QByteArray& bytes);
 /// The same without holding up the window. The callback's owner is held until it has been called.
 void decodeInBackground(const QByteArray& bytes, const Callback<void(const QImage&)>& onDone);
 
+/// Scaled to cover `size` and cut to it from the top left, in RGB32: a camera's picture in a view of other proportions.
+QImage filling(const QImage& image, QSize size);
+
 QByteArray encodePng(const QImage& image);
 /// Quality runs from 1 to 100. What is transparent comes out white.
 QByteArray encodeJpeg(const QImage& image, int quality = 80);

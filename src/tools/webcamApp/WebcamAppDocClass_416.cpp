@@ -4,6 +4,7 @@
 #include "core/style/BaseStyles.h"
 #include "platform/display/Bitmap.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/graphics/Images.h"
 #include "platform/library/MovieClip.h"
 #include "platform/media/Camera.h"
 #include "platform/text/TextField.h"
@@ -116,9 +117,7 @@ void WebcamAppDocClass_416::showCameraPicture()
     const QImage& shot = _camera->picture();
     if (shot.isNull())
         return;
-    _displayData->setImage(shot.scaled(SIZE, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                               .copy(QRect(QPoint(), SIZE))
-                               .convertToFormat(QImage::Format_RGB32));
+    _displayData->setImage(Images::filling(shot, SIZE));
 }
 
 void WebcamAppDocClass_416::pause()

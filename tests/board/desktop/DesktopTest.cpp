@@ -103,7 +103,7 @@ TEST_F(DesktopBoard, AnAnnotatedRegionLandsOnThePageAsOneUndoStep)
     chooseOnDesktop(Icons::ICONSCREENSHOTRECTANGLE);
     dragOnDesktop({350, 250}, {50, 50});
     const QDir cache(Paths::cacheFolder());
-    EXPECT_EQ(cache.entryList({"Annotate-??_??_??.png"}).size(), 1);
+    EXPECT_EQ(cache.entryList({"Annotate-??_??_??_???.png"}).size(), 1);
     ASSERT_TRUE(waitFor([&] { return find<StageObjectBitmap>() && cache.entryList({"Annotate-*"}).isEmpty(); }));
     const auto picture = find<StageObjectBitmap>()->bitmap()->bitmapData();
     EXPECT_EQ(picture->rect().size(), QSize(300, 200));

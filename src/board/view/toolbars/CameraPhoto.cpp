@@ -2,7 +2,6 @@
 
 #include "board/Vistrel.h"
 #include "board/commands/objects/StageObjectCommandFactory.h"
-#include "board/controller/NotificationController.h"
 #include "board/localMedia/SelectDataFromDisk.h"
 #include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
@@ -10,13 +9,8 @@
 #include "platform/graphics/BitmapData.h"
 #include "platform/graphics/Images.h"
 #include "platform/media/Camera.h"
-#include "platform/system/Files.h"
-#include "platform/system/Paths.h"
-#include "platform/time/Clock.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
-
-#include <QDateTime>
 
 namespace vistrel {
 
@@ -77,9 +71,7 @@ void CameraPhoto::showPicture()
     const QImage& shot = _camera->picture();
     if (shot.isNull())
         return;
-    _pictureData->setImage(shot.scaled(PREVIEW, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                               .copy(QRect(QPoint(), PREVIEW))
-                               .convertToFormat(QImage::Format_RGB32));
+    _pictureData->setImage(Images::filling(shot, PREVIEW));
     _take->setButtonEnabled(true);
 }
 
@@ -96,18 +88,10 @@ void CameraPhoto::take()
     _flyout->close();
     if (shot.isNull())
         return;
-    const QString path = Paths::cacheFolder() + Clock::now().toUTC().toString("'/Photo-'HH_mm_ss_zzz'.png'");
-    if (!Files::write(path, Images::encodePng(shot))) {
-        _mainApp.notificationController->showError({.title = Config::text("not_title_file"),
-                                                    .text = Config::text("not_sub_save_file_failed"),
-                                                    .isGlobalNotification = true,
-                                                    .forceOpen = true});
-        return;
-    }
     const auto place = [](const QString& key) {
         StageObjectCommandFactory::getInstance()->createBitmapCommandFrom(key, 0);
     };
-    _mainApp.myLoadImageFromDisk->takeFile(path, {.onLoaded = {this, place}, .temporary = true});
+    _mainApp.myLoadImageFromDisk->takeMadePicture(shot, "Photo", {.onLoaded = {this, place}});
 }
 
 void CameraPhoto::closed()
