@@ -39,8 +39,17 @@ Ref<IMiniTool> MiniToolManager::create(int id) const
 
 void MiniToolManager::toggleTool(int id)
 {
-    if (isId(id))
-        _tools[id] && _tools[id]->isActive() ? deactiveateTool(id) : activateTool(id);
+    if (!isId(id))
+        return;
+    if (!_tools[id] || !_tools[id]->isActive()) {
+        activateTool(id);
+        return;
+    }
+    // Closed from its list, a tool takes the list away as opening it does, so that the board is not left without a
+    // mode under a list that waits for another press.
+    deactiveateTool(id);
+    _mainApp.myDrawToolbar->miniToolsFlyout()->close();
+    _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
 }
 
 void MiniToolManager::activateTool(int id)

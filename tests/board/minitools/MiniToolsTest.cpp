@@ -81,6 +81,20 @@ TEST_F(MiniTools, TheToolbarShowsEachOneCentred)
     }
     saveScreenshot("instruments");
 
+    // Closed from the list, each one takes the list away as opening it did.
+    for (int id = 0; id < MiniToolManager::TOOL_COUNT; ++id) {
+        click(findByName("miniTools"));
+        ASSERT_TRUE(app->myDrawToolbar->miniToolsFlyout()->visibleStatus());
+        auto buttons = findAll<ZdButton>();
+        std::erase_if(buttons,
+                      [&](const auto& button) { return !app->myDrawToolbar->miniToolsFlyout()->contains(button); });
+        click(buttons.at(id));
+        EXPECT_FALSE(buttons.at(id)->checked());
+        EXPECT_FALSE(app->myDrawToolbar->miniToolsFlyout()->visibleStatus()) << id;
+        EXPECT_EQ(app->myToolManager->getActiveTool(), ToolManager::TOOLARROW);
+        app->myMiniToolsManager->activateTool(id);
+    }
+
     resize({1000, 600});
     for (const auto& tool : findAll<MiniTool>())
         EXPECT_TRUE(QRectF(-1, -1, 1002, 602).contains(tool->getBounds(stage)));
