@@ -58,7 +58,7 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     EXPECT_FALSE(tool->btStartTaviro()->buttonEnabled());
     const auto manager = tool->taviroManager();
     ASSERT_TRUE(manager && manager->slideOut());
-    EXPECT_TRUE(findByText("Received words (00)"));
+    EXPECT_TRUE(findByText("Received words (0)"));
 
     say(*ann, "lion");
     say(*ann, "<i>twenty characters!</i>");
@@ -67,7 +67,7 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     ASSERT_TRUE(waitFor([&] { return cards->count() == 2; }));
     EXPECT_EQ(cards->cards().at(0), std::pair(QString("lion"), QString("Ann")));
     EXPECT_EQ(cards->cards().at(1).first, "12345678901234567890");
-    EXPECT_TRUE(findByText("Received words (02)"));
+    EXPECT_TRUE(findByText("Received words (2)"));
     // A session that is not one of the group's pupils is not heard.
     TaviroMessageModel stranger;
     stranger.sessionID = "not-a-pupil";
@@ -98,7 +98,7 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     drag(centerOf(findByText("12345678901234567890")), centerOf(manager->btThrash()));
     EXPECT_EQ(cards->count(), 0);
     EXPECT_EQ(core->tree().size(), 2U);
-    EXPECT_TRUE(findByText("Received words (00)"));
+    EXPECT_TRUE(findByText("Received words (0)"));
 
     click(manager->slideOut()->pauseButton());
     click(manager->slideOut()->pauseButton());
@@ -151,7 +151,7 @@ TEST_F(MindMapClassroom, InGermanTheWordsBarFits)
     ASSERT_TRUE(waitFor([&] { return manager->slideOut()->cardsHolder()->count() == 1; }));
     manager->taviroMenu()->expand(0, false);
     advance(2s);
-    for (const char* text : {"Wörter der Klasse", "Empfangen", "Pausieren", "Leeren", "Empfangene Wörter (01)"})
+    for (const char* text : {"Wörter der Klasse", "Empfangen", "Pausieren", "Leeren", "Empfangene Wörter (1)"})
         EXPECT_TRUE(findByText(text)) << text;
     click(manager->infoButton());
     saveScreenshot("mindmap-483-classroom-de");

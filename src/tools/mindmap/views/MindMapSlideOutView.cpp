@@ -53,7 +53,7 @@ MindMapSlideOutView::MindMapSlideOutView(MindMapTaviroManager& manager) : _manag
 
 void MindMapSlideOutView::updateLabelReceivedWords(int count)
 {
-    _label->setText(_labelText + QStringLiteral(" (%1)").arg(count, 2, 10, QLatin1Char('0')));
+    _label->setText(_labelText + QStringLiteral(" (%1)").arg(count));
 }
 
 void MindMapSlideOutView::toggleExpanded()
