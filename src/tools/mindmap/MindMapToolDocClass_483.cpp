@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "toolFramework/taviro/ITaviroMenu.h"
 #include "tools/mindmap/managers/MindMapTaviroManager.h"
 #include "tools/mindmap/views/MindMapCore.h"
 #include "tools/mindmap/views/MindMapStartView.h"
@@ -43,6 +44,7 @@ void MindMapToolDocClass_483::appInit()
                                                  .tablet = toolBridge->tabletBuild(),
                                                  .onChoices = {this, &MindMapToolDocClass_483::choicesChanged},
                                                  .onMainSettings = {this, [this] { showSettingsMenu(true); }},
+                                                 .classBar = {this, [this] { return classBarOnStage(); }},
                                                  .document = document()});
     _core->setSoundGroupId(QStringLiteral("mindmap_%1").arg(stageObjectID));
     _core->setVisible(false);
@@ -131,6 +133,17 @@ void MindMapToolDocClass_483::startTaviro()
     const auto subject = _startView->tfSubject();
     _taviro->startTaviro(subject->hasValue() ? subject->text() : QString());
     start();
+}
+
+QRectF MindMapToolDocClass_483::classBarOnStage() const
+{
+    // Only while the bar shows this map's words: another activity's bar is that activity's concern.
+    const auto onStage = stage();
+    const auto menu = _taviro && _taviro->slideOut() ? _taviro->taviroMenu() : nullptr;
+    const auto bar = menu ? menu->menu() : nullptr;
+    if (!onStage || !bar || !bar->stage() || !bar->visible())
+        return {};
+    return bar->getBounds(onStage);
 }
 
 void MindMapToolDocClass_483::choicesChanged(int layout, int style)

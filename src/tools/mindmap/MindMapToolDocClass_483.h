@@ -48,6 +48,7 @@ private:
     void placeMenu();
     void askReset();
     void choicesChanged(int layout, int style);
+    QRectF classBarOnStage() const;
     void stopSounds();
 
     mindmap::MindMapStyleManager _styles{2};

@@ -14,6 +14,7 @@
 #include "tools/mindmap/views/MindMapSlideOutView.h"
 #include "tools/mindmap/views/MindMapStartView.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
 namespace vistrel {
@@ -88,6 +89,14 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
 
     const auto core = tool->mindMapCore();
     const int root = *core->rootNode();
+    // A card's settings opened beside the bar stay left of it, so that its pause and clear buttons stay in reach.
+    const QRectF bar = manager->taviroMenu()->menu()->getBounds(stage);
+    drag(centerOf(core->view(root)->card()), {bar.left() - 40, bar.top() + 60});
+    click(core->btSettings());
+    ASSERT_TRUE(core->settingsFlyout()->visible());
+    EXPECT_LE(core->settingsFlyout()->getBounds(stage).right(), bar.left());
+    saveScreenshot("mindmap-483-classroom-card-settings");
+    core->settingsFlyout()->close();
     drag(centerOf(findByText("lion")), centerOf(core->view(root)->card()));
     ASSERT_EQ(core->tree().at(root).children.size(), 1U);
     EXPECT_EQ(core->tree().at(core->tree().at(root).children[0]).text, "lion");

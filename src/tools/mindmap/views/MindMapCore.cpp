@@ -196,10 +196,14 @@ void MindMapCore::placeSettings()
     const auto onStage = stage();
     if (!onStage || !_active || !_views.contains(*_active))
         return;
-    // At the program's scale, beside the card, and clear of the stage's lower edge.
+    // At the program's scale, beside the card, clear of the stage's lower edge and left of the class's words bar.
+    QRectF room(0, 0, onStage->stageWidth(), onStage->stageHeight() - 30);
+    const QRectF bar = _setup.classBar();
+    if (!bar.isEmpty() && bar.left() > room.left() && bar.left() < room.right())
+        room.setRight(bar.left() - 4);
     _flyout->setScale(Config::appScale);
     _flyout->setAttachToRectangle(_views.at(*_active)->card()->getBounds(onStage));
-    _flyout->setPositionInBounds(QRectF(0, 0, onStage->stageWidth(), onStage->stageHeight() - 30));
+    _flyout->setPositionInBounds(room);
 }
 
 void MindMapCore::stageResized(Event&)

@@ -42,6 +42,9 @@ public:
         Callback<void(int layout, int style)> onChoices;
         /// The node settings' way back to the start view.
         Callback<void()> onMainSettings;
+        /// Where on the stage the class's words bar stands while it shows, empty otherwise: the card settings keep
+        /// clear of it, so that its pause and clear buttons stay in reach.
+        Callback<QRectF()> classBar;
         Weak<IDocument> document;
     };
 
