@@ -13,6 +13,8 @@
 #include "toolFramework/TabletToolLoader.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/combos/ZdComboBox.h"
+#include "widgets/ui/combos/ZdComboBoxItems.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
@@ -22,7 +24,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr int NOTE = 9001, WITHOUT_FILES = 9002, WITH_FLYOUT = 9003;
+constexpr int NOTE = 9001, WITHOUT_FILES = 9002, WITH_FLYOUT = 9003, WITH_LIST = 9004;
 
 class NoteTool final : public ToolAppBase {
 public:
@@ -75,6 +77,26 @@ private:
     }
 };
 
+/// A tool whose face is one button, with a choice in its bottom bar whose list slides out upwards over the face.
+class ListTool final : public ToolAppBase {
+public:
+    ListTool() { _loadLanguage = _loadConfig = false; }
+
+    int clicks = 0;
+    Ref<ZdButton> face = make<ZdButton>(
+        ZdButton::Options{.label = "Face", .width = 850, .height = 500, .onClick = {this, [this] { ++clicks; }}});
+    Ref<ZdComboBox> songs = make<ZdComboBox>(ZdComboBox::Options{.direction = ZdComboBox::Direction::Up});
+
+private:
+    void appInit() override
+    {
+        addChild(face);
+        addChild(songs)->setPosition(300, 465);
+        for (const QString& song : {"Frère Jacques", "Old MacDonald", "Jingle Bells"})
+            songs->addItem(make<ZdComboBoxTextItem>(song, 138, 40));
+    }
+};
+
 QString element(int id, const QString& state)
 {
     return QString(R"(<object objectType="externalApplication" id="%1" saveStateEnabled="true" x="40" y="50" )"
@@ -97,6 +119,7 @@ protected:
         TabletToolLoader::add<NoteTool>(NOTE, false);
         TabletToolLoader::add<NoteTool>(WITHOUT_FILES, true);
         TabletToolLoader::add<FlyoutTool>(WITH_FLYOUT);
+        TabletToolLoader::add<ListTool>(WITH_LIST);
     }
     const QString stored = ToolAppBase::jsonObjectToXMLstring(QJsonObject{{"note", "kept"}});
 };
@@ -261,6 +284,31 @@ TEST_F(ToolHost, AnOpenFlyoutLiesAboveTheToolsPlacedLaterWhichKeepTheirOrder)
     tool->flyout->destroy();
     click(option);
     EXPECT_EQ(tool->clicks, 3);
+}
+
+TEST_F(ToolHost, AnOpenListLiesAboveTheToolsPlacedLaterUntilItHasSlidBackIn)
+{
+    const auto first = placeTool(WITH_LIST);
+    const auto tool = first->tool().as<ListTool>();
+    const auto later = placeTool(WITH_LIST);
+    const auto over = later->tool().as<ListTool>();
+    later->setPosition(first->position() + QPointF(0, -100));
+    tool->songs->open();
+    advance(1s);
+    const QPointF song = centerOf(tool->songs->items()[0]->view());
+    ASSERT_TRUE(later->getBounds(stage).contains(song)) << "the later tool lies over the list";
+    ASSERT_FALSE(later->getBounds(stage).contains(tool->songs->localToGlobal({70, 13}))) << "but not over the box";
+    saveScreenshot("tool-host-list-on-top");
+    click(song);
+    EXPECT_EQ(over->clicks, 0) << "the press went to the later tool under the list";
+    ASSERT_TRUE(tool->songs->selectedItem());
+    EXPECT_EQ(tool->songs->selectedItem()->text(), "Frère Jacques");
+
+    advance(1s);
+    EXPECT_FALSE(tool->songs->isOpen());
+    click(song);
+    EXPECT_EQ(over->clicks, 1) << "slid back in, the list takes no press";
+    EXPECT_EQ(tool->clicks, 0);
 }
 
 // The board holds back its keys while a question is up, so a tool's question must show where another tool covers it.

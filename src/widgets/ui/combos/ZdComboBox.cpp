@@ -84,8 +84,18 @@ void ZdComboBox::open()
 
 void ZdComboBox::slide(bool open)
 {
-    if (std::exchange(_isOpen, open) != open)
-        Tween::to(_list, 0.2s, {.y = listPosition()});
+    if (std::exchange(_isOpen, open) == open)
+        return;
+    // Out, the list lies over whatever was placed on the page after the box, until it has slid back in.
+    if (open)
+        _window->setLifted(true);
+    Tween::to(_list, 0.2s, {.y = listPosition(), .onComplete = {this, &ZdComboBox::slid}});
+}
+
+void ZdComboBox::slid()
+{
+    if (!_isOpen)
+        _window->setLifted(false);
 }
 
 void ZdComboBox::select(int index)
@@ -178,6 +188,7 @@ void ZdComboBox::destroy()
     _label->destroy();
     _arrow->destroy();
     _options.onChange = {};
+    _window->setLifted(false);
     removeChildren();
 }
 

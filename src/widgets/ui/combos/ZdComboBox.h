@@ -68,6 +68,7 @@ private:
     void drawBack();
     double listPosition() const;
     void slide(bool open);
+    void slid();
     void watchStage(Event& event);
     void releasedOnStage(MouseEvent& event);
     void releasedInList(MouseEvent& event);
