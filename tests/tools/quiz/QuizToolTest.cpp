@@ -262,6 +262,28 @@ TEST_F(QuizToolTest, AStoredQuizThatCountsNoQuestionsIsNotRead)
     EXPECT_FALSE(find<ZdInfoDialog>()) << "no loading dialog is left behind";
 }
 
+TEST_F(QuizToolTest, PlayingTheQuizJustSavedFromTheMakerKeepsEveryQuestion)
+{
+    const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
+    const auto manager = quiz->moduleManager();
+    manager->maker()->editQuestion(2);
+    // "Play the quiz" after a save reads the saved quiz again, while the maker still shows its third question.
+    const auto loader = manager->quizLoadSave();
+    ASSERT_TRUE(loader->loadedQuizData(loader->saveQuiz(), quiz->quizConfig()->quizModel));
+    manager->switchModule(quizModuleTypes::PLAYER, true, false);
+    advance(1s);
+    const auto questions = manager->questionManager();
+    ASSERT_EQ(questions->questionCount(), 3);
+    EXPECT_EQ(questions->getQuestion(0).text, "Which bird cannot fly?");
+    EXPECT_EQ(questions->getQuestion(1).text, "Why do birds sing?");
+    EXPECT_EQ(questions->getQuestion(2).text, "Which of these lay eggs?");
+    // Back in the maker, the question on screen is still the one that is edited.
+    manager->switchModule(quizModuleTypes::MAKER, true, false);
+    advance(1s);
+    EXPECT_EQ(manager->maker()->questionInput()->text(), "Which of these lay eggs?");
+    EXPECT_EQ(questions->currentQuestion(), 2);
+}
+
 TEST_F(QuizToolTest, WhileAQuestionIsPreviewedTheMakersCommandsAreOff)
 {
     const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});

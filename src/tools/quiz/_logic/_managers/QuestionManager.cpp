@@ -66,7 +66,9 @@ void QuestionManager::loadQuestions(const QJsonObject& quiz, const Callback<void
         if (value.isObject())
             _questions.push_back(QuizQuestion::fromJson(value.toObject()));
     }
-    _current = _questions.empty() ? -1 : 0;
+    // A quiz just read has no question open in the maker: what the maker's fields still hold belongs to the quiz
+    // before, and is not written into this one until the maker shows one of its questions.
+    _current = -1;
     // The questions carry no pictures of their own, so they are in at once.
     done();
 }
