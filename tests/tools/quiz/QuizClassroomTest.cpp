@@ -148,6 +148,35 @@ TEST_F(QuizClassroomTest, PupilsWhoLeftTheGroupDoNotCountForTheStart)
     expectNobodyToSendTo(quiz);
 }
 
+TEST_F(QuizClassroomTest, APupilWhoLeftBeforeTheStartIsNoPlayerAndOneWhoJoinsLaterIs)
+{
+    openGroup();
+    const auto ann = join("Ann"), bob = join("Bob");
+    closeGroupWindow();
+    bob->leave();
+    ASSERT_TRUE(waitFor([&] { return !logic->controller()->users()->getUserByName("Bob")->connected; }));
+    const auto quiz = placeQuiz();
+    const auto manager = quiz->moduleManager();
+    click(manager->dialog()->panelButton("quizModeGroupTaviro"));
+    advance(1s);
+    click(manager->dialog()->panelButton("send"));
+    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty(); }));
+    advance(1s);
+    const auto players = manager->playerManager();
+    EXPECT_EQ(players->numberOfPlayers(), 1) << "Bob's device is gone";
+    EXPECT_EQ(manager->player()->answeredLabel()->text(), "Answers: 0 / 1");
+
+    const auto cy = join("Cy");
+    ASSERT_TRUE(waitFor([&] { return !heard(cy, "quizQuestion").empty(); }));
+    advance(1s);
+    EXPECT_EQ(manager->player()->answeredLabel()->text(), "Answers: 0 / 2");
+    answer(ann, "Ann", 0, {1}, 2100);
+    ASSERT_TRUE(waitFor([&] { return players->getQuestionAnswers(0).size() == 1; }));
+    advance(1s);
+    EXPECT_EQ(manager->player()->answeredLabel()->text(), "Answers: 1 / 2");
+    EXPECT_EQ(players->playerIndex("Bob"), -1);
+}
+
 TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResultsCountThem)
 {
     openGroup();

@@ -170,8 +170,11 @@ void QuizPlayerModule::start(PlayMode mode)
             askDialog(quizDialogTypes::SENDINGQUESTIONS);
             return;
         }
-        for (const auto& [name, user] : connection->users()->getActiveUsers())
-            players->addPlayer(name, name);
+        // The pupils in the group play; one whose device left before the start stays on the list but takes no part.
+        for (const auto& [name, user] : connection->users()->getActiveUsers()) {
+            if (user->connected)
+                players->addPlayer(name, name);
+        }
     }
     showQuestion(0);
 }
@@ -369,7 +372,9 @@ void QuizPlayerModule::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
 {
     if (!user || _mode != PlayMode::GroupClassroom || _toolStateId.isEmpty() || !user->connected)
         return;
-    // A pupil who joins or comes back gets the question that is up.
+    // A pupil who joins or comes back gets the question that is up, and plays from now on.
+    const Ref<QuizModuleManager> manager = config()->moduleManager;
+    manager->playerManager()->addPlayer(user->name, user->name);
     if (!_checked)
         sendCurrentQuestion({user});
     else
@@ -380,8 +385,7 @@ void QuizPlayerModule::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
 void QuizPlayerModule::showAnsweredCount()
 {
     const Ref<QuizModuleManager> manager = config()->moduleManager;
-    const auto connection = classroom();
-    const int pupils = connection && connection->users() ? connection->users()->getNROfActiveUsers() : 0;
+    const int pupils = manager->playerManager()->numberOfPlayers();
     const int answers = int(manager->playerManager()->getQuestionAnswers(_index).size());
     _answered->setText(text("answersIn") + QStringLiteral(" %1 / %2").arg(answers).arg(pupils));
 }
