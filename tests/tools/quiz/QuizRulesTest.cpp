@@ -252,5 +252,22 @@ TEST_F(LoadSaveQuizTest, AFileIsBoundedWhereItIsRead)
     EXPECT_TRUE(players->players().at(0).answers.empty());
 }
 
+TEST_F(LoadSaveQuizTest, AnAnswerRecordWithoutANumberedQuestionOrOptionIsNotRead)
+{
+    QJsonObject quiz = loader->saveQuiz();
+    quiz["player"] = QJsonArray{
+        QJsonObject{{"id", "Ann"},
+                    {"name", "Ann"},
+                    {"answers", QJsonArray{QJsonObject{{"question", 0}, {"answer", QJsonArray{0}}, {"time", 2000}},
+                                           QJsonObject{{"question", "first"}, {"answer", QJsonArray{1}}},
+                                           QJsonObject{{"question", QJsonValue()}, {"answer", "none"}},
+                                           QJsonObject{{"question", 2}, {"answer", QJsonArray{"Hen", 0, true}}}}}}};
+    ASSERT_TRUE(loader->loadedQuizData(quiz));
+    ASSERT_TRUE(players->getAnswer("Ann", 0));
+    EXPECT_EQ(players->getAnswer("Ann", 0)->answer, std::vector<int>{0});
+    EXPECT_EQ(players->getAnswer("Ann", 2)->answer, std::vector<int>{0});
+    EXPECT_DOUBLE_EQ(*results->getPlayerResults("Ann").totalPercentageCorrect, 0.75);
+}
+
 } // namespace
 } // namespace vistrel::quiz

@@ -103,6 +103,10 @@ void PlayerManager::loadPlayers(const QJsonValue& players)
             continue;
         for (const auto& entry : player["answers"].toArray()) {
             const QJsonObject answer = entry.toObject();
+            // The answers are written with numbers; a record that names its question otherwise is none of the
+            // answers, and is not read as one to the first question, where it would replace the answer given.
+            if (!answer["question"].isDouble())
+                continue;
             const int question = toInt(answer["question"]);
             if (question < 0 || question >= count)
                 continue;
@@ -110,7 +114,7 @@ void PlayerManager::loadPlayers(const QJsonValue& players)
             if (answer["answer"].isArray()) {
                 chosen.emplace();
                 for (const auto& option : answer["answer"].toArray()) {
-                    if (chosen->size() < std::size_t(QuizQuestion::MOST_OPTIONS))
+                    if (option.isDouble() && chosen->size() < std::size_t(QuizQuestion::MOST_OPTIONS))
                         chosen->push_back(toInt(option));
                 }
             }
