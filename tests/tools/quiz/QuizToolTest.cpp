@@ -284,6 +284,36 @@ TEST_F(QuizToolTest, PlayingTheQuizJustSavedFromTheMakerKeepsEveryQuestion)
     EXPECT_EQ(questions->currentQuestion(), 2);
 }
 
+TEST_F(QuizToolTest, TheResultsWriteTimesInTheTeachersLanguageAndFitLongNamesInTheirColumn)
+{
+    UserConfig::locale = "de_DE";
+    QJsonObject played = birdsQuiz();
+    const QString wide(40, 'W');
+    played["player"] = QJsonArray{
+        QJsonObject{{"id", "Bo"},
+                    {"name", "Bo"},
+                    {"answers", QJsonArray{QJsonObject{{"question", 0}, {"answer", QJsonArray{1}}, {"time", 2500}}}}},
+        QJsonObject{{"id", "w"},
+                    {"name", wide},
+                    {"answers", QJsonArray{QJsonObject{{"question", 0}, {"answer", QJsonArray{0}}, {"time", 1000}}}}}};
+    const auto quiz = place({{"quiz", played}, {"module", "quizResults"}});
+    const auto results = quiz->moduleManager()->results();
+    results->showView(QuizResultsModule::View::PerPlayer);
+    const QStringList rows = results->rowTexts();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows.at(0).startsWith("2,5 s | Bo |")) << rows.at(0).toStdString();
+    int names = 0;
+    for (const auto& label : findAll<ZdLabelSizeColor>()) {
+        if (label->text().startsWith("WW") && results->contains(label)) {
+            ++names;
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+            EXPECT_LE(label->labelTextField()->textWidth(), label->width()) << "the name runs out of its column";
+        }
+    }
+    EXPECT_EQ(names, 1);
+    saveScreenshot("quiz-583-results-de-players");
+}
+
 TEST_F(QuizToolTest, WhileAQuestionIsPreviewedTheMakersCommandsAreOff)
 {
     const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});

@@ -1,10 +1,12 @@
 #include "tools/quiz/_views/QuizResultsModule.h"
 
 #include "core/style/BaseStyles.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Json.h"
 #include "platform/events/InputEvents.h"
 #include "platform/library/MovieClip.h"
 #include "platform/system/FileDialog.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/AssetLibraryLoader.h"
 #include "tools/quiz/_constants/QuizTypes.h"
 #include "tools/quiz/_logic/LoadSaveQuiz.h"
@@ -37,6 +39,21 @@ QString cut(const QString& text, int most)
 {
     const QString plain = text.simplified();
     return plain.size() > most ? plain.left(most - 1) + QStringLiteral("…") : plain;
+}
+
+/// A name or a question in its column: one of wide letters that the count of letters lets through is shortened further
+/// until it fits, so that it never runs under the bar beside it or is cut through a letter.
+Ref<ZdLabelSizeColor> fittedCell(const QString& text, double size, double width)
+{
+    auto label = cell(text, size, width);
+    QString shown = text;
+    const auto field = label->labelTextField();
+    while (shown.size() > 1 && field->textWidth() > width - 2 * TextField::GUTTER) {
+        shown.chop(shown.endsWith(QChar(0x2026)) ? 2 : 1);
+        label->setText(shown.trimmed() + QChar(0x2026));
+        shown = label->text();
+    }
+    return label;
 }
 } // namespace
 
@@ -171,11 +188,12 @@ void QuizResultsModule::refresh()
             name = cut(player.name, 28);
             const auto scores = results->getPlayerResults(player.id);
             share = scores.totalPercentageCorrect;
-            const auto time = row->addChild(
-                cell(scores.time ? QStringLiteral("%1 s").arg(*scores.time, 0, 'f', 1) : QStringLiteral("–"), 18, 90));
+            const auto time = row->addChild(cell(
+                scores.time ? LocaleNumbers::formatFixed(*scores.time, 1) + QStringLiteral(" s") : QStringLiteral("–"),
+                18, 90));
             time->setPosition(BAR_X + BAR_WIDTH + 70, 8);
         }
-        row->addChild(cell(name, 18, 290))->setPosition(0, 8);
+        row->addChild(fittedCell(name, 18, 290))->setPosition(0, 8);
         drawBar(row, {BAR_X, 12}, BAR_WIDTH, share, BAR);
         const auto value = row->addChild(cell(shareText(share), 18, 64));
         value->setName("share");
