@@ -385,7 +385,10 @@ void TimelineDocClass_581::update(bool updateTimeline)
     const double p = _scrollbar->scrollPercent();
     const long long years = cut(_yearsTotal * s / 100);
     _visible.beginYear = static_cast<int>(cut(_beginYear + p / 100 * (_yearsTotal - double(years))));
-    _visible.endYear = static_cast<int>(_visible.beginYear + years);
+    // A file may span every year there is: the end of the whole range is one past the last year that a year can
+    // hold, so it stops at that year rather than wrapping round to a span of nothing.
+    _visible.endYear =
+        static_cast<int>(std::min<long long>(_visible.beginYear + years, std::numeric_limits<int>::max()));
     _visible.months = cut(2 + double(_monthsTotal - 2) * s / 100);
     _visible.beginMonth = cut(double(_beginMonth) + p / 100 * double(_monthsTotal - _visible.months));
     _visible.endMonth = _visible.beginMonth + _visible.months;

@@ -853,6 +853,23 @@ TEST_F(TimelineTool, AWideTitleShrinksToFitBeforeItIsCutAndIsSavedWhole)
     EXPECT_TRUE(tool->saveState().contains(title));
 }
 
+TEST_F(TimelineTool, ARangeOfEveryYearOrOneThatRunsBackwardsOpensWithAFewMarkers)
+{
+    constexpr int FIRST = std::numeric_limits<int>::min(), LAST = std::numeric_limits<int>::max();
+    struct Case {
+        int firstYear, endYear;
+        const char* firstMarker;
+    };
+    for (const Case& c : {Case{FIRST, LAST, "-2147483000"}, Case{2000, 1000, "2000"}, Case{0, 0, "0"}}) {
+        SCOPED_TRACE(c.firstYear);
+        reopenWith(TimelineFile::write({.title = "Range", .firstYear = c.firstYear, .endYear = c.endYear}));
+        finishReading();
+        EXPECT_LE(view->markers().size(), 25U);
+        EXPECT_EQ(markerTexts().empty() ? QString() : markerTexts().front(), c.firstMarker);
+        EXPECT_EQ(tool->title(), "Range");
+    }
+}
+
 TEST_F(TimelineTool, EachEditorsFlyoutFitsItsWindowAndNotItsClosedChoosers)
 {
     // The windows keep their colour and size choosers closed inside them; the flyout round a window still ends a
