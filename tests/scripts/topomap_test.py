@@ -43,6 +43,44 @@ def colours_at(picture, prefix, kind, points):
     return [max(set(five), key=five.count) for five in (colours[i:i + 5] for i in range(0, len(colours), 5))]
 
 
+# The categories that a country tool switches on as it opens, where their items lie deeper than the first level.
+SWITCHED_ON = {401: (0, 1, 2), 595: (0, 1), 586: (0, 2)}
+
+
+def first_position(description, picture):
+    """Scale and offsets of the map as it opens: the start position at the first level, unless switching on a
+    category whose items lie deeper zooms in, about the middle of the view, to the level of the nearest of them.
+    Each such zoom replaces the one before, so the last category decides."""
+    levels, (left, top) = description["zoomLevels"], picture["startPosition"]
+    width, height = tooldata.VIEW
+    scale = levels[0]
+    for index in SWITCHED_ON.get(description["tool"], ()):
+        deeper = [item["zoom"] for item in description["categories"][index]["items"] if item["zoom"] > 0]
+        if deeper and levels[0] < levels[min(deeper)]:
+            scale = levels[min(deeper)]
+    middle = ((width / 2 - left) / levels[0], (height / 2 - top) / levels[0])
+    return scale, width / 2 - middle[0] * scale, height / 2 - middle[1] * scale
+
+
+def own_areas_at_the_edges(picture, prefix, scale, left, top):
+    """How many pixels along the edges of the view, as the map opens at `scale` with its picture at `left`, `top`,
+    the areas of the map's own country colour: none where every one of them lies whole inside."""
+    width, height = tooldata.VIEW
+    svg = picture["svg"].replace('<svg xmlns="http://www.w3.org/2000/svg">',
+                                 f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+                                 f'viewBox="{-left / scale} {-top / scale} {width / scale} {height / scale}">'
+                                 f'<use href="#{prefix}_map_political"/>', 1)
+    with tempfile.TemporaryDirectory() as folder:
+        (Path(folder) / "map.svg").write_text(svg)
+        subprocess.run(["rsvg-convert", "-o", f"{folder}/map.png", f"{folder}/map.svg"], check=True)
+        raw = subprocess.run(["convert", f"{folder}/map.png", "-alpha", "off", "-depth", "8", "rgb:-"],
+                             capture_output=True, check=True).stdout
+    pixel = lambda x, y: tuple(raw[(y * width + x) * 3:(y * width + x) * 3 + 3])
+    edges = [(x, y) for x in range(width) for y in (0, height - 1)]
+    edges += [(x, y) for y in range(height) for x in (0, width - 1)]
+    return sum(pixel(x, y) in POLITICAL for x, y in edges)
+
+
 def rows_of(description, picture):
     """The items of a map as its configuration gives them, category by category, each with the side it asks for."""
     return [[{"x": x, "y": y, "text": item["key"], "icon": f"{description['prefix']}_icon_{category['icon']}",
@@ -165,6 +203,34 @@ class TopographyMapTest(unittest.TestCase):
                                 and top * scale <= y * scale + plate[1] and y * scale + plate[3] <= (top + height) * scale,
                                 row["text"])
         self.assertEqual(inside, 2, "the capitals of Alaska and Hawaii")
+
+    def test_every_area_of_its_own_and_every_name_that_shows_lies_inside_the_view_as_each_map_opens(self):
+        # Australia opened with Cape York and Tasmania cut off, and the names of its seas past the view's edges.
+        for name, picture in self.pictures.items():
+            with self.subTest(name):
+                description = json.loads((MAPS / name / "map.json").read_text())
+                levels = description["zoomLevels"]
+                categories = rows_of(description, picture)
+                rows = [row for category in categories for row in category]
+                sizes = tooldata.name_sizes(names_of(description), PROJECT / "node_modules")
+                first = tooldata.first_view(description["tool"], categories)
+                tooldata.choose_sides(rows, sizes, levels, tooldata.smallest_scale(levels, picture["frame"]), first)
+                scale, left, top = first_position(description, picture)
+                level = max(index for index, each in enumerate(levels) if each <= scale or index == 0)
+                width, height = tooldata.VIEW
+                outside = []
+                for row in (row for row in rows if id(row) in first and row["zoomLevel"] <= level):
+                    x, y = left + row["x"] * scale, top + row["y"] * scale
+                    box = tooldata.icon_bounds(row)
+                    if first[id(row)] == tooldata.NAMED:
+                        plate = tooldata.plate(*tooldata.place_at(row, level), sizes[row["text"]], box)
+                        box = [min(a, b) if i < 2 else max(a, b) for i, (a, b) in enumerate(zip(box, plate))]
+                    if x + box[0] < 0 or y + box[1] < 0 or x + box[2] > width or y + box[3] > height:
+                        outside.append(row["text"])
+                self.assertEqual(outside, [])
+                # The far states of a map with insets show whole in their insets.
+                if description.get("units") and not description.get("insets"):
+                    self.assertEqual(own_areas_at_the_edges(picture, description["prefix"], scale, left, top), 0)
 
     def test_no_name_covers_another_place_or_name_at_any_zoom_level_as_each_map_opens(self):
         # The names that show as each map opens, at each of its levels and zoomed out as far as it goes, measured in
