@@ -664,11 +664,15 @@ QJsonArray LineaireFormulesDocClass_580::saveNotesWindowInfo() const
 
 QString LineaireFormulesDocClass_580::saveState()
 {
-    _loadedStateData["settings"] = saveSettings();
-    _loadedStateData["formule"] = FormuleEntry::storedText(formule());
-    _loadedStateData["coordinationSystem"] = saveCoordinationSystem();
-    _loadedStateData["notesWindowInfo"] = saveNotesWindowInfo();
-    return jsonObjectToXMLstring(_loadedStateData);
+    // Before the exercise is built, the state that it is to start from is told as it is.
+    QJsonObject state = _loadedStateData;
+    if (!_appInitialized)
+        return jsonObjectToXMLstring(state);
+    state["settings"] = saveSettings();
+    state["formule"] = FormuleEntry::storedText(formule());
+    state["coordinationSystem"] = saveCoordinationSystem();
+    state["notesWindowInfo"] = saveNotesWindowInfo();
+    return jsonObjectToXMLstring(state);
 }
 
 void LineaireFormulesDocClass_580::setLoadedData(const Xml& state)

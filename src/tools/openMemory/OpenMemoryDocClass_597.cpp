@@ -308,8 +308,8 @@ void OpenMemoryDocClass_597::editorViewLoadedCallback()
 
 QString OpenMemoryDocClass_597::saveState()
 {
-    _editor->updateTimeSettings();
-    MemoryState state{.settings = _settings->values};
+    // Asked while the teacher types a time, the tool leaves her field as it is.
+    MemoryState state{.settings = _editor->settingsAsShown()};
     state.runningGame = _game->visible() && _game->running();
     state.deck = _deck->getSaveData(state.runningGame);
     if (state.runningGame) {

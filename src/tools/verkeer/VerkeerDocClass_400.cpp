@@ -393,7 +393,6 @@ void VerkeerDocClass_400::applyState(const Xml& state)
 
 QString VerkeerDocClass_400::saveState()
 {
-    transformToolSetTarget({});
     QString text = "<xml>\n\t<map backgroundFrame=\"" + QString::number(_background->currentFrame()) + "\">\n";
     for (int index = 0; index < _map->numChildren(); ++index) {
         const auto child = _map->getChildAt(index).as<MovieClip>();

@@ -259,6 +259,19 @@ TEST_F(LinearFormulas, TheNextAnswersKeyboardIconStandsClearOfTheAnswersGiven)
     saveScreenshot("lineaireFormules-580-keyboard");
 }
 
+TEST_F(LinearFormulas, AskedForItsStateBeforeItStartsItStartsFromTheSavedOne)
+{
+    typeFormula("2", -3);
+    const QString saved = host->saveXML();
+    host->destroy();
+    host = readTool(saved);
+    ASSERT_FALSE(host->tool()->ready());
+    // The board may ask at any time; the answer changes nothing of what the tool will start from.
+    host->tool()->saveState();
+    onceReady(host);
+    EXPECT_EQ(formule(), "2;-3");
+}
+
 TEST_F(LinearFormulas, FractionsAreJudgedExactly)
 {
     typeFormula("1/3", 1);

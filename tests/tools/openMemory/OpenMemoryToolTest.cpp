@@ -211,6 +211,27 @@ TEST_F(OpenMemory, AnotherSettingKeepsTheFilesOwnOpacityAndTurnTime)
     EXPECT_EQ(tool->settings()->values.backAlpha, 1.0);
 }
 
+TEST_F(OpenMemory, ATimeBeingTypedStaysAsItIsWhileTheBoardAsksForTheState)
+{
+    const auto panel = tool->editorView()->mcGameSettingsView();
+    const MemorySettings before = tool->settings()->values;
+    const auto toldTime = [&] {
+        const QJsonObject told = ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState()));
+        return told["settings"].toObject()["totalTime"].toDouble();
+    };
+    // Cleared to type another number, then a number past the bound, not yet confirmed.
+    panel->minutes()->setText("");
+    EXPECT_EQ(toldTime(), before.totalTime);
+    EXPECT_EQ(panel->minutes()->text(), "");
+    panel->minutes()->setText("90");
+    EXPECT_EQ(toldTime(), MAX_GAME_MINUTES);
+    EXPECT_EQ(panel->minutes()->text(), "90");
+    EXPECT_EQ(tool->settings()->values, before);
+    panel->updateTimeSettings();
+    EXPECT_EQ(panel->minutes()->text(), "60");
+    EXPECT_EQ(tool->settings()->values.totalTime, MAX_GAME_MINUTES);
+}
+
 TEST_F(OpenMemory, APresetFillsTheDeckAndKeepsTheTitle)
 {
     ASSERT_TRUE(waitFor([&] { return bool(tool->presetBox()); }));

@@ -155,6 +155,7 @@ TEST_F(Verkeer, ARoadUserIsDraggedOntoTheRoadTurnedSteppedAndDeleted)
     EXPECT_TRUE(saved.contains(R"(<object symbolName="verkeerTalvenor_assets_itemCarBlue" x="-150" y="27" )"
                                R"(width="92" height="54" rotation="90" currentFrame="1" order="1"  />)"))
         << saved.toStdString();
+    EXPECT_EQ(tool->fullTool()->target(), car) << "told its state, the board keeps the car chosen";
 
     // Next frame goes round to the first; a sign of one frame gets no next-frame button.
     click(car->localToGlobal({}));

@@ -2,6 +2,7 @@
 
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
+#include "tools/openMemory/rules/MemoryFile.h"
 
 namespace vistrel {
 
@@ -89,6 +90,9 @@ public:
     int mode = 0;
     void updateView();
     void showFontSettings(bool on);
+    /// The settings with the time as its fields read now, leaving the fields and the settings as they are.
+    MemorySettings settingsAsShown() const;
+    /// Takes the time from its fields into the settings, and shows it as taken.
     void updateTimeSettings();
 
     const Ref<ZdComboBox>& deckSize() const { return _deckSize; }
@@ -132,6 +136,7 @@ public:
     void updateView(Callback<void()> loadingComplete = {});
     void resetGameSettingsView();
     void updateTimeSettings();
+    MemorySettings settingsAsShown() const { return _settings->settingsAsShown(); }
     const Ref<CardEditView>& mcCardEditView() const { return _cards; }
     const Ref<GameSettingsView>& mcGameSettingsView() const { return _settings; }
     const Ref<ZdRadioGroup>& cardTypes() const { return _types; }

@@ -164,22 +164,39 @@ void GameSettingsView::showFontSettings(bool on)
     _fontControls->setVisible(on);
 }
 
+namespace {
+
+/// What a time field reads as: the settings' own value while it shows that value, whole, or while what it holds is
+/// no number; else the number typed, within its bounds.
+double timeRead(const ZdInputField& field, double low, double high, double current)
+{
+    if (field.text() == QString::number(int(current)))
+        return current;
+    const double typed = toNumber(field.text());
+    return std::isfinite(typed) && !field.text().isEmpty() ? std::clamp(typed, low, high) : current;
+}
+
+} // namespace
+
+MemorySettings GameSettingsView::settingsAsShown() const
+{
+    const Ref<OpenMemoryDocClass_597> tool{_tool};
+    MemorySettings settings = tool->settings()->values;
+    settings.useTime = _useTime->selected();
+    settings.totalTime = timeRead(*_minutes, MIN_GAME_MINUTES, MAX_GAME_MINUTES, settings.totalTime);
+    settings.turnTime = timeRead(*_seconds, MIN_TURN_SECONDS, MAX_TURN_SECONDS, settings.turnTime);
+    return settings;
+}
+
 void GameSettingsView::updateTimeSettings()
 {
     const Ref<OpenMemoryDocClass_597> tool{_tool};
     MemorySettings& settings = tool->settings()->values;
-    settings.useTime = _useTime->selected();
-    const auto read = [](const Ref<ZdInputField>& field, double low, double high, double current) {
-        // The field shows whole numbers: one left as it was shown keeps the settings' own value.
-        if (field->text() == QString::number(int(current)))
-            return current;
-        const double typed = toNumber(field->text());
-        const double value = std::isfinite(typed) && !field->text().isEmpty() ? std::clamp(typed, low, high) : current;
-        field->setText(QString::number(int(value)));
-        return value;
-    };
-    settings.totalTime = read(_minutes, MIN_GAME_MINUTES, MAX_GAME_MINUTES, settings.totalTime);
-    settings.turnTime = read(_seconds, MIN_TURN_SECONDS, MAX_TURN_SECONDS, settings.turnTime);
+    settings = settingsAsShown();
+    // The field shows whole numbers.
+    for (const auto& [field, value] : {std::pair(_minutes, settings.totalTime), std::pair(_seconds, settings.turnTime)})
+        if (field->text() != QString::number(int(value)))
+            field->setText(QString::number(int(value)));
     _timeControls->setAlpha(settings.useTime ? 1 : 0.4);
 }
 
