@@ -84,13 +84,6 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
     center();
 
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &StageObjectTool::pressed}, {.capture = true});
-    // Heard at the stage, before the board or the tool's own controls take the event.
-    if (const auto onStage = mainApp.stage()) {
-        for (const auto& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_WHEEL})
-            onStage->addEventListener(type, {this, &StageObjectTool::reachedBy}, {.capture = true});
-        for (const auto& type : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP})
-            onStage->addEventListener(type, {this, &StageObjectTool::reachedBy}, {.capture = true});
-    }
     EventLoop::delayedCall(std::chrono::seconds(1), {this, [this] { communicateThatImChanged(); }});
     std::exchange(_onLoaded, {})();
 }
@@ -122,6 +115,18 @@ void StageObjectTool::center()
 bool StageObjectTool::shieldsControls() const
 {
     return visible() && mainApp.myToolManager && mainApp.myToolManager->getActiveTool() == ToolManager::TOOLTRANSFORM;
+}
+
+void StageObjectTool::listenAtStage(bool state)
+{
+    // Heard at the stage, before the board or the tool's own controls take the event.
+    const auto onStage = mainApp.stage();
+    if (!onStage)
+        return;
+    for (const auto& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_WHEEL})
+        onStage->setEventListener(state, type, {this, &StageObjectTool::reachedBy}, {.capture = true});
+    for (const auto& type : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP})
+        onStage->setEventListener(state, type, {this, &StageObjectTool::reachedBy}, {.capture = true});
 }
 
 void StageObjectTool::reachedBy(Event& event)
@@ -223,6 +228,8 @@ void StageObjectTool::resumeTool()
 void StageObjectTool::activateListeners(bool state)
 {
     StageObject::activateListeners(state);
+    // A tool off the page, in the trash can or gone leaves nothing at the stage.
+    listenAtStage(state && stage());
     if (toolIsReady())
         _tool->activateListeners(state);
 }

@@ -46,6 +46,7 @@ private:
     void noteStartState();
     /// A press, release, key or wheel whose target is in the tool reaches it.
     void reachedBy(Event& event);
+    void listenAtStage(bool state);
     void announce();
     void center();
     void pressed(MouseEvent& event);

@@ -53,6 +53,11 @@ bool EventDispatcher::hasEventListener(EventName type) const
     return std::ranges::any_of(_listeners, [&](const Entry& entry) { return entry.type == type && entry.listener; });
 }
 
+bool EventDispatcher::hasEventListenersOf(const Object* owner) const
+{
+    return std::ranges::any_of(_listeners, [&](const Entry& entry) { return entry.listener.owner() == owner; });
+}
+
 bool EventDispatcher::dispatchEvent(Event& event)
 {
     // A listener may pass the event that it is handling on to another dispatcher.

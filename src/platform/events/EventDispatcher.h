@@ -44,6 +44,8 @@ public:
     /// Removes every listener of that owner, lambdas too.
     void removeEventListeners(const Object* owner);
     bool hasEventListener(EventName type) const;
+    /// Whether a listener of that owner is here.
+    bool hasEventListenersOf(const Object* owner) const;
 
     /// Gives false if a listener prevented the default.
     bool dispatchEvent(Event& event);

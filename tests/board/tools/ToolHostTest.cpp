@@ -340,6 +340,30 @@ TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)
     EXPECT_EQ(tool->starts, 1);
 }
 
+TEST_F(ToolHost, ARemovedToolLeavesNothingAtTheStageAndComesBackWithinReach)
+{
+    const auto host = placeTool(WITH_FLYOUT);
+    const auto reached = [&] {
+        host->tool()->takeReached();
+        click(host->tool()->localToGlobal({400, 250}));
+        return host->tool()->takeReached();
+    };
+    EXPECT_TRUE(reached());
+    const auto queue = app->currentDocument()->undoQueue();
+    queue->undo();
+    EXPECT_FALSE(stage->hasEventListenersOf(host.get()));
+    queue->redo();
+    EXPECT_TRUE(reached());
+    // Deleted by the teacher, it waits in the trash can for an undo.
+    queue->addCommand(make<CommandHideShow>(*app, app->currentPage(), host));
+    EXPECT_FALSE(host->stage());
+    EXPECT_FALSE(stage->hasEventListenersOf(host.get()));
+    queue->undo();
+    EXPECT_TRUE(reached());
+    host->destroy();
+    EXPECT_FALSE(stage->hasEventListenersOf(host.get()));
+}
+
 TEST_F(ToolHost, AToolUndoneOrDeletedWhileItLoadsStartsOnlyIfItComesBack)
 {
     const auto undone = noteOf(addTool(NOTE));
