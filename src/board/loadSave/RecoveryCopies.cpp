@@ -263,7 +263,10 @@ void RecoveryCopies::offerNext()
         return;
     const RecoveryNote note = _toOffer.front();
     _toOffer.erase(_toOffer.begin());
-    const QString time = DateUtil::getLocalDateString(note.written, UserConfig::dateFormat, true);
+    // Written in a sentence, the time reads as the language writes a date, or as the teacher's month-first order.
+    const QString pattern = UserConfig::dateFormat == DateUtil::FORMATMDY ? QStringLiteral("MM/dd/yyyy HH:mm")
+                                                                          : Config::text("recoveryCopyDate");
+    const QString time = note.written.toLocalTime().toString(pattern);
     ZdAlert::show({.stage = _mainApp.stage(),
                    .title = lessonQuestion("recoveryRestoreQuestion", "recoveryRestoreQuestionUnnamed", note.title),
                    .description = TextField::escapeHtml(Config::text("recoveryCopyTime").arg(time)),
@@ -307,10 +310,10 @@ void RecoveryCopies::tellUnreadable(const QString& id, const QString& title)
     const auto copies = signedInStore();
     if (!copies)
         return;
-    // A folder's name is long and has no spaces: it may break after each slash but the first, so that the notice
-    // shows it whole.
+    // A folder's name is long and has no spaces: it may break after each slash, where the line is full, so that the
+    // notice shows it whole. The first slash stays with the name that follows it.
     QString aside = TextField::escapeHtml(copies->setAside(id));
-    aside = aside.left(1) + aside.mid(1).replace('/', QStringLiteral("/\u200B"));
+    aside = aside.left(1) + QStringLiteral("\u2060") + aside.mid(1).replace('/', QStringLiteral("/\u200B"));
     const QString text =
         lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed", TextField::escapeHtml(title));
     _mainApp.notificationController->showError({.title = Config::text("recoveryTitle"),

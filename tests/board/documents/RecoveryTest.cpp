@@ -8,6 +8,7 @@
 #include "board/view/pages/CopyPageFlyout.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
+#include "platform/text/TextField.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -80,7 +81,7 @@ TEST_F(Recovery, EachKeptLessonIsOfferedAndRestoredUnderItsNameAndOriginAsUnsave
 
     awaitBoard();
     ASSERT_TRUE(findByText(question("Fractions"))) << shownTexts().join(" | ").toStdString();
-    EXPECT_FALSE(shownTexts().filter("16-03-2026").isEmpty()) << "the time of the copy";
+    EXPECT_FALSE(shownTexts().filter("16/03/2026").isEmpty()) << "the time of the copy";
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
         resize(size);
         advance(500ms);
@@ -102,6 +103,25 @@ TEST_F(Recovery, EachKeptLessonIsOfferedAndRestoredUnderItsNameAndOriginAsUnsave
     EXPECT_EQ(filesIn(copies.folder()), QStringList({"a1.json", "a1.vistrel"}));
     EXPECT_EQ(app->myDocumentManager->documents().size(), 1U);
 }
+
+/// The copies of a teacher whose board speaks another language.
+class RecoveryInALanguage : public Recovery, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    void SetUp() override { startServices(GetParam().first); }
+};
+
+TEST_P(RecoveryInALanguage, TheCopysTimeReadsAsTheLanguageWritesADate)
+{
+    ASSERT_TRUE(storeOf("ann").write(noteOf("a1", "Fractions"), THREE_PAGES));
+    awaitBoard();
+    ASSERT_TRUE(findByText(question("Fractions"))) << shownTexts().join(" | ").toStdString();
+    EXPECT_FALSE(shownTexts().filter(GetParam().second).isEmpty()) << shownTexts().join(" | ").toStdString();
+    saveScreenshot(QString("recovery-question-%1").arg(GetParam().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, RecoveryInALanguage,
+                         testing::Values(std::pair("de_DE", "vom 16.03.2026, "), std::pair("sv_SE", "2026-03-16 "),
+                                         std::pair("nl_NL", "van 16-03-2026 ")));
 
 TEST_F(Recovery, AnotherAccountIsNeverOfferedACopy)
 {
@@ -138,6 +158,15 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsNamedAndPutAside)
     const QString told = Config::text("recoveryUnreadable").arg("Leaves");
     EXPECT_TRUE(waitFor([&] { return !shownTexts().filter(told).isEmpty(); }))
         << shownTexts().join(" | ").toStdString();
+    advance(1s);
+    saveScreenshot("recovery-unreadable-notice");
+    // The folder breaks where a line is full, never between its first slash and the name after it.
+    for (const QString& text : shownTexts().filter("unreadable")) {
+        const auto field = findByText(text).as<TextField>();
+        ASSERT_TRUE(field);
+        for (int line = 0; line + 1 < field->numLines(); ++line)
+            EXPECT_FALSE(field->getLineText(line).trimmed().endsWith(" /")) << field->getLineText(line).toStdString();
+    }
     EXPECT_EQ(pages()->pageCount(), 1);
     EXPECT_FALSE(document()->hasContent());
 }
