@@ -23,6 +23,8 @@ TEST(BarChartRules, PercentagesAreCutAndUnreadableValuesGiveNone)
     EXPECT_EQ(readValue(""), 0);
     EXPECT_TRUE(std::isnan(readValue(",")));
     EXPECT_EQ(percentageTexts({2, 1}, "nl_NL"), QStringList({"66,6%", "33,3%"}));
+    EXPECT_EQ(percentageTexts({1, 1e308, 2}), QStringList({"0%", "100%", "0%"}));
+    EXPECT_EQ(percentageTexts({1e308, 1e308}), QStringList({"50%", "50%"}));
 }
 
 TEST(BarChartRules, TheAxisStaysWithinItsInputsAndLabelsFromItsMinimum)
@@ -226,6 +228,16 @@ TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)
     pressPlot({30, 299});
     EXPECT_EQ(text("value1"), "3");
     saveScreenshot("grafiek-374");
+}
+
+TEST_F(BarCharts, NumbersTooLargeToAddUpKeepTheirSharesAndWedges)
+{
+    open(290);
+    load(R"({"columnCount": 3, "columnValue": [1, 1e308, 2], "maxValueY": 10, "pieChart": true, "staafMC": false})");
+    EXPECT_EQ(text("percentage1") + " " + text("percentage2") + " " + text("percentage3"), "0% 100% 0%");
+    const QImage shown = screenshot();
+    const QPointF middle = findByName("pie")->getBounds(stage).center();
+    EXPECT_EQ(shown.pixelColor(QPoint(int(middle.x()), int(middle.y()) + 30)), QColor(0xFFC300)) << "second column";
 }
 
 TEST_F(BarCharts, AValueThatIsNoNumberReopensAsTheZeroItShows)

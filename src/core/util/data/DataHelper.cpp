@@ -28,6 +28,16 @@ double getTotal(const std::vector<double>& values)
 
 std::vector<double> getPercentagesArray(std::vector<double> values, std::optional<int> decimals)
 {
+    // Numbers so large that their sum, or a hundred times one of them, would pass the largest number there is are
+    // first scaled down alike, which leaves their shares as they are.
+    constexpr double LARGEST_UNSCALED = 1e300;
+    double largest = 0;
+    for (const double value : values)
+        if (std::isfinite(value))
+            largest = std::max(largest, std::abs(value));
+    if (largest > LARGEST_UNSCALED)
+        for (double& value : values)
+            value /= largest;
     const double total = getTotal(values);
     for (double& value : values) {
         // Multiplying before dividing keeps whole shares whole: 29 of 50 is 58, where 29 / 50 * 100 is 57.99….

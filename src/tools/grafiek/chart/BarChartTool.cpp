@@ -1,5 +1,6 @@
 #include "tools/grafiek/chart/BarChartTool.h"
 
+#include "core/util/data/DataHelper.h"
 #include "core/util/text/LocaleNumbers.h"
 #include "platform/data/Values.h"
 #include "platform/events/InputEvents.h"
@@ -244,7 +245,9 @@ void BarChartTool::updatePieChart()
     Graphics& graphics = _pie->graphics();
     graphics.clear();
     const bool readable = std::ranges::all_of(_valuesArray, [](double value) { return std::isfinite(value); });
-    DrawPieChart::doDraw(graphics, readable ? _valuesArray : std::vector<double>{}, PIE_CENTRE, PIE_RADIUS);
+    // The wedges follow the shares, which stay within reach however large the numbers are.
+    DrawPieChart::doDraw(graphics, readable ? DataHelper::getPercentagesArray(_valuesArray) : std::vector<double>{},
+                         PIE_CENTRE, PIE_RADIUS);
 }
 
 void BarChartTool::updateBarGraphValues()
