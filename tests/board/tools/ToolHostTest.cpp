@@ -8,14 +8,20 @@
 #include "boardSupport/ToolTest.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/data/Values.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "support/TestDesktop.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "tools/quiz/QuizDocClass_583.h"
+#include "tools/quiz/_views/QuizMakerModule.h"
+#include "tools/quiz/_views/QuizModuleManager.h"
+#include "tools/quiz/_views/QuizModuleSelection.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/combos/ZdComboBox.h"
 #include "widgets/ui/combos/ZdComboBoxItems.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 
 namespace vistrel {
 
@@ -394,6 +400,57 @@ TEST_F(ToolHost, TheBridgeOpensEachMediaBrowserAndHandsBackTheCancel)
 }
 
 /// A lesson from a build with more tools, opened on a tablet in Swedish.
+/// The board as a start link opens it, with a tool named in its page parameters.
+class StartLink : public ToolTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {}
+    void start(Variant variant)
+    {
+        startBoard({.variant = variant, .pageParameters = {{"toolIDtoLoad", QString::number(GetParam())}}});
+        advance(1s);
+    }
+    std::vector<Ref<StageObject>> placed() const
+    {
+        return app->currentPage()->smartObjectsLayer()->listObjects({StageObjectTypes::EXTERNALAPPLICATION_OBJECT});
+    }
+};
+
+TEST_P(StartLink, APlacedToolKeepsWhatTheTeacherMadeInItAndTheTabletPlacesNone)
+{
+    start(Variant::Desktop);
+    ASSERT_EQ(placed().size(), 1U);
+    const auto host = onceReady(placed().front().as<StageObjectTool>());
+    EXPECT_EQ(app->currentDocument()->undoQueue()->changeCount(), 0) << "placed without an undo entry";
+    EXPECT_FALSE(host->saveStateEnabled());
+    QString made;
+    if (GetParam() == 506) {
+        click(findByName("names"));
+        type("Ann, Bob");
+        made = "Ann%2C%20Bob";
+    } else {
+        const auto quiz = host->tool().as<QuizDocClass_583>();
+        click(quiz->moduleSelection()->tile(0).tile);
+        advance(1s);
+        click(quiz->moduleManager()->maker()->titleInput());
+        type("Birds");
+        made = "Birds";
+    }
+    advance(6s);
+    EXPECT_TRUE(app->currentDocument()->hasUnsavedChanges());
+    const QString saved = host->saveXML();
+    EXPECT_THAT(saved.toStdString(), HasSubstr(R"(saveStateEnabled="true")"));
+    EXPECT_THAT(unescape(saved).toStdString(), HasSubstr(made.toStdString()));
+    EXPECT_THAT(unescape(reopen(host)->saveXML()).toStdString(), HasSubstr(made.toStdString()));
+}
+
+TEST_P(StartLink, TheTabletPlacesNoToolFromTheLink)
+{
+    start(Variant::Tablet);
+    EXPECT_TRUE(placed().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(NamesAndQuiz, StartLink, testing::Values(506, 583));
+
 class MissingToolNotice : public ToolTest {
 protected:
     void SetUp() override { startBoard({.variant = Variant::Tablet, .locale = "sv_SE"}); }
