@@ -127,15 +127,20 @@ void SendScreenTool::applyState(const Xml& state)
 void SendScreenTool::fitButton()
 {
     // The button keeps its width, so that results placed one below the other line up; a long group or title in some
-    // languages is written a little smaller beside the date instead, down to a size still read from the class.
+    // languages is written a little smaller beside the date instead, down to a size still read from the class. Where
+    // even that would cut the title, its group or the date, the button grows until they show whole.
     constexpr double STEP = 0.5;
-    _button->setButtonWidth(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH);
+    const double width = _date.isEmpty() ? BUTTON.width() : DATED_WIDTH;
+    const auto cut = [this] { return _button->getButtonText() != _button->text(); };
+    _button->setButtonWidth(width);
     double size = BaseStyles::fontSize12;
     _button->setTextSize(size);
-    while (size > MIN_TEXT_SIZE && _button->getButtonText() != _button->text()) {
+    while (size > MIN_TEXT_SIZE && cut()) {
         size -= STEP;
         _button->setTextSize(size);
     }
+    for (double wider = width + STEP; cut() && wider <= MAX_BUTTON_WIDTH; wider += STEP)
+        _button->setButtonWidth(wider);
 }
 
 QString SendScreenTool::saveState()
