@@ -870,6 +870,21 @@ TEST_F(TimelineTool, ARangeOfEveryYearOrOneThatRunsBackwardsOpensWithAFewMarkers
     }
 }
 
+TEST_F(TimelineTool, AnEventsDotOfAnySizeStaysWithinTheBarAndCrowdsOnlyWithNearNeighbours)
+{
+    // Three events 48 pixels apart, the middle one with a dot size from a file that no editor offers.
+    TimelineRecord record{.title = "Dots", .firstYear = -2500, .endYear = 2500};
+    for (const auto& [year, size] : {std::pair{0, 10U}, {300, 99999999U}, {600, 10U}})
+        record.anchors.push_back(
+            {.thickness = size, .date = {year, 1, 1}, .dayTo = 1, .monthTo = 1, .yearTo = year, .text = "A"});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    ASSERT_EQ(view->laidOutAnchors().size(), 3U);
+    EXPECT_TRUE(view->clusters().empty());
+    EXPECT_LE(view->laidOutAnchors()[1]->mcDot()->height(), 74);
+    EXPECT_TRUE(tool->saveState().contains("<thickness>99999999</thickness>"));
+}
+
 TEST_F(TimelineTool, EachEditorsFlyoutFitsItsWindowAndNotItsClosedChoosers)
 {
     // The windows keep their colour and size choosers closed inside them; the flyout round a window still ends a

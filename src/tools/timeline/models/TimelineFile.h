@@ -4,6 +4,7 @@
 #include "platform/graphics/Color.h"
 #include "tools/timeline/utils/TimelineDates.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct TimeAreaRecord {
 
 /// What a file keeps of an anchor. Its outline colour, side of the bar and id are worked out again when it is read.
 struct AnchorRecord {
+    /// The dot's size as the file gives it; written back unchanged.
     unsigned thickness = 10;
     Rgb color = 0xFFFFFF;
     Date date;
@@ -37,6 +39,10 @@ struct AnchorRecord {
     QString text = QStringLiteral(" ");
     QString description;
     bool operator==(const AnchorRecord&) const = default;
+
+    /// The radius the dot is drawn and crowded with: a size that a file may hold beyond the editor's 10, 14 and 18
+    /// draws no larger than the bar is high, so that it neither hides the bar nor gathers every event into a crowd.
+    double dotRadius() const { return std::min(thickness, 37U); }
 };
 
 /// One timeline as it is kept in files, in documents and in the presets.

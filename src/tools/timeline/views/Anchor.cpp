@@ -204,7 +204,7 @@ void Anchor::paint()
 {
     const AnchorRecord& record = _model->record();
     const Rgb color = rowColor(_model->outlineColor(), _pos);
-    _dot->update(color, record.color, record.thickness);
+    _dot->update(color, record.color, record.dotRadius());
     if (_loading) {
         _loading->setVisible(_model->loading());
         if (_model->loading() && !_loading->isPlaying())

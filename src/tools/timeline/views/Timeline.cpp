@@ -252,7 +252,7 @@ void Timeline::addAnchors()
         _laidAnchors.push_back(anchor);
         _laidLabels[anchor.get()] = anchor->labelSize();
         slots.push_back({.x = x,
-                         .radius = double(record.thickness),
+                         .radius = record.dotRadius(),
                          .label = anchor->labelSize(),
                          .up = anchor->model()->up(),
                          .row = anchor->pos()});
