@@ -8,6 +8,7 @@
 #include "platform/text/TextField.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -261,6 +262,7 @@ void StreetMapView::relayout()
     _tiles->addChild(make<Bitmap>(picture));
     for (const auto& marker : _markers)
         marker.pin->setPosition(pointOf(marker.place));
+    placeLabels();
 
     // The middle first.
     std::sort(wanted.begin(), wanted.end());
@@ -406,6 +408,28 @@ void StreetMapView::addMarker(LatLng place, const QString& label)
     pin->setMouseChildren(false);
     pin->setPosition(pointOf(place));
     _markers.push_back({place, pin});
+    placeLabels();
+}
+
+void StreetMapView::placeLabels()
+{
+    // A name that would lie over the pin or the name of a better place is left out, as atlases leave out the names of
+    // small places beside a city's; it shows again where the map is zoomed far enough in to give it room.
+    static const QRectF PIN(-13, -38, 26, 38);
+    std::vector<QRectF> taken;
+    for (const auto& marker : _markers) {
+        const QPointF at = marker.pin->position();
+        if (marker.pin->numChildren() > 0) {
+            const auto label = marker.pin->getChildAt(0);
+            const QRectF box = QRectF(label->x(), label->y(), label->width(), label->height()).translated(at);
+            const bool free =
+                std::none_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); });
+            label->setVisible(free);
+            if (free)
+                taken.push_back(box);
+        }
+        taken.push_back(PIN.translated(at));
+    }
 }
 
 void StreetMapView::removeAllShapes()

@@ -89,6 +89,7 @@ private:
     Ref<Sprite> makeButton(const QString& caption, double width, const Callback<void()>& onClick);
     void paintButton(const Ref<Sprite>& button, bool chosen);
     void relayout();
+    void placeLabels();
     void loadWanted();
     void tileFailed();
     void tileLoaded(const QString& key, const QByteArray& bytes);

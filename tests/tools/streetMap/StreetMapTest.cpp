@@ -121,6 +121,23 @@ TEST_F(StreetMapTool, ASearchPutsItsPlacesOnTheMapAndTheNextOneTakesThemAway)
     EXPECT_NEAR(map->center().lat, 53.55, 0.2) << map->markerCount() << " places";
     EXPECT_NEAR(map->center().lng, 10.0, 0.2);
     const int level = map->zoom();
+    // Hamburg's districts lie close by: no name stands over another's, or over a pin above it.
+    ASSERT_GT(map->markerCount(), 1);
+    std::vector<QRectF> shown;
+    for (int index = markers->numChildren() - 1; index >= 0; --index) {
+        const auto pin = markers->getChildAt(index).as<DisplayObjectContainer>();
+        if (pin->numChildren() > 0 && pin->getChildAt(0)->visible()) {
+            const auto label = pin->getChildAt(0);
+            const QRectF box =
+                QRectF(label->x(), label->y(), label->width(), label->height()).translated(pin->position());
+            for (const auto& other : shown)
+                EXPECT_FALSE(other.intersects(box)) << pin->name().toStdString();
+            shown.push_back(box);
+        }
+        shown.push_back(QRectF(-13, -38, 26, 38).translated(pin->position()));
+    }
+    EXPECT_TRUE(markers->getChildAt(markers->numChildren() - 1).as<DisplayObjectContainer>()->getChildAt(0)->visible())
+        << "the best place keeps its name";
 
     // Nothing found, or an empty field: the markers go and the map stays.
     tool->field()->setText("");
