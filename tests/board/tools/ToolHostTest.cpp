@@ -317,6 +317,42 @@ TEST_F(ToolHost, AnOpenListLiesAboveTheToolsPlacedLaterUntilItHasSlidBackIn)
     EXPECT_EQ(tool->clicks, 0);
 }
 
+TEST_F(ToolHost, AListWithNoRoomAboveItsBoxOnThePageSlidesOutBelowIt)
+{
+    const auto host = placeTool(WITH_LIST);
+    const auto songs = host->tool().as<ListTool>()->songs;
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    const QPointF placed = host->position();
+    const auto boxAt = [&](double top) {
+        const QPointF box = songs->localToGlobal({0, 0});
+        const auto parent = host->parent();
+        host->setPosition(host->position() + parent->globalToLocal({box.x(), top}) - parent->globalToLocal(box));
+    };
+    const auto itemsShown = [&] {
+        QRectF shown;
+        for (const auto& item : songs->items())
+            shown |= item->view()->getBounds(stage);
+        return shown;
+    };
+    // The page's top edge, and a tool dragged up against it, as the sequencer at the top of the page.
+    boxAt(page.top() + 60);
+    songs->open();
+    advance(1s);
+    saveScreenshot("tool-host-list-below");
+    EXPECT_GE(itemsShown().top(), songs->localToGlobal({0, 27}).y() - 1) << "below the box";
+    EXPECT_TRUE(page.contains(itemsShown()));
+    click(centerOf(songs->items()[2]->view()));
+    ASSERT_TRUE(songs->selectedItem());
+    EXPECT_EQ(songs->selectedItem()->text(), "Jingle Bells");
+
+    // Back where there is room above, it slides out upwards again.
+    advance(1s);
+    host->setPosition(placed);
+    songs->open();
+    advance(1s);
+    EXPECT_LE(itemsShown().bottom(), songs->localToGlobal({0, 0}).y() + 1) << "above the box";
+}
+
 // The board holds back its keys while a question is up, so a tool's question must show where another tool covers it.
 TEST_F(ToolHost, AToolsQuestionLiesAboveTheToolsPlacedLater)
 {

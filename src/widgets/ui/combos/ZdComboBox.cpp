@@ -4,6 +4,7 @@
 #include "platform/tween/Tween.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
 namespace vistrel {
@@ -16,6 +17,7 @@ constexpr double FIELD_HEIGHT = 27, ARROW_SIZE = 23;
 
 ZdComboBox::ZdComboBox(const Options& options)
     : _options(options),
+      _side(options.direction),
       _label(addChild(make<ZdInputField>(QString(), options.labelText, options.width))),
       _arrow(addChild(make<ZdButton>({.width = ARROW_SIZE,
                                       .height = ARROW_SIZE,
@@ -66,19 +68,44 @@ void ZdComboBox::drawBack()
     _list->graphics().clear();
     DrawRoundedBox::drawContentBox(_list->graphics(), box, {.color = BaseStyles::subButtonBackground});
     _window->setScrollRect(box);
-    _window->setY(_options.direction == Direction::Down ? FIELD_HEIGHT : -_listHeight);
+    _window->setY(_side == Direction::Down ? FIELD_HEIGHT : -_listHeight);
     Tween::to(_list, 0s, {.y = listPosition()});
 }
 
 double ZdComboBox::listPosition() const
 {
-    return (_isOpen ? 1 : _listHeight) * (_options.direction == Direction::Down ? -1 : 1);
+    return (_isOpen ? 1 : _listHeight) * (_side == Direction::Down ? -1 : 1);
+}
+
+ZdComboBox::Direction ZdComboBox::sideWithRoom() const
+{
+    const Ref<Stage> on = stage();
+    if (!on)
+        return _options.direction;
+    // As a flyout does, a list that comes out of a box on the page stays on the page: beyond it lie the bars.
+    QRectF room(0, 0, on->stageWidth(), on->stageHeight());
+    const QTransform toStage = concatenatedMatrix();
+    if (const auto page = ZdFlyoutArea::pageOnStage();
+        page && page->contains(toStage.map(QPointF(0, FIELD_HEIGHT / 2))))
+        room &= *page;
+    const auto fits = [&](Direction side) {
+        const double top = side == Direction::Down ? FIELD_HEIGHT : -_listHeight;
+        return room.contains(toStage.mapRect(QRectF(0, top, _options.width, _listHeight)));
+    };
+    const Direction other = _options.direction == Direction::Down ? Direction::Up : Direction::Down;
+    return !fits(_options.direction) && fits(other) ? other : _options.direction;
 }
 
 void ZdComboBox::open()
 {
     if (_forceOnTop)
         raise();
+    // The list comes out of the side that leaves it in view, the preferred one where both or neither do.
+    if (const Direction side = sideWithRoom(); !_isOpen && side != _side) {
+        _side = side;
+        Tween::killTweensOf(_list);
+        drawBack();
+    }
     slide(true);
 }
 

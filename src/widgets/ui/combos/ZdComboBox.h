@@ -69,11 +69,14 @@ private:
     double listPosition() const;
     void slide(bool open);
     void slid();
+    Direction sideWithRoom() const;
     void watchStage(Event& event);
     void releasedOnStage(MouseEvent& event);
     void releasedInList(MouseEvent& event);
 
     Options _options;
+    /// The side the list slides out of, chosen as it opens.
+    Direction _side;
     Ref<ZdInputField> _label;
     Ref<ZdButton> _arrow;
     /// Clips the list, which slides inside it.
