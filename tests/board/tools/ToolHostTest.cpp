@@ -1,11 +1,14 @@
 #include "board/commands/objects/CommandHideShow.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/CopyPaste.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/tools/ToolsBridge.h"
+#include "board/view/MainSystemHolder.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/Config.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/data/Values.h"
 #include "platform/display/Sprite.h"
@@ -369,6 +372,40 @@ TEST_F(ToolHost, AToolsQuestionLiesAboveTheToolsPlacedLater)
     EXPECT_TRUE(question->prompt->contains(leave)) << "the topmost text is the question's";
     click(leave);
     EXPECT_EQ(answered, 1);
+}
+
+TEST_F(ToolHost, AQuestionOfAToolOutOfViewIsBroughtIntoViewAndTheToolStaysWhereItIs)
+{
+    const auto host = placeTool(WITH_FLYOUT);
+    const auto ask = [&] {
+        return ZdAlert::show({.stage = Ref<DisplayObjectContainer>(host->tool()),
+                              .title = "Stop the game?",
+                              .buttons = {{"Yes"}, {"No"}}});
+    };
+    const auto view = [&] {
+        return QRectF(0, Config::topBarMenuSize, stage->stageWidth(),
+                      stage->stageHeight() - Config::topBarMenuSize - app->getMenuBarHeight());
+    };
+    const auto shown = [&](const Ref<AlertPair>& question) {
+        advance(2s);
+        const QRectF prompt = question->prompt->getBounds(stage);
+        ZdAlert::removeAlert(question);
+        return view().contains(prompt);
+    };
+    // In view, the board stays as it is.
+    const QPointF before = app->mainSystemHolder->position();
+    EXPECT_TRUE(shown(ask()));
+    EXPECT_EQ(app->mainSystemHolder->position(), before);
+
+    // Scrolled away, and zoomed in away from it: the board brings the question into view.
+    host->setPosition(host->position() + QPointF(3000, 1800));
+    const QString placed = host->saveXML();
+    EXPECT_TRUE(shown(ask())) << "scrolled away";
+    app->myZoomPan->zoomAndPan(3, {-2500, -1500}, 0s);
+    advance(1s);
+    ASSERT_FALSE(view().intersects(host->getBounds(stage)));
+    EXPECT_TRUE(shown(ask())) << "zoomed away";
+    EXPECT_EQ(host->saveXML(), placed) << "the lesson keeps the tool where it was";
 }
 
 TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)

@@ -7,6 +7,7 @@
 #include "board/logic/UndoQueue.h"
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/canvas/WorkAreaOverlayController.h"
+#include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/SelectAndTransform.h"
@@ -20,6 +21,7 @@
 #include "core/util/time/AsyncUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
@@ -40,6 +42,8 @@ ZoomPan::ZoomPan(Vistrel& mainApp) : _mainApp(mainApp), _notifier(make<AsyncUtil
 {
     EventCentral::addEventListener(ZoomTypes::ZOOMINCANVAS, {this, &ZoomPan::zoomIn});
     ZdFlyoutArea::pageOnStage = {this, &ZoomPan::pageOnStage};
+    // A tool scrolled or zoomed away that asks a question holds back the board's keys: the teacher must see it.
+    ZdAlert::shownWithin = {this, &ZoomPan::bringIntoView};
 }
 
 std::optional<QRectF> ZoomPan::pageOnStage() const
@@ -121,6 +125,17 @@ void ZoomPan::zoomToBoundsFromRect(const QRectF& rect)
         make<CommandZoomPan>(_mainApp, CommandZoomPan::View{scale, margin - rect.topLeft() * scale},
                              CommandZoomPan::View{holder->scaleX(), holder->position()}));
     holder->workAreaOverlayController()->clearOverlay();
+}
+
+void ZoomPan::bringIntoView(const Ref<DisplayObject>& object)
+{
+    const auto page = _mainApp.currentPage();
+    const auto layer = page ? page->smartObjectsLayer() : nullptr;
+    const auto stage = Stage::main();
+    if (!object || !layer || !stage || !object->stage() || !layer->contains(object))
+        return;
+    if (!viewport().contains(object->getBounds(stage)))
+        zoomToBoundsFromRect(object->getBounds(layer));
 }
 
 void ZoomPan::zoomIn()

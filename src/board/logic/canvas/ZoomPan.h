@@ -10,6 +10,7 @@
 namespace vistrel {
 
 class AsyncUtil;
+class DisplayObject;
 class Vistrel;
 
 /// Decides which part of the canvas is seen, and how large, by moving and scaling the work area.
@@ -38,6 +39,9 @@ public:
     void zoomFullsize() { zoomToBounds(currentSectorName()); }
     /// Brings a rectangle of the page to the middle of the view, as an undo step.
     void zoomToBoundsFromRect(const QRectF& rect);
+    /// Brings something on the page shown that does not show whole between the bars to the middle of the view, as
+    /// zoomToBoundsFromRect() does; what shows whole stays where it is.
+    void bringIntoView(const Ref<DisplayObject>& object);
     /// One step about the middle of the stage, as an undo step.
     void zoomIn();
     void zoomOut();

@@ -175,6 +175,8 @@ Ref<AlertPair> ZdAlert::show(const Ref<ZdAlertOptionsModel>& options)
         EventLoop::delayedCall(options->timeVisible, close);
     }
     openAlerts().push_back(alert);
+    if (!options->stage.as<Stage>() && alert->sprite->stage() && shownWithin)
+        shownWithin(alert->prompt);
     return alert;
 }
 

@@ -22,6 +22,9 @@ public:
     static inline double scale = 1;
     /// The least room for a button's text.
     static inline int MINBUTTONSIZE = 110;
+    /// Told of each prompt shown within a part of the program rather than over the stage, such as a tool's own
+    /// question, so that the board can bring it into view where it does not show.
+    static inline Callback<void(const Ref<DisplayObject>&)> shownWithin;
 
     static Ref<AlertPair> show(const Ref<ZdAlertOptionsModel>& options);
     static Ref<AlertPair> show(AlertOptions&& options);
