@@ -454,6 +454,7 @@ TEST_F(Topo, RestoresARunningPracticeAndBoundsAState)
     EXPECT_EQ(practice()->state(), TopoPracticeController::RUNNING);
     EXPECT_EQ(asked()->configId(), next);
     EXPECT_EQ(views()->practiceScoreView()->goodCount(), 1);
+    EXPECT_EQ(views()->practiceScoreView()->exerciseText(), "2 / 5") << "the second question, as before the reopening";
     // The review counts the answer given before the reopening as well, though it lists only those given since.
     while (!practice()->itemsTodo().empty()) {
         advance(1200ms);

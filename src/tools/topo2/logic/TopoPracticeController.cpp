@@ -168,7 +168,9 @@ void TopoPracticeController::nextItem()
     const auto asked = _todo.front();
     const auto question = _controller.topoViewController()->practiceCurrentItemView();
     question->setText(asked->text());
-    _controller.topoViewController()->practiceScoreView()->setCurrentCount(QString::number(_answers.size() + 1));
+    // The answers given before a reopening count too: only those since are listed.
+    _controller.topoViewController()->practiceScoreView()->setCurrentCount(
+        QString::number(std::min(_countGood + _countWrong + 1, int(_selected.size()))));
     question->setIcon(asked->doubleName() ? _controller.assets()->instanceClip(asked->iconStringId() + "_active")
                                           : Ref<DisplayObject>());
     schedule(FADE_DELAY, {this, &TopoPracticeController::fadeForAsked});
