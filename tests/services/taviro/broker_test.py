@@ -56,6 +56,19 @@ async def receive(link, timeout=5):
     return json.loads(await asyncio.wait_for(link.recv(), timeout))
 
 
+async def receive_past_call_results(link, timeout=5):
+    while (message := await receive(link, timeout))[0] == 50:
+        pass
+    return message
+
+
+async def calling(link):
+    """Calls as a board does every 3 s, so that a long wait of the test leaves its link as lively as a board's."""
+    while True:
+        await asyncio.sleep(3)
+        await link.send(json.dumps([48, "p", {}, "ping", [None], {}]))
+
+
 class BrokerTest(unittest.IsolatedAsyncioTestCase):
     def setUp(self):
         self.services = Services()
@@ -81,7 +94,8 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
         await pupil.send(json.dumps([1, "Taviro", {"name": name}]))
         session = (await receive(pupil))[1]
         await pupil.send(json.dumps([32, "j", {}, code]))
-        self.assertEqual((await receive(pupil))[0], 33)
+        answer = await receive(pupil)
+        self.assertEqual(answer[0], 33, answer)
         return pupil, session
 
     def test_handshake_reply_is_plain(self):
@@ -124,17 +138,21 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
         # The teacher's screen may be large; a pupil's message above 4 MiB ends that pupil's link only.
         picture = "x" * (8 * MiB)
         await teacher.send(json.dumps([16, "s", {}, "tool", [], {"toolID": "sendScreenApp", "bitmapData": picture}]))
-        # Under the sanitizers on a busy machine the relay of 8 MiB can take a while.
+        # Under the sanitizers on a busy machine the relay of 8 MiB can take a while; meanwhile the teacher's link
+        # calls as a board's does, or its silence would end it.
+        board = asyncio.create_task(calling(teacher))
         self.assertEqual(len((await receive(ann, 90))[5]["bitmapData"]), 8 * MiB)
         bob, bob_id = await self.join("Bob", code)
-        await receive(teacher)
+        self.assertEqual((await receive_past_call_results(teacher))[5]["subscription"], bob_id)
         await bob.send(json.dumps([16, "m", {}, "tool", [], {"value": "y" * (4 * MiB + 1)}]))
         with self.assertRaises(websockets.ConnectionClosed):
             await receive(bob, 90)
         self.assertEqual(bob.close_code, 1009)
-        self.assertEqual((await receive(teacher))[5], {"event": "disconnected", "name": "Bob", "subscription": bob_id})
+        board.cancel()
+        self.assertEqual((await receive_past_call_results(teacher))[5],
+                         {"event": "disconnected", "name": "Bob", "subscription": bob_id})
         await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "still here"}]))
-        self.assertEqual((await receive(teacher))[5]["tag"], "still here")
+        self.assertEqual((await receive_past_call_results(teacher))[5]["tag"], "still here")
 
         # Leaving as the board does: close for everybody, then UNSUBSCRIBE.
         await teacher.send(json.dumps([16, "c", {}, "controller", [], {"action": "close", "event": "controller"}]))
