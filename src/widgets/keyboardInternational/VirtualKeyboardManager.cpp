@@ -16,6 +16,7 @@
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 
 #include <limits>
+#include <tuple>
 
 namespace vistrel {
 
@@ -37,12 +38,10 @@ Ref<TextField> inputField(const Event& event)
     return field && field->acceptsText() ? field : nullptr;
 }
 
-/// Where the field's text stands, on the stage; none for an empty field. An input field counts whole.
-std::optional<QRectF> textArea(const TextField& field, const Ref<Stage>& stage)
+/// Where the field's text stands, on the stage; none for an empty field.
+std::optional<QRectF> typedText(const TextField& field, const Ref<Stage>& stage)
 {
     const QRectF box = field.getBounds(stage);
-    if (field.acceptsText())
-        return box;
     if (field.length() == 0)
         return {};
     QRectF text;
@@ -53,6 +52,14 @@ std::optional<QRectF> textArea(const TextField& field, const Ref<Stage>& stage)
         top += metrics.height;
     }
     return field.concatenatedMatrix().mapRect(text).intersected(box);
+}
+
+/// Where the field's text stands, on the stage; none for an empty field. An input field counts whole.
+std::optional<QRectF> textArea(const TextField& field, const Ref<Stage>& stage)
+{
+    if (field.acceptsText())
+        return field.getBounds(stage);
+    return typedText(field, stage);
 }
 
 } // namespace
@@ -271,25 +278,29 @@ void VirtualKeyboardManager::showIcon()
         if (clear != places.end())
             break;
     }
+    // Where each covers a control too: the one that covers the fewest pictures and controls other than another
+    // field's box, then the fewest such boxes, then the least text, in their own as much as beside them.
     if (clear == places.end()) {
-        double least = std::numeric_limits<double>::infinity();
+        using Cost = std::tuple<int, int, double>;
+        std::optional<Cost> least;
         for (auto place = places.begin(); place != places.end(); ++place) {
             const QRectF icon = iconAt(*place);
             if (!fitsAt(*place))
                 continue;
-            double covered = 0;
+            Cost cost{0, 0, 0.0};
             for (const Obstacle& obstacle : obstacles) {
                 const QRectF overlap = obstacle.area.intersected(icon);
                 if (overlap.isEmpty())
                     continue;
-                if (!obstacle.text) {
-                    covered = std::numeric_limits<double>::infinity();
-                    break;
-                }
-                covered += overlap.width() * overlap.height();
+                if (obstacle.text)
+                    std::get<2>(cost) += overlap.width() * overlap.height();
+                else if (obstacle.input)
+                    ++std::get<1>(cost);
+                else
+                    ++std::get<0>(cost);
             }
-            if (covered < least) {
-                least = covered;
+            if (!least || cost < *least) {
+                least = cost;
                 clear = place;
             }
         }
@@ -376,9 +387,13 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
         if (const auto text = object.as<TextField>()) {
             // Another input field is its whole box with the border round its text.
             if (const auto box = object->parent().as<ZdInputField>(); box && text->acceptsText())
-                found.push_back({box->getBounds(_stage), false, inWindow});
+                found.push_back({.area = box->getBounds(_stage), .ownWindow = inWindow, .input = true});
             else if (const auto area = textArea(*text, _stage))
-                found.push_back({*area, !text->acceptsText(), inWindow});
+                found.push_back(
+                    {.area = *area, .text = !text->acceptsText(), .ownWindow = inWindow, .input = text->acceptsText()});
+            // What is typed in it is text that the icon had best leave in view too.
+            if (const auto typed = text->acceptsText() ? typedText(*text, _stage) : std::nullopt)
+                found.push_back({.area = *typed, .text = true, .ownWindow = inWindow});
             return;
         }
         // A choice that opens its list takes presses as a button does, without showing a hand.
@@ -388,7 +403,19 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
                 found.push_back({bounds, false, inWindow});
             return;
         }
-        if (const auto container = object.as<DisplayObjectContainer>()) {
+        // A small picture beside the field, such as an answer's shape or a row's colour, tells what the field is for.
+        const auto container = object.as<DisplayObjectContainer>();
+        const bool drawn = !container || (sprite && sprite->numChildren() == 0 && !sprite->graphics().isEmpty());
+        if (drawn) {
+            const QRectF bounds = object->getBounds(_stage);
+            const double scale = _icon->scaleY();
+            const bool small = std::min(bounds.width(), bounds.height()) >= ICON_AREA.height() / 4 * scale &&
+                               std::max(bounds.width(), bounds.height()) <= ICON_AREA.width() * 2 * scale;
+            if (small && !bounds.intersects(fieldArea))
+                found.push_back({.area = bounds, .ownWindow = inWindow, .picture = true});
+            return;
+        }
+        if (container) {
             for (const auto& child : container->children())
                 self(self, child, inWindow);
         }
@@ -453,8 +480,10 @@ void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
     const std::vector<Obstacle> obstacles = obstaclesAround(keptClear);
     const auto hidden = [&](QPointF place) {
         const QRectF area(place, size);
-        return std::ranges::count_if(
-                   obstacles, [&](const Obstacle& control) { return !control.text && control.area.intersects(area); }) +
+        return std::ranges::count_if(obstacles,
+                                     [&](const Obstacle& control) {
+                                         return !control.text && !control.picture && control.area.intersects(area);
+                                     }) +
                (room.contains(area) ? 0 : 1);
     };
     auto best = places.end();
@@ -462,7 +491,17 @@ void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
         if (!QRectF(*place, size).intersects(field) && (best == places.end() || hidden(*place) < hidden(*best)))
             best = place;
     }
-    _keyboard->setPosition(best == places.end() ? places.front() : *best);
+    if (best != places.end())
+        return _keyboard->setPosition(*best);
+    // A field across the middle, as a tall box of names, is covered by each of those: under it, else over it, when
+    // the keyboard fits there on the screen.
+    const double gap = 10;
+    for (const QPointF place : {QPointF(free.width() / 2, field.bottom() + gap),
+                                QPointF(free.width() / 2, field.top() - gap - size.height())}) {
+        if (room.contains(QRectF(place, size)))
+            return _keyboard->setPosition(place);
+    }
+    _keyboard->setPosition(places.front());
 }
 
 void VirtualKeyboardManager::menusScaled(StageScaleEvent& event)

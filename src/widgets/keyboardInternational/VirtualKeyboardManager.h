@@ -55,6 +55,10 @@ private:
         bool text = false;
         /// It belongs to the dialog or flyout that holds the field, or there is none.
         bool ownWindow = true;
+        /// Another field's box, with room round its text.
+        bool input = false;
+        /// A picture that the icon keeps clear of, as it does of a control; the keyboard may cover it.
+        bool picture = false;
     };
     /// The controls and texts that lie on the stage besides keyboard, icon and field.
     std::vector<Obstacle> obstaclesAround(const Ref<DisplayObject>& field) const;

@@ -149,6 +149,15 @@ TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
                               keyboard()->position() + QPointF(100, 100));
     stage->setFocus(covered);
     EXPECT_TRUE(inView(covered)) << "a field under the open keyboard moves it away";
+
+    // A tall box across the middle of the screen, as a list of names, which each of the usual places would cover.
+    click(findByName("keyboardCloser"));
+    const auto names = show(make<TextField>({.width = 620, .height = 150, .type = TextFieldType::Input}), {360, 290});
+    click(names);
+    click(findByName("_kbIcon"));
+    EXPECT_TRUE(inView(names)) << "under or over the box";
+    EXPECT_TRUE(QRectF(0, 0, stage->stageWidth(), stage->stageHeight())
+                    .contains(QRectF(keyboard()->position(), keyboard()->windowSize())));
 }
 
 TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOverIt)

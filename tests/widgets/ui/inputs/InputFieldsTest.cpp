@@ -247,6 +247,33 @@ TEST_F(InputFieldsTest, TheKeyboardIconKeepsClearOfAnotherInputsWholeBoxAndCover
     saveScreenshot("keyboard-icon-slope");
 }
 
+// A quiz's answers: each row a shape, its answer's box and a tick box, one under the other.
+TEST_F(InputFieldsTest, TheKeyboardIconLeavesTheShapeBesideAnAnswerInView)
+{
+    const auto manager = make<VirtualKeyboardManager>(stage, "en_GB", QString());
+    std::vector<Ref<ZdInputField>> answers;
+    std::vector<Ref<Sprite>> shapes;
+    for (int row = 0; row < 3; ++row) {
+        const double y = 260 + row * 41;
+        shapes.push_back(show(square(28), {200, y}));
+        answers.push_back(show(make<ZdInputField>(QString(), QString(), 300), {240, y}));
+        answers.back()->setInputHeight(25);
+        show(square(28), {560, y})->setButtonMode(true);
+    }
+    answers.at(0)->textField()->setText("Paris");
+    const auto field = answers.at(1)->textField();
+    stage->setFocus(field);
+    const auto icon = findByName("_kbIcon").as<Sprite>();
+    const QRectF picture = icon->getChildAt(0)->getBounds(stage);
+    for (const auto& shape : shapes)
+        EXPECT_FALSE(picture.intersects(shape->getBounds(stage))) << shape->y();
+    const auto above = answers.at(0)->textField();
+    const QRectF typed = above->concatenatedMatrix().mapRect(QRectF(0, 0, above->textWidth(), above->textHeight()));
+    EXPECT_FALSE(picture.intersects(typed)) << "clear of the answer above";
+    EXPECT_LT(QLineF(icon->position(), field->getBounds(stage).topRight()).length(), 60) << "by the field";
+    saveScreenshot("keyboard-icon-answer");
+}
+
 TEST_F(InputFieldsTest, TheKeyboardIconStandsBesideTheFieldsCornerWhereEveryPlaceOverOrBesideItCoversText)
 {
     const auto manager = make<VirtualKeyboardManager>(stage, "en_GB", QString());
