@@ -320,9 +320,23 @@ TEST_F(TaviroControllerTest, OneToolIsActiveAndHearsOnlyItsOwnMessages)
 
 TEST_F(TaviroControllerTest, AToolThatNeedsPupilsWaitsForThemAndStartsOnce)
 {
-    startGroup();
+    // Without a group it only asks for one: waiting for pupils needs the group's code first.
     auto race = make<RecordingTool>("genericRace", true);
     controller->activateTaviro(race->model);
+    EXPECT_EQ(model->log, QStringList{"requestRoom"});
+    controller->connect({"broker.test", 9001, false}, "ZendrikVistrel", true);
+    socket()->open();
+    socket()->receive(R"([2,"T1",{}])");
+    model->log.clear();
+    controller->activateTool();
+    EXPECT_EQ(model->log, QStringList{"requestRoom"}) << "welcomed, the group is still being made";
+    EXPECT_FALSE(race->model->taviroActive);
+
+    controller->joinRealm("");
+    socket()->receive(R"([33,"req","12345678"])");
+    model->log.clear();
+    // The group's dialog closing runs the activation again.
+    controller->activateTool();
     EXPECT_EQ(model->log, QStringList{"noUsers"});
     EXPECT_FALSE(race->model->taviroActive);
     EXPECT_TRUE(race->log.isEmpty());

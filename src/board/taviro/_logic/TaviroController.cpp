@@ -96,7 +96,10 @@ void TaviroController::activateTool()
         return;
     if (active->requireMembersToStart && _users->getNROfConnectedUsers() == 0) {
         active->taviroActive = false;
-        showNoUserMessage({this, &TaviroController::activateTool});
+        // Before the group exists there is no code to give the pupils: the wait for them starts when the group's
+        // dialog closes, which runs this again.
+        if (_connected && hasRoom())
+            showNoUserMessage({this, &TaviroController::activateTool});
         return;
     }
     if (!active->taviroActive) {
