@@ -192,9 +192,10 @@ void QuizDocClass_583::titleUpdate(quizTitleUpdateEvent& event)
 QString QuizDocClass_583::saveState()
 {
     if (_moduleManager) {
-        if (_moduleManager->currentModule() == M::MAKER)
-            _moduleManager->updateConfig();
         QJsonObject quiz = _moduleManager->quizLoadSave()->saveQuizResults();
+        // The board asks between strokes too: what the maker's inputs hold is told, and kept only as the maker is left.
+        if (_moduleManager->currentModule() == M::MAKER)
+            _moduleManager->addMakerEdits(quiz);
         // A count of no questions has a stored quiz not read at all: a quiz of only its heading goes without it.
         if (LoadSaveQuiz::countsNoQuestions(quiz) && LoadSaveQuiz::holdsSomething(quiz))
             quiz.remove("questionAmount");

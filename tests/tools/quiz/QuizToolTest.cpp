@@ -284,6 +284,31 @@ TEST_F(QuizToolTest, PlayingTheQuizJustSavedFromTheMakerKeepsEveryQuestion)
     EXPECT_EQ(questions->currentQuestion(), 2);
 }
 
+TEST_F(QuizToolTest, AskedForItsStateTheMakerTellsWhatIsTypedAndKeepsItOnlyAsItIsLeft)
+{
+    const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
+    const auto manager = quiz->moduleManager();
+    const auto questions = manager->questionManager();
+    const auto told = [&]() -> const QJsonObject {
+        return ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()))["quiz"].toObject();
+    };
+    click(manager->maker()->remarkInput());
+    key('A', Qt::ControlModifier);
+    type("Group B");
+    EXPECT_EQ(told()["quiz"]["remark"].toString(), "Group B");
+    manager->maker()->editQuestion(1);
+    manager->maker()->questionInput()->setText("Why do birds sing at dawn?");
+    EXPECT_EQ(told()["questions"][1]["question"].toString(), "Why do birds sing at dawn?");
+    EXPECT_EQ(told()["quiz"]["remark"].toString(), "Group B");
+    EXPECT_EQ(questions->getQuestion(1).text, "Why do birds sing?") << "told, not yet kept";
+    EXPECT_EQ(questions->getQuestion(0).text, "Which bird cannot fly?");
+
+    manager->switchModule(quizModuleTypes::MODULECHOICE, true, false);
+    EXPECT_EQ(questions->getQuestion(1).text, "Why do birds sing at dawn?");
+    EXPECT_EQ(told()["questions"][1]["question"].toString(), "Why do birds sing at dawn?");
+    EXPECT_EQ(told()["quiz"]["remark"].toString(), "Group B");
+}
+
 TEST_F(QuizToolTest, TheResultsWriteTimesInTheTeachersLanguageAndFitLongNamesInTheirColumn)
 {
     UserConfig::locale = "de_DE";

@@ -234,13 +234,22 @@ void QuizMakerModule::moduleShown()
     titleUpdate(config()->quizTitle, quizTitleUpdateEvent::POSITIONLEFT);
 }
 
+QJsonObject QuizMakerModule::headerAsTyped() const
+{
+    return {{"title", _title->text().trimmed()},
+            {"description", _description->text().trimmed()},
+            {"time", _time->text().isEmpty() ? 0 : std::clamp(toInt(_time->text()), 0, QuizQuestion::MOST_TIME)},
+            {"remark", _remark->text().trimmed()}};
+}
+
 void QuizMakerModule::updateConfig()
 {
     const Ref<QuizConfig> config = this->config();
-    config->quizTitle = _title->text().trimmed();
-    config->quizDescription = _description->text().trimmed();
-    config->quizTime = _time->text().isEmpty() ? 0 : std::clamp(toInt(_time->text()), 0, QuizQuestion::MOST_TIME);
-    config->quizRemark = _remark->text().trimmed();
+    const QJsonObject header = headerAsTyped();
+    config->quizTitle = header["title"].toString();
+    config->quizDescription = header["description"].toString();
+    config->quizTime = header["time"].toInt();
+    config->quizRemark = header["remark"].toString();
 }
 
 void QuizMakerModule::updateView()

@@ -26,6 +26,8 @@ public:
     void moduleShown() override;
     /// Writes the header's inputs into the configuration.
     void updateConfig();
+    /// The header as its inputs hold it now, under the names of a saved quiz, which updateConfig() would keep.
+    QJsonObject headerAsTyped() const;
     /// Shows the quiz as it is now.
     void updateView();
     /// -1 for the quiz's header, else the question edited.

@@ -9,10 +9,12 @@
 #include "tools/quiz/_logic/_managers/QuestionResultsManager.h"
 #include "tools/quiz/_views/QuestionViewer.h"
 #include "tools/quiz/_views/QuizDialogs.h"
+
 #include "tools/quiz/_views/QuizMakerModule.h"
 #include "tools/quiz/_views/QuizPlayerModule.h"
 #include "tools/quiz/_views/QuizResultsModule.h"
 #include "widgets/ui/pages/ZdSimplePageManager.h"
+#include <QJsonArray>
 
 namespace vistrel::quiz {
 
@@ -133,6 +135,21 @@ void QuizModuleManager::updateConfig()
 {
     _questions->saveCurrentQuestion();
     _maker->updateConfig();
+}
+
+void QuizModuleManager::addMakerEdits(QJsonObject& quiz) const
+{
+    if (const auto edited = _questions->editedQuestion()) {
+        QJsonArray questions = quiz["questions"].toArray();
+        if (edited->first < questions.size())
+            questions.replace(edited->first, edited->second.toJson());
+        quiz["questions"] = questions;
+    }
+    QJsonObject header = quiz["quiz"].toObject();
+    const QJsonObject typed = _maker->headerAsTyped();
+    for (auto field = typed.begin(); field != typed.end(); ++field)
+        header[field.key()] = field.value();
+    quiz["quiz"] = header;
 }
 
 void QuizModuleManager::keepMakerEdits(const QString& next)

@@ -34,6 +34,8 @@ public:
     void stopTaviroPlayer(bool sendUserToWaitScreen = false);
     /// Keeps the maker's edits in the quiz.
     void updateConfig();
+    /// Puts what the maker's inputs hold into a saved quiz, as updateConfig() would keep it, leaving the quiz as it is.
+    void addMakerEdits(QJsonObject& quiz) const;
     void updateView();
 
     const QString& currentModule() const { return _currentModule; }

@@ -45,8 +45,15 @@ void QuestionManager::setCurrentQuestion(int index)
 
 void QuestionManager::saveCurrentQuestion()
 {
-    if (_edited && _current >= 0)
-        setQuestion(_current, _edited());
+    if (const auto edited = editedQuestion())
+        setQuestion(edited->first, edited->second);
+}
+
+std::optional<std::pair<int, QuizQuestion>> QuestionManager::editedQuestion() const
+{
+    if (!_edited || _current < 0 || _current >= questionCount())
+        return std::nullopt;
+    return std::pair(_current, _edited());
 }
 
 QJsonObject QuestionManager::saveState() const

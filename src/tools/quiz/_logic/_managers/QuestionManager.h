@@ -3,6 +3,9 @@
 #include "platform/object/Callback.h"
 #include "tools/quiz/_models/QuizQuestion.h"
 
+#include <optional>
+#include <utility>
+
 namespace vistrel::quiz {
 
 /// The questions of the open quiz, in order, and which one the maker edits.
@@ -26,6 +29,8 @@ public:
     /// The maker keeps the question on screen here before the quiz is saved.
     void setEditedQuestion(Callback<QuizQuestion()> edited) { _edited = std::move(edited); }
     void saveCurrentQuestion();
+    /// The question open in the maker and what its inputs hold now, which saveCurrentQuestion() would keep.
+    std::optional<std::pair<int, QuizQuestion>> editedQuestion() const;
 
     /// A new object with "questionAmount" and "questions".
     QJsonObject saveState() const;
