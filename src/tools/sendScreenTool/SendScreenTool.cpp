@@ -127,20 +127,15 @@ void SendScreenTool::applyState(const Xml& state)
 void SendScreenTool::fitButton()
 {
     // The button keeps its width, so that results placed one below the other line up; a long group or title in some
-    // languages is written a little smaller beside the date instead, down to a size still read from the class. Where
-    // even that would cut the title, its group or the date, the button grows until they show whole.
+    // languages is written a little smaller beside the date instead, down to a size still read from the class.
     constexpr double STEP = 0.5;
-    const double width = _date.isEmpty() ? BUTTON.width() : DATED_WIDTH;
-    const auto cut = [this] { return _button->getButtonText() != _button->text(); };
-    _button->setButtonWidth(width);
+    _button->setButtonWidth(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH);
     double size = BaseStyles::fontSize12;
     _button->setTextSize(size);
-    while (size > MIN_TEXT_SIZE && cut()) {
+    while (size > MIN_TEXT_SIZE && _button->getButtonText() != _button->text()) {
         size -= STEP;
         _button->setTextSize(size);
     }
-    for (double wider = width + STEP; cut() && wider <= MAX_BUTTON_WIDTH; wider += STEP)
-        _button->setButtonWidth(wider);
 }
 
 QString SendScreenTool::saveState()

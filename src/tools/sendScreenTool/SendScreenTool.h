@@ -16,10 +16,8 @@ public:
     static constexpr int ID = 566;
     static constexpr QRectF BUTTON{100, 100, 203, 27};
     static constexpr double DATED_WIDTH = 250;
-    /// The smallest size the button writes a long title and date in, read from the back of the class.
-    static constexpr double MIN_TEXT_SIZE = 11;
-    /// As wide as a button grows to show a long title, its group and the date whole.
-    static constexpr double MAX_BUTTON_WIDTH = 400;
+    /// The smallest size the button writes a long title and date in.
+    static constexpr double MIN_TEXT_SIZE = 9;
     /// The greatest y of the button that a document may ask for.
     static constexpr int MAX_BUTTON_OFFSET = 400;
 

@@ -92,6 +92,7 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
         results(R"(group="12345678" mode="169" buttonYOffset="64" date="2019-03-14 09:05:31")", card("Ann"), "")));
     EXPECT_EQ(dated->button()->text(), "Pupils' screens (12345678)");
     EXPECT_EQ(dated->button()->y(), 64);
+    EXPECT_EQ(dated->button()->buttonWidth(), 250);
     EXPECT_TRUE(dated->button()->rightTextFieldText().startsWith("(14-03-2019"));
     EXPECT_EQ(dated->getFixedBounds(), QRectF(100, 64, dated->button()->width(), dated->button()->height()));
     EXPECT_TRUE(dated->saveState().contains(R"(buttonYOffset="64" date="2019-03-14 09:05:31")"));
@@ -102,13 +103,9 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     const auto label = german->button()->getBounds(stage);
     EXPECT_EQ(german->button()->text(), "Schülerbildschirme (12345678)");
     saveScreenshot("tool-566-de");
-    // Title, group and date show whole, at a size still read from the class: where the usual width of a dated
-    // button is too little for them, it grows.
-    for (const auto& tool : {dated, german}) {
-        EXPECT_EQ(tool->button()->getButtonText(), tool->button()->text());
-        EXPECT_GE(tool->button()->buttonWidth(), SendScreenTool::DATED_WIDTH);
-        EXPECT_LE(tool->button()->buttonWidth(), SendScreenTool::MAX_BUTTON_WIDTH);
-    }
+    EXPECT_EQ(german->button()->buttonWidth(), 250)
+        << "as wide as every dated button, so that a page's results line up";
+    EXPECT_EQ(shownTexts().filter("…").join(' '), "");
     const auto fields = findAll<TextField>();
     std::vector<QRectF> onButton;
     for (const auto& field : fields) {
@@ -145,11 +142,8 @@ TEST_F(SendScreenToolTest, SavedResultsStandAboveTheCentreAndOneBelowAnotherOnEa
     const QRectF first = save();
     EXPECT_NEAR(first.top(), centre.y() - 240, 0.5);
     EXPECT_NEAR(first.left(), centre.x() - 300, 0.5);
-    // As wide as a dated button, or as its group and date need; one below another, they line up.
-    EXPECT_GE(first.width(), SendScreenTool::DATED_WIDTH);
-    const QRectF second = save();
-    EXPECT_NEAR(second.top(), first.top() + 32, 0.5);
-    EXPECT_EQ(second.width(), first.width());
+    EXPECT_NEAR(first.width(), 250, 0.5);
+    EXPECT_NEAR(save().top(), first.top() + 32, 0.5);
     page = 1;
     EXPECT_NEAR(save().top(), first.top(), 0.5) << "another page starts at the top";
     page = 0;
