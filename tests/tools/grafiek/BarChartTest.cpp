@@ -69,6 +69,14 @@ TEST(BarChartRules, APressSetsTheColumnUnderIt)
     EXPECT_EQ(storedText(QJsonValue::Null), "0");
     EXPECT_EQ(storedText(-4), "0");
     EXPECT_EQ(storedText(2.5, "da_DK"), "2,5");
+    // What the value inputs take: digits and a decimal sign, never an exponent, and the same number read back.
+    for (const double stored : {1e308, 1.5e21, 1.25e-7, 123456789e25}) {
+        const QString text = storedText(stored);
+        EXPECT_FALSE(text.contains(u'e')) << text.toStdString();
+        EXPECT_EQ(readValue(text), stored) << text.toStdString();
+    }
+    EXPECT_EQ(storedText(1e308).size(), 309);
+    EXPECT_EQ(storedText(1.25e-7, "nl_NL"), "0,000000125");
     EXPECT_TRUE(savedValue(NAN).isNull());
 }
 

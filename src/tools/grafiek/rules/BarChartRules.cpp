@@ -9,6 +9,29 @@
 
 namespace vistrel {
 
+namespace {
+
+/// The shortest form written out in digits, as a value input takes it: 1e308 gives "1" and 308 noughts, and 1e-7
+/// gives "0.0000001". Both read back as the same number.
+QString inDigits(double number)
+{
+    QString text = numberText(number);
+    const qsizetype exponentAt = text.indexOf(u'e');
+    if (exponentAt < 0)
+        return text;
+    const QString mantissa = text.left(exponentAt);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const QString digits = QString(mantissa).remove(u'.');
+    const qsizetype whole = (point < 0 ? mantissa.size() : point) + text.mid(exponentAt + 1).toInt();
+    if (whole <= 0)
+        return "0." + QString(-whole, u'0') + digits;
+    if (whole >= digits.size())
+        return digits + QString(whole - digits.size(), u'0');
+    return digits.left(whole) + '.' + digits.mid(whole);
+}
+
+} // namespace
+
 BarChartRules::Axis BarChartRules::Axis::bounded(double minimum, double maximum)
 {
     const double top = std::isfinite(maximum) ? std::clamp(maximum, 1.0, MAX_AXIS) : 10;
@@ -81,7 +104,11 @@ double BarChartRules::storedValue(const QJsonValue& value)
 QString BarChartRules::storedText(const QJsonValue& value, const QString& locale)
 {
     const double number = storedValue(value);
-    return std::isfinite(number) ? LocaleNumbers::format(number, locale) : QString("0");
+    if (!std::isfinite(number))
+        return "0";
+    // The input takes digits and a decimal sign only, so a number is never shown with an exponent.
+    QString text = inDigits(number == 0 ? 0.0 : number);
+    return text.replace(u'.', LocaleNumbers::decimalSign(locale));
 }
 
 QJsonValue BarChartRules::savedValue(double value)
