@@ -162,7 +162,8 @@ Ref<IStageObject> ToolsBridge::renderXMLtoCanvas(const Xml& data)
 
 void ToolsBridge::showToolLoadSaveBrowser(const Ref<VistrelLoadSaveSettingsModel>& model)
 {
-    _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, model);
+    // A file to open goes to the tool that asked; a save has taken what it stores and may go on.
+    _mainApp.menubar->showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, model, !model->saves());
 }
 
 bool ToolsBridge::openTabletApp(const QString& id)

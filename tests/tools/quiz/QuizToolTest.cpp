@@ -1,3 +1,7 @@
+#include "board/Vistrel.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "core/models/FileDataModel.h"
@@ -537,6 +541,29 @@ TEST_F(QuizToolTest, AQuizBrowserClosedWithoutAFileGoesBackToTheModuleOnShow)
     ASSERT_TRUE(waitFor([&] { return dialogs->panel() && dialogs->panel()->name() == "quizDialog_failed"; }));
     EXPECT_EQ(selection->selectedIndex(), 0);
     EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+}
+
+TEST_F(QuizToolTest, ItsQuizBrowserClosesWhenAnotherPageShows)
+{
+    const auto quiz = place();
+    const auto selection = quiz->moduleSelection();
+    const auto pages = app->currentDocument()->pageManager();
+    const auto first = app->currentPage();
+    pages->newPage({.moveToNewPage = false});
+    click(selection->tile(1).tile);
+    ASSERT_TRUE(waitFor([&] { return find<VistrelLoadSaveDocClass>() != nullptr; })) << "the quiz browser opens";
+    awaitReplies();
+
+    // Showing the same page again keeps it; on another page a file chosen would go to a quiz out of sight.
+    pages->moveToPage(first);
+    advance(1s);
+    EXPECT_TRUE(find<VistrelLoadSaveDocClass>());
+    pages->moveToPageByPageNumber(1);
+    advance(1s);
+    EXPECT_FALSE(find<VistrelLoadSaveDocClass>());
+    EXPECT_EQ(selection->selectedIndex(), -1);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_FALSE(selection->iconOn(index)) << index;
 }
 
 TEST_F(QuizToolTest, OnePlayerAtTheBoardPlaysTheQuizAndSeesTheResults)

@@ -80,6 +80,7 @@ void MainMenuBar::setupFlyouts()
     EventCentral::addEventListener(EventTypes::TOOLMODECHANGEDEVENT, {this, &MainMenuBar::toolModeChanged});
     EventCentral::addEventListener(EventTypes::PAGECHANGEDSECTOR,
                                    {this, [this](NavigatePageEvent& event) { setActiveWorkarea(event.sector); }});
+    EventCentral::addEventListener(EventTypes::PAGECHANGED, {this, &MainMenuBar::closeWindowOfOtherPage});
 }
 
 void MainMenuBar::buildLeft()

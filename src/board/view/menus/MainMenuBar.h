@@ -15,6 +15,7 @@ class FlyoutPageSorter;
 class FlyoutUserSettings;
 class FlyoutViewModes;
 class MediaWindows;
+class Page;
 class PluginWindows;
 class SelectMediaModel;
 class TaviroVistrelFlyOut;
@@ -69,8 +70,9 @@ public:
     Ref<FlyOutLoadSave> flyoutLoadSave() const { return _loadSave; }
     Ref<FlyoutAdjust> flyoutAdjust() const { return _adjust; }
     Ref<FlyoutUserSettings> flyoutUserSettings() const { return _userSettings; }
-    /// Hands the request to that plug-in and shows its window.
-    void showPluginWindow(const QString& name, const Ref<Object>& request = {});
+    /// Hands the request to that plug-in and shows its window. A window that serves something on the page, such as a
+    /// tool's file to open, closes when another page shows, so that what is chosen never goes to a page out of sight.
+    void showPluginWindow(const QString& name, const Ref<Object>& request = {}, bool forThisPage = false);
 
     // With a model, the window serves that one request.
     void openFlyoutImage(const Ref<SelectMediaModel>& model = {});
@@ -98,6 +100,7 @@ private:
     double mountWidth() const;
     void anchorFlyouts(double scale);
     void toolModeChanged(ToolModeChangeChangedEvent& event);
+    void closeWindowOfOtherPage();
     void pressed();
 
     void endTextEditing();
@@ -136,6 +139,9 @@ private:
     Ref<FlyoutNavigate> _navigator;
     Ref<FlyoutViewModes> _viewModes;
     Ref<PluginWindows> _pluginWindows;
+    /// The plug-in window that serves the page below, if one does.
+    QString _pageWindow;
+    Weak<Page> _pageWindowPage;
     Ref<TouchTableMenu> _touchTableMenu;
     Ref<MediaWindows> _mediaWindows;
     Ref<TaviroVistrelFlyOut> _taviro;

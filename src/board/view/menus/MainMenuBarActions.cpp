@@ -4,6 +4,7 @@
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
+#include "board/logic/pageManager/Page.h"
 #include "board/text/TextEngine.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/view/mediaBrowser/MediaWindows.h"
@@ -147,10 +148,26 @@ bool MainMenuBar::touchTableMenuShown() const
     return _touchTableMenu && _touchTableMenu->stage() && _touchTableMenu->shown();
 }
 
-void MainMenuBar::showPluginWindow(const QString& name, const Ref<Object>& request)
+void MainMenuBar::showPluginWindow(const QString& name, const Ref<Object>& request, bool forThisPage)
 {
+    if (!_pluginWindows)
+        return;
+    if (forThisPage) {
+        _pageWindow = name;
+        _pageWindowPage = _mainApp.currentPage();
+    } else if (_pageWindow == name) {
+        _pageWindow.clear();
+    }
+    _pluginWindows->show(name, request);
+}
+
+void MainMenuBar::closeWindowOfOtherPage()
+{
+    if (_pageWindow.isEmpty() || _pageWindowPage == _mainApp.currentPage().get())
+        return;
+    // Closing tells the page's tool that nothing was chosen.
     if (_pluginWindows)
-        _pluginWindows->show(name, request);
+        _pluginWindows->close(std::exchange(_pageWindow, {}));
 }
 
 void MainMenuBar::openFlyoutImage(const Ref<SelectMediaModel>& model)

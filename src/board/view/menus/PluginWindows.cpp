@@ -49,6 +49,12 @@ void PluginWindows::show(const QString& pluginID, const Ref<Object>& request)
         window.flyout->toggleVisibility();
 }
 
+void PluginWindows::close(const QString& pluginID)
+{
+    if (_windows.contains(pluginID))
+        _windows.at(pluginID).flyout->close();
+}
+
 void PluginWindows::destroy()
 {
     for (const auto& [id, window] : std::exchange(_windows, {})) {

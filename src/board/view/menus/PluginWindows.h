@@ -18,6 +18,7 @@ public:
     /// Points the windows at the file menu's button, or lets those at the right end just short of the bar's end.
     void anchor(const QRectF& fileButton, double rightRowWidth);
     void show(const QString& pluginID, const Ref<Object>& request);
+    void close(const QString& pluginID);
     void destroy() override;
 
 private:
