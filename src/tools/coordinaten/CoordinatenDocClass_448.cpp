@@ -16,8 +16,6 @@ namespace {
 constexpr double HIT_SIDE = 24;
 constexpr double MARK_SIDE = 12;
 constexpr Rgb MARK_OUTLINE = 0xAAAAAA;
-// A label stands right of its point, clear of the next column's label; only in the last column would it leave the tool.
-constexpr int RIGHT_LABELS_FROM = CoordinateMarks::UNITS * CoordinateMarks::UNIT;
 
 void drawColor(MovieClip& marker, int color)
 {
@@ -93,9 +91,8 @@ void CoordinatenDocClass_448::addCoord(QPoint pixel, int color)
     drawColor(*marker.clip, color);
     const auto text = marker.textReference->find<TextField>("deTekst");
     text->setText(CoordinateMarks::label(pixel));
-    // In the last column the label stands left of its point, so that it stays on the tool.
-    marker.textReference->setPosition(
-        pixel.x() < RIGHT_LABELS_FROM ? pixel.x() : pixel.x() - text->textWidth() - 2 * text->x(), pixel.y());
+    // Right of its point, clear of the labels of the columns beside it; the picture leaves room for the last column's.
+    marker.textReference->setPosition(pixel);
     marker.textReference->setMouseChildren(false);
     _coordDropzone->addChild(marker.clip);
     _textDropzone->addChild(marker.textReference);

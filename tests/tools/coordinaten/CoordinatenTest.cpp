@@ -93,8 +93,11 @@ TEST_F(Coordinates, PressesMarkRecolourAndRemovePoints)
 
 TEST_F(Coordinates, LabelsOfNeighboursNearTheRightEdgeStayApartAndOnTheTool)
 {
-    for (const double x : {320, 360, 400})
+    for (const double x : {280, 320, 360, 400})
         pressAt({x, 200});
+    for (const double x : {320, 400})
+        pressAt({x, 40});
+    pressAt({400, 0});
     // The label's letters, not its wider field.
     const auto bounds = [&](const char* label) {
         const auto text = findByText(label).as<TextField>();
@@ -102,9 +105,14 @@ TEST_F(Coordinates, LabelsOfNeighboursNearTheRightEdgeStayApartAndOnTheTool)
         letters.setWidth(text->textWidth());
         return letters;
     };
-    EXPECT_FALSE(bounds("(8, 5)").intersects(bounds("(9, 5)")));
-    EXPECT_LE(bounds("(10, 5)").right(), host->tool()->getFixedBounds().right());
-    EXPECT_LE(bounds("(9, 5)").right(), host->tool()->getFixedBounds().right());
+    for (const auto& [left, right] : {std::pair("(7, 5)", "(8, 5)"),
+                                      {"(8, 5)", "(9, 5)"},
+                                      {"(9, 5)", "(10, 5)"},
+                                      {"(8, 9)", "(10, 9)"},
+                                      {"(10, 10)", "(10, 9)"}})
+        EXPECT_FALSE(bounds(left).intersects(bounds(right))) << left << " " << right;
+    for (const char* label : {"(9, 5)", "(10, 5)", "(10, 10)"})
+        EXPECT_LE(bounds(label).right(), host->tool()->getFixedBounds().right()) << label;
 }
 
 TEST_F(Coordinates, AStateNeedsBothKeysAndAppliesOnce)
