@@ -257,11 +257,19 @@ void ZdCoordinateSystem::drawGrid()
     graphics.lineTo(grid.width(), axisY);
 
     // The right angle in the first quadrant.
-    const double tile = _plane.tile();
-    graphics.moveTo(origin.x() + tile / 4, origin.y() - 3 * tile / 4);
-    graphics.lineTo(origin.x() + tile / 4, origin.y() - tile / 4);
-    graphics.lineTo(origin.x() + 3 * tile / 4, origin.y() - tile / 4);
+    const QRectF mark = originMark();
+    graphics.moveTo(mark.topLeft());
+    graphics.lineTo(mark.bottomLeft());
+    graphics.lineTo(mark.bottomRight());
     graphics.lineStyle();
+}
+
+QRectF ZdCoordinateSystem::originMark() const
+{
+    const QPointF origin = _plane.origin();
+    const double tile = _plane.tile();
+    return {QPointF(origin.x() + tile / 4, origin.y() - 3 * tile / 4),
+            QPointF(origin.x() + 3 * tile / 4, origin.y() - tile / 4)};
 }
 
 void ZdCoordinateSystem::drawDots()
@@ -327,6 +335,8 @@ void ZdCoordinateSystem::drawSteps()
     std::vector<QRectF> avoided = numbers;
     for (const auto& name : _nameLayer->children())
         avoided.push_back(name->getBounds(_nameLayer));
+    if (_plane.hasGrid())
+        avoided.push_back(originMark());
     const auto clearNumbersUnder = [&](const QLineF& leg) {
         const QRectF line =
             QRectF(leg.p1(), leg.p2())

@@ -105,6 +105,8 @@ private:
     void drawSteps();
     void drawLabels();
     Ref<ZdLabelSizeColor> addName(const QString& text, QPointF at, double size, bool alignRight = false);
+    /// The corner of the right angle beside the origin, which the steps' lengths keep clear of.
+    QRectF originMark() const;
 
     void pressed(Event& event);
     void frame();

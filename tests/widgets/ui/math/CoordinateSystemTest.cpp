@@ -190,12 +190,12 @@ TEST_F(CoordinateSystem, LabelsTheUnitsAndTheSteps)
     EXPECT_EQ(make<CsDirectionInfoLine>(make<CsDot>(0, 0), make<CsDot>(1.5, -2))->horizontalText, "1,5");
 }
 
-TEST_F(CoordinateSystem, StepLengthsKeepClearOfTheAxisNumbers)
+TEST_F(CoordinateSystem, StepLengthsKeepClearOfTheAxisNumbersAndTheOriginMark)
 {
     system->setAllAxes(8);
-    // A rise across the x axis, a run along it, and a rise beside the y axis.
-    for (const auto& [from, to] :
-         std::vector<std::pair<QPointF, QPointF>>{{{1, 1}, {2, -1}}, {{2, 0}, {4, 3}}, {{-1, -2}, {0, 2}}})
+    // A rise across the x axis, a run along it, a rise beside the y axis, and a run just above the right angle.
+    for (const auto& [from, to] : std::vector<std::pair<QPointF, QPointF>>{
+             {{1, 1}, {2, -1}}, {{2, 0}, {4, 3}}, {{-1, -2}, {0, 2}}, {{0, 1}, {1, 3}}})
         system->addDirectionInfoLine(make<CsDot>(from.x(), from.y()), make<CsDot>(to.x(), to.y()));
     system->drawLines();
     saveScreenshot("coordinates-steps-8");
@@ -208,7 +208,11 @@ TEST_F(CoordinateSystem, StepLengthsKeepClearOfTheAxisNumbers)
                 walk(child);
     };
     walk(system);
-    ASSERT_EQ(lengths.size(), 6u);
+    ASSERT_EQ(lengths.size(), 8u);
+    const QPointF origin = system->plane().origin();
+    const double tile = system->plane().tile();
+    const QRectF mark(QPointF(origin.x() + tile / 4, origin.y() - 3 * tile / 4),
+                      QPointF(origin.x() + 3 * tile / 4, origin.y() - tile / 4));
     for (const auto& length : lengths) {
         // Measured on the ink of the text, centred in its field.
         const QRectF field = length->getBounds(system);
@@ -221,6 +225,7 @@ TEST_F(CoordinateSystem, StepLengthsKeepClearOfTheAxisNumbers)
             EXPECT_FALSE(ink.intersects(numberInk))
                 << length->text().toStdString() << " touches " << number->text().toStdString();
         }
+        EXPECT_FALSE(ink.intersects(mark)) << length->text().toStdString() << " lies over the right angle";
     }
 }
 
