@@ -10,6 +10,7 @@
 #include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButtonRightText.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
@@ -150,7 +151,10 @@ void VoteSavedDataToolDocClass_524::keepWindowOnStage()
         return;
     // Between the tab bar and the menu bar; the page may begin half a pixel into the tab bar's border.
     const double top = std::max(0, Config::topBarMenuSize - 1);
-    const QRectF area(0, top, onStage->stageWidth(), onStage->stageHeight() - STAGE_BOTTOM_BAR - top);
+    QRectF area(0, top, onStage->stageWidth(), onStage->stageHeight() - STAGE_BOTTOM_BAR - top);
+    // Beyond the page lie the faded margins, which would cover the window's edge and its close button.
+    if (const auto page = ZdFlyoutArea::pageOnStage(); page && page->intersects(area))
+        area = area.intersected(page->adjusted(-1, -1, 1, 1));
     _window->setPosition(0, 0);
     const QRectF shown = _window->getBounds(onStage);
     const QPointF to(std::max(area.left(), std::min(shown.left(), area.right() - shown.width())),

@@ -4,6 +4,7 @@
 #include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
 #include "tools/voteSavedDataTool/VoteSavedDataToolDocClass_524.h"
 #include "widgets/ui/buttons/ZdButtonRightText.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
 #include <QFile>
@@ -68,21 +69,34 @@ TEST_F(SavedVote, ItsButtonOpensTheChartAndTheListAsTheyWereSaved)
     EXPECT_TRUE(button->visible());
 }
 
-TEST_F(SavedVote, ItsWindowOpensWholeOnTheStageWhereverTheButtonStands)
+TEST_F(SavedVote, ItsWindowOpensWholeOnThePageWhereverTheButtonStands)
 {
-    for (const QPointF at : {QPointF(900, 540), QPointF(0, 0)}) {
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    // The button's left end 200 short of the page's right edge: the rest of it lies in the faded margin.
+    const auto againstTheRightEdge = [&](const Ref<VoteSavedDataToolDocClass_524>& tool) {
+        const QPointF button = tool->openButton()->localToGlobal({0, 0});
+        const auto parent = host->parent();
+        host->setPosition(host->position() + parent->globalToLocal({page.right() - 200, page.center().y()}) -
+                          parent->globalToLocal(button));
+    };
+    for (const QPointF at : {QPointF(900, 540), QPointF(0, 0), QPointF(300, 100)}) {
         const auto tool = open("labels", at);
+        if (at.y() == 100)
+            againstTheRightEdge(tool);
         click(tool->openButton());
         advance(1s);
+        ASSERT_TRUE(tool->window()->visible()) << at.x();
         const QRectF shown = tool->window()->getBounds(stage);
-        EXPECT_GE(shown.left(), 0) << at.x();
-        EXPECT_GE(shown.top(), 0) << at.x();
-        EXPECT_LE(shown.right(), stage->stageWidth()) << at.x();
+        EXPECT_TRUE(page.adjusted(-1, -1, 1, 1).contains(shown))
+            << at.x() << ": " << shown.left() << " " << shown.top() << " " << shown.right() << " " << shown.bottom()
+            << " on a page ending at " << page.right() << " " << page.bottom();
         EXPECT_LE(shown.bottom(), stage->stageHeight() - 45) << at.x() << ": clear of the menu bar";
         if (at.isNull())
             EXPECT_EQ(tool->window()->position(), QPointF()) << "where there is room, it opens at the button";
         else
-            saveScreenshot("tool-524-open-bottom-right");
+            saveScreenshot(at.y() == 100 ? "tool-524-open-right-edge" : "tool-524-open-bottom-right");
+        tool->closeWindow();
+        advance(1s);
     }
 }
 
