@@ -66,6 +66,9 @@ public:
     /// As it goes to the trash can, and as it comes back.
     virtual void closeTool();
     virtual void resumeTool() { activateListeners(true); }
+    /// Its lesson went behind another document's tab (false) or came to the front again (true). What the tool shows
+    /// outside its own box, on the stage or in the classroom bar, goes and comes back with it, as it was.
+    virtual void lessonShown(bool shown) {}
     /// Tools release their own parts first and call this last.
     void destroy() override;
 

@@ -40,9 +40,21 @@ void Document::setTitle(const QString& title)
 
 void Document::setActive(bool active)
 {
+    const bool changed = active != _active;
     _active = active;
-    if (_initialized && _pageManager)
-        _pageManager->setActive(active);
+    if (!_initialized || !_pageManager)
+        return;
+    _pageManager->setActive(active);
+    if (!changed)
+        return;
+    // What a tool shows outside its box, such as the classroom bar, goes behind the tab with the lesson's pages.
+    for (const auto& page : _pageManager->getPages()) {
+        for (const auto& object :
+             page->smartObjectsLayer()->listObjects({StageObjectTypes::EXTERNALAPPLICATION_OBJECT})) {
+            if (const auto tool = object.as<StageObjectTool>())
+                tool->lessonShown(active);
+        }
+    }
 }
 
 void Document::setIsLoading(bool loading)

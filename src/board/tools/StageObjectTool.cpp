@@ -250,6 +250,12 @@ void StageObjectTool::setActivated(bool activated)
     activated ? resumeTool() : closeTool();
 }
 
+void StageObjectTool::lessonShown(bool shown)
+{
+    if (toolIsReady())
+        _tool->lessonShown(shown);
+}
+
 void StageObjectTool::destroy()
 {
     activateListeners(false);

@@ -28,6 +28,8 @@ public:
     void activateListeners(bool state) override;
     void setVisible(bool visible) override;
     void setActivated(bool activated) override;
+    /// Its lesson went behind another tab, or came to the front again.
+    void lessonShown(bool shown);
     void destroy() override;
     /// In the transform mode a press selects the tool, and none of its controls may react.
     bool shieldsControls() const override;

@@ -28,6 +28,10 @@ public:
     virtual void expand(double expandedHeight = 0, bool animate = true) = 0;
     /// Shows the bar collapsed or expanded, sliding in or at once.
     virtual void open(bool expanded, bool animate) = 0;
+    /// Takes the open bar off the screen while the activity of `model` waits behind another lesson's tab (true), and
+    /// brings it back as it was (false): content, height and state stay. Nothing while another model is applied;
+    /// the next setData() or open() shows the bar again.
+    virtual void setAway(const Ref<TaviroMenuBarModel>& model, bool away) = 0;
 
     /// The room for content, in unscaled pixels: the width is always 205, the height follows the bar's.
     virtual double maxContentWidth() const = 0;

@@ -205,6 +205,12 @@ void MindMapToolDocClass_483::closeTool()
         _taviro->close();
 }
 
+void MindMapToolDocClass_483::lessonShown(bool shown)
+{
+    if (_taviro)
+        _taviro->lessonShown(shown);
+}
+
 void MindMapToolDocClass_483::activateListeners(bool on)
 {
     if (_core)

@@ -23,6 +23,7 @@ public:
     QRectF getFixedBounds() const override { return {0, 0, 650, 535}; }
     QString saveState() override;
     void closeTool() override;
+    void lessonShown(bool shown) override;
     void activateListeners(bool on) override;
     void destroy() override;
 

@@ -1,3 +1,4 @@
+#include "board/logic/DocumentManager.h"
 #include "board/taviro/_logic/TaviroController.h"
 #include "board/taviro/_logic/TaviroVistrelLogic.h"
 #include "board/tools/StageObjectTool.h"
@@ -147,6 +148,55 @@ TEST_F(MindMapClassroom, APupilIsHeardUpToTheBoundOfARound)
     cards->clearAllCards();
     manager->onTaviroMessage(flood);
     EXPECT_EQ(cards->count(), 0);
+}
+
+TEST_F(MindMapClassroom, TheWordsBarGoesWithItsLessonsTabAndComesBackWithTheWords)
+{
+    click(tool->btStartTaviro());
+    const auto manager = tool->taviroManager();
+    ASSERT_TRUE(manager && manager->slideOut());
+    say(*ann, "lion");
+    const auto cards = manager->slideOut()->cardsHolder();
+    ASSERT_TRUE(waitFor([&] { return cards->count() == 1; }));
+    manager->taviroMenu()->expand(0, false);
+    advance(2s);
+    click(manager->infoButton());
+    ASSERT_TRUE(findByText("Drag a word onto a card of the mind map."));
+
+    DocumentManager& documents = *app->myDocumentManager;
+    const auto lesson = documents.currentDocument();
+    documents.newDocument();
+    advance(1s);
+    // Over the other lesson neither the bar nor its hints show; the pupils' words still come in.
+    EXPECT_FALSE(findByText("Received words (1)"));
+    EXPECT_FALSE(findByText("Drag a word onto a card of the mind map."));
+    say(*ann, "tiger");
+    ASSERT_TRUE(waitFor([&] { return cards->count() == 2; }));
+    EXPECT_FALSE(findByText("tiger"));
+
+    documents.makeActiveDocument(lesson);
+    advance(1s);
+    EXPECT_TRUE(findByText("Received words (2)"));
+    EXPECT_TRUE(findByText("tiger"));
+    EXPECT_TRUE(manager->taviroMenu()->expanded());
+    click(manager->slideOut()->pauseButton());
+    ASSERT_TRUE(waitFor([&] { return toolMessages(*ann, "waitScreen").size() == 1; }));
+    saveScreenshot("mindmap-483-classroom-back-from-other-lesson");
+
+    // A map of the other lesson that starts its own round takes the bar: back here it stays with that lesson.
+    const auto other = documents.documents().back();
+    documents.makeActiveDocument(other);
+    const auto second = placeTool(483)->tool().as<MindMapToolDocClass_483>();
+    click(second->btStartTaviro());
+    ASSERT_TRUE(second->taviroManager() && second->taviroManager()->slideOut());
+    EXPECT_FALSE(manager->slideOut());
+    documents.makeActiveDocument(lesson);
+    advance(1s);
+    EXPECT_FALSE(findByText("Received words (0)"));
+    EXPECT_FALSE(findByText("Words from the class"));
+    documents.makeActiveDocument(other);
+    advance(1s);
+    EXPECT_TRUE(findByText("Received words (0)"));
 }
 
 TEST_F(MindMapClassroom, InGermanTheWordsBarFits)

@@ -85,6 +85,7 @@ void TaviroMenuBar::setData(const Ref<TaviroMenuBarModel>& model)
             outgoing->destroy();
     }
     destroyAndReset(_closeAlert);
+    setVisible(true);
     if (_bottomBar)
         removeChild(std::exchange(_bottomBar, {}));
     if (!model)
@@ -134,6 +135,7 @@ void TaviroMenuBar::open(bool expanded, bool animate)
 {
     (_overMenuBar ? Ref<DisplayObjectContainer>(theStage()) : Ref<DisplayObjectContainer>(_options.holder))
         ->addChild(this);
+    setVisible(true);
     _open = true;
     if (!expanded) {
         collapse(false);
@@ -166,6 +168,12 @@ void TaviroMenuBar::open(bool expanded, bool animate)
         opened();
     }
     activateListeners(true);
+}
+
+void TaviroMenuBar::setAway(const Ref<TaviroMenuBarModel>& model, bool away)
+{
+    if (model && model == _model)
+        setVisible(!away);
 }
 
 void TaviroMenuBar::close(bool animate)

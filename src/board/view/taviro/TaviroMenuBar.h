@@ -43,6 +43,7 @@ public:
     void collapse(bool animate = true) override;
     void expand(double expandedHeight = 0, bool animate = true) override;
     void open(bool expanded, bool animate) override;
+    void setAway(const Ref<TaviroMenuBarModel>& model, bool away) override;
 
     double maxContentWidth() const override { return CONTENT_WIDTH; }
     double maxContentHeight() const override;

@@ -260,6 +260,14 @@ void MindMapTaviroManager::close()
         _menu->close(false);
 }
 
+void MindMapTaviroManager::lessonShown(bool shown)
+{
+    if (!shown)
+        showHints(false);
+    if (_menu && _menuModel)
+        _menu->setAway(_menuModel, !shown);
+}
+
 void MindMapTaviroManager::destroy()
 {
     EventLoop::cancel(Callback<void()>{this, &MindMapTaviroManager::toggleHints});

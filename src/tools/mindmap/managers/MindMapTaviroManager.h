@@ -40,6 +40,8 @@ public:
     void resize();
     void onSlideContentDestroyed();
     void close();
+    /// The bar and its hints leave with the tool's lesson and come back with it, the words kept.
+    void lessonShown(bool shown);
     void destroy() override;
 
     Ref<MindMapToolDocClass_483> doc() const { return _tool; }
