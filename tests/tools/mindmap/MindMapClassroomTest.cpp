@@ -199,6 +199,26 @@ TEST_F(MindMapClassroom, TheWordsBarGoesWithItsLessonsTabAndComesBackWithTheWord
     EXPECT_TRUE(findByText("Received words (0)"));
 }
 
+TEST_F(MindMapClassroom, ClosingTheLessonTakesItsCollapsedBarAndEndsTheQuestion)
+{
+    DocumentManager& documents = *app->myDocumentManager;
+    for (const bool behind : {false, true}) {
+        SCOPED_TRACE(behind ? "closed from another lesson" : "closed while in front");
+        const auto lesson = documents.currentDocument();
+        tool = placeTool(483)->tool().as<MindMapToolDocClass_483>();
+        click(tool->btStartTaviro());
+        ASSERT_TRUE(tool->taviroManager() && tool->taviroManager()->slideOut());
+        const std::size_t ended = toolMessages(*ann, "noQuestion").size();
+        documents.newDocument();
+        if (!behind)
+            documents.makeActiveDocument(lesson);
+        documents.destroyDocument(lesson);
+        advance(1s);
+        EXPECT_FALSE(findByText("Words from the class"));
+        ASSERT_TRUE(waitFor([&] { return toolMessages(*ann, "noQuestion").size() == ended + 1; }));
+    }
+}
+
 TEST_F(MindMapClassroom, InGermanTheWordsBarFits)
 {
     UserConfig::locale = "de_DE";

@@ -271,7 +271,8 @@ void MindMapTaviroManager::lessonShown(bool shown)
 void MindMapTaviroManager::destroy()
 {
     EventLoop::cancel(Callback<void()>{this, &MindMapTaviroManager::toggleHints});
-    if (_model->taviroActive && _menu && _menu->expanded())
+    // Collapsed or expanded, the bar holds this map's words only while it shows them: with its lesson closed it goes.
+    if (_menu && _view)
         _menu->close(false);
     if (const auto classroom = bridge())
         classroom->unRegisterTool(_model);
