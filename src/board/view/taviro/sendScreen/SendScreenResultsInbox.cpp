@@ -32,7 +32,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double BUTTON = 27, EDGE = 5, TRASH_SHOWN = 27, TRASH_ITEM = 100, ROW_DROP_HEIGHT = 160;
-constexpr auto TRASH_TIME = 200ms;
+constexpr auto TRASH_TIME = 200ms, ROW_TIME = 600ms;
 
 Ref<DisplayObject> iconOf(const Ref<IIconsIntFace>& icons, const char* name, Rgb color, double height = 17)
 {
@@ -189,7 +189,7 @@ void SendScreenResultsInbox::buildControls()
 
     _inbox = make<ZdDropContainer>();
     _inbox->setName("inbox");
-    _inboxLayout = make<ZdLayoutHorizontalVertical>(_sizes.cell.width(), _sizes.cell.height(), ITEM_SCALE, 600ms,
+    _inboxLayout = make<ZdLayoutHorizontalVertical>(_sizes.cell.width(), _sizes.cell.height(), ITEM_SCALE, ROW_TIME,
                                                     Callback<void()>{this, &SendScreenResultsInbox::rowChanged});
     _inboxLayout->padding = {.top = 10, .right = 4, .left = 1};
     _inbox->setLayout(_inboxLayout);
@@ -575,6 +575,12 @@ void SendScreenResultsInbox::rowChanged()
     const double width = std::max(_inboxLayout->rowWidth(), _viewSize.width() - 10);
     _inbox->setRectArea({0, 0, width, ROW_DROP_HEIGHT});
     _scroller->update();
+    // The cards are still on their way, and one coming back from far off widens the row until it is home: measured
+    // again then, a short row keeps no scroll bar.
+    EventLoop::delayedCall(ROW_TIME + 50ms, {this, [this] {
+                                                 if (_scroller && !_destroyed)
+                                                     _scroller->update();
+                                             }});
 }
 
 void SendScreenResultsInbox::trashHit(const Ref<ZdDraggableListSprite>& item)

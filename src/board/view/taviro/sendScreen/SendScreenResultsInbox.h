@@ -87,6 +87,7 @@ public:
     Ref<ZdDropContainer> viewContainer() const { return _view; }
     Ref<ZdDropContainer> inboxContainer() const { return _inbox; }
     Ref<ZdDropContainer> trashContainer() const { return _trash; }
+    Ref<ZdThrowScroll> rowScroller() const { return _scroller; }
     Ref<Sprite> trashButton() const { return _trashButton; }
     Ref<ZdButton> closeButton() const { return _closeButton; }
     Ref<ZdButton> enlargeButton() const { return _enlargeButton; }

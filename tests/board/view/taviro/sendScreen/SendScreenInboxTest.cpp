@@ -5,6 +5,8 @@
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/pickers/ZdBrushSize.h"
+#include "widgets/ui/scrolling/ThinScrollBar.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 #include <QRegularExpression>
 
@@ -121,6 +123,16 @@ TEST_F(InboxTest, ACardLetGoOutsideEveryAreaGoesBackAndOneLeftOfTheViewGoesFirst
     drag(centreOf(bo), inbox->localToGlobal({2, 2}));
     advance(1s);
     EXPECT_THAT(namesIn(inbox->viewContainer()), ElementsAre("Bo", "Ann"));
+
+    // A card of the row let go far from it goes back, and the short row shows no scroll bar once it is home.
+    const auto cem = arrive("Cem");
+    advance(1s);
+    ASSERT_FALSE(inbox->rowScroller()->scrollBarHorizontal()->active());
+    drag(centreOf(cem), {1300, 740});
+    advance(1s);
+    EXPECT_THAT(namesIn(inbox->inboxContainer()), ElementsAre("Cem"));
+    EXPECT_FALSE(inbox->rowScroller()->scrollBarHorizontal()->active())
+        << inbox->inboxContainer()->width() << " wide in a row of " << inbox->rowScroller()->width();
 }
 
 TEST_F(InboxTest, ACardRemovedWhileItIsDraggedStaysGone)
