@@ -472,7 +472,6 @@ TEST_F(ToolHost, TheBridgeOpensEachMediaBrowserAndHandsBackTheCancel)
     EXPECT_EQ(answers, QStringList({"image", "illustration", "audio", "video"}));
 }
 
-/// A lesson from a build with more tools, opened on a tablet in Swedish.
 /// The board as a start link opens it, with a tool named in its page parameters.
 class StartLink : public ToolTest, public testing::WithParamInterface<int> {
 protected:
@@ -524,6 +523,7 @@ TEST_P(StartLink, TheTabletPlacesNoToolFromTheLink)
 
 INSTANTIATE_TEST_SUITE_P(NamesAndQuiz, StartLink, testing::Values(506, 583));
 
+/// A lesson from a build with more tools, opened on a tablet in Swedish.
 class MissingToolNotice : public ToolTest {
 protected:
     void SetUp() override { startBoard({.variant = Variant::Tablet, .locale = "sv_SE"}); }
