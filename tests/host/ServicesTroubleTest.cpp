@@ -236,8 +236,11 @@ TEST_F(ServicesTroubleTest, ASaveAsWhoseReplyNeverComesIsStoredOnce)
     fillInSaveAs("Monday");
     failToSave({"unanswered", Fault::Mute});
     EXPECT_FALSE(findByText("Monday"));
-    // The services stored what reached them, and nothing else came.
-    ASSERT_TRUE(waitFor([&] { return proxy->carriedOut == 1; }));
+    // The services stored what reached them, and nothing else came. The board has given up on the request, so its
+    // clock would run ahead of the services' answer: this waits in real time.
+    for (QDeadlineTimer real(60000); proxy->carriedOut < 1 && !real.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(proxy->carriedOut, 1);
     showFiles();
     awaitText("Monday");
     saveScreenshot("trouble-save-as-unanswered");
