@@ -186,10 +186,16 @@ QString DocumentWriter::copyOfPage(const Ref<Page>& page)
 void DocumentWriter::saveToDisk()
 {
     Logger::logCustom("saveDocumentToDisk", Logger::LOGTYPEMESSAGE, "LoadSaveDocument::saveDocumentToDisk");
+    // Counted once the collection has begun, as leaving the tool for it may itself record a change. What is drawn
+    // while the file is gathered or its place chosen is not in the file.
+    const auto savedAt = std::make_shared<int>(0);
     const QString text =
-        collectDocument({this, &DocumentWriter::localSaveCollected}, {this, &DocumentWriter::localSaveStarted});
+        collectDocument({this, [this, savedAt](const QString& text) { localSaveCollected(text, *savedAt); }},
+                        {this, &DocumentWriter::localSaveStarted});
+    _document->noteToolChanges();
+    *savedAt = _document->changeCount();
     if (!text.isEmpty())
-        offerFile(text);
+        offerFile(text, *savedAt);
 }
 
 void DocumentWriter::localSaveStarted()
@@ -209,20 +215,25 @@ void DocumentWriter::localSaveStarted()
                                                                              .closeEnabled = false});
 }
 
-void DocumentWriter::localSaveCollected(const QString& text)
+void DocumentWriter::localSaveCollected(const QString& text, int savedAt)
 {
     if (const auto notification = std::exchange(_notification, {}))
         notification->changeTo({.title = notification->title(), .autoHide = 1, .closeEnabled = true});
     ZdAlert::show({.stage = _mainApp.stage(),
                    .title = Config::text("opslaanGereed"),
                    .buttons = {{Config::text("VoteStoreResults"),
-                                Callback<void()>(this, [this, text] { offerFile(text); }).held()},
+                                Callback<void()>(this, [this, text, savedAt] { offerFile(text, savedAt); }).held()},
                                {Config::text("afbreken")}}});
 }
 
-void DocumentWriter::offerFile(const QString& text)
+void DocumentWriter::offerFile(const QString& text, int savedAt)
 {
-    LocalFiles::offer(_mainApp, "'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'", text.toUtf8());
+    // A lesson saved on this computer is as saved as one stored with the services: it needs no recovery copy.
+    LocalFiles::offer(_mainApp, "'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'", text.toUtf8(),
+                      {this, [this, savedAt](const QString&) {
+                           if (_document)
+                               _document->markSaved(savedAt);
+                       }});
 }
 
 void DocumentWriter::destroy()

@@ -50,8 +50,8 @@ private:
     QString fileAround(const QString& body, const SvgBin& svgs) const { return partsAround(body, svgs).text(); }
     FileParts partsAround(const QString& body, const SvgBin& svgs) const;
     void localSaveStarted();
-    void localSaveCollected(const QString& text);
-    void offerFile(const QString& text);
+    void localSaveCollected(const QString& text, int savedAt);
+    void offerFile(const QString& text, int savedAt);
 
     Vistrel& _mainApp;
     Weak<Document> _document;

@@ -12,7 +12,8 @@
 
 namespace vistrel::LocalFiles {
 
-void offer(Vistrel& mainApp, const QString& nameFormat, const QByteArray& bytes)
+void offer(Vistrel& mainApp, const QString& nameFormat, const QByteArray& bytes,
+           const Callback<void(const QString& path)>& onSaved)
 {
     const auto failed = [&mainApp] {
         mainApp.notificationController->showError({.title = Config::text("not_title_file"),
@@ -21,7 +22,7 @@ void offer(Vistrel& mainApp, const QString& nameFormat, const QByteArray& bytes)
                                                    .forceOpen = true});
     };
     FileDialog::save({.fileName = QLocale::c().toString(Clock::now(), nameFormat)}, bytes,
-                     {.onError = {&mainApp, failed}});
+                     {.onSaved = onSaved, .onError = {&mainApp, failed}});
 }
 
 void askAndOffer(Vistrel& mainApp, const QString& question, const QString& nameFormat, const QByteArray& bytes)

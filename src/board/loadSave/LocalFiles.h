@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/object/Callback.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,7 +13,8 @@ class Vistrel;
 namespace LocalFiles {
 
 /// Opens the save dialog, and tells the user if the file could not be written.
-void offer(Vistrel& mainApp, const QString& nameFormat, const QByteArray& bytes);
+void offer(Vistrel& mainApp, const QString& nameFormat, const QByteArray& bytes,
+           const Callback<void(const QString& path)>& onSaved = {});
 /// Asks first whether the file is wanted.
 void askAndOffer(Vistrel& mainApp, const QString& question, const QString& nameFormat, const QByteArray& bytes);
 

@@ -8,7 +8,9 @@
 #include "board/view/pages/CopyPageFlyout.h"
 #include "core/config/UserConfig.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
+#include "support/TestDesktop.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -21,6 +23,7 @@ using namespace vistrel;
 namespace {
 
 constexpr int TIMER_TOOL = 507;
+constexpr int NAMES_TOOL = 506;
 constexpr int RUNNING_CLOCK = 301;
 constexpr int DIGITAL_TIMER = 419;
 constexpr auto THREE_PAGES = "<xml><pages><page/><page/><page/></pages></xml>";
@@ -255,6 +258,41 @@ TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
     document()->markSaved();
     app->keepUnsavedLessons();
     EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
+}
+
+TEST_F(Recovery, ALessonSavedOnThisComputerLeavesNoCopyUntilItChangesAgain)
+{
+    // The tool that a start link places, with names typed into it: what it saves from then on differs from what it
+    // was placed with.
+    startBoard({.pageParameters = {{"toolIDtoLoad", QString::number(NAMES_TOOL)}}});
+    advance(1s);
+    const auto tools = layer()->listObjects({StageObjectTypes::EXTERNALAPPLICATION_OBJECT});
+    ASSERT_EQ(tools.size(), 1U);
+    const auto host = tools.front().as<StageObjectTool>();
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    click(findByName("names"));
+    type("Ann, Bob");
+
+    // Saved at once, before the lessons are looked at again.
+    testDesktop().chosenFile = Paths::cacheFolder() + "/lesson.vistrel";
+    document()->loadSaveManager()->saveLocalDocument();
+    ASSERT_TRUE(waitFor([&] { return Files::read(testDesktop().chosenFile).has_value(); }));
+    testDesktop().chosenFile.clear();
+    for (int check = 0; check < 2; ++check) {
+        advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+        EXPECT_FALSE(document()->hasUnsavedChanges()) << "check " << check;
+    }
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    app->keepUnsavedLessons();
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
+
+    // A name added after the save is a change of the lesson again.
+    click(findByName("names"));
+    type(", Cy");
+    app->keepUnsavedLessons();
+    const auto kept = copies.list().copies;
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept.front().title, Document::DEFAULT_TITLE);
 }
 
 TEST_F(Recovery, AClockAndARunningTimerLeaveASavedLessonSaved)
