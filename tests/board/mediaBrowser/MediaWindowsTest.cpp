@@ -379,13 +379,17 @@ TEST_F(MediaWindowsTest, AThumbnailThatFailedIsAskedForAgainWhenTheWindowOpensAg
     advance(1s);
     EXPECT_EQ(asked, (std::map<QString, int>{{"/thumb/0", 1}, {"/thumb/1", 1}, {"/thumb/2", 1}}));
 
-    for (int opening = 0; opening < 2; ++opening) {
-        app->menubar->openIllustrationsFlyOut();
+    // Each opening asks again for the two that failed, once, and never for the one that came.
+    const auto reopened = [&](const auto& open, int opening) {
+        open();
         ASSERT_TRUE(windowIsOpen());
         awaitReplies();
         advance(1s);
         awaitReplies();
         EXPECT_EQ(asked, (std::map<QString, int>{{"/thumb/0", 2}, {"/thumb/1", 2}, {"/thumb/2", 1}})) << opening;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        reopened([&] { app->menubar->openIllustrationsFlyOut(); }, opening);
         click(QPointF(1300, 60));
         ASSERT_FALSE(windowIsOpen());
     }
@@ -406,12 +410,7 @@ TEST_F(MediaWindowsTest, AThumbnailThatFailedIsAskedForAgainWhenTheWindowOpensAg
     for (int opening = 0; opening < 2; ++opening) {
         click(QPointF(1300, 60));
         ASSERT_FALSE(windowIsOpen());
-        app->menubar->openVideoFlyOut();
-        ASSERT_TRUE(windowIsOpen());
-        awaitReplies();
-        advance(1s);
-        awaitReplies();
-        EXPECT_EQ(asked, (std::map<QString, int>{{"/thumb/0", 2}, {"/thumb/1", 2}, {"/thumb/2", 1}})) << opening;
+        reopened([&] { app->menubar->openVideoFlyOut(); }, opening);
     }
     look("video-examples-again");
 }

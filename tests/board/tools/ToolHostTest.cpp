@@ -67,14 +67,25 @@ private:
     void startWithoutState() override { note = "fresh"; }
 };
 
-/// A tool with a face and a settings flyout that opens upwards from its bottom right corner, as most tools have.
-class FlyoutTool final : public ToolAppBase {
+/// A tool that counts the presses on its buttons.
+class CountingTool : public ToolAppBase {
 public:
-    FlyoutTool() { _loadLanguage = _loadConfig = false; }
+    CountingTool() { _loadLanguage = _loadConfig = false; }
 
     int clicks = 0;
-    Ref<ZdButton> option = make<ZdButton>(
-        ZdButton::Options{.label = "Option", .width = 200, .height = 200, .onClick = {this, [this] { ++clicks; }}});
+
+protected:
+    Ref<ZdButton> countedButton(const QString& label, double width, double height)
+    {
+        return make<ZdButton>(ZdButton::Options{
+            .label = label, .width = width, .height = height, .onClick = {this, [this] { ++clicks; }}});
+    }
+};
+
+/// A tool with a face and a settings flyout that opens upwards from its bottom right corner, as most tools have.
+class FlyoutTool final : public CountingTool {
+public:
+    Ref<ZdButton> option = countedButton("Option", 200, 200);
     Ref<ZdFlyoutArea> flyout =
         make<ZdFlyoutArea>(ZdFlyoutArea::Options{.content = option, .anchor = QRectF(780, 500, 30, 30)});
 
@@ -87,13 +98,9 @@ private:
 };
 
 /// A tool whose face is one button, with a choice in its bottom bar whose list slides out upwards over the face.
-class ListTool final : public ToolAppBase {
+class ListTool final : public CountingTool {
 public:
-    ListTool() { _loadLanguage = _loadConfig = false; }
-
-    int clicks = 0;
-    Ref<ZdButton> face = make<ZdButton>(
-        ZdButton::Options{.label = "Face", .width = 850, .height = 500, .onClick = {this, [this] { ++clicks; }}});
+    Ref<ZdButton> face = countedButton("Face", 850, 500);
     Ref<ZdComboBox> songs = make<ZdComboBox>(ZdComboBox::Options{.direction = ZdComboBox::Direction::Up});
 
 private:
