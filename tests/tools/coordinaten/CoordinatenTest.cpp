@@ -91,28 +91,44 @@ TEST_F(Coordinates, PressesMarkRecolourAndRemovePoints)
     EXPECT_TRUE(findByText("(0, 5)"));
 }
 
-TEST_F(Coordinates, LabelsOfNeighboursNearTheRightEdgeStayApartAndOnTheTool)
+TEST_F(Coordinates, LabelsStayApartClearOfTheAxisNamesAndInsideTheFrame)
 {
     for (const double x : {280, 320, 360, 400})
         pressAt({x, 200});
     for (const double x : {320, 400})
         pressAt({x, 40});
-    pressAt({400, 0});
-    // The label's letters, not its wider field.
-    const auto bounds = [&](const char* label) {
-        const auto text = findByText(label).as<TextField>();
-        QRectF letters = text->getBounds(host.get());
-        letters.setWidth(text->textWidth());
-        return letters;
+    for (const QPointF corner : {QPointF(0, 0), QPointF(400, 0), QPointF(0, 400), QPointF(400, 400)})
+        pressAt(corner);
+    // The letters of a text, in the tool's coordinates, whatever the width and alignment of its field.
+    const auto letters = [&](const char* shown) {
+        const auto text = findByText(shown).as<TextField>();
+        QRectF box;
+        for (int index = 0; index < text->length(); ++index)
+            box |= text->getCharBoundaries(index).value_or(QRectF());
+        return QRectF(host->globalToLocal(text->localToGlobal(box.topLeft())),
+                      host->globalToLocal(text->localToGlobal(box.bottomRight())));
     };
-    for (const auto& [left, right] : {std::pair("(7, 5)", "(8, 5)"),
-                                      {"(8, 5)", "(9, 5)"},
-                                      {"(9, 5)", "(10, 5)"},
-                                      {"(8, 9)", "(10, 9)"},
-                                      {"(10, 10)", "(10, 9)"}})
-        EXPECT_FALSE(bounds(left).intersects(bounds(right))) << left << " " << right;
-    for (const char* label : {"(9, 5)", "(10, 5)", "(10, 10)"})
-        EXPECT_LE(bounds(label).right(), host->tool()->getFixedBounds().right()) << label;
+    constexpr double CLEARANCE = 3;
+    const auto apart = [&](const char* one, const char* other) {
+        return !letters(one).adjusted(-CLEARANCE, -CLEARANCE, CLEARANCE, CLEARANCE).intersects(letters(other));
+    };
+    for (const auto& [one, other] : {std::pair("(7, 5)", "(8, 5)"),
+                                     {"(8, 5)", "(9, 5)"},
+                                     {"(9, 5)", "(10, 5)"},
+                                     {"(8, 9)", "(10, 9)"},
+                                     {"(10, 10)", "(10, 9)"},
+                                     {"(10, 0)", "x"},
+                                     {"(0, 10)", "y"}})
+        EXPECT_TRUE(apart(one, other)) << one << " " << other;
+    // Inside the picture's frame, its bottom-most shape, with room to spare.
+    const QRectF frame = grid->parent()
+                             ->getChildAt(0)
+                             ->getBounds(host.get())
+                             .adjusted(CLEARANCE + 1, CLEARANCE + 1, -CLEARANCE - 1, -CLEARANCE - 1);
+    for (const char* label : {"(9, 5)", "(10, 5)", "(0, 0)", "(10, 0)", "(0, 10)", "(10, 10)", "x", "y"})
+        EXPECT_TRUE(frame.contains(letters(label)))
+            << label << " in " << testing::PrintToString(frame) << ": " << testing::PrintToString(letters(label));
+    saveScreenshot("coordinaten-448-corners");
 }
 
 TEST_F(Coordinates, AStateNeedsBothKeysAndAppliesOnce)
