@@ -2,6 +2,7 @@
 """Writes library.svg beside it: the podiums, buttons, figures, tracks, backgrounds and thumbnails of the four race
 games. Run it again after changing a drawing."""
 
+import math
 from pathlib import Path
 
 BLUE, BLUE75, BLUE50, BLUE15, YELLOW = "#2266AF", "#598CC3", "#90B2D7", "#DEE8F3", "#FCC300"
@@ -109,6 +110,31 @@ def jungle(width, height):
     return body
 
 
+def ink_stain():
+    """The stain on the stains button: a splash of ink hiding a number, with a question mark on it. The button places
+    it at (25, 55) and scales it to 0.6, so the splash is drawn around (50, 7) to stand in the middle of the button."""
+    cx, cy, ink = 50, 7, "#004067"
+    lobes = [56, 50, 58, 47, 55, 52, 57, 48, 54, 51]
+    points = []
+    for index in range(2 * len(lobes)):
+        angle = index * math.pi / len(lobes)
+        radius = lobes[index // 2] if index % 2 == 0 else 41
+        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    # A smooth outline through the middles of the edges, each point a control point.
+    middles = [((x + points[i - 1][0]) / 2, (y + points[i - 1][1]) / 2) for i, (x, y) in enumerate(points)]
+    path = f"M{middles[0][0]:.1f} {middles[0][1]:.1f}"
+    for index in range(len(points)):
+        control, end = points[index], middles[(index + 1) % len(points)]
+        path += f"Q{control[0]:.1f} {control[1]:.1f} {end[0]:.1f} {end[1]:.1f}"
+    body = f'<path d="{path}z" fill="{ink}" stroke="#FFFFFF" stroke-width="4" stroke-linejoin="round"/>'
+    for angle, distance, size in [(0.95, 62, 7), (2.2, 60, 5.5), (3.75, 63, 7.5), (5.65, 60, 5)]:
+        body += (f'<circle cx="{cx + distance * math.cos(angle):.1f}" cy="{cy + distance * math.sin(angle):.1f}" '
+                 f'r="{size}" fill="{ink}" stroke="#FFFFFF" stroke-width="3"/>')
+    body += (f'<text x="{cx}" y="{cy + 29}" font-size="80" font-weight="bold" fill="#FFFFFF" '
+             f'text-anchor="middle">?</text>')
+    return body
+
+
 def monkeys():
     out = symbol("Apenslingeren_ApenSlingerenBackground", jungle(1024, 432), "0 0 1024 432")
     out += symbol("Apenslingeren_ApenslingerTitel", emoji("monkey-face", 0, 0, 48) + emoji("banana", 44, 8, 36))
@@ -128,10 +154,7 @@ def monkeys():
     body += emoji("palm-tree", 0, 150, 120) + emoji("palm-tree", 500, 170, 110) + emoji("trophy", 270, 60, 80)
     out += symbol("Apenslingeren_ApenslingerWinnaarPodium", body)
     out += two_looks("Apenslingeren_MuizenRaceSomKiezer", 110, 118, "#FFFFFF", "#3E8E2E", "#3E8E2E", 44, 74)
-    out += symbol("Apenslingeren_ApenSlingerenVlek",
-                  '<path d="M50 6C66 4 70 20 84 22S100 44 92 58 96 86 76 90 52 100 36 92 6 88 8 68 0 42 14 30 '
-                  '34 8 50 6z" fill="#5B6C8F"/><circle cx="94" cy="16" r="6" fill="#5B6C8F"/>'
-                  '<circle cx="8" cy="94" r="5" fill="#5B6C8F"/>', "0 0 100 100")
+    out += symbol("Apenslingeren_ApenSlingerenVlek", ink_stain())
     out += symbol("Apenslingeren_thumbnail",
                   '<rect width="200" height="150" rx="12" fill="#BFE8A8"/>'
                   '<path d="M0 30Q100 70 200 30" fill="none" stroke="#6B8E23" stroke-width="6"/>'
@@ -186,10 +209,10 @@ def math_thumbnail():
     wedges = ""
     colours = ["#B4D23C", "#5A6EA0", "#6E4632", "#C80000", "#F0A01E"]
     for index, colour in enumerate(colours):
-        wedges += (f'<path d="M100 80L{100 + 50 * __import__("math").cos(index * 1.2566 - 1.5708):.1f} '
-                   f'{80 + 50 * __import__("math").sin(index * 1.2566 - 1.5708):.1f}A50 50 0 0 1 '
-                   f'{100 + 50 * __import__("math").cos((index + 1) * 1.2566 - 1.5708):.1f} '
-                   f'{80 + 50 * __import__("math").sin((index + 1) * 1.2566 - 1.5708):.1f}z" fill="{colour}" '
+        wedges += (f'<path d="M100 80L{100 + 50 * math.cos(index * 1.2566 - 1.5708):.1f} '
+                   f'{80 + 50 * math.sin(index * 1.2566 - 1.5708):.1f}A50 50 0 0 1 '
+                   f'{100 + 50 * math.cos((index + 1) * 1.2566 - 1.5708):.1f} '
+                   f'{80 + 50 * math.sin((index + 1) * 1.2566 - 1.5708):.1f}z" fill="{colour}" '
                    f'stroke="#FFFFFF" stroke-width="2"/>')
     return symbol("RaceVO_thumbnail582",
                   f'<rect width="200" height="150" rx="12" fill="{BLUE75}"/><circle cx="100" cy="80" r="58" '

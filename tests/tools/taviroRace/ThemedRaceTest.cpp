@@ -145,6 +145,30 @@ TEST_F(ThemedRaceTest, TheMonkeyRangesActAsOneChoiceAndStainsHideANumber)
     EXPECT_EQ(race->podiumPage()->getWinnerTextField(1)->y(), 313);
 }
 
+TEST_F(ThemedRaceTest, TheMonkeyStainButtonShowsItsPictureInItsMiddle)
+{
+    const auto race = place<MonkeyRaceDocClass_543>(MonkeyRaceDocClass_543::ID);
+    const auto list = race->buttons();
+    const auto button = list->listItems().at(5).as<DisplayObjectContainer>();
+    // The button's own look comes first, the stain picture last.
+    Ref<DisplayObject> look;
+    for (int index = 0; index < button->numChildren() && !look; ++index) {
+        if (button->getChildAt(index).as<MovieClip>())
+            look = button->getChildAt(index);
+    }
+    const auto stain = button->getChildAt(button->numChildren() - 1);
+    ASSERT_TRUE(look && stain != look);
+    for (const char* shown : {"off", "on"}) {
+        const QRectF face = look->getBounds(race.get()), picture = stain->getBounds(race.get());
+        EXPECT_TRUE(face.contains(picture)) << shown;
+        EXPECT_LT(QLineF(face.center(), picture.center()).length(), 4) << shown;
+        EXPECT_GT(picture.width(), face.width() / 2) << shown;
+        EXPECT_GT(picture.height(), face.height() / 2) << shown;
+        saveScreenshot(QString("race-543-stain-") + shown);
+        press(list, 5);
+    }
+}
+
 TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
 {
     UserConfig::locale = "de_DE";
