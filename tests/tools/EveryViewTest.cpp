@@ -437,7 +437,7 @@ protected:
                 if (!stillOpen(id, fault))
                     found[QString::number(id) + " after \"" + name + "\": " + fault] << where;
             if (screenshots && named.insert(name).second)
-                saveScreenshot(QString("tool-%1-%2").arg(id).arg(name));
+                saveScreenshot(QString("tool-%1-%2%3").arg(id).arg(name, screenshotSuffix));
             closeViews();
         }
         host->destroy();
@@ -447,15 +447,28 @@ protected:
     }
 
     static inline const char alertView = 0;
+    /// Tells apart the screenshots of walks in other languages or on other stages.
+    QString screenshotSuffix;
 };
 
 TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
 {
     // The whole walk takes about seven minutes under the sanitizers, so by default each tool is walked in two
     // placements. VISTREL_EVERY_VIEW=1 walks every placement; a list of ids, such as VISTREL_EVERY_VIEW=508,519,
-    // walks only those tools.
+    // walks only those tools. VISTREL_EVERY_VIEW_LOCALES=en_GB,nl_NL walks those languages in place of English and
+    // German, the first with screenshots, and VISTREL_EVERY_VIEW_STAGE=1280x800 sets the size of the stage.
     const bool whole = qEnvironmentVariableIsSet("VISTREL_EVERY_VIEW");
     const QString only = qEnvironmentVariable("VISTREL_EVERY_VIEW");
+    QStringList locales = qEnvironmentVariable("VISTREL_EVERY_VIEW_LOCALES").split(',', Qt::SkipEmptyParts);
+    if (locales.isEmpty())
+        locales = {"en_GB", "de_DE"};
+    if (const QStringList size = qEnvironmentVariable("VISTREL_EVERY_VIEW_STAGE").split('x'); size.size() == 2) {
+        resize({size[0].toInt(), size[1].toInt()});
+        advance(1s);
+        screenshotSuffix = '-' + size.join('x');
+    }
+    if (locales.first() != "en_GB")
+        screenshotSuffix += '-' + locales.first();
     std::vector<Placement> placements = {{false, Placement::Edge::Right}, {true, Placement::Edge::Bottom}};
     if (whole) {
         placements.clear();
@@ -468,10 +481,10 @@ TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
     for (const int id : TabletToolLoader::ids()) {
         if (whole && only != "1" && !only.split(',').contains(QString::number(id)))
             continue;
-        for (const char* locale : {"en_GB", "de_DE"}) {
+        for (const QString& locale : locales) {
             UserConfig::locale = locale;
             for (size_t index = 0; index < placements.size(); ++index)
-                walk(id, placements[index], index == 0 && UserConfig::locale == "en_GB", found);
+                walk(id, placements[index], index == 0 && locale == locales.first(), found);
         }
     }
     QStringList report;
