@@ -203,18 +203,51 @@ void ZdFlyoutArea::updateDisplayState()
 {
     if (!stage() || _destroyed)
         return;
-    if (_anchor && std::ranges::none_of(sidesToTry(_direction), [this](Direction side) { return placeOn(side); }))
-        placeOn(_direction);
+    if (_anchor) {
+        const auto page = pageItBelongsTo();
+        const QRectF anchor = anchorOn(page);
+        if (std::ranges::none_of(sidesToTry(_direction), [&](Direction side) { return placeOn(side, anchor, page); }))
+            placeOn(_direction, anchor, page);
+    }
     placeContent();
     drawBlocker();
 }
 
-bool ZdFlyoutArea::placeOn(Direction side)
+std::optional<QRectF> ZdFlyoutArea::pageItBelongsTo() const
+{
+    const auto page = pageOnStage();
+    if (!page || !parent())
+        return {};
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only placed beside an anchor
+    if (page->contains(parent()->localToGlobal(_anchor->center())))
+        return page;
+    // Something on a page that lies partly beyond its edge, as a tool dragged over it, still has its flyouts on
+    // the page: beside it they would lie under the faded margin or the bars.
+    for (Ref<DisplayObjectContainer> up = parent(); up; up = up->parent()) {
+        if (up->holdsLifted())
+            return page;
+    }
+    return {};
+}
+
+QRectF ZdFlyoutArea::anchorOn(const std::optional<QRectF>& page) const
+{
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only placed beside an anchor
+    const QRectF anchor = *_anchor;
+    const QPointF middle = parent() ? parent()->localToGlobal(anchor.center()) : QPointF();
+    if (!page || page->contains(middle))
+        return anchor;
+    // Of what lies beyond the page, the flyout points at the nearest point of the page's edge and opens from there.
+    const QPointF onPage(std::clamp(middle.x(), page->left(), page->right()),
+                         std::clamp(middle.y(), page->top(), page->bottom()));
+    return anchor.translated(parent()->globalToLocal(onPage) - parent()->globalToLocal(middle));
+}
+
+bool ZdFlyoutArea::placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page)
 {
     using enum Direction;
-    // NOLINTBEGIN(bugprone-unchecked-optional-access): it is placed only beside an anchor
     const double depth = ARROW_DEPTH + _lineThickness;
-    const QPointF middle = _anchor->center();
+    const QPointF middle = anchor.center();
     const QPointF centred(_shiftBackX - _box.width() / 2, -_box.height() / 2);
     const auto place = [&](QPointF tip, double rotation, QPointF boxOffset) {
         setPosition(tip);
@@ -223,23 +256,22 @@ bool ZdFlyoutArea::placeOn(Direction side)
     };
     switch (side) {
     case Up:
-        place({middle.x(), _anchor->top() - _flyoutOffset}, 0, {centred.x(), 3 - depth - _box.height()});
+        place({middle.x(), anchor.top() - _flyoutOffset}, 0, {centred.x(), 3 - depth - _box.height()});
         break;
     case Bottom:
-        place({middle.x(), _anchor->bottom() + _flyoutOffset}, 180, {centred.x(), depth - 2});
+        place({middle.x(), anchor.bottom() + _flyoutOffset}, 180, {centred.x(), depth - 2});
         break;
     case Right:
-        place({_anchor->right() + _flyoutOffset, middle.y()}, 90, {depth - 2, centred.y()});
+        place({anchor.right() + _flyoutOffset, middle.y()}, 90, {depth - 2, centred.y()});
         break;
     case Left:
-        place({_anchor->left() - _flyoutOffset, middle.y()}, -90, {3 - depth - _box.width(), centred.y()});
+        place({anchor.left() - _flyoutOffset, middle.y()}, -90, {3 - depth - _box.width(), centred.y()});
         break;
     }
-    // NOLINTEND(bugprone-unchecked-optional-access)
 
     QRectF room = roomOn(*stage(), _screenBorderOffset);
     QRectF edges = roomOn(*stage(), 0);
-    if (const auto page = pageOnStage(); page && page->contains(parent()->localToGlobal(middle))) {
+    if (page) {
         const double margin = _screenBorderOffset;
         room = room.intersected(page->adjusted(margin, margin, -margin, -margin));
         edges = edges.intersected(*page);

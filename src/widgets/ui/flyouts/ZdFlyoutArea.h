@@ -123,7 +123,11 @@ private:
     void renderTriangle();
     void drawBlocker();
     void placeContent();
-    bool placeOn(Direction side);
+    /// The page as it shows on the stage, when the flyout belongs to something on it.
+    std::optional<QRectF> pageItBelongsTo() const;
+    /// Where it points: its anchor, moved onto the page that it belongs to.
+    QRectF anchorOn(const std::optional<QRectF>& page) const;
+    bool placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page);
     void watchOutside(bool isOpen);
     void onClickOutsideHandler(MouseEvent& event);
 

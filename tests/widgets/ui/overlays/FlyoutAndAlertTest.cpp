@@ -112,19 +112,35 @@ TEST_F(FlyoutTest, ContentThatBeginsBelowItsOriginKeepsItsPaddingAtTheFoot)
 
 TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
 {
-    // The page ends at 1200; beyond it lies the faded margin, and below 700 the menu bar.
+    // The page ends at 1200; beyond it lies the faded margin, and below 700 the menu bar. What lies on a page's layer
+    // belongs to the page also where it has been dragged over its edge.
     const Ref<Sprite> board = show(make<Sprite>());
-    ZdFlyoutArea::pageOnStage = {board, [] { return std::optional<QRectF>({70, 33, 1130, 667}); }};
-    for (const auto& [anchor, room] : std::vector<std::pair<QRectF, QRectF>>{
-             {{1170, 400, 20, 20}, {70, 33, 1130, 667}},
-             {{1250, 740, 20, 20}, {0, 0, 1366, 768}},
+    const Ref<Sprite> pageLayer = show(make<Sprite>());
+    pageLayer->setHoldsLifted(true);
+    const QRectF page(70, 33, 1130, 667);
+    ZdFlyoutArea::pageOnStage = {board, [page] { return std::optional<QRectF>(page); }};
+    struct Case {
+        QRectF anchor;
+        bool onPageLayer;
+        QRectF room;
+    };
+    for (const auto& [anchor, onPageLayer, room] : std::vector<Case>{
+             {{1170, 400, 20, 20}, false, page},
+             {{1250, 740, 20, 20}, false, {0, 0, 1366, 768}},
+             {{1250, 400, 20, 20}, true, page},
+             {{600, 720, 20, 20}, true, page},
+             {{1300, 20, 20, 20}, true, page},
          }) {
-        const auto flyout = show(make<ZdFlyoutArea>({.content = block(200, 100), .anchor = anchor}));
+        const Ref<DisplayObjectContainer> parent = onPageLayer ? Ref<DisplayObjectContainer>(pageLayer) : stage;
+        const auto flyout = parent->addChild(make<ZdFlyoutArea>({.content = block(200, 100), .anchor = anchor}));
         flyout->open();
         const QRectF box = flyout->back()->getBounds(stage);
         EXPECT_TRUE(room.contains(box)) << box.x() << " " << box.y() << " " << box.right() << " " << box.bottom();
-        if (anchor.x() > 1200)
+        if (onPageLayer)
+            EXPECT_TRUE(page.contains(flyout->position())) << "its arrow points at the page's edge";
+        else if (anchor.x() > 1200)
             EXPECT_GT(box.right(), 1200) << "a flyout of the menu bar may use the whole stage";
+        flyout->close();
     }
     ZdFlyoutArea::pageOnStage = {};
 }
