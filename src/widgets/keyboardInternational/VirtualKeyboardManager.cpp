@@ -129,6 +129,7 @@ void VirtualKeyboardManager::placeIconAgain()
 void VirtualKeyboardManager::focusLeft(FocusEvent& event)
 {
     event.currentTarget->removeEventListeners(this);
+    _outOfView = false;
     if (_icon->visible())
         Tween::to(_icon, FADE_TIME, {.autoAlpha = 0});
     // The window or editor that held the field may be closing, or close once its handlers are done.
@@ -197,6 +198,15 @@ void VirtualKeyboardManager::showIcon()
     if (_keyboard->visible())
         return;
     Tween::killTweensOf(_icon);
+    _icon->addEventListener(Event::ENTER_FRAME, {this, &VirtualKeyboardManager::followField});
+    const QRectF field = _field->getBounds(_stage);
+    _fieldBounds = field;
+    // A field in a column that scrolls keeps its icon in the column's window, and one scrolled out of it has none
+    // until it comes back.
+    const QRectF window = windowOf(_field);
+    _outOfView = !field.intersects(window);
+    if (_outOfView)
+        return _icon->setVisible(false);
     _icon->raise();
     _icon->setAlpha(1);
     _icon->setVisible(true);
@@ -204,7 +214,7 @@ void VirtualKeyboardManager::showIcon()
     // A field on the page, such as a tool's, keeps its icon on the page too: beyond it lie the margins and the bars,
     // such as the document tabs.
     const QPointF corner = _field->localToGlobal({});
-    QRectF room(0, 0, _stage->stageWidth(), _stage->stageHeight());
+    QRectF room = window;
     if (const auto page = ZdFlyoutArea::pageOnStage(); page && page->contains(corner))
         room &= *page;
     // So does a field of a form whose panel ends beside it, before the next panel begins.
@@ -227,7 +237,6 @@ void VirtualKeyboardManager::showIcon()
                                below ? Arrow::Up : Arrow::Down}};
 
     // Where that covers a text or a control, over the field's right end, on its other side, or beside it.
-    const QRectF field = _field->getBounds(_stage);
     const double distance = ICON_DISTANCE * scale;
     const double aside = (ICON_DISTANCE - ICON_AREA.height() / 2 + ICON_AREA.width() / 2) * scale;
     const QPointF above(0, -distance), under(0, distance), inward(-ICON_AREA.width() / 2 * scale, 0);
@@ -309,20 +318,39 @@ void VirtualKeyboardManager::showIcon()
     _icon->setPosition(place.center);
     _arrow = place.arrow;
     drawIcon(false);
-    _fieldBounds = field;
-    _icon->addEventListener(Event::ENTER_FRAME, {this, &VirtualKeyboardManager::followField});
+}
+
+QRectF VirtualKeyboardManager::windowOf(const Ref<DisplayObject>& field) const
+{
+    QRectF window(0, 0, _stage->stageWidth(), _stage->stageHeight());
+    for (Ref<DisplayObject> holder = field; holder && holder != _stage; holder = holder->parent()) {
+        if (const auto shown = holder->scrollRect())
+            window &= holder->concatenatedMatrix().mapRect(*shown);
+        if (const auto mask = holder->mask()) {
+            if (mask->parent()) {
+                window &= mask->getBounds(_stage);
+            } else {
+                // A mask without a parent lies in the coordinates of the holder's parent.
+                const QRectF open = mask->matrix().mapRect(mask->getBounds());
+                window &= holder->parent() ? holder->parent()->concatenatedMatrix().mapRect(open) : open;
+            }
+        }
+    }
+    return window;
 }
 
 void VirtualKeyboardManager::followField()
 {
     const Ref<TextField> field = _field;
-    if (!_icon->visible() || _keyboard->visible() || !_stage) {
+    if ((!_icon->visible() && !_outOfView) || _keyboard->visible() || !_stage) {
+        _outOfView = false;
         _icon->removeEventListener(Event::ENTER_FRAME, {this, &VirtualKeyboardManager::followField});
         return;
     }
-    if (!field || !inSight(field) || coveredSince(field)) {
+    if (!field || !inSight(field) || (!_outOfView && coveredSince(field))) {
         Tween::killTweensOf(_icon);
         _icon->setVisible(false);
+        _outOfView = false;
         _icon->removeEventListener(Event::ENTER_FRAME, {this, &VirtualKeyboardManager::followField});
         return;
     }

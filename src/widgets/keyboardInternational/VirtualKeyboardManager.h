@@ -50,6 +50,8 @@ private:
     /// out of sight or something that opened since, such as a window, lies where the icon stands.
     void followField();
     bool coveredSince(const Ref<DisplayObject>& field) const;
+    /// What the masks and scroll rectangles of the field's holders leave open of the stage.
+    QRectF windowOf(const Ref<DisplayObject>& field) const;
     struct Obstacle {
         QRectF area;
         bool text = false;
@@ -78,6 +80,8 @@ private:
     /// The way the icon's arrow points, at the field.
     enum class Arrow { Up, Down, Left, Right } _arrow = Arrow::Up;
     bool _autoOpen = false;
+    /// The focused field lies where its column has scrolled it out of view: its icon shows when it comes back.
+    bool _outOfView = false;
 };
 
 } // namespace vistrel

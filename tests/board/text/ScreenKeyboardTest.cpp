@@ -7,6 +7,8 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
+#include "widgets/ui/scrolling/ZdScrollWindow.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 namespace vistrel {
 namespace {
@@ -180,6 +182,65 @@ TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOver
     window->open();
     advanceFrames(2);
     EXPECT_FALSE(icon->visible()) << "no icon over the window";
+}
+
+// The column's window hides what lies past it: the icon of a field scrolled out of it is gone, and comes back with it.
+TEST_F(ScreenKeyboardTest, TheIconOfAFieldInAScrollingColumnStaysInTheColumnsWindow)
+{
+    const QRectF window(200, 300, 300, 150);
+    const std::vector<std::pair<const char*, std::function<void(const Ref<Sprite>&, const Ref<Sprite>&)>>> columns{
+        {"masked by a window with a bar",
+         [&](const Ref<Sprite>& holder, const Ref<Sprite>& column) {
+             holder->addChild(column);
+             holder->addChild(make<ZdScrollWindow>({.content = column, .view = window}));
+         }},
+        {"cut by a scroll rectangle",
+         [&](const Ref<Sprite>& holder, const Ref<Sprite>& column) {
+             const auto cut = holder->addChild(make<Sprite>());
+             cut->setPosition(window.topLeft());
+             cut->setScrollRect(QRectF(QPointF(), window.size()));
+             cut->addChild(column)->setPosition(-window.topLeft());
+         }},
+    };
+    for (const auto& [kind, makeWindow] : columns) {
+        SCOPED_TRACE(kind);
+        const auto holder = show(make<Sprite>());
+        const auto column = make<Sprite>();
+        std::vector<Ref<TextField>> fields;
+        for (int row = 0; row < 8; ++row) {
+            fields.push_back(
+                column->addChild(make<TextField>({.width = 200, .height = 30, .type = TextFieldType::Input})));
+            fields.back()->setPosition(window.topLeft() + QPointF(20, 10 + row * 60.0));
+        }
+        makeWindow(holder, column);
+        const double top = column->y();
+        click(fields[1]);
+        const auto icon = findByName("_kbIcon");
+        ASSERT_TRUE(icon);
+
+        // Scrolled on by a row and a half: the field's top lies above the window, and its icon stands under it.
+        column->setY(top - 90);
+        advanceFrames(2);
+        ASSERT_TRUE(icon->visible());
+        EXPECT_TRUE(window.contains(icon->getBounds(stage))) << "over what lies above the column";
+
+        // Past the window, and back.
+        column->setY(top - 200);
+        advanceFrames(2);
+        EXPECT_FALSE(icon->visible()) << "beside a field that is out of view";
+        column->setY(top);
+        advanceFrames(2);
+        EXPECT_TRUE(icon->visible());
+        EXPECT_TRUE(window.contains(icon->getBounds(stage)));
+
+        // Tab to a field that lies below the window.
+        stage->setFocus(fields[5]);
+        advanceFrames(2);
+        EXPECT_FALSE(icon->visible()) << "beside a field that is out of view";
+        stage->setFocus({});
+        advance(1s);
+        stage->removeChild(holder);
+    }
 }
 
 // A flyout of another tool on the page lies over the field while open, though the flyout is no child of the stage.
