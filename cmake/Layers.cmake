@@ -5,11 +5,13 @@ pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
+# Live streams from a streaming server play through a pipeline of the platform's own, past Qt Multimedia.
+pkg_check_modules(gstreamer REQUIRED IMPORTED_TARGET gstreamer-1.0 gstreamer-app-1.0)
 
 vistrel_library(platform EXCLUDE "/platform/a3d/engine/"
     LINKS Qt6::Gui
     PRIVATE_LINKS Qt6::Widgets Qt6::Network Qt6::WebSockets Qt6::Svg Qt6::PrintSupport Qt6::Multimedia PkgConfig::pugixml PkgConfig::rsvg
-        PkgConfig::secret PkgConfig::sodium PkgConfig::xcb)
+        PkgConfig::secret PkgConfig::sodium PkgConfig::xcb PkgConfig::gstreamer)
 
 # The 3D scene renders offscreen through Qt 3D, in a module of its own that the first 3D view loads: Qt 3D and the
 # libraries that it brings cost memory from the start otherwise. The module shares nothing with the program but Qt and

@@ -1,5 +1,6 @@
 #include "platform/media/VideoStream.h"
 
+#include "platform/media/detail/LiveStream.h"
 #include "platform/time/EventLoop.h"
 
 #include <QAudioOutput>
@@ -23,6 +24,13 @@ struct VideoStream::Player {
     QObject receiver;
 };
 
+struct VideoStream::Live {
+    /// Before the stream, which may call back into it.
+    QImage picture;
+    std::optional<EventLoop::Work> opening{std::in_place};
+    std::unique_ptr<video::LiveStream> stream;
+};
+
 VideoStream::VideoStream() = default;
 VideoStream::~VideoStream() = default;
 
@@ -34,6 +42,8 @@ void VideoStream::play(const QString& address, Delivery delivery)
         delivery == Delivery::Streaming ? url.scheme() == "rtmp" : url.scheme() == "http" || url.scheme() == "https";
     if (!allowed)
         return dispatchLater(IO_ERROR);
+    if (delivery == Delivery::Streaming)
+        return playLive(address);
 
     _player = std::make_unique<Player>();
     QMediaPlayer& player = _player->player;
@@ -76,6 +86,36 @@ void VideoStream::play(const QString& address, Delivery delivery)
     player.play();
 }
 
+/// Qt's player holds a stream of pictures back until it knows whether sound comes too, which a live stream without
+/// sound tells it only after seconds; this one plays each track as it comes.
+void VideoStream::playLive(const QString& address)
+{
+    _live = std::make_unique<Live>();
+    _paused = false;
+    video::LiveStream::Notices notices;
+    notices.picture = [this](const QImage& picture) {
+        _live->picture = picture;
+        _live->opening.reset();
+        dispatchLater(Event::CHANGE);
+    };
+    notices.sounding = [this] {
+        _live->opening.reset();
+        dispatchLater(BUFFER_FULL);
+    };
+    notices.ended = [this] {
+        _paused = true;
+        _live->opening.reset();
+        dispatchLater(Event::COMPLETE);
+    };
+    notices.failed = [this] {
+        _paused = true;
+        _live->opening.reset();
+        dispatchLater(IO_ERROR);
+    };
+    _live->stream = std::make_unique<video::LiveStream>(address, std::move(notices));
+    _live->stream->setVolume(_volume);
+}
+
 /// Listeners may destroy the stream, which must not happen inside the player's own notice.
 void VideoStream::dispatchLater(EventType<Event> type)
 {
@@ -85,12 +125,16 @@ void VideoStream::dispatchLater(EventType<Event> type)
 
 void VideoStream::pause()
 {
+    if (_live && !std::exchange(_paused, true))
+        _live->stream->pause();
     if (_player && !std::exchange(_paused, true))
         _player->player.pause();
 }
 
 void VideoStream::resume()
 {
+    if (_live && std::exchange(_paused, false))
+        _live->stream->resume();
     if (_player && std::exchange(_paused, false))
         _player->player.play();
 }
@@ -107,6 +151,8 @@ void VideoStream::seek(double position)
 
 double VideoStream::time() const
 {
+    if (_live)
+        return _live->stream->time();
     return _player ? double(_player->player.position()) : 0;
 }
 
@@ -132,10 +178,14 @@ void VideoStream::setVolume(double volume)
     _volume = qBound(0.0, volume, 1.0);
     if (_player)
         _player->audio.setVolume(float(_volume));
+    if (_live)
+        _live->stream->setVolume(_volume);
 }
 
 QImage VideoStream::picture() const
 {
+    if (_live)
+        return _live->picture;
     if (!_player)
         return {};
     if (_player->picture.isNull() && _player->frame.isValid())
@@ -146,6 +196,7 @@ QImage VideoStream::picture() const
 void VideoStream::destroy()
 {
     _player.reset();
+    _live.reset();
     _paused = true;
     EventLoop::cancelAll(this);
 }

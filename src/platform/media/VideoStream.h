@@ -51,10 +51,14 @@ public:
 
 private:
     struct Player;
+    struct Live;
 
+    void playLive(const QString& address);
     void dispatchLater(EventType<Event> type);
 
     std::unique_ptr<Player> _player;
+    /// In place of the player, for a stream from a streaming server.
+    std::unique_ptr<Live> _live;
     double _volume = 1;
     bool _paused = true;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -83,19 +84,22 @@ public:
 
     bool listening() const { return _listening; }
     QString address() const { return QString("rtmp://127.0.0.1:%1/live").arg(_port); }
-    /// Five seconds of a ball that moves with every picture, in real time.
-    void send()
+    /// What a stream carries.
+    enum class Tracks : std::uint8_t { PicturesAndSound, Pictures, Sound };
+    /// Five seconds of a ball that moves with every picture, or of silence, in real time, as the stream of that name.
+    void send(const QString& name, Tracks tracks = Tracks::PicturesAndSound)
     {
+        const QString pictures = "videotestsrc is-live=true pattern=ball num-buffers=50 ! "
+                                 "video/x-raw,width=160,height=90,framerate=10/1 ! avenc_flv ! queue ! mux. ";
+        const QString sound = "audiotestsrc is-live=true wave=silence samplesperbuffer=4410 num-buffers=50 ! "
+                              "audioconvert ! avenc_aac ! aacparse ! queue ! mux.";
+        _sender.kill();
+        _sender.waitForFinished();
         _sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // With sound, as streams have it: one without is shown here only once it has ended.
         _sender.start("gst-launch-1.0",
-                      QString("-q flvmux name=mux streamable=true ! rtmp2sink location=%1/ball "
-                              "videotestsrc is-live=true pattern=ball num-buffers=50 ! "
-                              "video/x-raw,width=160,height=90,framerate=10/1 ! avenc_flv ! queue ! mux. "
-                              "audiotestsrc is-live=true wave=silence samplesperbuffer=4410 num-buffers=50 ! "
-                              "audioconvert ! avenc_aac ! aacparse ! queue ! mux.")
-                          .arg(address())
-                          .split(' '));
+                      (QString("-q flvmux name=mux streamable=true ! rtmp2sink location=%1/%2 ").arg(address(), name) +
+                       (tracks == Tracks::Sound ? "" : pictures) + (tracks == Tracks::Pictures ? "" : sound))
+                          .split(' ', Qt::SkipEmptyParts));
     }
 
 private:
@@ -295,39 +299,68 @@ TEST_F(VideoPlayerBaseTest, AFilmThatCannotBePlayedIsToldAndTheVeilGoes)
     EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
 }
 
-TEST_F(VideoPlayerBaseTest, AStreamFromAStreamingServerWaitsAtItsStartAndPlaysLive)
+TEST_F(VideoPlayerBaseTest, AStreamFromAStreamingServerWaitsAtItsStartAndPlaysLiveWithOrWithoutSound)
 {
     RtmpServer rtmp;
     if (!rtmp.listening())
         GTEST_SKIP() << "no local streaming server: nginx with its rtmp module is not installed or did not start";
-    rtmp.send();
-    showPlayer();
-    player->playMovie("ball", VideoPlayerMP4Base::Type::Rtmp, true, rtmp.address());
-    EXPECT_TRUE(part("empty")->visible()) << "connecting";
-    EXPECT_TRUE(part("bigPlayButton")->visible()) << "a stream is not played at once";
-    EXPECT_EQ(part("playPause")->currentFrame(), 20);
+    using enum RtmpServer::Tracks;
+    // A camera without a microphone, and a player opened before the stream starts.
+    const std::vector<std::tuple<QString, RtmpServer::Tracks, bool>> cases{{"ball", PicturesAndSound, false},
+                                                                           {"camera", Pictures, false},
+                                                                           {"later", Pictures, true},
+                                                                           {"radio", Sound, false}};
+    for (const auto& [name, tracks, playerFirst] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        if (!playerFirst)
+            rtmp.send(name, tracks);
+        QElapsedTimer sent;
+        sent.start();
+        showPlayer();
+        player->playMovie(name, VideoPlayerMP4Base::Type::Rtmp, true, rtmp.address());
+        EXPECT_TRUE(part("empty")->visible()) << "connecting";
+        EXPECT_TRUE(part("bigPlayButton")->visible()) << "a stream is not played at once";
+        EXPECT_EQ(part("playPause")->currentFrame(), 20);
+        if (playerFirst) {
+            advance(1s);
+            EXPECT_TRUE(part("empty")->visible()) << "waiting for the stream";
+            rtmp.send(name, tracks);
+            sent.restart();
+        }
 
-    ASSERT_TRUE(playUntil([&] { return !player->stream()->picture().isNull() && !part("empty")->visible(); }));
-    EXPECT_TRUE(player->stream()->paused());
-    EXPECT_FALSE(player->duration()) << "a live stream has no length";
-    moveTo(middle("thebar"));
-    advanceFrames();
-    EXPECT_EQ(part("tc")->find<TextField>("code")->text(), "-");
-    EXPECT_EQ(part("progress")->scaleX(), 0);
+        const bool pictures = tracks != Sound;
+        ASSERT_TRUE(
+            playUntil([&] { return player->stream()->picture().isNull() != pictures && !part("empty")->visible(); }));
+        EXPECT_LT(sent.elapsed(), 3000) << "a live stream shows while it comes in";
+        EXPECT_TRUE(player->stream()->paused());
+        EXPECT_FALSE(player->duration()) << "a live stream has no length";
+        moveTo(middle("thebar"));
+        advanceFrames();
+        EXPECT_EQ(part("tc")->find<TextField>("code")->text(), "-");
+        EXPECT_EQ(part("progress")->scaleX(), 0);
 
-    moveTo(middle("playPause"));
-    press(middle("playPause"));
-    release(middle("playPause"));
-    EXPECT_FALSE(player->stream()->paused());
-    const QImage first = player->stream()->picture();
-    ASSERT_TRUE(playUntil([&] { return player->stream()->picture() != first; })) << "the ball moves";
-    advanceFrames();
-    saveScreenshot("video-player-rtmp");
-    EXPECT_THAT(notices->errors, testing::IsEmpty());
+        moveTo(middle("playPause"));
+        press(middle("playPause"));
+        release(middle("playPause"));
+        EXPECT_FALSE(player->stream()->paused());
+        const QImage first = player->stream()->picture();
+        const double start = player->stream()->time();
+        if (pictures)
+            ASSERT_TRUE(playUntil([&] { return player->stream()->picture() != first; })) << "the ball moves";
+        ASSERT_TRUE(playUntil([&] { return player->stream()->time() > start + 1000; })) << "it plays on";
+        EXPECT_FALSE(part("empty")->visible());
+        if (name == "ball") {
+            advanceFrames();
+            saveScreenshot("video-player-rtmp");
+        }
+        EXPECT_THAT(notices->errors, testing::IsEmpty());
 
-    // The stream ends with the sender's last picture.
-    ASSERT_TRUE(playUntil([&] { return finished == 1; }));
-    EXPECT_TRUE(player->streamClosed());
+        // The stream ends with the sender's last picture.
+        const int ended = finished;
+        ASSERT_TRUE(playUntil([&] { return finished == ended + 1; }));
+        EXPECT_TRUE(player->streamClosed());
+        player->destroy();
+    }
 }
 
 TEST_F(VideoPlayerBaseTest, OnlyAStreamingServerPlaysByRtmpAndOneThatFailsIsTold)
