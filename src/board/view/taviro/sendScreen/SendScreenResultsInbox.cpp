@@ -566,6 +566,9 @@ void SendScreenResultsInbox::sizeTweenDone()
 {
     if (!_enlarged)
         _enlargedByTap = false;
+    // Every step gave the row's drop area the width of the view at that moment: a panel that shrank back from the
+    // whole stage measures its row again, or a short row keeps the scroll bar of the wider one.
+    rowChanged();
 }
 
 void SendScreenResultsInbox::rowChanged()

@@ -293,6 +293,21 @@ TEST_F(InboxTest, ATappedViewCardGrowsWithThePanelAndTheEnlargeButtonKeepsThePan
     EXPECT_TRUE(inbox->enlarged());
 }
 
+TEST_F(InboxTest, AShortRowShowsNoScrollBarOnceThePanelHasShrunkBackFromTheWholeStage)
+{
+    arrive("Ann");
+    arrive("Bo");
+    advance(1s);
+    ASSERT_FALSE(inbox->rowScroller()->scrollBarHorizontal()->active());
+    click(centreOf(inbox->enlargeButton()));
+    advance(1s);
+    click(centreOf(inbox->enlargeButton()));
+    advance(2s);
+    EXPECT_FALSE(inbox->enlarged());
+    EXPECT_FALSE(inbox->rowScroller()->scrollBarHorizontal()->active())
+        << inbox->inboxContainer()->width() << " wide in a row of " << inbox->rowScroller()->width();
+}
+
 class InboxDrawing : public InboxTest {
 protected:
     Ref<ZdDraggableScreenShot> shownCard()
