@@ -113,8 +113,20 @@ void MoneyKit::scenePressed(MouseEvent& event)
 
 void MoneyKit::writeText(const char* field, const QString& text) const
 {
-    if (const auto found = scene->find<TextField>(field))
-        found->setText(text);
+    const auto found = scene->find<TextField>(field);
+    if (!found)
+        return;
+    found->setText(text);
+    if (found->wordWrap() || found->autoSize() != AutoSize::None)
+        return;
+    // A long title, as the Dutch word for the wallet, is set smaller rather than cut at the edge of its field.
+    constexpr double SMALLEST = 8, STEP = 0.5;
+    const double room = found->getBounds(found).width();
+    for (double size = found->getTextFormat().size.value_or(SMALLEST);
+         found->textWidth() + 2 * TextField::GUTTER > room && size > SMALLEST;) {
+        size -= STEP;
+        found->applyFormat({.size = size});
+    }
 }
 
 Ref<MovieClip> MoneyKit::currencyClip(const QString& name) const

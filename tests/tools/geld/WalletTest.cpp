@@ -33,6 +33,28 @@ TEST_P(Wallet, HoldsEveryCoinAndNoteInsideItsRim)
     }
 }
 
+TEST_P(Wallet, WritesEveryTitleWholeInsideItsField)
+{
+    for (const int id : {293, 310, 311, 318, 309}) {
+        SCOPED_TRACE(id);
+        open(id);
+        for (const auto& field : findAll<TextField>()) {
+            const auto inScene = [&] {
+                for (Ref<DisplayObject> up = field->parent(); up; up = up->parent())
+                    if (up == tool->scene)
+                        return true;
+                return false;
+            };
+            if (!inScene() || field->wordWrap() || field->autoSize() != AutoSize::None || field->text().isEmpty())
+                continue;
+            EXPECT_LE(field->textWidth() + 2 * TextField::GUTTER, field->getBounds(field).width() + 1)
+                << field->name().toStdString() << ": " << field->text().toStdString();
+        }
+        host->destroy();
+        advance(1s);
+    }
+}
+
 TEST_P(Wallet, TheShopsReceiptGivesEachProductOneLine)
 {
     open(309);
@@ -55,7 +77,7 @@ TEST_P(Wallet, TheShopsReceiptGivesEachProductOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCurrency, Wallet,
-                         testing::Values("da_DK", "de_DE", "en_AU", "en_GB", "en_US", "nb_NO", "sv_SE"));
+                         testing::Values("da_DK", "de_DE", "en_AU", "en_GB", "en_US", "nb_NO", "nl_NL", "sv_SE"));
 
 } // namespace
 } // namespace vistrel
