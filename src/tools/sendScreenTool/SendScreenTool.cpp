@@ -114,11 +114,12 @@ void SendScreenTool::applyState(const Xml& state)
     }
     const QString date = state.attribute("date");
     if (!date.isEmpty()) {
+        // Written back as it came, but a date that cannot be read is not shown.
         _date = date;
-        _button->setButtonWidth(DATED_WIDTH);
         const QString shown =
             DateUtil::getLocalDateString(DateUtil::stringToDate(date), toolBridge->dateFormat(), true);
-        _button->setRightTextFieldText("(" + shown + ")");
+        if (!shown.isEmpty())
+            _button->setRightTextFieldText("(" + shown + ")");
     }
     fitButton();
     _inbox->loadData(state);
@@ -128,13 +129,20 @@ void SendScreenTool::fitButton()
 {
     // The button keeps its width, so that results placed one below the other line up; a long group or title in some
     // languages is written a little smaller beside the date instead, down to a size still read from the class.
-    constexpr double STEP = 0.5;
-    _button->setButtonWidth(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH);
+    constexpr double STEP = 0.5, WIDER = 10;
+    double width = _button->rightTextFieldText().isEmpty() ? BUTTON.width() : DATED_WIDTH;
+    _button->setButtonWidth(width);
     double size = BaseStyles::fontSize12;
     _button->setTextSize(size);
     while (size > MIN_TEXT_SIZE && _button->getButtonText() != _button->text()) {
         size -= STEP;
         _button->setTextSize(size);
+    }
+    // A title cut even then, such as a group code with its blank beside the date, widens the button rather than
+    // losing its end.
+    while (width < MAX_WIDTH && _button->getButtonText() != _button->text()) {
+        width += WIDER;
+        _button->setButtonWidth(width);
     }
 }
 

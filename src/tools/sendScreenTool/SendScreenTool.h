@@ -18,6 +18,8 @@ public:
     static constexpr double DATED_WIDTH = 250;
     /// The smallest size the button writes a long title and date in.
     static constexpr double MIN_TEXT_SIZE = 9;
+    /// The widest the button grows for a title that does not fit beside the date even at that size.
+    static constexpr double MAX_WIDTH = 500;
     /// The greatest y of the button that a document may ask for.
     static constexpr int MAX_BUTTON_OFFSET = 400;
 
