@@ -20,7 +20,7 @@ def numbers(frame, count):
         middle = (index + 0.5) * cell
         texts.append(f'<text x="{middle:.2f}" y="-8" font-size="{size}" fill="{BLUE}" text-anchor="middle">'
                      f"{index + 1}</text>")
-        texts.append(f'<text x="-5" y="{middle + size * 0.36:.2f}" font-size="{size}" fill="{BLUE}" '
+        texts.append(f'<text x="-3" y="{middle + size * 0.36:.2f}" font-size="{size}" fill="{BLUE}" '
                      f'text-anchor="end">{index + 1}</text>')
     return f'    <g data-frame="{frame}">' + "".join(texts) + "</g>\n"
 

@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "tools/mozaiek/MozaiekDocClass_513.h"
 #include "tools/mozaiek/paintBitmap.h"
@@ -124,6 +125,21 @@ TEST_F(Mozaiek, ChecksDotByDotAndSoundsTheVerdict)
     host->destroy();
     EXPECT_FALSE(Tween::isTweening(marks));
     advance(3s);
+}
+
+TEST_F(Mozaiek, NumbersTheRowsClearOfTheToolsEdge)
+{
+    // The widest number, 10 beside the example's last row, stands nearest to the edge.
+    int numbers = 0;
+    for (const auto& field : findAll<TextField>()) {
+        if (!tool->contains(field) || field->text() != "10")
+            continue;
+        ++numbers;
+        const auto first = field->getCharBoundaries(0);
+        ASSERT_TRUE(first);
+        EXPECT_GE(tool->globalToLocal(field->localToGlobal(first->topLeft())).x(), 1);
+    }
+    EXPECT_EQ(numbers, 4) << "a row and a column of each grid";
 }
 
 TEST_F(Mozaiek, BrowsesWithinTheLevelAndRestartsALevel)
