@@ -422,6 +422,18 @@ TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
     EXPECT_FALSE(tool->saveState().contains(R"(x="0" y="0")")) << tool->saveState().toStdString();
 }
 
+TEST_F(MindMap, AnOldCardNumberedPastTheColourTableStaysReadable)
+{
+    adopt(onceReady(readTool(
+        483,
+        R"(<saveState><map version="2" layoutMethod="freeLayout"><node expanded="true" color="12" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)")));
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 1 && !core->reading(); }));
+    EXPECT_EQ(core->tree().at(root()).looks.color, 0xB3B3F9U);
+    EXPECT_NE(pixel(centerOf(core->view(root())) + QPointF(0, 12)), 0x000000U) << "no black text on a black card";
+    saveScreenshot("mindmap-483-old-colour");
+    EXPECT_TRUE(tool->saveState().contains(R"(color="11777017")")) << tool->saveState().toStdString();
+}
+
 TEST_F(MindMap, AFontThatIsNotHereShowsInItsSubstituteAndIsSavedAsItWasNamed)
 {
     adopt(onceReady(readTool(

@@ -128,8 +128,9 @@ NodeValues readNode(const Xml& node, const Header& header)
     if (node.hasAttribute("fontsize"))
         values.fontSize = std::clamp(node.number("fontsize"), MIN_FONT_SIZE, MAX_FONT_SIZE);
     if (header.version < VERSION) {
+        // A number past either end of the table takes the nearest colour: black would hide the card's black text.
         if (const auto index = colorNumber(node, "color"))
-            values.color = *index >= 1 && *index <= 9 ? OLD_COLORS.at(std::size_t(*index) - 1) : 0x000000;
+            values.color = OLD_COLORS.at(std::size_t(std::clamp(*index, 1.0, double(OLD_COLORS.size()))) - 1);
     } else {
         values.color = color(node, "color");
     }
