@@ -434,6 +434,19 @@ TEST_F(MindMap, AnOldCardNumberedPastTheColourTableStaysReadable)
     EXPECT_TRUE(tool->saveState().contains(R"(color="11777017")")) << tool->saveState().toStdString();
 }
 
+TEST_F(MindMap, ACardSavedOutOfReachComesBackBesideItsParent)
+{
+    adopt(onceReady(readTool(
+        483,
+        R"(<saveState><map version="3" layoutId="2" selectedStyleId="0"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="1e30" y="40" TEXT="Moon"/></node></map></saveState>)")));
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
+    const int moon = core->tree().at(root()).children.at(0);
+    EXPECT_LE(QLineF(core->tree().at(moon).position, core->tree().at(root()).position).length(), 171);
+    EXPECT_LT(host->getBounds(stage).width(), 1000) << "no branch across the page";
+    saveScreenshot("mindmap-483-far-card");
+    EXPECT_FALSE(tool->saveState().contains("1000000")) << tool->saveState().toStdString();
+}
+
 TEST_F(MindMap, AFontThatIsNotHereShowsInItsSubstituteAndIsSavedAsItWasNamed)
 {
     adopt(onceReady(readTool(

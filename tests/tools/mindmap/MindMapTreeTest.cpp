@@ -254,7 +254,10 @@ TEST(MindMapXml, NumbersOfASavedMapStayWithinWhatTheMapCanShow)
     EXPECT_EQ(node.color, 0xFFFFFF);
     EXPECT_EQ(node.textColor, 0xFFFFFF);
     EXPECT_EQ(node.fontSize, 200);
-    EXPECT_EQ(node.position, QPointF(1e6, -1e6));
+    EXPECT_FALSE(node.position) << "a card out of reach is placed as one without a place";
+    for (const char* far : {R"(<node x="1e30" y="40"/>)", R"(<node x="12" y="-4001"/>)"})
+        EXPECT_FALSE(MindMapXml::readNode(Xml::parse(far), header).position) << far;
+    EXPECT_EQ(MindMapXml::readNode(Xml::parse(R"(<node x="-3999" y="2500"/>)"), header).position, QPointF(-3999, 2500));
 }
 
 TEST(MindMapStyleManager, BranchesOfTheThirdStyleNarrowByDepthDownToTheirLeastWidth)

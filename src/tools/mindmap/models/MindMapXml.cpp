@@ -39,9 +39,9 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
         writeNode(tree, tree.at(child), element, fontOf, soundKeyOf);
 }
 
-// A saved map is outside input: colours wrap into 24 bits as they always have, and sizes and places stay within what
-// a page can draw.
-constexpr double MAX_PLACE = 1e6;
+// A saved map is outside input: colours wrap into 24 bits as they always have, and sizes stay within what a page can
+// draw. A card further from the map than a whole page of nine sectors reaches could never be brought back.
+constexpr double REACH = 4000;
 constexpr double MIN_FONT_SIZE = 1, MAX_FONT_SIZE = 200;
 
 /// None for a colour that is no number, so that the card keeps its default rather than turning black.
@@ -61,9 +61,15 @@ std::optional<Rgb> color(const Xml& node, const char* name)
     return Rgb(toUint(node.attribute(name)) & 0xFFFFFF);
 }
 
-double place(const Xml& node, const char* name)
+/// None for a card out of reach, which then stands where a card without a place would.
+std::optional<QPointF> place(const Xml& node)
 {
-    return std::clamp(node.number(name), -MAX_PLACE, MAX_PLACE);
+    if (!node.hasAttribute("x") && !node.hasAttribute("y"))
+        return std::nullopt;
+    const QPointF at(node.number("x"), node.number("y"));
+    if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || std::abs(at.x()) > REACH || std::abs(at.y()) > REACH)
+        return std::nullopt;
+    return at;
 }
 
 } // namespace
@@ -123,8 +129,7 @@ NodeValues readNode(const Xml& node, const Header& header)
     Media& media = values.media;
     media.iconIndex = std::max(-1, node.integer("iconIndex", -1));
     media.link = unescape(node.attribute("nodeLink"));
-    if (node.hasAttribute("x") || node.hasAttribute("y"))
-        values.position = QPointF(place(node, "x"), place(node, "y"));
+    values.position = place(node);
     if (node.hasAttribute("fontsize"))
         values.fontSize = std::clamp(node.number("fontsize"), MIN_FONT_SIZE, MAX_FONT_SIZE);
     if (header.version < VERSION) {

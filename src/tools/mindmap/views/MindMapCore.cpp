@@ -562,9 +562,9 @@ void MindMapCore::readNode(const Group& group, int index)
     if (!node.media.soundID.isEmpty())
         if (const auto store = _setup.bridge->mediaController())
             node.media.soundID = store->addMedia(node.media.soundID);
-    // A card that the file gives no place, as a map written by hand may, stands where the start would put it, so
-    // that it does not hang over the tool's corner: a root at its structure's place, a card of the free map at a
-    // free spot near its parent. The trees place every other card themselves.
+    // A card that the file gives no place, as a map written by hand may, or one placed out of reach, stands where the
+    // start would put it, so that it does not hang over the tool's corner or off the page: a root at its structure's
+    // place, a card of the free map at a free spot near its parent. The trees place every other card themselves.
     if (values.position)
         node.position = *values.position;
     else if (!group.parent)
