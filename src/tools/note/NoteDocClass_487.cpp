@@ -77,12 +77,13 @@ void NoteDocClass_487::appInit()
 
 QString NoteDocClass_487::noteText() const
 {
-    return !_text || _placeholderShown ? QString() : _text->text();
+    return _placeholderShown ? QString() : _noteText;
 }
 
 void NoteDocClass_487::setText(const QString& text)
 {
     _placeholderShown = text.isEmpty();
+    _noteText = text;
     _text->setText(_placeholderShown ? lang->get("notitieEmpty") : text);
     resize();
 }
@@ -92,6 +93,7 @@ void NoteDocClass_487::clearPlaceholder()
     if (!_placeholderShown)
         return;
     _placeholderShown = false;
+    _noteText.clear();
     _text->setText({});
     resize();
 }
@@ -170,6 +172,7 @@ void NoteDocClass_487::focusGained(FocusEvent& /*event*/)
 void NoteDocClass_487::textChanged(Event& /*event*/)
 {
     _placeholderShown = false;
+    _noteText = _text->text();
     resize();
 }
 

@@ -50,6 +50,9 @@ private:
     Ref<MovieClip> _paper, _icon, _minimize, _dragArea;
     /// What shows while the note is open, in the clip's order.
     std::vector<Ref<DisplayObject>> _openParts;
+    /// The text that is saved: as it was read until the teacher changes it, for the field writes line breaks its own
+    /// way and an unchanged note is saved as it came.
+    QString _noteText;
     bool _maximized = true;
     bool _placeholderShown = false;
     bool _tablet = false;

@@ -121,6 +121,25 @@ TEST_F(Note, ARestoredEmptyOrIncompleteStateShowsTheCurrentPlaceholderOrItsText)
     }
 }
 
+TEST_F(Note, AnUnchangedNoteIsSavedAsItWasRead)
+{
+    const QString saved = R"(<saveState><postit text="Milk%0Aeggs%0Abread" /><maximized value="true" /></saveState>)";
+    host = onceReady(readTool(487, saved));
+    EXPECT_EQ(text()->numLines(), 3);
+    expectPaperFitsText();
+    saveScreenshot("note-487-lines");
+    EXPECT_EQ(state(), saved) << "the line breaks stay as they were written";
+    host = reopen(host);
+    EXPECT_EQ(state(), saved);
+
+    // Typed into, the note saves what it now holds.
+    click(text());
+    text()->setSelection(text()->length(), text()->length());
+    type("!");
+    click(awayFromTheNote());
+    EXPECT_EQ(state(), NoteState::stateText({.text = text()->text()}));
+}
+
 class NoteTablet : public Note {
 protected:
     void SetUp() override { startBoard({.variant = Variant::Tablet}); }
