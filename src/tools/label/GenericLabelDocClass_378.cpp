@@ -1,5 +1,6 @@
 #include "tools/label/GenericLabelDocClass_378.h"
 
+#include "core/config/Config.h"
 #include "core/models/TextEditorOptions.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
@@ -88,6 +89,9 @@ QRectF GenericLabelDocClass_378::getFixedBounds() const
 {
     if (!_label)
         return BOUNDS_BEFORE_SETUP;
+    if (_label->visible() && labelBelow())
+        return {_label->x(), BUTTON_CENTRE.y() - BUTTON_SIDE / 2, _label->width(),
+                std::max(SHOWN_HEIGHT, _label->y() + _label->height() - (BUTTON_CENTRE.y() - BUTTON_SIDE / 2))};
     if (_label->visible())
         return {_label->x(), 0, _label->width(), SHOWN_HEIGHT};
     return {BUTTON_CENTRE.x() - BUTTON_SIDE / 2, BUTTON_CENTRE.y() - BUTTON_SIDE / 2, BUTTON_SIDE, BUTTON_SIDE};
@@ -96,8 +100,29 @@ QRectF GenericLabelDocClass_378::getFixedBounds() const
 void GenericLabelDocClass_378::setLabelText(const QString& text)
 {
     _label->setText(text.isEmpty() ? lang->get("label") : text);
+    placeLabel();
+}
+
+void GenericLabelDocClass_378::placeLabel()
+{
+    // Above the button, unless that is above the top of the window, as for a label dragged to the top of the page:
+    // then below it, where the teacher can read it.
+    const double above = BUTTON_CENTRE.y() - RIM_RADIUS - LABEL_BOTTOM_GAP - _label->height();
+    const bool offTop = stage() && _app->localToGlobal({0, above}).y() < Config::topBarMenuSize;
     _label->setX(BUTTON_CENTRE.x() - _label->width() / 2);
-    _label->setY(BUTTON_CENTRE.y() - RIM_RADIUS - LABEL_BOTTOM_GAP - _label->height());
+    _label->setY(offTop ? BUTTON_CENTRE.y() + RIM_RADIUS + LABEL_BOTTOM_GAP : above);
+}
+
+bool GenericLabelDocClass_378::labelBelow() const
+{
+    return _label->y() > BUTTON_CENTRE.y();
+}
+
+void GenericLabelDocClass_378::framePassed(Event& /*event*/)
+{
+    // The page moves the label with the button, however it is moved: it is placed again where it has come to stand.
+    if (_label->visible())
+        placeLabel();
 }
 
 bool GenericLabelDocClass_378::showsPlaceholder() const
@@ -108,6 +133,7 @@ bool GenericLabelDocClass_378::showsPlaceholder() const
 void GenericLabelDocClass_378::buttonPressed(MouseEvent& /*event*/)
 {
     _label->setVisible(!_label->visible());
+    placeLabel();
 }
 
 void GenericLabelDocClass_378::labelReleased(MouseEvent& /*event*/)
@@ -144,6 +170,7 @@ void GenericLabelDocClass_378::activateListeners(bool state)
         return;
     _button->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &GenericLabelDocClass_378::buttonPressed});
     _label->setEventListener(state, MouseEvent::MOUSE_UP, {this, &GenericLabelDocClass_378::labelReleased});
+    setEventListener(state, Event::ENTER_FRAME, {this, &GenericLabelDocClass_378::framePassed});
 }
 
 void GenericLabelDocClass_378::destroy()

@@ -31,6 +31,9 @@ private:
     void editorConfirmed();
     bool showsPlaceholder() const;
     void setLabelText(const QString& text);
+    void placeLabel();
+    bool labelBelow() const;
+    void framePassed(Event& event);
 
     Ref<Sprite> _button;
     Ref<TextField> _label;

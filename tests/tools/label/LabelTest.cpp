@@ -1,5 +1,6 @@
 #include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
 #include "tools/label/GenericLabelDocClass_378.h"
@@ -34,6 +35,31 @@ protected:
 
     Ref<StageObjectTool> host;
 };
+
+TEST_F(Label, AtTheTopOfTheWindowTheLabelShowsBelowItsButton)
+{
+    host = placeTool(378);
+    const auto moveButtonTo = [&](double stageY) {
+        const Ref<DisplayObjectContainer> page = host->parent();
+        const double now = page->globalToLocal(button()->localToGlobal({})).y();
+        host->setY(host->y() + page->globalToLocal({0, stageY}).y() - now);
+        advanceFrames();
+    };
+    moveButtonTo(Config::topBarMenuSize + 20);
+    click(button());
+    ASSERT_TRUE(label()->visible());
+    const QRectF shown = label()->getBounds(stage), knob = button()->getBounds(stage);
+    EXPECT_GE(shown.top(), Config::topBarMenuSize) << "on the page, not off the window";
+    EXPECT_GT(shown.top(), knob.bottom());
+    EXPECT_NEAR(shown.center().x(), knob.center().x(), 1);
+    EXPECT_TRUE(host->tool()->getFixedBounds().contains(label()->getBounds(host->tool())));
+    saveScreenshot("label-378-at-the-top");
+
+    // Brought down again, it shows above its button as ever.
+    moveButtonTo(300);
+    EXPECT_LT(label()->getBounds(stage).bottom(), button()->getBounds(stage).top());
+    EXPECT_EQ(host->tool()->getFixedBounds().top(), 0);
+}
 
 TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
 {
