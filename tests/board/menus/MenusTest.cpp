@@ -87,6 +87,26 @@ TEST_F(Menus, TheBarsFollowTheWindowAndThePageFitsAboveThem)
     EXPECT_GE(app->myDrawToolbar->mcBack()->getBounds(stage).top(), 0);
 }
 
+TEST_F(Menus, AToolbarMovedOnlyToStayOnAWindowGoesBackToItsPlace)
+{
+    const Ref<DrawToolBar> bar = app->myDrawToolbar;
+    const QPointF placed = bar->position();
+    resize({800, 450});
+    EXPECT_LE(bar->mcBack()->getBounds(stage).bottom(), app->menubar->stageBounds().top());
+    EXPECT_LT(bar->y(), placed.y());
+    resize({1366, 768});
+    EXPECT_EQ(bar->position(), placed) << "there is room again";
+    saveScreenshot("toolbar-back-in-place");
+
+    // Put by the teacher while the window was small, it stays where it was put.
+    resize({800, 450});
+    drag(bar->localToGlobal({17, 320}), bar->localToGlobal({217, 320}));
+    const QPointF put = bar->position();
+    EXPECT_NEAR(put.x(), placed.x() + 200, 1);
+    resize({1366, 768});
+    EXPECT_EQ(bar->position(), put);
+}
+
 /// A camera that shows one picture, or refuses.
 struct OneShotCamera final : Camera::Source {
     explicit OneShotCamera(bool refuses) : refuses(refuses) {}

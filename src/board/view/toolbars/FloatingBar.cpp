@@ -34,9 +34,12 @@ void FloatingBar::drawGround(QSizeF size, Qt::Orientation orientation, double sc
 
 void FloatingBar::keepOnStage(double bottomMargin)
 {
+    if (position() != _keptAt)
+        _place = position();
     const Ref<Stage> stage = _mainApp.stage();
-    setPosition(std::max(std::min(x(), stage->stageWidth() - _back->width() - STAGE_MARGIN), STAGE_MARGIN),
-                std::max(std::min(y(), stage->stageHeight() - _back->height() - bottomMargin), STAGE_MARGIN));
+    setPosition(std::max(std::min(_place.x(), stage->stageWidth() - _back->width() - STAGE_MARGIN), STAGE_MARGIN),
+                std::max(std::min(_place.y(), stage->stageHeight() - _back->height() - bottomMargin), STAGE_MARGIN));
+    _keptAt = position();
 }
 
 void FloatingBar::beginDrag()
@@ -49,8 +52,10 @@ void FloatingBar::endDrag()
 {
     stopDrag();
     listenForRelease(false);
-    // A bar let go over the edge would be out of reach, and with it the way back out of presenting.
+    // A bar let go over the edge would be out of reach, and with it the way back out of presenting. Where it comes to
+    // stand is where the teacher has put it.
     keepOnStage();
+    _place = position();
 }
 
 void FloatingBar::listenForRelease(bool state)

@@ -2,6 +2,8 @@
 
 #include "platform/display/Sprite.h"
 
+#include <optional>
+
 namespace vistrel {
 
 class Stage;
@@ -24,6 +26,9 @@ protected:
     static int thickness(double scale) { return int(33 * scale) + 1; }
     /// The end with the logo is fully rounded: the foot of a standing bar, the left end of a lying one.
     void drawGround(QSizeF size, Qt::Orientation orientation, double scale);
+    /// Shows the bar at its place, or as near to it as the stage allows: a bar moved aside only to stay on a small
+    /// window goes back to its place when the window grows again. Its place is where it was last put, by the
+    /// teacher's drag or by whoever placed it, and is not changed by keeping it on the stage.
     void keepOnStage(double bottomMargin);
     void keepOnStage() { keepOnStage(bottomRoom()); }
     /// What the bar leaves free at the foot of the stage.
@@ -40,6 +45,9 @@ private:
 
     Ref<Sprite> _back = addChild(make<Sprite>());
     Ref<Sprite> _logo;
+    QPointF _place;
+    /// Where keeping the bar on the stage last showed it; a bar found elsewhere has been put at a new place.
+    std::optional<QPointF> _keptAt;
 };
 
 } // namespace vistrel
