@@ -444,6 +444,23 @@ TEST_F(QuizToolTest, SavingWithAnUnfinishedQuestionAsksAndTheTeacherCanGoBackToF
     EXPECT_EQ(quiz->moduleManager()->questionManager()->questionCount(), 4);
 }
 
+TEST_F(QuizToolTest, AStoredTimePerQuestionIsKeptWithinWhatTheMakerAllows)
+{
+    // The maker takes at most ten minutes a question; a file or a state may hold anything.
+    const std::pair<QJsonValue, int> cases[] = {{90, 90}, {100000, 600}, {-5, 0}, {"many", 0}, {1e300, 600}};
+    for (const auto& [stored, kept] : cases) {
+        QJsonObject saved = birdsQuiz();
+        QJsonObject header = saved["quiz"].toObject();
+        header["time"] = stored;
+        saved["quiz"] = header;
+        const auto quiz = place({{"quiz", saved}, {"module", "quizPlayer"}});
+        ASSERT_EQ(quiz->moduleManager()->currentModule(), "quizPlayer");
+        EXPECT_EQ(quiz->quizConfig()->quizTime, kept) << stored.toVariant().toString().toStdString();
+        const QJsonObject written = ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()));
+        EXPECT_EQ(written["quiz"]["quiz"]["time"].toInt(), kept) << stored.toVariant().toString().toStdString();
+    }
+}
+
 TEST_F(QuizToolTest, AStateKeepsKeysItDoesNotKnowAndOneWithoutAModuleOpensAtTheChoice)
 {
     auto quiz = place({{"quiz", birdsQuiz()}, {"module", ""}, {"teacherNote", "keep me"}});

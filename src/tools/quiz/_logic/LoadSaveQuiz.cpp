@@ -9,6 +9,7 @@
 #include "tools/quiz/_logic/_managers/PlayerManager.h"
 #include "tools/quiz/_logic/_managers/QuestionManager.h"
 #include "tools/quiz/_logic/_managers/QuestionResultsManager.h"
+#include "tools/quiz/_models/QuizQuestion.h"
 
 #include <QJsonArray>
 
@@ -131,7 +132,8 @@ bool LoadSaveQuiz::loadedQuizData(const QJsonValue& value, const Ref<VistrelLoad
     const QJsonObject header = data["quiz"].toObject();
     config->quizTitle = toText(header["title"]).left(MOST_HEADER_TEXT);
     config->quizDescription = toText(header["description"]).left(MOST_HEADER_TEXT);
-    config->quizTime = std::max(0, toInt(header["time"]));
+    // Bounded as the maker bounds what is typed: a larger time would count down for hours in the player.
+    config->quizTime = int(std::clamp(toNumber(header["time"]), 0.0, double(QuizQuestion::MOST_TIME)));
     config->quizRemark = toText(header["remark"]).left(MOST_HEADER_TEXT);
     if (const Ref<QuestionManager> questions = _questions)
         questions->loadQuestions(data, {this, &LoadSaveQuiz::questionsIn});
