@@ -99,6 +99,24 @@ TEST_F(QuizResultsTest, AQuestionsShareCountsEveryPlayerAndIgnoresOptionsOutside
     EXPECT_EQ(*results->getGeneralQuestionData(7).percentage, 0);
 }
 
+TEST_F(QuizResultsTest, AnOptionNamedTwiceInOneAnswerCountsOnce)
+{
+    // A device, or a file, may repeat an option; finding one of two right options is still half the answer.
+    players->setAnswer("Ann", 2, std::vector{0, 0}, 1000);
+    players->setAnswer("Bob", 2, std::vector{0, 1}, 1000);
+    players->setAnswer("Cy", 2, std::vector{2, 2, 2}, 1000);
+    results->getGeneralQuestionData(2);
+    EXPECT_DOUBLE_EQ(players->getAnswer("Ann", 2)->percentageCorrect, 0.5);
+    EXPECT_EQ(players->getAnswer("Ann", 2)->correct, 1);
+    EXPECT_DOUBLE_EQ(players->getAnswer("Bob", 2)->percentageCorrect, 1);
+    EXPECT_EQ(players->getAnswer("Cy", 2)->incorrect, 1);
+    const auto shares = results->getQuestionPercentages(2);
+    EXPECT_DOUBLE_EQ(*shares.percentages[0], 0.4) << "Ann and Bob of five";
+    EXPECT_DOUBLE_EQ(*shares.percentages[2], 0.2);
+    const QJsonObject first = players->savePlayers().at(0).toObject()["answers"].toArray().at(0).toObject();
+    EXPECT_EQ(first["answer"].toArray(), QJsonArray{0});
+}
+
 TEST_F(QuizResultsTest, APlayersTotalIsTheMeanOfTheCountedAnswersAndNobodysShareIsNone)
 {
     players->setAnswer("Ann", 0, std::vector{0}, 2000);

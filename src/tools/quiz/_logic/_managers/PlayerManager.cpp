@@ -41,6 +41,15 @@ void PlayerManager::setAnswer(const QString& playerId, int question, std::option
     auto& record = answers[question];
     if (!record)
         record = make<PlayerAnswerModel>();
+    // An option named twice is chosen once: counted twice, one right option of two would score the whole question.
+    if (options) {
+        std::vector<int> once;
+        for (const int option : *options) {
+            if (std::find(once.begin(), once.end(), option) == once.end())
+                once.push_back(option);
+        }
+        options = std::move(once);
+    }
     record->answer = std::move(options);
     record->time = std::clamp(time, 0.0, MOST_TIME_MS);
     setAnswersChanged(question, true);
