@@ -140,6 +140,27 @@ TEST_F(MindMap, WhatIsTypedIntoANewCardTakesThePlaceOfItsBlank)
     EXPECT_TRUE(tool->saveState().contains(R"(TEXT="Cats")")) << tool->saveState().toStdString();
 }
 
+// The card's text shows its edit frame only while it takes the keys: a drag of the card, which takes the focus off the
+// text, leaves no frame behind, and once dropped the card takes the keys again.
+TEST_F(MindMap, ADraggedCardTakesTheKeysAgainWhereItIsDropped)
+{
+    pressButton("Start");
+    click(core->buttonNewNode());
+    type("Dog");
+    const int dog = core->tree().at(root()).children.at(0);
+    const auto text = core->view(dog)->textField();
+    ASSERT_EQ(stage->focus(), text);
+    const QPointF from = nodeCentre(dog) + QPointF(0, core->tree().at(dog).card.height() / 2 - 4);
+    press(from);
+    moveTo(from + QPointF(-40, 30));
+    EXPECT_FALSE(core->view(dog)->editing() && stage->focus() != text) << "an edit frame on text that takes no keys";
+    release(from + QPointF(-80, 60));
+    advance(400ms);
+    EXPECT_EQ(stage->focus(), text);
+    type("s");
+    EXPECT_EQ(core->tree().at(dog).text, "Dogs");
+}
+
 TEST_F(MindMap, DeletingAsksOnlyForABranchAndNoKeepsTheChildren)
 {
     pressButton("Start");

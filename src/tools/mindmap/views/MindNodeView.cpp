@@ -37,6 +37,8 @@ MindNodeView::MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hoo
     _text->setSelectable(false);
     _text->addEventListener(Event::CHANGE, {this, &MindNodeView::changed});
     _text->addEventListener(KeyboardEvent::KEY_DOWN, {this, &MindNodeView::keyDown});
+    // The edit frame shows only while the text takes the keys; a press on the card, as to drag it, takes them away.
+    _text->addEventListener(FocusEvent::FOCUS_OUT, {this, [this] { setEditable(false); }});
     setButtonMode(true);
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &MindNodeView::pressed});
 }
