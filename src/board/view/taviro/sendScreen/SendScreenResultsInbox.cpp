@@ -61,7 +61,9 @@ SendScreenResultsInbox::Sizes SendScreenResultsInbox::sizesFor(const QString& mo
                 .rowHeight = 138,
                 .rowTop = 600,
                 .cell = {96, 72},
-                .rowShare = 130};
+                // The row's 138 with its gap of 5 above and one to spare, as 116 leaves of 110 in the other shape:
+                // with less, the row's box runs off the bottom of the stage beside the classroom bar.
+                .rowShare = 144};
     return {
         .view = {749, 383}, .viewDropWidth = 685, .rowHeight = 110, .rowTop = 390, .cell = {96, 54}, .rowShare = 116};
 }

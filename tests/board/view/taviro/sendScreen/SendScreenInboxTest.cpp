@@ -293,6 +293,18 @@ TEST_F(InboxTest, ATappedViewCardGrowsWithThePanelAndTheEnlargeButtonKeepsThePan
     EXPECT_TRUE(inbox->enlarged());
 }
 
+TEST_F(InboxTest, BesideTheBarTheRowOfCardsEndsWithinTheHeightItIsGivenInEitherShape)
+{
+    for (const char* mode : {"169", "43"}) {
+        SCOPED_TRACE(mode);
+        const auto panel = makeInbox(mode);
+        panel->setSize(900, 700, true, false, false);
+        EXPECT_LE(panel->rect().bottom(), 700) << "the row's box would run off the bottom of the stage";
+        EXPECT_GE(panel->rect().bottom(), 690);
+        panel->destroy();
+    }
+}
+
 TEST_F(InboxTest, AShortRowShowsNoScrollBarOnceThePanelHasShrunkBackFromTheWholeStage)
 {
     arrive("Ann");
