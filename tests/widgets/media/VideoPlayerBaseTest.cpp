@@ -345,8 +345,18 @@ TEST_F(VideoPlayerBaseTest, AStreamFromAStreamingServerWaitsAtItsStartAndPlaysLi
         EXPECT_FALSE(player->stream()->paused());
         const QImage first = player->stream()->picture();
         const double start = player->stream()->time();
-        if (pictures)
+        if (pictures) {
             ASSERT_TRUE(playUntil([&] { return player->stream()->picture() != first; })) << "the ball moves";
+            // A pause holds the picture, and the stream goes on from there.
+            player->pauseMovie();
+            const QImage held = player->stream()->picture();
+            QElapsedTimer paused;
+            paused.start();
+            playUntil([&] { return paused.elapsed() > 1000; });
+            EXPECT_EQ(player->stream()->picture(), held);
+            player->stream()->resume();
+            ASSERT_TRUE(playUntil([&] { return player->stream()->picture() != held; }));
+        }
         ASSERT_TRUE(playUntil([&] { return player->stream()->time() > start + 1000; })) << "it plays on";
         EXPECT_FALSE(part("empty")->visible());
         if (name == "ball") {

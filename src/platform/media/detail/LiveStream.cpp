@@ -56,14 +56,22 @@ struct LiveStream::Calls {
         stream->notify(stream->_notices.sounding);
         return GST_PAD_PROBE_REMOVE;
     }
+    /// Only the first picture shows while paused: one that comes after a pause waits for the stream to go on.
     static GstFlowReturn preroll(GstAppSink* sink, gpointer self)
     {
-        static_cast<LiveStream*>(self)->showPicture(gst_app_sink_pull_preroll(sink));
+        auto* stream = static_cast<LiveStream*>(self);
+        GstSample* sample = gst_app_sink_pull_preroll(sink);
+        if (!stream->_shown.exchange(true))
+            stream->showPicture(sample);
+        else if (sample)
+            gst_sample_unref(sample);
         return GST_FLOW_OK;
     }
     static GstFlowReturn sample(GstAppSink* sink, gpointer self)
     {
-        static_cast<LiveStream*>(self)->showPicture(gst_app_sink_pull_sample(sink));
+        auto* stream = static_cast<LiveStream*>(self);
+        stream->_shown = true;
+        stream->showPicture(gst_app_sink_pull_sample(sink));
         return GST_FLOW_OK;
     }
 };

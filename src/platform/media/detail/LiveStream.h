@@ -59,6 +59,7 @@ private:
     GstElement* _loudness = nullptr;
     double _volume = 1;
     std::atomic<bool> _failed = false;
+    std::atomic<bool> _shown = false;
     /// Last, so that no notice arrives once the rest has gone.
     QObject _receiver;
 };
