@@ -712,6 +712,34 @@ TEST_F(QuizToolTest, TheTitleLineCutsLongTitlesAndGivesThePlaceholderTheModulesN
     EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
 }
 
+TEST_F(QuizToolTest, ThePlayersOpeningPageWritesALongGermanTitleAboveItsDescription)
+{
+    UserConfig::locale = "de_DE";
+    // As long as the maker lets a title be, and three lines of the page's width at the title's size.
+    const QString title = "Rechtschreibung und Zeichensetzung: Großschreibung, Zusammenschreibung, Silbentrennung";
+    int shot = 0;
+    for (const QString& shown : {title, title + " im Überblick", QString("Vögel")}) {
+        QJsonObject saved = birdsQuiz();
+        QJsonObject header = saved["quiz"].toObject();
+        header["title"] = shown;
+        header["description"] = "Wiederholung für die Klassenarbeit am Freitag";
+        saved["quiz"] = header;
+        const auto quiz = place({{"quiz", saved}, {"module", "quizPlayer"}});
+        const auto player = quiz->moduleManager()->player();
+        const QRectF heading = player->introTitle()->getBounds(player);
+        const double bottom = heading.top() + player->introTitle()->labelTextField()->textHeight();
+        const QRectF text = player->introText()->getBounds(player);
+        EXPECT_GE(text.top(), bottom) << shown.toStdString();
+        EXPECT_GE(player->introTitle()->labelTextField()->height(),
+                  player->introTitle()->labelTextField()->textHeight())
+            << "no line of the title is cut off: " << shown.toStdString();
+        EXPECT_LE(text.top() + player->introText()->labelTextField()->textHeight(), QuizConfig::pageHeight);
+        if (shown == "Vögel")
+            EXPECT_EQ(player->introText()->y(), 170) << "under a short title the description keeps its place";
+        saveScreenshot(QString("quiz-583-de_DE-player-title-%1").arg(++shot));
+    }
+}
+
 TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
 {
     for (const char* locale : {"en_GB", "de_DE"}) {

@@ -18,18 +18,27 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace vistrel::quiz {
 
 namespace {
 constexpr int MOST_PUPIL_ANSWERS = QuizQuestion::MOST_OPTIONS;
-}
+constexpr double INTRO_TITLE_SIZE = 34;
+constexpr double INTRO_TITLE_SMALLEST = 20;
+/// Three lines of the title at its full size.
+constexpr double INTRO_TITLE_HIGHEST = 130;
+constexpr double INTRO_TEXT_Y = 170;
+constexpr double INTRO_GAP = 12;
+} // namespace
 
 QuizPlayerModule::QuizPlayerModule(const Ref<QuizConfig>& config) : QuizModuleBase(config)
 {
     setName("quizPlayerModule");
     DrawRoundedBox::drawContentBox(graphics(), {0, 0, QuizConfig::width, QuizConfig::pageHeight});
+    // Wrapping, it keeps its width and grows in height with its lines.
     _introTitle = _intro->addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{
-        .size = 34, .width = 770, .autoSize = AutoSize::None, .multiline = true, .align = TextAlign::Center}));
+        .size = INTRO_TITLE_SIZE, .width = 770, .multiline = true, .align = TextAlign::Center}));
     _introTitle->setPosition(40, 90);
     _introText =
         _intro->addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.size = 20,
@@ -39,7 +48,7 @@ QuizPlayerModule::QuizPlayerModule(const Ref<QuizConfig>& config) : QuizModuleBa
                                                                           .autoSize = AutoSize::None,
                                                                           .multiline = true,
                                                                           .align = TextAlign::Center}));
-    _introText->setPosition(40, 170);
+    _introText->setPosition(40, INTRO_TEXT_Y);
     _card = addChild(make<QuestionCard>(config, Callback<void(int)>{this, &QuizPlayerModule::optionClicked}));
     _card->setPosition(20, 20);
     _countdown = addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.size = 22, .color = 0xE0302F}));
@@ -91,6 +100,15 @@ void QuizPlayerModule::showIntro()
     _index = -1;
     _timer->stop();
     _introTitle->setText(config->quizTitle.isEmpty() ? text("title") : config->quizTitle);
+    // A long title, as the maker allows and German makes, takes smaller letters rather than a fourth line, and the
+    // description follows under it in place of being written over its last line.
+    for (double size = INTRO_TITLE_SIZE; size >= INTRO_TITLE_SMALLEST; size -= 2) {
+        _introTitle->setSize(size);
+        if (_introTitle->labelTextField()->textHeight() <= INTRO_TITLE_HIGHEST)
+            break;
+    }
+    _introText->setY(
+        std::max(INTRO_TEXT_Y, _introTitle->y() + _introTitle->labelTextField()->textHeight() + INTRO_GAP));
     _introText->setText(config->quizDescription);
     _intro->setVisible(true);
     _card->setVisible(false);

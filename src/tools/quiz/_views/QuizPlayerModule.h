@@ -39,6 +39,8 @@ public:
     bool playing() const { return _index >= 0; }
     Ref<QuestionCard> card() const { return _card; }
     Ref<ZdLabelSizeColor> answeredLabel() const { return _answered; }
+    Ref<ZdLabelSizeColor> introTitle() const { return _introTitle; }
+    Ref<ZdLabelSizeColor> introText() const { return _introText; }
     void check();
     void next();
 
