@@ -324,6 +324,9 @@ QRectF VirtualKeyboardManager::windowOf(const Ref<DisplayObject>& field) const
 {
     QRectF window(0, 0, _stage->stageWidth(), _stage->stageHeight());
     for (Ref<DisplayObject> holder = field; holder && holder != _stage; holder = holder->parent()) {
+        // What cuts only the field's own box, as a box that scrolls its lines, leaves the room round the box.
+        if ((!holder->scrollRect() && !holder->mask()) || !holdsOtherText(holder, field))
+            continue;
         if (const auto shown = holder->scrollRect())
             window &= holder->concatenatedMatrix().mapRect(*shown);
         if (const auto mask = holder->mask()) {
@@ -337,6 +340,16 @@ QRectF VirtualKeyboardManager::windowOf(const Ref<DisplayObject>& field) const
         }
     }
     return window;
+}
+
+bool VirtualKeyboardManager::holdsOtherText(const Ref<DisplayObject>& holder, const Ref<DisplayObject>& field)
+{
+    if (holder.is<TextField>())
+        return holder != field;
+    const auto container = holder.as<DisplayObjectContainer>();
+    return container && std::ranges::any_of(container->children(), [&](const Ref<DisplayObject>& child) {
+               return holdsOtherText(child, field);
+           });
 }
 
 void VirtualKeyboardManager::followField()

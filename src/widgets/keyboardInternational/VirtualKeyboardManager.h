@@ -50,8 +50,9 @@ private:
     /// out of sight or something that opened since, such as a window, lies where the icon stands.
     void followField();
     bool coveredSince(const Ref<DisplayObject>& field) const;
-    /// What the masks and scroll rectangles of the field's holders leave open of the stage.
+    /// What the masks and scroll rectangles of the columns that hold the field leave open of the stage.
     QRectF windowOf(const Ref<DisplayObject>& field) const;
+    static bool holdsOtherText(const Ref<DisplayObject>& holder, const Ref<DisplayObject>& field);
     struct Obstacle {
         QRectF area;
         bool text = false;

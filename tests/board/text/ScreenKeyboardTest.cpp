@@ -6,9 +6,9 @@
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/inputs/ZdInputFieldScrollable.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 #include "widgets/ui/scrolling/ZdScrollWindow.h"
-#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 namespace vistrel {
 namespace {
@@ -241,6 +241,14 @@ TEST_F(ScreenKeyboardTest, TheIconOfAFieldInAScrollingColumnStaysInTheColumnsWin
         advance(1s);
         stage->removeChild(holder);
     }
+
+    // A box that scrolls its own lines is no column: its icon stands beside the box, clear of the lines.
+    const auto box = show(make<ZdInputFieldScrollable>({.width = 200, .height = 60}), window.topLeft());
+    click(box);
+    type("one\ntwo\nthree\nfour\nfive\nsix");
+    const auto icon = findByName("_kbIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->getBounds(stage).intersects(box->getBounds(stage)));
 }
 
 // A flyout of another tool on the page lies over the field while open, though the flyout is no child of the stage.
