@@ -102,6 +102,10 @@ TEST_F(Topo, OpensOnThePoliticalMapOfEurope)
     click(findByName("mcIconZoomIn"));
     advance(400ms);
     EXPECT_NEAR(zoomMap()->scale(), 1.44, 1e-9);
+    // Still at the first level, Portugal moves under the key as the map grows about its middle: the key folds.
+    EXPECT_EQ(map()->currentZoomLevel(), 0);
+    EXPECT_FALSE(views()->legendas().at(1)->open());
+    views()->foldLegendas(false);
     click(findByName("mcIconZoomOut"));
     click(findByName("mcIconZoomOut"));
     advance(700ms);
@@ -521,7 +525,8 @@ TEST_F(Topo, EachMapStartsWithItsOwnChoices)
     // Restored, the United States show the saved choices alone: here every name, and the relief.
     host = placeTool(595);
     advance(400ms);
-    // Its political legend names states, not countries.
+    // Its political legend names states, not countries. The key folded as the map zoomed in to its second level.
+    views()->foldLegendas(false);
     EXPECT_TRUE(shownTexts().contains("State border"));
     EXPECT_FALSE(shownTexts().contains("Country"));
     views()->topoSlideMenuView()->setOpen(true, false);

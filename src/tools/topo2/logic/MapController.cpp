@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace vistrel {
 
@@ -155,14 +156,15 @@ void MapController::mapUpdated()
     views->updateMinimap(_zoomMap->getBoundsOfMap());
     if (views->currentView() != TopoViewController::MAPSTANDARDVIEW || _zoomMap->scale() == _currentZoom)
         return;
-    _currentZoom = _zoomMap->scale();
-    if (const int level = levelOf(_controller.zoomLevels(), _currentZoom); level != _currentZoomLevel) {
+    const double previous = std::exchange(_currentZoom, _zoomMap->scale());
+    const auto& levels = _controller.zoomLevels();
+    // Zoomed in past the first level's scale, even within that level, names and land lie where the key stood: it
+    // folds to its title. Zooming out changes only the zoom, so a folded key stays folded until the teacher opens it.
+    if (_currentZoom > previous && !levels.empty() && _currentZoom > levels.front())
+        views->foldLegendas(true);
+    if (const int level = levelOf(levels, _currentZoom); level != _currentZoomLevel) {
         _currentZoomLevel = level;
         fadeItems();
-        // Zoomed in, names lie where the key stood: it folds to its title. Zooming out changes only the zoom, so a
-        // folded key stays folded until the teacher opens it.
-        if (level > 0)
-            views->foldLegendas(true);
     }
 }
 
