@@ -231,7 +231,10 @@ function photo(file, density) {
 
 const drawn = countries.filter(seen);
 const countryPaths = (fill) => drawn.map((c) => `<path d="${path(c)}" fill="${fill(c)}"/>`).join("");
-const unitPaths = () => units.filter(seen).map((u) => `<path d="${path(u)}" fill="${POLITICAL[colour.get(units.indexOf(u))]}"/>`).join("");
+// A unit that an inset shows, and a territory that the map does not ask about, is plain land on the map itself: cut
+// off at the picture's edge, it would otherwise show as a region of its own that never shows whole.
+const plainUnits = new Set([...(map.insets ?? []).map((inset) => inset.unit), ...(map.territories ?? [])]);
+const unitPaths = () => units.filter((u) => seen(u) && !plainUnits.has(u.properties.name)).map((u) => `<path d="${path(u)}" fill="${POLITICAL[colour.get(units.indexOf(u))]}"/>`).join("");
 const inner = unitBorders ? (stroke, width) => lines(unitBorders, stroke, width * 0.7) : () => "";
 const lines = (geometry, stroke, width, extra = "") =>
     `<path d="${path(geometry)}" fill="none" stroke="${stroke}" stroke-width="${width}" stroke-linejoin="round" ${extra}/>`;

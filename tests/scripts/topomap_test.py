@@ -59,26 +59,61 @@ def first_position(description, picture):
         if deeper and levels[0] < levels[min(deeper)]:
             scale = levels[min(deeper)]
     middle = ((width / 2 - left) / levels[0], (height / 2 - top) / levels[0])
-    return scale, width / 2 - middle[0] * scale, height / 2 - middle[1] * scale
+    return bounded(picture, scale, width / 2 - middle[0] * scale, height / 2 - middle[1] * scale)
 
 
-def own_areas_at_the_edges(picture, prefix, scale, left, top):
-    """How many pixels along the edges of the view, as the map opens at `scale` with its picture at `left`, `top`,
-    the areas of the map's own country colour: none where every one of them lies whole inside."""
+def bounded(picture, scale, left, top):
+    """Scale and offsets as the zoom map shows them: the picture covers the view, or stands in its middle along an
+    axis where it is smaller than the view."""
+    x0, y0, width, height = picture["frame"]
+    axis = lambda offset, start, length, window: ((window - length * scale) / 2 - start * scale
+                                                  if length * scale <= window else
+                                                  min(max(offset, window - (start + length) * scale), -start * scale))
+    return scale, axis(left, x0, width, tooldata.VIEW[0]), axis(top, y0, height, tooldata.VIEW[1])
+
+
+def zoomed_out(picture, description, scale, left, top):
+    """The positions that pressing zoom-out shows, one after another from the given one, down to the smallest scale:
+    each zooms by 0.8 about the middle of the view."""
+    smallest = tooldata.smallest_scale(description["zoomLevels"], picture["frame"])
     width, height = tooldata.VIEW
+    while scale > smallest + 1e-9:
+        step = max(scale * 0.8, smallest) / scale
+        scale, left, top = bounded(picture, scale * step, width / 2 - (width / 2 - left) * step,
+                                   height / 2 - (height / 2 - top) * step)
+        yield scale, left, top
+
+
+def pixels_of(picture, prefix, box, size):
+    """The political picture of the map within `box` (left, top, width and height in the map's own units), drawn at
+    `size`, as a function from a pixel to its colour."""
+    width, height = size
     svg = picture["svg"].replace('<svg xmlns="http://www.w3.org/2000/svg">',
                                  f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                                 f'viewBox="{-left / scale} {-top / scale} {width / scale} {height / scale}">'
+                                 f'viewBox="{" ".join(str(each) for each in box)}" preserveAspectRatio="none">'
                                  f'<use href="#{prefix}_map_political"/>', 1)
     with tempfile.TemporaryDirectory() as folder:
         (Path(folder) / "map.svg").write_text(svg)
         subprocess.run(["rsvg-convert", "-o", f"{folder}/map.png", f"{folder}/map.svg"], check=True)
         raw = subprocess.run(["convert", f"{folder}/map.png", "-alpha", "off", "-depth", "8", "rgb:-"],
                              capture_output=True, check=True).stdout
-    pixel = lambda x, y: tuple(raw[(y * width + x) * 3:(y * width + x) * 3 + 3])
+    return lambda x, y: tuple(raw[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+def own_areas_at_the_edges(picture, prefix, box, size):
+    """How many pixels along the edges of `box` drawn at `size` are of the map's own country colours: none where
+    every area of its own lies whole inside."""
+    width, height = size
+    pixel = pixels_of(picture, prefix, box, size)
     edges = [(x, y) for x in range(width) for y in (0, height - 1)]
     edges += [(x, y) for y in range(height) for x in (0, width - 1)]
     return sum(pixel(x, y) in POLITICAL for x, y in edges)
+
+
+def the_view(scale, left, top):
+    """The part of the map in the view, in the map's own units, with the picture at `left`, `top` at `scale`."""
+    width, height = tooldata.VIEW
+    return -left / scale, -top / scale, width / scale, height / scale
 
 
 def rows_of(description, picture):
@@ -228,9 +263,52 @@ class TopographyMapTest(unittest.TestCase):
                     if x + box[0] < 0 or y + box[1] < 0 or x + box[2] > width or y + box[3] > height:
                         outside.append(row["text"])
                 self.assertEqual(outside, [])
-                # The far states of a map with insets show whole in their insets.
-                if description.get("units") and not description.get("insets"):
-                    self.assertEqual(own_areas_at_the_edges(picture, description["prefix"], scale, left, top), 0)
+                if description.get("units"):
+                    self.assertEqual(own_areas_at_the_edges(picture, description["prefix"],
+                                                            the_view(scale, left, top), tooldata.VIEW), 0)
+
+    def test_zoom_out_shows_more_of_each_map_than_its_first_view_unless_that_shows_the_whole_earth_across(self):
+        # Australia opened at 0.82 and zoomed out no further than 0.79, which a teacher hardly sees change.
+        for name, picture in self.pictures.items():
+            with self.subTest(name):
+                description = json.loads((MAPS / name / "map.json").read_text())
+                scale, left, top = first_position(description, picture)
+                smallest = tooldata.smallest_scale(description["zoomLevels"], picture["frame"])
+                (west, _), (east, _) = description["extent"]
+                all_across = east - west >= 360 and picture["frame"][2] * scale <= tooldata.VIEW[0] + 1
+                self.assertTrue(smallest <= 0.8 * scale or all_across, (scale, smallest))
+
+    def test_no_area_of_its_own_is_cut_by_the_edges_of_the_picture_or_of_the_view_zoomed_out(self):
+        # Alaska's panhandle stood, cut off, at the top of the map of the United States besides in its inset, and
+        # Puerto Rico was cut by the lower edge a press of zoom-out after the map opened.
+        for name, picture in self.pictures.items():
+            description = json.loads((MAPS / name / "map.json").read_text())
+            if not description.get("units"):
+                continue
+            with self.subTest(name):
+                x0, y0, width, height = picture["frame"]
+                self.assertEqual(own_areas_at_the_edges(picture, description["prefix"], picture["frame"],
+                                                        (width, height)), 0)
+                for position in zoomed_out(picture, description, *first_position(description, picture)):
+                    self.assertEqual(own_areas_at_the_edges(picture, description["prefix"], the_view(*position),
+                                                            tooldata.VIEW), 0, position)
+
+    def test_the_open_key_covers_none_of_the_maps_own_areas_as_each_map_opens(self):
+        # The key stands in the lower left corner of the view; it opens folded where the map opens past its first
+        # level. On the world it lay over Chile and Argentina.
+        left, bottom = 40, tooldata.VIEW[1] - 12
+        for name, picture in self.pictures.items():
+            description = json.loads((MAPS / name / "map.json").read_text())
+            scale, x, y = first_position(description, picture)
+            if len(description["zoomLevels"]) > 1 and scale >= description["zoomLevels"][1]:
+                continue
+            with self.subTest(name):
+                width, height = 170, 22 + 2 * 19 + 6  # the political map's key has two rows
+                view = the_view(scale, x, y)
+                box = (view[0] + left / scale, view[1] + (bottom - height) / scale, width / scale, height / scale)
+                pixel = pixels_of(picture, description["prefix"], box, (width, height))
+                covered = sum(pixel(i, j) in POLITICAL for i in range(width) for j in range(height))
+                self.assertLess(covered, width * height * 0.02, "parts of the key's area that are the map's own")
 
     def test_no_name_covers_another_place_or_name_at_any_zoom_level_as_each_map_opens(self):
         # The names that show as each map opens, at each of its levels and zoomed out as far as it goes, measured in
