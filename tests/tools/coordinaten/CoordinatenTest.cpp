@@ -97,6 +97,8 @@ TEST_F(Coordinates, LabelsStayApartClearOfTheAxisNamesAndInsideTheFrame)
         pressAt({x, 200});
     for (const double x : {320, 400})
         pressAt({x, 40});
+    for (const double x : {80, 120, 360})
+        pressAt({x, 0});
     for (const QPointF corner : {QPointF(0, 0), QPointF(400, 0), QPointF(0, 400), QPointF(400, 400)})
         pressAt(corner);
     // The letters of a text, in the tool's coordinates, whatever the width and alignment of its field.
@@ -120,6 +122,9 @@ TEST_F(Coordinates, LabelsStayApartClearOfTheAxisNamesAndInsideTheFrame)
                                      {"(10, 0)", "x"},
                                      {"(0, 10)", "y"}})
         EXPECT_TRUE(apart(one, other)) << one << " " << other;
+    // The top row's labels are the widest that have a neighbour beside them: a narrower gap, but a gap.
+    for (const auto& [left, right] : {std::pair("(2, 10)", "(3, 10)"), {"(9, 10)", "(10, 10)"}})
+        EXPECT_GE(letters(right).left() - letters(left).right(), 2) << left << " " << right;
     // Inside the picture's frame, its bottom-most shape, with room to spare.
     const QRectF frame = grid->parent()
                              ->getChildAt(0)
