@@ -18,6 +18,7 @@
 #include "widgets/ui/windows/ZdSlideout.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
+#include <QPainterPath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -91,6 +92,34 @@ std::optional<QRectF> ink(const TextField& field)
         }
     }
     return drawn;
+}
+
+/// The letters of the field's text as they lie on the stage, turned with it: each character's box without the room
+/// above the capitals and below the letters, where the lines of a paragraph meet.
+QPainterPath letterShapes(const TextField& field)
+{
+    QPainterPath shapes;
+    shapes.setFillRule(Qt::WindingFill);
+    const QString text = field.text();
+    for (int index = 0; index < std::min<int>(int(text.size()), 2000); ++index) {
+        if (text[index].isSpace())
+            continue;
+        if (const auto box = field.getCharBoundaries(index)) {
+            const QRectF band = box->adjusted(0, box->height() * 0.2, 0, -box->height() * 0.2);
+            shapes.addPolygon(
+                QPolygonF({field.localToGlobal(band.topLeft()), field.localToGlobal(band.topRight()),
+                           field.localToGlobal(band.bottomRight()), field.localToGlobal(band.bottomLeft())}));
+            shapes.closeSubpath();
+        }
+    }
+    return shapes;
+}
+
+/// Whether the field is drawn turned on the stage, so that the upright boxes round its characters take in more.
+bool turned(const TextField& field)
+{
+    const QTransform toStage = field.concatenatedMatrix();
+    return std::abs(toStage.m12()) > 1e-6 || std::abs(toStage.m21()) > 1e-6;
 }
 
 /// The part of the stage that masks and scroll rectangles above the object leave open; none if nothing cuts it.
@@ -330,7 +359,17 @@ protected:
                 const auto letters = [](const QRectF& box) {
                     return box.adjusted(0, box.height() * 0.2, 0, -box.height() * 0.2);
                 };
-                const QRectF both = letters(texts[a].drawn).intersected(letters(texts[b].drawn));
+                QRectF both = letters(texts[a].drawn).intersected(letters(texts[b].drawn));
+                // Turned texts, such as the value printed twice on a tilted banknote, meet only where their letters
+                // do, not where the upright boxes round them do.
+                if (both.width() > 2 && both.height() > 2 && (turned(*texts[a].field) || turned(*texts[b].field))) {
+                    const auto shown = [](const ShownText& text) {
+                        QPainterPath drawn;
+                        drawn.addRect(text.drawn);
+                        return letterShapes(*text.field).intersected(drawn);
+                    };
+                    both = shown(texts[a]).intersected(shown(texts[b])).boundingRect();
+                }
                 // A copy under a text is its shadow or outline.
                 const bool copy = texts[a].field->text() == texts[b].field->text() &&
                                   both.width() > std::min(texts[a].drawn.width(), texts[b].drawn.width()) / 2;
