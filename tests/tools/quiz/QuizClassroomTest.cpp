@@ -61,10 +61,10 @@ protected:
         }
     }
 
-    Ref<QuizDocClass_583> placeQuiz()
+    Ref<QuizDocClass_583> placeQuiz(const QJsonObject& played = quizOfTwo())
     {
         const auto host =
-            onceReady(readTool(QuizDocClass_583::ID, QJsonObject{{"quiz", quizOfTwo()}, {"module", "quizPlayer"}}));
+            onceReady(readTool(QuizDocClass_583::ID, QJsonObject{{"quiz", played}, {"module", "quizPlayer"}}));
         advance(1s);
         const auto quiz = host->tool().as<QuizDocClass_583>();
         // Start asks how the class plays.
@@ -254,6 +254,31 @@ TEST_F(QuizClassroomTest, PupilsAnswerOnTheirDevicesInTimeLateOrNeverAndTheResul
     EXPECT_TRUE(rows.at(0).contains("Ann") && rows.at(0).contains("100 %")) << rows.at(0).toStdString();
     EXPECT_TRUE(rows.at(2).contains("Cy") && rows.at(2).contains("–")) << rows.at(2).toStdString();
     saveScreenshot("quiz-583-classroom-results");
+}
+
+TEST_F(QuizClassroomTest, AQuestionToTalkAboutCountsNoAnswersFromTheDevices)
+{
+    openGroup();
+    const auto ann = join("Ann");
+    closeGroupWindow();
+    QJsonObject played = quizOfTwo();
+    QJsonArray questions = played["questions"].toArray();
+    questions.prepend(QJsonObject{{"category", "open"}, {"question", "Why do birds sing?"}});
+    played["questions"] = questions;
+    played["questionAmount"] = 3;
+    const auto quiz = placeQuiz(played);
+    const auto manager = quiz->moduleManager();
+    click(manager->dialog()->panelButton("quizModeGroupTaviro"));
+    advance(1s);
+    click(manager->dialog()->panelButton("send"));
+    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty(); }));
+    advance(1s);
+    // The devices offer nothing to send for it, so a count of answers would only wait in vain.
+    EXPECT_EQ(manager->player()->answeredLabel()->text(), "");
+    click(button(quiz, "nextQuestion"));
+    ASSERT_TRUE(waitFor([&] { return heard(ann, "quizQuestion").size() == 2; }));
+    advance(1s);
+    EXPECT_EQ(manager->player()->answeredLabel()->text(), "Answers: 0 / 1");
 }
 
 TEST_F(QuizClassroomTest, HidingTheToolDuringAClassroomQuizSendsThePupilsToTheirWaitScreen)

@@ -403,6 +403,13 @@ void QuizPlayerModule::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
 void QuizPlayerModule::showAnsweredCount()
 {
     const Ref<QuizModuleManager> manager = config()->moduleManager;
+    // A question to talk about takes no answers from the devices, so it counts none.
+    const auto questions = manager->questionManager();
+    if (_index < 0 || _index >= questions->questionCount() ||
+        questions->getQuestion(_index).category != QuestionCategory::MultipleChoice) {
+        _answered->setText({});
+        return;
+    }
     const int pupils = manager->playerManager()->numberOfPlayers();
     const int answers = int(manager->playerManager()->getQuestionAnswers(_index).size());
     _answered->setText(text("answersIn") + QStringLiteral(" %1 / %2").arg(answers).arg(pupils));
