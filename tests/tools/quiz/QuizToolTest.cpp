@@ -387,7 +387,9 @@ TEST_F(QuizToolTest, TheMakerKeepsTheQuizInTheDocumentWithoutTheLoginKey)
     type("Which bird cannot fly?");
     advance(1s);
     ASSERT_TRUE(maker->listButton(0));
-    EXPECT_EQ(maker->listButton(0)->text(), "1 Which bird …");
+    // As much of the question as the button holds, not a fixed dozen letters of it.
+    EXPECT_EQ(maker->listButton(0)->getButtonText(), "1 Which bird cannot fly?");
+    EXPECT_EQ(maker->listButton(0)->width(), 160) << "and no wider than the list";
     click(maker->optionInput(0));
     type("Robin");
     click(maker->optionInput(1));
@@ -710,6 +712,23 @@ TEST_F(QuizToolTest, TheTitleLineCutsLongTitlesAndGivesThePlaceholderTheModulesN
     quiz->moduleManager()->switchModule("quizModuleChoice", true, false);
     advance(1s);
     EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz");
+}
+
+TEST_F(QuizToolTest, TheMakersListShowsAsMuchOfALongGermanQuestionAsItsButtonHolds)
+{
+    UserConfig::locale = "de_DE";
+    QJsonObject saved = birdsQuiz();
+    QJsonArray questions = saved["questions"].toArray();
+    QJsonObject first = questions.at(0).toObject();
+    first["question"] = "Welches Tier hält im Winter einen langen Winterschlaf in seiner Höhle?";
+    questions.replace(0, first);
+    saved["questions"] = questions;
+    const auto quiz = place({{"quiz", saved}, {"module", "quizMaker"}});
+    const auto maker = quiz->moduleManager()->maker();
+    ASSERT_TRUE(maker->listButton(0));
+    const QString listed = maker->listButton(0)->getButtonText();
+    EXPECT_TRUE(listed.startsWith("1 Welches Tier h") && listed.endsWith("...")) << listed.toStdString();
+    EXPECT_EQ(maker->listButton(0)->width(), 160);
 }
 
 TEST_F(QuizToolTest, ThePlayersOpeningPageWritesALongGermanTitleAboveItsDescription)

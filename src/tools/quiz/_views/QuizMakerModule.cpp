@@ -26,6 +26,8 @@ namespace vistrel::quiz {
 
 namespace {
 constexpr double LIST_X = 10, LIST_WIDTH = 160, ROW = 33;
+/// Far more than a list button holds.
+constexpr int MOST_LIST_TEXT = 60;
 constexpr double EDIT_X = 190, EDIT_WIDTH = 640;
 constexpr Rgb PALE = 0xDEE8F3;
 
@@ -43,9 +45,9 @@ Ref<ZdInputField> input(const QString& placeholder, double width, int maxChars)
 
 QString listText(int index, const QuizQuestion& question)
 {
-    const QString text = question.text.simplified();
-    const QString shown = text.size() > 12 ? text.left(11) + QStringLiteral("…") : text;
-    return QStringLiteral("%1 %2").arg(index + 1).arg(shown);
+    // The button shortens it to its width: as much of the question as fits, which in German is often more than its
+    // first word or two, where the questions of one quiz tend to begin alike.
+    return QStringLiteral("%1 %2").arg(index + 1).arg(question.text.simplified().left(MOST_LIST_TEXT));
 }
 } // namespace
 
