@@ -79,7 +79,7 @@ void SendScreenTool::applyOldState(const QJsonObject& data)
         return;
     const QJsonObject scene = data.value("scene").toObject();
     if (scene.contains("group")) {
-        _button->setText(lang->get("title") + " (" + scene.value("group").toString() + ")");
+        _group = scene.value("group").toString();
         fitButton();
     }
     SendScreenResultsInboxModel model{.stage = stage(),
@@ -106,7 +106,7 @@ void SendScreenTool::applyState(const Xml& state)
         return;
     const QString group = state.attribute("group");
     if (!group.isEmpty())
-        _button->setText(lang->get("title") + " (" + group + ")");
+        _group = group;
     if (!state.attribute("buttonYOffset").isEmpty()) {
         // The offset comes from the document: a crafted one must not push the tool's bounds far away.
         _buttonOffset = std::clamp(state.integer("buttonYOffset"), 0, MAX_BUTTON_OFFSET);
@@ -129,21 +129,20 @@ void SendScreenTool::fitButton()
 {
     // The button keeps its width, so that results placed one below the other line up; a long group or title in some
     // languages is written a little smaller beside the date instead, down to a size still read from the class.
-    constexpr double STEP = 0.5, WIDER = 10;
-    double width = _button->rightTextFieldText().isEmpty() ? BUTTON.width() : DATED_WIDTH;
-    _button->setButtonWidth(width);
+    // Where even that cuts it, the title gives way, so that the group the results came from stays readable.
+    constexpr double STEP = 0.5;
+    const QString title = lang->get("title");
+    const auto label = [&](const QString& shown) { return _group ? shown + " (" + *_group + ")" : shown; };
+    _button->setText(label(title));
+    _button->setButtonWidth(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH);
     double size = BaseStyles::fontSize12;
     _button->setTextSize(size);
     while (size > MIN_TEXT_SIZE && _button->getButtonText() != _button->text()) {
         size -= STEP;
         _button->setTextSize(size);
     }
-    // A title cut even then, such as a group code with its blank beside the date, widens the button rather than
-    // losing its end.
-    while (width < MAX_WIDTH && _button->getButtonText() != _button->text()) {
-        width += WIDER;
-        _button->setButtonWidth(width);
-    }
+    for (qsizetype kept = title.size() - 1; kept > 0 && _button->getButtonText() != _button->text(); --kept)
+        _button->setText(label(title.left(kept).trimmed() + "..."));
 }
 
 QString SendScreenTool::saveState()

@@ -2,6 +2,8 @@
 
 #include "toolFramework/ToolAppBase.h"
 
+#include <optional>
+
 namespace vistrel {
 
 class ISendScreenResultsInbox;
@@ -18,8 +20,6 @@ public:
     static constexpr double DATED_WIDTH = 250;
     /// The smallest size the button writes a long title and date in.
     static constexpr double MIN_TEXT_SIZE = 9;
-    /// The widest the button grows for a title that does not fit beside the date even at that size.
-    static constexpr double MAX_WIDTH = 500;
     /// The greatest y of the button that a document may ask for.
     static constexpr int MAX_BUTTON_OFFSET = 400;
 
@@ -51,6 +51,8 @@ private:
     int _version = 1;
     int _buttonOffset = 0;
     QString _date;
+    /// The group the results came from, shown after the title, where the state names one.
+    std::optional<QString> _group;
     Ref<ISendScreenResultsInbox> _inbox;
     Ref<ZdButtonRightText> _button;
     Ref<Sprite> _cover = make<Sprite>();

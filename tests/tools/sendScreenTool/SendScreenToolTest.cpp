@@ -90,10 +90,8 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
 
     const auto dated = toolOf(withState(
         results(R"(group="12345678" mode="169" buttonYOffset="64" date="2019-03-14 09:05:31")", card("Ann"), "")));
-    EXPECT_EQ(dated->button()->text(), "Pupils' screens (12345678)");
     EXPECT_EQ(dated->button()->y(), 64);
-    EXPECT_GE(dated->button()->buttonWidth(), 250);
-    EXPECT_EQ(dated->button()->getButtonText(), dated->button()->text());
+    EXPECT_EQ(dated->button()->buttonWidth(), 250);
     EXPECT_TRUE(dated->button()->rightTextFieldText().startsWith("(14-03-2019"));
     EXPECT_EQ(toolOf(withState(results(R"(mode="169" date="2019-03-14 09:05:31")", "", "")))->button()->buttonWidth(),
               250)
@@ -105,11 +103,9 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     const auto german = toolOf(withState(
         results(R"(group="12345678" mode="169" buttonYOffset="160" date="2019-03-14 09:05:31")", card("Ann"), "")));
     const auto label = german->button()->getBounds(stage);
-    EXPECT_EQ(german->button()->text(), "Schülerbildschirme (12345678)");
     saveScreenshot("tool-566-de");
-    EXPECT_GE(german->button()->buttonWidth(), 250)
-        << "as wide as every dated button, and wider only where its title would be cut";
-    EXPECT_EQ(german->button()->getButtonText(), german->button()->text());
+    EXPECT_EQ(german->button()->buttonWidth(), 250)
+        << "as wide as every dated button, so that a page's results line up";
     const auto fields = findAll<TextField>();
     std::vector<QRectF> onButton;
     for (const auto& field : fields) {
@@ -126,19 +122,28 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     EXPECT_EQ(crafted->button()->y(), SendScreenTool::MAX_BUTTON_OFFSET);
     EXPECT_LE(crafted->getFixedBounds().bottom(), 500);
 
-    // A group code as the board writes it, with its blank, is read whole beside the date in both languages; a date
-    // that cannot be read shows nothing and is written back as it came.
-    for (const char* locale : {"de_DE", "en_GB"}) {
-        SCOPED_TRACE(locale);
-        UserConfig::locale = locale;
-        const auto coded =
-            toolOf(withState(results(R"(group="1234 5678" mode="169" date="2019-03-14 09:05:31")", "", "")));
-        EXPECT_EQ(coded->button()->getButtonText(), coded->button()->text());
-        EXPECT_GE(coded->button()->buttonWidth(), 250);
-    }
+    // Where the title, the group and the date cannot all be written whole in that width, the title gives way: the
+    // group the results came from is read whole, in either language, as the board writes it or without its blank.
+    for (const char* locale : {"en_GB", "de_DE"})
+        for (const char* group : {"12345678", "1234 5678"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(locale, group).toStdString());
+            UserConfig::locale = locale;
+            const auto coded = toolOf(
+                withState(results(QString(R"(group="%1" mode="169" date="2019-03-14 09:05:31")").arg(group), "", "")));
+            EXPECT_EQ(coded->button()->buttonWidth(), 250);
+            EXPECT_EQ(coded->button()->getButtonText(), coded->button()->text()) << "nothing is cut off";
+            EXPECT_TRUE(coded->button()->getButtonText().endsWith(QString(" (%1)").arg(group)));
+            EXPECT_TRUE(coded->button()->getButtonText().startsWith(locale == QString("en_GB") ? "Pupils" : "Schüler"));
+        }
+    UserConfig::locale = "en_GB";
+    EXPECT_EQ(toolOf(withState(results(R"(group="1234" mode="169")", "", "")))->button()->text(),
+              "Pupils' screens (1234)")
+        << "a title that fits is written whole";
+
+    // A date that cannot be read shows nothing and is written back as it came; the button keeps the dated width.
     const auto unreadable = toolOf(withState(results(R"(mode="169" date="soon")", "", "")));
     EXPECT_EQ(unreadable->button()->rightTextFieldText(), "");
-    EXPECT_EQ(unreadable->button()->buttonWidth(), 203);
+    EXPECT_EQ(unreadable->button()->buttonWidth(), 250);
     EXPECT_TRUE(unreadable->saveState().contains(R"(date="soon")"));
 }
 
@@ -161,7 +166,7 @@ TEST_F(SendScreenToolTest, SavedResultsStandAboveTheCentreAndOneBelowAnotherOnEa
     const QRectF first = save();
     EXPECT_NEAR(first.top(), centre.y() - 240, 0.5);
     EXPECT_NEAR(first.left(), centre.x() - 300, 0.5);
-    EXPECT_GE(first.width(), 250);
+    EXPECT_NEAR(first.width(), 250, 0.5);
     EXPECT_NEAR(save().top(), first.top() + 32, 0.5);
     page = 1;
     EXPECT_NEAR(save().top(), first.top(), 0.5) << "another page starts at the top";
