@@ -237,9 +237,12 @@ QRectF ZdFlyoutArea::anchorOn(const std::optional<QRectF>& page) const
     const QPointF middle = parent() ? parent()->localToGlobal(anchor.center()) : QPointF();
     if (!page || page->contains(middle))
         return anchor;
-    // Of what lies beyond the page, the flyout points at the nearest point of the page's edge and opens from there.
-    const QPointF onPage(std::clamp(middle.x(), page->left(), page->right()),
-                         std::clamp(middle.y(), page->top(), page->bottom()));
+    // Of what lies beyond the page, the flyout points at the nearest point of the page's edge and opens from there,
+    // far enough in that its arrow stands whole on the page, beside the box's rounded corner.
+    const double inset = std::min({ARROW_HALF_BASE + _lineThickness + _corner, page->width() / 2, page->height() / 2});
+    const QRectF inside = page->adjusted(inset, inset, -inset, -inset);
+    const QPointF onPage(std::clamp(middle.x(), inside.left(), inside.right()),
+                         std::clamp(middle.y(), inside.top(), inside.bottom()));
     return anchor.translated(parent()->globalToLocal(onPage) - parent()->globalToLocal(middle));
 }
 

@@ -136,8 +136,10 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
         flyout->open();
         const QRectF box = flyout->back()->getBounds(stage);
         EXPECT_TRUE(room.contains(box)) << box.x() << " " << box.y() << " " << box.right() << " " << box.bottom();
+        // The arrow of something on the page, 17 wide, stands whole on it.
         if (onPageLayer)
-            EXPECT_TRUE(page.contains(flyout->position())) << "its arrow points at the page's edge";
+            EXPECT_TRUE(page.adjusted(9, 9, -9, -9).contains(flyout->position()))
+                << "its arrow points at the page's edge";
         else if (anchor.x() > 1200)
             EXPECT_GT(box.right(), 1200) << "a flyout of the menu bar may use the whole stage";
         flyout->close();
