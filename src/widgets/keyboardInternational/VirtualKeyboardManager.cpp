@@ -339,6 +339,8 @@ QRectF VirtualKeyboardManager::windowOf(const Ref<DisplayObject>& field) const
             }
         }
     }
+    if (const auto view = boardView(field))
+        window &= *view;
     return window;
 }
 

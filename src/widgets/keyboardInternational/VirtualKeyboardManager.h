@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/object/Callback.h"
 #include "platform/object/Object.h"
 
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vistrel {
@@ -25,6 +27,10 @@ class VirtualKeyboardManager final : public virtual Object {
 public:
     VirtualKeyboardManager(const Ref<Stage>& stage, const QString& locale, QString mediaQueryUrl,
                            const QString& keyboardCode = {});
+
+    /// Where the board shows what lies on its pages, between its bars; none for what lies elsewhere. A field that a
+    /// page holds beyond that, as the last of a long row of cards, is out of view under the bars.
+    static inline Callback<std::optional<QRectF>(const Ref<const DisplayObject>&)> boardView;
 
     bool autoOpen() const { return _autoOpen; }
     /// Keyboard and icon take this scale, but at least 1. An open keyboard is centred.

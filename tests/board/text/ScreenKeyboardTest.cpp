@@ -1,4 +1,5 @@
 #include "widgets/keyboardInternational/ScreenKeyboard.h"
+#include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
 #include "platform/input/Multitouch.h"
@@ -249,6 +250,19 @@ TEST_F(ScreenKeyboardTest, TheIconOfAFieldInAScrollingColumnStaysInTheColumnsWin
     const auto icon = findByName("_kbIcon");
     ASSERT_TRUE(icon);
     EXPECT_FALSE(icon->getBounds(stage).intersects(box->getBounds(stage)));
+    stage->setFocus({});
+    advance(1s);
+
+    // The page holds the last of a long row of cards under the menu bar: out of view too, until it is moved up.
+    const auto card =
+        app->mainSystemHolder->addChild(make<TextField>({.width = 100, .height = 30, .type = TextFieldType::Input}));
+    card->setPosition(app->mainSystemHolder->globalToLocal({400, stage->stageHeight() - 30.0}));
+    stage->setFocus(card);
+    advanceFrames(2);
+    EXPECT_FALSE(icon->visible()) << "beside a card under the menu bar";
+    card->setPosition(app->mainSystemHolder->globalToLocal({400, 400}));
+    advanceFrames(2);
+    EXPECT_TRUE(icon->visible());
 }
 
 // A flyout of another tool on the page lies over the field while open, though the flyout is no child of the stage.

@@ -21,6 +21,7 @@
 #include "core/util/time/AsyncUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -42,6 +43,12 @@ ZoomPan::ZoomPan(Vistrel& mainApp) : _mainApp(mainApp), _notifier(make<AsyncUtil
 {
     EventCentral::addEventListener(ZoomTypes::ZOOMINCANVAS, {this, &ZoomPan::zoomIn});
     ZdFlyoutArea::pageOnStage = {this, &ZoomPan::pageOnStage};
+    VirtualKeyboardManager::boardView = {this, [this](const Ref<const DisplayObject>& object) -> std::optional<QRectF> {
+                                             const Ref<MainSystemHolder> holder = _mainApp.mainSystemHolder;
+                                             if (!holder || !holder->stage() || !holder->contains(object))
+                                                 return {};
+                                             return viewport();
+                                         }};
     // A tool scrolled or zoomed away that asks a question holds back the board's keys: the teacher must see it.
     ZdAlert::shownWithin = {this, &ZoomPan::bringIntoView};
 }
