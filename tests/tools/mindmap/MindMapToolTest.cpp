@@ -53,6 +53,13 @@ protected:
         tool = host->tool().as<MindMapToolDocClass_483>();
         core = tool->mindMapCore();
     }
+    /// Opens a saved map in place of the freshly placed tool, so that the page shows what a teacher who opens
+    /// the lesson sees.
+    void readInstead(const QString& state)
+    {
+        host->destroy();
+        adopt(onceReady(readTool(483, state)));
+    }
     void pressButton(const char* label) { click(findByText(label)); }
     QPointF nodeCentre(int id) const
     {
@@ -211,7 +218,7 @@ TEST_F(MindMap, ABigMapBuildsGroupByGroupAndSavesWholeMeanwhile)
         R"(<saveState><map version="3" layoutId="0" selectedStyleId="1"><node expanded="true" color="8575487" textColor="0" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="root">)" +
         nodes + "</node></map></saveState>";
     const auto started = std::chrono::steady_clock::now();
-    adopt(onceReady(readTool(483, map)));
+    readInstead(map);
     EXPECT_TRUE(core->reading());
     EXPECT_EQ(tool->saveState(), map);
     ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
@@ -402,7 +409,7 @@ TEST_F(MindMap, APressedPictureShowsLargeAndLeavesTheCardWhereItIs)
 
 TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndALaterStateIsNotRead)
 {
-    adopt(onceReady(readTool(483, R"(<saveState><map version="3" layoutId="1" selectedStyleId="0"/></saveState>)")));
+    readInstead(R"(<saveState><map version="3" layoutId="1" selectedStyleId="0"/></saveState>)");
     ASSERT_TRUE(core->rootNode());
     EXPECT_EQ(core->tree().size(), 1U);
     const Xml file = Xml::parse(
@@ -415,9 +422,9 @@ TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
 {
     // Written by hand: the cards name no place.
     const auto read = [&](int layout) {
-        adopt(onceReady(readTool(483, QString(R"(<saveState><map version="3" layoutId="%1"><node TEXT="Animals">)"
-                                              R"(<node TEXT="Cat"/><node TEXT="Dog"/></node></map></saveState>)")
-                                          .arg(layout))));
+        readInstead(QString(R"(<saveState><map version="3" layoutId="%1"><node TEXT="Animals">)"
+                            R"(<node TEXT="Cat"/><node TEXT="Dog"/></node></map></saveState>)")
+                        .arg(layout));
         ASSERT_TRUE(waitFor([&] { return core->tree().size() == 3 && !core->reading(); }));
         EXPECT_TRUE(core->visible());
     };
@@ -435,9 +442,11 @@ TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
             EXPECT_GE(card.left(), 0) << int(layout);
             EXPECT_GE(card.top(), 0) << int(layout);
         }
-        host->destroy();
     }
     read(0);
+    // Where the start view's settings and the menu under it stood, the page shows: neither is drawn under the cards.
+    for (const QPointF place : {QPointF(600, 460), QPointF(325, 517)})
+        EXPECT_EQ(pixel(tool->startView()->localToGlobal(place)), 0xFFFFFFU) << place.x() << " " << place.y();
     saveScreenshot("mindmap-483-placeless");
     // Saved again, every card has its place.
     EXPECT_FALSE(tool->saveState().contains(R"(x="0" y="0")")) << tool->saveState().toStdString();
@@ -445,9 +454,8 @@ TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
 
 TEST_F(MindMap, AnOldCardNumberedPastTheColourTableStaysReadable)
 {
-    adopt(onceReady(readTool(
-        483,
-        R"(<saveState><map version="2" layoutMethod="freeLayout"><node expanded="true" color="12" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)")));
+    readInstead(
+        R"(<saveState><map version="2" layoutMethod="freeLayout"><node expanded="true" color="12" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)");
     ASSERT_TRUE(waitFor([&] { return core->tree().size() == 1 && !core->reading(); }));
     EXPECT_EQ(core->tree().at(root()).looks.color, 0xB3B3F9U);
     EXPECT_NE(pixel(centerOf(core->view(root())) + QPointF(0, 12)), 0x000000U) << "no black text on a black card";
@@ -457,9 +465,8 @@ TEST_F(MindMap, AnOldCardNumberedPastTheColourTableStaysReadable)
 
 TEST_F(MindMap, ACardSavedOutOfReachComesBackBesideItsParent)
 {
-    adopt(onceReady(readTool(
-        483,
-        R"(<saveState><map version="3" layoutId="2" selectedStyleId="0"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="1e30" y="40" TEXT="Moon"/></node></map></saveState>)")));
+    readInstead(
+        R"(<saveState><map version="3" layoutId="2" selectedStyleId="0"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="1e30" y="40" TEXT="Moon"/></node></map></saveState>)");
     ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
     const int moon = core->tree().at(root()).children.at(0);
     EXPECT_LE(QLineF(core->tree().at(moon).position, core->tree().at(root()).position).length(), 171);
@@ -470,9 +477,8 @@ TEST_F(MindMap, ACardSavedOutOfReachComesBackBesideItsParent)
 
 TEST_F(MindMap, AFontThatIsNotHereShowsInItsSubstituteAndIsSavedAsItWasNamed)
 {
-    adopt(onceReady(readTool(
-        483,
-        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="1" textColor="0" fontType="Arial" fontsize="16" x="0" y="0" TEXT="a"><node expanded="true" color="1" textColor="0" fontType="Ubuntu" fontsize="16" x="0" y="40" TEXT="b"/></node></map></saveState>)")));
+    readInstead(
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="1" textColor="0" fontType="Arial" fontsize="16" x="0" y="0" TEXT="a"><node expanded="true" color="1" textColor="0" fontType="Ubuntu" fontsize="16" x="0" y="40" TEXT="b"/></node></map></saveState>)");
     ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
     EXPECT_EQ(core->view(root())->textField()->defaultTextFormat().font,
               Fonts::getFontModel(Fonts::DEFAULTFONT).internalName);
@@ -484,9 +490,8 @@ TEST_F(MindMap, AFontThatIsNotHereShowsInItsSubstituteAndIsSavedAsItWasNamed)
 
 TEST_F(MindMap, ColoursThatAreNoNumbersReadAsTheDefaultAndAreSavedSo)
 {
-    adopt(onceReady(readTool(
-        483,
-        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="blue" textColor="" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="a"><node expanded="true" color="0xFF0000" textColor="wit" fontType="LiberationSans" fontsize="16" x="0" y="60" TEXT="b"/></node></map></saveState>)")));
+    readInstead(
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="blue" textColor="" fontType="LiberationSans" fontsize="16" x="0" y="0" TEXT="a"><node expanded="true" color="0xFF0000" textColor="wit" fontType="LiberationSans" fontsize="16" x="0" y="60" TEXT="b"/></node></map></saveState>)");
     ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
     const mindmap::Node& first = core->tree().at(root());
     EXPECT_EQ(first.looks.color, 0x82D9FFU);
