@@ -476,6 +476,62 @@ test("pupils confirm the questions, answer with big buttons, see their place and
     await board.page.close();
 });
 
+test("a pupil who left mid-race and joined again goes on with that race, never with a restarted one", async () => {
+    const race = "582_1700000000002", restarted = "582_1700000000003";
+    const ranking = { nrOfClients: 2, client: { Ann: 0, Bo: 1 } };
+    // What the board says to her after she joined again, and where she then stands: the question shown and the
+    // answer her first choice sends, or the notice for those who wait for the next race.
+    const cases = [
+        { left: "answered", back: [["raceInProgress", race], ["ranking", race, ranking]],
+            question: "▢ + 4 = 9", title: "Sum 1 / 2", sent: [1, 1, 5] },
+        { left: "confirmed", back: [["raceInProgress", race]], title: "Ready for the race!" },
+        { left: "confirmed", back: [["raceInProgress", race], ["startRace", race, { startTime: 5 }]],
+            question: "7 x 3 =", title: "Sum 1 / 2", sent: [0, 0, 24] },
+        { left: "confirmed", back: [["raceInProgress", race], ["ranking", race, ranking]],
+            question: "7 x 3 =", title: "Sum 1 / 2", sent: [0, 0, 24] },
+        { left: "answered", back: [["raceInProgress", restarted], ["ranking", restarted, ranking]],
+            title: "A race is under way" },
+    ];
+    for (const { left, back, question, title, sent } of cases) {
+        const { board, ann, bo, annID, boID, send } = await annAndBo("genericRace", race);
+        const fromAnn = async () => (await board.next({
+            toString: () => `(m) => m[0] === 36 && m[5].toolID === "genericRace" && m[5].name === "Ann"
+                && m[5].type === "answer"`,
+        }))[5];
+        await send([annID, boID], "processQuestions", { questions: QUESTIONS, quizeType: "multipleChoice" });
+        await ann.waitForFunction(() => document.querySelector("#race-title").textContent === "Ready for the race!");
+        if (left === "answered") {
+            await send([annID, boID], "startRace", { startTime: 5 });
+            await ann.click("#race-answers button >> nth=0");
+            await fromAnn();
+            await send([annID], "answerChecked", { question: 0, right: false, ask: 1, next: 1 });
+            await ann.waitForFunction(() => document.querySelector("#race-question").textContent === "▢ + 4 = 9");
+        }
+
+        await ann.reload();
+        await joinGroup(ann, board.code, "Ann");
+        const annAgain = (await board.welcome("Ann")).subscription;
+        await ann.waitForSelector("#waiting:not([hidden])");
+        for (const [type, toolStateId, fields = {}] of back) {
+            await board.toPupil(annAgain, "tool", { type, ...fields, toolID: "genericRace", toolStateId,
+                sessionID: board.session });
+        }
+        const what = `left when ${left}, then ${back.map(([type, id]) => type + " " + id).join(", ")}`;
+        await ann.waitForFunction((text) => document.querySelector("#race-title").textContent === text
+            && !document.querySelector("#race").hidden, title, { timeout: 5000 }).catch(() => {});
+        assert.equal(await ann.textContent("#race-title"), title, what);
+        if (!question) {
+            assert.equal(await ann.$$eval("#race-answers button", (b) => b.length), 0, what);
+        } else {
+            assert.equal(await ann.textContent("#race-question"), question, what);
+            await ann.click("#race-answers button >> nth=0");
+            const answer = await fromAnn();
+            assert.deepEqual([answer.question, answer.ask, answer.answer], sent, what);
+        }
+        await Promise.all([ann.context().close(), bo.context().close(), board.page.close()]);
+    }
+});
+
 test("a pupil who joins while a race runs is told so and answers nothing", async () => {
     const board = await teacher();
     const cy = await pupilPage("nl_NL", true);

@@ -296,6 +296,8 @@
         paused: () => pupil.paused,
         /// The name the pupil joined under.
         name: () => pupil.name,
+        /// The code of the group the pupil joined.
+        group: () => pupil.code,
         register: (toolID, module) => {
             modules[toolID] = module;
         },
