@@ -206,8 +206,20 @@ void ZdFlyoutArea::updateDisplayState()
     if (_anchor) {
         const auto page = pageItBelongsTo();
         const QRectF anchor = anchorOn(page);
-        if (std::ranges::none_of(sidesToTry(_direction), [&](Direction side) { return placeOn(side, anchor, page); }))
+        if (std::ranges::none_of(sidesToTry(_direction), [&](Direction side) { return placeOn(side, anchor, page); })) {
             placeOn(_direction, anchor, page);
+            // With no room on any side of its anchor, the box of something on the page slides over the anchor
+            // rather than into the faded margin or under the bars.
+            if (page) {
+                const double margin = _screenBorderOffset;
+                const QRectF room =
+                    roomOn(*stage(), margin).intersected(page->adjusted(margin, margin, -margin, -margin));
+                for (const Direction edge : {Direction::Bottom, Direction::Up}) {
+                    if (const QPointF move = moveInside(_back->getBounds(stage()), room, edge); !move.isNull())
+                        _back->setPosition(globalToLocal(localToGlobal(_back->position()) + move));
+                }
+            }
+        }
     }
     placeContent();
     drawBlocker();

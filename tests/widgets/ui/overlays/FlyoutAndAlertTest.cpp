@@ -123,16 +123,20 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
         QRectF anchor;
         bool onPageLayer;
         QRectF room;
+        QSizeF content{200, 100};
     };
-    for (const auto& [anchor, onPageLayer, room] : std::vector<Case>{
+    for (const auto& [anchor, onPageLayer, room, content] : std::vector<Case>{
              {{1170, 400, 20, 20}, false, page},
              {{1250, 740, 20, 20}, false, {0, 0, 1366, 768}},
              {{1250, 400, 20, 20}, true, page},
              {{600, 720, 20, 20}, true, page},
              {{1300, 20, 20, 20}, true, page},
+             // Too large for any side of its anchor: it covers the anchor rather than leave the page.
+             {{600, 300, 20, 20}, true, page, {1000, 400}},
          }) {
         const Ref<DisplayObjectContainer> parent = onPageLayer ? Ref<DisplayObjectContainer>(pageLayer) : stage;
-        const auto flyout = parent->addChild(make<ZdFlyoutArea>({.content = block(200, 100), .anchor = anchor}));
+        const auto flyout = parent->addChild(
+            make<ZdFlyoutArea>({.content = block(content.width(), content.height()), .anchor = anchor}));
         flyout->open();
         const QRectF box = flyout->back()->getBounds(stage);
         EXPECT_TRUE(room.contains(box)) << box.x() << " " << box.y() << " " << box.right() << " " << box.bottom();
