@@ -217,11 +217,14 @@ TEST(MindMapXml, OldMapsTakeTheirLayoutFontAndColourNumbers)
     const Case cases[] = {
         {R"(<map version="2" layoutMethod="treeTopToBottom" layoutId="2" fontType="Ubuntu"><node color="3"/></map>)", 1,
          2, 0xB3F9B3, "Ubuntu"},
-        // A number past either end of the table takes its nearest colour, never black.
+        // A number past either end of the table gives a black card under a light text; under a dark one, which black
+        // would hide, the nearest colour of the table.
         {R"(<map version="2" layoutMethod="freeLayout"><node color="10" fontType="Lobster"/></map>)", 2, 2, 0xB3B3F9,
          "Lobster"},
         {R"(<map version="2"><node color="0"/></map>)", 0, 2, 0xB0DCF2, {}},
-        {R"(<map><node color="-4"/></map>)", {}, {}, 0xB0DCF2, {}},
+        {R"(<map><node color="-4" textColor="3355443"/></map>)", {}, {}, 0xB0DCF2, {}},
+        {R"(<map version="2"><node color="10" textColor="16777215"/></map>)", 0, 2, 0x000000, {}},
+        {R"(<map><node color="0" textColor="16776960"/></map>)", {}, {}, 0x000000, {}},
         {R"(<map><node color="9"/></map>)", {}, {}, 0xB3B3F9, {}},
         // An index that is no number leaves the card's default colour.
         {R"(<map version="2"><node color="red"/></map>)", 0, 2, 0x82D9FF, {}},
@@ -255,9 +258,13 @@ TEST(MindMapXml, NumbersOfASavedMapStayWithinWhatTheMapCanShow)
     EXPECT_EQ(node.textColor, 0xFFFFFF);
     EXPECT_EQ(node.fontSize, 200);
     EXPECT_FALSE(node.position) << "a card out of reach is placed as one without a place";
-    for (const char* far : {R"(<node x="1e30" y="40"/>)", R"(<node x="12" y="-4001"/>)"})
+    for (const char* far : {R"(<node x="1e30" y="40"/>)", R"(<node x="12" y="-100001"/>)"})
         EXPECT_FALSE(MindMapXml::readNode(Xml::parse(far), header).position) << far;
-    EXPECT_EQ(MindMapXml::readNode(Xml::parse(R"(<node x="-3999" y="2500"/>)"), header).position, QPointF(-3999, 2500));
+    // A big map, across the page of a large canvas or made small on its page, keeps its places.
+    for (const QPointF at : {QPointF(-3999, 2500), QPointF(4600, 250), QPointF(-24000, 60000)})
+        EXPECT_EQ(MindMapXml::readNode(Xml::parse(QString(R"(<node x="%1" y="%2"/>)").arg(at.x()).arg(at.y())), header)
+                      .position,
+                  at);
 }
 
 TEST(MindMapStyleManager, BranchesOfTheThirdStyleNarrowByDepthDownToTheirLeastWidth)

@@ -1,5 +1,6 @@
 #include "tools/mindmap/models/MindMapXml.h"
 
+#include "core/util/display/ColorUtils.h"
 #include "platform/data/Values.h"
 
 #include <algorithm>
@@ -40,8 +41,11 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
 }
 
 // A saved map is outside input: colours wrap into 24 bits as they always have, and sizes stay within what a page can
-// draw. A card further from the map than a whole page of nine sectors reaches could never be brought back.
-constexpr double REACH = 4000;
+// draw. A card further from the map than the largest page that the board opens reaches (three sectors of 8,192 a
+// side), a few times over for a map made small on its page, could never be brought back.
+constexpr double REACH = 100'000;
+/// A text at least this bright stands out on black.
+constexpr double LIGHT_TEXT = 0.5;
 constexpr double MIN_FONT_SIZE = 1, MAX_FONT_SIZE = 200;
 
 /// None for a colour that is no number, so that the card keeps its default rather than turning black.
@@ -132,14 +136,22 @@ NodeValues readNode(const Xml& node, const Header& header)
     values.position = place(node);
     if (node.hasAttribute("fontsize"))
         values.fontSize = std::clamp(node.number("fontsize"), MIN_FONT_SIZE, MAX_FONT_SIZE);
+    values.textColor = color(node, "textColor");
     if (header.version < VERSION) {
-        // A number past either end of the table takes the nearest colour: black would hide the card's black text.
-        if (const auto index = colorNumber(node, "color"))
-            values.color = OLD_COLORS.at(std::size_t(std::clamp(*index, 1.0, double(OLD_COLORS.size()))) - 1);
+        // A number past either end of the table gives a black card, as it always has, where the card's text stands out
+        // on black. A dark text would be lost on it: that card takes the nearest colour of the table.
+        if (const auto index = colorNumber(node, "color")) {
+            const auto count = double(OLD_COLORS.size());
+            if (*index >= 1 && *index <= count)
+                values.color = OLD_COLORS.at(std::size_t(*index) - 1);
+            else if (ColorUtils::determineBrightness(values.textColor.value_or(Looks{}.textColor)) >= LIGHT_TEXT)
+                values.color = 0x000000;
+            else
+                values.color = OLD_COLORS.at(std::size_t(std::clamp(*index, 1.0, count)) - 1);
+        }
     } else {
         values.color = color(node, "color");
     }
-    values.textColor = color(node, "textColor");
     if (node.hasAttribute("fontType"))
         values.fontName = node.attribute("fontType");
     else if (header.version < VERSION && !header.mapFont.isEmpty())
