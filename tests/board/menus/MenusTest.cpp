@@ -107,6 +107,18 @@ TEST_F(Menus, AToolbarMovedOnlyToStayOnAWindowGoesBackToItsPlace)
     EXPECT_EQ(bar->position(), put);
 }
 
+TEST_F(Menus, ThePresentationBarOpenedOnASmallWindowKeepsItsPlaceWhenTheWindowGrows)
+{
+    resize({800, 450});
+    choose(Icons::ICONVIEWSETTINGS);
+    answer("Presentation mode");
+    const QRectF opened = app->myPresentBar->mcBack()->getBounds(stage);
+    EXPECT_EQ(opened.bottomRight(), QPointF(790, 440));
+    resize({1366, 768});
+    EXPECT_EQ(app->myPresentBar->mcBack()->getBounds(stage).topLeft(), opened.topLeft());
+    saveScreenshot("menus-presenting-grown");
+}
+
 /// A camera that shows one picture, or refuses.
 struct OneShotCamera final : Camera::Source {
     explicit OneShotCamera(bool refuses) : refuses(refuses) {}
