@@ -20,6 +20,8 @@ constexpr Rgb HANDLE_COLOR = 0x3062A4, SIDE_HANDLE_COLOR = 0xE3E9F1, OUTLINE_COL
 constexpr double OUTLINE_THICKNESS = 2, OUTLINE_DASH = 4;
 /// An axis that collapsed to nothing could never be pulled open again.
 constexpr double MIN_FACTOR = 0.01;
+/// How far below the document tabs the place by which an object is held stays, so that it can be taken again.
+constexpr double GRIP_BELOW_TABS = 15;
 
 /// The sides first, so that the corners lie above them.
 constexpr std::array<QPointF, 8> HANDLE_PLACES{
@@ -209,7 +211,13 @@ void TransformTool::endDrag()
 
 void TransformTool::moveInteraction()
 {
-    const QPointF way = pointerInParent() - _startPointer;
+    // The place by which the object is held goes up to just below the document tabs, not under them: what lies
+    // under the bar cannot be pressed, so an object carried there whole could not be taken back.
+    const auto parent = _target->parent();
+    QPointF pointer = parent->localToGlobal(pointerInParent());
+    const double top = std::min(parent->localToGlobal(_startPointer).y(), Config::topBarMenuSize + GRIP_BELOW_TABS);
+    pointer.setY(std::max(pointer.y(), top));
+    const QPointF way = parent->globalToLocal(pointer) - _startPointer;
     _target->setPosition(QPointF(_startMatrix.dx(), _startMatrix.dy()) + way);
 }
 

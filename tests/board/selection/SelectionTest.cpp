@@ -1,6 +1,7 @@
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "core/config/Config.h"
 #include "platform/system/Files.h"
 #include "support/TestDesktop.h"
 
@@ -81,6 +82,26 @@ TEST_F(SelectionTest, MovesScalingsAndTurnsAreEachOneUndoStep)
          {QRect(510, 300, 110, 110), QRect(400, 300, 220, 110), QRect(400, 300, 200, 100), QRect(300, 200, 200, 100)}) {
         control('Z');
         EXPECT_EQ(boxOf(box), expected);
+    }
+}
+
+TEST_F(SelectionTest, AnObjectDraggedUpToTheDocumentTabsStaysWithinReach)
+{
+    ASSERT_GT(Config::topBarMenuSize, 20);
+    for (const bool transformMode : {false, true}) {
+        const auto box = addBox({300, 200, 100, 100});
+        if (transformMode)
+            key('S');
+        // Held by its lower edge and carried over the tabs.
+        drag({350, 295}, {350, 5});
+        const QRect shown = boxOf(box);
+        EXPECT_GT(shown.bottom(), Config::topBarMenuSize + 10) << transformMode;
+        EXPECT_EQ(shown.left(), 300) << transformMode;
+        click({20, 700});
+        // What still shows below the tabs takes it back down.
+        drag({350, double(shown.bottom() - 2)}, {350, 400});
+        EXPECT_EQ(boxOf(box).bottom() - 2, 400) << transformMode;
+        box->destroy();
     }
 }
 
