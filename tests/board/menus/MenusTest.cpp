@@ -107,16 +107,22 @@ TEST_F(Menus, AToolbarMovedOnlyToStayOnAWindowGoesBackToItsPlace)
     EXPECT_EQ(bar->position(), put);
 }
 
-TEST_F(Menus, ThePresentationBarOpenedOnASmallWindowKeepsItsPlaceWhenTheWindowGrows)
+TEST_F(Menus, ThePresentationBarOpenedOnASmallWindowStaysInItsCornerWhenTheWindowGrows)
 {
+    const auto ground = app->myPresentBar->mcBack();
     resize({800, 450});
     choose(Icons::ICONVIEWSETTINGS);
     answer("Presentation mode");
-    const QRectF opened = app->myPresentBar->mcBack()->getBounds(stage);
-    EXPECT_EQ(opened.bottomRight(), QPointF(790, 440));
+    EXPECT_EQ(ground->getBounds(stage).bottomRight(), QPointF(790, 440));
     resize({1366, 768});
-    EXPECT_EQ(app->myPresentBar->mcBack()->getBounds(stage).topLeft(), opened.topLeft());
+    EXPECT_EQ(ground->getBounds(stage).bottomRight(), QPointF(1356, 738));
     saveScreenshot("menus-presenting-grown");
+
+    // Put elsewhere by the teacher, it stays there.
+    drag(centerOf(ground), centerOf(ground) - QPointF(400, 300), 6);
+    const QPointF put = ground->getBounds(stage).topLeft();
+    resize({1600, 900});
+    EXPECT_EQ(ground->getBounds(stage).topLeft(), put);
 }
 
 /// A camera that shows one picture, or refuses.

@@ -7,6 +7,8 @@
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
 
+#include <limits>
+
 namespace vistrel {
 
 FloatingBar::FloatingBar(Vistrel& mainApp)
@@ -36,6 +38,18 @@ void FloatingBar::keepOnStage(double bottomMargin)
 {
     if (position() != _keptAt)
         _place = position();
+    showAtPlace(bottomMargin);
+}
+
+void FloatingBar::keepInLowerRightCorner()
+{
+    constexpr double FAR = std::numeric_limits<double>::infinity();
+    _place = {FAR, FAR};
+    showAtPlace(bottomRoom());
+}
+
+void FloatingBar::showAtPlace(double bottomMargin)
+{
     const Ref<Stage> stage = _mainApp.stage();
     setPosition(std::max(std::min(_place.x(), stage->stageWidth() - _back->width() - STAGE_MARGIN), STAGE_MARGIN),
                 std::max(std::min(_place.y(), stage->stageHeight() - _back->height() - bottomMargin), STAGE_MARGIN));

@@ -31,6 +31,8 @@ protected:
     /// teacher's drag or by whoever placed it, and is not changed by keeping it on the stage.
     void keepOnStage(double bottomMargin);
     void keepOnStage() { keepOnStage(bottomRoom()); }
+    /// Makes the lower right corner of the stage the bar's place, whatever size the stage takes, until it is dragged.
+    void keepInLowerRightCorner();
     /// What the bar leaves free at the foot of the stage.
     virtual double bottomRoom() const { return STAGE_MARGIN; }
     /// Follows the pointer until it is released, wherever that is.
@@ -41,6 +43,7 @@ protected:
 
 private:
     void endDrag();
+    void showAtPlace(double bottomMargin);
     void listenForRelease(bool state);
 
     Ref<Sprite> _back = addChild(make<Sprite>());

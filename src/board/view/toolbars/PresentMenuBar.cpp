@@ -70,11 +70,7 @@ void PresentMenuBar::openPresentBar()
     activateListeners(true);
     setVisible(true);
     presentbarUpdateDisplayState();
-    // Its place is the lower right corner of the window as it is now, which a larger window keeps.
-    const Ref<Stage> stage = _mainApp.stage();
-    setPosition(stage->stageWidth() - mcBack()->width() - STAGE_MARGIN,
-                stage->stageHeight() - mcBack()->height() - STAGE_MARGIN);
-    keepOnStage();
+    keepInLowerRightCorner();
 }
 
 void PresentMenuBar::closePresentBar()
