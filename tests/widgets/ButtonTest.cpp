@@ -28,17 +28,38 @@ struct Button : WidgetTest {
     int panelPresses = 0;
 };
 
-TEST_F(Button, FiresOnTheReleaseOverItWhereverThePressBegan)
+TEST_F(Button, FiresOnlyOnAPressAndAReleaseBothOverIt)
 {
-    EXPECT_EQ(face(), OUT);
-    moveTo(ON_LABEL);
-    EXPECT_EQ(face(), OVER);
-    drag(ON_LABEL, AWAY);
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(face(), OUT);
-    drag(AWAY, ON_LABEL);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(face(), OUT);
+    const auto other = panel->addChild(make<ZdButton>({.label = "Open"}));
+    other->setY(100);
+    const QPointF onOther(50, 113);
+    for (const bool ownListeners : {false, true}) {
+        SCOPED_TRACE(ownListeners ? "own listeners" : "router");
+        // A button that listens for itself stands where the router does not.
+        button->setUseMouseInputControler(!ownListeners);
+        router->activateListeners(!ownListeners);
+        calls = 0;
+        EXPECT_EQ(face(), OUT);
+        moveTo(ON_LABEL);
+        EXPECT_EQ(face(), OVER);
+        drag(ON_LABEL, AWAY);
+        EXPECT_EQ(face(), OUT);
+        drag(AWAY, ON_LABEL);
+        drag(onOther, ON_LABEL);
+        EXPECT_EQ(calls, 0);
+        click(ON_LABEL);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(face(), OUT);
+        // A press that began on the button still counts after a trip off and back.
+        press(ON_LABEL);
+        moveTo(AWAY);
+        release(ON_LABEL);
+        EXPECT_EQ(calls, 2);
+        // A click reported at a point of the screen comes without a press.
+        button->doUp();
+        EXPECT_EQ(calls, 3);
+        moveTo(AWAY);
+    }
     button->setChecked(true);
     EXPECT_EQ(face(), OVER);
 }
@@ -91,6 +112,9 @@ TEST_F(Button, HoverFollowsAMovingFingerAndThenTheMouseAgain)
     EXPECT_EQ(face(), OVER);
     touchEnd(1, ON_LABEL);
     EXPECT_EQ(face(), OUT);
+    EXPECT_EQ(calls, 0);
+    touchBegin(2, ON_LABEL);
+    touchEnd(2, ON_LABEL);
     EXPECT_EQ(calls, 1);
     moveTo(AWAY);
     moveTo(ON_LABEL);

@@ -1,5 +1,6 @@
 #include "core/input/MouseInputControler.h"
 
+#include "core/interfaces/input/IMouseInputAnyRelease.h"
 #include "core/interfaces/input/IMouseInputPreventDefault.h"
 #include "core/interfaces/input/IMouseInputShield.h"
 #include "platform/object/UncaughtErrors.h"
@@ -58,17 +59,24 @@ void MouseInputControler::press(MouseEvent& event)
     awaitTouch(true);
     if (const auto control = controlOf(event)) {
         swallowIfAsked(event);
-        _lastTarget = control;
+        _lastTarget = _pressed = control;
         control->doDown();
+    } else {
+        _pressed.reset();
     }
 }
 
 void MouseInputControler::release(MouseEvent& event)
 {
     awaitTouch(false);
-    if (const auto control = controlOf(event)) {
+    // A stroke or a drag that ends over a control does not set it off, nor does a press on another control.
+    const auto control = controlOf(event);
+    const bool activates = control && (_pressed == control || control.as<IMouseInputAnyRelease>());
+    _pressed.reset();
+    if (control) {
         swallowIfAsked(event);
-        control->doUp();
+        if (activates)
+            control->doUp();
         _lastTarget.reset();
     }
 }

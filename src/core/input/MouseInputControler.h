@@ -8,7 +8,8 @@
 namespace vistrel {
 
 /// The one way in which controls get the pointer. It listens on the stage ahead of everything else, and calls the
-/// IMouseInputControlable that is the target. Hover follows the mouse, or a finger while one moves.
+/// IMouseInputControlable that is the target. A release activates the control only when the press fell on it too, or
+/// when the control takes any release. Hover follows the mouse, or a finger while one moves.
 class MouseInputControler final : public virtual IActivateListeners {
     struct Key {};
 
@@ -38,6 +39,8 @@ private:
 
     Weak<Stage> _stage;
     Weak<IMouseInputControlable> _lastTarget;
+    /// The control under the last press, which alone a release may activate.
+    Weak<IMouseInputControlable> _pressed;
     bool _preventMode = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/interfaces/input/IMouseInputAnyRelease.h"
 #include "core/interfaces/input/IMouseInputControlable.h"
 #include "platform/display/Sprite.h"
 
@@ -8,7 +9,8 @@ namespace vistrel {
 
 /// A disc with an icon, stars and a caption along its edge. They turn now and then, so that every side of the table
 /// gets to read them. The origin is the disc's centre.
-class TTTRotatingButton final : public Sprite, public IMouseInputControlable {
+/// A finger that slides onto the disc and lifts there opens it too; the menu's scroll area keeps a drag away.
+class TTTRotatingButton final : public Sprite, public IMouseInputControlable, public IMouseInputAnyRelease {
 public:
     /// The room for the caption, all round the disc.
     static constexpr double CAPTION_ROOM = 28;

@@ -524,7 +524,9 @@ void ZdButton::releasedOnItself(MouseEvent& event)
     if (!_onClick)
         return;
     event.stopImmediatePropagation();
-    fire();
+    // The click follows only a release over the button that was pressed.
+    if (event.type == MouseEvent::CLICK)
+        fire();
 }
 
 void ZdButton::listenItself(bool state)
@@ -532,6 +534,7 @@ void ZdButton::listenItself(bool state)
     setEventListener(state, MouseEvent::MOUSE_OVER, {this, &ZdButton::doOver});
     setEventListener(state, MouseEvent::MOUSE_OUT, {this, &ZdButton::doOut});
     setEventListener(state, MouseEvent::MOUSE_UP, {this, &ZdButton::releasedOnItself});
+    setEventListener(state, MouseEvent::CLICK, {this, &ZdButton::releasedOnItself});
 }
 
 void ZdButton::activateListeners(bool state)
