@@ -168,6 +168,24 @@ TEST_F(MindMap, ADraggedCardTakesTheKeysAgainWhereItIsDropped)
     EXPECT_EQ(core->tree().at(dog).text, "Dogs");
 }
 
+// A card let go of over a button of the board's bars, which keeps its releases to itself, is dropped there all the
+// same: it no longer follows the pointer.
+TEST_F(MindMap, ACardLetGoOfOverAButtonOfTheBarsIsDroppedThere)
+{
+    pressButton("Start");
+    const int top = root();
+    const QPointF from = nodeCentre(top) + QPointF(0, core->tree().at(top).card.height() / 2 - 4);
+    const auto bar =
+        show(make<ZdButton>({.width = 60, .height = 40, .onClick = {unowned, [] {}}}), from + QPointF(60, 80));
+    press(from);
+    moveTo(from + QPointF(40, 50));
+    release(from + QPointF(80, 100));
+    const QPointF dropped = core->tree().at(top).position;
+    moveTo(from + QPointF(-150, -100));
+    EXPECT_EQ(core->tree().at(top).position, dropped) << "the card follows the pointer after it was let go of";
+    stage->removeChild(bar);
+}
+
 TEST_F(MindMap, DeletingAsksOnlyForABranchAndNoKeepsTheChildren)
 {
     pressButton("Start");

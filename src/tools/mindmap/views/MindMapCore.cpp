@@ -627,7 +627,15 @@ void MindMapCore::nodePressed(int id, MouseEvent& event)
     if (const auto onStage = stage()) {
         onStage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &MindMapCore::stageMoved});
         onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &MindMapCore::stageReleased});
+        onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &MindMapCore::releasedElsewhere}, {.capture = true});
     }
+}
+
+// A button of the board's bars keeps its releases to itself: a card let go of over it is dropped there all the same.
+void MindMapCore::releasedElsewhere(MouseEvent& event)
+{
+    if (!contains(event.targetAs<DisplayObject>()))
+        stageReleased(event);
 }
 
 void MindMapCore::stageMoved(MouseEvent& event)
@@ -657,6 +665,7 @@ void MindMapCore::stageReleased(MouseEvent& event)
     if (const auto onStage = stage()) {
         onStage->removeEventListener(MouseEvent::MOUSE_MOVE, {this, &MindMapCore::stageMoved});
         onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &MindMapCore::stageReleased});
+        onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &MindMapCore::releasedElsewhere}, {.capture = true});
     }
     const std::optional<int> pressed = std::exchange(_pressed, std::nullopt);
     if (!pressed || !_tree.contains(*pressed))

@@ -136,6 +136,7 @@ private:
     void nodePressed(int id, MouseEvent& event);
     void stageMoved(MouseEvent& event);
     void stageReleased(MouseEvent& event);
+    void releasedElsewhere(MouseEvent& event);
     void stagePressed(MouseEvent& event);
     void textChanged(int id);
     void keyPressed(int id, KeyboardEvent& event);
