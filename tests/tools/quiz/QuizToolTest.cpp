@@ -737,7 +737,9 @@ TEST_F(QuizToolTest, ThePlayersOpeningPageWritesALongGermanTitleAboveItsDescript
     // As long as the maker lets a title be, and three lines of the page's width at the title's size.
     const QString title = "Rechtschreibung und Zeichensetzung: Großschreibung, Zusammenschreibung, Silbentrennung";
     int shot = 0;
-    for (const QString& shown : {title, title + " im Überblick", QString("Vögel")}) {
+    // The last, from a file, is far longer than the maker allows: cut where the smallest letters are full.
+    const QString fromAFile = title.repeated(20);
+    for (const QString& shown : {title, title + " im Überblick", QString("Vögel"), fromAFile}) {
         QJsonObject saved = birdsQuiz();
         QJsonObject header = saved["quiz"].toObject();
         header["title"] = shown;
@@ -755,6 +757,12 @@ TEST_F(QuizToolTest, ThePlayersOpeningPageWritesALongGermanTitleAboveItsDescript
         EXPECT_LE(text.top() + player->introText()->labelTextField()->textHeight(), QuizConfig::pageHeight);
         if (shown == "Vögel")
             EXPECT_EQ(player->introText()->y(), 170) << "under a short title the description keeps its place";
+        const QString written = player->introTitle()->text();
+        if (shown == fromAFile)
+            EXPECT_TRUE(written.endsWith(QChar(0x2026)) && fromAFile.startsWith(written.chopped(1).trimmed()))
+                << written.toStdString();
+        else
+            EXPECT_EQ(written, shown) << "a title the maker allows is written whole";
         saveScreenshot(QString("quiz-583-de_DE-player-title-%1").arg(++shot));
     }
 }

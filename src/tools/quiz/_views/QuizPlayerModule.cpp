@@ -99,16 +99,29 @@ void QuizPlayerModule::showIntro()
     const Ref<QuizConfig> config = this->config();
     _index = -1;
     _timer->stop();
-    _introTitle->setText(config->quizTitle.isEmpty() ? text("title") : config->quizTitle);
+    const QString title = config->quizTitle.isEmpty() ? text("title") : config->quizTitle;
+    _introTitle->setText(title);
+    const auto titleField = _introTitle->labelTextField();
     // A long title, as the maker allows and German makes, takes smaller letters rather than a fourth line, and the
     // description follows under it in place of being written over its last line.
     for (double size = INTRO_TITLE_SIZE; size >= INTRO_TITLE_SMALLEST; size -= 2) {
         _introTitle->setSize(size);
-        if (_introTitle->labelTextField()->textHeight() <= INTRO_TITLE_HIGHEST)
+        if (titleField->textHeight() <= INTRO_TITLE_HIGHEST)
             break;
     }
-    _introText->setY(
-        std::max(INTRO_TEXT_Y, _introTitle->y() + _introTitle->labelTextField()->textHeight() + INTRO_GAP));
+    if (titleField->textHeight() > INTRO_TITLE_HIGHEST) {
+        // Longer than the maker lets one be, as a file may hold it: as much as the smallest letters hold, so that it
+        // never runs under the bar with Start or takes the description off the page.
+        qsizetype fits = 0;
+        qsizetype over = title.size();
+        while (over - fits > 1) {
+            const qsizetype middle = (fits + over) / 2;
+            _introTitle->setText(title.left(middle).trimmed() + QChar(0x2026));
+            (titleField->textHeight() <= INTRO_TITLE_HIGHEST ? fits : over) = middle;
+        }
+        _introTitle->setText(title.left(fits).trimmed() + QChar(0x2026));
+    }
+    _introText->setY(std::max(INTRO_TEXT_Y, _introTitle->y() + titleField->textHeight() + INTRO_GAP));
     _introText->setText(config->quizDescription);
     _intro->setVisible(true);
     _card->setVisible(false);
