@@ -181,6 +181,17 @@ class TopographyMapTest(unittest.TestCase):
         with ThreadPoolExecutor(4) as pool:
             cls.pictures = dict(zip(names, pool.map(drawn, names)))
 
+    def test_a_map_drawn_further_out_keeps_its_places_and_first_view_where_saved_lessons_have_them(self):
+        # A lesson saves the map's offsets and scale: a picture that grew on its left or top, and so moved everything
+        # on it, would open a saved lesson somewhere else.
+        for name, first_item, start in (("belgium", [190.31, 121.55], [3.93, 0.66]),
+                                        ("germany", [324.1, 60], [13.42, -7.5]),
+                                        ("unitedkingdom", [407.12, 313.04], [-20.96, 2.89])):
+            with self.subTest(name):
+                picture = self.pictures[name]
+                self.assertEqual(picture["items"][0][0], first_item)
+                self.assertEqual(picture["startPosition"], start)
+
     def test_every_province_nation_and_state_is_an_area_of_its_own_colour_with_borders_on_every_map(self):
         for name, prefix, count in (("netherlands", "topoTool_NLD", 12), ("unitedkingdom", "topoTool_GBR", 4),
                                     ("usa", "topoTool_USA", 50)):
