@@ -77,15 +77,23 @@ void NoteDocClass_487::appInit()
 
 QString NoteDocClass_487::noteText() const
 {
-    return _placeholderShown ? QString() : _noteText;
+    return _noteText;
 }
 
 void NoteDocClass_487::setText(const QString& text)
 {
-    _placeholderShown = text.isEmpty();
+    const QString placeholder = lang->get("notitieEmpty");
+    // A note that was emptied and saved reads back as the placeholder, and clears at a press as a new one does.
+    _placeholderShown = text.isEmpty() || text == placeholder;
     _noteText = text;
-    _text->setText(_placeholderShown ? lang->get("notitieEmpty") : text);
+    _text->setText(text.isEmpty() ? placeholder : text);
     resize();
+}
+
+void NoteDocClass_487::showPlaceholder()
+{
+    _placeholderShown = true;
+    _text->setText(lang->get("notitieEmpty"));
 }
 
 void NoteDocClass_487::clearPlaceholder()
@@ -93,7 +101,6 @@ void NoteDocClass_487::clearPlaceholder()
     if (!_placeholderShown)
         return;
     _placeholderShown = false;
-    _noteText.clear();
     _text->setText({});
     resize();
 }
@@ -172,7 +179,8 @@ void NoteDocClass_487::focusGained(FocusEvent& /*event*/)
 void NoteDocClass_487::textChanged(Event& /*event*/)
 {
     _placeholderShown = false;
-    _noteText = _text->text();
+    // A note emptied by editing keeps the placeholder that it shows; one never typed into keeps its empty text.
+    _noteText = _text->text().isEmpty() ? lang->get("notitieEmpty") : _text->text();
     resize();
 }
 
@@ -181,7 +189,7 @@ void NoteDocClass_487::focusLost(FocusEvent& /*event*/)
     _text->setMouseEnabled(false);
     _text->removeEventListener(FocusEvent::FOCUS_OUT, {this, &NoteDocClass_487::focusLost});
     if (_text->text().isEmpty())
-        setText({});
+        showPlaceholder();
     resize();
 }
 
@@ -193,7 +201,14 @@ void NoteDocClass_487::textReleased(MouseEvent& /*event*/)
 
 void NoteDocClass_487::panelConfirmed()
 {
-    setText(_text->text());
+    if (!_text->text().isEmpty()) {
+        _noteText = _text->text();
+    } else {
+        if (!_noteText.isEmpty())
+            _noteText = lang->get("notitieEmpty");
+        showPlaceholder();
+    }
+    resize();
 }
 
 void NoteDocClass_487::setLoadedData(const Xml& state)

@@ -20,7 +20,7 @@ public:
     void destroy() override;
 
     bool maximized() const { return _maximized; }
-    /// The note's own text, empty while the placeholder shows.
+    /// The text that the note saves: empty for a note never written in, the placeholder for one emptied.
     QString noteText() const;
     Ref<TextField> textField() const { return _text; }
     Ref<MovieClip> paper() const { return _paper; }
@@ -34,6 +34,7 @@ private:
     void resize();
     void setText(const QString& text);
     void clearPlaceholder();
+    void showPlaceholder();
     void foldPressed(MouseEvent& event);
     void iconPressed(MouseEvent& event);
     void paperPressed(MouseEvent& event);

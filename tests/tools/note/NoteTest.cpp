@@ -88,14 +88,47 @@ TEST_F(Note, OpensWithThePlaceholderGrowsWithItsTextAndFoldsAway)
     EXPECT_TRUE(note()->maximized());
     EXPECT_EQ(text()->text(), "Bring your PE kit tomorrow\rand a drink");
 
-    // Emptied, it shows the placeholder again, and saves no text, so that another language shows its own.
+    // Emptied, it shows the placeholder again and saves it; read back, the placeholder clears at a press as before.
     click(text());
     text()->setSelection(0, text()->length());
     key(Keyboard::BACKSPACE);
     click(awayFromTheNote());
     EXPECT_EQ(text()->text(), "Type your note here");
     expectPaperFitsText();
-    EXPECT_EQ(state(), NoteState::stateText({}));
+    EXPECT_EQ(state(), NoteState::stateText({.text = "Type your note here"}));
+    host = reopen(host);
+    EXPECT_EQ(text()->text(), "Type your note here");
+    click(text());
+    EXPECT_EQ(text()->text(), "");
+    click(awayFromTheNote());
+    EXPECT_EQ(state(), NoteState::stateText({.text = "Type your note here"}));
+}
+
+TEST_F(Note, ANoteNeverWrittenInSavesNoTextAndOneEmptiedSavesThePlaceholder)
+{
+    struct Case {
+        const char* name;
+        const char* typed;
+        bool erased;
+        QString saved;
+    } cases[] = {
+        {"pressed and left", "", false, ""},
+        {"typed into", "Quiet reading", false, "Quiet reading"},
+        {"typed into and emptied", "Quiet reading", true, "Type your note here"},
+    };
+    for (const Case& each : cases) {
+        host = placeTool(487);
+        click(text());
+        type(each.typed);
+        if (each.erased) {
+            text()->setSelection(0, text()->length());
+            key(Keyboard::BACKSPACE);
+            EXPECT_EQ(state(), NoteState::stateText({.text = each.saved})) << each.name << ", while still editing";
+        }
+        click(awayFromTheNote());
+        EXPECT_EQ(state(), NoteState::stateText({.text = each.saved})) << each.name;
+        host->destroy();
+    }
 }
 
 TEST_F(Note, ARestoredEmptyOrIncompleteStateShowsTheCurrentPlaceholderOrItsText)
@@ -164,6 +197,15 @@ TEST_F(NoteTablet, ATapOpensTheTextPanel)
     EXPECT_EQ(text()->text(), "Gym on Friday");
     expectPaperFitsText();
     EXPECT_EQ(state(), NoteState::stateText({.text = "Gym on Friday"}));
+
+    // Emptied in the panel, it shows and saves the placeholder.
+    click(text());
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    find<TextEditorTabletView>()->field()->setText("");
+    click(findByText("OK"));
+    advance(300ms);
+    EXPECT_EQ(text()->text(), "Type your note here");
+    EXPECT_EQ(state(), NoteState::stateText({.text = "Type your note here"}));
 }
 
 } // namespace
