@@ -185,16 +185,16 @@ protected:
         QPointF to = page().center() - QPointF(now.width(), now.height()) / 2;
         switch (placement.edge) {
         case Placement::Edge::Left:
-            to.setX(page().left());
+            to.setX(page().left() - now.width() * beyond);
             break;
         case Placement::Edge::Right:
-            to.setX(page().right() - now.width());
+            to.setX(page().right() - now.width() * (1 - beyond));
             break;
         case Placement::Edge::Top:
-            to.setY(page().top());
+            to.setY(page().top() - now.height() * beyond);
             break;
         case Placement::Edge::Bottom:
-            to.setY(page().bottom() - now.height());
+            to.setY(page().bottom() - now.height() * (1 - beyond));
             break;
         }
         const auto parent = host->parent();
@@ -328,7 +328,8 @@ protected:
             const QString quoted = '"' + field.text().left(40) + '"';
             // A line's box reaches above its capitals.
             const QRectF glyphs = text.drawn.adjusted(0, text.drawn.height() * 0.15, 0, 0);
-            if (!within(glyphs, page()))
+            // Of a tool dragged over the edge, its own texts go with it; what it opens may not.
+            if (!within(glyphs, page()) && (text.view != host.get() || beyond == 0))
                 found << quoted + " " + describe(text.drawn) + " leaves the page";
             if (text.view == host.get() && host->tool()->useFixedBounds() && !within(glyphs, toolBounds))
                 found << quoted + " " + describe(text.drawn) + " sticks out of the tool " + describe(toolBounds);
@@ -486,6 +487,8 @@ protected:
     }
 
     static inline const char alertView = 0;
+    /// How much of each tool the walk drags past the edge of the page.
+    double beyond = 0;
     /// Tells apart the screenshots of walks in other languages or on other stages.
     QString screenshotSuffix;
 };
@@ -509,6 +512,9 @@ TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
     if (locales.first() != "en_GB")
         screenshotSuffix += '-' + locales.first();
     std::vector<Placement> placements = {{false, Placement::Edge::Right}, {true, Placement::Edge::Bottom}};
+    // VISTREL_EVERY_VIEW_BEYOND=1 drags each tool a third of the way past its edge of the page, as a teacher does
+    // who pulls it aside.
+    beyond = qEnvironmentVariableIsSet("VISTREL_EVERY_VIEW_BEYOND") ? 1.0 / 3 : 0;
     if (whole) {
         placements.clear();
         for (const bool largest : {false, true})

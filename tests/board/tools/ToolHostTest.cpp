@@ -363,6 +363,34 @@ TEST_F(ToolHost, AListWithNoRoomAboveItsBoxOnThePageSlidesOutBelowIt)
     EXPECT_LE(itemsShown().bottom(), songs->localToGlobal({0, 0}).y() + 1) << "above the box";
 }
 
+TEST_F(ToolHost, AListOfABoxDraggedPartlyOverThePagesEdgeOpensWholeOnThePage)
+{
+    const auto host = placeTool(WITH_LIST);
+    const auto songs = host->tool().as<ListTool>()->songs;
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    const double width = songs->localToGlobal({140, 0}).x() - songs->localToGlobal({0, 0}).x();
+    // Where the box's top left corner is dragged to: a third of it past the right or the left edge, or past the
+    // top right corner.
+    for (const QPointF corner :
+         {QPointF(page.right() - width * 2 / 3, page.center().y()), QPointF(page.left() - width / 3, page.center().y()),
+          QPointF(page.right() - width * 2 / 3, page.top() - 10)}) {
+        const QPointF box = songs->localToGlobal({0, 0});
+        const auto parent = host->parent();
+        host->setPosition(host->position() + parent->globalToLocal(corner) - parent->globalToLocal(box));
+        songs->open();
+        advance(1s);
+        QRectF shown;
+        for (const auto& item : songs->items())
+            shown |= item->view()->getBounds(stage);
+        EXPECT_TRUE(page.contains(shown)) << corner.x() << "," << corner.y() << ": " << shown.x() << "," << shown.y()
+                                          << " " << shown.width() << "×" << shown.height();
+        click(centerOf(songs->items()[1]->view()));
+        ASSERT_TRUE(songs->selectedItem());
+        EXPECT_EQ(songs->selectedItem(), songs->items()[1]);
+        advance(1s);
+    }
+}
+
 // The board holds back its keys while a question is up, so a tool's question must show where another tool covers it.
 TEST_F(ToolHost, AToolsQuestionLiesAboveTheToolsPlacedLater)
 {

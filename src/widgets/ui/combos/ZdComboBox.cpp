@@ -68,7 +68,7 @@ void ZdComboBox::drawBack()
     _list->graphics().clear();
     DrawRoundedBox::drawContentBox(_list->graphics(), box, {.color = BaseStyles::subButtonBackground});
     _window->setScrollRect(box);
-    _window->setY(_side == Direction::Down ? FIELD_HEIGHT : -_listHeight);
+    _window->setPosition(QPointF(0, _side == Direction::Down ? FIELD_HEIGHT : -_listHeight) + _shift);
     Tween::to(_list, 0s, {.y = listPosition()});
 }
 
@@ -77,17 +77,19 @@ double ZdComboBox::listPosition() const
     return (_isOpen ? 1 : _listHeight) * (_side == Direction::Down ? -1 : 1);
 }
 
-ZdComboBox::Direction ZdComboBox::sideWithRoom() const
+QRectF ZdComboBox::roomOnStage() const
 {
     const Ref<Stage> on = stage();
-    if (!on)
-        return _options.direction;
-    // As a flyout does, a list that comes out of a box on the page stays on the page: beyond it lie the bars.
     QRectF room(0, 0, on->stageWidth(), on->stageHeight());
-    const QTransform toStage = concatenatedMatrix();
-    if (const auto page = ZdFlyoutArea::pageOnStage();
-        page && page->contains(toStage.map(QPointF(0, FIELD_HEIGHT / 2))))
+    // As a flyout does, a list that comes out of a box on the page stays on the page: beyond it lie the bars.
+    if (const auto page = ZdFlyoutArea::pageOf(*this, localToGlobal({0, FIELD_HEIGHT / 2})))
         room &= *page;
+    return room;
+}
+
+ZdComboBox::Direction ZdComboBox::sideWithRoom(const QRectF& room) const
+{
+    const QTransform toStage = concatenatedMatrix();
     const auto fits = [&](Direction side) {
         const double top = side == Direction::Down ? FIELD_HEIGHT : -_listHeight;
         return room.contains(toStage.mapRect(QRectF(0, top, _options.width, _listHeight)));
@@ -96,15 +98,38 @@ ZdComboBox::Direction ZdComboBox::sideWithRoom() const
     return !fits(_options.direction) && fits(other) ? other : _options.direction;
 }
 
+QPointF ZdComboBox::shiftIntoRoom(const QRectF& room) const
+{
+    // The list of a box dragged partly over the page's edge, or with room on neither side, slides sideways or over
+    // the box until it lies whole in the room; where it is larger than the room, its top left stays in view.
+    const QRectF list(0, _side == Direction::Down ? FIELD_HEIGHT : -_listHeight, _options.width, _listHeight);
+    const QRectF shown = concatenatedMatrix().mapRect(list);
+    QPointF move;
+    for (const auto& [low, high, roomLow, roomHigh, axis] :
+         {std::tuple{shown.left(), shown.right(), room.left(), room.right(), QPointF(1, 0)},
+          std::tuple{shown.top(), shown.bottom(), room.top(), room.bottom(), QPointF(0, 1)}}) {
+        double by = std::min(0.0, roomHigh - high);
+        by = std::max(by, roomLow - low);
+        move += axis * by;
+    }
+    return globalToLocal(shown.topLeft() + move) - globalToLocal(shown.topLeft());
+}
+
 void ZdComboBox::open()
 {
     if (_forceOnTop)
         raise();
     // The list comes out of the side that leaves it in view, the preferred one where both or neither do.
-    if (const Direction side = sideWithRoom(); !_isOpen && side != _side) {
-        _side = side;
-        Tween::killTweensOf(_list);
-        drawBack();
+    if (!_isOpen && stage()) {
+        const QRectF room = roomOnStage();
+        const Direction side = sideWithRoom(room);
+        const Direction before = std::exchange(_side, side);
+        const QPointF shift = shiftIntoRoom(room);
+        if (side != before || shift != _shift) {
+            _shift = shift;
+            Tween::killTweensOf(_list);
+            drawBack();
+        }
     }
     slide(true);
 }

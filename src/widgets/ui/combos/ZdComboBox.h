@@ -69,7 +69,11 @@ private:
     double listPosition() const;
     void slide(bool open);
     void slid();
-    Direction sideWithRoom() const;
+    /// Where the list may lie, on the stage.
+    QRectF roomOnStage() const;
+    Direction sideWithRoom(const QRectF& room) const;
+    /// How far the list must move off its edge of the box to lie in the room, in the box's coordinates.
+    QPointF shiftIntoRoom(const QRectF& room) const;
     void watchStage(Event& event);
     void releasedOnStage(MouseEvent& event);
     void releasedInList(MouseEvent& event);
@@ -77,6 +81,8 @@ private:
     Options _options;
     /// The side the list slides out of, chosen as it opens.
     Direction _side;
+    /// How far the list lies off that edge of the box, so that it stays in view.
+    QPointF _shift;
     Ref<ZdInputField> _label;
     Ref<ZdButton> _arrow;
     /// Clips the list, which slides inside it.

@@ -227,15 +227,20 @@ void ZdFlyoutArea::updateDisplayState()
 
 std::optional<QRectF> ZdFlyoutArea::pageItBelongsTo() const
 {
-    const auto page = pageOnStage();
-    if (!page || !parent())
+    if (!parent())
         return {};
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only placed beside an anchor
-    if (page->contains(parent()->localToGlobal(_anchor->center())))
+    return pageOf(*parent(), parent()->localToGlobal(_anchor->center()));
+}
+
+std::optional<QRectF> ZdFlyoutArea::pageOf(const DisplayObjectContainer& holder, QPointF point)
+{
+    const auto page = pageOnStage();
+    if (!page || page->contains(point))
         return page;
     // Something on a page that lies partly beyond its edge, as a tool dragged over it, still has its flyouts on
     // the page: beside it they would lie under the faded margin or the bars.
-    for (Ref<DisplayObjectContainer> up = parent(); up; up = up->parent()) {
+    for (const DisplayObjectContainer* up = &holder; up; up = up->parent().get()) {
         if (up->holdsLifted())
             return page;
     }
@@ -293,8 +298,12 @@ bool ZdFlyoutArea::placeOn(Direction side, const QRectF& anchor, const std::opti
     }
     // Above its anchor the box may go as far left as the bounds reach, in place of the border offset, but no further
     // than the stage or the page. The bounds are in the parent's coordinates, which a tool scales, turns and moves.
-    if (side == Up && _limits)
-        room.setLeft(std::max(edges.left(), parent()->concatenatedMatrix().mapRect(*_limits).left()));
+    if (side == Up && _limits) {
+        const double left = std::max(edges.left(), parent()->concatenatedMatrix().mapRect(*_limits).left());
+        // On the page the bounds only widen the room: they would keep the box of an owner dragged over the edge out
+        // of the page.
+        room.setLeft(page ? std::min(room.left(), left) : left);
+    }
     const auto inParent = [&] { return matrix().mapRect(QRectF(_back->position(), _box)); };
     const auto moveInParent = [&](QPointF move) {
         const QPointF corner = matrix().map(_back->position());
@@ -302,12 +311,21 @@ bool ZdFlyoutArea::placeOn(Direction side, const QRectF& anchor, const std::opti
     };
     const auto onStage = [&] { return _back->getBounds(stage()); };
     // Of a box that is too large, the edge that comes last stays in view.
-    for (const Direction edge : side == Up || side == Bottom ? std::array{Right, Left} : std::array{Up, Bottom}) {
-        if (_limits)
-            moveInParent(moveInside(inParent(), *_limits, edge));
+    const auto edgesAcross = side == Up || side == Bottom ? std::array{Right, Left} : std::array{Up, Bottom};
+    const auto intoRoom = [&](Direction edge) {
         if (const QPointF move = moveInside(onStage(), room, edge); !move.isNull())
             _back->setPosition(globalToLocal(localToGlobal(_back->position()) + move));
+    };
+    // The box of something on the page keeps to the page before its owner's bounds: an owner dragged partly over
+    // the edge would otherwise hold it under the faded margin.
+    for (const Direction edge : edgesAcross) {
+        if (_limits)
+            moveInParent(moveInside(inParent(), *_limits, edge));
+        if (!page)
+            intoRoom(edge);
     }
+    if (page)
+        std::ranges::for_each(edgesAcross, intoRoom);
     return overhang(onStage(), room, side) == 0 && (!_limits || overhang(inParent(), *_limits, side) == 0);
 }
 

@@ -43,6 +43,9 @@ public:
     /// The page as it shows on the stage, given by the board. A flyout that points at something on the page keeps
     /// its box on the page too: beyond it lie the faded margins and the bars.
     static inline Callback<std::optional<QRectF>()> pageOnStage;
+    /// The page that what the holder shows at that point of the stage keeps to: the page under the point, or the page
+    /// that the holder lies on also where it has been dragged partly over the edge; none for the bars and the margin.
+    static std::optional<QRectF> pageOf(const DisplayObjectContainer& holder, QPointF point);
 
     /// Closes the open flyouts in the order in which they opened.
     static void hideAll(const Ref<ZdFlyoutArea>& whatNotToHide = {});

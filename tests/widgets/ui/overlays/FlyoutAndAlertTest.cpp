@@ -124,8 +124,10 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
         bool onPageLayer;
         QRectF room;
         QSizeF content{200, 100};
+        /// The owner's, as a tool that keeps its flyouts over itself.
+        std::optional<QRectF> bounds;
     };
-    for (const auto& [anchor, onPageLayer, room, content] : std::vector<Case>{
+    for (const auto& [anchor, onPageLayer, room, content, bounds] : std::vector<Case>{
              {{1170, 400, 20, 20}, false, page},
              {{1250, 740, 20, 20}, false, {0, 0, 1366, 768}},
              {{1250, 400, 20, 20}, true, page},
@@ -133,10 +135,14 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
              {{1300, 20, 20, 20}, true, page},
              // Too large for any side of its anchor: it covers the anchor rather than leave the page.
              {{600, 300, 20, 20}, true, page, {1000, 400}},
+             // Its owner dragged a third over the page's edge: the box leaves the owner rather than the page.
+             {{1180, 400, 20, 20}, true, page, {300, 100}, QRectF(1000, 200, 300, 400)},
+             {{1180, 400, 20, 20}, true, page, {300, 100}, QRectF(1000, 380, 300, 200)},
          }) {
         const Ref<DisplayObjectContainer> parent = onPageLayer ? Ref<DisplayObjectContainer>(pageLayer) : stage;
         const auto flyout = parent->addChild(
             make<ZdFlyoutArea>({.content = block(content.width(), content.height()), .anchor = anchor}));
+        flyout->setPositionInBounds(bounds);
         flyout->open();
         const QRectF box = flyout->back()->getBounds(stage);
         EXPECT_TRUE(room.contains(box)) << box.x() << " " << box.y() << " " << box.right() << " " << box.bottom();
