@@ -5,6 +5,8 @@
 #include "core/interfaces/input/IMouseInputShield.h"
 #include "platform/object/UncaughtErrors.h"
 
+#include <limits>
+
 namespace vistrel {
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr ListenOptions CAPTURE{.capture = true};
 constexpr ListenOptions AHEAD_OF_OTHERS{.capture = true, .priority = 1};
 constexpr ListenOptions FIRST_OF_ALL{.capture = true, .priority = 5};
+/// Ahead of whatever keeps a press to itself, such as the screen keyboard round its own controls.
+constexpr int BEFORE_ANYONE = std::numeric_limits<int>::max();
 
 /// The control that the pointer is on, unless a container round it keeps the router away for now.
 Ref<IMouseInputControlable> controlOf(const Event& event)
@@ -46,11 +50,17 @@ void MouseInputControler::activateListeners(bool state)
         guarded([this] { _lastTarget->doOut(); });
     _stage->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MouseInputControler::press}, AHEAD_OF_OTHERS);
     _stage->setEventListener(state, MouseEvent::MOUSE_UP, {this, &MouseInputControler::release}, AHEAD_OF_OTHERS);
+    // Over the bare stage there is no capture phase.
+    for (const bool capture : {true, false}) {
+        _stage->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MouseInputControler::notePress},
+                                 {.capture = capture, .priority = BEFORE_ANYONE});
+    }
     followMouse(state);
     awaitMouse(false);
     if (!state) {
         followTouch(false);
         awaitTouch(false);
+        _pressed.reset();
     }
 }
 
@@ -59,11 +69,14 @@ void MouseInputControler::press(MouseEvent& event)
     awaitTouch(true);
     if (const auto control = controlOf(event)) {
         swallowIfAsked(event);
-        _lastTarget = _pressed = control;
+        _lastTarget = control;
         control->doDown();
-    } else {
-        _pressed.reset();
     }
+}
+
+void MouseInputControler::notePress(MouseEvent& event)
+{
+    _pressed = controlOf(event);
 }
 
 void MouseInputControler::release(MouseEvent& event)

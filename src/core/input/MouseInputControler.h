@@ -25,6 +25,7 @@ public:
 
 private:
     void press(MouseEvent& event);
+    void notePress(MouseEvent& event);
     void release(MouseEvent& event);
     void hoverIn(PointerEvent& event);
     void hoverOut(PointerEvent& event);
@@ -39,7 +40,7 @@ private:
 
     Weak<Stage> _stage;
     Weak<IMouseInputControlable> _lastTarget;
-    /// The control under the last press, which alone a release may activate.
+    /// The control under the last press, which alone a release may activate, though another listener kept the press.
     Weak<IMouseInputControlable> _pressed;
     bool _preventMode = true;
 };
