@@ -206,6 +206,7 @@ void ZdFlyoutArea::updateDisplayState()
     if (_anchor) {
         const auto page = pageItBelongsTo();
         const QRectF anchor = anchorOn(page);
+        _arrow->setVisible(_arrowWanted);
         if (std::ranges::none_of(sidesToTry(_direction), [&](Direction side) { return placeOn(side, anchor, page); })) {
             placeOn(_direction, anchor, page);
             // With no room on any side of its anchor, the box of something on the page slides over the anchor
@@ -218,6 +219,9 @@ void ZdFlyoutArea::updateDisplayState()
                     if (const QPointF move = moveInside(_back->getBounds(stage()), room, edge); !move.isNull())
                         _back->setPosition(globalToLocal(localToGlobal(_back->position()) + move));
                 }
+                // Over its anchor the box points at nothing: its arrow would stand inside it.
+                if (QRectF(_back->position(), _box).adjusted(1, 1, -1, -1).contains(QPointF()))
+                    _arrow->setVisible(false);
             }
         }
     }

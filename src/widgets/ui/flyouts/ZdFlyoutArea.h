@@ -83,7 +83,11 @@ public:
     double contentPadding() const { return _padding; }
     void setContentPadding(double padding) { _padding = padding; }
     bool arrowVisible() const { return _arrow->visible(); }
-    void setArrowVisible(bool shown) { _arrow->setVisible(shown); }
+    void setArrowVisible(bool shown)
+    {
+        _arrowWanted = shown;
+        _arrow->setVisible(shown);
+    }
 
     void replaceContentArea(const Ref<DisplayObject>& content, bool autoSetDimensions = true, bool updateState = true);
     /// Adds more content, and leaves the size as it is.
@@ -151,6 +155,7 @@ private:
     QSizeF _box;
     double _padding = 5;
     double _flyoutOffset = 10;
+    bool _arrowWanted = true;
     double _screenBorderOffset = 0;
     double _shiftBackX = 0;
     double _corner = 6;

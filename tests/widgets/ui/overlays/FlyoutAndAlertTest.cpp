@@ -146,6 +146,9 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
         flyout->open();
         const QRectF box = flyout->back()->getBounds(stage);
         EXPECT_TRUE(room.contains(box)) << box.x() << " " << box.y() << " " << box.right() << " " << box.bottom();
+        // Its arrow shows only beside the box, never inside one that covers the anchor.
+        const QPointF tip = flyout->parent()->localToGlobal(flyout->position());
+        EXPECT_EQ(flyout->arrowVisible(), !box.adjusted(1, 1, -1, -1).contains(tip)) << tip.x() << " " << tip.y();
         // The arrow of something on the page, 17 wide, stands whole on it.
         if (onPageLayer)
             EXPECT_TRUE(page.adjusted(9, 9, -9, -9).contains(flyout->position()))
