@@ -404,10 +404,15 @@ bool VirtualKeyboardManager::coveredSince(const Ref<DisplayObject>& field) const
         root = root->parent();
     if (!root->parent())
         return false;
+    const QPointF middle = field->getBounds(_stage).center();
     for (int index = _stage->getChildIndex(root) + 1; index < _stage->numChildren(); ++index) {
         const Ref<DisplayObject> above = _stage->getChildAt(index);
-        // Flyouts and windows lie on the stage itself; the layers of the program below them do not count.
-        if (above.as<ZdFlyoutArea>() && above->visible() && above->getBounds(_stage).intersects(icon))
+        if (above == _icon || above == _keyboard || !above->visible())
+            continue;
+        // Flyouts and windows lie on the stage itself, and so do panels such as the full-screen text panel, which
+        // cover the field they open over; the layers of the program below them do not count.
+        const QRectF over = above->getBounds(_stage);
+        if ((above.as<ZdFlyoutArea>() && over.intersects(icon)) || over.contains(middle))
             return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "tools/label/GenericLabelDocClass_378.h"
 #include "tools/label/LabelState.h"
+#include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 
 namespace vistrel {
 namespace {
@@ -104,6 +105,36 @@ TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
     host = reopen(host);
     EXPECT_FALSE(label()->visible());
     EXPECT_EQ(label()->text(), "Mount Everest");
+}
+
+TEST_F(Label, TheKeyboardIconOfALabelUnderTheTextPanelDoesNotStandOverThePanel)
+{
+    const auto keyboards =
+        make<VirtualKeyboardManager>(stage, "en_GB", QString::fromStdString(services.origin()) + "/mediaquery");
+    awaitReplies();
+    const auto first = placeTool(378);
+    host = placeTool(378);
+    host->setX(first->x() + 250);
+    advanceFrames();
+    const auto labelOf = [](const Ref<StageObjectTool>& tool) {
+        return tool->tool().as<GenericLabelDocClass_378>()->label();
+    };
+    click(first->tool().as<GenericLabelDocClass_378>()->button());
+    click(button());
+
+    for (const auto& [opened, under] : {std::pair{first, host}, std::pair{host, first}}) {
+        click(labelOf(opened));
+        advance(300ms);
+        const auto panel = find<TextEditorTabletView>();
+        ASSERT_TRUE(panel && panel->visible());
+        // The other label, under the panel, takes the focus, as by the tab key.
+        stage->setFocus(labelOf(under));
+        advance(100ms);
+        const auto icon = findByName("_kbIcon");
+        EXPECT_TRUE(!icon || !icon->visible()) << "no icon of a field under the panel stands over it";
+        click(findByText("OK"));
+        advance(300ms);
+    }
 }
 
 TEST_F(Label, ARestoredEmptyTextShowsTheCurrentPlaceholder)
