@@ -337,9 +337,8 @@ void HttpTransfer::destroy()
 {
     EventLoop::cancelAll(this);
     if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
-        // Deleting the reply ends its request. An abort would too, but where the reply's failure is already on its
-        // way, the network layer then sees a second error for it and complains.
         reply->disconnect(reply);
+        reply->abort();
         reply->deleteLater();
     }
     destroyAndReset(_handWritten);

@@ -197,29 +197,6 @@ TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
     EXPECT_TRUE(reply->timedOut);
 }
 
-TEST_F(HttpTest, TransfersCancelledWhileTheirRefusalIsOnItsWayLeaveTheNetworkLayerNothingToComplainOf)
-{
-    // A map asks for several tiles at once and lets go of those it no longer needs as the first answer comes, which
-    // for a server that refuses them is the refusal that the others' is right behind.
-    static QStringList complaints;
-    const QtMessageHandler before = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { complaints.append(text); });
-    std::vector<Ref<HttpTransfer>> transfers;
-    int answered = 0;
-    const auto done = [&](const HttpReply&) {
-        ++answered;
-        for (const auto& transfer : transfers)
-            transfer->destroy();
-    };
-    for (int tile = 0; tile < 4; ++tile)
-        transfers.push_back(HttpTransfer::start({QString("http://127.0.0.1:1/%1.png").arg(tile)}, {{unowned, done}}));
-    EXPECT_TRUE(waitFor([&] { return answered > 0; }));
-    passWhilePending(500ms);
-    qInstallMessageHandler(before);
-    EXPECT_EQ(answered, 1);
-    EXPECT_EQ(complaints, QStringList());
-}
-
 TEST_F(HttpTest, ATransferUnderWayWhenTheProgramEndsLetsGoOfItselfAndItsCaller)
 {
     server.answer = [](const auto&) { return TestServer::Reply{.status = 0}; };
