@@ -72,6 +72,16 @@ protected:
         return quiz;
     }
 
+    /// Plays the quiz to the class on their devices: true once the first pupil has its first question.
+    [[nodiscard]] bool playOnTheDevices(const Ref<QuizDocClass_583>& quiz, const Ref<Pupil>& first)
+    {
+        const auto dialogs = quiz->moduleManager()->dialog();
+        click(dialogs->panelButton("quizModeGroupTaviro"));
+        advance(1s);
+        click(dialogs->panelButton("send"));
+        return waitFor([&] { return !heard(first, "quizQuestion").empty(); });
+    }
+
     /// The quiz's messages that the pupil heard, of one type.
     static std::vector<QJsonObject> heard(const Ref<Pupil>& pupil, const QString& type)
     {
@@ -157,10 +167,7 @@ TEST_F(QuizClassroomTest, APupilWhoLeftBeforeTheStartIsNoPlayerAndOneWhoJoinsLat
     ASSERT_TRUE(waitFor([&] { return !logic->controller()->users()->getUserByName("Bob")->connected; }));
     const auto quiz = placeQuiz();
     const auto manager = quiz->moduleManager();
-    click(manager->dialog()->panelButton("quizModeGroupTaviro"));
-    advance(1s);
-    click(manager->dialog()->panelButton("send"));
-    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty(); }));
+    ASSERT_TRUE(playOnTheDevices(quiz, ann));
     advance(1s);
     const auto players = manager->playerManager();
     EXPECT_EQ(players->numberOfPlayers(), 1) << "Bob's device is gone";
@@ -268,10 +275,7 @@ TEST_F(QuizClassroomTest, AQuestionToTalkAboutCountsNoAnswersFromTheDevices)
     played["questionAmount"] = 3;
     const auto quiz = placeQuiz(played);
     const auto manager = quiz->moduleManager();
-    click(manager->dialog()->panelButton("quizModeGroupTaviro"));
-    advance(1s);
-    click(manager->dialog()->panelButton("send"));
-    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty(); }));
+    ASSERT_TRUE(playOnTheDevices(quiz, ann));
     advance(1s);
     // The devices offer nothing to send for it, so a count of answers would only wait in vain.
     EXPECT_EQ(manager->player()->answeredLabel()->text(), "");
@@ -287,11 +291,7 @@ TEST_F(QuizClassroomTest, HidingTheToolDuringAClassroomQuizSendsThePupilsToTheir
     const auto ann = join("Ann");
     closeGroupWindow();
     const auto quiz = placeQuiz();
-    const auto dialogs = quiz->moduleManager()->dialog();
-    click(dialogs->panelButton("quizModeGroupTaviro"));
-    advance(1s);
-    click(dialogs->panelButton("send"));
-    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty(); }));
+    ASSERT_TRUE(playOnTheDevices(quiz, ann));
     EXPECT_TRUE(heard(ann, "quizStop").empty());
     quiz->closeTool();
     ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizStop").empty(); }));
