@@ -8,6 +8,8 @@
 #include "toolFramework/AssetLibraryLoader.h"
 #include "toolFramework/IToolsIntface.h"
 
+#include <optional>
+
 namespace vistrel {
 
 class FileDataModel;
@@ -57,6 +59,9 @@ public:
     virtual QRectF getFixedBounds() const { return {0, 0, 850, 535}; }
     bool useFixedBounds() const { return _useFixedBounds; }
     void setUseFixedBounds(bool use) { _useFixedBounds = use; }
+    /// Without fixed bounds, what the page takes as the tool's extent in `space`; none measures the whole drawn tool,
+    /// hidden parts included.
+    virtual std::optional<QRectF> shownBounds(const Ref<const DisplayObject>& space) const { return std::nullopt; }
     /// Whether pictures of the page show getThumbnail() in the tool's place.
     bool hasCustomThumbnailFunction() const;
     virtual Ref<Sprite> getThumbnail();

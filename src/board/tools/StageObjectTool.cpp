@@ -143,8 +143,11 @@ void StageObjectTool::pressed(MouseEvent& event)
 
 QRectF StageObjectTool::getBounds(const Ref<const DisplayObject>& space) const
 {
-    if (!_tool || !_tool->useFixedBounds())
+    if (!_tool)
         return StageObject::getBounds(space);
+    if (!_tool->useFixedBounds())
+        return _tool->shownBounds(space ? space : Ref<const DisplayObject>(this))
+            .value_or(StageObject::getBounds(space));
     const QRectF fixed = _tool->getFixedBounds();
     QPolygonF corners(fixed);
     if (space)

@@ -152,6 +152,14 @@ void MindMapToolDocClass_483::choicesChanged(int layout, int style)
     _startView->rgStyle()->selectItem(style);
 }
 
+std::optional<QRectF> MindMapToolDocClass_483::shownBounds(const Ref<const DisplayObject>& space) const
+{
+    // While the map shows, the hidden start view and menu and the core's closed settings flyout are no part of it.
+    if (!_core || !_core->visible() || _core->parent() != _app)
+        return std::nullopt;
+    return _core->shownExtent(space);
+}
+
 QString MindMapToolDocClass_483::saveState()
 {
     return mindmap::MindMapXml::saveState(_core->getMapAsXML());

@@ -22,6 +22,7 @@ public:
 
     QRectF getFixedBounds() const override { return {0, 0, 650, 535}; }
     QString saveState() override;
+    std::optional<QRectF> shownBounds(const Ref<const DisplayObject>& space) const override;
     void closeTool() override;
     void lessonShown(bool shown) override;
     void activateListeners(bool on) override;

@@ -470,6 +470,34 @@ TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
     EXPECT_FALSE(tool->saveState().contains(R"(x="0" y="0")")) << tool->saveState().toStdString();
 }
 
+TEST_F(MindMap, OnceTheMapShowsTheToolMeasuresAsItsCards)
+{
+    const auto cardsOnStage = [&] {
+        QRectF cards;
+        for (const int id : core->tree().order())
+            cards |= core->view(id)->card()->getBounds(stage);
+        return cards;
+    };
+    const auto fitsTheCards = [&](const char* how) {
+        const QRectF cards = cardsOnStage();
+        const QRectF frame = host->getBounds(stage);
+        EXPECT_TRUE(frame.adjusted(-1, -1, 1, 1).contains(cards)) << how;
+        // Beside the cards only the buttons of the selected card and the map's origin may widen the frame.
+        EXPECT_LT(frame.width(), cards.width() + 200) << how << " " << frame.width() << " " << cards.width();
+        EXPECT_LT(frame.height(), cards.height() + 260) << how << " " << frame.height() << " " << cards.height();
+    };
+    pressButton("Start");
+    fitsTheCards("after the start");
+    // Back on the start view the tool holds it again, and its menu.
+    tool->showSettingsMenu(true);
+    EXPECT_GE(host->getBounds(host).width(), 650);
+    EXPECT_TRUE(findByText("Mind map - edit"));
+    readInstead(
+        R"(<saveState><map version="3" layoutId="2" selectedStyleId="0"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="325" y="330" TEXT="Moon"/></node></map></saveState>)");
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
+    fitsTheCards("after a restore");
+}
+
 TEST_F(MindMap, AnOldCardNumberedPastTheColourTableStaysReadable)
 {
     readInstead(

@@ -102,6 +102,21 @@ Ref<MindNodeView> MindMapCore::view(int id) const
     return found == _views.end() ? nullptr : found->second;
 }
 
+std::optional<QRectF> MindMapCore::shownExtent(const Ref<const DisplayObject>& space) const
+{
+    std::optional<QRectF> extent;
+    const auto add = [&](const Ref<DisplayObject>& part) {
+        if (part && part->visible())
+            extent = extent ? extent->united(part->getBounds(space)) : part->getBounds(space);
+    };
+    // A line runs between the cards that it joins, so the cards hold it.
+    for (const int id : _tree.order())
+        add(view(id));
+    for (const auto& button : {_buttonNewNode, _btDeleteNode, _btSettings})
+        add(button);
+    return extent;
+}
+
 int MindMapCore::makeNode(std::optional<int> parent, const QString& text)
 {
     const int id = _tree.add(parent, text);

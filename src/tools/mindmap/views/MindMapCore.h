@@ -56,6 +56,8 @@ public:
     std::optional<int> activeNode() const { return _active; }
     std::optional<int> rootNode() const;
     Ref<MindNodeView> view(int id) const;
+    /// The shown cards with their lines and the buttons beside the selected card, in `space`; none without cards.
+    std::optional<QRectF> shownExtent(const Ref<const DisplayObject>& space) const;
     Ref<Sprite> mapLayer() const { return _map; }
     Ref<Sprite> nodeLayer() const { return _nodes; }
     Ref<ZdButton> buttonNewNode() const { return _buttonNewNode; }
