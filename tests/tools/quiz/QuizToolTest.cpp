@@ -9,6 +9,8 @@
 #include "platform/data/Json.h"
 #include "platform/text/TextField.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSaveDocClass.h"
+#include "plugins/vistrelLoadSave/logic/DataController.h"
+#include "support/TestServer.h"
 #include "tools/quiz/QuizDocClass_583.h"
 #include "tools/quiz/_config/QuizConfig.h"
 #include "tools/quiz/_events/QuizEvents.h"
@@ -31,6 +33,7 @@
 #include "widgets/ui/layout/XRow.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace vistrel::test {
 namespace {
@@ -560,6 +563,43 @@ TEST_F(QuizToolTest, AQuizBrowserClosedWithoutAFileGoesBackToTheModuleOnShow)
     ASSERT_TRUE(waitFor([&] { return dialogs->panel() && dialogs->panel()->name() == "quizDialog_failed"; }));
     EXPECT_EQ(selection->selectedIndex(), 0);
     EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");
+}
+
+TEST_F(QuizToolTest, AQuizPickedForThePlayerAtTheChoiceOpensInItHoweverTheBrowserReportsItsClosing)
+{
+    TestServer server;
+    server.answer = [](const TestServer::Request&) {
+        return TestServer::Reply{.body = QJsonDocument(birdsQuiz()).toJson()};
+    };
+    enum class Closing : std::uint8_t { WhileHanded, BeforeTheAnswer, AfterTheLoad };
+    for (const Closing closing : {Closing::WhileHanded, Closing::BeforeTheAnswer, Closing::AfterTheLoad}) {
+        SCOPED_TRACE(int(closing));
+        const auto quiz = place();
+        const auto selection = quiz->moduleSelection();
+        click(selection->tile(1).tile);
+        ASSERT_TRUE(waitFor([&] { return find<VistrelLoadSaveDocClass>() != nullptr; })) << "the quiz browser opens";
+        awaitReplies();
+        const auto browser = find<VistrelLoadSaveDocClass>();
+        const auto success = browser->dataController()->settingsModel->successCallback;
+        const auto chosen = make<VistrelLoadSaveSettingsModel>(LoadSaveSettings{
+            .fileDataModel =
+                make<FileDataModel>(FileData{.fileTypeID = 2, .fileDataURL = server.address("/birds.json")})});
+        // Handed the file, the browser closes and says so at once; it may also close first, or report late.
+        if (closing == Closing::BeforeTheAnswer)
+            browser->closePluginFlyout();
+        success(chosen);
+        ASSERT_TRUE(waitFor([&] { return quiz->moduleManager()->currentModule() == "quizPlayer"; }))
+            << selection->selectedIndex();
+        if (closing == Closing::AfterTheLoad)
+            selection->onLoadError(chosen);
+        advance(1s);
+        EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizPlayer");
+        EXPECT_EQ(selection->selectedIndex(), 1);
+        EXPECT_TRUE(selection->iconOn(1));
+        EXPECT_TRUE(quiz->moduleManager()->visible());
+        EXPECT_EQ(quiz->titleLabel()->text(), "Class quiz player");
+        EXPECT_FALSE(find<VistrelLoadSaveDocClass>());
+    }
 }
 
 TEST_F(QuizToolTest, ItsQuizBrowserClosesWhenAnotherPageShows)

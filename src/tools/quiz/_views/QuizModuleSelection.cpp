@@ -295,11 +295,15 @@ void QuizModuleSelection::loadSelected(quizLoadNewEvent& event)
 
 void QuizModuleSelection::onLoadComplete(const Request& request)
 {
-    ZdFlyoutArea::hideAll();
+    // Hiding the browser makes it report its closing at once, which must find the file already on its way.
     _kept = request;
     _opening = true;
+    ZdFlyoutArea::hideAll();
     const bool results =
         request && request->fileDataModel && request->fileDataModel->fileTypeID == quizFileTypes::RESULTS;
+    // At the choice the file names its module, also when the browser's closing has come first and chosen none.
+    if (_selected < 0 && _shown < 0)
+        _selected = results ? 2 : 1;
     if (!_large && _replaceWarning)
         dialog(results ? quizDialogTypes::OPENRESULTS : quizDialogTypes::OPEN, true,
                {this, &QuizModuleSelection::openQuizAfterLoad});
