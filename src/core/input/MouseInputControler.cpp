@@ -3,6 +3,7 @@
 #include "core/interfaces/input/IMouseInputAnyRelease.h"
 #include "core/interfaces/input/IMouseInputPreventDefault.h"
 #include "core/interfaces/input/IMouseInputShield.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/object/UncaughtErrors.h"
 
 #include <limits>
@@ -26,6 +27,14 @@ Ref<IMouseInputControlable> controlOf(const Event& event)
             return nullptr;
     }
     return control;
+}
+
+/// Whether the pressed control lies inside the other one.
+bool pressedWithin(const Ref<IMouseInputControlable>& pressed, const Ref<IMouseInputControlable>& control)
+{
+    const auto inner = pressed.as<DisplayObject>();
+    const auto outer = control.as<DisplayObjectContainer>();
+    return inner && outer && outer->contains(inner);
 }
 
 } // namespace
@@ -82,9 +91,11 @@ void MouseInputControler::notePress(MouseEvent& event)
 void MouseInputControler::release(MouseEvent& event)
 {
     awaitTouch(false);
-    // A stroke or a drag that ends over a control does not set it off, nor does a press on another control.
+    // A stroke or a drag that ends over a control does not set it off, nor does a press on another control. A press
+    // on a control inside it, such as a tile's own button, began on it too.
     const auto control = controlOf(event);
-    const bool activates = control && (_pressed == control || control.as<IMouseInputAnyRelease>());
+    const bool activates =
+        control && (_pressed == control || pressedWithin(_pressed, control) || control.as<IMouseInputAnyRelease>());
     _pressed.reset();
     if (control) {
         swallowIfAsked(event);

@@ -104,6 +104,11 @@ TEST_F(MediaTileTest, PreviewsOneSoundAtATimeWithoutChoosingIt)
     click({220, 116});
     EXPECT_TRUE(SoundChannel::active().empty());
     EXPECT_EQ(calls, 0);
+    // A press on the play button let go elsewhere on its tile is the tile's click, and previews nothing.
+    press({20, 116});
+    release({100, 60});
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(SoundChannel::active().empty());
 }
 
 } // namespace
