@@ -248,6 +248,47 @@ TEST_F(Verkeer, AMissingThumbnailLeavesEveryOtherButtonItsOwnChoice)
     EXPECT_EQ(items(tool), QStringList{"itemStop"}) << "the first shown sign is still the stop sign";
 }
 
+TEST_F(Verkeer, EveryFlyoutHoldsItsContentsAndArrowWithinItsBoxInEveryLanguage)
+{
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        advance(1s);
+        for (const auto& [id, locale] : {std::pair{400, "en_GB"}, {400, "de_DE"}, {400, "nl_NL"}, {285, "de_DE"}}) {
+            UserConfig::locale = locale;
+            if (host)
+                host->destroy();
+            const auto tool = open(addTool(id));
+            // Dragged a third of the way past the page's left edge: the roads button ends up near it.
+            const auto page = ZdFlyoutArea::pageOnStage();
+            ASSERT_TRUE(page);
+            const QRectF now = host->getBounds(stage);
+            const QPointF to(page->left() - now.width() / 3, now.top());
+            host->setPosition(host->position() + host->parent()->globalToLocal(to) -
+                              host->parent()->globalToLocal(now.topLeft()));
+            advance(500ms);
+            for (std::size_t index = 1; index < tool->buttons().size(); ++index) {
+                tool->buttons().at(index)->onClick()();
+                advance(200ms);
+                const auto flyout = tool->flyouts().at(index - 1);
+                ASSERT_TRUE(flyout->visible());
+                const QRectF box = flyout->back()->getBounds(stage);
+                // The arrow stands below the box, so only across it.
+                for (int at = 0; at < flyout->numChildren(); ++at) {
+                    const auto part = flyout->getChildAt(at);
+                    const QRectF bounds = part->getBounds(stage);
+                    if (!part->visible() || bounds.isEmpty())
+                        continue;
+                    EXPECT_TRUE(bounds.left() >= box.left() - 0.5 && bounds.right() <= box.right() + 0.5)
+                        << id << " " << locale << " " << size.width() << "x" << size.height() << " flyout " << index
+                        << ": a part from " << bounds.left() << " to " << bounds.right() << " in the box from "
+                        << box.left() << " to " << box.right();
+                }
+                flyout->close();
+            }
+        }
+    }
+}
+
 class VerkeerOnTablet : public Verkeer {
 protected:
     void SetUp() override { startBoard({.variant = Variant::Tablet}); }

@@ -256,14 +256,24 @@ QRectF ZdFlyoutArea::anchorOn(const std::optional<QRectF>& page) const
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only placed beside an anchor
     const QRectF anchor = *_anchor;
     const QPointF middle = parent() ? parent()->localToGlobal(anchor.center()) : QPointF();
-    if (!page || page->contains(middle))
+    if (!page)
         return anchor;
-    // Of what lies beyond the page, the flyout points at the nearest point of the page's edge and opens from there,
-    // far enough in that its arrow stands whole on the page, beside the box's rounded corner.
+    // Of what lies beyond the page, or so near its edge that the arrow would stand past the box held on the page,
+    // the flyout points at the nearest point far enough in that its arrow stands whole on the page, beside the
+    // box's rounded corner.
     const double inset = std::min({ARROW_HALF_BASE + _lineThickness + _corner, page->width() / 2, page->height() / 2});
     const QRectF inside = page->adjusted(inset, inset, -inset, -inset);
-    const QPointF onPage(std::clamp(middle.x(), inside.left(), inside.right()),
-                         std::clamp(middle.y(), inside.top(), inside.bottom()));
+    if (inside.contains(middle))
+        return anchor;
+    QPointF onPage(std::clamp(middle.x(), inside.left(), inside.right()),
+                   std::clamp(middle.y(), inside.top(), inside.bottom()));
+    // Of an anchor on the page, only the arrow slides along the box's edge: the box keeps its distance from it.
+    if (page->contains(middle)) {
+        if (_direction == Direction::Up || _direction == Direction::Bottom)
+            onPage.setY(middle.y());
+        else
+            onPage.setX(middle.x());
+    }
     return anchor.translated(parent()->globalToLocal(onPage) - parent()->globalToLocal(middle));
 }
 
