@@ -38,10 +38,15 @@ public:
     void destroy() override;
 
 private:
+    /// A panel on the page stays whole on it, also where its owner has been dragged partly over the page's edge.
+    void keepOnPage();
+
     Ref<Sprite> _background = addChild(make<Sprite>());
     Ref<YColumn> _column = addChild(make<YColumn>());
     Ref<ZdLabelH1> _heading;
     QSizeF _size;
+    /// Where the owner put it, and where it was moved to last to stay on the page.
+    QPointF _home, _placed;
     double _padding = 12;
     bool _autoSize;
     bool _modal;

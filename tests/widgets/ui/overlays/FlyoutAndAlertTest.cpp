@@ -3,6 +3,7 @@
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/info/ZdInfoDialog.h"
 
 using namespace vistrel;
 
@@ -156,6 +157,60 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
         else if (anchor.x() > 1200)
             EXPECT_GT(box.right(), 1200) << "a flyout of the menu bar may use the whole stage";
         flyout->close();
+    }
+    ZdFlyoutArea::pageOnStage = {};
+}
+
+TEST_F(FlyoutTest, APanelOfSomethingDraggedOverThePagesEdgeStaysWholeOnThePage)
+{
+    // A tool, scaled up, holds a loading panel near its middle; the tool is dragged a third over the left or right edge
+    // of the page, or half over its top or bottom edge.
+    const Ref<Sprite> board = show(make<Sprite>());
+    const Ref<Sprite> pageLayer = show(make<Sprite>());
+    pageLayer->setHoldsLifted(true);
+    const QRectF page(70, 33, 1130, 667);
+    ZdFlyoutArea::pageOnStage = {board, [page] { return std::optional<QRectF>(page); }};
+    const QSizeF tool(850 * 1.29, 535 * 1.29);
+    struct Case {
+        QPointF toolAt;
+        bool onPageLayer = true;
+        /// Where the panel stays put, as the tool put it.
+        bool moves = true;
+    };
+    for (const auto& [toolAt, onPageLayer, moves] : std::vector<Case>{
+             {{page.left() - tool.width() / 3, 100}},
+             {{page.right() - tool.width() * 2 / 3, 100}},
+             {{100, page.top() - tool.height() / 2}},
+             {{100, page.bottom() - tool.height() / 2}},
+             {{page.left() - tool.width() / 3, page.top() - tool.height() / 2}},
+             {{80, 40}, true, false},
+             // Not on the page, as on the bars: it may use the whole stage.
+             {{page.left() - tool.width() / 3, 100}, false, false},
+         }) {
+        const Ref<DisplayObjectContainer> parent = onPageLayer ? Ref<DisplayObjectContainer>(pageLayer) : stage;
+        const auto owner = parent->addChild(make<Sprite>());
+        owner->setScale(1.29);
+        owner->setPosition(toolAt);
+        const auto panel = owner->addChild(make<ZdInfoDialog>({.heading = "Loading", .width = 450, .height = 120}));
+        panel->setPosition(200, 190);
+        advanceFrames(2);
+        const QRectF shown = panel->getBounds(stage);
+        const QString where = QString("%1,%2: %3,%4 %5x%6")
+                                  .arg(toolAt.x())
+                                  .arg(toolAt.y())
+                                  .arg(shown.x())
+                                  .arg(shown.y())
+                                  .arg(shown.width())
+                                  .arg(shown.height());
+        if (onPageLayer)
+            EXPECT_TRUE(page.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown)) << where.toStdString();
+        EXPECT_EQ(panel->position() != QPointF(200, 190), moves) << where.toStdString();
+        // Dragged back into the middle of the page, it lies where the tool put it again.
+        owner->setPosition(80, 40);
+        advanceFrames(2);
+        EXPECT_EQ(panel->position(), QPointF(200, 190)) << where.toStdString();
+        owner->removeFromParent();
+        panel->destroy();
     }
     ZdFlyoutArea::pageOnStage = {};
 }
