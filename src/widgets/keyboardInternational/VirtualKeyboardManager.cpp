@@ -225,6 +225,14 @@ void VirtualKeyboardManager::showIcon()
             break;
         }
     }
+    // So does a field of a dialog or window: past its edges lie the dimmed screen behind it and other windows.
+    for (Ref<DisplayObject> holder = _field->parent(); holder; holder = holder->parent()) {
+        if (const auto dialog = holder.as<ZdFlyoutArea>()) {
+            if (const QRectF own = dialog->back()->getBounds(_stage); own.contains(corner))
+                room &= own;
+            break;
+        }
+    }
 
     // Above the field, pointing down at its corner, or below it where the room ends above.
     const double scale = _icon->scaleY();
@@ -255,6 +263,14 @@ void VirtualKeyboardManager::showIcon()
     const QPointF outward(end - field.right() + (ICON_AREA.width() / 2 + 1) * scale, 0);
     places.push_back(below ? Place{field.bottomRight() + outward + under, Arrow::Up}
                            : Place{field.topRight() + outward + above, Arrow::Down});
+
+    // A field against the edges of a small window has its icon close over or under its left end, within the field's
+    // width, where the room ends too soon for the usual distance.
+    const QPointF snug(0, (ICON_AREA.height() / 2 + 2) * scale);
+    const Place overLeftWithin{field.topLeft() - inward - snug, Arrow::Down},
+        underLeftWithin{field.bottomLeft() - inward + snug, Arrow::Up};
+    places.insert(places.end(), below ? std::initializer_list<Place>{underLeftWithin, overLeftWithin}
+                                      : std::initializer_list<Place>{overLeftWithin, underLeftWithin});
 
     // Where every place covers something, the first that leaves the field's own dialog and every control clear, then
     // the first that leaves its dialog clear, then of those that cover no control the one that covers the least text.

@@ -7,6 +7,7 @@
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldScrollable.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 #include "widgets/ui/scrolling/ZdScrollWindow.h"
@@ -132,6 +133,46 @@ TEST_F(ScreenKeyboardTest, OverTilesOnEveryPlaceTheIconStillLeavesItsDialogsTitl
     for (const auto& own : {findByText("Give the folder a new name"), Ref<DisplayObject>(ok)})
         EXPECT_FALSE(icon.intersects(own->getBounds(stage))) << "clear of the dialog's title and button";
     EXPECT_TRUE(icon.intersects(dialog->back()->getBounds(stage))) << "beside its field";
+}
+
+// A name window: its field against the window's left edge under the title, its buttons under the field's right end.
+TEST_F(ScreenKeyboardTest, TheIconOfAFieldAgainstItsDialogsEdgeStaysWholeInTheDialog)
+{
+    // On a large screen the icon grows, and no longer finds room beside the window's title as well.
+    for (const auto& [screen, besideTitle] :
+         {std::pair{QSize(1366, 768), true}, std::pair{QSize(1920, 1080), false}, std::pair{QSize(800, 450), true}}) {
+        SCOPED_TRACE(screen.width());
+        resize(screen);
+        const auto form = make<Sprite>();
+        const auto name = form->addChild(make<ZdInputField>(QString(), QString(), 300));
+        name->setShowCharCount(true);
+        const auto ok = form->addChild(make<ZdButton>({.width = 100}));
+        const auto cancel = form->addChild(make<ZdButton>({.width = 100}));
+        ok->setPosition(95, name->height() + 5);
+        cancel->setPosition(200, ok->y());
+        const auto dialog = show(make<ZdFlyoutArea>({.content = form, .titleBar = true, .title = "New folder"}));
+        dialog->setArrowVisible(false);
+        for (const QPointF corner : {QPointF(10, screen.height() - 160.0), QPointF(300, 200), QPointF(10, 60)}) {
+            dialog->setPosition(corner);
+            dialog->open();
+            stage->setFocus({});
+            stage->setFocus(name->textField());
+            const auto icon = findByName("_kbIcon");
+            ASSERT_TRUE(icon->visible());
+            const QRectF shown = icon->getBounds(stage), window = dialog->back()->getBounds(stage);
+            EXPECT_TRUE(window.contains(shown))
+                << "at " << corner.x() << "," << corner.y() << ": " << shown.left() << "," << shown.top() << " "
+                << shown.right() << "," << shown.bottom() << " in " << window.left() << "," << window.top() << " "
+                << window.right() << "," << window.bottom();
+            for (const auto& own : {findByText("New folder"), Ref<DisplayObject>(ok), Ref<DisplayObject>(cancel)}) {
+                if (besideTitle || own.is<ZdButton>())
+                    EXPECT_FALSE(shown.intersects(own->getBounds(stage))) << "clear of the title and the buttons";
+            }
+        }
+        saveScreenshot(QString("keyboard-icon-name-window-%1").arg(screen.width()));
+        stage->setFocus({});
+        stage->removeChild(dialog);
+    }
 }
 
 TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
