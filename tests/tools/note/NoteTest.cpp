@@ -181,29 +181,30 @@ protected:
 TEST_F(NoteTablet, ATapOpensTheTextPanel)
 {
     host = placeTool(488);
-    click(text());
-    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
-    EXPECT_EQ(find<TextEditorTabletView>()->field()->text(), "");
-    click(findByText("OK"));
-    advance(300ms);
+    // A tap opens the panel with the note's text; what it holds at OK becomes the note's. False if it did not open.
+    const auto confirmInPanel = [&](const std::optional<QString>& typed) {
+        click(text());
+        if (!waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }))
+            return false;
+        if (typed)
+            find<TextEditorTabletView>()->field()->setText(*typed);
+        else
+            EXPECT_EQ(find<TextEditorTabletView>()->field()->text(), "");
+        click(findByText("OK"));
+        advance(300ms);
+        return true;
+    };
+    ASSERT_TRUE(confirmInPanel({}));
     EXPECT_EQ(text()->text(), "Type your note here");
     EXPECT_EQ(state(), NoteState::stateText({}));
 
-    click(text());
-    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
-    find<TextEditorTabletView>()->field()->setText("Gym on Friday");
-    click(findByText("OK"));
-    advance(300ms);
+    ASSERT_TRUE(confirmInPanel("Gym on Friday"));
     EXPECT_EQ(text()->text(), "Gym on Friday");
     expectPaperFitsText();
     EXPECT_EQ(state(), NoteState::stateText({.text = "Gym on Friday"}));
 
     // Emptied in the panel, it shows and saves the placeholder.
-    click(text());
-    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
-    find<TextEditorTabletView>()->field()->setText("");
-    click(findByText("OK"));
-    advance(300ms);
+    ASSERT_TRUE(confirmInPanel(""));
     EXPECT_EQ(text()->text(), "Type your note here");
     EXPECT_EQ(state(), NoteState::stateText({.text = "Type your note here"}));
 }

@@ -10,7 +10,22 @@ using namespace vistrel;
 namespace {
 
 using enum ZdFlyoutArea::Direction;
-using FlyoutTest = ControlsTest;
+class FlyoutTest : public ControlsTest {
+protected:
+    /// The page of the board: it ends at 1200; beyond it lies the faded margin, and below 700 the menu bar.
+    static constexpr QRectF PAGE{70, 33, 1130, 667};
+
+    /// Shows the board with that page and, above it, the page's layer, which it returns: what lies on that layer
+    /// belongs to the page also where it has been dragged over its edge.
+    Ref<Sprite> showPage()
+    {
+        const Ref<Sprite> board = show(make<Sprite>());
+        const Ref<Sprite> layer = show(make<Sprite>());
+        layer->setHoldsLifted(true);
+        ZdFlyoutArea::pageOnStage = {board, [] { return std::optional<QRectF>(PAGE); }};
+        return layer;
+    }
+};
 using AlertTest = ControlsTest;
 
 TEST_F(FlyoutTest, TakesTheFirstSideWithRoomAndSlidesOnlyItsBox)
@@ -113,13 +128,8 @@ TEST_F(FlyoutTest, ContentThatBeginsBelowItsOriginKeepsItsPaddingAtTheFoot)
 
 TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
 {
-    // The page ends at 1200; beyond it lies the faded margin, and below 700 the menu bar. What lies on a page's layer
-    // belongs to the page also where it has been dragged over its edge.
-    const Ref<Sprite> board = show(make<Sprite>());
-    const Ref<Sprite> pageLayer = show(make<Sprite>());
-    pageLayer->setHoldsLifted(true);
-    const QRectF page(70, 33, 1130, 667);
-    ZdFlyoutArea::pageOnStage = {board, [page] { return std::optional<QRectF>(page); }};
+    const Ref<Sprite> pageLayer = showPage();
+    const QRectF page = PAGE;
     struct Case {
         QRectF anchor;
         bool onPageLayer;
@@ -165,11 +175,8 @@ TEST_F(FlyoutTest, APanelOfSomethingDraggedOverThePagesEdgeStaysWholeOnThePage)
 {
     // A tool, scaled up, holds a loading panel near its middle; the tool is dragged a third over the left or right edge
     // of the page, or half over its top or bottom edge.
-    const Ref<Sprite> board = show(make<Sprite>());
-    const Ref<Sprite> pageLayer = show(make<Sprite>());
-    pageLayer->setHoldsLifted(true);
-    const QRectF page(70, 33, 1130, 667);
-    ZdFlyoutArea::pageOnStage = {board, [page] { return std::optional<QRectF>(page); }};
+    const Ref<Sprite> pageLayer = showPage();
+    const QRectF page = PAGE;
     const QSizeF tool(850 * 1.29, 535 * 1.29);
     struct Case {
         QPointF toolAt;
