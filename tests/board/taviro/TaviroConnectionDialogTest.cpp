@@ -119,6 +119,20 @@ TEST_F(TaviroConnectionDialogTest, TheGroupPageShowsTheCodeAndFoldsOutHowToJoin)
     EXPECT_THAT(logic->log, ElementsAre("requestRoom"));
 }
 
+TEST_F(TaviroConnectionDialogTest, TheCloseButtonIsBlueTurningYellowAsTheButtonsBesideIt)
+{
+    dialog->openWindow(ITaviroConnectionDialog::PAGEMASTERGROUPCREATED);
+    advance(400ms);
+    const Ref<DisplayObject> close = findByName("closeButton");
+    ASSERT_TRUE(close);
+    const QRectF box = close->getBounds(stage);
+    const QPointF corner = box.topRight() + QPointF(-2, 2);
+    EXPECT_EQ(pixel(corner), pixel(button("OK")->getBounds(stage).topLeft() + QPointF(2, 2)));
+    EXPECT_EQ(pixel(corner), Rgb(BaseStyles::defaultButtonBackgroundColor));
+    moveTo(box.center());
+    EXPECT_EQ(pixel(corner), Rgb(BaseStyles::defaultButtonBackgroundColorOver));
+}
+
 TEST_F(TaviroConnectionDialogTest, AToolWaitsForItsFirstPupilsOnThePageWithTheCount)
 {
     int started = 0;

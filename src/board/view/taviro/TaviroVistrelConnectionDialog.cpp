@@ -93,7 +93,9 @@ void TaviroVistrelConnectionDialog::setupUI()
                              .hasCloseButton = true,
                              .padding = PADDING,
                              .actOnResize = true,
-                             .modal = ZdWindowPanel::ModalBackground{.color = BaseStyles::colorWhite, .alpha = 0.3}});
+                             .modal = ZdWindowPanel::ModalBackground{.color = BaseStyles::colorWhite, .alpha = 0.3},
+                             // The buttons' own blue and yellow, as the page's buttons and the menus' close buttons.
+                             .closeButtonStyle = {}});
     _window->setName("taviroConnectionDialog");
     _window->setOnOpen({this, &TaviroVistrelConnectionDialog::windowOpened});
     _window->setOnClose({this, &TaviroVistrelConnectionDialog::windowClosed});
