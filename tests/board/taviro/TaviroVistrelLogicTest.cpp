@@ -7,6 +7,7 @@
 #include "platform/data/Json.h"
 #include "support/StageTest.h"
 #include "toolFramework/taviro/ITaviroTool.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 using namespace vistrel;
 using namespace vistrel::test;
@@ -70,6 +71,19 @@ TEST_F(TaviroVistrelLogicTest, TheVoteIsMadeOnFirstUseAndOpenedEachTime)
     logic->activateVote();
     EXPECT_EQ(screens->votesMade, 1);
     EXPECT_EQ(takeLog(), QStringList({"vote", "vote"}));
+}
+
+TEST_F(TaviroVistrelLogicTest, TheClassroomMenuMakesWayForTheVoteAndForThePupilsPanel)
+{
+    const auto menu = show(make<ZdFlyoutArea>(ZdFlyoutArea::Options{.titleBar = true, .closeButton = true}));
+    logic->setMainMenuFlyOut(menu);
+    takeLog();
+    for (const auto open : {&TaviroVistrelLogic::activateVote, &TaviroVistrelLogic::openUserManagement}) {
+        menu->open();
+        ((*logic).*open)();
+        EXPECT_FALSE(menu->visibleStatus()) << "nothing of it stays under the veil";
+    }
+    EXPECT_EQ(takeLog(), QStringList({"vote", "management"}));
 }
 
 } // namespace

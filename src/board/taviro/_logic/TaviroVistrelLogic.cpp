@@ -125,6 +125,9 @@ void TaviroVistrelLogic::buttonScreenHandler()
 
 void TaviroVistrelLogic::openUserManagement()
 {
+    // The pupils' panel veils the board: the menu that opened it goes, as it does for a vote.
+    if (const Ref<ZdFlyoutArea> flyOut = _mainMenuFlyOut)
+        flyOut->close();
     if (!_userManagement && _options.screens)
         _userManagement = _options.screens->makeUserManagement(*this);
     if (_userManagement)
