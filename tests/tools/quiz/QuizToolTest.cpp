@@ -466,6 +466,33 @@ TEST_F(QuizToolTest, AStoredTimePerQuestionIsKeptWithinWhatTheMakerAllows)
     }
 }
 
+TEST_F(QuizToolTest, TheMakersTimeFieldsShowTheTimeThatIsKept)
+{
+    const auto quiz = place({{"quiz", birdsQuiz()}, {"module", "quizMaker"}});
+    const auto maker = quiz->moduleManager()->maker();
+    // Typed as the teacher types; what the field shows is what is saved and played.
+    const std::pair<const char*, QString> cases[] = {{"999", "600"}, {"601", "600"}, {"600", "600"}, {"75", "75"}};
+    for (const bool header : {true, false}) {
+        for (const auto& [typed, shown] : cases) {
+            header ? maker->editHeader() : maker->editQuestion(0);
+            const auto field = header ? maker->quizTimeInput() : maker->questionTimeInput();
+            click(field);
+            key('A', Qt::ControlModifier);
+            type(typed);
+            EXPECT_EQ(field->text(), shown) << typed << (header ? " for the quiz" : " for the question");
+            click(header ? maker->titleInput() : maker->questionInput());
+            advance(1s);
+            const QJsonObject saved = ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState()))["quiz"].toObject();
+            const QJsonValue kept = header ? saved["quiz"]["time"] : saved["questions"][0]["time"];
+            EXPECT_EQ(QString::number(kept.toInt()), shown) << typed;
+        }
+    }
+    // Left and come back to, the question's field still shows what it keeps.
+    maker->editHeader();
+    maker->editQuestion(0);
+    EXPECT_EQ(maker->questionTimeInput()->text(), "75");
+}
+
 TEST_F(QuizToolTest, AStateKeepsKeysItDoesNotKnowAndOneWithoutAModuleOpensAtTheChoice)
 {
     auto quiz = place({{"quiz", birdsQuiz()}, {"module", ""}, {"teacherNote", "keep me"}});

@@ -43,6 +43,26 @@ Ref<ZdInputField> input(const QString& placeholder, double width, int maxChars)
     return field;
 }
 
+/// A field of seconds, empty for no limit. Three digits reach past the longest time that is kept, so a larger number
+/// turns into that time as it is typed: the field shows what the quiz keeps and plays.
+Ref<ZdInputField> timeInput(const QString& placeholder)
+{
+    const auto field = input(placeholder, 120, 3);
+    field->setRestrict(QStringLiteral("0-9"));
+    field->setUseDelayedChangeCall(false);
+    field->setOnChange({field, [shown = &*field] {
+                            if (toInt(shown->text()) > QuizQuestion::MOST_TIME)
+                                shown->setText(QString::number(QuizQuestion::MOST_TIME));
+                        }});
+    return field;
+}
+
+/// What a field of seconds holds, 0 for no limit.
+int seconds(const Ref<ZdInputField>& field)
+{
+    return field->text().isEmpty() ? 0 : std::clamp(toInt(field->text()), 0, QuizQuestion::MOST_TIME);
+}
+
 QString listText(int index, const QuizQuestion& question)
 {
     // The button shortens it to its width: as much of the question as fits, which in German is often more than its
@@ -127,8 +147,7 @@ void QuizMakerModule::buildHeaderPage()
                          }});
     _description = input(text("inputDescription"), EDIT_WIDTH - 150, 500);
     row("quizDescription", _description, 90);
-    _time = input(text("noTimeLimit"), 120, 3);
-    _time->setRestrict(QStringLiteral("0-9"));
+    _time = timeInput(text("noTimeLimit"));
     row("quizTime", _time);
     _remark = input(text("inputRemark"), EDIT_WIDTH, 200);
     row("quizRemark", _remark);
@@ -209,8 +228,7 @@ void QuizMakerModule::buildQuestionPage()
 
     const auto time = _questionPage->addChild(caption(text("questionTime")));
     time->setPosition(300, bottom + 4);
-    _questionTime = _questionPage->addChild(input(text("noTimeLimit"), 120, 3));
-    _questionTime->setRestrict(QStringLiteral("0-9"));
+    _questionTime = _questionPage->addChild(timeInput(text("noTimeLimit")));
     _questionTime->setPosition(time->x() + time->width() + 10, bottom);
 }
 
@@ -240,7 +258,7 @@ QJsonObject QuizMakerModule::headerAsTyped() const
 {
     return {{"title", _title->text().trimmed()},
             {"description", _description->text().trimmed()},
-            {"time", _time->text().isEmpty() ? 0 : std::clamp(toInt(_time->text()), 0, QuizQuestion::MOST_TIME)},
+            {"time", seconds(_time)},
             {"remark", _remark->text().trimmed()}};
 }
 
@@ -326,9 +344,7 @@ QuizQuestion QuizMakerModule::editedQuestion() const
                           .text = _questionText->text().trimmed(),
                           .options = {},
                           .weighing = _weighing,
-                          .time = _questionTime->text().isEmpty()
-                                      ? 0
-                                      : std::clamp(toInt(_questionTime->text()), 0, QuizQuestion::MOST_TIME)};
+                          .time = seconds(_questionTime)};
     if (_category == QuestionCategory::MultipleChoice) {
         // Options are kept up to the last one filled in, so that an empty one in between shows as unfinished.
         int last = -1;

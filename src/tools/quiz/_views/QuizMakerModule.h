@@ -43,6 +43,9 @@ public:
     Ref<ZdInputField> titleInput() const { return _title; }
     Ref<ZdInputField> descriptionInput() const { return _description; }
     Ref<ZdInputField> remarkInput() const { return _remark; }
+    /// The seconds for each question of the quiz, and those of the question on screen.
+    Ref<ZdInputField> quizTimeInput() const { return _time; }
+    Ref<ZdInputField> questionTimeInput() const { return _questionTime; }
     Ref<ZdInputField> questionInput() const { return _questionText; }
     Ref<ZdInputField> optionInput(int index) const { return _optionTexts.at(std::size_t(index)); }
     Ref<ZdCheckbox> correctBox(int index) const { return _correct.at(std::size_t(index)); }
