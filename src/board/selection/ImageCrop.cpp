@@ -24,6 +24,7 @@ ImageCrop::ImageCrop(Vistrel& mainApp)
       _frame(mainApp.addChild(make<TransformTool>({.moveEnabled = true, .scaleEnabled = true}))),
       _buttons(make<CustomControlPositionController>(mainApp, _frame))
 {
+    _frame->setCoveredBelow({this, [this] { return _mainApp.getMenuBarHeight(); }});
     _buttons->add({.icon = "mcIconCheck", .onClick = {this, &ImageCrop::acceptCrop}});
     _buttons->add({.icon = "mcIconClose", .warning = true, .onClick = {this, &ImageCrop::ignoreCrop}});
 }

@@ -39,6 +39,8 @@ SelectAndTransform::SelectAndTransform(Vistrel& mainApp)
       _buttons{make<TextButtons>(mainApp, _textTool), make<SelectionButtons>(mainApp, _moveScaleRotateTool)},
       _rubberBand(make<RubberBand>())
 {
+    for (const auto& tool : {_textTool, _moveTool, _moveScaleRotateTool})
+        tool->setCoveredBelow({this, [this] { return _mainApp.getMenuBarHeight(); }});
     _rubberBand->onDragged = {this, &SelectAndTransform::selectInRectangle};
     _rubberBand->onClicked = {this, &SelectAndTransform::selectClicked};
     _textTool->addEventListener(TransformTool::CONTROL_UP, {this, [this] { record(*_textTool); }});

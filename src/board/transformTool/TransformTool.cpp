@@ -20,8 +20,9 @@ constexpr Rgb HANDLE_COLOR = 0x3062A4, SIDE_HANDLE_COLOR = 0xE3E9F1, OUTLINE_COL
 constexpr double OUTLINE_THICKNESS = 2, OUTLINE_DASH = 4;
 /// An axis that collapsed to nothing could never be pulled open again.
 constexpr double MIN_FACTOR = 0.01;
-/// How far below the document tabs the place by which an object is held stays, so that it can be taken again.
-constexpr double GRIP_BELOW_TABS = 15;
+/// How far below the document tabs, and above the bar at the foot, the place by which an object is held stays, so
+/// that it can be taken again.
+constexpr double GRIP_BELOW_TABS = 15, GRIP_ABOVE_BAR = 15;
 
 /// The sides first, so that the corners lie above them.
 constexpr std::array<QPointF, 8> HANDLE_PLACES{
@@ -211,12 +212,17 @@ void TransformTool::endDrag()
 
 void TransformTool::moveInteraction()
 {
-    // The place by which the object is held goes up to just below the document tabs, not under them: what lies
-    // under the bar cannot be pressed, so an object carried there whole could not be taken back.
+    // The place by which the object is held goes up to just below the document tabs and down to just above the bar
+    // at the foot, not under them: what lies under a bar cannot be pressed, so an object carried there whole could
+    // not be taken back.
     const auto parent = _target->parent();
     QPointF pointer = parent->localToGlobal(pointerInParent());
-    const double top = std::min(parent->localToGlobal(_startPointer).y(), Config::topBarMenuSize + GRIP_BELOW_TABS);
-    pointer.setY(std::max(pointer.y(), top));
+    const double start = parent->localToGlobal(_startPointer).y();
+    if (const auto root = stage(); root && _coveredBelow) {
+        const double barTop = root->stageHeight() - _coveredBelow();
+        pointer.setY(std::min(pointer.y(), std::max(start, barTop - GRIP_ABOVE_BAR)));
+    }
+    pointer.setY(std::max(pointer.y(), std::min(start, Config::topBarMenuSize + GRIP_BELOW_TABS)));
     const QPointF way = parent->globalToLocal(pointer) - _startPointer;
     _target->setPosition(QPointF(_startMatrix.dx(), _startMatrix.dy()) + way);
 }

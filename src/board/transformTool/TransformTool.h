@@ -49,6 +49,9 @@ public:
     Ref<TransformToolControl> moveControl() const { return _moveArea; }
     /// The control that is being dragged.
     Ref<TransformToolControl> currentControl() const { return _currentControl; }
+    /// The height of the bar along the stage's foot, which its owner knows: the place by which an object is held stays
+    /// just above it, as it stays just below the document tabs. Without it only the tabs bound a move.
+    void setCoveredBelow(Callback<double()> height) { _coveredBelow = std::move(height); }
     /// The target's matrix at the start of the latest drag.
     const QTransform& startMatrix() const { return _startMatrix; }
 
@@ -92,6 +95,7 @@ private:
     /// In the coordinates of the target's parent.
     QPointF _startPointer;
     bool _pointerMoved = false;
+    Callback<double()> _coveredBelow;
 };
 
 } // namespace vistrel

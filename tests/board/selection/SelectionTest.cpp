@@ -105,6 +105,27 @@ TEST_F(SelectionTest, AnObjectDraggedUpToTheDocumentTabsStaysWithinReach)
     }
 }
 
+TEST_F(SelectionTest, AnObjectDraggedDownOverTheBarAtTheFootStaysWithinReach)
+{
+    const double barTop = stage->stageHeight() - app->getMenuBarHeight();
+    ASSERT_GT(app->getMenuBarHeight(), 20);
+    for (const bool transformMode : {false, true}) {
+        const auto box = addBox({300, 200, 100, 100});
+        if (transformMode)
+            key('S');
+        // Held by its upper edge and let go low over the bar.
+        drag({350, 205}, {350, stage->stageHeight() - 2.0});
+        const QRect shown = boxOf(box);
+        EXPECT_LT(shown.top(), barTop - 10) << transformMode;
+        EXPECT_EQ(shown.left(), 300) << transformMode;
+        click({20, 100});
+        // What still shows above the bar takes it back up.
+        drag({350, double(shown.top() + 2)}, {350, 300});
+        EXPECT_EQ(boxOf(box).top() + 2, 300) << transformMode;
+        box->destroy();
+    }
+}
+
 TEST_F(SelectionTest, TheFrameLetsAPressThroughToWhatLiesAbove)
 {
     const auto below = addBox({300, 200, 300, 300}), above = addBox({400, 300, 50, 50});
