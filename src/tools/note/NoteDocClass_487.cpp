@@ -179,6 +179,7 @@ void NoteDocClass_487::focusGained(FocusEvent& /*event*/)
 void NoteDocClass_487::textChanged(Event& /*event*/)
 {
     _placeholderShown = false;
+    _readText.reset();
     // A note emptied by editing keeps the placeholder that it shows; one never typed into keeps its empty text.
     _noteText = _text->text().isEmpty() ? lang->get("notitieEmpty") : _text->text();
     resize();
@@ -201,6 +202,7 @@ void NoteDocClass_487::textReleased(MouseEvent& /*event*/)
 
 void NoteDocClass_487::panelConfirmed()
 {
+    _readText.reset();
     if (!_text->text().isEmpty()) {
         _noteText = _text->text();
     } else {
@@ -217,12 +219,17 @@ void NoteDocClass_487::setLoadedData(const Xml& state)
     if (!note)
         return;
     setText(note->text);
+    // Read back empty, the note holds the placeholder that it shows, as one emptied by editing does, yet saved
+    // unchanged it gives back the empty text that it read.
+    if (note->text.isEmpty())
+        _noteText = lang->get("notitieEmpty");
+    _readText = note->text;
     show(note->maximized);
 }
 
 QString NoteDocClass_487::saveState()
 {
-    return NoteState::stateText({.text = noteText(), .maximized = _maximized});
+    return NoteState::stateText({.text = _readText.value_or(noteText()), .maximized = _maximized});
 }
 
 void NoteDocClass_487::activateListeners(bool on)

@@ -2,6 +2,7 @@
 
 #include "toolFramework/ToolAppBase.h"
 
+#include <optional>
 #include <vector>
 
 namespace vistrel {
@@ -20,7 +21,8 @@ public:
     void destroy() override;
 
     bool maximized() const { return _maximized; }
-    /// The text that the note saves: empty for a note never written in, the placeholder for one emptied.
+    /// The note's text: empty for a note never written in, the placeholder for one emptied or read back empty. A note
+    /// that was read saves what it read until the teacher changes it.
     QString noteText() const;
     Ref<TextField> textField() const { return _text; }
     Ref<MovieClip> paper() const { return _paper; }
@@ -54,6 +56,8 @@ private:
     /// The text that is saved: as it was read until the teacher changes it, for the field writes line breaks its own
     /// way and an unchanged note is saved as it came.
     QString _noteText;
+    /// The text as it was read, saved in place of the note's own until the teacher changes the note.
+    std::optional<QString> _readText;
     bool _maximized = true;
     bool _placeholderShown = false;
     bool _tablet = false;

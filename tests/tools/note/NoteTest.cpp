@@ -176,13 +176,10 @@ TEST_F(Note, AnUnchangedNoteIsSavedAsItWasRead)
 class NoteTablet : public Note {
 protected:
     void SetUp() override { startBoard({.variant = Variant::Tablet}); }
-};
 
-TEST_F(NoteTablet, ATapOpensTheTextPanel)
-{
-    host = placeTool(488);
-    // A tap opens the panel with the note's text; what it holds at OK becomes the note's. False if it did not open.
-    const auto confirmInPanel = [&](const std::optional<QString>& typed) {
+    /// A tap opens the panel with the note's text; what it holds at OK becomes the note's. False if it did not open.
+    bool confirmInPanel(const std::optional<QString>& typed)
+    {
         click(text());
         if (!waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }))
             return false;
@@ -193,7 +190,12 @@ TEST_F(NoteTablet, ATapOpensTheTextPanel)
         click(findByText("OK"));
         advance(300ms);
         return true;
-    };
+    }
+};
+
+TEST_F(NoteTablet, ATapOpensTheTextPanel)
+{
+    host = placeTool(488);
     ASSERT_TRUE(confirmInPanel({}));
     EXPECT_EQ(text()->text(), "Type your note here");
     EXPECT_EQ(state(), NoteState::stateText({}));
@@ -207,6 +209,20 @@ TEST_F(NoteTablet, ATapOpensTheTextPanel)
     ASSERT_TRUE(confirmInPanel(""));
     EXPECT_EQ(text()->text(), "Type your note here");
     EXPECT_EQ(state(), NoteState::stateText({.text = "Type your note here"}));
+}
+
+TEST_F(NoteTablet, ANoteReadBackEmptyHoldsThePlaceholderAsAnEmptiedOneDoes)
+{
+    const QString saved = NoteState::stateText({}), placeholder = "Type your note here";
+    host = onceReady(readTool(487, saved));
+    EXPECT_EQ(text()->text(), placeholder);
+    EXPECT_EQ(note()->noteText(), placeholder);
+    EXPECT_EQ(state(), saved) << "unchanged, it saves what it read";
+
+    // Confirmed empty, it is a note emptied by editing, not one never written in.
+    ASSERT_TRUE(confirmInPanel({}));
+    EXPECT_EQ(text()->text(), placeholder);
+    EXPECT_EQ(state(), NoteState::stateText({.text = placeholder}));
 }
 
 } // namespace
