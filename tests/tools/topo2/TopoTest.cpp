@@ -159,6 +159,19 @@ TEST_F(Topo, ZoomingOutTheNetherlandsLeavesItsFoldedKeyFolded)
     EXPECT_FALSE(key->open());
 }
 
+TEST_F(Topo, ZoomingOutOfEuropeFoldsItsOpenKeyOffTheLandAroundIt)
+{
+    // Zoomed out past the first level, Africa comes into the corner where the open key stands.
+    open();
+    const auto key = views()->legendas().at(1);
+    ASSERT_TRUE(key->open());
+    click(findByName("mcIconZoomOut"));
+    advance(700ms);
+    ASSERT_LT(zoomMap()->scale(), engine()->zoomLevels().front());
+    EXPECT_FALSE(key->open());
+    saveScreenshot("topo-288-zoomed-out");
+}
+
 TEST_F(Topo, AMapSavedWhileItsPlacesFadeInReopensWithThemShown)
 {
     host = placeTool(288);

@@ -158,9 +158,11 @@ void MapController::mapUpdated()
         return;
     const double previous = std::exchange(_currentZoom, _zoomMap->scale());
     const auto& levels = _controller.zoomLevels();
-    // Zoomed in past the first level's scale, even within that level, names and land lie where the key stood: it
-    // folds to its title. Zooming out changes only the zoom, so a folded key stays folded until the teacher opens it.
-    if (_currentZoom > previous && !levels.empty() && _currentZoom > levels.front())
+    // Zoomed in past the first level's scale, even within that level, names and land lie where the key stood, and
+    // zoomed out past it the surroundings do: it folds to its title. A folded key stays folded until the teacher
+    // opens it.
+    if (!levels.empty() && ((_currentZoom > previous && _currentZoom > levels.front()) ||
+                            (_currentZoom < previous && _currentZoom < levels.front())))
         views->foldLegendas(true);
     if (const int level = levelOf(levels, _currentZoom); level != _currentZoomLevel) {
         _currentZoomLevel = level;

@@ -29,8 +29,8 @@ public:
     void gotoView(int id);
     void updateLegenda();
     void toggleLegendas();
-    /// Zoomed in past the first level, the keys fold to their titles so that they cover no names; back at the first
-    /// level they open again. A key folded or opened by hand stays so until the next change of level.
+    /// Zoomed in or out past the first level, the keys fold to their titles so that they cover no names or land; a
+    /// key folded or opened by hand stays so until the next change of level.
     void foldLegendas(bool folded);
     void updateMinimap(const QRectF& seen);
     void showPauseAlert();
