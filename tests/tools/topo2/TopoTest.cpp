@@ -7,6 +7,7 @@
 #include "tools/topo2/logic/TopoPracticeController.h"
 #include "tools/topo2/views/MapItem.h"
 #include "tools/topo2/views/TopoLegendaView.h"
+#include "tools/topo2/views/TopoMinimapView.h"
 #include "tools/topo2/views/TopoPracticeAnswerView.h"
 #include "tools/topo2/views/TopoPracticeCurrentItemView.h"
 #include "tools/topo2/views/TopoSlideMenuView.h"
@@ -170,6 +171,48 @@ TEST_F(Topo, ZoomingOutOfEuropeFoldsItsOpenKeyOffTheLandAroundIt)
     ASSERT_LT(zoomMap()->scale(), engine()->zoomLevels().front());
     EXPECT_FALSE(key->open());
     saveScreenshot("topo-288-zoomed-out");
+}
+
+TEST_F(Topo, NoPlaceLiesHalfUnderTheMiniMap)
+{
+    // The world opens whole: a mini map would only cover Russia's far east. Zoomed in, Russia's name would be cut at
+    // the mini map's edge, and in a practice every place shows again.
+    host = placeTool(413);
+    advance(800ms);
+    EXPECT_TRUE(views()->minimap()->folded());
+    const auto cover = [this] { return views()->minimap()->cover(); };
+    EXPECT_TRUE(cover().isEmpty());
+    click(findByName("mcIconZoomIn"));
+    advance(700ms);
+    ASSERT_FALSE(views()->minimap()->folded());
+    ASSERT_FALSE(cover().isEmpty());
+    const auto content = views()->minimap()->parent();
+    int covered = 0;
+    for (const auto& list : map()->itemCategories())
+        for (const auto& item : list) {
+            if (!item->visible())
+                continue;
+            covered += item->covered() ? 1 : 0;
+            EXPECT_EQ(item->covered(), item->getBounds(content).intersects(cover())) << item->text().toStdString();
+        }
+    EXPECT_GT(covered, 0);
+    saveScreenshot("topo-413-zoomed-in");
+    // What the map keeps of a place is what it shows, not what the mini map hides.
+    for (const auto& item : category(0))
+        if (item->covered())
+            EXPECT_TRUE(item->itemData()["visible"].toBool()) << item->text().toStdString();
+    click(findByName("mcIconZoom100"));
+    advance(700ms);
+    EXPECT_TRUE(views()->minimap()->folded());
+    for (const auto& list : map()->itemCategories())
+        for (const auto& item : list)
+            EXPECT_FALSE(item->covered()) << item->text().toStdString();
+    click(findByName("mcIconZoomIn"));
+    advance(700ms);
+    practise({0});
+    for (const auto& list : map()->itemCategories())
+        for (const auto& item : list)
+            EXPECT_FALSE(item->covered()) << item->text().toStdString();
 }
 
 TEST_F(Topo, AMapSavedWhileItsPlacesFadeInReopensWithThemShown)

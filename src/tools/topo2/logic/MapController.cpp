@@ -154,6 +154,7 @@ void MapController::mapUpdated()
     if (!views)
         return;
     views->updateMinimap(_zoomMap->getBoundsOfMap());
+    views->keepPlacesOffMinimap(_itemCategories);
     if (views->currentView() != TopoViewController::MAPSTANDARDVIEW || _zoomMap->scale() == _currentZoom)
         return;
     const double previous = std::exchange(_currentZoom, _zoomMap->scale());

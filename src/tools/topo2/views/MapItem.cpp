@@ -145,6 +145,12 @@ void MapItem::loadState(const QJsonObject& data)
         setAlpha(std::clamp(shown, 0.0, 1.0));
 }
 
+void MapItem::coverBy(const QRectF& cover, const Ref<const DisplayObject>& space)
+{
+    _body->setVisible(true);
+    _body->setVisible(cover.isEmpty() || !visible() || !_body->getBounds(space).intersects(cover));
+}
+
 void MapItem::setTextColor(Rgb colour)
 {
     _label->setTextColor(colour);

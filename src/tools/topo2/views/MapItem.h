@@ -63,6 +63,10 @@ public:
     void keepItemData(const QJsonObject& data) { _kept = data; }
     /// Bounds what it takes: the data is outside input.
     void loadState(const QJsonObject& data);
+    /// Hides the item's icon and name while they would lie partly under `cover` (a rectangle in `space`), without
+    /// changing what the item shows or keeps; an empty `cover` shows them.
+    void coverBy(const QRectF& cover, const Ref<const DisplayObject>& space);
+    bool covered() const { return !_body->visible(); }
     void setTextColor(Rgb colour);
     /// Brings in an item that a practice hid.
     void showItemAnimation();

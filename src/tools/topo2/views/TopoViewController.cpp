@@ -10,6 +10,7 @@
 #include "tools/topo2/logic/MapController.h"
 #include "tools/topo2/logic/TopoController.h"
 #include "tools/topo2/logic/TopoPracticeController.h"
+#include "tools/topo2/views/MapItem.h"
 #include "tools/topo2/views/TopoLegendaView.h"
 #include "tools/topo2/views/TopoMinimapView.h"
 #include "tools/topo2/views/TopoPracticeAnswerView.h"
@@ -314,6 +315,15 @@ void TopoViewController::updateMinimap(const QRectF& seen)
 {
     if (_minimap)
         _minimap->updateMap(seen);
+}
+
+void TopoViewController::keepPlacesOffMinimap(const std::vector<std::vector<Ref<MapItem>>>& categories) const
+{
+    const QRectF cover =
+        _minimap && _minimap->visible() && _currentView == MAPSTANDARDVIEW ? _minimap->cover() : QRectF();
+    for (const auto& category : categories)
+        for (const auto& item : category)
+            item->coverBy(cover, _content);
 }
 
 void TopoViewController::showPauseAlert()

@@ -5,6 +5,8 @@
 
 namespace vistrel {
 
+class MapItem;
+
 class LanguageObject;
 class TopoController;
 class TopoLegendaView;
@@ -33,6 +35,9 @@ public:
     /// key folded or opened by hand stays so until the next change of level.
     void foldLegendas(bool folded);
     void updateMinimap(const QRectF& seen);
+    /// On the map view no place lies half under the mini map, with a name cut at its edge: a place that it covers
+    /// hides until the map moves it clear. Elsewhere every place shows, so that a practice can ask for each.
+    void keepPlacesOffMinimap(const std::vector<std::vector<Ref<MapItem>>>& categories) const;
     void showPauseAlert();
 
     TopoController& topoController() const { return _controller; }
