@@ -215,6 +215,26 @@ TEST_F(Topo, NoPlaceLiesHalfUnderTheMiniMap)
             EXPECT_FALSE(item->covered()) << item->text().toStdString();
 }
 
+TEST_F(Topo, AustraliasSeasStayNamedAsTheMapZoomsOut)
+{
+    // The map opens a little past its first level; zooming out took the Arafura Sea and the Gulf of Carpentaria off.
+    host = placeTool(586);
+    advance(800ms);
+    const auto shown = [this](const QString& name) {
+        const auto& seas = category(2);
+        const auto sea = std::ranges::find_if(seas, [&](const auto& item) { return item->text() == name; });
+        return sea != seas.end() && (*sea)->visible() && (*sea)->alpha() == 1 && (*sea)->nameShown();
+    };
+    for (int press = 0; press < 2; ++press) {
+        click(findByName("mcIconZoomOut"));
+        advance(700ms);
+    }
+    ASSERT_LT(zoomMap()->scale(), engine()->zoomLevels().front());
+    for (const QString name : {"Arafura Sea", "Gulf of Carpentaria", "Timor Sea", "Coral Sea"})
+        EXPECT_TRUE(shown(name)) << name.toStdString();
+    saveScreenshot("topo-586-zoomed-out");
+}
+
 TEST_F(Topo, AMapSavedWhileItsPlacesFadeInReopensWithThemShown)
 {
     host = placeTool(288);
