@@ -12,7 +12,7 @@ namespace vistrel {
 
 namespace {
 
-/// Tools that other builds have.
+/// Tools that the other builds have: on a tablet the notice says so, elsewhere it is a tool of another version.
 constexpr int AVAILABLE_ELSEWHERE[] = {436, 439, 496, 497};
 constexpr double BOX_WIDTH = 420;
 constexpr double ICON_HEIGHT = 50;
@@ -27,7 +27,7 @@ TabletNoToolMessage::TabletNoToolMessage()
 void TabletNoToolMessage::appInit()
 {
     drawBackdrop();
-    if (std::ranges::count(AVAILABLE_ELSEWHERE, id))
+    if (toolBridge->tabletBuild() && std::ranges::count(AVAILABLE_ELSEWHERE, id))
         return createMessage("noToolOnThisDevice", 210);
 
     createMessage("noToolInThisVersion", 270);

@@ -159,7 +159,8 @@ TEST_F(ToolHost, ANewToolIsCentredAndComesBackWithItsStateAndPlace)
 
 TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
 {
-    for (const int id : {NOTE, WITHOUT_FILES, 0, 604}) {
+    // 496 is a tool of other versions that tablets lack: the desktop does not speak of tablets.
+    for (const int id : {NOTE, WITHOUT_FILES, 0, 604, 496}) {
         SCOPED_TRACE(id);
         const auto host = readTool(element(id, stored));
         EXPECT_TRUE(host->saveXML().contains(escape(stored))) << "while loading";
@@ -168,7 +169,7 @@ TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
         EXPECT_TRUE(host->saveXML().contains(escape(stored)));
         if (id == WITHOUT_FILES)
             EXPECT_THAT(shownTexts(), Contains("The tool could not be loaded"));
-        if (id == 0 || id == 604)
+        if (id == 0 || id == 604 || id == 496)
             EXPECT_THAT(shownTexts(), Contains("This tool is not available in this version."));
         saveScreenshot(QString("tool-host-%1").arg(id));
         host->destroy();
