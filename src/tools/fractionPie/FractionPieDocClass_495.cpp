@@ -260,6 +260,9 @@ void FractionPieDocClass_495::setLoadedData(const Xml& state)
     for (const QJsonValue entry : data["containers"].toArray()) {
         if (made >= MAX_ITEMS)
             break;
+        // Only a record is a circle: a damaged entry adds no empty one to the pupil's work.
+        if (!entry.isObject())
+            continue;
         ++made;
         const QJsonObject stored = entry.toObject();
         const auto container = _containerSource->retrieveClone().as<ZdValueContainerCircle>();

@@ -133,7 +133,8 @@ TEST_F(FractionPie, LabelsFollowTheBoxAndAStateIsReadWithCare)
     const QJsonObject state{
         {"version", 1},
         {"containers",
-         QJsonArray{QJsonObject{{"x", 300}, {"y", 150}, {"items", QJsonArray{"3", "6", "x", "13", "1"}}}}},
+         QJsonArray{5, QJsonValue::Null, "circle",
+                    QJsonObject{{"x", 300}, {"y", 150}, {"items", QJsonArray{"3", "6", "x", "13", "1"}}}}},
         {"items", QJsonArray{QJsonObject{{"x", 1e300}, {"y", "NaN"}, {"rotation", 45}, {"value", "7"}},
                              QJsonObject{{"x", 10}, {"y", 50}, {"value", "0"}}}},
         {"showLabels", true}};
