@@ -84,8 +84,12 @@ TEST_F(EditingTest, TheCaretStaysInViewAndBlinksOnlyWhileFocused)
     advance(500ms);
     EXPECT_EQ(screenshot(), lit);
     stage->setFocus(nullptr);
+    EXPECT_EQ(field->scrollH(), 0) << "a field that is left shows the start of its line";
     advance(1s);
-    EXPECT_EQ(screenshot(), dark);
+    const QImage left = screenshot();
+    advance(600ms);
+    EXPECT_EQ(screenshot(), left);
+    EXPECT_NE(left, dark);
 }
 
 TEST_F(EditingTest, RandomEditsKeepTheCaretInViewAndTheMarkupStable)

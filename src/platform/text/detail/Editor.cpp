@@ -80,8 +80,12 @@ void Editor::focusChanged()
     _field.contentWillChange();
     _justFocused = _field.hasFocus();
     restartBlink();
-    if (!_justFocused)
-        followPointer(nullptr);
+    if (_justFocused)
+        return;
+    followPointer(nullptr);
+    // A line that ran past the field's end reads from its start again once the field is left.
+    if (!_field.multiline() && !_field.wordWrap())
+        _field.setScrollH(0);
 }
 
 void Editor::restartBlink()
