@@ -306,7 +306,7 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
     const auto ofSource = _misses.find(link.address);
     const bool guessed =
         !link.misses.empty() || (ofSource != _misses.end() && ofSource->second.size() >= maxWrongCodesPerMinute);
-    if (_schoolMisses.size() >= maxSchoolWrongCodesPerMinute && guessed) {
+    if (_schoolMisses.size() >= maxSchoolWrongCodesPerMinute && guessed && !knownThere(link, codeDigits(given))) {
         link.joinWaiting = true;
         _waitingJoins.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
         return;
@@ -331,9 +331,9 @@ void Broker::judgeWaitingJoins()
 
 void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
 {
-    if (tooManyMisses(link))
-        return reply(outlet, error(requestId, "error.broker.subscribe.too_many_attempts"));
     const auto code = codeDigits(given);
+    if (tooManyMisses(link, code))
+        return reply(outlet, error(requestId, "error.broker.subscribe.too_many_attempts"));
     const auto found = _rooms.find(code);
     if (found == _rooms.end()) {
         countMiss(link);
@@ -401,6 +401,7 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
     if (seat != room.seats.end())
         room.seats.erase(seat);
     room.pupils.insert(link.session);
+    room.sources.insert(link.address);
     pupil.room = code;
     reply(outlet, text(Json::array({SUBSCRIBED, requestId, code})));
     Json body = {{"event", "subscribed"}, {"subscription", link.session}, {"name", pupil.name}};
@@ -608,16 +609,17 @@ void Broker::sweepLocked()
     std::erase_if(_misses, [](const auto& entry) { return entry.second.empty(); });
 }
 
-bool Broker::tooManyMisses(Link& link)
+bool Broker::tooManyMisses(Link& link, const std::string& code)
 {
-    // A link's own guesses stop it; those of its source, behind one address a whole school, only past a flood.
+    // A link's own guesses stop it; those of its source, behind one address a whole school, only past a flood, and
+    // not for the codes of its own classes.
     const auto now = _clock();
     const auto old = [&](auto miss) { return now - miss > std::chrono::minutes(1); };
     std::erase_if(link.misses, old);
     if (link.misses.size() >= maxWrongCodesPerMinute)
         return true;
     const auto found = _misses.find(link.address);
-    if (found == _misses.end())
+    if (found == _misses.end() || knownThere(link, code))
         return false;
     std::erase_if(found->second, old);
     return found->second.size() >= _rules.wrongCodesPerSource;
@@ -627,8 +629,20 @@ void Broker::countMiss(Link& link)
 {
     const auto now = _clock();
     link.misses.push_back(now);
-    _misses[link.address].push_back(now);
+    // The services' own computer, and a tunnel on it, are no source to bound: behind it is every pupil.
+    if (!isLoopback(link.address))
+        _misses[link.address].push_back(now);
     _schoolMisses.push_back(now);
+}
+
+bool Broker::knownThere(const Link& link, const std::string& code) const
+{
+    const auto room = _rooms.find(code);
+    if (room == _rooms.end())
+        return false;
+    const auto master = _sessions.find(room->second.master);
+    return room->second.sources.contains(link.address) ||
+           (master != _sessions.end() && master->second.address == link.address);
 }
 
 std::string Broker::newSessionId() const

@@ -164,6 +164,8 @@ private:
         /// When each source and each page joined in the last minute.
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfSource;
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfPage;
+        /// Where its board and its pupils came from: there its code is known already.
+        std::set<std::string, std::less<>> sources;
     };
     struct WaitingJoin {
         Outlet* outlet;
@@ -187,7 +189,10 @@ private:
     Sent event(const std::string& code, const std::string& sender, Json body);
     /// Lets go of what a board's link, heard from since, surely received.
     void forgetSent(Session& master, Clock::time_point now);
-    bool tooManyMisses(Link& link);
+    /// Whether the link's own guesses, or those of its source, stop the judging of a code. A source's guesses do not
+    /// stop a code that is known there already, so a school's late pupils get in whatever one of them tries.
+    bool tooManyMisses(Link& link, const std::string& code);
+    bool knownThere(const Link& link, const std::string& code) const;
     void countMiss(Link& link);
     std::string newSessionId() const;
     std::string newRoomCode() const;

@@ -442,6 +442,52 @@ TEST_F(BrokerTest, ManyWrongCodesSlowTheGuessersOnly)
     EXPECT_EQ(slowed.last().at(0), 33) << "the right code is judged in its turn, and not refused";
 }
 
+// One script guessing past its source's bound, and past the school's, keeps out no pupil of a class that is there: the
+// code of a group whose board or pupils came from that address is shown on a board there, and is judged at once.
+TEST_F(BrokerTest, GuessesBehindOneAddressKeepNoPupilOfItsClassesOut)
+{
+    struct Case {
+        const char* what;
+        std::string guessers, board, classmate, late;
+        bool admitted;
+    };
+    const std::vector<Case> cases = {
+        {"the board is there", "10.0.0.9", "10.0.0.9", "", "10.0.0.9", true},
+        {"a classmate came from there", "10.0.0.9", "10.0.0.1", "10.0.0.9", "10.0.0.9", true},
+        {"a tunnel on the services' computer", "127.0.0.1", "10.0.0.1", "", "127.0.0.1", true},
+        {"the class is elsewhere", "10.0.0.9", "10.0.0.1", "10.0.0.3", "10.0.0.9", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Peer teacher, classmate;
+        const auto code = openRoom(teacher, test.board);
+        if (!test.classmate.empty())
+            join(classmate, "Classmate", code, test.classmate);
+        // Past the source's bound and the school's: a script's fresh links, each short of its own bound.
+        std::vector<Peer> flood(Broker::maxSchoolWrongCodesPerMinute / 8 + 1);
+        for (auto& link : flood) {
+            send(connect(link, test.guessers), {1, "Taviro", {{"name", "G"}}});
+            for (int guess = 0; guess < 8; ++guess)
+                send(link, {32, "g", Json::object(), "00000000"});
+        }
+        Peer late;
+        join(late, "Late", code, test.late);
+        if (test.admitted) {
+            ASSERT_FALSE(late.received.empty()) << "judged at once, not after the guessers";
+            EXPECT_EQ(late.last().at(0), 33);
+        } else {
+            EXPECT_EQ(errorOf(late.last()), "error.broker.subscribe.too_many_attempts");
+        }
+        send(teacher, {34, code});
+        for (auto* peer : {&teacher, &classmate, &late})
+            broker.detach(*peer);
+        for (auto& link : flood)
+            broker.detach(link);
+        now += 61s;
+        broker.sweep();
+    }
+}
+
 TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
 {
     Peer teacher;
