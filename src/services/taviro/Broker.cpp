@@ -159,9 +159,13 @@ std::size_t Broker::maxMessageSize(Outlet& outlet)
     const std::lock_guard lock(_mutex);
     const auto link = _links.find(&outlet);
     if (link == _links.end())
-        return maxPupilMessage;
+        return maxGreeting;
     const auto session = _sessions.find(link->second.session);
-    return session != _sessions.end() && session->second.master ? maxMasterMessage : maxPupilMessage;
+    if (session == _sessions.end())
+        return maxGreeting;
+    if (session->second.master)
+        return maxMasterMessage;
+    return session->second.room.empty() ? maxGreeting : maxPupilMessage;
 }
 
 Broker::Stage Broker::stageOf(Outlet& outlet)

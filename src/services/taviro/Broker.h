@@ -106,6 +106,9 @@ public:
     static constexpr std::size_t slowedJudgementsPerSecond = 2;
     static constexpr std::size_t maxNameLength = 40;
     static constexpr std::size_t maxPupilMessage = std::size_t{4} * 1024 * 1024;
+    /// What a link says before it is in a group, or a teacher's: its HELLO and its code, which are small, so that a
+    /// stranger's many links hold little each.
+    static constexpr std::size_t maxGreeting = std::size_t{64} * 1024;
     static constexpr std::size_t maxMasterMessage = std::size_t{16} * 1024 * 1024;
     /// Levels of arrays and objects in a message: far more than any tool's state, far fewer than would exhaust a stack.
     static constexpr std::size_t maxDepth = 1000;

@@ -114,7 +114,7 @@ public:
           _strand(asio::make_strand(loop)),
           _socket(_strand),
           _timer(_strand),
-          _reader(Broker::maxPupilMessage),
+          _reader(Broker::maxGreeting),
           _source(std::move(source)),
           _ended(std::move(ended))
     {

@@ -222,6 +222,27 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
         await ann.send(json.dumps([16, "m", {}, "tool", [], {"tag": "still"}]))
         self.assertEqual((await receive(teacher))[5]["tag"], "still")
 
+        # A link that has joined no group says little: a large message from it is refused as it begins, so that a
+        # stranger's thousands of links hold no megabytes each.
+        for hello in (None, [1, "Taviro", {"name": "Eve"}]):
+            with socket.create_connection((self.services.host, self.services.port)) as raw:
+                raw.sendall(b"GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                            b"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")
+                if hello:
+                    text = json.dumps(hello).encode()
+                    raw.sendall(bytes([0x81, 0x80 | len(text)]) + b"\0" * 4 + text)
+                raw.sendall(b"\x81\xff" + MiB.to_bytes(8, "big") + b"\0" * 4 + b"[" * 1000)
+                raw.settimeout(10)
+                reply = b""
+                while chunk := raw.recv(4096):
+                    reply += chunk
+            frames = reply.split(b"\r\n\r\n", 1)[1]
+            while frames[0] != 0x88:
+                frames = frames[2 + frames[1]:]
+            self.assertEqual(frames[2:4], (1009).to_bytes(2, "big"), hello)
+        await ann.send(json.dumps([16, "m", {}, "tool", [], {"state": "s" * MiB}]))
+        self.assertEqual(len((await receive(teacher))[5]["state"]), MiB)
+
 
 class FullTest(unittest.IsolatedAsyncioTestCase):
     async def test_past_its_bound_a_newcomer_is_refused_at_once_and_boards_are_answered(self):
