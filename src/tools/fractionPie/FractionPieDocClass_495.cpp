@@ -244,9 +244,9 @@ void FractionPieDocClass_495::setLoadedData(const Xml& state)
     const QJsonObject data = XMLtoJsonObject(state);
     clear();
     int made = 0;
+    // A piece that stayed touches the work area, so its centre lies at most a radius beyond it.
+    constexpr double REACH = DIAMETER / 2;
     const auto place = [](const Ref<DisplayObject>& item, const QJsonObject& stored) {
-        // A piece that stayed touches the work area, so its centre lies at most a radius beyond it.
-        constexpr double REACH = DIAMETER / 2;
         item->setPosition(storedNumber(stored["x"], -REACH, WIDTH + REACH),
                           storedNumber(stored["y"], -REACH, WORK_HEIGHT + REACH));
     };
@@ -278,7 +278,9 @@ void FractionPieDocClass_495::setLoadedData(const Xml& state)
                 _itemLayer->addChild(wedge);
                 wedge->setRotation(0);
                 const int denominator = int(std::lround(1 / wedge->value()));
-                wedge->setPosition(beside + (denominator == 1 ? ValueItemWedge::RADIUS : 0), container->y());
+                // A long row of them stops at the edge of that reach, where the pupil can still take them.
+                wedge->setPosition(std::min(beside + (denominator == 1 ? ValueItemWedge::RADIUS : 0), WIDTH + REACH),
+                                   container->y());
                 beside += wedgeWidth(denominator) + SOURCE_GAP;
                 _loose.push_back(wedge);
             }

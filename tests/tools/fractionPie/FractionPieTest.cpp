@@ -155,6 +155,15 @@ TEST_F(FractionPie, LabelsFollowTheBoxAndAStateIsReadWithCare)
     advance(1s);
     saveScreenshot("fraction-pie-restored");
     host->destroy();
+
+    // Wholes that no longer fit a circle near the right edge stay within reach of the work area.
+    host = onceReady(readTool(
+        495, QJsonObject{{"containers", QJsonArray{QJsonObject{
+                                            {"x", 780}, {"y", 150}, {"items", QJsonArray{"1", "1", "1", "1"}}}}}}));
+    ASSERT_EQ(pie(host)->looseWedges().size(), 3U);
+    for (const auto& wedge : pie(host)->looseWedges())
+        EXPECT_LE(wedge->x(), FractionPieDocClass_495::WIDTH + FractionPieDocClass_495::DIAMETER / 2);
+    host->destroy();
 }
 
 } // namespace
