@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
@@ -98,16 +100,39 @@ std::string skeletonOf(const std::string& text)
     return skeleton;
 }
 
+/// The name without its spaces, and with the letters of other widths and faces (full-width, mathematical bold,
+/// ligatures) as the plain ones that they show.
+std::u32string plainLetters(std::string_view name)
+{
+    std::u32string spaceless;
+    for (const char32_t code : decode(name).value_or(U""))
+        if (!isSpace(static_cast<UChar32>(code)))
+            spaceless += code;
+    UErrorCode status = U_ZERO_ERROR;
+    const auto* compatible = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status))
+        return spaceless;
+    const auto text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(spaceless.data()),
+                                                    static_cast<std::int32_t>(spaceless.size()));
+    const auto plain = compatible->normalize(text, status);
+    if (U_FAILURE(status))
+        return spaceless;
+    std::string bytes;
+    plain.toUTF8String(bytes);
+    std::u32string codes;
+    for (const char32_t code : decode(bytes).value_or(U""))
+        if (!isSpace(static_cast<UChar32>(code)))
+            codes += code;
+    return codes;
+}
+
 } // namespace
 
 std::string nameSkeleton(std::string_view name)
 {
     // Reduced to its look before it is folded, since a capital's twin in another script folds to a letter that looks
     // like none of ours (a Greek capital B folds to a beta); then folded, and reduced again.
-    std::u32string spaceless;
-    for (const char32_t code : decode(name).value_or(U""))
-        if (!isSpace(static_cast<UChar32>(code)))
-            spaceless += code;
+    const auto spaceless = plainLetters(name);
     std::u32string folded;
     for (const char32_t code : decode(skeletonOf(encode(spaceless))).value_or(U""))
         folded += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(code), U_FOLD_CASE_DEFAULT));
@@ -117,9 +142,8 @@ std::string nameSkeleton(std::string_view name)
 NameLook::NameLook(std::string_view name) : skeleton(nameSkeleton(name))
 {
     std::u32string folded;
-    for (const char32_t code : decode(name).value_or(U""))
-        if (!isSpace(static_cast<UChar32>(code)))
-            folded += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(code), U_FOLD_CASE_DEFAULT));
+    for (const char32_t code : plainLetters(name))
+        folded += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(code), U_FOLD_CASE_DEFAULT));
     this->folded = skeletonOf(encode(folded));
 }
 

@@ -522,8 +522,13 @@ TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
         join(pupil, twin, code, "10.0.0.21");
         EXPECT_EQ(errorOf(pupil.last()), "error.broker.subscribe.name_taken") << twin;
     }
-    // Names that differ only in case are one, also where a capital looks like another small letter.
-    for (const auto& [held, twin] : {std::pair{"Kim", "KIM"}, {"Kim", "kim"}, {"Ann", "ANN"}, {"Il", "IL"}}) {
+    // Names that differ only in case are one, also where a capital looks like another small letter; letters of another
+    // width or face show the same name.
+    for (const auto& [held, twin] : {std::pair{"Kim", "KIM"},
+                                     {"Kim", "kim"},
+                                     {"Ann", "ANN"},
+                                     {"Il", "IL"},
+                                     {"Kim", "\xef\xbc\xab\xef\xbd\x89\xef\xbd\x8d"}}) {
         Peer first, second;
         join(first, held, code, "10.0.0.30");
         join(second, twin, code, "10.0.0.31");
