@@ -42,6 +42,7 @@ foreach(folder IN LISTS test_folders)
 endforeach()
 
 set(display_test_folders platform/a3d tools/test3d)
+set(long_test_folders host tools)
 foreach(folder IN LISTS test_folders)
     string(REPLACE "/" "-" target "test-${folder}")
     string(REGEX MATCH "^[^/]*" layer ${folder})
@@ -64,7 +65,13 @@ foreach(folder IN LISTS test_folders)
         add_dependencies(${target} test-data-${layer})
         target_compile_definitions(${target} PRIVATE VISTREL_TEST_DATA="${CMAKE_BINARY_DIR}/testdata/${layer}")
     endif()
-    set(properties TIMEOUT 600)
+    # The random users' runs and the walks over every tool take minutes under the sanitizers, and several times as
+    # long on a machine that builds and runs other parts beside them: the bound stops a test that hangs, not a slow one.
+    if(folder IN_LIST long_test_folders)
+        set(properties TIMEOUT 1500)
+    else()
+        set(properties TIMEOUT 600)
+    endif()
     # The 3D scene draws with OpenGL, which these programs get from an X server of their own (Mesa's llvmpipe on
     # Xvfb). One at a time, so that two servers never reach for the same display number.
     if(folder IN_LIST display_test_folders)

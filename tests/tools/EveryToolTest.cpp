@@ -37,23 +37,29 @@ protected:
     }
 };
 
-TEST_F(EveryTool, HasItsTextsInEveryLocale)
+/// One language at a time, so that the languages are walked side by side.
+class EveryToolInLocale : public EveryTool, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryToolInLocale, HasItsTexts)
 {
     ASSERT_FALSE(TabletToolLoader::ids().empty());
-    for (const char* locale : {"da_DK", "de_DE", "en_AU", "en_GB", "en_US", "nb_NO", "nl_BE", "nl_NL", "sv_SE"}) {
-        UserConfig::locale = locale;
-        for (const int id : TabletToolLoader::ids()) {
-            const auto host = placeTool(id);
-            EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "") << id << ' ' << locale;
-            if (UserConfig::locale == "en_GB") {
-                // As a teacher sees it a moment after placing it: cards dealt, pictures in, fade-ins done.
-                (void)waitFor([] { return false; }, 2s);
-                saveScreenshot(QString("tool-%1").arg(id));
-            }
-            host->destroy();
+    UserConfig::locale = GetParam();
+    for (const int id : TabletToolLoader::ids()) {
+        const auto host = placeTool(id);
+        EXPECT_EQ(shownTexts().filter(LanguageObject::MISSING_MARKER).join(' '), "") << id << ' ' << GetParam();
+        if (UserConfig::locale == "en_GB") {
+            // As a teacher sees it a moment after placing it: cards dealt, pictures in, fade-ins done.
+            (void)waitFor([] { return false; }, 2s);
+            saveScreenshot(QString("tool-%1").arg(id));
         }
+        host->destroy();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLocale, EveryToolInLocale,
+                         testing::Values("da_DK", "de_DE", "en_AU", "en_GB", "en_US", "nb_NO", "nl_BE", "nl_NL",
+                                         "sv_SE"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(EveryTool, SurvivesPlayReopensAsItWasAndLeavesNothing)
 {

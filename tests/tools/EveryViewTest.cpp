@@ -493,7 +493,10 @@ protected:
     QString screenshotSuffix;
 };
 
-TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
+/// The tools are walked in three shares side by side: every third tool of the registry in each.
+class EveryViewShare : public EveryView, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryViewShare, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
 {
     // The whole walk takes about seven minutes under the sanitizers, so by default each tool is walked in two
     // placements. VISTREL_EVERY_VIEW=1 walks every placement; a list of ids, such as VISTREL_EVERY_VIEW=508,519,
@@ -523,8 +526,10 @@ TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
                 placements.push_back({largest, edge});
     }
     std::map<QString, QStringList> found;
-    for (const int id : TabletToolLoader::ids()) {
-        if (whole && only != "1" && !only.split(',').contains(QString::number(id)))
+    const std::vector<int> ids = TabletToolLoader::ids();
+    for (size_t at = 0; at < ids.size(); ++at) {
+        const int id = ids[at];
+        if (int(at % 3) != GetParam() || (whole && only != "1" && !only.split(',').contains(QString::number(id))))
             continue;
         for (const QString& locale : locales) {
             UserConfig::locale = locale;
@@ -538,6 +543,8 @@ TEST_F(EveryView, LiesOnThePageWithEveryLabelWholeAndNoTextOverAnother)
                       (where.size() > 1 ? QString(" and %1 more]").arg(where.size() - 1) : "]");
     EXPECT_EQ(report.join('\n'), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, EveryViewShare, testing::Values(0, 1, 2));
 
 } // namespace
 } // namespace vistrel
