@@ -48,6 +48,20 @@ void takeLastChance()
         guarded(*lastChance);
 }
 
+/// What Qt's display connection says, a moment before it calls exit(), when the display is gone.
+constexpr QLatin1StringView DISPLAY_GONE("The X11 connection broke");
+QtMessageHandler passOn = nullptr;
+
+/// The display is gone: the lessons are kept here, while everything that they need is still whole. By the time
+/// exit() reaches its handlers, statics made after the latest registration have been taken down already.
+void heard(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(DISPLAY_GONE) && !std::exchange(lastChanceTaken, true))
+        takeLastChance();
+    if (passOn)
+        passOn(type, context, message);
+}
+
 /// main() ends with _Exit, so only exit() reaches this: Qt's display connection calls it when the display is gone.
 extern "C" void atProcessExit()
 {
@@ -85,6 +99,7 @@ void SessionEnd::listen(const Callback<void()>& onAsked, const Callback<void()>&
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         handle(signal, &askToEnd);
     handle(SIGALRM, &endAtOnce);
+    passOn = qInstallMessageHandler(&heard);
     // The session manager asks before it ends the session; the windows are closed after that, without a question.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, [](QSessionManager& /*manager*/) {
         endAsked = 1;

@@ -181,4 +181,27 @@ TEST_F(SystemTest, ALostDisplayGivesTheProgramItsLastChanceToKeepWhatItMust)
         testing::ExitedWithCode(1), "kept what it must");
 }
 
+bool madeLate = false;
+
+struct MadeLate {
+    MadeLate() { madeLate = true; }
+    ~MadeLate() { madeLate = false; }
+};
+
+TEST_F(SystemTest, ALostDisplayKeepsWhatItMustWhileWhatWasMadeSinceTheStartIsStillWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto keep = [] { std::fputs(madeLate ? "kept with all it needs\n" : "kept too late\n", stderr); };
+    EXPECT_EXIT(
+        {
+            SessionEnd::listen({}, {unowned, keep});
+            // A static that the program makes as it runs, long after the start, such as a pattern of its writer.
+            static const MadeLate made;
+            // What Qt does when the connection to the display breaks: it says so, then calls exit().
+            qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1), "kept with all it needs");
+}
+
 } // namespace
