@@ -133,6 +133,17 @@ TEST_F(TaviroConnectionDialogTest, TheCloseButtonIsBlueTurningYellowAsTheButtons
     EXPECT_EQ(pixel(corner), Rgb(BaseStyles::defaultButtonBackgroundColorOver));
 }
 
+TEST_F(TaviroConnectionDialogTest, TheWindowsCornersAreBarelyRounded)
+{
+    dialog->openWindow(ITaviroConnectionDialog::PAGEMASTERGROUPCREATED);
+    advance(400ms);
+    // With small corners the outline reaches the box's very corner pixel; with the usual ones that pixel shows what
+    // lies beside the window.
+    const QPointF corner = dialog->window()->localToGlobal({0, 0});
+    EXPECT_NE(pixel(corner + QPointF(0.5, 0.5)), pixel(corner - QPointF(3, 3)));
+    EXPECT_EQ(pixel(corner + QPointF(3, 3)), Rgb(BaseStyles::colorWhite));
+}
+
 TEST_F(TaviroConnectionDialogTest, AToolWaitsForItsFirstPupilsOnThePageWithTheCount)
 {
     int started = 0;

@@ -95,7 +95,8 @@ void TaviroVistrelConnectionDialog::setupUI()
                              .actOnResize = true,
                              .modal = ZdWindowPanel::ModalBackground{.color = BaseStyles::colorWhite, .alpha = 0.3},
                              // The buttons' own blue and yellow, as the page's buttons and the menus' close buttons.
-                             .closeButtonStyle = {}});
+                             .closeButtonStyle = {},
+                             .cornerStyle = 2});
     _window->setName("taviroConnectionDialog");
     _window->setOnOpen({this, &TaviroVistrelConnectionDialog::windowOpened});
     _window->setOnClose({this, &TaviroVistrelConnectionDialog::windowClosed});
