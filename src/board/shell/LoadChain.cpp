@@ -5,6 +5,7 @@
 #include "core/loaders/LoaderPool.h"
 #include "core/log/Logger.h"
 #include "platform/net/Secrets.h"
+#include "platform/system/FileDialog.h"
 #include "platform/time/EventLoop.h"
 
 namespace vistrel {
@@ -107,6 +108,7 @@ bool LoadChain::takePluginConfig(const QJsonObject& reply)
 void LoadChain::takeLanguage(const Xml& file)
 {
     Config::Lang = make<LanguageObject>(file);
+    FileDialog::setLanguage(UserConfig::locale);
     if (_options.loadIcons)
         loadXml(Config::setting("LISTS", "SHAPES"), &LoadChain::takeShapes);
     else

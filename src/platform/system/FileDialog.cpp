@@ -3,6 +3,13 @@
 #include "platform/system/DesktopBackend.h"
 #include "platform/system/Files.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
 namespace vistrel {
 
 void FileDialog::open(const Options& options, const Callback<void(const QString&)>& onChosen,
@@ -29,6 +36,18 @@ void FileDialog::save(const Options& options, const QByteArray& bytes, const Sav
     Options proposal = options;
     proposal.fileName.replace('/', '_');
     DesktopBackend::current().chooseFile(DesktopBackend::Purpose::Save, proposal, {unowned, write});
+}
+
+void FileDialog::setLanguage(const QString& locale)
+{
+    static std::unique_ptr<QTranslator> dialogWords;
+    if (dialogWords)
+        QCoreApplication::removeTranslator(dialogWords.get());
+    dialogWords = std::make_unique<QTranslator>();
+    // The catalogue of Qt's own words, which the system's translations of Qt install for each language they have.
+    if (!dialogWords->load(QLocale(locale), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return dialogWords.reset();
+    QCoreApplication::installTranslator(dialogWords.get());
 }
 
 } // namespace vistrel

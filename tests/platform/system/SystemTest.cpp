@@ -1,5 +1,6 @@
 #include "platform/system/Application.h"
 #include "platform/system/Desktop.h"
+#include "platform/system/FileDialog.h"
 #include "platform/system/Files.h"
 #include "platform/system/HostingPage.h"
 #include "platform/system/LocalStore.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -92,6 +94,27 @@ TEST_F(SystemTest, TheSystemsDialogFiltersFilesAndReportsTheChoice)
     static_cast<QDialog*>(dialog)->accept();
     ASSERT_TRUE(waitFor([&] { return chosen.has_value(); }));
     EXPECT_EQ(chosen, home + "/cat.png");
+}
+
+TEST_F(SystemTest, TheSystemsDialogSpeaksTheBoardsLanguage)
+{
+    // Norwegian is not among the system's translations of these words, and keeps them in English.
+    const std::vector<std::pair<QString, QString>> saveButtons{{"de_DE", "Speichern"}, {"da_DK", "Gem"},
+                                                               {"nl_NL", "Opslaan"},   {"sv_SE", "Spara"},
+                                                               {"en_GB", "Save"},      {"nb_NO", "Save"}};
+    for (const auto& [locale, save] : saveButtons) {
+        FileDialog::setLanguage(locale);
+        DesktopBackend().chooseFile(DesktopBackend::Purpose::Save, {.fileName = "lesson.vistrel"}, {});
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog) << locale.toStdString();
+        QStringList texts;
+        for (const auto* button : dialog->findChildren<QPushButton*>())
+            texts.append(button->text().remove('&'));
+        EXPECT_TRUE(texts.contains(save)) << locale.toStdString() << ": " << texts.join(", ").toStdString();
+        dialog->reject();
+        ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
+    }
+    FileDialog::setLanguage("en_GB");
 }
 
 TEST_F(SystemTest, OnlyWebAddressesAndRealProgramsReachTheDesktop)
