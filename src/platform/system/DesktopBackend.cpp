@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWindow>
@@ -57,10 +58,15 @@ void DesktopBackend::chooseFile(Purpose purpose, const FileDialog::Options& opti
     } else {
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
-    QObject::connect(dialog, &QDialog::finished, [dialog, onDone](int result) {
+    const QPointer<QWindow> asking = QGuiApplication::focusWindow();
+    QObject::connect(dialog, &QDialog::finished, [dialog, onDone, asking](int result) {
         const QString path = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
         if (!path.isEmpty())
             lastFolder = QFileInfo(path).absolutePath();
+        // The window that asked takes the keys again, and with them shows again what it keeps out of sight while it
+        // lies behind another: without a window manager to hand it back, the focus would wait for the next press.
+        if (asking)
+            asking->requestActivate();
         dialog->deleteLater();
         EventLoop::post({unowned, [onDone, path] { onDone(path); }});
     });
@@ -68,7 +74,7 @@ void DesktopBackend::chooseFile(Purpose purpose, const FileDialog::Options& opti
     // Tied to the window that asked, it also shows above that one in full screen.
     dialog->setModal(true);
     dialog->winId();
-    dialog->windowHandle()->setTransientParent(QGuiApplication::focusWindow());
+    dialog->windowHandle()->setTransientParent(asking);
     dialog->show();
 }
 

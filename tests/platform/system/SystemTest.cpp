@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <csignal>
 #include <unistd.h>
@@ -115,6 +116,23 @@ TEST_F(SystemTest, TheSystemsDialogSpeaksTheBoardsLanguage)
         ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
     }
     FileDialog::setLanguage("en_GB");
+}
+
+TEST_F(SystemTest, TheWindowThatAskedHasTheKeysAgainOnceTheDialogCloses)
+{
+    QWindow asking;
+    asking.resize(200, 100);
+    asking.show();
+    asking.requestActivate();
+    ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &asking; }));
+    for (const bool cancel : {true, false}) {
+        DesktopBackend().chooseFile(DesktopBackend::Purpose::Save, {.fileName = home + "/lesson.vistrel"}, {});
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() != &asking; }));
+        cancel ? dialog->reject() : static_cast<QDialog*>(dialog)->accept();
+        EXPECT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &asking; })) << cancel;
+    }
 }
 
 TEST_F(SystemTest, OnlyWebAddressesAndRealProgramsReachTheDesktop)
