@@ -84,7 +84,11 @@ void MindMapToolDocClass_483::askReset()
     AlertOptions question{.stage = stage(),
                           .title = lang->get("newMindmap"),
                           .description = TextField::escapeHtml(lang->get("newMindmapDesc"))};
-    question.buttons.push_back({lang->get("newMindmap"), Callback<void()>{this, [this] { _core->reset(); }}});
+    const Callback<void()> clear{this, [this] {
+                                     _unstartedState.reset();
+                                     _core->reset();
+                                 }};
+    question.buttons.push_back({lang->get("newMindmap"), clear});
     question.buttons.push_back({lang->get("cancel"), {}});
     ZdAlert::show(std::move(question));
 }
@@ -99,6 +103,13 @@ void MindMapToolDocClass_483::start()
         _core->setActiveNode(root);
         _core->view(*root)->setEditable(true);
     }
+    showMap();
+}
+
+void MindMapToolDocClass_483::showMap()
+{
+    _started = true;
+    _unstartedState.reset();
     _menu->setVisible(false);
     _startView->setVisible(false);
     _core->setVisible(true);
@@ -160,9 +171,22 @@ std::optional<QRectF> MindMapToolDocClass_483::shownBounds(const Ref<const Displ
     return _core->shownExtent(space);
 }
 
+std::pair<int, int> MindMapToolDocClass_483::choices() const
+{
+    return {_startView->rgStructure()->selectedId(), _startView->rgStyle()->selectedId()};
+}
+
 QString MindMapToolDocClass_483::saveState()
 {
-    return mindmap::MindMapXml::saveState(_core->getMapAsXML());
+    if (_started)
+        return mindmap::MindMapXml::saveState(_core->getMapAsXML());
+    // Before the first start the map is the start view's choices, so that it opens again on them.
+    if (_unstartedState && _unstartedState->second == choices())
+        return _unstartedState->first;
+    const Xml map = _core->getMapAsXML();
+    map.setAttribute("layoutId", choices().first);
+    map.setAttribute("selectedStyleId", choices().second);
+    return mindmap::MindMapXml::saveState(map);
 }
 
 void MindMapToolDocClass_483::setLoadedData(const Xml& state)
@@ -178,14 +202,14 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
         return;
     _mapLoaded = true;
     _core->loadMap(map);
-    if (map.hasAttribute("version")) {
-        _menu->setVisible(false);
-        _startView->setVisible(false);
-        _core->setVisible(true);
-        if (_core->parent() != _app)
-            _app->addChild(_core);
+    // A map saved before its tool was ever started opens on the start view again, as one of no version does.
+    if (map.hasAttribute("version") && !mindmap::MindMapXml::isUnstarted(map)) {
+        showMap();
         _core->setActiveNode({});
+        return;
     }
+    if (!_started)
+        _unstartedState = {mindmap::MindMapXml::saveState(map.copy()), choices()};
 }
 
 QImage MindMapToolDocClass_483::createThumb()

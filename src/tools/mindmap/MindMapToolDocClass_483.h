@@ -50,6 +50,8 @@ private:
     void placeMenu();
     void askReset();
     void choicesChanged(int layout, int style);
+    void showMap();
+    std::pair<int, int> choices() const;
     QRectF classBarOnStage() const;
     void stopSounds();
 
@@ -60,6 +62,10 @@ private:
     Ref<ZdButton> _btStart, _btReset, _btTaviro, _btLoadSave;
     bool _firstSettingsVisit = true;
     bool _mapLoaded = false;
+    /// The map has been shown since the tool was made or last read a state.
+    bool _started = false;
+    /// A state read while the start view stays in front, and the choices that it left there.
+    std::optional<std::pair<QString, std::pair<int, int>>> _unstartedState;
 };
 
 } // namespace vistrel

@@ -436,6 +436,35 @@ TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndALaterStateIsNotRead)
     EXPECT_EQ(core->tree().size(), 1U);
 }
 
+TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
+{
+    tool->startView()->rgStructure()->selectItem(1);
+    tool->startView()->rgStyle()->selectItem(2);
+    const QString fresh = tool->saveState();
+    // As lessons saved so far hold such a map: the blank first card where the tool makes it, and the choices that
+    // the tool starts with in place of the start view's.
+    const QString earlier =
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="2"><node expanded="true" color="8575487" textColor="0" fontType="LiberationSans" fontsize="16" x="80" y="250" TEXT="%20"/></map></saveState>)";
+    const QString noVersion =
+        R"(<saveState><map><node expanded="true" color="3" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)";
+    const std::vector<std::tuple<QString, std::pair<int, int>, QPointF>> cases{
+        {fresh, {1, 2}, {325, 20}}, {earlier, {0, 2}, {40, 250}}, {noVersion, {0, 2}, {40, 250}}};
+    for (const auto& [state, choices, started] : cases) {
+        readInstead(state);
+        ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+        EXPECT_TRUE(tool->startView()->visible()) << state.toStdString();
+        EXPECT_FALSE(core->visible()) << state.toStdString();
+        EXPECT_EQ(tool->startView()->rgStructure()->selectedId(), choices.first) << state.toStdString();
+        EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), choices.second) << state.toStdString();
+        EXPECT_EQ(tool->saveState(), state) << "an unchanged save keeps what it read";
+
+        pressButton("Start");
+        EXPECT_TRUE(core->visible());
+        EXPECT_EQ(core->tree().at(root()).position, started) << state.toStdString();
+        EXPECT_NE(tool->saveState(), state);
+    }
+}
+
 TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
 {
     // Written by hand: the cards name no place.

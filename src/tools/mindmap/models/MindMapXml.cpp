@@ -97,6 +97,18 @@ QString saveState(const Xml& map)
     return state.toString();
 }
 
+bool isUnstarted(const Xml& map)
+{
+    const auto cards = map.children("node");
+    if (cards.empty())
+        return true;
+    if (cards.size() > 1 || !cards.front().children("node").empty())
+        return false;
+    const NodeValues card = readNode(cards.front(), readHeader(map));
+    return card.text.trimmed().isEmpty() && card.media.link.isEmpty() && !card.media.hasPicture() &&
+           card.media.soundID.isEmpty();
+}
+
 int oldLayout(const QString& layoutMethod)
 {
     if (layoutMethod == QLatin1String("freeLayout"))

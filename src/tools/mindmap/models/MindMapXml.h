@@ -50,6 +50,8 @@ Xml write(const MindMapTree& tree, int layoutId, int styleId, const FontOf& font
 QString saveState(const Xml& map);
 
 Header readHeader(const Xml& map);
+/// Whether the map holds no more than a tool that was never started: no card, or one blank card with nothing on it.
+bool isUnstarted(const Xml& map);
 NodeValues readNode(const Xml& node, const Header& header);
 /// The layout of a map before version 3.
 int oldLayout(const QString& layoutMethod);
