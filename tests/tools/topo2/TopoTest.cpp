@@ -235,6 +235,34 @@ TEST_F(Topo, AustraliasSeasStayNamedAsTheMapZoomsOut)
     saveScreenshot("topo-586-zoomed-out");
 }
 
+TEST_F(Topo, EveryCategoryNameOfTheSettingsStaysClearOfItsIconAndTheNextInEveryLanguage)
+{
+    // In Dutch, Germany's "Hoofdsteden van de deelstaten" ran under the icon of the capitals.
+    for (const char* locale : {"da_DK", "de_DE", "en_GB", "nb_NO", "nl_NL", "sv_SE"})
+        for (const int id : {288, 401, 413, 415, 565, 586, 589, 595}) {
+            SCOPED_TRACE(QString("%1 %2").arg(locale).arg(id).toStdString());
+            UserConfig::locale = locale;
+            host = placeTool(id);
+            const auto panel = views()->topoSlideMenuView()->getChildAt(0).as<Sprite>();
+            double below = 0;
+            for (std::size_t index = 0; index < map()->itemCategories().size(); ++index) {
+                const auto box = panel->getChildByName(QString("category%1").arg(index)).as<ZdCheckbox>();
+                ASSERT_TRUE(box);
+                const QRectF label = box->textField()->getBounds(panel);
+                EXPECT_GE(label.top(), below) << box->label().toStdString();
+                below = label.bottom();
+                const auto icon = panel->getChildAt(panel->getChildIndex(box) + 1);
+                ASSERT_FALSE(icon.as<ZdCheckbox>());
+                EXPECT_LT(label.right(), icon->getBounds(panel).left()) << box->label().toStdString();
+            }
+            const auto names = views()->topoSlideMenuView()->cbToggleElementNames();
+            EXPECT_GE(names->textField()->getBounds(panel).top(), below);
+            EXPECT_LE(names->textField()->getBounds(panel).right(), TopoSlideMenuView::WIDTH);
+            EXPECT_LE(panel->getBounds(panel).bottom(), engine()->height());
+            host->destroy();
+        }
+}
+
 TEST_F(Topo, AMapSavedWhileItsPlacesFadeInReopensWithThemShown)
 {
     host = placeTool(288);

@@ -24,6 +24,18 @@ namespace {
 
 constexpr double MARGIN = 12, ROW = 24, TAB_HEIGHT = 74, THUMB_WIDTH = 64, THUMB_HEIGHT = 44, THUMB_GAP = 16;
 
+/// Gives a tick box's label `width` and the height of a row: a label too long for one line, such as a category of
+/// a long name in another language, wraps rather than run under the category's icon beside it.
+double fitLabel(const Ref<ZdCheckbox>& box, double width)
+{
+    box->setTextWidth(width);
+    const auto& label = box->textField();
+    if (!label || label->textWidth() <= width)
+        return ROW;
+    box->setMultiLine(true);
+    return std::max(ROW, label->y() + label->height() + 4);
+}
+
 Ref<TextField> heading(const QString& text, double size = 15)
 {
     return make<TextField>(TextField::Options{
@@ -70,14 +82,13 @@ void TopoSlideMenuView::build()
                                                                    toggleLayer(index);
                                                                }}));
         box->setName(QString("category%1").arg(index));
-        box->setTextWidth(WIDTH - 2 * MARGIN - 50);
         box->setPosition(MARGIN, y);
         if (index < engine.categoryIcons().size() && assets->hasDefinition(engine.categoryIcons().at(index))) {
             const auto icon = _panel->addChild(assets->instanceClip(engine.categoryIcons().at(index)));
             icon->setPosition(WIDTH - MARGIN - 10, y + 9);
         }
         _entries.push_back({box, false});
-        y += ROW;
+        y += fitLabel(box, WIDTH - 2 * MARGIN - 50);
     }
     y += 6;
     _names = _panel->addChild(make<ZdCheckbox>(engine.text("showElementNames"), Callback<void()>{this, [this] {
@@ -85,9 +96,8 @@ void TopoSlideMenuView::build()
                                                                                                      toggleNames();
                                                                                                  }}));
     _names->setName("cbToggleElementNames");
-    _names->setTextWidth(WIDTH - 2 * MARGIN - 30);
     _names->setPosition(MARGIN, y);
-    y += ROW + 14;
+    y += fitLabel(_names, WIDTH - 2 * MARGIN - 30) + 14;
 
     const auto types = _panel->addChild(heading(engine.text("titleElements")));
     types->setPosition(MARGIN, y);
