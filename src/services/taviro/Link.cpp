@@ -32,6 +32,8 @@ constexpr auto teacherPingAfter = 6s;
 constexpr auto teacherDropAfter = 15s;
 constexpr auto closeWait = 2s;
 constexpr auto tickEvery = 1s;
+/// A message at least this long is read off the loop.
+constexpr std::size_t largeMessage = std::size_t{256} * 1024;
 
 /// An answer that fits the socket's buffer, sent without waiting, before the connection closes.
 void answerAndClose(int socket, const std::string& reply)
@@ -135,7 +137,7 @@ public:
         asio::dispatch(_strand, step([rest = std::move(rest)](Link& self) {
                            self.flush();
                            self.take(rest);
-                           self.read();
+                           self.readOn();
                            self.tick();
                        }));
     }
@@ -293,7 +295,7 @@ private:
                                     if (failed)
                                         return self.end();
                                     self.take({self._buffer.data(), count});
-                                    self.read();
+                                    self.readOn();
                                 }));
     }
 
@@ -306,9 +308,49 @@ private:
         auto& broker = _owner._broker;
         _reader.setMaxMessageSize(broker.maxMessageSize(*this));
         _reader.read(bytes, _events);
-        for (auto& event : std::exchange(_events, {})) {
+        for (auto& event : std::exchange(_events, {}))
+            _taken.push_back(std::move(event));
+        handle();
+    }
+
+    /// Reads on, unless a large message is still being handled: until then the client waits, as its socket fills.
+    void readOn()
+    {
+        if (!_handling)
+            read();
+    }
+
+    /// Hands what the client said to the broker in order. A large message is read into the broker off the loop, so
+    /// that one client's long messages keep no other link waiting; what came after it waits its turn.
+    void handle()
+    {
+        auto& broker = _owner._broker;
+        while (!_taken.empty() && !_handling) {
+            auto event = std::move(_taken.front());
+            _taken.pop_front();
             using Kind = FrameReader::Event::Kind;
-            if (event.kind == Kind::Message) {
+            if (event.kind == Kind::Message && event.payload.size() >= largeMessage) {
+                _handling = true;
+                asio::post(_owner._work, [self = shared_from_this(), text = std::move(event.payload)] {
+                    std::string fault;
+                    try {
+                        self->_owner._broker.receive(*self, text);
+                    } catch (const std::exception& failure) {
+                        fault = failure.what();
+                    } catch (...) {
+                        fault = "an unknown fault";
+                    }
+                    asio::post(self->_strand, self->step([fault = std::move(fault)](Link& link) {
+                        // The client waited on us meanwhile; it was not silent.
+                        link._lastHeard = Clock::now();
+                        link._handling = false;
+                        if (!fault.empty())
+                            return link.fail(fault.c_str());
+                        link.handle();
+                        link.readOn();
+                    }));
+                });
+            } else if (event.kind == Kind::Message) {
                 broker.receive(*this, event.payload);
             } else if (event.kind == Kind::Ping) {
                 control(frame(Opcode::Pong, event.payload));
@@ -388,6 +430,9 @@ private:
     asio::steady_timer _timer;
     FrameReader _reader;
     std::vector<FrameReader::Event> _events;
+    /// What came and is not yet handled, and whether a large message is being handled off the loop.
+    std::deque<FrameReader::Event> _taken;
+    bool _handling = false;
     const std::string _source;
     const std::function<void()> _ended;
     std::array<char, std::size_t{16} * 1024> _buffer{};

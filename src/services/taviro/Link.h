@@ -2,6 +2,8 @@
 
 #include "services/http/Server.h"
 
+#include <boost/asio/thread_pool.hpp>
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -69,6 +71,8 @@ private:
     std::map<Link*, std::shared_ptr<Link>> _links;
     /// The same links by their sources, so that a newcomer is judged by its own source's links alone.
     std::map<std::string, std::set<Link*>, std::less<>> _bySource;
+    /// Where large messages are read, one at a time for each link. Last, so that it ends first.
+    boost::asio::thread_pool _work{2};
 };
 
 } // namespace vistrel::services::taviro

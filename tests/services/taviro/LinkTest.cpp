@@ -26,10 +26,14 @@ std::string textFrame(const std::string& payload)
     std::string bytes{'\x81'};
     if (payload.size() < 126) {
         bytes += static_cast<char>(0x80 | payload.size());
-    } else {
+    } else if (payload.size() <= 0xFFFF) {
         bytes += '\xFE';
         bytes += static_cast<char>(payload.size() >> 8);
         bytes += static_cast<char>(payload.size() & 0xFF);
+    } else {
+        bytes += '\xFF';
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((payload.size() >> shift) & 0xFF);
     }
     return bytes + std::string(4, '\0') + payload;
 }
@@ -259,7 +263,14 @@ struct Board final : Outlet {
 
 /// A broker with a teacher's room open, and links to it on the loop.
 struct Classroom {
-    Classroom()
+    using SignedIn = std::function<bool(std::int64_t, const std::string&)>;
+    explicit Classroom(SignedIn signedIn = [](std::int64_t, const std::string&) { return true; })
+        : broker(
+              [this](const std::string& line) {
+                  const std::lock_guard lock(logged);
+                  log.push_back(line);
+              },
+              {.signedIn = std::move(signedIn)}, [] { return Broker::Clock::now(); })
     {
         broker.attach(board, "10.0.0.1");
         broker.receive(
@@ -295,12 +306,7 @@ struct Classroom {
 
     std::mutex logged;
     std::vector<std::string> log;
-    Broker broker{[this](const std::string& line) {
-                      const std::lock_guard lock(logged);
-                      log.push_back(line);
-                  },
-                  {.signedIn = [](std::int64_t, const std::string&) { return true; }},
-                  [] { return Broker::Clock::now(); }};
+    Broker broker;
     Board board;
     std::string code;
     Loop loop;
@@ -363,6 +369,61 @@ TEST(LinkTest, AFaultInOneLinkEndsThatLinkAlone)
     for (int wait = 0; wait < 100 && classroom.links.count() > 1; ++wait)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(classroom.links.count(), 1u);
+}
+
+// A long message is read off the event loop: while two pupils' long messages are still being handled (here a sign-in
+// that they carry, which the accounts are slow to check), a classmate's answer reaches the board at once, and what each
+// of the two said next comes in its turn.
+TEST(LinkTest, LongMessagesKeepNoOtherLinkWaiting)
+{
+    std::promise<void> release;
+    const auto released = release.get_future().share();
+    std::atomic<int> holding = 0;
+    Classroom classroom([&, released](std::int64_t, const std::string& key) {
+        if (key == "slow") {
+            ++holding;
+            released.wait();
+        }
+        return true;
+    });
+    // Whatever fails below, the held threads go before the classroom ends.
+    const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> releasing(
+        &release, [](std::promise<void>* held) {
+            try {
+                held->set_value();
+            } catch (const std::future_error&) { // NOLINT(bugprone-empty-catch): released already
+            }
+        });
+    auto ann = classroom.pupil("Ann", "10.0.0.2");
+    auto bo = classroom.pupil("Bo", "10.0.0.3");
+    auto cy = classroom.pupil("Cy", "10.0.0.4");
+    const Json slow = {1,
+                       "Taviro",
+                       {{"assumedMaster", true},
+                        {"user_id", 1},
+                        {"user_key", "slow"},
+                        {"picture", std::string(std::size_t{300} * 1024, 'x')}}};
+    for (const auto* pupil : {&ann, &bo}) {
+        send(*pupil, slow);
+        send(*pupil, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", "next"}}});
+    }
+    for (int wait = 0; wait < 1000 && holding < 2; ++wait)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(holding, 2);
+
+    send(cy, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", "quick"}}});
+    EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "quick"; }));
+    {
+        const std::lock_guard lock(classroom.board.mutex);
+        EXPECT_TRUE(std::ranges::none_of(classroom.board.received, [](const Json& message) {
+            return message.at(0) == 36 && message.at(5).value("tag", "") == "next";
+        })) << "nothing overtakes a long message of its own link";
+    }
+    release.set_value();
+    for (const auto* name : {"Ann", "Bo"})
+        EXPECT_TRUE(classroom.board.await([&](const Json& body) {
+            return body.value("tag", "") == "next" && body.value("name", "") == name;
+        })) << name;
 }
 
 // A tablet that sleeps with its link open is sent no more than a few screens: the oldest give way to later ones, so
