@@ -9,6 +9,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <cmath>
 
@@ -457,6 +458,23 @@ QPainterPath Graphics::filledArea() const
             area = area.isEmpty() ? part.area() : area.united(part.area());
     }
     return area;
+}
+
+bool Graphics::linesMeet(const QRectF& area, const QTransform& matrix) const
+{
+    const double scale = std::sqrt(std::abs(matrix.determinant()));
+    return std::ranges::any_of(_parts, [&](const Part& part) {
+        if (!part.line || !part.outline.bounds())
+            return false;
+        const double thickness = std::max(part.line->scales ? part.line->thickness * scale : part.line->thickness, 1.0);
+        if (!touches(grown(matrix.mapRect(*part.outline.bounds()), thickness / 2), area))
+            return false;
+        QPainterPathStroker pen;
+        pen.setWidth(thickness);
+        pen.setCapStyle(part.line->caps);
+        pen.setJoinStyle(part.line->joints);
+        return pen.createStroke(matrix.map(part.outline.path())).intersects(area);
+    });
 }
 
 int Graphics::weight() const

@@ -102,6 +102,9 @@ public:
     std::optional<QRectF> bounds(bool withLines) const;
     bool contains(QPointF point, double scale) const;
     QPainterPath filledArea() const;
+    /// Whether a line of the drawing, as thick as it shows through `matrix`, passes through `area`, which lies in the
+    /// coordinates that `matrix` maps to. Fills do not count.
+    bool linesMeet(const QRectF& area, const QTransform& matrix) const;
     int weight() const;
     void paint(PaintContext& context) const;
 

@@ -5,7 +5,9 @@
 #include "core/input/ListenAnywhere.h"
 #include "core/interfaces/controls/IInputArea.h"
 #include "core/style/BaseStyles.h"
+#include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/text/TextField.h"
 #include "platform/time/EventLoop.h"
 #include "platform/tween/Tween.h"
@@ -62,7 +64,25 @@ std::optional<QRectF> textArea(const TextField& field, const Ref<Stage>& stage)
     return typedText(field, stage);
 }
 
+/// The drawing of a sprite or shape; none for what draws none.
+const Graphics* drawingOf(const Ref<DisplayObject>& object)
+{
+    const Graphics* drawing = nullptr;
+    if (const auto sprite = object.as<Sprite>())
+        drawing = &sprite->graphics();
+    else if (const auto shape = object.as<Shape>())
+        drawing = &shape->graphics();
+    return drawing && !drawing->isEmpty() ? drawing : nullptr;
+}
+
 } // namespace
+
+bool VirtualKeyboardManager::Obstacle::meets(const QRectF& icon) const
+{
+    if (!area.intersects(icon))
+        return false;
+    return !lines || drawingOf(lines)->linesMeet(icon, lines->concatenatedMatrix());
+}
 
 VirtualKeyboardManager::VirtualKeyboardManager(const Ref<Stage>& stage, const QString& locale, QString mediaQueryUrl,
                                                const QString& keyboardCode)
@@ -297,27 +317,30 @@ void VirtualKeyboardManager::showIcon()
         clear = std::ranges::find_if(places, [&](const Place& place) {
             const QRectF icon = iconAt(place);
             return fitsAt(place) && std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
-                       return counts(obstacle) && obstacle.area.intersects(icon);
+                       return counts(obstacle) && obstacle.meets(icon);
                    });
         });
         if (clear != places.end())
             break;
     }
     // Where each covers a control too: the one that covers the fewest pictures and controls other than another
-    // field's box, then the fewest such boxes, then the least text, in their own as much as beside them.
+    // field's box, then the fewest such boxes, then the least text, in their own as much as beside them, then the
+    // fewest drawings' lines.
     if (clear == places.end()) {
-        using Cost = std::tuple<int, int, double>;
+        using Cost = std::tuple<int, int, double, int>;
         std::optional<Cost> least;
         for (auto place = places.begin(); place != places.end(); ++place) {
             const QRectF icon = iconAt(*place);
             if (!fitsAt(*place))
                 continue;
-            Cost cost{0, 0, 0.0};
+            Cost cost{0, 0, 0.0, 0};
             for (const Obstacle& obstacle : obstacles) {
-                const QRectF overlap = obstacle.area.intersected(icon);
-                if (overlap.isEmpty())
+                if (!obstacle.meets(icon))
                     continue;
-                if (obstacle.text)
+                const QRectF overlap = obstacle.area.intersected(icon);
+                if (obstacle.lines)
+                    ++std::get<3>(cost);
+                else if (obstacle.text)
                     std::get<2>(cost) += overlap.width() * overlap.height();
                 else if (obstacle.input)
                     ++std::get<1>(cost);
@@ -467,6 +490,13 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
                 found.push_back({bounds, false, inWindow});
             return;
         }
+        // The lines of a drawing, as a table's frame or the line from a card to the next, are to be read as well. The
+        // field's own box or card, which it lies on, does not count.
+        const auto addLines = [&] {
+            const Graphics* drawing = drawingOf(object);
+            if (drawing && !drawing->contains(object->globalToLocal(fieldArea.center()), 1))
+                found.push_back({.area = grown(object->getBounds(_stage), 1), .ownWindow = inWindow, .lines = object});
+        };
         // A small picture beside the field, such as an answer's shape or a row's colour, tells what the field is for.
         const auto container = object.as<DisplayObjectContainer>();
         const bool drawn = !container || (sprite && sprite->numChildren() == 0 && !sprite->graphics().isEmpty());
@@ -477,8 +507,11 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
                                std::max(bounds.width(), bounds.height()) <= ICON_AREA.width() * 2 * scale;
             if (small && !bounds.intersects(fieldArea))
                 found.push_back({.area = bounds, .ownWindow = inWindow, .picture = true});
+            else if (!small)
+                addLines();
             return;
         }
+        addLines();
         if (container) {
             for (const auto& child : container->children())
                 self(self, child, inWindow);
@@ -546,7 +579,8 @@ void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
         const QRectF area(place, size);
         return std::ranges::count_if(obstacles,
                                      [&](const Obstacle& control) {
-                                         return !control.text && !control.picture && control.area.intersects(area);
+                                         return !control.text && !control.picture && !control.lines &&
+                                                control.area.intersects(area);
                                      }) +
                (room.contains(area) ? 0 : 1);
     };

@@ -68,6 +68,11 @@ private:
         bool input = false;
         /// A picture that the icon keeps clear of, as it does of a control; the keyboard may cover it.
         bool picture = false;
+        /// A drawing, such as a table's frame or the line to a card, of which only its lines count, where they pass:
+        /// the area holds them all. The icon keeps clear of them where it can; the keyboard may cover them.
+        Ref<DisplayObject> lines;
+
+        bool meets(const QRectF& icon) const;
     };
     /// The controls and texts that lie on the stage besides keyboard, icon and field.
     std::vector<Obstacle> obstaclesAround(const Ref<DisplayObject>& field) const;

@@ -95,6 +95,56 @@ TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
     EXPECT_EQ(iconAfterFocus(), QPointF(200, 120)) << "where each place covers something, above it as ever";
 }
 
+TEST_F(ScreenKeyboardTest, TheIconStandsOffTheLinesOfTablesAndMapsButMayStandOnTheFieldsOwnCard)
+{
+    // The field lies at (200, 150) and is 200 by 30; its icon stood above its left end, over (200, 120).
+    struct Case {
+        const char* what;
+        /// Draws into a sprite beneath the field, and gives the strips where its lines run.
+        std::vector<QRectF> (*draw)(Graphics&);
+    };
+    const std::array<Case, 3> cases{{
+        {"the line from the card above to the field's card",
+         [](Graphics& lines) {
+             lines.lineStyle(4, 0x80D8FF);
+             lines.moveTo(205, 40);
+             lines.lineTo(205, 150);
+             return std::vector<QRectF>{{203, 38, 4, 114}};
+         }},
+        {"the frame of the table that holds the field, 22 px over it",
+         [](Graphics& lines) {
+             lines.lineStyle(3, 0);
+             lines.drawRect(150, 128, 400, 120);
+             return std::vector<QRectF>{
+                 {148.5, 126.5, 403, 3}, {148.5, 246.5, 403, 3}, {148.5, 126.5, 3, 123}, {548.5, 126.5, 3, 123}};
+         }},
+        {"the field's own card, whose frame is no line to read",
+         [](Graphics& card) {
+             card.lineStyle(2, 0);
+             card.beginFill(0xFFFFFF);
+             card.drawRect(160, 110, 280, 110);
+             card.endFill();
+             return std::vector<QRectF>{};
+         }},
+    }};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto drawing = stage->addChildAt(make<Sprite>(), stage->getChildIndex(field));
+        const std::vector<QRectF> strips = each.draw(drawing->graphics());
+        stage->setFocus({});
+        stage->setFocus(field);
+        const auto icon = findByName("_kbIcon");
+        ASSERT_TRUE(icon->visible());
+        const QRectF shown = icon->getBounds(stage);
+        for (const QRectF& strip : strips)
+            EXPECT_FALSE(shown.intersects(strip)) << shown.left() << "," << shown.top();
+        if (strips.empty())
+            EXPECT_EQ(icon->position(), QPointF(200, 120));
+        EXPECT_TRUE(shown.intersects(field->getBounds(stage).adjusted(-40, -40, 40, 40))) << "by its field";
+        stage->removeChild(drawing);
+    }
+}
+
 TEST_F(ScreenKeyboardTest, TheIconOfAFieldAsTallAsThePageStaysOnThePageByTheField)
 {
     // A tool's text area from just under the document tabs to just above the page's foot: the bars lie above and below.
