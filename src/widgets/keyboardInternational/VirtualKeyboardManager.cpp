@@ -449,9 +449,11 @@ bool VirtualKeyboardManager::coveredSince(const Ref<DisplayObject>& field) const
         if (above == _icon || above == _keyboard || !above->visible())
             continue;
         // Flyouts and windows lie on the stage itself, and so do panels such as the full-screen text panel, which
-        // cover the field they open over; the layers of the program below them do not count.
+        // cover the field they open over; the layers of the program below them do not count, and nor does a panel
+        // that is closed, whose hidden parts still count in its bounds.
         const QRectF over = above->getBounds(_stage);
-        if ((above.as<ZdFlyoutArea>() && over.intersects(icon)) || over.contains(middle))
+        if ((above.as<ZdFlyoutArea>() && over.intersects(icon)) ||
+            (over.contains(middle) && above->hitTestPoint(middle, true)))
             return true;
     }
     return false;

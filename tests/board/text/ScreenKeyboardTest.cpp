@@ -254,7 +254,7 @@ TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
                     .contains(QRectF(keyboard()->position(), keyboard()->windowSize())));
 }
 
-TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOverIt)
+TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOverItButNotAClosedPanel)
 {
     const auto column = show(make<Sprite>());
     column->addChild(field);
@@ -266,6 +266,20 @@ TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOver
     advanceFrames(2);
     ASSERT_TRUE(icon->visible());
     EXPECT_EQ(icon->position(), before + QPointF(0, 80));
+
+    // A panel on the stage above it that is closed, as the text panel between its uses, keeps its hidden parts.
+    const auto closed = show(make<Sprite>());
+    const auto panel = closed->addChild(make<Sprite>());
+    panel->graphics().fillRect({0, 0, 800, 600}, BaseStyles::colorWhite);
+    panel->setVisible(false);
+    advanceFrames(2);
+    EXPECT_TRUE(icon->visible()) << "beside a closed panel";
+    panel->setVisible(true);
+    advanceFrames(2);
+    EXPECT_FALSE(icon->visible()) << "under an open one";
+    stage->removeChild(closed);
+    stage->setFocus({});
+    click(field);
 
     const auto page = make<Sprite>();
     page->graphics().fillRect({0, 0, 400, 300}, BaseStyles::colorWhite);
