@@ -437,6 +437,9 @@ TEST_F(ScreenKeyboardTest, TypesWithShiftCapsAndPagesUnseenByTheRestOfTheProgram
     field->addEventListener(KeyboardEvent::KEY_DOWN, {unowned, [&](KeyboardEvent& key) { enterCode = key.keyCode; }});
     pressKeys({"Shift", "H", "i", "Caps", "Shift", "A", "B", "Caps", "àéü", "é", "123", "1", "ABC", "x"});
     EXPECT_EQ(field->text(), "HiABé1x");
+    // A key types as it is pressed: a finger that slides on to the next key and lifts there types nothing more.
+    drag(centerOf(keyOf("q")), centerOf(keyOf("w")));
+    EXPECT_EQ(field->text(), "HiABé1xq");
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(presses, 0);
 
