@@ -58,11 +58,19 @@ void CustomControlPositionController::update()
     const double scale = _mainApp.getMenuScalingFactor() + EXTRA_SCALE;
     const double gap = std::trunc(GAP * scale), cell = CustomControl::SIZE * scale + gap;
 
-    double y = _tool->corners().boundingRect().top() - cell - DISTANCE_TO_FRAME * scale;
-    if (y < Config::topBarMenuSize)
+    const QRectF frame = _tool->corners().boundingRect();
+    const double distance = std::max(DISTANCE_TO_FRAME * scale, _tool->handlesReach() + gap);
+    const double lowest = stage->stageHeight() - _mainApp.getMenuBarHeight() - cell;
+    double y = frame.top() - cell - distance;
+    if (y < Config::topBarMenuSize) {
+        // Under the document tabs the row would lie over the object, such as a label at the top of the page, and
+        // take the presses meant for it: it goes under the object where there is room.
         y = Config::topBarMenuSize + gap;
-    else
-        y = std::min(y, stage->stageHeight() - _mainApp.getMenuBarHeight() - cell);
+        if (const double under = frame.bottom() + distance; y + cell > frame.top() && under <= lowest)
+            y = under;
+    } else {
+        y = std::min(y, lowest);
+    }
 
     const double width = cell * double(_controls.size());
     double x = std::min(_tool->boundsCenter().x() - width / 2, stage->stageWidth() - width);

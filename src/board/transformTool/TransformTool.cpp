@@ -23,6 +23,8 @@ constexpr double MIN_FACTOR = 0.01;
 /// How far below the document tabs, and above the bar at the foot, the place by which an object is held stays, so
 /// that it can be taken again.
 constexpr double GRIP_BELOW_TABS = 15, GRIP_ABOVE_BAR = 15;
+/// A frame less wide or high than this many handles has them outside it on that axis.
+constexpr double SMALL_FRAME = 3;
 
 /// The sides first, so that the corners lie above them.
 constexpr std::array<QPointF, 8> HANDLE_PLACES{
@@ -141,13 +143,31 @@ QPolygonF TransformTool::corners() const
     return QList{boundsPoint({0, 0}), boundsPoint({1, 0}), boundsPoint({1, 1}), boundsPoint({0, 1})};
 }
 
+double TransformTool::handlesReach() const
+{
+    const double size = CONTROL_SIZE * std::max(Config::appScale, 1.0);
+    return _options.scaleEnabled ? (_handlesOutside ? size : size / 2) : 0;
+}
+
 void TransformTool::draw()
 {
     if (!_target)
         return;
     _targetBounds = _target->getBounds();
-    for (const auto& [control, share] : _handles)
-        control->setPosition(boundsPoint(share));
+    // On a small object the handles stand round its frame, not on it, so that a press on the object moves it.
+    const double size = CONTROL_SIZE * std::max(Config::appScale, 1.0);
+    const auto outward = [&](QPointF from, QPointF to) {
+        const QLineF axis(boundsPoint(from), boundsPoint(to));
+        return axis.length() >= SMALL_FRAME * size || qFuzzyIsNull(axis.length())
+                   ? QPointF()
+                   : (axis.p2() - axis.p1()) / axis.length() * size / 2;
+    };
+    const QPointF across = outward({0, 0.5}, {1, 0.5}), down = outward({0.5, 0}, {0.5, 1});
+    _handlesOutside = across != QPointF() || down != QPointF();
+    for (const auto& [control, share] : _handles) {
+        const QPointF away = across * (share.x() - 0.5) * 2 + down * (share.y() - 0.5) * 2;
+        control->setPosition(boundsPoint(share) + away);
+    }
 
     const QPolygonF frame = corners();
     QPainterPath area;

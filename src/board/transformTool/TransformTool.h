@@ -43,6 +43,8 @@ public:
     QPointF boundsPoint(QPointF share) const;
     QPointF boundsCenter() const { return boundsPoint({0.5, 0.5}); }
     QPolygonF corners() const;
+    /// How far the handles reach out beyond the frame.
+    double handlesReach() const;
 
     /// Puts it above the handles. It shows while there is a target.
     void addControl(const Ref<TransformToolControl>& control);
@@ -96,6 +98,8 @@ private:
     QPointF _startPointer;
     bool _pointerMoved = false;
     Callback<double()> _coveredBelow;
+    /// The target is small, and the handles stand round its frame.
+    bool _handlesOutside = false;
 };
 
 } // namespace vistrel

@@ -126,6 +126,40 @@ TEST_F(SelectionTest, AnObjectDraggedDownOverTheBarAtTheFootStaysWithinReach)
     }
 }
 
+// As small as a label's button: 36 by 36.
+TEST_F(SelectionTest, ASmallObjectMovesByAPressAnywhereOnItAndItsButtonRowLeavesItFree)
+{
+    const auto box = addBox({300, 300, 36, 36});
+    key('S');
+    click({318, 318});
+    ASSERT_EQ(selected(), box);
+    // Its corners and the middles of its sides, just inside.
+    QPoint at(300, 300);
+    for (const QPointF inside : {QPointF(2, 2), QPointF(34, 2), QPointF(34, 34), QPointF(2, 34), QPointF(18, 2),
+                                 QPointF(34, 18), QPointF(18, 34), QPointF(2, 18)}) {
+        drag(QPointF(at) + inside, QPointF(at) + inside + QPointF(40, 20));
+        at += QPoint(40, 20);
+        EXPECT_EQ(boxOf(box), QRect(at, QSize(36, 36))) << inside.x() << "," << inside.y();
+    }
+    // The handles stand round it and still scale it.
+    drag(QPointF(at) + QPointF(36 + 8, 36 + 8), QPointF(at) + QPointF(36 + 8 + 36, 36 + 8 + 36));
+    EXPECT_EQ(boxOf(box), QRect(at, QSize(72, 72)));
+
+    // At the top of the page the buttons find no room above it, and stand under it.
+    const auto top = addBox({600, Config::topBarMenuSize + 4.0, 36, 36});
+    click(centerOf(top));
+    ASSERT_EQ(selected(), top);
+    saveScreenshot("selection-small-at-top");
+    for (const char* button : {"mcIconAdjust", "mcIconRotate", "mcIconTrashCan"}) {
+        const QRectF shown = findByName(button)->getBounds(stage);
+        EXPECT_FALSE(shown.intersects(top->getBounds(stage))) << button;
+        EXPECT_GT(shown.top(), top->getBounds(stage).bottom()) << button;
+    }
+    const QPoint start = boxOf(top).topLeft();
+    drag(centerOf(top), centerOf(top) + QPointF(0, 50));
+    EXPECT_EQ(boxOf(top).topLeft(), start + QPoint(0, 50));
+}
+
 TEST_F(SelectionTest, TheFrameLetsAPressThroughToWhatLiesAbove)
 {
     const auto below = addBox({300, 200, 300, 300}), above = addBox({400, 300, 50, 50});
