@@ -633,16 +633,15 @@ void Broker::countMiss(Link& link)
 {
     const auto now = _clock();
     link.misses.push_back(now);
-    // The services' own computer, and a tunnel on it, are no source to bound: behind it is every pupil.
-    if (!isLoopback(link.address))
-        _misses[link.address].push_back(now);
+    _misses[link.address].push_back(now);
     _schoolMisses.push_back(now);
 }
 
 bool Broker::knownThere(const Link& link, const std::string& code) const
 {
+    // The services' own computer is no one place: a tunnel on it brings every school.
     const auto room = _rooms.find(code);
-    if (room == _rooms.end())
+    if (room == _rooms.end() || isLoopback(link.address))
         return false;
     const auto master = _sessions.find(room->second.master);
     return room->second.sources.contains(link.address) ||
