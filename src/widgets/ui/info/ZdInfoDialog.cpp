@@ -1,10 +1,8 @@
 #include "widgets/ui/info/ZdInfoDialog.h"
 
-#include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/text/TextField.h"
 #include "widgets/draw/DrawRoundedBox.h"
-#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/labels/ZdLabelH1.h"
 
 namespace vistrel {
@@ -34,28 +32,7 @@ ZdInfoDialog::ZdInfoDialog(const Options& options)
 
 void ZdInfoDialog::keepOnPage()
 {
-    if (position() != _placed)
-        _home = position();
-    const auto holder = parent();
-    const auto page = holder && stage() ? ZdFlyoutArea::pageOnStage() : std::nullopt;
-    bool onPageLayer = false;
-    for (const DisplayObjectContainer* up = holder.get(); up && !onPageLayer; up = up->parent().get())
-        onPageLayer = up->holdsLifted();
-    QPointF move;
-    if (page && onPageLayer) {
-        setPosition(_home);
-        const QRectF panel = _background->getBounds(stage());
-        // Of a panel larger than the page, its top left corner stays on it.
-        move.setX(std::max(page->left() - panel.left(), std::min(0.0, page->right() - panel.right())));
-        move.setY(std::max(page->top() - panel.top(), std::min(0.0, page->bottom() - panel.bottom())));
-        if (panel.width() > page->width())
-            move.setX(page->left() - panel.left());
-        if (panel.height() > page->height())
-            move.setY(page->top() - panel.top());
-    }
-    const QPointF corner = holder ? holder->localToGlobal(_home) : QPointF();
-    setPosition(holder ? holder->globalToLocal(corner + move) : _home);
-    _placed = position();
+    _onPage.keep(*this, _background->getBounds(this));
 }
 
 void ZdInfoDialog::addMC(const Ref<DisplayObject>& item, double offset)

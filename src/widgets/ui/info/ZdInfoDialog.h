@@ -3,6 +3,7 @@
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
 #include "widgets/ui/layout/YColumn.h"
+#include "widgets/ui/windows/PageKeeper.h"
 
 namespace vistrel {
 
@@ -45,8 +46,7 @@ private:
     Ref<YColumn> _column = addChild(make<YColumn>());
     Ref<ZdLabelH1> _heading;
     QSizeF _size;
-    /// Where the owner put it, and where it was moved to last to stay on the page.
-    QPointF _home, _placed;
+    PageKeeper _onPage;
     double _padding = 12;
     bool _autoSize;
     bool _modal;

@@ -25,6 +25,13 @@ constexpr Duration ZOOM_TIME = 0.5s;
 ZdInfoViewer::ZdInfoViewer(const Options& options) : _options(options)
 {
     setVisible(false);
+    addEventListener(Event::ENTER_FRAME, {this, &ZdInfoViewer::keepOnPage});
+}
+
+void ZdInfoViewer::keepOnPage()
+{
+    if (visible())
+        _onPage.keep(*this, {0, 0, _options.width, _options.height});
 }
 
 /// Of several with one id, the last.
@@ -111,6 +118,7 @@ void ZdInfoViewer::openWindow()
     if (!_box)
         build();
     setVisible(true);
+    keepOnPage();
     activateListeners(true);
     Tween::to(_box, ZOOM_TIME, {.x = 0, .y = 0, .scale = 1, .ease = Ease::cubicOut, .overwriteAll = true});
 }
@@ -136,6 +144,7 @@ void ZdInfoViewer::closeWindow(bool animate)
 void ZdInfoViewer::hide()
 {
     setVisible(false);
+    _onPage.release(*this);
     _options.onClose();
 }
 
@@ -150,6 +159,7 @@ void ZdInfoViewer::activateListeners(bool state)
 void ZdInfoViewer::destroy()
 {
     _destroyed = true;
+    removeEventListener(Event::ENTER_FRAME, {this, &ZdInfoViewer::keepOnPage});
     _options = {};
     if (const auto box = std::exchange(_box, {})) {
         Tween::killTweensOf(box);

@@ -5,6 +5,7 @@
 #include "core/interfaces/media/IVideoBridge.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Sprite.h"
+#include "widgets/ui/windows/PageKeeper.h"
 
 namespace vistrel {
 
@@ -44,11 +45,14 @@ private:
     void addExplanation(bool besideVideo);
     void followLink(TextEvent& event);
     void hide();
+    /// The window of a tool on the page stays whole on it, also where the tool has been dragged partly over the edge.
+    void keepOnPage();
 
     Options _options;
     Ref<Sprite> _box;
     Ref<ZdThrowScroll> _scroll;
     Ref<ZdYoutubeLoader> _video;
+    PageKeeper _onPage;
     QPointF _startPoint;
     bool _destroyed = false;
 };

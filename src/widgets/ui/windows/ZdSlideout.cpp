@@ -32,6 +32,7 @@ ZdSlideout::ZdSlideout(const Options& options) : _options(options)
     _blocker->addEventListener(MouseEvent::CLICK, {this, &ZdSlideout::closeSlide});
     // A blocker on the stage must not outlast a tool that is taken off the page.
     addEventListener(Event::REMOVED_FROM_STAGE, {_blocker, &Sprite::removeFromParent});
+    addEventListener(Event::ENTER_FRAME, {this, &ZdSlideout::keepOnPage});
 }
 
 void ZdSlideout::setPanelPosition(QPointF topLeft)
@@ -160,9 +161,17 @@ void ZdSlideout::setOnCloseAlert(const Ref<ZdAlertOptionsModel>& alert)
     _closeAlert = alert;
 }
 
+void ZdSlideout::keepOnPage()
+{
+    if (_open || Tween::isTweening(_panel))
+        _onPage.keep(*this, QRectF(-WINDOW_MARGIN, -WINDOW_MARGIN, _options.width + 2 * WINDOW_MARGIN,
+                                   _options.height + 2 * WINDOW_MARGIN));
+}
+
 void ZdSlideout::openSlide()
 {
     _open = true;
+    keepOnPage();
     slideTo({}, {this, &ZdSlideout::opened});
 }
 
@@ -170,7 +179,10 @@ void ZdSlideout::closeSlide()
 {
     _open = false;
     _blocker->removeFromParent();
-    slideTo(closedPosition(), {this, [this] { _onClosed(); }});
+    slideTo(closedPosition(), {this, [this] {
+                                   _onPage.release(*this);
+                                   _onClosed();
+                               }});
 }
 
 void ZdSlideout::toggleSlide()
@@ -235,6 +247,7 @@ void ZdSlideout::closeButtonClicked()
 
 void ZdSlideout::destroy()
 {
+    removeEventListener(Event::ENTER_FRAME, {this, &ZdSlideout::keepOnPage});
     Tween::killTweensOf(_panel);
     _options.closeOnClickOutside = false;
     _blocker->removeFromParent();

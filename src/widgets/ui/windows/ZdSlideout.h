@@ -3,6 +3,7 @@
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "widgets/ui/windows/PageKeeper.h"
 
 namespace vistrel {
 
@@ -73,6 +74,9 @@ public:
 
 private:
     QPointF closedPosition() const;
+    /// The panel of something on the page stays whole on it, also where its owner has been dragged partly over the
+    /// edge.
+    void keepOnPage();
     void drawPanel();
     void slideTo(QPointF position, const Callback<void()>& onComplete);
     void followWithToggle();
@@ -91,6 +95,7 @@ private:
     Weak<DisplayObjectContainer> _outside;
     Callback<void()> _onOpened;
     Callback<void()> _onClosed;
+    PageKeeper _onPage;
     QPointF _contentOffset;
     bool _open = false;
 };

@@ -4,6 +4,7 @@
 #include "core/events/EventTypes.h"
 #include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
+#include "platform/events/Event.h"
 #include "platform/events/InputEvents.h"
 #include "platform/tween/Tween.h"
 #include "widgets/ui/buttons/IconButtons.h"
@@ -19,6 +20,7 @@ ZdWindowPanel::ZdWindowPanel(const Options& options) : _options(options)
     }
     drawBox();
     setVisible(false);
+    addEventListener(Event::ENTER_FRAME, {this, &ZdWindowPanel::keepOnPage});
     if (options.actOnResize)
         EventCentral::addEventListener(EventTypes::STAGESCALEDEVENT, {this, &ZdWindowPanel::stageScaled});
 }
@@ -51,8 +53,9 @@ void ZdWindowPanel::openWindow(Place place, bool animate)
     if (stage())
         placeOnStage();
     setVisible(true);
-    activateListeners(true);
     _open = true;
+    keepOnPage();
+    activateListeners(true);
     _closing = false;
     _onOpen();
 }
@@ -83,6 +86,15 @@ void ZdWindowPanel::placeOnStage()
     }
 }
 
+void ZdWindowPanel::keepOnPage()
+{
+    if (!_open)
+        return;
+    _onPage.keep(*this, _body->matrix().mapRect(QRectF(0, 0, _options.width, _options.height)));
+    if (_options.modal)
+        _cover->setPosition(-position());
+}
+
 void ZdWindowPanel::closeWindow()
 {
     _closing = true;
@@ -93,6 +105,7 @@ void ZdWindowPanel::closed()
 {
     setVisible(false);
     _open = _closing = false;
+    _onPage.release(*this);
     activateListeners(false);
     _onClose();
 }
@@ -182,6 +195,7 @@ void ZdWindowPanel::activateListeners(bool state)
 void ZdWindowPanel::destroy()
 {
     ZdWindowPanel::activateListeners(false);
+    removeEventListener(Event::ENTER_FRAME, {this, &ZdWindowPanel::keepOnPage});
     EventCentral::removeEventListeners(this);
     Tween::killTweensOf(this);
     Tween::killTweensOf(_body);

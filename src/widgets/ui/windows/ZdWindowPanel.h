@@ -4,6 +4,7 @@
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "core/style/BaseStyles.h"
 #include "platform/display/Sprite.h"
+#include "widgets/ui/windows/PageKeeper.h"
 
 namespace vistrel {
 
@@ -91,6 +92,8 @@ public:
 private:
     void drawBox();
     void placeOnStage();
+    /// A window of something on the page stays whole on it, also where its owner has been dragged partly over the edge.
+    void keepOnPage();
     void closed();
     void stageScaled(StageScaleEvent& event);
     void press(MouseEvent& event);
@@ -104,6 +107,7 @@ private:
     Weak<Stage> _dragStage;
     Callback<void()> _onOpen;
     Callback<void()> _onClose;
+    PageKeeper _onPage;
     Place _place = Place::WhereItIs;
     bool _open = false;
     bool _closing = false;

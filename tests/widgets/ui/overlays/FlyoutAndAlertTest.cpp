@@ -1,9 +1,14 @@
+#include "platform/display/Stage.h"
+#include "platform/render/Damage.h"
 #include "platform/text/TextField.h"
 #include "support/ControlsTest.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/info/ZdInfoDialog.h"
+#include "widgets/ui/info/ZdInfoViewer.h"
+#include "widgets/ui/windows/ZdSlideout.h"
+#include "widgets/ui/windows/ZdWindowPanel.h"
 
 using namespace vistrel;
 
@@ -173,51 +178,110 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
 
 TEST_F(FlyoutTest, APanelOfSomethingDraggedOverThePagesEdgeStaysWholeOnThePage)
 {
-    // A tool, scaled up, holds a loading panel near its middle; the tool is dragged a third over the left or right edge
-    // of the page, or half over its top or bottom edge.
+    // A tool, scaled up, holds a loading panel, a window or a settings panel near its middle, or shows its information
+    // window over itself; the tool is dragged a third over the left or right edge of the page, or half over its top or
+    // bottom edge.
     const Ref<Sprite> pageLayer = showPage();
     const QRectF page = PAGE;
     const QSizeF tool(850 * 1.29, 535 * 1.29);
+    struct Panel {
+        const char* name;
+        std::function<Ref<Sprite>(DisplayObjectContainer&)> open;
+        /// Where the tool puts it.
+        QPointF home;
+    };
+    const std::vector<Panel> panels{
+        {"loading panel",
+         [](DisplayObjectContainer& owner) {
+             const auto panel = owner.addChild(make<ZdInfoDialog>({.heading = "Loading", .width = 450, .height = 120}));
+             panel->setPosition(200, 190);
+             return Ref<Sprite>(panel);
+         },
+         {200, 190}},
+        {"window",
+         [](DisplayObjectContainer& owner) {
+             const auto window = owner.addChild(make<ZdWindowPanel>({.width = 370, .height = 262, .draggable = true}));
+             window->setPosition(200, 190);
+             window->openWindow(ZdWindowPanel::Place::WhereItIs, false);
+             return Ref<Sprite>(window);
+         },
+         {200, 190}},
+        {"settings",
+         [](DisplayObjectContainer& owner) {
+             const auto settings = owner.addChild(make<ZdSlideout>({.content = make<Sprite>(),
+                                                                    .width = 300,
+                                                                    .height = 300,
+                                                                    .closeOnClickOutside = false,
+                                                                    .title = "Settings"}));
+             settings->setPanelPosition({200, 190});
+             settings->openSlide();
+             return Ref<Sprite>(settings);
+         },
+         // A pixel round the panel belongs to its window.
+         {199, 189}},
+        {"information window",
+         [](DisplayObjectContainer& owner) {
+             const auto viewer = owner.addChild(make<ZdInfoViewer>({.width = 600, .height = 400}));
+             viewer->openWindow();
+             return Ref<Sprite>(viewer);
+         },
+         {0, 0}},
+    };
     struct Case {
         QPointF toolAt;
         bool onPageLayer = true;
         /// Where the panel stays put, as the tool put it.
         bool moves = true;
     };
-    for (const auto& [toolAt, onPageLayer, moves] : std::vector<Case>{
-             {{page.left() - tool.width() / 3, 100}},
-             {{page.right() - tool.width() * 2 / 3, 100}},
-             {{100, page.top() - tool.height() / 2}},
-             {{100, page.bottom() - tool.height() / 2}},
-             {{page.left() - tool.width() / 3, page.top() - tool.height() / 2}},
-             {{80, 40}, true, false},
-             // Not on the page, as on the bars: it may use the whole stage.
-             {{page.left() - tool.width() / 3, 100}, false, false},
-         }) {
-        const Ref<DisplayObjectContainer> parent = onPageLayer ? Ref<DisplayObjectContainer>(pageLayer) : stage;
-        const auto owner = parent->addChild(make<Sprite>());
-        owner->setScale(1.29);
-        owner->setPosition(toolAt);
-        const auto panel = owner->addChild(make<ZdInfoDialog>({.heading = "Loading", .width = 450, .height = 120}));
-        panel->setPosition(200, 190);
-        advanceFrames(2);
-        const QRectF shown = panel->getBounds(stage);
-        const QString where = QString("%1,%2: %3,%4 %5x%6")
-                                  .arg(toolAt.x())
-                                  .arg(toolAt.y())
-                                  .arg(shown.x())
-                                  .arg(shown.y())
-                                  .arg(shown.width())
-                                  .arg(shown.height());
-        if (onPageLayer)
-            EXPECT_TRUE(page.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown)) << where.toStdString();
-        EXPECT_EQ(panel->position() != QPointF(200, 190), moves) << where.toStdString();
-        // Dragged back into the middle of the page, it lies where the tool put it again.
-        owner->setPosition(80, 40);
-        advanceFrames(2);
-        EXPECT_EQ(panel->position(), QPointF(200, 190)) << where.toStdString();
-        owner->removeFromParent();
-        panel->destroy();
+    for (const auto& [name, open, home] : panels) {
+        for (const auto& [toolAt, onPageLayer, moves] : std::vector<Case>{
+                 {{page.left() - tool.width() / 3, 100}},
+                 {{page.right() - tool.width() * 2 / 3, 100}},
+                 {{100, page.top() - tool.height() / 2}},
+                 {{100, page.bottom() - tool.height() / 2}},
+                 {{page.left() - tool.width() / 3, page.top() - tool.height() / 2}},
+                 {{80, 40}, true, false},
+                 // Not on the page, as on the bars: it may use the whole stage.
+                 {{page.left() - tool.width() / 3, 100}, false, false},
+             }) {
+            const Ref<DisplayObjectContainer> parent = onPageLayer ? Ref<DisplayObjectContainer>(pageLayer) : stage;
+            const auto owner = parent->addChild(make<Sprite>());
+            owner->setScale(1.29);
+            owner->setPosition(toolAt);
+            const auto panel = open(*owner);
+            // It moves from its first frame, before it is first painted, and stays put once in place: nothing
+            // changes then, so nothing is painted again.
+            advanceFrames(1);
+            const bool moved = panel->position() != home;
+            advance(1s);
+            const QPointF settled = panel->position();
+            stage->damage().take();
+            advanceFrames(3);
+            const QRectF shown = panel->getBounds(stage);
+            const QString where = QString("%1 of %2,%3: %4,%5 %6x%7")
+                                      .arg(name)
+                                      .arg(toolAt.x())
+                                      .arg(toolAt.y())
+                                      .arg(shown.x())
+                                      .arg(shown.y())
+                                      .arg(shown.width())
+                                      .arg(shown.height());
+            EXPECT_TRUE(stage->damage().isEmpty()) << where.toStdString();
+            EXPECT_EQ(panel->position(), settled) << where.toStdString();
+            if (onPageLayer)
+                // A window's frame is drawn over its edge.
+                EXPECT_TRUE(page.adjusted(-1, -1, 1, 1).contains(shown)) << where.toStdString();
+            EXPECT_EQ(moved, moves) << where.toStdString();
+            // Out of its place it shows above the rest of the tool, such as the tool's menu bar.
+            EXPECT_EQ(panel->lifted(), moves) << where.toStdString();
+            // Dragged back into the middle of the page, it lies where the tool put it again.
+            owner->setPosition(80, 40);
+            advanceFrames(2);
+            EXPECT_EQ(panel->position(), home) << where.toStdString();
+            EXPECT_FALSE(panel->lifted()) << where.toStdString();
+            owner->removeFromParent();
+            panel.as<IDestroyableComponent>()->destroy();
+        }
     }
     ZdFlyoutArea::pageOnStage = {};
 }
