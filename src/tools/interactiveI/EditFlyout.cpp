@@ -272,29 +272,35 @@ void EditFlyout::checkRoom()
 }
 
 // The room check bounds the card by the stage alone. Where no side of the button then holds the flyout, it would
-// stand with its title and close button off the page: the card is made lower until the flyout fits, down to the
-// smallest card.
+// stand with its title and close button off the page: the card is made lower, or narrower beside a button pulled
+// over the page's edge, until the flyout fits, down to the smallest card.
 void EditFlyout::keepOnPage()
 {
     const auto tool = _tool;
     const auto onStage = mainStage();
     if (!tool || !onStage || !tool->infoBtn()->stage() || parent() != onStage)
         return;
-    const QRectF button = tool->infoBtn()->getBounds(onStage);
     QRectF room(0, 0, onStage->stageWidth(), onStage->stageHeight());
-    if (const auto page = pageOnStage(); page && page->contains(button.center()))
+    if (const auto page = pageItBelongsTo())
         room = room.intersected(*page);
     const double margin = screenBorderOffset();
     room.adjust(margin, margin, -margin, -margin);
+    const auto smaller = [](double size, double over, double smallest) {
+        return over < 0.5 ? size : std::max(smallest, std::floor(size - over / Config::appScale));
+    };
     for (int tries = 0; tries < 3; ++tries) {
         const QRectF box = back()->getBounds(onStage);
-        const double over = std::max(0.0, room.top() - box.top()) + std::max(0.0, box.bottom() - room.bottom());
-        const double height =
-            std::max(DragKnob::SMALLEST.height(), std::floor(_knob->knobHeight() - over / Config::appScale));
-        if (over < 0.5 || height >= _knob->knobHeight())
+        const double wider = std::max(0.0, room.left() - box.left()) + std::max(0.0, box.right() - room.right());
+        const double higher = std::max(0.0, room.top() - box.top()) + std::max(0.0, box.bottom() - room.bottom());
+        const QSizeF card(smaller(_knob->knobWidth(), wider, DragKnob::SMALLEST.width()),
+                          smaller(_knob->knobHeight(), higher, DragKnob::SMALLEST.height()));
+        if (card.width() >= _knob->knobWidth() && card.height() >= _knob->knobHeight())
             return;
-        _knob->setKnobHeight(height);
-        _knob->setLargest({_knob->largest().width(), height});
+        const QSizeF largest = _knob->largest();
+        _knob->setLargest({card.width() < _knob->knobWidth() ? card.width() : largest.width(),
+                           card.height() < _knob->knobHeight() ? card.height() : largest.height()});
+        _knob->setKnobWidth(card.width());
+        _knob->setKnobHeight(card.height());
         layOut();
         anchorToButton();
     }
@@ -304,8 +310,10 @@ void EditFlyout::anchorToButton()
 {
     const auto tool = _tool;
     const auto onStage = mainStage();
-    if (tool && onStage && tool->infoBtn()->stage() && parent() == onStage)
+    if (tool && onStage && tool->infoBtn()->stage() && parent() == onStage) {
+        setPointsAt(tool->infoBtn());
         setAttachToRectangle(tool->infoBtn()->getBounds(onStage));
+    }
 }
 
 void EditFlyout::setAttachToRectangle(const QRectF& rectangle)

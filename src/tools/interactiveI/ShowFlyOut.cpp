@@ -97,6 +97,7 @@ void ShowFlyOut::anchorToButton()
     if (!button || !onStage || !button->stage() || parent() != onStage)
         return;
     setScale(Config::appScale);
+    setPointsAt(button);
     setAttachToRectangle(button->getBounds(onStage));
     fitOnPage(button->getBounds(onStage), onStage);
 }
@@ -106,7 +107,7 @@ void ShowFlyOut::anchorToButton()
 void ShowFlyOut::fitOnPage(const QRectF& button, const Ref<Stage>& onStage)
 {
     QRectF room(0, 0, onStage->stageWidth(), onStage->stageHeight());
-    if (const auto page = pageOnStage(); page && page->contains(button.center()))
+    if (const auto page = pageItBelongsTo())
         room = room.intersected(*page);
     const double margin = screenBorderOffset();
     room.adjust(margin, margin, -margin, -margin);

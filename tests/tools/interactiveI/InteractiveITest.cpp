@@ -169,7 +169,9 @@ TEST_F(InfoButton, ALessonOpenedOnTheHiddenBoardShowsOnlyTheButtonsOfItsCards)
 TEST_F(InfoButton, ALargeCardKeepsTheEditFlyoutWithItsTitleOnThePage)
 {
     const QRectF page = ZdFlyoutArea::pageOnStage().value_or(QRectF(0, 0, 1366, 768));
-    for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.97, 0.05}, {0.97, 0.9}, {0.1, 0.1}, {0.1, 0.9}}) {
+    // The last ones lie with their middle just past the page's edge, where the teacher has pulled the button aside.
+    for (const auto& [x, y] :
+         {std::pair{0.5, 0.5}, {0.97, 0.05}, {0.97, 0.9}, {0.1, 0.1}, {0.1, 0.9}, {-0.005, 0.5}, {1.005, 0.1}}) {
         adopt(onceReady(
             readTool(600, QJsonObject{{"version", 1},
                                       {"mode", 0},
@@ -180,7 +182,8 @@ TEST_F(InfoButton, ALargeCardKeepsTheEditFlyoutWithItsTitleOnThePage)
         advanceFrames(3);
         ASSERT_TRUE(edit()->visibleStatus()) << x << ", " << y;
         const QRectF box = edit()->back()->getBounds(stage);
-        EXPECT_TRUE(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << x << ", " << y;
+        EXPECT_TRUE(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+            << x << ", " << y << " " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
         edit()->close();
     }
 }
@@ -188,7 +191,8 @@ TEST_F(InfoButton, ALargeCardKeepsTheEditFlyoutWithItsTitleOnThePage)
 TEST_F(InfoButton, ACardMadeOnALargerBoardIsShownSmallerBesideItsButton)
 {
     const QRectF page = ZdFlyoutArea::pageOnStage().value_or(QRectF(0, 0, 1366, 768));
-    for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.95, 0.05}, {0.05, 0.9}}) {
+    // The last two lie with their middle just past the page's edge.
+    for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.95, 0.05}, {0.05, 0.9}, {1.005, 0.5}, {-0.005, 0.1}}) {
         adopt(onceReady(
             readTool(600, QJsonObject{{"version", 1},
                                       {"mode", 1},

@@ -231,10 +231,11 @@ void ZdFlyoutArea::updateDisplayState()
 
 std::optional<QRectF> ZdFlyoutArea::pageItBelongsTo() const
 {
-    if (!parent())
+    if (!parent() || !_anchor)
         return {};
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only placed beside an anchor
-    return pageOf(*parent(), parent()->localToGlobal(_anchor->center()));
+    const Ref<DisplayObject> pointsAt = _pointsAt;
+    const auto holder = pointsAt && pointsAt->stage() && pointsAt->parent() ? pointsAt->parent() : parent();
+    return pageOf(*holder, parent()->localToGlobal(_anchor->center()));
 }
 
 std::optional<QRectF> ZdFlyoutArea::pageOf(const DisplayObjectContainer& holder, QPointF point)

@@ -64,6 +64,9 @@ public:
     /// Anchors at the object's bounds in its parent, which must have the coordinates of the flyout's parent.
     void getRectangleFrom(const Ref<DisplayObject>& object, bool updateState = true);
     void setRectangleFromPoint(QPointF point, bool updateState = true);
+    /// The object that the flyout points at, for a flyout put on the stage above all else: it keeps to the page that
+    /// the object lies on, also where the object has been dragged partly over the page's edge.
+    void setPointsAt(const Ref<DisplayObject>& object) { _pointsAt = object; }
     /// Keeps the box inside this rectangle of the parent, as well as on the stage.
     void setPositionInBounds(std::optional<QRectF> bounds);
     /// Places the flyout; off the stage it does nothing.
@@ -122,6 +125,8 @@ protected:
     virtual void onOpenCallback() { _onOpen(); }
     virtual void onCloseCallback() { _onClose(); }
     const std::optional<QRectF>& attachToRectangle() const { return _anchor; }
+    /// The page as it shows on the stage, when the flyout points at something on it.
+    std::optional<QRectF> pageItBelongsTo() const;
     void setBackgroundColor(Rgb color);
 
 private:
@@ -130,8 +135,6 @@ private:
     void renderTriangle();
     void drawBlocker();
     void placeContent();
-    /// The page as it shows on the stage, when the flyout belongs to something on it.
-    std::optional<QRectF> pageItBelongsTo() const;
     /// Where it points: its anchor, moved onto the page that it belongs to.
     QRectF anchorOn(const std::optional<QRectF>& page) const;
     bool placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page);
@@ -145,6 +148,7 @@ private:
     Ref<FlyoutAreaTitleBar> _titleBar;
     Weak<Stage> _watchedStage;
     std::vector<Weak<DisplayObject>> _exceptions;
+    Weak<DisplayObject> _pointsAt;
     Callback<void()> _onOpen;
     Callback<void()> _onClose;
 
