@@ -3,6 +3,7 @@
 #include "platform/system/Paths.h"
 #include "tools/clock/view/ExplanationWindow.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/lists/TextListItems.h"
 
 #include <QFile>
@@ -187,6 +188,31 @@ TEST_F(ClockTest, TheDifferenceIsCountedOutInAWindowThatReopensWithItsSteps)
     EXPECT_TRUE(shows("4 uur en 0 minuten") && shows("23 uur en 59 minuten"));
     click(findByText("analoog of digitaal"));
     EXPECT_EQ(find<ExplanationWindow>()->clock()->time(), ClockTime(22, 0));
+}
+
+TEST_F(ClockTest, TheHelperClockIsDraggedAnywhereAlsoAboveTheMenuStripThatHoldsIt)
+{
+    placeTool(305);
+    click(findByText("Uitlegklok zichtbaar"));
+    advance(1s);
+    const auto window = find<ExplanationWindow>();
+    ASSERT_TRUE(window && window->windowIsOpen());
+    // Its frame, left of the clock, where a press moves the window.
+    const QPointF grip = window->localToGlobal({3, 130});
+    for (const QPointF by : {QPointF(-40, -90), QPointF(60, 120)}) {
+        const QPointF before = window->localToGlobal({});
+        drag(grip, grip + by);
+        advance(300ms);
+        EXPECT_EQ(window->localToGlobal({}) - before, by);
+        drag(grip + by, grip);
+        advance(300ms);
+    }
+    // Dragged up past the page's edge, it stays whole on the page.
+    drag(grip, grip - QPointF(0, 600));
+    advance(300ms);
+    const auto page = ZdFlyoutArea::pageOnStage();
+    ASSERT_TRUE(page);
+    EXPECT_GE(window->getBounds(stage).top(), page->top() - 1);
 }
 
 TEST_F(ClockTest, TheStationAsksHowLateYouAreOnceTheTrainHasLeft)

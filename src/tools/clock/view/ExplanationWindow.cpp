@@ -19,7 +19,9 @@ ClockComponent::Layout layoutOf(ExplanationWindow::Face face)
 } // namespace
 
 ExplanationWindow::ExplanationWindow(const ClockContext& context, Face face)
-    : ZdWindowPanel({.width = WIDTH, .height = HEIGHT, .draggable = true, .actOnResize = false}),
+    // It lies in the tool's menu strip, so bounds reckoned from the stage would hold it below the strip's top.
+    : ZdWindowPanel(
+          {.width = WIDTH, .height = HEIGHT, .draggable = true, .actOnResize = false, .useDraggableRectangle = true}),
       _context(context),
       _face(face),
       _clock(make<ClockComponent>(context, layoutOf(face)))
