@@ -235,8 +235,11 @@ void VirtualKeyboardManager::showIcon()
     // such as the document tabs.
     const QPointF corner = _field->localToGlobal({});
     QRectF room = window;
+    // One that reaches past the page's side into the faded margin, as the last of a long row of cards, may have it
+    // over or under its part there.
     if (const auto page = ZdFlyoutArea::pageOnStage(); page && page->contains(corner))
-        room &= *page;
+        room &= QRectF(QPointF(std::min(page->left(), field.left()), page->top()),
+                       QPointF(std::max(page->right(), field.right()), page->bottom()));
     // So does a field of a form whose panel ends beside it, before the next panel begins.
     for (Ref<DisplayObject> holder = _field->parent(); holder; holder = holder->parent()) {
         if (const auto area = holder.as<IInputArea>()) {

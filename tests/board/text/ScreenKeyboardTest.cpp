@@ -158,6 +158,26 @@ TEST_F(ScreenKeyboardTest, TheIconOfAFieldAsTallAsThePageStaysOnThePageByTheFiel
     saveScreenshot("keyboard-icon-page-top");
 }
 
+// The last of a long row of cards reaches past the page's side, with the text of the card before it on its left and
+// its buttons under it.
+TEST_F(ScreenKeyboardTest, TheIconOfAFieldThatReachesIntoTheMarginStandsOverItThereClearOfItsNeighbours)
+{
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    field->setWidth(60);
+    field->setPosition(page.right() - 8, 200);
+    const auto before =
+        show(make<TextField>({.text = "Animal11", .autoSize = AutoSize::Left}), {page.right() - 95, 205});
+    const auto buttons = show(make<ZdButton>({.width = 80}), {page.right() - 10, 240});
+    stage->setFocus({});
+    stage->setFocus(field);
+    const QRectF icon = findByName("_kbIcon")->getBounds(stage);
+    saveScreenshot("keyboard-icon-margin");
+    for (const auto& neighbour : {Ref<DisplayObject>(before), Ref<DisplayObject>(buttons)})
+        EXPECT_FALSE(icon.intersects(neighbour->getBounds(stage))) << icon.left() << "," << icon.top();
+    EXPECT_LT(icon.bottom(), field->y()) << "over the field";
+    EXPECT_GT(icon.right(), field->x()) << "over the field";
+}
+
 TEST_F(ScreenKeyboardTest, OverTilesOnEveryPlaceTheIconStillLeavesItsDialogsTitleAndButtonsClear)
 {
     // Tiles fill the screen behind the dialog, so that each place of the icon covers one.
