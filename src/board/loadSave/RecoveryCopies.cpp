@@ -6,6 +6,7 @@
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
+#include "board/text/ITextEditor.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/log/Logger.h"
@@ -219,6 +220,9 @@ void RecoveryCopies::keepAllNow()
     waitForWrites();
     if (!_mainApp.myDocumentManager)
         return;
+    // What the teacher is typing in the editor of tablets reaches its tool only once she confirms it.
+    if (_mainApp.myTextEditor)
+        _mainApp.myTextEditor->confirmOpenEdit();
     for (const auto& document : _mainApp.myDocumentManager->documents()) {
         Kept& kept = keptOf(document);
         if (!document->isLoading())

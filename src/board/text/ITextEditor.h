@@ -26,6 +26,8 @@ public:
     virtual void focusOnStageObjectText(const Ref<StageObjectText>& text) = 0;
     /// Puts the editor on top of everything, where it stays empty until it is given a text, or hides it.
     virtual void showHideTextEditor(bool show) = 0;
+    /// Writes back what is being typed, as confirming does, when the editor is open: the program is about to end.
+    virtual void confirmOpenEdit() = 0;
 };
 
 } // namespace vistrel

@@ -129,6 +129,12 @@ void TextEditorTablet::showHideTextEditor(bool show)
     setVisible(show);
 }
 
+void TextEditorTablet::confirmOpenEdit()
+{
+    if (visible() && _edited)
+        confirm();
+}
+
 void TextEditorTablet::activateListeners(bool state)
 {
     _view->activateListeners(state);

@@ -26,6 +26,7 @@ constexpr int TIMER_TOOL = 507;
 constexpr int NAMES_TOOL = 506;
 constexpr int RUNNING_CLOCK = 301;
 constexpr int DIGITAL_TIMER = 419;
+constexpr int LABEL_TOOL = 378;
 constexpr auto THREE_PAGES = "<xml><pages><page/><page/><page/></pages></xml>";
 
 RecoveryNote noteOf(const QString& id, const QString& title, FileData origin = {})
@@ -244,6 +245,28 @@ TEST_F(Recovery, KeepingAtOnceWritesEveryChangedLessonAndClosingItsTabRemovesIts
     advance(RecoveryCopies::CHECK_INTERVAL + 1s);
     EXPECT_EQ(copies.list().copies.size(), 1U);
     EXPECT_EQ(filesIn(copies.folder()).size(), 2U);
+}
+
+TEST_F(Recovery, WhatIsBeingTypedInTheEditorOfATabletIsKeptWhenTheProgramEnds)
+{
+    startBoard({.variant = Variant::Tablet});
+    advance(1s);
+    const auto command = make<CommandToolAdd>(*app, app->currentPage(), LABEL_TOOL, true, false);
+    document()->undoQueue()->addCommand(command);
+    const auto host = command->reference().as<StageObjectTool>();
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    click(centerOf(host));
+    advance(1s);
+    click(findByText("Type your text here"));
+    advance(1s);
+    type("North Sea");
+    advance(100ms);
+
+    app->keepUnsavedLessons();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    const auto kept = copies.list().copies;
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_TRUE(QUrl::fromPercentEncoding(copies.readLesson(kept.front().id).value()).contains("North%20Sea"));
 }
 
 TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
