@@ -32,7 +32,6 @@ ZdSlideout::ZdSlideout(const Options& options) : _options(options)
     _blocker->addEventListener(MouseEvent::CLICK, {this, &ZdSlideout::closeSlide});
     // A blocker on the stage must not outlast a tool that is taken off the page.
     addEventListener(Event::REMOVED_FROM_STAGE, {_blocker, &Sprite::removeFromParent});
-    addEventListener(Event::ENTER_FRAME, {this, &ZdSlideout::keepOnPage});
 }
 
 void ZdSlideout::setPanelPosition(QPointF topLeft)
@@ -163,15 +162,16 @@ void ZdSlideout::setOnCloseAlert(const Ref<ZdAlertOptionsModel>& alert)
 
 void ZdSlideout::keepOnPage()
 {
-    if (_open || Tween::isTweening(_panel))
-        _onPage.keep(*this, QRectF(-WINDOW_MARGIN, -WINDOW_MARGIN, _options.width + 2 * WINDOW_MARGIN,
-                                   _options.height + 2 * WINDOW_MARGIN));
+    _onPage.keep(*this, QRectF(-WINDOW_MARGIN, -WINDOW_MARGIN, _options.width + 2 * WINDOW_MARGIN,
+                               _options.height + 2 * WINDOW_MARGIN));
 }
 
 void ZdSlideout::openSlide()
 {
     _open = true;
     keepOnPage();
+    // Only while it shows: a closed panel, which stays visible, would keep a page at rest drawing frames.
+    addEventListener(Event::ENTER_FRAME, {this, &ZdSlideout::keepOnPage});
     slideTo({}, {this, &ZdSlideout::opened});
 }
 
@@ -180,6 +180,7 @@ void ZdSlideout::closeSlide()
     _open = false;
     _blocker->removeFromParent();
     slideTo(closedPosition(), {this, [this] {
+                                   removeEventListener(Event::ENTER_FRAME, {this, &ZdSlideout::keepOnPage});
                                    _onPage.release(*this);
                                    _onClosed();
                                }});
