@@ -27,6 +27,7 @@ void Limits::set(std::string_view setting)
         {"namesPerPage", &Limits::namesPerPage},
         {"pupilsPerGroup", &Limits::pupilsPerGroup},
         {"wrongGroupCodes", &Limits::wrongGroupCodes},
+        {"groupJoins", &Limits::groupJoins},
         {"waitingLinksPerSource", &Limits::waitingLinksPerSource}};
     const auto equals = setting.find('=');
     const auto name = setting.substr(0, equals);

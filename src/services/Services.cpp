@@ -63,7 +63,8 @@ Services::Services(Options given)
                                 .pupilsPerDevice = options.limits.pupilsPerDevice,
                                 .namesPerPage = options.limits.namesPerPage,
                                 .pupilsPerGroup = options.limits.pupilsPerGroup,
-                                .wrongCodesPerSource = options.limits.wrongGroupCodes})),
+                                .wrongCodesPerSource = options.limits.wrongGroupCodes,
+                                .joinsPerSource = options.limits.groupJoins})),
       mailDelivery(options.mailRelay
                        ? std::make_unique<MailDelivery>(options.dataDir, *options.mailRelay,
                                                         [](const std::string& line) { std::cerr << line + "\n"; })

@@ -305,6 +305,15 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
     // guessed as often as one link may; a pupil who did not is judged at once, so a right code is never refused for
     // the guessers.
     const auto now = _clock();
+    if (!isLoopback(link.address)) {
+        auto& [since, given] = _joinsOfSource[link.address];
+        if (now - since >= std::chrono::minutes(1)) {
+            since = now;
+            given = 0;
+        }
+        if (++given > _rules.joinsPerSource)
+            return reply(outlet, error(requestId, "error.broker.subscribe.too_many_attempts"));
+    }
     while (!_schoolMisses.empty() && now - _schoolMisses.front() > std::chrono::minutes(1))
         _schoolMisses.pop_front();
     const auto ofSource = _misses.find(link.address);
@@ -611,6 +620,8 @@ void Broker::sweepLocked()
     for (auto& [address, misses] : _misses)
         std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
     std::erase_if(_misses, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(_joinsOfSource,
+                  [&](const auto& entry) { return now - entry.second.first >= std::chrono::minutes(1); });
 }
 
 bool Broker::tooManyMisses(Link& link, const std::string& code)

@@ -1,5 +1,6 @@
 #include "services/taviro/Broker.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -487,6 +488,32 @@ TEST_F(BrokerTest, GuessesBehindOneAddressKeepNoPupilOfItsClassesOut)
         now += 61s;
         broker.sweep();
     }
+}
+
+// A flood of codes from one address, far past what a school behind it gives, stops even the codes of that school's own
+// groups there for the minute, so a script cannot try them as fast as it can open links; other sources are judged.
+TEST_F(BrokerTest, AFloodOfCodesFromOneAddressIsBoundedThereAlone)
+{
+    Peer teacher;
+    const auto code = openRoom(teacher, "10.0.0.9");
+    std::deque<Peer> flood(Broker::Rules{}.joinsPerSource);
+    for (auto& link : flood) {
+        send(connect(link, "10.0.0.9"), {1, "Taviro", {{"name", "G"}}});
+        send(link, {32, "g", Json::object(), "00000000"});
+    }
+    Peer late, elsewhere, later;
+    join(late, "Late", code, "10.0.0.9");
+    EXPECT_EQ(errorOf(late.last()), "error.broker.subscribe.too_many_attempts");
+    join(elsewhere, "Elsewhere", code, "10.0.0.4");
+    EXPECT_EQ(elsewhere.last().at(0), 33);
+    now += 61s;
+    broker.sweep();
+    join(later, "Later", code, "10.0.0.9");
+    EXPECT_EQ(later.last().at(0), 33);
+    for (auto* peer : {&teacher, &late, &elsewhere, &later})
+        broker.detach(*peer);
+    for (auto& link : flood)
+        broker.detach(link);
 }
 
 TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
