@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "tools/label/LabelState.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -19,6 +20,7 @@ constexpr double LABEL_FONT_SIZE = 21;
 constexpr double LABEL_BOTTOM_GAP = 4;
 constexpr QRectF BOUNDS_BEFORE_SETUP{275, 0, 40, 70};
 constexpr double SHOWN_HEIGHT = 70;
+constexpr double PAGE_MARGIN = 8;
 
 Rgb configColour(const QJsonValue& value, Rgb fallback)
 {
@@ -89,12 +91,16 @@ QRectF GenericLabelDocClass_378::getFixedBounds() const
 {
     if (!_label)
         return BOUNDS_BEFORE_SETUP;
-    if (_label->visible() && labelBelow())
-        return {_label->x(), BUTTON_CENTRE.y() - BUTTON_SIDE / 2, _label->width(),
-                std::max(SHOWN_HEIGHT, _label->y() + _label->height() - (BUTTON_CENTRE.y() - BUTTON_SIDE / 2))};
-    if (_label->visible())
-        return {_label->x(), 0, _label->width(), SHOWN_HEIGHT};
-    return {BUTTON_CENTRE.x() - BUTTON_SIDE / 2, BUTTON_CENTRE.y() - BUTTON_SIDE / 2, BUTTON_SIDE, BUTTON_SIDE};
+    const QRectF button(BUTTON_CENTRE.x() - BUTTON_SIDE / 2, BUTTON_CENTRE.y() - BUTTON_SIDE / 2, BUTTON_SIDE,
+                        BUTTON_SIDE);
+    if (!_label->visible())
+        return button;
+    // A label moved aside at the page's edge may leave the button's edge out of its own width.
+    const double left = std::min(_label->x(), button.left());
+    const double width = std::max(_label->x() + _label->width(), button.right()) - left;
+    if (labelBelow())
+        return {left, button.top(), width, std::max(SHOWN_HEIGHT, _label->y() + _label->height() - button.top())};
+    return {left, 0, width, SHOWN_HEIGHT};
 }
 
 void GenericLabelDocClass_378::setLabelText(const QString& text)
@@ -109,8 +115,28 @@ void GenericLabelDocClass_378::placeLabel()
     // then below it, where the teacher can read it.
     const double above = BUTTON_CENTRE.y() - RIM_RADIUS - LABEL_BOTTOM_GAP - _label->height();
     const bool offTop = stage() && _app->localToGlobal({0, above}).y() < Config::topBarMenuSize;
-    _label->setX(BUTTON_CENTRE.x() - _label->width() / 2);
     _label->setY(offTop ? BUTTON_CENTRE.y() + RIM_RADIUS + LABEL_BOTTOM_GAP : above);
+
+    // As long as its text and centred over the button, but no wider than the page, and moved aside near the page's
+    // edge, so that a long text neither runs off the page nor takes the button with it when the label is dragged.
+    const auto page = stage() ? ZdFlyoutArea::pageOnStage() : std::nullopt;
+    if (!page) {
+        _label->setAutoSize(AutoSize::Center);
+        _label->setX(BUTTON_CENTRE.x() - _label->width() / 2);
+        return;
+    }
+    const double left = _app->globalToLocal(page->topLeft()).x() + PAGE_MARGIN;
+    const double right = _app->globalToLocal(page->topRight()).x() - PAGE_MARGIN;
+    const double widest = std::max(BUTTON_SIDE, right - left);
+    if (_label->textWidth() + 2 * TextField::GUTTER > widest) {
+        _label->setAutoSize(AutoSize::None);
+        if (_label->width() != widest)
+            _label->setWidth(widest);
+    } else {
+        _label->setAutoSize(AutoSize::Center);
+    }
+    const double centred = BUTTON_CENTRE.x() - _label->width() / 2;
+    _label->setX(std::max(left, std::min(centred, right - _label->width())));
 }
 
 bool GenericLabelDocClass_378::labelBelow() const

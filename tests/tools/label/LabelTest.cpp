@@ -6,6 +6,7 @@
 #include "tools/label/GenericLabelDocClass_378.h"
 #include "tools/label/LabelState.h"
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 namespace {
@@ -33,6 +34,13 @@ protected:
     Ref<TextField> label() const { return tool()->label(); }
     Ref<Sprite> button() const { return tool()->button(); }
     QString state() const { return host->tool()->saveState(); }
+    void moveButtonTo(QPointF onStage)
+    {
+        const Ref<DisplayObjectContainer> page = host->parent();
+        host->setPosition(host->position() + page->globalToLocal(onStage) -
+                          page->globalToLocal(button()->localToGlobal({})));
+        advanceFrames();
+    }
 
     Ref<StageObjectTool> host;
 };
@@ -40,13 +48,8 @@ protected:
 TEST_F(Label, AtTheTopOfTheWindowTheLabelShowsBelowItsButton)
 {
     host = placeTool(378);
-    const auto moveButtonTo = [&](double stageY) {
-        const Ref<DisplayObjectContainer> page = host->parent();
-        const double now = page->globalToLocal(button()->localToGlobal({})).y();
-        host->setY(host->y() + page->globalToLocal({0, stageY}).y() - now);
-        advanceFrames();
-    };
-    moveButtonTo(Config::topBarMenuSize + 20);
+    const double across = button()->localToGlobal({}).x();
+    moveButtonTo({across, double(Config::topBarMenuSize + 20)});
     click(button());
     ASSERT_TRUE(label()->visible());
     const QRectF shown = label()->getBounds(stage), knob = button()->getBounds(stage);
@@ -57,9 +60,34 @@ TEST_F(Label, AtTheTopOfTheWindowTheLabelShowsBelowItsButton)
     saveScreenshot("label-378-at-the-top");
 
     // Brought down again, it shows above its button as ever.
-    moveButtonTo(300);
+    moveButtonTo({across, 300});
     EXPECT_LT(label()->getBounds(stage).bottom(), button()->getBounds(stage).top());
     EXPECT_EQ(host->tool()->getFixedBounds().top(), 0);
+}
+
+TEST_F(Label, ALongTextStaysOnThePageWhereverTheButtonStands)
+{
+    const QString text = "The water cycle: evaporation, condensation, precipitation and collection, all around the "
+                         "world and back again to the sea";
+    host = readTool(378, LabelState::stateText({.text = text, .visible = true}));
+    onceReady(host);
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    for (const double across : {page.left() + 10, page.center().x(), page.right() - 10}) {
+        moveButtonTo({across, page.center().y()});
+        const QRectF shown = label()->getBounds(stage), knob = button()->getBounds(stage);
+        EXPECT_TRUE(page.contains(shown)) << across << ": " << shown.left() << " to " << shown.right();
+        EXPECT_LT(shown.bottom(), knob.top()) << across;
+        EXPECT_TRUE(host->tool()->getFixedBounds().contains(button()->getBounds(host->tool()))) << across;
+        EXPECT_EQ(label()->text(), text);
+    }
+    saveScreenshot("label-378-long-at-the-right");
+
+    // A short text is centred over its button again, on one line.
+    label()->setText("Rain");
+    moveButtonTo(page.center());
+    EXPECT_NEAR(label()->getBounds(stage).center().x(), button()->getBounds(stage).center().x(), 1);
+    EXPECT_LT(label()->width(), 100);
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Rain", .visible = true}));
 }
 
 TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
