@@ -55,6 +55,15 @@ FileData originFromJson(const QJsonObject& json)
     return file;
 }
 
+/// A name read from a note, short enough for the question about its copy and for a tab.
+QString titleOf(const QJsonValue& value)
+{
+    QString title = toText(value);
+    if (title.size() <= RecoveryStore::MAX_TITLE_LENGTH)
+        return title;
+    return title.left(RecoveryStore::MAX_TITLE_LENGTH - 1) + QStringLiteral("\u2026");
+}
+
 bool isCopyId(const QString& id)
 {
     static const QRegularExpression shape("^[0-9a-f-]{1,64}$");
@@ -93,10 +102,10 @@ std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const
         return {};
     const QJsonObject origin = json["origin"].toObject();
     return RecoveryNote{.id = id,
-                        .title = toText(json["title"]),
+                        .title = titleOf(json["title"]),
                         .written = written,
                         .origin = originFromJson(origin),
-                        .originTitle = toText(origin["title"])};
+                        .originTitle = titleOf(origin["title"])};
 }
 
 RecoveryStore::Listing RecoveryStore::list() const

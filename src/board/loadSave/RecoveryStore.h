@@ -23,6 +23,8 @@ struct RecoveryNote {
 /// lesson. Copies that cannot be read are moved into the folder's "unreadable" folder, where they are kept.
 class RecoveryStore {
 public:
+    /// The longest name that a note gives its lesson: a longer one, which the program never writes, is cut short.
+    static constexpr int MAX_TITLE_LENGTH = 200;
     /// A folder under `storage` for each account of each school's services.
     static QString folderOf(const QString& storage, const QString& services, int userID, const QString& email);
 

@@ -449,4 +449,23 @@ TEST_F(Recovery, TheStoreListsOnlyWholeCopiesOfItsAccount)
     EXPECT_EQ(listing.unreadable, (std::vector<QString>{"0a8", "0b1"}));
 }
 
+TEST_F(Recovery, ANoteWithANameTooLongForTheQuestionIsOfferedWithItCutShort)
+{
+    const RecoveryStore copies = storeOf("ann");
+    ASSERT_TRUE(copies.write(noteOf("0c1", QString(3000, 'T')), THREE_PAGES));
+    const auto kept = copies.list().copies;
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept.front().title.size(), RecoveryStore::MAX_TITLE_LENGTH);
+    EXPECT_EQ(kept.front().originTitle.size(), RecoveryStore::MAX_TITLE_LENGTH);
+
+    // The question fits the screen, so that the teacher can answer it.
+    awaitBoard();
+    const auto restore = findByText(Config::text("recoveryRestore"));
+    ASSERT_TRUE(restore);
+    EXPECT_TRUE(QRectF(0, 0, stage->stageWidth(), stage->stageHeight()).contains(restore->getBounds(stage)));
+    click(restore);
+    ASSERT_TRUE(waitFor([&] { return !document()->isLoading() && pages()->pageCount() == 3; }));
+    EXPECT_EQ(document()->title().size(), RecoveryStore::MAX_TITLE_LENGTH);
+}
+
 } // namespace
