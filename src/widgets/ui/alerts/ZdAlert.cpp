@@ -168,6 +168,14 @@ Ref<AlertPair> ZdAlert::show(const Ref<ZdAlertOptionsModel>& options)
     // While a question is up the board holds back its keys, so the question of a tool lies over whatever was placed
     // on the page after that tool, where the teacher sees it.
     alert->sprite->setLifted(true);
+    if (!options->stage.as<Stage>()) {
+        // The question of a tool dragged partly over the page's edge stays whole on the page.
+        const auto keep = [self = alert.get()] {
+            self->onPage.keep(*self->prompt, self->prompt->getBounds(self->prompt));
+        };
+        alert->prompt->addEventListener(Event::ENTER_FRAME, {alert, keep});
+        keep();
+    }
 
     if (options->timeVisible > Duration::zero()) {
         const Callback<void()> close{alert, [self = alert.get()] { removeAlert(self); }};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ui/alerts/ZdAlertOptionsModel.h"
+#include "widgets/ui/windows/PageKeeper.h"
 
 namespace vistrel {
 
@@ -11,6 +12,8 @@ struct AlertPair final : virtual Object {
     Ref<Sprite> sprite;
     Ref<Sprite> back;
     Ref<Sprite> prompt;
+    /// Of a question of something on the page.
+    PageKeeper onPage;
 };
 
 /// The modal question or notice: a prompt over a white veil that takes every press. No key answers it.

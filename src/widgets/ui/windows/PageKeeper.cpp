@@ -59,7 +59,10 @@ void PageKeeper::keep(DisplayObject& panel, const QRectF& area)
     // Moved out of its place, it shows above the rest of its owner, such as a tool's menu bar, and above what lies
     // beside it on the page.
     const bool held = _placed != *_home;
-    if (held && !panel.lifted())
+    bool shownAbove = panel.lifted();
+    for (auto up = panel.parent(); up && !shownAbove; up = up->parent())
+        shownAbove = up->lifted();
+    if (held && !shownAbove)
         panel.setLifted(_lifted = true);
     else if (!held && _lifted)
         panel.setLifted(_lifted = false);
