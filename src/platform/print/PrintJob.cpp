@@ -3,9 +3,12 @@
 #include "platform/render/TreePainter.h"
 #include "platform/time/EventLoop.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWindow>
 
 namespace vistrel {
 
@@ -40,7 +43,13 @@ bool PrintJob::start()
         output->printer.setOutputFileName(*answerInPlaceOfDialog);
     } else {
         const EventLoop::Turn keepsObjectsAlive;
-        if (QPrintDialog(&output->printer).exec() != QDialog::Accepted)
+        const QPointer<QWindow> asking = QGuiApplication::focusWindow();
+        const int answer = QPrintDialog(&output->printer).exec();
+        // As after a file dialog, the window that asked takes the keys back at once, and with them shows its page
+        // again, also where no window manager hands them back.
+        if (asking)
+            asking->requestActivate();
+        if (answer != QDialog::Accepted)
             return false;
     }
     _output = std::move(output);
