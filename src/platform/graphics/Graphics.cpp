@@ -463,17 +463,24 @@ QPainterPath Graphics::filledArea() const
 bool Graphics::linesMeet(const QRectF& area, const QTransform& matrix) const
 {
     const double scale = std::sqrt(std::abs(matrix.determinant()));
+    bool invertible = false;
+    const QTransform inwards = matrix.inverted(&invertible);
     return std::ranges::any_of(_parts, [&](const Part& part) {
         if (!part.line || !part.outline.bounds())
             return false;
         const double thickness = std::max(part.line->scales ? part.line->thickness * scale : part.line->thickness, 1.0);
         if (!touches(grown(matrix.mapRect(*part.outline.bounds()), thickness / 2), area))
             return false;
+        // Of a long line, such as a page of handwriting, only the stretch that comes near the area is stroked.
+        const QPainterPath near =
+            invertible ? part.outline.partNear(inwards.mapRect(grown(area, thickness / 2 + 1))) : part.outline.path();
+        if (near.isEmpty())
+            return false;
         QPainterPathStroker pen;
         pen.setWidth(thickness);
         pen.setCapStyle(part.line->caps);
         pen.setJoinStyle(part.line->joints);
-        return pen.createStroke(matrix.map(part.outline.path())).intersects(area);
+        return pen.createStroke(matrix.map(near)).intersects(area);
     });
 }
 

@@ -298,12 +298,15 @@ void VirtualKeyboardManager::showIcon()
     // Where every place covers something, the first that leaves the field's own dialog and every control clear, then
     // the first that leaves its dialog clear, then of those that cover no control the one that covers the least text.
     // What lies outside the dialog, often dimmed behind it, matters less than the dialog's own title and buttons.
-    const std::vector<Obstacle> obstacles = obstaclesAround(_field);
     // What shows of the icon, its picture with the arrow on the side of the field, keeps within the room; the rest of
     // the area that takes its presses may reach past it, where it counts for nothing.
     const auto iconAt = [&](const Place& place) {
         return QRectF(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale) & room;
     };
+    QRectF reach;
+    for (const Place& place : places)
+        reach |= iconAt(place);
+    const std::vector<Obstacle> obstacles = obstaclesAround(_field, reach);
     const QSizeF picture = _icons->getIcon("mcIconKeyboardSmall", BaseStyles::colorAmber)->getBounds().size();
     const auto fitsAt = [&](const Place& place) {
         const bool across = place.arrow == Arrow::Left || place.arrow == Arrow::Right;
@@ -464,7 +467,7 @@ bool VirtualKeyboardManager::coveredSince(const Ref<DisplayObject>& field) const
 
 /// What the field lies on, such as a window or the veil behind a dialog, is none.
 std::vector<VirtualKeyboardManager::Obstacle>
-VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
+VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field, const std::optional<QRectF>& linesNear) const
 {
     const QRectF fieldArea = field->getBounds(_stage);
     Ref<DisplayObject> window = field->parent();
@@ -496,11 +499,18 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field) const
             return;
         }
         // The lines of a drawing, as a table's frame or the line from a card to the next, are to be read as well. The
-        // field's own box or card, which it lies on, does not count.
+        // field's own box or card, which it lies on, does not count. Only those that come where the icon may stand are
+        // read, so that a page full of handwriting beside the field costs no time.
         const auto addLines = [&] {
-            const Graphics* drawing = drawingOf(object);
-            if (drawing && !drawing->contains(object->globalToLocal(fieldArea.center()), 1))
-                found.push_back({.area = grown(object->getBounds(_stage), 1), .ownWindow = inWindow, .lines = object});
+            const Graphics* drawing = linesNear ? drawingOf(object) : nullptr;
+            if (!drawing)
+                return;
+            const QRectF area = grown(object->getBounds(_stage), 1);
+            if (!area.intersects(*linesNear))
+                return;
+            const QPointF middle = fieldArea.center();
+            if (!area.contains(middle) || !drawing->contains(object->globalToLocal(middle), 1))
+                found.push_back({.area = area, .ownWindow = inWindow, .lines = object});
         };
         // A small picture beside the field, such as an answer's shape or a row's colour, tells what the field is for.
         const auto container = object.as<DisplayObjectContainer>();

@@ -74,8 +74,10 @@ private:
 
         bool meets(const QRectF& icon) const;
     };
-    /// The controls and texts that lie on the stage besides keyboard, icon and field.
-    std::vector<Obstacle> obstaclesAround(const Ref<DisplayObject>& field) const;
+    /// The controls and texts that lie on the stage besides keyboard, icon and field, and the drawings whose lines
+    /// pass `linesNear`.
+    std::vector<Obstacle> obstaclesAround(const Ref<DisplayObject>& field,
+                                          const std::optional<QRectF>& linesNear = {}) const;
     void drawIcon(bool hovered);
     void openKeyboard();
     void placeKeyboard(const Ref<DisplayObject>& keptClear);
