@@ -42,8 +42,9 @@ struct Limits {
     /// Wrong group codes from one source in a minute, past which that source is refused for the minute: far above
     /// what a school's pupils mistype behind its one address. One link is refused after ten.
     std::size_t wrongGroupCodes = 200;
-    /// Group codes, right or wrong, that one source gives in a minute: a flood guard far above a school of a thousand
-    /// pupils behind its one address, which bounds a script there trying the codes of the school's own groups.
+    /// Codes of no group that one source gives in a minute, past which all its codes wait for the next minute: a flood
+    /// guard far above what a school of a thousand pupils mistypes behind its one address, which bounds a script there
+    /// trying the codes of the school's own groups. Right codes do not count.
     std::size_t groupJoins = 10'000;
     /// Classroom links of one source not yet in a group, far above a school's pupils on the pupils' page at once.
     std::size_t waitingLinksPerSource = 2000;

@@ -306,13 +306,17 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
     // the guessers.
     const auto now = _clock();
     if (!isLoopback(link.address)) {
-        auto& [since, given] = _joinsOfSource[link.address];
+        // Only codes of no group count: a school's pupils who try their group's code again and again while their
+        // teacher's board is away are no guessers, and a script guessing is wrong all but once.
+        auto& [since, guesses] = _joinsOfSource[link.address];
         if (now - since >= std::chrono::minutes(1)) {
             since = now;
-            given = 0;
+            guesses = 0;
         }
-        if (++given > _rules.joinsPerSource)
+        if (guesses >= _rules.joinsPerSource)
             return reply(outlet, error(requestId, "error.broker.subscribe.too_many_attempts"));
+        if (!_rooms.contains(codeDigits(given)))
+            ++guesses;
     }
     while (!_schoolMisses.empty() && now - _schoolMisses.front() > std::chrono::minutes(1))
         _schoolMisses.pop_front();

@@ -65,10 +65,11 @@ public:
         /// Wrong codes from one source in a minute, past which the source is refused for the minute; one link is
         /// refused after maxWrongCodesPerMinute of its own.
         std::size_t wrongCodesPerSource = 200;
-        /// Codes that one source may give to be judged in a minute, right or wrong: a flood guard far above a school
-        /// of a thousand pupils behind one address, all joining at the bell and again after the Wi-Fi drops. It
-        /// bounds how fast a script there can try codes of the school's own groups, which the source's wrong codes
-        /// never stop. The services' own computer, which has no groups of its own, is not counted.
+        /// Codes of no group that one source may give in a minute, past which all its codes are refused for the
+        /// minute, its own groups' too: a flood guard far above what a school of a thousand pupils behind one address
+        /// mistypes. It bounds how fast a script there can try codes of the school's own groups, which the source's
+        /// wrong codes otherwise never stop. Right codes, which pupils give again and again while their teacher's
+        /// board is away, do not count; the services' own computer, which has no groups of its own, is not counted.
         std::size_t joinsPerSource = 10'000;
         /// What is kept for a teacher's board that may have lost it, or is away: well below what a link may hold
         /// unsent, so that it never ends the link that comes back for it.
@@ -215,7 +216,7 @@ private:
     std::map<std::string, Room, std::less<>> _rooms;
     std::map<std::string, std::vector<Clock::time_point>, std::less<>> _misses;
     std::deque<Clock::time_point> _schoolMisses;
-    /// Codes given by each source in its current minute: when that minute began, and how many.
+    /// Codes of no group given by each source in its current minute: when that minute began, and how many.
     std::map<std::string, std::pair<Clock::time_point, std::size_t>, std::less<>> _joinsOfSource;
     std::deque<WaitingJoin> _waitingJoins;
     std::int64_t _publications = 0;

@@ -516,6 +516,29 @@ TEST_F(BrokerTest, AFloodOfCodesFromOneAddressIsBoundedThereAlone)
         broker.detach(link);
 }
 
+// While a teacher's board is away, the pupils behind the school's one address try their group's right code again
+// every few seconds on fresh links: thousands of right codes in a minute, and none keeps them out once it is back.
+TEST_F(BrokerTest, RightCodesTriedAgainWhileTheBoardIsAwayAreNoFlood)
+{
+    Peer teacher;
+    const auto code = openRoom(teacher, "10.0.0.9");
+    broker.detach(teacher);
+    std::deque<Peer> retries(Broker::Rules{}.joinsPerSource + 1);
+    for (auto& link : retries) {
+        send(connect(link, "10.0.0.9"), {1, "Taviro", {{"name", "Ann"}}});
+        send(link, {32, "j", Json::object(), code});
+        ASSERT_EQ(errorOf(link.last()), "error.router.no_master_connection");
+    }
+    Peer back, ann;
+    send(connect(back, "10.0.0.9"), resume());
+    join(ann, "Ann", code, "10.0.0.9");
+    EXPECT_EQ(ann.last().at(0), 33);
+    for (auto* peer : {&back, &ann})
+        broker.detach(*peer);
+    for (auto& link : retries)
+        broker.detach(link);
+}
+
 TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
 {
     Peer teacher;
