@@ -172,6 +172,7 @@ public:
     /// Once the loop has stopped.
     void endNow()
     {
+        _stopping = true;
         guard([this] { end(); });
     }
 
@@ -334,7 +335,8 @@ private:
                 asio::post(_owner._work, [self = shared_from_this(), text = std::move(event.payload)] {
                     std::string fault;
                     try {
-                        self->_owner._broker.receive(*self, text);
+                        if (!self->_stopping)
+                            self->_owner._broker.receive(*self, text);
                     } catch (const std::exception& failure) {
                         fault = failure.what();
                     } catch (...) {
@@ -529,6 +531,9 @@ void Links::endAll()
 {
     for (const auto& link : open())
         link->endNow();
+    // A long message still being read holds its link, whose socket and strand belong to the loop, and posts back to
+    // that loop: it finishes before the loop can go. What waits behind it is let go of unread.
+    _work.join();
 }
 
 std::size_t Links::count()

@@ -426,6 +426,53 @@ TEST(LinkTest, LongMessagesKeepNoOtherLinkWaiting)
         })) << name;
 }
 
+// The services end while a pupil's long message is still being read (here a sign-in that it carries, which the
+// accounts are slow to check): as in the services, the loop stops and goes before the links do, and nothing of the
+// link that was being read is left to touch it afterwards.
+TEST(LinkTest, TheServicesEndWhileALongMessageIsRead)
+{
+    std::promise<void> release;
+    std::atomic<int> holding = 0;
+    Classroom classroom([&, released = release.get_future().share()](std::int64_t, const std::string& key) {
+        if (key == "slow") {
+            ++holding;
+            released.wait();
+        }
+        return true;
+    });
+    auto loop = std::make_unique<Loop>();
+    Links links(classroom.broker);
+    const auto [mine, theirs] = connectedPair();
+    const Client ann{.socket = mine};
+    const auto rest = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump()) +
+                      textFrame(Json({32, "j1", Json::object(), classroom.code}).dump());
+    ASSERT_TRUE(
+        links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = "10.0.0.2", .source = "10.0.0.2"},
+                   loop->context, {}));
+    ASSERT_TRUE(classroom.board.await([](const Json& body) { return body.value("name", "") == "Ann"; }));
+    send(ann, {1,
+               "Taviro",
+               {{"assumedMaster", true},
+                {"user_id", 1},
+                {"user_key", "slow"},
+                {"picture", std::string(std::size_t{300} * 1024, 'x')}}});
+    for (int wait = 0; wait < 1000 && holding < 1; ++wait)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(holding, 1);
+
+    links.closeAll();
+    loop->halt();
+    // The accounts answer only after the links were told to end, whenever that is.
+    std::thread answering([&] {
+        std::this_thread::sleep_for(300ms);
+        release.set_value();
+    });
+    links.endAll();
+    loop.reset();
+    answering.join();
+    EXPECT_EQ(links.count(), 0u);
+}
+
 // A tablet that sleeps with its link open is sent no more than a few screens: the oldest give way to later ones, so
 // that it gets the latest when it wakes. One whose waiting messages may not give way is closed.
 TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)
