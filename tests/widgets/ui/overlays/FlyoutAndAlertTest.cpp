@@ -286,6 +286,38 @@ TEST_F(FlyoutTest, APanelOfSomethingDraggedOverThePagesEdgeStaysWholeOnThePage)
     ZdFlyoutArea::pageOnStage = {};
 }
 
+TEST_F(FlyoutTest, AQuestionOfAToolDraggedOverThePagesEdgeStandsWholeOnThePage)
+{
+    // A tool, scaled up, asks a question over itself; the tool is dragged a third over an edge of the page, or half
+    // over its top or bottom edge, and then back into the middle of the page.
+    const Ref<Sprite> pageLayer = showPage();
+    const QRectF page = PAGE;
+    const QSizeF tool(850 * 1.29, 535 * 1.29);
+    for (const QPointF toolAt :
+         {QPointF(page.left() - tool.width() / 3, 100), QPointF(page.right() - tool.width() * 2 / 3, 100),
+          QPointF(100, page.top() - tool.height() / 2), QPointF(100, page.bottom() - tool.height() / 2)}) {
+        const auto owner = pageLayer->addChild(make<Sprite>());
+        owner->graphics().fillRect({0, 0, 850, 535}, 0xeeeeee);
+        owner->setScale(1.29);
+        owner->setPosition(80, 40);
+        const auto alert = ZdAlert::show({.stage = owner, .title = "Start a new game?", .buttons = {{"Yes"}, {"No"}}});
+        advanceFrames(1);
+        const QPointF home = alert->prompt->position();
+        owner->setPosition(toolAt);
+        advanceFrames(2);
+        const QRectF shown = alert->prompt->getBounds(stage);
+        EXPECT_TRUE(page.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown))
+            << toolAt.x() << "," << toolAt.y() << ": " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height();
+        owner->setPosition(80, 40);
+        advanceFrames(2);
+        EXPECT_EQ(alert->prompt->position(), home) << toolAt.x() << "," << toolAt.y();
+        ZdAlert::removeAlert(alert);
+        owner->removeFromParent();
+    }
+    ZdFlyoutArea::pageOnStage = {};
+}
+
 TEST_F(AlertTest, BlocksUntilAnEnabledButtonAnswers)
 {
     const auto beneath = show(make<ZdButton>({.onClick = count}));
