@@ -1,6 +1,7 @@
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/view/MainSystemHolder.h"
+#include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
@@ -236,11 +237,16 @@ protected:
         return !under.empty() && isInside(under.back(), object);
     }
 
-    static bool isView(const Ref<DisplayObject>& object)
+    bool isView(const Ref<DisplayObject>& object) const
     {
         // A closed panel shows nothing outside its own area.
         if (const auto panel = object.as<ZdSlideout>())
             return panel->isOpen();
+        // A window of the bars, such as the media browser that a tool asks for a picture or a sound, stands over its
+        // button in the menu bar wherever the tool lies, as when the teacher opens it there: it is not the tool's.
+        if (object.as<ZdFlyoutArea>() && object->parent() == stage &&
+            app->menubar->getBounds(stage).contains(object->localToGlobal({})))
+            return false;
         return object.as<ZdFlyoutArea>() || object.as<ZdWindowPanel>() || object.as<ZdInfoDialog>() ||
                object.as<ZdLoadSaveToolfileDialog>() || object.as<ZdInfoViewer>();
     }
