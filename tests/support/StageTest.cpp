@@ -10,7 +10,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -148,6 +150,14 @@ bool StageDriver::waitFor(const std::function<bool()>& condition, Duration limit
         else
             return false;
     }
+}
+
+bool StageDriver::showWithTheKeys(QWindow& window)
+{
+    window.resize(200, 100);
+    window.show();
+    window.requestActivate();
+    return waitFor([&] { return QGuiApplication::focusWindow() == &window; });
 }
 
 void StageDriver::passWhilePending(Duration time)

@@ -13,6 +13,8 @@ void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QPointF& point, std::ostream* out);
 void PrintTo(const QRectF& rect, std::ostream* out);
 
+class QWindow;
+
 namespace vistrel {
 
 /// Runs a real stage offscreen, on a clock that only the caller moves. Input takes the same path as the window's.
@@ -43,6 +45,9 @@ public:
     /// way that never end. waitFor would first wait for those, so this is how a test shows that something does not
     /// happen meanwhile.
     void passWhilePending(Duration time);
+    /// Shows a window of the program's own and waits until it has the keys, as a window that opens a system dialog
+    /// has them; false if it never gets them.
+    [[nodiscard]] bool showWithTheKeys(QWindow& window);
 
     void moveTo(QPointF point);
     void press(QPointF point);

@@ -14,10 +14,7 @@ class PrintJobTest : public StageTest {};
 TEST_F(PrintJobTest, TheWindowThatAskedHasTheKeysAgainOnceThePrintDialogCloses)
 {
     QWindow asking;
-    asking.resize(200, 100);
-    asking.show();
-    asking.requestActivate();
-    ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &asking; }));
+    ASSERT_TRUE(showWithTheKeys(asking));
 
     // The dialog holds the program until it is answered: it is given up from inside, once it has the keys.
     bool dialogHadTheKeys = false;

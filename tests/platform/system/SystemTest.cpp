@@ -121,10 +121,7 @@ TEST_F(SystemTest, TheSystemsDialogSpeaksTheBoardsLanguage)
 TEST_F(SystemTest, TheWindowThatAskedHasTheKeysAgainOnceTheDialogCloses)
 {
     QWindow asking;
-    asking.resize(200, 100);
-    asking.show();
-    asking.requestActivate();
-    ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &asking; }));
+    ASSERT_TRUE(showWithTheKeys(asking));
     for (const bool cancel : {true, false}) {
         DesktopBackend().chooseFile(DesktopBackend::Purpose::Save, {.fileName = home + "/lesson.vistrel"}, {});
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
