@@ -318,8 +318,12 @@ void EditFlyout::anchorToButton()
 
 void EditFlyout::setAttachToRectangle(const QRectF& rectangle)
 {
+    // The re-layout anchors the flyout to its button once more: only a button that moved needs another one, or the
+    // open flyout would lay itself out every frame for as long as it stays open.
+    const bool moved = attachToRectangle() != rectangle;
     ZdFlyoutArea::setAttachToRectangle(rectangle);
-    scheduleReanchor(1, 1ms);
+    if (moved)
+        scheduleReanchor(1, 1ms);
 }
 
 void EditFlyout::layOut()

@@ -5,6 +5,7 @@
 #include "core/interfaces/media/IMediaController.h"
 #include "core/models/SelectMediaModel.h"
 #include "core/util/display/ColorUtils.h"
+#include "core/util/time/TimerUtils.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
 #include "platform/graphics/BitmapData.h"
@@ -134,6 +135,25 @@ TEST_F(InfoButton, ANewToolOpensItsEditFlyoutAndSavesAnEmptyCard)
         R"({"mode":0,"save":{"cardColor":13823999,"height":150,"title":"","titleColor":0,"width":320},"version":1})");
     // The placeholder of the title is no title.
     EXPECT_EQ(edit()->titleField()->getText(true), "Title");
+}
+
+TEST_F(InfoButton, TheOpenEditFlyoutSettlesAndThenSchedulesNothing)
+{
+    adopt(placeTool(600));
+    ASSERT_TRUE(edit()->visibleStatus());
+    const auto beside = [this] {
+        return edit()->getBounds(stage).center() - tool->infoBtn()->getBounds(stage).center();
+    };
+    const QPointF settled = beside();
+    advance(2s);
+    EXPECT_FALSE(TimerUtils::instance().hasEventListener(Event::ENTER_FRAME)) << "nothing runs while the card is left";
+    EXPECT_EQ(beside(), settled);
+    // Anchored anew beside its moved button, it settles there and rests again.
+    host->setX(host->x() + 60);
+    edit()->setAttachToRectangle(tool->infoBtn()->getBounds(stage));
+    advance(1s);
+    EXPECT_EQ(beside(), settled);
+    EXPECT_FALSE(TimerUtils::instance().hasEventListener(Event::ENTER_FRAME));
 }
 
 TEST_F(InfoButton, ANewToolOnTheHiddenBoardOpensItsEditFlyoutOnlyOnceTheBoardShows)
