@@ -90,6 +90,9 @@ TEST_F(EditingTest, TheCaretStaysInViewAndBlinksOnlyWhileFocused)
     advance(600ms);
     EXPECT_EQ(screenshot(), left);
     EXPECT_NE(left, dark);
+    stage->setFocus(field);
+    EXPECT_TRUE(field->getBounds().contains(field->caretRect())) << "focused again without a press";
+    EXPECT_EQ(field->caretIndex(), field->length());
 }
 
 TEST_F(EditingTest, RandomEditsKeepTheCaretInViewAndTheMarkupStable)

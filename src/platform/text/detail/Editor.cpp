@@ -80,8 +80,12 @@ void Editor::focusChanged()
     _field.contentWillChange();
     _justFocused = _field.hasFocus();
     restartBlink();
-    if (_justFocused)
+    if (_justFocused) {
+        // Left, a line reads from its start; focused again, by a press or by the program, it shows its caret.
+        if (_field.acceptsText())
+            _field.scrollToCaret();
         return;
+    }
     followPointer(nullptr);
     // A line that ran past the field's end reads from its start again once the field is left.
     if (!_field.multiline() && !_field.wordWrap())
