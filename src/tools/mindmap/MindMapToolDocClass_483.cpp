@@ -171,9 +171,12 @@ std::optional<QRectF> MindMapToolDocClass_483::shownBounds(const Ref<const Displ
     return _core->shownExtent(space);
 }
 
-std::pair<int, int> MindMapToolDocClass_483::choices() const
+MindMapToolDocClass_483::StartChoices MindMapToolDocClass_483::choices() const
 {
-    return {_startView->rgStructure()->selectedId(), _startView->rgStyle()->selectedId()};
+    const auto subject = _startView->tfSubject();
+    return {.structure = _startView->rgStructure()->selectedId(),
+            .style = _startView->rgStyle()->selectedId(),
+            .subject = subject->hasValue() ? subject->text() : QString()};
 }
 
 QString MindMapToolDocClass_483::saveState()
@@ -183,9 +186,11 @@ QString MindMapToolDocClass_483::saveState()
     // Before the first start the map is the start view's choices, so that it opens again on them.
     if (_unstartedState && _unstartedState->second == choices())
         return _unstartedState->first;
+    const StartChoices now = choices();
     const Xml map = _core->getMapAsXML();
-    map.setAttribute("layoutId", choices().first);
-    map.setAttribute("selectedStyleId", choices().second);
+    map.setAttribute("layoutId", now.structure);
+    map.setAttribute("selectedStyleId", now.style);
+    mindmap::MindMapXml::setSubject(map, now.subject);
     return mindmap::MindMapXml::saveState(map);
 }
 
@@ -208,8 +213,11 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
         _core->setActiveNode({});
         return;
     }
-    if (!_started)
-        _unstartedState = {mindmap::MindMapXml::saveState(map.copy()), choices()};
+    if (_started)
+        return;
+    if (const auto subject = mindmap::MindMapXml::subject(map))
+        _startView->tfSubject()->setText(*subject);
+    _unstartedState = {mindmap::MindMapXml::saveState(map.copy()), choices()};
 }
 
 QImage MindMapToolDocClass_483::createThumb()

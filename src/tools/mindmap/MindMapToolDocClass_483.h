@@ -51,7 +51,14 @@ private:
     void askReset();
     void choicesChanged(int layout, int style);
     void showMap();
-    std::pair<int, int> choices() const;
+    /// What the start view holds before the map is started: the structure, the style and the typed subject.
+    struct StartChoices {
+        int structure = 0;
+        int style = 0;
+        QString subject;
+        bool operator==(const StartChoices&) const = default;
+    };
+    StartChoices choices() const;
     QRectF classBarOnStage() const;
     void stopSounds();
 
@@ -65,7 +72,7 @@ private:
     /// The map has been shown since the tool was made or last read a state.
     bool _started = false;
     /// A state read while the start view stays in front, and the choices that it left there.
-    std::optional<std::pair<QString, std::pair<int, int>>> _unstartedState;
+    std::optional<std::pair<QString, StartChoices>> _unstartedState;
 };
 
 } // namespace vistrel

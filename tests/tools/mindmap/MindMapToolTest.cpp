@@ -465,6 +465,40 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
     }
 }
 
+TEST_F(MindMap, ASubjectTypedBeforeTheStartIsKeptBySaves)
+{
+    const auto subject = tool->startView()->tfSubject();
+    const QString typed = QStringLiteral("Zon & <maan> \"é\" 100%");
+    click(subject);
+    type(typed);
+    ASSERT_EQ(subject->text(), typed);
+    const auto reopened = [&] {
+        adopt(reopen(host));
+        ASSERT_TRUE(waitFor([&] { return !core->reading() && core->rootNode(); }));
+    };
+    const QString saved = tool->saveState();
+    reopened();
+    EXPECT_TRUE(tool->startView()->visible());
+    EXPECT_TRUE(tool->startView()->tfSubject()->hasValue());
+    EXPECT_EQ(tool->startView()->tfSubject()->text(), typed);
+    EXPECT_EQ(tool->saveState(), saved) << "an unchanged save keeps what it read";
+    saveScreenshot("mindmap-483-subject-reopened");
+
+    // A changed subject is saved as it now stands, and one taken away leaves the map as older lessons hold it.
+    tool->startView()->tfSubject()->setText("Planets");
+    reopened();
+    EXPECT_EQ(tool->startView()->tfSubject()->text(), "Planets");
+    tool->startView()->tfSubject()->setText("");
+    EXPECT_FALSE(tool->saveState().contains("subject")) << tool->saveState().toStdString();
+    reopened();
+    EXPECT_FALSE(tool->startView()->tfSubject()->hasValue());
+
+    tool->startView()->tfSubject()->setText("Planets");
+    pressButton("Start");
+    EXPECT_EQ(core->tree().at(root()).text, "Planets");
+    EXPECT_FALSE(tool->saveState().contains("subject")) << "the started map's first card holds it";
+}
+
 TEST_F(MindMap, CardsThatTheFileGivesNoPlaceStandWithinTheTool)
 {
     // Written by hand: the cards name no place.

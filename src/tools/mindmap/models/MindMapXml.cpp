@@ -109,6 +109,21 @@ bool isUnstarted(const Xml& map)
            card.media.soundID.isEmpty();
 }
 
+void setSubject(const Xml& map, const QString& subject)
+{
+    if (subject.isEmpty())
+        map.removeAttribute("subject");
+    else
+        map.setAttribute("subject", escape(subject));
+}
+
+std::optional<QString> subject(const Xml& map)
+{
+    if (!map.hasAttribute("subject"))
+        return std::nullopt;
+    return unescape(map.attribute("subject"));
+}
+
 int oldLayout(const QString& layoutMethod)
 {
     if (layoutMethod == QLatin1String("freeLayout"))

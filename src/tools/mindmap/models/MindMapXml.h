@@ -52,6 +52,10 @@ QString saveState(const Xml& map);
 Header readHeader(const Xml& map);
 /// Whether the map holds no more than a tool that was never started: no card, or one blank card with nothing on it.
 bool isUnstarted(const Xml& map);
+/// The subject typed on the start view of a map not yet started, which its blank first card cannot hold yet. Kept as
+/// an extra attribute of the map, escaped as texts are; maps without it read as they always have.
+void setSubject(const Xml& map, const QString& subject);
+std::optional<QString> subject(const Xml& map);
 NodeValues readNode(const Xml& node, const Header& header);
 /// The layout of a map before version 3.
 int oldLayout(const QString& layoutMethod);
