@@ -340,6 +340,7 @@ void RaceBaseClass::confirm(const Ref<RaceClientModel>& client)
     // A late device still races, but is no responder.
     if (_raceInProgress || !_waiting)
         return;
+    client->responder = true;
     ++_numberOfClientResponses;
     const auto connection = classroom();
     if (connection && connection->users() && _numberOfClientResponses >= connection->users()->getNROfConnectedUsers()) {
@@ -392,10 +393,20 @@ void RaceBaseClass::answer(const Ref<RaceClientModel>& client, const Ref<TaviroU
 
 bool RaceBaseClass::finishRuleMet() const
 {
-    const auto confirmed = getClientsWhoDidReceiveTheQuestions();
+    // A pupil who left the group for good no longer holds the race, unless she finished; one whose device only
+    // dropped is still listed and still counts, and one who joins again is listed again.
+    const auto connection = classroom();
+    const auto users = connection ? connection->users() : nullptr;
+    const auto holds = [this, &users](const auto& client) {
+        return isAWinner(client) || !users || users->getUserByName(client->username);
+    };
+    auto confirmed = getClientsWhoDidReceiveTheQuestions();
+    std::erase_if(confirmed, [&holds](const auto& client) { return !holds(client); });
+    const auto gone = std::count_if(_clients.begin(), _clients.end(),
+                                    [&holds](const auto& client) { return client->responder && !holds(client); });
     const auto finished =
         std::count_if(confirmed.begin(), confirmed.end(), [this](const auto& client) { return isAWinner(client); });
-    return RaceRules::raceIsOver(int(_raceWinners.size()), _numberOfClientResponses, int(confirmed.size()),
+    return RaceRules::raceIsOver(int(_raceWinners.size()), _numberOfClientResponses - int(gone), int(confirmed.size()),
                                  int(finished));
 }
 
@@ -482,6 +493,9 @@ void RaceBaseClass::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
     if (!user || phase() == Phase::Settings)
         return;
     sendMessage({{"type", "raceInProgress"}}, {user});
+    // The finishers may be all that the race still waits for once a pupil has left.
+    if (phase() == Phase::Racing && finishRuleMet())
+        raceStopped();
 }
 
 void RaceBaseClass::sendMessage(QJsonObject message, const std::vector<Ref<TaviroUserModel>>& to)

@@ -384,6 +384,39 @@ TEST_F(MathRaceTest, StopPutsTheBestOfTheOthersBesideTheFinisherAndAPupilWhoCome
     EXPECT_FALSE(button(race, "raceStop")) << "hidden once the race ended";
 }
 
+TEST_F(MathRaceTest, APupilWhoLeftForGoodHoldsNoRaceWhileOneWhoseDeviceDroppedStillCounts)
+{
+    openGroup();
+    const auto ann = join("Ann"), bob = join("Bob");
+    auto cy = join("Cy");
+    closeGroupWindow();
+    const auto race = place<MathRaceDocClass_582>(MathRaceDocClass_582::ID);
+    chooseTenQuestions(race);
+    click(button(race, "start"));
+    ASSERT_TRUE(allHeard({ann, bob, cy}, "startRace"));
+    ASSERT_EQ(race->numberOfClientResponses(), 3);
+
+    // Cy's wifi drops: the race waits for her, and still does once she is back.
+    cy->leave();
+    ASSERT_TRUE(waitFor([&] { return !logic->controller()->users()->getUserByName("Cy")->connected; }));
+    rightAnswers(ann, 10);
+    ASSERT_TRUE(allTakenIn({ann}));
+    advance(50ms);
+    rightAnswers(bob, 10);
+    ASSERT_TRUE(waitFor([&] { return race->winners().size() == 2; }));
+    cy = join("Cy", Confirm::AtOnce, cy->key());
+    ASSERT_TRUE(allHeard({cy}, "raceInProgress"));
+    EXPECT_EQ(race->phase(), Phase::Racing);
+
+    // She leaves the group for good: the two who finished are all the race waits for.
+    cy->leaveForGood();
+    ASSERT_TRUE(allHeard({ann, bob}, "finishedRace"));
+    EXPECT_EQ(race->phase(), Phase::Finished);
+    EXPECT_EQ(winner(race, 1), "Ann");
+    EXPECT_EQ(winner(race, 2), "Bob");
+    EXPECT_EQ(winner(race, 3), "");
+}
+
 TEST_F(MathRaceTest, StopLeavesThePlacesOfPupilsWhoNeverRacedEmpty)
 {
     openGroup();

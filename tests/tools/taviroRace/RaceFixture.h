@@ -82,7 +82,10 @@ public:
         if (!right)
             _left.push_back(at);
     }
+    /// The device drops off, as when the wifi goes: the pupil stays listed and may come back.
     void leave() { _socket->close(false); }
+    /// The pupil leaves the group for good, as the page's leave button does.
+    void leaveForGood() { send({34, _room}); }
     /// A page that comes back goes on where it was, after that many right answers.
     void resumeAt(int question)
     {
@@ -110,6 +113,8 @@ private:
     void onMessage(WebSocketEvent& event)
     {
         const QJsonArray message = parseJson(event.message->utf8Data).toArray();
+        if (message.at(0).toInt() == 33)
+            _room = message.at(2).toString();
         if (message.at(0).toInt() == 2) {
             _welcomed = true;
             _key = message.at(2).toObject().value("pupilKey").toString();
@@ -131,6 +136,7 @@ private:
     std::vector<QJsonObject> _race;
     bool _welcomed = false;
     QString _key;
+    QString _room;
     int _published = 0;
     int _acked = 0;
     bool _begun = false;

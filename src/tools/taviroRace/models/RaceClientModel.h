@@ -19,6 +19,8 @@ public:
     QString username;
     /// The device confirmed the questions.
     bool receivedQuestions = false;
+    /// The device confirmed them before the race started, so the pupil counts toward the finish rule.
+    bool responder = false;
     /// An RGB colour, or a colour number 1 to 6 of the themed races.
     unsigned color = 0;
     /// Milliseconds from the start of the race to the last right answer, by the board's clock.
