@@ -52,11 +52,13 @@ void DrawExtension::handOver(int pointer)
 
 void DrawExtension::restartIdleTime()
 {
-    InkStroke::restartIdleLimit({this, &DrawExtension::endIdleStrokes}, !_strokes.empty());
+    InkStroke::restartIdleLimit({this, &DrawExtension::endStrokes}, !_strokes.empty());
 }
 
-void DrawExtension::endIdleStrokes()
+void DrawExtension::endStrokes()
 {
+    if (_strokes.empty())
+        return;
     // The pointers stay down, but what they do from here on draws nothing until they are pressed again.
     while (!_strokes.empty())
         handOver(_strokes.begin()->first);

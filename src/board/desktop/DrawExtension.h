@@ -23,12 +23,12 @@ public:
     bool externalMouseMove(int pointer, QPointF point) override;
     bool externalMouseUp(int pointer, QPointF point) override;
     void activateListeners(bool state) override;
+    void endStrokes() override;
     void destroy() override { activateListeners(false); }
 
 private:
     void handOver(int pointer);
     void restartIdleTime();
-    void endIdleStrokes();
 
     Weak<IDrawExtensionController> _controller;
     QString _toolMode;

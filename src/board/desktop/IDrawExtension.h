@@ -35,6 +35,8 @@ public:
     virtual bool externalMouseUp(int pointer, QPointF point) = 0;
     /// Switching off drops the strokes under way.
     virtual void activateListeners(bool state) = 0;
+    /// Ends the strokes under way as lifted pointers would: they become page objects.
+    virtual void endStrokes() = 0;
 };
 
 } // namespace vistrel

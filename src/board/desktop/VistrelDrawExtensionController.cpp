@@ -79,6 +79,11 @@ void VistrelDrawExtensionController::close()
     _module->setLayerVisible(false);
 }
 
+void VistrelDrawExtensionController::endStrokes()
+{
+    _module->endStrokes();
+}
+
 void VistrelDrawExtensionController::destroy()
 {
     _input->stop();

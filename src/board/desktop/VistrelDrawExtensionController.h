@@ -24,6 +24,8 @@ public:
     /// Fits the open window to the main window again.
     void reOpen() { open(); }
     void close();
+    /// Ends the strokes under way as lifted pointers would, so that they are on the page.
+    void endStrokes();
     void destroy() override;
 
     void drawingToCanvas(const Ref<DrawingModel>& drawing) override;

@@ -146,10 +146,10 @@ void DrawEngine::endStroke(int pointer)
 
 void DrawEngine::restartIdleTime()
 {
-    InkStroke::restartIdleLimit({this, &DrawEngine::endIdleStrokes}, !_strokes.empty());
+    InkStroke::restartIdleLimit({this, &DrawEngine::endStrokes}, !_strokes.empty());
 }
 
-void DrawEngine::endIdleStrokes()
+void DrawEngine::endStrokes()
 {
     while (!_strokes.empty())
         endStroke(_strokes.begin()->first);

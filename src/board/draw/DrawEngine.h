@@ -24,6 +24,8 @@ public:
     void externalMouseDown(int pointer, QPointF point);
     void externalMouseMove(int pointer, QPointF point);
     void externalMouseUp(int pointer, QPointF point);
+    /// Ends every stroke under way as a lifted pen would, so that it goes on the page.
+    void endStrokes();
     /// The number of strokes under way.
     int mouseCountDown() const { return int(_strokes.size()); }
     /// Removes all live ink.
@@ -68,7 +70,6 @@ private:
     bool moved(int pointer, QPointF stagePoint);
     bool released(int pointer, QPointF stagePoint);
     void endStroke(int pointer);
-    void endIdleStrokes();
     void restartIdleTime();
 
     Weak<Stage> _stage;

@@ -2,10 +2,12 @@
 
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
+#include "board/desktop/VistrelDrawExtensionController.h"
 #include "board/loadSave/LoadSaveDocument.h"
 #include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
+#include "board/logic/drawing/DrawEngineVistrel.h"
 #include "board/text/ITextEditor.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
@@ -223,6 +225,11 @@ void RecoveryCopies::keepAllNow()
     // What the teacher is typing in the editor of tablets reaches its tool only once she confirms it.
     if (_mainApp.myTextEditor)
         _mainApp.myTextEditor->confirmOpenEdit();
+    // The ink under a pen that is still down is on the board and goes on the page as a lifted pen's would.
+    if (_mainApp.desktopDrawController)
+        _mainApp.desktopDrawController->endStrokes();
+    if (_mainApp.myDraw)
+        _mainApp.myDraw->endStrokes();
     for (const auto& document : _mainApp.myDocumentManager->documents()) {
         Kept& kept = keptOf(document);
         if (!document->isLoading())

@@ -261,13 +261,34 @@ TEST_F(Recovery, WhatIsBeingTypedInTheEditorOfATabletIsKeptWhenTheProgramEnds)
     advance(1s);
     type("North Sea");
     advance(100ms);
-
     app->keepUnsavedLessons();
     const RecoveryStore copies = *RecoveryCopies::signedInStore();
     const auto kept = copies.list().copies;
     ASSERT_EQ(kept.size(), 1U);
     EXPECT_TRUE(QUrl::fromPercentEncoding(copies.readLesson(kept.front().id).value()).contains("North%20Sea"));
 }
+
+/// Desktops write in a window of their own over the board, tablets on the board itself.
+class RecoveryOnADevice : public Recovery, public testing::WithParamInterface<Variant> {};
+
+TEST_P(RecoveryOnADevice, AStrokeStillBeingDrawnIsKeptWhenTheProgramEnds)
+{
+    startBoard({.variant = GetParam()});
+    advance(1s);
+    draw({300, 300});
+    press({300, 450});
+    for (int step = 1; step <= 20; ++step) {
+        moveTo({300.0 + step * 10, 450.0 + step * 4});
+        advance(20ms);
+    }
+    app->keepUnsavedLessons();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    const auto kept = copies.list().copies;
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(strokesIn(copies.readLesson(kept.front().id).value()), 2U) << "the stroke under the pen is in the copy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, RecoveryOnADevice, testing::Values(Variant::Desktop, Variant::Tablet));
 
 TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
 {
