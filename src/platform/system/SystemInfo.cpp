@@ -41,12 +41,13 @@ QStringList SystemInfo::languages()
             names.append(locale.name().replace('_', '-'));
     }
     names.removeDuplicates();
-    return names.isEmpty() ? QStringList("en-US") : names;
+    return names;
 }
 
 QString SystemInfo::language()
 {
-    return languages().first().section('-', 0, 0);
+    const QStringList names = languages();
+    return names.isEmpty() ? QStringLiteral("en") : names.first().section('-', 0, 0);
 }
 
 QSize SystemInfo::screenSize()

@@ -15,9 +15,9 @@ QString operatingSystem();
 /// Whether this is a build with assertions.
 bool isDebugBuild();
 
-/// The user's languages, the preferred one first, such as "nl-NL".
+/// The user's languages, the preferred one first, such as "nl-NL"; none where the system names none, as under C.
 QStringList languages();
-/// The code of the preferred one, such as "nl".
+/// The code of the preferred one, such as "nl"; "en" where the system names none.
 QString language();
 
 /// The main screen, in device-independent pixels.

@@ -6,6 +6,7 @@
 #include "platform/system/LocalStore.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SessionEnd.h"
+#include "platform/system/SystemInfo.h"
 #include "support/StageTest.h"
 #include "support/TestDesktop.h"
 
@@ -190,6 +191,24 @@ TEST_F(SystemTest, TheWindowIsThePageOnlyOnceAttached)
     EXPECT_TRUE(Files::read(form).value().contains(R"(name="token" value="&quot;&gt;&lt;script&gt;")"));
     advance(60s);
     EXPECT_FALSE(QFile::exists(form));
+}
+
+TEST_F(SystemTest, ASystemThatNamesNoLanguageGivesNoneAndEnglishForItsCode)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The system's languages are read once: a program started anew under C reads them.
+    const QByteArray all = qgetenv("LC_ALL"), language = qgetenv("LANGUAGE");
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    EXPECT_EXIT(
+        {
+            const QStringList names = SystemInfo::languages();
+            std::fprintf(stderr, "[%s] %s\n", qPrintable(names.join(',')), qPrintable(SystemInfo::language()));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), R"(\[\] en)");
+    all.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", all);
+    language.isNull() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", language);
 }
 
 TEST_F(SystemTest, AnEndSignalIsHeardOnALaterTurnAndASecondEndsAtOnce)
