@@ -8,6 +8,7 @@
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/drawing/DrawEngineVistrel.h"
+#include "board/logic/pageManager/PageManager.h"
 #include "board/text/ITextEditor.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
@@ -154,6 +155,7 @@ RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const
     return {.id = kept.id,
             .title = kept.document->title(),
             .written = Clock::now().toUTC(),
+            .pages = kept.document->pageManager()->pageCount(),
             .origin = *file,
             .originTitle = file->title()};
 }
@@ -265,6 +267,9 @@ void RecoveryCopies::offerCopies()
         if (std::ranges::find(_kept, note.id, &Kept::id) == _kept.end())
             _toOffer.push_back(note);
     }
+    // The oldest first, each counted among the others: unnamed lessons with as many pages would read alike.
+    std::ranges::stable_sort(_toOffer, {}, &RecoveryNote::written);
+    _offerCount = int(_toOffer.size());
     offerNext();
 }
 
@@ -278,9 +283,15 @@ void RecoveryCopies::offerNext()
     const QString pattern = UserConfig::dateFormat == DateUtil::FORMATMDY ? QStringLiteral("MM/dd/yyyy HH:mm")
                                                                           : Config::text("recoveryCopyDate");
     const QString time = note.written.toLocalTime().toString(pattern);
+    QStringList description{Config::text("recoveryCopyTime").arg(time)};
+    if (note.pages > 0)
+        description << (note.pages == 1 ? Config::text("recoveryCopyOnePage")
+                                        : Config::text("recoveryCopyPages").arg(note.pages));
+    if (_offerCount > 1)
+        description << Config::text("recoveryCopyOf").arg(_offerCount - int(_toOffer.size())).arg(_offerCount);
     ZdAlert::show({.stage = _mainApp.stage(),
                    .title = lessonQuestion("recoveryRestoreQuestion", "recoveryRestoreQuestionUnnamed", note.title),
-                   .description = TextField::escapeHtml(Config::text("recoveryCopyTime").arg(time)),
+                   .description = TextField::escapeHtml(description.join(' ')),
                    .descriptionWidth = QUESTION_WIDTH,
                    .buttons = {{Config::text("recoveryRestore"), {this, [this, note] { restore(note); }}},
                                {Config::text("recoveryDiscard"), {this, [this, note] { discard(note); }}}}});

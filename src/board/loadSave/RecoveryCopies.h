@@ -76,6 +76,8 @@ private:
     /// The account whose copies have been offered.
     QString _offeredTo;
     std::vector<RecoveryNote> _toOffer;
+    /// How many were found to offer at the sign-in.
+    int _offerCount = 0;
     /// Copies on their way to the disk, on another thread.
     std::shared_ptr<std::atomic<int>> _writing = std::make_shared<std::atomic<int>>(0);
 };

@@ -86,6 +86,7 @@ bool RecoveryStore::write(const RecoveryNote& note, const QByteArray& lesson) co
     const QJsonObject json{{"account", _account},
                            {"title", note.title},
                            {"written", note.written.toUTC().toString(Qt::ISODate)},
+                           {"pages", note.pages},
                            {"origin", originToJson(note.origin, note.originTitle)}};
     return Files::write(lessonPath(note.id), lesson, Files::Access::OwnerOnly) &&
            Files::write(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
@@ -104,6 +105,7 @@ std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const
     return RecoveryNote{.id = id,
                         .title = titleOf(json["title"]),
                         .written = written,
+                        .pages = std::max(0, json["pages"].toInt()),
                         .origin = originFromJson(origin),
                         .originTitle = titleOf(origin["title"])};
 }

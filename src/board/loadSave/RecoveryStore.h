@@ -13,6 +13,8 @@ struct RecoveryNote {
     /// The lesson's name, as its tab showed it.
     QString title;
     QDateTime written;
+    /// How many pages the lesson had; 0 where the note does not say.
+    int pages = 0;
     /// The stored file that the lesson is a version of; one without a database id for a lesson never stored.
     FileData origin;
     QString originTitle;

@@ -108,6 +108,34 @@ TEST_F(Recovery, EachKeptLessonIsOfferedAndRestoredUnderItsNameAndOriginAsUnsave
     EXPECT_EQ(app->myDocumentManager->documents().size(), 1U);
 }
 
+TEST_F(Recovery, UnnamedCopiesAreToldApartByTheirPagesAndTheirPlaceAmongTheOthers)
+{
+    const RecoveryStore copies = storeOf("ann");
+    for (const auto& [id, pageCount] : {std::pair("c1", 3), {"c2", 1}, {"c3", 1}}) {
+        RecoveryNote note = noteOf(id, Document::DEFAULT_TITLE);
+        note.pages = pageCount;
+        ASSERT_TRUE(copies.write(note, THREE_PAGES));
+    }
+    awaitBoard();
+    QStringList descriptions;
+    for (int offered = 1; offered <= 3; ++offered) {
+        ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestoreQuestionUnnamed"))); }));
+        const QStringList told = shownTexts().filter(Config::text("recoveryCopyTime").section('%', 0, 0));
+        ASSERT_EQ(told.size(), 1) << shownTexts().join(" | ").toStdString();
+        EXPECT_TRUE(told.front().contains(Config::text("recoveryCopyOf").arg(offered).arg(3)))
+            << told.front().toStdString();
+        descriptions << told.front();
+        if (offered == 1)
+            saveScreenshot("recovery-question-unnamed");
+        click(findByText(Config::text("recoveryDiscard")));
+        advance(500ms);
+    }
+    EXPECT_EQ(descriptions.filter(Config::text("recoveryCopyPages").arg(3)).size(), 1);
+    EXPECT_EQ(descriptions.filter(Config::text("recoveryCopyOnePage")).size(), 2);
+    descriptions.removeDuplicates();
+    EXPECT_EQ(descriptions.size(), 3) << "no two questions read alike";
+}
+
 /// The copies of a teacher whose board speaks another language.
 class RecoveryInALanguage : public Recovery, public testing::WithParamInterface<std::pair<const char*, const char*>> {
 protected:
@@ -228,17 +256,22 @@ TEST_F(Recovery, KeepingAtOnceWritesEveryChangedLessonAndClosingItsTabRemovesIts
     app->myDocumentManager->newDocument();
     draw({300, 300});
     draw({300, 400});
+    pages()->newPage();
     app->myDocumentManager->newDocument();
 
     app->keepUnsavedLessons();
     auto kept = copies.list().copies;
     ASSERT_EQ(kept.size(), 2U) << "the empty third tab has nothing to keep";
     std::vector<std::size_t> objects;
-    objects.reserve(kept.size());
-    for (const auto& copy : kept)
+    std::vector<int> pageCounts;
+    for (const auto& copy : kept) {
         objects.push_back(strokesIn(*copies.readLesson(copy.id)));
+        pageCounts.push_back(copy.pages);
+    }
     std::ranges::sort(objects);
     EXPECT_EQ(objects, (std::vector<std::size_t>{1, 2}));
+    std::ranges::sort(pageCounts);
+    EXPECT_EQ(pageCounts, (std::vector<int>{1, 2})) << "each note says how many pages its lesson has";
 
     // "Close tab", whose question says that unsaved changes are lost, is the teacher's word that they may go.
     app->myDocumentManager->destroyDocument(app->myDocumentManager->documents().at(1));
