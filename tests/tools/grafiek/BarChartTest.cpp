@@ -1,3 +1,4 @@
+#include "board/controller/UIController.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/events/InputEvents.h"
@@ -194,6 +195,40 @@ TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
     saveScreenshot("grafiek-290-bars");
     host = reopen(host);
     EXPECT_EQ(text("gval0") + " " + text("gval10"), "5 10");
+}
+
+TEST_F(BarCharts, TheAxisNumbersBesideThePieReadAsLargeAsBesideTheBarsAlone)
+{
+    // A 4:3 page stands smaller on the screen, and the plot beside the pie smaller again.
+    app->myUIcontroller->canvasMode43();
+    open(290);
+    advance(1s);
+    // The height on the screen of a line of an inner number and of the top input.
+    const auto shown = [this] {
+        std::vector<double> heights;
+        for (const char* name : {"gval5", "gval10"}) {
+            const auto label = field(name);
+            const auto glyph = label->getCharBoundaries(0);
+            heights.push_back(
+                glyph ? label->localToGlobal(glyph->bottomLeft()).y() - label->localToGlobal(glyph->topLeft()).y() : 0);
+        }
+        return heights;
+    };
+    const auto beside = shown();
+    saveScreenshot("grafiek-290-both-4-3");
+    click(buttons()[4]);
+    const auto alone = shown();
+    for (std::size_t number = 0; number < beside.size(); ++number)
+        EXPECT_GE(beside[number], alone[number] * 0.95) << number;
+    click(buttons()[2]);
+    EXPECT_EQ(shown(), beside);
+    // Long numbers still take a smaller size together rather than run into the ticks or out of their boxes.
+    retype("gval10", "999");
+    click(field("value1"));
+    for (int line = 1; line <= 10; ++line) {
+        const auto label = field(QString("gval%1").arg(line));
+        EXPECT_LE(label->textWidth() + 4, label->width()) << label->text().toStdString();
+    }
 }
 
 TEST_F(BarCharts, NumbersReadWithTheDecimalSignOfTheClass)

@@ -97,6 +97,11 @@ void BarChartTool::appInit()
     for (int line = 1; line < 10; ++line)
         _gvalInner.at(std::size_t(line - 1)) = _staafMC->find<TextField>(numbered("gval", line));
     _labelSize = _gvalInner.front()->defaultTextFormat().size.value_or(_labelSize);
+    const auto box = [](const TextField& field) { return QRectF(field.x(), field.y(), field.width(), field.height()); };
+    for (std::size_t index = 0; index < _gvalInner.size(); ++index)
+        _labelBoxes.at(index) = box(*_gvalInner.at(index));
+    _minBox = box(*_gvalMin);
+    _maxBox = box(*_gvalMax);
     for (int number = 1; number <= MAX_COLUMNS; ++number) {
         Row& row = _rows.at(std::size_t(number - 1));
         row.value = _stat->find<TextField>(numbered("value", number));
@@ -252,22 +257,49 @@ void BarChartTool::updatePieChart()
 
 void BarChartTool::updateBarGraphValues()
 {
-    // Long labels, such as 899.1 under a maximum of 999, take a smaller size together rather than run into the ticks.
-    constexpr double GUTTERS = 4;
-    constexpr double SMALLEST = 8;
     for (std::size_t index = 0; index < _gvalInner.size(); ++index)
         _gvalInner.at(index)->setText(_axis.label(int(index) + 1));
-    double size = _labelSize;
+    // Beside the pie the plot stands smaller, but its numbers must still read from the back of the class: they keep
+    // the size they have on the page beside the bars alone.
+    const double size =
+        _variant.withTable && _mode == Mode::Both ? _labelSize * BARS_ALONE.scale / BARS_BESIDE_PIE.scale : _labelSize;
+    const std::vector<Ref<TextField>> inner(_gvalInner.begin(), _gvalInner.end());
+    const double innerSize = fitNumbers(inner, size);
+    for (std::size_t index = 0; index < _gvalInner.size(); ++index)
+        keepMiddle(*_gvalInner.at(index), _labelBoxes.at(index), innerSize, false);
+    for (const auto& [input, box] : {std::pair{_gvalMin, _minBox}, std::pair{_gvalMax, _maxBox}})
+        keepMiddle(*input, box, fitNumbers({input}, size), true);
+}
+
+double BarChartTool::fitNumbers(const std::vector<Ref<TextField>>& fields, double size)
+{
+    // Long numbers, such as 899.1 under a maximum of 999, take a smaller size together rather than run into the
+    // ticks or out of their boxes.
+    constexpr double GUTTERS = 4;
+    constexpr double SMALLEST = 8;
     for (int attempt = 0;; ++attempt) {
         double widest = 0;
-        for (const Ref<TextField>& label : _gvalInner) {
-            label->applyFormat({.size = size});
-            widest = std::max(widest, (label->textWidth() + GUTTERS) / label->width());
+        for (const Ref<TextField>& field : fields) {
+            field->applyFormat({.size = size});
+            widest = std::max(widest, (field->textWidth() + GUTTERS) / field->width());
         }
         if (widest <= 1 || size <= SMALLEST || attempt == 4)
-            return;
+            return size;
         size = std::max(SMALLEST, std::min(size - 1, std::floor(size / widest)));
     }
+}
+
+void BarChartTool::keepMiddle(TextField& field, const QRectF& art, double size, bool boxed) const
+{
+    // A number of another size than the art's stays in the middle of its line; a box grows with its number.
+    if (boxed) {
+        field.setHeight(art.height() * size / _labelSize);
+        field.setY(art.center().y() - field.height() / 2);
+        return;
+    }
+    const auto glyph = field.getCharBoundaries(0);
+    const double grown = glyph ? glyph->height() * (1 - _labelSize / size) : 0;
+    field.setY(art.y() - grown / 2);
 }
 
 void BarChartTool::showMode(Mode mode)
@@ -278,6 +310,7 @@ void BarChartTool::showMode(Mode mode)
     place(*_staafMC, mode == Mode::Both ? BARS_BESIDE_PIE : BARS_ALONE);
     place(*_pieChart, mode == Mode::Both ? PIE_BESIDE_BARS : PIE_ALONE);
     _modeGroup->setSelectedItem(int(mode));
+    updateBarGraphValues();
 }
 
 void BarChartTool::updateChartNow(QPointF at)

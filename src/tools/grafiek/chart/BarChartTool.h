@@ -60,6 +60,8 @@ private:
     void updateBarChart();
     void updatePieChart();
     void updateBarGraphValues();
+    static double fitNumbers(const std::vector<Ref<TextField>>& fields, double size);
+    void keepMiddle(TextField& field, const QRectF& art, double size, bool boxed) const;
     void showMode(Mode mode);
     void updateChartNow(QPointF at);
     void valueMaxYChanged(Event& event);
@@ -84,6 +86,9 @@ private:
     Ref<TextField> _gvalMin;
     Ref<TextField> _gvalMax;
     std::array<Ref<TextField>, 9> _gvalInner;
+    /// Where the art places each inner number and the two axis inputs, at their own size.
+    std::array<QRectF, 9> _labelBoxes{};
+    QRectF _minBox, _maxBox;
     /// The inner labels' own size, from which they shrink where a label would not fit.
     double _labelSize = 19;
     Ref<XRow> _buttonRow;
