@@ -210,7 +210,7 @@ void Broker::receive(Outlet& outlet, std::string_view message)
     else if (type == UNSUBSCRIBE)
         unsubscribe(link, parsed);
     else if (type == PUBLISH && parsed.size() >= 6)
-        publish(link, parsed);
+        publish(outlet, link, parsed);
     else if (type == CALL && parsed.size() >= 2)
         reply(outlet, text(Json::array({CALLRESULT, parsed[1], Json::object()})));
 }
@@ -439,7 +439,7 @@ void Broker::unsubscribe(Link& link, const Json& message)
     reply(*session.outlet, text(Json::array({UNSUBSCRIBED, code})));
 }
 
-void Broker::publish(Link& link, const Json& message)
+void Broker::publish(Outlet& outlet, Link& link, const Json& message)
 {
     auto& sender = _sessions.at(link.session);
     const auto room = _rooms.find(sender.room);
@@ -454,7 +454,7 @@ void Broker::publish(Link& link, const Json& message)
         body["event"] = "tool";
         body["sessionID"] = link.session;
         body["name"] = sender.name;
-        return toMaster(room->second, event(code, link.session, std::move(body)));
+        return toMaster(room->second, event(code, link.session, std::move(body)), &outlet);
     }
     const auto& options = message[2];
     std::vector<std::string> addressees;
@@ -514,7 +514,7 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
     _log("room closed " + code + ", " + std::string(why));
 }
 
-void Broker::toMaster(Room& room, Sent event)
+void Broker::toMaster(Room& room, Sent event, Outlet* sender)
 {
     auto& master = _sessions.at(room.master);
     const auto now = event.at;
@@ -527,7 +527,9 @@ void Broker::toMaster(Room& room, Sent event)
         master.sentBytes -= master.sent.front().text->size();
         master.sent.pop_front();
     }
-    if (master.outlet)
+    if (master.outlet && sender)
+        master.outlet->deliverFrom(event.text, *sender);
+    else if (master.outlet)
         master.outlet->deliver(event.text, Delivery::ToTeacher);
     if (!full()) {
         master.sentBytes += event.text->size();

@@ -38,6 +38,8 @@ public:
     virtual ~Outlet() = default;
     /// Queues one text message.
     virtual void deliver(const Message& text, Delivery delivery) = 0;
+    /// Queues a pupil's word to the teacher's board, which is this link's; her link is the sender's.
+    virtual void deliverFrom(const Message& text, Outlet& /*sender*/) { deliver(text, Delivery::ToTeacher); }
     /// Closes the link after what is queued.
     virtual void drop(std::uint16_t status, std::string reason) = 0;
 };
@@ -186,7 +188,7 @@ private:
     void hello(Outlet& outlet, Link& link, const Json& message, bool signedIn);
     void subscribe(Outlet& outlet, Link& link, const Json& message);
     void unsubscribe(Link& link, const Json& message);
-    void publish(Link& link, const Json& message);
+    void publish(Outlet& outlet, Link& link, const Json& message);
     void joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
     void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
     void judgeWaitingJoins();
@@ -194,7 +196,8 @@ private:
     void leaveRoom(const std::string& pupil, std::string_view event);
     /// The code must not be a session's own, since it clears the sessions' codes.
     void closeRoom(const std::string& code, std::string_view why);
-    void toMaster(Room& room, Sent event);
+    /// A pupil's own word names her link as the sender.
+    void toMaster(Room& room, Sent event, Outlet* sender = nullptr);
     Sent event(const std::string& code, const std::string& sender, Json body);
     /// Lets go of what a board's link, heard from since, surely received.
     void forgetSent(Session& master, Clock::time_point now);

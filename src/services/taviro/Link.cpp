@@ -31,6 +31,8 @@ constexpr auto dropAfter = 45s;
 constexpr auto teacherPingAfter = 6s;
 constexpr auto teacherDropAfter = 15s;
 constexpr auto closeWait = 2s;
+/// A client that takes nothing of what is being sent to it for this long does not read at all.
+constexpr auto stallAfter = 60s;
 constexpr auto tickEvery = 1s;
 /// A message at least this long is read off the loop.
 constexpr std::size_t largeMessage = std::size_t{256} * 1024;
@@ -132,6 +134,7 @@ public:
 
     void start(std::string handshake, std::string rest)
     {
+        _backlog->link = weak_from_this();
         _owner._broker.attach(*this, _source);
         queue({.head = std::move(handshake)});
         asio::dispatch(_strand, step([rest = std::move(rest)](Link& self) {
@@ -145,6 +148,16 @@ public:
     void deliver(const Message& text, Delivery delivery) override
     {
         if (text && queue({.head = textHead(text->size()), .text = text, .delivery = delivery}))
+            wake();
+    }
+
+    void deliverFrom(const Message& text, Outlet& sender) override
+    {
+        auto* pupil = dynamic_cast<Link*>(&sender);
+        if (text && queue({.head = textHead(text->size()),
+                           .text = text,
+                           .delivery = Delivery::ToTeacher,
+                           .from = pupil ? pupil->_backlog : nullptr}))
             wake();
     }
 
@@ -177,13 +190,72 @@ public:
     }
 
 private:
+    /// What one pupil has waiting toward her board, shared by her link and the board's queue.
+    struct Backlog {
+        std::mutex mutex;
+        std::size_t bytes = 0;
+        std::size_t holds = 0;
+        /// Her link waits for the board to take some of it.
+        bool waiting = false;
+        std::weak_ptr<Link> link;
+    };
+
     struct Queued {
         /// A frame's header, or a whole control frame or handshake.
         std::string head;
         Message text;
         Delivery delivery = Delivery::Kept;
+        /// A pupil's word to her board, and whether it came when the board's queue was past its bound.
+        std::shared_ptr<Backlog> from;
+        bool holds = false;
         std::size_t size() const { return head.size() + (text ? text->size() : 0); }
     };
+
+    /// Under the lock: one entry leaves the queue, sent or dropped. A pupil who waited for it is read again.
+    void leave(const Queued& entry)
+    {
+        if (entry.delivery == Delivery::ToTeacher) {
+            _toBoard.bytes -= entry.size();
+            --_toBoard.messages;
+        }
+        if (!entry.from)
+            return;
+        auto& backlog = *entry.from;
+        {
+            const std::lock_guard lock(backlog.mutex);
+            backlog.bytes -= entry.size();
+            backlog.holds -= entry.holds ? 1 : 0;
+            if (!backlog.waiting || backlog.holds > 0 || backlog.bytes > _owner._bounds.pupilShare)
+                return;
+            backlog.waiting = false;
+        }
+        const auto pupil = backlog.link.lock();
+        if (!pupil || _owner._ending || pupil->_stopping)
+            return;
+        asio::post(pupil->_strand, pupil->step([](Link& self) {
+            self._held = false;
+            self._lastHeard = Clock::now();
+            self.handle();
+            self.readOn();
+        }));
+    }
+
+    /// Whether this pupil has too much waiting toward her board; if so she is read again once it took some.
+    bool holdsBack()
+    {
+        const std::lock_guard lock(_backlog->mutex);
+        _backlog->waiting = _backlog->holds > 0 || _backlog->bytes > _owner._bounds.pupilShare;
+        return _backlog->waiting;
+    }
+
+    /// Under the lock: every entry leaves the queue.
+    void clearQueue()
+    {
+        for (const auto& entry : _queue)
+            leave(entry);
+        _queue.clear();
+        _queuedBytes = 0;
+    }
 
     /// Under the lock: makes room by the oldest messages that may give way, else closes the link. False when the
     /// entry was not queued.
@@ -195,7 +267,26 @@ private:
         if (entry.delivery == Delivery::ToTeacher)
             _teacher = true;
         const auto& bound = _teacher ? _owner._bounds.teacherQueue : _owner._bounds.pupilQueue;
-        const auto fits = [&] { return _queuedBytes + entry.size() <= bound.bytes && _queue.size() < bound.messages; };
+        if (entry.delivery == Delivery::ToTeacher) {
+            // Pupils' words never close their board: each pupil is held to her share instead, and one whose word
+            // finds the queue full waits for the board to take it.
+            if (entry.from) {
+                entry.holds = _toBoard.bytes + entry.size() > bound.bytes || _toBoard.messages >= bound.messages;
+                const std::lock_guard held(entry.from->mutex);
+                entry.from->bytes += entry.size();
+                entry.from->holds += entry.holds ? 1 : 0;
+            }
+            _toBoard.bytes += entry.size();
+            ++_toBoard.messages;
+            _queuedBytes += entry.size();
+            _queue.push_back(std::move(entry));
+            return true;
+        }
+        // The link's own messages are bounded apart from its pupils' words.
+        const auto fits = [&] {
+            return _queuedBytes - _toBoard.bytes + entry.size() <= bound.bytes &&
+                   _queue.size() - _toBoard.messages < bound.messages;
+        };
         while (!fits()) {
             const auto oldest = std::ranges::find_if(
                 _queue, [](const Queued& queued) { return queued.delivery == Delivery::Replaceable; });
@@ -204,7 +295,7 @@ private:
             _queuedBytes -= oldest->size();
             _queue.erase(oldest);
         }
-        if (!fits() && !_queue.empty()) {
+        if (!fits() && _queue.size() > _toBoard.messages) {
             closeLocked(1008, "The client does not read.", true);
             return true;
         }
@@ -218,10 +309,8 @@ private:
     {
         if (_closing)
             return;
-        if (dropQueued) {
-            _queue.clear();
-            _queuedBytes = 0;
-        }
+        if (dropQueued)
+            clearQueue();
         _queue.push_back({.head = closeFrame(status, reason)});
         _closing = true;
     }
@@ -256,6 +345,7 @@ private:
                  !_queue.empty() && (taken == 0 || taken + _queue.front().size() <= batchBytes);) {
                 taken += _queue.front().size();
                 _queuedBytes -= _queue.front().size();
+                leave(_queue.front());
                 _sending.push_back(std::move(_queue.front()));
                 _queue.pop_front();
             }
@@ -274,6 +364,7 @@ private:
                 _buffers.emplace_back(queued.text->data(), queued.text->size());
         }
         _writing = true;
+        _writingSince = Clock::now();
         asio::async_write(_socket, _buffers, step([](Link& self, boost::system::error_code failed, std::size_t) {
                               self._writing = false;
                               self._sending.clear();
@@ -317,7 +408,7 @@ private:
     /// Reads on, unless a large message is still being handled: until then the client waits, as its socket fills.
     void readOn()
     {
-        if (!_handling)
+        if (!_handling && !_held)
             read();
     }
 
@@ -326,7 +417,7 @@ private:
     void handle()
     {
         auto& broker = _owner._broker;
-        while (!_taken.empty() && !_handling) {
+        while (!_taken.empty() && !_handling && !_held) {
             auto event = std::move(_taken.front());
             _taken.pop_front();
             using Kind = FrameReader::Event::Kind;
@@ -348,12 +439,14 @@ private:
                         link._handling = false;
                         if (!fault.empty())
                             return link.fail(fault.c_str());
+                        link._held = link.holdsBack();
                         link.handle();
                         link.readOn();
                     }));
                 });
             } else if (event.kind == Kind::Message) {
                 broker.receive(*this, event.payload);
+                _held = holdsBack();
             } else if (event.kind == Kind::Ping) {
                 control(frame(Opcode::Pong, event.payload));
             } else if (event.kind == Kind::Close || event.kind == Kind::Fault) {
@@ -369,6 +462,11 @@ private:
         if (_over)
             return;
         const auto now = Clock::now();
+        // A pupil held back for her board is waited on by us, not silent.
+        if (_held)
+            _lastHeard = now;
+        if (_writing && now - _writingSince > stallAfter)
+            return end();
         const auto silence = now - _lastHeard;
         const auto age = now - _opened;
         const auto stage = age > std::min(_owner._bounds.helloWithin, teacherPingAfter) ? _owner._broker.stageOf(*this)
@@ -414,8 +512,7 @@ private:
         {
             const std::lock_guard lock(_mutex);
             _closing = true;
-            _queue.clear();
-            _queuedBytes = 0;
+            clearQueue();
         }
         cancelTimer();
         boost::system::error_code ignored;
@@ -435,6 +532,9 @@ private:
     /// What came and is not yet handled, and whether a large message is being handled off the loop.
     std::deque<FrameReader::Event> _taken;
     bool _handling = false;
+    /// Whether her link waits for her board to take what she said.
+    bool _held = false;
+    const std::shared_ptr<Backlog> _backlog = std::make_shared<Backlog>();
     const std::string _source;
     const std::function<void()> _ended;
     std::array<char, std::size_t{16} * 1024> _buffer{};
@@ -443,6 +543,7 @@ private:
     bool _pinged = false;
     bool _clientClosed = false;
     bool _writing = false;
+    Clock::time_point _writingSince;
     bool _over = false;
     std::atomic<bool> _stopping = false;
     std::optional<Clock::time_point> _closedAt;
@@ -453,6 +554,11 @@ private:
     std::mutex _mutex;
     std::deque<Queued> _queue;
     std::size_t _queuedBytes = 0;
+    /// Of those, the pupils' words to this board.
+    struct {
+        std::size_t bytes = 0;
+        std::size_t messages = 0;
+    } _toBoard;
     bool _teacher = false;
     bool _flushDue = false;
     bool _closing = false;
@@ -529,6 +635,7 @@ void Links::closeAll()
 
 void Links::endAll()
 {
+    _ending = true;
     for (const auto& link : open())
         link->endNow();
     // A long message still being read holds its link, whose socket and strand belong to the loop, and posts back to

@@ -4,6 +4,7 @@
 
 #include <boost/asio/thread_pool.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -43,6 +44,11 @@ public:
         };
         Queue pupilQueue{.bytes = std::size_t{24} * 1024 * 1024, .messages = 1000};
         Queue teacherQueue{.bytes = std::size_t{64} * 1024 * 1024, .messages = 20'000};
+        /// What one pupil may have waiting toward her board: past it, or once her word finds the board's queue past
+        /// its bound, her link reads no more of what she sends until the board has taken it. A pupil who floods her
+        /// board is slowed so, and the board, which is never closed for its pupils' words, keeps its class. Twice a
+        /// pupil's largest message, so that an honest pupil's answers pass at once.
+        std::size_t pupilShare = std::size_t{8} * 1024 * 1024;
     };
 
     explicit Links(Broker& broker, Bounds bounds);
@@ -71,6 +77,8 @@ private:
     std::map<Link*, std::shared_ptr<Link>> _links;
     /// The same links by their sources, so that a newcomer is judged by its own source's links alone.
     std::map<std::string, std::set<Link*>, std::less<>> _bySource;
+    /// Once the links are ended, a pupil who waited for her board is not woken on the loop any more.
+    std::atomic<bool> _ending = false;
     /// Where large messages are read, one at a time for each link. Last, so that it ends first.
     boost::asio::thread_pool _work{2};
 };

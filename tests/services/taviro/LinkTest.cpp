@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <array>
+#include <atomic>
 #include <boost/asio.hpp>
 #include <condition_variable>
+#include <deque>
 #include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -513,6 +516,169 @@ TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)
     EXPECT_EQ(frames.back().first, 8);
     EXPECT_EQ(frames.back().second.substr(2), "The client does not read.");
     EXPECT_LT(frames.size(), 300u);
+}
+
+/// A teacher's board on a link of its own, which reads slowly, on a thread of its own, all that comes, and calls now
+/// and then as a board does.
+struct SlowBoard {
+    explicit SlowBoard(Links& links, boost::asio::io_context& loop)
+    {
+        const auto [mine, theirs] = connectedPair(64 * 1024);
+        socket = mine;
+        const auto rest =
+            textFrame(Json({1,
+                            "Taviro",
+                            {{"name", "ZendrikVistrel"}, {"assumedMaster", true}, {"user_id", 1}, {"user_key", "k"}}})
+                          .dump()) +
+            textFrame(Json({32, "r1", Json::object(), ""}).dump());
+        EXPECT_TRUE(links.take(
+            {.socket = theirs, .head = upgradeHead, .rest = rest, .peer = "10.0.0.1", .source = "10.0.0.1"}, loop, {}));
+        reading = std::thread([this] { read(); });
+    }
+    ~SlowBoard()
+    {
+        done = true;
+        reading.join();
+        ::close(socket);
+    }
+    SlowBoard(const SlowBoard&) = delete;
+
+    /// Waits until a message of the board's matches, or the link closed, or a long while passed.
+    bool await(const std::function<bool(const Json& message)>& matches)
+    {
+        std::unique_lock lock(mutex);
+        return came.wait_for(lock, 60s, [&] { return closed || std::ranges::any_of(received, matches); }) &&
+               std::ranges::any_of(received, matches);
+    }
+    bool said(const std::string& name, const std::string& tag)
+    {
+        return await([&](const Json& message) {
+            return message.at(0) == 36 && message.at(5).value("name", "") == name &&
+                   message.at(5).value("tag", "") == tag;
+        });
+    }
+
+    void read()
+    {
+        std::string heard;
+        bool handshaken = false;
+        auto called = std::chrono::steady_clock::now();
+        std::array<char, std::size_t{64} * 1024> buffer{};
+        const timeval patience{.tv_sec = 0, .tv_usec = 100'000};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        while (!done) {
+            if (std::chrono::steady_clock::now() - called > 1s) {
+                const auto call = textFrame(Json({48, "c", Json::object(), "x"}).dump());
+                (void)::send(socket, call.data(), call.size(), MSG_NOSIGNAL);
+                called = std::chrono::steady_clock::now();
+            }
+            const auto count = ::recv(socket, buffer.data(), buffer.size(), 0);
+            if (count > 0)
+                heard.append(buffer.data(), static_cast<std::size_t>(count));
+            if (!handshaken && heard.find("\r\n\r\n") != heard.npos) {
+                heard.erase(0, heard.find("\r\n\r\n") + 4);
+                handshaken = true;
+            }
+            // Whole frames, taken off the front.
+            std::vector<std::pair<int, std::string>> frames;
+            if (handshaken) {
+                frames = framesOf("\r\n\r\n" + heard);
+                std::size_t used = 0;
+                for (const auto& [opcode, payload] : frames)
+                    used += payload.size() + (payload.size() < 126 ? 2 : payload.size() <= 0xFFFF ? 4 : 10);
+                heard.erase(0, used);
+            }
+            {
+                const std::lock_guard lock(mutex);
+                for (const auto& [opcode, payload] : frames) {
+                    if (opcode == 8)
+                        closed = true;
+                    else if (opcode == 1)
+                        received.push_back(Json::parse(payload));
+                }
+                closed = closed || count == 0;
+            }
+            came.notify_all();
+            // A board that reads slowly: a few megabytes a second.
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    int socket = -1;
+    std::atomic<bool> done = false;
+    std::mutex mutex;
+    std::condition_variable came;
+    std::vector<Json> received;
+    bool closed = false;
+    std::thread reading;
+};
+
+// A pupil who sends her board long messages back to back, faster than the board reads them, is slowed; the board is
+// never closed for it, and the honest class's long answers, together more than the board's queue may hold, reach it.
+TEST(LinkTest, APupilWhoFloodsHerBoardIsSlowedAndTheBoardKeepsItsClass)
+{
+    Broker broker([](const std::string&) {}, {.signedIn = [](std::int64_t, const std::string&) { return true; }},
+                  [] { return Broker::Clock::now(); });
+    Loop loop;
+    Links links(broker, {.teacherQueue = {.bytes = std::size_t{2} << 20, .messages = 1000},
+                         .pupilShare = std::size_t{1} << 20});
+    // As the services end: the loop stops, then the links end.
+    const std::unique_ptr<Loop, void (*)(Loop*)> halting(&loop, [](Loop* stopped) { stopped->halt(); });
+    SlowBoard board(links, loop.context);
+    ASSERT_TRUE(board.await([](const Json& message) { return message.at(0) == 33; }));
+    std::string code;
+    {
+        const std::lock_guard lock(board.mutex);
+        code = std::ranges::find_if(board.received, [](const Json& message) { return message.at(0) == 33; })
+                   ->at(2)
+                   .get<std::string>();
+    }
+    // Where a pupil's client stays put while others join.
+    std::deque<Client> pupils;
+    const auto join = [&](const std::string& name, const std::string& source) -> const Client& {
+        const auto [mine, theirs] = connectedPair();
+        const auto rest = textFrame(Json({1, "Taviro", {{"name", name}}}).dump()) +
+                          textFrame(Json({32, "j1", Json::object(), code}).dump());
+        EXPECT_TRUE(links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source},
+                               loop.context, {}));
+        EXPECT_TRUE(board.await([&](const Json& message) {
+            return message.at(0) == 36 && message.at(5).value("event", "") == "subscribed" &&
+                   message.at(5).value("name", "") == name;
+        })) << name;
+        auto& pupil = pupils.emplace_back();
+        pupil.socket = mine;
+        return pupil;
+    };
+    const std::string answer(std::size_t{512} << 10, 'x');
+    const auto said = [&](int n) {
+        return Json({16,
+                     "m",
+                     Json::object(),
+                     "tool",
+                     Json::array(),
+                     {{"toolID", "x"}, {"tag", std::to_string(n)}, {"picture", answer}}});
+    };
+    const auto& flooder = join("Flo", "10.0.0.2");
+    constexpr int flood = 16;
+    std::thread flooding([&, socket = flooder.socket] {
+        const timeval patience{.tv_sec = 60, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        for (int n = 1; n <= flood; ++n) {
+            const auto bytes = textFrame(said(n).dump());
+            if (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size()))
+                return;
+        }
+    });
+    const std::vector<std::string> names = {"Ann", "Bo", "Cy", "Di", "Ed", "Fe"};
+    for (std::size_t index = 0; index < names.size(); ++index)
+        send(join(names[index], "10.0.1." + std::to_string(index)), said(0));
+
+    for (const auto& name : names)
+        EXPECT_TRUE(board.said(name, "0")) << name;
+    EXPECT_TRUE(board.said("Flo", std::to_string(flood))) << "the one who floods is slowed, not closed";
+    flooding.join();
+    const std::lock_guard lock(board.mutex);
+    EXPECT_FALSE(board.closed) << "the board stays open";
 }
 
 } // namespace
