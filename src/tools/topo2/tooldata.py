@@ -380,6 +380,8 @@ def one_map(path, packages):
         "editorMode": False,
         "mapSources": [f"{prefix}_map_{name}" for name in MAP_TYPES],
         "startPosition": picture["startPosition"],
+        # A saved lesson's offsets and scale belong to the picture's size, so a map keeps where a lesson stood.
+        "mapSize": picture["frame"][2:4],
         "mapLegendas": [{"asset": f"{prefix}_legenda_{name}", "textPositions": positions}
                         for name, positions in zip(LEGENDS, picture["legends"])],
         "zoomLevels": levels,
@@ -388,6 +390,8 @@ def one_map(path, packages):
         "assetMapTypeThumbs": [f"{prefix}_thumb_{name}" for name in THUMBS],
         "categories": items,
     }
+    if "earlierMapSize" in description:
+        config["earlierMapSize"] = description["earlierMapSize"]
     legend_texts = list(LEGEND_TEXTS)
     if "units" in description:
         legend_texts[1] = UNIT_LEGEND_TEXTS[description.get("unitKind", "state")]

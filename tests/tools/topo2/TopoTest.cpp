@@ -588,6 +588,40 @@ TEST_F(Topo, RestoresARunningPracticeAndBoundsAState)
     EXPECT_EQ(saved()["viewMode"].toInt(), 0);
 }
 
+TEST_F(Topo, AZoomedWorldMapReopensWhereItWasSavedAtTheNearestScaleThereIs)
+{
+    // Brazil in the middle of the view: as an earlier build saved it, on the wider picture of its projection, and at
+    // a scale past today's largest.
+    struct Case {
+        const char* what;
+        QJsonObject mapData;
+        double scale;
+    };
+    const double brazilX = 310.73, brazilY = 317.1;
+    for (const auto& [what, mapData, scale] :
+         {Case{"earlier picture", {{"mapScale", 2}, {"mapX", -310.4}, {"mapY", -386.7}}, 2},
+          Case{"too far in",
+               {{"mapScale", 100},
+                {"mapX", 425 - brazilX * 100},
+                {"mapY", 247.5 - brazilY * 100},
+                {"mapSize", QJsonArray{883, 516}}},
+               5}}) {
+        host = onceReady(readTool(413, {{"viewMode", 0}, {"mapData", mapData}}));
+        advance(1s);
+        const auto brazil = category(0).at(3);
+        ASSERT_EQ(brazil->text(), "Brazil");
+        ASSERT_EQ(QPointF(brazil->x(), brazil->y()), QPointF(brazilX, brazilY));
+        EXPECT_DOUBLE_EQ(zoomMap()->scale(), scale) << what;
+        EXPECT_NEAR(zoomMap()->getBoundsOfMap().center().x(), brazilX, 1) << what;
+        EXPECT_NEAR(zoomMap()->getBoundsOfMap().center().y(), brazilY, 1) << what;
+        const QJsonObject again = saved()["mapData"].toObject();
+        host->destroy();
+        host = onceReady(readTool(413, {{"viewMode", 0}, {"mapData", again}}));
+        EXPECT_NEAR(zoomMap()->getBoundsOfMap().center().x(), brazilX, 1) << what << ", saved again";
+        host->destroy();
+    }
+}
+
 TEST_F(Topo, EachMapStartsWithItsOwnChoices)
 {
     struct Case {

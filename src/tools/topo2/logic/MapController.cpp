@@ -335,6 +335,8 @@ QJsonObject MapController::saveState() const
                       {"mapY", _zoomMap ? _zoomMap->offsetY() : 0},
                       {"mapId", _selectedMapId},
                       {"categories", categories}};
+    if (const QJsonValue size = _controller.config()["mapSize"]; size.isArray())
+        state["mapSize"] = size;
     // Away from the map, what the map shows on coming back is kept with it: its place and its names.
     if (const auto views = _controller.topoViewController();
         views && views->currentView() != TopoViewController::MAPSTANDARDVIEW) {
@@ -377,16 +379,42 @@ void MapController::applyItems(const QJsonArray& categories, bool keepOnly)
 
 void MapController::loadState(const QJsonObject& data)
 {
-    const auto position = [this](const QJsonObject& saved) {
+    // The offsets belong to the scale and the picture that the lesson was saved with. A lesson saved before the
+    // picture was drawn anew in another size, or at a scale past today's limits, reopens on the same place of the map
+    // at the nearest scale there is: the point in the middle of the view stays in the middle.
+    const auto sizeOf = [](const QJsonValue& value) {
+        const QJsonArray size = value.toArray();
+        const double width = toNumber(size.at(0)), height = toNumber(size.at(1));
+        return size.size() == 2 && width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height)
+                   ? QSizeF(width, height)
+                   : QSizeF();
+    };
+    const QSizeF now = sizeOf(_controller.config()["mapSize"]);
+    QSizeF then = sizeOf(data["mapSize"]);
+    if (then.isEmpty() && !data.contains("mapSize"))
+        then = sizeOf(_controller.config()["earlierMapSize"]);
+    const QSizeF stretch = now.isEmpty() || then.isEmpty()
+                               ? QSizeF(1, 1)
+                               : QSizeF(now.width() / then.width(), now.height() / then.height());
+    const auto position = [this, stretch](const QJsonObject& saved) {
         const auto& levels = _controller.zoomLevels();
         const auto number = [&saved](const char* key, double fallback) {
             const QJsonValue value = saved[key];
             return value.isDouble() && std::isfinite(value.toDouble()) ? value.toDouble() : fallback;
         };
-        double scale = number("mapScale", _zoomMap->scale());
+        double savedScale = number("mapScale", _zoomMap->scale());
+        if (!(savedScale > 0))
+            savedScale = _zoomMap->scale();
+        const double mapX = number("mapX", _zoomMap->offsetX()), mapY = number("mapY", _zoomMap->offsetY());
+        double scale = savedScale;
         if (!levels.empty())
             scale = std::clamp(scale, _zoomMap->smallestScale(), levels.back());
-        return Position{scale, number("mapX", _zoomMap->offsetX()), number("mapY", _zoomMap->offsetY())};
+        if (scale == savedScale && stretch == QSizeF(1, 1))
+            return Position{scale, mapX, mapY};
+        const double half = _controller.width() / 2, halfHigh = _controller.height() / 2;
+        const QPointF middle((half - mapX) / savedScale * stretch.width(),
+                             (halfHigh - mapY) / savedScale * stretch.height());
+        return Position{scale, half - middle.x() * scale, halfHigh - middle.y() * scale};
     };
     if (_zoomMap) {
         const Position shown = position(data);
