@@ -61,13 +61,29 @@ void CustomControlPositionController::update()
     const QRectF frame = _tool->corners().boundingRect();
     const double distance = std::max(DISTANCE_TO_FRAME * scale, _tool->handlesReach() + gap);
     const double lowest = stage->stageHeight() - _mainApp.getMenuBarHeight() - cell;
+    const double highest = Config::topBarMenuSize + gap;
+    const double height = cell * double(_controls.size());
     double y = frame.top() - cell - distance;
     if (y < Config::topBarMenuSize) {
         // Under the document tabs the row would lie over the object, such as a label at the top of the page, and
-        // take the presses meant for it: it goes under the object where there is room.
-        y = Config::topBarMenuSize + gap;
-        if (const double under = frame.bottom() + distance; y + cell > frame.top() && under <= lowest)
+        // take the presses meant for it: it goes under the object where there is room, or else stands as a column
+        // beside it, so that it covers neither the object's top nor what the object shows there.
+        y = highest;
+        if (const double under = frame.bottom() + distance; y + cell > frame.top() && under <= lowest) {
             y = under;
+        } else if (y + cell > frame.top() && highest + height <= lowest + cell) {
+            const double right = frame.right() + distance, left = frame.left() - distance - cell;
+            const double column = right + cell <= stage->stageWidth() ? right : left >= 0 ? left : -1;
+            if (column >= 0) {
+                y = std::clamp(frame.top(), highest, lowest + cell - height);
+                for (const auto& control : _controls) {
+                    control->setScale(scale);
+                    control->setPosition(column, y);
+                    y += cell;
+                }
+                return;
+            }
+        }
     } else {
         y = std::min(y, lowest);
     }

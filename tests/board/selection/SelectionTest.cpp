@@ -160,6 +160,29 @@ TEST_F(SelectionTest, ASmallObjectMovesByAPressAnywhereOnItAndItsButtonRowLeaves
     EXPECT_EQ(boxOf(top).topLeft(), start + QPoint(0, 50));
 }
 
+TEST_F(SelectionTest, AnObjectAsHighAsThePageHasItsButtonsBesideItAndNotOverItsTop)
+{
+    const double barTop = stage->stageHeight() - app->getMenuBarHeight();
+    for (const double left : {300.0, stage->stageWidth() - 420.0}) {
+        const auto tall = addBox({left, Config::topBarMenuSize + 4.0, 400, barTop - Config::topBarMenuSize - 8});
+        key('S');
+        click(centerOf(tall));
+        ASSERT_EQ(selected(), tall);
+        const QRectF box = tall->getBounds(stage);
+        for (const char* button : {"mcIconRotate", "mcIconTrashCan"}) {
+            const QRectF shown = findByName(button)->getBounds(stage);
+            EXPECT_FALSE(shown.intersects(box)) << button << " at " << left;
+            EXPECT_TRUE(
+                QRectF(0, Config::topBarMenuSize, stage->stageWidth(), barTop - Config::topBarMenuSize).contains(shown))
+                << button << " at " << left;
+        }
+        if (left == 300)
+            saveScreenshot("selection-tall");
+        click({20, 700});
+        tall->destroy();
+    }
+}
+
 TEST_F(SelectionTest, TheFrameLetsAPressThroughToWhatLiesAbove)
 {
     const auto below = addBox({300, 200, 300, 300}), above = addBox({400, 300, 50, 50});
