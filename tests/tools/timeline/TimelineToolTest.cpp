@@ -565,6 +565,35 @@ TEST_F(TimelineTool, APressOnAPeriodsCaptionLineOrIconEditsItAndElsewhereZoomsTo
     EXPECT_EQ(tool->anchorController()->anchors().size(), 1U);
 }
 
+TEST_F(TimelineTool, ANarrowPeriodsCaptionKeepsClearOfItsEditIcon)
+{
+    TimelineRecord record{.title = "Ages", .firstYear = -2500, .endYear = 2500};
+    record.areas.push_back({{-300, 1, 1}, {100, 12, 31}, 0x001E62, "Rome"});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    ASSERT_EQ(view->laidOutAreas().size(), 1U);
+    const auto textEnds = [&] {
+        const auto caption = view->laidOutAreas()[0]->caption();
+        const double middle = caption->x() + caption->width() / 2;
+        return std::pair{middle - caption->textWidth() / 2, middle + caption->textWidth() / 2};
+    };
+    const auto block = [&] { return view->laidOutAreas()[0]; };
+    // In view mode the caption centres on the whole block, as wide as it is.
+    EXPECT_FALSE(block()->btnEdit()->visible());
+    EXPECT_NEAR(textEnds().first + textEnds().second, block()->model()->width(), 0.5);
+
+    click(tool->settingsButton());
+    click(tool->settingsWindow()->editButton());
+    ASSERT_TRUE(block()->btnEdit()->visible());
+    EXPECT_EQ(block()->caption()->text(), "Rome");
+    EXPECT_GE(textEnds().first, 0);
+    EXPECT_LE(textEnds().second, block()->btnEdit()->x()) << "the caption runs under the edit icon";
+    saveScreenshot("timeline-581-narrow-period-edit");
+
+    click(tool->settingsWindow()->viewButton());
+    EXPECT_NEAR(textEnds().first + textEnds().second, block()->model()->width(), 0.5);
+}
+
 TEST_F(TimelineTool, TheAnchorEditorWritesAsItGoesAndCommitsOnlyARealStartDate)
 {
     tool->zoomToMonthArea(1990LL * 12, 2010LL * 12);

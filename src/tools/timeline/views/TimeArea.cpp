@@ -66,10 +66,23 @@ void TimeArea::draw()
 {
     paint(0);
     const double width = std::max(0.0, _model->width());
-    _title->setWidth(width);
-    fitCaption(width);
     _btnEdit->setPosition(width - _btnEdit->width(), HEIGHT - _btnEdit->height());
     setMode(_mode);
+}
+
+void TimeArea::placeCaption()
+{
+    const double width = std::max(0.0, _model->width());
+    _title->setWidth(width);
+    fitCaption(width);
+    // The edit icon's corner reaches up into the caption line: where a caption centred on the whole block would run
+    // into it, the caption centres in the room left of the icon instead.
+    const double iconLeft = _btnEdit->x();
+    const bool iconInLine = _btnEdit->visible() && _btnEdit->y() < _title->y() + _title->height();
+    if (!iconInLine || (width + _title->textWidth()) / 2 <= iconLeft)
+        return;
+    _title->setWidth(std::max(0.0, iconLeft));
+    fitCaption(iconLeft);
 }
 
 void TimeArea::fitCaption(double width)
@@ -104,6 +117,7 @@ void TimeArea::setMode(int mode)
 {
     _mode = mode;
     _btnEdit->setVisible(mode == 1 && _model->width() >= _btnEdit->width());
+    placeCaption();
 }
 
 void TimeArea::destroy()

@@ -33,11 +33,13 @@ public:
     int mode() const { return _mode; }
     void setMode(int mode);
     Ref<Sprite> btnEdit() const { return _btnEdit; }
+    Ref<TextField> caption() const { return _title; }
     void destroy() override;
 
 private:
     void pressed(MouseEvent& event);
     void paint(double overlap);
+    void placeCaption();
     void fitCaption(double width);
 
     Ref<TimeAreaModel> _model;
