@@ -9,6 +9,7 @@
 #include "board/logic/DocumentManager.h"
 #include "board/logic/drawing/DrawEngineVistrel.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/plugins/PluginManager.h"
 #include "board/text/ITextEditor.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
@@ -227,6 +228,11 @@ void RecoveryCopies::keepAllNow()
     // What the teacher is typing in the editor of tablets reaches its tool only once she confirms it.
     if (_mainApp.myTextEditor)
         _mainApp.myTextEditor->confirmOpenEdit();
+    // A save that waits for the teacher's continue has stored the lesson: the lesson is that file from now on.
+    if (_mainApp.myPluginManager) {
+        for (const auto& plugin : _mainApp.myPluginManager->getPlugins(PluginTypes::WINDOW))
+            plugin->programEnds();
+    }
     // The ink under a pen that is still down is on the board and goes on the page as a lifted pen's would.
     if (_mainApp.desktopDrawController)
         _mainApp.desktopDrawController->endStrokes();

@@ -157,6 +157,12 @@ void VistrelLoadSaveDocClass::closePluginFlyout()
         _flyout->close();
 }
 
+void VistrelLoadSaveDocClass::continueWaitingSave()
+{
+    if (_saving)
+        _progressWindow->continueIfWaiting();
+}
+
 void VistrelLoadSaveDocClass::cancel()
 {
     if (!_host)
@@ -164,10 +170,8 @@ void VistrelLoadSaveDocClass::cancel()
     _host->soundController()->stopAllAndDumpMemoryInGroup(Bridge::GROUP);
     // A window closed on a save that waits for the user counts as the user's continue. Otherwise the save, and with it
     // the caller's tabs and the tie to the stored file, would wait until someone shows the window again.
-    if (_saving) {
-        _progressWindow->continueIfWaiting();
-        return;
-    }
+    if (_saving)
+        return continueWaitingSave();
     const auto ended = _data->settingsModel;
     if (!ended)
         return;

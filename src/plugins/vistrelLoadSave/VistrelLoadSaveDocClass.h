@@ -46,6 +46,8 @@ public:
     void openSaveWidget();
     void showWindow();
     void closePluginFlyout();
+    /// A save whose result waits for the user's continue goes on as that continue would.
+    void continueWaitingSave();
 
     /// The save form. Picture and icon stand in for a record without a thumbnail.
     void openEditFileInfo(const Ref<FileDataModel>& record, const Ref<BitmapData>& picture = {},

@@ -43,6 +43,12 @@ Ref<DisplayObject> VistrelLoadSavePlugin::container()
     return getWidget();
 }
 
+void VistrelLoadSavePlugin::programEnds()
+{
+    if (_widget)
+        _widget->continueWaitingSave();
+}
+
 const Ref<VistrelLoadSaveDocClass>& VistrelLoadSavePlugin::getWidget()
 {
     if (_widget)

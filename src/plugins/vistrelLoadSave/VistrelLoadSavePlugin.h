@@ -28,6 +28,8 @@ public:
     void openWidget(const Ref<Object>& request);
     const Ref<VistrelLoadSaveDocClass>& getWidget();
 
+    /// A save whose result waits for its continue counts as continued, so that the lesson is the file it was saved as.
+    void programEnds() override;
     void activateListeners(bool) override {}
     void destroy() override;
 

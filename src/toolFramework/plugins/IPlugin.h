@@ -56,6 +56,8 @@ public:
     virtual Ref<DisplayObject> container() = 0;
     virtual std::optional<PluginWindowSettings> windowSettings() { return {}; }
     virtual Ref<MediaBrowserPluginSettings> mediaBrowserSettings() { return {}; }
+    /// The program is about to end: what waits for the user's word is settled as that word would, at once.
+    virtual void programEnds() {}
     /// For image sources: what is called with a chosen picture.
     virtual void setOnSelected(const Callback<void(const QString& url, const QString& title)>& onSelected) {}
 };

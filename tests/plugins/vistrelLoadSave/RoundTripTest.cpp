@@ -1,4 +1,5 @@
 #include "FileBrowserFixture.h"
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/plugins/PluginManager.h"
 #include "platform/system/Files.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSavePlugin.h"
@@ -165,6 +166,21 @@ TEST_F(RoundTripTest, ClosingTheWindowDoesNotStopAnUpload)
     EXPECT_TRUE(findByText(say("saveCompleteMessage")));
     goOn();
     EXPECT_TRUE(files()->isCurrentPresentationSaved());
+}
+
+TEST_F(RoundTripTest, ALessonWhoseSaveAwaitsItsContinueWhenTheProgramEndsIsKeptAsTheStoredFile)
+{
+    drawLine({300, 100});
+    files()->saveAsFile();
+    rest();
+    saveHere("Waves");
+    ASSERT_TRUE(findByText(say("saveCompleteMessage")));
+
+    app->keepUnsavedLessons();
+    EXPECT_TRUE(files()->isCurrentPresentationSaved());
+    EXPECT_EQ(app->currentDocument()->title(), "Waves");
+    EXPECT_TRUE(RecoveryCopies::signedInStore()->list().copies.empty())
+        << "a copy would come back as a new lesson, and its save as a second file";
 }
 
 TEST_F(RoundTripTest, ALessonArrivingOnASaveResultNeitherLocksTheTabsNorLosesTheTie)
