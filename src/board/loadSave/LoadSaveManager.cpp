@@ -309,13 +309,19 @@ void LoadSaveManager::loadOnlineDocumentFromUrl(const QString& url, bool autoLoa
 
 void LoadSaveManager::loadLocalDocument(const QString& path)
 {
-    // The file is chosen first: a choice given up leaves no tab behind and asks nothing. A browser shows its dialog
+    if (!path.isEmpty())
+        return place({this, [path](LoadSaveManager& receiver) { receiver.startLoadDialog(path); }});
+    // Where the lesson would be replaced, the teacher is asked before choosing a file, so that a No comes before any
+    // choice. Elsewhere the file is chosen first: a choice given up leaves no tab behind. A browser shows its dialog
     // only outside full screen.
-    if (path.isEmpty()) {
+    const auto documents = _mainApp.myDocumentManager;
+    const auto choose = [this] {
         _mainApp.myUIcontroller->checkFullScreenReturn();
-        return LoadSaveDocument::chooseLocalFile({this, [this](const QString& chosen) { loadLocalDocument(chosen); }});
-    }
-    place({this, [path](LoadSaveManager& receiver) { receiver.startLoadDialog(path); }});
+        LoadSaveDocument::chooseLocalFile({this, [this](const QString& chosen) { loadLocalDocument(chosen); }});
+    };
+    if (!documents->currentDocument()->hasContent() || !documents->maxDocumentsReached())
+        return choose();
+    place({this, [](LoadSaveManager& receiver) { receiver.startLoadDialog(); }});
 }
 
 void LoadSaveManager::startLoadDialog(const QString& path)

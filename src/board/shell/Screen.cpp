@@ -17,6 +17,7 @@
 #include "core/log/Logger.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
+#include "platform/system/Application.h"
 #include "platform/system/HostingPage.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -33,9 +34,12 @@ void Screen::attach()
                                                                   toBool(arguments.at(0)) ? enterFullScreen(true)
                                                                                           : leaveFullScreen(true);
                                                               }});
-    // A window that merely loses the focus goes on showing its page.
-    stage->setEventListener(Config::tabletVersion, Event::ACTIVATE, {this, &Screen::activationChanged});
-    stage->setEventListener(Config::tabletVersion, Event::DEACTIVATE, {this, &Screen::activationChanged});
+    // The tablet puts its page away when the program as a whole goes to the background. A window of its own that
+    // takes the focus, such as a file dialog, leaves the page in sight behind it; on the other variants so does
+    // another program.
+    const auto application = Application::getInstance();
+    application->setEventListener(Config::tabletVersion, Event::ACTIVATE, {this, &Screen::activationChanged});
+    application->setEventListener(Config::tabletVersion, Event::DEACTIVATE, {this, &Screen::activationChanged});
     resized();
 }
 
@@ -43,6 +47,7 @@ void Screen::destroy()
 {
     if (const Ref<Stage> stage = _mainApp.stage())
         stage->removeEventListeners(this);
+    Application::getInstance()->removeEventListeners(this);
 }
 
 void Screen::setMode(AppMode mode)

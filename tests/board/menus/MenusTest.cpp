@@ -33,6 +33,8 @@
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/pickers/PickerSlot.h"
 
+#include <QDir>
+
 namespace vistrel {
 namespace {
 
@@ -291,6 +293,39 @@ TEST_P(MenusInEachVariant, APressOnThePageClosesTheBrushFlyoutAndDraws)
         EXPECT_EQ(objects().size(), before + 1) << swatch;
         EXPECT_EQ(pixel({500, 225.0 + down}), 0u) << swatch;
     }
+}
+
+// Where a lesson from a file would replace the one on the board, the teacher is asked before choosing the file, and a
+// No leaves both the board and the dialog alone. Where a tab takes it, the file is chosen at once.
+TEST_P(MenusInEachVariant, OpeningAFileAsksFirstWhereItWouldReplaceTheLesson)
+{
+    const bool replaces = app->myDocumentManager->maxNumberOfDocuments() == 0;
+    draw(ToolManager::TOOLPOTLOOD, {300, 300});
+    const std::size_t dialogs = testDesktop().dialogs.size();
+    const auto openFromFile = [&] {
+        choose(Icons::ICONNEWFOLDER);
+        answer(GetParam() == Variant::Tablet ? "Open from this device" : "Open from this computer");
+        advance(100ms);
+    };
+    testDesktop().chosenFile = QDir::home().filePath("fractions.vistrel");
+    ASSERT_TRUE(Files::write(testDesktop().chosenFile, R"(<xml><pages><page pageIndex="0"/></pages></xml>)"));
+
+    openFromFile();
+    EXPECT_EQ(ZdAlert::alertVisible(), replaces);
+    EXPECT_EQ(testDesktop().dialogs.size(), dialogs + (replaces ? 0 : 1));
+    if (!replaces)
+        return;
+    answer(Config::text("afbreken"));
+    advance(100ms);
+    EXPECT_EQ(testDesktop().dialogs.size(), dialogs);
+    EXPECT_EQ(objects().size(), 1U);
+
+    openFromFile();
+    answer(Config::text("doorgaan"));
+    ASSERT_TRUE(waitFor([&] { return objects().empty() && !app->currentDocument()->isLoading(); }));
+    EXPECT_EQ(testDesktop().dialogs.size(), dialogs + 1);
+    EXPECT_FALSE(ZdAlert::alertVisible());
+    EXPECT_EQ(app->currentDocument()->title(), "fractions");
 }
 
 TEST_F(Menus, TheNavigatorStaysOpenWhilePagingAndZooming)

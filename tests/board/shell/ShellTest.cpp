@@ -1,5 +1,6 @@
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/pageManager/Page.h"
 #include "board/shell/Screen.h"
 #include "boardSupport/BoardTest.h"
 #include "core/config/UserConfig.h"
@@ -27,9 +28,26 @@ TEST_P(VariantTest, StartsWithOneEmptyDocumentAndAllItsTexts)
 TEST_P(VariantTest, OnlyTheTabletIsPutBackIntoFullScreenWhenTheProgramIsActivated)
 {
     startBoard({.variant = GetParam()});
-    stage->dispatchEvent(Event(Event::DEACTIVATE));
-    stage->dispatchEvent(Event(Event::ACTIVATE));
+    Application::getInstance()->dispatchEvent(Event(Event::DEACTIVATE));
+    Application::getInstance()->dispatchEvent(Event(Event::ACTIVATE));
     EXPECT_EQ(stage->displayState() != DisplayState::Normal, GetParam() == Variant::Tablet);
+}
+
+// A file dialog takes the focus from the board's window, not from the program: the page stays in sight behind it. Only
+// the tablet puts the page away when the program itself goes to the background, and shows it again on its return.
+TEST_P(VariantTest, ThePageStaysInSightBehindTheProgramsOwnWindowsAndOnlyTheTabletPutsItAwayInTheBackground)
+{
+    startBoard({.variant = GetParam()});
+    const auto page = app->currentPage();
+    stage->dispatchEvent(Event(Event::DEACTIVATE));
+    EXPECT_TRUE(page->stage());
+    stage->dispatchEvent(Event(Event::ACTIVATE));
+
+    Application::getInstance()->dispatchEvent(Event(Event::DEACTIVATE));
+    EXPECT_EQ(!page->stage(), GetParam() == Variant::Tablet);
+    Application::getInstance()->dispatchEvent(Event(Event::ACTIVATE));
+    EXPECT_TRUE(page->stage());
+    EXPECT_EQ(app->currentPage(), page);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, VariantTest, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
