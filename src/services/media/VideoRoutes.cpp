@@ -2,6 +2,9 @@
 
 #include "services/util/Text.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vistrel::services {
 namespace {
 
@@ -9,6 +12,16 @@ constexpr std::int64_t pageSize = 24;
 constexpr std::size_t exampleCount = 3;
 /// The illustration "clapper-board", for a video that gives no picture.
 constexpr auto noStillKey = "illustration-1075804993";
+/// The folders of the Dutch broadcasters' players, whose films are in Dutch.
+constexpr std::array<std::string_view, 3> broadcasterFolders{"schooltv", "jeugdjournaal", "sinterklaas"};
+
+/// Whether the film may stand among the examples of the video search for a teacher of that locale. A film tells no
+/// language of its own, so those of the broadcasters are left to the Dutch boards that offer their players.
+bool examplesFor(const Video& video, const Locale& locale)
+{
+    const std::string_view folder = std::string_view(video.description).substr(0, video.description.find('/'));
+    return locale.code.starts_with("nl_") || std::ranges::find(broadcasterFolders, folder) == broadcasterFolders.end();
+}
 
 std::optional<Video> findVideo(const Media& media, const std::string& id)
 {
@@ -106,7 +119,7 @@ void configure(const Media& media, Json& configuration, const Request& request)
         escapeMarkup(media.text("videoDescription", *request.locale) + " " + media.videos.path().string());
     auto& examples = info["VIDEOS"] = Json::array();
     for (const auto& video : media.videos.list(media.accessKey()))
-        if (examples.size() < exampleCount)
+        if (examples.size() < exampleCount && examplesFor(video, *request.locale))
             examples.push_back(
                 {{"id", video.id}, {"url", video.id}, {"title", video.title}, {"thumb", stillAddress(request, video)}});
 }

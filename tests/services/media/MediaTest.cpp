@@ -200,6 +200,27 @@ TEST_F(MediaTest, VideosOfTheFolderAreSearchedPagedAndStreamed)
     EXPECT_EQ(refused.at("errorcode"), "100");
 }
 
+// The video search shows the first films of the school's folder as its examples. Those of the Dutch broadcasters' own
+// folders, which come in Dutch, stand among them only for a Dutch teacher.
+TEST_F(MediaTest, TheExampleFilmsOfTheVideoSearchAreInTheTeachersLanguage)
+{
+    for (const auto* film : {"Ant farm", "Zebra", "schooltv/Aap", "jeugdjournaal/ochtend/Aardbei", "sinterklaas/Aal"})
+        vistrel::services::writeFileDurably(services.dataDir() / "videos" / (std::string(film) + ".mp4"), film);
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"en_GB", {"Ant farm", "Bouncing ball", "Zebra"}},
+        {"de_DE", {"Ant farm", "Bouncing ball", "Zebra"}},
+        {"nl_NL", {"Aal", "Aap", "Aardbei"}},
+        {"nl_BE", {"Aal", "Aap", "Aardbei"}},
+    };
+    for (const auto& [locale, titles] : cases) {
+        std::vector<std::string> shown;
+        const Json configured = serverConfiguration(ann, locale);
+        for (const auto& example : configured.at("VIDEO").at("VIDEOS"))
+            shown.push_back(example.at("title"));
+        EXPECT_EQ(shown, titles) << locale;
+    }
+}
+
 TEST_F(MediaTest, AWebmFilmOffersNoMp4AndTheSampleFilmPlays)
 {
     vistrel::services::writeFileDurably(services.dataDir() / "videos/Wide.webm", "webm film");
