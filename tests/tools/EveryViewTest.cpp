@@ -237,16 +237,19 @@ protected:
         return !under.empty() && isInside(under.back(), object);
     }
 
-    bool isView(const Ref<DisplayObject>& object) const
+    /// A window of the bars, such as the media browser that a tool asks for a picture or a sound: it stands over its
+    /// button in the menu bar wherever the tool lies, as when the teacher opens it there.
+    bool ofTheBars(const Ref<DisplayObject>& object) const
+    {
+        return object.as<ZdFlyoutArea>() && object->parent() == stage &&
+               app->menubar->getBounds(stage).contains(object->localToGlobal({}));
+    }
+
+    static bool isView(const Ref<DisplayObject>& object)
     {
         // A closed panel shows nothing outside its own area.
         if (const auto panel = object.as<ZdSlideout>())
             return panel->isOpen();
-        // A window of the bars, such as the media browser that a tool asks for a picture or a sound, stands over its
-        // button in the menu bar wherever the tool lies, as when the teacher opens it there: it is not the tool's.
-        if (object.as<ZdFlyoutArea>() && object->parent() == stage &&
-            app->menubar->getBounds(stage).contains(object->localToGlobal({})))
-            return false;
         return object.as<ZdFlyoutArea>() || object.as<ZdWindowPanel>() || object.as<ZdInfoDialog>() ||
                object.as<ZdLoadSaveToolfileDialog>() || object.as<ZdInfoViewer>();
     }
@@ -301,15 +304,18 @@ protected:
         return texts;
     }
 
-    /// What of a view shows on the stage: a chooser closed inside it takes no room.
+    /// What of a view shows on the stage: a chooser closed inside it takes no room, nor what a list scrolls out of it.
     QRectF shownBounds(const Ref<DisplayObject>& view) const
     {
         QRectF shown;
         for (const auto& object : shownObjects()) {
             // The innermost shown objects: a parent's bounds would take its hidden children in.
             const auto container = object.as<DisplayObjectContainer>();
-            if (isInside(object, view) && (!container || container->numChildren() == 0))
-                shown |= object->getBounds(stage);
+            if (!isInside(object, view) || (container && container->numChildren() > 0))
+                continue;
+            const QRectF bounds = object->getBounds(stage);
+            const auto clip = clipOf(object);
+            shown |= clip ? bounds.intersected(*clip) : bounds;
         }
         return shown;
     }
@@ -319,14 +325,20 @@ protected:
     {
         QStringList found;
         const QRectF toolBounds = host->getBounds(stage);
+        // A window of the bars may stand over them, within the screen.
+        const QRectF screen({}, QSizeF(stage->stageWidth(), stage->stageHeight()));
+        std::set<const void*> barWindows;
         for (const auto& object : shownObjects()) {
             if (!isView(object))
                 continue;
+            if (ofTheBars(object))
+                barWindows.insert(object.get());
             // A box's frame and shadow may reach a pixel or two past the tool that it stands on.
             const QRectF box = shownBounds(object);
-            if (!within(box, page(), 2.5))
+            const QRectF room = barWindows.contains(object.get()) ? screen : page();
+            if (!within(box, room, 2.5))
                 found << QString(object.as<ZdFlyoutArea>() ? "a flyout " : "a window ") + describe(box) +
-                             " leaves the page " + describe(page());
+                             " leaves the page " + describe(room);
         }
         const auto texts = textsOf(host);
         for (const auto& text : texts) {
@@ -335,10 +347,13 @@ protected:
             // A line's box reaches above its capitals.
             const QRectF glyphs = text.drawn.adjusted(0, text.drawn.height() * 0.15, 0, 0);
             // Of a tool dragged over the edge, its own texts go with it; what it opens may not.
-            if (!within(glyphs, page()) && (text.view != host.get() || beyond == 0))
+            if (!within(glyphs, barWindows.contains(text.view) ? screen : page()) &&
+                (text.view != host.get() || beyond == 0))
                 found << quoted + " " + describe(text.drawn) + " leaves the page";
             if (text.view == host.get() && host->tool()->useFixedBounds() && !within(glyphs, toolBounds))
                 found << quoted + " " + describe(text.drawn) + " sticks out of the tool " + describe(toolBounds);
+            if (field.text().contains("/!\\"))
+                found << quoted + " is a text that the language file lacks";
             if (text.cut || field.type() == TextFieldType::Input)
                 continue;
             // The text starts past the gutter and is cut at the box, measured unscaled.
@@ -460,20 +475,32 @@ protected:
         for (const QString& fault : faults(host))
             if (!stillOpen(id, fault))
                 found[QString::number(id) + ": " + fault] << where;
-        const auto buttons = buttonsOf(host);
+        auto buttons = buttonsOf(host);
+        // A press may change the tool's view and take the buttons after it away, as a card type that lays the cards
+        // out anew: a fresh tool in the same place then shows them again, in the same order.
+        const auto afresh = [&] {
+            if (host->stage())
+                host->destroy();
+            host = placeTool(id);
+            place(host, placement);
+            buttons = buttonsOf(host);
+        };
         std::set<QString> named;
-        for (size_t index = 0; index < buttons.size() && index < 40; ++index) {
-            const Ref<DisplayObject> button =
-                buttons[index] ? Ref<DisplayObject>(buttons[index]) : Ref<DisplayObject>();
-            if (!button || !button->stage() || !reachable(button))
+        for (size_t index = 0; index < buttons.size(); ++index) {
+            const auto standing = [&] { return buttons[index] && Ref<DisplayObject>(buttons[index])->stage(); };
+            if (!standing())
+                afresh();
+            if (index >= buttons.size() || !standing())
+                continue;
+            const Ref<DisplayObject> button(buttons[index]);
+            if (!reachable(button))
                 continue;
             const auto before = openViews();
             const QString name = viewName(button, int(index));
             click(button);
             advance(700ms);
             if (!host->tool() || !host->stage()) {
-                host = placeTool(id);
-                place(host, placement);
+                afresh();
                 continue;
             }
             const auto after = openViews();
