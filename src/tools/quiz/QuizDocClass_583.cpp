@@ -199,7 +199,10 @@ QString QuizDocClass_583::saveState()
         // A count of no questions has a stored quiz not read at all: a quiz of only its heading goes without it.
         if (LoadSaveQuiz::countsNoQuestions(quiz) && LoadSaveQuiz::holdsSomething(quiz))
             quiz.remove("questionAmount");
-        _stateData["quiz"] = quiz;
+        // A stored quiz that was never opened stays in the lesson until the teacher makes or opens one here.
+        if (LoadSaveQuiz::holdsSomething(quiz))
+            _unreadQuiz = {};
+        _stateData["quiz"] = _unreadQuiz.isObject() ? _unreadQuiz : quiz;
         _stateData["module"] = _moduleManager->currentModule();
     }
     return jsonObjectToXMLstring(_stateData);
@@ -209,6 +212,8 @@ void QuizDocClass_583::setLoadedData(const Xml& state)
 {
     _stateData = XMLtoJsonObject(state);
     _stateLoaded = true;
+    if (!_stateApplied)
+        _unreadQuiz = _stateData.value("quiz");
     applyState();
 }
 
@@ -220,6 +225,9 @@ void QuizDocClass_583::applyState()
         return;
     _stateApplied = true;
     const QString module = toText(_stateData["module"]);
+    if (module.isEmpty())
+        return;
+    _unreadQuiz = {};
     // Back on the choice of modules from one of them, as the teacher left it. The quiz made so far is read at once,
     // unshown, so that the maker opens with it and a later save keeps it.
     if (module == M::MODULECHOICE) {
@@ -228,8 +236,6 @@ void QuizDocClass_583::applyState()
             _moduleManager->quizLoadSave()->loadedQuizData(quiz);
         return _moduleManager->switchModule(module, false, false);
     }
-    if (module.isEmpty())
-        return;
     _selection->loadQuizObject(_stateData["quiz"].toObject(), module);
     _moduleManager->updateView();
 }

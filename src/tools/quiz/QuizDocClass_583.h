@@ -3,6 +3,7 @@
 #include "toolFramework/ToolAppBase.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
 
 namespace vistrel {
 
@@ -63,6 +64,8 @@ private:
     Ref<XRow> _titleRow;
     Ref<FileDataModel> _file;
     QJsonObject _stateData;
+    /// The stored quiz while it has not been read: a state without a module, or with an empty one.
+    QJsonValue _unreadQuiz;
     bool _stateLoaded = false;
     bool _stateApplied = false;
     bool _setUp = false;

@@ -507,6 +507,27 @@ TEST_F(QuizToolTest, AStateKeepsKeysItDoesNotKnowAndOneWithoutAModuleOpensAtTheC
     EXPECT_EQ(quiz->moduleSelection()->selectedIndex(), 1);
 }
 
+TEST_F(QuizToolTest, AStoredQuizThatIsNotOpenedStaysInTheLessonUntilOneIsMadeHere)
+{
+    const QJsonObject withoutModule{{"quiz", birdsQuiz()}};
+    const QJsonObject emptyModule{{"quiz", birdsQuiz()}, {"module", ""}};
+    for (const QJsonObject& state : {withoutModule, emptyModule}) {
+        auto quiz = place(state);
+        ASSERT_TRUE(quiz->moduleSelection()->large());
+        const auto saved = [&] { return ToolAppBase::XMLtoJsonObject(Xml::parse(quiz->saveState())).value("quiz"); };
+        EXPECT_EQ(saved(), birdsQuiz()) << "an unchanged save keeps the quiz it did not open";
+
+        click(quiz->moduleSelection()->tile(0).tile);
+        advance(1s);
+        EXPECT_EQ(saved(), birdsQuiz()) << "nor does an empty maker replace it";
+        click(quiz->moduleManager()->maker()->titleInput());
+        type("Fish");
+        advance(1s);
+        EXPECT_EQ(saved()["quiz"]["title"], "Fish") << "the quiz made here is the one kept";
+        EXPECT_FALSE(unescape(quiz->saveState()).contains("Penguin"));
+    }
+}
+
 TEST_F(QuizToolTest, LeavingAModuleAsksFirstAndCancelChangesNothing)
 {
     const auto quiz = place();
