@@ -386,7 +386,9 @@ TEST_F(OpenMemory, InGermanTheEditorAndTheGameFit)
     UserConfig::locale = "de_DE";
     host->destroy();
     adopt(placeTool(597));
-    EXPECT_TRUE(findByText("Bild - bild"));
+    // German nouns keep their capital in the card types.
+    for (const char* type : {"Bild - Bild", "Bild - Wort", "Wort - Wort"})
+        EXPECT_TRUE(findByText(type)) << type;
     saveScreenshot("openMemory-597-new-de");
     ASSERT_TRUE(tool->loadJson(wordDeck(8)));
     saveScreenshot("openMemory-597-words-de");

@@ -28,10 +28,9 @@ EditorView::EditorView(OpenMemoryDocClass_597& tool, const Ref<LanguageObject>& 
     title->setPosition(x, BAND.center().y() - title->height() / 2);
     x += title->width() + 15;
     _types = make<ZdRadioGroup>(Callback<void()>{this, &EditorView::cardTypeChanged});
-    const QLocale locale(tool.bridge()->locale());
-    const QString image = lang->get("image"), word = lang->get("word");
-    for (const auto& [first, second] : {std::pair{image, image}, {image, word}, {word, word}}) {
-        const auto button = addChild(make<ZdRadioButton>(first + " - " + locale.toLower(second)));
+    // Each language writes its pairs itself: German keeps the capital of both nouns.
+    for (const char* type : {"imageImage", "imageWord", "wordWord"}) {
+        const auto button = addChild(make<ZdRadioButton>(lang->get(type)));
         button->setPosition(x, BAND.center().y() - button->height() / 2);
         x += button->width() + 15;
         _types->addItem(button);
