@@ -147,9 +147,11 @@ void ZdFlyoutArea::setVisible(bool state)
         if (parent().is<Stage>())
             dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN));
         updateDisplayState();
+        addEventListener(Event::ENTER_FRAME, {this, &ZdFlyoutArea::followOwner});
         openFlyouts().emplace_back(this);
         onOpenCallback();
     } else {
+        removeEventListener(Event::ENTER_FRAME, {this, &ZdFlyoutArea::followOwner});
         std::erase(openFlyouts(), this);
         onCloseCallback();
     }
@@ -227,6 +229,15 @@ void ZdFlyoutArea::updateDisplayState()
     }
     placeContent();
     drawBlocker();
+    if (parent())
+        _placedUnder = parent()->concatenatedMatrix();
+}
+
+void ZdFlyoutArea::followOwner()
+{
+    // Only the flyouts of something on the page: those of the bars stay where they were opened.
+    if (visible() && _anchor && parent() && parent()->concatenatedMatrix() != _placedUnder && pageItBelongsTo())
+        updateDisplayState();
 }
 
 std::optional<QRectF> ZdFlyoutArea::pageItBelongsTo() const

@@ -140,6 +140,8 @@ private:
     bool placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page);
     void watchOutside(bool isOpen);
     void onClickOutsideHandler(MouseEvent& event);
+    /// Places it again when what holds it has moved on the stage, as a tool dragged with its flyout open.
+    void followOwner();
 
     Ref<Sprite> _back = addChild(make<Sprite>());
     Ref<Sprite> _arrow = addChild(make<Sprite>());
@@ -154,6 +156,8 @@ private:
 
     std::optional<QRectF> _anchor;
     std::optional<QRectF> _limits;
+    /// Where what holds it lay on the stage when it was last placed.
+    QTransform _placedUnder;
     Direction _direction;
     QSizeF _window{91, 27};
     QSizeF _box;

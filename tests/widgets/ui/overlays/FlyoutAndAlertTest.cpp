@@ -318,6 +318,39 @@ TEST_F(FlyoutTest, AQuestionOfAToolDraggedOverThePagesEdgeStandsWholeOnThePage)
     ZdFlyoutArea::pageOnStage = {};
 }
 
+TEST_F(FlyoutTest, AnOpenFlyoutOfAToolDraggedOverThePagesEdgeStaysOnThePage)
+{
+    // A tool, scaled up, has the flyout of the settings button at the right end of its menu bar open; the tool is
+    // dragged a third over an edge of the page, or half over its top or bottom edge, and then back.
+    const Ref<Sprite> pageLayer = showPage();
+    const QRectF page = PAGE;
+    const QSizeF tool(850 * 1.29, 535 * 1.29);
+    for (const QPointF toolAt :
+         {QPointF(page.left() - tool.width() / 3, 0), QPointF(page.right() - tool.width() * 2 / 3, 0),
+          QPointF(0, page.top() - tool.height() / 2), QPointF(0, page.bottom() - tool.height() / 2)}) {
+        const auto owner = pageLayer->addChild(make<Sprite>());
+        owner->graphics().fillRect({0, 0, 850, 535}, 0xeeeeee);
+        owner->setScale(1.29);
+        owner->setPosition(80, 40);
+        const auto flyout =
+            owner->addChild(make<ZdFlyoutArea>({.content = block(140, 130), .anchor = QRectF(800, 500, 27, 27)}));
+        flyout->open();
+        const QRectF home = flyout->back()->getBounds(stage);
+        ASSERT_TRUE(page.contains(home));
+        owner->setPosition(owner->position() + toolAt);
+        advanceFrames(2);
+        const QRectF shown = flyout->back()->getBounds(stage);
+        EXPECT_TRUE(page.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown))
+            << toolAt.x() << "," << toolAt.y() << ": " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height();
+        owner->setPosition(80, 40);
+        advanceFrames(2);
+        EXPECT_EQ(flyout->back()->getBounds(stage), home) << toolAt.x() << "," << toolAt.y();
+        owner->removeFromParent();
+    }
+    ZdFlyoutArea::pageOnStage = {};
+}
+
 TEST_F(AlertTest, BlocksUntilAnEnabledButtonAnswers)
 {
     const auto beneath = show(make<ZdButton>({.onClick = count}));
