@@ -34,8 +34,8 @@ constexpr auto closeWait = 2s;
 /// A client that takes nothing of what is being sent to it for this long does not read at all.
 constexpr auto stallAfter = 60s;
 constexpr auto tickEvery = 1s;
-/// A message at least this long is read off the loop.
-constexpr std::size_t largeMessage = std::size_t{256} * 1024;
+/// A message at least this long is unmasked, checked and read off the loop.
+constexpr std::size_t largeMessage = FrameReader::unfinishedFrom;
 
 /// An answer that fits the socket's buffer, sent without waiting, before the connection closes.
 void answerAndClose(int socket, const std::string& reply)
@@ -423,22 +423,31 @@ private:
             using Kind = FrameReader::Event::Kind;
             if (event.kind == Kind::Message && event.payload.size() >= largeMessage) {
                 _handling = true;
-                asio::post(_owner._work, [self = shared_from_this(), text = std::move(event.payload)] {
+                asio::post(_owner._work, [self = shared_from_this(), message = std::move(event)]() mutable {
                     std::string fault;
+                    bool text = true;
                     try {
-                        if (!self->_stopping)
-                            self->_owner._broker.receive(*self, text);
+                        text = self->_stopping || FrameReader::finish(message);
+                        if (!self->_stopping && text)
+                            self->_owner._broker.receive(*self, message.payload);
                     } catch (const std::exception& failure) {
                         fault = failure.what();
                     } catch (...) {
                         fault = "an unknown fault";
                     }
-                    asio::post(self->_strand, self->step([fault = std::move(fault)](Link& link) {
+                    asio::post(self->_strand, self->step([fault = std::move(fault), text](Link& link) {
                         // The client waited on us meanwhile; it was not silent.
                         link._lastHeard = Clock::now();
                         link._handling = false;
                         if (!fault.empty())
                             return link.fail(fault.c_str());
+                        if (!text) {
+                            // Nothing after it is read.
+                            link._reader.stop();
+                            link._taken.clear();
+                            link.drop(1007, "The message is not UTF-8.");
+                            return link.readOn();
+                        }
                         link._held = link.holdsBack();
                         link.handle();
                         link.readOn();

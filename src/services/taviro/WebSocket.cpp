@@ -4,6 +4,8 @@
 #include "services/util/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <openssl/sha.h>
 #include <utility>
 
@@ -91,6 +93,27 @@ std::string closeFrame(std::uint16_t status, std::string_view reason)
     return frame(Opcode::Close, payload);
 }
 
+namespace {
+
+/// Unmasks the bytes of one frame, from..end of the text, eight at a time.
+void unmask(std::string& text, std::size_t from, std::size_t end, std::uint32_t key)
+{
+    const std::uint64_t wide = (std::uint64_t{key} << 32) | key;
+    auto at = from;
+    for (; at + 8 <= end; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        word ^= wide;
+        std::memcpy(text.data() + at, &word, sizeof word);
+    }
+    std::array<char, 4> bytes{};
+    std::memcpy(bytes.data(), &key, sizeof key);
+    for (; at < end; ++at)
+        text[at] = static_cast<char>(text[at] ^ bytes[(at - from) % 4]);
+}
+
+} // namespace
+
 void FrameReader::read(std::string_view bytes, std::vector<Event>& events)
 {
     if (_ended)
@@ -156,29 +179,17 @@ std::optional<std::size_t> FrameReader::nextFrame(std::vector<Event>& events)
     }
     if (_buffer.size() < offset + 4 + length)
         return {};
-    const auto mask = _buffer.substr(offset, 4);
+    std::uint32_t mask = 0;
+    std::memcpy(&mask, _buffer.data() + offset, sizeof mask);
     offset += 4;
-    std::string payload = _buffer.substr(offset, length);
-    for (std::size_t index = 0; index < payload.size(); ++index)
-        payload[index] = static_cast<char>(payload[index] ^ mask[index % 4]);
     const auto used = offset + length;
 
-    if (opcode == Opcode::Ping || opcode == Opcode::Pong) {
-        events.push_back(
-            {.kind = opcode == Opcode::Ping ? Event::Kind::Ping : Event::Kind::Pong, .payload = std::move(payload)});
-        return used;
+    if (control) {
+        std::string payload = _buffer.substr(offset, length);
+        unmask(payload, 0, payload.size(), mask);
+        return takeControl(opcode, std::move(payload), events), used;
     }
-    if (opcode == Opcode::Close) {
-        Event close{.kind = Event::Kind::Close, .status = 1005};
-        if (payload.size() >= 2) {
-            close.status = static_cast<std::uint16_t>((static_cast<std::uint8_t>(payload[0]) << 8) |
-                                                      static_cast<std::uint8_t>(payload[1]));
-            close.payload = payload.substr(2);
-        }
-        events.push_back(std::move(close));
-        _ended = true;
-        return used;
-    }
+
     const bool continuing = _messageOpcode != Opcode::Continuation;
     if ((opcode == Opcode::Continuation) != continuing) {
         fail(events, 1002, continuing ? "A new message began inside a fragmented one." : "Unexpected continuation.");
@@ -186,17 +197,49 @@ std::optional<std::size_t> FrameReader::nextFrame(std::vector<Event>& events)
     }
     if (!continuing)
         _messageOpcode = opcode;
-    _message += payload;
+    // Still masked: a long message is unmasked and checked by finish(), off the loop.
+    _masks.push_back({.from = _message.size(), .key = mask});
+    _message.append(_buffer, offset, length);
     if (fin) {
-        // Binary messages carry text as well; either must be valid UTF-8.
-        if (toUtf8(_message) != _message) {
+        Event message{
+            .kind = Event::Kind::Message, .payload = std::exchange(_message, {}), .masks = std::exchange(_masks, {})};
+        _messageOpcode = Opcode::Continuation;
+        if (message.payload.size() < unfinishedFrom && !finish(message)) {
             fail(events, 1007, "The message is not UTF-8.");
             return {};
         }
-        events.push_back({.kind = Event::Kind::Message, .payload = std::exchange(_message, {})});
-        _messageOpcode = Opcode::Continuation;
+        events.push_back(std::move(message));
     }
     return used;
+}
+
+void FrameReader::takeControl(Opcode opcode, std::string payload, std::vector<Event>& events)
+{
+    if (opcode == Opcode::Ping || opcode == Opcode::Pong) {
+        events.push_back(
+            {.kind = opcode == Opcode::Ping ? Event::Kind::Ping : Event::Kind::Pong, .payload = std::move(payload)});
+        return;
+    }
+    Event close{.kind = Event::Kind::Close, .status = 1005};
+    if (payload.size() >= 2) {
+        close.status = static_cast<std::uint16_t>((static_cast<std::uint8_t>(payload[0]) << 8) |
+                                                  static_cast<std::uint8_t>(payload[1]));
+        close.payload = payload.substr(2);
+    }
+    events.push_back(std::move(close));
+    _ended = true;
+}
+
+bool FrameReader::finish(Event& message)
+{
+    auto& text = message.payload;
+    for (std::size_t index = 0; index < message.masks.size(); ++index) {
+        const auto end = index + 1 < message.masks.size() ? message.masks[index + 1].from : text.size();
+        unmask(text, message.masks[index].from, end, message.masks[index].key);
+    }
+    message.masks.clear();
+    // Binary messages carry text as well; either must be valid UTF-8.
+    return toUtf8(text) == text;
 }
 
 } // namespace vistrel::services::taviro

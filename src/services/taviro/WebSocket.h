@@ -40,22 +40,42 @@ public:
         std::string payload;
         /// Of a close as the client gave it, or the one to close with after a fault.
         std::uint16_t status = 0;
+        /// A long message comes still masked: where each of its frames begins, and its mask. finish() unmasks and
+        /// checks it, away from the event loop.
+        struct Mask {
+            std::size_t from;
+            std::uint32_t key;
+        };
+        std::vector<Mask> masks;
     };
+    /// Messages at least this long come masked and unchecked.
+    static constexpr std::size_t unfinishedFrom = std::size_t{256} * 1024;
+    /// Unmasks a message and checks that it is UTF-8: false when it is not, and the link closes with 1007.
+    static bool finish(Event& message);
 
     explicit FrameReader(std::size_t maxMessageSize) : _maxMessageSize(maxMessageSize) {}
     void setMaxMessageSize(std::size_t size) { _maxMessageSize = size; }
     /// Appends what the bytes complete to the events.
     void read(std::string_view bytes, std::vector<Event>& events);
     bool ended() const { return _ended; }
+    /// Reads no more, after a fault found later.
+    void stop()
+    {
+        _ended = true;
+        _buffer.clear();
+    }
 
 private:
     /// One whole frame from the front of the buffer, or nothing when more bytes must come.
     std::optional<std::size_t> nextFrame(std::vector<Event>& events);
     void fail(std::vector<Event>& events, std::uint16_t status, std::string reason);
+    /// A ping, pong or close frame, unmasked.
+    void takeControl(Opcode opcode, std::string payload, std::vector<Event>& events);
 
     std::size_t _maxMessageSize;
     std::string _buffer;
     std::string _message;
+    std::vector<Event::Mask> _masks;
     Opcode _messageOpcode = Opcode::Continuation;
     bool _ended = false;
 };

@@ -476,6 +476,30 @@ TEST(LinkTest, TheServicesEndWhileALongMessageIsRead)
     EXPECT_EQ(links.count(), 0u);
 }
 
+// A long message that is not UTF-8, found so away from the loop, closes its link with 1007, and nothing the pupil sent
+// after it reaches the board.
+TEST(LinkTest, ALongMessageThatIsNotUtf8ClosesItsLinkAndNothingAfterItPasses)
+{
+    Classroom classroom;
+    auto ann = classroom.pupil("Ann", "10.0.0.2");
+    const auto wrong =
+        textFrame("[16,\"m\",{},\"tool\",[],{\"x\":\"" + std::string(std::size_t{300} << 10, 'a') + "\xff\"}]");
+    const auto after =
+        textFrame(Json({16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", "after"}}}).dump());
+    const auto bytes = wrong + after;
+    ASSERT_EQ(::send(ann.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    const auto frames = framesOf(ann.hear(20s));
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().first, 8);
+    EXPECT_EQ(frames.back().second.substr(0, 2), "\x03\xef");
+    // The board hears that she left, and nothing she said after the broken message.
+    EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("event", "") == "disconnected"; }));
+    const std::lock_guard lock(classroom.board.mutex);
+    EXPECT_TRUE(std::ranges::none_of(classroom.board.received, [](const Json& message) {
+        return message.at(0) == 36 && message.at(5).value("tag", "") == "after";
+    }));
+}
+
 // A tablet that sleeps with its link open is sent no more than a few screens: the oldest give way to later ones, so
 // that it gets the latest when it wakes. One whose waiting messages may not give way is closed.
 TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)

@@ -8,10 +8,10 @@ using Kind = FrameReader::Event::Kind;
 namespace {
 
 /// A frame as a client sends it, masked.
-std::string clientFrame(int opcode, std::string_view payload, bool fin = true, bool masked = true)
+std::string clientFrame(int opcode, std::string_view payload, bool fin = true, bool masked = true,
+                        std::string_view mask = "\x12\x34\x56\x78")
 {
     std::string bytes{static_cast<char>((fin ? 0x80 : 0) | opcode)};
-    const char mask[4] = {'\x12', '\x34', '\x56', '\x78'};
     const auto size = payload.size();
     const char maskBit = masked ? '\x80' : '\0';
     if (size < 126) {
@@ -26,7 +26,7 @@ std::string clientFrame(int opcode, std::string_view payload, bool fin = true, b
             bytes += static_cast<char>((static_cast<std::uint64_t>(size) >> shift) & 0xFF);
     }
     if (masked)
-        bytes.append(mask, 4);
+        bytes.append(mask);
     for (std::size_t index = 0; index < size; ++index)
         bytes += masked ? static_cast<char>(payload[index] ^ mask[index % 4]) : payload[index];
     return bytes;
@@ -129,6 +129,28 @@ TEST(WebSocketTest, ReaderFailsOnWhatAClientMustNotSend)
     // A message at the limit passes, and the size is judged before the payload has come.
     EXPECT_EQ(readAll(clientFrame(1, std::string(1000, 'a')), 1000).at(0).kind, Kind::Message);
     EXPECT_EQ(readAll(clientFrame(1, std::string(5000, 'a')).substr(0, 8), 1000).at(0).status, 1009);
+}
+
+// A long message leaves the reader still masked, so that the event loop neither unmasks nor checks it: finish() does,
+// each frame with its own mask, a character split between two frames, and refuses a message that is not UTF-8.
+TEST(WebSocketTest, ALongMessageIsUnmaskedAndCheckedApart)
+{
+    const auto half = FrameReader::unfinishedFrom / 2;
+    const auto first = std::string(half + 3, 'a') + "\xc3";
+    const auto second = "\xa9" + std::string(half + 6, 'b');
+    auto events = readAll(clientFrame(1, first, false, true, "\x01\x02\x03\x04") +
+                              clientFrame(0, second, true, true, "\xa1\xb2\xc3\xd4"),
+                          std::size_t{1} << 22);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Kind::Message);
+    EXPECT_NE(events[0].payload, first + second) << "still masked";
+    EXPECT_TRUE(FrameReader::finish(events[0]));
+    EXPECT_EQ(events[0].payload, first + second);
+
+    auto wrong = readAll(clientFrame(1, std::string(FrameReader::unfinishedFrom, 'a') + "\xff"), std::size_t{1} << 22);
+    ASSERT_EQ(wrong.size(), 1u);
+    EXPECT_EQ(wrong[0].kind, Kind::Message);
+    EXPECT_FALSE(FrameReader::finish(wrong[0]));
 }
 
 } // namespace
