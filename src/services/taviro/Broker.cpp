@@ -189,6 +189,8 @@ void Broker::receive(Outlet& outlet, std::string_view message)
     // The sign-in is looked up outside the lock as well.
     const bool signedIn = parsed.is_array() && parsed.size() >= 3 && parsed[0] == HELLO && parsed[2].is_object() &&
                           signsIn(parsed[2], _rules, _log);
+    if (message.size() >= writtenApartFrom && publishApart(outlet, parsed))
+        return;
     const std::lock_guard lock(_mutex);
     const auto found = _links.find(&outlet);
     if (found == _links.end())
@@ -213,6 +215,56 @@ void Broker::receive(Outlet& outlet, std::string_view message)
         publish(outlet, link, parsed);
     else if (type == CALL && parsed.size() >= 2)
         reply(outlet, text(Json::array({CALLRESULT, parsed[1], Json::object()})));
+}
+
+bool Broker::publishApart(Outlet& outlet, const Json& message)
+{
+    if (!message.is_array() || message.size() < 6 || message[0] != PUBLISH || message[3] != "tool" ||
+        !message[5].is_object())
+        return false;
+    std::string session;
+    std::string name;
+    std::string code;
+    {
+        const std::lock_guard lock(_mutex);
+        const auto link = _links.find(&outlet);
+        if (link == _links.end())
+            return true;
+        const auto sender = _sessions.find(link->second.session);
+        if (sender == _sessions.end() || sender->second.master || sender->second.room.empty())
+            return false;
+        link->second.lastHeard = _clock();
+        session = sender->first;
+        name = sender->second.name;
+        code = sender->second.room;
+    }
+    // The event as publish() writes it, but for its number; the pupil's own fields first.
+    auto body = message[5];
+    for (const auto* own : {"event", "name", "sessionID"})
+        body.erase(own);
+    const auto rest = text(body);
+    const auto before = "[" + std::to_string(EVENT) + "," + text(Json(code)) + ",";
+    auto after = "," + text(Json({{"session", session}})) + ",[]," +
+                 text(Json({{"event", "tool"}, {"name", name}, {"sessionID", session}}));
+    after.pop_back();
+    after += rest.size() > 2 ? "," + rest.substr(1) : std::string("}");
+    after += "]";
+
+    const std::lock_guard lock(_mutex);
+    const auto link = _links.find(&outlet);
+    if (link == _links.end() || link->second.session != session)
+        return true;
+    const auto& sender = _sessions.at(session);
+    const auto room = _rooms.find(code);
+    // She left the group meanwhile: her word goes nowhere.
+    if (sender.room != code || room == _rooms.end())
+        return true;
+    const auto id = ++_publications;
+    toMaster(
+        room->second,
+        {.id = id, .text = std::make_shared<const std::string>(before + std::to_string(id) + after), .at = _clock()},
+        &outlet);
+    return true;
 }
 
 void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedIn)

@@ -120,6 +120,8 @@ public:
     static constexpr std::size_t maxMasterMessage = std::size_t{16} * 1024 * 1024;
     /// Levels of arrays and objects in a message: far more than any tool's state, far fewer than would exhaust a stack.
     static constexpr std::size_t maxDepth = 1000;
+    /// A pupil's message at least this long is written out for her teacher outside the broker's lock.
+    static constexpr std::size_t writtenApartFrom = std::size_t{64} * 1024;
 
 private:
     struct Link {
@@ -189,6 +191,9 @@ private:
     void subscribe(Outlet& outlet, Link& link, const Json& message);
     void unsubscribe(Link& link, const Json& message);
     void publish(Outlet& outlet, Link& link, const Json& message);
+    /// A pupil's long word to her teacher, written out without the lock so that it keeps nobody else waiting. False
+    /// when the message is not one.
+    bool publishApart(Outlet& outlet, const Json& message);
     void joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
     void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
     void judgeWaitingJoins();

@@ -146,27 +146,37 @@ TEST_F(BrokerTest, PupilsReachOnlyTheTeacherAndOnlyAsThemselves)
     const auto bobId = join(bob, "Bob", code, "10.0.0.3");
     teacher.take(), ann.take(), bob.take();
 
-    send(ann, {16,
-               "m1",
-               {{"subscriptions", {bobId}}},
-               "tool",
-               Json::array(),
-               {{"toolID", "voteApp"},
-                {"voteIndex", 1},
-                {"name", "Bob"},
-                {"sessionID", bobId},
-                {"event", "subscribed"},
-                {"publish_id", 7}}});
-    const auto forwarded = teacher.last();
-    EXPECT_EQ(teacher.deliveries.back(), Delivery::ToTeacher);
-    EXPECT_EQ(forwarded.at(3), Json({{"session", annId}}));
-    EXPECT_EQ(forwarded.at(5), Json({{"toolID", "voteApp"},
-                                     {"voteIndex", 1},
-                                     {"name", "Ann"},
-                                     {"sessionID", annId},
-                                     {"event", "tool"},
-                                     {"publish_id", 7}}));
-    EXPECT_TRUE(bob.received.empty());
+    // A long word is written out for the teacher apart from the others, to the same event.
+    std::int64_t last = 0;
+    for (const auto& picture : {std::string(), std::string(std::size_t{70} << 10, 'p')}) {
+        send(ann, {16,
+                   "m1",
+                   {{"subscriptions", {bobId}}},
+                   "tool",
+                   Json::array(),
+                   {{"toolID", "voteApp"},
+                    {"voteIndex", 1},
+                    {"name", "Bob"},
+                    {"sessionID", bobId},
+                    {"event", "subscribed"},
+                    {"publish_id", 7},
+                    {"picture", picture}}});
+        const auto forwarded = teacher.last();
+        EXPECT_EQ(teacher.deliveries.back(), Delivery::ToTeacher);
+        EXPECT_EQ(forwarded.at(1), code);
+        EXPECT_GT(forwarded.at(2).get<std::int64_t>(), last);
+        last = forwarded.at(2);
+        EXPECT_EQ(forwarded.at(3), Json({{"session", annId}}));
+        EXPECT_EQ(forwarded.at(4), Json::array());
+        EXPECT_EQ(forwarded.at(5), Json({{"toolID", "voteApp"},
+                                         {"voteIndex", 1},
+                                         {"name", "Ann"},
+                                         {"sessionID", annId},
+                                         {"event", "tool"},
+                                         {"publish_id", 7},
+                                         {"picture", picture}}));
+        EXPECT_TRUE(bob.received.empty());
+    }
 
     for (const auto* topic : {"controller", "ack", "subscribed", "unsubscribed", "disconnected"})
         send(ann, {16,
