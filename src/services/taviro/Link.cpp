@@ -9,6 +9,7 @@
 #include <atomic>
 #include <boost/asio.hpp>
 #include <deque>
+#include <malloc.h>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -423,6 +424,7 @@ private:
             using Kind = FrameReader::Event::Kind;
             if (event.kind == Kind::Message && event.payload.size() >= largeMessage) {
                 _handling = true;
+                ++_owner._reading;
                 asio::post(_owner._work, [self = shared_from_this(), message = std::move(event)]() mutable {
                     std::string fault;
                     bool text = true;
@@ -435,6 +437,7 @@ private:
                     } catch (...) {
                         fault = "an unknown fault";
                     }
+                    self->_owner.read();
                     asio::post(self->_strand, self->step([fault = std::move(fault), text](Link& link) {
                         // The client waited on us meanwhile; it was not silent.
                         link._lastHeard = Clock::now();
@@ -650,6 +653,19 @@ void Links::endAll()
     // A long message still being read holds its link, whose socket and strand belong to the loop, and posts back to
     // that loop: it finishes before the loop can go. What waits behind it is let go of unread.
     _work.join();
+}
+
+void Links::read()
+{
+    // Once a flood of long messages is over, what the allocator kept of them goes back to the system: a moment after
+    // the last, on a reading thread, at most once a second.
+    if (--_reading > 0)
+        return;
+    const auto now = Clock::now().time_since_epoch().count();
+    auto last = _trimmed.load();
+    if (now - last < std::chrono::nanoseconds(1s).count() || !_trimmed.compare_exchange_strong(last, now))
+        return;
+    asio::post(_work, [] { malloc_trim(0); });
 }
 
 std::size_t Links::count()

@@ -70,6 +70,8 @@ private:
     void forget(Link& link);
     /// The links now open, taken under the lock so that each can be told something outside it.
     std::vector<std::shared_ptr<Link>> open();
+    /// A long message was read.
+    void read();
 
     Broker& _broker;
     const Bounds _bounds;
@@ -79,6 +81,9 @@ private:
     std::map<std::string, std::set<Link*>, std::less<>> _bySource;
     /// Once the links are ended, a pupil who waited for her board is not woken on the loop any more.
     std::atomic<bool> _ending = false;
+    /// Long messages being read, and when the allocator last gave memory back, in steady nanoseconds.
+    std::atomic<std::size_t> _reading = 0;
+    std::atomic<std::int64_t> _trimmed = 0;
     /// Where large messages are read, one at a time for each link. Last, so that it ends first.
     boost::asio::thread_pool _work{2};
 };
