@@ -48,7 +48,7 @@ QString accountOf()
 /// The lesson's name in a question, or the words for a lesson that has none yet.
 QString lessonQuestion(const QString& key, const QString& unnamedKey, const QString& title)
 {
-    if (title.isEmpty() || title == Document::DEFAULT_TITLE)
+    if (title.trimmed().isEmpty() || title == Document::DEFAULT_TITLE)
         return Config::text(unnamedKey);
     return Config::text(key).arg(title);
 }
@@ -313,8 +313,10 @@ void RecoveryCopies::restore(const RecoveryNote& note)
     }
     const auto origin = make<FileDataModel>(note.origin);
     origin->setTitle(note.originTitle);
+    // A note edited by hand may have lost the name: the lesson then goes by that of a new one, as its question says.
+    const QString title = note.title.trimmed().isEmpty() ? Document::DEFAULT_TITLE : note.title;
     _mainApp.currentDocument()->loadSaveManager()->restoreCopy(
-        Xml::parse(*lesson), origin, note.title,
+        Xml::parse(*lesson), origin, title,
         {this, [this, note](const Ref<Document>& document) { restored(note, document); }});
     offerNext();
 }

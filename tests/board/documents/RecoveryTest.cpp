@@ -136,6 +136,28 @@ TEST_F(Recovery, UnnamedCopiesAreToldApartByTheirPagesAndTheirPlaceAmongTheOther
     EXPECT_EQ(descriptions.size(), 3) << "no two questions read alike";
 }
 
+TEST_F(Recovery, ACopyWhoseNoteHasNoNameIsRestoredUnderTheNameOfANewLesson)
+{
+    const RecoveryStore copies = storeOf("ann");
+    ASSERT_TRUE(copies.write(noteOf("a1", {}), THREE_PAGES));
+    RecoveryNote blank = noteOf("b2", "   ");
+    blank.written = blank.written.addSecs(60);
+    ASSERT_TRUE(copies.write(blank, THREE_PAGES));
+
+    awaitBoard();
+    for (int copy = 0; copy < 2; ++copy) {
+        ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestore"))); }));
+        EXPECT_FALSE(shownTexts().filter(Config::text("recoveryRestoreQuestionUnnamed").left(20)).isEmpty())
+            << shownTexts().join(" | ").toStdString();
+        click(findByText(Config::text("recoveryRestore")));
+        ASSERT_TRUE(waitFor([&] { return !document()->isLoading() && pages()->pageCount() == 3; }));
+        advance(1s);
+    }
+    ASSERT_EQ(app->myDocumentManager->documents().size(), 2U);
+    for (const auto& document : app->myDocumentManager->documents())
+        EXPECT_EQ(document->title(), Document::DEFAULT_TITLE) << "a tab without a name";
+}
+
 /// The copies of a teacher whose board speaks another language.
 class RecoveryInALanguage : public Recovery, public testing::WithParamInterface<std::pair<const char*, const char*>> {
 protected:
