@@ -338,7 +338,9 @@ void HttpTransfer::destroy()
     EventLoop::cancelAll(this);
     if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
         reply->disconnect(reply);
-        reply->abort();
+        // Deleting a reply ends its request. An abort would end it with an error of its own, and a failure of its
+        // connection that the network layer has already queued would then come as a second error, which the layer
+        // refuses with a warning.
         reply->deleteLater();
     }
     destroyAndReset(_handWritten);

@@ -197,6 +197,33 @@ TEST_F(HttpTest, ASilentServerTimesOutAndACancelledTransferSaysNothing)
     EXPECT_TRUE(reply->timedOut);
 }
 
+TEST_F(HttpTest, TransfersCancelledAfterTheirConnectionFailedLetGoQuietly)
+{
+    // As a map does with the tiles it no longer waits for, once the first of them failed.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    std::vector<Ref<HttpTransfer>> transfers;
+    bool failed = false;
+    const auto done = [&](const HttpReply&) {
+        failed = true;
+        for (const auto& transfer : transfers)
+            transfer->destroy();
+    };
+    for (int tile = 0; tile < 16; ++tile)
+        transfers.push_back(HttpTransfer::start({"http://127.0.0.1:1/tile"}, {.onDone = {unowned, done}}));
+    EXPECT_TRUE(waitFor([&] { return failed; }));
+    // The failures of the others, queued already or still to come, have their time to arrive: they must go unheard.
+    for (const QDeadlineTimer end(500); !end.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qInstallMessageHandler(before);
+    EXPECT_EQ(warnings, QStringList());
+}
+
 TEST_F(HttpTest, ATransferUnderWayWhenTheProgramEndsLetsGoOfItselfAndItsCaller)
 {
     server.answer = [](const auto&) { return TestServer::Reply{.status = 0}; };
