@@ -237,6 +237,32 @@ protected:
         return !under.empty() && isInside(under.back(), object);
     }
 
+    /// Whether the middle of the button lies on the page under another part of its own tool.
+    bool coveredByItsTool(const Ref<DisplayObject>& button, const Ref<StageObjectTool>& host) const
+    {
+        const QPointF middle = button->getBounds(stage).center();
+        const auto under = stage->getObjectsUnderPoint(middle);
+        return page().contains(middle) && !under.empty() && isInside(under.back(), host) &&
+               !isInside(under.back(), button);
+    }
+
+    /// Turns the wheel over the list that has scrolled the button out of sight, as a teacher does, until its middle
+    /// shows; it stops where a turn moves nothing.
+    void scrollIntoView(const Ref<DisplayObject>& button)
+    {
+        for (int turns = 0; turns < 40; ++turns) {
+            const auto clip = clipOf(button);
+            const QPointF middle = button->getBounds(stage).center();
+            if (!clip || clip->contains(middle) || !page().contains(clip->center()) || middle.x() < clip->left() ||
+                middle.x() > clip->right())
+                return;
+            wheel(clip->center(), middle.y() > clip->bottom() ? -1 : 1);
+            advance(300ms);
+            if (button->getBounds(stage).center() == middle)
+                return;
+        }
+    }
+
     /// A window of the bars, such as the media browser that a tool asks for a picture or a sound: it stands over its
     /// button in the menu bar wherever the tool lies, as when the teacher opens it there.
     bool ofTheBars(const Ref<DisplayObject>& object) const
@@ -477,13 +503,16 @@ protected:
                 found[QString::number(id) + ": " + fault] << where;
         auto buttons = buttonsOf(host);
         // A press may change the tool's view and take the buttons after it away, as a card type that lays the cards
-        // out anew: a fresh tool in the same place then shows them again, in the same order.
+        // out anew, or leave a list open over them: a fresh tool in the same place then shows them again, in the same
+        // order.
+        bool pressed = false;
         const auto afresh = [&] {
             if (host->stage())
                 host->destroy();
             host = placeTool(id);
             place(host, placement);
             buttons = buttonsOf(host);
+            pressed = false;
         };
         std::set<QString> named;
         for (size_t index = 0; index < buttons.size(); ++index) {
@@ -492,12 +521,21 @@ protected:
                 afresh();
             if (index >= buttons.size() || !standing())
                 continue;
-            const Ref<DisplayObject> button(buttons[index]);
+            Ref<DisplayObject> button(buttons[index]);
+            scrollIntoView(button);
+            if (!reachable(button) && pressed && coveredByItsTool(button, host)) {
+                afresh();
+                if (index >= buttons.size() || !standing())
+                    continue;
+                button = Ref<DisplayObject>(buttons[index]);
+                scrollIntoView(button);
+            }
             if (!reachable(button))
                 continue;
             const auto before = openViews();
             const QString name = viewName(button, int(index));
             click(button);
+            pressed = true;
             advance(700ms);
             if (!host->tool() || !host->stage()) {
                 afresh();
