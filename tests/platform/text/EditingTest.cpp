@@ -95,6 +95,19 @@ TEST_F(EditingTest, TheCaretStaysInViewAndBlinksOnlyWhileFocused)
     EXPECT_EQ(field->caretIndex(), field->length());
 }
 
+TEST_F(EditingTest, APressOnALeftLongLinePutsTheCaretUnderThePointer)
+{
+    type("a line that is far too long for this field");
+    stage->setFocus(nullptr);
+    ASSERT_EQ(field->scrollH(), 0);
+    // The caret stood at the line's end, out of sight: the press reads the line as it shows.
+    const QRectF box = *field->getCharBoundaries(2);
+    const QPointF third = field->localToGlobal({box.right() - 1, box.center().y()});
+    click(third);
+    EXPECT_EQ(field->caretIndex(), 3);
+    EXPECT_EQ(field->scrollH(), 0);
+}
+
 TEST_F(EditingTest, RandomEditsKeepTheCaretInViewAndTheMarkupStable)
 {
     field->setMultiline(true);

@@ -1,6 +1,7 @@
 #include "platform/text/detail/Editor.h"
 
 #include "platform/display/Stage.h"
+#include "platform/input/StageInput.h"
 #include "platform/text/detail/Html.h"
 #include "platform/text/detail/Layout.h"
 #include "platform/time/Clock.h"
@@ -81,8 +82,10 @@ void Editor::focusChanged()
     _justFocused = _field.hasFocus();
     restartBlink();
     if (_justFocused) {
-        // Left, a line reads from its start; focused again, by a press or by the program, it shows its caret.
-        if (_field.acceptsText())
+        // Left, a line reads from its start; focused again by the program, it shows its caret. A press that gives
+        // the focus reads the line as it shows and puts the caret under the pointer, in view.
+        const auto stage = _field.stage();
+        if (_field.acceptsText() && !(stage && stage->input().buttonDown()))
             _field.scrollToCaret();
         return;
     }
