@@ -7,6 +7,7 @@
 #include "board/media/MediaController.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/stageObjects/StageObjectBitmap.h"
+#include "board/transformTool/CustomControls.h"
 #include "boardSupport/BoardTest.h"
 
 namespace vistrel {
@@ -45,6 +46,15 @@ protected:
 
     std::vector<Ref<StageObject>> objects() const { return app->currentPage()->smartObjectsLayer()->listObjects(); }
     Ref<StageObject> selected() const { return app->mySat->getCurrentTarget(); }
+    /// The frame's own button with that icon; the menu bar has buttons of the same names.
+    Ref<DisplayObject> frameButton(const QString& icon) const
+    {
+        for (const auto& shown : shownObjects()) {
+            if (shown->name() == icon && shown.as<CustomControl>())
+                return shown;
+        }
+        return nullptr;
+    }
     void control(int keyCode) { key(keyCode, Qt::ControlModifier); }
     QRect boxOf(const Ref<DisplayObject>& object) const { return object->getBounds(stage).toRect(); }
 };

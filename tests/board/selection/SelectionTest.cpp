@@ -151,7 +151,9 @@ TEST_F(SelectionTest, ASmallObjectMovesByAPressAnywhereOnItAndItsButtonRowLeaves
     ASSERT_EQ(selected(), top);
     saveScreenshot("selection-small-at-top");
     for (const char* button : {"mcIconAdjust", "mcIconRotate", "mcIconTrashCan"}) {
-        const QRectF shown = findByName(button)->getBounds(stage);
+        const auto own = frameButton(button);
+        ASSERT_TRUE(own) << button;
+        const QRectF shown = own->getBounds(stage);
         EXPECT_FALSE(shown.intersects(top->getBounds(stage))) << button;
         EXPECT_GT(shown.top(), top->getBounds(stage).bottom()) << button;
     }
