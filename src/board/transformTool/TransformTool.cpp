@@ -164,9 +164,24 @@ void TransformTool::draw()
     };
     const QPointF across = outward({0, 0.5}, {1, 0.5}), down = outward({0.5, 0}, {0.5, 1});
     _handlesOutside = across != QPointF() || down != QPointF();
+    // Handles standing round a small object at the top of the page would lie under the document tabs, which take
+    // the presses there: each comes down to just below the tabs where it then leaves the object free, and one that
+    // would cover the object there is left out, so that a press anywhere on the object still moves it.
+    QPolygonF onStage;
+    for (const QPointF corner : corners())
+        onStage << localToGlobal(corner);
+    const QRectF object = onStage.boundingRect();
     for (const auto& [control, share] : _handles) {
         const QPointF away = across * (share.x() - 0.5) * 2 + down * (share.y() - 0.5) * 2;
-        control->setPosition(boundsPoint(share) + away);
+        QPointF place = localToGlobal(boundsPoint(share) + away);
+        const double highest = Config::topBarMenuSize + size / 2;
+        bool shown = true;
+        if (_handlesOutside && place.y() < highest) {
+            place.setY(highest);
+            shown = !QRectF(place - QPointF(size, size) / 2, QSizeF(size, size)).intersects(object);
+        }
+        control->setPosition(globalToLocal(place));
+        control->setVisible(shown);
     }
 
     const QPolygonF frame = corners();

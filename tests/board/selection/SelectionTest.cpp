@@ -162,6 +162,36 @@ TEST_F(SelectionTest, ASmallObjectMovesByAPressAnywhereOnItAndItsButtonRowLeaves
     EXPECT_EQ(boxOf(top).topLeft(), start + QPoint(0, 50));
 }
 
+TEST_F(SelectionTest, ASmallObjectAtTheTopOfThePageScalesByItsTopCornersJustBelowTheTabs)
+{
+    const double tabs = Config::topBarMenuSize;
+    ASSERT_GT(tabs, 0);
+    const double size = 22;
+    key('S');
+    // The top corner handle pressed, where it stands just below the tabs, and where the box then lies.
+    struct Case {
+        QPointF handle, way;
+        QRectF after;
+    };
+    for (const auto& [handle, way, after] : {
+             Case{{600 - size / 2, tabs + size / 2}, {18, 18}, {618, tabs + 22, 18, 18}},
+             Case{{636 + size / 2, tabs + size / 2}, {-18, 18}, {600, tabs + 22, 18, 18}},
+         }) {
+        const auto box = addBox({600, tabs + 4, 36, 36});
+        click(centerOf(box));
+        ASSERT_EQ(selected(), box);
+        if (way.x() > 0)
+            saveScreenshot("selection-small-under-tabs");
+        drag(handle, handle + way);
+        EXPECT_EQ(boxOf(box), after.toRect()) << handle.x();
+        // A press on the middle of its top still moves it.
+        drag({after.center().x(), after.top() + 2}, {after.center().x(), after.top() + 52});
+        EXPECT_EQ(boxOf(box), after.translated(0, 50).toRect()) << handle.x();
+        click({20, 700});
+        box->destroy();
+    }
+}
+
 TEST_F(SelectionTest, AnObjectAsHighAsThePageHasItsButtonsBesideItAndNotOverItsTop)
 {
     const double barTop = stage->stageHeight() - app->getMenuBarHeight();
