@@ -32,8 +32,6 @@ constexpr auto dropAfter = 45s;
 constexpr auto teacherPingAfter = 6s;
 constexpr auto teacherDropAfter = 15s;
 constexpr auto closeWait = 2s;
-/// A client that takes nothing of what is being sent to it for this long does not read at all.
-constexpr auto stallAfter = 60s;
 constexpr auto tickEvery = 1s;
 /// A message at least this long is unmasked, checked and read off the loop.
 constexpr std::size_t largeMessage = FrameReader::unfinishedFrom;
@@ -365,8 +363,17 @@ private:
                 _buffers.emplace_back(queued.text->data(), queued.text->size());
         }
         _writing = true;
-        _writingSince = Clock::now();
-        asio::async_write(_socket, _buffers, step([](Link& self, boost::system::error_code failed, std::size_t) {
+        _tookAt = Clock::now();
+        // Each part of the batch that the client takes counts as hearing from it, however long the batch.
+        const auto took = [this, written = std::size_t{0}](const boost::system::error_code& failed,
+                                                           std::size_t count) mutable -> std::size_t {
+            if (count != written) {
+                written = count;
+                _tookAt = Clock::now();
+            }
+            return asio::transfer_all()(failed, count);
+        };
+        asio::async_write(_socket, _buffers, took, step([](Link& self, boost::system::error_code failed, std::size_t) {
                               self._writing = false;
                               self._sending.clear();
                               if (failed)
@@ -477,7 +484,7 @@ private:
         // A pupil held back for her board is waited on by us, not silent.
         if (_held)
             _lastHeard = now;
-        if (_writing && now - _writingSince > stallAfter)
+        if (_writing && now - _tookAt > _owner._bounds.stallAfter)
             return end();
         const auto silence = now - _lastHeard;
         const auto age = now - _opened;
@@ -555,7 +562,8 @@ private:
     bool _pinged = false;
     bool _clientClosed = false;
     bool _writing = false;
-    Clock::time_point _writingSince;
+    /// When the client last took some of what is being written to it.
+    Clock::time_point _tookAt;
     bool _over = false;
     std::atomic<bool> _stopping = false;
     std::optional<Clock::time_point> _closedAt;

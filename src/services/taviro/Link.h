@@ -49,6 +49,9 @@ public:
         /// board is slowed so, and the board, which is never closed for its pupils' words, keeps its class. Twice a
         /// pupil's largest message, so that an honest pupil's answers pass at once.
         std::size_t pupilShare = std::size_t{8} * 1024 * 1024;
+        /// A client that takes no byte of what is being sent to it for this long does not read at all, and is closed;
+        /// one on a slow network that takes a long message a little at a time keeps its link.
+        std::chrono::seconds stallAfter{60};
     };
 
     explicit Links(Broker& broker, Bounds bounds);

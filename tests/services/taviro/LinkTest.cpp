@@ -543,9 +543,10 @@ TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)
 }
 
 /// A teacher's board on a link of its own, which reads slowly, on a thread of its own, all that comes, and calls now
-/// and then as a board does.
+/// and then as a board does. It waits the pause between its reads.
 struct SlowBoard {
-    explicit SlowBoard(Links& links, boost::asio::io_context& loop)
+    explicit SlowBoard(Links& links, boost::asio::io_context& loop, std::chrono::milliseconds pause = 10ms)
+        : pause(pause)
     {
         const auto [mine, theirs] = connectedPair(64 * 1024);
         socket = mine;
@@ -623,11 +624,12 @@ struct SlowBoard {
                 closed = closed || count == 0;
             }
             came.notify_all();
-            // A board that reads slowly: a few megabytes a second.
-            std::this_thread::sleep_for(10ms);
+            // A board that reads slowly: by default a few megabytes a second.
+            std::this_thread::sleep_for(pause);
         }
     }
 
+    const std::chrono::milliseconds pause;
     int socket = -1;
     std::atomic<bool> done = false;
     std::mutex mutex;
@@ -701,6 +703,47 @@ TEST(LinkTest, APupilWhoFloodsHerBoardIsSlowedAndTheBoardKeepsItsClass)
         EXPECT_TRUE(board.said(name, "0")) << name;
     EXPECT_TRUE(board.said("Flo", std::to_string(flood))) << "the one who floods is slowed, not closed";
     flooding.join();
+    const std::lock_guard lock(board.mutex);
+    EXPECT_FALSE(board.closed) << "the board stays open";
+}
+
+// A board on a slow network takes a pupil's long answer a little at a time, for longer than a board that takes nothing
+// is given: it keeps its link and gets the whole answer.
+TEST(LinkTest, ABoardThatTakesALongAnswerSlowlyKeepsItsLink)
+{
+    Broker broker([](const std::string&) {}, {.signedIn = [](std::int64_t, const std::string&) { return true; }},
+                  [] { return Broker::Clock::now(); });
+    Loop loop;
+    Links links(broker, {.stallAfter = 2s});
+    const std::unique_ptr<Loop, void (*)(Loop*)> halting(&loop, [](Loop* stopped) { stopped->halt(); });
+    // About 640 KiB a second: the answer takes some five seconds to come.
+    SlowBoard board(links, loop.context, 100ms);
+    ASSERT_TRUE(board.await([](const Json& message) { return message.at(0) == 33; }));
+    std::string code;
+    {
+        const std::lock_guard lock(board.mutex);
+        code = std::ranges::find_if(board.received, [](const Json& message) { return message.at(0) == 33; })
+                   ->at(2)
+                   .get<std::string>();
+    }
+    const auto [mine, theirs] = connectedPair();
+    Client pupil;
+    pupil.socket = mine;
+    const auto rest = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump()) +
+                      textFrame(Json({32, "j1", Json::object(), code}).dump());
+    ASSERT_TRUE(
+        links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = "10.0.1.1", .source = "10.0.1.1"},
+                   loop.context, {}));
+    ASSERT_TRUE(board.await(
+        [](const Json& message) { return message.at(0) == 36 && message.at(5).value("event", "") == "subscribed"; }));
+    send(pupil, Json({16,
+                      "m",
+                      Json::object(),
+                      "tool",
+                      Json::array(),
+                      {{"toolID", "x"}, {"tag", "1"}, {"picture", std::string(std::size_t{3} << 20, 'x')}}}));
+
+    EXPECT_TRUE(board.said("Ann", "1")) << "the whole answer reaches the board";
     const std::lock_guard lock(board.mutex);
     EXPECT_FALSE(board.closed) << "the board stays open";
 }
