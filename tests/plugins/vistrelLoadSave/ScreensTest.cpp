@@ -5,6 +5,7 @@
 #include "plugins/vistrelLoadSave/view/VistrelSaveWidget.h"
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
+#include "plugins/vistrelLoadSave/view/browse/MainButtonBar.h"
 #include "plugins/vistrelLoadSave/view/browse/ToolRow.h"
 #include "plugins/vistrelLoadSave/view/common/FolderWindows.h"
 #include "plugins/vistrelLoadSave/view/common/RatingControls.h"
@@ -210,6 +211,36 @@ TEST_F(ScreensTest, AnOutageWhileBrowsingDoesNotBlockTheNextSave)
     rest();
     drawLine({300, 100});
     EXPECT_NE(saveAs("Fractions"), QString());
+}
+
+TEST_F(ScreensTest, OnlyTheLocationShownIsLitUntilThePointerMovesOverAnother)
+{
+    browse({"Fractions"});
+    const auto lit = [this] {
+        QStringList names;
+        for (const auto& child : find<MainButtonBar>()->children()) {
+            const auto button = child.as<ZdButton>();
+            if (button && (button->checked() || button->buttonState() == ZdButton::State::Over))
+                names << button->text();
+        }
+        return names;
+    };
+    const QString home = data().rootFolder()->folders.front()->name;
+    const QString recent = data().specialFolder(SpecialFolderTypes::RECENT)->name;
+    const auto recentAt = [&] {
+        for (const auto& field : findAll<TextField>())
+            if (field->text() == recent && find<MainButtonBar>()->contains(field))
+                return field->localToGlobal({field->width() / 2, field->height() / 2});
+        throw std::runtime_error("no button for the recent files");
+    };
+    // The bar is built anew under a pointer that rests where the tap that opened it was.
+    const QPointF resting = recentAt();
+    moveTo(resting);
+    data().rootFolder()->dispatchEvent(Event(FolderEvent::CONTENTCHANGED));
+    advance(100ms);
+    EXPECT_EQ(lit(), QStringList{home});
+    moveTo(resting + QPointF(4, 0));
+    EXPECT_EQ(lit(), (QStringList{home, recent})) << "hovering still lights a location";
 }
 
 TEST_F(ScreensTest, ALongPathFoldsFromTheFrontAndStillLeadsBack)

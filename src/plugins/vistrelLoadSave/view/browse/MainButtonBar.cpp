@@ -10,6 +10,7 @@ MainButtonBar::MainButtonBar(const Ref<PathController>& path, QSizeF size, bool 
     path->addEventListener(PathControllerEvent::CURRENTFOLDERCHANGED, {this, &MainButtonBar::markLocation});
     path->dataController()->rootFolder()->addEventListener(FolderEvent::CONTENTCHANGED,
                                                            {this, &MainButtonBar::rebuild});
+    addEventListener(MouseEvent::MOUSE_MOVE, {this, &MainButtonBar::pointerMoved});
     rebuild();
 }
 
@@ -25,6 +26,7 @@ void MainButtonBar::rebuild()
     const DataController& data = *_path->dataController();
     removeChildren();
     _buttons.clear();
+    _pointerMoved = false;
     graphics().clear();
     kit::drawBox(*this, {{}, _size});
     std::optional<int> group;
@@ -56,7 +58,8 @@ void MainButtonBar::addButton(const Ref<FolderModel>& folder, bool enabled, bool
                                  .align = TextAlign::Left,
                                  .onClick = {this, [this, folder] { _path->setCurrentFolder(folder); }},
                                  .style = {colorWhite, colorBlue, colorYellow, colorBlue, colorWhite, colorBlue},
-                                 .multiLine = false}));
+                                 .multiLine = false,
+                                 .detectMouseOver = _pointerMoved}));
     button->addIcon(
         kit::fittedIcon(folder->useNavBarIcon() ? folder->navBarIconID : Icons::ICONFOLDER, colorBlue, {0, 0, 22, 22}),
         {.autoPositioning = false, .minIconWidth = 32});
@@ -64,6 +67,19 @@ void MainButtonBar::addButton(const Ref<FolderModel>& folder, bool enabled, bool
     button->setButtonEnabled(enabled);
     button->setAlpha(enabled ? 1 : 0.5);
     _buttons.emplace_back(folder->dbID, button);
+}
+
+void MainButtonBar::pointerMoved(MouseEvent& event)
+{
+    // A pointer that rests where the bar appears, such as where the teacher tapped the menu that opened the browser,
+    // lights no location: it would look marked beside the one shown. Hovering lights them once the pointer moves.
+    if (std::exchange(_pointerMoved, true))
+        return;
+    for (const auto& [key, button] : _buttons) {
+        button->setDetectMouseOver(true);
+        if (button->hitTestPoint(event.stagePoint()))
+            button->doOver();
+    }
 }
 
 void MainButtonBar::markLocation()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "platform/events/InputEvents.h"
 #include "plugins/vistrelLoadSave/logic/PathController.h"
 
 namespace vistrel {
@@ -20,12 +21,15 @@ private:
     void rebuild();
     void addButton(const Ref<FolderModel>& folder, bool enabled, bool startsGroup);
     void markLocation();
+    void pointerMoved(MouseEvent& event);
 
     Ref<PathController> _path;
     QSizeF _size;
     std::vector<std::pair<QString, Ref<ZdButton>>> _buttons;
     unsigned _neededRight = PermissionModel::CANVIEW;
     bool _specialFolders;
+    /// Whether the pointer has moved over the bar since its buttons were built.
+    bool _pointerMoved = false;
 };
 
 } // namespace vistrel
