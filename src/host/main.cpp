@@ -1,12 +1,15 @@
+#include "host/DataFolder.h"
 #include "host/OwnServices.h"
 #include "host/Program.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/Application.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SessionEnd.h"
+#include "platform/system/SystemInfo.h"
 #include "platform/time/EventLoop.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <iostream>
 
@@ -20,6 +23,13 @@ int run(CommandLine commandLine)
         Paths::setUserFolder(commandLine.dataDir);
     if (Application::getInstance()->launch(commandLine.launchArguments) == Application::Launch::HandedOver)
         return EXIT_SUCCESS;
+    // Nothing could be kept: the teacher is told so, before a window shows or the services start.
+    if (const QString problem = DataFolder::problem(Paths::storageFolder(), SystemInfo::language());
+        !problem.isEmpty()) {
+        std::cerr << "vistrel: " << qPrintable(problem) << "\n";
+        QMessageBox::critical(nullptr, "Zendrik Vistrel", problem);
+        return EXIT_FAILURE;
+    }
 
     std::optional<OwnServices> ownServices;
     if (commandLine.services.isEmpty())
