@@ -216,6 +216,11 @@ TEST_F(BarCharts, TheAxisNumbersBesideThePieReadAsLargeAsBesideTheBarsAlone)
     };
     const auto beside = shown();
     saveScreenshot("grafiek-290-both-4-3");
+    // Grown, each number is whole: its line is not cut at the foot of its field.
+    for (int line = 1; line <= 10; ++line) {
+        const auto label = field(QString("gval%1").arg(line));
+        EXPECT_LE(label->textHeight() + TextField::GUTTER, label->height() + 0.5) << line;
+    }
     click(buttons()[4]);
     const auto alone = shown();
     for (std::size_t number = 0; number < beside.size(); ++number)

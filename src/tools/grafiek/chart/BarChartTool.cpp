@@ -297,6 +297,8 @@ void BarChartTool::keepMiddle(TextField& field, const QRectF& art, double size, 
         field.setY(art.center().y() - field.height() / 2);
         return;
     }
+    // The line grows with its number, or its foot is cut.
+    field.setHeight(art.height() * size / _labelSize);
     const auto glyph = field.getCharBoundaries(0);
     const double grown = glyph ? glyph->height() * (1 - _labelSize / size) : 0;
     field.setY(art.y() - grown / 2);
