@@ -486,6 +486,7 @@ private:
             _lastHeard = now;
         if (_writing && now - _tookAt > _owner._bounds.stallAfter)
             return end();
+        _owner.giveBackIfDue();
         const auto silence = now - _lastHeard;
         const auto age = now - _opened;
         const auto stage = age > std::min(_owner._bounds.helloWithin, teacherPingAfter) ? _owner._broker.stageOf(*this)
@@ -584,7 +585,7 @@ private:
     bool _closing = false;
 };
 
-Links::Links(Broker& broker, Bounds bounds) : _broker(broker), _bounds(bounds) {}
+Links::Links(Broker& broker, Bounds bounds) : _broker(broker), _bounds(std::move(bounds)) {}
 
 // NOLINTNEXTLINE(bugprone-exception-escape): ending a link throws only when memory runs out
 Links::~Links()
@@ -666,14 +667,32 @@ void Links::endAll()
 void Links::read()
 {
     // Once a flood of long messages is over, what the allocator kept of them goes back to the system: a moment after
-    // the last, on a reading thread, at most once a second.
+    // the last, on a reading thread, at most once a second. A flood that ends sooner has it given back a second after
+    // the last time, on the links' next tick.
     if (--_reading > 0)
         return;
+    _trimDue = !giveBackNow();
+}
+
+void Links::giveBackIfDue()
+{
+    if (_reading == 0 && _trimDue.exchange(false) && !giveBackNow())
+        _trimDue = true;
+}
+
+bool Links::giveBackNow()
+{
     const auto now = Clock::now().time_since_epoch().count();
     auto last = _trimmed.load();
     if (now - last < std::chrono::nanoseconds(1s).count() || !_trimmed.compare_exchange_strong(last, now))
-        return;
-    asio::post(_work, [] { malloc_trim(0); });
+        return false;
+    asio::post(_work, [this] {
+        if (_bounds.giveBack)
+            _bounds.giveBack();
+        else
+            malloc_trim(0);
+    });
+    return true;
 }
 
 std::size_t Links::count()

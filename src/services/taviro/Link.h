@@ -52,6 +52,8 @@ public:
         /// A client that takes no byte of what is being sent to it for this long does not read at all, and is closed;
         /// one on a slow network that takes a long message a little at a time keeps its link.
         std::chrono::seconds stallAfter{60};
+        /// Gives back to the system what the allocator kept of long messages.
+        std::function<void()> giveBack;
     };
 
     explicit Links(Broker& broker, Bounds bounds);
@@ -75,6 +77,10 @@ private:
     std::vector<std::shared_ptr<Link>> open();
     /// A long message was read.
     void read();
+    /// Gives memory back if a flood of long messages ended within a second of the last time.
+    void giveBackIfDue();
+    /// Gives memory back unless it did so within the last second; true if it did.
+    bool giveBackNow();
 
     Broker& _broker;
     const Bounds _bounds;
@@ -87,6 +93,8 @@ private:
     /// Long messages being read, and when the allocator last gave memory back, in steady nanoseconds.
     std::atomic<std::size_t> _reading = 0;
     std::atomic<std::int64_t> _trimmed = 0;
+    /// A flood ended too soon after the last time: memory goes back a second after it.
+    std::atomic<bool> _trimDue = false;
     /// Where large messages are read, one at a time for each link. Last, so that it ends first.
     boost::asio::thread_pool _work{2};
 };

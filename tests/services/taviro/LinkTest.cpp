@@ -313,7 +313,10 @@ struct Classroom {
     Board board;
     std::string code;
     Loop loop;
-    Links links{broker, {.pupilQueue = {.bytes = std::size_t{4} << 20, .messages = 100}}};
+    /// How often the links gave memory back.
+    std::atomic<int> givenBack = 0;
+    Links links{broker,
+                {.pupilQueue = {.bytes = std::size_t{4} << 20, .messages = 100}, .giveBack = [this] { ++givenBack; }}};
     std::atomic<int> ended = 0;
 };
 
@@ -427,6 +430,22 @@ TEST(LinkTest, LongMessagesKeepNoOtherLinkWaiting)
         EXPECT_TRUE(classroom.board.await([&](const Json& body) {
             return body.value("tag", "") == "next" && body.value("name", "") == name;
         })) << name;
+}
+
+// Memory goes back to the system after the last long message of a flood, also when the flood ends within a second
+// of the last time it went back: here two long answers read one right after the other.
+TEST(LinkTest, MemoryGoesBackAfterTheLastLongMessage)
+{
+    Classroom classroom;
+    auto ann = classroom.pupil("Ann", "10.0.0.2");
+    const std::string picture(std::size_t{300} * 1024, 'x');
+    for (const auto* tag : {"1", "2"})
+        send(ann,
+             {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", tag}, {"picture", picture}}});
+    EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "2"; }));
+    for (int wait = 0; wait < 500 && classroom.givenBack < 2; ++wait)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(classroom.givenBack, 2) << "once after the first, and once a second later for the second";
 }
 
 // The services end while a pupil's long message is still being read (here a sign-in that it carries, which the
