@@ -170,7 +170,8 @@ void TransformTool::draw()
     QPolygonF onStage;
     for (const QPointF corner : corners())
         onStage << localToGlobal(corner);
-    const QRectF object = onStage.boundingRect();
+    // A corner handle only touches the object; on a scaled screen the sums may put it a hair over the edge.
+    const QRectF object = onStage.boundingRect().adjusted(1, 1, -1, -1);
     for (const auto& [control, share] : _handles) {
         const QPointF away = across * (share.x() - 0.5) * 2 + down * (share.y() - 0.5) * 2;
         QPointF place = localToGlobal(boundsPoint(share) + away);

@@ -14,6 +14,7 @@
 #include "board/stageObjects/StageObjectGroup.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
+#include "board/transformTool/TransformToolControl.h"
 #include "boardSupport/SelectionFixture.h"
 #include "platform/input/Multitouch.h"
 #include "platform/input/StageInput.h"
@@ -190,6 +191,30 @@ TEST_F(SelectionTest, ASmallObjectAtTheTopOfThePageScalesByItsTopCornersJustBelo
         click({20, 700});
         box->destroy();
     }
+}
+
+TEST_F(SelectionTest, ASmallObjectAtTheTopOfThePageKeepsBothTopCornerHandlesWhereverItLies)
+{
+    key('S');
+    // Handles and places that do not fall on whole pixels, as on a scaled screen: a corner handle that only touches
+    // the object is kept.
+    const double scale = Config::appScale;
+    for (const double left : {600.0, 600.3, 600.7, 601.1, 601.45}) {
+        Config::appScale = left == 600 ? scale : 4.0 / 3;
+        const auto box = addBox({left, Config::topBarMenuSize + 4.0, 36, 36});
+        click(centerOf(box));
+        ASSERT_EQ(selected(), box);
+        int handles = 0;
+        for (const auto& shown : shownObjects()) {
+            if (const auto handle = shown.as<TransformToolControl>();
+                handle && handle->cursor == TransformCursor::Scale)
+                ++handles;
+        }
+        EXPECT_EQ(handles, 7) << left;
+        click({20, 700});
+        box->destroy();
+    }
+    Config::appScale = scale;
 }
 
 TEST_F(SelectionTest, AnObjectAsHighAsThePageHasItsButtonsBesideItAndNotOverItsTop)
