@@ -594,6 +594,14 @@ struct SlowBoard {
         return came.wait_for(lock, 60s, [&] { return closed || std::ranges::any_of(received, matches); }) &&
                std::ranges::any_of(received, matches);
     }
+    /// The code of the group the board asked for, once the services have given it.
+    std::string groupCode()
+    {
+        EXPECT_TRUE(await([](const Json& message) { return message.at(0) == 33; }));
+        const std::lock_guard lock(mutex);
+        const auto given = std::ranges::find_if(received, [](const Json& message) { return message.at(0) == 33; });
+        return given == received.end() ? std::string() : given->at(2).get<std::string>();
+    }
     bool said(const std::string& name, const std::string& tag)
     {
         return await([&](const Json& message) {
@@ -670,14 +678,8 @@ TEST(LinkTest, APupilWhoFloodsHerBoardIsSlowedAndTheBoardKeepsItsClass)
     // As the services end: the loop stops, then the links end.
     const std::unique_ptr<Loop, void (*)(Loop*)> halting(&loop, [](Loop* stopped) { stopped->halt(); });
     SlowBoard board(links, loop.context);
-    ASSERT_TRUE(board.await([](const Json& message) { return message.at(0) == 33; }));
-    std::string code;
-    {
-        const std::lock_guard lock(board.mutex);
-        code = std::ranges::find_if(board.received, [](const Json& message) { return message.at(0) == 33; })
-                   ->at(2)
-                   .get<std::string>();
-    }
+    const std::string code = board.groupCode();
+    ASSERT_FALSE(code.empty());
     // Where a pupil's client stays put while others join.
     std::deque<Client> pupils;
     const auto join = [&](const std::string& name, const std::string& source) -> const Client& {
@@ -737,14 +739,8 @@ TEST(LinkTest, ABoardThatTakesALongAnswerSlowlyKeepsItsLink)
     const std::unique_ptr<Loop, void (*)(Loop*)> halting(&loop, [](Loop* stopped) { stopped->halt(); });
     // About 640 KiB a second: the answer takes some five seconds to come.
     SlowBoard board(links, loop.context, 100ms);
-    ASSERT_TRUE(board.await([](const Json& message) { return message.at(0) == 33; }));
-    std::string code;
-    {
-        const std::lock_guard lock(board.mutex);
-        code = std::ranges::find_if(board.received, [](const Json& message) { return message.at(0) == 33; })
-                   ->at(2)
-                   .get<std::string>();
-    }
+    const std::string code = board.groupCode();
+    ASSERT_FALSE(code.empty());
     const auto [mine, theirs] = connectedPair();
     Client pupil;
     pupil.socket = mine;
