@@ -10,6 +10,8 @@
 #include "widgets/ui/windows/ZdSlideout.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
+#include <functional>
+
 using namespace vistrel;
 
 namespace {
@@ -29,6 +31,46 @@ protected:
         layer->setHoldsLifted(true);
         ZdFlyoutArea::pageOnStage = {board, [] { return std::optional<QRectF>(PAGE); }};
         return layer;
+    }
+
+    /// What a tool opened on itself: where it shows on the stage, and how it is closed.
+    struct Opened {
+        std::function<QRectF()> shown;
+        std::function<void()> close;
+    };
+
+    /// A tool, scaled up as on a large board, opens something on itself; it is dragged a third over the page's left or
+    /// right edge, or half over its top or bottom edge (standing at `across` on the other axis), where what it opened
+    /// shows whole on the page, and then back into the middle of the page, where that lies where the tool put it again.
+    void dragOverEachEdge(QPointF across, const std::function<Opened(const Ref<Sprite>& tool)>& open)
+    {
+        const Ref<Sprite> pageLayer = showPage();
+        const QSizeF tool(850 * 1.29, 535 * 1.29);
+        for (const QPointF toolAt : {QPointF(PAGE.left() - tool.width() / 3, across.y()),
+                                     QPointF(PAGE.right() - tool.width() * 2 / 3, across.y()),
+                                     QPointF(across.x(), PAGE.top() - tool.height() / 2),
+                                     QPointF(across.x(), PAGE.bottom() - tool.height() / 2)}) {
+            const auto owner = pageLayer->addChild(make<Sprite>());
+            owner->graphics().fillRect({0, 0, 850, 535}, 0xeeeeee);
+            owner->setScale(1.29);
+            owner->setPosition(80, 40);
+            const Opened opened = open(owner);
+            advanceFrames(1);
+            const QRectF home = opened.shown();
+            EXPECT_TRUE(PAGE.contains(home));
+            owner->setPosition(toolAt);
+            advanceFrames(2);
+            const QRectF shown = opened.shown();
+            EXPECT_TRUE(PAGE.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown))
+                << toolAt.x() << "," << toolAt.y() << ": " << shown.x() << "," << shown.y() << " " << shown.width()
+                << "x" << shown.height();
+            owner->setPosition(80, 40);
+            advanceFrames(2);
+            EXPECT_EQ(opened.shown(), home) << toolAt.x() << "," << toolAt.y();
+            opened.close();
+            owner->removeFromParent();
+        }
+        ZdFlyoutArea::pageOnStage = {};
     }
 };
 using AlertTest = ControlsTest;
@@ -288,67 +330,22 @@ TEST_F(FlyoutTest, APanelOfSomethingDraggedOverThePagesEdgeStaysWholeOnThePage)
 
 TEST_F(FlyoutTest, AQuestionOfAToolDraggedOverThePagesEdgeStandsWholeOnThePage)
 {
-    // A tool, scaled up, asks a question over itself; the tool is dragged a third over an edge of the page, or half
-    // over its top or bottom edge, and then back into the middle of the page.
-    const Ref<Sprite> pageLayer = showPage();
-    const QRectF page = PAGE;
-    const QSizeF tool(850 * 1.29, 535 * 1.29);
-    for (const QPointF toolAt :
-         {QPointF(page.left() - tool.width() / 3, 100), QPointF(page.right() - tool.width() * 2 / 3, 100),
-          QPointF(100, page.top() - tool.height() / 2), QPointF(100, page.bottom() - tool.height() / 2)}) {
-        const auto owner = pageLayer->addChild(make<Sprite>());
-        owner->graphics().fillRect({0, 0, 850, 535}, 0xeeeeee);
-        owner->setScale(1.29);
-        owner->setPosition(80, 40);
-        const auto alert = ZdAlert::show({.stage = owner, .title = "Start a new game?", .buttons = {{"Yes"}, {"No"}}});
-        advanceFrames(1);
-        const QPointF home = alert->prompt->position();
-        owner->setPosition(toolAt);
-        advanceFrames(2);
-        const QRectF shown = alert->prompt->getBounds(stage);
-        EXPECT_TRUE(page.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown))
-            << toolAt.x() << "," << toolAt.y() << ": " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
-            << shown.height();
-        owner->setPosition(80, 40);
-        advanceFrames(2);
-        EXPECT_EQ(alert->prompt->position(), home) << toolAt.x() << "," << toolAt.y();
-        ZdAlert::removeAlert(alert);
-        owner->removeFromParent();
-    }
-    ZdFlyoutArea::pageOnStage = {};
+    dragOverEachEdge({100, 100}, [this](const Ref<Sprite>& tool) {
+        const auto alert = ZdAlert::show({.stage = tool, .title = "Start a new game?", .buttons = {{"Yes"}, {"No"}}});
+        return Opened{[this, alert] { return alert->prompt->getBounds(stage); },
+                      [alert] { ZdAlert::removeAlert(alert); }};
+    });
 }
 
 TEST_F(FlyoutTest, AnOpenFlyoutOfAToolDraggedOverThePagesEdgeStaysOnThePage)
 {
-    // A tool, scaled up, has the flyout of the settings button at the right end of its menu bar open; the tool is
-    // dragged a third over an edge of the page, or half over its top or bottom edge, and then back.
-    const Ref<Sprite> pageLayer = showPage();
-    const QRectF page = PAGE;
-    const QSizeF tool(850 * 1.29, 535 * 1.29);
-    for (const QPointF toolAt :
-         {QPointF(page.left() - tool.width() / 3, 0), QPointF(page.right() - tool.width() * 2 / 3, 0),
-          QPointF(0, page.top() - tool.height() / 2), QPointF(0, page.bottom() - tool.height() / 2)}) {
-        const auto owner = pageLayer->addChild(make<Sprite>());
-        owner->graphics().fillRect({0, 0, 850, 535}, 0xeeeeee);
-        owner->setScale(1.29);
-        owner->setPosition(80, 40);
+    // The flyout of the settings button at the right end of the tool's menu bar.
+    dragOverEachEdge({80, 40}, [this](const Ref<Sprite>& tool) {
         const auto flyout =
-            owner->addChild(make<ZdFlyoutArea>({.content = block(140, 130), .anchor = QRectF(800, 500, 27, 27)}));
+            tool->addChild(make<ZdFlyoutArea>({.content = block(140, 130), .anchor = QRectF(800, 500, 27, 27)}));
         flyout->open();
-        const QRectF home = flyout->back()->getBounds(stage);
-        ASSERT_TRUE(page.contains(home));
-        owner->setPosition(owner->position() + toolAt);
-        advanceFrames(2);
-        const QRectF shown = flyout->back()->getBounds(stage);
-        EXPECT_TRUE(page.adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown))
-            << toolAt.x() << "," << toolAt.y() << ": " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
-            << shown.height();
-        owner->setPosition(80, 40);
-        advanceFrames(2);
-        EXPECT_EQ(flyout->back()->getBounds(stage), home) << toolAt.x() << "," << toolAt.y();
-        owner->removeFromParent();
-    }
-    ZdFlyoutArea::pageOnStage = {};
+        return Opened{[this, flyout] { return flyout->back()->getBounds(stage); }, [] {}};
+    });
 }
 
 TEST_F(AlertTest, BlocksUntilAnEnabledButtonAnswers)
