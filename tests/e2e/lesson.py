@@ -12,11 +12,13 @@ one before, opens the pupils' screens kept on the page, changes the language and
 board, ends the program as the end of a desktop session does, with SIGTERM, starts it again and restores the lesson that
 the next start offers back.
 
-The desktop is laid out for 1366 by 768. A tablet's layout grows with its screen alike in both directions, so its places
-are those of 1280 by 800 times the screen's width over 1280, for any screen of that shape (2560 by 1600, 1920 by 1200).
+The desktop's board is laid out for 1366 by 768. A tablet's layout grows with its screen alike in both directions, so its
+places are those of 1280 by 800 times the screen's width over 1280, for any screen of that shape (2560 by 1600, 1920 by
+1200). The start screen draws its panel larger on a larger screen, in the middle: its places are taken from where the
+panel is seen, on any screen. The program starts in the language of the locale given.
 
     python3 tests/e2e/lesson.py [--program build/release/bin/vistrel] [--variant desktop|tablet] [--screen WxH]
-                                [--display N] [--shots DIR]
+                                [--display N] [--shots DIR] [--locale en_GB|de_DE|nl_NL|…]
 """
 
 import argparse
@@ -41,6 +43,7 @@ LAYOUTS = {"desktop": (1366, 768), "tablet": (1280, 800)}  # the size of the scr
 BLUE = (34, 102, 175)
 YELLOW = (252, 195, 0)
 PANEL = (222, 232, 243)
+START_PANEL = (233, 94, 900, 550)  # the start screen's panel at 1366 by 768: its left, top, width and height
 EMAIL, PASSWORD = "ann@school.test", "Secret-pass1"
 
 
@@ -71,6 +74,25 @@ def minimal_pdf(path, text):
     path.write_bytes(out)
 
 
+def start_panel(shot):
+    """The left and top edge of the start screen's panel on a screenshot of the screen's own pixels, and how many
+    times as large as at 1366 by 768 it is drawn, or None while no panel shows on the plain sky around it."""
+    sky = shot.pixel(0, 0)
+    differs = lambda x, y: not near(shot.pixel(x, y), sky, 8)
+    middle = shot.height // 2
+    left = next((x for x in range(shot.width) if differs(x, middle)), None)
+    right = next((x for x in reversed(range(shot.width)) if differs(x, middle)), None)
+    if left is None or right - left < 100:
+        return None
+    centre = (left + right) // 2
+    top = next(y for y in range(shot.height) if differs(centre, y))
+    bottom = next(y for y in reversed(range(shot.height)) if differs(centre, y))
+    scale = (right + 1 - left) / START_PANEL[2]
+    if abs((bottom + 1 - top) / START_PANEL[3] - scale) > 0.02 * scale:
+        return None
+    return left, top, scale
+
+
 def layout_scale(variant, screen):
     """How many times as large as the variant's layout the screen is, or None where the places do not follow."""
     (width, height), (wide, high) = LAYOUTS[variant], screen
@@ -88,7 +110,6 @@ class Lesson:
     # latter where the two differ.
     VARIANT = "desktop"
     IMPORTS = True  # whether the lesson imports a PDF
-    START = (0, 0)  # how far the start screen's form lies from where it lies on the desktop
     BOARD = (70, 34, 1297, 722)
     CLOCKS = (443, 122, 923, 602)  # the clock and the timer on it, whose hands move
     # Where the folded notices show over the board until they hide themselves: "The presentation is open", or that a
@@ -132,9 +153,9 @@ class Lesson:
     LOG_OUT_QUESTION = LOG_OUT_SEEN = (597, 411)
     # The classroom flyout and its group button, the getting-started wizard, the group's dialog, pupil management
     # with its first two pupils, and the stop button on the group button. The wizard, the dialog and pupil management
-    # are centred, as the start screen is.
+    # are centred on the screen.
     CLASSROOM, CLASSROOM_START, CLASSROOM_CLOSE = (229, 746), (229, 408), (338, 332)
-    WIZARD_NEXT, WIZARD_PREVIOUS_SEEN, WIZARD_CLOSE_SEEN = (955, 631), (370, 640), (1009, 124)
+    WIZARD_NEXT, WIZARD_PREVIOUS_SEEN, WIZARD_CLOSE_SEEN = (890, 625), (370, 640), (1009, 124)  # beside the labels
     CODE_SEEN, CODE_OK = (530, 330), (595, 393)
     CLOSED_SEEN, CLOSED_DIALOG = (560, 420), (838, 346)
     PARTICIPANTS, PAUSE, STOP, PARTICIPANTS_CLOSE = (229, 448), (445, 188), (639, 188), (1032, 136)
@@ -165,8 +186,8 @@ class Lesson:
     INK_AFTER_SESSION, INK_AFTER_SESSION_SEEN = ((200, 150), (420, 200)), (195, 140, 425, 220)
     RESTORE = (530, 425)
 
-    def __init__(self, program, root, shots, screen=None, display=None):
-        self.program, self.root, self.shots = program, root, shots
+    def __init__(self, program, root, shots, screen=None, display=None, locale="en_GB"):
+        self.program, self.root, self.shots, self.locale = program, root, shots, locale
         self.size = screen or LAYOUTS[self.VARIANT]
         self.scale = layout_scale(self.VARIANT, self.size)
         self.display_number = display
@@ -177,6 +198,7 @@ class Lesson:
         minimal_pdf(self.pdf, "Worksheet one")
         self.server = self.app = None
         self.screen = None
+        self.panel = None  # where the start screen's panel was last seen, as start_panel gives it
         self.step_name = ""
 
     # The X server and the program
@@ -202,12 +224,14 @@ class Lesson:
             number = number if socket.exists() and self.server.poll() is None else ""
         if not number:
             raise Failure("Xvfb did not start")
-        width, height = LAYOUTS[self.VARIANT]
-        self.screen = Screen(f":{number}", width, height, self.scale)
+        width, height = LAYOUTS[self.VARIANT] if self.scale else self.size
+        self.screen = Screen(f":{number}", width, height, self.scale or 1)
 
     def start_program(self):
         env = {key: value for key, value in os.environ.items() if not key.startswith(("XDG_", "QT_", "WAYLAND"))}
-        env.update(HOME=str(self.home), DISPLAY=self.screen.display, LANG="C.UTF-8", LC_ALL="C.UTF-8",
+        # The program starts in the language of the system's locale.
+        locale = f"{self.locale}.UTF-8"
+        env.update(HOME=str(self.home), DISPLAY=self.screen.display, LANG=locale, LC_ALL=locale, LANGUAGE=self.locale,
                    QT_QPA_PLATFORM="xcb")
         self.log = open(self.root / "program.log", "ab")
         self.app = subprocess.Popen([str(self.program), "--data-dir", str(self.data), "--variant", self.VARIANT],
@@ -282,8 +306,27 @@ class Lesson:
         self.screen.drag(points)
 
     def at(self, x, y):
-        """A place on the start screen, given where it lies on the desktop's."""
-        return x + self.START[0], y + self.START[1]
+        """A place on the start screen, given where it lies on the desktop's at 1366 by 768. The screen draws its
+        panel larger on a larger screen, and the place is taken there from where the panel was last seen."""
+        if self.panel is None:
+            raise Failure("the start screen's panel was never seen")
+        left, top, scale = self.panel
+        return (round((left + (x - START_PANEL[0]) * scale) / self.screen.scale),
+                round((top + (y - START_PANEL[1]) * scale) / self.screen.scale))
+
+    def centred(self, x, y):
+        """A place in a window that the board centres on the screen, given where it lies on the desktop's."""
+        width, height = LAYOUTS["desktop"]
+        return x + (self.screen.width - width) // 2, y + (self.screen.height - height) // 2
+
+    def start_screen(self, what="start screen", timeout=120):
+        """Waits for the start screen's panel, and for its blue button of the form that shows."""
+
+        def ready(shot):
+            self.panel = start_panel(self.screen.grab(real=True))
+            return self.panel is not None and near(shot.pixel(*self.at(440, 392)), BLUE)
+
+        return self.wait(what, ready, timeout)
 
     def at_box(self, left, top, right, bottom):
         return (*self.at(left, top), *self.at(right, bottom))
@@ -296,7 +339,7 @@ class Lesson:
     # The steps
 
     def register(self):
-        self.wait_colour("start screen", *self.at(440, 392), BLUE, timeout=120)
+        self.start_screen()
         self.settle()
         self.click(*self.at(555, 195))
         self.wait_colour("registration form", *self.at(705, 484), BLUE)
@@ -314,12 +357,13 @@ class Lesson:
         self.wait_colour("list of user types", *self.at(700, 399), (255, 255, 255))
         self.click(*self.at(620, 399))
         self.settle()
+        self.screen.save(self.shots / f"{self.VARIANT}-registration.png")
         self.click(*self.at(742, 477))
         self.wait_colour("the account to be made", *self.at(705, 484), PANEL)
 
     def sign_in(self):
         self.click(*self.at(392, 195))
-        self.wait_colour("sign-in form", *self.at(440, 392), BLUE)
+        self.start_screen("sign-in form", timeout=60)
         self.field(*self.at(532, 287), EMAIL)
         self.field(*self.at(532, 322), PASSWORD)
         self.screen.key("Return")
@@ -362,8 +406,8 @@ class Lesson:
 
     def show_code(self, code, tunnel=None):
         """Closes the group's dialog; the pupils open their page at the services, or through the tunnel when given."""
-        self.wait_colour("the group's code", *self.at(*self.CODE_SEEN), (232, 245, 232), timeout=30)
-        self.click(*self.at(*self.CODE_OK))
+        self.wait_colour("the group's code", *self.centred(*self.CODE_SEEN), (232, 245, 232), timeout=30)
+        self.click(*self.centred(*self.CODE_OK))
         return Pupils(tunnel.origin if tunnel else f"http://127.0.0.1:{self.services_port()}", Failure)
 
     def services_port(self):
@@ -378,8 +422,8 @@ class Lesson:
 
     def group_closed(self, code):
         self.log_line("the group's end", rf"room closed {code}")
-        self.wait_colour("the group's end", *self.at(*self.CLOSED_SEEN), BLUE)
-        self.click(*self.at(*self.CLOSED_DIALOG))
+        self.wait_colour("the group's end", *self.centred(*self.CLOSED_SEEN), BLUE)
+        self.click(*self.centred(*self.CLOSED_DIALOG))
         self.click(*self.CLASSROOM_CLOSE)
         self.wait("the notices to go", lambda s: not near(s.pixel(*self.NOTICE_SEEN), BLUE), timeout=30)
         self.settle()
@@ -392,12 +436,12 @@ class Lesson:
         self.wait_colour("classroom flyout", *self.CLASSROOM_START, BLUE)
         self.click(*self.CLASSROOM_START)
         # The first group of a new user begins with the getting-started wizard.
-        self.wait_colour("getting-started wizard", *self.at(*self.WIZARD_NEXT), BLUE)
-        self.click(*self.at(*self.WIZARD_NEXT))
-        self.wait_colour("the wizard's second page", *self.at(*self.WIZARD_PREVIOUS_SEEN), BLUE)
-        self.click(*self.at(*self.WIZARD_NEXT))
-        self.wait_colour("the wizard's last page", *self.at(*self.WIZARD_CLOSE_SEEN), BLUE)
-        self.click(*self.at(*self.WIZARD_NEXT))
+        self.wait_colour("getting-started wizard", *self.centred(*self.WIZARD_NEXT), BLUE)
+        self.click(*self.centred(*self.WIZARD_NEXT))
+        self.wait_colour("the wizard's second page", *self.centred(*self.WIZARD_PREVIOUS_SEEN), BLUE)
+        self.click(*self.centred(*self.WIZARD_NEXT))
+        self.wait_colour("the wizard's last page", *self.centred(*self.WIZARD_CLOSE_SEEN), BLUE)
+        self.click(*self.centred(*self.WIZARD_NEXT))
         code = self.group_code()
         self.codes = [code]
         tunnel = Tunnel(self.services_port(), Failure)
@@ -415,16 +459,16 @@ class Lesson:
             self.click(*self.CLASSROOM)
             self.wait_colour("classroom flyout", *self.PARTICIPANTS, BLUE)
             self.click(*self.PARTICIPANTS)
-            self.wait_colour("both pupils", *self.at(*self.SECOND_PUPIL), BLUE)
+            self.wait_colour("both pupils", *self.centred(*self.SECOND_PUPIL), BLUE)
             self.settle()
-            self.click(*self.at(*self.FIRST_PUPIL))
-            self.click(*self.at(*self.PAUSE))
+            self.click(*self.centred(*self.FIRST_PUPIL))
+            self.click(*self.centred(*self.PAUSE))
             pupils.wait("Ann", "paused")
             pupils.screenshot("Ann", self.shots / f"{self.VARIANT}-pupil-paused.png")
-            self.click(*self.at(*self.SECOND_PUPIL))
-            self.click(*self.at(*self.STOP))
+            self.click(*self.centred(*self.SECOND_PUPIL))
+            self.click(*self.centred(*self.STOP))
             pupils.wait("Bo", "You were disconnected by the teacher.")
-            self.click(*self.at(*self.PARTICIPANTS_CLOSE))
+            self.click(*self.centred(*self.PARTICIPANTS_CLOSE))
             self.settle()
             self.end_group(pupils, code, "Ann")
             pupils.screenshot("Ann", self.shots / f"{self.VARIANT}-pupil-ended.png")
@@ -777,7 +821,7 @@ class Lesson:
 
     def reopen(self):
         self.start_program()
-        self.wait_colour("start screen", *self.at(440, 392), BLUE, timeout=120)
+        self.start_screen()
         self.settle()
         self.sign_in()
         self.wait("recent files", lambda s: s.near(self.at_box(265, 450, 400, 472), BLUE) > 40)
@@ -829,18 +873,21 @@ class Lesson:
 
     def change_language(self):
         self.log_out()
-        english = self.wait_colour("sign-in screen", *self.at(440, 392), BLUE)
+        before = self.start_screen("sign-in screen", timeout=60)
         self.settle()
         self.click(*self.at(990, 133))
         self.wait_colour("languages", *self.at(1095, 347), (255, 255, 255))
-        self.click(*self.at(973, 347))
-        self.wait_change("German texts", english, self.at_box(233, 174, 833, 214), share=0.02)
+        # German, or the Danish just above it where the lesson is given in German already.
+        german = self.locale.startswith("de")
+        self.click(*self.at(973, 317 if german else 347))
+        self.wait_change("Danish texts" if german else "German texts", before, self.at_box(233, 174, 833, 214),
+                         share=0.02)
 
     def sign_out(self):
         self.sign_in()
         self.settle()
         self.click(*self.at(601, 347))
-        self.wait_colour("sign-in screen", *self.at(440, 392), BLUE)
+        self.start_screen("sign-in screen", timeout=60)
         self.screen.close_window(self.screen.windows("^Zendrik Vistrel$")[0])
         try:
             self.app.wait(30)
@@ -852,7 +899,7 @@ class Lesson:
         """Writes on a fresh board and ends the program as the end of a desktop session does; the next start offers
         the lesson back, and restoring it brings the ink back."""
         self.start_program()
-        self.wait_colour("start screen", *self.at(440, 392), BLUE, timeout=120)
+        self.start_screen()
         self.settle()
         self.sign_in()
         self.start_board()
@@ -870,7 +917,7 @@ class Lesson:
               flush=True)
         self.app = None
         self.start_program()
-        self.wait_colour("start screen", *self.at(440, 392), BLUE, timeout=120)
+        self.start_screen()
         self.settle()
         self.sign_in()
         self.click(*self.at(463, 347))
@@ -945,7 +992,6 @@ class TabletLesson(Lesson):
     SEND_SCREEN_RESULTS_BUTTON = (430, 95)
     SEND_SCREEN_VIEW, SEND_SCREEN_ROW = (10, 10, 990, 640), (10, 665, 990, 785)
     SEND_SCREEN_SEEN, BAR_BUTTONS_SEEN, CONTINUE_SEEN = (328, 589), 1259, (510, 439)
-    START = (-43, 16)
     BOARD = (2, 20, 1278, 736)
     CLOCKS = (390, 128, 890, 628)
     NOTICES = (0, 20, 420, 140)
@@ -992,19 +1038,29 @@ class TabletLesson(Lesson):
         # On a tablet the eraser takes away each stroke that it touches, whole.
         return shot.dark((195, 140, 425, 220)) < 5
 
+    def in_editor(self, x, y, from_right=True):
+        """A place in the full-screen editor, given where it lies at 1280 by 800. The editor keeps the size of its
+        parts on any screen, and lies along the screen's top, with its buttons at the right."""
+        scale = self.screen.scale
+        if from_right:
+            x = self.screen.width * scale - (LAYOUTS["tablet"][0] - x)
+        return round(x / scale), round(y / scale)
+
     def write_in_editor(self, text, ok):
-        self.wait_colour("full-screen editor", ok[0] - 60, ok[1] - 15, BLUE)
+        seen = self.in_editor(ok[0] - 60, ok[1] - 15)
+        self.wait_colour("full-screen editor", *seen, BLUE)
         time.sleep(0.5)
         self.screen.type(text)
-        self.wait("typed text", lambda s: s.dark((10, ok[1] - 100, 400, ok[1] - 60)) > 100)
-        self.click(*ok)
+        typed = (*self.in_editor(10, ok[1] - 100, False), *self.in_editor(400, ok[1] - 60, False))
+        self.wait("typed text", lambda s: s.dark(typed) > 100)
+        self.click(*self.in_editor(*ok))
+        return seen
 
     def type_text(self):
         self.tool("text")
         self.click(800, 200)
-        self.write_in_editor("Fractions today", self.EDITOR_OK)
-        self.wait("text on the board", lambda s: s.dark(self.TEXT) > 150
-                  and not near(s.pixel(self.EDITOR_OK[0] - 60, self.EDITOR_OK[1] - 15), BLUE))
+        editor = self.write_in_editor("Fractions today", self.EDITOR_OK)
+        self.wait("text on the board", lambda s: s.dark(self.TEXT) > 150 and not near(s.pixel(*editor), BLUE))
 
     def write_field(self, place, text):
         self.click(*place)
@@ -1032,23 +1088,22 @@ def main():
     parser.add_argument("--screen", type=screen_size, help="the screen's size, such as 2560x1600")
     parser.add_argument("--display", type=int, help="the X display's number (a free one by default)")
     parser.add_argument("--shots", type=Path, help="keep the screenshots and the program's log here")
+    parser.add_argument("--locale", default="en_GB", help="the system's locale, whose language the program starts in,"
+                        " such as de_DE or nl_NL")
     arguments = parser.parse_args()
     lesson = LESSONS[arguments.variant]
     screen = arguments.screen or LAYOUTS[arguments.variant]
-    if layout_scale(arguments.variant, screen) is None:
-        wide, high = LAYOUTS[arguments.variant]
-        known = f"{wide}x{high}" + (" or a screen of its shape" if arguments.variant == "tablet" else "")
-        parser.error(f"the places of the {arguments.variant} are known at {known}, not at {screen[0]}x{screen[1]}")
     for needed in ("Xvfb", "xdotool", "import"):
         if not shutil.which(needed):
             sys.exit(f"lesson: {needed} is missing; scripts/setup installs it")
     with tempfile.TemporaryDirectory(prefix="vistrel-lesson-") as root:
         shots = arguments.shots or Path(root)
         shots.mkdir(parents=True, exist_ok=True)
-        passed, failed = lesson(arguments.program.resolve(), Path(root), shots, screen, arguments.display).run()
+        passed, failed = lesson(arguments.program.resolve(), Path(root), shots, screen, arguments.display,
+                                arguments.locale).run()
         if failed and arguments.shots:
             shutil.copy(Path(root) / "program.log", shots / f"{arguments.variant}-program.log")
-    print(f"lesson ({arguments.variant}, {screen[0]}x{screen[1]}): {passed} passed, {failed} failed")
+    print(f"lesson ({arguments.variant}, {screen[0]}x{screen[1]}, {arguments.locale}): {passed} passed, {failed} failed")
     return 1 if failed else 0
 
 

@@ -63,10 +63,15 @@ class Screen:
     def key(self, *names):
         self._xdotool("key", *names)
 
-    def grab(self):
-        """The whole screen as rows of RGB bytes, one pixel a place of the layout."""
+    def grab(self, real=False):
+        """The whole screen as rows of RGB bytes, one pixel a place of the layout, or of the screen itself if real."""
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env, check=True,
                              capture_output=True, timeout=60).stdout
+        if real:
+            wide, high = self.real(self.width, self.height)
+            if len(raw) != wide * high * 3:
+                raise RuntimeError(f"a screenshot of {len(raw)} bytes")
+            return Shot(raw, wide, high)
         if self.scale != 1:
             wide, high = self.real(self.width, self.height)
             raw = subprocess.run(["convert", "-size", f"{wide}x{high}", "-depth", "8", "rgb:-", "-sample",
