@@ -2,6 +2,8 @@
 #include "board/taviro/_logic/TaviroController.h"
 #include "board/taviro/_logic/TaviroVistrelLogic.h"
 #include "board/tools/StageObjectTool.h"
+#include "board/view/menus/MainMenuBar.h"
+#include "board/view/objectFlyouts/FlyoutLinkTo.h"
 #include "boardSupport/ClassroomToolTest.h"
 #include "core/config/UserConfig.h"
 #include "toolFramework/taviro/ITaviroMenu.h"
@@ -12,6 +14,7 @@
 #include "tools/mindmap/managers/MindMapTaviroManager.h"
 #include "tools/mindmap/views/MindMapCardsHolder.h"
 #include "tools/mindmap/views/MindMapCore.h"
+#include "tools/mindmap/views/MindMapNodeSettingsView.h"
 #include "tools/mindmap/views/MindMapSlideOutView.h"
 #include "tools/mindmap/views/MindMapStartView.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -97,6 +100,14 @@ TEST_F(MindMapClassroom, PupilsGetTheSubjectAndTheirWordsBecomeCardsOnTheMap)
     ASSERT_TRUE(core->settingsFlyout()->visible());
     EXPECT_LE(core->settingsFlyout()->getBounds(stage).right(), bar.left());
     saveScreenshot("mindmap-483-classroom-card-settings");
+    // So does the link chooser that its link button opens.
+    constexpr int LINK_BUTTON = 3;
+    click(core->settingsView()->mediaButton(LINK_BUTTON));
+    const auto chooser = app->menubar->flyoutLinkTo()->flyoutWindow();
+    ASSERT_TRUE(chooser->visible());
+    EXPECT_LE(chooser->getBounds(stage).right(), bar.left());
+    saveScreenshot("mindmap-483-classroom-link-chooser");
+    chooser->close();
     core->settingsFlyout()->close();
     drag(centerOf(findByText("lion")), centerOf(core->view(root)->card()));
     ASSERT_EQ(core->tree().at(root).children.size(), 1U);

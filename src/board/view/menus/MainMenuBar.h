@@ -3,6 +3,8 @@
 #include "core/interfaces/lifecycle/IResettable.h"
 #include "platform/display/Sprite.h"
 
+#include <optional>
+
 namespace vistrel {
 
 class BrushGroup;
@@ -84,6 +86,7 @@ public:
     void openToolsFlyOut();
     void openFlyoutLinkTo(const Callback<void(const GetLinkReturnModel&)>& callback, const QString& currentLink,
                           const Ref<DisplayObject>& attachTo, const Callback<void()>& onError = {});
+    Ref<FlyoutLinkTo> flyoutLinkTo() const { return _linkTo; }
     void destroyTouchTableMenu();
     bool touchTableMenuShown() const;
 
@@ -99,6 +102,8 @@ private:
     void placeSlots();
     double mountWidth() const;
     void anchorFlyouts(double scale);
+    /// The stage left of the class's bar while it shows there; none otherwise.
+    std::optional<QRectF> roomLeftOfClassBar() const;
     void toolModeChanged(ToolModeChangeChangedEvent& event);
     void closeWindowOfOtherPage();
     void pressed();

@@ -5,6 +5,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/logic/pageManager/Page.h"
+#include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/text/TextEngine.h"
 #include "board/tools/CommandToolAdd.h"
 #include "board/view/mediaBrowser/MediaWindows.h"
@@ -25,6 +26,7 @@
 #include "core/events/EventTypes.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
+#include "toolFramework/taviro/ITaviroMenu.h"
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
@@ -201,11 +203,27 @@ void MainMenuBar::openToolsFlyOut()
     _mediaWindows->tools->selectCategory("Taviro");
 }
 
+std::optional<QRectF> MainMenuBar::roomLeftOfClassBar() const
+{
+    // A tool's chooser opened beside the class's bar keeps left of it, so that the bar's pause and clear stay in reach.
+    const auto stage = Stage::main();
+    const auto menu = _mainApp.taviroLogic ? _mainApp.taviroLogic->menu() : nullptr;
+    const auto bar = menu ? menu->menu() : nullptr;
+    if (!stage || !bar || !bar->stage() || !bar->visible())
+        return std::nullopt;
+    constexpr double GAP = 4;
+    const QRectF bounds = bar->getBounds(stage);
+    if (bounds.left() <= 0 || bounds.left() >= stage->stageWidth())
+        return std::nullopt;
+    return QRectF(0, 0, bounds.left() - GAP, stage->stageHeight());
+}
+
 void MainMenuBar::openFlyoutLinkTo(const Callback<void(const GetLinkReturnModel&)>& callback,
                                    const QString& currentLink, const Ref<DisplayObject>& attachTo,
                                    const Callback<void()>& onError)
 {
-    MenuParts::placeOnStage(_linkTo->flyoutWindow(), attachTo);
+    const auto flyout = MenuParts::placeOnStage(_linkTo->flyoutWindow(), attachTo);
+    flyout->setPositionInBounds(roomLeftOfClassBar());
     _linkTo->open({.onSelected = callback, .onError = onError, .currentLink = currentLink});
 }
 
