@@ -236,6 +236,32 @@ TEST_F(BarCharts, TheAxisNumbersBesideThePieReadAsLargeAsBesideTheBarsAlone)
     }
 }
 
+TEST_F(BarCharts, TheAxisInputsStandInsideThePlotsFrame)
+{
+    open(290);
+    const auto menu = findByName("mainMenu");
+    ASSERT_TRUE(menu);
+    // Beside the pie the inputs grow; alone the plot fills the room down to the menu bar.
+    for (const auto& [mode, frameName] : {std::pair(2U, "frameBesidePie"), std::pair(4U, "frame")}) {
+        click(buttons()[mode]);
+        const auto frame = findByName(frameName);
+        ASSERT_TRUE(frame && frame->visible()) << frameName;
+        const QRectF around = frame->getBounds(host);
+        EXPECT_LT(around.bottom(), menu->getBounds(host).top()) << frameName;
+        EXPECT_GE(around.top(), host->tool()->getFixedBounds().top()) << frameName;
+        for (const char* maximum : {"10", "999"}) {
+            retype("gval10", maximum);
+            click(field("value1"));
+            for (const char* name : {"gval0", "gval10"}) {
+                const QRectF input = field(name)->getBounds(host);
+                EXPECT_TRUE(around.contains(input))
+                    << frameName << " " << maximum << " " << name << ": " << input.top() << " to " << input.bottom()
+                    << " in " << around.top() << " to " << around.bottom();
+            }
+        }
+    }
+}
+
 TEST_F(BarCharts, NumbersReadWithTheDecimalSignOfTheClass)
 {
     UserConfig::locale = "de_DE";

@@ -32,9 +32,11 @@ struct Placement {
     QPointF at;
     double scale;
 };
-constexpr Placement BARS_BESIDE_PIE{{272, 72}, 0.62};
-constexpr Placement PIE_BESIDE_BARS{{574, 72}, 0.62};
-constexpr Placement BARS_ALONE{{330, 2}, 0.985};
+// Beside the pie the plot's frame reaches further above and below the plot, round its grown axis inputs, and the pie
+// stands level with the plot; alone, the frame stays clear of the menu bar.
+constexpr Placement BARS_BESIDE_PIE{{272, 83}, 0.62};
+constexpr Placement PIE_BESIDE_BARS{{574, 88}, 0.62};
+constexpr Placement BARS_ALONE{{330, 4}, 0.985};
 constexpr Placement PIE_ALONE{{350, 6}, 1};
 
 void place(DisplayObject& frame, const Placement& placement)
@@ -118,8 +120,11 @@ void BarChartTool::appInit()
         showAsInput(*input);
     for (const Row& row : _rows)
         showAsInput(*row.value);
+    _frame = _staafMC->find("frame");
+    _frameBesidePie = _staafMC->find("frameBesidePie");
     // On a page by itself the plot needs no frame of its own.
-    _staafMC->find("frame")->setVisible(_variant.withTable);
+    _frame->setVisible(_variant.withTable);
+    _frameBesidePie->setVisible(false);
     _gvalMin->setRestrict(DIGITS);
     _gvalMax->setRestrict(_variant.withTable ? DIGITS : VALUE_CHARACTERS);
     _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
@@ -294,7 +299,16 @@ void BarChartTool::keepMiddle(TextField& field, const QRectF& art, double size, 
     // A number of another size than the art's stays in the middle of its line; a box grows with its number.
     if (boxed) {
         field.setHeight(art.height() * size / _labelSize);
-        field.setY(art.center().y() - field.height() / 2);
+        double top = art.center().y() - field.height() / 2;
+        // Within the frame shown round the plot, with a little room to its line.
+        constexpr double MARGIN = 2;
+        for (const Ref<DisplayObject>& frame : {_frame, _frameBesidePie}) {
+            if (!frame->visible())
+                continue;
+            const QRectF around = frame->getRect(_staafMC);
+            top = std::max(around.top() + MARGIN, std::min(top, around.bottom() - MARGIN - field.height()));
+        }
+        field.setY(top);
         return;
     }
     // The line grows with its number, or its foot is cut.
@@ -311,6 +325,8 @@ void BarChartTool::showMode(Mode mode)
     _pieChart->setVisible(mode != Mode::Bars);
     place(*_staafMC, mode == Mode::Both ? BARS_BESIDE_PIE : BARS_ALONE);
     place(*_pieChart, mode == Mode::Both ? PIE_BESIDE_BARS : PIE_ALONE);
+    _frame->setVisible(mode != Mode::Both);
+    _frameBesidePie->setVisible(mode == Mode::Both);
     _modeGroup->setSelectedItem(int(mode));
     updateBarGraphValues();
 }

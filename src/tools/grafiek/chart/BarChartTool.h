@@ -82,6 +82,9 @@ private:
     Ref<Sprite> _canvas;
     Ref<Sprite> _pie;
     Ref<Sprite> _overlay;
+    /// Round the plot alone, and the taller one round the plot beside the pie, whose axis inputs grow.
+    Ref<DisplayObject> _frame;
+    Ref<DisplayObject> _frameBesidePie;
     std::array<Row, BarChartRules::MAX_COLUMNS> _rows;
     Ref<TextField> _gvalMin;
     Ref<TextField> _gvalMax;
