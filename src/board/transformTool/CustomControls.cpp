@@ -67,11 +67,13 @@ void CustomControlPositionController::update()
     if (y < Config::topBarMenuSize) {
         // Under the document tabs the row would lie over the object, such as a label at the top of the page, and
         // take the presses meant for it: it goes under the object where there is room, or else stands as a column
-        // beside it, so that it covers neither the object's top nor what the object shows there.
+        // beside it, so that it covers neither the object's top, nor the handles above it, nor what the object shows
+        // there.
         y = highest;
-        if (const double under = frame.bottom() + distance; y + cell > frame.top() && under <= lowest) {
+        const bool covers = y + cell > frame.top() - distance + gap;
+        if (const double under = frame.bottom() + distance; covers && under <= lowest) {
             y = under;
-        } else if (y + cell > frame.top() && highest + height <= lowest + cell) {
+        } else if (covers && highest + height <= lowest + cell) {
             const double right = frame.right() + distance, left = frame.left() - distance - cell;
             const double column = right + cell <= stage->stageWidth() ? right : left >= 0 ? left : -1;
             if (column >= 0) {

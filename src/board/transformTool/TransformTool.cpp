@@ -145,8 +145,7 @@ QPolygonF TransformTool::corners() const
 
 double TransformTool::handlesReach() const
 {
-    const double size = CONTROL_SIZE * std::max(Config::appScale, 1.0);
-    return _options.scaleEnabled ? (_handlesOutside ? size : size / 2) : 0;
+    return _options.scaleEnabled ? _handlesReach : 0;
 }
 
 void TransformTool::draw()
@@ -154,35 +153,70 @@ void TransformTool::draw()
     if (!_target)
         return;
     _targetBounds = _target->getBounds();
-    // On a small object the handles stand round its frame, not on it, so that a press on the object moves it.
+    // On a small object the handles stand round its frame, not on it, so that a press on the object moves it; on
+    // one shorter than a handle they stand far enough out that a corner leaves the handle of its side free.
     const double size = CONTROL_SIZE * std::max(Config::appScale, 1.0);
     const auto outward = [&](QPointF from, QPointF to) {
         const QLineF axis(boundsPoint(from), boundsPoint(to));
         return axis.length() >= SMALL_FRAME * size || qFuzzyIsNull(axis.length())
                    ? QPointF()
-                   : (axis.p2() - axis.p1()) / axis.length() * size / 2;
+                   : (axis.p2() - axis.p1()) / axis.length() * std::max(size / 2, size - axis.length() / 2);
     };
     const QPointF across = outward({0, 0.5}, {1, 0.5}), down = outward({0.5, 0}, {0.5, 1});
     _handlesOutside = across != QPointF() || down != QPointF();
     // Handles standing round a small object at the top of the page would lie under the document tabs, which take
-    // the presses there: each comes down to just below the tabs where it then leaves the object free, and one that
-    // would cover the object there is left out, so that a press anywhere on the object still moves it.
+    // the presses there: each comes down to just below the tabs and then steps outwards, away from the object, until
+    // it leaves free both the object, so that a press anywhere on it still moves it, and the handles already placed,
+    // so that each can be seen and pressed. The top middle one has no way out and is left out where it would cover
+    // the object.
     QPolygonF onStage;
     for (const QPointF corner : corners())
         onStage << localToGlobal(corner);
     // A corner handle only touches the object; on a scaled screen the sums may put it a hair over the edge.
     const QRectF object = onStage.boundingRect().adjusted(1, 1, -1, -1);
+    const auto square = [size](QPointF centre) { return QRectF(centre - QPointF(size, size) / 2, QSizeF(size, size)); };
+    const double highest = Config::topBarMenuSize + size / 2;
+    std::vector<QPointF> places;
+    std::vector<bool> lowered, shown;
     for (const auto& [control, share] : _handles) {
         const QPointF away = across * (share.x() - 0.5) * 2 + down * (share.y() - 0.5) * 2;
-        QPointF place = localToGlobal(boundsPoint(share) + away);
-        const double highest = Config::topBarMenuSize + size / 2;
-        bool shown = true;
-        if (_handlesOutside && place.y() < highest) {
-            place.setY(highest);
-            shown = !QRectF(place - QPointF(size, size) / 2, QSizeF(size, size)).intersects(object);
+        places.push_back(localToGlobal(boundsPoint(share) + away));
+        lowered.push_back(_handlesOutside && places.back().y() < highest);
+        shown.push_back(!lowered.back());
+    }
+    const auto isFree = [&](std::size_t index) {
+        const QRectF shape = square(places[index]);
+        if (shape.intersects(object))
+            return false;
+        for (std::size_t other = 0; other < _handles.size(); ++other) {
+            if (other != index && shown[other] && square(places[other]).intersects(shape))
+                return false;
         }
-        control->setPosition(globalToLocal(place));
-        control->setVisible(shown);
+        return true;
+    };
+    // The sides come first, so that the corners step past them.
+    constexpr int MOST_STEPS = 8;
+    for (std::size_t index = 0; index < _handles.size(); ++index) {
+        if (!lowered[index])
+            continue;
+        places[index].setY(highest);
+        const double side = places[index].x() - object.center().x();
+        const QPointF step(qFuzzyIsNull(side) ? 0 : std::copysign(size / 2, side), 0);
+        for (int steps = 0; steps < MOST_STEPS && step != QPointF() && !isFree(index); ++steps)
+            places[index] += step;
+        shown[index] = isFree(index);
+    }
+    const QRectF frameOnStage = onStage.boundingRect();
+    _handlesReach = 0;
+    for (std::size_t index = 0; index < _handles.size(); ++index) {
+        const Ref<TransformToolControl>& control = _handles[index].control;
+        const QRectF shape = square(places[index]);
+        control->setPosition(globalToLocal(places[index]));
+        control->setVisible(shown[index]);
+        if (control->visible())
+            _handlesReach =
+                std::max({_handlesReach, frameOnStage.left() - shape.left(), shape.right() - frameOnStage.right(),
+                          frameOnStage.top() - shape.top(), shape.bottom() - frameOnStage.bottom()});
     }
 
     const QPolygonF frame = corners();

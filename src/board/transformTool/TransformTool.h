@@ -100,6 +100,8 @@ private:
     Callback<double()> _coveredBelow;
     /// The target is small, and the handles stand round its frame.
     bool _handlesOutside = false;
+    /// How far the shown handles stand out beyond the frame on the screen, on its farthest side.
+    double _handlesReach = 0;
 };
 
 } // namespace vistrel

@@ -167,27 +167,34 @@ TEST_F(SelectionTest, ASmallObjectAtTheTopOfThePageScalesByItsTopCornersJustBelo
 {
     const double tabs = Config::topBarMenuSize;
     ASSERT_GT(tabs, 0);
-    const double size = 22;
     key('S');
-    // The top corner handle pressed, where it stands just below the tabs, and where the box then lies.
+    // The top corner handle pressed, which stands just below the tabs and beside the box, and where the box then lies.
     struct Case {
-        QPointF handle, way;
+        QPointF corner, way;
         QRectF after;
     };
-    for (const auto& [handle, way, after] : {
-             Case{{600 - size / 2, tabs + size / 2}, {18, 18}, {618, tabs + 22, 18, 18}},
-             Case{{636 + size / 2, tabs + size / 2}, {-18, 18}, {600, tabs + 22, 18, 18}},
+    for (const auto& [corner, way, after] : {
+             Case{{-0.5, -0.5}, {18, 18}, {618, tabs + 22, 18, 18}},
+             Case{{0.5, -0.5}, {-18, 18}, {600, tabs + 22, 18, 18}},
          }) {
         const auto box = addBox({600, tabs + 4, 36, 36});
         click(centerOf(box));
         ASSERT_EQ(selected(), box);
         if (way.x() > 0)
             saveScreenshot("selection-small-under-tabs");
+        QPointF handle;
+        for (const auto& shown : shownObjects()) {
+            if (const auto control = shown.as<TransformToolControl>();
+                control && control->cursor == TransformCursor::Scale && control->cursorDirection == corner)
+                handle = control->localToGlobal({});
+        }
+        EXPECT_GT(handle.y(), tabs) << corner.x();
+        EXPECT_FALSE(box->getBounds(stage).contains(handle)) << corner.x();
         drag(handle, handle + way);
-        EXPECT_EQ(boxOf(box), after.toRect()) << handle.x();
+        EXPECT_EQ(boxOf(box), after.toRect()) << corner.x();
         // A press on the middle of its top still moves it.
         drag({after.center().x(), after.top() + 2}, {after.center().x(), after.top() + 52});
-        EXPECT_EQ(boxOf(box), after.translated(0, 50).toRect()) << handle.x();
+        EXPECT_EQ(boxOf(box), after.translated(0, 50).toRect()) << corner.x();
         click({20, 700});
         box->destroy();
     }
@@ -213,6 +220,87 @@ TEST_F(SelectionTest, ASmallObjectAtTheTopOfThePageKeepsBothTopCornerHandlesWher
         EXPECT_EQ(handles, 7) << left;
         click({20, 700});
         box->destroy();
+    }
+    Config::appScale = scale;
+}
+
+TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
+{
+    key('S');
+    const double tabs = Config::topBarMenuSize, scale = Config::appScale;
+    struct Case {
+        QRectF box;
+        double appScale;
+    };
+    for (const auto& [box, appScale] : {
+             Case{{600, tabs + 2, 8, 8}, scale},
+             Case{{600, tabs + 2, 200, 8}, scale},
+             Case{{600, tabs + 2, 8, 8}, 4.0 / 3},
+             Case{{600, tabs + 40, 8, 8}, 4.0 / 3},
+             Case{{600, tabs + 60, 8, 8}, 4.0 / 3},
+             Case{{600, 300, 8, 8}, scale},
+             Case{{600, 300, 2, 2}, 4.0 / 3},
+         }) {
+        Config::appScale = appScale;
+        const std::string where =
+            std::to_string(box.y()) + " " + std::to_string(box.width()) + " at scale " + std::to_string(appScale);
+        const auto handlesOf = [&] {
+            std::vector<Ref<TransformToolControl>> handles;
+            for (const auto& shown : shownObjects()) {
+                if (const auto handle = shown.as<TransformToolControl>();
+                    handle && handle->cursor == TransformCursor::Scale)
+                    handles.push_back(handle);
+            }
+            return handles;
+        };
+        const auto radius = [&](const Ref<TransformToolControl>& handle) {
+            const QPointF way = handle->cursorDirection;
+            return (way.x() != 0 && way.y() != 0 ? 10 : 6) * appScale;
+        };
+        // Each handle in its turn, on a fresh object: a side one pulls one side out, a corner one both.
+        for (std::size_t index = 0;; ++index) {
+            const auto object = addBox(box);
+            click(centerOf(object));
+            ASSERT_EQ(selected(), object) << where;
+            const auto handles = handlesOf();
+            ASSERT_GE(handles.size(), 7U) << where;
+            if (index == handles.size()) {
+                click({20, 700});
+                object->destroy();
+                break;
+            }
+            const Ref<TransformToolControl>& handle = handles[index];
+            const QPointF centre = handle->localToGlobal({});
+            if (index == 0) {
+                for (const auto& other : handles)
+                    EXPECT_GE(other->localToGlobal({}).y() - radius(other), tabs) << where << ": under the tabs";
+                for (std::size_t a = 0; a < handles.size(); ++a)
+                    for (std::size_t b = a + 1; b < handles.size(); ++b)
+                        EXPECT_GE(QLineF(handles[a]->localToGlobal({}), handles[b]->localToGlobal({})).length(),
+                                  radius(handles[a]) + radius(handles[b]))
+                            << where << ": handles " << a << " and " << b << " overlap";
+                for (const char* button : {"mcIconAdjust", "mcIconRotate", "mcIconTrashCan"}) {
+                    const auto own = frameButton(button);
+                    ASSERT_TRUE(own) << button;
+                    for (const auto& other : handles) {
+                        const QPointF at = other->localToGlobal({});
+                        const double r = radius(other);
+                        EXPECT_FALSE(own->getBounds(stage).intersects(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r))))
+                            << where << ": " << button << " over a handle";
+                    }
+                }
+                if (box.width() == 8 && box.y() < tabs + 10)
+                    saveScreenshot(appScale == scale ? "selection-tiny-at-top" : "selection-tiny-at-top-scaled");
+            }
+            const QSize before = boxOf(object).size();
+            const QPointF way = handle->cursorDirection * 2 * 30;
+            drag(centre, centre + way);
+            const QSize after = boxOf(object).size();
+            EXPECT_EQ(after.width() > before.width(), way.x() != 0) << where << ": handle " << index;
+            EXPECT_EQ(after.height() > before.height(), way.y() != 0) << where << ": handle " << index;
+            click({20, 700});
+            object->destroy();
+        }
     }
     Config::appScale = scale;
 }
