@@ -153,10 +153,13 @@ bool RecoveryCopies::busy()
 RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const
 {
     const auto file = kept.document->loadSaveManager()->vistrelFileModel();
+    const auto& open = _mainApp.myDocumentManager->documents();
+    const auto tab = std::ranges::find_if(open, [&](const auto& each) { return each == kept.document; });
     return {.id = kept.id,
             .title = kept.document->title(),
             .written = Clock::now().toUTC(),
             .pages = kept.document->pageManager()->pageCount(),
+            .place = tab != open.end() ? std::optional(int(tab - open.begin())) : std::nullopt,
             .origin = *file,
             .originTitle = file->title()};
 }
@@ -273,8 +276,7 @@ void RecoveryCopies::offerCopies()
         if (std::ranges::find(_kept, note.id, &Kept::id) == _kept.end())
             _toOffer.push_back(note);
     }
-    // The oldest first, each counted among the others: unnamed lessons with as many pages would read alike.
-    std::ranges::stable_sort(_toOffer, {}, &RecoveryNote::written);
+    // In the order of their tabs, each counted among the others: unnamed lessons with as many pages would read alike.
     _offerCount = int(_toOffer.size());
     offerNext();
 }

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace vistrel {
 
 namespace {
@@ -83,11 +85,13 @@ bool RecoveryStore::write(const RecoveryNote& note, const QByteArray& lesson) co
 {
     if (!isCopyId(note.id))
         return false;
-    const QJsonObject json{{"account", _account},
-                           {"title", note.title},
-                           {"written", note.written.toUTC().toString(Qt::ISODate)},
-                           {"pages", note.pages},
-                           {"origin", originToJson(note.origin, note.originTitle)}};
+    QJsonObject json{{"account", _account},
+                     {"title", note.title},
+                     {"written", note.written.toUTC().toString(Qt::ISODate)},
+                     {"pages", note.pages},
+                     {"origin", originToJson(note.origin, note.originTitle)}};
+    if (note.place)
+        json["place"] = *note.place;
     return Files::write(lessonPath(note.id), lesson, Files::Access::OwnerOnly) &&
            Files::write(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
 }
@@ -102,10 +106,14 @@ std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const
     if (json.isEmpty() || !written.isValid())
         return {};
     const QJsonObject origin = json["origin"].toObject();
+    std::optional<int> place;
+    if (json["place"].isDouble())
+        place = std::max(0, json["place"].toInt());
     return RecoveryNote{.id = id,
                         .title = titleOf(json["title"]),
                         .written = written,
                         .pages = std::max(0, json["pages"].toInt()),
+                        .place = place,
                         .origin = originFromJson(origin),
                         .originTitle = titleOf(origin["title"])};
 }
@@ -129,7 +137,14 @@ RecoveryStore::Listing RecoveryStore::list() const
         else if (QFileInfo(lessonPath(id)).isFile() || bytes)
             listing.unreadable.push_back(id);
     }
-    std::ranges::sort(listing.copies, {}, &RecoveryNote::written);
+    // A copy is written a moment after each change, so times alone would give the order of the last changes; notes of
+    // an older program, which have no place, follow the others.
+    std::ranges::sort(listing.copies, [](const RecoveryNote& a, const RecoveryNote& b) {
+        const auto key = [](const RecoveryNote& note) {
+            return std::pair(note.place.value_or(std::numeric_limits<int>::max()), note.written);
+        };
+        return key(a) < key(b);
+    });
     return listing;
 }
 

@@ -15,6 +15,8 @@ struct RecoveryNote {
     QDateTime written;
     /// How many pages the lesson had; 0 where the note does not say.
     int pages = 0;
+    /// The lesson's place among the open tabs, counted from 0, so that restored lessons come back in their order.
+    std::optional<int> place;
     /// The stored file that the lesson is a version of; one without a database id for a lesson never stored.
     FileData origin;
     QString originTitle;
@@ -36,7 +38,7 @@ public:
     [[nodiscard]] bool write(const RecoveryNote& note, const QByteArray& lesson) const;
 
     struct Listing {
-        /// Oldest first.
+        /// In the order of the tabs that they were copied from, then oldest first.
         std::vector<RecoveryNote> copies;
         /// The ids of copies whose note cannot be read or whose lesson is missing.
         std::vector<QString> unreadable;

@@ -136,6 +136,51 @@ TEST_F(Recovery, UnnamedCopiesAreToldApartByTheirPagesAndTheirPlaceAmongTheOther
     EXPECT_EQ(descriptions.size(), 3) << "no two questions read alike";
 }
 
+TEST_F(Recovery, LessonsKeptTogetherAreListedInTheOrderOfTheirTabs)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    const QStringList titles{"Volcanoes", "Fractions", "Rivers"};
+    for (const QString& title : titles) {
+        if (title != titles.front())
+            app->myDocumentManager->newDocument();
+        draw({300, 300});
+        document()->setTitle(title);
+    }
+    ASSERT_EQ(app->myDocumentManager->documents().size(), 3U);
+    app->keepUnsavedLessons();
+    QStringList kept;
+    for (const auto& copy : copies.list().copies)
+        kept << copy.title;
+    EXPECT_EQ(kept, titles);
+}
+
+TEST_F(Recovery, CopiesWrittenAtOneTimeAreRestoredInTheOrderOfTheirTabs)
+{
+    const RecoveryStore copies = storeOf("ann");
+    // The names of the copies' files run against the order of the tabs.
+    const QStringList titles{"Volcanoes", "Fractions", "Rivers"};
+    for (int place = 0; place < 3; ++place) {
+        RecoveryNote note = noteOf(QString("c%1").arg(3 - place), titles.at(place));
+        note.place = place;
+        ASSERT_TRUE(copies.write(note, THREE_PAGES));
+    }
+    awaitBoard();
+    QStringList offered;
+    for (const QString& title : titles) {
+        ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestore"))); }));
+        offered << shownTexts().filter(question(title)).join(' ');
+        click(findByText(Config::text("recoveryRestore")));
+        ASSERT_TRUE(waitFor([&] { return !document()->isLoading() && pages()->pageCount() == 3; }));
+        advance(1s);
+    }
+    EXPECT_EQ(offered, (QStringList{question("Volcanoes"), question("Fractions"), question("Rivers")}));
+    QStringList tabs;
+    for (const auto& each : app->myDocumentManager->documents())
+        tabs << each->title();
+    EXPECT_EQ(tabs, titles);
+}
+
 TEST_F(Recovery, ACopyWhoseNoteHasNoNameIsRestoredUnderTheNameOfANewLesson)
 {
     const RecoveryStore copies = storeOf("ann");
