@@ -1,5 +1,6 @@
 // The main function of the test programs. Each test gets a process of its own, as under CTest, so that singletons and
-// static stores start fresh. A filter that names one test runs it in this very process, which suits a debugger.
+// static stores start fresh, in every round of a repeated run too. A filter that names one test, run once, runs it in
+// this very process, which suits a debugger.
 #include "support/StageTest.h"
 #include "support/TestEnvironment.h"
 
@@ -71,27 +72,39 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     const std::vector<std::string> tests = selectedTests();
-    if (tests.size() <= 1)
+    // A repeated round gets processes of its own as well: the board lives as long as its process, and a second one in
+    // the same process would share the first one's singletons.
+    const int rounds = GTEST_FLAG_GET(repeat);
+    if (tests.size() <= 1 && rounds == 1)
         runHere(argc, argv);
 
-    std::size_t failed = 0;
-    for (const std::string& test : tests) {
-        const pid_t child = fork();
-        if (child == 0) {
-            GTEST_FLAG_SET(filter, test);
-            auto& listeners = testing::UnitTest::GetInstance()->listeners();
-            delete listeners.Release(listeners.default_result_printer());
-            listeners.Append(new FailurePrinter);
-            runHere(argc, argv);
-        }
-        int status = -1;
-        waitpid(child, &status, 0);
-        if (status != 0) {
-            ++failed;
-            std::printf("[  FAILED  ] %s%s\n", test.c_str(), WIFSIGNALED(status) ? " (crashed)" : "");
+    std::size_t runs = 0, failed = 0;
+    for (int round = 1; rounds < 0 || round <= rounds; ++round) {
+        if (rounds != 1)
+            std::printf("\nRound %d\n", round);
+        for (const std::string& test : tests) {
             std::fflush(stdout);
+            const pid_t child = fork();
+            if (child == 0) {
+                GTEST_FLAG_SET(filter, test);
+                GTEST_FLAG_SET(repeat, 1);
+                if (tests.size() > 1) {
+                    auto& listeners = testing::UnitTest::GetInstance()->listeners();
+                    delete listeners.Release(listeners.default_result_printer());
+                    listeners.Append(new FailurePrinter);
+                }
+                runHere(argc, argv);
+            }
+            int status = -1;
+            waitpid(child, &status, 0);
+            ++runs;
+            if (status != 0) {
+                ++failed;
+                std::printf("[  FAILED  ] %s%s\n", test.c_str(), WIFSIGNALED(status) ? " (crashed)" : "");
+                std::fflush(stdout);
+            }
         }
     }
-    std::printf("%zu passed, %zu failed\n", tests.size() - failed, failed);
+    std::printf("%zu passed, %zu failed\n", runs - failed, failed);
     return failed == 0 ? 0 : 1;
 }
