@@ -47,6 +47,9 @@ SAVED_VOTES = {
                 "quizColors": [BLUE, ORANGE], "date": "2020-03-16 09:12:45"},
     # Saved before any vote had started.
     "before-any-vote": {"clientData": None, "date": "2020-03-16 09:00:00"},
+    # A name longer than its room in the list.
+    "long-name": {"clientData": [{"clientName": "Maximiliana Wilhelmina Featherstonehaugh", "voteIndex": 0}],
+                  "quizType": ["Yes", "No"], "date": "2020-03-16 09:08:30"},
     "no-date": {"clientData": [{"clientName": "Ann", "voteIndex": 1}], "quizType": ["True", "Not true"], "date": ""},
 }
 

@@ -1,7 +1,9 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/taviro/vote/TaviroVistrelQuizMasterResults.h"
+#include "toolFramework/taviro/vote/ZdListItemData.h"
 #include "tools/voteSavedDataTool/VoteSavedDataToolDocClass_524.h"
 #include "widgets/ui/buttons/ZdButtonRightText.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -127,6 +129,25 @@ TEST_F(SavedVote, ColoursShowTheirSwatchesAndNames)
     EXPECT_THAT(tool->results()->counts(), ElementsAre(1, 2));
     EXPECT_THAT(tool->results()->rows(), ElementsAre(Pair("Ann", "Orange"), Pair("Bo", "Blue"), Pair("Cem", "Orange")));
     saveScreenshot("tool-524-colours");
+}
+
+TEST_F(SavedVote, ANameTooLongForItsRowEndsInAnEllipsisBeforeTheAnswer)
+{
+    const auto tool = open("long-name");
+    click(tool->openButton());
+    advance(1s);
+    click(findByText("Pupils"));
+    advance(1s);
+    const auto rows = findAll<ZdListItemData>();
+    ASSERT_EQ(rows.size(), 1U);
+    const QString name = "Maximiliana Wilhelmina Featherstonehaugh";
+    EXPECT_EQ(rows.front()->text(), name) << "the row keeps the whole name";
+    const QString shown = rows.front()->shownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1))) << shown.toStdString();
+    const auto field = findByText(shown).as<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_LE(field->textWidth(), field->width() - 2 * TextField::GUTTER);
+    saveScreenshot("tool-524-long-name");
 }
 
 /// A teacher signed in as a user of the United States reads dates month first.

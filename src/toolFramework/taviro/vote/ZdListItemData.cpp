@@ -15,13 +15,13 @@ ZdListItemData::ZdListItemData(QSizeF size, int index, const ListItemData& data)
     const TextFormat format{
         .font = BaseStyles::defaultFont, .size = BaseStyles::fontSize12, .color = BaseStyles::colorBlue};
     const double dataWidth = std::round(size.width() * DATA_SHARE);
-    // The name gets the room that the answer leaves; a long one is cut off at the answer.
-    _name = addChild(make<TextField>({.text = data.text,
-                                      .format = format,
+    // The name gets the room that the answer leaves.
+    _name = addChild(make<TextField>({.format = format,
                                       .width = size.width() - dataWidth - 3 * MARGIN,
                                       .height = size.height() - TEXT_Y,
                                       .mouseEnabled = false}));
     _name->setPosition(MARGIN, TEXT_Y);
+    setText(data.text);
     TextFormat right = format;
     right.align = TextAlign::Right;
     right.bold = false;
@@ -35,12 +35,30 @@ ZdListItemData::ZdListItemData(QSizeF size, int index, const ListItemData& data)
 
 QString ZdListItemData::text() const
 {
-    return _name->text();
+    return _fullName;
 }
 
 void ZdListItemData::setText(const QString& text)
 {
-    _name->setText(text);
+    _fullName = text;
+    showName();
+}
+
+QString ZdListItemData::shownText() const
+{
+    return _name->text();
+}
+
+void ZdListItemData::showName()
+{
+    // A long name is shortened letter by letter, so that it ends in "…" before the answer rather than in half a letter.
+    QString shown = _fullName;
+    _name->setText(shown);
+    const double room = _name->width() - 2 * TextField::GUTTER;
+    while (shown.size() > 1 && _name->textWidth() > room) {
+        shown.chop(1);
+        _name->setText(shown.trimmed() + QChar(0x2026));
+    }
 }
 
 QString ZdListItemData::data() const
