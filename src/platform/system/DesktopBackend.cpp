@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,15 +21,39 @@ DesktopBackend systemBackend;
 DesktopBackend* backend = &systemBackend;
 QString lastFolder;
 
-/// Qt takes the patterns from the brackets at the end of the text, so the description's own list makes way for them.
+/// Qt takes the patterns from the brackets at the end of the text, so the description's own list makes way for them,
+/// with the colon that led up to it.
 QStringList nameFilters(const std::vector<FileFilter>& filters)
 {
-    static const QRegularExpression ownList(R"(\s*\([^()]*\*[^()]*\)\s*$)");
+    static const QRegularExpression ownList(R"(\s*:?\s*\([^()]*\*[^()]*\)\s*$)");
     QStringList texts;
     for (FileFilter filter : filters)
         texts.append(filter.description.remove(ownList) + " (" + filter.patterns.replace(';', ' ').simplified() + ')');
     return texts;
 }
+
+/// The files' sizes and dates as the board's language writes them. The dialog's own list writes them as the system's
+/// locale does, which may be another language, or none.
+class LocalFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == SIZE_COLUMN && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == DATE_COLUMN)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int SIZE_COLUMN = 1, DATE_COLUMN = 3;
+};
 
 } // namespace
 
@@ -49,6 +75,7 @@ void DesktopBackend::chooseFile(Purpose purpose, const FileDialog::Options& opti
     auto* dialog = new QFileDialog(nullptr, options.title, QDir(lastFolder).exists() ? lastFolder : QDir::homePath());
     dialog->setAttribute(Qt::WA_QuitOnClose, false);
     dialog->setSupportedSchemes({"file"});
+    dialog->setProxyModel(new LocalFileDetails(dialog));
     if (!options.filters.empty())
         dialog->setNameFilters(nameFilters(options.filters));
     if (purpose == Purpose::Save) {

@@ -40,6 +40,8 @@ void FileDialog::save(const Options& options, const QByteArray& bytes, const Sav
 
 void FileDialog::setLanguage(const QString& locale)
 {
+    // A dialog writes its files' dates and sizes as the default locale does: the teacher's language, not the system's.
+    QLocale::setDefault(QLocale(locale));
     static std::unique_ptr<QTranslator> dialogWords;
     if (dialogWords)
         QCoreApplication::removeTranslator(dialogWords.get());

@@ -35,8 +35,9 @@ public:
                      const Callback<void()>& onCancel = {});
     /// Asks where, and writes the bytes there.
     static void save(const Options& options, const QByteArray& bytes, const SaveCallbacks& callbacks = {});
-    /// The language of the dialogs' own words ("File name", "Save", "Cancel"), as a locale such as "de_DE". A language
-    /// for which the system has no translation of them shows them in English.
+    /// The language of the dialogs' own words ("File name", "Save", "Cancel"), as a locale such as "de_DE", which also
+    /// writes their dates and sizes whatever the system's locale is. A language for which the system has no translation
+    /// of the words shows them in English.
     static void setLanguage(const QString& locale);
 };
 

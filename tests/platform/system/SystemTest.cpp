@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QWindow>
 
 #include <csignal>
@@ -86,11 +87,13 @@ TEST_F(SystemTest, TheSystemsDialogFiltersFilesAndReportsTheChoice)
 {
     ASSERT_TRUE(Files::write(home + "/cat.png", "picture"));
     std::optional<QString> chosen;
-    DesktopBackend().chooseFile(DesktopBackend::Purpose::Open,
-                                {.filters = {{"Images: (*.jpg, *.png)", "*.jpg; *.png"}}}, noting(chosen));
+    DesktopBackend().chooseFile(
+        DesktopBackend::Purpose::Open,
+        {.filters = {{"Images: (*.jpg, *.png)", "*.jpg; *.png"}, {"Interactive White Board  (*.iwb)", "*.iwb"}}},
+        noting(chosen));
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->nameFilters(), QStringList("Images: (*.jpg *.png)"));
+    EXPECT_EQ(dialog->nameFilters(), QStringList({"Images (*.jpg *.png)", "Interactive White Board (*.iwb)"}));
 
     dialog->selectFile("cat.png");
     static_cast<QDialog*>(dialog)->accept();
@@ -117,6 +120,41 @@ TEST_F(SystemTest, TheSystemsDialogSpeaksTheBoardsLanguage)
         ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
     }
     FileDialog::setLanguage("en_GB");
+}
+
+TEST_F(SystemTest, TheSystemsDialogWritesSizesAndDatesAsTheBoardsLanguageDoes)
+{
+    const QString path = home + "/lesson.vistrel";
+    ASSERT_TRUE(Files::write(path, "<xml/>"));
+    const QDateTime written({2026, 3, 5}, {10, 0});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    for (const QString& locale : {"de_DE", "en_GB"}) {
+        FileDialog::setLanguage(locale);
+        DesktopBackend().chooseFile(DesktopBackend::Purpose::Open, {}, {});
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->setDirectory(home);
+        const auto* list = dialog->findChild<QTreeView*>();
+        ASSERT_TRUE(list && list->model());
+        const QAbstractItemModel& files = *list->model();
+        QModelIndex row;
+        ASSERT_TRUE(waitFor([&] {
+            const QModelIndex folder = list->rootIndex();
+            for (int each = 0; each < files.rowCount(folder); ++each) {
+                if (files.index(each, 0, folder).data().toString() == "lesson.vistrel")
+                    row = files.index(each, 0, folder);
+            }
+            return row.isValid();
+        })) << locale.toStdString();
+        const QLocale language(locale);
+        EXPECT_EQ(row.siblingAtColumn(1).data().toString(), language.formattedDataSize(6)) << locale.toStdString();
+        EXPECT_EQ(row.siblingAtColumn(3).data().toString(), language.toString(written, QLocale::ShortFormat))
+            << locale.toStdString();
+        dialog->reject();
+        ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
+    }
 }
 
 TEST_F(SystemTest, TheWindowThatAskedHasTheKeysAgainOnceTheDialogCloses)
