@@ -24,6 +24,7 @@ constexpr double RIGHT_MARGIN = 5, BOTTOM_MARGIN = 30;
 MiniTool::MiniTool(Vistrel& mainApp, MiniToolManager::Id id) : _mainApp(mainApp), _id(id)
 {
     mainApp.myMiniToolsManager->getMiniToolsLayer()->addChild(this);
+    addEventListener(MouseEvent::MOUSE_MOVE, {this, &MiniTool::pointerMovedOver});
 }
 
 LibrarySymbol MiniTool::artwork(const QString& name)
@@ -37,6 +38,7 @@ void MiniTool::activateTool(QPointF at)
     EventLoop::cancel({this, &MiniTool::destroy});
     setPosition((position() + at - getBounds(parent()).center()).toPoint());
     setVisible(_active = true);
+    _pointerMoved = false;
 }
 
 void MiniTool::deactivateTool()
@@ -77,6 +79,28 @@ void MiniTool::onPress(const Ref<Sprite>& object, const Listener<MouseEvent>& li
 {
     object->setButtonMode(true);
     object->addEventListener(MouseEvent::MOUSE_DOWN, listener);
+}
+
+void MiniTool::lightOnHover(const Ref<Sprite>& part, const Callback<void(bool)>& light)
+{
+    _lit.emplace_back(part, light);
+    part->addEventListener(MouseEvent::MOUSE_OVER, {this, [this, light] {
+                                                        if (_pointerMoved)
+                                                            light(true);
+                                                    }});
+    part->addEventListener(MouseEvent::MOUSE_OUT, {this, [light] { light(false); }});
+}
+
+void MiniTool::pointerMovedOver(MouseEvent& event)
+{
+    if (std::exchange(_pointerMoved, true))
+        return;
+    // The part that the pointer came up on lights now, as though it had just come over it.
+    const auto target = event.targetAs<DisplayObject>();
+    for (const auto& [part, light] : _lit) {
+        if (target && part && (part == target || part->contains(target)))
+            light(true);
+    }
 }
 
 void MiniTool::beginGesture(Gesture gesture)

@@ -35,6 +35,9 @@ protected:
     Ref<MovieClip> part(const QString& name) const { return find<MovieClip>(name); }
     /// Also gives the object the hand cursor.
     void onPress(const Ref<Sprite>& object, const Listener<MouseEvent>& listener);
+    /// Lights the part while the pointer is over it, but only once the pointer has moved since the tool came up: one
+    /// that comes up under a resting pointer, as in the middle of the board, shows no handle lit.
+    void lightOnHover(const Ref<Sprite>& part, const Callback<void(bool)>& light);
 
     void beginGesture(Gesture gesture);
     /// The gesture that moves the whole tool.
@@ -51,11 +54,15 @@ protected:
 
 private:
     void pointerMoved(MouseEvent& event);
+    void pointerMovedOver(MouseEvent& event);
     void pointerLeft();
     void endGesture();
 
     MiniToolManager::Id _id;
     Gesture _gesture;
+    std::vector<std::pair<Weak<Sprite>, Callback<void(bool)>>> _lit;
+    /// Whether the pointer has moved over the tool since it came up.
+    bool _pointerMoved = false;
     bool _active = false;
     bool _destroyed = false;
 };

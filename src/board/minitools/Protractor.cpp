@@ -74,8 +74,7 @@ void Protractor::addHandle(const QString& name, const QString& iconName, const L
     if (iconName.isEmpty())
         return;
     const Weak<MovieClip> icon = part(iconName);
-    handle->addEventListener(MouseEvent::MOUSE_OVER, {icon, [icon] { icon->setVisible(true); }});
-    handle->addEventListener(MouseEvent::MOUSE_OUT, {icon, [icon] { icon->setVisible(false); }});
+    lightOnHover(handle, {icon, [icon](bool lit) { icon->setVisible(lit); }});
 }
 
 void Protractor::addDegreeLabels()

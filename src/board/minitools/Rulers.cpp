@@ -50,8 +50,7 @@ void StraightEdge::addHandle(const QString& name, const Listener<MouseEvent>& on
     constexpr int NORMAL = 1, HIGHLIGHTED = 2;
     const Weak<MovieClip> handle = part(name);
     handle->setMouseChildren(false);
-    handle->addEventListener(MouseEvent::MOUSE_OVER, {handle, [handle] { handle->gotoAndStop(HIGHLIGHTED); }});
-    handle->addEventListener(MouseEvent::MOUSE_OUT, {handle, [handle] { handle->gotoAndStop(NORMAL); }});
+    lightOnHover(handle, {handle, [handle](bool lit) { handle->gotoAndStop(lit ? HIGHLIGHTED : NORMAL); }});
     onPress(handle, onPressed);
 }
 

@@ -102,6 +102,43 @@ TEST_F(MiniTools, TheToolbarShowsEachOneCentred)
     EXPECT_EQ(findAll<MiniTool>().size(), 1);
 }
 
+TEST_F(MiniTools, OneThatComesUpUnderAPointerAtRestLightsItsHandleOnlyOnceThePointerMoves)
+{
+    struct Case {
+        MiniToolManager::Id id;
+        const char* handle;
+        /// Whether the handle shows lit.
+        std::function<bool(const MiniTool&)> lit;
+    };
+    const auto framed = [](const MiniTool& tool) { return tool.find<MovieClip>("dragArea")->currentFrame() == 2; };
+    const std::vector<Case> cases{
+        {MiniToolManager::RULER, "dragArea", framed},
+        {MiniToolManager::SETSQUARE, "dragArea", framed},
+        {MiniToolManager::PROTRACTOR, "moveHitArea",
+         [](const MiniTool& tool) { return tool.find<MovieClip>("iconMove")->visible(); }},
+    };
+    for (const auto& each : cases) {
+        app->myMiniToolsManager->activateTool(each.id);
+        const auto tool = find<MiniTool>();
+        const QPointF handle = centerOf(tool->find<MovieClip>(each.handle));
+        app->myMiniToolsManager->deactiveateTool(each.id);
+        advance(100ms);
+        // The pointer rests where the handle comes up.
+        moveTo(handle);
+        app->myMiniToolsManager->activateTool(each.id);
+        advance(500ms);
+        EXPECT_FALSE(each.lit(*tool)) << each.handle;
+        moveTo(handle + QPointF(2, 0));
+        advance(100ms);
+        EXPECT_TRUE(each.lit(*tool)) << each.handle;
+        moveTo({683, 740});
+        advance(100ms);
+        EXPECT_FALSE(each.lit(*tool)) << each.handle;
+        app->myMiniToolsManager->deactiveateTool(each.id);
+        advance(100ms);
+    }
+}
+
 TEST_F(MiniTools, ALineStaysOnTheEdgeOfATurnedRulerOverAZoomedPage)
 {
     resize({1920, 1080});
