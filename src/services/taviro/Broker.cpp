@@ -243,12 +243,13 @@ bool Broker::publishApart(Outlet& outlet, const Json& message)
     for (const auto* own : {"event", "name", "sessionID"})
         body.erase(own);
     const auto rest = text(body);
-    const auto before = "[" + std::to_string(EVENT) + "," + text(Json(code)) + ",";
     auto after = "," + text(Json({{"session", session}})) + ",[]," +
                  text(Json({{"event", "tool"}, {"name", name}, {"sessionID", session}}));
     after.pop_back();
     after += rest.size() > 2 ? "," + rest.substr(1) : std::string("}");
     after += "]";
+    Word said{.start = "[" + std::to_string(EVENT) + "," + text(Json(code)) + ",",
+              .rest = std::make_shared<const std::string>(std::move(after))};
 
     const std::lock_guard lock(_mutex);
     const auto link = _links.find(&outlet);
@@ -259,11 +260,7 @@ bool Broker::publishApart(Outlet& outlet, const Json& message)
     // She left the group meanwhile: her word goes nowhere.
     if (sender.room != code || room == _rooms.end())
         return true;
-    const auto id = ++_publications;
-    toMaster(
-        room->second,
-        {.id = id, .text = std::make_shared<const std::string>(before + std::to_string(id) + after), .at = _clock()},
-        &outlet);
+    toMaster(room->second, session, std::move(said), &outlet);
     return true;
 }
 
@@ -305,7 +302,8 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
                 seen != details.end() && seen->is_number_integer() ? seen->get<std::int64_t>() : master.handedOver;
             for (const auto& sent : master.sent)
                 if (sent.id > after)
-                    outlet.deliver(sent.text, Delivery::ToTeacher);
+                    outlet.deliverEvent(sent.start, sent.rest, nullptr);
+            handOut(master);
             return;
         }
         if (!signedIn)
@@ -476,7 +474,7 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
     Json body = {{"event", "subscribed"}, {"subscription", link.session}, {"name", pupil.name}};
     if (!pupil.toolStateId.empty())
         body["toolStateId"] = pupil.toolStateId;
-    toMaster(room, event(code, link.session, std::move(body)));
+    toMaster(room, link.session, word(code, link.session, body));
 }
 
 void Broker::unsubscribe(Link& link, const Json& message)
@@ -506,7 +504,7 @@ void Broker::publish(Outlet& outlet, Link& link, const Json& message)
         body["event"] = "tool";
         body["sessionID"] = link.session;
         body["name"] = sender.name;
-        return toMaster(room->second, event(code, link.session, std::move(body)), &outlet);
+        return toMaster(room->second, link.session, word(code, link.session, body), &outlet);
     }
     const auto& options = message[2];
     std::vector<std::string> addressees;
@@ -519,7 +517,7 @@ void Broker::publish(Outlet& outlet, Link& link, const Json& message)
     }
     const bool disconnect = message[3] == "controller" && body.value("action", Json()) == "disconnect";
     const auto delivery = message[3] == "tool" ? Delivery::Replaceable : Delivery::Kept;
-    const auto delivered = event(code, link.session, std::move(body)).text;
+    const auto delivered = event(code, link.session, body);
     for (const auto& id : addressees) {
         // A pupil who has joined again is still named at its old id for a while; that id leads nowhere.
         if (!room->second.pupils.contains(id))
@@ -541,8 +539,8 @@ void Broker::leaveRoom(const std::string& pupilId, std::string_view why)
     if (room == _rooms.end())
         return;
     room->second.pupils.erase(pupilId);
-    toMaster(room->second,
-             event(room->first, pupilId, {{"event", why}, {"name", pupil.name}, {"subscription", pupilId}}));
+    toMaster(room->second, pupilId,
+             word(room->first, pupilId, {{"event", why}, {"name", pupil.name}, {"subscription", pupilId}}));
 }
 
 void Broker::closeRoom(const std::string& code, std::string_view why)
@@ -556,6 +554,10 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
         reply(*pupil.outlet, text(Json::array({UNSUBSCRIBED, code})));
     }
     if (const auto master = _sessions.find(room->second.master); master != _sessions.end()) {
+        // What the pupils said before the close still reaches a board that is there, ahead of the close.
+        if (master->second.outlet)
+            handOut(master->second, true);
+        dropWaiting(master->second);
         master->second.room.clear();
         master->second.sent.clear();
         master->second.sentBytes = 0;
@@ -566,27 +568,77 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
     _log("room closed " + code + ", " + std::string(why));
 }
 
-void Broker::toMaster(Room& room, Sent event, Outlet* sender)
+void Broker::toMaster(Room& room, const std::string& pupil, Word word, Outlet* sender)
 {
     auto& master = _sessions.at(room.master);
-    const auto now = event.at;
-    forgetSent(master, now);
-    const auto full = [&] {
-        return master.sent.size() >= maxPending || master.sentBytes + event.text->size() > _rules.pendingBytes;
-    };
-    // For a board that is there, the oldest make room; for one that is away, later ones are not kept.
-    while (master.outlet && !master.sent.empty() && full()) {
-        master.sentBytes -= master.sent.front().text->size();
-        master.sent.pop_front();
+    // Past the board's bound, each pupil whose word comes waits for the board to take it.
+    const bool holds =
+        master.waitingBytes + word.size() > _rules.boardWordBytes || master.waitingWords >= _rules.boardWords;
+    if (sender)
+        word.owed = sender->owe(word.size(), holds);
+    master.waitingBytes += word.size();
+    ++master.waitingWords;
+    auto& words = master.waiting[pupil];
+    if (words.empty())
+        master.turns.push_back(pupil);
+    words.push_back(std::move(word));
+    handOut(master);
+}
+
+void Broker::handOut(Session& master, bool everything)
+{
+    while (master.outlet && !master.turns.empty() && (everything || master.outlet->wantsWords())) {
+        auto pupil = std::move(master.turns.front());
+        master.turns.pop_front();
+        const auto words = master.waiting.find(pupil);
+        auto word = std::move(words->second.front());
+        words->second.pop_front();
+        if (words->second.empty())
+            master.waiting.erase(words);
+        else
+            master.turns.push_back(std::move(pupil));
+        master.waitingBytes -= word.size();
+        --master.waitingWords;
+
+        const auto id = ++_publications;
+        Sent sent{.id = id,
+                  .start = std::move(word.start) + std::to_string(id),
+                  .rest = std::move(word.rest),
+                  .at = _clock()};
+        forgetSent(master, sent.at);
+        // The oldest make room.
+        const auto full = [&] {
+            return master.sent.size() >= maxPending || master.sentBytes + sent.size() > _rules.pendingBytes;
+        };
+        while (!master.sent.empty() && full()) {
+            master.sentBytes -= master.sent.front().size();
+            master.sent.pop_front();
+        }
+        master.outlet->deliverEvent(sent.start, sent.rest, std::move(word.owed));
+        if (!full()) {
+            master.sentBytes += sent.size();
+            master.sent.push_back(std::move(sent));
+        }
     }
-    if (master.outlet && sender)
-        master.outlet->deliverFrom(event.text, *sender);
-    else if (master.outlet)
-        master.outlet->deliver(event.text, Delivery::ToTeacher);
-    if (!full()) {
-        master.sentBytes += event.text->size();
-        master.sent.push_back(std::move(event));
-    }
+}
+
+void Broker::dropWaiting(Session& master)
+{
+    master.waiting.clear();
+    master.turns.clear();
+    master.waitingBytes = 0;
+    master.waitingWords = 0;
+}
+
+void Broker::ready(Outlet& outlet)
+{
+    const std::lock_guard lock(_mutex);
+    const auto link = _links.find(&outlet);
+    if (link == _links.end())
+        return;
+    const auto session = _sessions.find(link->second.session);
+    if (session != _sessions.end() && session->second.master && session->second.outlet == &outlet)
+        handOut(session->second);
 }
 
 void Broker::forgetSent(Session& master, Clock::time_point now)
@@ -594,19 +646,24 @@ void Broker::forgetSent(Session& master, Clock::time_point now)
     if (!master.outlet)
         return;
     while (!master.sent.empty() && now - master.sent.front().at > keptForTheBoard) {
-        master.sentBytes -= master.sent.front().text->size();
+        master.sentBytes -= master.sent.front().size();
         master.handedOver = master.sent.front().id;
         master.sent.pop_front();
     }
 }
 
-Broker::Sent Broker::event(const std::string& code, const std::string& sender, Json body)
+Message Broker::event(const std::string& code, const std::string& sender, const Json& body)
 {
-    const auto id = ++_publications;
-    return {.id = id,
-            .text = std::make_shared<const std::string>(
-                text(Json::array({EVENT, code, id, {{"session", sender}}, Json::array(), std::move(body)}))),
-            .at = _clock()};
+    return std::make_shared<const std::string>(
+        text(Json::array({EVENT, code, ++_publications, {{"session", sender}}, Json::array(), body})));
+}
+
+Broker::Word Broker::word(const std::string& code, const std::string& sender, const Json& body)
+{
+    // As event() writes it, but for its number.
+    return {.start = "[" + std::to_string(EVENT) + "," + text(Json(code)) + ",",
+            .rest = std::make_shared<const std::string>("," + text(Json({{"session", sender}})) + ",[]," + text(body) +
+                                                        "]")};
 }
 
 void Broker::note(const std::string& line) const

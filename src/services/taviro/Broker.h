@@ -38,8 +38,18 @@ public:
     virtual ~Outlet() = default;
     /// Queues one text message.
     virtual void deliver(const Message& text, Delivery delivery) = 0;
-    /// Queues a pupil's word to the teacher's board, which is this link's; her link is the sender's.
-    virtual void deliverFrom(const Message& text, Outlet& /*sender*/) { deliver(text, Delivery::ToTeacher); }
+    /// Queues an event for the teacher's board, which is this link's: its start up to its number, then the rest, which
+    /// is held once. What it owes a pupil's link is let go of once it has gone, or was dropped.
+    virtual void deliverEvent(const std::string& start, const Message& rest, std::shared_ptr<const void> /*owed*/)
+    {
+        deliver(std::make_shared<const std::string>(start + *rest), Delivery::ToTeacher);
+    }
+    /// Whether the board's link takes more of its pupils' words now. Until it does they wait in the broker, each
+    /// pupil's apart, and go out taking turns, so that one who floods the board keeps nobody else's answer waiting.
+    virtual bool wantsWords() { return true; }
+    /// What a pupil's word of that size owes her link until it has gone to her board, if her link counts it: past her
+    /// share she is read no more until it is given back, and a word that `holds` holds her until it has gone.
+    virtual std::shared_ptr<const void> owe(std::size_t /*bytes*/, bool /*holds*/) { return nullptr; }
     /// Closes the link after what is queued.
     virtual void drop(std::uint16_t status, std::string reason) = 0;
 };
@@ -76,6 +86,10 @@ public:
         /// What is kept for a teacher's board that may have lost it, or is away: well below what a link may hold
         /// unsent, so that it never ends the link that comes back for it.
         std::size_t pendingBytes = std::size_t{16} * 1024 * 1024;
+        /// Pupils' words waiting for their board, in bytes and in words: past it, each pupil whose word comes is read
+        /// no more until the board has taken that word. A board is never closed for its pupils' words.
+        std::size_t boardWordBytes = std::size_t{64} * 1024 * 1024;
+        std::size_t boardWords = 20'000;
     };
 
     /// With a clock of its own the broker starts no thread, and sweep() is the caller's.
@@ -87,6 +101,8 @@ public:
     void receive(Outlet& outlet, std::string_view text);
     /// The link is gone; the outlet is not called again.
     void detach(Outlet& outlet);
+    /// A board's link takes more of its pupils' words: they are handed to it, each pupil in her turn.
+    void ready(Outlet& outlet);
     /// Records a line in the services' log, from any thread.
     void note(const std::string& line) const;
     /// Ends the rooms and sessions of teachers who have been away too long.
@@ -133,11 +149,22 @@ private:
         /// When this link gave a wrong code, in the last minute.
         std::vector<Clock::time_point> misses;
     };
-    /// An event as the broker numbered it.
+    /// An event for a board, not yet numbered: its start up to its number, and the rest, written out once.
+    struct Word {
+        std::string start;
+        Message rest;
+        /// What it owes the link of the pupil who said it, until it has gone.
+        std::shared_ptr<const void> owed;
+        std::size_t size() const { return start.size() + rest->size(); }
+    };
+    /// An event as the broker numbered it, once it was handed to the board's link.
     struct Sent {
         std::int64_t id = 0;
-        Message text;
+        /// Up to and with its number.
+        std::string start;
+        Message rest;
         Clock::time_point at;
+        std::size_t size() const { return start.size() + rest->size(); }
     };
     struct Session {
         bool master = false;
@@ -160,6 +187,13 @@ private:
         std::size_t sentBytes = 0;
         /// The last event handed to the board's link before it went, for a board that does not say what it saw.
         std::int64_t handedOver = 0;
+        /// Its pupils' words and events not yet handed to its link, each pupil's in her order; numbered only as they
+        /// are handed, so that a board that comes back is given each of them once. The pupils with words waiting, in
+        /// the order of their turns.
+        std::map<std::string, std::deque<Word>, std::less<>> waiting;
+        std::deque<std::string> turns;
+        std::size_t waitingBytes = 0;
+        std::size_t waitingWords = 0;
     };
     /// The name of a pupil whose link went, held for her return.
     struct Seat {
@@ -201,9 +235,15 @@ private:
     void leaveRoom(const std::string& pupil, std::string_view event);
     /// The code must not be a session's own, since it clears the sessions' codes.
     void closeRoom(const std::string& code, std::string_view why);
-    /// A pupil's own word names her link as the sender.
-    void toMaster(Room& room, Sent event, Outlet* sender = nullptr);
-    Sent event(const std::string& code, const std::string& sender, Json body);
+    /// Queues an event of a pupil for her board, behind her earlier ones. Her own word names her link as the sender.
+    void toMaster(Room& room, const std::string& pupil, Word word, Outlet* sender = nullptr);
+    /// Hands the board's link its pupils' words, one of each pupil in turn, while it takes them, or all of them.
+    void handOut(Session& master, bool everything = false);
+    /// Lets go of the words that wait for a board.
+    static void dropWaiting(Session& master);
+    /// A numbered event, for pupils; one for a board is numbered as it is handed out.
+    Message event(const std::string& code, const std::string& sender, const Json& body);
+    static Word word(const std::string& code, const std::string& sender, const Json& body);
     /// Lets go of what a board's link, heard from since, surely received.
     void forgetSent(Session& master, Clock::time_point now);
     /// Whether the link's own guesses, or those of its source, stop the judging of a code. A source's guesses do not

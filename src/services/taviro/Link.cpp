@@ -150,14 +150,30 @@ public:
             wake();
     }
 
-    void deliverFrom(const Message& text, Outlet& sender) override
+    void deliverEvent(const std::string& start, const Message& rest, std::shared_ptr<const void> owed) override
     {
-        auto* pupil = dynamic_cast<Link*>(&sender);
-        if (text && queue({.head = textHead(text->size()),
-                           .text = text,
+        if (rest && queue({.head = textHead(start.size() + rest->size()) + start,
+                           .text = rest,
                            .delivery = Delivery::ToTeacher,
-                           .from = pupil ? pupil->_backlog : nullptr}))
+                           .owed = std::move(owed)}))
             wake();
+    }
+
+    bool wantsWords() override
+    {
+        // One long word on its way and little more behind it: the next pupil's word waits its turn in the broker.
+        const std::lock_guard lock(_mutex);
+        return !_closing && _toBoard.bytes < batchBytes;
+    }
+
+    std::shared_ptr<const void> owe(std::size_t bytes, bool holds) override
+    {
+        {
+            const std::lock_guard lock(_backlog->mutex);
+            _backlog->bytes += bytes;
+            _backlog->holds += holds ? 1 : 0;
+        }
+        return std::make_shared<const Owed>(_backlog, bytes, holds, _owner._bounds.pupilShare);
     }
 
     void drop(std::uint16_t status, std::string reason) override
@@ -189,14 +205,52 @@ public:
     }
 
 private:
-    /// What one pupil has waiting toward her board, shared by her link and the board's queue.
+    /// What one pupil has waiting toward her board, in the broker and in the board's queue.
     struct Backlog {
         std::mutex mutex;
         std::size_t bytes = 0;
         std::size_t holds = 0;
         /// Her link waits for the board to take some of it.
         bool waiting = false;
+        /// Her link has ended, and is woken no more.
+        bool over = false;
         std::weak_ptr<Link> link;
+    };
+
+    /// What one of her words owes her link, given back once it has gone to the board or was dropped, wherever it
+    /// waited: a pupil who waited for it is read again.
+    struct Owed {
+        Owed(std::shared_ptr<Backlog> backlog, std::size_t bytes, bool holds, std::size_t share)
+            : backlog(std::move(backlog)), bytes(bytes), holds(holds), share(share)
+        {}
+        Owed(const Owed&) = delete;
+        ~Owed()
+        {
+            {
+                const std::lock_guard lock(backlog->mutex);
+                backlog->bytes -= bytes;
+                backlog->holds -= holds ? 1 : 0;
+                if (!backlog->waiting || backlog->over || backlog->holds > 0 || backlog->bytes > share)
+                    return;
+                backlog->waiting = false;
+            }
+            const auto pupil = backlog->link.lock();
+            if (!pupil || pupil->_owner._ending || pupil->_stopping)
+                return;
+            try {
+                asio::post(pupil->_strand, pupil->step([](Link& self) {
+                    self._held = false;
+                    self._lastHeard = Clock::now();
+                    self.handle();
+                    self.readOn();
+                }));
+            } catch (...) { // NOLINT(bugprone-empty-catch): memory ran out; her link is still woken by its next word
+            }
+        }
+        const std::shared_ptr<Backlog> backlog;
+        const std::size_t bytes;
+        const bool holds;
+        const std::size_t share;
     };
 
     struct Queued {
@@ -204,39 +258,19 @@ private:
         std::string head;
         Message text;
         Delivery delivery = Delivery::Kept;
-        /// A pupil's word to her board, and whether it came when the board's queue was past its bound.
-        std::shared_ptr<Backlog> from;
-        bool holds = false;
+        /// What a pupil's word to her board owes her link.
+        std::shared_ptr<const void> owed;
         std::size_t size() const { return head.size() + (text ? text->size() : 0); }
     };
 
-    /// Under the lock: one entry leaves the queue, sent or dropped. A pupil who waited for it is read again.
-    void leave(const Queued& entry)
+    /// Under the lock: one entry leaves the queue, sent or dropped, and gives back what it owed.
+    void leave(Queued& entry)
     {
         if (entry.delivery == Delivery::ToTeacher) {
             _toBoard.bytes -= entry.size();
             --_toBoard.messages;
         }
-        if (!entry.from)
-            return;
-        auto& backlog = *entry.from;
-        {
-            const std::lock_guard lock(backlog.mutex);
-            backlog.bytes -= entry.size();
-            backlog.holds -= entry.holds ? 1 : 0;
-            if (!backlog.waiting || backlog.holds > 0 || backlog.bytes > _owner._bounds.pupilShare)
-                return;
-            backlog.waiting = false;
-        }
-        const auto pupil = backlog.link.lock();
-        if (!pupil || _owner._ending || pupil->_stopping)
-            return;
-        asio::post(pupil->_strand, pupil->step([](Link& self) {
-            self._held = false;
-            self._lastHeard = Clock::now();
-            self.handle();
-            self.readOn();
-        }));
+        entry.owed.reset();
     }
 
     /// Whether this pupil has too much waiting toward her board; if so she is read again once it took some.
@@ -250,7 +284,7 @@ private:
     /// Under the lock: every entry leaves the queue.
     void clearQueue()
     {
-        for (const auto& entry : _queue)
+        for (auto& entry : _queue)
             leave(entry);
         _queue.clear();
         _queuedBytes = 0;
@@ -267,14 +301,8 @@ private:
             _teacher = true;
         const auto& bound = _teacher ? _owner._bounds.teacherQueue : _owner._bounds.pupilQueue;
         if (entry.delivery == Delivery::ToTeacher) {
-            // Pupils' words never close their board: each pupil is held to her share instead, and one whose word
-            // finds the queue full waits for the board to take it.
-            if (entry.from) {
-                entry.holds = _toBoard.bytes + entry.size() > bound.bytes || _toBoard.messages >= bound.messages;
-                const std::lock_guard held(entry.from->mutex);
-                entry.from->bytes += entry.size();
-                entry.from->holds += entry.holds ? 1 : 0;
-            }
+            // Pupils' words never close their board: the broker hands them over a few at a time, each pupil in her
+            // turn, and holds each pupil to her share.
             _toBoard.bytes += entry.size();
             ++_toBoard.messages;
             _queuedBytes += entry.size();
@@ -335,6 +363,7 @@ private:
     {
         if (_over)
             return;
+        bool wordsTaken = false;
         {
             const std::lock_guard lock(_mutex);
             _flushDue = false;
@@ -343,6 +372,7 @@ private:
             for (std::size_t taken = 0;
                  !_queue.empty() && (taken == 0 || taken + _queue.front().size() <= batchBytes);) {
                 taken += _queue.front().size();
+                wordsTaken = wordsTaken || _queue.front().delivery == Delivery::ToTeacher;
                 _queuedBytes -= _queue.front().size();
                 leave(_queue.front());
                 _sending.push_back(std::move(_queue.front()));
@@ -380,6 +410,9 @@ private:
                                   return self.end();
                               self.flush();
                           }));
+        // Room for the next of the pupils' words, while these go out.
+        if (wordsTaken)
+            _owner._broker.ready(*this);
     }
 
     void read()
@@ -533,6 +566,10 @@ private:
             const std::lock_guard lock(_mutex);
             _closing = true;
             clearQueue();
+        }
+        {
+            const std::lock_guard lock(_backlog->mutex);
+            _backlog->over = true;
         }
         cancelTimer();
         boost::system::error_code ignored;

@@ -35,19 +35,19 @@ public:
         std::chrono::seconds helloWithin{10};
         std::chrono::seconds groupWithin{60};
         /// What may wait for a client that does not read, in bytes and in messages. A pupil's device is held to a few
-        /// of the board's largest screens, of which the oldest give way to later ones; a board, which is given every
-        /// pupil's answer, to more. Past it a link whose waiting messages may not give way is closed: its client comes
-        /// back for what it missed, and the services keep their memory.
+        /// of the board's largest screens, of which the oldest give way to later ones; a board to more of its own
+        /// (its pupils' words are the broker's to bound). Past it a link whose waiting messages may not give way is
+        /// closed: its client comes back for what it missed, and the services keep their memory.
         struct Queue {
             std::size_t bytes;
             std::size_t messages;
         };
         Queue pupilQueue{.bytes = std::size_t{24} * 1024 * 1024, .messages = 1000};
         Queue teacherQueue{.bytes = std::size_t{64} * 1024 * 1024, .messages = 20'000};
-        /// What one pupil may have waiting toward her board: past it, or once her word finds the board's queue past
-        /// its bound, her link reads no more of what she sends until the board has taken it. A pupil who floods her
-        /// board is slowed so, and the board, which is never closed for its pupils' words, keeps its class. Twice a
-        /// pupil's largest message, so that an honest pupil's answers pass at once.
+        /// What one pupil may have waiting toward her board: past it, or once her word finds her board's words past
+        /// the broker's bound, her link reads no more of what she sends until the board has taken it. A pupil who
+        /// floods her board is slowed so, and the board, which is never closed for its pupils' words, keeps its class.
+        /// Twice a pupil's largest message, so that an honest pupil's answers pass at once.
         std::size_t pupilShare = std::size_t{8} * 1024 * 1024;
         /// A client that takes no byte of what is being sent to it for this long does not read at all, and is closed;
         /// one on a slow network that takes a long message a little at a time keeps its link.

@@ -18,6 +18,12 @@ struct Peer final : Outlet {
         deliveries.push_back(delivery);
     }
     void drop(std::uint16_t status, std::string) override { dropped = status; }
+    /// Whether each of its words, as it came, would hold a pupil's link until her board has taken it.
+    std::shared_ptr<const void> owe(std::size_t, bool holds) override
+    {
+        held.push_back(holds);
+        return nullptr;
+    }
 
     /// Takes what has come.
     std::vector<Json> take() { return std::exchange(received, {}); }
@@ -29,6 +35,7 @@ struct Peer final : Outlet {
 
     std::vector<Json> received;
     std::vector<Delivery> deliveries;
+    std::vector<bool> held;
     std::uint16_t dropped = 0;
 };
 
@@ -44,7 +51,8 @@ protected:
                    .namesPerPage = 2,
                    .pupilsPerGroup = 8,
                    .wrongCodesPerSource = 30,
-                   .pendingBytes = 1 << 20},
+                   .pendingBytes = 1 << 20,
+                   .boardWordBytes = 1 << 20},
                   [this] { return now; }};
     static inline const Json signIn = {
         {"name", "ZendrikVistrel"}, {"assumedMaster", true}, {"user_id", 7}, {"user_key", "key-of-7"}};
@@ -708,8 +716,8 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
 
 namespace {
 
-// What a stranger sends is bounded before the broker holds it: a message nested too deep is dropped unread, and what
-// piles up for an absent teacher is bounded by its bytes.
+// What a stranger sends is bounded before the broker holds it: a message nested too deep is dropped unread, and a pupil
+// whose words pile up for an absent teacher past the board's bound is read no more, though none of them is lost.
 TEST_F(BrokerTest, MessagesTooDeepOrPilingUpAreBounded)
 {
     Peer teacher, ann;
@@ -729,15 +737,19 @@ TEST_F(BrokerTest, MessagesTooDeepOrPilingUpAreBounded)
 
     broker.detach(teacher);
     const std::string tenth(100'000, 'a');
-    for (int message = 0; message < 24; ++message)
+    constexpr int words = 24;
+    ann.held.clear();
+    for (int message = 0; message < words; ++message)
         send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", message}, {"a", tenth}}});
+    const auto free = static_cast<std::size_t>(std::ranges::find(ann.held, true) - ann.held.begin());
+    EXPECT_GT(free, 8u);
+    EXPECT_LE(free * tenth.size(), std::size_t{1} << 20) << "past the bound, each word holds her link";
     Peer back;
     send(connect(back, "10.0.0.1"), resume());
     auto received = back.take();
-    ASSERT_GT(received.size(), 8u);
-    EXPECT_LE((received.size() - 1) * tenth.size(), std::size_t{1} << 20);
+    ASSERT_EQ(received.size(), words + 1u);
     for (std::size_t index = 1; index < received.size(); ++index)
-        EXPECT_EQ(received[index].at(5).at("n"), index - 1) << "in order, the first ones kept";
+        EXPECT_EQ(received[index].at(5).at("n"), index - 1) << "in order, none lost";
     send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", 99}}});
     EXPECT_EQ(back.last().at(5).at("n"), 99);
 }

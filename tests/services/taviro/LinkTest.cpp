@@ -564,28 +564,70 @@ TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)
 /// A teacher's board on a link of its own, which reads slowly, on a thread of its own, all that comes, and calls now
 /// and then as a board does. It waits the pause between its reads.
 struct SlowBoard {
-    explicit SlowBoard(Links& links, boost::asio::io_context& loop, std::chrono::milliseconds pause = 10ms)
+    /// Signs in and opens a group, unless given the HELLO of a board that comes back.
+    explicit SlowBoard(Links& links, boost::asio::io_context& loop, std::chrono::milliseconds pause = 10ms,
+                       const std::optional<Json>& hello = {})
         : pause(pause)
     {
         const auto [mine, theirs] = connectedPair(64 * 1024);
         socket = mine;
         const auto rest =
-            textFrame(Json({1,
-                            "Taviro",
-                            {{"name", "ZendrikVistrel"}, {"assumedMaster", true}, {"user_id", 1}, {"user_key", "k"}}})
-                          .dump()) +
-            textFrame(Json({32, "r1", Json::object(), ""}).dump());
+            hello ? textFrame(hello->dump())
+                  : textFrame(
+                        Json({1,
+                              "Taviro",
+                              {{"name", "ZendrikVistrel"}, {"assumedMaster", true}, {"user_id", 1}, {"user_key", "k"}}})
+                            .dump()) +
+                        textFrame(Json({32, "r1", Json::object(), ""}).dump());
         EXPECT_TRUE(links.take(
             {.socket = theirs, .head = upgradeHead, .rest = rest, .peer = "10.0.0.1", .source = "10.0.0.1"}, loop, {}));
         reading = std::thread([this] { read(); });
     }
-    ~SlowBoard()
+    ~SlowBoard() { hangUp(); }
+    SlowBoard(const SlowBoard&) = delete;
+
+    void say(const Json& message)
+    {
+        const auto bytes = textFrame(message.dump());
+        const std::lock_guard lock(saying);
+        (void)::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+    /// Stops reading and drops its end of the link, as a board whose network goes.
+    void hangUp()
     {
         done = true;
-        reading.join();
-        ::close(socket);
+        if (reading.joinable())
+            reading.join();
+        if (socket >= 0)
+            ::close(std::exchange(socket, -1));
     }
-    SlowBoard(const SlowBoard&) = delete;
+    /// Waits until the messages the board has had so far fulfil the condition, or a long while passed.
+    bool until(const std::function<bool(const std::vector<Json>& messages)>& holds)
+    {
+        std::unique_lock lock(mutex);
+        return came.wait_for(lock, 60s, [&] { return closed || holds(received); }) && holds(received);
+    }
+    /// The HELLO with which this board comes back after the last event it had.
+    Json comeBack()
+    {
+        const std::lock_guard lock(mutex);
+        std::int64_t last = 0;
+        Json welcome;
+        for (const auto& message : received) {
+            if (message.at(0) == 2)
+                welcome = message;
+            if (message.at(0) == 36)
+                last = std::max(last, message.at(2).get<std::int64_t>());
+        }
+        return Json({1,
+                     "Taviro",
+                     {{"name", "ZendrikVistrel"},
+                      {"assumedMaster", true},
+                      {"connected", true},
+                      {"session", welcome.at(1)},
+                      {"resumeKey", welcome.at(2).at("resumeKey")},
+                      {"lastEvent", last}}});
+    }
 
     /// Waits until a message of the board's matches, or the link closed, or a long while passed.
     bool await(const std::function<bool(const Json& message)>& matches)
@@ -620,8 +662,7 @@ struct SlowBoard {
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         while (!done) {
             if (std::chrono::steady_clock::now() - called > 1s) {
-                const auto call = textFrame(Json({48, "c", Json::object(), "x"}).dump());
-                (void)::send(socket, call.data(), call.size(), MSG_NOSIGNAL);
+                say(Json({48, "c", Json::object(), "x"}));
                 called = std::chrono::steady_clock::now();
             }
             const auto count = ::recv(socket, buffer.data(), buffer.size(), 0);
@@ -657,6 +698,7 @@ struct SlowBoard {
     }
 
     const std::chrono::milliseconds pause;
+    std::mutex saying;
     int socket = -1;
     std::atomic<bool> done = false;
     std::mutex mutex;
@@ -666,66 +708,124 @@ struct SlowBoard {
     std::thread reading;
 };
 
-// A pupil who sends her board long messages back to back, faster than the board reads them, is slowed; the board is
-// never closed for it, and the honest class's long answers, together more than the board's queue may hold, reach it.
-TEST(LinkTest, APupilWhoFloodsHerBoardIsSlowedAndTheBoardKeepsItsClass)
+/// A pupil's tool message to her board, of about that size.
+Json word(const std::string& tag, std::size_t size = 16)
 {
-    Broker broker([](const std::string&) {}, {.signedIn = [](std::int64_t, const std::string&) { return true; }},
-                  [] { return Broker::Clock::now(); });
-    Loop loop;
-    Links links(broker, {.teacherQueue = {.bytes = std::size_t{2} << 20, .messages = 1000},
-                         .pupilShare = std::size_t{1} << 20});
-    // As the services end: the loop stops, then the links end.
-    const std::unique_ptr<Loop, void (*)(Loop*)> halting(&loop, [](Loop* stopped) { stopped->halt(); });
-    SlowBoard board(links, loop.context);
-    const std::string code = board.groupCode();
-    ASSERT_FALSE(code.empty());
-    // Where a pupil's client stays put while others join.
-    std::deque<Client> pupils;
-    const auto join = [&](const std::string& name, const std::string& source) -> const Client& {
+    return Json({16,
+                 "m",
+                 Json::object(),
+                 "tool",
+                 Json::array(),
+                 {{"toolID", "x"}, {"tag", tag}, {"picture", std::string(size, 'x')}}});
+}
+
+/// A group on links of its own, whose board reads slowly, and pupils of it who may flood it from threads of their
+/// own. As the services end, the loop stops, then the links end.
+struct FloodedGroup {
+    FloodedGroup(Links::Bounds bounds, Broker::Rules rules, std::chrono::milliseconds pause = 10ms)
+        : broker([](const std::string&) {}, withSignIn(std::move(rules)), [] { return Broker::Clock::now(); }),
+          links(broker, std::move(bounds)),
+          board(std::make_unique<SlowBoard>(links, loop.context, pause)),
+          code(board->groupCode())
+    {
+        EXPECT_FALSE(code.empty());
+    }
+    ~FloodedGroup()
+    {
+        // A flood still under way ends with its pupil's link.
+        for (const auto& pupil : pupils)
+            ::shutdown(pupil.socket, SHUT_RDWR);
+        for (auto& flood : floods)
+            flood.join();
+        board.reset();
+        loop.halt();
+    }
+    FloodedGroup(const FloodedGroup&) = delete;
+
+    static Broker::Rules withSignIn(Broker::Rules rules)
+    {
+        rules.signedIn = [](std::int64_t, const std::string&) { return true; };
+        return rules;
+    }
+
+    /// A pupil who joined, once her board has heard of it. Her client stays put while others join.
+    const Client& join(const std::string& name, const std::string& source)
+    {
         const auto [mine, theirs] = connectedPair();
         const auto rest = textFrame(Json({1, "Taviro", {{"name", name}}}).dump()) +
                           textFrame(Json({32, "j1", Json::object(), code}).dump());
         EXPECT_TRUE(links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source},
                                loop.context, {}));
-        EXPECT_TRUE(board.await([&](const Json& message) {
+        EXPECT_TRUE(board->await([&](const Json& message) {
             return message.at(0) == 36 && message.at(5).value("event", "") == "subscribed" &&
                    message.at(5).value("name", "") == name;
         })) << name;
         auto& pupil = pupils.emplace_back();
         pupil.socket = mine;
         return pupil;
-    };
-    const std::string answer(std::size_t{512} << 10, 'x');
-    const auto said = [&](int n) {
-        return Json({16,
-                     "m",
-                     Json::object(),
-                     "tool",
-                     Json::array(),
-                     {{"toolID", "x"}, {"tag", std::to_string(n)}, {"picture", answer}}});
-    };
-    const auto& flooder = join("Flo", "10.0.0.2");
+    }
+
+    /// The pupil sends words tagged 1 to count back to back, as fast as her link takes them, then what follows.
+    void flood(const Client& pupil, int count, std::size_t size, std::string then = {})
+    {
+        floods.emplace_back([count, size, then = std::move(then), socket = pupil.socket] {
+            const timeval patience{.tv_sec = 60, .tv_usec = 0};
+            setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+            for (int n = 1; n <= count; ++n) {
+                const auto bytes = textFrame(word(std::to_string(n), size).dump());
+                if (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size()))
+                    return;
+            }
+            if (!then.empty())
+                (void)::send(socket, then.data(), then.size(), MSG_NOSIGNAL);
+        });
+    }
+
+    Broker broker;
+    Loop loop;
+    Links links;
+    std::unique_ptr<SlowBoard> board;
+    std::string code;
+    std::deque<Client> pupils;
+    std::vector<std::thread> floods;
+};
+
+/// The tags of a pupil's words among the messages, in the order they came.
+std::vector<std::string> tagsOf(const std::vector<Json>& messages, const std::string& name)
+{
+    std::vector<std::string> tags;
+    for (const auto& message : messages)
+        if (message.at(0) == 36 && message.at(5).value("name", "") == name && message.at(5).contains("tag"))
+            tags.push_back(message.at(5).at("tag"));
+    return tags;
+}
+
+/// The tags 1 to count, as a pupil who floods sends them.
+std::vector<std::string> tagsUpTo(int count)
+{
+    std::vector<std::string> tags;
+    for (int n = 1; n <= count; ++n)
+        tags.push_back(std::to_string(n));
+    return tags;
+}
+
+// A pupil who sends her board long messages back to back, faster than the board reads them, is slowed; the board is
+// never closed for it, and the honest class's long answers, together more than the board's queue may hold, reach it.
+TEST(LinkTest, APupilWhoFloodsHerBoardIsSlowedAndTheBoardKeepsItsClass)
+{
+    FloodedGroup group({.pupilShare = std::size_t{1} << 20}, {.boardWordBytes = std::size_t{2} << 20});
     constexpr int flood = 16;
-    std::thread flooding([&, socket = flooder.socket] {
-        const timeval patience{.tv_sec = 60, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-        for (int n = 1; n <= flood; ++n) {
-            const auto bytes = textFrame(said(n).dump());
-            if (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size()))
-                return;
-        }
-    });
+    constexpr std::size_t answer = std::size_t{512} << 10;
+    group.flood(group.join("Flo", "10.0.0.2"), flood, answer);
     const std::vector<std::string> names = {"Ann", "Bo", "Cy", "Di", "Ed", "Fe"};
     for (std::size_t index = 0; index < names.size(); ++index)
-        send(join(names[index], "10.0.1." + std::to_string(index)), said(0));
+        send(group.join(names[index], "10.0.1." + std::to_string(index)), word("0", answer));
 
     for (const auto& name : names)
-        EXPECT_TRUE(board.said(name, "0")) << name;
-    EXPECT_TRUE(board.said("Flo", std::to_string(flood))) << "the one who floods is slowed, not closed";
-    flooding.join();
-    const std::lock_guard lock(board.mutex);
-    EXPECT_FALSE(board.closed) << "the board stays open";
+        EXPECT_TRUE(group.board->said(name, "0")) << name;
+    EXPECT_TRUE(group.board->said("Flo", std::to_string(flood))) << "the one who floods is slowed, not closed";
+    const std::lock_guard lock(group.board->mutex);
+    EXPECT_FALSE(group.board->closed) << "the board stays open";
 }
 
 // A board on a slow network takes a pupil's long answer a little at a time, for longer than a board that takes nothing
@@ -761,6 +861,118 @@ TEST(LinkTest, ABoardThatTakesALongAnswerSlowlyKeepsItsLink)
     EXPECT_TRUE(board.said("Ann", "1")) << "the whole answer reaches the board";
     const std::lock_guard lock(board.mutex);
     EXPECT_FALSE(board.closed) << "the board stays open";
+}
+
+// Pupils take turns at their board: one who floods it from several links under other names does not keep the class
+// waiting, and a small answer goes out behind at most a message or so of each of them.
+TEST(LinkTest, AnHonestAnswerWaitsBehindATurnOfEachPupilWhoFloods)
+{
+    FloodedGroup group({.pupilShare = std::size_t{4} << 20}, {.boardWordBytes = std::size_t{16} << 20}, 40ms);
+    const auto& honest = group.join("Ann", "10.0.1.1");
+    constexpr int flood = 40;
+    constexpr std::size_t longWord = std::size_t{256} << 10;
+    group.flood(group.join("Flo", "10.0.0.2"), flood, longWord);
+    group.flood(group.join("Fay", "10.0.0.3"), flood, longWord);
+    // The flood is under way: the board has had a few of its words, and the rest wait.
+    ASSERT_TRUE(group.board->until([](const std::vector<Json>& messages) {
+        return tagsOf(messages, "Flo").size() + tagsOf(messages, "Fay").size() >= 8;
+    }));
+    std::size_t before = 0;
+    {
+        const std::lock_guard lock(group.board->mutex);
+        before = group.board->received.size();
+    }
+    const auto sent = std::chrono::steady_clock::now();
+    send(honest, word("answer"));
+    ASSERT_TRUE(group.board->said("Ann", "answer"));
+    const auto waited = std::chrono::steady_clock::now() - sent;
+
+    std::size_t ahead = 0;
+    {
+        const std::lock_guard lock(group.board->mutex);
+        const auto& received = group.board->received;
+        for (auto message = received.begin() + static_cast<std::ptrdiff_t>(before);
+             message != received.end() && !(message->at(0) == 36 && message->at(5).value("name", "") == "Ann");
+             ++message)
+            ahead += message->at(0) == 36 ? 1 : 0;
+    }
+    RecordProperty("waitedMs", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+    RecordProperty("floodWordsAhead", static_cast<int>(ahead));
+    EXPECT_LE(ahead, 6u) << "words of those who flood that went out ahead of the answer";
+    const std::lock_guard lock(group.board->mutex);
+    EXPECT_FALSE(group.board->closed);
+}
+
+// A board whose network drops during a flood and that comes back for what it missed is given every word of each pupil
+// once, in the order she sent them, none lost, as long as the flood goes on before and after.
+TEST(LinkTest, ABoardThatComesBackDuringAFloodGetsEveryWordOnceInEachPupilsOrder)
+{
+    FloodedGroup group({.pupilShare = std::size_t{1} << 20}, {.boardWordBytes = std::size_t{4} << 20});
+    const auto& honest = group.join("Ann", "10.0.1.1");
+    constexpr int flood = 30;
+    group.flood(group.join("Flo", "10.0.0.2"), flood, std::size_t{128} << 10);
+    group.flood(group.join("Fay", "10.0.0.3"), flood, std::size_t{128} << 10);
+    constexpr int answers = 10;
+    for (int n = 1; n <= answers; ++n)
+        send(honest, word(std::to_string(n)));
+    ASSERT_TRUE(group.board->until([](const std::vector<Json>& messages) {
+        return tagsOf(messages, "Flo").size() + tagsOf(messages, "Fay").size() >= 6;
+    }));
+    group.board->hangUp();
+    const auto hello = group.board->comeBack();
+    std::vector<Json> before;
+    std::swap(before, group.board->received);
+    group.board = std::make_unique<SlowBoard>(group.links, group.loop.context, 10ms, hello);
+    for (const auto* name : {"Flo", "Fay"})
+        ASSERT_TRUE(group.board->said(name, std::to_string(flood))) << name;
+
+    const std::lock_guard lock(group.board->mutex);
+    auto all = before;
+    all.insert(all.end(), group.board->received.begin(), group.board->received.end());
+    EXPECT_EQ(tagsOf(all, "Flo"), tagsUpTo(flood));
+    EXPECT_EQ(tagsOf(all, "Fay"), tagsUpTo(flood));
+    EXPECT_EQ(tagsOf(all, "Ann"), tagsUpTo(answers));
+    EXPECT_FALSE(group.board->closed);
+}
+
+// Words still waiting for the board when their pupil leaves reach it, in her order, before the board hears that she
+// left; when the group closes, those of the pupils who flood it go nowhere and their links read on.
+TEST(LinkTest, WordsStillWaitingWhenAPupilLeavesOrTheGroupClosesAreSettled)
+{
+    FloodedGroup group({.pupilShare = std::size_t{1} << 20}, {.boardWordBytes = std::size_t{2} << 20});
+    constexpr int flood = 20;
+    constexpr std::size_t longWord = std::size_t{256} << 10;
+    const std::string goodbye("\x88\x80\0\0\0\0", 6);
+    group.flood(group.join("Flo", "10.0.0.2"), flood, longWord, goodbye);
+    const auto& fay = group.join("Fay", "10.0.0.3");
+    group.flood(fay, 3 * flood, longWord, textFrame(Json({48, "after", Json::object(), "x"}).dump()));
+    ASSERT_TRUE(group.board->await(
+        [](const Json& message) { return message.at(0) == 36 && message.at(5).value("event", "") == "disconnected"; }));
+    {
+        const std::lock_guard lock(group.board->mutex);
+        const auto& received = group.board->received;
+        EXPECT_EQ(tagsOf(received, "Flo"), tagsUpTo(flood)) << "all of hers, in her order";
+        const auto left = std::ranges::find_if(received, [](const Json& message) {
+            return message.at(0) == 36 && message.at(5).contains("event") &&
+                   message.at(5).at("event") == "disconnected";
+        });
+        EXPECT_EQ(tagsOf({left, received.end()}, "Flo"), std::vector<std::string>()) << "none after she left";
+        EXPECT_LT(tagsOf(received, "Fay").size(), std::size_t{3} * flood) << "the other flood goes on";
+    }
+
+    group.board->say(Json({34, group.code}));
+    EXPECT_TRUE(group.board->await([](const Json& message) { return message.at(0) == 35; }));
+    // Her link reads on: the rest of her words go nowhere, and one too long for a link in no group ends it.
+    bool toldOfTheClose = false;
+    bool readOn = false;
+    for (const auto& [opcode, payload] : framesOf(fay.hear(30s))) {
+        toldOfTheClose = toldOfTheClose || (opcode == 1 && Json::parse(payload).at(0) == 35);
+        readOn = readOn || opcode == 8 || (opcode == 1 && Json::parse(payload).at(0) == 50);
+    }
+    EXPECT_TRUE(toldOfTheClose);
+    EXPECT_TRUE(readOn) << "her link is not left waiting for the closed group's board";
+    const std::lock_guard lock(group.board->mutex);
+    EXPECT_FALSE(group.board->closed);
 }
 
 } // namespace
