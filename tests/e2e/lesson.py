@@ -22,6 +22,7 @@ panel is seen, on any screen. The program starts in the language of the locale g
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -134,7 +135,10 @@ class Lesson:
     TOOLBOX, TOOLBOX_SEEN = (133, 746), (1000, 100)
     TIME_TOOLS, TIME_TOOLS_SEEN = (100, 124), (30, 130)
     TOOL_FRAME = (460, 140)  # the frame of a placed tool
-    CLOCK, TIMER, TIMER_DIGITS = (526, 200), (703, 433), (640, 490, 730, 535)
+    # The grid of the time tools: its first cell, from one cell to the next across and down, and the cells in a row; the
+    # clock and the timer placed from it, and where the timer's digits show.
+    TOOL_GRID = ((349, 200), (177, 233), 4)
+    CLOCK, TIMER, TIMER_DIGITS = 368, 507, (640, 490, 730, 535)
     DESELECT, PREVIOUS_PAGE, NEXT_PAGE = (1100, 680), (1020, 746), (1088, 746)
     TO_TEXT_AFTER_SAVING = PREVIOUS_PAGE  # the imported page follows the page of the text
     PAGES, PAGES_SEEN, PAGES_CLOSE = (1055, 746), (1270, 80), (1262, 92)
@@ -142,15 +146,17 @@ class Lesson:
     SELECTION_DRAG, SELECTION_SEEN = ((180, 130), (1045, 250)), (535, 116)
     EDIT, EDIT_SEEN, GROUP = (548, 104), (440, 200), (548, 330)
     ATTACH, ATTACH_SEEN, LINK = (586, 104), (700, 170), (566, 285)
-    LINK_FIELD, ADD_LINK, ADD_LINK_SEEN = (964, 198), (839, 244), (800, 244)
+    LINK_FIELD, ADD_LINK, ADD_LINK_SEEN = (964, 198), (839, 244), (752, 244)  # seen left of the label
     LOCK, LOCK_SEEN = (625, 104), (614, 116)
     FILE, FILE_SEEN, SAVE_AS, OPEN = (31, 746), (230, 470), 363, 443  # the file menu, and its items' heights
     PLACE_HERE, PLACE_HERE_SEEN, INFORMATION_SEEN = (1184, 678), (1140, 685), (1010, 685)
     FILE_NAME, DESCRIPTION, SAVE = (300, 177), (300, 300), (1177, 678)
     SAVED_SEEN, SAVED_CONTINUE = (860, 540), (905, 548)
-    CLOSE_QUESTION = CLOSE_SEEN = (766, 404)  # "Yes" when asked whether to close
+    # "Yes" when asked whether to close, and "Continue" when asked whether to log out, beside their labels. The
+    # questions are taller where their words take more lines, so the buttons are looked for up and down from here.
+    CLOSE_SEEN = (692, 404)
     SETTINGS, SETTINGS_SEEN, LOG_OUT = (1232, 746), (1230, 358), (1230, 358)
-    LOG_OUT_QUESTION = LOG_OUT_SEEN = (597, 411)
+    LOG_OUT_SEEN = (523, 411)
     # The classroom flyout and its group button, the getting-started wizard, the group's dialog, pupil management
     # with its first two pupils, and the stop button on the group button. The wizard, the dialog and pupil management
     # are centred on the screen.
@@ -377,6 +383,35 @@ class Lesson:
 
     def board_ready(self, shot):
         return near(shot.pixel(*self.BOARD_SEEN[0]), self.BOARD_SEEN[1])
+
+    def answer(self, what, place, reach=40):
+        """Waits for a question's blue button in the column through place, within reach above or below it, and
+        presses the button's middle. Place lies left of the label."""
+        x, y = place
+
+        def button(shot):
+            runs, start = [], None
+            for row in range(y - reach, y + reach + 1):
+                blue = near(shot.pixel(x, row), BLUE)
+                if blue and start is None:
+                    start = row
+                if not blue and start is not None:
+                    runs.append((start, row))
+                    start = None
+            # A button is wide: just below its top edge, above its label, it is blue to the right as well.
+            wide = lambda run: all(near(shot.pixel(x + step, run[0] + 3), BLUE) for step in range(0, 40, 4))
+            return max((run for run in runs if run[1] - run[0] >= 15 and wide(run)), key=lambda run: run[1] - run[0],
+                       default=None)
+
+        found = None
+
+        def shown(shot):
+            nonlocal found
+            found = button(shot)
+            return found is not None
+
+        self.wait(what, shown)
+        self.click(x, sum(found) // 2)
 
     def tool(self, name):
         x, y = self.TOOLS[name]
@@ -688,13 +723,24 @@ class Lesson:
         self.screen.key("ctrl+z")
         self.wait("the picture to be taken back", lambda s: s.differing(before, self.BOARD, notices) < 0.001)
 
-    def tools_window(self, place):
+    def time_tool(self, tool):
+        """Where the time tools show a tool: they are sorted by their names in the language shown, among those for
+        the ages that the window shows at first, 2 to 12."""
+        catalogue = json.loads((self.program.parents[1] / "share/vistrel/tools/catalogue.json").read_text())
+        tools = sorted((entry for entry in catalogue if entry["category"] == "time"
+                        and entry["minAge"] <= 12 and entry["maxAge"] >= 2),
+                       key=lambda entry: entry["names"][self.locale].lower())
+        place = [entry["id"] for entry in tools].index(tool)
+        (x, y), (across, down), columns = self.TOOL_GRID
+        return x + place % columns * across, y + place // columns * down
+
+    def tools_window(self, tool):
         self.click(*self.TOOLBOX)
         self.wait_colour("tools window", *self.TOOLBOX_SEEN, BLUE)
         self.click(*self.TIME_TOOLS)
         self.wait_colour("time tools", *self.TIME_TOOLS_SEEN, (249, 204, 15))
         self.settle()
-        self.click(*place)
+        self.click(*self.time_tool(tool))
         self.wait("the tool to be placed", lambda s: not near(s.pixel(*self.TOOLBOX_SEEN), BLUE)
                   and near(s.pixel(*self.TOOL_FRAME), (238, 243, 249), 16))
         self.settle(ignore=[self.CLOCKS])
@@ -804,8 +850,7 @@ class Lesson:
         if not windows:
             raise Failure("no window of the program")
         self.screen.close_window(windows[0])
-        self.wait_colour("question to close", *self.CLOSE_SEEN, BLUE)
-        self.click(*self.CLOSE_QUESTION)
+        self.answer("question to close", self.CLOSE_SEEN)
         try:
             self.app.wait(60)
         except subprocess.TimeoutExpired:
@@ -868,8 +913,7 @@ class Lesson:
         self.click(*self.SETTINGS)
         self.wait_colour("settings", *self.SETTINGS_SEEN, BLUE)
         self.click(*self.LOG_OUT)
-        self.wait_colour("question to log out", *self.LOG_OUT_SEEN, BLUE)
-        self.click(*self.LOG_OUT_QUESTION)
+        self.answer("question to log out", self.LOG_OUT_SEEN)
 
     def change_language(self):
         self.log_out()
@@ -1008,7 +1052,8 @@ class TabletLesson(Lesson):
     TOOLBOX, TOOLBOX_SEEN = (132, 778), (1240, 12)
     TIME_TOOLS, TIME_TOOLS_SEEN = (80, 63), (150, 63)
     TOOL_FRAME = (400, 140)
-    CLOCK, TIMER, TIMER_DIGITS = (550, 150), (550, 395), (590, 515, 690, 560)
+    TOOL_GRID = ((356, 150), (194, 245), 5)
+    TIMER_DIGITS = (590, 515, 690, 560)
     DESELECT, PREVIOUS_PAGE, NEXT_PAGE = (1150, 700), (1039, 778), (1106, 778)
     TO_TEXT_AFTER_SAVING = NEXT_PAGE  # the new page was moved before it
     PAGES, PAGES_SEEN, PAGES_CLOSE = (1073, 778), (1244, 149), (1256, 161)
@@ -1023,13 +1068,13 @@ class TabletLesson(Lesson):
     PLACE_HERE, PLACE_HERE_SEEN, INFORMATION_SEEN = (1216, 752), (1166, 740), (1025, 740)
     FILE_NAME, DESCRIPTION, SAVE = (300, 103), (300, 250), (1210, 752)
     SAVED_SEEN, SAVED_CONTINUE = (862, 535), (919, 547)
-    CLOSE_QUESTION, CLOSE_SEEN = (723, 420), (650, 410)
+    CLOSE_SEEN = (650, 410)
     VOTE, VOTE_START, VOTE_RESULTS, VOTE_SAVE, VOTE_CLOSE = (227, 546), (1214, 76), (1200, 116), (1214, 203), (1250, 28)
     VOTE_YES_NO, VOTE_CONTINUE = (960, 70), (495, 439)
     SAVED_VOTE, SAVED_VOTE_CHART, SAVED_VOTE_CLOSE = (474, 114), (354, 159), (585, 135)
     TO_SAVED_VOTE = PREVIOUS_PAGE  # the vote lies on the new page, before the text
     SETTINGS, SETTINGS_SEEN, LOG_OUT = (1249, 778), (1262, 380), (1150, 390)
-    LOG_OUT_QUESTION, LOG_OUT_SEEN = (554, 427), (480, 417)
+    LOG_OUT_SEEN = (480, 417)
     RESTORE = (490, 440)
     EDITOR_OK = (1173, 167)  # in the full-screen editor with its row of text options
     FIELD_OK = (1173, 113)  # in the full-screen editor of a plain field
