@@ -8,6 +8,7 @@
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/taviro/ITaviroMenu.h"
 #include "tools/mindmap/managers/MindMapTaviroManager.h"
+#include "tools/mindmap/models/MindMapXml.h"
 #include "tools/mindmap/views/MindMapCore.h"
 #include "tools/mindmap/views/MindMapStartView.h"
 #include "widgets/ui/alerts/ZdAlert.h"
@@ -200,6 +201,19 @@ void MindMapToolDocClass_483::setLoadedData(const Xml& state)
         loadMap(state);
 }
 
+namespace {
+
+/// The text of the card that a start names after the subject: the last card at the top of the map, as read.
+QString rootCardText(const Xml& map)
+{
+    const auto roots = map.children("node");
+    if (roots.empty())
+        return {};
+    return mindmap::MindMapXml::readNode(roots.back(), mindmap::MindMapXml::readHeader(map)).text.trimmed();
+}
+
+} // namespace
+
 void MindMapToolDocClass_483::loadMap(const Xml& state)
 {
     const Xml map = state.name() == QLatin1String("map") ? state : state.child("map");
@@ -217,6 +231,9 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
         return;
     if (const auto subject = mindmap::MindMapXml::subject(map))
         _startView->tfSubject()->setText(*subject);
+    else if (const QString root = rootCardText(map); !root.isEmpty())
+        // An old map's first card keeps its text when the start is pressed, as the way back to the start view does.
+        _startView->tfSubject()->setText(root);
     _unstartedState = {mindmap::MindMapXml::saveState(map.copy()), choices()};
 }
 

@@ -447,9 +447,12 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
         R"(<saveState><map version="3" layoutId="0" selectedStyleId="2"><node expanded="true" color="8575487" textColor="0" fontType="LiberationSans" fontsize="16" x="80" y="250" TEXT="%20"/></map></saveState>)";
     const QString noVersion =
         R"(<saveState><map><node expanded="true" color="3" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)";
-    const std::vector<std::tuple<QString, std::pair<int, int>, QPointF>> cases{
-        {fresh, {1, 2}, {325, 20}}, {earlier, {0, 2}, {40, 250}}, {noVersion, {0, 2}, {40, 250}}};
-    for (const auto& [state, choices, started] : cases) {
+    // An old map's first card keeps its text through the start; a blank one is named "Start".
+    const std::vector<std::tuple<QString, std::pair<int, int>, QPointF, QString>> cases{
+        {fresh, {1, 2}, {325, 20}, "Start"},
+        {earlier, {0, 2}, {40, 250}, "Start"},
+        {noVersion, {0, 2}, {40, 250}, "Sun"}};
+    for (const auto& [state, choices, started, named] : cases) {
         readInstead(state);
         ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
         EXPECT_TRUE(tool->startView()->visible()) << state.toStdString();
@@ -461,6 +464,7 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
         pressButton("Start");
         EXPECT_TRUE(core->visible());
         EXPECT_EQ(core->tree().at(root()).position, started) << state.toStdString();
+        EXPECT_EQ(core->tree().at(root()).text, named) << state.toStdString();
         EXPECT_NE(tool->saveState(), state);
     }
 }
