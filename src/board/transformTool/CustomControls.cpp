@@ -4,6 +4,7 @@
 #include "core/config/Config.h"
 #include "platform/display/Stage.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 
@@ -20,6 +21,27 @@ Ref<DisplayObject> fittedIcon(Vistrel& mainApp, const QString& name)
     const Ref<Sprite> icon = mainApp.getIcon(name);
     icon->setScale(std::min(1.0, ICON_SIZE / std::max(icon->width(), icon->height())));
     return icon;
+}
+
+/// Where a row of buttons starts so that it leaves whole the open flyouts of the object: such a flyout is what the
+/// teacher works in, and the row lies over everything on the page, also where a flyout is held at the page's edge while
+/// its object is dragged past it.
+double besideFlyouts(const DisplayObjectContainer& object, QRectF row, double gap, const Ref<Stage>& stage)
+{
+    for (const auto& flyout : ZdFlyoutArea::openOnes()) {
+        if (!object.contains(flyout))
+            continue;
+        // It follows its object on the next frame; the row is placed now.
+        flyout->updateDisplayState();
+        const QRectF box = flyout->back()->getBounds(stage);
+        if (!box.intersects(row))
+            continue;
+        if (const double right = box.right() + gap; right + row.width() <= stage->stageWidth())
+            row.moveLeft(right);
+        else if (const double left = box.left() - gap - row.width(); left >= 0)
+            row.moveLeft(left);
+    }
+    return row.left();
 }
 
 } // namespace
@@ -94,6 +116,8 @@ void CustomControlPositionController::update()
     double x = std::min(_tool->boundsCenter().x() - width / 2, stage->stageWidth() - width);
     if (x < 0)
         x = gap;
+    if (const auto object = _tool->target().as<DisplayObjectContainer>())
+        x = besideFlyouts(*object, {x, y, width, cell}, gap, stage);
     for (const auto& control : _controls) {
         control->setScale(scale);
         control->setPosition(x, y);

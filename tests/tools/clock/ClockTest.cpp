@@ -1,3 +1,4 @@
+#include "board/transformTool/CustomControls.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/system/Paths.h"
@@ -124,6 +125,44 @@ TEST_F(ClockTest, TheRunningClockFollowsItsTickBoxAndItsNumberingFlyout)
     press(centerOf(second));
     EXPECT_EQ(find<ClockDial>()->numbering(), 2) << "chosen at the press";
     release(centerOf(second));
+}
+
+TEST_F(ClockTest, ItsOpenFlyoutStaysClearOfTheSelectionsButtonsWhileTheClockIsDraggedLow)
+{
+    const auto host = placeTool(301);
+    click(findByText("Klok indeling"));
+    advance(1s);
+    Ref<ZdFlyoutArea> flyout;
+    for (const auto& each : findAll<ZdFlyoutArea>()) {
+        if (each->contains(findByName("numbering1")))
+            flyout = each;
+    }
+    ASSERT_TRUE(flyout);
+    const auto covered = [&] {
+        const QRectF box = flyout->back()->getBounds(stage);
+        return std::ranges::any_of(shownObjects(), [&](const auto& shown) {
+            return shown.template is<CustomControl>() && shown->getBounds(stage).intersects(box);
+        });
+    };
+    // The selection, second on the toolbar at the left.
+    click({30, 231});
+    const QRectF tool = host->getBounds(stage);
+    QPointF at(tool.right() - 13, tool.top() + 260);
+    click(at);
+    advance(500ms);
+    ASSERT_FALSE(findAll<CustomControl>().empty()) << "the clock is selected";
+    // Down and to the left, where the flyout is held at the page's left and bottom edges.
+    press(at);
+    for (int step = 0; step < 20; ++step) {
+        moveTo(at += QPointF(-12, 28));
+        advanceFrames();
+    }
+    ASSERT_TRUE(flyout->visibleStatus());
+    EXPECT_FALSE(covered()) << "while held";
+    saveScreenshot("clock-flyout-dragged-low");
+    release(at);
+    advance(500ms);
+    EXPECT_FALSE(covered()) << "once let go";
 }
 
 TEST_F(ClockTest, JumpsMoveTheClockAndItsWords)

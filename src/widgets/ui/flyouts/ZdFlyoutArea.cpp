@@ -120,6 +120,16 @@ void ZdFlyoutArea::hideAll(const Ref<ZdFlyoutArea>& whatNotToHide)
     }
 }
 
+std::vector<Ref<ZdFlyoutArea>> ZdFlyoutArea::openOnes()
+{
+    std::vector<Ref<ZdFlyoutArea>> open;
+    for (const auto& flyout : openFlyouts()) {
+        if (flyout)
+            open.emplace_back(flyout);
+    }
+    return open;
+}
+
 int ZdFlyoutArea::visibleItems()
 {
     return int(openFlyouts().size());

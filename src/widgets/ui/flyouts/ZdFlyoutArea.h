@@ -49,6 +49,8 @@ public:
 
     /// Closes the open flyouts in the order in which they opened.
     static void hideAll(const Ref<ZdFlyoutArea>& whatNotToHide = {});
+    /// The open flyouts, in the order in which they opened.
+    static std::vector<Ref<ZdFlyoutArea>> openOnes();
     static int visibleItems();
 
     void open() { setVisible(true); }
