@@ -32,6 +32,8 @@ public:
         int stageObjectID = 0;
         /// Called once appInit() has run and a stored state is restored.
         Callback<void()> onReady;
+        /// Read from a lesson rather than placed now, whether or not the lesson held a state for it.
+        bool fromLesson = false;
     };
 
     ToolAppBase();
@@ -94,6 +96,8 @@ protected:
     /// Whether a stored state comes next, in setLoadedData(). Asked in appInit(), it lets a tool that starts from that
     /// state build no default game first.
     bool stateFollows() const { return !_ready && _keptState; }
+    /// Whether the tool came with its lesson. One saved as it was placed holds no state, yet is no new tool.
+    bool openedWithLesson() const { return _host.fromLesson; }
     /// Restores a stored state: at most once, after appInit(). What it throws is logged, and the tool goes on.
     virtual void setLoadedData(const Xml& state) {}
     /// Called after setLoadedData() threw, for the tool to build what it left out because a state would follow.

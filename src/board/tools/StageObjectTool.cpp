@@ -52,6 +52,7 @@ Ref<StageObject> StageObjectTool::loadXML(const Xml& element, bool doRender)
     _toolID = successorOf(id);
     Logger::logOpenTool(QString::number(id), "StageObjectTool::loadXML");
     _saveStateEnabled = element.attribute("saveStateEnabled") == "true";
+    _fromLesson = true;
     readPlacement(element);
     if (_saveStateEnabled)
         _readState = unescape(element.text().trimmed());
@@ -73,7 +74,8 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
                                .bridge = mainApp.myToolsManager,
                                .onLoaded = {this, &StageObjectTool::center},
                                .stageObjectID = stageObjectID(),
-                               .onReady = {this, &StageObjectTool::noteStartState}});
+                               .onReady = {this, &StageObjectTool::noteStartState},
+                               .fromLesson = _fromLesson});
     if (const Xml state = Xml::parse(_readState))
         _tool->loadState(state);
     else if (!_readState.isEmpty())

@@ -56,6 +56,7 @@ private:
     int _toolID;
     bool _saveStateEnabled;
     bool _autoPosition = true;
+    bool _fromLesson = false;
     Callback<void()> _onLoaded;
     /// The state as it was read, which is written back for as long as the tool cannot tell its own.
     QString _readState;

@@ -43,7 +43,8 @@ void InteractiveIDocClass_600::appInit()
     _editFlyout = make<EditFlyout>(this, _assetPack);
     _editFlyout->setOnReady({this, [this] { switchToShow(true); }});
     _infoBtn->setOnClick({this, &InteractiveIDocClass_600::buttonPressed});
-    if (stateFollows())
+    // Only a card placed now opens for making; one from a lesson shows its button, even one saved without a state.
+    if (stateFollows() || openedWithLesson())
         _editFlyout->keepClosed();
     _app->addChild(_infoBtn);
     _app->addChild(_editFlyout);

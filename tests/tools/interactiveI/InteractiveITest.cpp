@@ -186,6 +186,27 @@ TEST_F(InfoButton, ALessonOpenedOnTheHiddenBoardShowsOnlyTheButtonsOfItsCards)
     EXPECT_FALSE(find<EditFlyout>());
 }
 
+TEST_F(InfoButton, AnUntouchedCardOfAStartLinkReopensWithOnlyItsButton)
+{
+    // A start link places the tool without saving of state: left as it came, it is saved without one.
+    const auto command = make<CommandToolAdd>(*app, app->currentPage(), 600, false, false);
+    app->currentDocument()->undoQueue()->addCommand(command);
+    adopt(onceReady(command->reference().as<StageObjectTool>()));
+    ASSERT_TRUE(edit()->visibleStatus());
+    edit()->close();
+    const QString element = host->saveXML();
+    ASSERT_FALSE(element.contains("savedData")) << element.toStdString();
+    host->destroy();
+
+    adopt(onceReady(readTool(element)));
+    advanceFrames(3);
+    EXPECT_FALSE(edit()->visibleStatus());
+    EXPECT_NE(edit()->parent(), stage);
+    tool->infoBtn()->doUp();
+    advanceFrames(2);
+    EXPECT_TRUE(edit()->visibleStatus());
+}
+
 TEST_F(InfoButton, ALargeCardKeepsTheEditFlyoutWithItsTitleOnThePage)
 {
     const QRectF page = ZdFlyoutArea::pageOnStage().value_or(QRectF(0, 0, 1366, 768));
