@@ -66,15 +66,18 @@ ScreenKeyboard::ScreenKeyboard(const Options& options)
     _keys->setPosition(KEY_MARGINS.left(), KEY_MARGINS.top());
     _repeatTimer->addEventListener(TimerEvent::TIMER, {this, &ScreenKeyboard::repeat});
     fitWindow(EMPTY_BOARD);
-    LoaderPool::getInstance()->loadData(options.mediaQueryUrl + "?content=KEYBOARD&type=Menu&targetgroup=EDUP&locale=" +
-                                            encodeURIComponent(options.locale),
-                                        LoaderPool::XML, {this, &ScreenKeyboard::build});
+    LoaderPool::getInstance()->loadData(
+        options.mediaQueryUrl +
+            "?content=KEYBOARD&type=Menu&targetgroup=EDUP&locale=" + encodeURIComponent(options.locale),
+        LoaderPool::XML, {this, &ScreenKeyboard::build}, {this, &ScreenKeyboard::layoutsFailed});
 }
 
 void ScreenKeyboard::build(const Xml& document)
 {
-    if (_destroyed || !document)
+    if (_destroyed)
         return;
+    if (!document)
+        return layoutsFailed();
     _document = document;
     QStringList texts;
     for (const Xml& option : document.child("countrySelect").children()) {
@@ -95,6 +98,16 @@ void ScreenKeyboard::build(const Xml& document)
     if (numeric())
         showPageForTarget();
     _options.onBuilt();
+    if (_codes.isEmpty())
+        layoutsFailed();
+}
+
+void ScreenKeyboard::layoutsFailed()
+{
+    if (_destroyed)
+        return;
+    _failed = true;
+    _options.onFailed();
 }
 
 void ScreenKeyboard::loadLayout(const QString& code)

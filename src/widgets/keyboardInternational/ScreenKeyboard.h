@@ -29,6 +29,8 @@ public:
         Callback<void()> onBuilt;
         /// The close button was used.
         Callback<void()> onClose;
+        /// The layouts did not come, or came without one to choose.
+        Callback<void()> onFailed;
     };
 
     explicit ScreenKeyboard(const Options& options);
@@ -40,6 +42,8 @@ public:
     void enableScreenKeyboard(bool state);
     /// Takes a press that lies on the keyboard away from everything else, and gives whether it did.
     bool processMouseDown(MouseEvent& event);
+    /// Whether its layouts did not come, or came without one to choose: it has no keys to offer.
+    bool failed() const { return _failed; }
     /// On the stage, without the layout list.
     QSizeF windowSize() const { return _size * scaleX(); }
 
@@ -48,6 +52,7 @@ public:
 
 private:
     void build(const Xml& document);
+    void layoutsFailed();
     void loadLayout(const QString& code);
     void chooseLayout(int index);
     void fitWindow(QSize board);
@@ -82,6 +87,7 @@ private:
     Ref<Timer> _repeatTimer;
     bool _dragging = false;
     bool _destroyed = false;
+    bool _failed = false;
 };
 
 } // namespace vistrel

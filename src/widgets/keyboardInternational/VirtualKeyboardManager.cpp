@@ -111,8 +111,18 @@ void VirtualKeyboardManager::createKeyboard(const QString& locale, const QString
                                                        .mediaQueryUrl = _mediaQueryUrl,
                                                        .icons = _icons,
                                                        .onBuilt = {this, [this] { placeKeyboard(_stage->focus()); }},
-                                                       .onClose = {this, [this] { _autoOpen = false; }}}));
+                                                       .onClose = {this, [this] { _autoOpen = false; }},
+                                                       .onFailed = {this, &VirtualKeyboardManager::keyboardFailed}}));
     _keyboard->setVisible(false);
+}
+
+// Without layouts the window would open empty, without keys or a close button: neither it nor its icon is offered.
+void VirtualKeyboardManager::keyboardFailed()
+{
+    Tween::killTweensOf(_icon);
+    _icon->setVisible(false);
+    if (_keyboard->visible())
+        _keyboard->enableScreenKeyboard(false);
 }
 
 void VirtualKeyboardManager::reload(const QString& locale, const QString& keyboardCode)
@@ -128,6 +138,8 @@ void VirtualKeyboardManager::focusArrived(FocusEvent& event)
         _field = field;
         _keyboard->setTargetTextField(field);
         field->addEventListener(FocusEvent::FOCUS_OUT, {this, &VirtualKeyboardManager::focusLeft});
+        if (_keyboard->failed())
+            return;
         if (_autoOpen) {
             openKeyboard();
         } else {

@@ -42,6 +42,7 @@ public:
 private:
     void createKeyboard(const QString& locale, const QString& keyboardCode);
     void focusArrived(FocusEvent& event);
+    void keyboardFailed();
     void placeIconAgain();
     void focusLeft(FocusEvent& event);
     void dropWhatIsOutOfSight();

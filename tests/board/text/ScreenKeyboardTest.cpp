@@ -71,6 +71,18 @@ TEST_F(ScreenKeyboardTest, TheIconOpensItClearOfTheFieldUntilItIsClosed)
     EXPECT_TRUE(findByName("_kbIcon"));
 }
 
+TEST_F(ScreenKeyboardTest, LayoutsThatDoNotComeOfferNeitherIconNorAnEmptyWindow)
+{
+    manager->destroy();
+    manager = make<VirtualKeyboardManager>(stage, "en_GB", QString::fromStdString(services.origin()) + "/nothing");
+    awaitReplies();
+    click(field);
+    EXPECT_FALSE(findByName("_kbIcon"));
+    EXPECT_FALSE(keyboard());
+    type("ok");
+    EXPECT_EQ(field->text(), "ok");
+}
+
 TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
 {
     // The field lies at (200, 150) and is 200 by 30.
