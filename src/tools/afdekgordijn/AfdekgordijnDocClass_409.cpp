@@ -54,6 +54,15 @@ Ref<Sprite> AfdekgordijnDocClass_409::handle() const
     return _curtain ? _curtain->getChildByName("moveIcon").as<Sprite>() : Ref<Sprite>();
 }
 
+// A 4:3 page is taller than a wide one: the sheet must reach its bottom too.
+QRectF AfdekgordijnDocClass_409::handleRange() const
+{
+    const auto lesson = document();
+    const bool sized = lesson && lesson->sectorWidth() > 0 && lesson->sectorHeight() > 0;
+    return CurtainState::handleRange(sized ? QSizeF(lesson->sectorWidth(), lesson->sectorHeight())
+                                           : CurtainState::WIDE_PAGE);
+}
+
 void AfdekgordijnDocClass_409::updateSheet()
 {
     const auto sheetPicture = sheet();
@@ -73,7 +82,7 @@ void AfdekgordijnDocClass_409::handlePressed(MouseEvent& event)
     if (!stage || dragging())
         return;
     _dragStage = stage;
-    handle()->startDrag(false, CurtainState::HANDLE_RANGE);
+    handle()->startDrag(false, handleRange());
     stage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &AfdekgordijnDocClass_409::pointerMoved});
     stage->addEventListener(MouseEvent::MOUSE_UP, {this, &AfdekgordijnDocClass_409::released}, {.capture = true});
     updateSheet();
@@ -141,7 +150,8 @@ void AfdekgordijnDocClass_409::setLoadedData(const Xml& state)
         return;
     const auto drawnSheet =
         sheetPicture ? std::optional(QSizeF(sheetPicture->width(), sheetPicture->height())) : std::optional<QSizeF>();
-    const auto curtain = CurtainState::read(state, {.handle = handlePicture->position(), .sheet = drawnSheet});
+    const auto curtain =
+        CurtainState::read(state, {.handle = handlePicture->position(), .sheet = drawnSheet}, handleRange());
     if (curtain.handle)
         handlePicture->setPosition(*curtain.handle);
     if (curtain.sheet && sheetPicture) {

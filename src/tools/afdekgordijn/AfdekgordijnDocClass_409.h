@@ -31,6 +31,7 @@ private:
     void pointerLeft(MouseEvent& event);
     void endDrag();
     void updateSheet();
+    QRectF handleRange() const;
 
     Ref<MovieClip> _curtain;
     Weak<Stage> _dragStage;

@@ -22,10 +22,14 @@ QString stateText(QPointF handle, QSizeF sheet)
         .arg(numberText(handle.x()), numberText(handle.y()), numberText(sheet.width()), numberText(sheet.height()));
 }
 
-QPointF clampHandle(QPointF handle)
+QRectF handleRange(QSizeF page)
 {
-    return {std::clamp(handle.x(), HANDLE_RANGE.left(), HANDLE_RANGE.right()),
-            std::clamp(handle.y(), HANDLE_RANGE.top(), HANDLE_RANGE.bottom())};
+    return {HANDLE_TO_CORNER, HANDLE_TO_CORNER, page.width(), page.height()};
+}
+
+QPointF clampHandle(QPointF handle, const QRectF& range)
+{
+    return {std::clamp(handle.x(), range.left(), range.right()), std::clamp(handle.y(), range.top(), range.bottom())};
 }
 
 QSizeF sheetFor(QPointF handle)
@@ -33,18 +37,19 @@ QSizeF sheetFor(QPointF handle)
     return {handle.x() + HANDLE_TO_CORNER, handle.y() + HANDLE_TO_CORNER};
 }
 
-Curtain read(const Xml& state, const Curtain& drawn)
+Curtain read(const Xml& state, const Curtain& drawn, const QRectF& range)
 {
     Curtain curtain;
-    const QPointF drawnHandle = drawn.handle.value_or(HANDLE_RANGE.topLeft());
+    const QPointF drawnHandle = drawn.handle.value_or(range.topLeft());
     if (const Xml icon = state.child("moveIcon")) {
         curtain.handle = clampHandle(
-            {std::trunc(finiteOr(icon, "x", drawnHandle.x())), std::trunc(finiteOr(icon, "y", drawnHandle.y()))});
+            {std::trunc(finiteOr(icon, "x", drawnHandle.x())), std::trunc(finiteOr(icon, "y", drawnHandle.y()))},
+            range);
     }
     if (const Xml size = state.child("moveIconSize")) {
         const QSizeF drawnSheet = drawn.sheet.value_or(sheetFor(drawnHandle));
-        const QSizeF smallest = sheetFor(HANDLE_RANGE.topLeft());
-        const QSizeF largest = sheetFor(HANDLE_RANGE.bottomRight());
+        const QSizeF smallest = sheetFor(range.topLeft());
+        const QSizeF largest = sheetFor(range.bottomRight());
         curtain.sheet =
             QSizeF(std::clamp(finiteOr(size, "width", drawnSheet.width()), smallest.width(), largest.width()),
                    std::clamp(finiteOr(size, "height", drawnSheet.height()), smallest.height(), largest.height()));

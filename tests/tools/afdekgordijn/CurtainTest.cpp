@@ -14,7 +14,8 @@ namespace {
 TEST(CurtainState, RestoresWholeHandlesAndSheetsWithinTheRange)
 {
     const CurtainState::Curtain drawn{.handle = QPointF(350, 250), .sheet = QSizeF(400, 300)};
-    const auto read = [&](const QString& state) { return CurtainState::read(Xml::parse(state), drawn); };
+    const QRectF wide = CurtainState::handleRange(CurtainState::WIDE_PAGE);
+    const auto read = [&](const QString& state) { return CurtainState::read(Xml::parse(state), drawn, wide); };
 
     const auto fractions = read(CurtainState::stateText({300.7, 200.2}, {350.7, 250}));
     EXPECT_EQ(fractions.handle, QPointF(300, 200));
@@ -25,6 +26,11 @@ TEST(CurtainState, RestoresWholeHandlesAndSheetsWithinTheRange)
     const auto huge = read(CurtainState::stateText({1e9, -1e9}, {1e9, 3}));
     EXPECT_EQ(huge.handle, QPointF(1074, 50));
     EXPECT_EQ(huge.sheet, QSizeF(1124, 100));
+    // A 4:3 page is 768 high, and the sheet reaches past its bottom as it does past a wide page's.
+    const auto tall = CurtainState::read(Xml::parse(CurtainState::stateText({1e9, 1e9}, {1e9, 1e9})), drawn,
+                                         CurtainState::handleRange({1024, 768}));
+    EXPECT_EQ(tall.handle, QPointF(1074, 818));
+    EXPECT_EQ(tall.sheet, QSizeF(1124, 868));
 
     const auto noNumbers =
         read(R"(<saveState><moveIcon x="NaN" y="Infinity" /><moveIconSize width="x" /></saveState>)");
@@ -108,6 +114,13 @@ TEST_F(Curtain, ARestoredStateIsHeldToTheRange)
     host->destroy();
     host = onceReady(readTool(409, R"(<saveState><moveIcon x="200" y="100" /></saveState>)"));
     EXPECT_EQ(sheet(), QSizeF(250, 150));
+
+    // On a 4:3 page the handle goes down to the page's bottom, and the sheet covers it all.
+    host->destroy();
+    app->currentDocument()->setSectorHeight(768);
+    host = onceReady(readTool(409, CurtainState::stateText({2000, 2000}, {2000, 2000})));
+    EXPECT_EQ(handle(), QPointF(1074, 818));
+    EXPECT_EQ(sheet(), QSizeF(1124, 868));
 }
 
 } // namespace
