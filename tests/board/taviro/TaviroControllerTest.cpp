@@ -5,10 +5,12 @@
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/events/EventCentral.h"
+#include "core/style/BaseStyles.h"
 #include "platform/data/Json.h"
 #include "support/StageTest.h"
 #include "toolFramework/taviro/ITaviroTool.h"
 #include "toolFramework/taviro/TaviroUserEvent.h"
+#include "widgets/assets/Icons.h"
 
 using namespace vistrel;
 using namespace vistrel::test;
@@ -372,12 +374,15 @@ TEST_F(TaviroControllerTest, KeepsOneNoticeOfTheConnection)
     EXPECT_EQ(notice->text(), Config::text("taviro_connected_message"));
     EXPECT_EQ(notice->changes.back().autoHide, 10);
     EXPECT_TRUE(notice->forceOpen());
+    EXPECT_EQ(notice->changes.back().icon, Icons::ICONTAVIRO) << "the icon slot is not left empty";
+    EXPECT_EQ(notice->changes.back().iconColor, BaseStyles::colorBlue);
 
     socket()->drop();
     EXPECT_FALSE(controller->hasConnection());
     EXPECT_EQ(notice->title(), Config::text("taviro_connection_lost"));
     EXPECT_EQ(notice->text(), Config::text("taviro_connection_lost_message"));
     EXPECT_EQ(notice->style(), NotificationStyle::Error);
+    EXPECT_TRUE(notice->changes.back().icon.isEmpty()) << "an error shows the error cross of every notice";
     EXPECT_EQ(notice->changes.back().autoHide, 0);
     EXPECT_TRUE(notice->closeEnabled());
 
@@ -393,6 +398,7 @@ TEST_F(TaviroControllerTest, KeepsOneNoticeOfTheConnection)
 
     controller->disconnect();
     EXPECT_EQ(notifications->shown[1]->title(), Config::text("taviro_disconnected"));
+    EXPECT_EQ(notifications->shown[1]->changes.back().icon, Icons::ICONTAVIRO);
     EXPECT_EQ(notifications->shown[1]->changes.back().autoHide, 10);
 }
 

@@ -6,9 +6,11 @@
 #include "core/config/UserConfig.h"
 #include "core/events/EventCentral.h"
 #include "core/interfaces/notifications/INotificationController.h"
+#include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
 #include "platform/time/Clock.h"
 #include "toolFramework/taviro/TaviroUserEvent.h"
+#include "widgets/assets/Icons.h"
 
 namespace vistrel {
 
@@ -252,6 +254,11 @@ void TaviroController::stateChanged(TaviroEvent& event)
         change.title = Config::text("taviro_connecting");
         change.text = Config::text("taviro_connecting_message");
         change.style = NotificationStyle::Error;
+    }
+    if (change.style != NotificationStyle::Error) {
+        // Beside the group's news stands the group's sign; an error takes the error cross of every notice.
+        change.icon = Icons::ICONTAVIRO;
+        change.iconColor = BaseStyles::colorBlue;
     }
     if (_status)
         _status->changeTo(change);
