@@ -2,6 +2,7 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/BoardTest.h"
 #include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/taviro/ITaviroMenuContent.h"
 #include "toolFramework/taviro/TaviroMenuBarModel.h"
 #include "widgets/ui/alerts/ZdAlert.h"
@@ -209,6 +210,34 @@ TEST_F(TaviroMenuBarTest, TheCloseAlertCancelsOrClosesAfterTheActivityAgreed)
     advance(600ms);
     EXPECT_THAT(log, ElementsAre("vote:accepted", "vote:closed"));
     EXPECT_FALSE(bar->parent());
+}
+
+TEST_F(TaviroMenuBarTest, TheCloseQuestionWrapsOnlyWhereItIsLong)
+{
+    const struct {
+        QString question;
+        int lines;
+    } cases[] = {
+        {"Do you want to stop receiving words?", 1},
+        {"Do you want to stop receiving the words, the drawings and the answers of every pupil in the group?", 2},
+    };
+    for (const auto& [question, lines] : cases) {
+        auto vote = model("vote");
+        vote->useOnCloseAlert = true;
+        vote->onCloseAlertTitle = "Words from the class";
+        vote->onCloseAlertDescription = question;
+        vote->onCloseAlertOkeText = "Stop";
+        vote->onCloseAlertCancelText = "Cancel";
+        bar->setData(vote);
+        bar->open(false, false);
+        click(findByName("taviroMenuBarClose"));
+        advance(100ms);
+        const auto field = findByText(question).as<TextField>();
+        ASSERT_TRUE(field) << question.toStdString();
+        EXPECT_EQ(field->numLines(), lines) << question.toStdString();
+        click(findByText("Cancel"));
+        advance(600ms);
+    }
 }
 
 } // namespace

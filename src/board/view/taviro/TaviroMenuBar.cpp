@@ -4,6 +4,7 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "core/interfaces/controls/IIconsIntFace.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "toolFramework/taviro/ITaviroMenuContent.h"
@@ -29,6 +30,8 @@ constexpr double CONTENT_LOSS = BAND_BOTTOM + 2 * MARGIN;
 constexpr double TITLE_ICON_HEIGHT = 22;
 /// Of the main menu bar along the bottom, at scale 1.
 constexpr double MAIN_MENU_HEIGHT = 35;
+/// The widest that the close question grows to stand on one line; a longer one wraps.
+constexpr int CLOSE_QUESTION_MAX_WIDTH = 320;
 
 Ref<DisplayObject> displayOf(const Ref<ITaviroMenuContent>& content)
 {
@@ -96,6 +99,10 @@ void TaviroMenuBar::setData(const Ref<TaviroMenuBarModel>& model)
         _closeAlert = make<ZdAlertOptionsModel>(theStage(), model->onCloseAlertTitle, model->onCloseAlertDescription);
         _closeAlert->addButton({model->onCloseAlertOkeText, {this, &TaviroMenuBar::closeAccepted}});
         _closeAlert->addButton({model->onCloseAlertCancelText});
+        // A short question stands on one line rather than leaving its last word alone below.
+        const double oneLine = TextUtils::getMaxTextWidth({model->onCloseAlertDescription}, {.wordWrap = false});
+        _closeAlert->descriptionWidth = std::clamp(int(std::ceil(oneLine + 2 * TextField::GUTTER)) + 1,
+                                                   _closeAlert->descriptionWidth, CLOSE_QUESTION_MAX_WIDTH);
     }
     setTitleBand(model->title, Icons::ICONTAVIRO);
 
