@@ -38,6 +38,38 @@ TEST_F(IconsTest, EveryIconDrawsSomethingWithinItsBox)
     EXPECT_EQ(assets->getIcon(Icons::ICONLOCALEEN_AU)->getBounds(), QRectF(0, 0, 27, 27));
 }
 
+/// The part of the picture that is drawn on.
+QRect inkOf(const QImage& picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 64)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST_F(IconsTest, IconsThatStandInOneColumnKeepTheSameMargin)
+{
+    QFile file(Paths::resolve(Assets::LIBRARY_PATH));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto assets = make<Assets>(Library(file.readAll()));
+    // The timeline's file buttons, one above the other.
+    const QStringList column = {"mcIconSaveAs", "mcIconSave", "mcIconOpen", Icons::ICONNEWTIMELINE};
+    const auto inkOfIcon = [&](const QString& name) {
+        return inkOf(ZdVectorToBitmap::createBitmap(assets->getIcon(name, 0x2266AF), 1)->bitmapData()->image());
+    };
+    const QRect first = inkOfIcon(column.front());
+    for (const QString& name : column) {
+        const QRect ink = inkOfIcon(name);
+        EXPECT_GE(ink.left(), 2) << qPrintable(name);
+        EXPECT_LE(ink.right(), 24) << qPrintable(name);
+        EXPECT_NEAR(ink.width(), first.width(), 2) << qPrintable(name);
+    }
+}
+
 TEST_F(IconsTest, TintReachesTheMarkedPartsOnly)
 {
     const auto assets = make<Assets>(Library(R"(<svg><symbol id="pen">
