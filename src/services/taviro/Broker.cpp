@@ -578,25 +578,33 @@ void Broker::toMaster(Room& room, const std::string& pupil, Word word, Outlet* s
         word.owed = sender->owe(word.size(), holds);
     master.waitingBytes += word.size();
     ++master.waitingWords;
-    auto& words = master.waiting[pupil];
-    if (words.empty())
-        master.turns.push_back(pupil);
-    words.push_back(std::move(word));
+    // Her turn begins where the board's pupils are now, or where her words before it end: one who was quiet has no
+    // turns saved up, and one who floods queues behind herself.
+    auto& waiting = master.waiting[pupil];
+    word.begins = std::max(master.handed, waiting.ends);
+    word.ends = word.begins + word.size();
+    waiting.ends = word.ends;
+    if (waiting.words.empty())
+        master.turns.emplace(word.ends, ++master.came, pupil);
+    waiting.words.push_back(std::move(word));
     handOut(master);
 }
 
 void Broker::handOut(Session& master, bool everything)
 {
     while (master.outlet && !master.turns.empty() && (everything || master.outlet->wantsWords())) {
-        auto pupil = std::move(master.turns.front());
-        master.turns.pop_front();
-        const auto words = master.waiting.find(pupil);
-        auto word = std::move(words->second.front());
-        words->second.pop_front();
-        if (words->second.empty())
-            master.waiting.erase(words);
-        else
-            master.turns.push_back(std::move(pupil));
+        auto turn = master.turns.extract(master.turns.begin());
+        const auto pupil = std::get<2>(turn.value());
+        const auto waiting = master.waiting.find(pupil);
+        auto word = std::move(waiting->second.words.front());
+        waiting->second.words.pop_front();
+        master.handed = std::max(master.handed, word.begins);
+        if (waiting->second.words.empty()) {
+            master.waiting.erase(waiting);
+        } else {
+            turn.value() = {waiting->second.words.front().ends, ++master.came, pupil};
+            master.turns.insert(std::move(turn));
+        }
         master.waitingBytes -= word.size();
         --master.waitingWords;
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace vistrel::services::taviro {
@@ -45,7 +46,8 @@ public:
         deliver(std::make_shared<const std::string>(start + *rest), Delivery::ToTeacher);
     }
     /// Whether the board's link takes more of its pupils' words now. Until it does they wait in the broker, each
-    /// pupil's apart, and go out taking turns, so that one who floods the board keeps nobody else's answer waiting.
+    /// pupil's apart, and go out taking turns by what each was handed, so that one who floods the board keeps nobody
+    /// else's answer waiting.
     virtual bool wantsWords() { return true; }
     /// What a pupil's word of that size owes her link until it has gone to her board, if her link counts it: past her
     /// share she is read no more until it is given back, and a word that `holds` holds her until it has gone.
@@ -155,7 +157,15 @@ private:
         Message rest;
         /// What it owes the link of the pupil who said it, until it has gone.
         std::shared_ptr<const void> owed;
+        /// Its turn: where it begins and ends, counted in the bytes that the board's pupils were handed.
+        std::uint64_t begins = 0;
+        std::uint64_t ends = 0;
         std::size_t size() const { return start.size() + rest->size(); }
+    };
+    /// One pupil's words that wait for her board, and where the turn of her last one ends.
+    struct Waiting {
+        std::deque<Word> words;
+        std::uint64_t ends = 0;
     };
     /// An event as the broker numbered it, once it was handed to the board's link.
     struct Sent {
@@ -188,10 +198,15 @@ private:
         /// The last event handed to the board's link before it went, for a board that does not say what it saw.
         std::int64_t handedOver = 0;
         /// Its pupils' words and events not yet handed to its link, each pupil's in her order; numbered only as they
-        /// are handed, so that a board that comes back is given each of them once. The pupils with words waiting, in
-        /// the order of their turns.
-        std::map<std::string, std::deque<Word>, std::less<>> waiting;
-        std::deque<std::string> turns;
+        /// are handed, so that a board that comes back is given each of them once.
+        std::map<std::string, Waiting, std::less<>> waiting;
+        /// The pupils with words waiting, by where the turn of the next one ends (then by when it came): a word is
+        /// handed over once the words that others sent in the bytes before it are, so a short answer goes ahead of a
+        /// long message of one who floods, and pupils who flood share the board alike.
+        std::set<std::tuple<std::uint64_t, std::uint64_t, std::string>> turns;
+        /// Where the turn of the word last handed over began, and how many words came.
+        std::uint64_t handed = 0;
+        std::uint64_t came = 0;
         std::size_t waitingBytes = 0;
         std::size_t waitingWords = 0;
     };
@@ -237,7 +252,7 @@ private:
     void closeRoom(const std::string& code, std::string_view why);
     /// Queues an event of a pupil for her board, behind her earlier ones. Her own word names her link as the sender.
     void toMaster(Room& room, const std::string& pupil, Word word, Outlet* sender = nullptr);
-    /// Hands the board's link its pupils' words, one of each pupil in turn, while it takes them, or all of them.
+    /// Hands the board's link its pupils' words in their turns while it takes them, or all of them.
     void handOut(Session& master, bool everything = false);
     /// Lets go of the words that wait for a board.
     static void dropWaiting(Session& master);

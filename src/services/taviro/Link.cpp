@@ -161,9 +161,10 @@ public:
 
     bool wantsWords() override
     {
-        // One long word on its way and little more behind it: the next pupil's word waits its turn in the broker.
+        // No more than a batch of them queued or on its way: while a long word goes out, the next waits its turn in
+        // the broker, where a short answer that comes meanwhile may go ahead of it.
         const std::lock_guard lock(_mutex);
-        return !_closing && _toBoard.bytes < batchBytes;
+        return !_closing && _toBoard.bytes + _toBoard.onTheirWay < batchBytes;
     }
 
     std::shared_ptr<const void> owe(std::size_t bytes, bool holds) override
@@ -363,7 +364,6 @@ private:
     {
         if (_over)
             return;
-        bool wordsTaken = false;
         {
             const std::lock_guard lock(_mutex);
             _flushDue = false;
@@ -372,7 +372,8 @@ private:
             for (std::size_t taken = 0;
                  !_queue.empty() && (taken == 0 || taken + _queue.front().size() <= batchBytes);) {
                 taken += _queue.front().size();
-                wordsTaken = wordsTaken || _queue.front().delivery == Delivery::ToTeacher;
+                if (_queue.front().delivery == Delivery::ToTeacher)
+                    _toBoard.onTheirWay += _queue.front().size();
                 _queuedBytes -= _queue.front().size();
                 leave(_queue.front());
                 _sending.push_back(std::move(_queue.front()));
@@ -408,11 +409,16 @@ private:
                               self._sending.clear();
                               if (failed)
                                   return self.end();
+                              bool words = false;
+                              {
+                                  const std::lock_guard lock(self._mutex);
+                                  words = std::exchange(self._toBoard.onTheirWay, 0) > 0;
+                              }
+                              // Room for the next of the pupils' words, which go out with what else is queued.
+                              if (words)
+                                  self._owner._broker.ready(self);
                               self.flush();
                           }));
-        // Room for the next of the pupils' words, while these go out.
-        if (wordsTaken)
-            _owner._broker.ready(*this);
     }
 
     void read()
@@ -612,10 +618,11 @@ private:
     std::mutex _mutex;
     std::deque<Queued> _queue;
     std::size_t _queuedBytes = 0;
-    /// Of those, the pupils' words to this board.
+    /// Of those, the pupils' words to this board, and of theirs the bytes being written.
     struct {
         std::size_t bytes = 0;
         std::size_t messages = 0;
+        std::size_t onTheirWay = 0;
     } _toBoard;
     bool _teacher = false;
     bool _flushDue = false;

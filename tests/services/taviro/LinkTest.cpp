@@ -863,9 +863,9 @@ TEST(LinkTest, ABoardThatTakesALongAnswerSlowlyKeepsItsLink)
     EXPECT_FALSE(board.closed) << "the board stays open";
 }
 
-// Pupils take turns at their board: one who floods it from several links under other names does not keep the class
-// waiting, and a small answer goes out behind at most a message or so of each of them.
-TEST(LinkTest, AnHonestAnswerWaitsBehindATurnOfEachPupilWhoFloods)
+// Pupils take turns at their board by what each was handed: one who floods it from several links under other names
+// does not keep the class waiting, and a short answer goes ahead of the long words that wait.
+TEST(LinkTest, AShortAnswerGoesAheadOfTheLongWordsOfPupilsWhoFlood)
 {
     FloodedGroup group({.pupilShare = std::size_t{4} << 20}, {.boardWordBytes = std::size_t{16} << 20}, 40ms);
     const auto& honest = group.join("Ann", "10.0.1.1");
@@ -898,7 +898,7 @@ TEST(LinkTest, AnHonestAnswerWaitsBehindATurnOfEachPupilWhoFloods)
     }
     RecordProperty("waitedMs", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
     RecordProperty("floodWordsAhead", static_cast<int>(ahead));
-    EXPECT_LE(ahead, 6u) << "words of those who flood that went out ahead of the answer";
+    EXPECT_LE(ahead, 3u) << "words of those who flood that went out ahead of the answer";
     const std::lock_guard lock(group.board->mutex);
     EXPECT_FALSE(group.board->closed);
 }
