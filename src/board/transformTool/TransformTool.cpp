@@ -4,6 +4,7 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "core/input/ListenAnywhere.h"
+#include "platform/display/Stage.h"
 #include "platform/input/StageInput.h"
 #include "widgets/draw/DrawLine.h"
 
@@ -194,17 +195,29 @@ void TransformTool::draw()
         }
         return true;
     };
-    // The sides come first, so that the corners step past them.
-    constexpr int MOST_STEPS = 8;
+    const double screenWidth = Stage::main()->stageWidth();
+    const auto onScreen = [&](std::size_t index) {
+        const QRectF shape = square(places[index]);
+        return shape.left() >= 0 && shape.right() <= screenWidth;
+    };
+    const auto seek = [&](std::size_t index, QPointF from, QPointF step, auto good) {
+        constexpr int MOST_STEPS = 24;
+        places[index] = from;
+        for (int steps = 0; steps < MOST_STEPS && step != QPointF() && !good(index); ++steps)
+            places[index] += step;
+        return good(index);
+    };
+    const auto seen = [&](std::size_t index) { return isFree(index) && onScreen(index); };
+    // The sides come first, so that the corners step past them. Where the edge of the screen leaves no room on the
+    // handle's own side, it steps past the object to the other side, rather than off the screen.
     for (std::size_t index = 0; index < _handles.size(); ++index) {
         if (!lowered[index])
             continue;
-        places[index].setY(highest);
-        const double side = places[index].x() - object.center().x();
+        const QPointF from(places[index].x(), highest);
+        const double side = from.x() - object.center().x();
         const QPointF step(qFuzzyIsNull(side) ? 0 : std::copysign(size / 2, side), 0);
-        for (int steps = 0; steps < MOST_STEPS && step != QPointF() && !isFree(index); ++steps)
-            places[index] += step;
-        shown[index] = isFree(index);
+        shown[index] =
+            seek(index, from, step, seen) || seek(index, from, -step, seen) || seek(index, from, step, isFree);
     }
     const QRectF frameOnStage = onStage.boundingRect();
     _handlesReach = 0;

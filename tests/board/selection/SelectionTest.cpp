@@ -240,10 +240,13 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
              Case{{600, tabs + 60, 8, 8}, 4.0 / 3},
              Case{{600, 300, 8, 8}, scale},
              Case{{600, 300, 2, 2}, 4.0 / 3},
+             // Near the top corner of the screen, where stepping outwards would take a handle off it.
+             Case{{double(stage->stageWidth()) - 48, tabs + 2, 8, 8}, scale},
+             Case{{double(stage->stageWidth()) - 48, tabs + 2, 8, 8}, 4.0 / 3},
          }) {
         Config::appScale = appScale;
-        const std::string where =
-            std::to_string(box.y()) + " " + std::to_string(box.width()) + " at scale " + std::to_string(appScale);
+        const std::string where = std::to_string(box.x()) + " " + std::to_string(box.y()) + " " +
+                                  std::to_string(box.width()) + " at scale " + std::to_string(appScale);
         const auto handlesOf = [&] {
             std::vector<Ref<TransformToolControl>> handles;
             for (const auto& shown : shownObjects()) {
@@ -272,8 +275,12 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
             const Ref<TransformToolControl>& handle = handles[index];
             const QPointF centre = handle->localToGlobal({});
             if (index == 0) {
-                for (const auto& other : handles)
-                    EXPECT_GE(other->localToGlobal({}).y() - radius(other), tabs) << where << ": under the tabs";
+                for (const auto& other : handles) {
+                    const QPointF at = other->localToGlobal({});
+                    EXPECT_GE(at.y() - radius(other), tabs) << where << ": under the tabs";
+                    EXPECT_GE(at.x() - radius(other), 0) << where << ": off the left of the screen";
+                    EXPECT_LE(at.x() + radius(other), stage->stageWidth()) << where << ": off the right of the screen";
+                }
                 for (std::size_t a = 0; a < handles.size(); ++a)
                     for (std::size_t b = a + 1; b < handles.size(); ++b)
                         EXPECT_GE(QLineF(handles[a]->localToGlobal({}), handles[b]->localToGlobal({})).length(),
@@ -289,8 +296,10 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
                             << where << ": " << button << " over a handle";
                     }
                 }
-                if (box.width() == 8 && box.y() < tabs + 10)
+                if (box.width() == 8 && box.y() < tabs + 10 && box.x() == 600)
                     saveScreenshot(appScale == scale ? "selection-tiny-at-top" : "selection-tiny-at-top-scaled");
+                else if (box.width() == 8 && box.y() < tabs + 10 && appScale != scale)
+                    saveScreenshot("selection-tiny-in-top-corner-scaled");
             }
             const QSize before = boxOf(object).size();
             const QPointF way = handle->cursorDirection * 2 * 30;
