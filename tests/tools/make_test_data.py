@@ -47,8 +47,9 @@ SAVED_VOTES = {
                 "quizColors": [BLUE, ORANGE], "date": "2020-03-16 09:12:45"},
     # Saved before any vote had started.
     "before-any-vote": {"clientData": None, "date": "2020-03-16 09:00:00"},
-    # A name longer than its room in the list.
-    "long-name": {"clientData": [{"clientName": "Maximiliana Wilhelmina Featherstonehaugh", "voteIndex": 0}],
+    # Names longer than their room in the list, one of them of flags: pairs of letters outside the 16-bit range.
+    "long-name": {"clientData": [{"clientName": "Maximiliana Wilhelmina Featherstonehaugh", "voteIndex": 0},
+                                 {"clientName": "Noor " + "\U0001F1F3\U0001F1F1" * 12, "voteIndex": 1}],
                   "quizType": ["Yes", "No"], "date": "2020-03-16 09:08:30"},
     "no-date": {"clientData": [{"clientName": "Ann", "voteIndex": 1}], "quizType": ["True", "Not true"], "date": ""},
 }

@@ -10,6 +10,7 @@
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
 #include <QFile>
+#include <QTextBoundaryFinder>
 
 #include <optional>
 
@@ -139,14 +140,21 @@ TEST_F(SavedVote, ANameTooLongForItsRowEndsInAnEllipsisBeforeTheAnswer)
     click(findByText("Pupils"));
     advance(1s);
     const auto rows = findAll<ZdListItemData>();
-    ASSERT_EQ(rows.size(), 1U);
-    const QString name = "Maximiliana Wilhelmina Featherstonehaugh";
-    EXPECT_EQ(rows.front()->text(), name) << "the row keeps the whole name";
-    const QString shown = rows.front()->shownText();
-    EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1))) << shown.toStdString();
-    const auto field = findByText(shown).as<TextField>();
-    ASSERT_TRUE(field);
-    EXPECT_LE(field->textWidth(), field->width() - 2 * TextField::GUTTER);
+    const QStringList names{"Maximiliana Wilhelmina Featherstonehaugh", "Noor " + QString("🇳🇱").repeated(12)};
+    ASSERT_EQ(rows.size(), std::size_t(names.size()));
+    for (std::size_t each = 0; each < rows.size(); ++each) {
+        const QString& name = names.at(qsizetype(each));
+        EXPECT_EQ(rows.at(each)->text(), name) << "the row keeps the whole name";
+        const QString shown = rows.at(each)->shownText();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1))) << shown.toStdString();
+        // Shortened between two characters as the reader sees them, not through a flag or a surrogate pair.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+        characters.setPosition(shown.chopped(1).size());
+        EXPECT_TRUE(characters.isAtBoundary()) << shown.toStdString();
+        const auto field = findByText(shown).as<TextField>();
+        ASSERT_TRUE(field);
+        EXPECT_LE(field->textWidth(), field->width() - 2 * TextField::GUTTER);
+    }
     saveScreenshot("tool-524-long-name");
 }
 

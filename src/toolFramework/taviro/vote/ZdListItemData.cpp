@@ -2,6 +2,8 @@
 
 #include "core/style/BaseStyles.h"
 
+#include <QTextBoundaryFinder>
+
 namespace vistrel {
 
 namespace {
@@ -52,13 +54,14 @@ QString ZdListItemData::shownText() const
 void ZdListItemData::showName()
 {
     // A long name is shortened letter by letter, so that it ends in "…" before the answer rather than in half a letter.
-    QString shown = _fullName;
-    _name->setText(shown);
+    // A letter is what the reader sees as one: a flag or an accented letter is never cut through.
+    _name->setText(_fullName);
     const double room = _name->width() - 2 * TextField::GUTTER;
-    while (shown.size() > 1 && _name->textWidth() > room) {
-        shown.chop(1);
-        _name->setText(shown.trimmed() + QChar(0x2026));
-    }
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, _fullName);
+    letters.toEnd();
+    for (qsizetype end = letters.toPreviousBoundary(); end > 0 && _name->textWidth() > room;
+         end = letters.toPreviousBoundary())
+        _name->setText(_fullName.left(end).trimmed() + QChar(0x2026));
 }
 
 QString ZdListItemData::data() const
