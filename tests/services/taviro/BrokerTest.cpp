@@ -24,6 +24,13 @@ struct Peer final : Outlet {
         held.push_back(holds);
         return nullptr;
     }
+    /// A board's link that takes one of its pupils' words each time it is told to, else all as they come.
+    bool wantsWords() override { return !oneAtATime || taking > 0; }
+    void deliverEvent(const std::string& start, const Message& rest, std::shared_ptr<const void> owed) override
+    {
+        taking -= taking > 0 ? 1 : 0;
+        Outlet::deliverEvent(start, rest, std::move(owed));
+    }
 
     /// Takes what has come.
     std::vector<Json> take() { return std::exchange(received, {}); }
@@ -37,6 +44,8 @@ struct Peer final : Outlet {
     std::vector<Delivery> deliveries;
     std::vector<bool> held;
     std::uint16_t dropped = 0;
+    bool oneAtATime = false;
+    int taking = 0;
 };
 
 class BrokerTest : public testing::Test {
@@ -341,6 +350,69 @@ TEST_F(BrokerTest, JoiningAgainAndAgainIsBoundedInRate)
     now += 61s;
     EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "");
     EXPECT_EQ(joinAndLeave("10.0.5.1", key), "");
+}
+
+// Pupils' words that wait for a board that reads slowly go out in turns by the bytes each pupil was handed: a short
+// answer goes ahead of the long words waiting, those who flood share the board alike, and each pupil's words keep
+// their order.
+TEST_F(BrokerTest, WordsThatWaitForTheirBoardTakeTurnsByTheBytesEachPupilWasHanded)
+{
+    Peer teacher, flo, fay, ann;
+    const auto code = openRoom(teacher);
+    join(flo, "Flo", code, "10.0.0.2");
+    join(fay, "Fay", code, "10.0.0.3");
+    join(ann, "Ann", code, "10.0.0.4");
+    teacher.take();
+    teacher.oneAtATime = true;
+    const auto say = [&](Peer& pupil, const std::string& tag, std::size_t size) {
+        send(pupil, {16,
+                     "m",
+                     Json::object(),
+                     "tool",
+                     Json::array(),
+                     {{"toolID", "x"}, {"tag", tag}, {"p", std::string(size, 'x')}}});
+    };
+    const auto next = [&] {
+        teacher.taking = 1;
+        broker.ready(teacher);
+        const auto got = teacher.take();
+        return got.size() == 1 ? got[0].at(5).at("name").get<std::string>() + got[0].at(5).at("tag").get<std::string>()
+                               : std::to_string(got.size()) + " words";
+    };
+    for (const auto* tag : {"1", "2", "3"})
+        say(flo, tag, 10'000);
+    for (const auto* tag : {"1", "2", "3"})
+        say(fay, tag, 10'000);
+    say(ann, "1", 10);
+    std::vector<std::string> order;
+    order.reserve(8);
+    for (int n = 0; n < 4; ++n)
+        order.push_back(next());
+    // Ann's next answers go ahead of the long words still waiting.
+    say(ann, "2", 10);
+    say(ann, "3", 10);
+    for (int n = 0; n < 4; ++n)
+        order.push_back(next());
+    EXPECT_EQ(order, (std::vector<std::string>{"Ann1", "Flo1", "Fay1", "Flo2", "Ann2", "Ann3", "Fay2", "Flo3"}));
+    EXPECT_EQ(next(), "Fay3");
+    EXPECT_EQ(next(), "0 words");
+    const auto ids = [&] {
+        std::vector<std::int64_t> found;
+        found.reserve(teacher.received.size());
+        for (const auto& message : teacher.received)
+            found.push_back(message.at(2));
+        return found;
+    };
+    teacher.taking = 0;
+    say(ann, "4", 10);
+    EXPECT_TRUE(teacher.received.empty()) << "the board's link takes none until it is ready";
+    next();
+    say(flo, "4", 10);
+    say(fay, "4", 10);
+    teacher.oneAtATime = false;
+    broker.ready(teacher);
+    EXPECT_EQ(ids().size(), 2u);
+    EXPECT_TRUE(std::ranges::is_sorted(ids())) << "numbered as they are handed out";
 }
 
 // A board's link may go silent (a Wi-Fi drop) or be reset without the services noticing at once: what its pupils say
