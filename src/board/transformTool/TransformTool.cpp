@@ -10,6 +10,8 @@
 
 #include <QPainterPath>
 
+#include <limits>
+
 namespace vistrel {
 
 namespace {
@@ -169,7 +171,7 @@ void TransformTool::draw()
     // the presses there: each comes down to just below the tabs and then steps outwards, away from the object, until
     // it leaves free both the object, so that a press anywhere on it still moves it, and the handles already placed,
     // so that each can be seen and pressed. The top middle one has no way out and is left out where it would cover
-    // the object.
+    // the object. At the foot of the page the same holds above the bar there.
     QPolygonF onStage;
     for (const QPointF corner : corners())
         onStage << localToGlobal(corner);
@@ -177,12 +179,15 @@ void TransformTool::draw()
     const QRectF object = onStage.boundingRect().adjusted(1, 1, -1, -1);
     const auto square = [size](QPointF centre) { return QRectF(centre - QPointF(size, size) / 2, QSizeF(size, size)); };
     const double highest = Config::topBarMenuSize + size / 2;
+    const Ref<Stage> screen = Stage::main();
+    const double lowest =
+        _coveredBelow ? screen->stageHeight() - _coveredBelow() - size / 2 : std::numeric_limits<double>::infinity();
     std::vector<QPointF> places;
     std::vector<bool> lowered, shown;
     for (const auto& [control, share] : _handles) {
         const QPointF away = across * (share.x() - 0.5) * 2 + down * (share.y() - 0.5) * 2;
         places.push_back(localToGlobal(boundsPoint(share) + away));
-        lowered.push_back(_handlesOutside && places.back().y() < highest);
+        lowered.push_back(_handlesOutside && (places.back().y() < highest || places.back().y() > lowest));
         shown.push_back(!lowered.back());
     }
     const auto isFree = [&](std::size_t index) {
@@ -195,7 +200,7 @@ void TransformTool::draw()
         }
         return true;
     };
-    const double screenWidth = Stage::main()->stageWidth();
+    const double screenWidth = screen->stageWidth();
     const auto onScreen = [&](std::size_t index) {
         const QRectF shape = square(places[index]);
         return shape.left() >= 0 && shape.right() <= screenWidth;
@@ -213,7 +218,7 @@ void TransformTool::draw()
     for (std::size_t index = 0; index < _handles.size(); ++index) {
         if (!lowered[index])
             continue;
-        const QPointF from(places[index].x(), highest);
+        const QPointF from(places[index].x(), places[index].y() < highest ? highest : lowest);
         const double side = from.x() - object.center().x();
         const QPointF step(qFuzzyIsNull(side) ? 0 : std::copysign(size / 2, side), 0);
         shown[index] =

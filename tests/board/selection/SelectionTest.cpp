@@ -228,6 +228,7 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
 {
     key('S');
     const double tabs = Config::topBarMenuSize, scale = Config::appScale;
+    const double barTop = stage->stageHeight() - app->getMenuBarHeight();
     struct Case {
         QRectF box;
         double appScale;
@@ -243,6 +244,9 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
              // Near the top corner of the screen, where stepping outwards would take a handle off it.
              Case{{double(stage->stageWidth()) - 48, tabs + 2, 8, 8}, scale},
              Case{{double(stage->stageWidth()) - 48, tabs + 2, 8, 8}, 4.0 / 3},
+             // Just above the bar at the foot of the screen, which takes the presses there.
+             Case{{600, barTop - 10, 8, 8}, scale},
+             Case{{600, barTop - 10, 200, 8}, 4.0 / 3},
          }) {
         Config::appScale = appScale;
         const std::string where = std::to_string(box.x()) + " " + std::to_string(box.y()) + " " +
@@ -278,6 +282,7 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
                 for (const auto& other : handles) {
                     const QPointF at = other->localToGlobal({});
                     EXPECT_GE(at.y() - radius(other), tabs) << where << ": under the tabs";
+                    EXPECT_LE(at.y() + radius(other), barTop) << where << ": under the bar at the foot";
                     EXPECT_GE(at.x() - radius(other), 0) << where << ": off the left of the screen";
                     EXPECT_LE(at.x() + radius(other), stage->stageWidth()) << where << ": off the right of the screen";
                 }
@@ -300,6 +305,8 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
                     saveScreenshot(appScale == scale ? "selection-tiny-at-top" : "selection-tiny-at-top-scaled");
                 else if (box.width() == 8 && box.y() < tabs + 10 && appScale != scale)
                     saveScreenshot("selection-tiny-in-top-corner-scaled");
+                else if (box.width() == 8 && box.y() > barTop - 20)
+                    saveScreenshot("selection-tiny-above-bar");
             }
             const QSize before = boxOf(object).size();
             const QPointF way = handle->cursorDirection * 2 * 30;
