@@ -89,6 +89,33 @@ TEST_F(Menus, TheBarsFollowTheWindowAndThePageFitsAboveThem)
     EXPECT_GE(app->myDrawToolbar->mcBack()->getBounds(stage).top(), 0);
 }
 
+TEST_F(Menus, PanelsKeptOnThePageStandClearOfTheToolbarAtThePagesEdge)
+{
+    // A 4:3 screen that the page fills, so that the standing toolbar lies over the page's edge.
+    resize({1024, 768});
+    app->myZoomPan->zoomIn();
+    advance(2s);
+    const Ref<DrawToolBar> bar = app->myDrawToolbar;
+    const auto ground = [&] { return bar->mcBack()->getBounds(stage); };
+    const struct {
+        const char* where;
+        double x;
+    } places[] = {{"left", 0}, {"right", 1024}, {"middle", 500}};
+    for (const auto& [where, x] : places) {
+        const QPointF logo(ground().center().x(), ground().bottom() - 12);
+        drag(logo, {x, 600});
+        const QRectF page = *ZdFlyoutArea::pageOnStage();
+        SCOPED_TRACE(where);
+        if (std::string_view(where) == "middle") {
+            EXPECT_GT(page.width(), 1000) << "panels may go either side of a toolbar inside the page";
+            continue;
+        }
+        ASSERT_TRUE(QRectF(0, 0, 1024, 768).contains(ground())) << "the toolbar stays on the window";
+        EXPECT_FALSE(page.intersects(ground()));
+        EXPECT_GT(page.width(), 900);
+    }
+}
+
 TEST_F(Menus, AToolbarMovedOnlyToStayOnAWindowGoesBackToItsPlace)
 {
     const Ref<DrawToolBar> bar = app->myDrawToolbar;

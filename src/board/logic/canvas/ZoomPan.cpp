@@ -15,6 +15,7 @@
 #include "board/stageObjects/StageObject.h"
 #include "board/view/MainSystemHolder.h"
 #include "board/view/menus/MainMenuBar.h"
+#include "board/view/toolbars/DrawToolBar.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
@@ -35,6 +36,23 @@ constexpr Duration NOTIFY_BUDGET = 10ms;
 double halvedAsInteger(double value)
 {
     return std::floor(std::trunc(value) / 2);
+}
+
+/// Between the standing toolbar and a panel kept clear of it.
+constexpr double BAR_GAP = 5;
+
+/// The page less the band that the standing toolbar covers where it stands at the page's left or right edge, as on
+/// a 4:3 screen that the page fills: a panel kept on the page would lie under the toolbar there. A toolbar that the
+/// teacher has put inside the page leaves it whole, as panels can go either side of it.
+QRectF clearOfToolbar(QRectF page, const QRectF& bar)
+{
+    if (!page.intersects(bar))
+        return page;
+    if (bar.left() - page.left() <= bar.width())
+        page.setLeft(std::min(bar.right() + BAR_GAP, page.right() - 1));
+    else if (page.right() - bar.right() <= bar.width())
+        page.setRight(std::max(bar.left() - BAR_GAP, page.left() + 1));
+    return page;
 }
 
 } // namespace
@@ -60,7 +78,11 @@ std::optional<QRectF> ZoomPan::pageOnStage() const
         return {};
     const QRectF sector = currentSectorRectangle();
     const QPolygonF corners({holder->localToGlobal(sector.topLeft()), holder->localToGlobal(sector.bottomRight())});
-    return viewport().intersected(corners.boundingRect());
+    const QRectF page = viewport().intersected(corners.boundingRect());
+    const Ref<DrawToolBar> bar = _mainApp.myDrawToolbar;
+    const bool standing =
+        bar && bar->stage() && bar->visible() && _mainApp.menubar && !_mainApp.menubar->toolbarIsMounted();
+    return standing ? clearOfToolbar(page, bar->mcBack()->getBounds(bar->stage())) : page;
 }
 
 int ZoomPan::sectorIndex(const QString& name)

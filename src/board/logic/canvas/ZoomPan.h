@@ -61,7 +61,8 @@ public:
     int currentSector() const { return _currentSector; }
     QString currentSectorName() const { return SECTORINDEXES.at(_currentSector); }
     QRectF currentSectorRectangle() const;
-    /// The current sector as it shows on the stage between the bars; none before the board is on the stage.
+    /// The current sector as it shows on the stage between the bars, and beside the standing toolbar where that stands
+    /// at its edge; none before the board is on the stage.
     std::optional<QRectF> pageOnStage() const;
     double currentZoomLevel() const { return _currentZoomLevel; }
     double defaultZoomLevel() const { return _defaultZoomLevel; }
