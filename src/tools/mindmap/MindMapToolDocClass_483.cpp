@@ -99,8 +99,7 @@ void MindMapToolDocClass_483::start()
     _styles.setSelectedStyle(_startView->rgStyle()->selectedId());
     _core->setMapTo(_startView->rgStructure()->selectedId());
     if (const auto root = _core->rootNode()) {
-        const auto subject = _startView->tfSubject();
-        _core->setText(*root, subject->hasValue() ? subject->text() : lang->get("start"));
+        _core->setText(*root, subjectToStart());
         _core->setActiveNode(root);
         _core->view(*root)->setEditable(true);
     }
@@ -118,6 +117,22 @@ void MindMapToolDocClass_483::showMap()
         _app->addChild(_core);
 }
 
+void MindMapToolDocClass_483::showCardAsSubject(const QString& text)
+{
+    const auto field = _startView->tfSubject();
+    field->setText(text.trimmed());
+    _cardSubject = {text, field->hasValue() ? field->text() : QString()};
+}
+
+QString MindMapToolDocClass_483::subjectToStart() const
+{
+    const auto field = _startView->tfSubject();
+    const QString subject = field->hasValue() ? field->text() : QString();
+    if (subject.isEmpty())
+        return lang->get("start");
+    return _cardSubject && _cardSubject->second == subject ? _cardSubject->first : subject;
+}
+
 void MindMapToolDocClass_483::showSettingsMenu(bool on)
 {
     if (_firstSettingsVisit) {
@@ -133,7 +148,7 @@ void MindMapToolDocClass_483::showSettingsMenu(bool on)
         _core->removeFromParent();
     }
     if (const auto root = _core->rootNode())
-        _startView->tfSubject()->setText(_core->tree().at(*root).text.trimmed());
+        showCardAsSubject(_core->tree().at(*root).text);
     toolBridge->moveVistrelToToolCenter(_startView);
 }
 
@@ -209,7 +224,7 @@ QString rootCardText(const Xml& map)
     const auto roots = map.children("node");
     if (roots.empty())
         return {};
-    return mindmap::MindMapXml::readNode(roots.back(), mindmap::MindMapXml::readHeader(map)).text.trimmed();
+    return mindmap::MindMapXml::readNode(roots.back(), mindmap::MindMapXml::readHeader(map)).text;
 }
 
 } // namespace
@@ -229,11 +244,12 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
     }
     if (_started)
         return;
+    _cardSubject.reset();
     if (const auto subject = mindmap::MindMapXml::subject(map))
         _startView->tfSubject()->setText(*subject);
-    else if (const QString root = rootCardText(map); !root.isEmpty())
+    else if (const QString root = rootCardText(map); !root.trimmed().isEmpty())
         // An old map's first card keeps its text when the start is pressed, as the way back to the start view does.
-        _startView->tfSubject()->setText(root);
+        showCardAsSubject(root);
     _unstartedState = {mindmap::MindMapXml::saveState(map.copy()), choices()};
 }
 

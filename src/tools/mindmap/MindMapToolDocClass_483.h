@@ -51,6 +51,10 @@ private:
     void askReset();
     void choicesChanged(int layout, int style);
     void showMap();
+    /// Puts a card's text into the subject field, which holds one line.
+    void showCardAsSubject(const QString& text);
+    /// The root card's text at the start: the subject, or the card's own text while the field shows it untouched.
+    QString subjectToStart() const;
     /// What the start view holds before the map is started: the structure, the style and the typed subject.
     struct StartChoices {
         int structure = 0;
@@ -73,6 +77,9 @@ private:
     bool _started = false;
     /// A state read while the start view stays in front, and the choices that it left there.
     std::optional<std::pair<QString, StartChoices>> _unstartedState;
+    /// The card text last put into the subject field, and what the field shows of it: a line break, which the field
+    /// leaves out, would otherwise be lost at the start.
+    std::optional<std::pair<QString, QString>> _cardSubject;
 };
 
 } // namespace vistrel

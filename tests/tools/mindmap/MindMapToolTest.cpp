@@ -447,11 +447,15 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
         R"(<saveState><map version="3" layoutId="0" selectedStyleId="2"><node expanded="true" color="8575487" textColor="0" fontType="LiberationSans" fontsize="16" x="80" y="250" TEXT="%20"/></map></saveState>)";
     const QString noVersion =
         R"(<saveState><map><node expanded="true" color="3" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)";
-    // An old map's first card keeps its text through the start; a blank one is named "Start".
+    const QString twoLines =
+        R"(<saveState><map><node expanded="true" color="3" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun%0AMoon"/></map></saveState>)";
+    // An old map's first card keeps its text through the start, on as many lines as it had; a blank one is named
+    // "Start".
     const std::vector<std::tuple<QString, std::pair<int, int>, QPointF, QString>> cases{
         {fresh, {1, 2}, {325, 20}, "Start"},
         {earlier, {0, 2}, {40, 250}, "Start"},
-        {noVersion, {0, 2}, {40, 250}, "Sun"}};
+        {noVersion, {0, 2}, {40, 250}, "Sun"},
+        {twoLines, {0, 2}, {40, 250}, "Sun\nMoon"}};
     for (const auto& [state, choices, started, named] : cases) {
         readInstead(state);
         ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
@@ -467,6 +471,21 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
         EXPECT_EQ(core->tree().at(root()).text, named) << state.toStdString();
         EXPECT_NE(tool->saveState(), state);
     }
+}
+
+TEST_F(MindMap, TheWayBackFromTheStartViewKeepsTheRootCardsLines)
+{
+    readInstead(
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="80" y="250" TEXT="Sun%0AMoon"/></map></saveState>)");
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 1 && !core->reading(); }));
+    tool->showSettingsMenu(true);
+    pressButton("Back to mind map");
+    EXPECT_EQ(core->tree().at(root()).text, "Sun\nMoon");
+    // A subject typed over it still names the card.
+    tool->showSettingsMenu(true);
+    tool->startView()->tfSubject()->setText("Planets");
+    pressButton("Back to mind map");
+    EXPECT_EQ(core->tree().at(root()).text, "Planets");
 }
 
 TEST_F(MindMap, ASubjectTypedBeforeTheStartIsKeptBySaves)
