@@ -10,7 +10,9 @@
 #include <QIdentityProxyModel>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QWindow>
 
 namespace vistrel {
@@ -54,6 +56,26 @@ public:
 private:
     static constexpr int SIZE_COLUMN = 1, DATE_COLUMN = 3;
 };
+
+/// Gives the dialog room for its files' sizes, types and dates, which its first size cuts to a few letters and "…", and
+/// widens those columns to what they hold as each folder is read.
+void fitDetails(QFileDialog& dialog)
+{
+    if (const QScreen* screen = dialog.screen()) {
+        const QSize room = screen->availableGeometry().size();
+        dialog.resize(std::min(std::max(dialog.width(), 860), room.width()),
+                      std::min(std::max(dialog.height(), 480), room.height()));
+    }
+    auto* list = dialog.findChild<QTreeView*>();
+    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(dialog.proxyModel());
+    auto* files = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+    if (!list || !files)
+        return;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, list, [list] {
+        for (int column = 1; column < list->model()->columnCount(list->rootIndex()); ++column)
+            list->resizeColumnToContents(column);
+    });
+}
 
 } // namespace
 
@@ -102,6 +124,7 @@ void DesktopBackend::chooseFile(Purpose purpose, const FileDialog::Options& opti
     dialog->setModal(true);
     dialog->winId();
     dialog->windowHandle()->setTransientParent(asking);
+    fitDetails(*dialog);
     dialog->show();
 }
 

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeView>
 #include <QWindow>
 
@@ -152,6 +153,15 @@ TEST_F(SystemTest, TheSystemsDialogWritesSizesAndDatesAsTheBoardsLanguageDoes)
         EXPECT_EQ(row.siblingAtColumn(1).data().toString(), language.formattedDataSize(6)) << locale.toStdString();
         EXPECT_EQ(row.siblingAtColumn(3).data().toString(), language.toString(written, QLocale::ShortFormat))
             << locale.toStdString();
+        // Whole, not cut to "…" by the width of their columns.
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (const int column : {1, 2, 3}) {
+            const QModelIndex cell = row.siblingAtColumn(column);
+            EXPECT_TRUE(waitFor([&] {
+                return list->visualRect(cell).width() - margins >=
+                       list->fontMetrics().horizontalAdvance(cell.data().toString());
+            })) << cell.data().toString().toStdString();
+        }
         dialog->reject();
         ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
     }
