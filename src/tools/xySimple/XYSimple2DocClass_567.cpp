@@ -123,6 +123,7 @@ void XYSimple2DocClass_567::setupToolMenu()
                                         .icon = toolBridge->getIcon(Icons::ICONSETTINGS),
                                         .onClick = {this, [this] { _settingsFlyout->toggleVisibility(true); }}}));
     _settingsButton->setX(800);
+    _settingsButton->setName("settingsButton");
     setupSettings();
 }
 
@@ -189,10 +190,11 @@ void XYSimple2DocClass_567::setupSettings()
                                                           .titleBar = true,
                                                           .title = lang->get("instellingen"),
                                                           .closeButton = true}));
-    // It opens over the button's left, so that it stays on the tool at its right end.
+    // The box opens over the button's left, so that it stays on the tool at its right end, while its arrow keeps
+    // pointing at the button.
     _settingsFlyout->close();
-    _settingsFlyout->setAttachToRectangle(
-        _settingsButton->getBounds(_menu).translated(-(_settingsFlyout->width() / 2 - 20), 0));
+    _settingsFlyout->setShiftBackX(-(_settingsFlyout->width() / 2 - 20));
+    _settingsFlyout->setAttachToRectangle(_settingsButton->getBounds(_menu));
 }
 
 void XYSimple2DocClass_567::addExtentRow(YColumn& column, const char* title, Extent& low, Extent& high)

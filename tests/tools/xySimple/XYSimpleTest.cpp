@@ -200,6 +200,33 @@ TEST_F(CoordinatePlane, BrushChoicesReachOnlyTheOpenFigure)
     EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
 }
 
+TEST_F(CoordinatePlane, TheSettingsFlyoutPointsAtItsButton)
+{
+    const auto page = ZdFlyoutArea::pageOnStage();
+    ASSERT_TRUE(page);
+    const auto button = findByName("settingsButton");
+    // Where the tool was placed, and with the button just inside the page's right edge, where the box moves left to
+    // stay on the page.
+    for (const bool atEdge : {false, true}) {
+        if (atEdge) {
+            const double way = page->right() - 4 - button->getBounds(stage).right();
+            const auto holder = host->parent();
+            host->setX(host->x() + (holder->globalToLocal({way, 0}) - holder->globalToLocal({0, 0})).x());
+        }
+        click(button);
+        const auto open = ZdFlyoutArea::openOnes();
+        ASSERT_EQ(open.size(), 1U);
+        const QRectF at = button->getBounds(stage);
+        const double tip = open.front()->localToGlobal({0, 0}).x();
+        EXPECT_TRUE(at.left() <= tip && tip <= at.right()) << tip << " beside " << at.left() << ", at edge " << atEdge;
+        EXPECT_TRUE(page->contains(open.front()->back()->getBounds(stage))) << atEdge;
+        if (atEdge)
+            saveScreenshot("xySimple-567-settings-at-edge");
+        click(button);
+        EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
+    }
+}
+
 TEST_F(CoordinatePlane, NoPartOfThePlaneLiesUnderTheMenuStrip)
 {
     // Right, up, left and down, with the numbers of step 1; a plane as tall as it may be, and a small one whose x axis
