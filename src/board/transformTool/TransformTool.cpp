@@ -171,7 +171,9 @@ void TransformTool::draw()
     // the presses there: each comes down to just below the tabs and then steps outwards, away from the object, until
     // it leaves free both the object, so that a press anywhere on it still moves it, and the handles already placed,
     // so that each can be seen and pressed. The top middle one has no way out and is left out where it would cover
-    // the object. At the foot of the page the same holds above the bar there.
+    // the object. At the foot of the page the same holds above the bar there, also of a large object carried low
+    // over the bar, such as a tool: its handles come up to just above the bar, and may stand on it there, as its own
+    // handles do.
     QPolygonF onStage;
     for (const QPointF corner : corners())
         onStage << localToGlobal(corner);
@@ -187,12 +189,12 @@ void TransformTool::draw()
     for (const auto& [control, share] : _handles) {
         const QPointF away = across * (share.x() - 0.5) * 2 + down * (share.y() - 0.5) * 2;
         places.push_back(localToGlobal(boundsPoint(share) + away));
-        lowered.push_back(_handlesOutside && (places.back().y() < highest || places.back().y() > lowest));
+        lowered.push_back((_handlesOutside && places.back().y() < highest) || places.back().y() > lowest);
         shown.push_back(!lowered.back());
     }
     const auto isFree = [&](std::size_t index) {
         const QRectF shape = square(places[index]);
-        if (shape.intersects(object))
+        if (_handlesOutside && shape.intersects(object))
             return false;
         for (std::size_t other = 0; other < _handles.size(); ++other) {
             if (other != index && shown[other] && square(places[other]).intersects(shape))

@@ -321,6 +321,33 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
     Config::appScale = scale;
 }
 
+TEST_F(SelectionTest, ALargeObjectCarriedOverTheBarAtTheFootKeepsItsHandlesAboveIt)
+{
+    key('S');
+    const double barTop = stage->stageHeight() - app->getMenuBarHeight();
+    ASSERT_LT(barTop, stage->stageHeight());
+    // A large object, such as a tool, mostly under the bar, held by what shows of it.
+    const auto object = addBox({300, barTop - 120, 400, 300});
+    click({500, barTop - 100});
+    ASSERT_EQ(selected(), object);
+    std::vector<Ref<TransformToolControl>> handles;
+    for (const auto& shown : shownObjects()) {
+        if (const auto handle = shown.as<TransformToolControl>(); handle && handle->cursor == TransformCursor::Scale)
+            handles.push_back(handle);
+    }
+    EXPECT_EQ(handles.size(), 8U);
+    for (const auto& handle : handles)
+        EXPECT_LE(handle->getBounds(stage).bottom(), barTop + 0.5) << "under the bar";
+    saveScreenshot("selection-over-the-bar");
+    // The right side's handle, which stood under the bar, still pulls that side out.
+    const auto right =
+        std::ranges::find_if(handles, [](const auto& handle) { return handle->cursorDirection == QPointF(0.5, 0); });
+    ASSERT_NE(right, handles.end());
+    const QPointF centre = (*right)->localToGlobal({});
+    drag(centre, centre + QPointF(40, 0));
+    EXPECT_EQ(boxOf(object).width(), 440);
+}
+
 TEST_F(SelectionTest, AnObjectAsHighAsThePageHasItsButtonsBesideItAndNotOverItsTop)
 {
     const double barTop = stage->stageHeight() - app->getMenuBarHeight();
