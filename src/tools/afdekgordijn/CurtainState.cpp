@@ -2,6 +2,7 @@
 
 #include "platform/data/Values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel::CurtainState {
@@ -24,7 +25,9 @@ QString stateText(QPointF handle, QSizeF sheet)
 
 QRectF handleRange(QSizeF page)
 {
-    return {HANDLE_TO_CORNER, HANDLE_TO_CORNER, page.width(), page.height()};
+    // A smaller page keeps the wide page's range, so a curtain saved there reopens as it was.
+    return {HANDLE_TO_CORNER, HANDLE_TO_CORNER, std::max(page.width(), WIDE_PAGE.width()),
+            std::max(page.height(), WIDE_PAGE.height())};
 }
 
 QPointF clampHandle(QPointF handle, const QRectF& range)

@@ -16,8 +16,9 @@ inline constexpr double HANDLE_TO_CORNER = 50;
 /// The page of a wide canvas, which the curtain reaches over where it knows no other.
 inline constexpr QSizeF WIDE_PAGE{1024, 576};
 
-/// The handle's range, in the curtain's coordinates, on a page of that size. The sheet reaches 50 beyond the handle
-/// each way, so at its largest it covers the page, 4:3 or wide, with a border to spare.
+/// The handle's range, in the curtain's coordinates, on a page of that size, and never less than on a wide page. The
+/// sheet reaches 50 beyond the handle each way, so at its largest it covers the page, 4:3 or wide, with a border to
+/// spare.
 QRectF handleRange(QSizeF page);
 
 struct Curtain {

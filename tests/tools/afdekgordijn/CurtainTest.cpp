@@ -31,6 +31,11 @@ TEST(CurtainState, RestoresWholeHandlesAndSheetsWithinTheRange)
                                          CurtainState::handleRange({1024, 768}));
     EXPECT_EQ(tall.handle, QPointF(1074, 818));
     EXPECT_EQ(tall.sheet, QSizeF(1124, 868));
+    // A smaller page of a lesson of another size keeps the wide page's range.
+    const auto small = CurtainState::read(Xml::parse(CurtainState::stateText({1e9, 1e9}, {1e9, 1e9})), drawn,
+                                          CurtainState::handleRange({800, 450}));
+    EXPECT_EQ(small.handle, QPointF(1074, 626));
+    EXPECT_EQ(small.sheet, QSizeF(1124, 676));
 
     const auto noNumbers =
         read(R"(<saveState><moveIcon x="NaN" y="Infinity" /><moveIconSize width="x" /></saveState>)");
