@@ -120,7 +120,10 @@ void MindMapToolDocClass_483::showMap()
 void MindMapToolDocClass_483::showCardAsSubject(const QString& text)
 {
     const auto field = _startView->tfSubject();
-    field->setText(text.trimmed());
+    // The card's lines stand side by side there.
+    QString line = text.trimmed();
+    line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    field->setText(line);
     _cardSubject = {text, field->hasValue() ? field->text() : QString()};
 }
 

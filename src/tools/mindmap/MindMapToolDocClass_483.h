@@ -51,7 +51,7 @@ private:
     void askReset();
     void choicesChanged(int layout, int style);
     void showMap();
-    /// Puts a card's text into the subject field, which holds one line.
+    /// Puts a card's text into the subject field, which holds one line: its lines are joined by spaces.
     void showCardAsSubject(const QString& text);
     /// The root card's text at the start: the subject, or the card's own text while the field shows it untouched.
     QString subjectToStart() const;

@@ -476,11 +476,13 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
 TEST_F(MindMap, TheWayBackFromTheStartViewKeepsTheRootCardsLines)
 {
     readInstead(
-        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="80" y="250" TEXT="Sun%0AMoon"/></map></saveState>)");
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="0"><node expanded="true" color="11590898" textColor="0" fontsize="16" x="80" y="250" TEXT="Sun%0DMoon%0AStars"/></map></saveState>)");
     ASSERT_TRUE(waitFor([&] { return core->tree().size() == 1 && !core->reading(); }));
     tool->showSettingsMenu(true);
+    // The one-line field shows the lines of a card, typed or written, side by side.
+    EXPECT_EQ(tool->startView()->tfSubject()->text(), "Sun Moon Stars");
     pressButton("Back to mind map");
-    EXPECT_EQ(core->tree().at(root()).text, "Sun\nMoon");
+    EXPECT_EQ(core->tree().at(root()).text, "Sun\rMoon\nStars");
     // A subject typed over it still names the card.
     tool->showSettingsMenu(true);
     tool->startView()->tfSubject()->setText("Planets");
