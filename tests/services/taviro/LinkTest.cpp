@@ -534,6 +534,9 @@ TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)
     std::vector<int> seen;
     bool paused = false;
     for (const auto& [opcode, payload] : framesOf(sleeper.hear(3s))) {
+        // A slow run may pass the time after which the services ask a silent pupil whether she is still there.
+        if (opcode == 9)
+            continue;
         ASSERT_EQ(opcode, 1) << "the link stays open";
         const auto message = Json::parse(payload);
         if (message.at(0) != 36)
