@@ -54,5 +54,22 @@ TEST_F(ConfigurationTest, APublicAddressIsAnOriginOverHttpOrHttps)
         EXPECT_FALSE(services.start(importData().dump(), {"--public-address", wrong})) << wrong;
 }
 
+TEST_F(ConfigurationTest, TheBoardAsksTheServicesForThePlugInModulesThatTheSchoolOffers)
+{
+    const Json startUp = get(services.prefix() + "8.1?os=Linux&ts=1").json().at("result");
+    EXPECT_EQ(startUp.at("pluginLocation"), services.origin() + "/plugins/");
+
+    // As the board asks: the configured query, then its own.
+    const auto known = get("/plugins/archives/flickr_plugin?time=06062014?nf=1234");
+    EXPECT_EQ(known.status, 200);
+    EXPECT_EQ(known.json().value("pluginID", ""), "flickr_plugin") << known.body;
+    // The last two name the installed tool catalogue, which lies beside the modules' folder.
+    for (const char* wrong :
+         {"/plugins/archives/no_such_plugin", "/plugins/archives", "/plugins/", "/plugins/archives/flickr_plugin/x",
+          "/plugins/archives/flickr_plugin.json", "/plugins/..%2Ftools/catalogue.json",
+          "/plugins/archives/..%2F..%2Ftools%2Fcatalogue.json"})
+        EXPECT_EQ(get(wrong).status, 404) << wrong;
+}
+
 } // namespace
 } // namespace vistrel::test

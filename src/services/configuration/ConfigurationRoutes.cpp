@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 namespace vistrel::services {
 namespace {
 
@@ -123,6 +127,29 @@ Reply data(Services& services, const Request& request)
     return Reply::success({{"user_types", userTypes(*request.locale)}, {"locales", localeList()}});
 }
 
+bool isPlainName(std::string_view name)
+{
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; });
+}
+
+/// A plug-in module that the school offers, as "<folder>/<id>". The board only asks whether it is there: what it
+/// holds is never run, and no other file is ever read through this address.
+Reply pluginModule(Services& services, const Request& request)
+{
+    const auto slash = request.rest.find('/');
+    const std::string_view folder = std::string_view(request.rest).substr(0, slash);
+    const std::string_view id =
+        slash == std::string::npos ? std::string_view() : std::string_view(request.rest).substr(slash + 1);
+    std::error_code ignored;
+    if (isPlainName(folder) && isPlainName(id)) {
+        auto module = services.shareDir / "plugins" / folder / id;
+        if (std::filesystem::is_regular_file(module, ignored))
+            return Reply::file(std::move(module), "application/json");
+    }
+    throw HttpError(404, "There is nothing at this address.");
+}
+
 Reply newsPicture(Services&, const Request&)
 {
     return Reply::bytes(std::string(resource("news.svg")), "image/svg+xml");
@@ -141,6 +168,7 @@ void addConfigurationRoutes(Services& services)
                         {"/vistrel/language", startScreenLanguage},
                         {"/vistrel/config", server},
                         {"/vistrel/data", data},
+                        {"/plugins/*", pluginModule},
                         {"/news.svg", newsPicture},
                         {"/update.svg", updatePicture}});
 }
