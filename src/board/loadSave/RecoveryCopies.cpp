@@ -295,8 +295,12 @@ void RecoveryCopies::offerNext()
     if (note.pages > 0)
         description << (note.pages == 1 ? Config::text("recoveryCopyOnePage")
                                         : Config::text("recoveryCopyPages").arg(note.pages));
+    // The count reads as one piece: a line must not leave its last number alone below the rest.
     if (_offerCount > 1)
-        description << Config::text("recoveryCopyOf").arg(_offerCount - int(_toOffer.size())).arg(_offerCount);
+        description << Config::text("recoveryCopyOf")
+                           .arg(_offerCount - int(_toOffer.size()))
+                           .arg(_offerCount)
+                           .replace(' ', QChar::Nbsp);
     ZdAlert::show({.stage = _mainApp.stage(),
                    .title = lessonQuestion("recoveryRestoreQuestion", "recoveryRestoreQuestionUnnamed", note.title),
                    .description = TextField::escapeHtml(description.join(' ')),

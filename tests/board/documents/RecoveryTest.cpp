@@ -122,7 +122,9 @@ TEST_F(Recovery, UnnamedCopiesAreToldApartByTheirPagesAndTheirPlaceAmongTheOther
         ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestoreQuestionUnnamed"))); }));
         const QStringList told = shownTexts().filter(Config::text("recoveryCopyTime").section('%', 0, 0));
         ASSERT_EQ(told.size(), 1) << shownTexts().join(" | ").toStdString();
-        EXPECT_TRUE(told.front().contains(Config::text("recoveryCopyOf").arg(offered).arg(3)))
+        EXPECT_TRUE(QString(told.front())
+                        .replace(QChar::Nbsp, ' ')
+                        .contains(Config::text("recoveryCopyOf").arg(offered).arg(3)))
             << told.front().toStdString();
         descriptions << told.front();
         if (offered == 1)
@@ -216,6 +218,30 @@ TEST_P(RecoveryInALanguage, TheCopysTimeReadsAsTheLanguageWritesADate)
     ASSERT_TRUE(findByText(question("Fractions"))) << shownTexts().join(" | ").toStdString();
     EXPECT_FALSE(shownTexts().filter(GetParam().second).isEmpty()) << shownTexts().join(" | ").toStdString();
     saveScreenshot(QString("recovery-question-%1").arg(GetParam().first));
+}
+
+TEST_P(RecoveryInALanguage, TheCopysPlaceAmongTheOthersIsNeverBrokenAcrossLines)
+{
+    const RecoveryStore copies = storeOf("ann");
+    for (const char* id : {"c1", "c2", "c3"}) {
+        RecoveryNote note = noteOf(id, Document::DEFAULT_TITLE);
+        note.pages = 3;
+        ASSERT_TRUE(copies.write(note, THREE_PAGES));
+    }
+    awaitBoard();
+    ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestoreQuestionUnnamed"))); }));
+    const QString place = Config::text("recoveryCopyOf").arg(1).arg(3).simplified();
+    const QString opening = Config::text("recoveryCopyTime").section('%', 0, 0);
+    Ref<TextField> description;
+    for (const auto& field : findAll<TextField>()) {
+        if (field->text().startsWith(opening))
+            description = field;
+    }
+    ASSERT_TRUE(description) << shownTexts().join(" | ").toStdString();
+    QStringList lines;
+    for (int line = 0; line < description->numLines(); ++line)
+        lines << description->getLineText(line).replace(QChar::Nbsp, ' ').simplified();
+    EXPECT_FALSE(lines.filter(place).isEmpty()) << lines.join(" / ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, RecoveryInALanguage,
