@@ -316,6 +316,8 @@ QString BalonPrikkenDocClass_500::message() const
 void BalonPrikkenDocClass_500::showAge()
 {
     _ageSelector->setText(BirthdayState::ages().at(_stored.age) + lang->get("jaar"));
+    // Also an age read from the lesson is the one marked when the list opens.
+    _ageList->setSelectedItem(_stored.age);
 }
 
 void BalonPrikkenDocClass_500::onClickAge(int index)

@@ -10,6 +10,7 @@
 #include "tools/verjaardag/BirthdayState.h"
 #include "tools/verjaardag/PartyParts.h"
 #include "widgets/audio/Mp3Player.h"
+#include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
 
@@ -203,6 +204,35 @@ TEST_F(Verjaardag, ARestoredPartyKeepsAnEmptyMessageAndHoldsItsIndices)
     EXPECT_FALSE(tool()->title()->swaying());
     layer->addStageObject(host);
     EXPECT_EQ(tool()->page(), BalonPrikkenDocClass_500::LOOKS_PAGE);
+}
+
+TEST_F(Verjaardag, TheAgeListMarksTheAgeChosenAlsoInARestoredParty)
+{
+    host = onceReady(readTool(500, R"(<saveState><age val="17" /><background val="1" /><pie val="1" /></saveState>)"));
+    click(findByName("instellen"));
+    ASSERT_EQ(tool()->page(), BalonPrikkenDocClass_500::MESSAGE_PAGE);
+    // Near a button's left edge its own colour shows: the marked one differs from the rest.
+    const auto colourOf = [&](const char* age) {
+        Ref<DisplayObject> button = findByText(age);
+        while (button && !button.as<ZdButton>())
+            button = button->parent();
+        const QRectF bounds = button->getBounds(stage);
+        return pixel({bounds.left() + 6, bounds.center().y()});
+    };
+    for (const auto& [pick, chosen, other] : {std::tuple("", "20", "19"), {"5", "5", "20"}}) {
+        SCOPED_TRACE(chosen);
+        if (*pick) {
+            click(findByText(pick));
+            advance(500ms);
+        }
+        click(tool()->ageSelector());
+        advance(500ms);
+        ASSERT_TRUE(findByText(chosen));
+        EXPECT_NE(colourOf(chosen), colourOf(other));
+        EXPECT_EQ(colourOf(other), colourOf("3"));
+        if (!*pick)
+            saveScreenshot("verjaardag-500-ages-restored");
+    }
 }
 
 TEST_F(Verjaardag, SpeaksTheTeachersLanguageOnEveryPage)
