@@ -217,9 +217,18 @@ void TransformTool::draw()
     const auto seen = [&](std::size_t index) { return isFree(index) && onScreen(index); };
     // The sides come first, so that the corners step past them. Where the edge of the screen leaves no room on the
     // handle's own side, it steps past the object to the other side, rather than off the screen.
+    // One that stays at its height but would lie past the screen's side, as below an object in the screen's corner,
+    // steps the same way past the object, where there is room.
     for (std::size_t index = 0; index < _handles.size(); ++index) {
-        if (!lowered[index])
+        if (!lowered[index]) {
+            if (!_handlesOutside || onScreen(index))
+                continue;
+            const QPointF from = places[index];
+            const QPointF inwards(std::copysign(size / 2, object.center().x() - from.x()), 0);
+            if (!seek(index, from, inwards, seen))
+                places[index] = from;
             continue;
+        }
         const QPointF from(places[index].x(), places[index].y() < highest ? highest : lowest);
         const double side = from.x() - object.center().x();
         const QPointF step(qFuzzyIsNull(side) ? 0 : std::copysign(size / 2, side), 0);
