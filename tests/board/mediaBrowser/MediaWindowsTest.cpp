@@ -276,6 +276,22 @@ TEST_F(MediaWindowsTest, ThePictureSearchTurnsPagesAndPlacesItsResult)
     EXPECT_EQ(objects()[0]->objectType(), "bitmapImage");
 }
 
+TEST_F(MediaWindowsTest, ASearchTypedInOneTabIsNotLeftInTheFieldOfAnother)
+{
+    app->menubar->openFlyoutImage();
+    clickKey("imageSearch");
+    search("face");
+    awaitReplies();
+    EXPECT_EQ(find<ZdInputField>()->text(), "face");
+    clickKey("myImage");
+    clickKey("imageSearch");
+    EXPECT_EQ(find<ZdInputField>()->text(), "");
+    // Choosing the tab that is shown keeps what it was asked.
+    search("tree");
+    clickKey("imageSearch");
+    EXPECT_EQ(find<ZdInputField>()->text(), "tree");
+}
+
 TEST_F(MediaWindowsTest, AnOwnFileThatIsNoPictureIsReportedInFrontOfTheWindow)
 {
     const QString path = QDir::home().filePath("photo.png");

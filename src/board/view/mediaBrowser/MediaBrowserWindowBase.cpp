@@ -250,6 +250,9 @@ Ref<IMediaBrowserPlugin> MediaBrowserWindowBase::tabOf(const Ref<Category>& cate
 void MediaBrowserWindowBase::showTab(const Ref<IMediaBrowserPlugin>& tab)
 {
     if (const auto earlier = std::exchange(_shownTab, tab)) {
+        // What was typed was asked of the tab left, so another tab does not start with it.
+        if (earlier != tab)
+            clearSearch();
         earlier->activateListeners(false);
         slideContent->removeChild(std::exchange(_tabView, nullptr));
         if (const auto field = earlier->settings()->customSearchField)
