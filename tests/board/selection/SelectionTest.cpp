@@ -246,6 +246,7 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
              Case{{double(stage->stageWidth()) - 48, tabs + 2, 8, 8}, 4.0 / 3},
              // In the corner itself, where a handle below it lies past the screen's edge too.
              Case{{double(stage->stageWidth()) - 16, tabs + 2, 8, 8}, scale},
+             Case{{double(stage->stageWidth()) - 16, tabs + 2, 8, 8}, 4.0 / 3},
              // Just above the bar at the foot of the screen, which takes the presses there.
              Case{{600, barTop - 10, 8, 8}, scale},
              Case{{600, barTop - 10, 200, 8}, 4.0 / 3},
