@@ -813,11 +813,12 @@ class Lesson:
         self.wait_colour("import window", 40, 670, BLUE)
         self.click(44, 219)
         self.click(119, 670)
-        self.wait("file dialog", lambda s: near(s.pixel(938, 535), (238, 238, 238), 20))
+        # The dialog opens at least 860 by 480, in the middle: its grey lies between the name field and the type list.
+        self.wait("file dialog", lambda s: near(s.pixel(938, 545), (238, 238, 238), 10))
         time.sleep(0.5)
         # The name field is clicked first: on a busy machine the dialog may not have focused it yet, and keys typed
         # into its file list pick an entry there instead.
-        self.click(670, 496)
+        self.click(670, 530)
         self.screen.key("ctrl+a")
         self.screen.type(str(self.pdf))
         self.screen.key("Return")
