@@ -1147,8 +1147,15 @@ def main():
         shots.mkdir(parents=True, exist_ok=True)
         passed, failed = lesson(arguments.program.resolve(), Path(root), shots, screen, arguments.display,
                                 arguments.locale).run()
-        if failed and arguments.shots:
-            shutil.copy(Path(root) / "program.log", shots / f"{arguments.variant}-program.log")
+        if failed:
+            log = Path(root) / "program.log"
+            if arguments.shots:
+                shutil.copy(log, shots / f"{arguments.variant}-program.log")
+            # What the program said last, so that a run elsewhere shows why it failed.
+            lines = log.read_text(errors="replace").splitlines() if log.exists() else []
+            print(f"     the program's last {min(len(lines), 40)} lines:", flush=True)
+            for line in lines[-40:]:
+                print(f"     | {line}", flush=True)
     print(f"lesson ({arguments.variant}, {screen[0]}x{screen[1]}, {arguments.locale}): {passed} passed, {failed} failed")
     return 1 if failed else 0
 
