@@ -111,7 +111,18 @@ void RecoveryCopies::check()
         // The pen goes first: a copy waits until it has been lifted, and its slices wait while the board moves.
         if (due && !document->isLoading() && !penDown)
             startCopy(kept);
+        else if (!penDown)
+            notePage(kept);
     }
+}
+
+void RecoveryCopies::notePage(Kept& kept)
+{
+    const int page = kept.document->pageManager()->currentPageNumber();
+    if (!kept.copied || kept.collecting || !kept.store || kept.page == page)
+        return;
+    if (kept.store->writeNote(noteOf(kept)))
+        kept.page = page;
 }
 
 void RecoveryCopies::startCopy(Kept& kept)
@@ -160,6 +171,7 @@ RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const
             .written = Clock::now().toUTC(),
             .pages = kept.document->pageManager()->pageCount(),
             .place = tab != open.end() ? std::optional(int(tab - open.begin())) : std::nullopt,
+            .page = kept.document->pageManager()->currentPageNumber(),
             .origin = *file,
             .originTitle = file->title()};
 }
@@ -176,22 +188,23 @@ void RecoveryCopies::collected(const QString& id, int changeCount, const FilePar
     auto stored = std::make_shared<bool>(false);
     ++*_writing;
     const RecoveryStore& copies = *store;
+    const RecoveryNote note = noteOf(*found);
     // The text of a large lesson takes a while to put together, so that is done beside the board too.
     EventLoop::runInBackground(
-        [copies, note = noteOf(*found), file, stored, writing = _writing] {
+        [copies, note, file, stored, writing = _writing] {
             *stored = copies.write(note, file.text().toUtf8());
             --*writing;
         },
-        {this, [this, copies, id, changeCount, stored] { written(copies, id, changeCount, *stored); }},
+        {this, [this, copies, note, changeCount, stored] { written(copies, note, changeCount, *stored); }},
         EventLoop::Urgency::Idle);
 }
 
-void RecoveryCopies::written(const RecoveryStore& copies, const QString& id, int changeCount, bool stored)
+void RecoveryCopies::written(const RecoveryStore& copies, const RecoveryNote& note, int changeCount, bool stored)
 {
-    const auto found = std::ranges::find(_kept, id, &Kept::id);
+    const auto found = std::ranges::find(_kept, note.id, &Kept::id);
     if (found == _kept.end()) {
         // The lesson was closed while its copy was on its way.
-        copies.remove(id);
+        copies.remove(note.id);
         return;
     }
     found->collecting.reset();
@@ -200,6 +213,7 @@ void RecoveryCopies::written(const RecoveryStore& copies, const QString& id, int
         return;
     }
     found->copied = changeCount;
+    found->page = note.page;
     if (!found->document || !found->document->hasUnsavedChanges())
         return drop(*found);
     SessionEnd::renewLastChance();
@@ -252,13 +266,19 @@ void RecoveryCopies::keepAllNow()
         }
         if (!kept.store)
             kept.store = signedInStore();
-        if (!kept.store || kept.copied == document->changeCount())
+        if (!kept.store)
             continue;
+        if (kept.copied == document->changeCount()) {
+            notePage(kept);
+            continue;
+        }
         kept.collecting.reset();
         // A lesson whose pages are still being built keeps the copy that it had.
         const QString text = document->loadSaveDocumentXML()->collectCopyNow();
-        if (!text.isEmpty() && kept.store->write(noteOf(kept), text.toUtf8()))
+        if (const auto note = noteOf(kept); !text.isEmpty() && kept.store->write(note, text.toUtf8())) {
             kept.copied = document->changeCount();
+            kept.page = note.page;
+        }
     }
 }
 
@@ -331,7 +351,15 @@ void RecoveryCopies::restored(const RecoveryNote& note, const Ref<Document>& doc
 {
     // The restored lesson keeps the copy's name, so that its copy is written over and not kept twice.
     std::erase_if(_kept, [&](const Kept& kept) { return kept.document == document; });
-    _kept.push_back({.document = document, .id = note.id, .copied = document->changeCount(), .store = signedInStore()});
+    _kept.push_back({.document = document,
+                     .id = note.id,
+                     .copied = document->changeCount(),
+                     .page = note.page,
+                     .store = signedInStore()});
+    // Every page of the lesson is there from the start, though their objects arrive one page after another; a page
+    // that the lesson no longer has leaves it on the first.
+    if (note.page)
+        document->pageManager()->moveToPageByPageNumber(*note.page);
 }
 
 void RecoveryCopies::discard(const RecoveryNote& note)

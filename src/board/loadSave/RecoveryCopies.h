@@ -47,6 +47,8 @@ private:
         std::optional<int> copied;
         /// Of the copy being collected or written.
         std::optional<int> collecting;
+        /// The page that the copy on disk opens on.
+        std::optional<int> page;
         std::int64_t lastStarted = 0;
         /// Where the copy is: with the account that was signed in when it was first written.
         std::optional<RecoveryStore> store;
@@ -56,8 +58,10 @@ private:
     Kept& keptOf(const Ref<Document>& document);
     void startCopy(Kept& kept);
     void collected(const QString& id, int changeCount, const FileParts& file);
-    void written(const RecoveryStore& copies, const QString& id, int changeCount, bool stored);
+    void written(const RecoveryStore& copies, const RecoveryNote& note, int changeCount, bool stored);
     void drop(Kept& kept);
+    /// Notes the page now on screen with the copy, where the teacher has gone to another since it was written.
+    void notePage(Kept& kept);
     RecoveryNote noteOf(const Kept& kept) const;
     void waitForWrites() const;
     /// Whether the board is busy: the pen is down, or the screen has changed a moment ago.

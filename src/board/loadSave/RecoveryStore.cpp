@@ -83,6 +83,11 @@ QString RecoveryStore::folderOf(const QString& storage, const QString& services,
 
 bool RecoveryStore::write(const RecoveryNote& note, const QByteArray& lesson) const
 {
+    return isCopyId(note.id) && Files::write(lessonPath(note.id), lesson, Files::Access::OwnerOnly) && writeNote(note);
+}
+
+bool RecoveryStore::writeNote(const RecoveryNote& note) const
+{
     if (!isCopyId(note.id))
         return false;
     QJsonObject json{{"account", _account},
@@ -92,8 +97,9 @@ bool RecoveryStore::write(const RecoveryNote& note, const QByteArray& lesson) co
                      {"origin", originToJson(note.origin, note.originTitle)}};
     if (note.place)
         json["place"] = *note.place;
-    return Files::write(lessonPath(note.id), lesson, Files::Access::OwnerOnly) &&
-           Files::write(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
+    if (note.page)
+        json["page"] = *note.page;
+    return Files::write(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
 }
 
 std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const
@@ -106,14 +112,15 @@ std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const
     if (json.isEmpty() || !written.isValid())
         return {};
     const QJsonObject origin = json["origin"].toObject();
-    std::optional<int> place;
-    if (json["place"].isDouble())
-        place = std::max(0, json["place"].toInt());
+    const auto count = [&json](const char* key) {
+        return json[key].isDouble() ? std::optional(std::max(0, json[key].toInt())) : std::nullopt;
+    };
     return RecoveryNote{.id = id,
                         .title = titleOf(json["title"]),
                         .written = written,
                         .pages = std::max(0, json["pages"].toInt()),
-                        .place = place,
+                        .place = count("place"),
+                        .page = count("page"),
                         .origin = originFromJson(origin),
                         .originTitle = titleOf(origin["title"])};
 }

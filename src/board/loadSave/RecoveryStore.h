@@ -17,6 +17,8 @@ struct RecoveryNote {
     int pages = 0;
     /// The lesson's place among the open tabs, counted from 0, so that restored lessons come back in their order.
     std::optional<int> place;
+    /// The page that was on screen, counted from 0, so that the restored lesson opens where the teacher was.
+    std::optional<int> page;
     /// The stored file that the lesson is a version of; one without a database id for a lesson never stored.
     FileData origin;
     QString originTitle;
@@ -36,6 +38,8 @@ public:
 
     const QString& folder() const { return _folder; }
     [[nodiscard]] bool write(const RecoveryNote& note, const QByteArray& lesson) const;
+    /// Writes the note of a copy that is there again, as when the teacher has gone to another page since.
+    [[nodiscard]] bool writeNote(const RecoveryNote& note) const;
 
     struct Listing {
         /// In the order of the tabs that they were copied from, then oldest first.

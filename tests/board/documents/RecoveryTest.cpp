@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QJsonObject>
 
+#include <map>
+
 using namespace vistrel;
 
 namespace {
@@ -181,6 +183,47 @@ TEST_F(Recovery, CopiesWrittenAtOneTimeAreRestoredInTheOrderOfTheirTabs)
     for (const auto& each : app->myDocumentManager->documents())
         tabs << each->title();
     EXPECT_EQ(tabs, titles);
+}
+
+TEST_F(Recovery, ARestoredLessonOpensOnThePageThatWasOnScreenAndItsCopyFollowsThePage)
+{
+    const RecoveryStore copies = storeOf("ann");
+    RecoveryNote onThird = noteOf("a1", "Fractions");
+    onThird.page = 2;
+    ASSERT_TRUE(copies.write(onThird, THREE_PAGES));
+    RecoveryNote pastTheEnd = noteOf("b2", "Rivers");
+    pastTheEnd.written = pastTheEnd.written.addSecs(60);
+    pastTheEnd.page = 7;
+    ASSERT_TRUE(copies.write(pastTheEnd, THREE_PAGES));
+
+    awaitBoard();
+    std::vector<int> shown;
+    for (int copy = 0; copy < 2; ++copy) {
+        ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestore"))); }));
+        click(findByText(Config::text("recoveryRestore")));
+        ASSERT_TRUE(waitFor([&] { return !document()->isLoading() && pages()->pageCount() == 3; }));
+        advance(1s);
+        shown.push_back(pages()->currentPageNumber());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 0})) << "a page the lesson does not have leaves it on the first";
+
+    // Going to another page changes nothing in the lesson, but the copy opens there from now on.
+    pages()->moveToPageByPageNumber(1);
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    std::map<QString, std::optional<int>> noted;
+    for (const auto& copy : copies.list().copies)
+        noted[copy.id] = copy.page;
+    EXPECT_EQ(noted, (std::map<QString, std::optional<int>>{{"a1", 2}, {"b2", 1}}));
+
+    // A lesson copied by the board itself notes its page as well.
+    app->myDocumentManager->newDocument();
+    draw({300, 300});
+    pages()->newPage();
+    app->keepUnsavedLessons();
+    const auto kept = copies.list().copies;
+    const auto made = std::ranges::find_if(kept, [](const auto& copy) { return copy.id != "a1" && copy.id != "b2"; });
+    ASSERT_NE(made, kept.end());
+    EXPECT_EQ(made->page, 1);
 }
 
 TEST_F(Recovery, ACopyWhoseNoteHasNoNameIsRestoredUnderTheNameOfANewLesson)
