@@ -31,8 +31,7 @@ constexpr QSizeF ROAD_SIZE{850, 500};
 constexpr double BUTTON_GAP = 5;
 constexpr double BUTTON_PADDING = 30;
 constexpr double SITUATION_SIZE = 150;
-/// A saved item lies at most this far from the middle of the road, and is at most this large.
-constexpr double MAX_OFFSET = 5000;
+/// A saved item is at most this large.
 constexpr double MAX_SIZE = 5000;
 /// The configuration offers at most this many signs.
 constexpr int MAX_SIGNS = 100;
@@ -363,6 +362,7 @@ void VerkeerDocClass_400::applyState(const Xml& state)
     reset();
     switchRoad(board.integer("backgroundFrame", START_ROAD));
     const auto elements = board.children();
+    const QRectF road(-ROAD_SIZE.width() / 2, -ROAD_SIZE.height() / 2, ROAD_SIZE.width(), ROAD_SIZE.height());
     // The first element describes the road itself. An item that the board cannot make is left out, and the rest
     // still come.
     for (std::size_t index = 1; index < elements.size(); ++index) {
@@ -375,9 +375,7 @@ void VerkeerDocClass_400::applyState(const Xml& state)
             continue;
         // The frame first: the saved size is that of the frame shown, and frames differ in size.
         item->gotoAndStop(std::clamp(element.integer("currentFrame", 1), 1, item->totalFrames()));
-        const auto within = [](double value, double limit) { return std::clamp(value, -limit, limit); };
-        item->setPosition(within(finiteAttribute(element, "x").value_or(0), MAX_OFFSET),
-                          within(finiteAttribute(element, "y").value_or(0), MAX_OFFSET));
+        const QPointF saved(finiteAttribute(element, "x").value_or(0), finiteAttribute(element, "y").value_or(0));
         const auto size = [&](const char* attribute) {
             const auto value = finiteAttribute(element, attribute);
             return value && *value > 0 && *value <= MAX_SIZE ? value : std::nullopt;
@@ -388,7 +386,25 @@ void VerkeerDocClass_400::applyState(const Xml& state)
             item->setHeight(*height);
         if (const auto rotation = finiteAttribute(element, "rotation"))
             item->setRotation(*rotation);
+        if (road.contains(saved))
+            item->setPosition(saved);
+        else
+            keepOnRoad(item, saved, road);
     }
+}
+
+// An item saved beyond the road, where nobody could see or reach it, comes back whole on the road's nearest edge.
+void VerkeerDocClass_400::keepOnRoad(const Ref<MovieClip>& item, QPointF saved, const QRectF& road)
+{
+    const QPointF origin(std::clamp(saved.x(), road.left(), road.right()),
+                         std::clamp(saved.y(), road.top(), road.bottom()));
+    item->setPosition(origin);
+    const QRectF box = item->getBounds(_map);
+    const auto into = [](double low, double high, double from, double to) {
+        return low < from ? from - low : high > to ? to - high : 0.0;
+    };
+    item->setPosition(origin + QPointF(into(box.left(), box.right(), road.left(), road.right()),
+                                       into(box.top(), box.bottom(), road.top(), road.bottom())));
 }
 
 QString VerkeerDocClass_400::saveState()

@@ -56,6 +56,7 @@ public:
     const std::array<Ref<ButtonGroup>, 5>& grids() const { return _grids; }
 
 private:
+    void keepOnRoad(const Ref<MovieClip>& item, QPointF saved, const QRectF& road);
     void appInit() override;
     void setLoadedData(const Xml& state) override;
     void applyState(const Xml& state);

@@ -205,13 +205,24 @@ TEST_F(Verkeer, RestoresOnlyItsOwnItemsAndBoundsTheRest)
                                                   R"(<object symbolName="verkeerTalvenor_assets_itemStop" )"
                                                   R"(x="NaN" y="1e9" width="Infinity" height="-3" rotation="x" )"
                                                   R"(currentFrame="7"/>)"
-                                                  R"(<object symbolName="klaarOver" currentFrame="2"/>)")));
+                                                  R"(<object symbolName="klaarOver" currentFrame="2"/>)"
+                                                  R"(<object symbolName="itemCarBlue" x="5000" y="-300"/>)"
+                                                  R"(<object symbolName="itemBus1" x="420" y="0"/>)")));
     EXPECT_EQ(tool->background()->currentFrame(), 3);
-    ASSERT_EQ(items(tool), (QStringList{"itemCarRed", "itemStop", "klaarOver"}));
+    ASSERT_EQ(items(tool), (QStringList{"itemCarRed", "itemStop", "klaarOver", "itemCarBlue", "itemBus1"}));
     EXPECT_EQ(item(tool, 0)->position(), QPointF(10, 20));
     EXPECT_EQ(item(tool, 0)->rotation(), 45);
     const auto sign = item(tool, 1);
-    EXPECT_EQ(sign->position(), QPointF(0, 5000));
+    // What was saved beyond the road comes back whole on its nearest edge; what stood on it stays where it was.
+    const QRectF road(-425, -250, 850, 500);
+    for (const int beyond : {1, 3}) {
+        const QRectF box = item(tool, beyond)->getBounds(tool->map());
+        EXPECT_TRUE(road.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << beyond;
+        EXPECT_GT(box.right(), beyond == 1 ? 0 : 420) << beyond;
+        EXPECT_GT(box.bottom(), beyond == 1 ? 240 : -240) << beyond;
+    }
+    EXPECT_EQ(sign->x(), 0);
+    EXPECT_EQ(item(tool, 4)->position(), QPointF(420, 0));
     EXPECT_EQ(QSizeF(sign->width(), sign->height()), QSizeF(50, 50)) << "the class's own size";
     EXPECT_EQ(sign->rotation(), 0);
     EXPECT_EQ(sign->currentFrame(), 1);
