@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "toolFramework/IToolsIntface.h"
 #include "toolFramework/ZdAssetPack.h"
+#include "tools/interactiveI/DragKnob.h"
 #include "tools/interactiveI/EditFlyout.h"
 #include "tools/interactiveI/InterActiveIButton.h"
 #include "tools/interactiveI/editableContentBlock/ContentManager.h"
@@ -24,6 +25,8 @@ constexpr double TITLE_ROOM = 30;
 constexpr int SHORTEST_CUT = 6;
 constexpr int CUT = 5;
 constexpr double SETTINGS_SIDE = 27;
+/// The smallest share of its own size that a card is shown at as a whole.
+constexpr double LEAST_SCALE = 0.6;
 
 } // namespace
 
@@ -52,20 +55,27 @@ ShowFlyOut::ShowFlyOut(const Ref<InterActiveIButton>& button, const Ref<ZdAssetP
 
 void ShowFlyOut::setSaveState(const QJsonObject& save)
 {
+    _save = save;
     _size = {toNumber(save["width"]), toNumber(save["height"])};
-    const Rgb titleColor = toUint(toNumber(save["titleColor"])) & 0xFFFFFF;
-    const Rgb cardColor = toUint(toNumber(save["cardColor"])) & 0xFFFFFF;
+    layOut(_size);
+}
+
+void ShowFlyOut::layOut(const QSizeF& shown)
+{
+    _shown = shown;
+    const Rgb titleColor = toUint(toNumber(_save["titleColor"])) & 0xFFFFFF;
+    const Rgb cardColor = toUint(toNumber(_save["cardColor"])) & 0xFFFFFF;
     _title->setDefaultTextFormat(BaseStyles::uiTextFormat().with({.size = TITLE_SIZE, .color = titleColor}));
-    QString title = toText(save["title"]);
+    QString title = toText(_save["title"]);
     _title->setText(title);
-    while (_title->x() + _title->width() > _size.width() - TITLE_ROOM && title.length() > SHORTEST_CUT) {
+    while (_title->x() + _title->width() > shown.width() - TITLE_ROOM && title.length() > SHORTEST_CUT) {
         title = title.left(title.length() - CUT) + "...";
         _title->setText(title);
     }
-    _settings->setX(_size.width() - SETTINGS_SIDE);
+    _settings->setX(shown.width() - SETTINGS_SIDE);
     Graphics& graphics = _card->graphics();
     graphics.clear();
-    graphics.fillRect({{0, 0}, _size}, cardColor, 0);
+    graphics.fillRect({{0, 0}, shown}, cardColor, 0);
     setBackgroundColor(cardColor);
     if (const auto list = _list; list && list->parent() == _card)
         setContentManager(list);
@@ -79,8 +89,8 @@ void ShowFlyOut::setContentManager(const Ref<ContentManager>& list)
     _card->addChildAt(list, 0);
     list->setPosition(0, TITLE_ROW);
     list->setMode(1);
-    list->setListWidth(_size.width());
-    list->setListHeight(std::max(0.0, _size.height() - TITLE_ROW));
+    list->setListWidth(_shown.width());
+    list->setListHeight(std::max(0.0, _shown.height() - TITLE_ROW));
 }
 
 Ref<Stage> ShowFlyOut::mainStage() const
@@ -103,7 +113,9 @@ void ShowFlyOut::anchorToButton()
 }
 
 // A card made on a larger board can be too large for this one: beside its button on no side, it would stand with its
-// title and settings button off the page. It is then shown smaller, as a whole, until it fits beside the button.
+// title and settings button off the page. It is then shown smaller, as a whole, until it fits beside the button; but
+// not where its text would shrink past reading, as for a card far larger than any screen: that card is shown at its
+// own scale, cut to the room, and its blocks scroll.
 void ShowFlyOut::fitOnPage(const QRectF& button, const Ref<Stage>& onStage)
 {
     QRectF room(0, 0, onStage->stageWidth(), onStage->stageHeight());
@@ -111,6 +123,11 @@ void ShowFlyOut::fitOnPage(const QRectF& button, const Ref<Stage>& onStage)
         room = room.intersected(*page);
     const double margin = screenBorderOffset();
     room.adjust(margin, margin, -margin, -margin);
+    if (_shown != _size) {
+        layOut(_size);
+        setAttachToRectangle(button);
+    }
+    const double least = LEAST_SCALE * Config::appScale;
     for (int tries = 0; tries < 4; ++tries) {
         const QRectF box = back()->getBounds(onStage);
         if (box.isEmpty() || room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
@@ -123,7 +140,30 @@ void ShowFlyOut::fitOnPage(const QRectF& button, const Ref<Stage>& onStage)
         const double factor = std::min(1.0, std::max(upOrDown, sideways)) * 0.98;
         if (factor <= 0)
             return;
+        if (scaleX() * factor < least) {
+            setScale(Config::appScale);
+            setAttachToRectangle(button);
+            return cutToRoom(button, room, onStage);
+        }
         setScale(scaleX() * factor);
+        setAttachToRectangle(button);
+    }
+}
+
+void ShowFlyOut::cutToRoom(const QRectF& button, const QRectF& room, const Ref<Stage>& onStage)
+{
+    const auto smaller = [this](double size, double over, double smallest) {
+        return over < 0.5 ? size : std::max(smallest, std::floor(size - over / scaleX()));
+    };
+    for (int tries = 0; tries < 3; ++tries) {
+        const QRectF box = back()->getBounds(onStage);
+        const double wider = std::max(0.0, room.left() - box.left()) + std::max(0.0, box.right() - room.right());
+        const double higher = std::max(0.0, room.top() - box.top()) + std::max(0.0, box.bottom() - room.bottom());
+        const QSizeF card(smaller(_shown.width(), wider, std::min(_shown.width(), DragKnob::SMALLEST.width())),
+                          smaller(_shown.height(), higher, std::min(_shown.height(), DragKnob::SMALLEST.height())));
+        if (card == _shown)
+            return;
+        layOut(card);
         setAttachToRectangle(button);
     }
 }

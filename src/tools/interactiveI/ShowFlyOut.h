@@ -35,7 +35,9 @@ public:
 
 private:
     void anchorToButton();
+    void layOut(const QSizeF& shown);
     void fitOnPage(const QRectF& button, const Ref<Stage>& onStage);
+    void cutToRoom(const QRectF& button, const QRectF& room, const Ref<Stage>& onStage);
     Ref<Stage> mainStage() const;
 
     Weak<InterActiveIButton> _button;
@@ -46,7 +48,10 @@ private:
     Weak<ContentManager> _list;
     Weak<Stage> _listenedStage;
     Callback<void()> _onEdit;
+    QJsonObject _save;
+    /// The saved size, and the size shown, which is less where the saved card would not fit on the screen.
     QSizeF _size{320, 150};
+    QSizeF _shown{320, 150};
     bool _destroyed = false;
 };
 

@@ -253,6 +253,36 @@ TEST_F(InfoButton, ACardMadeOnALargerBoardIsShownSmallerBesideItsButton)
     }
 }
 
+TEST_F(InfoButton, ACardFarLargerThanAnyScreenIsCutToTheRoomWithItsTextAtItsOwnSize)
+{
+    const QRectF page = ZdFlyoutArea::pageOnStage().value_or(QRectF(0, 0, 1366, 768));
+    const QJsonArray content{QJsonObject{{"type", "text"}, {"text", "Frogs lay their eggs in spring."}}};
+    adopt(onceReady(readTool(
+        600,
+        QJsonObject{{"version", 1},
+                    {"mode", 1},
+                    {"save", QJsonObject{{"title", "Pond"}, {"width", 1e9}, {"height", 1e9}, {"content", content}}}})));
+    host->setPosition(host->parent()->globalToLocal(page.center() - QPointF(15, 15)));
+    click(tool->infoBtn());
+    advanceFrames(2);
+    const auto card = tool->showFlyout();
+    ASSERT_TRUE(card && card->visibleStatus());
+    EXPECT_TRUE(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(card->back()->getBounds(stage)));
+    const auto title = card->title();
+    EXPECT_NEAR(QLineF(title->localToGlobal({0, 0}), title->localToGlobal({1, 0})).length(), Config::appScale, 0.01)
+        << "the text at the size it has on any card";
+    EXPECT_EQ(state()["save"].toObject()["content"], content);
+    saveScreenshot("interactiveI-600-huge-card");
+
+    // Opened again beside a button in the corner, the card is cut anew to the room there.
+    card->close();
+    host->setPosition(host->parent()->globalToLocal(page.topLeft() + QPointF(40, 40)));
+    click(tool->infoBtn());
+    advanceFrames(2);
+    ASSERT_TRUE(card->visibleStatus());
+    EXPECT_TRUE(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(card->back()->getBounds(stage)));
+}
+
 TEST_F(InfoButton, TheEditFlyoutFitsTheRoomBesideTheButtonAndLaysItsButtonsOutByItsWidth)
 {
     adopt(placeTool(600));
