@@ -81,22 +81,26 @@ void CustomControlPositionController::update()
     const double gap = std::trunc(GAP * scale), cell = CustomControl::SIZE * scale + gap;
 
     const QRectF frame = _tool->corners().boundingRect();
-    const double distance = std::max(DISTANCE_TO_FRAME * scale, _tool->handlesReach() + gap);
+    // Clear of the handles on the side where the row stands: those of a small object in a corner of the screen may
+    // step far out sideways but little downwards.
+    const QMarginsF reach = _tool->handlesReach();
+    const auto distance = [&](double handles) { return std::max(DISTANCE_TO_FRAME * scale, handles + gap); };
     const double lowest = stage->stageHeight() - _mainApp.getMenuBarHeight() - cell;
     const double highest = Config::topBarMenuSize + gap;
     const double height = cell * double(_controls.size());
-    double y = frame.top() - cell - distance;
+    double y = frame.top() - cell - distance(reach.top());
     if (y < Config::topBarMenuSize) {
         // Under the document tabs the row would lie over the object, such as a label at the top of the page, and
         // take the presses meant for it: it goes under the object where there is room, or else stands as a column
         // beside it, so that it covers neither the object's top, nor the handles above it, nor what the object shows
         // there.
         y = highest;
-        const bool covers = y + cell > frame.top() - distance + gap;
-        if (const double under = frame.bottom() + distance; covers && under <= lowest) {
+        const bool covers = y + cell > frame.top() - distance(reach.top()) + gap;
+        if (const double under = frame.bottom() + distance(reach.bottom()); covers && under <= lowest) {
             y = under;
         } else if (covers && highest + height <= lowest + cell) {
-            const double right = frame.right() + distance, left = frame.left() - distance - cell;
+            const double right = frame.right() + distance(reach.right());
+            const double left = frame.left() - distance(reach.left()) - cell;
             const double column = right + cell <= stage->stageWidth() ? right : left >= 0 ? left : -1;
             if (column >= 0) {
                 y = std::clamp(frame.top(), highest, lowest + cell - height);

@@ -146,9 +146,9 @@ QPolygonF TransformTool::corners() const
     return QList{boundsPoint({0, 0}), boundsPoint({1, 0}), boundsPoint({1, 1}), boundsPoint({0, 1})};
 }
 
-double TransformTool::handlesReach() const
+QMarginsF TransformTool::handlesReach() const
 {
-    return _options.scaleEnabled ? _handlesReach : 0;
+    return _options.scaleEnabled ? _handlesReach : QMarginsF();
 }
 
 void TransformTool::draw()
@@ -221,7 +221,15 @@ void TransformTool::draw()
     // steps the same way past the object, where there is room.
     for (std::size_t index = 0; index < _handles.size(); ++index) {
         if (!lowered[index]) {
-            if (!_handlesOutside || onScreen(index))
+            if (!_handlesOutside) {
+                // On a large object against the screen's side its handles come in by up to half their size, whole on
+                // the screen and still on the object's edge.
+                const QRectF shape = square(places[index]);
+                places[index].rx() += std::min(std::max(-shape.left(), 0.0), size / 2) -
+                                      std::min(std::max(shape.right() - screenWidth, 0.0), size / 2);
+                continue;
+            }
+            if (onScreen(index))
                 continue;
             const QPointF from = places[index];
             const QPointF inwards(std::copysign(size / 2, object.center().x() - from.x()), 0);
@@ -236,16 +244,17 @@ void TransformTool::draw()
             seek(index, from, step, seen) || seek(index, from, -step, seen) || seek(index, from, step, isFree);
     }
     const QRectF frameOnStage = onStage.boundingRect();
-    _handlesReach = 0;
+    _handlesReach = {};
     for (std::size_t index = 0; index < _handles.size(); ++index) {
         const Ref<TransformToolControl>& control = _handles[index].control;
         const QRectF shape = square(places[index]);
         control->setPosition(globalToLocal(places[index]));
         control->setVisible(shown[index]);
         if (control->visible())
-            _handlesReach =
-                std::max({_handlesReach, frameOnStage.left() - shape.left(), shape.right() - frameOnStage.right(),
-                          frameOnStage.top() - shape.top(), shape.bottom() - frameOnStage.bottom()});
+            _handlesReach = {std::max(_handlesReach.left(), frameOnStage.left() - shape.left()),
+                             std::max(_handlesReach.top(), frameOnStage.top() - shape.top()),
+                             std::max(_handlesReach.right(), shape.right() - frameOnStage.right()),
+                             std::max(_handlesReach.bottom(), shape.bottom() - frameOnStage.bottom())};
     }
 
     const QPolygonF frame = corners();

@@ -3,6 +3,7 @@
 #include "board/transformTool/TransformToolControl.h"
 #include "platform/events/InputEvents.h"
 
+#include <QMarginsF>
 #include <QPolygonF>
 
 namespace vistrel {
@@ -43,8 +44,8 @@ public:
     QPointF boundsPoint(QPointF share) const;
     QPointF boundsCenter() const { return boundsPoint({0.5, 0.5}); }
     QPolygonF corners() const;
-    /// How far the handles reach out beyond the frame.
-    double handlesReach() const;
+    /// How far the handles reach out beyond each side of the frame on the screen.
+    QMarginsF handlesReach() const;
 
     /// Puts it above the handles. It shows while there is a target.
     void addControl(const Ref<TransformToolControl>& control);
@@ -100,8 +101,8 @@ private:
     Callback<double()> _coveredBelow;
     /// The target is small, and the handles stand round its frame.
     bool _handlesOutside = false;
-    /// How far the shown handles stand out beyond the frame on the screen, on its farthest side.
-    double _handlesReach = 0;
+    /// How far the shown handles stand out beyond each side of the frame on the screen.
+    QMarginsF _handlesReach;
 };
 
 } // namespace vistrel

@@ -294,9 +294,11 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
                         EXPECT_GE(QLineF(handles[a]->localToGlobal({}), handles[b]->localToGlobal({})).length(),
                                   radius(handles[a]) + radius(handles[b]))
                             << where << ": handles " << a << " and " << b << " overlap";
+                QRectF row;
                 for (const char* button : {"mcIconAdjust", "mcIconRotate", "mcIconTrashCan"}) {
                     const auto own = frameButton(button);
                     ASSERT_TRUE(own) << button;
+                    row |= own->getBounds(stage);
                     for (const auto& other : handles) {
                         const QPointF at = other->localToGlobal({});
                         const double r = radius(other);
@@ -304,6 +306,10 @@ TEST_F(SelectionTest, EveryHandleOfASmallObjectCanBeSeenAndPressed)
                             << where << ": " << button << " over a handle";
                     }
                 }
+                // Just clear of the handles above or below, however far others step out sideways.
+                const QRectF shown = object->getBounds(stage);
+                EXPECT_LE(std::max(row.top() - shown.bottom(), shown.top() - row.bottom()), 60 * appScale)
+                    << where << ": the button row far from the object";
                 if (box.width() == 8 && box.y() < tabs + 10 && box.x() == 600)
                     saveScreenshot(appScale == scale ? "selection-tiny-at-top" : "selection-tiny-at-top-scaled");
                 else if (box.width() == 8 && box.y() < tabs + 10 && appScale != scale)
@@ -349,6 +355,34 @@ TEST_F(SelectionTest, ALargeObjectCarriedOverTheBarAtTheFootKeepsItsHandlesAbove
     const QPointF centre = (*right)->localToGlobal({});
     drag(centre, centre + QPointF(40, 0));
     EXPECT_EQ(boxOf(object).width(), 440);
+}
+
+TEST_F(SelectionTest, ALargeObjectAgainstTheScreensSideKeepsItsHandlesWholeOnItsCorners)
+{
+    key('S');
+    const double size = 22 * Config::appScale;
+    for (const double left : {0.0, stage->stageWidth() - 400.0}) {
+        const auto object = addBox({left, 300, 400, 200});
+        click(centerOf(object));
+        ASSERT_EQ(selected(), object);
+        int handles = 0;
+        for (const auto& shown : shownObjects()) {
+            const auto handle = shown.as<TransformToolControl>();
+            if (!handle || handle->cursor != TransformCursor::Scale)
+                continue;
+            ++handles;
+            const QRectF circle = handle->getBounds(stage);
+            EXPECT_GE(circle.left(), 0) << "at " << left;
+            EXPECT_LE(circle.right(), stage->stageWidth()) << "at " << left;
+            // Still on its corner or side, which it is pressed for.
+            const QPointF way = handle->cursorDirection, at = handle->localToGlobal({});
+            const QPointF place = QRectF(left, 300, 400, 200).center() + QPointF(way.x() * 400, way.y() * 200);
+            EXPECT_LE(QLineF(at, place).length(), size / 2 + 0.5) << "at " << left;
+        }
+        EXPECT_EQ(handles, 8) << "at " << left;
+        click({20, 700});
+        object->destroy();
+    }
 }
 
 TEST_F(SelectionTest, AnObjectAsHighAsThePageHasItsButtonsBesideItAndNotOverItsTop)
