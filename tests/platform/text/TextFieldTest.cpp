@@ -142,6 +142,30 @@ TEST_F(TextFieldTest, MeasuresFollowTheFontSizeAndNotTheScale)
     EXPECT_GT(fitted(" ", {})->textWidth(), 1);
 }
 
+TEST_F(TextFieldTest, AFlagTypedAmongWordsShowsInItsColoursInEveryFace)
+{
+    // Germany's flag: black, red and gold; no face of ours has it, so it comes from the colour emoji face.
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+    for (const QString face : {"Ubuntu", "LiberationSans", "ComicNeue"}) {
+        const auto field = show(fitted("Berlin " + flag, {.font = face, .size = 40}));
+        const QImage picture = screenshot().copy(field->getBounds(stage).toAlignedRect());
+        int red = 0;
+        int gold = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                red += colour.red() > 180 && colour.green() < 60 && colour.blue() < 60;
+                gold += colour.red() > 200 && colour.green() > 150 && colour.blue() < 60;
+            }
+        }
+        EXPECT_GT(red, 40) << qPrintable(face);
+        EXPECT_GT(gold, 40) << qPrintable(face);
+        if (face == "Ubuntu")
+            saveScreenshot("text-flag");
+        field->removeFromParent();
+    }
+}
+
 TEST_F(TextFieldTest, FittingKeepsTheChosenEdge)
 {
     for (const auto [mode, share] : {std::pair(AutoSize::Left, 0.0), {AutoSize::Center, 0.5}, {AutoSize::Right, 1.0}}) {
