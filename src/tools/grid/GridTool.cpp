@@ -12,6 +12,8 @@ namespace {
 constexpr double SIDE = 450;
 constexpr QPointF GRID_ORIGIN{70, 14};
 constexpr QPointF ROW_INPUT_AT{536, 450};
+constexpr double INPUT_HEIGHT = 25;
+constexpr double COUNT_SIZE = 16;
 
 } // namespace
 
@@ -37,7 +39,9 @@ void GridDocClass_482::setupToolMenu()
 {
     const auto makeInput = [this](QPointF at) {
         auto input = _app->addChild(make<ZdInputField>("10", QString(), 50));
-        input->setInputHeight(25);
+        input->setInputHeight(INPUT_HEIGHT);
+        // The counts are read across the room, as the grid is.
+        input->setInputTextStyle(input->textField()->defaultTextFormat().with({.size = COUNT_SIZE}));
         input->setRestrict("0123456789");
         input->setOnChange({this, &GridDocClass_482::setupGrid});
         input->setPosition(at);

@@ -54,6 +54,13 @@ TEST_F(Grid, RedrawsAPauseAfterTypingWithinItsLimits)
     EXPECT_EQ(state(), GridCounts::stateText(100, 1));
     EXPECT_EQ(inputs()[1]->text(), "");
     saveScreenshot("grid-482-typed");
+
+    // The counts read from the back of the room, whole inside their inputs: a line of 20 pixels is text of 15 or more.
+    const auto field = inputs()[0]->textField();
+    const QRectF one = field->getCharBoundaries(0).value_or(QRectF());
+    EXPECT_GE(QLineF(field->localToGlobal(one.topLeft()), field->localToGlobal(one.bottomLeft())).length(), 20);
+    EXPECT_LE(field->textWidth(), field->width());
+    EXPECT_LE(field->textHeight(), field->height());
 }
 
 TEST_F(Grid, EveryRestoreApplies)
