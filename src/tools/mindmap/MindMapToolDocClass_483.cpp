@@ -117,13 +117,22 @@ void MindMapToolDocClass_483::showMap()
         _app->addChild(_core);
 }
 
+namespace {
+
+/// A card's text as the one-line subject field shows it: its lines side by side.
+QString oneLine(const QString& text)
+{
+    QString line = text.trimmed();
+    line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    return line;
+}
+
+} // namespace
+
 void MindMapToolDocClass_483::showCardAsSubject(const QString& text)
 {
     const auto field = _startView->tfSubject();
-    // The card's lines stand side by side there.
-    QString line = text.trimmed();
-    line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
-    field->setText(line);
+    field->setText(oneLine(text));
     _cardSubject = {text, field->hasValue() ? field->text() : QString()};
 }
 
@@ -239,7 +248,8 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
         return;
     _mapLoaded = true;
     _core->loadMap(map);
-    // A map saved before its tool was ever started opens on the start view again, as one of no version does.
+    // A map saved before its tool was ever started opens on the start view again, as one of no version does: an old
+    // map whose start view was changed and saved before the start keeps its cards as read and the choices made.
     if (map.hasAttribute("version") && !mindmap::MindMapXml::isUnstarted(map)) {
         showMap();
         _core->setActiveNode({});
@@ -248,10 +258,12 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
     if (_started)
         return;
     _cardSubject.reset();
-    if (const auto subject = mindmap::MindMapXml::subject(map))
+    const QString root = rootCardText(map);
+    if (const auto subject = mindmap::MindMapXml::subject(map); subject && *subject != oneLine(root))
         _startView->tfSubject()->setText(*subject);
-    else if (const QString root = rootCardText(map); !root.trimmed().isEmpty())
-        // An old map's first card keeps its text when the start is pressed, as the way back to the start view does.
+    else if (!root.trimmed().isEmpty())
+        // An old map's first card keeps its text, on as many lines as it has, when the start is pressed, as the way
+        // back to the start view does; so does one saved with its subject untouched.
         showCardAsSubject(root);
     _unstartedState = {mindmap::MindMapXml::saveState(map.copy()), choices()};
 }

@@ -16,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "toolFramework/ui/enlarge/ZdEnlargeItemImageVideo.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
+#include "tools/mindmap/models/MindMapXml.h"
 #include "tools/mindmap/views/MindMapCore.h"
 #include "tools/mindmap/views/MindMapNodeSettingsView.h"
 #include "tools/mindmap/views/MindMapStartView.h"
@@ -470,6 +471,44 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
         EXPECT_EQ(core->tree().at(root()).position, started) << state.toStdString();
         EXPECT_EQ(core->tree().at(root()).text, named) << state.toStdString();
         EXPECT_NE(tool->saveState(), state);
+    }
+}
+
+TEST_F(MindMap, AnOldMapChangedOnItsStartViewAndSavedBeforeItsStartOpensThereAgain)
+{
+    const QString old =
+        R"(<saveState><map><node expanded="true" color="3" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun%0AMoon"><node expanded="true" color="6" textColor="0" fontsize="16" x="500" y="350" TEXT="Venus"/></node></map></saveState>)";
+    // What the teacher does on the start view besides choosing a style, before saving: a subject typed, the shown
+    // subject cleared, or left as it shows the first card; and what the first card is named at the start.
+    const std::vector<std::tuple<std::optional<QString>, QString, QString>> cases{
+        {"Planets", "Planets", "Planets"}, {"", "", "Start"}, {std::nullopt, "Sun Moon", "Sun\nMoon"}};
+    for (const auto& [typed, shown, named] : cases) {
+        readInstead(old);
+        ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+        click(tool->startView()->rgStyle()->items().at(1).as<DisplayObject>());
+        const auto field = tool->startView()->tfSubject();
+        if (typed) {
+            click(field);
+            field->setText(*typed);
+        }
+
+        adopt(reopen(host));
+        ASSERT_TRUE(waitFor([&] { return !core->reading() && core->tree().size() == 2; }));
+        EXPECT_TRUE(tool->startView()->visible()) << named.toStdString();
+        EXPECT_FALSE(core->visible());
+        EXPECT_EQ(tool->startView()->rgStyle()->selectedId(), 1);
+        EXPECT_EQ(field->hasValue() ? field->text() : QString(), shown);
+        const QString saved = tool->saveState();
+        adopt(reopen(host));
+        ASSERT_TRUE(waitFor([&] { return !core->reading() && core->tree().size() == 2; }));
+        EXPECT_EQ(tool->saveState(), saved) << "an unchanged save keeps what it read";
+
+        pressButton("Start");
+        EXPECT_EQ(core->tree().at(root()).text, named);
+        EXPECT_EQ(tool->styleManager().selectedStyle(), 1);
+        const int venus = core->tree().at(root()).children.at(0);
+        EXPECT_EQ(core->tree().at(venus).text, "Venus");
+        EXPECT_EQ(core->tree().at(venus).looks.color, mindmap::OLD_COLORS.at(5)) << "an old map's colour, as read";
     }
 }
 

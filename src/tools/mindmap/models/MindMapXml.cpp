@@ -97,7 +97,10 @@ QString saveState(const Xml& map)
     return state.toString();
 }
 
-bool isUnstarted(const Xml& map)
+namespace {
+
+/// No card, or one blank card with nothing on it: what a tool that was never started holds.
+bool isBlank(const Xml& map)
 {
     const auto cards = map.children("node");
     if (cards.empty())
@@ -109,9 +112,16 @@ bool isUnstarted(const Xml& map)
            card.media.soundID.isEmpty();
 }
 
+} // namespace
+
+bool isUnstarted(const Xml& map)
+{
+    return map.hasAttribute("subject") || isBlank(map);
+}
+
 void setSubject(const Xml& map, const QString& subject)
 {
-    if (subject.isEmpty())
+    if (subject.isEmpty() && isBlank(map))
         map.removeAttribute("subject");
     else
         map.setAttribute("subject", escape(subject));

@@ -50,10 +50,12 @@ Xml write(const MindMapTree& tree, int layoutId, int styleId, const FontOf& font
 QString saveState(const Xml& map);
 
 Header readHeader(const Xml& map);
-/// Whether the map holds no more than a tool that was never started: no card, or one blank card with nothing on it.
+/// Whether the map was never started: it holds no card, or one blank card with nothing on it, or it was saved on its
+/// start view and names the subject typed there.
 bool isUnstarted(const Xml& map);
-/// The subject typed on the start view of a map not yet started, which its blank first card cannot hold yet. Kept as
-/// an extra attribute of the map, escaped as texts are; maps without it read as they always have.
+/// The subject typed on the start view of a map not yet started, which its first card does not hold yet. Kept as an
+/// extra attribute of the map, escaped as texts are; maps without it read as they always have. A map with cards of
+/// its own names it even when it is empty: an old map opens on its start view, and so it opens there again.
 void setSubject(const Xml& map, const QString& subject);
 std::optional<QString> subject(const Xml& map);
 NodeValues readNode(const Xml& node, const Header& header);
