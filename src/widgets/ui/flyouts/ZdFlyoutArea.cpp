@@ -219,7 +219,13 @@ void ZdFlyoutArea::updateDisplayState()
         const auto page = pageItBelongsTo();
         const QRectF anchor = anchorOn(page);
         _arrow->setVisible(_arrowWanted);
-        if (std::ranges::none_of(sidesToTry(_direction), [&](Direction side) { return placeOn(side, anchor, page); })) {
+        const auto fitsOnASide = [&](bool withinLimits) {
+            return std::ranges::any_of(sidesToTry(_direction),
+                                       [&](Direction side) { return placeOn(side, anchor, page, withinLimits); });
+        };
+        // The bounds of an owner dragged mostly off the page, as a tool whose button is all that is left on it, hold
+        // no room beside that button: the box then leaves its owner for the page rather than cover the button.
+        if (!fitsOnASide(true) && !(page && _limits && fitsOnASide(false))) {
             placeOn(_direction, anchor, page);
             // With no room on any side of its anchor, the box of something on the page slides over the anchor
             // rather than into the faded margin or under the bars.
@@ -299,8 +305,9 @@ QRectF ZdFlyoutArea::anchorOn(const std::optional<QRectF>& page) const
     return anchor.translated(parent()->globalToLocal(onPage) - parent()->globalToLocal(middle));
 }
 
-bool ZdFlyoutArea::placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page)
+bool ZdFlyoutArea::placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page, bool withinLimits)
 {
+    const std::optional<QRectF> limits = withinLimits ? _limits : std::nullopt;
     using enum Direction;
     const double depth = ARROW_DEPTH + _lineThickness;
     const QPointF middle = anchor.center();
@@ -334,8 +341,8 @@ bool ZdFlyoutArea::placeOn(Direction side, const QRectF& anchor, const std::opti
     }
     // Above its anchor the box may go as far left as the bounds reach, in place of the border offset, but no further
     // than the stage or the page. The bounds are in the parent's coordinates, which a tool scales, turns and moves.
-    if (side == Up && _limits) {
-        const double left = std::max(edges.left(), parent()->concatenatedMatrix().mapRect(*_limits).left());
+    if (side == Up && limits) {
+        const double left = std::max(edges.left(), parent()->concatenatedMatrix().mapRect(*limits).left());
         // On the page the bounds only widen the room: they would keep the box of an owner dragged over the edge out
         // of the page.
         room.setLeft(page ? std::min(room.left(), left) : left);
@@ -355,14 +362,14 @@ bool ZdFlyoutArea::placeOn(Direction side, const QRectF& anchor, const std::opti
     // The box of something on the page keeps to the page before its owner's bounds: an owner dragged partly over
     // the edge would otherwise hold it under the faded margin.
     for (const Direction edge : edgesAcross) {
-        if (_limits)
-            moveInParent(moveInside(inParent(), *_limits, edge));
+        if (limits)
+            moveInParent(moveInside(inParent(), *limits, edge));
         if (!page)
             intoRoom(edge);
     }
     if (page)
         std::ranges::for_each(edgesAcross, intoRoom);
-    return overhang(onStage(), room, side) == 0 && (!_limits || overhang(inParent(), *_limits, side) == 0);
+    return overhang(onStage(), room, side) == 0 && (!limits || overhang(inParent(), *limits, side) == 0);
 }
 
 void ZdFlyoutArea::placeContent()

@@ -139,7 +139,9 @@ private:
     void placeContent();
     /// Where it points: its anchor, moved onto the page that it belongs to.
     QRectF anchorOn(const std::optional<QRectF>& page) const;
-    bool placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page);
+    /// Whether the box fits on that side of its anchor, on the stage or its page and, with `withinLimits`, within
+    /// the bounds that it was given.
+    bool placeOn(Direction side, const QRectF& anchor, const std::optional<QRectF>& page, bool withinLimits = true);
     void watchOutside(bool isOpen);
     void onClickOutsideHandler(MouseEvent& event);
     /// Places it again when what holds it has moved on the stage, as a tool dragged with its flyout open.

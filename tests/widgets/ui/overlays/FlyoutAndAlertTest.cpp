@@ -184,18 +184,24 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
         QSizeF content{200, 100};
         /// The owner's, as a tool that keeps its flyouts over itself.
         std::optional<QRectF> bounds;
+        bool coversAnchor = false;
     };
-    for (const auto& [anchor, onPageLayer, room, content, bounds] : std::vector<Case>{
+    for (const auto& [anchor, onPageLayer, room, content, bounds, coversAnchor] : std::vector<Case>{
              {{1170, 400, 20, 20}, false, page},
              {{1250, 740, 20, 20}, false, {0, 0, 1366, 768}},
              {{1250, 400, 20, 20}, true, page},
              {{600, 720, 20, 20}, true, page},
              {{1300, 20, 20, 20}, true, page},
              // Too large for any side of its anchor: it covers the anchor rather than leave the page.
-             {{600, 300, 20, 20}, true, page, {1000, 400}},
+             {{600, 300, 20, 20}, true, page, {1000, 400}, {}, true},
              // Its owner dragged a third over the page's edge: the box leaves the owner rather than the page.
              {{1180, 400, 20, 20}, true, page, {300, 100}, QRectF(1000, 200, 300, 400)},
              {{1180, 400, 20, 20}, true, page, {300, 100}, QRectF(1000, 380, 300, 200)},
+             // Its owner dragged over the page's top left corner, where only the button at the right end of its menu
+             // bar is left on the page, or over its bottom left corner with a button at its top: the box leaves the
+             // owner to stand beside the button.
+             {{85, 30, 27, 27}, true, page, {200, 150}, QRectF(-900, -500, 1017, 590)},
+             {{85, 665, 27, 27}, true, page, {200, 150}, QRectF(-900, 655, 1017, 590)},
          }) {
         const Ref<DisplayObjectContainer> parent = onPageLayer ? Ref<DisplayObjectContainer>(pageLayer) : stage;
         const auto flyout = parent->addChild(
@@ -204,6 +210,7 @@ TEST_F(FlyoutTest, AFlyoutOfSomethingOnThePageStaysOnThePage)
         flyout->open();
         const QRectF box = flyout->back()->getBounds(stage);
         EXPECT_TRUE(room.contains(box)) << box.x() << " " << box.y() << " " << box.right() << " " << box.bottom();
+        EXPECT_EQ(box.intersects(anchor), coversAnchor) << box.x() << " " << box.y();
         // Its arrow shows only beside the box, never inside one that covers the anchor.
         const QPointF tip = flyout->parent()->localToGlobal(flyout->position());
         EXPECT_EQ(flyout->arrowVisible(), !box.adjusted(1, 1, -1, -1).contains(tip)) << tip.x() << " " << tip.y();
