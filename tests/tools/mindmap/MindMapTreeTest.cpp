@@ -256,7 +256,13 @@ TEST(MindMapXml, NumbersOfASavedMapStayWithinWhatTheMapCanShow)
     EXPECT_EQ(node.media.iconIndex, -1);
     EXPECT_EQ(node.color, 0xFFFFFF);
     EXPECT_EQ(node.textColor, 0xFFFFFF);
-    EXPECT_EQ(node.fontSize, 200);
+    EXPECT_EQ(node.fontSize, 26);
+    // A card's size stays within those that its settings offer; a size between two of them is kept.
+    for (const auto& [size, read] : std::vector<std::pair<QString, double>>{
+             {"1", 10}, {"0", 10}, {"-16", 10}, {"9.5", 10}, {"20", 20}, {"14.5", 14.5}, {"26", 26}, {"27", 26}})
+        EXPECT_EQ(MindMapXml::readNode(Xml::parse(QString(R"(<node fontsize="%1"/>)").arg(size)), header).fontSize,
+                  read)
+            << size.toStdString();
     EXPECT_FALSE(node.position) << "a card out of reach is placed as one without a place";
     for (const char* far : {R"(<node x="1e30" y="40"/>)", R"(<node x="12" y="-100001"/>)"})
         EXPECT_FALSE(MindMapXml::readNode(Xml::parse(far), header).position) << far;

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -18,6 +19,10 @@ enum class Layout { TreeLeftToRight = 0, TreeTopToBottom = 1, Free = 2 };
 Layout layoutFromNumber(int number);
 
 /// What a node takes from its parent.
+/// The font sizes that a card's settings offer. A card read from a map keeps its size within them, so that it is read
+/// from the back of the room, and a size between two of them as it is.
+inline constexpr std::array<double, 7> FONT_SIZES{10, 12, 14, 16, 18, 22, 26};
+
 struct Looks {
     Rgb color = 0x82D9FF;
     Rgb textColor = 0x000000;

@@ -40,13 +40,12 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
         writeNode(tree, tree.at(child), element, fontOf, soundKeyOf);
 }
 
-// A saved map is outside input: colours wrap into 24 bits as they always have, and sizes stay within what a page can
+// A saved map is outside input: colours wrap into 24 bits as they always have, and places stay within what a page can
 // draw. A card further from the map than the largest page that the board opens reaches (three sectors of 8,192 a
 // side), a few times over for a map made small on its page, could never be brought back.
 constexpr double REACH = 100'000;
 /// A text at least this bright stands out on black.
 constexpr double LIGHT_TEXT = 0.5;
-constexpr double MIN_FONT_SIZE = 1, MAX_FONT_SIZE = 200;
 
 /// None for a colour that is no number, so that the card keeps its default rather than turning black.
 std::optional<double> colorNumber(const Xml& node, const char* name)
@@ -172,7 +171,7 @@ NodeValues readNode(const Xml& node, const Header& header)
     media.link = unescape(node.attribute("nodeLink"));
     values.position = place(node);
     if (node.hasAttribute("fontsize"))
-        values.fontSize = std::clamp(node.number("fontsize"), MIN_FONT_SIZE, MAX_FONT_SIZE);
+        values.fontSize = std::clamp(node.number("fontsize"), FONT_SIZES.front(), FONT_SIZES.back());
     values.textColor = color(node, "textColor");
     if (header.version < VERSION) {
         // A number past either end of the table gives a black card, as it always has, where the card's text stands out

@@ -107,8 +107,8 @@ MindMapNodeSettingsView::MindMapNodeSettingsView(MindMapCore& core, const Langua
                                                            _core->renderNode(*id);
                                                        }}}));
     std::vector<Ref<IZdComboBoxItem>> sizes;
-    sizes.reserve(SIZES.size());
-    for (const double size : SIZES)
+    sizes.reserve(FONT_SIZES.size());
+    for (const double size : FONT_SIZES)
         sizes.push_back(make<ZdComboBoxTextItem>(QString::number(size), 113, ROW));
     _sizes->addItems(sizes);
     _sizes->setPosition(WIDTH - 178, y);
@@ -190,9 +190,9 @@ void MindMapNodeSettingsView::setValuesToActiveNode()
     _textColor->setColor(node.looks.textColor);
     // Only the lists' looks follow the node: selecting without the callback leaves the node as it is. A size that
     // the list does not offer selects nothing, and shows all the same.
-    const auto size = std::ranges::find(SIZES, node.looks.fontSize);
-    if (size != SIZES.end()) {
-        _sizes->selectByID(_sizes->items().at(std::size_t(size - SIZES.begin()))->id());
+    const auto size = std::ranges::find(FONT_SIZES, node.looks.fontSize);
+    if (size != FONT_SIZES.end()) {
+        _sizes->selectByID(_sizes->items().at(std::size_t(size - FONT_SIZES.begin()))->id());
     } else {
         _sizes->reset();
         _sizes->setLabelText(LocaleNumbers::format(node.looks.fontSize));

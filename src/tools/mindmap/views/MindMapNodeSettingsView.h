@@ -21,7 +21,6 @@ class MindMapCore;
 class MindMapNodeSettingsView final : public Sprite {
 public:
     static constexpr double WIDTH = 316, HEIGHT = 225;
-    static constexpr std::array<double, 7> SIZES{10, 12, 14, 16, 18, 22, 26};
 
     MindMapNodeSettingsView(MindMapCore& core, const LanguageObject& language, Callback<void()> onMainSettings);
 
