@@ -7,7 +7,9 @@
 #include "platform/library/MovieClip.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "tools/afdekgordijn/CurtainState.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -63,6 +65,31 @@ QRectF AfdekgordijnDocClass_409::handleRange() const
                                            : CurtainState::WIDE_PAGE);
 }
 
+// A handle dragged under the bar at the foot, or past the page's edge, could not be taken again: while dragged it
+// stays whole on the page as it shows, within its own range. Where it already stands stays in reach, so that a press
+// never makes it jump.
+QRectF AfdekgordijnDocClass_409::dragRange() const
+{
+    const QRectF range = handleRange();
+    const auto picture = handle();
+    const auto page = ZdFlyoutArea::pageOnStage();
+    if (!page || !picture->parent())
+        return range;
+    const auto parent = picture->parent();
+    const QRectF shown = QRectF(parent->globalToLocal(page->topLeft()), parent->globalToLocal(page->bottomRight()));
+    const QPointF at = picture->position();
+    const QRectF drawn = picture->getBounds(parent);
+    // On whole pixels, where the handle comes to stand.
+    const double left = std::max(range.left(), std::ceil(shown.left() + at.x() - drawn.left()));
+    const double top = std::max(range.top(), std::ceil(shown.top() + at.y() - drawn.top()));
+    const double right = std::min(range.right(), std::floor(shown.right() - (drawn.right() - at.x())));
+    const double bottom = std::min(range.bottom(), std::floor(shown.bottom() - (drawn.bottom() - at.y())));
+    if (left > right || top > bottom)
+        return range;
+    return QRectF(QPointF(std::min(left, at.x()), std::min(top, at.y())),
+                  QPointF(std::max(right, at.x()), std::max(bottom, at.y())));
+}
+
 void AfdekgordijnDocClass_409::updateSheet()
 {
     const auto sheetPicture = sheet();
@@ -82,7 +109,7 @@ void AfdekgordijnDocClass_409::handlePressed(MouseEvent& event)
     if (!stage || dragging())
         return;
     _dragStage = stage;
-    handle()->startDrag(false, handleRange());
+    handle()->startDrag(false, dragRange());
     stage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &AfdekgordijnDocClass_409::pointerMoved});
     stage->addEventListener(MouseEvent::MOUSE_UP, {this, &AfdekgordijnDocClass_409::released}, {.capture = true});
     updateSheet();

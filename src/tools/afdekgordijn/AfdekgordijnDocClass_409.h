@@ -32,6 +32,7 @@ private:
     void endDrag();
     void updateSheet();
     QRectF handleRange() const;
+    QRectF dragRange() const;
 
     Ref<MovieClip> _curtain;
     Weak<Stage> _dragStage;

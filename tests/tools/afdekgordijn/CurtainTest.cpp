@@ -4,6 +4,7 @@
 #include "platform/events/InputEvents.h"
 #include "tools/afdekgordijn/AfdekgordijnDocClass_409.h"
 #include "tools/afdekgordijn/CurtainState.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <cmath>
 #include <limits>
@@ -91,6 +92,26 @@ TEST_F(Curtain, TheHandleStaysInItsRangeAndTheReleaseStopsThere)
     host = reopen(host);
     EXPECT_EQ(handle(), reached);
     EXPECT_EQ(sheet(), CurtainState::sheetFor(reached));
+}
+
+TEST_F(Curtain, TheHandleDraggedToTheScreensCornerStaysOnThePageAndTheSheetCoversIt)
+{
+    host = placeTool(409);
+    const auto page = ZdFlyoutArea::pageOnStage();
+    ASSERT_TRUE(page);
+    // The curtain at the page's top left, as a teacher puts it to cover the whole page.
+    const QPointF origin = tool()->handle()->parent()->localToGlobal({});
+    host->setPosition(host->position() + host->parent()->globalToLocal(page->topLeft()) -
+                      host->parent()->globalToLocal(origin));
+    drag(centerOf(tool()->handle()), {stage->stageWidth() - 3.0, stage->stageHeight() - 3.0});
+    const QRectF shown = tool()->handle()->getBounds(stage);
+    EXPECT_TRUE(page->adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+        << "the handle beyond the page: " << shown.x() << " " << shown.y() << " " << shown.right() << " "
+        << shown.bottom() << " in " << page->x() << " " << page->y() << " " << page->right() << " " << page->bottom();
+    const QRectF sheet = tool()->sheet()->getBounds(stage);
+    EXPECT_GE(sheet.bottom(), page->bottom() - 0.5);
+    EXPECT_GE(sheet.right(), page->right() - 0.5);
+    saveScreenshot("curtain-409-whole-page");
 }
 
 TEST_F(Curtain, LeavingTheWindowEndsTheDrag)
