@@ -25,6 +25,7 @@ import argparse
 import json
 import os
 import re
+import resource
 import shutil
 import signal
 import subprocess
@@ -73,6 +74,24 @@ def minimal_pdf(path, text):
     out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
     out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, table)
     path.write_bytes(out)
+
+
+def allow_cores():
+    """Lets the program leave a core when it crashes, as far as the system allows."""
+    _, hard = resource.getrlimit(resource.RLIMIT_CORE)
+    resource.setrlimit(resource.RLIMIT_CORE, (hard, hard))
+
+
+def crash_report(program, folder):
+    """The crashed thread's calls, from a core that the program left in the folder, where a debugger is installed."""
+    cores = sorted(folder.glob("core*"), key=lambda core: core.stat().st_mtime)
+    if not cores or not shutil.which("gdb"):
+        return []
+    answer = subprocess.run(["gdb", "-batch", "-nx", "-ex", "bt 40", str(program), str(cores[-1])],
+                            capture_output=True, text=True, errors="replace", timeout=120, check=False)
+    calls = [line for line in answer.stdout.splitlines() if line.startswith("#")]
+    # The debugger shows the first call once as it opens the core, and again at the head of the calls.
+    return ["where it crashed:"] + [line for at, line in enumerate(calls) if at == 0 or line != calls[at - 1]]
 
 
 def start_panel(shot):
@@ -240,8 +259,10 @@ class Lesson:
         env.update(HOME=str(self.home), DISPLAY=self.screen.display, LANG=locale, LC_ALL=locale, LANGUAGE=self.locale,
                    QT_QPA_PLATFORM="xcb")
         self.log = open(self.root / "program.log", "ab")
+        # A program that crashes leaves its core in the lesson's folder, for the report to show where it was.
         self.app = subprocess.Popen([str(self.program), "--data-dir", str(self.data), "--variant", self.VARIANT],
-                                    env=env, stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
+                                    env=env, stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True,
+                                    cwd=self.root, preexec_fn=allow_cores)
 
     def stop_group(self, process, grace=10):
         if process is None:
@@ -1155,6 +1176,8 @@ def main():
             lines = log.read_text(errors="replace").splitlines() if log.exists() else []
             print(f"     the program's last {min(len(lines), 40)} lines:", flush=True)
             for line in lines[-40:]:
+                print(f"     | {line}", flush=True)
+            for line in crash_report(arguments.program.resolve(), Path(root)):
                 print(f"     | {line}", flush=True)
     print(f"lesson ({arguments.variant}, {screen[0]}x{screen[1]}, {arguments.locale}): {passed} passed, {failed} failed")
     return 1 if failed else 0
