@@ -52,6 +52,11 @@ SAVED_VOTES = {
                                  {"clientName": "Noor " + "\U0001F1F3\U0001F1F1" * 12, "voteIndex": 1}],
                   "quizType": ["Yes", "No"], "date": "2020-03-16 09:08:30"},
     "no-date": {"clientData": [{"clientName": "Ann", "voteIndex": 1}], "quizType": ["True", "Not true"], "date": ""},
+    # More answers than a vote can have, as a document from elsewhere may hold.
+    "too-many-labels": {"clientData": [{"clientName": "Ann", "voteIndex": 5}, {"clientName": "Bo", "voteIndex": 6}],
+                        "quizType": [f"L{n}" for n in range(2000)], "date": "2020-03-16 09:08:30"},
+    "too-many-colours": {"clientData": [{"clientName": "Ann", "voteIndex": 0}, {"clientName": "Bo", "voteIndex": 6}],
+                         "quizColors": [BLUE, ORANGE] * 20, "date": "2020-03-16 09:08:30"},
 }
 
 

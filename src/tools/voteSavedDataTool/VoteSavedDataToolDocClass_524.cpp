@@ -23,6 +23,8 @@ namespace {
 constexpr double PADDING = 6, TITLE_HEIGHT = 24;
 // The board's menu bar along the bottom of the stage.
 constexpr double STAGE_BOTTOM_BAR = 50;
+// A vote offers at most six answers, the letters A to F or the six colours; a saved state may name more.
+constexpr qsizetype MOST_ANSWERS = 6;
 
 std::vector<VoteAnswer> answersOf(const QJsonValue& records)
 {
@@ -41,6 +43,8 @@ std::vector<QuizColor> colorsOf(const QJsonValue& records)
 {
     std::vector<QuizColor> colors;
     for (const auto& record : records.toArray()) {
+        if (qsizetype(colors.size()) == MOST_ANSWERS)
+            break;
         const QJsonObject fields = record.toObject();
         colors.push_back({.color = Rgb(fields.value("color").toDouble()) & 0xFFFFFF,
                           .lineColorInActive = Rgb(fields.value("lineColorInActive").toDouble()) & 0xFFFFFF,
@@ -120,7 +124,7 @@ void VoteSavedDataToolDocClass_524::applyState()
         QStringList labels;
         for (const auto& label : fields.value("quizType").toArray())
             labels << label.toString();
-        _results->setQuizLabels(labels);
+        _results->setQuizLabels(labels.mid(0, MOST_ANSWERS));
     }
     if (fields.contains("quizColors"))
         _results->setQuizColors(colorsOf(fields.value("quizColors")));

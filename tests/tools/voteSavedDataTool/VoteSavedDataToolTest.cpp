@@ -132,6 +132,19 @@ TEST_F(SavedVote, ColoursShowTheirSwatchesAndNames)
     saveScreenshot("tool-524-colours");
 }
 
+TEST_F(SavedVote, AStateWithMoreAnswersThanAVoteShowsTheSixAVoteCanHave)
+{
+    for (const QString sample : {"too-many-labels", "too-many-colours"}) {
+        const auto tool = open(sample);
+        click(tool->openButton());
+        advance(1s);
+        EXPECT_EQ(tool->results()->counts().size(), 6u) << sample.toStdString();
+        EXPECT_EQ(tool->results()->rows().size(), 1u) << "the answer past the sixth is not listed";
+        saveScreenshot("tool-524-" + sample);
+        host->destroy();
+    }
+}
+
 TEST_F(SavedVote, ANameTooLongForItsRowEndsInAnEllipsisBeforeTheAnswer)
 {
     const auto tool = open("long-name");
