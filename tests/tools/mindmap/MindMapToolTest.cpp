@@ -3,6 +3,7 @@
 #include "board/tools/StageObjectTool.h"
 #include "board/view/objectFlyouts/LinkToWidget.h"
 #include "boardSupport/ToolTest.h"
+#include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "core/interfaces/media/IMediaController.h"
 #include "core/style/Fonts.h"
@@ -267,6 +268,9 @@ TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
     click(core->btSettings());
     ASSERT_TRUE(core->settingsFlyout()->visible());
     EXPECT_TRUE(findByText("Card settings"));
+    // The panel ends a little below its last button, without an empty band under it.
+    const double foot = core->settingsFlyout()->back()->getBounds(stage).bottom();
+    EXPECT_LT(foot - findByText("Mind map settings")->getBounds(stage).bottom(), 40 * Config::appScale);
     const auto panel = core->settingsView();
     EXPECT_TRUE(panel->applyOnChildsButton()->buttonEnabled());
     // The interface font and an odd size stay what they are.

@@ -56,6 +56,9 @@ MindMapCore::MindMapCore(Setup setup) : _setup(std::move(setup))
                                            .title = _setup.language->get("nodeSettingsTitle"),
                                            .closeButton = true}));
     _flyout->addIcon(bridge.getIcon("mcIconSettings", BaseStyles::colorBlue));
+    // As tall as the panel's rows: the room of its closed lists, which open over the controls below them and past the
+    // panel's foot, would leave an empty band under the last button.
+    _flyout->setWindowHeight(_settingsView->height() - _flyout->contentPadding());
     _flyout->setVisible(false);
     _flyout->onCloseCallFunction({this, [this] {
                                       if (const auto onStage = Stage::main())
