@@ -2,6 +2,7 @@
 #include "board/view/taviro/TaviroVistrelUserManagementButton.h"
 #include "board/view/taviro/TaviroVistrelUserManagementView.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
@@ -104,6 +105,23 @@ TEST_F(TaviroUserManagementTest, TheSelectedPupilIsPausedResumedAndStoppedAlone)
     EXPECT_FALSE(pupil("Eva"));
     EXPECT_FALSE(logic->bridge->userList->getUserByName("Eva"));
     EXPECT_FALSE(stop()->buttonEnabled());
+}
+
+TEST_F(TaviroUserManagementTest, ANameLongerThanItsButtonEndsInAnEllipsis)
+{
+    // Forty letters, as many as a pupil may type, and a flag that is never cut through.
+    const QString name = "Maximiliana-Wilhelmina-Featherstonehaug" + QString("🇳🇱");
+    addPupil(name);
+    const auto button = pupil(name);
+    ASSERT_TRUE(button) << "the button still answers to the whole name";
+    const auto field = findByText(button->shownText()).as<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(button->shownText().endsWith(QChar(0x2026))) << button->shownText().toStdString();
+    EXPECT_TRUE(name.startsWith(button->shownText().chopped(1)));
+    EXPECT_LE(field->getBounds(button).right(), TaviroVistrelUserManagementButton::SIZE.width());
+    EXPECT_LE(field->textWidth(), field->width() - 2 * TextField::GUTTER);
+    EXPECT_EQ(pupil("Bob")->shownText(), "Bob") << "a short name stands whole";
+    saveScreenshot("taviro-user-management-long-name");
 }
 
 TEST_F(TaviroUserManagementTest, APupilWithoutConnectionCanOnlyBeStoppedAndADownLinkStopsBoth)

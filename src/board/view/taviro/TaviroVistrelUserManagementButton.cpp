@@ -2,6 +2,7 @@
 
 #include "core/interfaces/controls/IIconsIntFace.h"
 #include "core/style/BaseStyles.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/taviro/TaviroUserModel.h"
 #include "widgets/assets/Icons.h"
@@ -19,19 +20,25 @@ TaviroVistrelUserManagementButton::TaviroVistrelUserManagementButton(const Ref<T
                                                                      const Ref<IIconsIntFace>& icons)
     : _user(user), _icons(icons)
 {
-    // The name is shown as typed: it never goes through markup.
+    // The name is shown as typed: it never goes through markup. A long one ends in "…" inside the box.
+    _fullName = user ? user->name : QString();
     _name = addChild(make<TextField>(
-        {.text = user ? user->name : QString(),
-         .format = {.font = BaseStyles::defaultFont, .size = NAME_SIZE, .color = BaseStyles::colorWhite},
+        {.format = {.font = BaseStyles::defaultFont, .size = NAME_SIZE, .color = BaseStyles::colorWhite},
          .width = SIZE.width() - NAME_LEFT - 4,
          .height = SIZE.height(),
          .mouseEnabled = false}));
+    TextUtils::fitWithEllipsis(*_name, _fullName);
     _name->setPosition(NAME_LEFT, (SIZE.height() - _name->textHeight()) / 2 - TextField::GUTTER);
     draw(BaseStyles::colorBlue);
     pickIcon();
 }
 
 QString TaviroVistrelUserManagementButton::getText() const
+{
+    return _name ? _fullName : QString();
+}
+
+QString TaviroVistrelUserManagementButton::shownText() const
 {
     return _name ? _name->text() : QString();
 }

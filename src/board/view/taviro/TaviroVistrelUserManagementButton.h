@@ -18,7 +18,10 @@ public:
     TaviroVistrelUserManagementButton(const Ref<TaviroUserModel>& user, const Ref<IIconsIntFace>& icons);
 
     const Ref<TaviroUserModel>& user() const { return _user; }
+    /// The pupil's whole name.
     QString getText() const;
+    /// The name as the button shows it: a long one ends in "…".
+    QString shownText() const;
     /// The icon's name: no connection wins over paused.
     const char* iconName() const;
 
@@ -48,6 +51,7 @@ private:
     Ref<Sprite> _face = addChild(make<Sprite>());
     Ref<DisplayObject> _icon;
     Ref<TextField> _name;
+    QString _fullName;
     Callback<void()> _onClick;
     bool _selected = false;
     bool _paused = false;

@@ -4,6 +4,8 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
+#include <QTextBoundaryFinder>
+
 namespace vistrel::TextUtils {
 
 QString trimWhitespace(const QString& text)
@@ -48,6 +50,17 @@ int getMaxFontSizeForHeight(const QStringList& texts, const Fitting& fitting)
             field->setTextFormat({.size = --size});
     }
     return size;
+}
+
+void fitWithEllipsis(TextField& field, const QString& text)
+{
+    field.setText(text);
+    const double room = field.width() - 2 * TextField::GUTTER;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.toEnd();
+    for (qsizetype end = letters.toPreviousBoundary(); end > 0 && field.textWidth() > room;
+         end = letters.toPreviousBoundary())
+        field.setText(text.left(end).trimmed() + QChar(0x2026));
 }
 
 } // namespace vistrel::TextUtils

@@ -12,6 +12,9 @@ QString trimWhitespace(const QString& text);
 QString trimTextLength(const QString& text, int maxLength);
 /// Gives the field the keyboard focus; false if it is on no stage.
 bool focus(TextField& field);
+/// Shows the text in the field, shortened where it is wider than the field to end in "…". It is shortened letter by
+/// letter as the reader sees them, so that a flag or an accented letter is never cut through.
+void fitWithEllipsis(TextField& field, const QString& text);
 
 struct Measuring {
     QString font = BaseStyles::defaultFont;

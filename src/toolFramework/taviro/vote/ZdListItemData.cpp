@@ -1,8 +1,7 @@
 #include "toolFramework/taviro/vote/ZdListItemData.h"
 
 #include "core/style/BaseStyles.h"
-
-#include <QTextBoundaryFinder>
+#include "core/util/text/TextUtils.h"
 
 namespace vistrel {
 
@@ -53,15 +52,8 @@ QString ZdListItemData::shownText() const
 
 void ZdListItemData::showName()
 {
-    // A long name is shortened letter by letter, so that it ends in "…" before the answer rather than in half a letter.
-    // A letter is what the reader sees as one: a flag or an accented letter is never cut through.
-    _name->setText(_fullName);
-    const double room = _name->width() - 2 * TextField::GUTTER;
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, _fullName);
-    letters.toEnd();
-    for (qsizetype end = letters.toPreviousBoundary(); end > 0 && _name->textWidth() > room;
-         end = letters.toPreviousBoundary())
-        _name->setText(_fullName.left(end).trimmed() + QChar(0x2026));
+    // A long name ends in "…" before the answer rather than in half a letter.
+    TextUtils::fitWithEllipsis(*_name, _fullName);
 }
 
 QString ZdListItemData::data() const
