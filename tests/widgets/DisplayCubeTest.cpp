@@ -124,5 +124,40 @@ TEST_F(Cube, DrawsBordersAndAShadowOnlyWhereAskedAtConstruction)
     EXPECT_NEAR(shadow->getBounds(shadow).width(), EDGE * std::sqrt(2.0), 1e-3);
 }
 
+TEST_F(Cube, AFaceTurnedAwayShowsNoSliverAlongTheEdgesOfTheNearerOnes)
+{
+    ClassSpace::add(Library(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <symbol id="cubeTest_green"><rect width="100" height="100" fill="#00FF00"/></symbol>
+</svg>)")));
+    std::array<Ref<DisplayObject>, 6> faces;
+    for (auto& face : faces)
+        face = ClassSpace::get("cubeTest_face").create();
+    faces.at(DisplayCube::Back) = ClassSpace::get("cubeTest_green").create();
+    const auto cube =
+        make<DisplayCube>(faces.at(0), faces.at(1), faces.at(2), faces.at(3), faces.at(4), faces.at(5), false, false);
+    show(cube, {400, 300});
+    const auto greenShown = [&] {
+        const QImage shot = screenshot().copy(250, 150, 300, 300);
+        int green = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor colour = shot.pixelColor(x, y);
+                green += colour.green() > colour.red() + 40 && colour.green() > colour.blue() + 40 ? 1 : 0;
+            }
+        }
+        return green;
+    };
+    // Turns at which the back faces away, and at which its edge once showed beside a nearer face.
+    for (const auto& [x, y] : {std::pair{-30, -80}, {-15, 75}, {15, 80}, {45, -80}, {60, 65}, {30, 30}}) {
+        cube->renderView(x, y, 0);
+        EXPECT_EQ(greenShown(), 0) << x << ", " << y;
+    }
+    // Turned a little to two sides, three faces show, lit by their depth.
+    EXPECT_EQ(std::ranges::count_if(cube->sides, [](const auto& side) { return side->visible(); }), 3);
+    saveScreenshot("cube-three-faces");
+    cube->renderView(0, 180, 0);
+    EXPECT_GT(greenShown(), 5000) << "the back, turned to the front";
+}
+
 } // namespace
 } // namespace vistrel

@@ -190,19 +190,27 @@ void DisplayCube::sortAndShade()
         Ref<Sprite> side;
         double distance;
         double z;
+        bool facing;
     };
     std::vector<Placed> placed;
     placed.reserve(sides.size());
     for (const auto& side : sides) {
-        const QVector3D p = side->getRelativeMatrix3D().column(3).toVector3D();
-        placed.push_back({side, double(p.distanceToPoint(observer)), double(p.z())});
+        const QMatrix4x4 matrix = side->getRelativeMatrix3D();
+        const QVector3D p = matrix.column(3).toVector3D();
+        // Each face looks out along its holder's negative z. One turned away from the observer, or seen edge on, lies
+        // behind the others: drawn, its edge would show as a sliver along theirs wherever the order by distance,
+        // which is that of the faces' middles, puts it over a nearer face.
+        const QVector3D outward = matrix.mapVector({0, 0, -1});
+        const bool facing = QVector3D::dotProduct(outward, observer - p) > 1e-3 * outward.length();
+        placed.push_back({side, double(p.distanceToPoint(observer)), double(p.z()), facing});
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
     _body->removeChildren();
-    for (const auto& [side, distance, z] : placed) {
+    for (const auto& [side, distance, z, facing] : placed) {
         const double offset = depthOffset(z);
         side->setColorTransform({.redOffset = offset, .greenOffset = offset, .blueOffset = offset});
+        side->setVisible(facing);
         _body->addChild(side);
     }
 }
