@@ -99,6 +99,32 @@ TEST_F(MindMap, OpensOnItsStartViewAndStartMakesTheRoot)
     EXPECT_TRUE(core->buttonNewNode()->visible());
 }
 
+TEST_F(MindMap, TheFirstCardOfTheTreeDownwardsStandsWholeInsideTheTool)
+{
+    // A subject typed, and an old map whose first card has three lines and keeps them through the start.
+    const QString old =
+        R"(<saveState><map><node expanded="true" color="3" textColor="0" fontsize="26" x="325" y="250" TEXT="Sun%0AMoon%0AStars"/></map></saveState>)";
+    for (const QString& state : {QString(), old}) {
+        if (!state.isEmpty()) {
+            readInstead(state);
+            ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+        }
+        tool->startView()->rgStructure()->selectItem(1);
+        if (state.isEmpty())
+            tool->startView()->tfSubject()->setText("Animals");
+        pressButton("Start");
+        const QRectF card = core->view(root())->card()->getBounds(stage);
+        const QPointF top = tool->localToGlobal({0, 0});
+        EXPECT_GE(card.top(), top.y()) << state.toStdString();
+        EXPECT_LE(card.top(), top.y() + 20) << state.toStdString();
+        EXPECT_NEAR(card.center().x(), tool->localToGlobal({325, 0}).x(), 1);
+        click(core->buttonNewNode());
+        EXPECT_GT(core->view(*core->activeNode())->card()->getBounds(stage).top(), card.bottom())
+            << "the tree grows down from it";
+        saveScreenshot("mindmap-483-tree-down-top-card");
+    }
+}
+
 TEST_F(MindMap, TreesLayThemselvesOutAndTheMapSurvivesASave)
 {
     tool->startView()->rgStructure()->selectItem(0);
@@ -472,7 +498,10 @@ TEST_F(MindMap, AMapSavedBeforeItsStartOpensOnTheStartViewAgain)
 
         pressButton("Start");
         EXPECT_TRUE(core->visible());
-        EXPECT_EQ(core->tree().at(root()).position, started) << state.toStdString();
+        // The first card of the tree downwards stands lower than its place where it would stand above the tool.
+        const QPointF at = core->tree().at(root()).position;
+        EXPECT_EQ(at.x(), started.x()) << state.toStdString();
+        EXPECT_TRUE(choices.first == 1 ? at.y() >= started.y() : at.y() == started.y()) << state.toStdString();
         EXPECT_EQ(core->tree().at(root()).text, named) << state.toStdString();
         EXPECT_NE(tool->saveState(), state);
     }
@@ -728,7 +757,8 @@ TEST_F(MindMap, InGermanTheStartViewAndTheSettingsFit)
     tool->startView()->rgStructure()->selectItem(1);
     tool->startView()->rgStyle()->selectItem(1);
     pressButton("Starten");
-    EXPECT_EQ(core->tree().at(root()).position, QPointF(325, 20));
+    const mindmap::Node& first = core->tree().at(root());
+    EXPECT_EQ(first.position, QPointF(325, 10 + first.card.height() / 2)) << "its card 10 below the tool's top";
     core->popNewNode(root(), "Hund");
     core->popNewNode(root(), "Katze");
     click(core->btSettings());

@@ -487,6 +487,12 @@ void MindMapCore::setMapTo(int mode)
     }
     _layout = layout;
     renderAllNodes();
+    // A card stands centred on its place, so a first card taller than its place is high would stand partly above the
+    // tool in the tree downwards, under the bars at the top of the screen where the page shows the tool's top there.
+    if (layout == Layout::TreeTopToBottom)
+        for (const int root : roots)
+            if (Node& node = _tree.at(root); node.position.y() - node.card.height() / 2 < TOP_MARGIN)
+                node.position.setY(TOP_MARGIN + node.card.height() / 2);
     switchLayoutMode(mode);
 }
 

@@ -122,6 +122,8 @@ private:
     void arrangeTrees();
     /// Where the start puts the root of that index in the structure.
     static QPointF rootPlace(Layout layout, std::size_t index);
+    /// The room that the start leaves above the first card of the tree downwards.
+    static constexpr double TOP_MARGIN = 10;
     int makeNode(std::optional<int> parent, const QString& text);
     void removeNodes(const std::vector<int>& ids);
     void deleteAllNodes();
