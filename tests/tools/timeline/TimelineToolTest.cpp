@@ -140,6 +140,21 @@ TEST_F(TimelineTool, StartsInEditModeShowingTheWholeConfiguredRange)
     saveScreenshot("timeline-581-new");
 }
 
+TEST_F(TimelineTool, TheMarkersAtTheBarsEndsShowTheirWholeNumbers)
+{
+    // Spans whose first and last years fall on markers put those at the very ends of the bar.
+    for (const auto& [first, last] : {std::pair{-15000, 15000}, {-3000, 3000}, {-2000000000, 2000000000}}) {
+        reopenWith(TimelineFile::write({.title = "Span", .firstYear = first, .endYear = last}));
+        finishReading();
+        ASSERT_EQ(markerTexts().front(), QString::number(first));
+        ASSERT_EQ(markerTexts().back(), QString::number(last));
+        for (const auto& marker : view->markers())
+            EXPECT_TRUE(view->scrollRect()->contains(marker->getBounds(view.get())))
+                << marker->text().toStdString() << " in " << first << " to " << last;
+    }
+    saveScreenshot("timeline-581-ends");
+}
+
 TEST_F(TimelineTool, ZoomsInByHalvesDownToTwoMonthsAndOutWithinTheRange)
 {
     tool->zoomIn();

@@ -8,9 +8,15 @@
 #include "tools/timeline/utils/TimelineLayout.h"
 
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace vistrel::timeline {
+
+namespace {
+/// Room between a marker's label and the edge of the view.
+constexpr double MARKER_EDGE = 3;
+} // namespace
 
 TimeMarker::TimeMarker(const QString& text)
 {
@@ -34,6 +40,13 @@ void TimeMarker::setText(const QString& text)
 {
     _field->setText(text);
     _field->setX(-std::round(_field->width() / 2));
+}
+
+void TimeMarker::placeAt(double x, double left, double right)
+{
+    setX(x);
+    const double centred = -std::round(_field->width() / 2);
+    _field->setX(std::max(std::min(centred, std::floor(right - x - _field->width())), std::ceil(left - x)));
 }
 
 void TimeMarker::destroy()
@@ -165,7 +178,11 @@ void Timeline::addTimeMarkers()
         const Ref<TimeMarker>& marker = _markers[i];
         if (marker->text() != markers[i].label)
             marker->setText(markers[i].label);
-        marker->setX(markers[i].x);
+        // A marker on the bar keeps its label inside the view; one beyond the bar's ends, during a pan, is cut off.
+        const bool onBar = markers[i].x >= 0 && markers[i].x <= barWidth();
+        const double margin = _markersLayer->x() - MARKER_EDGE;
+        constexpr double anywhere = std::numeric_limits<double>::infinity();
+        marker->placeAt(markers[i].x, onBar ? -margin : -anywhere, onBar ? barWidth() + margin : anywhere);
         if (markers[i].x < 0)
             continue;
         const bool last = i + 1 == markers.size();

@@ -15,6 +15,9 @@ public:
     explicit TimeMarker(const QString& text = {});
     QString text() const;
     void setText(const QString& text);
+    /// Stands at `x`, its label centred there but kept between `left` and `right`, so that a marker at either end of
+    /// the bar shows its whole number.
+    void placeAt(double x, double left, double right);
     void destroy() override;
 
 private:
