@@ -246,11 +246,17 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
     const Xml map = state.name() == QLatin1String("map") ? state : state.child("map");
     if (!map)
         return;
+    // A map saved before its tool was ever started opens on the start view again, as one of no version does: an old
+    // map whose start view was changed and saved before the start keeps its cards as read and the choices made. One
+    // saved on its start view does so over a map that was shown too, where its subject would be lost.
+    const bool unstarted = !map.hasAttribute("version") || mindmap::MindMapXml::isUnstarted(map);
+    if (unstarted && _started && mindmap::MindMapXml::subject(map)) {
+        showSettingsMenu(true);
+        _started = false;
+    }
     _mapLoaded = true;
     _core->loadMap(map);
-    // A map saved before its tool was ever started opens on the start view again, as one of no version does: an old
-    // map whose start view was changed and saved before the start keeps its cards as read and the choices made.
-    if (map.hasAttribute("version") && !mindmap::MindMapXml::isUnstarted(map)) {
+    if (!unstarted) {
         showMap();
         _core->setActiveNode({});
         return;

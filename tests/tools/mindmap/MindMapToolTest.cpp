@@ -726,6 +726,17 @@ TEST_F(MindMap, AFileOpenedAfterAMapWasShownReplacesIt)
     // A picture that cannot be had leaves the card without one, and not busy.
     ASSERT_TRUE(waitFor([&] { return !core->view(root())->loading(); }));
     EXPECT_EQ(core->view(root())->pictureArea()->numChildren(), 0);
+
+    // A file saved on its start view opens there, with the subject typed there, also over a map that shows.
+    const QString unstarted =
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="1" subject="Planets"><node expanded="true" color="11590898" textColor="0" fontType="LiberationSans" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)";
+    server.answer = [&](const TestServer::Request&) { return TestServer::Reply{unstarted.toUtf8()}; };
+    tool->fileState(make<FileDataModel>({.dbID = "8", .fileDataURL = server.address("/unstarted.xml")}));
+    ASSERT_TRUE(waitFor([&] { return !core->reading() && core->tree().at(root()).text == "Sun"; }));
+    EXPECT_TRUE(tool->startView()->visible());
+    EXPECT_FALSE(core->visible());
+    EXPECT_EQ(tool->startView()->tfSubject()->text(), "Planets");
+    EXPECT_EQ(tool->saveState(), unstarted);
 }
 
 TEST_F(MindMap, TheThumbnailHoldsTheWholeMapAlsoLeftOfAndAboveTheOrigin)
