@@ -54,8 +54,12 @@ int getMaxFontSizeForHeight(const QStringList& texts, const Fitting& fitting)
 
 void fitWithEllipsis(TextField& field, const QString& text)
 {
+    fitWithEllipsis(field, text, field.width() - 2 * TextField::GUTTER);
+}
+
+void fitWithEllipsis(TextField& field, const QString& text, double room)
+{
     field.setText(text);
-    const double room = field.width() - 2 * TextField::GUTTER;
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
     letters.toEnd();
     for (qsizetype end = letters.toPreviousBoundary(); end > 0 && field.textWidth() > room;

@@ -15,6 +15,8 @@ bool focus(TextField& field);
 /// Shows the text in the field, shortened where it is wider than the field to end in "…". It is shortened letter by
 /// letter as the reader sees them, so that a flag or an accented letter is never cut through.
 void fitWithEllipsis(TextField& field, const QString& text);
+/// The same within that width, for a field that grows with its text.
+void fitWithEllipsis(TextField& field, const QString& text, double width);
 
 struct Measuring {
     QString font = BaseStyles::defaultFont;

@@ -397,6 +397,45 @@ TEST_F(TaviroSendScreenResultsTest, ScreensBecomeCardsBesideTheBarAndAreSavedOnT
     EXPECT_FALSE(ZdAlert::alertVisible());
 }
 
+TEST_F(TaviroSendScreenResultsTest, ALongNameStaysUnderItsOwnScreenInTheRowAndInTheView)
+{
+    // Forty letters, as many as a pupil may type.
+    const QString name = "Maximiliana-Wilhelmina-Featherstonehaugh";
+    connection->bridge->pupils->add("s-Max", name);
+    click(button("taviroSendScreen"));
+    receive("Max", drawing("14942208", "100 100 500 400 900 150"));
+    receive("Ann", drawing("2254511", "200 500 500 100 800 500"));
+    click(received());
+    advance(700ms);
+    const auto card = logic->getUserScreenShots("s-Max")->front();
+    const auto nameField = [&]() -> Ref<TextField> {
+        for (const auto& field : findAll<TextField>()) {
+            if (card->displayObject().as<DisplayObjectContainer>()->contains(field))
+                return field;
+        }
+        return {};
+    };
+    for (const bool inView : {false, true}) {
+        if (inView) {
+            window->results()->moveItemToView(card);
+            advance(1500ms);
+        }
+        const auto field = nameField();
+        ASSERT_TRUE(field);
+        const QString shown = field->text();
+        const bool shortened = shown.endsWith(QChar(0x2026));
+        EXPECT_TRUE(shortened || inView) << "the row's small card shortens it: " << shown.toStdString();
+        EXPECT_TRUE(name.startsWith(shortened ? shown.chopped(1) : shown)) << shown.toStdString();
+        // The drawn letters, not the field's box, which follows the letters as they are typed.
+        const QRectF box = field->getBounds(stage);
+        const double drawnRight = box.left() + field->textWidth() * box.width() / std::max(1.0, field->width());
+        const auto screen = card->displayObject().as<ZdDraggableScreenShot>();
+        EXPECT_LE(drawnRight, screen->localToGlobal({screen->pictureSize().width(), 0}).x() + 1)
+            << "the name stays under its own screen, in the view: " << inView;
+    }
+    saveScreenshot("taviro-send-screen-long-name");
+}
+
 TEST_F(TaviroSendScreenResultsTest, AScreenHoldsBoundedStrokesWhicheverWayTheyCome)
 {
     using Card = ZdDraggableScreenShot;

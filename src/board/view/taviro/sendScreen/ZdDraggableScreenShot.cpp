@@ -6,6 +6,7 @@
 #include "board/mediaObjects/ZdTextRenderer.h"
 #include "board/view/taviro/sendScreen/dropKit/ZdDropContainer.h"
 #include "core/style/BaseStyles.h"
+#include "core/util/text/TextUtils.h"
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Bitmap.h"
@@ -331,11 +332,13 @@ void ZdDraggableScreenShot::applyLook()
         _label->setLabelColor(NAME_COLOR);
         setLabelScale(1);
         _label->setSize(INBOX_LABEL_SIZE);
+        fitName(1);
         _label->setPosition(1, pictureSize().height() - _label->height());
         _borderColor = BaseStyles::colorBlue_25;
     } else if (_lookName == VIEW) {
         _label->setLabelColor(BaseStyles::colorWhite);
         _label->setSize(VIEW_LABEL_SIZE);
+        fitName(_label->scaleX());
         _label->setX(5);
         _borderColor = NAME_COLOR;
     }
@@ -391,6 +394,14 @@ void ZdDraggableScreenShot::setLabelScale(double scale)
     // However large the name is drawn, it stays inside the picture's width.
     _label->setScale(scale);
     _label->setTextWidth(std::max(1.0, (pictureSize().width() - 10) / scale));
+    fitName(scale);
+}
+
+void ZdDraggableScreenShot::fitName(double scale)
+{
+    // A long name ends in "…" within the picture's width, where it ran on under the screens beside it.
+    if (_label && scale > 0)
+        TextUtils::fitWithEllipsis(*_label->labelTextField(), _name, (pictureSize().width() - 10) / scale);
 }
 
 QSizeF ZdDraggableScreenShot::applyNewScale(double scale)
@@ -418,6 +429,7 @@ void ZdDraggableScreenShot::labelScaleDone()
         return;
     const double target = LABEL_ON_SCREEN / (plain * onScreen);
     _label->setTextWidth(std::max(1.0, (pictureSize().width() - 10) / target));
+    fitName(target);
     Tween::to(_label, std::chrono::milliseconds(200),
               {.scale = target, .onUpdate = {this, &ZdDraggableScreenShot::drawBorder}});
 }

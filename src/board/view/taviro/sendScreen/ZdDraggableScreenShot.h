@@ -89,6 +89,8 @@ private:
     void drawBorder();
     void labelScaleDone();
     void fitLabel(double cardScale);
+    /// Shows the name within the picture's width at that scale of the label.
+    void fitName(double scale);
     void setLabelScale(double scale);
     void setBorderColor(double colour);
 
