@@ -150,13 +150,26 @@ struct Serving {
     {
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(spool), {}));
     }
+    /// Whether that many files come to wait in the spool folder, within a generous while.
+    bool spoolComesToHold(std::size_t files) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (filesInSpool() < files && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return filesInSpool() == files;
+    }
     /// What the server answers to these bytes, to the end of the connection.
     std::string exchange(const std::string& bytes) const
     {
         const int client = connectToLoopback(server.port());
         EXPECT_GE(client, 0);
         EXPECT_EQ(::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
-        timeval patience{.tv_sec = 5};
+        return readToEnd(client, 5);
+    }
+    /// What the server sends on the connection until it ends or is silent that long; then it is closed.
+    static std::string readToEnd(int client, int seconds)
+    {
+        timeval patience{.tv_sec = seconds};
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         std::string reply;
         char buffer[4096];
@@ -293,7 +306,82 @@ TEST(ServerTest, UploadsWaitingOnDiskAreBoundedForEachTeacherAndForAll)
     const auto gone = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (serving.filesInSpool() > 0 && std::chrono::steady_clock::now() < gone)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(upload("1", 6 << 20), 200);
+    // The room is the teacher's again, the body's own framing within it.
+    EXPECT_EQ(upload("1", (6 << 20) - 4096), 200);
+}
+
+// A teacher's upload that comes in pieces waits on disk from its first file on, by its length or in chunks, with the
+// sign-in in its fields or its address, and is read back whole; what follows it on the connection is the next request.
+TEST(ServerTest, AnUploadThatComesInPiecesIsReadWholeFromDisk)
+{
+    Serving serving;
+    serving.router.add("/whole", [](const Request& request) {
+        const auto bytes = request.uploads.at(0).read();
+        return Reply::bytes(std::to_string(bytes.size()) +
+                                (bytes == std::string(bytes.size(), 'a') ? " same" : " differs"),
+                            "text/plain");
+    });
+    serving.router.add("/echo",
+                       [](const Request& request) { return Reply::bytes(request.field("say"), "text/plain"); });
+    const std::string file = "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n" +
+                             std::string(300'000, 'a') + "\r\n--b--\r\n";
+    const std::string body = "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+                             "--b\r\nContent-Disposition: form-data; name=\"user_id\"\r\n\r\n7\r\n" +
+                             file;
+    std::string chunks;
+    for (std::size_t at = 0; at < body.size(); at += 7000) {
+        const auto piece = body.substr(at, 7000);
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+        chunks += size + piece + "\r\n";
+    }
+    chunks += "0\r\n\r\n";
+    const std::string head = "POST /whole HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n";
+    const auto byLength = head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    const auto inChunks = head + "Transfer-Encoding: chunked\r\n\r\n";
+    const auto signedInAddress = "POST /whole?user_id=7&user_key=k HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                                 "multipart/form-data; boundary=b\r\nContent-Length: " +
+                                 std::to_string(file.size()) + "\r\n\r\n";
+    for (const auto& request : {byLength + body, inChunks + chunks, signedInAddress + file}) {
+        const int client = connectToLoopback(serving.server.port());
+        ASSERT_GE(client, 0);
+        const auto first = request.substr(0, request.find("filename") + 10'000);
+        ASSERT_EQ(::send(client, first.data(), first.size(), MSG_NOSIGNAL), std::ssize(first));
+        EXPECT_TRUE(serving.spoolComesToHold(1)) << "the upload waits on disk before its body is whole";
+        const auto rest =
+            request.substr(first.size()) + "GET /echo?say=next HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        ASSERT_EQ(::send(client, rest.data(), rest.size(), MSG_NOSIGNAL), std::ssize(rest));
+        const auto replies = Serving::readToEnd(client, 30);
+        EXPECT_TRUE(replies.starts_with("HTTP/1.1 200")) << replies;
+        EXPECT_NE(replies.find("\r\n\r\n300000 sameHTTP/1.1 200"), replies.npos) << replies;
+        EXPECT_TRUE(replies.ends_with("\r\n\r\nnext")) << replies;
+        EXPECT_EQ(serving.filesInSpool(), 0U);
+    }
+}
+
+// A teacher's save on its way when the services are told to stop still has its time to come whole, and is answered.
+TEST(ServerTest, AnUploadOnItsWayWhenTheServicesStopIsStillAnswered)
+{
+    Serving serving;
+    const std::string fields = "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+                               "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n";
+    const std::string body = fields + std::string(100'000, 'a') + "\r\n--b--\r\n";
+    const std::string request = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                                "Content-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    const int client = connectToLoopback(serving.server.port());
+    ASSERT_GE(client, 0);
+    const auto half = request.size() / 2;
+    ASSERT_EQ(::send(client, request.data(), half, MSG_NOSIGNAL), static_cast<ssize_t>(half));
+    ASSERT_TRUE(serving.spoolComesToHold(1));
+    serving.server.stop();
+    // Past the moment that the loop gives its goodbyes.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(::send(client, request.data() + half, request.size() - half, MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size() - half));
+    const auto reply = Serving::readToEnd(client, 20);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    EXPECT_TRUE(reply.ends_with("\r\n\r\n100000")) << reply;
 }
 
 // With no room for an upload's file the caller is told so, and nothing is written anywhere else.
@@ -589,8 +677,8 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
 }
 
 // Clients that send their bodies slowly hold no turn of their source while the loop reads them, so the others
-// behind the same address (a school's pupils behind its router) are still answered; and uploads that threads read,
-// sent slowly by teachers, hold at most half the threads, a few of one teacher's, so every other call finds one.
+// behind the same address (a school's pupils behind its router) are still answered; and teachers' uploads sent slowly,
+// however many, wait on disk without a thread, so every other call and another teacher's save find one.
 TEST(ServerTest, SlowBodiesShutOutNeitherTheirSourceNorTheOthers)
 {
     Serving serving([](Server& server) {
@@ -618,7 +706,7 @@ TEST(ServerTest, SlowBodiesShutOutNeitherTheirSourceNorTheOthers)
         ::send(socket, upload.data(), upload.size(), MSG_NOSIGNAL);
         stalled.push_back(socket);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(serving.spoolComesToHold(40)) << "each upload waits in a file of its own";
     httplib::Client client("127.0.0.1", serving.server.port());
     client.set_read_timeout(std::chrono::seconds(20));
     for (const std::string source : {"10.1.2.3", "10.9.9.9"}) {
@@ -633,7 +721,7 @@ TEST(ServerTest, SlowBodiesShutOutNeitherTheirSourceNorTheOthers)
                                                              {"user_id", "1", "", ""},
                                                              {"file", std::string(6 << 20, 'a'), "f", ""}});
     ASSERT_TRUE(another);
-    EXPECT_EQ(another->status, 503) << "a teacher's upload while slow ones hold all the threads that uploads may have";
+    EXPECT_EQ(another->status, 200) << "a teacher's save while forty slow uploads of ten teachers wait";
     for (const int socket : stalled)
         ::close(socket);
 }

@@ -74,6 +74,8 @@ Connection::Connection(socket_t socket, std::string input) : _socket(socket), _i
 
 Connection::~Connection()
 {
+    if (_bodyFile >= 0)
+        ::close(_bodyFile);
     if (_keep)
         return;
     // Closing with unread input would reset the connection and take an error reply from the client; what is on its
@@ -92,6 +94,46 @@ void Connection::escapeQuery(std::string& head)
         const auto query = head.substr(mark + 1, lineEnd - mark - 1);
         head.replace(mark + 1, query.size(), replaceAll(query, "?", "%3F"));
     }
+}
+
+void Connection::readBodyFrom(int file, std::size_t size, std::string after, std::function<void(std::size_t)> taken)
+{
+    _bodyFile = file;
+    _bodyLeft = size;
+    _afterBody = std::move(after);
+    _taken = std::move(taken);
+}
+
+bool Connection::refill()
+{
+    if (_bodyFile >= 0) {
+        _input.resize(tailChunk);
+        ssize_t got = -1;
+        do
+            got = ::read(_bodyFile, _input.data(), _input.size());
+        while (got < 0 && errno == EINTR);
+        if (got > 0) {
+            _input.resize(static_cast<std::size_t>(got));
+            _taken(_input.size());
+            _bodyLeft -= std::min(_bodyLeft, _input.size());
+        } else {
+            _input.clear();
+        }
+        // The file goes as soon as it has been read, while the route still answers.
+        if (got <= 0 || _bodyLeft == 0) {
+            ::close(std::exchange(_bodyFile, -1));
+            _taken = {};
+        }
+        if (got < 0)
+            return false;
+        if (got > 0)
+            return true;
+    }
+    if (!_afterBody.empty()) {
+        _input = std::exchange(_afterBody, {});
+        return true;
+    }
+    return receive();
 }
 
 void Connection::boundChunkLines()
@@ -153,7 +195,7 @@ ssize_t Connection::read(char* data, size_t size)
     if (_consumed == _input.size()) {
         _input.clear();
         _consumed = 0;
-        if (!receive())
+        if (!refill())
             return -1;
     }
     const auto count = _input.copy(data, size, _consumed);

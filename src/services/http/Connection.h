@@ -58,7 +58,7 @@ public:
     static void escapeQuery(std::string& head);
 
     /// What has come and not been read: after a request, the start of the next one.
-    std::string_view unread() const { return std::string_view(_input).substr(_consumed); }
+    std::string unread() const { return _input.substr(_consumed) + _afterBody; }
     /// The socket goes on to serve the next request, or to send what is left of the reply.
     void keepOpen() { _keep = true; }
     /// What the client has not taken yet of the reply: a reply that the client does not read at once is held here, up
@@ -74,6 +74,10 @@ public:
     std::shared_ptr<ReplyTail> takeTail() { return std::exchange(_tail, {}); }
     /// What the holder gave for the reply so far.
     std::size_t held() const { return _held; }
+
+    /// The body came whole already and waits in the file, which it takes: the request reads it after the head, then
+    /// what came after it, then the socket. Told of each piece read from the file.
+    void readBodyFrom(int file, std::size_t size, std::string after, std::function<void(std::size_t)> taken);
 
     /// Reads and writes end at the deadlines, also while they wait.
     void giveUpBy(const Deadlines& deadlines) { _deadlines = &deadlines; }
@@ -92,6 +96,8 @@ public:
 
 private:
     bool waitForInput(int milliseconds) const;
+    /// The next of what the request reads: from the body's file, what came after it, or the socket.
+    bool refill();
     bool receive();
 
     /// Until the socket is ready for that, or for a while nothing came or went, or a deadline passed.
@@ -111,6 +117,10 @@ private:
     std::uint64_t _dataLeft = 0;
 
     socket_t _socket;
+    int _bodyFile = -1;
+    std::size_t _bodyLeft = 0;
+    std::string _afterBody;
+    std::function<void(std::size_t)> _taken;
     const Deadlines* _deadlines = nullptr;
     std::string _input;
     std::size_t _consumed = 0;

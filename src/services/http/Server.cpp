@@ -1,5 +1,6 @@
 #include "services/http/Server.h"
 
+#include "services/http/BodyScan.h"
 #include "services/http/Connection.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
@@ -47,6 +48,15 @@ constexpr auto bodyAheadTimeout = std::chrono::seconds(120);
 /// Of the bodies in flight, what the loop may hold for one source's bodies still on their way: a source whose clients
 /// send slowly fills no more than this of the budget, and so never refuses the bodies of the others.
 constexpr std::size_t maxAheadPerSource = std::size_t{256} * 1024 * 1024;
+/// A teacher's upload, which the loop writes to disk as it comes and which holds no thread, is given up after this long
+/// without a byte: far longer than an honest line pauses, on a flaky wireless network say, however slow it is.
+constexpr auto uploadIdleTimeout = std::chrono::seconds(120);
+/// Of a body in chunks, what the loop writes to disk at most: the chunks' own lines on top of an upload's bound.
+constexpr std::size_t maxChunkedUpload = 2 * maxUploadBody;
+/// Of a multipart body, where the fields before its files must lie for the gate to judge it on the loop's behalf.
+constexpr std::size_t fieldsToJudge = std::size_t{64} * 1024;
+/// What the client still sends after the loop refused its upload is read for this long, so that it sees the answer.
+constexpr auto drainAfterRefusal = std::chrono::seconds(1);
 /// Threads that answer HTTP requests. Connections wait for their next request on the event loop, which holds no
 /// thread, so only requests being answered take one.
 constexpr std::size_t httpThreads = 32;
@@ -114,6 +124,21 @@ bool isHostAndPort(std::string_view text)
         return std::isalnum(character) ||
                std::string_view(".-:[]").find(static_cast<char>(character)) != std::string_view::npos;
     });
+}
+
+/// The reason phrase of a status that the loop answers itself.
+std::string_view reasonOf(int status)
+{
+    switch (status) {
+    case 413:
+        return "Payload Too Large";
+    case 503:
+        return "Service Unavailable";
+    case 507:
+        return "Insufficient Storage";
+    default:
+        return "Error";
+    }
 }
 
 /// Holds a share of the budget for bodies in flight, and gives it back when the request is done.
@@ -239,44 +264,6 @@ std::string_view refusalOf(std::string_view head)
     return body ? "400 Bad Request" : std::string_view();
 }
 
-/// Follows a chunked body as it comes, to find where it ends: what comes after it is the next request.
-class ChunkScan {
-public:
-    /// Whether the body, of which more may have come since the last call, is whole with its trailers; also true once
-    /// it cannot be read, for the library to refuse at once.
-    bool ended(std::string_view body)
-    {
-        while (!_ended) {
-            const auto lineEnd = body.find("\r\n", _at);
-            if (lineEnd == body.npos)
-                return false;
-            const auto line = body.substr(_at, lineEnd - _at);
-            if (_trailers) {
-                _ended = line.empty();
-            } else {
-                const auto digits = line.substr(0, line.find_first_of("; \t"));
-                std::uint64_t size = 0;
-                const auto [rest, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-                if (digits.empty() || failed != std::errc() || rest != digits.data() + digits.size() ||
-                    size > maxUploadBody)
-                    return true;
-                if (size > 0 && body.size() - (lineEnd + 2) < size + 2)
-                    return false;
-                _trailers = size == 0;
-                _at = lineEnd + 2 + (size > 0 ? static_cast<std::size_t>(size) + 2 : 0);
-                continue;
-            }
-            _at = lineEnd + 2;
-        }
-        return true;
-    }
-
-private:
-    std::size_t _at = 0;
-    bool _trailers = false;
-    bool _ended = false;
-};
-
 /// What the files of uploads hold on disk while their requests are answered, for all of them together and for each
 /// owner: a teacher, or for an upload that needs no sign-in its source. Past either bound an upload is refused.
 /// It also counts the uploads that threads are reading past a plain call's size, which a client may send slowly:
@@ -394,6 +381,13 @@ struct Spooled {
         size += count;
         return true;
     }
+    /// That much was read back and counts no longer.
+    void shrink(std::size_t count)
+    {
+        count = std::min(count, size);
+        budget.give(owner, count);
+        size -= count;
+    }
 
     std::filesystem::path path;
     SpoolBudget& budget;
@@ -431,10 +425,11 @@ bool writeAll(int file, const char* data, std::size_t count)
 /// Reads the body into the request. Plain calls take a small body; only uploads (multipart bodies) go beyond it, and
 /// only for a caller that the gate lets in by the fields that came first, so a stranger costs no more than the small
 /// bound. The files of an upload go to the spool folder as they come: only plain bodies and fields are held in
-/// memory, and they count against the budget.
+/// memory, and they count against the budget. A body that came whole already, from disk, waits for no client: it takes
+/// no place among the large uploads that threads read.
 void readBody(const httplib::Request& http, const httplib::ContentReader& read, Request& request,
               const Server::BodyGate& admitsLarge, BodyBudget& budget, const std::filesystem::path& spool,
-              SpoolBudget& spooling)
+              SpoolBudget& spooling, bool cameWhole)
 {
     const auto length = toInteger(http.get_header_value("Content-Length"));
     if (!length && !http.has_header("Transfer-Encoding"))
@@ -492,7 +487,7 @@ void readBody(const httplib::Request& http, const httplib::ContentReader& read, 
                 stop = multipart ? Stop::NotSignedIn : Stop::TooLarge;
                 return false;
             }
-            if (!reader.enter(spooling, "user " + request.field("user_id"))) {
+            if (!cameWhole && !reader.enter(spooling, "user " + request.field("user_id"))) {
                 stop = Stop::TooMuchWaiting;
                 return false;
             }
@@ -733,8 +728,19 @@ public:
             if (onStop)
                 onStop();
             // A moment for the goodbyes, then the loop ends whatever still waits on it.
-            auto last = std::make_shared<asio::steady_timer>(_loop, std::chrono::milliseconds(400));
-            last->async_wait([this, last](boost::system::error_code) { _loop.stop(); });
+            endLoopAfter(std::make_shared<asio::steady_timer>(_loop), std::chrono::milliseconds(400));
+        });
+    }
+
+    /// Ends the loop after that pause, or once teachers' uploads on their way to disk are whole or their time to read
+    /// their bodies after the stop ran out, whichever is later.
+    void endLoopAfter(const std::shared_ptr<asio::steady_timer>& timer, std::chrono::milliseconds pause)
+    {
+        timer->expires_after(pause);
+        timer->async_wait([this, timer](boost::system::error_code) {
+            if (_spooling == 0 || Deadlines::Clock::now().time_since_epoch().count() >= _deadlines.reads)
+                return _loop.stop();
+            endLoopAfter(timer, std::chrono::milliseconds(100));
         });
     }
 
@@ -800,8 +806,27 @@ private:
         std::uint64_t wait = 0;
         /// Whether the connection is still this one's to close, rather than handed to a thread or an upgrader.
         bool owned = true;
-        /// Of a body in chunks, how far the loop has read it.
+        /// Of a body in chunks, where it ends, and how much of it the scan has seen.
         std::optional<ChunkScan> chunks;
+        std::size_t scanned = 0;
+        bool chunksEnded = false;
+        /// What the head says the body holds, unless it comes in chunks.
+        std::optional<std::size_t> length;
+        /// A multipart body is judged by the gate once its fields have come: a teacher's upload is then written to a
+        /// file as it comes, holding no thread however slowly it is sent.
+        enum class Upload : std::uint8_t { None, Unjudged, Judging, Spooled } upload = Upload::None;
+        std::shared_ptr<Spooled> spooled;
+        int spoolFile = -1;
+        std::string owner;
+        /// What came after a spooled body: the start of the next request.
+        std::string after;
+
+        Waiting(const Waiting&) = delete;
+        ~Waiting()
+        {
+            if (spoolFile >= 0)
+                ::close(spoolFile);
+        }
     };
 
     /// Runs one step of the connection's, on its strand. Whatever goes wrong in it ends this connection alone.
@@ -890,8 +915,21 @@ private:
     }
 
     /// Once only, however often a step ends in it.
+    /// An upload on its way to disk is done with: whole, refused or cut off.
+    void endSpooling(Waiting& waiting)
+    {
+        if (waiting.spoolFile >= 0)
+            ::close(std::exchange(waiting.spoolFile, -1));
+        if (waiting.upload == Waiting::Upload::Spooled) {
+            waiting.upload = Waiting::Upload::None;
+            --_spooling;
+        }
+    }
+
     void close(Waiting& waiting)
     {
+        endSpooling(waiting);
+        waiting.spooled.reset();
         giveAhead(waiting);
         _bodiesInFlight -= std::exchange(waiting.heldAhead, 0);
         endWait(waiting);
@@ -978,9 +1016,14 @@ private:
                 return;
             }
         }
-        const auto wanted = bodyToReadAhead(input.substr(0, headSize));
-        if (wanted > 0 && !headerOf(input.substr(0, headSize), "Transfer-Encoding").empty())
-            waiting->chunks.emplace();
+        const auto head = input.substr(0, headSize);
+        const auto wanted = bodyToReadAhead(head);
+        if (wanted > 0 && !headerOf(head, "Transfer-Encoding").empty())
+            waiting->chunks.emplace(fieldsToJudge);
+        else
+            waiting->length = static_cast<std::size_t>(toInteger(headerOf(head, "Content-Length")).value_or(0));
+        if (wanted > 0 && bodyGate && lowerCase(headerOf(head, "Content-Type")).starts_with("multipart/form-data"))
+            waiting->upload = Waiting::Upload::Unjudged;
         readBodyAhead(waiting, source, headSize, wanted);
     }
 
@@ -990,7 +1033,20 @@ private:
     {
         const auto body = std::string_view(waiting->input).substr(headSize);
         auto& chunks = waiting->chunks;
-        if (body.size() >= wanted || (chunks.has_value() && chunks->ended(body)))
+        if (chunks && !waiting->chunksEnded) {
+            waiting->chunksEnded = chunks->take(body.substr(waiting->scanned)).has_value();
+            waiting->scanned = body.size();
+        }
+        const bool whole = chunks ? waiting->chunksEnded : body.size() >= waiting->length.value_or(0);
+        if (waiting->upload == Waiting::Upload::Unjudged && !whole) {
+            const auto start = chunks ? chunks->start() : body.substr(0, fieldsToJudge);
+            if (auto fields = fieldsBeforeFiles(headerOf(waiting->input.substr(0, headSize), "Content-Type"), start))
+                return judgeUpload(waiting, source, headSize, wanted, *fields);
+            // Fields too long to judge by: the upload is read as any other.
+            if (start.size() >= fieldsToJudge)
+                waiting->upload = Waiting::Upload::None;
+        }
+        if (whole || body.size() >= wanted)
             return toPool(waiting, source);
         const auto now = std::chrono::steady_clock::now();
         if (waiting->aheadFor.empty()) {
@@ -1037,11 +1093,169 @@ private:
             return close(*waiting);
         }
         giveAhead(*waiting);
+        endSpooling(*waiting);
         const int socket = handOn(*waiting);
         _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
-                       held = std::exchange(waiting->heldAhead, 0)]() mutable {
-            answer(socket, std::move(input), peer, held, source);
+                       held = std::exchange(waiting->heldAhead, 0), spooled = std::move(waiting->spooled),
+                       after = std::move(waiting->after)]() mutable {
+            answer(socket, std::move(input), peer, held, source, std::move(spooled), std::move(after));
         });
+    }
+
+    /// Asks the gate, on a thread of the pool, whether the upload is a teacher's, by the fields before its files; the
+    /// loop reads nothing of it meanwhile. A teacher's goes to disk as it comes, any other's is read as before.
+    void judgeUpload(const std::shared_ptr<Waiting>& waiting, const std::string& source, std::size_t headSize,
+                     std::size_t wanted, const std::map<std::string, std::string, std::less<>>& fields)
+    {
+        waiting->upload = Waiting::Upload::Judging;
+        // The sign-in may come in the address too, as with a document to import.
+        const auto line = std::string_view(waiting->input).substr(0, waiting->input.find("\r\n"));
+        const auto target = line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1);
+        auto request = Request::parse("POST", target);
+        for (auto& [name, value] : fields)
+            request.fields[name] = toUtf8(value);
+        request.source = source;
+        _pool.enqueue([this, waiting, source, headSize, wanted, request = std::move(request)] {
+            bool admitted = false;
+            try {
+                admitted = bodyGate(request);
+            } catch (const std::exception& failure) {
+                std::cerr << std::string("vistrel-services: an upload could not be judged: ") + failure.what() + "\n";
+            }
+            asio::dispatch(waiting->strand, [this, waiting, source, headSize, wanted, admitted,
+                                             owner = "user " + request.field("user_id")] {
+                guarded(waiting, [&] {
+                    if (!admitted) {
+                        waiting->upload = Waiting::Upload::None;
+                        return readBodyAhead(waiting, source, headSize, wanted);
+                    }
+                    spoolBody(waiting, source, headSize, owner);
+                });
+            });
+        });
+    }
+
+    /// Moves what came of a teacher's upload to a file, gives back the memory that it held, and reads the rest to that
+    /// file as it comes.
+    void spoolBody(const std::shared_ptr<Waiting>& waiting, const std::string& source, std::size_t headSize,
+                   const std::string& owner)
+    {
+        auto [spooled, file] = spoolIn(spool, spooling);
+        if (file < 0)
+            return refuseGently(waiting, Reply::error(507, "There is no room left on the services' disk."));
+        waiting->upload = Waiting::Upload::Spooled;
+        ++_spooling;
+        waiting->spooled = std::move(spooled);
+        waiting->spoolFile = file;
+        waiting->owner = owner;
+        const auto body = waiting->input.substr(headSize);
+        waiting->input.resize(headSize);
+        waiting->input.shrink_to_fit();
+        giveAhead(*waiting);
+        _bodiesInFlight -= std::exchange(waiting->heldAhead, 0);
+        if (auto& left = waiting->length)
+            *left -= body.size();
+        if (store(waiting, body))
+            spoolNext(waiting, source);
+    }
+
+    void spoolNext(const std::shared_ptr<Waiting>& waiting, const std::string& source)
+    {
+        expireAfter(waiting, uploadIdleTimeout);
+        waiting->socket.async_read_some(
+            asio::buffer(waiting->buffer),
+            asio::bind_executor(
+                waiting->strand, [this, waiting, source](boost::system::error_code failed, std::size_t count) {
+                    guarded(waiting, [&] {
+                        endWait(*waiting);
+                        if (failed)
+                            return close(*waiting);
+                        if (_stopping && Deadlines::Clock::now().time_since_epoch().count() >= _deadlines.reads)
+                            return refuseGently(waiting,
+                                                Reply::error(503, "The services are stopping. Try again in a moment."));
+                        const std::string_view piece(waiting->buffer.data(), count);
+                        auto inBody = count;
+                        bool ended = false;
+                        if (auto& chunks = waiting->chunks) {
+                            const auto end = chunks->take(piece);
+                            ended = end.has_value();
+                            inBody = end.value_or(count);
+                        } else if (auto& left = waiting->length) {
+                            inBody = std::min(count, *left);
+                            *left -= inBody;
+                            ended = *left == 0;
+                        }
+                        if (!store(waiting, piece.substr(0, inBody)))
+                            return;
+                        if (!ended)
+                            return spoolNext(waiting, source);
+                        waiting->after.assign(piece.substr(inBody));
+                        toPool(waiting, source);
+                    });
+                }));
+    }
+
+    /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.
+    bool store(const std::shared_ptr<Waiting>& waiting, std::string_view piece)
+    {
+        if (waiting->spooled->size + piece.size() > maxChunkedUpload) {
+            refuseGently(waiting, Reply::error(413, "The request is too large."));
+            return false;
+        }
+        if (!waiting->spooled->grow(waiting->owner, piece.size())) {
+            refuseGently(waiting,
+                         Reply::error(503, "Too many uploads are waiting to be stored. Try again in a moment."));
+            return false;
+        }
+        if (!writeAll(waiting->spoolFile, piece.data(), piece.size())) {
+            refuseGently(waiting, Reply::error(507, "There is no room left on the services' disk."));
+            return false;
+        }
+        return true;
+    }
+
+    /// Answers from the loop and closes; what the client still sends is read and dropped for a moment first, so that
+    /// it reads the answer rather than a reset. The spooled file goes at once.
+    void refuseGently(const std::shared_ptr<Waiting>& waiting, const Reply& reply)
+    {
+        endWait(*waiting);
+        endSpooling(*waiting);
+        waiting->spooled.reset();
+        auto text = std::make_shared<std::string>(
+            "HTTP/1.1 " + std::to_string(reply.status) + " " + std::string(reasonOf(reply.status)) +
+            "\r\nContent-Type: " + reply.type + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+            "\r\nConnection: close\r\n\r\n" + reply.body);
+        expireAfter(waiting, bodyStallTimeout);
+        asio::async_write(
+            waiting->socket, asio::buffer(*text),
+            asio::bind_executor(waiting->strand, [this, waiting, text](boost::system::error_code failed, std::size_t) {
+                guarded(waiting, [&] {
+                    endWait(*waiting);
+                    if (failed)
+                        return close(*waiting);
+                    boost::system::error_code ignored;
+                    (void)waiting->socket.shutdown(asio::socket_base::shutdown_send, ignored);
+                    drain(waiting, std::chrono::steady_clock::now() + drainAfterRefusal);
+                });
+            }));
+    }
+
+    void drain(const std::shared_ptr<Waiting>& waiting, std::chrono::steady_clock::time_point until)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            return close(*waiting);
+        expireAfter(waiting, until - now);
+        waiting->socket.async_read_some(
+            asio::buffer(waiting->buffer),
+            asio::bind_executor(waiting->strand, [this, waiting, until](boost::system::error_code failed, std::size_t) {
+                guarded(waiting, [&] {
+                    endWait(*waiting);
+                    if (failed)
+                        return close(*waiting);
+                    drain(waiting, until);
+                });
+            }));
     }
 
     bool takeAhead(const std::string& source, std::size_t count)
@@ -1097,7 +1311,7 @@ private:
 
     /// On a thread of the pool: answers the request whose head has come, then hands the connection back to the loop.
     void answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead,
-                const std::string& source)
+                const std::string& source, std::shared_ptr<Spooled> spooled, std::string after)
     {
         // Compressing costs more than it saves on a local network, and send() serves ranges itself.
         const auto prepare = [](httplib::Request& http) {
@@ -1106,6 +1320,21 @@ private:
         };
         const bool chunked = !headerOf(input.substr(0, input.find("\r\n\r\n")), "Transfer-Encoding").empty();
         auto connection = std::make_unique<Connection>(socket, std::move(input));
+        _bodyOnDisk = false;
+        if (spooled) {
+            const int file = ::open(spooled->path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (file < 0) {
+                connection.reset();
+                --_open;
+                replySent(0, source);
+                return;
+            }
+            // Read back, the file's bytes no longer count for the teacher: the parts written from them do.
+            const auto size = spooled->size;
+            connection->readBodyFrom(file, size, std::move(after),
+                                     [spooled = std::move(spooled)](std::size_t count) { spooled->shrink(count); });
+            _bodyOnDisk = true;
+        }
         connection->giveUpBy(_deadlines);
         if (chunked)
             connection->boundChunkLines();
@@ -1212,7 +1441,7 @@ private:
             if (framedAmbiguously(http))
                 throw HttpError(400, "The request gives its length twice.");
             if (read)
-                readBody(http, *read, request, bodyGate, budget, spool, spooling);
+                readBody(http, *read, request, bodyGate, budget, spool, spooling, _bodyOnDisk);
         } catch (const HttpError& error) {
             response.set_header("Connection", "close");
             // A body cut short by the stop is the services', not the client's: the board says that it was not saved.
@@ -1238,6 +1467,8 @@ private:
     static inline thread_local std::string _peer;
     /// Of the budget for bodies in flight, for what the loop read of this thread's request.
     static inline thread_local std::size_t _heldAhead = 0;
+    /// Whether this thread's request came whole and its body waits on disk.
+    static inline thread_local bool _bodyOnDisk = false;
 
     const Router& _router;
     const Upgrader _upgrader;
@@ -1245,6 +1476,8 @@ private:
     std::atomic<std::size_t> _repliesHeld = 0;
     std::atomic<bool> _stopping = false;
     Deadlines _deadlines;
+    /// Teachers' uploads on their way to disk, which a stop gives time to end.
+    std::atomic<std::size_t> _spooling = 0;
     std::atomic<std::size_t> _open = 0;
     asio::io_context _loop;
     asio::ip::tcp::acceptor _acceptor{_loop};
