@@ -116,10 +116,14 @@ void CustomControlPositionController::update()
         y = std::min(y, lowest);
     }
 
+    // On the page as it shows, which leaves out the standing toolbar at its edge: there the row would lie under it.
     const double width = cell * double(_controls.size());
-    double x = std::min(_tool->boundsCenter().x() - width / 2, stage->stageWidth() - width);
-    if (x < 0)
-        x = gap;
+    const auto page = ZdFlyoutArea::pageOnStage();
+    const double leftmost = page ? std::max(page->left(), gap) : gap;
+    const double rightmost = page ? std::min(page->right(), double(stage->stageWidth())) : stage->stageWidth();
+    double x = std::min(_tool->boundsCenter().x() - width / 2, rightmost - width);
+    if (x < leftmost)
+        x = leftmost;
     if (const auto object = _tool->target().as<DisplayObjectContainer>())
         x = besideFlyouts(*object, {x, y, width, cell}, gap, stage);
     for (const auto& control : _controls) {

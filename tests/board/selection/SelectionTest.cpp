@@ -15,6 +15,7 @@
 #include "board/tools/CommandToolAdd.h"
 #include "board/tools/StageObjectTool.h"
 #include "board/transformTool/TransformToolControl.h"
+#include "board/view/toolbars/DrawToolBar.h"
 #include "boardSupport/SelectionFixture.h"
 #include "platform/input/Multitouch.h"
 #include "platform/input/StageInput.h"
@@ -381,6 +382,25 @@ TEST_F(SelectionTest, ALargeObjectAgainstTheScreensSideKeepsItsHandlesWholeOnIts
         }
         EXPECT_EQ(handles, 8) << "at " << left;
         click({20, 700});
+        object->destroy();
+    }
+}
+
+TEST_F(SelectionTest, TheButtonRowOfAnObjectBesideTheStandingToolbarStaysClearOfIt)
+{
+    key('S');
+    const QRectF standing = app->myDrawToolbar->mcBack()->getBounds(stage);
+    ASSERT_LT(standing.right(), 200) << "the toolbar stands at the left";
+    for (const double y : {standing.top() + 40, standing.center().y()}) {
+        const auto object = addBox({standing.right() + 30, y, 8, 8});
+        click(centerOf(object));
+        ASSERT_EQ(selected(), object);
+        for (const char* button : {"mcIconAdjust", "mcIconRotate", "mcIconTrashCan"}) {
+            const auto own = frameButton(button);
+            ASSERT_TRUE(own) << button;
+            EXPECT_FALSE(own->getBounds(stage).intersects(standing)) << button << " under the toolbar at " << y;
+        }
+        click({700, 700});
         object->destroy();
     }
 }
