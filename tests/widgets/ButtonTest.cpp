@@ -8,6 +8,8 @@
 #include "widgets/ui/buttons/ZdButtonToggle.h"
 #include "widgets/ui/buttons/ZdCheckboxToggle.h"
 
+#include <QTextBoundaryFinder>
+
 namespace vistrel {
 
 namespace {
@@ -142,6 +144,15 @@ TEST_F(Button, ShortensLongLabelsAndSizesItself)
         for (const auto& [label, shown] :
              {std::pair("abcdefghijkl", "a..."), {"abcdefg", "ab..."}, {"abcdef", "abcdef"}})
             EXPECT_EQ(make<ZdButton>({.label = label, .width = 10, .multiLine = multiLine})->getButtonText(), shown);
+    }
+    // A pupil's name of flags: each is two letters of two units each, and the label is never cut through one.
+    const QString flags = "Noor" + QString("🇳🇱").repeated(12);
+    for (const double width : {60, 90, 120}) {
+        const QString shown = make<ZdButton>({.label = flags, .width = width, .multiLine = false})->getButtonText();
+        ASSERT_TRUE(shown.endsWith("...") && flags.startsWith(shown.chopped(3))) << shown.toStdString();
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, flags);
+        letters.setPosition(shown.size() - 3);
+        EXPECT_TRUE(letters.isAtBoundary()) << shown.toStdString();
     }
     for (const char* label : {"100", "A label that would wrap out of its button"})
         EXPECT_EQ(make<ZdButton>({.label = label, .width = 27})->height(), 27);

@@ -6,6 +6,8 @@
 #include "platform/text/TextField.h"
 #include "widgets/assets/ZdVectorToBitmap.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cmath>
 
 namespace vistrel {
@@ -408,9 +410,17 @@ void ZdButton::shortenLabel(double room)
 {
     if (_labelText.size() <= SHORT_LABEL)
         return;
+    // Five letters go at first, the dots taking their place, then two at a time. A letter is what the reader sees as
+    // one, so that a flag or an accented letter in a pupil's name is never cut in two.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, _labelText);
+    qsizetype end = _labelText.size();
     QString shown = _labelText;
-    while (shown.size() >= SHORT_LABEL && (_label->textWidth() > room || labelSpills())) {
-        shown = shown.chopped(5) + "...";
+    for (int cut = 5; end > 0 && shown.size() >= SHORT_LABEL && (_label->textWidth() > room || labelSpills());
+         cut = 2) {
+        letters.setPosition(end);
+        for (int each = 0; each < cut && end > 0; ++each)
+            end = std::max<qsizetype>(0, letters.toPreviousBoundary());
+        shown = _labelText.left(end) + "...";
         showLabelText(shown);
     }
 }
