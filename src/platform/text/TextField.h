@@ -102,6 +102,8 @@ public:
     void setBackgroundColor(Rgb color);
     void setBorder(bool on);
     void setBorderColor(Rgb color);
+    /// Whether the box shows round the text, by its border or its background; without either only the text is seen.
+    bool boxShown() const { return _border || _background; }
 
     /// The size of the text alone, without the gutter.
     double textWidth() const;

@@ -56,14 +56,6 @@ std::optional<QRectF> typedText(const TextField& field, const Ref<Stage>& stage)
     return field.concatenatedMatrix().mapRect(text).intersected(box);
 }
 
-/// Where the field's text stands, on the stage; none for an empty field. An input field counts whole.
-std::optional<QRectF> textArea(const TextField& field, const Ref<Stage>& stage)
-{
-    if (field.acceptsText())
-        return field.getBounds(stage);
-    return typedText(field, stage);
-}
-
 /// The drawing of a sprite or shape; none for what draws none.
 const Graphics* drawingOf(const Ref<DisplayObject>& object)
 {
@@ -249,7 +241,8 @@ void VirtualKeyboardManager::showIcon()
     QRectF room = window;
     // One that reaches past the page's side into the faded margin, as the last of a long row of cards, may have it
     // over or under its part there.
-    if (const auto page = ZdFlyoutArea::pageOnStage(); page && page->contains(corner))
+    const auto page = ZdFlyoutArea::pageOnStage();
+    if (page && page->contains(corner))
         room &= QRectF(QPointF(std::min(page->left(), field.left()), page->top()),
                        QPointF(std::max(page->right(), field.right()), page->bottom()));
     // So does a field of a form whose panel ends beside it, before the next panel begins.
@@ -261,13 +254,18 @@ void VirtualKeyboardManager::showIcon()
         }
     }
     // So does a field of a dialog or window: past its edges lie the dimmed screen behind it and other windows.
+    std::optional<QRectF> dialogArea;
     for (Ref<DisplayObject> holder = _field->parent(); holder; holder = holder->parent()) {
         if (const auto dialog = holder.as<ZdFlyoutArea>()) {
-            if (const QRectF own = dialog->back()->getBounds(_stage); own.contains(corner))
+            if (const QRectF own = dialog->back()->getBounds(_stage); own.contains(corner)) {
                 room &= own;
+                dialogArea = own;
+            }
             break;
         }
     }
+    // Past a window that lies on the page, such as a tool's, the page; past one over the bars too, the screen.
+    const QRectF pastWindow = dialogArea && page && page->contains(*dialogArea) ? window & *page : window;
 
     // Above the field, pointing down at its corner, or below it where the room ends above.
     const double scale = _icon->scaleY();
@@ -275,9 +273,23 @@ void VirtualKeyboardManager::showIcon()
     struct Place {
         QPointF center;
         Arrow arrow;
+        /// Its picture lies wholly past the edges of the field's window; its arrow may point across them.
+        bool pastWindow = false;
     };
     std::vector<Place> places{{{corner.x(), corner.y() + (below ? ICON_DISTANCE + _field->height() : -ICON_DISTANCE)},
                                below ? Arrow::Up : Arrow::Down}};
+    // A field in the head of a window, as the tools' quick search, whose window leaves no room over it, has its icon
+    // over it all the same where that lies clear of the window and covers nothing there, as on an empty page: at the
+    // usual distance, or else just past the window's edge, with the arrow across it. Under the field lie the window's
+    // rows, of tools for one.
+    const QSizeF picture = _icons->getIcon("mcIconKeyboardSmall", BaseStyles::colorAmber)->getBounds().size();
+    if (below && dialogArea) {
+        const double height = (picture.height() + ARROW_SIZE) * scale;
+        const double edge =
+            std::min(dialogArea->top() + (ARROW_SIZE - picture.height()) * scale / 2, field.top() - height / 2 - 1);
+        places.insert(places.begin(), {Place{{corner.x(), corner.y() - ICON_DISTANCE * scale}, Arrow::Down, true},
+                                       Place{{corner.x(), edge}, Arrow::Down, true}});
+    }
 
     // Where that covers a text or a control, over the field's right end, on its other side, or beside it.
     const double distance = ICON_DISTANCE * scale;
@@ -313,30 +325,41 @@ void VirtualKeyboardManager::showIcon()
     // What shows of the icon, its picture with the arrow on the side of the field, keeps within the room; the rest of
     // the area that takes its presses may reach past it, where it counts for nothing.
     const auto iconAt = [&](const Place& place) {
-        return QRectF(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale) & room;
+        return QRectF(place.center + ICON_AREA.topLeft() * scale, ICON_AREA.size() * scale) &
+               (place.pastWindow ? pastWindow : room);
     };
     QRectF reach;
     for (const Place& place : places)
         reach |= iconAt(place);
     const std::vector<Obstacle> obstacles = obstaclesAround(_field, reach);
-    const QSizeF picture = _icons->getIcon("mcIconKeyboardSmall", BaseStyles::colorAmber)->getBounds().size();
     const auto fitsAt = [&](const Place& place) {
         const bool across = place.arrow == Arrow::Left || place.arrow == Arrow::Right;
         const QSizeF size = (picture + (across ? QSizeF(ARROW_SIZE, 0) : QSizeF(0, ARROW_SIZE))) * scale;
-        return room.contains(QRectF(place.center - QPointF(size.width(), size.height()) / 2, size));
+        const QRectF shown(place.center - QPointF(size.width(), size.height()) / 2, size);
+        if (!place.pastWindow)
+            return room.contains(shown);
+        return pastWindow.contains(shown) && !shown.adjusted(0, 0, 0, -ARROW_SIZE * scale).intersects(*dialogArea);
     };
     using Counts = bool (*)(const Obstacle&);
     constexpr std::array<Counts, 3> rounds{
         [](const Obstacle&) { return true; },
         [](const Obstacle& obstacle) { return obstacle.ownWindow || !obstacle.text; },
         [](const Obstacle& obstacle) { return obstacle.ownWindow; }};
+    // A place past the window is taken only where it covers nothing at all, and where nothing of the window, such as
+    // its title, lies between it and the field.
+    const auto ownBox = _field->parent().as<ZdInputField>();
+    const QRectF head(QPointF(field.left(), dialogArea ? dialogArea->top() : field.top()),
+                      QPointF(field.right(), ownBox ? ownBox->getBounds(_stage).top() : field.top()));
+    const bool inHead = dialogArea && std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
+                            return obstacle.ownWindow && obstacle.area.intersects(head);
+                        });
     auto clear = places.end();
     for (const Counts counts : rounds) {
         clear = std::ranges::find_if(places, [&](const Place& place) {
             const QRectF icon = iconAt(place);
-            return fitsAt(place) && std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
-                       return counts(obstacle) && obstacle.meets(icon);
-                   });
+            return (!place.pastWindow || (inHead && counts == rounds.front())) && fitsAt(place) &&
+                   std::ranges::none_of(
+                       obstacles, [&](const Obstacle& obstacle) { return counts(obstacle) && obstacle.meets(icon); });
         });
         if (clear != places.end())
             break;
@@ -349,7 +372,7 @@ void VirtualKeyboardManager::showIcon()
         std::optional<Cost> least;
         for (auto place = places.begin(); place != places.end(); ++place) {
             const QRectF icon = iconAt(*place);
-            if (!fitsAt(*place))
+            if (place->pastWindow || !fitsAt(*place))
                 continue;
             Cost cost{0, 0, 0.0, 0};
             for (const Obstacle& obstacle : obstacles) {
@@ -371,7 +394,7 @@ void VirtualKeyboardManager::showIcon()
             }
         }
     }
-    const Place& place = clear == places.end() ? places.front() : *clear;
+    const Place& place = clear != places.end() ? *clear : *std::ranges::find(places, false, &Place::pastWindow);
     _icon->setPosition(place.center);
     _arrow = place.arrow;
     drawIcon(false);
@@ -492,14 +515,13 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field, const s
             return;
         inWindow = inWindow || object == window;
         if (const auto text = object.as<TextField>()) {
-            // Another input field is its whole box with the border round its text.
+            // Another input field is its whole box with the border round its text, where it shows one. One that
+            // draws no box, as a row's name in a table, is only its text: the rest of its box looks empty.
             if (const auto box = object->parent().as<ZdInputField>(); box && text->acceptsText())
                 found.push_back({.area = box->getBounds(_stage), .ownWindow = inWindow, .input = true});
-            else if (const auto area = textArea(*text, _stage))
-                found.push_back(
-                    {.area = *area, .text = !text->acceptsText(), .ownWindow = inWindow, .input = text->acceptsText()});
-            // What is typed in it is text that the icon had best leave in view too.
-            if (const auto typed = text->acceptsText() ? typedText(*text, _stage) : std::nullopt)
+            else if (text->acceptsText() && text->boxShown())
+                found.push_back({.area = text->getBounds(_stage), .ownWindow = inWindow, .input = true});
+            if (const auto typed = typedText(*text, _stage))
                 found.push_back({.area = *typed, .text = true, .ownWindow = inWindow});
             return;
         }

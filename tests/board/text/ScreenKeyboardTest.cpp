@@ -95,7 +95,7 @@ TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
     EXPECT_EQ(iconAfterFocus(), QPointF(382, 120)) << "over the field's right end, clear of the heading";
 
     heading->setText("A heading that is wider than the field below it");
-    show(make<TextField>({.width = 200, .height = 30, .type = TextFieldType::Input}), {200, 190});
+    show(make<TextField>({.width = 200, .height = 30, .type = TextFieldType::Input}), {200, 190})->setBorder(true);
     EXPECT_EQ(iconAfterFocus(), QPointF(433, 165)) << "beside the field, between the fields";
     saveScreenshot("keyboard-icon-beside");
 
@@ -105,6 +105,41 @@ TEST_F(ScreenKeyboardTest, TheIconStandsWhereItCoversNeitherTextNorControl)
     // A choice that opens its list, as the tools' age filter, is a control too.
     show(make<ZdInputFieldSelect>({.text = "2 to 12", .width = 80, .onClick = {unowned, [] {}}}), {110, 150});
     EXPECT_EQ(iconAfterFocus(), QPointF(200, 120)) << "where each place covers something, above it as ever";
+}
+
+// A chart's table: each row a name typed into a field that draws no box, a number in a box and its share.
+TEST_F(ScreenKeyboardTest, InATableTheIconTakesTheEmptyRoomOfANameFieldThatDrawsNoBoxBeforeAShare)
+{
+    std::vector<Ref<TextField>> neighbours;
+    for (int row = 0; row < 3; ++row) {
+        const double top = 100 + row * 48;
+        neighbours.push_back(
+            show(make<TextField>(
+                     {.text = QString::number(row + 1), .width = 100, .height = 30, .type = TextFieldType::Input}),
+                 {235, top + 9}));
+        neighbours.push_back(show(make<TextField>({.text = "24%", .autoSize = AutoSize::Left}), {420, top + 14}));
+        if (row != 1) {
+            const auto number =
+                show(make<TextField>({.width = 65, .height = 30, .type = TextFieldType::Input}), {343, top + 9});
+            number->setBorder(true);
+            neighbours.push_back(number);
+        }
+    }
+    field->setSize(65, 30);
+    field->setPosition(343, 157);
+    stage->setFocus(field);
+    const QRectF icon = findByName("_kbIcon")->getBounds(stage);
+    saveScreenshot("keyboard-icon-table");
+    for (const auto& neighbour : neighbours) {
+        // What shows of it: its box, or else its text.
+        QRectF shown = neighbour->getBounds(stage);
+        if (!neighbour->boxShown())
+            shown.setWidth(neighbour->textWidth() + 2 * TextField::GUTTER);
+        EXPECT_FALSE(icon.intersects(shown))
+            << "at " << icon.left() << "," << icon.top() << " over " << neighbour->text().toStdString() << " at "
+            << shown.left() << "," << shown.top();
+    }
+    EXPECT_TRUE(icon.intersects(field->getBounds(stage).adjusted(-40, -40, 40, 40))) << "by its field";
 }
 
 TEST_F(ScreenKeyboardTest, TheIconStandsOffTheLinesOfTablesAndMapsButMayStandOnTheFieldsOwnCard)
@@ -255,6 +290,47 @@ TEST_F(ScreenKeyboardTest, TheIconOfAFieldAgainstItsDialogsEdgeStaysWholeInTheDi
         stage->setFocus({});
         stage->removeChild(dialog);
     }
+}
+
+// The tools window: a search field in its head, between a choice and a button, over the first row of tools.
+TEST_F(ScreenKeyboardTest, TheIconOfAFieldInAWindowsHeadStandsOverItPastTheWindowWhereNothingLiesThere)
+{
+    const auto form = make<Sprite>();
+    std::vector<Ref<DisplayObject>> controls{
+        form->addChild(make<ZdInputFieldSelect>({.text = "2 to 12", .width = 120, .onClick = {unowned, [] {}}}))};
+    const auto search = form->addChild(make<ZdInputField>(QString(), "Quick search", 200));
+    search->setPosition(150, 2);
+    controls.push_back(form->addChild(make<ZdButton>({.width = 40})));
+    controls.back()->setPosition(355, 0);
+    for (int column = 0; column < 3; ++column) {
+        const auto tile = form->addChild(make<Sprite>());
+        tile->graphics().fillRect({0, 0, 170, 220}, 0xFFFFFF);
+        tile->setButtonMode(true);
+        tile->setPosition(column * 177.0, search->height() + 12);
+        controls.push_back(tile);
+    }
+    const auto window = show(make<ZdFlyoutArea>({.content = form}));
+    window->setArrowVisible(false);
+    window->open();
+    // Over the window's head lies the page, or, as on a small screen, only a strip of it under the document tabs.
+    for (const double top : {300.0, ZdFlyoutArea::pageOnStage()->top() + 28}) {
+        window->setPosition(300, top);
+        stage->setFocus({});
+        stage->setFocus(search->textField());
+        const auto icon = findByName("_kbIcon");
+        const QRectF shown = icon->getBounds(stage), field = search->getBounds(stage);
+        saveScreenshot(QString("keyboard-icon-window-head-%1").arg(top));
+        for (const auto& control : controls)
+            EXPECT_FALSE(shown.intersects(control->getBounds(stage))) << shown.left() << "," << shown.top();
+        EXPECT_LT(shown.bottom(), field.top()) << "over the field";
+        EXPECT_LT(std::abs(icon->x() - field.left()), 20) << "at its left end";
+    }
+
+    // A window whose head lies against the top of the screen keeps the icon in it.
+    window->setPosition(300, 0);
+    stage->setFocus({});
+    stage->setFocus(search->textField());
+    EXPECT_TRUE(window->back()->getBounds(stage).contains(findByName("_kbIcon")->getBounds(stage)));
 }
 
 TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
