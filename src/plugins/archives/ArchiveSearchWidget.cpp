@@ -248,7 +248,10 @@ void ArchiveSearchWidget::contentSizeChanged()
     const QSizeF area(content.width() - 40, content.height() - 35);
     _grid->setTileSize(_settings->itemSize);
     _grid->resize(area);
-    _next->setPosition(content.width() - 40 - BUTTON_WIDTH, GAP + area.height() + GAP);
+    // The buttons share the band under the scroll area, which is just higher than they are, and stay inside it.
+    const double below = GAP + area.height();
+    _next->setPosition(content.width() - 40 - BUTTON_WIDTH,
+                       below + std::max(0.0, std::floor((content.height() - below - _next->height()) / 2)));
     _previous->setPosition(_next->x() - BUTTON_WIDTH - GAP, _next->y());
     _infoScreen->updateSize(content);
 }

@@ -96,6 +96,12 @@ TEST_F(TabletArchiveTabsTest, ResultsFillTheWholeWindowInTilesOfItsSize)
     while (row < tiles.size() && tiles.at(row)->y() == tiles.at(0)->y())
         ++row;
     EXPECT_GT(row, 4u) << "the wider window holds more tiles a row";
+    const QRectF content(
+        {},
+        app->myPluginManager->getPlugins(PluginTypes::MEDIABROWSERIMAGE).at(1)->mediaBrowserSettings()->contentSize);
+    for (const auto& button : {view()->previousButton(), view()->nextButton()})
+        EXPECT_TRUE(content.contains(button->getBounds(view().get())))
+            << "a paging button stands inside the window: " << button->getBounds(view().get()).bottom();
 }
 
 class GermanArchiveTabsTest : public ArchiveTabsTest {
