@@ -8,6 +8,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
 #include <random>
 #include <sys/socket.h>
 #include <thread>
@@ -673,6 +674,49 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
     while (descriptorsOfThisProcess() > descriptors && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(descriptorsOfThisProcess(), descriptors);
+    std::filesystem::remove(path);
+}
+
+// Clients behind the school's one address that ask for a file and do not read it hold that address's turns only until
+// they run out: then the one that has gone longest without taking a byte yields its turn, so the others there are
+// still answered.
+TEST(ServerTest, ClientsThatDoNotReadTheirRepliesShutOutNoOneBehindTheirAddress)
+{
+    Serving serving([](Server& server) {
+        server.trustProxies(Sources({"127.0.0.1"}));
+        server.limitRequestsPerSource(4);
+    });
+    const auto path = std::filesystem::temp_directory_path() / ("unread-" + std::to_string(getpid()));
+    std::ofstream(path) << std::string(std::size_t{16} << 20, 'x');
+    serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
+    std::vector<int> readers;
+    for (int index = 0; index < 4; ++index) {
+        const int socket = connectToLoopback(serving.server.port());
+        ASSERT_GE(socket, 0);
+        const int small = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const std::string request = "GET /file HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+        ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        readers.push_back(socket);
+    }
+    // Each has its reply on the way, and so holds a turn.
+    for (const int reader : readers) {
+        pollfd answered{.fd = reader, .events = POLLIN};
+        ASSERT_EQ(::poll(&answered, 1, 30'000), 1);
+    }
+    httplib::Client client("127.0.0.1", serving.server.port());
+    int status = -1;
+    // Well within the time after which the server gives up a client that takes nothing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (status != 200 && std::chrono::steady_clock::now() < deadline) {
+        const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.1.2.3"}});
+        status = reply ? reply->status : -1;
+        if (status != 200)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(status, 200) << "a call from behind the address of four clients that do not read";
+    for (const int reader : readers)
+        ::close(reader);
     std::filesystem::remove(path);
 }
 

@@ -806,6 +806,11 @@ private:
         std::uint64_t wait = 0;
         /// Whether the connection is still this one's to close, rather than handed to a thread or an upgrader.
         bool owned = true;
+        /// While the loop sends a reply: whether it still holds its source's turn (under the turns' mutex), when the
+        /// client last took a byte of it, and whether it gave its turn to another request and is to end.
+        bool holdsTurn = false;
+        std::atomic<std::chrono::steady_clock::rep> progress = 0;
+        std::atomic<bool> yielded = false;
         /// Of a body in chunks, where it ends, and how much of it the scan has seen.
         std::optional<ChunkScan> chunks;
         std::size_t scanned = 0;
@@ -1297,7 +1302,7 @@ private:
         const std::lock_guard lock(_turnsMutex);
         auto& turns = _turns[source];
         if (turns >= requestsPerSource)
-            return false;
+            return takeTurnFromSlowestReader(source);
         ++turns;
         return true;
     }
@@ -1305,6 +1310,11 @@ private:
     void giveTurn(const std::string& source)
     {
         const std::lock_guard lock(_turnsMutex);
+        giveTurnLocked(source);
+    }
+
+    void giveTurnLocked(const std::string& source)
+    {
         if (const auto found = _turns.find(source); found != _turns.end() && --found->second == 0)
             _turns.erase(found);
     }
@@ -1383,6 +1393,7 @@ private:
             }
             auto waiting = std::make_shared<Waiting>(_loop, std::move(reopened), std::move(rest));
             waiting->peer = peer;
+            noteSender(waiting, source);
             asio::dispatch(waiting->strand, [this, waiting, unsent, tail, held, keep, source] {
                 guarded(waiting, [&] { sendRest(waiting, unsent, tail, held, keep, source); });
             });
@@ -1397,11 +1408,11 @@ private:
                   const std::shared_ptr<ReplyTail>& tail, std::size_t held, bool keep, const std::string& source)
     {
         if (unsent->empty() && tail && tail->left() > 0 && !tail->next(*unsent)) {
-            replySent(held, source);
+            replySent(held, source, waiting.get());
             return close(*waiting);
         }
         if (unsent->empty()) {
-            replySent(held, source);
+            replySent(held, source, waiting.get());
             if (keep && !_stopping)
                 return awaitHead(waiting, idleTimeout);
             return close(*waiting);
@@ -1413,21 +1424,73 @@ private:
                                                   source](boost::system::error_code failed, std::size_t count) {
                 guarded(waiting, [&] {
                     endWait(*waiting);
-                    if (failed || _stopping) {
-                        replySent(held, source);
+                    if (failed || _stopping || waiting->yielded) {
+                        replySent(held, source, waiting.get());
                         return close(*waiting);
                     }
+                    waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
                     unsent->erase(0, count);
                     sendRest(waiting, unsent, tail, held, keep, source);
                 });
             }));
     }
 
-    void replySent(std::size_t held, const std::string& source)
+    /// The reply is sent, or its connection ended: its source's turn is given back, unless the loop was sending it
+    /// and it gave its turn to another request of its source meanwhile.
+    void replySent(std::size_t held, const std::string& source, Waiting* sender = nullptr)
     {
         _repliesHeld -= held;
-        if (!isLoopback(source))
-            giveTurn(source);
+        if (isLoopback(source))
+            return;
+        if (!sender)
+            return giveTurn(source);
+        const std::lock_guard lock(_turnsMutex);
+        if (std::exchange(sender->holdsTurn, false))
+            giveTurnLocked(source);
+        if (const auto found = _senders.find(source); found != _senders.end()) {
+            std::erase_if(found->second, [sender](const std::weak_ptr<Waiting>& noted) {
+                const auto alive = noted.lock();
+                return !alive || alive.get() == sender;
+            });
+            if (found->second.empty())
+                _senders.erase(found);
+        }
+    }
+
+    /// A reply that the loop sends for a source holds one of the source's turns until its client has taken it.
+    void noteSender(const std::shared_ptr<Waiting>& waiting, const std::string& source)
+    {
+        if (isLoopback(source))
+            return;
+        waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
+        const std::lock_guard lock(_turnsMutex);
+        waiting->holdsTurn = true;
+        _senders[source].push_back(waiting);
+    }
+
+    /// With all of a source's turns taken, the reply that the loop sends for it whose client has gone longest without
+    /// taking a byte yields its turn to the new request, and its connection ends: a client behind the school's address
+    /// that reads slowly, or not at all, never shuts out the others there. Under the turns' mutex.
+    bool takeTurnFromSlowestReader(const std::string& source)
+    {
+        const auto found = _senders.find(source);
+        if (found == _senders.end())
+            return false;
+        std::shared_ptr<Waiting> slowest;
+        for (const auto& noted : found->second)
+            if (const auto sender = noted.lock();
+                sender && sender->holdsTurn && (!slowest || sender->progress < slowest->progress))
+                slowest = sender;
+        if (!slowest)
+            return false;
+        slowest->holdsTurn = false;
+        slowest->yielded = true;
+        asio::post(slowest->strand, [slowest] {
+            boost::system::error_code ignored;
+            if (slowest->owned)
+                (void)slowest->socket.cancel(ignored);
+        });
+        return true;
     }
 
     void serve(const httplib::Request& http, httplib::Response& response, const httplib::ContentReader* read) const
@@ -1487,6 +1550,8 @@ private:
     std::map<std::string, std::size_t> _turns;
     /// Bytes that the loop holds of each source's bodies on their way, under the turns' mutex.
     std::map<std::string, std::size_t> _ahead;
+    /// The replies that the loop sends for each source, under the turns' mutex.
+    std::map<std::string, std::vector<std::weak_ptr<Waiting>>> _senders;
 };
 
 Server::Server(const Router& router, Upgrader upgrader)
