@@ -53,6 +53,10 @@ class Failure(Exception):
     pass
 
 
+class DisplayLost(Failure):
+    """The program could not open its X display: a fault of the machine that runs the lesson, not of the program."""
+
+
 def near(colour, wanted, tolerance=12):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
@@ -251,6 +255,11 @@ class Lesson:
             raise Failure("Xvfb did not start")
         width, height = LAYOUTS[self.VARIANT] if self.scale else self.size
         self.screen = Screen(f":{number}", width, height, self.scale or 1)
+        end = time.monotonic() + 30
+        while not self.screen.answers():
+            if self.server.poll() is not None or time.monotonic() > end:
+                raise Failure(f"the X display :{number} did not answer")
+            time.sleep(0.1)
 
     def start_program(self):
         env = {key: value for key, value in os.environ.items() if not key.startswith(("XDG_", "QT_", "WAYLAND"))}
@@ -295,7 +304,10 @@ class Lesson:
         end = time.monotonic() + timeout
         while True:
             if self.app is not None and self.app.poll() is not None:
-                raise Failure(f"the program ended (code {self.app.returncode}) while waiting for {what}")
+                ended = f"the program ended (code {self.app.returncode}) while waiting for {what}"
+                if "could not connect to display" in (self.root / "program.log").read_text(errors="replace"):
+                    raise DisplayLost(f"{ended}: it could not open the display {self.screen.display}")
+                raise Failure(ended)
             shot = self.screen.grab()
             if test(shot):
                 return shot
@@ -1019,7 +1031,17 @@ class Lesson:
             for name, step in steps:
                 started = time.monotonic()
                 try:
-                    step()
+                    try:
+                        step()
+                    except DisplayLost as lost:
+                        if passed:
+                            raise
+                        # Once, on a display of its own: what the program did with the first is all in the log.
+                        print(f"     {lost}; the lesson starts again on a new display", flush=True)
+                        self.stop_group(self.server)
+                        self.start_server()
+                        self.start_program()
+                        step()
                 except Exception as fault:  # noqa: BLE001 - every fault of a step is reported, and ends the lesson
                     failed = 1
                     shot = self.shots / f"{self.VARIANT}-failed-{passed + 1:02d}.png"

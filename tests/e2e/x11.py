@@ -36,6 +36,14 @@ class Screen:
         self.display, self.width, self.height, self.scale = display, width, height, scale
         self.env = dict(os.environ, DISPLAY=display)
 
+    def answers(self):
+        """Whether a client can open the display now."""
+        connection = _xlib.XOpenDisplay(self.display.encode())
+        if not connection:
+            return False
+        _xlib.XCloseDisplay(connection)
+        return True
+
     def real(self, x, y):
         return int(x * self.scale), int(y * self.scale)
 
