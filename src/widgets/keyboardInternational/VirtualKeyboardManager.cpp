@@ -540,7 +540,10 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field, const s
             if (!drawing)
                 return;
             const QRectF area = grown(object->getBounds(_stage), 1);
-            if (!area.intersects(*linesNear))
+            // What reaches past the screen on every side, as the page's faded margins round it, is the ground that
+            // all lies on, whose edges are no lines to read.
+            if (!area.intersects(*linesNear) ||
+                area.contains(QRectF(0, 0, _stage->stageWidth(), _stage->stageHeight())))
                 return;
             const QPointF middle = fieldArea.center();
             if (!area.contains(middle) || !drawing->contains(object->globalToLocal(middle), 1))

@@ -298,11 +298,12 @@ TEST_F(ScreenKeyboardTest, TheIconOfAFieldInAWindowsHeadStandsOverItPastTheWindo
     const auto form = make<Sprite>();
     std::vector<Ref<DisplayObject>> controls{
         form->addChild(make<ZdInputFieldSelect>({.text = "2 to 12", .width = 120, .onClick = {unowned, [] {}}}))};
+    controls.back()->setX(400);
     const auto search = form->addChild(make<ZdInputField>(QString(), "Quick search", 200));
-    search->setPosition(150, 2);
+    search->setPosition(550, 2);
     controls.push_back(form->addChild(make<ZdButton>({.width = 40})));
-    controls.back()->setPosition(355, 0);
-    for (int column = 0; column < 3; ++column) {
+    controls.back()->setPosition(755, 0);
+    for (int column = 0; column < 5; ++column) {
         const auto tile = form->addChild(make<Sprite>());
         tile->graphics().fillRect({0, 0, 170, 220}, 0xFFFFFF);
         tile->setButtonMode(true);
@@ -312,14 +313,17 @@ TEST_F(ScreenKeyboardTest, TheIconOfAFieldInAWindowsHeadStandsOverItPastTheWindo
     const auto window = show(make<ZdFlyoutArea>({.content = form}));
     window->setArrowVisible(false);
     window->open();
-    // Over the window's head lies the page, or, as on a small screen, only a strip of it under the document tabs.
-    for (const double top : {300.0, ZdFlyoutArea::pageOnStage()->top() + 28}) {
-        window->setPosition(300, top);
+    // Over the window's head lies the page, or, as on a small screen, only a strip of it under the document tabs,
+    // narrower than the icon at the menus' scale.
+    const double strip = ZdFlyoutArea::pageOnStage()->top() + 28;
+    for (const auto& [top, scale] : {std::pair{300.0, 1.0}, std::pair{strip, 1.0}, std::pair{strip, 1.25}}) {
+        manager->stageScaled(scale);
+        window->setPosition(0, top);
         stage->setFocus({});
         stage->setFocus(search->textField());
         const auto icon = findByName("_kbIcon");
         const QRectF shown = icon->getBounds(stage), field = search->getBounds(stage);
-        saveScreenshot(QString("keyboard-icon-window-head-%1").arg(top));
+        saveScreenshot(QString("keyboard-icon-window-head-%1-%2").arg(top).arg(scale));
         for (const auto& control : controls)
             EXPECT_FALSE(shown.intersects(control->getBounds(stage))) << shown.left() << "," << shown.top();
         EXPECT_LT(shown.bottom(), field.top()) << "over the field";
@@ -327,7 +331,7 @@ TEST_F(ScreenKeyboardTest, TheIconOfAFieldInAWindowsHeadStandsOverItPastTheWindo
     }
 
     // A window whose head lies against the top of the screen keeps the icon in it.
-    window->setPosition(300, 0);
+    window->setPosition(0, 0);
     stage->setFocus({});
     stage->setFocus(search->textField());
     EXPECT_TRUE(window->back()->getBounds(stage).contains(findByName("_kbIcon")->getBounds(stage)));
