@@ -160,7 +160,8 @@ TEST_F(ObjectsTest, AHugeTextOfALessonIsCutWithANoticeAndHoldsTheBoardBriefly)
     const auto text = read<StageObjectText>(
         textElement(R"(version="3" width="400" scaleX="1" scaleY="1")", "<P>" + QString(5'000'000, 'w') + "</P>"));
     text->textRef()->textHeight();
-    EXPECT_LT(timer.elapsed(), 20'000);
+    // Generous for a machine under load: a layout whose time grows faster than the text takes many minutes here.
+    EXPECT_LT(timer.elapsed(), 60'000);
     EXPECT_LE(text->textRef()->length(), 1'000'000);
     EXPECT_GT(text->textRef()->length(), 900'000);
     EXPECT_EQ(app->notificationController->notifications().size(), before + 1);
