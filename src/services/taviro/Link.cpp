@@ -187,9 +187,14 @@ public:
     }
 
     /// From any thread: says goodbye and ends the link a moment later.
-    void stop()
+    void stop() { endAfter(1001, "The server stops."); }
+    /// From any thread: gives its place among its source's links that wait for a group to a newcomer.
+    void giveWay() { endAfter(1008, "Too many links wait here for a group."); }
+    Clock::time_point opened() const { return _opened; }
+
+    void endAfter(std::uint16_t status, std::string reason)
     {
-        drop(1001, "The server stops.");
+        drop(status, std::move(reason));
         _stopping = true;
         asio::post(_strand, step([](Link& self) {
                        self.cancelTimer();
@@ -648,6 +653,7 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
         return true;
     };
     std::shared_ptr<Link> link;
+    std::shared_ptr<Link> givingWay;
     try {
         auto handshake = answerHandshake(request.head);
         if (!handshake.accepted)
@@ -656,20 +662,37 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
             const std::lock_guard lock(_mutex);
             if (_links.size() >= _bounds.maxLinks)
                 return refuse(refusal("503 The Classroom Is Full"));
-            if (!isLoopback(request.source)) {
+            if (const auto same = _bySource.find(request.source);
+                !isLoopback(request.source) && same != _bySource.end()) {
+                // Past the bound, the source's link that has waited longest gives way to the newcomer, one that never
+                // said HELLO first: behind a school's one address, someone who opens links without end slows its
+                // pupils' joining, but never shuts them out.
                 std::size_t waiting = 0;
-                if (const auto same = _bySource.find(request.source); same != _bySource.end())
-                    for (auto* other : same->second) {
-                        const auto stage = _broker.stageOf(*other);
-                        waiting += stage == Broker::Stage::Unknown || stage == Broker::Stage::Greeted;
+                Link* longest = nullptr;
+                bool longestGreeted = true;
+                for (auto* other : same->second) {
+                    const auto stage = _broker.stageOf(*other);
+                    if (stage != Broker::Stage::Unknown && stage != Broker::Stage::Greeted)
+                        continue;
+                    ++waiting;
+                    const bool greeted = stage == Broker::Stage::Greeted;
+                    if (!longest || (!greeted && longestGreeted) ||
+                        (greeted == longestGreeted && other->opened() < longest->opened())) {
+                        longest = other;
+                        longestGreeted = greeted;
                     }
-                if (waiting >= _bounds.waitingPerSource)
-                    return refuse(refusal("429 Too Many Links"));
+                }
+                if (waiting >= _bounds.waitingPerSource && longest) {
+                    givingWay = _links.at(longest);
+                    same->second.erase(longest);
+                }
             }
             link = std::make_shared<Link>(*this, loop, request.socket, request.source, std::move(ended));
             _links[link.get()] = link;
             _bySource[request.source].insert(link.get());
         }
+        if (givingWay)
+            givingWay->giveWay();
         link->start(std::move(handshake.reply), std::string(request.rest));
     } catch (const std::exception& failure) {
         // Memory ran out, say: this newcomer is turned away, and the server goes on.

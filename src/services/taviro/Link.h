@@ -29,7 +29,8 @@ public:
         /// All links at once.
         std::size_t maxLinks = 20'000;
         /// Links of one source that are not yet in a group (nor a teacher's): far above a school's pupils on the
-        /// pupils' page at once behind its one address. The services' own computer is not bounded.
+        /// pupils' page at once behind its one address. Past it the one that has waited longest gives way to the
+        /// newcomer. The services' own computer is not bounded.
         std::size_t waitingPerSource = 2000;
         /// A link says HELLO within this, and a pupil's link joins a group within the next.
         std::chrono::seconds helloWithin{10};

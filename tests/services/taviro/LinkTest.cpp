@@ -155,8 +155,9 @@ struct Client {
     }
 };
 
-// Links that never come to a group are bounded per source and closed after a while; past the total, links are refused
-// at once. The teacher's own computer is not bounded per source.
+// Links that never come to a group are bounded per source, the one that has waited longest giving way to a newcomer,
+// one without HELLO first, and closed after a while; past the total, links are refused at once. The teacher's own
+// computer is not bounded per source.
 TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 {
     Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
@@ -178,18 +179,25 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     ASSERT_TRUE(open(clients[0], "10.0.0.2"));
     ASSERT_TRUE(open(clients[1], "10.0.0.2", hello));
     ASSERT_TRUE(open(clients[2], "10.0.0.2"));
-    EXPECT_TRUE(clients[2].hear().starts_with("HTTP/1.1 429")) << "a third waiting link of one source";
+    const auto gaveWay = clients[0].hear(4s);
+    EXPECT_NE(gaveWay.find("Too many links wait here for a group."), gaveWay.npos)
+        << "the silent one of a source's two waiting links, for a third";
+    for (int wait = 0; wait < 250 && links.count() > 2; ++wait)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(links.count(), 2u);
     for (auto& client : std::span(clients).subspan(3, 3))
         ASSERT_TRUE(open(client, "127.0.0.1"));
     ASSERT_TRUE(open(clients[6], "10.0.0.3"));
     EXPECT_TRUE(clients[6].hear().starts_with("HTTP/1.1 503")) << "past the total";
 
     // Without HELLO a link is closed after a second; after HELLO, without a group, a second later.
-    const auto silent = clients[0].hear(4s);
+    const auto silent = clients[2].hear(4s);
+    EXPECT_TRUE(silent.starts_with("HTTP/1.1 101")) << silent;
     EXPECT_NE(silent.find("No HELLO came."), silent.npos);
     const auto greeted = clients[1].hear(4s);
     EXPECT_NE(greeted.find("No group was joined."), greeted.npos);
     EXPECT_EQ(greeted.find("No HELLO came."), greeted.npos);
+    EXPECT_EQ(greeted.find("Too many links"), greeted.npos);
 
     links.closeAll();
     for (int wait = 0; wait < 100 && links.count() > 0; ++wait)
