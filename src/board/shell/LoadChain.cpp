@@ -108,7 +108,10 @@ bool LoadChain::takePluginConfig(const QJsonObject& reply)
 void LoadChain::takeLanguage(const Xml& file)
 {
     Config::Lang = make<LanguageObject>(file);
-    FileDialog::setLanguage(UserConfig::locale);
+    QHash<QString, QString> dialogWords;
+    for (const QString& key : FileDialog::wordKeys())
+        dialogWords.insert(key, Config::Lang->get(key));
+    FileDialog::setLanguage(UserConfig::locale, dialogWords);
     if (_options.loadIcons)
         loadXml(Config::setting("LISTS", "SHAPES"), &LoadChain::takeShapes);
     else

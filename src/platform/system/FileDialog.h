@@ -2,6 +2,7 @@
 
 #include "platform/object/Callback.h"
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -36,9 +37,12 @@ public:
     /// Asks where, and writes the bytes there.
     static void save(const Options& options, const QByteArray& bytes, const SaveCallbacks& callbacks = {});
     /// The language of the dialogs' own words ("File name", "Save", "Cancel"), as a locale such as "de_DE", which also
-    /// writes their dates and sizes whatever the system's locale is. A language for which the system has no translation
-    /// of the words shows them in English.
-    static void setLanguage(const QString& locale);
+    /// writes their dates and sizes whatever the system's locale is. `words` gives the words that show, by the keys of
+    /// `wordKeys()`, in that language; the system's translation of the toolkit gives the rest where it has the
+    /// language.
+    static void setLanguage(const QString& locale, QHash<QString, QString> words = {});
+    /// The keys of the words that the dialogs show.
+    static std::vector<QString> wordKeys();
 };
 
 } // namespace vistrel

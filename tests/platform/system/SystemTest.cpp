@@ -10,9 +10,13 @@
 #include "support/StageTest.h"
 #include "support/TestDesktop.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -119,6 +123,62 @@ TEST_F(SystemTest, TheSystemsDialogSpeaksTheBoardsLanguage)
         EXPECT_TRUE(texts.contains(save)) << locale.toStdString() << ": " << texts.join(", ").toStdString();
         dialog->reject();
         ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
+    }
+    FileDialog::setLanguage("en_GB");
+}
+
+TEST_F(SystemTest, EveryWordThatTheSystemsDialogsShowComesFromTheBoard)
+{
+    // Swedish and Norwegian lack the system's translation of some or all of these words.
+    QHash<QString, QString> words;
+    for (const QString& key : FileDialog::wordKeys())
+        words.insert(key, '#' + key);
+    ASSERT_TRUE(QDir(home).mkpath("folder") && Files::write(home + "/lesson.vistrel", "<xml/>"));
+    for (const QString& locale : {"sv_SE", "nb_NO"}) {
+        FileDialog::setLanguage(locale, words);
+        for (const auto purpose : {DesktopBackend::Purpose::Save, DesktopBackend::Purpose::Open}) {
+            DesktopBackend().chooseFile(purpose, {.fileName = "lesson.vistrel"}, {});
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog) << locale.toStdString();
+            dialog->setDirectory(home);
+            const auto* list = dialog->findChild<QTreeView*>("treeView");
+            ASSERT_TRUE(list && list->model());
+            // A file's type is the system's name of its kind, which the system gives in the language; a folder's is
+            // ours.
+            QStringList shown;
+            ASSERT_TRUE(waitFor([&] {
+                for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                    const QModelIndex name = list->model()->index(row, 0, list->rootIndex());
+                    if (name.data().toString() == "folder")
+                        shown.append(name.siblingAtColumn(2).data().toString());
+                }
+                return !shown.isEmpty();
+            })) << locale.toStdString();
+            for (int column = 0; column < list->model()->columnCount(); ++column)
+                shown.append(list->model()->headerData(column, Qt::Horizontal).toString());
+            for (const auto* label : dialog->findChildren<QLabel*>())
+                shown.append(label->text());
+            for (const auto* button : dialog->findChildren<QAbstractButton*>())
+                shown.append(button->text().isEmpty() ? button->toolTip() : button->text());
+            // The list's menu, and the header's for its columns.
+            for (const auto* action : dialog->findChildren<QAction*>())
+                shown.append(action->text());
+            const auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_TRUE(types);
+            for (int item = 0; item < types->count(); ++item)
+                shown.append(types->itemText(item));
+            const auto* places = dialog->findChild<QListView*>("sidebar");
+            ASSERT_TRUE(places && places->model());
+            QStringList placeNames;
+            for (int row = 0; row < places->model()->rowCount(); ++row)
+                placeNames.append(places->model()->index(row, 0).data().toString());
+            EXPECT_TRUE(placeNames.contains("#fileDialogComputer")) << placeNames.join(", ").toStdString();
+            shown.removeAll(QString());
+            for (const QString& text : shown)
+                EXPECT_TRUE(text.startsWith('#')) << locale.toStdString() << ": \"" << text.toStdString() << '"';
+            dialog->reject();
+            ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
+        }
     }
     FileDialog::setLanguage("en_GB");
 }
