@@ -24,9 +24,6 @@ namespace vistrel {
 namespace {
 
 constexpr double INBOX_LABEL_SIZE = 130, VIEW_LABEL_SIZE = 20, LABEL_ON_SCREEN = 20;
-/// The pupil's name in the house blue on the white of a screen, and in white on a strip of it in the view: names that
-/// the teacher reads across the room, where the light blues gave them too little contrast.
-constexpr Rgb NAME_COLOR = BaseStyles::defaultColorBlue;
 const QString INBOX = QStringLiteral("inbox"), VIEW = QStringLiteral("view");
 
 /// The root of the XML that a Base64 text holds; none for text that does not decode.
@@ -68,7 +65,7 @@ ZdDraggableScreenShot::ZdDraggableScreenShot(const Ref<BitmapData>& background, 
     }
     _borderColor = BaseStyles::colorBlue_25;
     _label = addChild(make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{
-        .text = _name, .size = INBOX_LABEL_SIZE, .color = NAME_COLOR, .width = PICTURE_WIDTH}));
+        .text = _name, .size = INBOX_LABEL_SIZE, .color = BaseStyles::colorBlue_25, .width = PICTURE_WIDTH}));
     _label->setPosition(1, pictureSize().height() - _label->height());
     drawBorder();
 }
@@ -329,7 +326,7 @@ void ZdDraggableScreenShot::applyLook()
     if (!_label)
         return;
     if (_lookName == INBOX) {
-        _label->setLabelColor(NAME_COLOR);
+        _label->setLabelColor(BaseStyles::colorBlue_25);
         setLabelScale(1);
         _label->setSize(INBOX_LABEL_SIZE);
         fitName(1);
@@ -340,7 +337,7 @@ void ZdDraggableScreenShot::applyLook()
         _label->setSize(VIEW_LABEL_SIZE);
         fitName(_label->scaleX());
         _label->setX(5);
-        _borderColor = NAME_COLOR;
+        _borderColor = BaseStyles::colorBlue_50;
     }
     drawBorder();
 }
@@ -454,9 +451,7 @@ void ZdDraggableScreenShot::highlightItem()
                    .ease = Ease::linear,
                    .onComplete = std::move(then)});
     };
-    // In the view the border is the strip that holds the name, which goes back to the colour that the name reads on.
-    const Rgb to = _lookName == VIEW ? NAME_COLOR : BaseStyles::colorBlue_50;
-    leg(from, BaseStyles::colorYellow, {this, [leg, to] { leg(BaseStyles::colorYellow, to, {}); }});
+    leg(from, BaseStyles::colorYellow, {this, [leg] { leg(BaseStyles::colorYellow, BaseStyles::colorBlue_50, {}); }});
 }
 
 QImage ZdDraggableScreenShot::screenShot() const
