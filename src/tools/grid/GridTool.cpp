@@ -41,7 +41,10 @@ void GridDocClass_482::setupToolMenu()
         auto input = _app->addChild(make<ZdInputField>("10", QString(), 50));
         input->setInputHeight(INPUT_HEIGHT);
         // The counts are read across the room, as the grid is.
-        input->setInputTextStyle(input->textField()->defaultTextFormat().with({.size = COUNT_SIZE}));
+        const TextFormat count = input->textField()->defaultTextFormat().with({.size = COUNT_SIZE});
+        input->setInputTextStyle(count);
+        // The style is that of what is typed next; the count that stands in the input from the start takes it too.
+        input->textField()->applyFormat(count);
         input->setRestrict("0123456789");
         input->setOnChange({this, &GridDocClass_482::setupGrid});
         input->setPosition(at);

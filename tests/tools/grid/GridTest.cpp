@@ -43,6 +43,17 @@ TEST_F(Grid, RedrawsAPauseAfterTypingWithinItsLimits)
     host = placeTool(482);
     ASSERT_EQ(inputs().size(), 2U);
     EXPECT_EQ(state(), GridCounts::stateText(10, 10));
+    // The counts read from the back of the room, whole inside their inputs: a line of 20 pixels is text of 15 or more.
+    const auto readable = [](const Ref<ZdInputField>& input) {
+        const auto field = input->textField();
+        const QRectF one = field->getCharBoundaries(0).value_or(QRectF());
+        EXPECT_GE(QLineF(field->localToGlobal(one.topLeft()), field->localToGlobal(one.bottomLeft())).length(), 20)
+            << qPrintable(input->text());
+        EXPECT_LE(field->textWidth(), field->width());
+        EXPECT_LE(field->textHeight(), field->height());
+    };
+    for (const auto& input : inputs())
+        readable(input);
     retype(inputs()[0], "250");
     advance(500ms);
     EXPECT_EQ(state(), GridCounts::stateText(10, 10));
@@ -54,13 +65,7 @@ TEST_F(Grid, RedrawsAPauseAfterTypingWithinItsLimits)
     EXPECT_EQ(state(), GridCounts::stateText(100, 1));
     EXPECT_EQ(inputs()[1]->text(), "");
     saveScreenshot("grid-482-typed");
-
-    // The counts read from the back of the room, whole inside their inputs: a line of 20 pixels is text of 15 or more.
-    const auto field = inputs()[0]->textField();
-    const QRectF one = field->getCharBoundaries(0).value_or(QRectF());
-    EXPECT_GE(QLineF(field->localToGlobal(one.topLeft()), field->localToGlobal(one.bottomLeft())).length(), 20);
-    EXPECT_LE(field->textWidth(), field->width());
-    EXPECT_LE(field->textHeight(), field->height());
+    readable(inputs()[0]);
 }
 
 TEST_F(Grid, EveryRestoreApplies)
