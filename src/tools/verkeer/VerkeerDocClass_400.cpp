@@ -386,14 +386,15 @@ void VerkeerDocClass_400::applyState(const Xml& state)
             item->setHeight(*height);
         if (const auto rotation = finiteAttribute(element, "rotation"))
             item->setRotation(*rotation);
-        if (road.contains(saved))
+        // An item may stand beside the road, as a car that waits to drive on; only one far beyond it is brought back.
+        if (road.adjusted(-road.width(), -road.height(), road.width(), road.height()).contains(saved))
             item->setPosition(saved);
         else
             keepOnRoad(item, saved, road);
     }
 }
 
-// An item saved beyond the road, where nobody could see or reach it, comes back whole on the road's nearest edge.
+// An item saved far beyond the road, where nobody could see or reach it, comes back whole on the road's nearest edge.
 void VerkeerDocClass_400::keepOnRoad(const Ref<MovieClip>& item, QPointF saved, const QRectF& road)
 {
     const QPointF origin(std::clamp(saved.x(), road.left(), road.right()),

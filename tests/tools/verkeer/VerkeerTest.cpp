@@ -207,13 +207,16 @@ TEST_F(Verkeer, RestoresOnlyItsOwnItemsAndBoundsTheRest)
                                                   R"(currentFrame="7"/>)"
                                                   R"(<object symbolName="klaarOver" currentFrame="2"/>)"
                                                   R"(<object symbolName="itemCarBlue" x="5000" y="-300"/>)"
-                                                  R"(<object symbolName="itemBus1" x="420" y="0"/>)")));
+                                                  R"(<object symbolName="itemBus1" x="420" y="0"/>)"
+                                                  R"(<object symbolName="itemCarGreen" x="470" y="-30"/>)")));
     EXPECT_EQ(tool->background()->currentFrame(), 3);
-    ASSERT_EQ(items(tool), (QStringList{"itemCarRed", "itemStop", "klaarOver", "itemCarBlue", "itemBus1"}));
+    ASSERT_EQ(items(tool),
+              (QStringList{"itemCarRed", "itemStop", "klaarOver", "itemCarBlue", "itemBus1", "itemCarGreen"}));
     EXPECT_EQ(item(tool, 0)->position(), QPointF(10, 20));
     EXPECT_EQ(item(tool, 0)->rotation(), 45);
     const auto sign = item(tool, 1);
-    // What was saved beyond the road comes back whole on its nearest edge; what stood on it stays where it was.
+    // What was saved far beyond the road comes back whole on its nearest edge; what stood on it or beside it, where
+    // the teacher put it, stays where it was.
     const QRectF road(-425, -250, 850, 500);
     for (const int beyond : {1, 3}) {
         const QRectF box = item(tool, beyond)->getBounds(tool->map());
@@ -223,6 +226,7 @@ TEST_F(Verkeer, RestoresOnlyItsOwnItemsAndBoundsTheRest)
     }
     EXPECT_EQ(sign->x(), 0);
     EXPECT_EQ(item(tool, 4)->position(), QPointF(420, 0));
+    EXPECT_EQ(item(tool, 5)->position(), QPointF(470, -30));
     EXPECT_EQ(QSizeF(sign->width(), sign->height()), QSizeF(50, 50)) << "the class's own size";
     EXPECT_EQ(sign->rotation(), 0);
     EXPECT_EQ(sign->currentFrame(), 1);
