@@ -7,6 +7,7 @@
 #include "board/logic/pageManager/BackgroundLayer.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
 #include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
@@ -50,6 +51,18 @@ TEST_F(CanvasTest, ZoomStepsSectorsAndPansCanBeUndone)
     EXPECT_NEAR(shown.bottom(), stage->stageHeight() - app->getMenuBarHeight(), 1e-6);
     const QPointF beside(shown.right() + 10, 300);
     EXPECT_NE(pixel(beside), WHITE) << "the band";
+    undoComesHome();
+
+    // A tool brought into view, such as a start screen nearly as tall as the page, stands whole between the bars.
+    const auto layer = app->currentPage()->smartObjectsLayer();
+    const QRectF sector = view->currentSectorRectangle();
+    const QRectF tool(sector.left() + 200, sector.top() + 100, 650, sector.height() * 0.85);
+    view->zoomToBoundsFromRect(tool);
+    advance(2s);
+    const QRectF placed(layer->localToGlobal(tool.topLeft()), layer->localToGlobal(tool.bottomRight()));
+    EXPECT_GE(placed.top(), Config::topBarMenuSize + 1) << "its top clear of the tabs";
+    EXPECT_LE(placed.bottom(), stage->stageHeight() - app->getMenuBarHeight());
+    EXPECT_NEAR(placed.center().x(), stage->stageWidth() / 2.0, 2);
     undoComesHome();
 
     use("tool_pan");

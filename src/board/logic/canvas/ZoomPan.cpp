@@ -147,9 +147,11 @@ void ZoomPan::zoomToBoundsFromRect(const QRectF& rect)
     const QSizeF sector = currentSectorRectangle().size();
     _fittedSize =
         QSizeF(sector.width(), sector.height() - _mainApp.getMenuBarHeight()) * (viewport().height() / sector.height());
+    // The room is counted from below the bar of tabs, as the page's own fit is: from the window's top the centred
+    // rectangle, as tall as a tool's start screen, stood with its top against or under that bar.
     const QPointF margin(halvedAsInteger(_fittedSize.width() - rect.width() * scale) +
                              halvedAsInteger(viewport().width() - _fittedSize.width()),
-                         halvedAsInteger(_fittedSize.height() - rect.height() * scale));
+                         viewport().top() + halvedAsInteger(_fittedSize.height() - rect.height() * scale));
     _mainApp.myDocumentManager->currentUndoQueue()->addCommand(
         make<CommandZoomPan>(_mainApp, CommandZoomPan::View{scale, margin - rect.topLeft() * scale},
                              CommandZoomPan::View{holder->scaleX(), holder->position()}));
