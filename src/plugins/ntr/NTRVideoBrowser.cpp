@@ -282,8 +282,13 @@ void NTRVideoBrowser::choose(const QJsonObject& item)
     if (_settings->closeCallback)
         _settings->closeCallback();
     _host->setActiveToolTo(ARROW_TOOL);
-    if (const auto object = _host->renderXMLtoCanvas(playerElement(item)))
-        _host->centerObjectOnStageFixedSize(object, PLAYER_WIDTH, PLAYER_HEIGHT);
+    // Centred as a card of the player's size, or by its own where it is larger, so that the card's frame does not
+    // reach past the page's lower edge.
+    if (const auto object = _host->renderXMLtoCanvas(playerElement(item))) {
+        const QRectF bounds = object->getBounds(object);
+        _host->centerObjectOnStageFixedSize(object, std::max(PLAYER_WIDTH, bounds.right()),
+                                            std::max(PLAYER_HEIGHT, bounds.bottom()));
+    }
 }
 
 void NTRVideoBrowser::contentSizeChanged()

@@ -1,6 +1,7 @@
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
+#include "board/stageObjects/StageObject.h"
 #include "board/view/menus/MainMenuBar.h"
 #include "boardSupport/FaultyProxy.h"
 #include "boardSupport/MediaWindowTest.h"
@@ -112,6 +113,13 @@ TEST_F(SchoolTvTest, TheAgeButtonsOpenTheirGroupAndATilePlacesThePlayer)
     EXPECT_FALSE(find<ZdSlideMenu>());
     // The programme's card shows its play time, which the service tells only the card.
     EXPECT_TRUE(waitFor([&] { return bool(findByText("Speelduur: 0:20")); }));
+    // The card's whole frame stands on the visible page, in its middle.
+    const auto layer = app->currentPage()->smartObjectsLayer();
+    const QRectF card = layer->listObjects().front()->getBounds(layer);
+    const QRectF view = app->scrollRect().value_or(QRectF());
+    const double pageBottom = layer->globalToLocal({0, view.height() - app->getMenuBarHeight()}).y();
+    EXPECT_LE(card.bottom(), pageBottom) << card.top();
+    EXPECT_NEAR(card.center().y(), app->getCenterPoint().y(), 1);
     saveScreenshot("ntr-card-placed");
 }
 
