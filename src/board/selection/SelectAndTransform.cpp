@@ -8,6 +8,7 @@
 #include "board/logic/LinkManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/FrameButtons.h"
@@ -39,8 +40,13 @@ SelectAndTransform::SelectAndTransform(Vistrel& mainApp)
       _buttons{make<TextButtons>(mainApp, _textTool), make<SelectionButtons>(mainApp, _moveScaleRotateTool)},
       _rubberBand(make<RubberBand>())
 {
-    for (const auto& tool : {_textTool, _moveTool, _moveScaleRotateTool})
+    for (const auto& tool : {_textTool, _moveTool, _moveScaleRotateTool}) {
         tool->setCoveredBelow({this, [this] { return _mainApp.getMenuBarHeight(); }});
+        tool->setCoveredAside({this, [this] {
+                                   return _mainApp.myZoomPan ? _mainApp.myZoomPan->standingToolbar()
+                                                             : std::optional<QRectF>();
+                               }});
+    }
     _rubberBand->onDragged = {this, &SelectAndTransform::selectInRectangle};
     _rubberBand->onClicked = {this, &SelectAndTransform::selectClicked};
     _textTool->addEventListener(TransformTool::CONTROL_UP, {this, [this] { record(*_textTool); }});

@@ -203,9 +203,10 @@ void TransformTool::draw()
         return true;
     };
     const double screenWidth = screen->stageWidth();
+    const std::optional<QRectF> aside = _coveredAside ? _coveredAside() : std::nullopt;
     const auto onScreen = [&](std::size_t index) {
         const QRectF shape = square(places[index]);
-        return shape.left() >= 0 && shape.right() <= screenWidth;
+        return shape.left() >= 0 && shape.right() <= screenWidth && !(aside && aside->intersects(shape));
     };
     const auto seek = [&](std::size_t index, QPointF from, QPointF step, auto good) {
         constexpr int MOST_STEPS = 24;

@@ -6,6 +6,8 @@
 #include <QMarginsF>
 #include <QPolygonF>
 
+#include <optional>
+
 namespace vistrel {
 
 /// The frame with which one object at a time is moved, scaled and turned. It lies above the canvas, unscaled, so its
@@ -55,6 +57,9 @@ public:
     /// The height of the bar along the stage's foot, which its owner knows: the place by which an object is held stays
     /// just above it, as it stays just below the document tabs. Without it only the tabs bound a move.
     void setCoveredBelow(Callback<double()> height) { _coveredBelow = std::move(height); }
+    /// Where a bar stands over the page's side on the stage, if one does, which its owner knows: the handles of a
+    /// small object beside it step out of its way, as they do at the screen's side.
+    void setCoveredAside(Callback<std::optional<QRectF>()> box) { _coveredAside = std::move(box); }
     /// The target's matrix at the start of the latest drag.
     const QTransform& startMatrix() const { return _startMatrix; }
 
@@ -99,6 +104,7 @@ private:
     QPointF _startPointer;
     bool _pointerMoved = false;
     Callback<double()> _coveredBelow;
+    Callback<std::optional<QRectF>()> _coveredAside;
     /// The target is small, and the handles stand round its frame.
     bool _handlesOutside = false;
     /// How far the shown handles stand out beyond each side of the frame on the screen.

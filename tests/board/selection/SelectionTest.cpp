@@ -386,20 +386,37 @@ TEST_F(SelectionTest, ALargeObjectAgainstTheScreensSideKeepsItsHandlesWholeOnIts
     }
 }
 
-TEST_F(SelectionTest, TheButtonRowOfAnObjectBesideTheStandingToolbarStaysClearOfIt)
+TEST_F(SelectionTest, TheButtonRowAndHandlesOfAnObjectBesideTheStandingToolbarStayClearOfIt)
 {
     key('S');
     const QRectF standing = app->myDrawToolbar->mcBack()->getBounds(stage);
     ASSERT_LT(standing.right(), 200) << "the toolbar stands at the left";
-    for (const double y : {standing.top() + 40, standing.center().y()}) {
-        const auto object = addBox({standing.right() + 30, y, 8, 8});
+    // Close beside it, as an object at the left edge of a page that the toolbar stands against.
+    for (const QPointF at : {QPointF(30, 40), QPointF(30, standing.height() / 2), QPointF(8, standing.height() / 2)}) {
+        const auto object = addBox({standing.right() + at.x(), standing.top() + at.y(), 8, 8});
         click(centerOf(object));
         ASSERT_EQ(selected(), object);
         for (const char* button : {"mcIconAdjust", "mcIconRotate", "mcIconTrashCan"}) {
             const auto own = frameButton(button);
             ASSERT_TRUE(own) << button;
-            EXPECT_FALSE(own->getBounds(stage).intersects(standing)) << button << " under the toolbar at " << y;
+            EXPECT_FALSE(own->getBounds(stage).intersects(standing))
+                << button << " under the toolbar at " << at.x() << " " << at.y();
         }
+        int handles = 0;
+        for (const auto& shown : shownObjects()) {
+            const auto handle = shown.as<TransformToolControl>();
+            if (!handle || handle->cursor != TransformCursor::Scale)
+                continue;
+            ++handles;
+            const QPointF centre = handle->localToGlobal({}), way = handle->cursorDirection;
+            const double radius = (way.x() != 0 && way.y() != 0 ? 10 : 6) * Config::appScale;
+            EXPECT_GE(QLineF(centre, {std::clamp(centre.x(), standing.left(), standing.right()),
+                                      std::clamp(centre.y(), standing.top(), standing.bottom())})
+                          .length(),
+                      radius)
+                << "a handle under the toolbar at " << at.x() << " " << at.y();
+        }
+        EXPECT_GE(handles, 7) << "at " << at.x() << " " << at.y();
         click({700, 700});
         object->destroy();
     }

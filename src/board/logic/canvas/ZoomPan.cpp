@@ -79,10 +79,16 @@ std::optional<QRectF> ZoomPan::pageOnStage() const
     const QRectF sector = currentSectorRectangle();
     const QPolygonF corners({holder->localToGlobal(sector.topLeft()), holder->localToGlobal(sector.bottomRight())});
     const QRectF page = viewport().intersected(corners.boundingRect());
+    const auto bar = standingToolbar();
+    return bar ? clearOfToolbar(page, *bar) : page;
+}
+
+std::optional<QRectF> ZoomPan::standingToolbar() const
+{
     const Ref<DrawToolBar> bar = _mainApp.myDrawToolbar;
-    const bool standing =
-        bar && bar->stage() && bar->visible() && _mainApp.menubar && !_mainApp.menubar->toolbarIsMounted();
-    return standing ? clearOfToolbar(page, bar->mcBack()->getBounds(bar->stage())) : page;
+    if (!bar || !bar->stage() || !bar->visible() || !_mainApp.menubar || _mainApp.menubar->toolbarIsMounted())
+        return {};
+    return bar->mcBack()->getBounds(bar->stage());
 }
 
 int ZoomPan::sectorIndex(const QString& name)

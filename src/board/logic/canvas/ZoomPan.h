@@ -64,6 +64,8 @@ public:
     /// The current sector as it shows on the stage between the bars, and beside the standing toolbar where that stands
     /// at its edge; none before the board is on the stage.
     std::optional<QRectF> pageOnStage() const;
+    /// The standing toolbar's box on the stage while it stands beside the page, not mounted in the bar at the foot.
+    std::optional<QRectF> standingToolbar() const;
     double currentZoomLevel() const { return _currentZoomLevel; }
     double defaultZoomLevel() const { return _defaultZoomLevel; }
     /// The size of a sector on the stage, as it was last fitted.
