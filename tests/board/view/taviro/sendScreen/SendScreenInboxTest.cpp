@@ -160,12 +160,12 @@ TEST_F(InboxTest, ViewCardsWearANameStripRowCardsTheirNameInsideAndTrashedOnesNo
     advance(1s);
     EXPECT_EQ(card->lookName(), "view");
     EXPECT_TRUE(card->parentIsView());
-    EXPECT_EQ(card->borderColor(), BaseStyles::defaultColorBlue);
+    EXPECT_EQ(card->borderColor(), BaseStyles::colorBlue_50);
     EXPECT_NEAR(card->labelHeightOnScreen(), 20, 1);
-    // The strip lies under the picture, in the house blue, and the name is white.
+    // The strip lies under the picture, in light blue, and the name is white.
     const QRectF picture = card->getBounds(stage);
     const QPointF strip(picture.left() + picture.width() * 0.9, picture.bottom() - 3);
-    EXPECT_EQ(pixel(strip), BaseStyles::defaultColorBlue);
+    EXPECT_EQ(pixel(strip), BaseStyles::colorBlue_50);
     saveScreenshot("send-screen-view-card");
 
     inbox->viewContainer()->dropInContainer(inbox->trashContainer(), card, false);
