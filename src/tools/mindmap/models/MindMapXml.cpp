@@ -46,6 +46,9 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
 constexpr double REACH = 100'000;
 /// A text at least this bright stands out on black.
 constexpr double LIGHT_TEXT = 0.5;
+/// A card read from a map is never smaller than its settings offer, so that it is read from the back of the room, and
+/// a larger size, as another program may have written, stays as it is up to what a page can draw.
+constexpr double MAX_FONT_SIZE = 200;
 
 /// None for a colour that is no number, so that the card keeps its default rather than turning black.
 std::optional<double> colorNumber(const Xml& node, const char* name)
@@ -171,7 +174,7 @@ NodeValues readNode(const Xml& node, const Header& header)
     media.link = unescape(node.attribute("nodeLink"));
     values.position = place(node);
     if (node.hasAttribute("fontsize"))
-        values.fontSize = std::clamp(node.number("fontsize"), FONT_SIZES.front(), FONT_SIZES.back());
+        values.fontSize = std::clamp(node.number("fontsize"), FONT_SIZES.front(), MAX_FONT_SIZE);
     values.textColor = color(node, "textColor");
     if (header.version < VERSION) {
         // A number past either end of the table gives a black card, as it always has, where the card's text stands out
