@@ -83,10 +83,11 @@ def drips(left, right, y, depth, colour, seed):
 
 
 def cake(sponge, shade, icing, dots, seed=3):
-    """A two-tier cake on a plate, 260 wide, its top at y 60 and its plate at y 190."""
+    """A two-tier cake on a plate, 260 wide, its top at y 60 and its plate at y 183: flat enough for the whole cake to
+    stand inside the tool where it rises to."""
     berries = "".join(f'<circle cx="{x}" cy="150" r="6" fill="{dots}"/>' for x in range(44, 230, 30))
     return (
-        '<ellipse cx="130" cy="188" rx="130" ry="12" fill="#FFFFFF" stroke="#C9D6E3" stroke-width="2"/>'
+        '<ellipse cx="130" cy="183" rx="130" ry="7" fill="#FFFFFF" stroke="#C9D6E3" stroke-width="2"/>'
         f'<rect x="18" y="112" width="224" height="72" rx="10" fill="{sponge}"/>'
         f'<rect x="18" y="160" width="224" height="24" rx="10" fill="{shade}"/>'
         + drips(18, 242, 120, 26, icing, seed) + berries +
@@ -101,7 +102,7 @@ def cake(sponge, shade, icing, dots, seed=3):
 def pie():
     frames = "".join(f'<g data-frame="{index + 1}">{cake(*colours[1:])}</g>' for index, colours in enumerate(CAKES))
     ages = "".join(f'<g data-frame="{index + 1}">{candles(age)}</g>' for index, age in enumerate(AGES))
-    return ('  <symbol id="balonnenPrikken_pie" viewBox="0 0 260 200">\n'
+    return ('  <symbol id="balonnenPrikken_pie" viewBox="0 0 260 191">\n'
             f'    {frames}\n    <g data-name="kaarsjes">{ages}</g>\n  </symbol>\n')
 
 

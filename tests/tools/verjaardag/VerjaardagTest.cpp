@@ -109,6 +109,7 @@ TEST_F(Verjaardag, TheTeacherSetsUpThePartyAndItRunsUntilStopped)
         EXPECT_TRUE(balloon->visible() && balloon->animating());
     advance(3s);
     EXPECT_DOUBLE_EQ(tool()->cake()->y(), 305);
+    EXPECT_LE(tool()->cake()->getBounds(tool().get()).bottom(), 535) << "the plate stands whole inside the tool";
     // The message sways about its centre near the top.
     EXPECT_NEAR(tool()->title()->x(), 50, 30);
     EXPECT_NEAR(tool()->title()->y(), 30, 10);
