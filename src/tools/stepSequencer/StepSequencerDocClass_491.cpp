@@ -61,11 +61,6 @@ void registerStepSequencer()
     TabletToolLoader::add<StepSequencerDocClass_491>(491);
 }
 
-StepSequencerDocClass_491::StepSequencerDocClass_491()
-{
-    _checkForInfo = true;
-}
-
 void StepSequencerDocClass_491::appInit()
 {
     if (std::exchange(_initialized, true))

@@ -30,8 +30,6 @@ public:
     /// The column that the playhead keeps to while the score scrolls along.
     static constexpr int FOLLOW_COLUMN = 19;
 
-    StepSequencerDocClass_491();
-
     QRectF getFixedBounds() const override { return {0, 0, 850, 535}; }
     QString saveState() override;
     void closeTool() override;
