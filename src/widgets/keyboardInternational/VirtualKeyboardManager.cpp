@@ -614,7 +614,7 @@ void VirtualKeyboardManager::openKeyboard()
     _field.reset();
 }
 
-// Of the places that leave the field in view, the first that hides the fewest other controls.
+// Of the places that leave the field in view, the first that hides no other control, or else the first.
 void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
 {
     const QSizeF size = _keyboard->windowSize();
@@ -636,11 +636,13 @@ void VirtualKeyboardManager::placeKeyboard(const Ref<DisplayObject>& keptClear)
                                      }) +
                (room.contains(area) ? 0 : 1);
     };
-    auto best = places.end();
-    for (auto place = places.begin(); place != places.end(); ++place) {
-        if (!QRectF(*place, size).intersects(field) && (best == places.end() || hidden(*place) < hidden(*best)))
-            best = place;
-    }
+    // Where each hides some control, the first in the usual order: counting them would send it, for a field low in a
+    // form, to the far corner over the form's own button, which the user goes on to press, rather than over the
+    // fields that were filled in above.
+    const auto missesField = [&](QPointF place) { return !QRectF(place, size).intersects(field); };
+    auto best = std::ranges::find_if(places, [&](QPointF place) { return missesField(place) && hidden(place) == 0; });
+    if (best == places.end())
+        best = std::ranges::find_if(places, missesField);
     if (best != places.end())
         return _keyboard->setPosition(*best);
     // A field across the middle, as a tall box of names, is covered by each of those: under it, else over it, when

@@ -366,6 +366,36 @@ TEST_F(ScreenKeyboardTest, TheKeyboardKeepsTheFieldAndItsButtonInView)
                     .contains(QRectF(keyboard()->position(), keyboard()->windowSize())));
 }
 
+// A register form: links and tabs over it, names on the left, mail and passwords on the right, its button under them,
+// and a side panel of links at the top right. Each of the keyboard's places hides some control.
+TEST_F(ScreenKeyboardTest, WhereEachPlaceHidesAControlTheKeyboardTakesTheFirstThatLeavesTheFieldClear)
+{
+    const auto input = [&](QRectF area) {
+        const auto box =
+            show(make<TextField>({.width = area.width(), .height = area.height(), .type = TextFieldType::Input}),
+                 area.topLeft());
+        box->setBorder(true);
+        return box;
+    };
+    for (const double top : {301, 336, 371, 406}) {
+        if (top < 400)
+            input({268, top, 250, 26});
+        input({548, top, 250, 26});
+    }
+    const auto lastName = input({268, 371, 250, 26});
+    for (const QPointF corner : {QPointF(100, 100), QPointF(100, 200), QPointF(313, 174), QPointF(474, 174),
+                                 QPointF(874, 120), QPointF(874, 160), QPointF(874, 200), QPointF(874, 240)})
+        show(make<ZdButton>({.width = 160}), corner);
+    const auto next = show(make<ZdButton>({.width = 110}), {688, 464});
+    field->setVisible(false);
+
+    click(lastName);
+    click(findByName("_kbIcon"));
+    ASSERT_TRUE(keyboard());
+    EXPECT_EQ(keyboard()->position(), QPointF(60, 70));
+    EXPECT_FALSE(QRectF(keyboard()->position(), keyboard()->windowSize()).intersects(next->getBounds(stage)));
+}
+
 TEST_F(ScreenKeyboardTest, TheIconMovesWithItsFieldAndLeavesAWindowThatOpensOverItButNotAClosedPanel)
 {
     const auto column = show(make<Sprite>());
