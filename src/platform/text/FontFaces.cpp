@@ -15,6 +15,7 @@ namespace {
 
 constexpr double MEASURING_SIZE = 1000;
 constexpr std::size_t MOST_SIZED_FONTS = 256;
+const QString EMOJI_FAMILY = "Noto Color Emoji";
 
 const std::map<QString, QString>& filesByFace()
 {
@@ -96,6 +97,18 @@ const text::Face& text::faceOf(const TextFormat& format)
     auto& faces = loaded().faces;
     const auto found = faces.find(name);
     return found != faces.end() ? found->second : faces[name] = load(name);
+}
+
+bool text::hasEmojiFace()
+{
+    static const bool installed = QFontDatabase::families().contains(EMOJI_FAMILY);
+    return installed;
+}
+
+QFont text::withEmojiFace(QFont font)
+{
+    font.setFamilies(QStringList{EMOJI_FAMILY} + font.families());
+    return font;
 }
 
 QRawFont text::resized(const QRawFont& font, double size)

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -144,25 +145,50 @@ TEST_F(TextFieldTest, MeasuresFollowTheFontSizeAndNotTheScale)
 
 TEST_F(TextFieldTest, AFlagTypedAmongWordsShowsInItsColoursInEveryFace)
 {
-    // Germany's flag: black, red and gold; no face of ours has it, so it comes from the colour emoji face.
-    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
-    for (const QString face : {"Ubuntu", "LiberationSans", "ComicNeue"}) {
-        const auto field = show(fitted("Berlin " + flag, {.font = face, .size = 40}));
-        const QImage picture = screenshot().copy(field->getBounds(stage).toAlignedRect());
-        int red = 0;
-        int gold = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const QColor colour = picture.pixelColor(x, y);
-                red += colour.red() > 180 && colour.green() < 60 && colour.blue() < 60;
-                gold += colour.red() > 200 && colour.green() > 150 && colour.blue() < 60;
+    struct Case {
+        QString emoji;
+        bool red;
+        bool gold;
+    };
+    const std::array cases{
+        // Germany's flag: black, red and gold; no face of ours has it, so it comes from the colour emoji face.
+        Case{QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"), true, true},
+        // A grinning face and a heart (asked to show as a picture), which another face also draws in black.
+        Case{QString::fromUtf8("\xF0\x9F\x98\x80"), false, true},
+        Case{QString::fromUtf8("\xE2\x9D\xA4\xEF\xB8\x8F"), true, false},
+        // The heart as a text symbol stays in black.
+        Case{QString::fromUtf8("\xE2\x9D\xA4"), false, false},
+    };
+    for (const auto& [emoji, red, gold] : cases) {
+        for (const QString face : {"Ubuntu", "LiberationSans", "ComicNeue"}) {
+            const auto field = show(fitted("Berlin " + emoji, {.font = face, .size = 40}));
+            const QImage picture = screenshot().copy(field->getBounds(stage).toAlignedRect());
+            int reds = 0;
+            int golds = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor colour = picture.pixelColor(x, y);
+                    reds += colour.red() > 180 && colour.green() < 60 && colour.blue() < 60;
+                    golds += colour.red() > 200 && colour.green() > 150 && colour.blue() < 60;
+                }
             }
+            EXPECT_EQ(reds > 40, red) << qPrintable(emoji) << " in " << qPrintable(face);
+            EXPECT_EQ(golds > 40, gold) << qPrintable(emoji) << " in " << qPrintable(face);
+            if (face == "Ubuntu" && emoji == cases[0].emoji)
+                saveScreenshot("text-flag");
+            field->removeFromParent();
         }
-        EXPECT_GT(red, 40) << qPrintable(face);
-        EXPECT_GT(gold, 40) << qPrintable(face);
-        if (face == "Ubuntu")
-            saveScreenshot("text-flag");
-        field->removeFromParent();
+    }
+}
+
+TEST_F(TextFieldTest, EmojiJoinedOrModifiedShowAsOnePicture)
+{
+    const double one = fitted(QString::fromUtf8("\xF0\x9F\x98\x80"), {.size = 40})->textWidth();
+    // A teacher (a woman joined to a school), a waving hand with a skin tone and Scotland's flag.
+    for (const char* emoji : {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB", "\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD",
+                              "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xB3\xF3\xA0\x81\xA3"
+                              "\xF3\xA0\x81\xB4\xF3\xA0\x81\xBF"}) {
+        EXPECT_NEAR(fitted(QString::fromUtf8(emoji), {.size = 40})->textWidth(), one, one * 0.1) << emoji;
     }
 }
 

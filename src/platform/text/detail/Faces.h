@@ -16,6 +16,10 @@ struct Face {
 
 /// The face that draws a complete format.
 const Face& faceOf(const TextFormat& format);
+/// Whether the colour emoji face is installed.
+bool hasEmojiFace();
+/// `font` with the colour emoji face before its own, for emoji that fonts of letters draw in black, if at all.
+QFont withEmojiFace(QFont font);
 /// The same glyphs at another size.
 QRawFont resized(const QRawFont& font, double size);
 

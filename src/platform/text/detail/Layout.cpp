@@ -1,5 +1,6 @@
 #include "platform/text/detail/Layout.h"
 
+#include "platform/text/detail/Emoji.h"
 #include "platform/text/detail/Faces.h"
 
 #include <QPainter>
@@ -92,10 +93,28 @@ void Layout::addPiece(RichText::Range paragraph, RichText::Range piece, double m
     QTextLayout& shaper = _paragraphs.emplace_back(_text.text().mid(piece.begin, piece.end - piece.begin),
                                                    shapingFont(_text.formatAt(piece.begin), magnification));
     QList<QTextLayout::FormatRange> ranges;
-    for (std::size_t i = 1; i < runs.size(); ++i) {
+    const auto addRange = [&](int begin, int end, bool emoji) {
         QTextCharFormat look;
-        look.setFont(shapingFont(_text.formatAt(runs[i].begin), magnification));
-        ranges.append({runs[i].begin - piece.begin, runs[i].end - runs[i].begin, look});
+        const QFont font = shapingFont(_text.formatAt(begin), magnification);
+        look.setFont(emoji ? withEmojiFace(font) : font);
+        ranges.append({begin - piece.begin, end - begin, look});
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        // Fallback would take the first installed face that has an emoji, which may draw it in black; the first
+        // run's plain letters are in the layout's own font.
+        int plain = runs[i].begin;
+        for (int index = plain; hasEmojiFace() && index < runs[i].end; ++index) {
+            const int end = std::min(emojiEnd(_text.text(), index), runs[i].end);
+            if (end == index)
+                continue;
+            if (i > 0 && plain < index)
+                addRange(plain, index, false);
+            addRange(index, end, true);
+            plain = end;
+            index = end - 1;
+        }
+        if (i > 0 && plain < runs[i].end)
+            addRange(plain, runs[i].end, false);
     }
     QTextOption option(*format.align == TextAlign::Justify && wrapWidth ? Qt::AlignJustify : Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace vistrel::text {
+
+/// Where the emoji that starts at `index` ends, or `index` where none starts there. An emoji here is a character
+/// that shows as a picture by itself (unless a text selector follows it) or is followed by the picture selector,
+/// with the modifiers, keycap, tags and joined characters that belong to it; emoji that follow one another, such as
+/// the two letters of a flag, count as one.
+int emojiEnd(const QString& text, int index);
+
+} // namespace vistrel::text
