@@ -89,11 +89,12 @@ void TimelineDocClass_581::appInit()
     _anchorController = make<AnchorController>(
         assetLibrary, AnchorController::IconMaker{this, [this](const QString& name) { return icon(name); }});
 
+    // The title stands above the frame, where nothing else of the tool takes a press: it stays a grip by which
+    // the selection tool takes the tool, the one left on the page when the rest hangs below its edge.
     _title = _app->addChild(make<TextField>({.text = lang->get("untitled"),
                                              .format = BaseStyles::toolTitleTextFormat(),
                                              .autoSize = AutoSize::Left,
-                                             .selectable = false,
-                                             .mouseEnabled = false}));
+                                             .selectable = false}));
     _title->setX(4);
 
     _timeline = _app->addChild(

@@ -897,6 +897,21 @@ TEST_F(TimelineTool, AWideTitleShrinksToFitBeforeItIsCutAndIsSavedWhole)
     EXPECT_TRUE(tool->saveState().contains(title));
 }
 
+TEST_F(TimelineTool, ItsTitleTakesItBackWholeOntoThePageWithTheSelectionTool)
+{
+    // Half off the page's right edge, with its title still on it.
+    host->setPosition({599, 20});
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTRANSFORM);
+    const Ref<DisplayObject> title = findByText("Untitled");
+    ASSERT_TRUE(title);
+    const QPointF before = host->localToGlobal({});
+    const QPointF grip = title->localToGlobal({20, title->height() / 2});
+    drag(grip, grip - QPointF(500, 0));
+    rest();
+    EXPECT_EQ(app->mySat->getCurrentTarget(), host);
+    EXPECT_NEAR(host->localToGlobal({}).x(), before.x() - 500, 1) << "the tool follows the pen from its title";
+}
+
 TEST_F(TimelineTool, ARangeOfEveryYearOrOneThatRunsBackwardsOpensWithAFewMarkers)
 {
     constexpr int FIRST = std::numeric_limits<int>::min(), LAST = std::numeric_limits<int>::max();
