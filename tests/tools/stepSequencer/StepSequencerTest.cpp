@@ -250,6 +250,7 @@ TEST_F(MusicPaper, TheGermanMenuFitsWithASongOpen)
     EXPECT_EQ(tool->tempo(), 90);
     EXPECT_EQ(tool->tempoField()->inputFieldSelect()->text(), "90");
     EXPECT_LT(tool->songList()->getBounds(stage).right(), findByName("volume")->getBounds(stage).left());
+    EXPECT_FALSE(findByName("info")) << "the strip offers no information screen, as none was written for the paper";
     saveScreenshot("music-paper-491-de");
 }
 
