@@ -29,6 +29,17 @@ namespace {
 
 constexpr int BUTTON_TOOL = 9101;
 
+/// The handles that scale the selection, among what shows.
+std::vector<Ref<TransformToolControl>> scaleHandlesAmong(const std::vector<Ref<DisplayObject>>& shown)
+{
+    std::vector<Ref<TransformToolControl>> handles;
+    for (const auto& each : shown) {
+        if (const auto handle = each.as<TransformToolControl>(); handle && handle->cursor == TransformCursor::Scale)
+            handles.push_back(handle);
+    }
+    return handles;
+}
+
 /// A tool with a button that acts on release and one that acts on press.
 class ButtonTool final : public ToolAppBase {
 public:
@@ -340,11 +351,7 @@ TEST_F(SelectionTest, ALargeObjectCarriedOverTheBarAtTheFootKeepsItsHandlesAbove
     const auto object = addBox({300, barTop - 120, 400, 300});
     click({500, barTop - 100});
     ASSERT_EQ(selected(), object);
-    std::vector<Ref<TransformToolControl>> handles;
-    for (const auto& shown : shownObjects()) {
-        if (const auto handle = shown.as<TransformToolControl>(); handle && handle->cursor == TransformCursor::Scale)
-            handles.push_back(handle);
-    }
+    const auto handles = scaleHandlesAmong(shownObjects());
     EXPECT_EQ(handles.size(), 8U);
     for (const auto& handle : handles)
         EXPECT_LE(handle->getBounds(stage).bottom(), barTop + 0.5) << "under the bar";
@@ -366,12 +373,8 @@ TEST_F(SelectionTest, ALargeObjectAgainstTheScreensSideKeepsItsHandlesWholeOnIts
         const auto object = addBox({left, 300, 400, 200});
         click(centerOf(object));
         ASSERT_EQ(selected(), object);
-        int handles = 0;
-        for (const auto& shown : shownObjects()) {
-            const auto handle = shown.as<TransformToolControl>();
-            if (!handle || handle->cursor != TransformCursor::Scale)
-                continue;
-            ++handles;
+        const auto handles = scaleHandlesAmong(shownObjects());
+        for (const auto& handle : handles) {
             const QRectF circle = handle->getBounds(stage);
             EXPECT_GE(circle.left(), 0) << "at " << left;
             EXPECT_LE(circle.right(), stage->stageWidth()) << "at " << left;
@@ -380,7 +383,7 @@ TEST_F(SelectionTest, ALargeObjectAgainstTheScreensSideKeepsItsHandlesWholeOnIts
             const QPointF place = QRectF(left, 300, 400, 200).center() + QPointF(way.x() * 400, way.y() * 200);
             EXPECT_LE(QLineF(at, place).length(), size / 2 + 0.5) << "at " << left;
         }
-        EXPECT_EQ(handles, 8) << "at " << left;
+        EXPECT_EQ(handles.size(), 8U) << "at " << left;
         click({20, 700});
         object->destroy();
     }
@@ -402,12 +405,8 @@ TEST_F(SelectionTest, TheButtonRowAndHandlesOfAnObjectBesideTheStandingToolbarSt
             EXPECT_FALSE(own->getBounds(stage).intersects(standing))
                 << button << " under the toolbar at " << at.x() << " " << at.y();
         }
-        int handles = 0;
-        for (const auto& shown : shownObjects()) {
-            const auto handle = shown.as<TransformToolControl>();
-            if (!handle || handle->cursor != TransformCursor::Scale)
-                continue;
-            ++handles;
+        const auto handles = scaleHandlesAmong(shownObjects());
+        for (const auto& handle : handles) {
             const QPointF centre = handle->localToGlobal({}), way = handle->cursorDirection;
             const double radius = (way.x() != 0 && way.y() != 0 ? 10 : 6) * Config::appScale;
             EXPECT_GE(QLineF(centre, {std::clamp(centre.x(), standing.left(), standing.right()),
@@ -416,7 +415,7 @@ TEST_F(SelectionTest, TheButtonRowAndHandlesOfAnObjectBesideTheStandingToolbarSt
                       radius)
                 << "a handle under the toolbar at " << at.x() << " " << at.y();
         }
-        EXPECT_GE(handles, 7) << "at " << at.x() << " " << at.y();
+        EXPECT_GE(handles.size(), 7U) << "at " << at.x() << " " << at.y();
         click({700, 700});
         object->destroy();
     }
