@@ -172,11 +172,15 @@ std::optional<std::size_t> FrameReader::nextFrame(std::vector<Event>& events)
         fail(events, 1002, "A control frame is fragmented or too long.");
         return {};
     }
-    // Compared so that no length, up to 2^64 - 1, can wrap the sum past the bound.
-    if (!control && (_message.size() > _maxMessageSize || length > _maxMessageSize - _message.size())) {
+    // A message is held to the bound in force as it began: one that a pupil began in her group still comes whole
+    // should her group end meanwhile. Compared so that no length, up to 2^64 - 1, can wrap the sum past the bound.
+    const auto bound = _messageBound.value_or(_maxMessageSize);
+    if (!control && (_message.size() > bound || length > bound - _message.size())) {
         fail(events, 1009, "The message is too large.");
         return {};
     }
+    if (!control)
+        _messageBound = bound;
     if (_buffer.size() < offset + 4 + length)
         return {};
     std::uint32_t mask = 0;
@@ -204,6 +208,7 @@ std::optional<std::size_t> FrameReader::nextFrame(std::vector<Event>& events)
         Event message{
             .kind = Event::Kind::Message, .payload = std::exchange(_message, {}), .masks = std::exchange(_masks, {})};
         _messageOpcode = Opcode::Continuation;
+        _messageBound.reset();
         if (message.payload.size() < unfinishedFrom && !finish(message)) {
             fail(events, 1007, "The message is not UTF-8.");
             return {};

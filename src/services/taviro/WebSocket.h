@@ -77,6 +77,8 @@ private:
     std::string _message;
     std::vector<Event::Mask> _masks;
     Opcode _messageOpcode = Opcode::Continuation;
+    /// The bound of the message now coming, from its first frame on.
+    std::optional<std::size_t> _messageBound;
     bool _ended = false;
 };
 

@@ -98,6 +98,27 @@ TEST(WebSocketTest, ReaderAssemblesFragmentsAroundControlFramesInAnyPieces)
     EXPECT_TRUE(reader.ended());
 }
 
+TEST(WebSocketTest, AMessageIsHeldToTheBoundInForceAsItBegan)
+{
+    // A pupil whose group ends while her long message comes in is held to the greeting's bound from her next message
+    // on; the one she had begun still comes whole, in one frame or in fragments.
+    for (const auto& bytes : {clientFrame(1, std::string(5000, 'a')),
+                              clientFrame(1, std::string(2500, 'a'), false) + clientFrame(0, std::string(2500, 'a'))}) {
+        FrameReader reader(8000);
+        std::vector<FrameReader::Event> events;
+        reader.read(std::string_view(bytes).substr(0, 3000), events);
+        reader.setMaxMessageSize(1000);
+        reader.read(std::string_view(bytes).substr(3000), events);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, Kind::Message);
+        EXPECT_EQ(events[0].payload.size(), 5000u);
+        reader.read(clientFrame(1, std::string(1001, 'b')), events);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1].kind, Kind::Fault);
+        EXPECT_EQ(events[1].status, 1009);
+    }
+}
+
 TEST(WebSocketTest, ReaderFailsOnWhatAClientMustNotSend)
 {
     struct Case {
