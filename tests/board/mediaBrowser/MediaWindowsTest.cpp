@@ -9,6 +9,7 @@
 #include "core/config/PreferenceManager.h"
 #include "core/models/SelectMediaModel.h"
 #include "platform/system/Files.h"
+#include "platform/text/TextField.h"
 #include "platform/window/KeyCodes.h"
 #include "support/TestDesktop.h"
 #include "support/TestServer.h"
@@ -16,6 +17,8 @@
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/inputs/ZdInputFieldSelect.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/layout/ZdGridLayout.h"
 #include "widgets/ui/menus/SlideButton.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
@@ -589,6 +592,58 @@ TEST_F(TabletMediaWindowsTest, FillsTheStageUntilTheBackKey)
     key(virtualKeyCode(Qt::Key_Back, {}));
     EXPECT_FALSE(windowIsOpen());
 }
+
+struct ToolNamesCase {
+    Variant variant;
+    QString locale;
+    QSize stage;
+};
+
+class ToolNamesTest : public MediaWindowsTest, public testing::WithParamInterface<ToolNamesCase> {
+    void SetUp() override
+    {
+        resize(GetParam().stage);
+        startBoard({.variant = GetParam().variant, .locale = GetParam().locale});
+        awaitReplies();
+    }
+};
+
+TEST_P(ToolNamesTest, EveryToolNameStandsWholeInItsTile)
+{
+    app->menubar->openToolsFlyOut();
+    awaitReplies();
+    int names = 0;
+    for (const auto& button : findAll<SlideButton>()) {
+        if (button->category()->depth != 0)
+            continue;
+        click(button);
+        awaitReplies();
+        const auto grid = find<ZdGridLayout>();
+        ASSERT_TRUE(grid);
+        for (int i = 0; i < grid->numChildren(); ++i) {
+            const auto tile = grid->getChildAt(i).as<ZdMediaGridTile>();
+            ASSERT_TRUE(tile);
+            Ref<ZdLabelSizeColor> label;
+            for (int j = 0; j < tile->numChildren() && !label; ++j)
+                label = tile->getChildAt(j).as<ZdLabelSizeColor>();
+            ASSERT_TRUE(label);
+            const auto field = label->labelTextField();
+            ++names;
+            EXPECT_FALSE(label->text().endsWith("...")) << label->text().toStdString();
+            EXPECT_LE(field->textHeight() + 2 * TextField::GUTTER, field->height()) << label->text().toStdString();
+            EXPECT_LE(label->y() + label->height(), tile->height()) << label->text().toStdString();
+        }
+    }
+    EXPECT_GT(names, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalesAndScreens, ToolNamesTest,
+                         testing::Values(ToolNamesCase{Variant::Tablet, "de_DE", {1280, 800}},
+                                         ToolNamesCase{Variant::Tablet, "nl_NL", {1280, 800}},
+                                         ToolNamesCase{Variant::Tablet, "sv_SE", {1920, 1200}},
+                                         ToolNamesCase{Variant::Tablet, "en_GB", {1920, 1200}},
+                                         ToolNamesCase{Variant::Desktop, "da_DK", {1366, 768}},
+                                         ToolNamesCase{Variant::Desktop, "nb_NO", {1366, 768}}));
 
 } // namespace
 } // namespace vistrel
