@@ -335,9 +335,14 @@ async def flood(url, seconds):
             opened += 1
         except (websockets.InvalidStatusCode, OSError, asyncio.TimeoutError, websockets.InvalidHandshake):
             refused += 1
+    # The services close the longest waiting of them as new ones come: what counts is how many stay open at once.
+    settled = time.monotonic() + 10
+    while sum(not link.closed for link in links) > WAITING_PER_SOURCE and time.monotonic() < settled:
+        await asyncio.sleep(0.1)
+    held = sum(not link.closed for link in links)
     for link in links:
         await link.close()
-    return {"opened": opened, "refused": refused}
+    return {"opened": opened, "held": held, "refused": refused}
 
 
 def flood_apart(url, seconds, results):
@@ -392,8 +397,8 @@ async def main():
         print("one device flooding:", flooded, " a board's calls meanwhile (s):",
               {k: round(v, 3) for k, v in calls.items()})
         failures += [f"{name} took {took:.2f} s while flooded" for name, took in calls.items() if took > BOARD_BOUND]
-        if flooded["opened"] > WAITING_PER_SOURCE:
-            failures.append(f"one device held {flooded['opened']} links short of a group")
+        if flooded["held"] > WAITING_PER_SOURCE:
+            failures.append(f"one device held {flooded['held']} links short of a group")
         closed = sum(link.closed for group in groups for link, _ in group.pupils)
         if closed:
             failures.append(f"{closed} pupils were disconnected")
