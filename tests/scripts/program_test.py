@@ -2,8 +2,12 @@
 program and the services' program."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
+import threading
+import time
 import unittest
 
 PROGRAM, SERVICES = (sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 2 else (
@@ -33,6 +37,31 @@ class ProgramTest(unittest.TestCase):
             for library in libraries:
                 with self.subTest(program=os.path.basename(program), library=library):
                     self.assertNotIn(library, needed)
+
+    def test_a_program_without_its_files_says_so_and_does_not_crash(self):
+        # Copied where its own files are not, as an installation that lost some of them.
+        with tempfile.TemporaryDirectory() as folder:
+            programs = os.path.join(folder, "bin")
+            os.mkdir(programs)
+            copy = shutil.copy(PROGRAM, programs)
+            environment = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="offscreen", LANGUAGE="en_GB")
+            started = subprocess.Popen([copy, "--data-dir", os.path.join(folder, "data"), "--variant", "tablet",
+                                        "--services", "http://127.0.0.1:9/preloader/desktop/"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=environment)
+            said = []
+            reader = threading.Thread(target=lambda: said.extend(started.stderr), daemon=True)
+            reader.start()
+            end = time.monotonic() + 120
+            while started.poll() is None and time.monotonic() < end and not any(
+                    "own files is missing or damaged" in line for line in said):
+                time.sleep(0.2)
+            ended = started.poll()
+            started.kill()
+            started.wait()
+            reader.join(10)
+            started.stderr.close()
+            self.assertFalse(ended is not None and ended < 0, f"ended by a signal ({ended}): {''.join(said)[-2000:]}")
+            self.assertTrue(any("own files is missing or damaged" in line for line in said), "".join(said)[-2000:])
 
 
 if __name__ == "__main__":

@@ -16,8 +16,13 @@ constexpr auto LIBRARY = "/tablet_assets/assetLibrary/shared_assets_buildingBloc
 /// Gives the name back, once its library is loaded.
 QString loaded(const QString& symbol)
 {
-    if (!ClassSpace::has(symbol))
-        ClassSpace::add(Library(Files::read(Paths::resolve(LIBRARY)).value_or(QByteArray())));
+    if (!ClassSpace::has(symbol)) {
+        const QString path = Paths::resolve(LIBRARY);
+        const auto bytes = Files::read(path);
+        if (!bytes)
+            throw LibraryError("The file " + path + " could not be read");
+        ClassSpace::add(Library(*bytes));
+    }
     return symbol;
 }
 
