@@ -2,7 +2,6 @@
 
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 
 namespace vistrel::preloader {
@@ -48,8 +47,7 @@ Ref<TextField> PreloaderStyle::paragraph(const TextFormat& format, double width)
 
 Ref<Sprite> PreloaderStyle::picture(const QString& name)
 {
-    static const Library library(
-        Files::read(Paths::resolve("tablet_assets/assetLibrary/preloader_assets.svg")).value_or(""));
+    static const Library library = Library::read(Paths::resolve("tablet_assets/assetLibrary/preloader_assets.svg"));
     return library.has(name) ? library.symbol(name).create() : nullptr;
 }
 

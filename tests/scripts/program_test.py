@@ -2,6 +2,7 @@
 program and the services' program."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -62,6 +63,8 @@ class ProgramTest(unittest.TestCase):
             started.stderr.close()
             self.assertFalse(ended is not None and ended < 0, f"ended by a signal ({ended}): {''.join(said)[-2000:]}")
             self.assertTrue(any("own files is missing or damaged" in line for line in said), "".join(said)[-2000:])
+            # The teacher, or whoever helps her, learns which file it is.
+            self.assertRegex("".join(said), re.escape(folder) + r"\S*\.svg", "the message names no file")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,6 @@
 #include "board/buildingBlocks/BuildingBlocks.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 
 namespace vistrel {
@@ -16,13 +15,8 @@ constexpr auto LIBRARY = "/tablet_assets/assetLibrary/shared_assets_buildingBloc
 /// Gives the name back, once its library is loaded.
 QString loaded(const QString& symbol)
 {
-    if (!ClassSpace::has(symbol)) {
-        const QString path = Paths::resolve(LIBRARY);
-        const auto bytes = Files::read(path);
-        if (!bytes)
-            throw LibraryError("The file " + path + " could not be read");
-        ClassSpace::add(Library(*bytes));
-    }
+    if (!ClassSpace::has(symbol))
+        ClassSpace::add(Library::read(Paths::resolve(LIBRARY)));
     return symbol;
 }
 

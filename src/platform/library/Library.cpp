@@ -2,6 +2,7 @@
 
 #include "platform/graphics/BitmapData.h"
 #include "platform/library/SvgDocument.h"
+#include "platform/system/Files.h"
 
 #include <QtMath>
 
@@ -63,6 +64,18 @@ QString LibrarySymbol::requiredAttribute(const char* attribute) const
 }
 
 Library::Library(const QByteArray& bytes) : _document(std::make_shared<svg::Document>(bytes)) {}
+
+Library Library::read(const QString& path)
+{
+    const auto bytes = Files::read(path);
+    if (!bytes)
+        throw LibraryError("The file " + path + " could not be read");
+    try {
+        return Library(*bytes);
+    } catch (const LibraryError& fault) {
+        throw LibraryError(path + ": " + QString::fromUtf8(fault.what()));
+    }
+}
 
 QStringList Library::names() const
 {

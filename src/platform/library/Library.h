@@ -50,6 +50,8 @@ class Library {
 public:
     /// Throws LibraryError when the bytes are no SVG.
     explicit Library(const QByteArray& bytes);
+    /// The library in the file at `path`. Throws LibraryError naming the file when it cannot be read or is no SVG.
+    static Library read(const QString& path);
 
     QStringList names() const;
     bool has(const QString& name) const;
