@@ -86,12 +86,13 @@ public:
     QString address() const { return QString("rtmp://127.0.0.1:%1/live").arg(_port); }
     /// What a stream carries.
     enum class Tracks : std::uint8_t { PicturesAndSound, Pictures, Sound };
-    /// Five seconds of a ball that moves with every picture, or of silence, in real time, as the stream of that name.
+    /// Ten seconds of a ball that moves with every picture, or of silence, in real time, as the stream of that name:
+    /// long enough that a player slowed by a busy machine still finds it under way.
     void send(const QString& name, Tracks tracks = Tracks::PicturesAndSound)
     {
-        const QString pictures = "videotestsrc is-live=true pattern=ball num-buffers=50 ! "
+        const QString pictures = "videotestsrc is-live=true pattern=ball num-buffers=100 ! "
                                  "video/x-raw,width=160,height=90,framerate=10/1 ! avenc_flv ! queue ! mux. ";
-        const QString sound = "audiotestsrc is-live=true wave=silence samplesperbuffer=4410 num-buffers=50 ! "
+        const QString sound = "audiotestsrc is-live=true wave=silence samplesperbuffer=4410 num-buffers=100 ! "
                               "audioconvert ! avenc_aac ! aacparse ! queue ! mux.";
         _sender.kill();
         _sender.waitForFinished();
