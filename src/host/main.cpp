@@ -1,6 +1,7 @@
 #include "host/DataFolder.h"
 #include "host/OwnServices.h"
 #include "host/Program.h"
+#include "host/StartProblems.h"
 #include "platform/object/UncaughtErrors.h"
 #include "platform/system/Application.h"
 #include "platform/system/Paths.h"
@@ -12,35 +13,16 @@
 #include <QMessageBox>
 
 #include <iostream>
-#include <utility>
 
 using namespace vistrel;
 
 namespace {
 
-/// Said where a file of the program's own that it cannot start without is missing or damaged.
-QString damagedInstallation(const QString& detail, const QString& language)
+/// Says why the program cannot start, on the error output and in a window, which the teacher closes.
+void tell(const QString& problem)
 {
-    static const std::pair<const char*, const char*> TEXTS[] = {
-        {"en", "Vistrel cannot start, because one of its own files is missing or damaged. Installing it again may "
-               "help.\n\n%1"},
-        {"de", "Vistrel kann nicht starten, weil eine seiner eigenen Dateien fehlt oder beschädigt ist. Eine erneute "
-               "Installation kann helfen.\n\n%1"},
-        {"nl", "Vistrel kan niet starten, omdat een van zijn eigen bestanden ontbreekt of beschadigd is. Opnieuw "
-               "installeren kan helpen.\n\n%1"},
-        {"da", "Vistrel kan ikke starte, fordi en af programmets egne filer mangler eller er beskadiget. Det kan "
-               "hjælpe at installere det igen.\n\n%1"},
-        {"nb", "Vistrel kan ikke starte, fordi en av programmets egne filer mangler eller er skadet. Det kan hjelpe å "
-               "installere det på nytt.\n\n%1"},
-        {"sv", "Vistrel kan inte starta, eftersom en av programmets egna filer saknas eller är skadad. Det kan hjälpa "
-               "att installera om det.\n\n%1"},
-    };
-    const char* text = TEXTS[0].second;
-    for (const auto& [code, translated] : TEXTS) {
-        if (language == QLatin1String(code))
-            text = translated;
-    }
-    return QString::fromUtf8(text).arg(detail);
+    std::cerr << "vistrel: " << qPrintable(problem) << "\n" << std::flush;
+    QMessageBox::critical(nullptr, "Zendrik Vistrel", problem);
 }
 
 int run(CommandLine commandLine)
@@ -52,8 +34,7 @@ int run(CommandLine commandLine)
     // Nothing could be kept: the teacher is told so, before a window shows or the services start.
     if (const QString problem = DataFolder::problem(Paths::storageFolder(), SystemInfo::language());
         !problem.isEmpty()) {
-        std::cerr << "vistrel: " << qPrintable(problem) << "\n";
-        QMessageBox::critical(nullptr, "Zendrik Vistrel", problem);
+        tell(problem);
         return EXIT_FAILURE;
     }
 
@@ -62,11 +43,12 @@ int run(CommandLine commandLine)
         ownServices.emplace(Paths::storageFolder() + "/services");
     const auto window = make<StageWindow>({.title = "Zendrik Vistrel", .minimumSize = {800, 480}});
     window->showMaximized();
-    if (ownServices)
+    if (ownServices) {
         commandLine.services = ownServices->address();
-    if (commandLine.services.isEmpty()) {
-        std::cerr << "vistrel: the services did not start\n";
-        return EXIT_FAILURE;
+        if (commandLine.services.isEmpty()) {
+            tell(ownServices->problem(SystemInfo::language()));
+            return EXIT_FAILURE;
+        }
     }
 
     UncaughtErrors::addHandler([](const QString& message) { qWarning("Uncaught error: %s", qUtf8Printable(message)); });
@@ -75,9 +57,7 @@ int run(CommandLine commandLine)
         program = make<Program>(window->stage(), window, commandLine);
     } catch (const std::exception& fault) {
         // Told, where the program would otherwise end without a word.
-        const QString problem = damagedInstallation(QString::fromUtf8(fault.what()), SystemInfo::language());
-        std::cerr << "vistrel: " << qPrintable(problem) << "\n";
-        QMessageBox::critical(nullptr, "Zendrik Vistrel", problem);
+        tell(StartProblems::damagedInstallation(QString::fromUtf8(fault.what()), SystemInfo::language()));
         return EXIT_FAILURE;
     }
     SessionEnd::listen({program, &Program::endAsked}, {program, &Program::keepLessons});

@@ -23,6 +23,25 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True, timeout=60).stdout
 
 
+def said_at_start(command, environment, until):
+    """Starts the program and gives what it said on its error output once that holds each text of `until`, or it
+    ended, or two minutes went by; and how it ended, if it did. Its message waits for a click, so it is stopped then."""
+    started = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                               env=environment)
+    said = []
+    reader = threading.Thread(target=lambda: said.extend(started.stderr), daemon=True)
+    reader.start()
+    end = time.monotonic() + 120
+    while started.poll() is None and time.monotonic() < end and not all(text in "".join(said) for text in until):
+        time.sleep(0.2)
+    ended = started.poll()
+    started.kill()
+    started.wait()
+    reader.join(10)
+    started.stderr.close()
+    return "".join(said), ended
+
+
 class ProgramTest(unittest.TestCase):
     def test_the_program_starts_with_its_relative_relocations_packed(self):
         self.assertTrue("(RELR)" in run("readelf", "-d", PROGRAM), "the relocations are not packed")
@@ -65,6 +84,30 @@ class ProgramTest(unittest.TestCase):
             self.assertTrue(any("own files is missing or damaged" in line for line in said), "".join(said)[-2000:])
             # The teacher, or whoever helps her, learns which file it is.
             self.assertRegex("".join(said), re.escape(folder) + r"\S*\.svg", "the message names no file")
+
+    def test_a_program_whose_services_do_not_start_says_why_in_the_teachers_language(self):
+        cases = [
+            # (how they fail, copied alone, what the teacher reads, what names the fault)
+            ("their program is missing", True, "eine seiner eigenen Dateien fehlt", "bin/vistrel-services"),
+            ("their data folder is taken", False, "weil seine Dienste nicht gestartet sind", "Not a directory"),
+        ]
+        for failure, alone, message, fault in cases:
+            with self.subTest(failure), tempfile.TemporaryDirectory() as folder:
+                program = PROGRAM
+                if alone:
+                    os.mkdir(os.path.join(folder, "bin"))
+                    program = shutil.copy(PROGRAM, os.path.join(folder, "bin"))
+                data = os.path.join(folder, "data")
+                os.mkdir(data)
+                with open(os.path.join(data, "services"), "w") as taken:
+                    taken.write("not a folder")
+                environment = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="offscreen", LANGUAGE="de_DE",
+                                   LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+                said, ended = said_at_start([program, "--data-dir", data], environment, until=[message, fault])
+                self.assertFalse(ended is not None and ended < 0, f"ended by a signal ({ended}): {said[-2000:]}")
+                self.assertIn("Vistrel kann nicht starten", said)
+                self.assertIn(message, said)
+                self.assertIn(fault, said)
 
 
 if __name__ == "__main__":
