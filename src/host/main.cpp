@@ -42,7 +42,6 @@ int run(CommandLine commandLine)
     if (commandLine.services.isEmpty())
         ownServices.emplace(Paths::storageFolder() + "/services");
     const auto window = make<StageWindow>({.title = "Zendrik Vistrel", .minimumSize = {800, 480}});
-    window->showMaximized();
     if (ownServices) {
         commandLine.services = ownServices->address();
         if (commandLine.services.isEmpty()) {
@@ -56,10 +55,12 @@ int run(CommandLine commandLine)
     try {
         program = make<Program>(window->stage(), window, commandLine);
     } catch (const std::exception& fault) {
-        // Told, where the program would otherwise end without a word.
+        // Told, where the program would otherwise end without a word. The window was not shown: what the failed
+        // start left on its stage is half-built, and would fail at every repaint behind the message.
         tell(StartProblems::damagedInstallation(QString::fromUtf8(fault.what()), SystemInfo::language()));
         return EXIT_FAILURE;
     }
+    window->showMaximized();
     SessionEnd::listen({program, &Program::endAsked}, {program, &Program::keepLessons});
     return EventLoop::exec();
 }

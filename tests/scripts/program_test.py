@@ -23,9 +23,10 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True, timeout=60).stdout
 
 
-def said_at_start(command, environment, until):
-    """Starts the program and gives what it said on its error output once that holds each text of `until`, or it
-    ended, or two minutes went by; and how it ended, if it did. Its message waits for a click, so it is stopped then."""
+def said_at_start(command, environment, until, linger=0):
+    """Starts the program and gives what it said on its error output once that holds each text of `until` (and
+    `linger` seconds more), or it ended, or two minutes went by; and how it ended, if it did. Its message waits for a
+    click, so it is stopped then."""
     started = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                                env=environment)
     said = []
@@ -34,6 +35,8 @@ def said_at_start(command, environment, until):
     end = time.monotonic() + 120
     while started.poll() is None and time.monotonic() < end and not all(text in "".join(said) for text in until):
         time.sleep(0.2)
+    if started.poll() is None:
+        time.sleep(linger)
     ended = started.poll()
     started.kill()
     started.wait()
@@ -84,6 +87,17 @@ class ProgramTest(unittest.TestCase):
             self.assertTrue(any("own files is missing or damaged" in line for line in said), "".join(said)[-2000:])
             # The teacher, or whoever helps her, learns which file it is.
             self.assertRegex("".join(said), re.escape(folder) + r"\S*\.svg", "the message names no file")
+
+    def test_nothing_half_built_paints_behind_the_message_of_a_program_without_its_files(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "bin"))
+            copy = shutil.copy(PROGRAM, os.path.join(folder, "bin"))
+            environment = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="offscreen", LANGUAGE="en_GB")
+            said, _ = said_at_start([copy, "--data-dir", os.path.join(folder, "data"), "--variant", "tablet",
+                                     "--services", "http://127.0.0.1:9/preloader/desktop/"],
+                                    environment, until=["own files is missing or damaged", ".svg"], linger=3)
+            self.assertIn("own files is missing or damaged", said)
+            self.assertNotIn("Uncaught error", said)
 
     def test_a_program_whose_services_do_not_start_says_why_in_the_teachers_language(self):
         cases = [
