@@ -720,6 +720,56 @@ TEST(ServerTest, ClientsThatDoNotReadTheirRepliesShutOutNoOneBehindTheirAddress)
     std::filesystem::remove(path);
 }
 
+// Behind one address, a class that downloads lessons steadily, however slowly its line is, keeps them when one more
+// call comes than the address has turns: the call waits for a turn, and is refused only once none came, while no
+// download is cut.
+TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
+{
+    Serving serving([](Server& server) {
+        server.trustProxies(Sources({"127.0.0.1"}));
+        server.limitRequestsPerSource(4);
+    });
+    const auto path = std::filesystem::temp_directory_path() / ("steady-" + std::to_string(getpid()));
+    const std::size_t size = std::size_t{16} << 20;
+    std::ofstream(path) << std::string(size, 'x');
+    serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
+    std::atomic<bool> called = false;
+    std::vector<std::future<std::size_t>> readers;
+    for (int index = 0; index < 4; ++index)
+        readers.push_back(std::async(std::launch::async, [&] {
+            const int socket = connectToLoopback(serving.server.port(), 4096);
+            const std::string request = "GET /file HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+            std::size_t taken = 0;
+            if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request))
+                return taken;
+            // Some 800 KB a second until the call is answered, then as fast as it comes.
+            std::array<char, 8192> buffer{};
+            while (taken < size) {
+                const auto count = ::recv(socket, buffer.data(), buffer.size(), 0);
+                if (count <= 0)
+                    break;
+                taken += static_cast<std::size_t>(count);
+                if (!called)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ::close(socket);
+            return taken;
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    httplib::Client client("127.0.0.1", serving.server.port());
+    client.set_read_timeout(std::chrono::seconds(30));
+    const auto started = std::chrono::steady_clock::now();
+    const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.1.2.3"}});
+    const auto waited = std::chrono::steady_clock::now() - started;
+    called = true;
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 503) << "no turn came free, so the call got the busy answer";
+    EXPECT_GE(waited, std::chrono::seconds(2)) << "it waited for a turn first";
+    for (auto& reader : readers)
+        EXPECT_GT(reader.get(), size) << "every download came whole, head and all";
+    std::filesystem::remove(path);
+}
+
 // Clients that send their bodies slowly hold no turn of their source while the loop reads them, so the others
 // behind the same address (a school's pupils behind its router) are still answered; and teachers' uploads sent slowly,
 // however many, wait on disk without a thread, so every other call and another teacher's save find one.

@@ -11,15 +11,18 @@
 #include <array>
 #include <boost/asio.hpp>
 #include <charconv>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
 #include <ifaddrs.h>
 #include <iostream>
+#include <linux/sockios.h>
 #include <map>
 #include <mutex>
 #include <net/if.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -73,6 +76,15 @@ constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
 /// Once the services are told to stop, what the requests under way have left to read their bodies, and then to send
 /// their answers: a stop ends within a system's usual patience, whatever a client does.
 constexpr auto readsAfterStop = std::chrono::seconds(10);
+/// A reply that the loop sends gives its turn to a newcomer of its source only once its client has taken no byte of it
+/// for this long: a client that reads steadily, however slowly its line is, keeps its download.
+constexpr auto stalledReply = std::chrono::seconds(2);
+/// A request that finds all of its source's turns taken waits this long for one, in its turn among the others waiting:
+/// a moment longer than a reply takes to count as stalled. Then it is answered 503.
+constexpr auto turnPatience = std::chrono::seconds(3);
+constexpr auto turnLookAfter = std::chrono::milliseconds(50);
+/// How often the loop looks at what a slow client took of its reply.
+constexpr auto readerLookAfter = std::chrono::milliseconds(250);
 constexpr auto writesAfterStop = std::chrono::seconds(13);
 
 std::string originOf(const std::string& host, int port)
@@ -811,6 +823,9 @@ private:
         bool holdsTurn = false;
         std::atomic<std::chrono::steady_clock::rep> progress = 0;
         std::atomic<bool> yielded = false;
+        /// Of the reply that the loop sends, what it wrote, and what the client took of it when last looked at.
+        std::int64_t written = 0;
+        std::int64_t taken = 0;
         /// Of a body in chunks, where it ends, and how much of it the scan has seen.
         std::optional<ChunkScan> chunks;
         std::size_t scanned = 0;
@@ -1092,11 +1107,52 @@ private:
     void toPool(const std::shared_ptr<Waiting>& waiting, const std::string& source)
     {
         // One source's requests may not fill the pool: behind the proxy that is one pupil's device.
-        if (!isLoopback(source) && !takeTurn(source)) {
-            ++_open;
-            refuse(std::move(waiting->socket), "503 Service Unavailable");
-            return close(*waiting);
+        if (!isLoopback(source)) {
+            switch (takeTurn(source, waiting)) {
+            case Turn::Taken:
+                break;
+            case Turn::Queued:
+                return awaitTurn(waiting, source, std::chrono::steady_clock::now() + turnPatience);
+            case Turn::Refused:
+                ++_open;
+                refuse(std::move(waiting->socket), "503 Service Unavailable");
+                return close(*waiting);
+            }
         }
+        enterPool(waiting, source);
+    }
+
+    /// Looks again, now and then, whether the request's turn has come: a turn given back, or a reply whose client has
+    /// stalled. The connection is read no further meanwhile; what the loop read of its body stays counted.
+    void awaitTurn(const std::shared_ptr<Waiting>& waiting, const std::string& source,
+                   std::chrono::steady_clock::time_point until)
+    {
+        const auto wait = ++waiting->wait;
+        waiting->timer.expires_after(turnLookAfter);
+        waiting->timer.async_wait(asio::bind_executor(
+            waiting->strand, [this, waiting, source, until, wait](boost::system::error_code failed) {
+                guarded(waiting, [&] {
+                    if (failed || wait != waiting->wait || !waiting->owned)
+                        return leaveQueue(source, waiting.get());
+                    if (_stopping) {
+                        leaveQueue(source, waiting.get());
+                        return close(*waiting);
+                    }
+                    if (takeQueuedTurn(source, waiting.get()))
+                        return enterPool(waiting, source);
+                    if (std::chrono::steady_clock::now() >= until) {
+                        leaveQueue(source, waiting.get());
+                        ++_open;
+                        refuse(std::move(waiting->socket), "503 Service Unavailable");
+                        return close(*waiting);
+                    }
+                    awaitTurn(waiting, source, until);
+                });
+            }));
+    }
+
+    void enterPool(const std::shared_ptr<Waiting>& waiting, const std::string& source)
+    {
         giveAhead(*waiting);
         endSpooling(*waiting);
         const int socket = handOn(*waiting);
@@ -1297,14 +1353,74 @@ private:
         waiting.aheadFor.clear();
     }
 
-    bool takeTurn(const std::string& source)
+    enum class Turn : std::uint8_t { Taken, Queued, Refused };
+
+    /// A request of a source whose turns are all taken waits behind those that came before it, as many as the source
+    /// has turns; past them it is refused.
+    Turn takeTurn(const std::string& source, const std::shared_ptr<Waiting>& waiting)
     {
         const std::lock_guard lock(_turnsMutex);
-        auto& turns = _turns[source];
-        if (turns >= requestsPerSource)
-            return takeTurnFromSlowestReader(source);
-        ++turns;
+        auto queue = firstQueued(source);
+        if (queue == _queued.end() && takeFreeTurnLocked(source))
+            return Turn::Taken;
+        if (queue == _queued.end())
+            queue = _queued.try_emplace(source).first;
+        if (queue->second.size() >= requestsPerSource)
+            return Turn::Refused;
+        queue->second.push_back(waiting);
+        return Turn::Queued;
+    }
+
+    /// A turn not taken, or one that a stalled reply yields. Under the turns' mutex.
+    bool takeFreeTurnLocked(const std::string& source)
+    {
+        if (const auto turns = _turns.find(source); turns == _turns.end() || turns->second < requestsPerSource) {
+            ++_turns[source];
+            return true;
+        }
+        return takeTurnFromStalledReader(source);
+    }
+
+    /// The source's queue with a living request first, or none: one whose wait ended unawares is passed over. Under
+    /// the turns' mutex.
+    std::map<std::string, std::deque<std::weak_ptr<Waiting>>>::iterator firstQueued(const std::string& source)
+    {
+        const auto queue = _queued.find(source);
+        if (queue == _queued.end())
+            return queue;
+        while (!queue->second.empty() && queue->second.front().expired())
+            queue->second.pop_front();
+        if (!queue->second.empty())
+            return queue;
+        _queued.erase(queue);
+        return _queued.end();
+    }
+
+    /// The first request waiting for a turn of its source takes one once there is one.
+    bool takeQueuedTurn(const std::string& source, Waiting* waiting)
+    {
+        const std::lock_guard lock(_turnsMutex);
+        const auto queue = firstQueued(source);
+        if (queue == _queued.end() || queue->second.front().lock().get() != waiting || !takeFreeTurnLocked(source))
+            return false;
+        queue->second.pop_front();
+        if (queue->second.empty())
+            _queued.erase(queue);
         return true;
+    }
+
+    void leaveQueue(const std::string& source, Waiting* waiting)
+    {
+        const std::lock_guard lock(_turnsMutex);
+        const auto queue = _queued.find(source);
+        if (queue == _queued.end())
+            return;
+        std::erase_if(queue->second, [waiting](const std::weak_ptr<Waiting>& queued) {
+            const auto alive = queued.lock();
+            return !alive || alive.get() == waiting;
+        });
+        if (queue->second.empty())
+            _queued.erase(queue);
     }
 
     void giveTurn(const std::string& source)
@@ -1417,7 +1533,7 @@ private:
                 return awaitHead(waiting, idleTimeout);
             return close(*waiting);
         }
-        expireAfter(waiting, bodyStallTimeout);
+        watchReader(waiting);
         waiting->socket.async_write_some(
             asio::buffer(*unsent),
             asio::bind_executor(waiting->strand, [this, waiting, unsent, tail, held, keep,
@@ -1428,11 +1544,47 @@ private:
                         replySent(held, source, waiting.get());
                         return close(*waiting);
                     }
-                    waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
+                    waiting->written += static_cast<std::int64_t>(count);
+                    noteTaken(*waiting);
                     unsent->erase(0, count);
                     sendRest(waiting, unsent, tail, held, keep, source);
                 });
             }));
+    }
+
+    /// While a write of the reply waits, looks now and then at what the client took of what the system holds for it:
+    /// a write waits until much of the system's buffer is free, seconds for a slow line, though its client reads all
+    /// along. A client that takes nothing for a while is given up.
+    void watchReader(const std::shared_ptr<Waiting>& waiting)
+    {
+        const auto wait = ++waiting->wait;
+        waiting->timer.expires_after(readerLookAfter);
+        waiting->timer.async_wait(
+            asio::bind_executor(waiting->strand, [this, waiting, wait](boost::system::error_code failed) {
+                if (failed || wait != waiting->wait || !waiting->owned)
+                    return;
+                noteTaken(*waiting);
+                const auto quiet = std::chrono::steady_clock::now().time_since_epoch().count() - waiting->progress;
+                if (std::chrono::steady_clock::duration(quiet) >= bodyStallTimeout) {
+                    boost::system::error_code ignored;
+                    (void)waiting->socket.cancel(ignored);
+                    return;
+                }
+                watchReader(waiting);
+            }));
+    }
+
+    /// What the client has taken of the reply: what was written less what still waits in the system for it to take.
+    /// What the thread wrote before counts as waiting, so the first figure may be below zero.
+    static void noteTaken(Waiting& waiting)
+    {
+        int queued = 0;
+        if (::ioctl(waiting.socket.native_handle(), SIOCOUTQ, &queued) != 0)
+            return;
+        const auto taken = waiting.written - queued;
+        if (taken > waiting.taken)
+            waiting.progress = std::chrono::steady_clock::now().time_since_epoch().count();
+        waiting.taken = taken;
     }
 
     /// The reply is sent, or its connection ended: its source's turn is given back, unless the loop was sending it
@@ -1469,9 +1621,10 @@ private:
     }
 
     /// With all of a source's turns taken, the reply that the loop sends for it whose client has gone longest without
-    /// taking a byte yields its turn to the new request, and its connection ends: a client behind the school's address
-    /// that reads slowly, or not at all, never shuts out the others there. Under the turns' mutex.
-    bool takeTurnFromSlowestReader(const std::string& source)
+    /// taking a byte yields its turn to the new request, and its connection ends, once that client has taken nothing
+    /// for a while: a client behind the school's address that reads not at all, or a byte now and then, never shuts
+    /// out the others there, and one that reads steadily keeps its download. Under the turns' mutex.
+    bool takeTurnFromStalledReader(const std::string& source)
     {
         const auto found = _senders.find(source);
         if (found == _senders.end())
@@ -1481,7 +1634,8 @@ private:
             if (const auto sender = noted.lock();
                 sender && sender->holdsTurn && (!slowest || sender->progress < slowest->progress))
                 slowest = sender;
-        if (!slowest)
+        const auto stalledSince = (std::chrono::steady_clock::now() - stalledReply).time_since_epoch().count();
+        if (!slowest || slowest->progress > stalledSince)
             return false;
         slowest->holdsTurn = false;
         slowest->yielded = true;
@@ -1552,6 +1706,8 @@ private:
     std::map<std::string, std::size_t> _ahead;
     /// The replies that the loop sends for each source, under the turns' mutex.
     std::map<std::string, std::vector<std::weak_ptr<Waiting>>> _senders;
+    /// The requests of each source that wait for a turn, in the order they came, under the turns' mutex.
+    std::map<std::string, std::deque<std::weak_ptr<Waiting>>> _queued;
 };
 
 Server::Server(const Router& router, Upgrader upgrader)
