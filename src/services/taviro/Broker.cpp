@@ -165,7 +165,7 @@ std::size_t Broker::maxMessageSize(Outlet& outlet)
         return maxGreeting;
     if (session->second.master)
         return maxMasterMessage;
-    return session->second.room.empty() ? maxGreeting : maxPupilMessage;
+    return session->second.room.empty() && !session->second.joined ? maxGreeting : maxPupilMessage;
 }
 
 Broker::Stage Broker::stageOf(Outlet& outlet)
@@ -470,6 +470,7 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
     room.pupils.insert(link.session);
     room.sources.insert(link.address);
     pupil.room = code;
+    pupil.joined = true;
     reply(outlet, text(Json::array({SUBSCRIBED, requestId, code})));
     Json body = {{"event", "subscribed"}, {"subscription", link.session}, {"name", pupil.name}};
     if (!pupil.toolStateId.empty())

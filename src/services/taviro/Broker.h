@@ -188,6 +188,9 @@ private:
         Outlet* outlet = nullptr;
         /// The room's code; empty outside one.
         std::string room;
+        /// Whether a group took the pupil once: her link keeps a pupil's bound, so that answers still on their way when
+        /// her group ends go nowhere rather than closing her link as too large.
+        bool joined = false;
         /// When the link went, for a master.
         Clock::time_point away;
         /// What happened in the room lately, for a board: what its link may have lost before it was noticed to be

@@ -440,6 +440,26 @@ TEST(LinkTest, LongMessagesKeepNoOtherLinkWaiting)
         })) << name;
 }
 
+// A pupil's long answers may still be on their way when her group ends: they go nowhere, and her link, which the group
+// admitted, keeps a pupil's bound rather than being closed as if they were too large. A link that never joined is
+// still held to the greeting's.
+TEST(LinkTest, APupilWhoseGroupEndedIsNotClosedForAnswersOnTheirWay)
+{
+    Classroom classroom;
+    auto kim = classroom.pupil("Kim", "10.0.0.2");
+    classroom.broker.receive(classroom.board, Json({34, classroom.code}).dump());
+    const Json answer = {16,     "m",           Json::object(),
+                         "tool", Json::array(), {{"value", std::string(std::size_t{1} << 20, 'y')}}};
+    send(kim, answer);
+    send(kim, {48, "after", Json::object(), "x"});
+    bool answered = false;
+    for (const auto& [opcode, payload] : framesOf(kim.hear(3s))) {
+        EXPECT_NE(opcode, 8) << payload;
+        answered = answered || (opcode == 1 && Json::parse(payload).at(0) == 50);
+    }
+    EXPECT_TRUE(answered) << "her link read on past the long answer";
+}
+
 // Memory goes back to the system after the last long message of a flood, also when the flood ends within a second
 // of the last time it went back: here two long answers read one right after the other.
 TEST(LinkTest, MemoryGoesBackAfterTheLastLongMessage)
