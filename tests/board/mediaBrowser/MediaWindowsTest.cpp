@@ -8,6 +8,7 @@
 #include "boardSupport/BoardTest.h"
 #include "core/config/PreferenceManager.h"
 #include "core/models/SelectMediaModel.h"
+#include "platform/display/Stage.h"
 #include "platform/system/Files.h"
 #include "platform/text/TextField.h"
 #include "platform/window/KeyCodes.h"
@@ -21,6 +22,7 @@
 #include "widgets/ui/layout/ZdGridLayout.h"
 #include "widgets/ui/menus/SlideButton.h"
 #include "widgets/ui/menus/ZdSlideMenu.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 #include <QBuffer>
@@ -644,6 +646,41 @@ INSTANTIATE_TEST_SUITE_P(LocalesAndScreens, ToolNamesTest,
                                          ToolNamesCase{Variant::Tablet, "en_GB", {1920, 1200}},
                                          ToolNamesCase{Variant::Desktop, "da_DK", {1366, 768}},
                                          ToolNamesCase{Variant::Desktop, "nb_NO", {1366, 768}}));
+
+class TabletFirstViewTest : public MediaWindowsTest, public testing::WithParamInterface<QSize> {
+    void SetUp() override
+    {
+        resize(GetParam());
+        startBoard({.variant = Variant::Tablet});
+        awaitReplies();
+    }
+};
+
+TEST_P(TabletFirstViewTest, EndsBetweenRowsOfTiles)
+{
+    app->menubar->openToolsFlyOut();
+    awaitReplies();
+    const auto buttons = findAll<SlideButton>();
+    ASSERT_FALSE(buttons.empty());
+    click(buttons.front());
+    awaitReplies();
+    Ref<DisplayObject> scroll = find<ZdGridLayout>();
+    while (scroll && !scroll.as<ZdThrowScroll>())
+        scroll = scroll->parent();
+    ASSERT_TRUE(scroll);
+    const double viewBottom = scroll->localToGlobal(QPointF(0, scroll.as<ZdThrowScroll>()->bounds().bottom())).y();
+    int below = 0;
+    for (const auto& tile : tiles()) {
+        const QRectF bounds = tile->getBounds(Stage::main());
+        EXPECT_FALSE(bounds.top() < viewBottom - 1 && bounds.bottom() > viewBottom + 1)
+            << "a tile from " << bounds.top() << " to " << bounds.bottom() << " across the view's end at "
+            << viewBottom;
+        below += bounds.top() >= viewBottom - 1;
+    }
+    EXPECT_GT(below, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TabletFirstViewTest, testing::Values(QSize(1280, 800), QSize(1920, 1200)));
 
 } // namespace
 } // namespace vistrel

@@ -33,8 +33,24 @@ MediaBrowserWindowBaseExtended::MediaBrowserWindowBaseExtended(Vistrel& mainApp,
 
 void MediaBrowserWindowBaseExtended::setContentTopPadding(double padding)
 {
+    const QSizeF area(gridWidth(), contentSize().height() - 2 * GRID_MARGIN - padding);
+    _tileSize = tileSizeFor(area.height());
     _grid->setPosition(GRID_MARGIN, GRID_MARGIN + padding);
-    _grid->resize({gridWidth(), contentSize().height() - 2 * GRID_MARGIN - padding});
+    _grid->resize(area);
+    _grid->setTileSize(_tileSize);
+}
+
+QSizeF MediaBrowserWindowBaseExtended::tileSizeFor(double viewHeight) const
+{
+    QSizeF size = itemSize();
+    if (!Config::tabletVersion)
+        return size;
+    // The tablet's window follows the screen, and a view that ended just above the foot of a row would cut its
+    // names: the tiles also fill the view's height with whole rows, so that the first view ends between rows.
+    const double room = viewHeight + TileGrid::GAP;
+    const double rows = std::max(1.0, std::round(room / (size.height() + TileGrid::GAP)));
+    size.setHeight(std::floor(room / rows - TileGrid::GAP));
+    return size;
 }
 
 void MediaBrowserWindowBaseExtended::loadCategoryData()
@@ -236,8 +252,8 @@ void MediaBrowserWindowBaseExtended::showList(const QJsonArray& items)
             closeAfterChoice();
         };
         const Callback<void()> loadNext{this, &MediaBrowserWindowBaseExtended::thumbnailLoaded};
-        const TileOptions options{.width = itemSize().width(),
-                                  .height = itemSize().height(),
+        const TileOptions options{.width = _tileSize.width(),
+                                  .height = _tileSize.height(),
                                   .title = toText(entry["title"]),
                                   .imageUrl = toText(entry[Config::is4kMode() ? "thumb_large" : "thumb_small"]),
                                   .onTileClick = {this, choose},

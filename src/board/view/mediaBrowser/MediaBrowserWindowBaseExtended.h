@@ -66,6 +66,8 @@ private:
     /// Starts queued thumbnails while fewer than five load.
     void loadImages();
     void thumbnailLoaded();
+    /// The tiles of a grid whose view is that high.
+    QSizeF tileSizeFor(double viewHeight) const;
     void forgetList();
     void releaseThumbnails();
     void showErrorScreen();
@@ -73,6 +75,7 @@ private:
 
     QString _library;
     Ref<TileGrid> _grid;
+    QSizeF _tileSize;
     Ref<Sprite> _errorScreen;
     Ref<Category> _selectedCategory;
     QString _currentContentUrl;
