@@ -229,7 +229,7 @@ void DocumentWriter::localSaveCollected(const QString& text, int savedAt)
 void DocumentWriter::offerFile(const QString& text, int savedAt)
 {
     // A lesson saved on this computer is as saved as one stored with the services: it needs no recovery copy.
-    LocalFiles::offer(_mainApp, "'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'", text.toUtf8(),
+    LocalFiles::offer(_mainApp, LocalFiles::LESSON, "'Vistrel_'dd_MM_yyyy_HH_mm'_.vistrel'", text.toUtf8(),
                       {this, [this, savedAt](const QString&) {
                            if (_document)
                                _document->markSaved(savedAt);

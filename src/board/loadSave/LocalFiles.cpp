@@ -12,7 +12,7 @@
 
 namespace vistrel::LocalFiles {
 
-void offer(Vistrel& mainApp, const QString& nameFormat, const QByteArray& bytes,
+void offer(Vistrel& mainApp, const FileFilter& kind, const QString& nameFormat, const QByteArray& bytes,
            const Callback<void(const QString& path)>& onSaved)
 {
     const auto failed = [&mainApp] {
@@ -21,13 +21,14 @@ void offer(Vistrel& mainApp, const QString& nameFormat, const QByteArray& bytes,
                                                    .isGlobalNotification = true,
                                                    .forceOpen = true});
     };
-    FileDialog::save({.fileName = QLocale::c().toString(Clock::now(), nameFormat)}, bytes,
+    FileDialog::save({.filters = {kind}, .fileName = QLocale::c().toString(Clock::now(), nameFormat)}, bytes,
                      {.onSaved = onSaved, .onError = {&mainApp, failed}});
 }
 
-void askAndOffer(Vistrel& mainApp, const QString& question, const QString& nameFormat, const QByteArray& bytes)
+void askAndOffer(Vistrel& mainApp, const QString& question, const FileFilter& kind, const QString& nameFormat,
+                 const QByteArray& bytes)
 {
-    const auto agreed = [&mainApp, nameFormat, bytes] { offer(mainApp, nameFormat, bytes); };
+    const auto agreed = [&mainApp, kind, nameFormat, bytes] { offer(mainApp, kind, nameFormat, bytes); };
     ZdAlert::show({.stage = mainApp.stage(),
                    .description = question,
                    .buttons = {{Config::text("ok"), {&mainApp, agreed}}, {Config::text("afbreken")}}});

@@ -62,7 +62,7 @@ void SaveIWB::exportStoredFile(const QString& databaseID)
     const auto done = [this, notification](const HttpReply& reply) {
         notification->changeTo(outcome(reply.ok()));
         if (reply.ok())
-            LocalFiles::askAndOffer(_mainApp, Config::text("iwbBestandNuOpslaan"),
+            LocalFiles::askAndOffer(_mainApp, Config::text("iwbBestandNuOpslaan"), LocalFiles::IWB,
                                     "'Vistrel_IWB_'dd_MM_yyyy_HH_mm'_.IWB'", reply.body);
     };
     const auto progressed = [notification](qint64 loaded, qint64 total) {

@@ -108,8 +108,8 @@ void SavePDF::finish()
                     .closeEnabled = true,
                     .icon = Icons::ICONFILEPDF,
                     .iconColor = BaseStyles::defaultColorBlue});
-    LocalFiles::askAndOffer(_mainApp, Config::text("pdfBestandNuOpslaan"), "'presentation_'dd_MM_yyyy__HH_mm'.pdf'",
-                            _pdf.bytes());
+    LocalFiles::askAndOffer(_mainApp, Config::text("pdfBestandNuOpslaan"), LocalFiles::PDF,
+                            "'presentation_'dd_MM_yyyy__HH_mm'.pdf'", _pdf.bytes());
     destroy();
 }
 

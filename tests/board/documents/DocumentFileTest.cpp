@@ -60,6 +60,9 @@ TEST_F(DocumentFile, ALocalSaveWritesTheFixedLines)
     ASSERT_TRUE(waitFor([&] { return Files::read(testDesktop().chosenFile).has_value(); }));
 
     EXPECT_EQ(testDesktop().dialogs.at(0).fileName, "Vistrel_16_03_2020_10_08_.vistrel");
+    // The dialog lists the lessons already there, as the one that opens them does.
+    ASSERT_EQ(testDesktop().dialogs.at(0).filters.size(), 1U);
+    EXPECT_EQ(testDesktop().dialogs.at(0).filters[0].patterns, "*.vistrel");
     const QString noBackground =
         R"(sideline="false" backgroundscale="NaN" backgroundIdentifier="0" backgroundKeySmall="" backgroundKeyLarge="">)";
     EXPECT_EQ(QString::fromUtf8(Files::read(testDesktop().chosenFile).value()),
