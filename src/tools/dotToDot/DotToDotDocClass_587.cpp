@@ -226,6 +226,9 @@ void DotToDotDocClass_587::showNext()
 
 QString DotToDotDocClass_587::saveState()
 {
+    // A state read while the tool starts shows only once start-up ends; until then it is what the lesson holds.
+    if (_pendingState)
+        return _pendingState->write();
     return DotToDotState{.ticked = _offer.ticked(),
                          .drawing = _current ? _current->id() : QString(),
                          .currentDot = _current ? _current->currentDot() : 0}

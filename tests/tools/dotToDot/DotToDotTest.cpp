@@ -146,5 +146,21 @@ TEST_F(DotToDot, ReopensAtItsDotAndBoundsWhatItReads)
     EXPECT_TRUE(tool->offer().offered().contains(tool->currentDrawing()->id()));
 }
 
+TEST_F(DotToDot, ASaveWhileItStartsKeepsWhatItRead)
+{
+    // Saved before the drawing shows, as a copy of the page just opened is: the saved drawing, dot and groups stay.
+    const QString state = "<xml><version>1.0.0.1</version><settings><tm12>0</tm12><tm20>1</tm20><tm50>0</tm50>"
+                          "</settings><drawing><id>dotToDot_mcDrawing_20_3</id><currentDot>4</currentDot></drawing>"
+                          "</xml>";
+    host = onceReady(readTool(587, state));
+    EXPECT_EQ(host->tool()->saveState(), state);
+    const QString saved = host->saveXML();
+    host->destroy();
+    const auto tool = start(readTool(saved));
+    EXPECT_EQ(tool->currentDrawing()->id(), "dotToDot_mcDrawing_20_3");
+    EXPECT_EQ(tool->currentDrawing()->currentDot(), 4);
+    EXPECT_EQ(host->tool()->saveState(), state);
+}
+
 } // namespace
 } // namespace vistrel
