@@ -399,6 +399,39 @@ TEST_F(MindMap, BackToTheMapIsAsWideAsItsLabel)
     EXPECT_GE(label->x(), 0);
 }
 
+TEST_F(MindMap, TheCardButtonsStandBesideTheActiveCardAsItsStructurePutsThem)
+{
+    // Right of the card in the tree from left to right, the new card's button level with the card's place, the others
+    // 32 above and below it; elsewhere 10 under the card, the new card's button centred on its place, the others 32 to
+    // the right and the left.
+    struct Case {
+        int structure;
+        QPointF newNode, remove, settings;
+    } cases[] = {
+        {0, {20, -13.5}, {20, -45.5}, {20, 18.5}},
+        {1, {-13.5, 10}, {18.5, 10}, {-45.5, 10}},
+        {2, {-13.5, 10}, {18.5, 10}, {-45.5, 10}},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.structure);
+        if (shown.structure > 0)
+            tool->showSettingsMenu(true);
+        tool->startView()->rgStructure()->selectItem(shown.structure);
+        pressButton(shown.structure > 0 ? "Back to mind map" : "Start");
+        click(core->buttonNewNode());
+        const int active = *core->activeNode();
+        const QRectF card = core->view(active)->card()->getBounds(core);
+        const QPointF at = core->tree().at(active).position;
+        const QPointF from = shown.structure == 0 ? QPointF(card.right(), at.y()) : QPointF(at.x(), card.bottom());
+        EXPECT_EQ(core->buttonNewNode()->position() - from, shown.newNode);
+        EXPECT_EQ(core->btDeleteNode()->position() - from, shown.remove);
+        EXPECT_EQ(core->btSettings()->position() - from, shown.settings);
+        EXPECT_TRUE(core->btDeleteNode()->visible());
+        core->setActiveNode(root());
+        EXPECT_FALSE(core->btDeleteNode()->visible()) << "a root is never deleted";
+    }
+}
+
 TEST_F(MindMap, RemovedPicturesAndIconsAreNotSavedAgain)
 {
     pressButton("Start");
