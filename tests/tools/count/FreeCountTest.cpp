@@ -113,5 +113,35 @@ TEST_F(FreeCount, OnlyTheSeaAnimalsTillIsDeafWhileTheToolRests)
     }
 }
 
+/// The contrast of two colours as the accessibility guidelines measure it: 1 for equal ones, 21 for black on white.
+double contrast(Rgb a, Rgb b)
+{
+    const auto luminance = [](Rgb colour) {
+        double sum = 0;
+        for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+            const double channel = ((colour >> shift) & 0xFF) / 255.0;
+            sum += weight * (channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+TEST_F(FreeCount, TheTitleReadsOnItsPicture)
+{
+    // Large bold text wants a contrast of at least 3 to the picture it stands on, also on the sea's light water.
+    for (const int id : {428, 429}) {
+        open(id);
+        const auto title = tool->find<TextField>("title");
+        ASSERT_TRUE(title);
+        const QRectF bounds = title->getBounds(stage);
+        const Rgb behind = pixel({bounds.left() - 6, bounds.center().y()});
+        EXPECT_GE(contrast(title->textColor() & 0xFFFFFF, behind), 3.0) << id << std::hex << " on " << behind;
+        host->destroy();
+        advance(1s);
+    }
+}
+
 } // namespace
 } // namespace vistrel
