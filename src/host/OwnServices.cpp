@@ -14,7 +14,26 @@ namespace vistrel {
 namespace {
 
 constexpr qsizetype KEPT_CHARACTERS = 2000;
+/// What the message shows of it. The reason comes last, and a taller message would push it, and the button that
+/// closes the message, off the screen; all of it went to the error output.
+constexpr qsizetype SHOWN_LINES = 8, SHOWN_CHARACTERS = 600;
 constexpr int ANSWER_MILLISECONDS = 60'000;
+
+/// The last whole lines of `text`, led by "…" where earlier ones are left out.
+QString lastLines(const QString& text, bool cut)
+{
+    QStringList lines = text.trimmed().split('\n');
+    qsizetype length = lines.join('\n').size();
+    while (lines.size() > 1 && (lines.size() > SHOWN_LINES || length > SHOWN_CHARACTERS)) {
+        length -= lines.takeFirst().size() + 1;
+        cut = true;
+    }
+    if (lines.front().size() > SHOWN_CHARACTERS) {
+        lines.front() = lines.front().right(SHOWN_CHARACTERS);
+        cut = true;
+    }
+    return (cut ? QString::fromUtf8("…\n") : QString()) + lines.join('\n');
+}
 
 } // namespace
 
@@ -70,10 +89,12 @@ QString OwnServices::problem(const QString& language) const
     const QString program = QDir::toNativeSeparators(_process.program());
     if (_process.error() == QProcess::FailedToStart)
         return StartProblems::damagedInstallation(program + ": " + _process.errorString(), language);
-    QString detail = _said.trimmed();
+    // Once what they said was cut to what is kept, its first line may have lost its start.
+    const bool cut = _said.size() == KEPT_CHARACTERS;
+    QString detail = lastLines(cut ? _said.mid(_said.indexOf('\n') + 1) : _said, cut);
     if (!_answered)
         detail = program + " gave no address in " + QString::number(ANSWER_MILLISECONDS / 1000) + " seconds.";
-    else if (detail.isEmpty())
+    else if (_said.trimmed().isEmpty())
         detail = _process.exitStatus() == QProcess::CrashExit
                      ? program + " ended by a signal."
                      : program + " ended with the status " + QString::number(_process.exitCode()) + ".";

@@ -123,6 +123,25 @@ class ProgramTest(unittest.TestCase):
                 self.assertIn(message, said)
                 self.assertIn(fault, said)
 
+    def test_the_message_of_services_that_said_much_shows_its_last_whole_lines(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "bin"))
+            program = shutil.copy(PROGRAM, os.path.join(folder, "bin"))
+            services = os.path.join(folder, "bin", "vistrel-services")
+            with open(services, "w") as script:
+                script.write("#!/bin/sh\nfor i in $(seq 100 199); do echo \"warning $i\" >&2; done\n"
+                             "echo 'their port is taken' >&2\nexit 1\n")
+            os.chmod(services, 0o755)
+            environment = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="offscreen", LANGUAGE="en_GB")
+            said, _ = said_at_start([program, "--data-dir", os.path.join(folder, "data")], environment,
+                                    until=["vistrel: Vistrel cannot start"], linger=1)
+            message = said[said.index("vistrel: Vistrel cannot start"):]
+            message = message[:message.index("port is taken") + len("port is taken")]
+            # A taller message would push its button, and the reason that comes last, off the screen.
+            self.assertLessEqual(message.count("\n"), 16, message)
+            self.assertIn("warning 199\ntheir port is taken", message)
+            self.assertNotRegex(message, r"\n\d", "a line is cut at its start")
+
 
 if __name__ == "__main__":
     unittest.main()
