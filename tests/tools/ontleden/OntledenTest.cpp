@@ -614,6 +614,23 @@ TEST_F(Ontleden, ADamagedStateLeavesOutWhatDoesNotFit)
     reopenWith({{"settings", ""}, {"blockData", completed}});
     ASSERT_EQ(tool()->blocks().size(), 2u);
     EXPECT_FALSE(last()->completed());
+
+    // Word entries that are no words are left out: alone they do not turn the typed sentence into a finished one
+    // without words, which would hide it; beside a word, the word stays.
+    const QJsonObject sentence{{"text", "Wij lezen."}, {"visible", true}};
+    // One entry in braces would be taken for a copy of that entry, so the list of blocks is filled by hand.
+    const auto blocks = [](const QJsonArray& entry) {
+        QJsonArray all;
+        all.append(entry);
+        return all;
+    };
+    reopenWith({{"settings", ""}, {"blockData", blocks({sentence, QJsonArray{5, "x", QJsonArray()}, QJsonArray()})}});
+    EXPECT_FALSE(block(0)->completed());
+    EXPECT_TRUE(block(0)->textfield()->visible());
+    EXPECT_EQ(block(0)->textfield()->text(), "Wij lezen.");
+    reopenWith({{"settings", ""}, {"blockData", blocks({QJsonObject(), QJsonArray{5, words}, QJsonArray()})}});
+    ASSERT_EQ(block(0)->words().size(), 1u);
+    EXPECT_EQ(toText(savedState()["blockData"][0][1][0]["text"]), "Ja");
     reopenWith({{"settings", ""}, {"blockData", QJsonArray()}});
     EXPECT_EQ(tool()->blocks().size(), 1u);
 }

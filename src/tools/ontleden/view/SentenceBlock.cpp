@@ -469,7 +469,15 @@ void SentenceBlock::loadData(const QJsonArray& entry)
         word.holder->destroy();
     _words.clear();
 
-    const QJsonArray words = entry.at(1).toArray();
+    // An entry that is no word is left out: made into an empty word it would finish the block, which then hides its
+    // typed sentence and shows nothing in its place.
+    QJsonArray words;
+    for (const auto& saved : entry.at(1).toArray()) {
+        if (saved.isObject())
+            words.append(saved);
+        else
+            logSkipped(QString("a word that is no word: %1").arg(jsonText(saved).left(200)));
+    }
     if (words.size() > MOST_WORDS)
         logSkipped(QString("%1 words past the first %2").arg(words.size() - MOST_WORDS).arg(MOST_WORDS));
     for (int index = 0; index < std::min(int(words.size()), MOST_WORDS); ++index) {
