@@ -44,6 +44,7 @@ MathCompass::MathCompass(Vistrel& mainApp)
 {
     setScale(Config::tabletVersion ? TABLET_SCALE : SCALE);
     _head->setMouseChildren(false);
+    _deleteButton->setName("closeButton");
     part("penLines")->setMouseEnabled(false);
     onPress(_head, {this, &MathCompass::beginMove});
     onPress(_needleLeg, {this, &MathCompass::beginMove});
@@ -112,7 +113,9 @@ void MathCompass::showDrawnAngle(double degrees)
 void MathCompass::turnTo(double degrees)
 {
     setRotation(degrees);
+    // The readings and the close cross stay upright; turned by 45 degrees the cross would read as a plus.
     part("dial")->setRotation(-degrees);
+    _deleteButton->setRotation(-degrees);
 }
 
 double MathCompass::openingAngleOf(const MouseEvent& event) const

@@ -21,6 +21,7 @@
 
 #include <QLineF>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace vistrel {
 
@@ -250,6 +251,21 @@ TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
     moveTo(needle + QPointF(-100, 100));
     app->myToolManager->setActiveToolTo(ToolManager::TOOLMARKER);
     EXPECT_EQ(strokeCount(), 2);
+}
+
+TEST_F(MiniTools, TheCompassKeepsItsCloseCrossUprightAsItTurns)
+{
+    const auto compass = open<MathCompass>(MiniToolManager::COMPASS);
+    const auto close = findByName("closeButton");
+    const auto upright = [&] {
+        const QLineF across(close->localToGlobal({}), close->localToGlobal({10, 0}));
+        return std::abs(std::remainder(across.angle(), 90.0));
+    };
+    for (const double turn : {45.0, 120.0, -30.0}) {
+        swing(centerOf(findByName("rotateButton")), compass->localToGlobal({}), {turn});
+        EXPECT_LT(upright(), 0.5) << "turned by " << turn;
+    }
+    EXPECT_EQ(strokeCount(), 0);
 }
 
 class GermanMiniTools : public MiniTools {
