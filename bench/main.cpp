@@ -51,6 +51,7 @@ const std::vector<Bound> BOUNDS{
     {"place_tool", "median", 1.0 / 10},
     {"crowded_page_pan", "", 1.0 / 8},
     {"crowded_page_drag", "", 1.0 / 8},
+    {"layout_emoji_text", "", 10, "layout_plain_text"},
 };
 
 /// Reports as the console does, and keeps each case's time per iteration and counters, in milliseconds, for the

@@ -3,7 +3,10 @@
 #include "platform/text/detail/Emoji.h"
 #include "platform/text/detail/Faces.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <map>
 
 namespace vistrel::text {
 // NOLINTBEGIN(bugprone-unchecked-optional-access): the laid out text has a complete format for each character
@@ -17,6 +20,8 @@ constexpr double SHAPING_SIZE = 240;
 constexpr double LEAST_SPACING = 1.0 / 64;
 constexpr double SMALLEST_SIZE = 0.5, LARGEST_SIZE = 4000, LARGEST_LENGTH = 4000;
 constexpr double ENDLESS = 4e6;
+/// A letter that no face of ours draws, of the line breaking class of most emoji, and the joiner after it.
+constexpr QChar STAND_IN(0x4E00), JOINER(0x200D);
 /// Breaking a run without a space costs the shaper time for each of its characters on each of its lines, so a long one
 /// is shaped in pieces of this many characters, each of which starts a line.
 constexpr int LONGEST_UNBROKEN_RUN = 400;
@@ -90,32 +95,60 @@ void Layout::addPiece(RichText::Range paragraph, RichText::Range piece, double m
 {
     const TextFormat& format = _text.formatAt(paragraph.begin);
     const auto runs = _text.runs(piece);
-    QTextLayout& shaper = _paragraphs.emplace_back(_text.text().mid(piece.begin, piece.end - piece.begin),
-                                                   shapingFont(_text.formatAt(piece.begin), magnification));
+    QString shaped = _text.text().mid(piece.begin, piece.end - piece.begin);
     QList<QTextLayout::FormatRange> ranges;
-    const auto addRange = [&](int begin, int end, bool emoji) {
-        QTextCharFormat look;
-        const QFont font = shapingFont(_text.formatAt(begin), magnification);
-        look.setFont(emoji ? withEmojiFace(font) : font);
+    const auto addRange = [&](int begin, int end, const QTextCharFormat& look) {
         ranges.append({begin - piece.begin, end - begin, look});
     };
+    const auto plain = [&](int begin) {
+        QTextCharFormat look;
+        look.setFont(shapingFont(_text.formatAt(begin), magnification));
+        return look;
+    };
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        // Fallback would take the first installed face that has an emoji, which may draw it in black; the first
-        // run's plain letters are in the layout's own font.
-        int plain = runs[i].begin;
-        for (int index = plain; hasEmojiFace() && index < runs[i].end; ++index) {
+        // An emoji is shaped as a stand-in of its picture's width: one letter that the run's face lacks, which it
+        // draws as its empty box, and joiners, one character to the shaper as the emoji is. Its picture is drawn in
+        // the stand-in's place. The first run's plain letters are in the layout's own font.
+        QFont standIn;
+        double emptyBox = 0;
+        std::map<double, QTextCharFormat> looks;
+        const auto lookOf = [&](const EmojiPicture& picture) {
+            if (looks.empty()) {
+                standIn = shapingFont(_text.formatAt(runs[i].begin), magnification);
+                standIn.setStyleStrategy(QFont::NoFontMerging);
+                QFont unspaced = standIn;
+                unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+                emptyBox = QFontMetricsF(unspaced).horizontalAdvance(STAND_IN);
+            }
+            const double width = picture.advance * standIn.pixelSize() / EmojiPicture::SIZE;
+            auto [look, isNew] = looks.try_emplace(width);
+            if (isNew) {
+                QFont font = standIn;
+                font.setLetterSpacing(QFont::AbsoluteSpacing, standIn.letterSpacing() + width - emptyBox);
+                look->second.setFont(font);
+            }
+            return look->second;
+        };
+        int from = runs[i].begin;
+        for (int index = from; hasEmojiFace() && index < runs[i].end; ++index) {
             const int end = std::min(emojiEnd(_text.text(), index), runs[i].end);
             if (end == index)
                 continue;
-            if (i > 0 && plain < index)
-                addRange(plain, index, false);
-            addRange(index, end, true);
-            plain = end;
+            if (i > 0 && from < index)
+                addRange(from, index, plain(from));
+            auto picture = emojiPicture(_text.text().mid(index, end - index));
+            addRange(index, end, lookOf(*picture));
+            shaped[index - piece.begin] = STAND_IN;
+            for (int filler = index + 1; filler < end; ++filler)
+                shaped[filler - piece.begin] = JOINER;
+            _pictures.push_back({index, end, std::move(picture)});
+            from = end;
             index = end - 1;
         }
-        if (i > 0 && plain < runs[i].end)
-            addRange(plain, runs[i].end, false);
+        if (i > 0 && from < runs[i].end)
+            addRange(from, runs[i].end, plain(from));
     }
+    QTextLayout& shaper = _paragraphs.emplace_back(shaped, shapingFont(_text.formatAt(piece.begin), magnification));
     QTextOption option(*format.align == TextAlign::Justify && wrapWidth ? Qt::AlignJustify : Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);
     option.setUseDesignMetrics(true);
@@ -210,20 +243,46 @@ int Layout::charIndexAt(QPointF point) const
 std::vector<Layout::Glyphs> Layout::glyphsOf(const ShapedLine& line) const
 {
     std::vector<Glyphs> result;
-    // Stand-in glyphs of other fonts may have moved the shaper's baseline.
-    const QPointF shift(line.x, line.y + line.ascent - line.shaped.ascent() / line.magnification);
-    for (const auto [begin, end] : _text.runs({line.begin, line.end})) {
-        const TextFormat& format = _text.formatAt(begin);
-        for (QGlyphRun run : line.shaped.glyphRuns(begin - line.shapedBegin, end - begin)) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& position : positions)
-                position = position / line.magnification + shift;
-            run.setPositions(positions);
-            run.setRawFont(resized(run.rawFont(), sizeOf(format)));
-            result.push_back({run, *format.color});
+    for (const auto run : _text.runs({line.begin, line.end})) {
+        // The shaper's glyphs, but for the stand-ins of emoji, which take their pictures.
+        int from = run.begin;
+        for (auto picture = std::ranges::upper_bound(_pictures, run.begin, {}, &Picture::end);
+             picture != _pictures.end() && picture->begin < run.end; ++picture) {
+            addGlyphs(result, line, {from, std::max(from, picture->begin)});
+            const TextFormat& format = _text.formatAt(picture->begin);
+            const double scale = sizeOf(format) / EmojiPicture::SIZE;
+            const QPointF origin(line.x + line.shaped.cursorToX(picture->begin - line.shapedBegin) / line.magnification,
+                                 line.y + line.ascent);
+            for (QGlyphRun glyphs : picture->picture->runs) {
+                QList<QPointF> positions = glyphs.positions();
+                for (QPointF& position : positions)
+                    position = position * scale + origin;
+                glyphs.setPositions(positions);
+                glyphs.setRawFont(resized(glyphs.rawFont(), sizeOf(format)));
+                result.push_back({glyphs, *format.color});
+            }
+            from = picture->end;
         }
+        addGlyphs(result, line, {from, run.end});
     }
     return result;
+}
+
+void Layout::addGlyphs(std::vector<Glyphs>& glyphs, const ShapedLine& line, RichText::Range range) const
+{
+    if (range.end <= range.begin)
+        return;
+    const TextFormat& format = _text.formatAt(range.begin);
+    // Stand-in glyphs of other fonts may have moved the shaper's baseline.
+    const QPointF shift(line.x, line.y + line.ascent - line.shaped.ascent() / line.magnification);
+    for (QGlyphRun run : line.shaped.glyphRuns(range.begin - line.shapedBegin, range.end - range.begin)) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position = position / line.magnification + shift;
+        run.setPositions(positions);
+        run.setRawFont(resized(run.rawFont(), sizeOf(format)));
+        glyphs.push_back({run, *format.color});
+    }
 }
 
 void Layout::paint(QPainter& painter, const ColorTransform& colors, const QRectF& area) const

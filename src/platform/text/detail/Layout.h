@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/TextField.h"
+#include "platform/text/detail/EmojiPictures.h"
 #include "platform/text/detail/RichText.h"
 
 #include <QGlyphRun>
@@ -51,6 +52,12 @@ private:
         QGlyphRun run;
         Rgb color = 0;
     };
+    /// An emoji, which the shaper holds a stand-in's place for.
+    struct Picture {
+        int begin = 0;
+        int end = 0;
+        std::shared_ptr<const EmojiPicture> picture;
+    };
     struct ShapedLine : Line {
         QTextLine shaped;
         /// Units of `shaped` to one of ours.
@@ -70,11 +77,14 @@ private:
                   std::optional<double> wrapWidth);
     void measureHeight(ShapedLine& line) const;
     std::vector<Glyphs> glyphsOf(const ShapedLine& line) const;
+    void addGlyphs(std::vector<Glyphs>& glyphs, const ShapedLine& line, RichText::Range range) const;
     void paintMarks(QPainter& painter, const ColorTransform& colors, int line) const;
 
     RichText _text;
     std::deque<QTextLayout> _paragraphs;
     std::vector<ShapedLine> _lines;
+    /// In the order of the text.
+    std::vector<Picture> _pictures;
     double _textWidth = 0;
     double _neededWidth = 0;
 };
