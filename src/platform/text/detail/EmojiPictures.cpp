@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t MOST_PICTURES = 2048;
 constexpr double ENDLESS = 1e6;
+constexpr char16_t PICTURE_SELECTOR = 0xFE0F, JOINER = 0x200D, KEYCAP = 0x20E3;
 
 QHash<QString, std::shared_ptr<const EmojiPicture>>& kept()
 {
@@ -23,8 +24,15 @@ QHash<QString, std::shared_ptr<const EmojiPicture>>& kept()
     return pictures;
 }
 
-EmojiPicture shape(const QString& emoji)
+EmojiPicture shape(QString emoji)
 {
+    // The face has no glyph for the picture selector, so the selector inside a keycap or a joined emoji would come
+    // from another face and cut the sequence in two pictures. The joiner, which the face has and passes over, holds
+    // its place.
+    for (qsizetype i = 0; i + 1 < emoji.size(); ++i) {
+        if (emoji.at(i) == PICTURE_SELECTOR && (emoji.at(i + 1) == JOINER || emoji.at(i + 1) == KEYCAP))
+            emoji[i] = QChar(JOINER);
+    }
     QFont font = withEmojiFace(QFont());
     font.setPixelSize(int(EmojiPicture::SIZE));
     QTextLayout shaper(emoji, font);
