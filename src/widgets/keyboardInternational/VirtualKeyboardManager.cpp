@@ -365,7 +365,7 @@ void VirtualKeyboardManager::showIcon()
             break;
     }
     // Where each covers a control too: the one that covers the fewest pictures and controls other than another
-    // field's box, then the fewest such boxes, then the least text, in their own as much as beside them, then the
+    // field's box, then the fewest such boxes and labels, then the least text typed or shown in the boxes, then the
     // fewest drawings' lines.
     if (clear == places.end()) {
         using Cost = std::tuple<int, int, double, int>;
@@ -381,10 +381,10 @@ void VirtualKeyboardManager::showIcon()
                 const QRectF overlap = obstacle.area.intersected(icon);
                 if (obstacle.lines)
                     ++std::get<3>(cost);
+                else if (obstacle.label || obstacle.input)
+                    ++std::get<1>(cost);
                 else if (obstacle.text)
                     std::get<2>(cost) += overlap.width() * overlap.height();
-                else if (obstacle.input)
-                    ++std::get<1>(cost);
                 else
                     ++std::get<0>(cost);
             }
@@ -522,7 +522,7 @@ VirtualKeyboardManager::obstaclesAround(const Ref<DisplayObject>& field, const s
             else if (text->acceptsText() && text->boxShown())
                 found.push_back({.area = text->getBounds(_stage), .ownWindow = inWindow, .input = true});
             if (const auto typed = typedText(*text, _stage))
-                found.push_back({.area = *typed, .text = true, .ownWindow = inWindow});
+                found.push_back({.area = *typed, .text = true, .ownWindow = inWindow, .label = !text->acceptsText()});
             return;
         }
         // A choice that opens its list takes presses as a button does, without showing a hand.

@@ -67,6 +67,8 @@ private:
         bool ownWindow = true;
         /// Another field's box, with room round its text.
         bool input = false;
+        /// Text that is no field's, as a field's label, which is as much a part of its form as a box.
+        bool label = false;
         /// A picture that the icon keeps clear of, as it does of a control; the keyboard may cover it.
         bool picture = false;
         /// A drawing, such as a table's frame or the line to a card, of which only its lines count, where they pass:
