@@ -18,6 +18,8 @@ constexpr qsizetype KEPT_CHARACTERS = 2000;
 /// closes the message, off the screen; all of it went to the error output.
 constexpr qsizetype SHOWN_LINES = 8, SHOWN_CHARACTERS = 600;
 constexpr int ANSWER_MILLISECONDS = 60'000;
+/// How the services end when they were installed without some of their own files.
+constexpr int MISSING_FILES = 3;
 
 /// The last whole lines of `text`, led by "…" where earlier ones are left out.
 QString lastLines(const QString& text, bool cut)
@@ -92,6 +94,8 @@ QString OwnServices::problem(const QString& language) const
     // Once what they said was cut to what is kept, its first line may have lost its start.
     const bool cut = _said.size() == KEPT_CHARACTERS;
     QString detail = lastLines(cut ? _said.mid(_said.indexOf('\n') + 1) : _said, cut);
+    if (_answered && _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == MISSING_FILES)
+        return StartProblems::damagedInstallation(detail, language);
     if (!_answered)
         detail = program + " gave no address in " + QString::number(ANSWER_MILLISECONDS / 1000) + " seconds.";
     else if (_said.trimmed().isEmpty())

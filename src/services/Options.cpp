@@ -121,7 +121,8 @@ const char* const Options::usage =
                     the sender of the mails; vistrel@ followed by this computer's name unless given
   --limit NAME=N    sets one of the bounds on callers, such as wrongPasswords=5; may be given for several
 
-The first line printed is the address that `vistrel --services` takes.
+The first line printed is the address that `vistrel --services` takes. Installed without some of their own files,
+the services do not start and end with the status 3.
 )";
 
 Options Options::parse(std::span<char* const> arguments)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <malloc.h>
@@ -19,6 +20,13 @@ using namespace vistrel::services;
 
 namespace {
 
+/// Ends the services with a status of its own, by which the program that started them tells a damaged installation
+/// from other faults.
+struct MissingFiles : std::runtime_error {
+    using std::runtime_error::runtime_error;
+    static constexpr int STATUS = 3;
+};
+
 /// Prefers the port of earlier runs, which keeps the addresses in shared links and local documents good.
 void listen(Server& server, const Options& options)
 {
@@ -29,6 +37,16 @@ void listen(Server& server, const Options& options)
         throw std::runtime_error("cannot listen on " + options.host + ", port " + std::to_string(given));
     if (!usual)
         writeFileDurably(portFile, std::to_string(server.port()));
+}
+
+/// Their own files that every board's start asks for. Copied or installed without them, the services would answer each
+/// board with an error that names nothing, so they do not start.
+void requireInstalledData(const std::filesystem::path& share)
+{
+    std::error_code ignored;
+    for (const char* file : {"media/texts.json", "media/examples.json", "tools/catalogue.json"})
+        if (!std::filesystem::is_regular_file(share / file, ignored))
+            throw MissingFiles("one of their own files is missing: " + (share / file).string());
 }
 
 /// Must run before any thread starts, since threads inherit the mask.
@@ -77,6 +95,7 @@ int serve(const Options& options)
     const auto parent = getppid();
     const auto stopSignals = blockStopSignals();
     Services services(options);
+    requireInstalledData(services.shareDir);
     if (!options.importFile.empty())
         importAccounts(services, options.importFile);
 
@@ -146,6 +165,9 @@ int main(int argc, char** argv)
     }
     try {
         return serve(options);
+    } catch (const MissingFiles& failure) {
+        std::cerr << "vistrel-services: " << failure.what() << "\n";
+        return MissingFiles::STATUS;
     } catch (const std::exception& failure) {
         std::cerr << "vistrel-services: " << failure.what() << "\n";
         return EXIT_FAILURE;

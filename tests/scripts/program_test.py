@@ -101,20 +101,23 @@ class ProgramTest(unittest.TestCase):
 
     def test_a_program_whose_services_do_not_start_says_why_in_the_teachers_language(self):
         cases = [
-            # (how they fail, copied alone, what the teacher reads, what names the fault)
-            ("their program is missing", True, "eine seiner eigenen Dateien fehlt", "bin/vistrel-services"),
-            ("their data folder is taken", False, "weil seine Dienste nicht gestartet sind", "Not a directory"),
+            # (how they fail, the programs copied without their files, what the teacher reads, what names the fault)
+            ("their program is missing", [PROGRAM], "eine seiner eigenen Dateien fehlt", "bin/vistrel-services"),
+            ("their own files are missing", [PROGRAM, SERVICES], "eine seiner eigenen Dateien fehlt",
+             "share/vistrel/media/texts.json"),
+            ("their data folder is taken", [], "weil seine Dienste nicht gestartet sind", "Not a directory"),
         ]
-        for failure, alone, message, fault in cases:
+        for failure, copied, message, fault in cases:
             with self.subTest(failure), tempfile.TemporaryDirectory() as folder:
                 program = PROGRAM
-                if alone:
+                if copied:
                     os.mkdir(os.path.join(folder, "bin"))
-                    program = shutil.copy(PROGRAM, os.path.join(folder, "bin"))
+                    program = [shutil.copy(copy, os.path.join(folder, "bin")) for copy in copied][0]
                 data = os.path.join(folder, "data")
                 os.mkdir(data)
-                with open(os.path.join(data, "services"), "w") as taken:
-                    taken.write("not a folder")
+                if not copied:
+                    with open(os.path.join(data, "services"), "w") as taken:
+                        taken.write("not a folder")
                 environment = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="offscreen", LANGUAGE="de_DE",
                                    LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
                 said, ended = said_at_start([program, "--data-dir", data], environment, until=[message, fault])
