@@ -14,6 +14,9 @@ import unittest
 PROGRAM, SERVICES = (sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 2 else (
     "build/dev/bin/vistrel", "build/dev/bin/vistrel-services")
 
+# The program's parts together, signing in and starting the board; built with the tests only.
+BOARD_TESTS = os.path.join(os.path.dirname(PROGRAM), "..", "tests", "test-host")
+
 # Loaded with their first use: the 3D scene, the quiz's spreadsheet and its crypto library, and mail; the street
 # map is drawn by a program of its own.
 LATE = {PROGRAM: ["libQt63D", "libxlsxwriter", "libcrypto"], SERVICES: ["libcurl", "libmapnik"]}
@@ -21,6 +24,19 @@ LATE = {PROGRAM: ["libQt63D", "libxlsxwriter", "libcrypto"], SERVICES: ["libcurl
 
 def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True, timeout=60).stdout
+
+
+def mirror(source, target, missing):
+    """Links `target` to the files of `source`, but for those whose paths below it `missing` holds."""
+    for name in os.listdir(source):
+        inner = [path.split("/", 1)[1] for path in missing if path.startswith(name + "/")]
+        if name in missing:
+            continue
+        os.makedirs(target, exist_ok=True)
+        if inner:
+            mirror(os.path.join(source, name), os.path.join(target, name), inner)
+        else:
+            os.symlink(os.path.abspath(os.path.join(source, name)), os.path.join(target, name))
 
 
 def said_at_start(command, environment, until, linger=0):
@@ -145,6 +161,28 @@ class ProgramTest(unittest.TestCase):
             self.assertIn("warning 199\ntheir port is taken", message)
             self.assertNotRegex(message, r"\n\d", "a line is cut at its start")
 
+    @unittest.skipUnless(os.path.exists(BOARD_TESTS), "built without the tests")
+    def test_a_lesson_goes_on_without_the_plug_ins_pictures_and_names_them(self):
+        # Those of the archives' search and of the save window, which the lesson of that test opens.
+        pictures = [f"tablet_assets/assetLibrary/{name}_assets.svg" for name in ("archives", "vistrelLoadSave")]
+        with tempfile.TemporaryDirectory() as folder:
+            mirror(os.path.join(os.path.dirname(PROGRAM), "..", "share", "vistrel"),
+                   os.path.join(folder, "share", "vistrel"), pictures)
+            os.mkdir(os.path.join(folder, "tests"))
+            tests = os.path.join(folder, "tests", "test-host")
+            try:
+                os.link(BOARD_TESTS, tests)
+            except OSError:
+                shutil.copy(BOARD_TESTS, tests)
+            ran = subprocess.run([tests, "--gtest_filter=FirstLessonTest.InkAndAToolAreBackAtTheNextSignIn"],
+                                 capture_output=True, text=True, timeout=600, env=dict(os.environ, HOME=folder))
+            said = ran.stdout + ran.stderr
+            errors = [line for line in said.splitlines() if line.startswith("Uncaught error: ")]
+            # The lesson is made, saved and opened again: what fails is each missing file, named once.
+            self.assertEqual(said.count(": Failure"), len(errors), said[-3000:])
+            self.assertEqual(sorted(errors), sorted(
+                f"Uncaught error: The file {os.path.join(folder, 'share', 'vistrel', picture)} could not be read"
+                for picture in pictures))
 
 if __name__ == "__main__":
     unittest.main()

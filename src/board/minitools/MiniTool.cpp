@@ -5,7 +5,6 @@
 #include "core/util/display/DestroyUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/Geometry.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/time/EventLoop.h"
 
@@ -29,7 +28,7 @@ MiniTool::MiniTool(Vistrel& mainApp, MiniToolManager::Id id) : _mainApp(mainApp)
 
 LibrarySymbol MiniTool::artwork(const QString& name)
 {
-    static const Library library(Files::read(Paths::resolve(LIBRARY_PATH)).value_or(QByteArray()));
+    static const Library library = Library::read(Paths::resolve(LIBRARY_PATH));
     return library.symbol(name);
 }
 

@@ -2,9 +2,13 @@
 
 #include "platform/graphics/BitmapData.h"
 #include "platform/library/SvgDocument.h"
+#include "platform/object/UncaughtErrors.h"
 #include "platform/system/Files.h"
 
+#include <QHash>
 #include <QtMath>
+
+#include <optional>
 
 namespace vistrel {
 namespace {
@@ -75,6 +79,26 @@ Library Library::read(const QString& path)
     } catch (const LibraryError& fault) {
         throw LibraryError(path + ": " + QString::fromUtf8(fault.what()));
     }
+}
+
+Ref<MovieClip> Library::pictureOrNothing(const QString& path, const QString& symbol)
+{
+    // Read once each, as the pictures are asked for again with every window that shows them; a fault is told once.
+    static QHash<QString, std::optional<Library>> libraries;
+    if (!libraries.contains(path)) {
+        try {
+            libraries.insert(path, read(path));
+        } catch (const LibraryError& fault) {
+            libraries.insert(path, std::nullopt);
+            UncaughtErrors::report(QString::fromUtf8(fault.what()));
+        }
+    }
+    const std::optional<Library>& library = libraries[path];
+    if (library && library->has(symbol))
+        return library->symbol(symbol).create();
+    if (library)
+        UncaughtErrors::report(path + ": " + QString::fromUtf8(unknownSymbol(symbol).what()));
+    return make<MovieClip>();
 }
 
 QStringList Library::names() const

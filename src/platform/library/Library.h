@@ -52,6 +52,10 @@ public:
     explicit Library(const QByteArray& bytes);
     /// The library in the file at `path`. Throws LibraryError naming the file when it cannot be read or is no SVG.
     static Library read(const QString& path);
+    /// A new instance of the symbol of the library in the file at `path`. For a picture that a running lesson can go
+    /// on without: where the file cannot be read or lacks the symbol, the fault, naming the file, goes to the
+    /// uncaught-error handler (once for a file), and an empty clip takes the picture's place.
+    static Ref<MovieClip> pictureOrNothing(const QString& path, const QString& symbol);
 
     QStringList names() const;
     bool has(const QString& name) const;

@@ -8,7 +8,6 @@
 #include "platform/data/Values.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "toolFramework/plugins/IPluginInterface.h"
 #include "toolFramework/plugins/MediaBrowserPluginSettings.h"
@@ -33,9 +32,7 @@ constexpr int NOTIFICATION_PRIORITY = 2, NOTIFICATION_SECONDS = 3, NO_RESULTS_SI
 
 Ref<DisplayObject> artOf(const QString& symbol)
 {
-    static const Library library(
-        Files::read(Paths::resolve("tablet_assets/assetLibrary/archives_assets.svg")).value_or(QByteArray()));
-    return library.symbol(symbol).create();
+    return Library::pictureOrNothing(Paths::resolve("tablet_assets/assetLibrary/archives_assets.svg"), symbol);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "platform/data/Values.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/plugins/IPluginInterface.h"
@@ -34,9 +33,7 @@ const QString ARROW_TOOL = QStringLiteral("tool_arrow");
 
 Ref<DisplayObject> logo()
 {
-    static const Library library(
-        Files::read(Paths::resolve("tablet_assets/assetLibrary/cedicu_assets.svg")).value_or(QByteArray()));
-    return library.symbol("CediCuIcon").create();
+    return Library::pictureOrNothing(Paths::resolve("tablet_assets/assetLibrary/cedicu_assets.svg"), "CediCuIcon");
 }
 
 /// The clip's product, alias and group, each on a line of its own: a line that would wrap is shortened.

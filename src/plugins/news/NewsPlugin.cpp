@@ -5,7 +5,6 @@
 #include "platform/data/Values.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "plugins/news/NewsRules.h"
 #include "toolFramework/plugins/IPluginInterface.h"
@@ -43,9 +42,7 @@ const QString ARROW_TOOL = QStringLiteral("tool_arrow");
 
 Ref<DisplayObject> artOf(const QString& symbol)
 {
-    static const Library library(
-        Files::read(Paths::resolve("tablet_assets/assetLibrary/news_assets.svg")).value_or(QByteArray()));
-    return library.symbol(symbol).create();
+    return Library::pictureOrNothing(Paths::resolve("tablet_assets/assetLibrary/news_assets.svg"), symbol);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
 #include "platform/system/Desktop.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
 #include "plugins/ntr/NtrRules.h"
@@ -37,9 +36,7 @@ const QString ARROW_TOOL = QStringLiteral("tool_arrow");
 
 Ref<DisplayObject> logo()
 {
-    static const Library library(
-        Files::read(Paths::resolve("tablet_assets/assetLibrary/ntr_assets.svg")).value_or(QByteArray()));
-    return library.symbol("NTRLogo").create();
+    return Library::pictureOrNothing(Paths::resolve("tablet_assets/assetLibrary/ntr_assets.svg"), "NTRLogo");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "platform/data/Values.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
 #include "plugins/pdf/PDFImport.h"
@@ -38,11 +37,9 @@ const std::array PAGE_NAMES{QStringLiteral("_pageSelectFile"),    QStringLiteral
                             QStringLiteral("_pageSelectPages"),   QStringLiteral("_pageDocumentWordtOpgeslagen"),
                             QStringLiteral("_pageDocumentToBig"), QStringLiteral("_pageError")};
 
-const Library& library()
+Ref<MovieClip> art(const QString& symbol)
 {
-    static const Library assets(
-        Files::read(Paths::resolve("tablet_assets/assetLibrary/pdf_assets.svg")).value_or(QByteArray()));
-    return assets;
+    return Library::pictureOrNothing(Paths::resolve("tablet_assets/assetLibrary/pdf_assets.svg"), symbol);
 }
 
 } // namespace
@@ -110,18 +107,18 @@ void PDFImportWidget::buildPages()
     const auto selectFile = addPage();
     addSubHeading(*selectFile, "kiesEenVanDeVolgendeBestandsTypen");
     addComment(*selectFile, text("pdfWordPowerpointExcel"), 24);
-    selectFile->addChild(library().symbol("ImportPluginIntroGraphic").create())->setPosition(MARGIN, 70);
+    selectFile->addChild(art("ImportPluginIntroGraphic"))->setPosition(MARGIN, 70);
     addButton(*selectFile, "selecteerBestand", BUTTON_WIDTH, {MARGIN, 235}, {this, [this] { _logic->selectFile(); }});
 
     const auto upload = addPage();
     _uploadHeading = addSubHeading(*upload, "bezigMetHetVersturenVanHetBestand");
     _progressBar = upload->addChild(make<ZdProgressBar>(0, BAR_WIDTH, BAR_HEIGHT));
     _progressBar->setPosition(MARGIN + 2, BAR_Y);
-    _uploadAnimation = upload->addChild(library().symbol("ImportPluginUploadAnimation").create());
+    _uploadAnimation = upload->addChild(art("ImportPluginUploadAnimation"));
     _uploadAnimation->setPosition(MARGIN + 2, BAR_Y - 12);
     _uploadCancel = addButton(*upload, "annuleren", BUTTON_WIDTH, {MARGIN, 80}, cancel);
     addSubHeading(*upload, "userTip", 125);
-    const auto tip = upload->addChild(library().symbol("ImportPluginNavGraphic").create());
+    const auto tip = upload->addChild(art("ImportPluginNavGraphic"));
     for (const char* key : {"navigeerEenvoudig", "bladerEenvoudig"})
         if (const auto field = tip->find<TextField>(key))
             field->setText(text(key));
@@ -156,7 +153,7 @@ void PDFImportWidget::buildPages()
 
     const auto generating = addPage();
     addSubHeading(*generating, "vistrelBestandWordtGegenereerd");
-    _loadingClip = generating->addChild(library().symbol("ImportPluginIsLoadingMC").create());
+    _loadingClip = generating->addChild(art("ImportPluginIsLoadingMC"));
     _loadingClip->setPosition(std::round((SIZE.width() - _loadingClip->width()) / 2), 70);
     _loadingClip->gotoAndStop(1);
 

@@ -4,15 +4,13 @@
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
 #include "platform/media/Sound.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 
 namespace vistrel {
 
 Ref<MovieClip> SamplePlayer::createMuteIcon()
 {
-    static const Library library(
-        Files::read(Paths::resolve("/tablet_assets/assetLibrary/muteToggle.svg")).value_or(QByteArray()));
+    static const Library library = Library::read(Paths::resolve("/tablet_assets/assetLibrary/muteToggle.svg"));
     return library.symbol("muteToggle").create();
 }
 

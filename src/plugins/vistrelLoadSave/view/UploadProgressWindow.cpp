@@ -2,7 +2,6 @@
 
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/time/EventLoop.h"
 #include "platform/tween/Tween.h"
@@ -55,9 +54,8 @@ const Look& lookOf(Mode mode)
 
 Ref<MovieClip> createAnimation()
 {
-    const Library library(
-        Files::read(Paths::resolve("tablet_assets/assetLibrary/vistrelLoadSave_assets.svg")).value_or(QByteArray()));
-    return library.symbol("VistrelLoadSavePluginLoadingAnim").create();
+    return Library::pictureOrNothing(Paths::resolve("tablet_assets/assetLibrary/vistrelLoadSave_assets.svg"),
+                                     "VistrelLoadSavePluginLoadingAnim");
 }
 
 } // namespace

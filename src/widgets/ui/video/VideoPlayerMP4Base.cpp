@@ -10,7 +10,6 @@
 #include "platform/library/MovieClip.h"
 #include "platform/media/Video.h"
 #include "platform/media/VideoStream.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Timer.h"
@@ -52,8 +51,7 @@ int rolledFrame(int frame, bool over)
 
 Ref<MovieClip> VideoPlayerMP4Base::createPlayerClip()
 {
-    static const Library library(
-        Files::read(Paths::resolve("/tablet_assets/assetLibrary/videoPlayerMP4.svg")).value_or(QByteArray()));
+    static const Library library = Library::read(Paths::resolve("/tablet_assets/assetLibrary/videoPlayerMP4.svg"));
     return library.symbol("videoPlayerMP4_player").create();
 }
 
