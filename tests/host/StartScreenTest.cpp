@@ -157,56 +157,62 @@ TEST_P(StartScreenVariantTest, TheKeyboardIconOfEveryFieldOfBothFormsLeavesTheLa
     // British English, Dutch, Danish, German, Norwegian and Swedish, in the order of the list.
     const std::vector<std::pair<int, QString>> languages{{1, "en_gb"}, {4, "nl_nl"}, {5, "da_dk"},
                                                          {6, "de_de"}, {7, "nb_no"}, {8, "sv_se"}};
-    for (const auto& [index, locale] : languages) {
-        const auto picker = [this] { return find<preloader::LanguagePicker>(); };
-        if (picker()->locale() != locale) {
-            chooseLanguage(index);
-            ASSERT_TRUE(waitFor([&] { return picker() && picker()->locale() == locale; })) << locale.toStdString();
-        }
-        rest();
-        for (const auto form : {preloader::TabBar::LOGIN, preloader::TabBar::REGISTER}) {
-            find<preloader::TabBar>()->setState(form);
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768)}) {
+        resize(size);
+        for (const auto& [index, locale] : languages) {
+            const auto picker = [this] { return find<preloader::LanguagePicker>(); };
+            if (picker()->locale() != locale) {
+                chooseLanguage(index);
+                ASSERT_TRUE(waitFor([&] { return picker() && picker()->locale() == locale; })) << locale.toStdString();
+            }
             rest();
-            std::vector<Ref<TextField>> fields, labels;
-            // The fields of the form, not the one that a list of choices, as of the language, types its search into.
-            const auto inList = [](Ref<DisplayObject> object) {
-                for (; object; object = object->parent()) {
-                    if (object.is<ZdComboBox>())
-                        return true;
+            for (const auto form : {preloader::TabBar::LOGIN, preloader::TabBar::REGISTER}) {
+                find<preloader::TabBar>()->setState(form);
+                rest();
+                std::vector<Ref<TextField>> fields, labels;
+                // The fields of the form, not the one that a list of choices, as of the language, types its search
+                // into.
+                const auto inList = [](Ref<DisplayObject> object) {
+                    for (; object; object = object->parent()) {
+                        if (object.is<ZdComboBox>())
+                            return true;
+                    }
+                    return false;
+                };
+                for (const auto& text : findAll<TextField>()) {
+                    if (!text->acceptsText())
+                        labels.push_back(text);
+                    else if (!inList(text))
+                        fields.push_back(text);
                 }
-                return false;
-            };
-            for (const auto& text : findAll<TextField>()) {
-                if (!text->acceptsText())
-                    labels.push_back(text);
-                else if (!inList(text))
-                    fields.push_back(text);
+                ASSERT_GE(fields.size(), 2U);
+                for (const auto& field : fields) {
+                    SCOPED_TRACE(QString("%1 at %2, form %3, field at %4,%5")
+                                     .arg(locale)
+                                     .arg(size.width())
+                                     .arg(form)
+                                     .arg(field->getBounds(stage).left())
+                                     .arg(field->getBounds(stage).top())
+                                     .toStdString());
+                    click(field);
+                    const auto icon = findByName("_kbIcon").as<Sprite>();
+                    if (GetParam() == Variant::Tablet) {
+                        EXPECT_FALSE(icon) << "a tablet types with its own keyboard";
+                        continue;
+                    }
+                    ASSERT_TRUE(icon);
+                    const QRectF picture = icon->getChildAt(0)->getBounds(stage);
+                    for (const auto& label : labels) {
+                        QRectF shown = label->getBounds(stage);
+                        shown.setWidth(std::min(shown.width(), label->textWidth() + 2 * TextField::GUTTER));
+                        if (!label->text().trimmed().isEmpty())
+                            EXPECT_FALSE(picture.intersects(shown))
+                                << "the icon covers " << label->text().toStdString();
+                    }
+                }
+                look(QString("keyboard-icon-%1-%2-%3-%4").arg(int(GetParam())).arg(locale).arg(size.width()).arg(form));
+                stage->setFocus({});
             }
-            ASSERT_GE(fields.size(), 2U);
-            for (const auto& field : fields) {
-                SCOPED_TRACE(QString("%1, form %2, field at %3,%4")
-                                 .arg(locale)
-                                 .arg(form)
-                                 .arg(field->getBounds(stage).left())
-                                 .arg(field->getBounds(stage).top())
-                                 .toStdString());
-                click(field);
-                const auto icon = findByName("_kbIcon").as<Sprite>();
-                if (GetParam() == Variant::Tablet) {
-                    EXPECT_FALSE(icon) << "a tablet types with its own keyboard";
-                    continue;
-                }
-                ASSERT_TRUE(icon);
-                const QRectF picture = icon->getChildAt(0)->getBounds(stage);
-                for (const auto& label : labels) {
-                    QRectF shown = label->getBounds(stage);
-                    shown.setWidth(std::min(shown.width(), label->textWidth() + 2 * TextField::GUTTER));
-                    if (!label->text().trimmed().isEmpty())
-                        EXPECT_FALSE(picture.intersects(shown)) << "the icon covers " << label->text().toStdString();
-                }
-            }
-            look(QString("keyboard-icon-%1-%2-%3").arg(int(GetParam())).arg(locale).arg(form));
-            stage->setFocus({});
         }
     }
 }
