@@ -4,6 +4,7 @@
 #include "platform/library/MovieClip.h"
 #include "platform/text/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int TEAM_NAME_CHARACTERS = 24;
 /// Room kept free on the display beside the digits.
 constexpr double SCORE_MARGIN = 10;
+/// Room kept free in the name field beside the name, and the smallest letters a long name gets.
+constexpr double TEAM_MARGIN = 6, SMALLEST_TEAM_SIZE = 12;
 
 } // namespace
 
@@ -27,6 +30,9 @@ ScoreWidget::ScoreWidget(Ref<MovieClip> picture) : _picture(std::move(picture))
     _teamText->setType(TextFieldType::Input);
     _teamText->setMaxChars(TEAM_NAME_CHARACTERS);
     _teamText->setMultiline(false);
+    _teamSize = _teamText->getTextFormat().size.value_or(_teamSize);
+    _teamTop = _teamText->y();
+    _teamText->addEventListener(Event::CHANGE, {this, [this](Event&) { fitTeamText(); }});
     for (const char* button : {"scoreMin", "scorePlus"})
         _picture->find<Sprite>(button)->setButtonMode(true);
     activateListeners(true);
@@ -51,6 +57,22 @@ void ScoreWidget::setScore(int score)
 void ScoreWidget::setTeamText(const QString& text)
 {
     _teamText->setText(text);
+    fitTeamText();
+}
+
+// A long name gets smaller letters rather than running past the field's edge, as it is typed too.
+void ScoreWidget::fitTeamText()
+{
+    _teamText->applyFormat({.size = _teamSize});
+    _teamText->setY(_teamTop);
+    const double room = _teamText->width() - TEAM_MARGIN;
+    const double fullHeight = _teamText->textHeight();
+    if (const double width = _teamText->textWidth(); width > room) {
+        _teamText->applyFormat({.size = std::max(SMALLEST_TEAM_SIZE, std::floor(_teamSize * room / width))});
+        _teamText->setY(_teamTop + (fullHeight - _teamText->textHeight()) / 2);
+        if (_teamText->textWidth() <= room)
+            _teamText->setScrollH(0);
+    }
 }
 
 QString ScoreWidget::teamText() const

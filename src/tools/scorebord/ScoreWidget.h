@@ -32,6 +32,7 @@ public:
 private:
     void plus(MouseEvent& event);
     void minus(MouseEvent& event);
+    void fitTeamText();
 
     Ref<MovieClip> _picture;
     Ref<TextField> _scoreText;
@@ -40,6 +41,9 @@ private:
     /// The size the picture gives the digits.
     double _scoreSize = 110;
     double _scoreTop = 0;
+    /// The size and place the picture gives the team name.
+    double _teamSize = 30;
+    double _teamTop = 0;
 };
 
 } // namespace vistrel

@@ -147,6 +147,25 @@ TEST_F(Scorebord, ReopensCountNamesAndScores)
     EXPECT_EQ(digits->text(), "-123457");
     host->destroy();
 
+    // A long team name, stored or typed, stands whole in its field, in smaller letters; a short one keeps its size.
+    host = onceReady(
+        readTool(422, QJsonObject{{"version", 1}, {"scorebord1", QJsonObject{{"text", "WWWWWWWWWWWWWWWWWWWWWWWW"}}}}));
+    const auto stored = part(0, "teamText").as<TextField>();
+    const auto other = part(1, "teamText").as<TextField>();
+    const double size = *other->getTextFormat().size;
+    EXPECT_LE(stored->textWidth(), stored->width());
+    EXPECT_LT(*stored->getTextFormat().size, size);
+    doubleClick(centerOf(other));
+    type("WWWWWWWWWWWWWWWWWW");
+    click(centerOf(other) + QPointF(0, 200));
+    EXPECT_EQ(tool()->board(1)->teamText(), "WWWWWWWWWWWWWWWWWW 2");
+    EXPECT_LE(other->textWidth(), other->width());
+    saveScreenshot("scorebord-422-long-names");
+    click(findByName("count2"));
+    tool()->board(1)->setTeamText("Uilen");
+    EXPECT_EQ(*other->getTextFormat().size, size);
+    host->destroy();
+
     host = onceReady(readTool(422, QJsonObject{{"version", 2}, {"scoreBoardsVisisble", 5}}));
     EXPECT_EQ(tool()->count(), 2);
     host->destroy();
