@@ -71,7 +71,7 @@ void MainModule::failed(VistrelLoadEvent& event)
     if (!std::exchange(_awaited, false))
         return;
     EventLoop::cancelAll(this);
-    _view->showLoadError({this, [this] { load({}, {}); }}, event.otherServer);
+    _view->showLoadError({this, [this] { load({}, {}); }}, event.otherServer, event.failedAt);
 }
 
 void MainModule::loggedOut()

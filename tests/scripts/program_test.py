@@ -184,5 +184,25 @@ class ProgramTest(unittest.TestCase):
                 f"Uncaught error: The file {os.path.join(folder, 'share', 'vistrel', picture)} could not be read"
                 for picture in pictures))
 
+    @unittest.skipUnless(os.path.exists(BOARD_TESTS), "built without the tests")
+    def test_a_board_that_cannot_be_loaded_says_what_it_could_not_load(self):
+        language = "tablet_assets/language/vistrel_lang_en_GB.xml"
+        with tempfile.TemporaryDirectory() as folder:
+            mirror(os.path.join(os.path.dirname(PROGRAM), "..", "share", "vistrel"),
+                   os.path.join(folder, "share", "vistrel"), [language])
+            os.mkdir(os.path.join(folder, "tests"))
+            tests = os.path.join(folder, "tests", "test-host")
+            try:
+                os.link(BOARD_TESTS, tests)
+            except OSError:
+                shutil.copy(BOARD_TESTS, tests)
+            # Its sign-in waits for the board, and tells what the start screen shows instead.
+            ran = subprocess.run([tests, "--gtest_filter=FirstLessonTest.InkAndAToolAreBackAtTheNextSignIn"],
+                                 capture_output=True, text=True, timeout=600, env=dict(os.environ, HOME=folder))
+            said = ran.stdout + ran.stderr
+            self.assertIn("Vistrel could not be loaded.", said, said[-3000:])
+            self.assertIn(os.path.join(folder, "share", "vistrel", language), said, said[-3000:])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -6,6 +6,7 @@
 #include "core/log/Logger.h"
 #include "platform/net/Secrets.h"
 #include "platform/system/FileDialog.h"
+#include "platform/system/Paths.h"
 #include "platform/time/EventLoop.h"
 
 namespace vistrel {
@@ -44,7 +45,7 @@ void LoadChain::loadJson(const QString& url, JsonStep step, const char* errorMes
 {
     const Callback<void()> fail{this, [=, this] {
                                     Logger::logError(Logger::CONFIGLOADEDERROR, errorMessage, errorOrigin);
-                                    _options.onError();
+                                    this->fail(url);
                                 }};
     const auto take = [=, this](const QJsonValue& reply) {
         if (_options.onLoaded && !(this->*step)(reply.toObject()))
@@ -61,9 +62,18 @@ void LoadChain::loadXml(const QString& url, XmlStep step)
         if (file && _options.onLoaded)
             (this->*step)(file);
         else
-            _options.onError();
+            fail(url);
     };
-    LoaderPool::getInstance()->loadData(url, LoaderPool::XML, {this, take}, {this, [this] { _options.onError(); }});
+    LoaderPool::getInstance()->loadData(url, LoaderPool::XML, {this, take}, {this, [=, this] { fail(url); }});
+}
+
+void LoadChain::fail(const QString& url)
+{
+    const QUrl address(url);
+    _failedAt = address.isRelative()
+                    ? Paths::resolve(url)
+                    : address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    _options.onError();
 }
 
 bool LoadChain::takeServerConfig(const QJsonObject& reply)
@@ -96,8 +106,9 @@ bool LoadChain::takePluginConfig(const QJsonObject& reply)
         Config::Data.insert(key, reply[key]);
     try {
         _options.loadIcons();
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& fault) {
         Logger::logError(Logger::ASSETSWFERROR, "Load Error", "Vistrel::assetSWFError");
+        _failedAt = QString::fromUtf8(fault.what());
         _options.onError();
         return true;
     }

@@ -24,6 +24,9 @@ public:
     /// The host that the configuration names for the calls, when that is not the services' own: the chain then fails
     /// at once, since the calls carry the sign-in.
     const QString& otherServer() const { return _otherServer; }
+    /// After a failure: the address, without the sign-in that its query carries, or the program's own file, that could
+    /// not be loaded.
+    const QString& failedAt() const { return _failedAt; }
     /// Nothing more is loaded or reported.
     void destroy() override { _options = {}; }
 
@@ -40,8 +43,11 @@ private:
     void takeLanguage(const Xml& file);
     void takeShapes(const Xml& file);
 
+    void fail(const QString& url);
+
     Options _options;
     QString _otherServer;
+    QString _failedAt;
 };
 
 } // namespace vistrel

@@ -88,8 +88,10 @@ void Session::loadIcons()
 void Session::failed()
 {
     VistrelLoadEvent failure(VistrelLoadEvent::LOADERROR, true);
-    if (_chain)
+    if (_chain) {
         failure.otherServer = _chain->otherServer();
+        failure.failedAt = _chain->failedAt();
+    }
     _mainApp.dispatchEvent(failure);
 }
 

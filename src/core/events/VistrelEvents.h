@@ -27,6 +27,8 @@ struct VistrelLoadEvent final : Event {
 
     /// Of a load error: the host that the configuration names for the calls, when that is not the services' own.
     QString otherServer;
+    /// Of a load error: the address, without its query, or the program's own file, that could not be loaded.
+    QString failedAt;
 };
 
 } // namespace vistrel

@@ -4,6 +4,12 @@
 
 namespace vistrel::preloader {
 
+namespace {
+
+constexpr double BUTTONS_TOP = 90;
+
+} // namespace
+
 WelcomingForm::WelcomingForm(const Ref<PreloaderSharedConfig>& shared, double width, double top)
     : BaseSplashScreenForm(shared, width),
       _welcome(
@@ -29,8 +35,8 @@ FormLoggedIn::FormLoggedIn(const Ref<PreloaderSharedConfig>& shared) : Welcoming
 {
     _progress->textfield()->setVisible(false);
     _progress->setPosition(80, 90);
-    _start->setPosition(131, 90);
-    _logout->setPosition(269, 90);
+    _start->setPosition(131, BUTTONS_TOP);
+    _logout->setPosition(269, BUTTONS_TOP);
     _subTitle->setDefaultTextFormat({.color = BaseStyles::colorWrong, .align = TextAlign::Center});
     _subTitle->setY(66);
     setState(State::Loading);
@@ -49,9 +55,10 @@ void FormLoggedIn::showReady()
     setState(State::Ready);
 }
 
-void FormLoggedIn::showError(const Callback<void()>& onRetry, const QString& otherServer)
+void FormLoggedIn::showError(const Callback<void()>& onRetry, const QString& otherServer, const QString& failedAt)
 {
     _otherServer = otherServer;
+    _failedAt = failedAt;
     _start->setOnClick(onRetry);
     setState(State::Failed);
 }
@@ -64,9 +71,17 @@ void FormLoggedIn::setState(State state)
     _progress->setVisible(state == State::Loading);
     setAllVisible({_start, _logout}, state != State::Loading);
     _start->setText(text(state == State::Failed ? "btnRetry" : "btnStart"));
-    const QString failure =
+    QString failure =
         _otherServer.isEmpty() ? text("loadError") : text("loadErrorOtherServer").replace("%1", _otherServer);
+    // What could not be loaded, for whoever looks after the school's server or the installation.
+    if (_otherServer.isEmpty() && !_failedAt.isEmpty())
+        failure += '\n' + _failedAt;
     _subTitle->setText(state == State::Failed ? failure : QString());
+    // The buttons make room for the lines of the message past its first.
+    const int lines = state == State::Failed ? std::max(1, _subTitle->numLines()) : 1;
+    const double buttonsTop = BUTTONS_TOP + std::round(_subTitle->textHeight() * (lines - 1) / lines);
+    _start->setY(buttonsTop);
+    _logout->setY(buttonsTop);
 }
 
 void FormLoggedIn::logout()

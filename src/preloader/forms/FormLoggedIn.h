@@ -27,8 +27,9 @@ public:
 
     void setProgress(int percentage, Duration time);
     void showReady();
-    /// Says that the board could not be loaded, or which other server its configuration names, and offers another try.
-    void showError(const Callback<void()>& onRetry, const QString& otherServer = {});
+    /// Says that the board could not be loaded, and what it could not load, or which other server its configuration
+    /// names, and offers another try.
+    void showError(const Callback<void()>& onRetry, const QString& otherServer = {}, const QString& failedAt = {});
     void reset() override;
     void updateLang() override;
 
@@ -40,6 +41,7 @@ private:
 
     State _state = State::Loading;
     QString _otherServer;
+    QString _failedAt;
     Ref<ZdProgressBarSimple> _progress = addChild(make<ZdProgressBarSimple>(370, 14));
     Ref<ZdButton> _start = addButton(130, {});
     Ref<ZdButton> _logout = addButton(130, {this, &FormLoggedIn::logout});

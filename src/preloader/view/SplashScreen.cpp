@@ -187,9 +187,9 @@ void SplashScreen::setProgress(int percentage, Duration time)
     _forms->formLoggedIn()->setProgress(percentage, time);
 }
 
-void SplashScreen::showLoadError(const Callback<void()>& onRetry, const QString& otherServer)
+void SplashScreen::showLoadError(const Callback<void()>& onRetry, const QString& otherServer, const QString& failedAt)
 {
-    _forms->formLoggedIn()->showError(onRetry, otherServer);
+    _forms->formLoggedIn()->showError(onRetry, otherServer, failedAt);
 }
 
 void SplashScreen::showConnectionProblem(const QString& problem)

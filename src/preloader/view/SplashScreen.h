@@ -38,7 +38,7 @@ public:
     /// Of the board's start.
     void setProgress(int percentage, Duration time);
     /// With the host that the configuration names for the calls, when that is not the services' own.
-    void showLoadError(const Callback<void()>& onRetry, const QString& otherServer = {});
+    void showLoadError(const Callback<void()>& onRetry, const QString& otherServer = {}, const QString& failedAt = {});
     /// A line in the middle of the panel.
     void showError(const QString& message);
     /// What keeps the services out of reach, in place of the offline message; empty for that message again.
