@@ -770,6 +770,53 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
     std::filesystem::remove(path);
 }
 
+// Clients behind the school's address that read their replies a trickle at a time through a tiny window, so that
+// their systems take a little every second, hold its turns no longer than those that do not read: a call from there
+// waits for a turn and is answered.
+TEST(ServerTest, ClientsThatReadATrickleShutOutNoOneBehindTheirAddress)
+{
+    Serving serving([](Server& server) {
+        server.trustProxies(Sources({"127.0.0.1"}));
+        server.limitRequestsPerSource(4);
+    });
+    const auto path = std::filesystem::temp_directory_path() / ("trickle-" + std::to_string(getpid()));
+    std::ofstream(path) << std::string(std::size_t{16} << 20, 'x');
+    serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
+    std::atomic<bool> done = false;
+    std::vector<std::thread> readers;
+    std::atomic<int> answered = 0;
+    for (int index = 0; index < 4; ++index)
+        readers.emplace_back([&] {
+            const int socket = connectToLoopback(serving.server.port(), 4096);
+            const std::string request = "GET /file HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+            if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+                // Some 4 KB a second.
+                std::array<char, 1024> buffer{};
+                for (bool first = true; !done; first = false) {
+                    pollfd readable{.fd = socket, .events = POLLIN};
+                    if (::poll(&readable, 1, 100) == 1 && ::recv(socket, buffer.data(), buffer.size(), 0) <= 0)
+                        break;
+                    if (first)
+                        ++answered;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                }
+            }
+            ::close(socket);
+        });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answered < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.1.2.3"}});
+    done = true;
+    for (auto& reader : readers)
+        reader.join();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200) << "a call from behind the address of four clients that read a trickle";
+    std::filesystem::remove(path);
+}
+
 // Clients that send their bodies slowly hold no turn of their source while the loop reads them, so the others
 // behind the same address (a school's pupils behind its router) are still answered; and teachers' uploads sent slowly,
 // however many, wait on disk without a thread, so every other call and another teacher's save find one.

@@ -76,9 +76,12 @@ constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
 /// Once the services are told to stop, what the requests under way have left to read their bodies, and then to send
 /// their answers: a stop ends within a system's usual patience, whatever a client does.
 constexpr auto readsAfterStop = std::chrono::seconds(10);
-/// A reply that the loop sends gives its turn to a newcomer of its source only once its client has taken no byte of it
-/// for this long: a client that reads steadily, however slowly its line is, keeps its download.
+/// A reply that the loop sends gives its turn to a newcomer of its source only once its client has taken less than 64
+/// KiB of it for this long (32 KB a second): a client that reads steadily at any honest line's pace keeps its download,
+/// and one that takes a trickle (a few KB a second through a tiny window, so that its system takes a little every
+/// second) holds its turn no longer than one that takes nothing.
 constexpr auto stalledReply = std::chrono::seconds(2);
+constexpr std::int64_t steadyReading = std::int64_t{64} * 1024;
 /// A request that finds all of its source's turns taken waits this long for one, in its turn among the others waiting:
 /// a moment longer than a reply takes to count as stalled. Then it is answered 503.
 constexpr auto turnPatience = std::chrono::seconds(3);
@@ -826,6 +829,10 @@ private:
         /// Of the reply that the loop sends, what it wrote, and what the client took of it when last looked at.
         std::int64_t written = 0;
         std::int64_t taken = 0;
+        /// When the client last took a further chunk of the reply, and what it had taken then: a reply whose client
+        /// went long without one yields its turn.
+        std::atomic<std::chrono::steady_clock::rep> steady = 0;
+        std::optional<std::int64_t> takenWhenSteady;
         /// Of a body in chunks, where it ends, and how much of it the scan has seen.
         std::optional<ChunkScan> chunks;
         std::size_t scanned = 0;
@@ -1582,8 +1589,15 @@ private:
         if (::ioctl(waiting.socket.native_handle(), SIOCOUTQ, &queued) != 0)
             return;
         const auto taken = waiting.written - queued;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
         if (taken > waiting.taken)
-            waiting.progress = std::chrono::steady_clock::now().time_since_epoch().count();
+            waiting.progress = now;
+        if (!waiting.takenWhenSteady) {
+            waiting.takenWhenSteady = taken;
+        } else if (taken - *waiting.takenWhenSteady >= steadyReading) {
+            waiting.steady = now;
+            waiting.takenWhenSteady = taken;
+        }
         waiting.taken = taken;
     }
 
@@ -1615,15 +1629,16 @@ private:
         if (isLoopback(source))
             return;
         waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
+        waiting->steady = waiting->progress.load();
         const std::lock_guard lock(_turnsMutex);
         waiting->holdsTurn = true;
         _senders[source].push_back(waiting);
     }
 
     /// With all of a source's turns taken, the reply that the loop sends for it whose client has gone longest without
-    /// taking a byte yields its turn to the new request, and its connection ends, once that client has taken nothing
-    /// for a while: a client behind the school's address that reads not at all, or a byte now and then, never shuts
-    /// out the others there, and one that reads steadily keeps its download. Under the turns' mutex.
+    /// taking a chunk of it yields its turn to the new request, and its connection ends, once that client has taken
+    /// less than a chunk for a while: a client behind the school's address that reads not at all, or a trickle, never
+    /// shuts out the others there, and one that reads steadily keeps its download. Under the turns' mutex.
     bool takeTurnFromStalledReader(const std::string& source)
     {
         const auto found = _senders.find(source);
@@ -1632,10 +1647,10 @@ private:
         std::shared_ptr<Waiting> slowest;
         for (const auto& noted : found->second)
             if (const auto sender = noted.lock();
-                sender && sender->holdsTurn && (!slowest || sender->progress < slowest->progress))
+                sender && sender->holdsTurn && (!slowest || sender->steady < slowest->steady))
                 slowest = sender;
         const auto stalledSince = (std::chrono::steady_clock::now() - stalledReply).time_since_epoch().count();
-        if (!slowest || slowest->progress > stalledSince)
+        if (!slowest || slowest->steady > stalledSince)
             return false;
         slowest->holdsTurn = false;
         slowest->yielded = true;
