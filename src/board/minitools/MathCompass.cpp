@@ -45,6 +45,8 @@ MathCompass::MathCompass(Vistrel& mainApp)
     setScale(Config::tabletVersion ? TABLET_SCALE : SCALE);
     _head->setMouseChildren(false);
     _deleteButton->setName("closeButton");
+    keepUpright(part("dial"));
+    keepUpright(_deleteButton);
     part("penLines")->setMouseEnabled(false);
     onPress(_head, {this, &MathCompass::beginMove});
     onPress(_needleLeg, {this, &MathCompass::beginMove});
@@ -113,9 +115,6 @@ void MathCompass::showDrawnAngle(double degrees)
 void MathCompass::turnTo(double degrees)
 {
     setRotation(degrees);
-    // The readings and the close cross stay upright; turned by 45 degrees the cross would read as a plus.
-    part("dial")->setRotation(-degrees);
-    _deleteButton->setRotation(-degrees);
 }
 
 double MathCompass::openingAngleOf(const MouseEvent& event) const

@@ -69,6 +69,20 @@ void MiniTool::activateListeners(bool state)
         endGesture();
 }
 
+void MiniTool::setRotation(double degrees)
+{
+    Sprite::setRotation(degrees);
+    for (const auto& part : _upright)
+        if (part)
+            part->setRotation(-rotation());
+}
+
+void MiniTool::keepUpright(const Ref<DisplayObject>& part)
+{
+    _upright.emplace_back(part);
+    part->setRotation(-rotation());
+}
+
 void MiniTool::close()
 {
     _mainApp.myMiniToolsManager->deactiveateTool(_id);

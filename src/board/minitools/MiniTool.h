@@ -18,6 +18,8 @@ public:
     /// Switching off ends a gesture as a release does.
     void activateListeners(bool state) override;
     void destroy() override;
+    /// Turns the tool, and keeps its upright parts upright.
+    void setRotation(double degrees) override;
 
 protected:
     /// What follows a press, until the release anywhere.
@@ -43,6 +45,9 @@ protected:
     /// The gesture that moves the whole tool.
     void beginMove(MouseEvent& press);
     void close();
+    /// A part that stays upright on the screen however the tool turns, as a close cross, which turned by 45 degrees
+    /// would read as a plus.
+    void keepUpright(const Ref<DisplayObject>& part);
 
     /// From the tool's origin to the pointer, in the layer's units.
     QPointF reachOf(const MouseEvent& event) const;
@@ -61,6 +66,7 @@ private:
     MiniToolManager::Id _id;
     Gesture _gesture;
     std::vector<std::pair<Weak<Sprite>, Callback<void(bool)>>> _lit;
+    std::vector<Weak<DisplayObject>> _upright;
     /// Whether the pointer has moved over the tool since it came up.
     bool _pointerMoved = false;
     bool _active = false;

@@ -54,6 +54,7 @@ Protractor::Protractor(Vistrel& mainApp)
     addHandle(STRIP, {}, {this, &Protractor::beginLine});
     onPress(part("mcModeButton"), {this, &Protractor::switchMode});
     onPress(part("protractorDelete"), {this, &Protractor::close});
+    keepUpright(part("protractorDelete"));
     for (const auto& arm : arms()) {
         arm->setVisible(false);
         arm->setMouseEnabled(false);

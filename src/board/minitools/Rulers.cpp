@@ -43,6 +43,7 @@ StraightEdge::StraightEdge(Vistrel& mainApp, MiniToolManager::Id id, const QStri
     addHandle("rotateArea", {this, &StraightEdge::beginTurn});
     addHandle("drawAreaBelow", {this, &StraightEdge::beginLineBelow});
     onPress(part("buttonDelete"), {this, &StraightEdge::close});
+    keepUpright(part("buttonDelete"));
 }
 
 void StraightEdge::addHandle(const QString& name, const Listener<MouseEvent>& onPressed)

@@ -253,18 +253,33 @@ TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
     EXPECT_EQ(strokeCount(), 2);
 }
 
-TEST_F(MiniTools, TheCompassKeepsItsCloseCrossUprightAsItTurns)
+TEST_F(MiniTools, CloseCrossesStayUprightAsTheInstrumentsTurn)
 {
-    const auto compass = open<MathCompass>(MiniToolManager::COMPASS);
-    const auto close = findByName("closeButton");
-    const auto upright = [&] {
-        const QLineF across(close->localToGlobal({}), close->localToGlobal({10, 0}));
-        return std::abs(std::remainder(across.angle(), 90.0));
+    const auto upright = [](const Ref<DisplayObject>& cross) {
+        const QLineF across(cross->localToGlobal({}), cross->localToGlobal({10, 0}));
+        return std::abs(std::remainder(across.angle(), 90.0)) < 0.5;
     };
-    for (const double turn : {45.0, 120.0, -30.0}) {
-        swing(centerOf(findByName("rotateButton")), compass->localToGlobal({}), {turn});
-        EXPECT_LT(upright(), 0.5) << "turned by " << turn;
-    }
+    // Each is turned by 45 degrees with its own handle.
+    const auto check = [&, this]<class Tool>(int id, const QString& handle, QPointF grip, const QString& close) {
+        const auto tool = open<Tool>(id);
+        const double before = tool->rotation();
+        if (!handle.isEmpty())
+            grip = tool->globalToLocal(centerOf(tool->template find<DisplayObject>(handle)));
+        swing(tool->localToGlobal(grip), tool->localToGlobal({}), {45});
+        EXPECT_NEAR(std::remainder(tool->rotation() - before - 45, 360), 0, 1) << close.toStdString();
+        EXPECT_TRUE(upright(tool->template find<DisplayObject>(close))) << close.toStdString();
+        return tool;
+    };
+    check.operator()<MathCompass>(MiniToolManager::COMPASS, "rotateButton", {}, "closeButton");
+    app->myMiniToolsManager->deactiveateTool(MiniToolManager::COMPASS);
+    check.operator()<RulerMain>(MiniToolManager::RULER, "rotateArea", {}, "buttonDelete");
+    app->myMiniToolsManager->deactiveateTool(MiniToolManager::RULER);
+    check.operator()<SetSquareMain>(MiniToolManager::SETSQUARE, "rotateArea", {}, "buttonDelete");
+    app->myMiniToolsManager->deactiveateTool(MiniToolManager::SETSQUARE);
+    const auto protractor =
+        check.operator()<Protractor>(MiniToolManager::PROTRACTOR, {}, {0, -330}, "protractorDelete");
+    click(protractor->find<DisplayObject>("mcModeButton"));
+    EXPECT_TRUE(upright(protractor->find<DisplayObject>("protractorDelete"))) << "in the full circle";
     EXPECT_EQ(strokeCount(), 0);
 }
 
