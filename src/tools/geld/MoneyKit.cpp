@@ -409,7 +409,7 @@ QString MoneyKit::saveState()
                          .rotation = rotation,
                          .frame = 1});
     }
-    return writeState(settings(), saved, money);
+    return writeState(settings(), saved, money, _unshown);
 }
 
 void MoneyKit::setLoadedData(const Xml& state)
@@ -418,7 +418,7 @@ void MoneyKit::setLoadedData(const Xml& state)
     // Every piece that is let go off the counter leaves the tray, so a saved piece lies on it; one saved anywhere else
     // is put back on its nearest edge, where the pupil sees it and can take it away.
     const QRectF onCounter = counter->getBounds(tray);
-    for (const Piece& saved : readPieces(state, money, &skipped)) {
+    for (const Piece& saved : readPieces(state, money, &skipped, &_unshown)) {
         const auto piece = addGeldItem(*findEntry(money, saved.symbolName));
         _drag->cancel();
         _dragged = {};
@@ -429,7 +429,8 @@ void MoneyKit::setLoadedData(const Xml& state)
         piece->setRotation(saved.rotation);
     }
     if (!skipped.isEmpty())
-        qCWarning(moneyLog) << "Left out money that this currency does not have, or more than a counter holds:"
+        qCWarning(moneyLog) << "Not shown, but kept in the lesson: money that this currency does not have, or more "
+                               "than a counter holds:"
                             << skipped.join(", ");
     if (const Xml own = readSettings(state))
         restoreSettings(own);

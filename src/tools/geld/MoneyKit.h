@@ -161,6 +161,8 @@ private:
     Ref<PointerDrag> _drag;
     Ref<MoneyPiece> _dragged;
     bool _listening = false;
+    /// The saved pieces that this currency cannot show, written back as they were read.
+    Xml _unshown;
 };
 
 } // namespace vistrel

@@ -96,6 +96,29 @@ TEST(MoneyRules, StateKeepsTextsAndTakesOnlyTheWalletsMoney)
     EXPECT_EQ(skipped.size(), 5);
 }
 
+TEST(MoneyRules, MoneyOfAnotherCurrencyIsKeptAsItWasRead)
+{
+    QString state = R"(<xml><map><thing symbolName="geld_wisselen_vistrel_assets_penny_1_MC" x="1e999" note="&amp;"/>)"
+                    R"(<object symbolName="geld_wisselen_vistrel_assets_cent_10MC" x="4"/>)";
+    for (int index = 0; index < 1005; ++index)
+        state += R"(<object symbolName="geld_wisselen_vistrel_assets_kroon_5MC"/>)";
+    Xml kept;
+    const auto pieces = readPieces(Xml::parse(state + "</map></xml>"), euro(), nullptr, &kept);
+    ASSERT_EQ(pieces.size(), 1u);
+    ASSERT_EQ(kept.children().size(), 1000u) << "a document with more is not one that a class made";
+
+    const auto written =
+        Xml::parse(writeState({}, {{.symbolName = "geld_wisselen_vistrel_assets_cent_10MC"}}, euro(), kept))
+            .child("map")
+            .children();
+    ASSERT_EQ(written.size(), 1001u);
+    EXPECT_EQ(written.front().name(), "thing");
+    EXPECT_EQ(written.front().attribute("x"), "1e999");
+    EXPECT_EQ(written.front().attribute("note"), "&");
+    EXPECT_EQ(written.back().attribute("symbolName"), "geld_wisselen_vistrel_assets_cent_10MC");
+    EXPECT_EQ(written.back().attribute("order"), "1001");
+}
+
 TEST(MoneyRules, ReceiptAndPagesComeBackInRange)
 {
     const Receipt receipt = readReceipt("$ 5.10\n$ 7.15\n");

@@ -99,7 +99,7 @@ Cents drawPrice(Range range, bool whole)
 }
 
 QString writeState(const std::optional<std::vector<std::pair<QString, QString>>>& settings,
-                   const std::vector<Piece>& pieces, const std::vector<Entry>& money)
+                   const std::vector<Piece>& pieces, const std::vector<Entry>& money, const Xml& kept)
 {
     const Xml root = Xml::create("xml");
     if (settings) {
@@ -109,6 +109,10 @@ QString writeState(const std::optional<std::vector<std::pair<QString, QString>>>
     }
     const Xml map = root.append("map");
     int order = 0;
+    if (kept)
+        for (const Xml& piece : kept.children())
+            // Only its place in the map is written anew; nothing reads it back.
+            map.append(piece).setAttribute("order", ++order);
     for (const Piece& piece : pieces) {
         const Entry* entry = findEntry(money, piece.symbolName);
         map.append("object")
@@ -125,14 +129,21 @@ QString writeState(const std::optional<std::vector<std::pair<QString, QString>>>
     return root.toString();
 }
 
-std::vector<Piece> readPieces(const Xml& state, const std::vector<Entry>& money, QStringList* skipped)
+std::vector<Piece> readPieces(const Xml& state, const std::vector<Entry>& money, QStringList* skipped, Xml* kept)
 {
     std::vector<Piece> pieces;
+    std::size_t keeping = 0;
+    if (kept)
+        *kept = Xml::create("map");
     for (const Xml& object : state.child("map").children()) {
         const QString name = object.attribute("symbolName");
         if (!findEntry(money, name) || pieces.size() >= MAX_PIECES) {
             if (skipped)
                 skipped->append(name);
+            if (kept && keeping < MAX_PIECES) {
+                kept->append(object);
+                ++keeping;
+            }
             continue;
         }
         const auto coordinate = [&](const char* attribute) {

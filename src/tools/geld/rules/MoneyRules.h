@@ -53,11 +53,15 @@ struct Piece {
     int frame = 1;
 };
 
-/// The saved state: `settings` (none for free play) and the pieces from the bottom up.
+/// The saved state: `settings` (none for free play), then the pieces that this wallet could not show as they were
+/// read (the children of `kept`), then the pieces from the bottom up.
 QString writeState(const std::optional<std::vector<std::pair<QString, QString>>>& settings,
-                   const std::vector<Piece>& pieces, const std::vector<Entry>& money);
-/// The pieces of a state that the wallet has, up to a thousand; others are left out and named in `skipped`.
-std::vector<Piece> readPieces(const Xml& state, const std::vector<Entry>& money, QStringList* skipped = nullptr);
+                   const std::vector<Piece>& pieces, const std::vector<Entry>& money, const Xml& kept = {});
+/// The pieces of a state that the wallet has, up to a thousand; others are left out and named in `skipped`, and
+/// copied whole into `kept`, up to a thousand as well, so that a save writes them back: a lesson made with another
+/// currency keeps its money in a board that cannot show it.
+std::vector<Piece> readPieces(const Xml& state, const std::vector<Entry>& money, QStringList* skipped = nullptr,
+                              Xml* kept = nullptr);
 /// The attributes of the state's `settings`, or none.
 Xml readSettings(const Xml& state);
 
