@@ -64,5 +64,33 @@ TEST(AnchorModel, TellsADateChangeBeforeTheChangeAndKeepsItsToDateAsRead)
     EXPECT_TRUE(heard.isEmpty());
 }
 
+TEST(AnchorModel, ShowsAnEndDateOnlyWhenItHasOne)
+{
+    struct Case {
+        unsigned dayTo, monthTo;
+        int yearTo;
+        bool yearOnly;
+        QString shown;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false, ""},        // the editor's end fields left empty
+        {0, 0, 0, true, ""},         // and so in year-only mode
+        {5, 3, 1848, false, ""},     // the same day as the start
+        {1, 1, 0, false, "01-01-0"}, // the first of January of the year 0 is a date
+        {0, 0, -500, false, "00-00--500"},
+        {9, 11, 1989, false, "09-11-1989"},
+        {9, 11, 1989, true, "1989"},
+    };
+    for (const Case& c : cases) {
+        auto anchor = make<AnchorModel>(AnchorRecord{.date = {1848, 3, 5},
+                                                     .dayTo = c.dayTo,
+                                                     .monthTo = c.monthTo,
+                                                     .yearTo = c.yearTo,
+                                                     .yearOnly = c.yearOnly},
+                                        0, false, Weak<IMediaController>());
+        EXPECT_EQ(anchor->endDateText(), c.shown) << c.dayTo << "-" << c.monthTo << "-" << c.yearTo;
+    }
+}
+
 } // namespace
 } // namespace vistrel::timeline

@@ -39,6 +39,12 @@ void AnchorModel::recompute()
     _dateStringTo = dateText(_record.dayTo, _record.monthTo, _record.yearTo, _monthFirst, _record.yearOnly);
 }
 
+QString AnchorModel::endDateText() const
+{
+    const bool none = _record.dayTo == 0 && _record.monthTo == 0 && _record.yearTo == 0;
+    return none || _dateStringTo == _dateString ? QString() : _dateStringTo;
+}
+
 void AnchorModel::changed()
 {
     recompute();

@@ -54,6 +54,9 @@ public:
     long long monthSom() const { return monthSum(_record.date.year, _record.date.month); }
     const QString& dateString() const { return _dateString; }
     const QString& dateStringTo() const { return _dateStringTo; }
+    /// The end date as the label shows it: empty when the event has none, which is when it equals the start or when
+    /// its day, month and year are all 0 (the editor's end fields were left empty).
+    QString endDateText() const;
     bool hasDescription() const { return !_record.description.isEmpty(); }
     bool hasVideo() const { return _record.videoId && !_record.videoId->isEmpty(); }
     bool hasLink() const { return _record.link && !_record.link->isEmpty(); }

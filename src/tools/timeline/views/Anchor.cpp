@@ -193,7 +193,7 @@ void Anchor::redraw()
 void Anchor::draw()
 {
     const AnchorRecord& record = _model->record();
-    const QString endDate = _model->dateStringTo() == _model->dateString() ? QString() : _model->dateStringTo();
+    const QString endDate = _model->endDateText();
     const bool image = bool(_model->bitmap());
     _textBar->update(record.text, _model->dateString(), _model->hasLink(), endDate, image);
     _thumb->update(_model->bitmap(), _textBar->barHeight());

@@ -85,9 +85,8 @@ void AnchorInfoOverlay::openAnchor(const Ref<Anchor>& anchor)
         return _title->numLines() <= 2;
     };
     _title->setText(shown(fewestCuts(title.size() > 5 ? (title.size() - 4) / 2 : 0, fits)));
-    _date->setText(model->dateString() == model->dateStringTo()
-                       ? model->dateString()
-                       : model->dateString() + QStringLiteral("  -  ") + model->dateStringTo());
+    const QString end = model->endDateText();
+    _date->setText(end.isEmpty() ? model->dateString() : model->dateString() + QStringLiteral("  -  ") + end);
     _description->setText(model->record().description);
 
     const Rgb frame = model->outlineColor();
