@@ -181,6 +181,11 @@ TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
     const auto boxes = race->checkboxes();
     EXPECT_TRUE(boxes[0]->selected() && boxes[1]->selected() && !boxes[2]->selected());
     EXPECT_EQ(boxes[0]->position(), QPointF(370, 360));
+    for (std::size_t index = 1; index < boxes.size(); ++index) {
+        const auto& label = boxes[index - 1]->textField();
+        EXPECT_LE(boxes[index - 1]->x() + label->x() + label->textWidth() + 20, boxes[index]->x())
+            << label->text().toStdString() << " leaves too little room before the next box";
+    }
     click(boxes[0]);
     EXPECT_EQ(race->settings()->operators, QStringList{":"});
     click(boxes[1]);

@@ -2,6 +2,7 @@
 
 #include "core/style/BaseStyles.h"
 #include "platform/library/MovieClip.h"
+#include "platform/text/TextField.h"
 #include "tools/taviroRace/RaceRules.h"
 #include "tools/taviroRace/views/RacePlayFieldView.h"
 #include "tools/taviroRace/views/RaceTracksView.h"
@@ -9,6 +10,8 @@
 #include "tools/taviroRace/views/TablesSettingsList.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/lists/ZdList.h"
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -49,6 +52,9 @@ void SpaceRaceDocClass_544::appInit()
                                                     {this, &SpaceRaceDocClass_544::tablesChosen}));
     _tables->setPosition(320, 140);
     const std::pair<const char*, double> boxes[] = {{"factors", 370}, {"divisions", 480}, {"stains", 590}};
+    // A label longer than the room to the next box pushes that box along, so that no label runs into a box.
+    constexpr double GAP_AFTER_LABEL = 20;
+    double nextFree = 0;
     for (std::size_t index = 0; index < _boxes.size(); ++index) {
         auto box = settings->addChild(make<ZdCheckbox>(ZdCheckbox::Options{
             .label = lang->get(boxes[index].first),
@@ -56,7 +62,10 @@ void SpaceRaceDocClass_544::appInit()
             .textFormat = TextFormat{.font = BaseStyles::defaultFont, .size = 14, .color = 0xFFFFFF, .bold = true}}));
         box->setName(boxes[index].first);
         box->setTextWidth(100);
-        box->setPosition(boxes[index].second, 360);
+        const double x = std::max(boxes[index].second, nextFree);
+        box->setPosition(x, 360);
+        const auto& label = box->textField();
+        nextFree = x + (label ? label->x() + std::min(label->textWidth(), box->textWidth()) : 20) + GAP_AFTER_LABEL;
         box->setSelected(index < 2);
         _boxes.at(index) = box;
     }
