@@ -196,6 +196,34 @@ TEST_F(TextFieldTest, EmojiJoinedOrModifiedShowAsOnePicture)
     }
 }
 
+// Emoji side by side are pictures each of their own: the caret stands between them, a press on the second finds it,
+// and a line breaks between them where they do not fit.
+TEST_F(TextFieldTest, EmojiSideBySideEachHaveTheirOwnPlace)
+{
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    // A teacher (a woman joined to a school), the keycap of one and Germany's flag, each before a grinning face.
+    for (const char* first : {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB", "1\xEF\xB8\x8F\xE2\x83\xA3",
+                              "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"}) {
+        const QString emoji = QString::fromUtf8(first);
+        SCOPED_TRACE(emoji.toStdString());
+        const auto field = show(fitted(emoji + grin, {.size = 40}));
+        const double width = fitted(emoji, {.size = 40})->textWidth();
+        const QRectF second = *field->getCharBoundaries(int(emoji.size()));
+        EXPECT_NEAR(second.left() - field->getCharBoundaries(0)->left(), width, 1);
+        EXPECT_NEAR(second.width(), fitted(grin, {.size = 40})->textWidth(), 1);
+        EXPECT_EQ(field->getCharIndexAtPoint(second.center().x(), second.center().y()), emoji.size());
+        field->removeFromParent();
+    }
+    const double one = fitted(grin, {.size = 40})->textWidth();
+    const auto row = show(make<TextField>({.text = grin.repeated(12),
+                                           .format = {.size = 40},
+                                           .width = one * 3.5,
+                                           .height = 400,
+                                           .multiline = true,
+                                           .wordWrap = true}));
+    EXPECT_EQ(row->numLines(), 4);
+}
+
 TEST_F(TextFieldTest, FittingKeepsTheChosenEdge)
 {
     for (const auto [mode, share] : {std::pair(AutoSize::Left, 0.0), {AutoSize::Center, 0.5}, {AutoSize::Right, 1.0}}) {

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <map>
 
@@ -20,8 +21,10 @@ constexpr double SHAPING_SIZE = 240;
 constexpr double LEAST_SPACING = 1.0 / 64;
 constexpr double SMALLEST_SIZE = 0.5, LARGEST_SIZE = 4000, LARGEST_LENGTH = 4000;
 constexpr double ENDLESS = 4e6;
-/// A letter that no face of ours draws, of the line breaking class of most emoji, and the joiner after it.
-constexpr QChar STAND_IN(0x4E00), JOINER(0x200D);
+/// A letter that no face of ours draws, of the line breaking class of most emoji, and the invisible mark that fills
+/// the rest of an emoji's place after it: one with the letter to the caret and the shaper, yet a line may break after
+/// it, as it may after an emoji.
+constexpr QChar STAND_IN(0x4E00), FILLER(0xFE00);
 /// Breaking a run without a space costs the shaper time for each of its characters on each of its lines, so a long one
 /// is shaped in pieces of this many characters, each of which starts a line.
 constexpr int LONGEST_UNBROKEN_RUN = 400;
@@ -136,12 +139,19 @@ void Layout::addPiece(RichText::Range paragraph, RichText::Range piece, double m
                 continue;
             if (i > 0 && from < index)
                 addRange(from, index, plain(from));
-            auto picture = emojiPicture(_text.text().mid(index, end - index));
-            addRange(index, end, lookOf(*picture));
-            shaped[index - piece.begin] = STAND_IN;
-            for (int filler = index + 1; filler < end; ++filler)
-                shaped[filler - piece.begin] = JOINER;
-            _pictures.push_back({index, end, std::move(picture)});
+            // Emoji side by side take a stand-in each, one for each step of the caret, so that the caret stands
+            // between them and a line breaks between them.
+            QTextBoundaryFinder steps(QTextBoundaryFinder::Grapheme, _text.text().mid(index, end - index));
+            for (int begin = index; begin < end;) {
+                const int next = std::clamp(index + int(steps.toNextBoundary()), begin + 1, end);
+                auto picture = emojiPicture(_text.text().mid(begin, next - begin));
+                addRange(begin, next, lookOf(*picture));
+                shaped[begin - piece.begin] = STAND_IN;
+                for (int filler = begin + 1; filler < next; ++filler)
+                    shaped[filler - piece.begin] = FILLER;
+                _pictures.push_back({begin, next, std::move(picture)});
+                begin = next;
+            }
             from = end;
             index = end - 1;
         }
@@ -233,7 +243,11 @@ int Layout::charIndexAt(QPointF point) const
 {
     const int line = lineAtY(point.y());
     const int nearest = caretIndexAt(line, point.x());
-    for (const int index : {nearest, nearest - 1}) {
+    for (int index : {nearest, nearest - 1}) {
+        // An emoji's place is its first character's.
+        if (const auto picture = std::ranges::upper_bound(_pictures, index, {}, &Picture::end);
+            picture != _pictures.end() && picture->begin <= index)
+            index = picture->begin;
         if (rangeRect(line, index, index + 1).contains(point))
             return index;
     }
