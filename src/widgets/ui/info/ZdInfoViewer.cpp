@@ -18,6 +18,7 @@ namespace {
 constexpr double MARGIN = 10;
 constexpr double BODY_TOP = 47;
 constexpr double VIDEO_RATIO = 1.7;
+constexpr double BODY_SIZE = 18;
 constexpr Duration ZOOM_TIME = 0.5s;
 
 } // namespace
@@ -86,8 +87,11 @@ void ZdInfoViewer::addTitle()
 void ZdInfoViewer::addExplanation(bool besideVideo)
 {
     const auto text = BaseStyles::getKelvarnHtmlContainer(besideVideo ? 220 : 600, 350);
+    // The explanation is read from the back of the class: plain text and paragraphs alike take a large size.
+    const TextFormat format{.font = BaseStyles::defaultFont, .size = BODY_SIZE, .color = 0x444444};
+    text->setDefaultTextFormat(format);
     StyleSheet styles = text->styleSheet();
-    styles.setStyle("p", {.font = BaseStyles::defaultFont, .color = 0x444444, .underline = false, .leading = 2});
+    styles.setStyle("p", format.with({.underline = false, .leading = 2}));
     text->setStyleSheet(styles);
     const Xml body = entry("infoTekst");
     text->setHtmlText(body.children().empty() ? body.text() : body.toString());

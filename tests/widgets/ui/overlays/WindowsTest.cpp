@@ -1,5 +1,6 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
+#include "platform/text/TextField.h"
 #include "support/ControlsTest.h"
 #include "support/TestDesktop.h"
 #include "widgets/ui/alerts/ZdAlert.h"
@@ -78,6 +79,24 @@ TEST_F(WindowsTest, TheInfoViewerOpensLinksAndShrinksToWhereItCameFrom)
     advance(0.6s);
     EXPECT_EQ(viewer->getBounds(stage).topLeft(), QPointF(700, 500));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WindowsTest, TheInfoViewersExplanationIsLargeEnoughForTheBackOfTheClass)
+{
+    // The tools' own files give plain text; other files give paragraphs.
+    for (const QString& body : {QString("Write a question and press Start."),
+                                QString("<![CDATA[<p>Write a question and press Start.</p>]]>")}) {
+        const Xml file =
+            Xml::parse(R"(<xml><info><i id="help" tekst="Help"/><i id="infoTekst">)" + body + "</i></info></xml>");
+        const auto viewer = show(make<ZdInfoViewer>({.xmlData = file, .height = 535}));
+        viewer->openWindow();
+        advance(0.6s);
+        const auto text = findByText("Write a question and press Start.").as<TextField>();
+        ASSERT_TRUE(text) << body.toStdString();
+        EXPECT_GE(text->getTextFormat(0, 5).size.value_or(0), 18) << body.toStdString();
+        viewer->closeWindow(false);
+        viewer->destroy();
+    }
 }
 
 TEST_F(WindowsTest, PagesSlideInTheDirectionOfTravelAndEndWithOneShown)
