@@ -2,6 +2,7 @@
 
 #include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "toolFramework/objectTypes/serieren/OrderingRules.h"
 
 namespace vistrel {
 
@@ -41,6 +42,38 @@ std::function<bool(const QString&)> GeldSerierenDocClass_316::savedPictureCheck(
     return [library = assetLibrary](const QString& name) {
         return name.contains("geldserieren_assets_") && library && library->hasDefinition(name);
     };
+}
+
+void GeldSerierenDocClass_316::setLoadedData(const Xml& state)
+{
+    const bool first = !std::exchange(_stateSeen, true);
+    SerierenBaseClass::setLoadedData(state);
+    if (!first)
+        return;
+    const QJsonObject saved = XMLtoJsonObject(state);
+    const auto anyMoney = [](const QString& name) { return name.contains("geldserieren_assets_"); };
+    if (!OrderingRules::read(saved, reeksen, savedPictureCheck()) && OrderingRules::read(saved, reeksen, anyMoney)) {
+        _foreign = state.toString();
+        _dealt = SerierenBaseClass::saveState();
+    }
+}
+
+QString GeldSerierenDocClass_316::saveState()
+{
+    QString now = SerierenBaseClass::saveState();
+    if (_foreign.isEmpty())
+        return now;
+    // Where the cards lie loose is no work of the pupil's; what they chose and laid on the holders is.
+    const auto exercise = [this](const QString& text) {
+        const auto read = OrderingRules::read(XMLtoJsonObject(Xml::parse(text)), reeksen, savedPictureCheck());
+        if (!read)
+            return std::optional<std::tuple<int, QStringList, std::array<int, OrderingRules::CARD_MAX>, int, int>>();
+        return std::optional(std::tuple(read->direction, read->names, read->holders, read->serie, read->count));
+    };
+    if (exercise(now) == exercise(_dealt))
+        return _foreign;
+    _foreign.clear();
+    return now;
 }
 
 } // namespace vistrel

@@ -78,7 +78,29 @@ TEST_F(OrderMoney, KeepsSavedMoneyOnlyWhereItsPicturesExist)
     const auto fresh = placeTool(316)->tool().as<GeldSerierenDocClass_316>();
     fresh->loadState(Xml::parse(foreign));
     advance(2s);
-    EXPECT_TRUE(names(fresh).first().startsWith("euro_geldserieren_assets_"));
+    EXPECT_TRUE(fresh->reeksen.front().first().startsWith("euro_geldserieren_assets_"));
+}
+
+TEST_F(OrderMoney, ALessonOfAnotherCurrencyIsSavedAsItCameUntilThePupilChangesIt)
+{
+    QString foreign = open()->saveState();
+    foreign.replace("euro_geldserieren", "kroon_geldserieren");
+    host->destroy();
+    host = onceReady(readTool(316, foreign));
+    advance(2s);
+    const QStringList theirs = names(host->tool().as<GeldSerierenDocClass_316>());
+    ASSERT_FALSE(theirs.isEmpty());
+    EXPECT_TRUE(theirs.first().startsWith("kroon_geldserieren_assets_"));
+
+    // Saved again untouched, and opened once more, it is still the lesson that came.
+    host = reopen(host);
+    advance(2s);
+    const auto tool = host->tool().as<GeldSerierenDocClass_316>();
+    EXPECT_EQ(names(tool), theirs);
+    EXPECT_TRUE(tool->reeksen.front().first().startsWith("euro_geldserieren_assets_")) << "the board deals its own";
+    // A new exercise of the pupil's is what counts from then on.
+    tool->setCardCount(3);
+    EXPECT_TRUE(names(tool).first().startsWith("euro_geldserieren_assets_"));
 }
 
 } // namespace
