@@ -1,14 +1,73 @@
 """Checks that the drawings a tool's make_library.py writes are the ones kept beside it."""
 
 import filecmp
+import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "scripts/data"))
+
+import tools  # noqa: E402
+from sources import Sources  # noqa: E402
+
+# Thumbnails are drawn this wide with as much room again around them; an edge's soft pixels may spill this far.
+DRAWN_WIDTH = 160
+SPILL = 1
+
+
+def alpha_rows(png):
+    """The alpha of each pixel of an 8-bit RGBA PNG, as rows of bytes."""
+    position, width, height, packed = 8, 0, 0, b""
+    while position < len(png):
+        (length,) = struct.unpack(">I", png[position:position + 4])
+        kind, body = png[position + 4:position + 8], png[position + 8:position + 8 + length]
+        position += 12 + length
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            packed += body
+    raw, stride, previous, rows = zlib.decompress(packed), width * 4, bytearray(width * 4), []
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for x in range(stride):
+            left, up, corner = line[x - 4] if x >= 4 else 0, previous[x], previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[x] = (line[x] + near[2]) & 255
+        rows.append(bytes(line[3::4]))
+        previous = line
+    return rows
+
+
+def spilt_pixels(picture):
+    """The pixels that the picture draws outside its own box, seen with the box widened by half on every side."""
+    box = re.search(r'viewBox="([^"]+)"', picture)
+    left, top, width, height = map(float, box.group(1).split())
+    widened = f'viewBox="{left - width / 2:g} {top - height / 2:g} {2 * width:g} {2 * height:g}"'
+    opening = re.match(r"<svg[^>]*>", picture).group(0)
+    opened = re.sub(r'\s(width|height)="[^"]*"', "", opening.replace(box.group(0), widened))
+    drawn_height = round(DRAWN_WIDTH * height / width)
+    png = subprocess.run(["rsvg-convert", "-w", str(2 * DRAWN_WIDTH), "-h", str(2 * drawn_height), "-f", "png"],
+                         input=(opened + picture[len(opening):]).encode(), capture_output=True, check=True).stdout
+    inside_x = range(DRAWN_WIDTH // 2 - SPILL, DRAWN_WIDTH // 2 + DRAWN_WIDTH + SPILL)
+    inside_y = range(drawn_height // 2 - SPILL, drawn_height // 2 + drawn_height + SPILL)
+    return sum(1 for y, row in enumerate(alpha_rows(png)) for x, alpha in enumerate(row)
+               if alpha > 40 and not (x in inside_x and y in inside_y))
 
 
 class ToolArtTest(unittest.TestCase):
@@ -31,6 +90,16 @@ class ToolArtTest(unittest.TestCase):
                     if written.is_file() and not (kept.is_file() and filecmp.cmp(written, kept, shallow=False)):
                         stale.setdefault(folder.name, []).append(str(written.relative_to(copy)))
         self.assertEqual(stale, {})
+
+    def test_thumbnails_draw_nothing_past_their_edge(self):
+        sources = Sources(PROJECT)
+        cut = {}
+        for job in tools.jobs(sources):
+            if job.name.startswith("tool "):
+                for name, picture in job.run().items():
+                    if name.startswith("tools/thumbnails/") and (spilt := spilt_pixels(picture)):
+                        cut[name] = spilt
+        self.assertEqual(cut, {})
 
 
 if __name__ == "__main__":

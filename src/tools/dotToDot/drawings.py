@@ -171,7 +171,7 @@ def main():
         for number, entry in enumerate(drawings, 1):
             out += drawing(f"dotToDot_mcDrawing_{group}_{number}", COUNTS[group], *entry)
     out.append('  <symbol id="dotToDot_thumbnail" viewBox="0 0 400 300"><rect width="400" height="300" rx="20" '
-               'fill="#FFFDF5"/><use href="#dotToDot_mcDrawing_12_1" transform="translate(-20 10) scale(0.5)"/></symbol>')
+               'fill="#FFFDF5"/><use href="#dotToDot_mcDrawing_12_1" transform="translate(13 42) scale(0.44)"/></symbol>')
     out.append("</svg>")
     Path(__file__).with_name("library.svg").write_text("\n".join(out) + "\n")
 

@@ -103,7 +103,8 @@ def thumbnail(tool, faces, back):
     for index in range(8):
         x, y = 12 + (index % 4) * 46, 30 + (index // 4) * 46
         href = f"#{faces[index]}" if index in (1, 6) else f"#{back}"
-        lines.append(f'  <use href="{href}" x="{x}" y="{y}" width="40" height="40"/>')
+        # The cards are symbols without a box of their own, so a size on the <use> would not shrink them.
+        lines.append(f'  <use href="{href}" transform="translate({x} {y}) scale(0.4)"/>')
     lines.append("</symbol>")
     return lines
 

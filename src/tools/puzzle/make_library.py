@@ -32,7 +32,7 @@ def thumbnail():
         f'<path d="{piece_outline(x, y, 110, tabs)}" fill="{fill}" stroke="#fff" stroke-width="4" '
         f'transform="rotate({turn} {x + 55} {y + 55})"/>' for x, y, fill, tabs, turn in pieces)
     return (f'<symbol id="Puzzle_thumbnail" viewBox="0 0 320 240"><rect width="320" height="240" rx="18" '
-            f'fill="#EAF3FB"/>{shapes}</symbol>')
+            f'fill="#EAF3FB"/><g transform="translate(28 -10) scale(0.8)">{shapes}</g></symbol>')
 
 
 def main():

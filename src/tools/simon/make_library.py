@@ -66,9 +66,9 @@ def finish_background():
 
 def thumbnail():
     parts = []
-    for index, (x, y) in enumerate([(100, 85), (200, 85), (100, 185), (200, 185)]):
+    for index, (x, y) in enumerate([(100, 75), (200, 75), (100, 165), (200, 165)]):
         dark, light = PALETTES[0][index]
-        parts.append(f'<g transform="translate({x} {y}) scale(0.85)">{button(dark, light, index, index == 1)}</g>')
+        parts.append(f'<g transform="translate({x} {y}) scale(0.8)">{button(dark, light, index, index == 1)}</g>')
     return (
         '<symbol id="simon_thumbnail" viewBox="0 0 300 225"><rect width="300" height="225" rx="12" fill="#DEE8F3"/>'
         + "".join(parts)

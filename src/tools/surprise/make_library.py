@@ -90,7 +90,7 @@ def pakje():
 
 def thumbnail():
     boxes = "".join(f'<g transform="translate({x} {y}) scale({s})">{present(*WRAPPINGS[k], k)}</g>'
-                    for x, y, s, k in ((22, 60, 0.8, 1), (118, 56, 0.85, 2), (40, 84, 1.1, 0), (100, 86, 1.15, 1)))
+                    for x, y, s, k in ((22, 60, 0.8, 1), (118, 56, 0.85, 2), (40, 70, 1.0, 0), (100, 72, 1.05, 1)))
     return ('  <symbol id="surprise_thumbnail" viewBox="0 0 200 150">\n'
             '    <rect width="200" height="150" rx="10" fill="#EAF4FF"/>\n'
             '    <path d="M0 96H200V140a10 10 0 0 1-10 10H10a10 10 0 0 1-10-10z" fill="#F6D9A8"/>\n'

@@ -99,13 +99,13 @@ THUMBNAIL = f"""  <symbol id="tafelsoefenen_thumbnail" viewBox="0 0 140 105">
     <rect x="0" y="0" width="140" height="105" rx="6" fill="#BFE3FA"/>
     <rect x="30" y="6" width="80" height="20" rx="5" fill="#FFFFFF" stroke="#90B2D7"/>
     <text x="70" y="21" font-size="13" fill="#1B2A4A" text-anchor="middle">3 x 7 =</text>
-    <g transform="translate(34 44) scale(0.34)"><path d="M0 112C8 135-8 150 2 172" fill="none" stroke="#6B6B6B"
+    <g transform="translate(34 44) scale(0.34)"><path d="M0 112C8 128-8 140 2 156" fill="none" stroke="#6B6B6B"
       stroke-width="4"/>{balloon_body(*BALLOONS[2])}<text x="0" y="66" font-size="40" fill="#FFFFFF"
       text-anchor="middle">21</text></g>
-    <g transform="translate(72 34) scale(0.34)"><path d="M0 112C8 135-8 150 2 172" fill="none" stroke="#6B6B6B"
+    <g transform="translate(72 34) scale(0.34)"><path d="M0 112C8 128-8 140 2 156" fill="none" stroke="#6B6B6B"
       stroke-width="4"/>{balloon_body(*BALLOONS[3])}<text x="0" y="66" font-size="40" fill="#FFFFFF"
       text-anchor="middle">14</text></g>
-    <g transform="translate(108 50) scale(0.34)"><path d="M0 112C8 135-8 150 2 172" fill="none" stroke="#6B6B6B"
+    <g transform="translate(108 50) scale(0.34)"><path d="M0 112C8 128-8 140 2 156" fill="none" stroke="#6B6B6B"
       stroke-width="4"/>{balloon_body(*BALLOONS[4])}<text x="0" y="66" font-size="40" fill="#FFFFFF"
       text-anchor="middle">28</text></g>
   </symbol>

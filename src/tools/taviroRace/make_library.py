@@ -157,8 +157,8 @@ def monkeys():
     out += symbol("Apenslingeren_ApenSlingerenVlek", ink_stain())
     out += symbol("Apenslingeren_thumbnail",
                   '<rect width="200" height="150" rx="12" fill="#BFE8A8"/>'
-                  '<path d="M0 30Q100 70 200 30" fill="none" stroke="#6B8E23" stroke-width="6"/>'
-                  + emoji("monkey", 70, 40, 70) + emoji("palm-tree", 140, 70, 70) + emoji("banana", 20, 90, 40),
+                  '<path d="M6 32Q100 70 194 32" fill="none" stroke="#6B8E23" stroke-width="6" stroke-linecap="round"/>'
+                  + emoji("monkey", 66, 40, 70) + emoji("palm-tree", 128, 70, 70) + emoji("banana", 20, 90, 40),
                   "0 0 200 150")
     return out
 
