@@ -176,6 +176,19 @@ TEST_F(Moviq, AStopPutsTheCharacterBackAndTheNewButtonEmptiesTheProgram)
     EXPECT_EQ(character(tool)->cell(), QPoint(0, 0));
 }
 
+TEST_F(Moviq, TheRunButtonsShowTheirSignsInTheirMiddle)
+{
+    const auto area = view(start(addTool(601)));
+    for (const auto& button : {area->btStart(), area->btForward(), area->btStop()}) {
+        const double side = button->buttonWidth();
+        const QRectF sign = button->getChildAt(button->numChildren() - 1)->getBounds(button);
+        EXPECT_TRUE(QRectF(0, 0, side, side).contains(sign))
+            << button->name().toStdString() << " " << sign.left() << "," << sign.top() << " " << sign.width();
+        EXPECT_NEAR(sign.center().x(), side / 2, 1.5) << button->name().toStdString();
+        EXPECT_NEAR(sign.center().y(), side / 2, 1.5) << button->name().toStdString();
+    }
+}
+
 TEST_F(Moviq, TheStateKeepsLevelCharacterMarksAndTheWideView)
 {
     const auto tool = start(addTool(601));

@@ -76,19 +76,25 @@ void MoviqViewController::buildBlock()
         made->setName(name);
         return made;
     };
-    _btStart = button(doc->assetLibrary->instanceSprite("MoviqStart"), {6, 6}, "start",
-                      {this, &MoviqViewController::startRun});
-    _btForward = button(doc->assetLibrary->instanceSprite("MoviqForward"), {6, 6}, "forward",
-                        {this, [this] {
-                             if (const auto character = _gridView->currentCharacter())
-                                 character->actionController()->fastForward();
-                         }});
+    // A button centres its icon by the icon's size, as if it were drawn from its origin; the library's signs are drawn
+    // in the middle of a button's square, away from theirs, so each is moved to its origin to show in the middle.
+    const auto sign = [&](const char* name) -> Ref<DisplayObject> {
+        const auto holder = make<Sprite>();
+        const auto drawn = holder->addChild(doc->assetLibrary->instanceSprite(name));
+        drawn->setPosition(-drawn->getBounds().topLeft());
+        return holder;
+    };
+    _btStart = button(sign("MoviqStart"), {6, 6}, "start", {this, &MoviqViewController::startRun});
+    _btForward =
+        button(sign("MoviqForward"), {6, 6}, "forward", {this, [this] {
+                                                             if (const auto character = _gridView->currentCharacter())
+                                                                 character->actionController()->fastForward();
+                                                         }});
     _btForward->setVisible(false);
-    _btStop = button(doc->assetLibrary->instanceSprite("MoviqStop"), {38, 6}, "stop",
-                     {this, [this] {
-                          if (const auto character = _gridView->currentCharacter())
-                              character->actionController()->resetSequence();
-                      }});
+    _btStop = button(sign("MoviqStop"), {38, 6}, "stop", {this, [this] {
+                                                              if (const auto character = _gridView->currentCharacter())
+                                                                  character->actionController()->resetSequence();
+                                                          }});
     _btStop->setButtonEnabled(false);
     _btUndo = button(ToolAppBase::toolBridge->getIcon(Icons::ICONUNDO, BaseStyles::colorWhite), {6, 38}, "undo",
                      {this, [this] {
