@@ -159,7 +159,8 @@ void XYSimple2DocClass_567::setupSettings()
     _centimeter = addCheckbox(column, "centimeter", true);
     divider();
     _stappen = addCheckbox(column, "stappen", false);
-    auto stepRow = column.addMC(make<XRow>(INDENT, 2));
+    // Room between a step's number and the next circle, so that each number reads as its own circle's.
+    auto stepRow = column.addMC(make<XRow>(INDENT, 10));
     std::array<Ref<ZdRadioButton>, 5> stepButtons;
     for (std::size_t index = 0; index < SHOWN_STEPS.size(); ++index)
         stepButtons.at(index) = stepRow->addMC(make<ZdRadioButton>(QString::number(SHOWN_STEPS.at(index))));

@@ -5,6 +5,7 @@
 #include "widgets/ui/bars/ZdBarItem.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/choices/ZdRadioButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/pickers/PickerSlot.h"
 
@@ -225,6 +226,24 @@ TEST_F(CoordinatePlane, TheSettingsFlyoutPointsAtItsButton)
         click(button);
         EXPECT_EQ(ZdFlyoutArea::visibleItems(), 0);
     }
+}
+
+TEST_F(CoordinatePlane, TheStepNumbersStandClearOfTheNextCircle)
+{
+    click(findByName("settingsButton"));
+    const auto open = ZdFlyoutArea::openOnes();
+    ASSERT_EQ(open.size(), 1U);
+    const auto radios = findAll<ZdRadioButton>();
+    std::vector<QRectF> steps;
+    for (const QString& label : {QString("1"), QString("5"), QString("10"), QString("20"), QString("100")}) {
+        const auto found = std::ranges::find_if(
+            radios, [&](const auto& radio) { return radio->label() == label && tool()->contains(radio); });
+        ASSERT_NE(found, radios.end()) << label.toStdString();
+        steps.push_back((*found)->getBounds(stage));
+    }
+    for (std::size_t index = 1; index < steps.size(); ++index)
+        EXPECT_GE(steps[index].left() - steps[index - 1].right(), 8) << index;
+    EXPECT_TRUE(open.front()->back()->getBounds(stage).contains(steps.back()));
 }
 
 TEST_F(CoordinatePlane, NoPartOfThePlaneLiesUnderTheMenuStrip)
