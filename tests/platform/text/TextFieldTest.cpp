@@ -200,17 +200,25 @@ TEST_F(TextFieldTest, EmojiJoinedOrModifiedShowAsOnePicture)
 // and a line breaks between them where they do not fit.
 TEST_F(TextFieldTest, EmojiSideBySideEachHaveTheirOwnPlace)
 {
-    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
-    // A teacher (a woman joined to a school), the keycap of one and Germany's flag, each before a grinning face.
-    for (const char* first : {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB", "1\xEF\xB8\x8F\xE2\x83\xA3",
-                              "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"}) {
-        const QString emoji = QString::fromUtf8(first);
-        SCOPED_TRACE(emoji.toStdString());
-        const auto field = show(fitted(emoji + grin, {.size = 40}));
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80"),
+                  flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+    // A teacher (a woman joined to a school), the keycap of one and Germany's flag, each before a grinning face, the
+    // flag after one and before the Dutch flag.
+    const std::array<std::pair<QString, QString>, 5> pairs{
+        {{QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB"), grin},
+         {QString::fromUtf8("1\xEF\xB8\x8F\xE2\x83\xA3"), grin},
+         {flag, grin},
+         {grin, flag},
+         {flag, QString::fromUtf8("\xF0\x9F\x87\xB3\xF0\x9F\x87\xB1")}}};
+    for (const auto& [emoji, next] : pairs) {
+        SCOPED_TRACE((emoji + next).toStdString());
+        const auto field = show(fitted(emoji + next, {.size = 40}));
         const double width = fitted(emoji, {.size = 40})->textWidth();
+        const double nextWidth = fitted(next, {.size = 40})->textWidth();
+        EXPECT_NEAR(field->textWidth(), width + nextWidth, 1);
         const QRectF second = *field->getCharBoundaries(int(emoji.size()));
         EXPECT_NEAR(second.left() - field->getCharBoundaries(0)->left(), width, 1);
-        EXPECT_NEAR(second.width(), fitted(grin, {.size = 40})->textWidth(), 1);
+        EXPECT_NEAR(second.width(), nextWidth, 1);
         EXPECT_EQ(field->getCharIndexAtPoint(second.center().x(), second.center().y()), emoji.size());
         field->removeFromParent();
     }

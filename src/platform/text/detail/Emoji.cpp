@@ -9,6 +9,7 @@ namespace vistrel::text {
 namespace {
 
 constexpr char32_t TEXT_SELECTOR = 0xFE0E, PICTURE_SELECTOR = 0xFE0F, JOINER = 0x200D, KEYCAP = 0x20E3;
+constexpr char32_t FIRST_FLAG_LETTER = 0x1F1E6, LAST_FLAG_LETTER = 0x1F1FF;
 constexpr char32_t FIRST_TAG = 0xE0020, LAST_TAG = 0xE007F, FIRST_SKIN_TONE = 0x1F3FB, LAST_SKIN_TONE = 0x1F3FF;
 
 /// The characters that show as pictures by default, in ascending ranges, as of Unicode 15.
@@ -78,6 +79,16 @@ int emojiEnd(const QString& text, int index)
     for (int next = oneEmojiEnd(text, end); next > end; next = oneEmojiEnd(text, end))
         end = next;
     return end;
+}
+
+int pictureEnd(const QString& text, int index)
+{
+    const auto isFlagLetter = [&](int position) {
+        const char32_t c = at(text, position).first;
+        return c >= FIRST_FLAG_LETTER && c <= LAST_FLAG_LETTER;
+    };
+    const int end = oneEmojiEnd(text, index);
+    return end == index + 2 && isFlagLetter(index) && isFlagLetter(end) ? oneEmojiEnd(text, end) : end;
 }
 
 } // namespace vistrel::text

@@ -10,4 +10,8 @@ namespace vistrel::text {
 /// the two letters of a flag, count as one.
 int emojiEnd(const QString& text, int index);
 
+/// Where the one picture that starts at `index` of emoji that follow one another ends: the emoji there, or the flag
+/// that its letter makes with the next; `index` where none starts there.
+int pictureEnd(const QString& text, int index);
+
 } // namespace vistrel::text

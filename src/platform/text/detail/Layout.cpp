@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 
 #include <map>
 
@@ -139,11 +138,10 @@ void Layout::addPiece(RichText::Range paragraph, RichText::Range piece, double m
                 continue;
             if (i > 0 && from < index)
                 addRange(from, index, plain(from));
-            // Emoji side by side take a stand-in each, one for each step of the caret, so that the caret stands
-            // between them and a line breaks between them.
-            QTextBoundaryFinder steps(QTextBoundaryFinder::Grapheme, _text.text().mid(index, end - index));
+            // Emoji side by side take a stand-in each, so that the caret stands between them and a line breaks
+            // between them.
             for (int begin = index; begin < end;) {
-                const int next = std::clamp(index + int(steps.toNextBoundary()), begin + 1, end);
+                const int next = std::clamp(pictureEnd(_text.text(), begin), begin + 1, end);
                 auto picture = emojiPicture(_text.text().mid(begin, next - begin));
                 addRange(begin, next, lookOf(*picture));
                 shaped[begin - piece.begin] = STAND_IN;
