@@ -8,7 +8,7 @@ from pathlib import Path
 BLUE, LIGHT, PALE = "#2266AF", "#90B2D7", "#F3F7FC"
 
 BOX = f"""  <symbol id="SommenMakerAssetsBox">
-    <rect x="5" y="5" width="840" height="485" rx="10" fill="none" stroke="{LIGHT}" stroke-width="2"/>
+    <rect x="5" y="5" width="840" height="485" rx="10" fill="#FFFFFF" stroke="{LIGHT}" stroke-width="2"/>
   </symbol>
 """
 

@@ -141,6 +141,19 @@ TEST_F(Sommenmaker, TheSettingsPageStartsFromItsDefaultsAndKeepsEachRangeInOrder
     host->destroy();
 }
 
+TEST_F(Sommenmaker, ItsPagesHideWhatLiesUnderTheTool)
+{
+    const auto host = placeTool(523);
+    const auto ink = make<Sprite>();
+    ink->graphics().beginFill(0x202020);
+    ink->graphics().drawRect(host->getBounds(host->parent()));
+    ink->graphics().endFill();
+    host->parent()->addChildAt(ink, host->parent()->getChildIndex(host));
+    advance(0.5s);
+    // Beside the operators, below the second number's range: nothing of the tool's own is drawn there.
+    EXPECT_EQ(pixel(host->tool()->localToGlobal(QPointF(640, 300))), 0xFFFFFFu);
+}
+
 TEST_F(Sommenmaker, MakesBlocksOfFiveAndRevealsAnswersOneByOneOrAll)
 {
     Random::seed(7);
