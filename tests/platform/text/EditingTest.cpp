@@ -108,6 +108,22 @@ TEST_F(EditingTest, APressOnALeftLongLinePutsTheCaretUnderThePointer)
     EXPECT_EQ(field->scrollH(), 0);
 }
 
+// A flag after another emoji is one step of the caret, as its picture is one.
+TEST_F(EditingTest, TheCaretStepsOverAFlagAfterAnotherEmojiAtOnce)
+{
+    type("a\U0001F600\U0001F1E9\U0001F1EAx");
+    std::vector<int> stops;
+    for (int step = 0; step < 4; ++step) {
+        key(Keyboard::LEFT);
+        stops.push_back(field->caretIndex());
+    }
+    EXPECT_EQ(stops, (std::vector<int>{7, 3, 1, 0}));
+    key(Keyboard::END);
+    key(Keyboard::LEFT);
+    key(Keyboard::BACKSPACE);
+    EXPECT_EQ(field->text(), QString::fromUtf8("a\xF0\x9F\x98\x80x"));
+}
+
 TEST_F(EditingTest, RandomEditsKeepTheCaretInViewAndTheMarkupStable)
 {
     field->setMultiline(true);

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/input/StageInput.h"
+#include "platform/text/detail/Emoji.h"
 #include "platform/text/detail/Html.h"
 #include "platform/text/detail/Layout.h"
 #include "platform/time/Clock.h"
@@ -168,7 +169,9 @@ int Editor::neighbour(int index, bool forward, bool byWord) const
     }
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.setPosition(index);
-    return int(forward ? characters.toNextBoundary() : characters.toPreviousBoundary());
+    const int next = int(forward ? characters.toNextBoundary() : characters.toPreviousBoundary());
+    // The finder parts a flag that follows another emoji; its two letters are one step, as its picture is one.
+    return insideFlag(text, next) ? next + (forward ? 2 : -2) : next;
 }
 
 int Editor::indexInLine(int line)

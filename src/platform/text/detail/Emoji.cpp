@@ -71,6 +71,12 @@ int oneEmojiEnd(const QString& text, int index)
     return end;
 }
 
+bool isFlagLetter(const QString& text, int index)
+{
+    const char32_t c = at(text, index).first;
+    return c >= FIRST_FLAG_LETTER && c <= LAST_FLAG_LETTER;
+}
+
 } // namespace
 
 int emojiEnd(const QString& text, int index)
@@ -83,12 +89,19 @@ int emojiEnd(const QString& text, int index)
 
 int pictureEnd(const QString& text, int index)
 {
-    const auto isFlagLetter = [&](int position) {
-        const char32_t c = at(text, position).first;
-        return c >= FIRST_FLAG_LETTER && c <= LAST_FLAG_LETTER;
-    };
     const int end = oneEmojiEnd(text, index);
-    return end == index + 2 && isFlagLetter(index) && isFlagLetter(end) ? oneEmojiEnd(text, end) : end;
+    return end == index + 2 && isFlagLetter(text, index) && isFlagLetter(text, end) ? oneEmojiEnd(text, end) : end;
+}
+
+bool insideFlag(const QString& text, int index)
+{
+    if (index <= 0 || index >= text.size())
+        return false;
+    // Letters of flags pair up from the first of a row of them.
+    int before = 0;
+    while (index - 2 * (before + 1) >= 0 && isFlagLetter(text, index - 2 * (before + 1)))
+        ++before;
+    return before % 2 == 1 && isFlagLetter(text, index);
 }
 
 } // namespace vistrel::text

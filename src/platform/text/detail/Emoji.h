@@ -14,4 +14,7 @@ int emojiEnd(const QString& text, int index);
 /// that its letter makes with the next; `index` where none starts there.
 int pictureEnd(const QString& text, int index);
 
+/// Whether `index` lies between the two letters of a flag.
+bool insideFlag(const QString& text, int index);
+
 } // namespace vistrel::text
