@@ -21,10 +21,19 @@ constexpr int ANSWER_MILLISECONDS = 60'000;
 /// How the services end when they were installed without some of their own files.
 constexpr int MISSING_FILES = 3;
 
-/// The last whole lines of `text`, led by "…" where earlier ones are left out.
+/// Whether `at` of `text` is the second half of a character that takes two places.
+bool splitsCharacter(const QString& text, qsizetype at)
+{
+    return at < text.size() && text.at(at).isLowSurrogate();
+}
+
+/// The last whole lines of `text`, led by "…" where earlier ones are left out. When `cut`, the first line lost its
+/// start and is left out too, unless it is all there is.
 QString lastLines(const QString& text, bool cut)
 {
     QStringList lines = text.trimmed().split('\n');
+    if (cut && lines.size() > 1)
+        lines.removeFirst();
     qsizetype length = lines.join('\n').size();
     while (lines.size() > 1 && (lines.size() > SHOWN_LINES || length > SHOWN_CHARACTERS)) {
         length -= lines.takeFirst().size() + 1;
@@ -34,6 +43,8 @@ QString lastLines(const QString& text, bool cut)
         lines.front() = lines.front().right(SHOWN_CHARACTERS);
         cut = true;
     }
+    if (splitsCharacter(lines.front(), 0))
+        lines.front().remove(0, 1);
     return (cut ? QString::fromUtf8("…\n") : QString()) + lines.join('\n');
 }
 
@@ -83,7 +94,7 @@ void OwnServices::passOnWhatTheySaid()
     const QByteArray bytes = _process.readAllStandardError();
     std::cerr.write(bytes.constData(), bytes.size());
     std::cerr.flush();
-    _said = (_said + QString::fromUtf8(bytes)).right(KEPT_CHARACTERS);
+    _said = (_said + _decoder.decode(bytes)).right(KEPT_CHARACTERS);
 }
 
 QString OwnServices::problem(const QString& language) const
@@ -92,8 +103,7 @@ QString OwnServices::problem(const QString& language) const
     if (_process.error() == QProcess::FailedToStart)
         return StartProblems::damagedInstallation(program + ": " + _process.errorString(), language);
     // Once what they said was cut to what is kept, its first line may have lost its start.
-    const bool cut = _said.size() == KEPT_CHARACTERS;
-    QString detail = lastLines(cut ? _said.mid(_said.indexOf('\n') + 1) : _said, cut);
+    QString detail = lastLines(_said, _said.size() >= KEPT_CHARACTERS);
     if (_answered && _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == MISSING_FILES)
         return StartProblems::damagedInstallation(detail, language);
     if (!_answered)

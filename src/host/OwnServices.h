@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringDecoder>
 
 namespace vistrel {
 
@@ -24,6 +25,8 @@ private:
     int _restartsLeft = 20;
     /// The end of what they said, for the teacher's message.
     QString _said;
+    /// A character may come in two reads.
+    QStringDecoder _decoder{QStringDecoder::Utf8};
     bool _answered = true;
 };
 

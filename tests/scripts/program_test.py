@@ -143,23 +143,40 @@ class ProgramTest(unittest.TestCase):
                 self.assertIn(fault, said)
 
     def test_the_message_of_services_that_said_much_shows_its_last_whole_lines(self):
-        with tempfile.TemporaryDirectory() as folder:
-            os.mkdir(os.path.join(folder, "bin"))
-            program = shutil.copy(PROGRAM, os.path.join(folder, "bin"))
-            services = os.path.join(folder, "bin", "vistrel-services")
-            with open(services, "w") as script:
-                script.write("#!/bin/sh\nfor i in $(seq 100 199); do echo \"warning $i\" >&2; done\n"
-                             "echo 'their port is taken' >&2\nexit 1\n")
-            os.chmod(services, 0o755)
-            environment = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="offscreen", LANGUAGE="en_GB")
-            said, _ = said_at_start([program, "--data-dir", os.path.join(folder, "data")], environment,
-                                    until=["vistrel: Vistrel cannot start"], linger=1)
-            message = said[said.index("vistrel: Vistrel cannot start"):]
-            message = message[:message.index("port is taken") + len("port is taken")]
-            # A taller message would push its button, and the reason that comes last, off the screen.
-            self.assertLessEqual(message.count("\n"), 16, message)
-            self.assertIn("warning 199\ntheir port is taken", message)
-            self.assertNotRegex(message, r"\n\d", "a line is cut at its start")
+        emoji = "\U0001F680"
+        cases = [
+            # (what the services print on their error output before they end, what the message must show)
+            ("for i in $(seq 100 199); do echo \"warning $i\"; done; echo 'their port is taken'",
+             "warning 199\ntheir port is taken"),
+            # One line longer than all that is kept of it, ended as lines are.
+            ("head -c 5000 /dev/zero | tr '\\0' x; echo", "x" * 500),
+            ("echo 'Der Port ist belegt: Größe'; echo 'ポートは使用中です'; echo 'المنفذ مشغول'",
+             "Der Port ist belegt: Größe\nポートは使用中です\nالمنفذ مشغول"),
+            # Characters that take two places each, so that a cut may fall between their halves.
+            (f"printf '{emoji * 1500}b\\n'", emoji * 250 + "b"),
+            # A character whose bytes come apart.
+            ("printf 'Gr\\303'; sleep 1; printf '\\266\\303\\237e\\n'", "Größe"),
+        ]
+        for printed, shown in cases:
+            with self.subTest(printed=printed[:40]), tempfile.TemporaryDirectory() as folder:
+                os.mkdir(os.path.join(folder, "bin"))
+                program = shutil.copy(PROGRAM, os.path.join(folder, "bin"))
+                services = os.path.join(folder, "bin", "vistrel-services")
+                with open(services, "w", encoding="utf-8") as script:
+                    script.write(f"#!/bin/bash\n{{ {printed}; }} >&2\nexit 1\n")
+                os.chmod(services, 0o755)
+                environment = dict(os.environ, HOME=folder, QT_QPA_PLATFORM="offscreen", LANGUAGE="en_GB",
+                                   LC_ALL="C.UTF-8")
+                said, _ = said_at_start([program, "--data-dir", os.path.join(folder, "data")], environment,
+                                        until=["vistrel: Vistrel cannot start"], linger=1)
+                message = said[said.index("vistrel: Vistrel cannot start"):]
+                message = message[:message.index(shown) + len(shown)] if shown in message else message
+                self.assertIn(shown, message)
+                # A taller message would push its button, and the reason that comes last, off the screen.
+                self.assertLessEqual(message.count("\n"), 16, message)
+                self.assertLessEqual(len(message), 1200, message)
+                self.assertNotRegex(message, r"\n\d", "a line is cut at its start")
+                self.assertNotIn("\ufffd", message, "a character is cut in half")
 
     @unittest.skipUnless(os.path.exists(BOARD_TESTS), "built without the tests")
     def test_a_lesson_goes_on_without_the_plug_ins_pictures_and_names_them(self):
