@@ -1,6 +1,7 @@
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 #include "core/loaders/LoaderPool.h"
+#include "core/style/BaseStyles.h"
 #include "core/util/display/DestroyUtil.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/tiles/TileParts.h"
@@ -43,12 +44,36 @@ QSize ZdMediaGridTile::boxOf(const Options& options)
 void ZdMediaGridTile::addTitle()
 {
     const auto title = addChild(TileLook::makeTitle(_options.title.left(MAX_TITLE_LENGTH), _size.width()));
+    fitLongestWord(*title);
     while (title->labelTextField()->textHeight() > MAX_TITLE_HEIGHT && title->text().size() > SHORTENING_STEP)
         title->setText(title->text().chopped(SHORTENING_STEP) + "...");
     if (_box.isEmpty())
         TileLook::placeTitle(*title, BARE_TITLE_TOP, BARE_TITLE_BOTTOM);
     else
         TileLook::placeTitle(*title, TileLook::MARGIN + _box.height(), _size.height());
+}
+
+/// A word wider than the tile would break inside itself: the title then takes smaller letters until it fits.
+void ZdMediaGridTile::fitLongestWord(ZdLabelSizeColor& title) const
+{
+    constexpr double SMALLEST_SIZE = 9, STEP = 0.5;
+    // The text field keeps a little room at each side of its text.
+    constexpr double GUTTER = 4;
+    const double room = _size.width() - 2 * TileLook::TITLE_MARGIN - GUTTER;
+    QString longest;
+    for (const QString& word : title.text().split(' ', Qt::SkipEmptyParts))
+        if (word.size() > longest.size())
+            longest = word;
+    if (longest.isEmpty())
+        return;
+    const auto probe = make<ZdLabelSizeColor>(longest, BaseStyles::fontSize12);
+    double size = BaseStyles::fontSize12;
+    while (size > SMALLEST_SIZE && probe->labelTextField()->textWidth() > room) {
+        size -= STEP;
+        probe->setSize(size);
+    }
+    if (size < BaseStyles::fontSize12)
+        title.setSize(size);
 }
 
 void ZdMediaGridTile::load()

@@ -9,6 +9,7 @@
 namespace vistrel {
 
 class PictureArea;
+class ZdLabelSizeColor;
 
 /// The tile of every media grid: a thumbnail in a white box over a title, yellow while it is pressed.
 ///
@@ -68,6 +69,7 @@ protected:
 
 private:
     void addTitle();
+    void fitLongestWord(ZdLabelSizeColor& title) const;
     void showThumbnail(const Ref<DisplayObject>& picture);
     void loadFailed();
     void reDraw(bool highlighted);

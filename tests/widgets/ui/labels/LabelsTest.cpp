@@ -2,6 +2,7 @@
 #include "widgets/ui/labels/ZdCurvedLabel.h"
 #include "widgets/ui/labels/ZdLabel.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
+#include "widgets/ui/tiles/ZdMediaGridTile.h"
 
 using namespace vistrel;
 
@@ -63,6 +64,29 @@ TEST_F(LabelsTest, CurvedTextReadsFromLeftToRightOnEitherSide)
         EXPECT_EQ(first->rotation() > 0, inward);
         EXPECT_DOUBLE_EQ(label->width(), label->getBounds().width());
         label->destroy();
+    }
+}
+
+TEST_F(LabelsTest, ATileTitleBreaksBetweenWordsAndALongWordTakesSmallerLetters)
+{
+    struct Case {
+        QString title;
+        int lines;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"Schokoladenbuchstaben", 1, true},
+        {"Welches passt nicht? f oder v", 2, false},
+        {"Bruchkreise vergleichen", 2, false},
+    };
+    for (const Case& c : cases) {
+        const auto tile = show(make<ZdMediaGridTile>({.title = c.title, .autoLoad = false}));
+        const auto label = find<ZdLabelSizeColor>();
+        ASSERT_TRUE(label) << c.title.toStdString();
+        EXPECT_EQ(label->labelTextField()->numLines(), c.lines) << c.title.toStdString();
+        EXPECT_EQ(label->labelTextField()->getTextFormat(0, 1).size.value_or(0) < 12, c.smaller)
+            << c.title.toStdString();
+        tile->removeFromParent();
     }
 }
 
