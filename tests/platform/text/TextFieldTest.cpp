@@ -342,6 +342,21 @@ TEST_F(TextFieldTest, APdfGetsRealTextInTheEmbeddedFace)
     EXPECT_TRUE(file.data().contains("PatrickHand"));
 }
 
+// The colour emoji face has no outlines for a document to keep, so an emoji goes into it as its picture.
+TEST_F(TextFieldTest, APdfShowsAnEmojiAsItsPicture)
+{
+    for (const bool emoji : {false, true}) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&file);
+        QPainter painter(&pdf);
+        const auto field = fitted(emoji ? QString::fromUtf8("Klas \xF0\x9F\x98\x80") : "Klas", {.size = 20});
+        TreePainter::draw(painter, *field, QTransform::fromScale(20, 20));
+        painter.end();
+        EXPECT_EQ(file.data().contains("/Subtype /Image"), emoji);
+    }
+}
+
 TEST_F(TextFieldTest, ALongRunWithoutASpaceIsBrokenInLinearTime)
 {
     // Breaking such a run took the shaper a while for each character on each line: a few hundred thousand

@@ -4,6 +4,8 @@
 #include "platform/text/detail/Faces.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <map>
@@ -20,6 +22,9 @@ constexpr double SHAPING_SIZE = 240;
 constexpr double LEAST_SPACING = 1.0 / 64;
 constexpr double SMALLEST_SIZE = 0.5, LARGEST_SIZE = 4000, LARGEST_LENGTH = 4000;
 constexpr double ENDLESS = 4e6;
+/// An emoji's picture in a document: at most this many pixels to one of ours, and this many on a side.
+constexpr double PRINTED_SCALE = 8;
+constexpr int PRINTED_PIXELS = 1024;
 /// A letter that no face of ours draws, of the line breaking class of most emoji, and the invisible mark that fills
 /// the rest of an emoji's place after it: one with the letter to the caret and the shaper, yet a line may break after
 /// it, as it may after an emoji.
@@ -271,7 +276,7 @@ std::vector<Layout::Glyphs> Layout::glyphsOf(const ShapedLine& line) const
                     position = position * scale + origin;
                 glyphs.setPositions(positions);
                 glyphs.setRawFont(resized(glyphs.rawFont(), sizeOf(format)));
-                result.push_back({glyphs, *format.color});
+                result.push_back({glyphs, *format.color, true});
             }
             from = picture->end;
         }
@@ -299,18 +304,44 @@ void Layout::addGlyphs(std::vector<Glyphs>& glyphs, const ShapedLine& line, Rich
 
 void Layout::paint(QPainter& painter, const ColorTransform& colors, const QRectF& area) const
 {
+    // A document draws a face by its outlines, of which the colour emoji face has none, so emoji go into it as
+    // pictures.
+    const bool printed = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
     // Accents and tails reach into the neighbouring lines.
     const int last = std::min(lineAtY(area.bottom()) + 1, lineCount() - 1);
     for (int i = std::max(0, lineAtY(area.top()) - 1); i <= last; ++i) {
         const ShapedLine& line = _lines[i];
         if (!line.glyphs)
             line.glyphs = glyphsOf(line);
-        for (const auto& [run, color] : *line.glyphs) {
-            painter.setPen(colors.apply(toQColor(color)));
-            painter.drawGlyphRun({}, run);
+        for (const auto& [run, color, picture] : *line.glyphs) {
+            if (picture && printed) {
+                paintPicture(painter, run);
+            } else {
+                painter.setPen(colors.apply(toQColor(color)));
+                painter.drawGlyphRun({}, run);
+            }
         }
         paintMarks(painter, colors, i);
     }
+}
+
+void Layout::paintPicture(QPainter& painter, const QGlyphRun& run)
+{
+    const QRectF box = run.boundingRect();
+    const double scale =
+        std::clamp(std::max(painter.deviceTransform().m11(), painter.deviceTransform().m22()), 1.0, PRINTED_SCALE);
+    const QSize pixels = (box.size() * scale).toSize().boundedTo({PRINTED_PIXELS, PRINTED_PIXELS});
+    if (pixels.isEmpty())
+        return;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter drawn(&image);
+    drawn.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawn.scale(pixels.width() / box.width(), pixels.height() / box.height());
+    drawn.translate(-box.topLeft());
+    drawn.drawGlyphRun({}, run);
+    drawn.end();
+    painter.drawImage(box, image);
 }
 
 void Layout::paintMarks(QPainter& painter, const ColorTransform& colors, int lineIndex) const

@@ -51,6 +51,8 @@ private:
     struct Glyphs {
         QGlyphRun run;
         Rgb color = 0;
+        /// Of an emoji's picture.
+        bool picture = false;
     };
     /// An emoji, which the shaper holds a stand-in's place for.
     struct Picture {
@@ -78,6 +80,7 @@ private:
     void measureHeight(ShapedLine& line) const;
     std::vector<Glyphs> glyphsOf(const ShapedLine& line) const;
     void addGlyphs(std::vector<Glyphs>& glyphs, const ShapedLine& line, RichText::Range range) const;
+    static void paintPicture(QPainter& painter, const QGlyphRun& run);
     void paintMarks(QPainter& painter, const ColorTransform& colors, int line) const;
 
     RichText _text;
