@@ -107,7 +107,7 @@ void RecoveryCopies::check()
             continue;
         }
         const bool due = kept.copied != document->changeCount() && !kept.collecting &&
-                         double(now - kept.lastStarted) >= LEAST_GAP.count();
+                         (!kept.lastStarted || double(now - *kept.lastStarted) >= LEAST_GAP.count());
         // The pen goes first: a copy waits until it has been lifted, and its slices wait while the board moves.
         if (due && !document->isLoading() && !penDown)
             startCopy(kept);

@@ -49,7 +49,8 @@ private:
         std::optional<int> collecting;
         /// The page that the copy on disk opens on.
         std::optional<int> page;
-        std::int64_t lastStarted = 0;
+        /// When the latest copy was started, on the program's clock; none before the first, which waits for no gap.
+        std::optional<std::int64_t> lastStarted;
         /// Where the copy is: with the account that was signed in when it was first written.
         std::optional<RecoveryStore> store;
     };

@@ -473,6 +473,22 @@ TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
     EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
 }
 
+TEST_F(Recovery, AStrokeInTheProgramsFirstHalfMinuteIsCopiedAtTheNextLook)
+{
+    // The gap between two copies of a lesson holds back no first copy: the program's clock starts with it, and a
+    // teacher who writes at once loses nothing to a power cut a few seconds later.
+    if (Clock::millis() > 5'000)
+        GTEST_SKIP() << "the clock must start with the test, as it does in a process of its own";
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    draw({300, 300});
+    ASSERT_LT(double(Clock::millis()), RecoveryCopies::LEAST_GAP.count());
+    // At the next look, once its slices are let through by a still board or the longest wait.
+    const Duration limit = RecoveryCopies::CHECK_INTERVAL + RecoveryCopies::STILL_TIME + RecoveryCopies::LONGEST_WAIT;
+    ASSERT_TRUE(waitFor([&] { return copies.list().copies.size() == 1; }, limit));
+    EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 1U);
+}
+
 TEST_F(Recovery, ALessonSavedOnThisComputerLeavesNoCopyUntilItChangesAgain)
 {
     // The tool that a start link places, with names typed into it: what it saves from then on differs from what it
