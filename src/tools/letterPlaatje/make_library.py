@@ -182,11 +182,10 @@ def others():
 
 
 def thumbnail():
+    # The tiles wait for the letters of the picture's name, which differs from one language to the next.
     letters = "".join(
         f'<rect x="{x}" y="78" width="26" height="30" rx="5" fill="{PALE_BLUE}" stroke="{BLUE}" stroke-width="2.5"/>'
-        f'<text x="{x + 13}" y="100" font-family="RidaveRA_New" font-size="20" fill="{INK}" '
-        f'text-anchor="middle">{letter}</text>'
-        for x, letter in ((37, "v"), (67, "i"), (97, "s")))
+        for x in (37, 67, 97))
     return ('  <symbol id="letterPlaatje_thumbnail" viewBox="0 0 160 120">\n'
             '    <rect x="4" y="4" width="152" height="112" rx="14" fill="#FFFFFF" stroke="#2266AF" stroke-width="3"/>\n'
             '    <use href="emoji:fish" x="50" y="10" width="60" height="60"/>\n'
