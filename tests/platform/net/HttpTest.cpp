@@ -140,12 +140,24 @@ TEST_F(HttpTest, NoCookieIsKept)
 TEST_F(HttpTest, TellsFailuresApart)
 {
     server.answer = [](const auto&) { return TestServer::Reply{"oops", 500}; };
+    // A lesson whose connection ends before all of it came: half of it is no lesson.
+    QTcpServer cut;
+    ASSERT_TRUE(cut.listen(QHostAddress::LocalHost));
+    QObject::connect(&cut, &QTcpServer::newConnection, [&cut] {
+        QTcpSocket* client = cut.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, client, [client] {
+            client->readAll();
+            client->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<lesson><page>");
+            client->disconnectFromHost();
+        });
+    });
     struct Case {
         QString address;
         Error error;
         bool unsent = false;
     };
     const Case cases[] = {{server.address(), Error::InputOutput},
+                          {QString("http://127.0.0.1:%1/lesson").arg(cut.serverPort()), Error::InputOutput},
                           {"http://127.0.0.1:1/", Error::InputOutput, true},
                           {"/tablet_assets/language/vistrel_lang_en_GB.xml?ts=1", Error::None},
                           {"/etc/passwd", Error::InputOutput},
