@@ -365,8 +365,8 @@ void VirtualKeyboardManager::showIcon()
             break;
     }
     // Where each covers a control too: the one that covers the fewest pictures and controls other than another
-    // field's box, then the fewest such boxes and labels, then the least text, typed into the boxes or of the labels,
-    // then the fewest drawings' lines.
+    // field's box, then the fewest such boxes and labels, then the least text typed or shown in the boxes, then the
+    // fewest drawings' lines.
     if (clear == places.end()) {
         using Cost = std::tuple<int, int, double, int>;
         std::optional<Cost> least;
@@ -379,16 +379,14 @@ void VirtualKeyboardManager::showIcon()
                 if (!obstacle.meets(icon))
                     continue;
                 const QRectF overlap = obstacle.area.intersected(icon);
-                if (obstacle.lines) {
+                if (obstacle.lines)
                     ++std::get<3>(cost);
-                } else if (obstacle.label || obstacle.input || obstacle.text) {
-                    if (obstacle.label || obstacle.input)
-                        ++std::get<1>(cost);
-                    if (obstacle.text)
-                        std::get<2>(cost) += overlap.width() * overlap.height();
-                } else {
+                else if (obstacle.label || obstacle.input)
+                    ++std::get<1>(cost);
+                else if (obstacle.text)
+                    std::get<2>(cost) += overlap.width() * overlap.height();
+                else
                     ++std::get<0>(cost);
-                }
             }
             if (!least || cost < *least) {
                 least = cost;

@@ -247,27 +247,6 @@ TEST_F(InputFieldsTest, TheKeyboardIconKeepsClearOfAnotherInputsWholeBoxAndCover
     saveScreenshot("keyboard-icon-slope");
 }
 
-// Where every place covers a label, the icon covers the least of their text: a sign beside the field rather than the
-// large words of the rows over and under it.
-TEST_F(InputFieldsTest, TheKeyboardIconCoversTheLeastOfTheLabelsWhereEveryPlaceCoversOne)
-{
-    const auto manager = make<VirtualKeyboardManager>(stage, "en_GB", QString());
-    const auto field = show(make<ZdInputField>(QString(), QString(), 40), {600, 300});
-    field->setInputHeight(25);
-    std::vector<Ref<TextField>> rows;
-    for (const double y : {248.0, 332.0})
-        rows.push_back(
-            show(make<TextField>({.text = "Large words in a row", .format = {.size = 32}, .autoSize = AutoSize::Left}),
-                 {430, y}));
-    show(make<TextField>({.text = "=", .autoSize = AutoSize::Left}), {650, 305});
-    show(make<TextField>({.text = "=", .autoSize = AutoSize::Left}), {570, 305});
-    stage->setFocus(field->textField());
-    const QRectF icon = findByName("_kbIcon").as<Sprite>()->getChildAt(0)->getBounds(stage);
-    for (const auto& row : rows)
-        EXPECT_FALSE(icon.intersects(row->getBounds(stage))) << row->y();
-    saveScreenshot("keyboard-icon-labels");
-}
-
 // A quiz's answers: each row a shape, its answer's box and a tick box, one under the other.
 TEST_F(InputFieldsTest, TheKeyboardIconLeavesTheShapeBesideAnAnswerInView)
 {
