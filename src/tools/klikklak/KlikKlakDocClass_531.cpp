@@ -47,6 +47,15 @@ constexpr double BOX_LABEL_AT = 25;
 constexpr double BOX_LABEL_ROOM = 5;
 const DropShadowFilter BOOK_SHADOW{.distance = 5, .color = 0, .blurX = 10, .blurY = 10, .quality = 3};
 
+/// A button centres its icon by the icon's size alone, as if its drawing started at its origin: the sign is moved so
+/// that it does, to stand in the button's middle.
+Ref<DisplayObject> fromItsOrigin(const Ref<DisplayObject>& sign)
+{
+    const auto holder = make<Sprite>();
+    holder->addChild(sign)->setPosition(-sign->getBounds().topLeft());
+    return holder;
+}
+
 Ref<TextField> letterField()
 {
     // The school face in its bold cut: a face of the program is drawn as it is named.
@@ -220,7 +229,7 @@ void KlikKlakDocClass_531::buildRing(int index)
     const auto selector = _selectors->addChild(
         make<ZdButton>(ZdButton::Options{.width = ICON_BUTTON,
                                          .height = ICON_BUTTON,
-                                         .icon = assetLibrary->instanceSprite("letterSelectorIcon"),
+                                         .icon = fromItsOrigin(assetLibrary->instanceSprite("letterSelectorIcon")),
                                          .onClick = {this, [this, index] { toggleFlyout(index); }}}));
     selector->setName(QStringLiteral("letters%1").arg(index));
     selector->setPosition(RING_STEP * index, 2);

@@ -255,6 +255,11 @@ TEST_F(KlikKlak, ShowsItsLettersInGerman)
     click(tool()->nextButton(1));
     advance(2s);
     saveScreenshot("klikklak-531-de");
+    // The letters button shows its sign in its middle.
+    const auto selector = tool()->selectorButton(2);
+    const QRectF sign = selector->getChildAt(selector->numChildren() - 1)->getBounds(selector);
+    EXPECT_NEAR(sign.center().x(), selector->buttonWidth() / 2, 1);
+    EXPECT_NEAR(sign.center().y(), selector->buttonWidth() / 2, 1);
     click(tool()->selectorButton(2));
     saveScreenshot("klikklak-531-letters-de");
     EXPECT_TRUE(findByText("Alle aus"));
