@@ -198,7 +198,7 @@ def thumbnails():
         thumbnail("geld_thumbnail310", wood + '<use href="emoji:teddy-bear" x="12" y="6" width="56" height="56"/>'
                   '<g transform="translate(104 34) rotate(-13)"><rect x="-34" y="-16" width="68" height="32" rx="6"'
                   ' fill="#FFD54F" stroke="#C99A22" stroke-width="2"/><text y="8" font-family="Ubuntu_Bold"'
-                  ' font-size="18" text-anchor="middle" fill="#3B2A05">7,50</text></g>' + coins),
+                  ' font-size="18" text-anchor="middle" fill="#3B2A05">7</text></g>' + coins),
         thumbnail("geld_thumbnail311", wood + '<use href="emoji:kite" x="52" y="4" width="56" height="56"/>'
                   f'<path d="M30 24l-10 10 10 10M130 24l10 10-10 10" fill="none" stroke="{INK}" stroke-width="5"'
                   ' stroke-linecap="round"/>' + coins),
