@@ -63,9 +63,11 @@ def thumbnail():
         for column, x in enumerate(columns):
             label = labels[row][column]
             colour = "Orange" if column == 3 or label == "=" else "Yellow"
-            out.append(f'    <use href="#calculator_button{colour}Out" x="{x}" y="{y}"/>\n'
-                       f'    <text x="{x + 30}" y="{y + 22}" font-size="20" font-weight="bold" text-anchor="middle" '
-                       f'fill="#000000">{label}</text>\n')
+            out.append(f'    <use href="#calculator_button{colour}Out" x="{x}" y="{y}"/>\n')
+            # The decimal key is left blank: its mark is a comma under some boards and a point under others.
+            if label != ".":
+                out.append(f'    <text x="{x + 30}" y="{y + 22}" font-size="20" font-weight="bold" '
+                           f'text-anchor="middle" fill="#000000">{label}</text>\n')
     return THUMBNAIL.format(keys="".join(out))
 
 
