@@ -27,6 +27,15 @@ constexpr double MENU_BUTTON_HEIGHT = 27;
 constexpr double HELP_SHIFT = -50;
 constexpr Duration HELP_SHOWN = 6s;
 constexpr Duration HELP_FADE = 2s;
+
+/// A button centres its icon by the icon's size alone, as if its drawing started at its origin: the sign is moved so
+/// that it does, to stand in the button's middle.
+Ref<DisplayObject> fromItsOrigin(const Ref<DisplayObject>& sign)
+{
+    const auto holder = make<Sprite>();
+    holder->addChild(sign)->setPosition(-sign->getBounds().topLeft());
+    return holder;
+}
 /// More cards than this ask before a reset throws them away.
 constexpr int CARDS_CLEARED_UNASKED = 2;
 
@@ -74,7 +83,7 @@ void WoordkaartjesDocClass_486::buildMenu()
     const auto zoom = [&](const char* picture, double delta, const char* name) {
         auto made = make<ZdButton>(ZdButton::Options{.width = MENU_BUTTON_HEIGHT,
                                                      .height = MENU_BUTTON_HEIGHT,
-                                                     .icon = assetLibrary->instanceClip(picture),
+                                                     .icon = fromItsOrigin(assetLibrary->instanceClip(picture)),
                                                      .onClick = {this, [this, delta] { myCore->changeScale(delta); }}});
         made->setName(name);
         return made;

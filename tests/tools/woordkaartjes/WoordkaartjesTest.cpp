@@ -4,6 +4,7 @@
 #include "tools/woordkaartjes/WoordKaart.h"
 #include "tools/woordkaartjes/WoordkaartjesCore.h"
 #include "tools/woordkaartjes/WoordkaartjesDocClass_486.h"
+#include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/info/ZdInfoBubble.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -96,6 +97,20 @@ TEST_F(WordCards, LaysTheWordsInRowsAndScalesEveryCardAboutItsCentre)
     for (int step = 0; step < 20; ++step)
         click(findByName("larger"));
     EXPECT_NEAR(tool()->core()->kaartScale(), 2.2, 1e-9);
+}
+
+TEST_F(WordCards, TheZoomButtonsShowTheirSignsInTheirMiddle)
+{
+    host = placeTool(486);
+    tool()->introText()->setText("zon");
+    click(findByText("Make cards"));
+    for (const char* name : {"smaller", "larger"}) {
+        const auto button = findByName(name).as<ZdButton>();
+        ASSERT_TRUE(button) << name;
+        const QRectF sign = button->getChildAt(button->numChildren() - 1)->getBounds(button);
+        EXPECT_NEAR(sign.center().x(), button->buttonWidth() / 2, 1) << name;
+        EXPECT_NEAR(sign.center().y(), button->buttonHeight() / 2, 1) << name;
+    }
 }
 
 TEST_F(WordCards, EditModeColoursAndRemovesAndAPressOnThePageEndsIt)
