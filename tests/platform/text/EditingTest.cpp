@@ -118,6 +118,18 @@ TEST_F(EditingTest, TheCaretStepsOverAFlagAfterAnotherEmojiAtOnce)
         stops.push_back(field->caretIndex());
     }
     EXPECT_EQ(stops, (std::vector<int>{7, 3, 1, 0}));
+    stops.clear();
+    for (int step = 0; step < 4; ++step) {
+        key(Keyboard::RIGHT);
+        stops.push_back(field->caretIndex());
+    }
+    EXPECT_EQ(stops, (std::vector<int>{1, 3, 7, 8}));
+    key(Keyboard::HOME);
+    key(Keyboard::RIGHT);
+    key(Keyboard::RIGHT);
+    key(Keyboard::DELETE);
+    EXPECT_EQ(field->text(), QString::fromUtf8("a\xF0\x9F\x98\x80x"));
+    type("\U0001F1E9\U0001F1EA");
     key(Keyboard::END);
     key(Keyboard::LEFT);
     key(Keyboard::BACKSPACE);
