@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <array>
 #include <map>
@@ -355,6 +356,22 @@ TEST_F(TextFieldTest, APdfShowsAnEmojiAsItsPicture)
         painter.end();
         EXPECT_EQ(file.data().contains("/Subtype /Image"), emoji);
     }
+    // As sharp in a text turned a quarter or a half as in a straight one.
+    std::vector<int> widths;
+    for (const double angle : {0.0, 90.0, 180.0}) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&file);
+        QPainter painter(&pdf);
+        const auto field = fitted(QString::fromUtf8("\xF0\x9F\x98\x80"), {.size = 20});
+        TreePainter::draw(painter, *field, QTransform::fromTranslate(3000, 3000).rotate(angle).scale(2, 2));
+        painter.end();
+        const auto width = QRegularExpression("/Width (\\d+)").match(QString::fromLatin1(file.data()));
+        ASSERT_TRUE(width.hasMatch()) << angle;
+        widths.push_back(width.captured(1).toInt());
+    }
+    EXPECT_GT(widths[0], 300);
+    EXPECT_EQ(widths, std::vector(3, widths[0]));
 }
 
 TEST_F(TextFieldTest, ALongRunWithoutASpaceIsBrokenInLinearTime)

@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <cmath>
 #include <map>
 
 namespace vistrel::text {
@@ -328,8 +329,10 @@ void Layout::paint(QPainter& painter, const ColorTransform& colors, const QRectF
 void Layout::paintPicture(QPainter& painter, const QGlyphRun& run)
 {
     const QRectF box = run.boundingRect();
-    const double scale =
-        std::clamp(std::max(painter.deviceTransform().m11(), painter.deviceTransform().m22()), 1.0, PRINTED_SCALE);
+    // The length a unit takes on the page, whichever way the text is turned.
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::clamp(
+        std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22())), 1.0, PRINTED_SCALE);
     const QSize pixels = (box.size() * scale).toSize().boundedTo({PRINTED_PIXELS, PRINTED_PIXELS});
     if (pixels.isEmpty())
         return;
