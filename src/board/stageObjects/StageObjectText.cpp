@@ -120,7 +120,11 @@ void StageObjectText::focusOut()
     if (!_field || !_editing)
         return;
     const Ref<TextField> field = _field;
-    _html = field->htmlText();
+    // What is typed reaches the lesson here, outside its history: the lesson learns that it changed, so that it is
+    // saved and copied for recovery again.
+    const QString before = std::exchange(_html, field->htmlText());
+    if (const auto lesson = document(); lesson && before != _html)
+        lesson->noteChange();
     showAsEditable(false);
     field->setSelection(0, 0);
     setFilters({});

@@ -7,6 +7,7 @@
 #include "board/tools/StageObjectTool.h"
 #include "board/view/pages/CopyPageFlyout.h"
 #include "core/config/UserConfig.h"
+#include "platform/data/Values.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
@@ -488,6 +489,49 @@ TEST_F(Recovery, AStrokeInTheProgramsFirstHalfMinuteIsCopiedAtTheNextLook)
     ASSERT_TRUE(waitFor([&] { return copies.list().copies.size() == 1; }, limit));
     EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 1U);
 }
+
+/// A text on the page is finished with the editor's OK or with Escape.
+class RecoveryOfATypedText : public Recovery, public testing::WithParamInterface<const char*> {
+protected:
+    void finish()
+    {
+        if (QString(GetParam()) == "OK")
+            click(findByText("OK"));
+        else
+            key(Keyboard::ESCAPE);
+        advance(200ms);
+    }
+};
+
+TEST_P(RecoveryOfATypedText, ReachesTheCopyWrittenBeforeItWasTypedAndSoDoesItsNextEdit)
+{
+    // A new text is a change of the lesson, and its first copy may be written before a letter is typed: what the
+    // teacher then types and finishes must reach the copy too.
+    const auto holds = [](const QByteArray& lesson, const QString& text) {
+        return unescape(QString::fromUtf8(lesson)).contains(text);
+    };
+    const Duration limit = RecoveryCopies::CHECK_INTERVAL + RecoveryCopies::STILL_TIME + RecoveryCopies::LONGEST_WAIT +
+                           RecoveryCopies::LEAST_GAP;
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTEXT);
+    click({400, 300});
+    advance(200ms);
+    ASSERT_TRUE(waitFor([&] { return copies.list().copies.size() == 1; }, limit)) << "the new text is copied";
+    const QString id = copies.list().copies.front().id;
+    const QString typed = QStringLiteral("Pond\U0001F438frogs");
+    type(typed);
+    finish();
+    EXPECT_TRUE(waitFor([&] { return holds(*copies.readLesson(id), typed); }, limit));
+
+    click({420, 310});
+    advance(200ms);
+    type("Swim");
+    finish();
+    EXPECT_TRUE(waitFor([&] { return holds(*copies.readLesson(id), "Swim"); }, limit)) << "the second edit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText, testing::Values("OK", "Escape"));
 
 TEST_F(Recovery, ALessonSavedOnThisComputerLeavesNoCopyUntilItChangesAgain)
 {
