@@ -735,6 +735,7 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
     serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
     std::atomic<bool> called = false;
     std::vector<std::future<std::size_t>> readers;
+    readers.reserve(4);
     for (int index = 0; index < 4; ++index)
         readers.push_back(std::async(std::launch::async, [&] {
             const int socket = connectToLoopback(serving.server.port(), 4096);
@@ -784,6 +785,7 @@ TEST(ServerTest, ClientsThatReadATrickleShutOutNoOneBehindTheirAddress)
     serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
     std::atomic<bool> done = false;
     std::vector<std::thread> readers;
+    readers.reserve(4);
     std::atomic<int> answered = 0;
     for (int index = 0; index < 4; ++index)
         readers.emplace_back([&] {

@@ -261,7 +261,7 @@ TEST_F(MiniTools, CloseCrossesStayUprightAsTheInstrumentsTurn)
     };
     // Each is turned by 45 degrees with its own handle.
     const auto check = [&, this]<class Tool>(int id, const QString& handle, QPointF grip, const QString& close) {
-        const auto tool = open<Tool>(id);
+        auto tool = open<Tool>(id);
         const double before = tool->rotation();
         if (!handle.isEmpty())
             grip = tool->globalToLocal(centerOf(tool->template find<DisplayObject>(handle)));

@@ -185,12 +185,12 @@ TEST_F(TextFieldTest, AFlagTypedAmongWordsShowsInItsColoursInEveryFace)
 TEST_F(TextFieldTest, EmojiJoinedOrModifiedShowAsOnePicture)
 {
     const double one = fitted(QString::fromUtf8("\xF0\x9F\x98\x80"), {.size = 40})->textWidth();
+    const char* const scotland = "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xB3\xF3\xA0\x81\xA3"
+                                 "\xF3\xA0\x81\xB4\xF3\xA0\x81\xBF";
     // A teacher (a woman joined to a school), a waving hand with a skin tone, Scotland's flag, the keycaps of one and
     // of the number sign, and a heart on fire and the rainbow flag, whose first parts ask to show as a picture.
     for (const char* emoji : {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB", "\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD",
-                              "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xB3\xF3\xA0\x81\xA3"
-                              "\xF3\xA0\x81\xB4\xF3\xA0\x81\xBF",
-                              "1\xEF\xB8\x8F\xE2\x83\xA3", "#\xEF\xB8\x8F\xE2\x83\xA3",
+                              scotland, "1\xEF\xB8\x8F\xE2\x83\xA3", "#\xEF\xB8\x8F\xE2\x83\xA3",
                               "\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x94\xA5",
                               "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88"}) {
         EXPECT_NEAR(fitted(QString::fromUtf8(emoji), {.size = 40})->textWidth(), one, one * 0.1) << emoji;
