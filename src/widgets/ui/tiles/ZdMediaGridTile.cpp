@@ -60,13 +60,20 @@ void ZdMediaGridTile::fitLongestWord(ZdLabelSizeColor& title) const
     // The text field keeps a little room at each side of its text.
     constexpr double GUTTER = 4;
     const double room = _size.width() - 2 * TileLook::TITLE_MARGIN - GUTTER;
-    QString longest;
-    for (const QString& word : title.text().split(' ', Qt::SkipEmptyParts))
-        if (word.size() > longest.size())
-            longest = word;
-    if (longest.isEmpty())
+    // The widest word, measured: "MAMMUT" is wider than "billig" though no longer.
+    const auto probe = make<ZdLabelSizeColor>(QString(), BaseStyles::fontSize12);
+    QString widest;
+    double widestWidth = 0;
+    for (const QString& word : title.text().split(' ', Qt::SkipEmptyParts)) {
+        probe->setText(word);
+        if (const double width = probe->labelTextField()->textWidth(); width > widestWidth) {
+            widest = word;
+            widestWidth = width;
+        }
+    }
+    if (widest.isEmpty())
         return;
-    const auto probe = make<ZdLabelSizeColor>(longest, BaseStyles::fontSize12);
+    probe->setText(widest);
     double size = BaseStyles::fontSize12;
     while (size > SMALLEST_SIZE && probe->labelTextField()->textWidth() > room) {
         size -= STEP;

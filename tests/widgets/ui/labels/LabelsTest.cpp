@@ -78,6 +78,8 @@ TEST_F(LabelsTest, ATileTitleBreaksBetweenWordsAndALongWordTakesSmallerLetters)
         {"Schokoladenbuchstaben", 1, true},
         {"Welches passt nicht? f oder v", 2, false},
         {"Bruchkreise vergleichen", 2, false},
+        // The wide word is the one with fewer letters.
+        {"WWWWWWWWWWWWW iiiiiiiiiiiiiiiiii", 2, true},
     };
     for (const Case& c : cases) {
         const auto tile = show(make<ZdMediaGridTile>({.title = c.title, .autoLoad = false}));
