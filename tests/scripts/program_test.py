@@ -39,6 +39,22 @@ def mirror(source, target, missing):
             os.symlink(os.path.abspath(os.path.join(source, name)), os.path.join(target, name))
 
 
+def first_lesson_without(folder, missing):
+    """Gives what the board's first lesson said, run from `folder` with the program's data but for the files of
+    `missing`."""
+    mirror(os.path.join(os.path.dirname(PROGRAM), "..", "share", "vistrel"), os.path.join(folder, "share", "vistrel"),
+           missing)
+    os.mkdir(os.path.join(folder, "tests"))
+    tests = os.path.join(folder, "tests", "test-host")
+    try:
+        os.link(BOARD_TESTS, tests)
+    except OSError:
+        shutil.copy(BOARD_TESTS, tests)
+    ran = subprocess.run([tests, "--gtest_filter=FirstLessonTest.InkAndAToolAreBackAtTheNextSignIn"],
+                         capture_output=True, text=True, timeout=600, env=dict(os.environ, HOME=folder))
+    return ran.stdout + ran.stderr
+
+
 def said_at_start(command, environment, until, linger=0):
     """Starts the program and gives what it said on its error output once that holds each text of `until` (and
     `linger` seconds more), or it ended, or two minutes went by; and how it ended, if it did. Its message waits for a
@@ -183,17 +199,7 @@ class ProgramTest(unittest.TestCase):
         # Those of the archives' search and of the save window, which the lesson of that test opens.
         pictures = [f"tablet_assets/assetLibrary/{name}_assets.svg" for name in ("archives", "vistrelLoadSave")]
         with tempfile.TemporaryDirectory() as folder:
-            mirror(os.path.join(os.path.dirname(PROGRAM), "..", "share", "vistrel"),
-                   os.path.join(folder, "share", "vistrel"), pictures)
-            os.mkdir(os.path.join(folder, "tests"))
-            tests = os.path.join(folder, "tests", "test-host")
-            try:
-                os.link(BOARD_TESTS, tests)
-            except OSError:
-                shutil.copy(BOARD_TESTS, tests)
-            ran = subprocess.run([tests, "--gtest_filter=FirstLessonTest.InkAndAToolAreBackAtTheNextSignIn"],
-                                 capture_output=True, text=True, timeout=600, env=dict(os.environ, HOME=folder))
-            said = ran.stdout + ran.stderr
+            said = first_lesson_without(folder, pictures)
             errors = [line for line in said.splitlines() if line.startswith("Uncaught error: ")]
             # The lesson is made, saved and opened again: what fails is each missing file, named once.
             self.assertEqual(said.count(": Failure"), len(errors), said[-3000:])
@@ -205,18 +211,8 @@ class ProgramTest(unittest.TestCase):
     def test_a_board_that_cannot_be_loaded_says_what_it_could_not_load(self):
         language = "tablet_assets/language/vistrel_lang_en_GB.xml"
         with tempfile.TemporaryDirectory() as folder:
-            mirror(os.path.join(os.path.dirname(PROGRAM), "..", "share", "vistrel"),
-                   os.path.join(folder, "share", "vistrel"), [language])
-            os.mkdir(os.path.join(folder, "tests"))
-            tests = os.path.join(folder, "tests", "test-host")
-            try:
-                os.link(BOARD_TESTS, tests)
-            except OSError:
-                shutil.copy(BOARD_TESTS, tests)
             # Its sign-in waits for the board, and tells what the start screen shows instead.
-            ran = subprocess.run([tests, "--gtest_filter=FirstLessonTest.InkAndAToolAreBackAtTheNextSignIn"],
-                                 capture_output=True, text=True, timeout=600, env=dict(os.environ, HOME=folder))
-            said = ran.stdout + ran.stderr
+            said = first_lesson_without(folder, [language])
             self.assertIn("Vistrel could not be loaded.", said, said[-3000:])
             self.assertIn(os.path.join(folder, "share", "vistrel", language), said, said[-3000:])
 
