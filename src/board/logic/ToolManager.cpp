@@ -205,6 +205,9 @@ void ToolManager::switchTransform(bool on)
 
 void ToolManager::switchText(bool on)
 {
+    // Another tool finishes the text as OK does: what was typed stays on the page.
+    if (!on)
+        _mainApp.myTextEditor->confirmOpenEdit();
     _mainApp.myText->setCreateTextActive(on);
     if (on) {
         if (!Config::tabletVersion)

@@ -490,15 +490,17 @@ TEST_F(Recovery, AStrokeInTheProgramsFirstHalfMinuteIsCopiedAtTheNextLook)
     EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 1U);
 }
 
-/// A text on the page is finished with the editor's OK or with Escape.
+/// A text on the page is finished with the editor's OK, with Escape or by taking another tool.
 class RecoveryOfATypedText : public Recovery, public testing::WithParamInterface<const char*> {
 protected:
     void finish()
     {
         if (QString(GetParam()) == "OK")
             click(findByText("OK"));
-        else
+        else if (QString(GetParam()) == "Escape")
             key(Keyboard::ESCAPE);
+        else
+            app->myToolManager->setActiveToolTo(ToolManager::TOOLPEN);
         advance(200ms);
     }
 };
@@ -524,6 +526,7 @@ TEST_P(RecoveryOfATypedText, ReachesTheCopyWrittenBeforeItWasTypedAndSoDoesItsNe
     finish();
     EXPECT_TRUE(waitFor([&] { return holds(*copies.readLesson(id), typed); }, limit));
 
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTEXT);
     click({420, 310});
     advance(200ms);
     type("Swim");
@@ -531,7 +534,7 @@ TEST_P(RecoveryOfATypedText, ReachesTheCopyWrittenBeforeItWasTypedAndSoDoesItsNe
     EXPECT_TRUE(waitFor([&] { return holds(*copies.readLesson(id), "Swim"); }, limit)) << "the second edit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText, testing::Values("OK", "Escape"));
+INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText, testing::Values("OK", "Escape", "another tool"));
 
 TEST_F(Recovery, ALessonSavedOnThisComputerLeavesNoCopyUntilItChangesAgain)
 {
