@@ -490,13 +490,15 @@ TEST_F(Recovery, AStrokeInTheProgramsFirstHalfMinuteIsCopiedAtTheNextLook)
     EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 1U);
 }
 
-/// A text on the page is finished with the editor's OK, with Escape or by taking another tool.
+/// A text on the page is finished with the editor's OK, with Escape, by taking another tool or by going to a new page.
 class RecoveryOfATypedText : public Recovery, public testing::WithParamInterface<const char*> {
 protected:
     void finish()
     {
         if (QString(GetParam()) == "OK")
             click(findByText("OK"));
+        else if (QString(GetParam()) == "a new page")
+            pages()->newPage();
         else if (QString(GetParam()) == "Escape")
             key(Keyboard::ESCAPE);
         else
@@ -534,7 +536,7 @@ TEST_P(RecoveryOfATypedText, ReachesTheCopyWrittenBeforeItWasTypedAndSoDoesItsNe
     EXPECT_TRUE(waitFor([&] { return holds(*copies.readLesson(id), "Swim"); }, limit)) << "the second edit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText, testing::Values("OK", "Escape", "another tool"));
+INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText, testing::Values("OK", "Escape", "another tool", "a new page"));
 
 TEST_F(Recovery, ALessonSavedOnThisComputerLeavesNoCopyUntilItChangesAgain)
 {
