@@ -490,13 +490,16 @@ TEST_F(Recovery, AStrokeInTheProgramsFirstHalfMinuteIsCopiedAtTheNextLook)
     EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 1U);
 }
 
-/// A text on the page is finished with the editor's OK, with Escape, by taking another tool or by going to a new page.
+/// A text on the page is finished with the editor's OK, with Escape, by taking another tool, by going to a new page,
+/// or is still open when the program is told to end.
 class RecoveryOfATypedText : public Recovery, public testing::WithParamInterface<const char*> {
 protected:
     void finish()
     {
         if (QString(GetParam()) == "OK")
             click(findByText("OK"));
+        else if (QString(GetParam()) == "the program's end")
+            app->keepUnsavedLessons();
         else if (QString(GetParam()) == "a new page")
             pages()->newPage();
         else if (QString(GetParam()) == "Escape")
@@ -536,7 +539,8 @@ TEST_P(RecoveryOfATypedText, ReachesTheCopyWrittenBeforeItWasTypedAndSoDoesItsNe
     EXPECT_TRUE(waitFor([&] { return holds(*copies.readLesson(id), "Swim"); }, limit)) << "the second edit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText, testing::Values("OK", "Escape", "another tool", "a new page"));
+INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText,
+                         testing::Values("OK", "Escape", "another tool", "a new page", "the program's end"));
 
 TEST_F(Recovery, ALessonSavedOnThisComputerLeavesNoCopyUntilItChangesAgain)
 {
