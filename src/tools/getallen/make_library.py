@@ -21,10 +21,13 @@ def thumbnail(name, decimals):
         x = 10 + column * width
         out.append(f'    <rect x="{x:.1f}" y="20" width="{width:.1f}" height="100" fill="#ffffff" stroke="{BLUE}" '
                    f'stroke-width="3"/>\n    <path d="M{x:.1f} 38h{width:.1f}" stroke="{BLUE}" stroke-width="3"/>\n')
-    labels = ["H", "T", "O", ",1", ",01"] if decimals else ["H", "T", "O"]
-    for column, label in enumerate(labels):
-        out.append(f'    <text x="{10 + (column + 0.5) * width:.1f}" y="34" font-size="13" text-anchor="middle" '
-                   f'fill="{BLUE}">{label}</text>\n')
+    # Each column's head carries a bar where the board writes its place's name, which differs by language (H T O,
+    # H Z E, ...); the decimal places' heads are drawn paler, so that the picture writes no comma or point either.
+    for column in range(columns):
+        bar = width * 0.5
+        colour = BLUE if column < 3 else "#8FB3DB"
+        out.append(f'    <rect x="{10 + (column + 0.5) * width - bar / 2:.1f}" y="25" width="{bar:.1f}" height="8" '
+                   f'rx="4" fill="{colour}"/>\n')
     if decimals:
         out.append(f'    <circle cx="{10 + 3 * width:.1f}" cy="118" r="5" fill="#E0533D"/>\n')
     out.append("  </symbol>\n")
