@@ -109,6 +109,9 @@ void StageObjectText::focusIn()
         showDecorations(false);
         showAsEditable(true);
         _field->setHtmlText(_html);
+        // As the field writes it back, so that a text opened and closed unchanged is no change of the lesson, though
+        // its file wrote it in another form.
+        _html = _field->htmlText();
     }
     giveFocus(_field);
     Selecting::editingStarted(mainApp, this);

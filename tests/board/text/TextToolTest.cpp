@@ -1,3 +1,5 @@
+#include "board/loadSave/LoadSaveDocument.h"
+#include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "board/stageObjects/StageObjectText.h"
 #include "board/text/TextEditorTabletView.h"
@@ -5,6 +7,8 @@
 #include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
 #include "core/models/TextEditorOptions.h"
+#include "platform/data/Values.h"
+#include "platform/data/Xml.h"
 #include "platform/system/SoftKeyboard.h"
 #include "platform/text/TextField.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -111,6 +115,42 @@ TEST_F(TextToolTest, BulletsHeadEachRowAfterAPauseAndBecomeTheFormat)
     EXPECT_EQ(pageField()->text(), "one\rtwo!") << "no row keeps the space that followed its bullet";
     EXPECT_EQ(pageField()->getTextFormat().bullet, true);
     EXPECT_EQ(pageField()->numLines(), 2);
+}
+
+TEST_F(TextToolTest, OpeningAndClosingATextUnchangedLeavesASavedLessonSaved)
+{
+    write("Good morning");
+    clickText("OK");
+    // One written by this board, and one as an older lesson holds it.
+    app->currentDocument()->loadSaveDocumentXML()->renderSingleXMLObject(
+        Xml::parse(R"(<object objectType="textObject" version="3" padded="true" width="200" scaleX="1" scaleY="1" )"
+                   R"(posX="300" posY="450"><![CDATA[)" +
+                   escape(u"<P><FONT FACE=\"LiberationSans\" SIZE=\"28\" COLOR=\"#000000\">Hello</FONT></P>") +
+                   "]]></object>"),
+        {}, {}, false);
+    advance(200ms);
+    const auto texts = findAll<StageObjectText>();
+    ASSERT_EQ(texts.size(), 2U);
+    for (const auto& text : texts) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(text->textRef()->text().toStdString() + (ok ? " OK" : " Escape"));
+            app->currentDocument()->markSaved();
+            click(centerOf(text->textRef()));
+            advance(200ms);
+            ASSERT_TRUE(find<TextEditorTabletView>());
+            if (ok)
+                clickText("OK");
+            else
+                key(Keyboard::ESCAPE);
+            advance(200ms);
+            EXPECT_FALSE(app->currentDocument()->hasUnsavedChanges());
+        }
+    }
+    click(centerOf(texts.front()->textRef()));
+    advance(200ms);
+    type("!");
+    key(Keyboard::ESCAPE);
+    EXPECT_TRUE(app->currentDocument()->hasUnsavedChanges()) << "an edit is a change";
 }
 
 TEST_F(TextToolTest, APlainFieldGetsOnlyTheTextAndThenItsCallback)
