@@ -186,8 +186,10 @@ void GenericLabelDocClass_378::setLoadedData(const Xml& state)
 
 QString GenericLabelDocClass_378::saveState()
 {
-    // The placeholder is saved as it shows, so that the label reads the same wherever the lesson is opened.
-    return LabelState::stateText({.text = _label->text(), .visible = _label->visible()});
+    // The placeholder is saved as it shows, so that the label reads the same wherever the lesson is opened; also while
+    // the teacher types a new text and has not yet typed a letter, as an empty label reads as the placeholder.
+    const QString text = _label->text();
+    return LabelState::stateText({.text = text.isEmpty() ? lang->get("label") : text, .visible = _label->visible()});
 }
 
 void GenericLabelDocClass_378::activateListeners(bool state)

@@ -112,6 +112,8 @@ TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
     const auto panel = find<TextEditorTabletView>();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->field()->text(), "");
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Type your text here", .visible = true}))
+        << "a lesson saved while the panel is open, before a letter is typed, keeps the placeholder it reads back";
     click(findByText("OK"));
     advance(300ms);
     EXPECT_EQ(label()->text(), "Type your text here");
