@@ -10,6 +10,7 @@
 #include <httplib.h>
 #include <poll.h>
 #include <random>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -677,25 +678,41 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
     std::filesystem::remove(path);
 }
 
+/// Services behind a school's proxy that give its one address four turns and serve a 16 MiB file, and the call for it
+/// from behind that address.
+struct SchoolAndAFile {
+    static constexpr std::size_t SIZE = std::size_t{16} << 20;
+    static constexpr std::string_view REQUEST = "GET /file HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+    explicit SchoolAndAFile(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid())))
+    {
+        std::ofstream(path) << std::string(SIZE, 'x');
+        serving.router.add("/file", [this](const Request&) { return Reply::file(path, "text/plain"); });
+    }
+    SchoolAndAFile(const SchoolAndAFile&) = delete;
+    SchoolAndAFile& operator=(const SchoolAndAFile&) = delete;
+    ~SchoolAndAFile() { std::filesystem::remove(path); }
+    std::filesystem::path path;
+    Serving serving{[](Server& server) {
+        server.trustProxies(Sources({"127.0.0.1"}));
+        server.limitRequestsPerSource(4);
+    }};
+};
+
 // Clients behind the school's one address that ask for a file and do not read it hold that address's turns only until
 // they run out: then the one that has gone longest without taking a byte yields its turn, so the others there are
 // still answered.
 TEST(ServerTest, ClientsThatDoNotReadTheirRepliesShutOutNoOneBehindTheirAddress)
 {
-    Serving serving([](Server& server) {
-        server.trustProxies(Sources({"127.0.0.1"}));
-        server.limitRequestsPerSource(4);
-    });
-    const auto path = std::filesystem::temp_directory_path() / ("unread-" + std::to_string(getpid()));
-    std::ofstream(path) << std::string(std::size_t{16} << 20, 'x');
-    serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
+    SchoolAndAFile school("unread");
+    Serving& serving = school.serving;
     std::vector<int> readers;
     for (int index = 0; index < 4; ++index) {
         const int socket = connectToLoopback(serving.server.port());
         ASSERT_GE(socket, 0);
         const int small = 4096;
         setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        const std::string request = "GET /file HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+        const std::string request(SchoolAndAFile::REQUEST);
         ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
         readers.push_back(socket);
     }
@@ -717,7 +734,6 @@ TEST(ServerTest, ClientsThatDoNotReadTheirRepliesShutOutNoOneBehindTheirAddress)
     EXPECT_EQ(status, 200) << "a call from behind the address of four clients that do not read";
     for (const int reader : readers)
         ::close(reader);
-    std::filesystem::remove(path);
 }
 
 // Behind one address, a class that downloads lessons steadily, however slowly its line is, keeps them when one more
@@ -725,21 +741,16 @@ TEST(ServerTest, ClientsThatDoNotReadTheirRepliesShutOutNoOneBehindTheirAddress)
 // download is cut.
 TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
 {
-    Serving serving([](Server& server) {
-        server.trustProxies(Sources({"127.0.0.1"}));
-        server.limitRequestsPerSource(4);
-    });
-    const auto path = std::filesystem::temp_directory_path() / ("steady-" + std::to_string(getpid()));
-    const std::size_t size = std::size_t{16} << 20;
-    std::ofstream(path) << std::string(size, 'x');
-    serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
+    SchoolAndAFile school("steady");
+    Serving& serving = school.serving;
+    const std::size_t size = SchoolAndAFile::SIZE;
     std::atomic<bool> called = false;
     std::vector<std::future<std::size_t>> readers;
     readers.reserve(4);
     for (int index = 0; index < 4; ++index)
         readers.push_back(std::async(std::launch::async, [&] {
             const int socket = connectToLoopback(serving.server.port(), 4096);
-            const std::string request = "GET /file HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+            const std::string request(SchoolAndAFile::REQUEST);
             std::size_t taken = 0;
             if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request))
                 return taken;
@@ -768,7 +779,6 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
     EXPECT_GE(waited, std::chrono::seconds(2)) << "it waited for a turn first";
     for (auto& reader : readers)
         EXPECT_GT(reader.get(), size) << "every download came whole, head and all";
-    std::filesystem::remove(path);
 }
 
 // Clients behind the school's address that read their replies a trickle at a time through a tiny window, so that
@@ -776,13 +786,8 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
 // waits for a turn and is answered.
 TEST(ServerTest, ClientsThatReadATrickleShutOutNoOneBehindTheirAddress)
 {
-    Serving serving([](Server& server) {
-        server.trustProxies(Sources({"127.0.0.1"}));
-        server.limitRequestsPerSource(4);
-    });
-    const auto path = std::filesystem::temp_directory_path() / ("trickle-" + std::to_string(getpid()));
-    std::ofstream(path) << std::string(std::size_t{16} << 20, 'x');
-    serving.router.add("/file", [&](const Request&) { return Reply::file(path, "text/plain"); });
+    SchoolAndAFile school("trickle");
+    Serving& serving = school.serving;
     std::atomic<bool> done = false;
     std::vector<std::thread> readers;
     readers.reserve(4);
@@ -790,7 +795,7 @@ TEST(ServerTest, ClientsThatReadATrickleShutOutNoOneBehindTheirAddress)
     for (int index = 0; index < 4; ++index)
         readers.emplace_back([&] {
             const int socket = connectToLoopback(serving.server.port(), 4096);
-            const std::string request = "GET /file HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+            const std::string request(SchoolAndAFile::REQUEST);
             if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
                 // Some 4 KB a second.
                 std::array<char, 1024> buffer{};
@@ -816,7 +821,6 @@ TEST(ServerTest, ClientsThatReadATrickleShutOutNoOneBehindTheirAddress)
         reader.join();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200) << "a call from behind the address of four clients that read a trickle";
-    std::filesystem::remove(path);
 }
 
 // Clients that send their bodies slowly hold no turn of their source while the loop reads them, so the others
