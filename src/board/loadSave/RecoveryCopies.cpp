@@ -102,11 +102,13 @@ void RecoveryCopies::check()
         // A tool is asked for its state between strokes, not during one.
         if (!penDown && !document->isLoading())
             document->noteToolChanges();
-        if (!document->hasUnsavedChanges()) {
+        // A text still open counts once finished, but what is typed so far is kept meanwhile, in a saved lesson too.
+        const QString typed = document->typedSoFar();
+        if (!document->hasUnsavedChanges() && typed.isEmpty()) {
             drop(kept);
             continue;
         }
-        const bool due = kept.copied != document->changeCount() && !kept.collecting &&
+        const bool due = (kept.copied != document->changeCount() || kept.typed != typed) && !kept.collecting &&
                          (!kept.lastStarted || double(now - *kept.lastStarted) >= LEAST_GAP.count());
         // The pen goes first: a copy waits until it has been lifted, and its slices wait while the board moves.
         if (due && !document->isLoading() && !penDown)
@@ -133,6 +135,7 @@ void RecoveryCopies::startCopy(Kept& kept)
         return;
     const int changeCount = kept.document->changeCount();
     kept.collecting = changeCount;
+    kept.collectingTyped = kept.document->typedSoFar();
     kept.lastStarted = Clock::millis();
     kept.document->loadSaveDocumentXML()->collectCopy(
         {this, [this, id = kept.id, changeCount](const FileParts& file) { collected(id, changeCount, file); }},
@@ -213,8 +216,9 @@ void RecoveryCopies::written(const RecoveryStore& copies, const RecoveryNote& no
         return;
     }
     found->copied = changeCount;
+    found->typed = found->collectingTyped;
     found->page = note.page;
-    if (!found->document || !found->document->hasUnsavedChanges())
+    if (!found->document || (!found->document->hasUnsavedChanges() && found->document->typedSoFar().isEmpty()))
         return drop(*found);
     SessionEnd::renewLastChance();
 }
@@ -227,6 +231,7 @@ void RecoveryCopies::drop(Kept& kept)
     if (!kept.copied)
         return;
     kept.copied.reset();
+    kept.typed.clear();
     if (kept.store)
         kept.store->remove(kept.id);
 }
@@ -260,7 +265,8 @@ void RecoveryCopies::keepAllNow()
         if (!document->isLoading())
             document->noteToolChanges();
         // A lesson saved since its copy was written, a moment before the end, takes its copy with it.
-        if (!document->hasUnsavedChanges()) {
+        const QString typed = document->typedSoFar();
+        if (!document->hasUnsavedChanges() && typed.isEmpty()) {
             drop(kept);
             continue;
         }
@@ -268,7 +274,7 @@ void RecoveryCopies::keepAllNow()
             kept.store = signedInStore();
         if (!kept.store)
             continue;
-        if (kept.copied == document->changeCount()) {
+        if (kept.copied == document->changeCount() && kept.typed == typed) {
             notePage(kept);
             continue;
         }
@@ -277,6 +283,7 @@ void RecoveryCopies::keepAllNow()
         const QString text = document->loadSaveDocumentXML()->collectCopyNow();
         if (const auto note = noteOf(kept); !text.isEmpty() && kept.store->write(note, text.toUtf8())) {
             kept.copied = document->changeCount();
+            kept.typed = typed;
             kept.page = note.page;
         }
     }

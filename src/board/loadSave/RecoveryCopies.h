@@ -47,6 +47,8 @@ private:
         std::optional<int> copied;
         /// Of the copy being collected or written.
         std::optional<int> collecting;
+        /// What the copy on disk holds, and the one being collected will, of a text still being typed.
+        QString typed, collectingTyped;
         /// The page that the copy on disk opens on.
         std::optional<int> page;
         /// When the latest copy was started, on the program's clock; none before the first, which waits for no gap.

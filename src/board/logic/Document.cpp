@@ -11,6 +11,7 @@
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
+#include "board/stageObjects/StageObjectText.h"
 #include "board/tools/StageObjectTool.h"
 #include "core/events/DocumentEvents.h"
 #include "platform/system/HostingPage.h"
@@ -87,6 +88,21 @@ void Document::noteToolChanges()
                 noteChange();
         }
     }
+}
+
+QString Document::typedSoFar() const
+{
+    if (!_pageManager)
+        return {};
+    for (const auto& page : _pageManager->getPages()) {
+        for (const auto& object : page->smartObjectsLayer()->listObjects({StageObjectTypes::TEXTOBJECT_OBJECT})) {
+            if (const auto text = object.as<StageObjectText>()) {
+                if (QString typed = text->typedSoFar(); !typed.isEmpty())
+                    return typed;
+            }
+        }
+    }
+    return {};
 }
 
 Ref<Sprite> Document::trashcanLayer() const

@@ -45,6 +45,9 @@ public:
     /// and which something reached since. What a tool changes by itself, as a clock does, is no change of the lesson.
     /// What happens in a tool does not pass through the history.
     void noteToolChanges();
+    /// What is typed so far in a text of its pages that is still open, where the lesson does not hold it yet: no change
+    /// until the text is finished, and yet what a copy for recovery must keep. Empty when there is none.
+    QString typedSoFar() const;
     /// What the document holds now, or held at that change count, is what was opened or stored.
     void markSaved(std::optional<int> at = {}) { _savedAt = at.value_or(changeCount()); }
     /// What it holds now is not stored anywhere, whatever its file says.

@@ -8,6 +8,7 @@
 #include "board/stageObjects/support/ElementWriter.h"
 #include "board/stageObjects/support/Selecting.h"
 #include "board/stageObjects/support/TextElement.h"
+#include "board/text/ITextEditor.h"
 #include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
 #include "core/style/Fonts.h"
@@ -145,6 +146,22 @@ void StageObjectText::focusOut()
     communicateThatImChanged();
 }
 
+Ref<TextField> StageObjectText::typedField() const
+{
+    if (!_field || !_editing || !mainApp.myTextEditor)
+        return {};
+    return mainApp.myTextEditor->typedSoFar(_field);
+}
+
+QString StageObjectText::typedSoFar() const
+{
+    const auto typed = typedField();
+    if (!typed)
+        return {};
+    QString html = typed->htmlText();
+    return html != _html ? html : QString();
+}
+
 int StageObjectText::caretIndexAt(QPointF point) const
 {
     if (const int index = _field->getCharIndexAtPoint(point.x(), point.y()); index >= 0)
@@ -217,10 +234,13 @@ Ref<StageObject> StageObjectText::loadXML(const Xml& element, bool doRender)
 
 QString StageObjectText::getSaveXMLInternal(int zOrder, int, bool)
 {
+    // What is typed lives in the editor until it is confirmed, and a lesson written meanwhile holds it as typed so far.
+    const auto typed = typedField();
+    const TextField& field = typed ? *typed : *_field;
     ElementWriter element = startElement();
-    TextElement::addField(element.addPlacement(*this, "posX", "posY").add("order", zOrder), *_field);
+    TextElement::addField(element.addPlacement(*this, "posX", "posY").add("order", zOrder), field);
     element.add("alpha", Alpha()).add("buildingBlock", buildingBlockID()).add("replicate", replicate());
-    return TextElement::finish(element, _editing ? _field->htmlText() : _html, buildingBlockSettingsElement());
+    return TextElement::finish(element, _editing ? field.htmlText() : _html, buildingBlockSettingsElement());
 }
 
 void StageObjectText::destroy()

@@ -27,6 +27,8 @@ public:
     /// Ends editing. A text that is left empty destroys itself.
     void focusOut();
     bool editing() const { return _editing; }
+    /// What is typed so far in the open text, where the lesson does not hold it yet; empty otherwise.
+    QString typedSoFar() const;
 
     Ref<StageObject> loadXML(const Xml& element, bool doRender = true) override;
     void destroy() override;
@@ -39,6 +41,8 @@ private:
     void showAsEditable(bool editable);
     void pressed(MouseEvent& event);
     int caretIndexAt(QPointF point) const;
+    /// The text as it would be were its edit confirmed now; empty while it is not open in the editor.
+    Ref<TextField> typedField() const;
 
     Ref<TextField> _field;
     /// The text as it was read, set or last edited.

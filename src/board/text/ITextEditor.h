@@ -26,6 +26,9 @@ public:
     virtual void focusOnStageObjectText(const Ref<StageObjectText>& text) = 0;
     /// Puts the editor on top of everything, where it stays empty until it is given a text, or hides it.
     virtual void showHideTextEditor(bool show) = 0;
+    /// What the page text would be, were its edit confirmed now: a field of its own with what is typed so far. Empty
+    /// where that text is not open in the editor.
+    virtual Ref<TextField> typedSoFar(const Ref<TextField>& pageText) const = 0;
     /// Writes back what is being typed, as confirming does, when the editor is open: the program is about to end.
     virtual void confirmOpenEdit() = 0;
 };

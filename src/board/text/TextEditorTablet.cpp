@@ -129,6 +129,15 @@ void TextEditorTablet::showHideTextEditor(bool show)
     setVisible(show);
 }
 
+Ref<TextField> TextEditorTablet::typedSoFar(const Ref<TextField>& pageText) const
+{
+    if (!visible() || !_editsPageText || !_edited || _edited != pageText)
+        return {};
+    const auto field = TextElement::createField();
+    writePageText(*field);
+    return field;
+}
+
 void TextEditorTablet::confirmOpenEdit()
 {
     if (visible() && _edited)

@@ -22,6 +22,7 @@ public:
     void focusOnTextfield(const TextEditorOptions& options) override;
     void focusOnStageObjectText(const Ref<StageObjectText>& text) override;
     void showHideTextEditor(bool show) override;
+    Ref<TextField> typedSoFar(const Ref<TextField>& pageText) const override;
     void confirmOpenEdit() override;
     void activateListeners(bool state) override;
 

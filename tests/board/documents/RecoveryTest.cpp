@@ -542,6 +542,63 @@ TEST_P(RecoveryOfATypedText, ReachesTheCopyWrittenBeforeItWasTypedAndSoDoesItsNe
 INSTANTIATE_TEST_SUITE_P(Finished, RecoveryOfATypedText,
                          testing::Values("OK", "Escape", "another tool", "a new page", "the program's end"));
 
+/// A text still open when the power goes: one just made in a lesson not saved yet, or one of a saved lesson opened
+/// anew.
+class RecoveryOfAnOpenText : public Recovery, public testing::WithParamInterface<bool> {};
+
+TEST_P(RecoveryOfAnOpenText, KeepsWhatIsTypedSoFarWithoutCountingItAsAChange)
+{
+    const bool saved = GetParam();
+    const auto holds = [](const std::optional<QByteArray>& lesson, const QString& text) {
+        return lesson && unescape(QString::fromUtf8(*lesson)).contains(text);
+    };
+    const Duration limit = RecoveryCopies::CHECK_INTERVAL + RecoveryCopies::STILL_TIME + RecoveryCopies::LONGEST_WAIT +
+                           RecoveryCopies::LEAST_GAP;
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    const auto copy = [&]() -> std::optional<QByteArray> {
+        const auto kept = copies.list().copies;
+        return kept.size() == 1 ? copies.readLesson(kept.front().id) : std::nullopt;
+    };
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTEXT);
+    click({400, 300});
+    advance(200ms);
+    if (saved) {
+        type("Pond");
+        click(findByText("OK"));
+        advance(200ms);
+        document()->markSaved();
+        ASSERT_TRUE(waitFor([&] { return copies.list().copies.empty(); }, limit));
+        app->myToolManager->setActiveToolTo(ToolManager::TOOLTEXT);
+        click({440, 318});
+        advance(200ms);
+        key(Keyboard::END);
+    } else {
+        ASSERT_TRUE(waitFor([&] { return copy().has_value(); }, limit)) << "the new text is copied";
+        type("Pond");
+    }
+    const int changes = document()->changeCount();
+    type(QStringLiteral(" frogs\U0001F438"));
+    EXPECT_TRUE(waitFor([&] { return holds(copy(), QStringLiteral("Pond frogs\U0001F438")); }, limit))
+        << "the text as typed so far, while it is open";
+    EXPECT_EQ(document()->changeCount(), changes) << "no change of the lesson until the text is finished";
+    EXPECT_EQ(document()->hasUnsavedChanges(), !saved);
+
+    // Typed back as it was: a saved lesson is as it was, and its copy goes.
+    for (int letter = 0; letter < 7; ++letter)
+        key(Keyboard::BACKSPACE);
+    EXPECT_TRUE(waitFor([&] { return saved ? copies.list().copies.empty() : !holds(copy(), "frogs"); }, limit))
+        << QString::fromUtf8(copy().value_or("none")).toStdString();
+    EXPECT_EQ(document()->hasUnsavedChanges(), !saved);
+
+    type(" swim");
+    app->keepUnsavedLessons();
+    EXPECT_TRUE(holds(copy(), "Pond swim")) << "and at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, RecoveryOfAnOpenText, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Saved" : "New"; });
+
 TEST_F(Recovery, ALessonSavedOnThisComputerLeavesNoCopyUntilItChangesAgain)
 {
     // The tool that a start link places, with names typed into it: what it saves from then on differs from what it
