@@ -480,9 +480,14 @@ TEST_F(TaviroVoteTest, AColourVoteShowsItsSwatchesAndNamesAndSavesToThePage)
 
     click(menu()->saveButton());
     EXPECT_TRUE(findByText("The results are saved on the page"));
-    advance(2500ms);
+    // A second press while the notice shows saves again, and its notice takes the place of the first.
+    advance(1s);
+    click(menu()->saveButton());
+    ASSERT_TRUE(waitFor([&] { return findAll<StageObjectTool>().size() == 2; }));
+    advance(1500ms);
+    EXPECT_TRUE(findByText("The results are saved on the page"));
+    advance(1s);
     EXPECT_FALSE(findByText("The results are saved on the page"));
-    ASSERT_TRUE(waitFor([&] { return !findAll<StageObjectTool>().empty(); }));
     advance(1s);
     saveScreenshot("vote-saved-on-page");
 

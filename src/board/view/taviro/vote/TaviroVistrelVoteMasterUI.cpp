@@ -116,10 +116,14 @@ void TaviroVistrelVoteMasterUI::stopVoting()
 void TaviroVistrelVoteMasterUI::saveResults()
 {
     _logic->onPostResultsToStage(_results->saveData());
-    ZdAlert::show({.stage = _mainApp.stage(),
-                   .title = Config::text("resultsSaved"),
-                   .timeVisible = SAVED_NOTICE,
-                   .titleIcon = _mainApp.getIcon(Icons::ICONCHECK, BaseStyles::colorGreen)});
+    // The bar stays at hand under the notice, so that a second press saves again.
+    if (const Ref<AlertPair> earlier = _savedNotice)
+        ZdAlert::removeAlert(earlier);
+    _savedNotice = ZdAlert::show({.stage = _mainApp.stage(),
+                                  .title = Config::text("resultsSaved"),
+                                  .timeVisible = SAVED_NOTICE,
+                                  .titleIcon = _mainApp.getIcon(Icons::ICONCHECK, BaseStyles::colorGreen),
+                                  .veil = false});
 }
 
 void TaviroVistrelVoteMasterUI::dataReceived(const std::vector<VoteAnswer>& answers)

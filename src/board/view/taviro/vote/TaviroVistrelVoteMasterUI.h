@@ -11,6 +11,8 @@
 
 namespace vistrel {
 
+struct AlertPair;
+
 class ITaviroMenu;
 class ITaviroVistrelLogic;
 class TaviroMenuBarModel;
@@ -73,6 +75,8 @@ private:
     Ref<ZdLabelSizeColor> _title;
     Ref<TaviroVistrelVoteMenu> _menu;
     Ref<TaviroMenuBarModel> _model;
+    /// The notice of the last save, which a save that follows it replaces.
+    Weak<AlertPair> _savedNotice;
     int _pupils = 0;
     bool _open = false;
 };
