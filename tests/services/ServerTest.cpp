@@ -145,7 +145,8 @@ struct Serving {
     ~Serving()
     {
         server.stop();
-        thread.join();
+        if (thread.joinable())
+            thread.join();
         std::filesystem::remove_all(spool);
     }
     std::size_t filesInSpool() const
@@ -821,6 +822,74 @@ TEST(ServerTest, ClientsThatReadATrickleShutOutNoOneBehindTheirAddress)
         reader.join();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200) << "a call from behind the address of four clients that read a trickle";
+}
+
+/// Reads what the server sends on the connection until it ends, some 6 MB a second, then closes it.
+std::string readSteadily(int client)
+{
+    timeval patience{.tv_sec = 20};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string received;
+    std::array<char, 65536> buffer{};
+    for (ssize_t count; (count = ::recv(client, buffer.data(), buffer.size(), 0)) > 0;) {
+        received.append(buffer.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(client);
+    return received;
+}
+
+// Told to stop as the computer shuts down, the services finish for a few seconds what is under way: a download comes
+// whole, a form whose body was still on its way is answered, and a call that waits for a turn is told that the services
+// stop, where the download was cut and the two calls closed unanswered. Then they end, however a client reads.
+TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
+{
+    SchoolAndAFile school("stopping");
+    Serving& serving = school.serving;
+    const int port = serving.server.port();
+    auto download = std::async(std::launch::async, [port] {
+        const int socket = connectToLoopback(port, 65536);
+        const std::string request(SchoolAndAFile::REQUEST);
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        return readSteadily(socket);
+    });
+    // The address's other turns are held by clients that read nothing, so that a further call waits.
+    std::vector<int> holders;
+    for (int index = 0; index < 3; ++index) {
+        holders.push_back(slowReader(port));
+        const std::string request(SchoolAndAFile::REQUEST);
+        ASSERT_EQ(::send(holders.back(), request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        pollfd answered{.fd = holders.back(), .events = POLLIN};
+        ASSERT_EQ(::poll(&answered, 1, 10'000), 1);
+    }
+    const int waiting = connectToLoopback(port);
+    const std::string call = "GET /size HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\n\r\n";
+    ASSERT_EQ(::send(waiting, call.data(), call.size(), MSG_NOSIGNAL), std::ssize(call));
+    const int form = connectToLoopback(port);
+    const std::string body(100'000, 'a');
+    const auto post = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                      std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 1000);
+    ASSERT_EQ(::send(form, post.data(), post.size(), MSG_NOSIGNAL), std::ssize(post));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto stopped = std::chrono::steady_clock::now();
+    serving.server.stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(::send(form, body.data() + 1000, body.size() - 1000, MSG_NOSIGNAL), std::ssize(body) - 1000);
+    const auto told = Serving::readToEnd(waiting, 10);
+    EXPECT_TRUE(told.starts_with("HTTP/1.1 503")) << told;
+    EXPECT_NE(told.find("The services are stopping. Try again in a moment."), told.npos) << told;
+    const auto answered = Serving::readToEnd(form, 10);
+    EXPECT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
+    EXPECT_TRUE(answered.ends_with("\r\n\r\n100000")) << answered;
+    const auto received = download.get();
+    EXPECT_TRUE(received.starts_with("HTTP/1.1 200"));
+    EXPECT_EQ(received.size() - received.find("\r\n\r\n") - 4, SchoolAndAFile::SIZE) << "the download came whole";
+    serving.thread.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(8))
+        << "clients that read nothing hold the end for a few seconds at most";
+    for (const int holder : holders)
+        ::close(holder);
 }
 
 // Clients that send their bodies slowly hold no turn of their source while the loop reads them, so the others

@@ -74,8 +74,9 @@ constexpr auto headTimeout = std::chrono::seconds(10);
 constexpr auto idleTimeout = std::chrono::seconds(30);
 constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
 /// Once the services are told to stop, what the requests under way have left to read their bodies, and then to send
-/// their answers: a stop ends within a system's usual patience, whatever a client does.
-constexpr auto readsAfterStop = std::chrono::seconds(10);
+/// their answers, downloads among them: a stop ends well within the patience of a computer that shuts down, whatever a
+/// client does.
+constexpr auto readsAfterStop = std::chrono::seconds(4);
 /// A reply that the loop sends gives its turn to a newcomer of its source only once its client has taken less than 64
 /// KiB of it for this long (32 KB a second): a client that reads steadily at any honest line's pace keeps its download,
 /// and one that takes a trickle (a few KB a second through a tiny window, so that its system takes a little every
@@ -88,7 +89,7 @@ constexpr auto turnPatience = std::chrono::seconds(3);
 constexpr auto turnLookAfter = std::chrono::milliseconds(50);
 /// How often the loop looks at what a slow client took of its reply.
 constexpr auto readerLookAfter = std::chrono::milliseconds(250);
-constexpr auto writesAfterStop = std::chrono::seconds(13);
+constexpr auto writesAfterStop = std::chrono::seconds(6);
 
 std::string originOf(const std::string& host, int port)
 {
@@ -732,10 +733,12 @@ public:
 
     void stopServing()
     {
+        // Told again, the services keep the time they were given the first time.
+        if (_stopping.exchange(true))
+            return;
         const auto now = Deadlines::Clock::now();
         _deadlines.reads = (now + readsAfterStop).time_since_epoch().count();
         _deadlines.writes = (now + writesAfterStop).time_since_epoch().count();
-        _stopping = true;
         svr_sock_ = INVALID_SOCKET;
         asio::post(_loop, [this] {
             boost::system::error_code ignored;
@@ -747,13 +750,13 @@ public:
         });
     }
 
-    /// Ends the loop after that pause, or once teachers' uploads on their way to disk are whole or their time to read
-    /// their bodies after the stop ran out, whichever is later.
+    /// Ends the loop after that pause, or once the requests under way are answered and their replies sent, or their
+    /// time to send them after the stop ran out, whichever is later.
     void endLoopAfter(const std::shared_ptr<asio::steady_timer>& timer, std::chrono::milliseconds pause)
     {
         timer->expires_after(pause);
         timer->async_wait([this, timer](boost::system::error_code) {
-            if (_spooling == 0 || Deadlines::Clock::now().time_since_epoch().count() >= _deadlines.reads)
+            if (_underWay == 0 || Deadlines::Clock::now().time_since_epoch().count() >= _deadlines.writes)
                 return _loop.stop();
             endLoopAfter(timer, std::chrono::milliseconds(100));
         });
@@ -821,6 +824,9 @@ private:
         std::uint64_t wait = 0;
         /// Whether the connection is still this one's to close, rather than handed to a thread or an upgrader.
         bool owned = true;
+        /// Whether a request of it is under way on the loop: its body being read, waiting for a turn, or its reply
+        /// being sent. A stop lets such a request end first.
+        bool underWay = false;
         /// While the loop sends a reply: whether it still holds its source's turn (under the turns' mutex), when the
         /// client last took a byte of it, and whether it gave its turn to another request and is to end.
         bool holdsTurn = false;
@@ -927,17 +933,31 @@ private:
         });
     }
 
+    /// Whether the services were told to stop and the time that requests under way had to read their bodies, or to send
+    /// their replies, ran out.
+    bool readsRanOut() const
+    {
+        return _stopping && Deadlines::Clock::now().time_since_epoch().count() >= _deadlines.reads;
+    }
+    bool writesRanOut() const
+    {
+        return _stopping && Deadlines::Clock::now().time_since_epoch().count() >= _deadlines.writes;
+    }
+    static Reply stoppingReply() { return Reply::error(503, "The services are stopping. Try again in a moment."); }
+
     /// Answers at once and closes, without a thread.
     void refuse(asio::ip::tcp::socket&& socket, std::string_view status)
     {
         auto reply = std::make_shared<std::string>("HTTP/1.1 " + std::string(status) +
                                                    "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         auto held = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
+        ++_underWay;
         asio::async_write(*held, asio::buffer(*reply), [this, held, reply](boost::system::error_code, std::size_t) {
             boost::system::error_code ignored;
             (void)held->shutdown(asio::socket_base::shutdown_both, ignored);
             (void)held->close(ignored);
             --_open;
+            --_underWay;
         });
     }
 
@@ -947,14 +967,25 @@ private:
     {
         if (waiting.spoolFile >= 0)
             ::close(std::exchange(waiting.spoolFile, -1));
-        if (waiting.upload == Waiting::Upload::Spooled) {
+        if (waiting.upload == Waiting::Upload::Spooled)
             waiting.upload = Waiting::Upload::None;
-            --_spooling;
-        }
+    }
+
+    void startRequest(Waiting& waiting)
+    {
+        if (!std::exchange(waiting.underWay, true))
+            ++_underWay;
+    }
+
+    void endRequest(Waiting& waiting)
+    {
+        if (std::exchange(waiting.underWay, false))
+            --_underWay;
     }
 
     void close(Waiting& waiting)
     {
+        endRequest(waiting);
         endSpooling(waiting);
         waiting.spooled.reset();
         giveAhead(waiting);
@@ -969,6 +1000,7 @@ private:
 
     void awaitHead(const std::shared_ptr<Waiting>& waiting, std::chrono::seconds patience)
     {
+        endRequest(*waiting);
         if (waiting->peer.empty()) {
             boost::system::error_code failed;
             const auto remote = waiting->socket.remote_endpoint(failed);
@@ -1043,6 +1075,7 @@ private:
                 return;
             }
         }
+        startRequest(*waiting);
         const auto head = input.substr(0, headSize);
         const auto wanted = bodyToReadAhead(head);
         if (wanted > 0 && !headerOf(head, "Transfer-Encoding").empty())
@@ -1089,8 +1122,10 @@ private:
                                                   wanted](boost::system::error_code failed, std::size_t count) {
                 guarded(waiting, [&] {
                     endWait(*waiting);
-                    if (failed || _stopping)
+                    if (failed)
                         return close(*waiting);
+                    if (readsRanOut())
+                        return refuseGently(waiting, stoppingReply());
                     if (!takeAhead(source, count)) {
                         ++_open;
                         refuse(std::move(waiting->socket), "503 Service Unavailable");
@@ -1141,9 +1176,10 @@ private:
                 guarded(waiting, [&] {
                     if (failed || wait != waiting->wait || !waiting->owned)
                         return leaveQueue(source, waiting.get());
+                    // No turn is handed on once the services stop: the caller is told why, and tries again later.
                     if (_stopping) {
                         leaveQueue(source, waiting.get());
-                        return close(*waiting);
+                        return refuseGently(waiting, stoppingReply());
                     }
                     if (takeQueuedTurn(source, waiting.get()))
                         return enterPool(waiting, source);
@@ -1162,6 +1198,9 @@ private:
     {
         giveAhead(*waiting);
         endSpooling(*waiting);
+        // The thread's answer is under way until its connection is closed or back on the loop.
+        ++_underWay;
+        endRequest(*waiting);
         const int socket = handOn(*waiting);
         _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
                        held = std::exchange(waiting->heldAhead, 0), spooled = std::move(waiting->spooled),
@@ -1212,7 +1251,6 @@ private:
         if (file < 0)
             return refuseGently(waiting, Reply::error(507, "There is no room left on the services' disk."));
         waiting->upload = Waiting::Upload::Spooled;
-        ++_spooling;
         waiting->spooled = std::move(spooled);
         waiting->spoolFile = file;
         waiting->owner = owner;
@@ -1232,35 +1270,34 @@ private:
         expireAfter(waiting, uploadIdleTimeout);
         waiting->socket.async_read_some(
             asio::buffer(waiting->buffer),
-            asio::bind_executor(
-                waiting->strand, [this, waiting, source](boost::system::error_code failed, std::size_t count) {
-                    guarded(waiting, [&] {
-                        endWait(*waiting);
-                        if (failed)
-                            return close(*waiting);
-                        if (_stopping && Deadlines::Clock::now().time_since_epoch().count() >= _deadlines.reads)
-                            return refuseGently(waiting,
-                                                Reply::error(503, "The services are stopping. Try again in a moment."));
-                        const std::string_view piece(waiting->buffer.data(), count);
-                        auto inBody = count;
-                        bool ended = false;
-                        if (auto& chunks = waiting->chunks) {
-                            const auto end = chunks->take(piece);
-                            ended = end.has_value();
-                            inBody = end.value_or(count);
-                        } else if (auto& left = waiting->length) {
-                            inBody = std::min(count, *left);
-                            *left -= inBody;
-                            ended = *left == 0;
-                        }
-                        if (!store(waiting, piece.substr(0, inBody)))
-                            return;
-                        if (!ended)
-                            return spoolNext(waiting, source);
-                        waiting->after.assign(piece.substr(inBody));
-                        toPool(waiting, source);
-                    });
-                }));
+            asio::bind_executor(waiting->strand,
+                                [this, waiting, source](boost::system::error_code failed, std::size_t count) {
+                                    guarded(waiting, [&] {
+                                        endWait(*waiting);
+                                        if (failed)
+                                            return close(*waiting);
+                                        if (readsRanOut())
+                                            return refuseGently(waiting, stoppingReply());
+                                        const std::string_view piece(waiting->buffer.data(), count);
+                                        auto inBody = count;
+                                        bool ended = false;
+                                        if (auto& chunks = waiting->chunks) {
+                                            const auto end = chunks->take(piece);
+                                            ended = end.has_value();
+                                            inBody = end.value_or(count);
+                                        } else if (auto& left = waiting->length) {
+                                            inBody = std::min(count, *left);
+                                            *left -= inBody;
+                                            ended = *left == 0;
+                                        }
+                                        if (!store(waiting, piece.substr(0, inBody)))
+                                            return;
+                                        if (!ended)
+                                            return spoolNext(waiting, source);
+                                        waiting->after.assign(piece.substr(inBody));
+                                        toPool(waiting, source);
+                                    });
+                                }));
     }
 
     /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.
@@ -1460,6 +1497,7 @@ private:
                 connection.reset();
                 --_open;
                 replySent(0, source);
+                --_underWay;
                 return;
             }
             // Read back, the file's bytes no longer count for the teacher: the parts written from them do.
@@ -1496,6 +1534,7 @@ private:
             connection.reset();
             --_open;
             replySent(held, source);
+            --_underWay;
             return;
         }
         auto rest = keep ? std::string(connection->unread()) : std::string();
@@ -1512,10 +1551,13 @@ private:
                 ::close(socket);
                 --_open;
                 replySent(held, source);
+                --_underWay;
                 return;
             }
             auto waiting = std::make_shared<Waiting>(_loop, std::move(reopened), std::move(rest));
             waiting->peer = peer;
+            startRequest(*waiting);
+            --_underWay;
             noteSender(waiting, source);
             asio::dispatch(waiting->strand, [this, waiting, unsent, tail, held, keep, source] {
                 guarded(waiting, [&] { sendRest(waiting, unsent, tail, held, keep, source); });
@@ -1547,7 +1589,8 @@ private:
                                                   source](boost::system::error_code failed, std::size_t count) {
                 guarded(waiting, [&] {
                     endWait(*waiting);
-                    if (failed || _stopping || waiting->yielded) {
+                    // Told to stop, the services still send what a download has left, for a few seconds.
+                    if (failed || waiting->yielded || writesRanOut()) {
                         replySent(held, source, waiting.get());
                         return close(*waiting);
                     }
@@ -1678,7 +1721,7 @@ private:
             response.set_header("Connection", "close");
             // A body cut short by the stop is the services', not the client's: the board says that it was not saved.
             if (_stopping && error.status == 400)
-                return send(Reply::error(503, "The services are stopping. Try again in a moment."), http, response);
+                return send(stoppingReply(), http, response);
             return send(Reply::error(error.status, error.what()), http, response);
         }
         _readWholeRequest = true;
@@ -1708,8 +1751,8 @@ private:
     std::atomic<std::size_t> _repliesHeld = 0;
     std::atomic<bool> _stopping = false;
     Deadlines _deadlines;
-    /// Teachers' uploads on their way to disk, which a stop gives time to end.
-    std::atomic<std::size_t> _spooling = 0;
+    /// Requests under way on the loop or answered by a thread, which a stop gives time to end.
+    std::atomic<std::size_t> _underWay = 0;
     std::atomic<std::size_t> _open = 0;
     asio::io_context _loop;
     asio::ip::tcp::acceptor _acceptor{_loop};
