@@ -190,6 +190,27 @@ TEST_F(OpenMemory, ARestoredTurnOfAPlayerTakenOutGoesToPlayerOne)
     EXPECT_FALSE(game().frames().at(2)->visible());
 }
 
+TEST_F(OpenMemory, TheDeckSizesAreNamedInTheBoardsLanguage)
+{
+    const auto choices = [&] {
+        std::vector<QString> texts;
+        for (const auto& item : tool->editorView()->mcGameSettingsView()->deckSize()->items())
+            texts.push_back(item->text());
+        return texts;
+    };
+    for (const auto& [locale, first, fourth] : {std::tuple{"de_DE", "2x2 (2 Paare)", "4x4 (8 Paare)"},
+                                                {"sv_SE", "2x2 (2 set)", "4x4 (8 set)"},
+                                                {"en_GB", "2x2 (2 sets)", "4x4 (8 sets)"}}) {
+        SCOPED_TRACE(locale);
+        UserConfig::locale = locale;
+        adopt(placeTool(597));
+        const std::vector<QString> texts = choices();
+        ASSERT_EQ(texts.size(), deckSizes().size());
+        EXPECT_EQ(texts.front(), first);
+        EXPECT_EQ(texts.at(3), fourth);
+    }
+}
+
 TEST_F(OpenMemory, AnotherSettingKeepsTheFilesOwnOpacityAndTurnTime)
 {
     QJsonObject state = wordDeck(2);

@@ -46,8 +46,9 @@ GameSettingsView::GameSettingsView(OpenMemoryDocClass_597& tool, const Ref<Langu
     const auto bridge = tool.bridge();
     label("deckSize", LEFT, 10);
     QStringList sizes;
+    // The choices name their sets in the board's language; the rule's own text is the stored form.
     for (const DeckSize& size : deckSizes())
-        sizes.push_back(size.text);
+        sizes.push_back(lang->get("deckSizeChoice").arg(size.rowX).arg(size.rowY).arg(size.size));
     _deckSize = comboBox(bridge, INNER, sizes, {this, [this] { changed(true); }});
     addChild(_deckSize);
     _deckSize->setPosition(LEFT, 30);
