@@ -30,6 +30,16 @@ double cut(double value, int decimals)
     return DataHelper::roundToDecimal(value, decimals, true);
 }
 
+/// A whole number from the lower to the upper bound, both included, in either order.
+double wholeNumber(double a, double b)
+{
+    const double r = Random::next();
+    if (a == b)
+        return a;
+    const double low = std::min(a, b), high = std::max(a, b);
+    return std::trunc(low + r * (high - low + 1));
+}
+
 } // namespace
 
 QJsonObject sommenGeneratorResult::toJson() const
@@ -76,13 +86,9 @@ void sommenGenerator::questionTypes(bool plus, bool minus, bool multiply, bool d
 
 double sommenGenerator::randomNumber(double a, double b) const
 {
-    const double r = Random::next();
-    if (roundNumbers)
-        return parseNumber(toFixed(a + (b - a) * r, numbersBehindComma));
-    if (a == b)
-        return a;
-    const double low = std::min(a, b), high = std::max(a, b);
-    return std::trunc(low + r * (high - low + 1));
+    if (!roundNumbers)
+        return wholeNumber(a, b);
+    return parseNumber(toFixed(a + (b - a) * Random::next(), numbersBehindComma));
 }
 
 QString sommenGenerator::written(double number) const
@@ -112,7 +118,8 @@ sommenGeneratorResult sommenGenerator::getQuestion()
     } else if (sign == "x") {
         a = randomNumber(_firstMin, _firstMax);
         b = randomNumber(_secondMin, _secondMax);
-        answer = roundNumbers ? rounded(a * b, numbersBehindComma) : a * b;
+        // Two numbers of d decimals make a product of at most twice as many: the answer is given whole, not rounded.
+        answer = roundNumbers ? rounded(a * b, 2 * numbersBehindComma) : a * b;
     } else if (remainderByDevision) {
         divideWithRemainder(a, b, answer, remainder);
     } else {
@@ -212,24 +219,28 @@ void sommenGenerator::divideExactly(double& a, double& b, double& answer, double
     b = randomNumber(_secondMin, highest);
     if (b == 0)
         b = randomNumber(1, highest + 1);
-    const double quotients = roundNumbers ? mathSolutionMax / b : std::trunc(mathSolutionMax / b);
-    double quotient = randomNumber(_firstMin, quotients);
+    // The quotient is a whole number, also with decimals: the dividend is then a multiple of the divisor with as many
+    // decimals, and the answer comes out exactly.
+    const double quotients = std::trunc(mathSolutionMax / b);
+    double quotient = wholeNumber(_firstMin, quotients);
     if (quotient == 0)
-        quotient = randomNumber(1, quotients + 1);
-    a = b * quotient;
+        quotient = wholeNumber(1, quotients + 1);
+    a = roundNumbers ? rounded(b * quotient, numbersBehindComma) : b * quotient;
     if (a < b) {
         std::swap(a, b);
         b = std::trunc(b);
     }
     if (roundNumbers) {
-        a = cut(a, numbersBehindComma);
-        b = cut(b, numbersBehindComma);
+        // Both have d decimals already; rounding takes off what the arithmetic added, where cutting could take the
+        // last decimal down (4.06 held as 4.0599… became 4.05).
+        a = rounded(a, numbersBehindComma);
+        b = rounded(b, numbersBehindComma);
         if (a == 0)
             a = 0.1;
         if (b == 0)
             b = a;
         answer = rounded(a / b, numbersBehindComma);
-        remainder = rounded(std::fmod(a, b), numbersBehindComma);
+        remainder = 0;
         return;
     }
     if (b == 0)

@@ -158,12 +158,16 @@ TEST_F(SommenGenerator, DecimalsAreWrittenShortWithTheLocalesSeparator)
     generator.remainderWord = "r";
     bool sawDecimal = false;
     for (const Drawn& sum : draw(generator)) {
-        for (const QString& text : {sum.result.firstNumber, sum.result.secondNumber, sum.result.mathAnswer}) {
+        // A product of two numbers of one decimal has up to two.
+        const qsizetype answerDecimals = sum.sign == "x" ? 2 : 1;
+        for (const auto& [text, most] : {std::pair{sum.result.firstNumber, qsizetype(1)},
+                                         {sum.result.secondNumber, 1},
+                                         {sum.result.mathAnswer, answerDecimals}}) {
             EXPECT_FALSE(text.contains(',')) << text.toStdString();
             const QString number = text.section(' ', 0, 0);
             if (number.contains('.')) {
                 sawDecimal = true;
-                EXPECT_EQ(number.section('.', 1).size(), 1) << text.toStdString();
+                EXPECT_LE(number.section('.', 1).size(), most) << text.toStdString();
                 EXPECT_FALSE(number.endsWith('0')) << text.toStdString();
             }
         }
@@ -180,6 +184,38 @@ TEST_F(SommenGenerator, DecimalsAreWrittenShortWithTheLocalesSeparator)
     for (const Drawn& sum : draw(zero, 200))
         divisors.insert(sum.b);
     EXPECT_EQ(divisors, (std::set<double>{1, 2, 3, 4}));
+}
+
+TEST_F(SommenGenerator, DecimalProductsAndExactDivisionsGiveTheTrueAnswer)
+{
+    // An answer sheet's products and exact divisions hold: 8.3 x 4.2 is 34.86, not 34.9, and 10.1 : 3.9 is never set
+    // with 2.6 as its answer.
+    const auto decimalsOf = [](const QString& text) { return text.contains('.') ? text.section('.', 1).size() : 0; };
+    for (const int decimals : {1, 2, 3}) {
+        SCOPED_TRACE(decimals);
+        sommenGenerator generator;
+        generator.questionTypes(false, false, true, true);
+        generator.remainderByDevision = false;
+        generator.roundNumbers = true;
+        generator.numbersBehindComma = decimals;
+        generator.decimalSign = ".";
+        generator.setFirstNumber(1, 20);
+        generator.setSecondNumber(1, 10);
+        for (const Drawn& sum : draw(generator)) {
+            SCOPED_TRACE((sum.result.firstNumber + sum.sign + sum.result.secondNumber + "=" + sum.result.mathAnswer)
+                             .toStdString());
+            EXPECT_LE(decimalsOf(sum.result.firstNumber), decimals);
+            EXPECT_LE(decimalsOf(sum.result.secondNumber), decimals);
+            if (sum.sign == "x") {
+                EXPECT_NEAR(sum.answer, sum.a * sum.b, 1e-9);
+                EXPECT_LE(decimalsOf(sum.result.mathAnswer), 2 * decimals);
+            } else {
+                EXPECT_NEAR(sum.answer * sum.b, sum.a, 1e-9);
+                EXPECT_LE(sum.a, 20);
+                EXPECT_EQ(sum.result.mathDividedRemainder, 0);
+            }
+        }
+    }
 }
 
 TEST(SommenmakerRules, ReadTypedRangesAndKeepTheMaximumAboveTheMinimum)
