@@ -30,16 +30,6 @@ double cut(double value, int decimals)
     return DataHelper::roundToDecimal(value, decimals, true);
 }
 
-/// A whole number from the lower to the upper bound, both included, in either order.
-double wholeNumber(double a, double b)
-{
-    const double r = Random::next();
-    if (a == b)
-        return a;
-    const double low = std::min(a, b), high = std::max(a, b);
-    return std::trunc(low + r * (high - low + 1));
-}
-
 } // namespace
 
 QJsonObject sommenGeneratorResult::toJson() const
@@ -86,9 +76,13 @@ void sommenGenerator::questionTypes(bool plus, bool minus, bool multiply, bool d
 
 double sommenGenerator::randomNumber(double a, double b) const
 {
-    if (!roundNumbers)
-        return wholeNumber(a, b);
-    return parseNumber(toFixed(a + (b - a) * Random::next(), numbersBehindComma));
+    const double r = Random::next();
+    if (roundNumbers)
+        return parseNumber(toFixed(a + (b - a) * r, numbersBehindComma));
+    if (a == b)
+        return a;
+    const double low = std::min(a, b), high = std::max(a, b);
+    return std::trunc(low + r * (high - low + 1));
 }
 
 QString sommenGenerator::written(double number) const
@@ -219,21 +213,24 @@ void sommenGenerator::divideExactly(double& a, double& b, double& answer, double
     b = randomNumber(_secondMin, highest);
     if (b == 0)
         b = randomNumber(1, highest + 1);
-    // The quotient is a whole number, also with decimals: the dividend is then a multiple of the divisor with as many
-    // decimals, and the answer comes out exactly.
-    const double quotients = std::trunc(mathSolutionMax / b);
-    double quotient = wholeNumber(_firstMin, quotients);
+    const double quotients = roundNumbers ? mathSolutionMax / b : std::trunc(mathSolutionMax / b);
+    double quotient = randomNumber(_firstMin, quotients);
     if (quotient == 0)
-        quotient = wholeNumber(1, quotients + 1);
-    a = roundNumbers ? rounded(b * quotient, numbersBehindComma) : b * quotient;
+        quotient = randomNumber(1, quotients + 1);
+    // A quotient rounded up past the ceiling is taken one step down, so that the dividend stays within it.
+    if (roundNumbers && b * quotient > mathSolutionMax && quotients >= 1)
+        quotient = cut(quotients, numbersBehindComma);
+    // With decimals the dividend is the whole product, up to twice as many decimals as its factors, so that the answer
+    // comes out exactly: 3.9 x 2.6 gives 10.14 : 3.9 = 2.6, where 10.1 : 3.9 was set with the answer 2.6.
+    a = roundNumbers ? rounded(b * quotient, 2 * numbersBehindComma) : b * quotient;
     if (a < b) {
         std::swap(a, b);
         b = std::trunc(b);
     }
     if (roundNumbers) {
-        // Both have d decimals already; rounding takes off what the arithmetic added, where cutting could take the
-        // last decimal down (4.06 held as 4.0599… became 4.05).
-        a = rounded(a, numbersBehindComma);
+        // Rounding takes off what the arithmetic added, where cutting could take the last decimal down (4.06 held as
+        // 4.0599… became 4.05).
+        a = rounded(a, 2 * numbersBehindComma);
         b = rounded(b, numbersBehindComma);
         if (a == 0)
             a = 0.1;

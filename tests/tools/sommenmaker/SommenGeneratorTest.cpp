@@ -188,8 +188,8 @@ TEST_F(SommenGenerator, DecimalsAreWrittenShortWithTheLocalesSeparator)
 
 TEST_F(SommenGenerator, DecimalProductsAndExactDivisionsGiveTheTrueAnswer)
 {
-    // An answer sheet's products and exact divisions hold: 8.3 x 4.2 is 34.86, not 34.9, and 10.1 : 3.9 is never set
-    // with 2.6 as its answer.
+    // An answer sheet's products and exact divisions hold: 8.3 x 4.2 is 34.86, not 34.9, and 2.6 is the answer of
+    // 10.14 : 3.9, never of 10.1 : 3.9. Their answer or dividend has up to twice the decimals of the numbers drawn.
     const auto decimalsOf = [](const QString& text) { return text.contains('.') ? text.section('.', 1).size() : 0; };
     for (const int decimals : {1, 2, 3}) {
         SCOPED_TRACE(decimals);
@@ -204,12 +204,14 @@ TEST_F(SommenGenerator, DecimalProductsAndExactDivisionsGiveTheTrueAnswer)
         for (const Drawn& sum : draw(generator)) {
             SCOPED_TRACE((sum.result.firstNumber + sum.sign + sum.result.secondNumber + "=" + sum.result.mathAnswer)
                              .toStdString());
-            EXPECT_LE(decimalsOf(sum.result.firstNumber), decimals);
             EXPECT_LE(decimalsOf(sum.result.secondNumber), decimals);
             if (sum.sign == "x") {
+                EXPECT_LE(decimalsOf(sum.result.firstNumber), decimals);
                 EXPECT_NEAR(sum.answer, sum.a * sum.b, 1e-9);
                 EXPECT_LE(decimalsOf(sum.result.mathAnswer), 2 * decimals);
             } else {
+                EXPECT_LE(decimalsOf(sum.result.firstNumber), 2 * decimals);
+                EXPECT_LE(decimalsOf(sum.result.mathAnswer), decimals);
                 EXPECT_NEAR(sum.answer * sum.b, sum.a, 1e-9);
                 EXPECT_LE(sum.a, 20);
                 EXPECT_EQ(sum.result.mathDividedRemainder, 0);
