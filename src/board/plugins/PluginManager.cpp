@@ -113,7 +113,13 @@ Ref<Sprite> PluginManager::getIcon(const QString& name, Rgb color)
 
 Ref<DisplayObject> PluginManager::renderXMLtoCanvas(const QString& element)
 {
-    return _mainApp.currentDocument()->loadSaveDocumentXML()->renderSingleXMLObject(Xml::parse(element));
+    const Ref<Document> document = _mainApp.currentDocument();
+    Ref<StageObject> placed = document->loadSaveDocumentXML()->renderSingleXMLObject(Xml::parse(element));
+    // What is put on the page, such as a class's results, is the lesson's: it is offered for saving and kept in the
+    // recovery copy like the teacher's own work.
+    if (placed)
+        document->noteChange();
+    return placed;
 }
 
 void PluginManager::renderXMLDocument(const Xml& document, bool clearPage)

@@ -341,8 +341,10 @@ TEST_F(TaviroVoteTest, SavedResultsLandAsAVoteToolStaggeredDownThePage)
         vote->onPostResultsToStage(results.saveData());
         offsets.push_back(vote->lastPlacementOffset());
     };
+    EXPECT_FALSE(app->currentDocument()->hasUnsavedChanges());
     place();
     ASSERT_TRUE(waitFor([&] { return !findAll<StageObjectTool>().empty(); }));
+    EXPECT_TRUE(app->currentDocument()->hasUnsavedChanges()) << "the results are the lesson's, to be saved and kept";
     // Its dated button stands centred on the work area, then up and to the left, once the tool has loaded.
     Ref<DisplayObject> button;
     ASSERT_TRUE(
