@@ -15,6 +15,7 @@
 #include "tools/topo2/views/ZdZoomMap.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 #include <QJsonArray>
 
@@ -442,6 +443,68 @@ TEST_F(Topo, PractisesEachItemOnceAndReviewsTheAnswers)
     EXPECT_DOUBLE_EQ(map()->getView()->scaleX(), 1);
     // The zoom that the teacher left comes back.
     EXPECT_DOUBLE_EQ(zoomMap()->scale(), zoomed);
+}
+
+TEST_F(Topo, EveryAnswerOfTheReviewStandsWholeBesideTheMap)
+{
+    // Australia's "Australian Capital Territory" was cut short at its row's end, and the hundred answers of the
+    // United States stood in seven narrow columns over the map.
+    struct Case {
+        const char* locale;
+        int id;
+        std::vector<int> categories;
+        bool scrolls;
+    };
+    for (const auto& [locale, id, categories, scrolls] :
+         std::vector<Case>{{"en_GB", 586, {0}, false}, {"nl_NL", 586, {0, 1}, true}, {"de_DE", 595, {0, 1}, true}}) {
+        SCOPED_TRACE(QString("%1 %2").arg(locale).arg(id).toStdString());
+        UserConfig::locale = locale;
+        host = placeTool(id);
+        advance(400ms);
+        click(findByName("practiceMode"));
+        advance(400ms);
+        for (const int index : categories)
+            click(findByName(QString("practiceCategory%1").arg(index)));
+        click(findByName("start"));
+        advance(20s);
+        ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+        while (!practice()->itemsTodo().empty()) {
+            advance(1200ms);
+            practice()->clickedItem(asked());
+            advance(1100ms);
+        }
+        advance(500ms);
+        ASSERT_EQ(views()->currentView(), TopoViewController::PRACTICEANSWERVIEW);
+        const auto review = views()->topoPracticeAnswerView();
+        const double mapLeft = review->maskedContent()->getBounds(review).left();
+        std::size_t rows = 0;
+        for (double below = 0;; ++rows) {
+            const auto row = findByName(QString("answer%1").arg(rows)).as<Sprite>();
+            if (!row)
+                break;
+            Ref<TextField> name;
+            for (int child = 0; child < row->numChildren() && !name; ++child)
+                name = row->getChildAt(child).as<TextField>();
+            ASSERT_TRUE(name);
+            EXPECT_LE(name->textWidth(), name->width() - 2 * TextField::GUTTER) << name->text().toStdString();
+            EXPECT_LE(name->textHeight(), name->height()) << name->text().toStdString();
+            EXPECT_LT(name->getBounds(review).right(), mapLeft) << name->text().toStdString();
+            const QRectF place = row->getBounds(review);
+            EXPECT_GE(place.top(), below) << name->text().toStdString();
+            below = place.bottom();
+        }
+        EXPECT_EQ(rows, practice()->selectedItems().size());
+        // A list longer than its window scrolls.
+        const auto list = findByName("answerList").as<ZdThrowScroll>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->content()->height() > list->bounds().height(), scrolls);
+        EXPECT_EQ(list->scrollBar()->active(), scrolls);
+        if (scrolls)
+            EXPECT_LT(list->scrollBar()->getBounds(review).right(), mapLeft);
+        if (id == 595)
+            saveScreenshot("topo-595-answers");
+        host->destroy();
+    }
 }
 
 TEST_F(Topo, ContinuingAfterAPauseAsksTheQuestionThatFellDue)

@@ -12,6 +12,7 @@
 #include "tools/topo2/views/TopoViewController.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr double MARGIN = 14, ROW = 24, LIST_TOP = 92;
+constexpr double MARGIN = 14, ROW = 24, LIST_TOP = 92, NAME_LEFT = 24;
 /// The texts and the list start right of the settings tab at the left edge.
 constexpr double LEFT = TopoSlideMenuView::TAB_WIDTH + MARGIN;
 
@@ -54,8 +55,16 @@ TopoPracticeAnswerView::TopoPracticeAnswerView(TopoViewController& views, double
     _maskedContent->setName("maskedContent");
     _maskedContent->setPosition(frame.topLeft());
     _maskedContent->setScrollRect(QRectF(0, 0, mapWidth, mapHeight));
-    _list->setPosition(LEFT, LIST_TOP);
     _listWidth = frame.left() - 8 - LEFT;
+    _scroll =
+        addChild(make<ZdThrowScroll>(ZdThrowScroll::Options{.content = _list,
+                                                            .bounds = {0, 0, _listWidth, height - LIST_TOP - MARGIN},
+                                                            .drawBackground = false,
+                                                            .useScrollBar = true,
+                                                            .useThrow = false}));
+    _scroll->setName("answerList");
+    _scroll->setPosition(LEFT, LIST_TOP);
+    _scroll->activateListeners(true);
 }
 
 QString TopoPracticeAnswerView::subtitle() const
@@ -75,32 +84,53 @@ void TopoPracticeAnswerView::setData(const std::vector<Ref<TopoPracticeAnswerMod
     for (const auto& row : std::exchange(_rows, {}))
         _list->removeChild(row);
     const auto bridge = ToolAppBase::toolBridge;
-    const int fits = std::max(1, int((_height - LIST_TOP - MARGIN) / ROW));
-    const int columns = std::max(1, int(std::ceil(double(answers.size()) / fits)));
-    const double columnWidth = std::max(60.0, _listWidth / columns);
     for (std::size_t index = 0; index < answers.size(); ++index) {
         const auto& answer = answers[index];
         const auto row = _list->addChild(make<Sprite>());
         row->setName(QString("answer%1").arg(index));
-        row->setPosition(std::floor(double(index) / fits) * columnWidth, double(int(index) % fits) * ROW);
-        row->graphics().beginFill(0xFFFFFF, 0.01);
-        row->graphics().drawRect(0, 0, columnWidth - 6, ROW - 2);
-        row->graphics().endFill();
         const auto icon = row->addChild(bridge->getIcon(answer->right() ? Icons::ICONCHECK : Icons::ICONCLOSE,
                                                         answer->right() ? 0x8BC472 : 0xF76E54));
         icon->setScale(0.7);
         const auto asked = answer->rightItem();
-        const auto name = row->addChild(make<TextField>(
-            TextField::Options{.text = asked ? asked->text() : QString(),
-                               .format = BaseStyles::uiTextFormatRegular().with({.size = 13, .color = 0x1A1A1A}),
-                               .width = columnWidth - 30,
-                               .height = ROW - 2,
-                               .mouseEnabled = false}));
-        name->setPosition(24, 1);
+        row->addChild(make<TextField>(TextField::Options{
+                          .text = asked ? asked->text() : QString(),
+                          .format = BaseStyles::uiTextFormatRegular().with({.size = 13, .color = 0x1A1A1A}),
+                          .autoSize = AutoSize::Left,
+                          .multiline = true,
+                          .wordWrap = true,
+                          .mouseEnabled = false}))
+            ->setName("answerName");
         const int at = int(index);
         row->addEventListener(MouseEvent::CLICK, {this, [this, at](MouseEvent&) { showAnswer(at); }});
         _rows.push_back(row);
     }
+    // The answers stand in one column beside the map; a name too long for it goes on over a second line, and a
+    // list longer than the room scrolls, with its bar taking the column's right edge.
+    const double room = _height - LIST_TOP - MARGIN;
+    const bool scrolls = layOutRows(_listWidth) > room;
+    if (scrolls)
+        layOutRows(_listWidth - ThinScrollBar::THICKNESS);
+    _scroll->updateDimensions({0, 0, scrolls ? _listWidth - ThinScrollBar::THICKNESS : _listWidth, room});
+    _scroll->positionContent();
+    _scroll->update();
+}
+
+double TopoPracticeAnswerView::layOutRows(double width)
+{
+    double y = 0;
+    for (const auto& row : _rows) {
+        const auto name = row->getChildByName("answerName").as<TextField>();
+        name->setWidth(width - NAME_LEFT - 6);
+        name->setPosition(NAME_LEFT, 1);
+        const double height = std::max(ROW, name->height() + 4);
+        row->setPosition(0, y);
+        row->graphics().clear();
+        row->graphics().beginFill(0xFFFFFF, 0.01);
+        row->graphics().drawRect(0, 0, width - 6, height - 2);
+        row->graphics().endFill();
+        y += height;
+    }
+    return y;
 }
 
 void TopoPracticeAnswerView::showAnswer(int index)
@@ -110,7 +140,7 @@ void TopoPracticeAnswerView::showAnswer(int index)
     _shown = index;
     for (std::size_t row = 0; row < _rows.size(); ++row) {
         auto& graphics = _rows[row]->graphics();
-        const QRectF bounds(0, 0, _rows[row]->width(), ROW - 2);
+        const QRectF bounds = _rows[row]->getBounds(_rows[row]);
         graphics.clear();
         graphics.beginFill(int(row) == index ? 0xD6E6F5 : 0xFFFFFF, int(row) == index ? 1 : 0.01);
         graphics.drawRoundRect(bounds.x(), bounds.y(), bounds.width(), bounds.height(), 8, 8);
@@ -142,6 +172,7 @@ void TopoPracticeAnswerView::destroy()
 {
     _answers.clear();
     _rows.clear();
+    destroyAndReset(_scroll);
     removeChildren();
 }
 

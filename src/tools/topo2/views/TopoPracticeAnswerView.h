@@ -10,6 +10,7 @@ namespace vistrel {
 class TextField;
 class TopoPracticeAnswerModel;
 class TopoViewController;
+class ZdThrowScroll;
 
 /// The review after a practice: the score, a list of the answers, and the map beside it, on which a chosen answer
 /// shows the asked and the clicked place.
@@ -34,10 +35,14 @@ public:
     void destroy() override;
 
 private:
+    /// Stacks the rows at that width; answers the height they take.
+    double layOutRows(double width);
+
     TopoViewController& _views;
     Ref<TextField> _title;
     Ref<TextField> _subtitle;
-    Ref<Sprite> _list = addChild(make<Sprite>());
+    Ref<Sprite> _list = make<Sprite>();
+    Ref<ZdThrowScroll> _scroll;
     Ref<Sprite> _maskedContent = addChild(make<Sprite>());
     std::vector<Ref<TopoPracticeAnswerModel>> _answers;
     std::vector<Ref<Sprite>> _rows;
