@@ -57,6 +57,13 @@ SAVED_VOTES = {
                         "quizType": [f"L{n}" for n in range(2000)], "date": "2020-03-16 09:08:30"},
     "too-many-colours": {"clientData": [{"clientName": "Ann", "voteIndex": 0}, {"clientName": "Bo", "voteIndex": 6}],
                          "quizColors": [BLUE, ORANGE] * 20, "date": "2020-03-16 09:08:30"},
+    # Colours outside what a colour can be: below zero, past 32 bits, and not a number.
+    "odd-colours": {"clientData": [{"clientName": "Ann", "voteIndex": 0}, {"clientName": "Bo", "voteIndex": 1},
+                                   {"clientName": "Cem", "voteIndex": 2}],
+                    "quizColors": [{"color": -1, "lineColorInActive": 1e300, "title": "Below"},
+                                   {"color": 3 * 2**32 + 0x00B1BE, "lineColorInActive": -8.5e9, "title": "Past"},
+                                   {"color": "teal", "lineColorInActive": None, "title": "Word"}],
+                    "date": "2020-03-16 09:08:30"},
 }
 
 

@@ -46,8 +46,9 @@ std::vector<QuizColor> colorsOf(const QJsonValue& records)
         if (qsizetype(colors.size()) == MOST_ANSWERS)
             break;
         const QJsonObject fields = record.toObject();
-        colors.push_back({.color = Rgb(fields.value("color").toDouble()) & 0xFFFFFF,
-                          .lineColorInActive = Rgb(fields.value("lineColorInActive").toDouble()) & 0xFFFFFF,
+        // A colour number of any size or sign wraps into 32 bits, as the vote that saved it would read it.
+        colors.push_back({.color = Rgb(toUint(fields.value("color"))) & 0xFFFFFF,
+                          .lineColorInActive = Rgb(toUint(fields.value("lineColorInActive"))) & 0xFFFFFF,
                           .title = fields.value("title").toString()});
     }
     return colors;

@@ -207,7 +207,7 @@ void WoordkaartjesCore::loadAll(const QJsonObject& saved)
         if (word.trimmed().isEmpty())
             continue;
         const auto card = make<WoordKaart>(_setup.assets->instanceClip("woordkaartjes_kaartje"), *this, word);
-        card->setFrame(int(toNumber(data["frame"])));
+        card->setFrame(int(std::clamp(toNumber(data["frame"]), 1.0, double(WoordKaart::FRAMES))));
         card->setPosition(std::clamp(toNumber(data["x"]), -FARTHEST, FARTHEST),
                           std::clamp(toNumber(data["y"]), -FARTHEST, FARTHEST));
         _nodeCanvas->addChild(card);

@@ -132,6 +132,18 @@ TEST_F(SavedVote, ColoursShowTheirSwatchesAndNames)
     saveScreenshot("tool-524-colours");
 }
 
+TEST_F(SavedVote, ColoursOutsideWhatAColourCanBeOpenAsColoursAndSaveAsTheyWereRead)
+{
+    const auto tool = open("odd-colours");
+    click(tool->openButton());
+    advance(1s);
+    EXPECT_THAT(tool->results()->counts(), ElementsAre(1, 1, 1));
+    EXPECT_THAT(tool->results()->rows(), ElementsAre(Pair("Ann", "Below"), Pair("Bo", "Past"), Pair("Cem", "Word")));
+    const QString saved = tool->saveState();
+    EXPECT_TRUE(saved.contains("color%22%3A-1%2C")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("%22color%22%3A%22teal%22")) << saved.toStdString();
+}
+
 TEST_F(SavedVote, AStateWithMoreAnswersThanAVoteShowsTheSixAVoteCanHave)
 {
     for (const QString sample : {"too-many-labels", "too-many-colours"}) {

@@ -196,6 +196,18 @@ TEST_F(WordCards, ACardsFlyoutStaysInTheToolAndPointsAtTheCard)
     }
 }
 
+TEST_F(WordCards, ACardsColourOutsideTheFiveOpensAsTheNearestOne)
+{
+    const std::vector<std::pair<QJsonValue, int>> frames{{-3, 1}, {1e12, 5}, {-1e12, 1}, {"rood", 1}, {4.7, 4}};
+    QJsonArray saved;
+    for (const auto& [frame, shown] : frames)
+        saved.append(QJsonObject{{"x", 300}, {"y", 200}, {"frame", frame}, {"text", "vis"}});
+    host = onceReady(readTool(486, QJsonObject{{"wordCards", QJsonObject{{"scale", 1}, {"cards", saved}}}}));
+    ASSERT_EQ(cards().size(), frames.size());
+    for (std::size_t each = 0; each < frames.size(); ++each)
+        EXPECT_EQ(cards()[each]->frame(), frames[each].second) << each;
+}
+
 TEST_F(WordCards, ReopensItsCardsKeepsOtherKeysAndAddsWordsBelowThem)
 {
     const QJsonObject saved{
