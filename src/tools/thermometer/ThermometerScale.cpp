@@ -20,7 +20,7 @@ QString plain(double number, const QString& locale = {})
 
 bool Ends::valid() const
 {
-    return std::isfinite(min) && std::isfinite(max) && max > min;
+    return std::abs(min) <= FARTHEST_END && std::abs(max) <= FARTHEST_END && max > min;
 }
 
 double valueAt(double y, const Ends& ends)

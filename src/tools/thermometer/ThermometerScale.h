@@ -11,6 +11,9 @@ inline constexpr double TICKS = 80;
 inline constexpr int MAX_LABELS = 9;
 inline constexpr double FIRST_LABEL_Y = 9;
 
+/// No offered end lies this far from zero, in either unit; a saved end beyond it makes no scale.
+inline constexpr double FARTHEST_END = 1000;
+
 /// The two ends of the scale, in degrees.
 struct Ends {
     double min = -10;

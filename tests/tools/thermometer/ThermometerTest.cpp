@@ -35,7 +35,9 @@ TEST(ThermometerScale, ReadingsSnapsLabelsAndTicksFollowTheEnds)
         EXPECT_EQ(ThermometerScale::labelY(1, row.labels) - ThermometerScale::labelY(0, row.labels), row.pitch);
         EXPECT_EQ(ThermometerScale::labelValue(row.labels, row.ends, row.spacing), row.ends.min);
     }
-    for (const Ends bad : {Ends{.min = 20, .max = 20}, Ends{.min = 30, .max = -10}, Ends{.min = NAN, .max = 1}})
+    for (const Ends bad :
+         {Ends{.min = 20, .max = 20}, Ends{.min = 30, .max = -10}, Ends{.min = NAN, .max = 1},
+          Ends{.min = 0, .max = 1e300}, Ends{.min = -1e12, .max = 30}, Ends{.min = 0, .max = INFINITY}})
         EXPECT_FALSE(bad.valid());
 }
 
@@ -182,6 +184,19 @@ TEST_F(Thermometer, AStateNeedsAllKeysAndSoundEnds)
     EXPECT_TRUE(findByText("7.6 °C"));
     EXPECT_TRUE(findByText("20 °C"));
     EXPECT_TRUE(findByText("12.4 degrees colder"));
+}
+
+TEST_F(Thermometer, AStateWithAnEndFarPastAnyScaleKeepsTheStartView)
+{
+    place();
+    const QJsonObject start = state();
+    load(QJsonDocument::fromJson(R"({"verschilZichtbaarCheckbox": true, "heleGetallenCheckbox": false,
+        "tempZichtbaarCheckbox": true, "warmKoudZichtbaarCheckbox": true, "minValue": 0, "maxValue": 1e300,
+        "mover1": 13, "mover2": 413})")
+             .object());
+    EXPECT_EQ(state()["maxValue"], start["maxValue"]);
+    EXPECT_FALSE(findByText("1e+300 °C"));
+    EXPECT_TRUE(findByText("30"));
 }
 
 TEST_F(Thermometer, ReadsFahrenheitInTheUnitedStates)
