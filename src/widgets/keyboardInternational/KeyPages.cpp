@@ -3,7 +3,17 @@
 #include "platform/data/Xml.h"
 #include "widgets/keyboardInternational/ZdKeyButton.h"
 
+#include <algorithm>
+
 namespace vistrel {
+
+namespace {
+
+// Far more than any layout has, so that a document from elsewhere builds a keyboard, never a million keys.
+constexpr std::size_t MAX_PAGES = 32;
+constexpr std::size_t MAX_KEYS = 256;
+
+} // namespace
 
 void KeyPages::load(const Xml& layout, IIconsIntFace& icons)
 {
@@ -15,9 +25,14 @@ void KeyPages::load(const Xml& layout, IIconsIntFace& icons)
 
     QString first;
     for (const Xml& element : layout.child("pages").children()) {
+        if (_pages.size() == MAX_PAGES)
+            break;
         const auto page = make<ZdKeyPage>();
         page->id = element.attribute("id");
-        page->boardSize = {element.integer("width"), element.integer("height")};
+        const auto side = [&](const char* name) {
+            return std::clamp(element.integer(name), 0, int(ZdKeyButton::MAX_SIDE));
+        };
+        page->boardSize = {side("width"), side("height")};
         page->fixedKeys = element.attribute("fixedKeysVisible") == "true";
         addKeys(*page, element.child("normalKeys"), icons);
         if (_pages.empty() || element.attribute("isDefault") == "true")
@@ -29,8 +44,12 @@ void KeyPages::load(const Xml& layout, IIconsIntFace& icons)
 
 void KeyPages::addKeys(Sprite& holder, const Xml& keys, IIconsIntFace& icons)
 {
-    for (const Xml& element : keys.children())
+    std::size_t count = 0;
+    for (const Xml& element : keys.children()) {
+        if (count++ == MAX_KEYS)
+            break;
         _keys.push_back(holder.addChild(make<ZdKeyButton>(element, icons)));
+    }
 }
 
 void KeyPages::switchToPage(const QString& id)

@@ -28,6 +28,9 @@ constexpr double LIST_WIDTH = 120;
 constexpr Duration REPEAT_INTERVAL = 100ms;
 constexpr int RELEASE_PRIORITY = 100000;
 constexpr int LINE_FEED = 10;
+/// A document of every layout of a language is some 50 KB.
+constexpr qint64 LAYOUTS_BYTES = qint64(1) << 20;
+constexpr qsizetype MAX_LAYOUTS = 64;
 
 /// A picture that takes the pointer all over its square.
 Ref<Sprite> pictureButton(IIconsIntFace& icons, const QString& name, Rgb color, double size)
@@ -66,9 +69,10 @@ ScreenKeyboard::ScreenKeyboard(const Options& options)
     _keys->setPosition(KEY_MARGINS.left(), KEY_MARGINS.top());
     _repeatTimer->addEventListener(TimerEvent::TIMER, {this, &ScreenKeyboard::repeat});
     fitWindow(EMPTY_BOARD);
-    LoaderPool::getInstance()->loadData(
-        options.mediaQueryUrl +
-            "?content=KEYBOARD&type=Menu&targetgroup=EDUP&locale=" + encodeURIComponent(options.locale),
+    LoaderPool::getInstance()->uploadData(
+        {.url = options.mediaQueryUrl +
+                "?content=KEYBOARD&type=Menu&targetgroup=EDUP&locale=" + encodeURIComponent(options.locale),
+         .maxBytes = LAYOUTS_BYTES},
         LoaderPool::XML, {this, &ScreenKeyboard::build}, {this, &ScreenKeyboard::layoutsFailed});
 }
 
@@ -81,6 +85,8 @@ void ScreenKeyboard::build(const Xml& document)
     _document = document;
     QStringList texts;
     for (const Xml& option : document.child("countrySelect").children()) {
+        if (_codes.size() == MAX_LAYOUTS)
+            break;
         texts << option.attribute("text");
         _codes << option.attribute("code");
     }

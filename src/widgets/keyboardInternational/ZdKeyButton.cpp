@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vistrel {
@@ -44,9 +45,10 @@ ZdKeyButton::ZdKeyButton(const Xml& element, IIconsIntFace& icons)
       _singleHit(element.hasAttribute("sHit"))
 {
     const QStringList rect = element.attribute("rect").split(',');
-    const QSizeF size(toNumber(rect.value(2)), toNumber(rect.value(3)));
+    const auto side = [&](int index) { return std::clamp(toNumber(rect.value(index)), 0.0, MAX_SIDE); };
+    const QSizeF size(side(2), side(3));
     const Rgb color = toUint(element.attribute("color"));
-    setPosition(toNumber(rect.value(0)), toNumber(rect.value(1)));
+    setPosition(side(0), side(1));
     setMouseChildren(false);
     drawFace(graphics(), size, color != 0 ? color : BaseStyles::colorBlue);
     drawFace(_light->graphics(), size, BaseStyles::colorAmber);

@@ -13,6 +13,9 @@ class ZdKeyButton final : public Sprite {
 public:
     enum class Function { Character, Shift, Caps, Page, Backspace, Space, Tab, Enter };
 
+    /// The layout comes from the services: a key, and a page of keys, reach no further than this in either direction.
+    static constexpr double MAX_SIDE = 2048;
+
     ZdKeyButton(const Xml& element, IIconsIntFace& icons);
 
     Function function() const { return _function; }

@@ -4,7 +4,9 @@
 #include "core/config/PreferenceManager.h"
 #include "platform/input/Multitouch.h"
 #include "platform/text/TextField.h"
+#include "support/TestServer.h"
 #include "widgets/keyboardInternational/VirtualKeyboardManager.h"
+#include "widgets/keyboardInternational/ZdKeyButton.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -641,5 +643,60 @@ TEST_F(ScreenKeyboardTest, TheLayoutCanBeChosenAndTheWindowDraggedAndScaled)
     EXPECT_EQ(keyboard()->scaleX(), 1);
 }
 
+// The services' layout document is a stranger's: sizes and counts past any keyboard's still give one of a screen's
+// size.
+TEST_F(ScreenKeyboardTest, ALayoutOfAbsurdSizesOrCountsStillGivesAKeyboardOfAScreensSize)
+{
+    struct Document {
+        QByteArray size = R"(width="568" height="156")";
+        int keys = 1;
+        int options = 1;
+        int padding = 0;
+    } document;
+    TestServer server;
+    server.answer = [&](const TestServer::Request&) {
+        QByteArray reply = R"(<keyboards><countrySelect>)";
+        for (int index = 0; index < document.options; ++index)
+            reply += R"(<option text="English" code="en_GB" />)";
+        reply += R"(</countrySelect><layout code="en_GB"><pages><page id="ABC" )" + document.size +
+                 R"( isDefault="true"><normalKeys>)";
+        for (int index = 0; index < document.keys; ++index)
+            reply += R"(<key rect="0,0,40,36" char="W" lChar="w" />)";
+        return TestServer::Reply{reply + "</normalKeys></page></pages><fixedKeys />" +
+                                 QByteArray(document.padding, ' ') + "</layout></keyboards>"};
+    };
+    const auto open = [&](const Document& shape) {
+        if (keyboard())
+            keyboard()->enableScreenKeyboard(false);
+        document = shape;
+        manager->destroy();
+        manager = make<VirtualKeyboardManager>(stage, "en_GB", server.address("/mediaquery"));
+        awaitReplies();
+        stage->setFocus({});
+        click(field);
+        if (findByName("_kbIcon"))
+            click(findByName("_kbIcon"));
+    };
+
+    open({.size = R"(width="2000000000" height="1e12")", .keys = 1000});
+    ASSERT_TRUE(keyboard());
+    const QRectF window = keyboard()->getBounds(keyboard());
+    EXPECT_LT(window.width(), 2 * ZdKeyButton::MAX_SIDE);
+    EXPECT_LT(window.height(), 2 * ZdKeyButton::MAX_SIDE);
+    EXPECT_LE(findAll<ZdKeyButton>().size(), 256U);
+
+    open({.options = 1000});
+    pressKeys({"w"});
+    EXPECT_EQ(field->text(), "w");
+    click(findByName("keyboardInternational"));
+    const auto list = findByName("keyboardGrid").as<DisplayObjectContainer>();
+    ASSERT_TRUE(list);
+    EXPECT_LE(list->numChildren(), 64);
+
+    // A document past a megabyte is not read at all: the field has no keyboard.
+    open({.padding = 2 << 20});
+    EXPECT_FALSE(keyboard());
+    EXPECT_FALSE(findByName("_kbIcon"));
+}
 } // namespace
 } // namespace vistrel
