@@ -103,7 +103,7 @@ TEST_F(ConversionTest, InkTextAndPicturesSurviveExportAndImport)
           <object objectType="group" posX="100" posY="0" scaleX="2" scaleY="2" rotation="0">
             <object objectType="drawPath" x="0" y="0" scaleX="1" scaleY="1" brushSize="3" lineColor="16711680" canvasOffsetX="5" canvasOffsetY="5">
               <drawingData><commands>1 2</commands><paths>0 0 10 20</paths></drawingData></object></object>
-          <object objectType="textObject" posX="40" posY="50" scaleX="1" scaleY="1" width="200" height="40"><![CDATA[%3CP%3E%3CFONT%20SIZE%3D%2228%22%3E%E9%u20AC%26lt%3B%3C/FONT%3E%3C/P%3E]]></object>
+          <object objectType="textObject" posX="40" posY="50" scaleX="1" scaleY="1" width="200" height="40"><![CDATA[%3CP%3E%3CFONT%20SIZE%3D%2228%22%3E%E9%u20AC%26lt%3B%uD83D%uDC38%3C/FONT%3E%3C/P%3E]]></object>
         </page><page><object objectType="bitmapImage" x="7" y="8" scaleX="0.5" scaleY="0.5" rotation="90" mask="0,0,200,100" key=")" +
         picture + R"("/></page></pages></xml>)";
     const auto id = upload("/nl_NL/file/save", ann.with({{"title", "Les"}, {"file_type_id", "1"}, {"key", "HOME"}}),
@@ -115,7 +115,7 @@ TEST_F(ConversionTest, InkTextAndPicturesSurviveExportAndImport)
 
     const auto exported = get(address + ann.query()).body;
     EXPECT_THAT(vistrel::services::unpackZip(exported).value().at("content.xml"),
-                AllOf(HasSubstr(R"(points="110,10 130,50")"), HasSubstr("#ff0000"), HasSubstr("é€&lt;"),
+                AllOf(HasSubstr(R"(points="110,10 130,50")"), HasSubstr("#ff0000"), HasSubstr("é€&lt;\U0001F438"),
                       HasSubstr(R"(width="100" height="50")")));
 
     const auto begun = send("/import/import", "Les.IWB", exported);
@@ -123,7 +123,7 @@ TEST_F(ConversionTest, InkTextAndPicturesSurviveExportAndImport)
     const auto imported = finish(begun, "", ann).body;
     EXPECT_THAT(imported, AllOf(HasSubstr("<paths>110 10 130 50</paths>"),
                                 HasSubstr(R"(brushSize="6" lineColor="16711680")"), HasSubstr(R"(posX="40" posY="50")"),
-                                HasSubstr("%E9%u20AC%26lt%3B"), HasSubstr("backgroundKeySmall"),
+                                HasSubstr("%E9%u20AC%26lt%3B%uD83D%uDC38"), HasSubstr("backgroundKeySmall"),
                                 HasSubstr(R"(x="7" y="8" scaleX="0.5" scaleY="0.5" rotation="90")")));
     EXPECT_THAT(pictureSizes(imported), testing::ElementsAre(Size(200, 100)));
 }
