@@ -18,7 +18,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr double WIDTH = 850;
+constexpr double WIDTH = 850, HEIGHT = 535;
 constexpr double SUB_Y = 30;
 constexpr double START_SPREAD = 400;
 constexpr double DRAG_SIZE = 1.1;
@@ -26,6 +26,7 @@ constexpr double BUTTON_WIDTH = 100;
 constexpr double BUTTON_HEIGHT = 27;
 constexpr double MUTE_GAP = 72;
 constexpr Duration FLY_TIME = 0.6s;
+constexpr Duration BACK_TIME = 300ms;
 constexpr Duration HEART_TIME = 1s;
 constexpr double HEART_START = 0.4;
 constexpr double BANNER_START = 400, BANNER_SHOWN = 150, BANNER_GONE = -200;
@@ -178,8 +179,17 @@ void VerliefdeGetallenDocClass_517::dropItem(const Ref<DragItem>& tile)
         taken = place->dropItem(tile);
         _soundBank->play(taken ? "tick" : "wrong");
     }
-    if (!taken)
-        tile->leftcontainer.reset();
+    if (taken)
+        return;
+    // Let go off the tool, a tile would lie under the board's bars, out of the pupils' reach: it goes back.
+    if (!QRectF(0, 0, WIDTH, HEIGHT).contains(globalToLocal(pointer))) {
+        if (const Ref<SingleContainer> former = std::exchange(tile->leftcontainer, {}))
+            former->dropItem(tile);
+        else
+            Tween::to(tile, BACK_TIME, {.x = tile->start.x(), .y = tile->start.y()});
+        return;
+    }
+    tile->leftcontainer.reset();
 }
 
 void VerliefdeGetallenDocClass_517::onFull(const Ref<ObjectContainers>& pair)

@@ -105,6 +105,21 @@ TEST_F(VerliefdeGetallen, HeartsJudgeEachPairAndFullPlacesSendTilesBack)
     EXPECT_FALSE(six->leftcontainer);
     EXPECT_NEAR(centerOf(six).x(), away.x(), 1);
     saveScreenshot("verliefdeGetallen-pairs");
+
+    // Let go off the tool, where the board's bars would hide it, a tile goes back: from a place into that place,
+    // from elsewhere to where it was picked up.
+    put(six, 1);
+    for (const QPointF off : {tool->localToGlobal({-400, -300}), tool->localToGlobal({1300, 900})}) {
+        drag(centerOf(six), off);
+        advance(0.4s);
+        EXPECT_TRUE(six->container == tool->places().at(1)) << off.x();
+        EXPECT_EQ(six->position(), tool->places().at(1)->position()) << off.x();
+    }
+    const auto nine = freeTile(9);
+    const QPointF picked = nine->position();
+    drag(centerOf(nine), tool->localToGlobal({900, 300}));
+    advance(0.4s);
+    EXPECT_EQ(nine->position(), picked);
 }
 
 TEST_F(VerliefdeGetallen, FivePairsOfTenApplaudUntilAgainAndSilentlyWhenMuted)
