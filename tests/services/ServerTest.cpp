@@ -782,6 +782,98 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
         EXPECT_GT(reader.get(), size) << "every download came whole, head and all";
 }
 
+// Behind one address, a class on a poor line whose downloads, some 10 KB a second each, hold all of the address's
+// turns, keeps them when the teacher calls: her calls take the turns of the slowest, whose downloads go on without
+// one, where they were cut.
+TEST(ServerTest, SlowHonestDownloadsGoOnWhenTheirAddressRunsOutOfTurns)
+{
+    SchoolAndAFile school("poor-line");
+    Serving& serving = school.serving;
+    std::atomic<bool> called = false;
+    std::vector<std::future<std::size_t>> readers;
+    readers.reserve(4);
+    for (int index = 0; index < 4; ++index)
+        readers.push_back(std::async(std::launch::async, [&] {
+            const int socket = connectToLoopback(serving.server.port(), 4096);
+            const std::string request(SchoolAndAFile::REQUEST);
+            std::size_t taken = 0;
+            if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request))
+                return taken;
+            timeval patience{.tv_sec = 20};
+            setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            std::array<char, 65536> buffer{};
+            while (taken < SchoolAndAFile::SIZE) {
+                const auto count = ::recv(socket, buffer.data(), called ? buffer.size() : 1024, 0);
+                if (count <= 0)
+                    break;
+                taken += static_cast<std::size_t>(count);
+                if (!called)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ::close(socket);
+            return taken;
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<std::future<int>> calls;
+    for (int index = 0; index < 2; ++index)
+        calls.push_back(std::async(std::launch::async, [&] {
+            httplib::Client client("127.0.0.1", serving.server.port());
+            client.set_read_timeout(std::chrono::seconds(30));
+            const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.1.2.3"}});
+            return reply ? reply->status : -1;
+        }));
+    for (auto& call : calls)
+        EXPECT_EQ(call.get(), 200) << "the teacher's call is answered";
+    // A moment for a download that was cut to show it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    called = true;
+    for (auto& reader : readers)
+        EXPECT_GT(reader.get(), SchoolAndAFile::SIZE) << "every download came whole, head and all";
+}
+
+// Clients behind one address that ask for a file and do not read it hold its turns and as many replies again at most:
+// a call past them ends the reply of the one that has gone longest without taking a byte, and only that one.
+TEST(ServerTest, ClientsThatDoNotReadHoldNoMoreThanTwiceTheirAddresssTurns)
+{
+    SchoolAndAFile school("unread-bound");
+    Serving& serving = school.serving;
+    const auto ask = [&] {
+        const int socket = slowReader(serving.server.port());
+        const std::string request(SchoolAndAFile::REQUEST);
+        EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        pollfd answered{.fd = socket, .events = POLLIN};
+        EXPECT_EQ(::poll(&answered, 1, 10'000), 1);
+        return socket;
+    };
+    std::vector<int> readers;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < 4; ++index)
+            readers.push_back(ask());
+        // Long enough for their replies to count as stalled.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    }
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.1.2.3"}});
+    EXPECT_TRUE(reply && reply->status == 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A reply that ended comes to its end once read; the others go on.
+    std::vector<bool> ended;
+    for (const int reader : readers) {
+        std::array<char, 65536> buffer{};
+        std::size_t taken = 0;
+        ssize_t count = 0;
+        for (pollfd readable{.fd = reader, .events = POLLIN}; taken < (std::size_t{4} << 20);) {
+            if (::poll(&readable, 1, 1000) != 1 || (count = ::recv(reader, buffer.data(), buffer.size(), 0)) <= 0)
+                break;
+            taken += static_cast<std::size_t>(count);
+        }
+        ended.push_back(count == 0);
+        ::close(reader);
+    }
+    EXPECT_EQ(std::ranges::count(ended, true), 1);
+    EXPECT_EQ(std::count(ended.begin(), ended.begin() + 4, true), 1) << "one of those that went without a turn ends";
+}
+
 // Clients behind the school's address that read their replies a trickle at a time through a tiny window, so that
 // their systems take a little every second, hold its turns no longer than those that do not read: a call from there
 // waits for a turn and is answered.

@@ -828,10 +828,11 @@ private:
         /// being sent. A stop lets such a request end first.
         bool underWay = false;
         /// While the loop sends a reply: whether it still holds its source's turn (under the turns' mutex), when the
-        /// client last took a byte of it, and whether it gave its turn to another request and is to end.
+        /// client last took a byte of it, and whether it is to end, for a reply of its source that gave its turn to
+        /// another request.
         bool holdsTurn = false;
         std::atomic<std::chrono::steady_clock::rep> progress = 0;
-        std::atomic<bool> yielded = false;
+        std::atomic<bool> cutOff = false;
         /// Of the reply that the loop sends, what it wrote, and what the client took of it when last looked at.
         std::int64_t written = 0;
         std::int64_t taken = 0;
@@ -1590,7 +1591,7 @@ private:
                 guarded(waiting, [&] {
                     endWait(*waiting);
                     // Told to stop, the services still send what a download has left, for a few seconds.
-                    if (failed || waiting->yielded || writesRanOut()) {
+                    if (failed || waiting->cutOff || writesRanOut()) {
                         replySent(held, source, waiting.get());
                         return close(*waiting);
                     }
@@ -1679,29 +1680,40 @@ private:
     }
 
     /// With all of a source's turns taken, the reply that the loop sends for it whose client has gone longest without
-    /// taking a chunk of it yields its turn to the new request, and its connection ends, once that client has taken
-    /// less than a chunk for a while: a client behind the school's address that reads not at all, or a trickle, never
-    /// shuts out the others there, and one that reads steadily keeps its download. Under the turns' mutex.
+    /// taking a chunk of it yields its turn to the new request, once that client has taken less than a chunk for a
+    /// while: a client behind the school's address that reads not at all, or a trickle, never shuts out the others
+    /// there. The reply goes on without a turn, since the loop sends it and it holds no thread, so a class on a poor
+    /// line keeps its downloads; a source has as many such replies as it has turns, and past them the one of them
+    /// whose client has gone longest without taking a chunk ends. Under the turns' mutex.
     bool takeTurnFromStalledReader(const std::string& source)
     {
         const auto found = _senders.find(source);
         if (found == _senders.end())
             return false;
         std::shared_ptr<Waiting> slowest;
-        for (const auto& noted : found->second)
-            if (const auto sender = noted.lock();
-                sender && sender->holdsTurn && (!slowest || sender->steady < slowest->steady))
-                slowest = sender;
+        std::shared_ptr<Waiting> slowestWithout;
+        std::size_t without = 0;
+        for (const auto& noted : found->second) {
+            const auto sender = noted.lock();
+            if (!sender || sender->cutOff)
+                continue;
+            auto& slower = sender->holdsTurn ? slowest : slowestWithout;
+            without += sender->holdsTurn ? 0 : 1;
+            if (!slower || sender->steady < slower->steady)
+                slower = sender;
+        }
         const auto stalledSince = (std::chrono::steady_clock::now() - stalledReply).time_since_epoch().count();
         if (!slowest || slowest->steady > stalledSince)
             return false;
         slowest->holdsTurn = false;
-        slowest->yielded = true;
-        asio::post(slowest->strand, [slowest] {
-            boost::system::error_code ignored;
-            if (slowest->owned)
-                (void)slowest->socket.cancel(ignored);
-        });
+        if (without >= requestsPerSource) {
+            slowestWithout->cutOff = true;
+            asio::post(slowestWithout->strand, [ending = slowestWithout] {
+                boost::system::error_code ignored;
+                if (ending->owned)
+                    (void)ending->socket.cancel(ignored);
+            });
+        }
         return true;
     }
 
