@@ -99,6 +99,8 @@ ResultPage readReply(const Archive& archive, const QJsonValue& reply, const QStr
     }
     page.readable = reply.isArray() || reply[archive.listKey].isArray();
     for (const QJsonValue item : list) {
+        if (page.items.size() == MAX_ITEMS)
+            break;
         if (!item.isObject())
             continue;
         const QString thumbnail = archive.thumbnailThroughService

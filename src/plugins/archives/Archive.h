@@ -59,6 +59,10 @@ struct Item {
     QString url;
 };
 
+/// A page of the service holds a few dozen pictures; a reply of thousands would fetch as many, so the rest is passed
+/// over.
+inline constexpr std::size_t MAX_ITEMS = 100;
+
 struct ResultPage {
     int pageCount = 0;
     std::vector<Item> items;
@@ -66,7 +70,8 @@ struct ResultPage {
     bool readable = false;
 };
 
-/// A reply as a page of results. A bare list counts as the items; anything else without the list is unreadable.
+/// A reply as a page of results, of at most `MAX_ITEMS`. A bare list counts as the items; anything else without the
+/// list is unreadable.
 ResultPage readReply(const Archive& archive, const QJsonValue& reply, const QString& mediaQueryUrl,
                      const QString& locale);
 bool nextPageEnabled(const Archive& archive, int pageCount, int pageIndex);

@@ -54,6 +54,15 @@ bool isClip(const QJsonObject& item)
     return type.isEmpty() || type == "fragmenten" || type == "methodelinks";
 }
 
+QJsonArray resultEntries(const QJsonValue& reply)
+{
+    constexpr qsizetype MAX_ENTRIES = 500;
+    QJsonArray entries = reply["results"].toArray();
+    while (entries.size() > MAX_ENTRIES)
+        entries.removeLast();
+    return entries;
+}
+
 QString playerElement(const QJsonObject& clip)
 {
     const QString state = R"(<saveState><clipname value=")" + field(clip, "clipname") + R"("/><clippath value=")" +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -23,6 +24,9 @@ private:
 
 /// Whether a pressed item is a clip to place rather than a record to ask for.
 bool isClip(const QJsonObject& item);
+/// The entries of a reply, at most five hundred: a list of words or clips is a few dozen, and each clip fetches its
+/// picture.
+QJsonArray resultEntries(const QJsonValue& reply);
 /// The page object of the clip player, with the clip's name and path as its saved state.
 QString playerElement(const QJsonObject& clip);
 

@@ -172,7 +172,7 @@ void CedicuSearchWidget::showReply(const QJsonValue& reply, int number)
     const bool tiles = type == "fragmenten" || type == "methodelinks";
     _grid->setForceWidth(tiles ? ZdMediaGridTile::DEFAULT_WIDTH : LINK.width());
     _grid->setForceHeight(tiles ? ZdMediaGridTile::DEFAULT_HEIGHT : LINK_CELL_HEIGHT);
-    for (const QJsonValue entry : reply["results"].toArray()) {
+    for (const QJsonValue entry : resultEntries(reply)) {
         QJsonObject item = entry.toObject();
         item["type"] = type;
         if (const auto control = controlFor(item))

@@ -250,7 +250,7 @@ void NTRVideoBrowser::showReply(const QJsonValue& reply, int page, int number)
     toggleMainContent(false);
     _back->setVisible(true);
     _next->setVisible(true);
-    const QJsonArray items = reply["result"]["items"].toArray();
+    const QJsonArray items = resultItems(reply);
     std::vector<Ref<DisplayObject>> tiles;
     tiles.reserve(std::size_t(items.size()));
     for (const QJsonValue item : items) {

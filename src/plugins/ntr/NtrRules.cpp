@@ -56,6 +56,15 @@ std::vector<int> shownAgeGroups(const QJsonArray& ageGroups)
     return shown;
 }
 
+QJsonArray resultItems(const QJsonValue& reply)
+{
+    constexpr qsizetype MAX_ITEMS = 100;
+    QJsonArray items = reply["result"]["items"].toArray();
+    while (items.size() > MAX_ITEMS)
+        items.removeLast();
+    return items;
+}
+
 bool backEnabled(int page)
 {
     return page != 0;

@@ -28,6 +28,9 @@ Rgb ageColour(int ageGroup);
 /// The age groups that a programme's card shows: of its first two, those above 0.
 std::vector<int> shownAgeGroups(const QJsonArray& ageGroups);
 
+/// The programmes of a reply, at most a hundred: a page of the service holds a few, and each card fetches its picture.
+QJsonArray resultItems(const QJsonValue& reply);
+
 bool backEnabled(int page);
 bool nextEnabled(int page, int totalPages);
 

@@ -65,5 +65,19 @@ TEST(ArchiveRules, ARepliesListIsFoundByTheArchivesKeyOrIsTheReplyItself)
               "http://s/mediaquery?locale=de_DE&content=IMAGES&type=Item&q=http%3A//s/a%20b.jpg");
 }
 
+// Each item fetches its picture at once: a reply of thousands gives a page of the size that the service gives.
+TEST(ArchiveRules, AReplyOfThousandsOfItemsGivesOnePageOfThem)
+{
+    QJsonArray many;
+    for (int index = 0; index < 5000; ++index)
+        many.append(QJsonObject{{"title", QString::number(index)}, {"preview", "p"}, {"url", "u"}});
+    for (const QJsonValue& reply : {QJsonValue(QJsonObject{{"pageCount", 2}, {"objects", many}}), QJsonValue(many)}) {
+        const auto page = readReply(nasa(), reply, "m", "en_GB");
+        EXPECT_TRUE(page.readable);
+        ASSERT_EQ(page.items.size(), MAX_ITEMS);
+        EXPECT_EQ(page.items.front().title, "0");
+    }
+}
+
 } // namespace
 } // namespace vistrel::archives

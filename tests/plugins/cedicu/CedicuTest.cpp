@@ -36,6 +36,17 @@ TEST(CedicuRules, TheDrillDownRemembersTheBookUntilTheMethodsAreAskedForAgain)
     EXPECT_TRUE(requests.addressOf({{"type", "fragmenten"}}).isEmpty());
 }
 
+// Each clip fetches its picture at once: a reply of thousands gives a list of five hundred.
+TEST(CedicuRules, AReplyOfThousandsOfEntriesGivesFiveHundred)
+{
+    QJsonArray many;
+    for (int index = 0; index < 5000; ++index)
+        many.append(QJsonObject{{"value", QString::number(index)}});
+    const QJsonArray entries = resultEntries(QJsonObject{{"results", many}, {"type", "woorden"}});
+    ASSERT_EQ(entries.size(), 500);
+    EXPECT_EQ(entries.first()["value"], "0");
+}
+
 TEST(CedicuRules, SearchesAndPicturesEscapeTheirValues)
 {
     CedicuRequests requests("S");

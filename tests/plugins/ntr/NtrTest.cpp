@@ -31,6 +31,18 @@ TEST(NtrRules, RequestsSendTheAgeGroupTheQueryAndThePage)
     EXPECT_EQ(pageAddress("B/", 3, "", 1), "B/toolschooltv/search?agegroup=3&sort=1&query=&page=1");
 }
 
+// Each card fetches its picture at once: a reply of thousands gives a page of a hundred.
+TEST(NtrRules, AReplyOfThousandsOfProgrammesGivesAHundred)
+{
+    QJsonArray many;
+    for (int index = 0; index < 5000; ++index)
+        many.append(QJsonObject{{"title", QString::number(index)}});
+    const QJsonArray items = resultItems(QJsonObject{{"result", QJsonObject{{"items", many}}}});
+    ASSERT_EQ(items.size(), 100);
+    EXPECT_EQ(items.first()["title"], "0");
+    EXPECT_TRUE(resultItems(QJsonObject{{"result", "none"}}).isEmpty());
+}
+
 TEST(NtrRules, AgeGroupsAreNamedAndColouredByTheirNumber)
 {
     const QStringList names{"0-4 jaar", "5-6 jaar", "7-8 jaar", "9-12 jaar", "13-15 jaar", "16-18 jaar"};
