@@ -10,6 +10,7 @@
 #include "toolFramework/objectTypes/dragDrop/DropContainers.h"
 #include "widgets/audio/SamplePlayer.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/labels/ZdLabelH1.h"
 #include "widgets/ui/labels/ZdLabelH2.h"
 #include "widgets/ui/layout/XRow.h"
@@ -18,7 +19,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr double WIDTH = 850, HEIGHT = 535;
+constexpr double WIDTH = 850;
 constexpr double SUB_Y = 30;
 constexpr double START_SPREAD = 400;
 constexpr double DRAG_SIZE = 1.1;
@@ -181,8 +182,9 @@ void VerliefdeGetallenDocClass_517::dropItem(const Ref<DragItem>& tile)
     }
     if (taken)
         return;
-    // Let go off the tool, a tile would lie under the board's bars, out of the pupils' reach: it goes back.
-    if (!QRectF(0, 0, WIDTH, HEIGHT).contains(globalToLocal(pointer))) {
+    // Let go off the page, a tile would lie under the board's bars or its faded margin, out of the pupils' reach:
+    // it goes back.
+    if (const auto page = ZdFlyoutArea::pageOnStage(); page && !page->contains(pointer)) {
         if (const Ref<SingleContainer> former = std::exchange(tile->leftcontainer, {}))
             former->dropItem(tile);
         else

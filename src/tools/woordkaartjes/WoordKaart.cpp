@@ -3,11 +3,19 @@
 #include "platform/display/Stage.h"
 #include "platform/graphics/Filters.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
 #include "tools/woordkaartjes/WoordkaartjesCore.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <QJsonObject>
 
 namespace vistrel::woordkaartjes {
+
+namespace {
+
+constexpr Duration BACK_TIME = 300ms;
+
+} // namespace
 
 WoordKaart::WoordKaart(Ref<MovieClip> clip, WoordkaartjesCore& core, const QString& word)
     : WordCardBase(std::move(clip), word), _core(&core)
@@ -51,6 +59,7 @@ void WoordKaart::pressed(MouseEvent& event)
         return;
     itemState = ITEMPICKUP;
     _itemMoved = false;
+    _pickedUp = position();
     setFilters({DRAG_SHADOW});
     startDrag();
     _dragging = true;
@@ -62,7 +71,13 @@ void WoordKaart::pressed(MouseEvent& event)
 
 void WoordKaart::released(MouseEvent& event)
 {
+    const bool wasDragged = _dragging;
     endDrag();
+    // Let go off the page, a card would lie under the board's bars or its faded margin, out of reach: it goes back.
+    const auto onStage = stage();
+    if (const auto page = ZdFlyoutArea::pageOnStage();
+        wasDragged && onStage && page && !page->contains(onStage->mousePosition()))
+        Tween::to(Ref<WoordKaart>(this), BACK_TIME, {.x = _pickedUp.x(), .y = _pickedUp.y()});
     if (_itemMoved)
         event.stopPropagation();
 }

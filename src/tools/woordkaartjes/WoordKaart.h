@@ -31,6 +31,8 @@ private:
 
     Ref<TextField> _text;
     Weak<WoordkaartjesCore> _core;
+    /// Where the card stood when it was picked up.
+    QPointF _pickedUp;
 };
 
 } // namespace woordkaartjes

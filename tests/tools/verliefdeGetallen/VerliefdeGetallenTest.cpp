@@ -106,10 +106,10 @@ TEST_F(VerliefdeGetallen, HeartsJudgeEachPairAndFullPlacesSendTilesBack)
     EXPECT_NEAR(centerOf(six).x(), away.x(), 1);
     saveScreenshot("verliefdeGetallen-pairs");
 
-    // Let go off the tool, where the board's bars would hide it, a tile goes back: from a place into that place,
+    // Let go off the page, where the board's bars would hide it, a tile goes back: from a place into that place,
     // from elsewhere to where it was picked up.
     put(six, 1);
-    for (const QPointF off : {tool->localToGlobal({-400, -300}), tool->localToGlobal({1300, 900})}) {
+    for (const QPointF off : {tool->localToGlobal({-2000, -300}), tool->localToGlobal({1300, 3000})}) {
         drag(centerOf(six), off);
         advance(0.4s);
         EXPECT_TRUE(six->container == tool->places().at(1)) << off.x();
@@ -117,7 +117,7 @@ TEST_F(VerliefdeGetallen, HeartsJudgeEachPairAndFullPlacesSendTilesBack)
     }
     const auto nine = freeTile(9);
     const QPointF picked = nine->position();
-    drag(centerOf(nine), tool->localToGlobal({900, 300}));
+    drag(centerOf(nine), tool->localToGlobal({3000, 300}));
     advance(0.4s);
     EXPECT_EQ(nine->position(), picked);
 }

@@ -6,6 +6,7 @@
 #include "tools/woordkaartjes/WoordkaartjesDocClass_486.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/info/ZdInfoBubble.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
@@ -194,6 +195,26 @@ TEST_F(WordCards, ACardsFlyoutStaysInTheToolAndPointsAtTheCard)
         for (const char* name : {"color1", "removeMe"})
             EXPECT_TRUE(bounds.contains(flyout->find<DisplayObject>(name)->getBounds(host->tool())));
     }
+}
+
+TEST_F(WordCards, ACardLetGoOffThePageGoesBackWhereItWasPickedUp)
+{
+    host = placeTool(486);
+    tool()->introText()->setText("De kat");
+    click(findByText("Make cards"));
+    ASSERT_EQ(cards().size(), 2U);
+    const auto card = cards()[0];
+    const QPointF picked = card->position();
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    for (const QPointF off : {page.topLeft() - QPointF(20, 20), page.bottomRight() + QPointF(20, 20)}) {
+        drag(centerOf(card->back()), off);
+        advance(0.5s);
+        EXPECT_EQ(card->position(), picked) << off.x();
+    }
+    const QPointF onPage = page.center() + QPointF(0, 100);
+    drag(centerOf(card->back()), onPage);
+    advance(0.5s);
+    EXPECT_NEAR(card->localToGlobal({}).y(), onPage.y(), 1) << "anywhere on the page it stays";
 }
 
 TEST_F(WordCards, ACardsColourOutsideTheFiveOpensAsTheNearestOne)
