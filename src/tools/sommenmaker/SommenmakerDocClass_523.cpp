@@ -233,10 +233,11 @@ void SommenmakerDocClass_523::setupSettingsPage()
 
 void SommenmakerDocClass_523::setupQuestionsPage()
 {
+    // The frame is white paper, so the heading lies on it.
+    _questionsPage->addChild(assetLibrary->instanceSprite("SommenMakerAssetsBox"));
     _myQuestionTitle =
         _questionsPage->addChild(make<ZdLabelH1>(ZdLabelH1::Options{.text = lang->get("maakSommen"), .width = 500}));
     _myQuestionTitle->setPosition(25, 18);
-    _questionsPage->addChild(assetLibrary->instanceSprite("SommenMakerAssetsBox"));
     _myGrid = _questionsPage->addChild(make<ZdGridLayout>(ZdGridLayout::Options{
         .size = 500, .vertical = true, .snapToPixel = true, .forceWidth = CELL_WIDTH, .forceHeight = CELL_HEIGHT}));
     _myGrid->setPosition(GRID_X, GRID_Y);

@@ -19,6 +19,8 @@
 #include <QJsonArray>
 #include <QProcess>
 
+#include <functional>
+
 namespace vistrel {
 namespace {
 
@@ -152,6 +154,30 @@ TEST_F(Sommenmaker, ItsPagesHideWhatLiesUnderTheTool)
     advance(0.5s);
     // Beside the operators, below the second number's range: nothing of the tool's own is drawn there.
     EXPECT_EQ(pixel(host->tool()->localToGlobal(QPointF(640, 300))), 0xFFFFFFu);
+}
+
+TEST_F(Sommenmaker, TheSumsPageAndBothHalvesOfTheSheetShowTheirHeading)
+{
+    auto host = placeTool(523);
+    const auto maker = tool(host);
+    click(named("maakSommen"));
+    advance(0.5s);
+    // Dark pixels of the heading's text in its band above the first row, 18 below the top of the page.
+    const auto headingInk = [](const std::function<Rgb(int, int)>& colourAt, double scale) {
+        int ink = 0;
+        for (int y = int(20 * scale); y < int(45 * scale); ++y)
+            for (int x = int(30 * scale); x < int(250 * scale); ++x)
+                ink += qGray(QRgb(colourAt(x, y))) < 160 ? 1 : 0;
+        return ink;
+    };
+    const auto page = maker->grid()->parent();
+    EXPECT_GT(headingInk([&](int x, int y) { return pixel(page->localToGlobal(QPointF(x, y))); }, 1), 20);
+
+    // On paper: the sums under their heading at the top, the answers under theirs at 1800.
+    const auto pixels = maker->makeSheet()->getChildAt(0).as<Bitmap>()->bitmapData();
+    for (const int top : {100, 1800})
+        EXPECT_GT(headingInk([&](int x, int y) { return pixels->getPixel(x, top + y); }, 2.6), 200) << top;
+    host->destroy();
 }
 
 TEST_F(Sommenmaker, MakesBlocksOfFiveAndRevealsAnswersOneByOneOrAll)
