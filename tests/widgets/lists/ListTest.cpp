@@ -8,7 +8,13 @@
 #include "widgets/ui/lists/PictureListItems.h"
 #include "widgets/ui/lists/ZdDropDown.h"
 #include "widgets/ui/lists/ZdHorizontalSlide.h"
+#include "widgets/ui/lists/ZdList.h"
 #include "widgets/ui/lists/ZdListArea.h"
+#include "widgets/ui/lists/ZdListScroll.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace vistrel {
 
@@ -226,6 +232,25 @@ TEST_F(ListTest, OnlyTheLatestSuggestionsAreListed)
     EXPECT_EQ(server.requests.size(), 2);
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(shownTexts(), ElementsAre("a&b", "new", "7"));
+}
+
+TEST_F(ListTest, AReplyOfThousandsOfSuggestionsListsTheFirstHundred)
+{
+    TestServer server;
+    server.answer = [](const auto&) {
+        QJsonArray keywords;
+        for (int index = 0; index < 5000; ++index)
+            keywords.append(QString::number(index));
+        return TestServer::Reply{QJsonDocument(QJsonObject{{"Keywords", keywords}}).toJson()};
+    };
+    const auto dropDown = showArmed(make<ZdDropDown>({.comboType = ZdDropDown::Type::InputField}));
+    dropDown->setDynamicDataUrl(server.address("/suggest?q="));
+    dropDown->inputField()->setText("a");
+    dropDown->inputFieldOnChange();
+    ASSERT_TRUE(waitFor([] { return EventLoop::pendingWork() == 0; }));
+    const auto& listed = dropDown->listScroll()->list()->data();
+    ASSERT_EQ(listed.size(), 100U);
+    EXPECT_EQ(listed.front().text, "0");
 }
 
 TEST_F(ListTest, ThePictureStripShowsTheLatestSuccessfulSearch)

@@ -150,9 +150,14 @@ void ZdDropDown::inputFieldOnChange()
 
 void ZdDropDown::showSuggestions(const QJsonValue& reply)
 {
+    // The service suggests a handful; a reply of thousands lists its first hundred.
+    constexpr std::size_t MAX_SUGGESTIONS = 100;
     std::vector<ListItemData> records;
-    for (const QJsonValue keyword : reply["Keywords"].toArray())
+    for (const QJsonValue keyword : reply["Keywords"].toArray()) {
+        if (records.size() == MAX_SUGGESTIONS)
+            break;
         records.push_back({.text = toText(keyword.isObject() ? keyword["text"] : keyword)});
+    }
     setData(std::move(records));
     showMatches();
 }
