@@ -54,11 +54,10 @@ const Ref<NTRVideoBrowser>& NTRPlugin::view()
     if (!_view && !_destroyed && _host) {
         mediaBrowserSettings();
         if (!_view) {
-            const bool started = toBool(_initReply["success"]);
             _view = make<NTRVideoBrowser>({.host = _host,
                                            .settings = _settings,
                                            .texts = _texts,
-                                           .ageGroups = started ? _initReply["result"].toArray() : QJsonArray(),
+                                           .ageGroups = ageGroupsOf(_initReply),
                                            .ageNames = _ageNames});
         }
     }
@@ -83,7 +82,7 @@ Ref<MediaBrowserPluginSettings> NTRPlugin::mediaBrowserSettings()
             const auto all = make<Category>(1, 0, _texts->get("allAges"));
             all->ownCallback = {_view, &NTRVideoBrowser::onCategoryChange};
             _settings->subCategories.push_back(all);
-            const QJsonArray groups = _initReply["result"].toArray();
+            const QJsonArray groups = ageGroupsOf(_initReply);
             for (qsizetype i = 0; i < groups.size(); ++i) {
                 const auto category = make<Category>(1, int(i) + 1, toText(_ageNames.at(i)));
                 category->ownCallback = {_view, &NTRVideoBrowser::onCategoryChange};

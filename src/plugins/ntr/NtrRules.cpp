@@ -56,6 +56,15 @@ std::vector<int> shownAgeGroups(const QJsonArray& ageGroups)
     return shown;
 }
 
+QJsonArray ageGroupsOf(const QJsonValue& initReply)
+{
+    constexpr qsizetype MAX_GROUPS = 16;
+    QJsonArray groups = toBool(initReply["success"]) ? initReply["result"].toArray() : QJsonArray();
+    while (groups.size() > MAX_GROUPS)
+        groups.removeLast();
+    return groups;
+}
+
 QJsonArray resultItems(const QJsonValue& reply)
 {
     constexpr qsizetype MAX_ITEMS = 100;

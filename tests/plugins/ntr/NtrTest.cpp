@@ -31,8 +31,8 @@ TEST(NtrRules, RequestsSendTheAgeGroupTheQueryAndThePage)
     EXPECT_EQ(pageAddress("B/", 3, "", 1), "B/toolschooltv/search?agegroup=3&sort=1&query=&page=1");
 }
 
-// Each card fetches its picture at once: a reply of thousands gives a page of a hundred.
-TEST(NtrRules, AReplyOfThousandsOfProgrammesGivesAHundred)
+// Each card and each age button fetches its picture at once: replies of thousands give a few of them.
+TEST(NtrRules, RepliesOfThousandsOfProgrammesOrAgeGroupsGiveAPageOfThem)
 {
     QJsonArray many;
     for (int index = 0; index < 5000; ++index)
@@ -41,6 +41,12 @@ TEST(NtrRules, AReplyOfThousandsOfProgrammesGivesAHundred)
     ASSERT_EQ(items.size(), 100);
     EXPECT_EQ(items.first()["title"], "0");
     EXPECT_TRUE(resultItems(QJsonObject{{"result", "none"}}).isEmpty());
+
+    QJsonArray groups;
+    for (int index = 1; index <= 5000; ++index)
+        groups.append(QJsonObject{{"agegroup", index}, {"image", "i"}});
+    EXPECT_EQ(ageGroupsOf(QJsonObject{{"success", true}, {"result", groups}}).size(), 16);
+    EXPECT_TRUE(ageGroupsOf(QJsonObject{{"success", false}, {"result", groups}}).isEmpty());
 }
 
 TEST(NtrRules, AgeGroupsAreNamedAndColouredByTheirNumber)
