@@ -5,6 +5,7 @@
 #include "core/util/display/DestroyUtil.h"
 #include "platform/data/Values.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/EventLoop.h"
 #include "toolFramework/TabletToolLoader.h"
@@ -116,6 +117,21 @@ Ref<TransformTool> VerkeerDocClass_400::makeTransformTool(bool withNextFrame)
     tool->addControl(make<subtool::CustomDeleteControl>(button("verkeerTalvenor_TTdeleteButton")));
     if (withNextFrame)
         tool->addControl(make<subtool::CustomNextFrameControl>(button("verkeerTalvenor_TTnextButton")));
+    // An item let go off the page, under the board's bars or its faded margin, comes back whole on the road's
+    // nearest edge, where the class can see and reach it.
+    tool->addEventListener(
+        TransformTool::CONTROL_UP,
+        {this, [this, owner = Weak<TransformTool>(tool)] {
+             const Ref<TransformTool> held = owner;
+             const auto item = held ? held->target().as<MovieClip>() : Ref<MovieClip>();
+             const auto page = ZdFlyoutArea::pageOnStage();
+             const auto onStage = stage();
+             if (!item || item->parent() != _map || !page || !onStage || page->contains(onStage->mousePosition()))
+                 return;
+             keepOnRoad(item, item->position(),
+                        QRectF(-ROAD_SIZE.width() / 2, -ROAD_SIZE.height() / 2, ROAD_SIZE.width(), ROAD_SIZE.height()));
+             held->draw();
+         }});
     return tool;
 }
 

@@ -143,6 +143,15 @@ TEST_F(Verkeer, ARoadUserIsDraggedOntoTheRoadTurnedSteppedAndDeleted)
     EXPECT_FALSE(tool->simpleTool()->target());
     saveScreenshot("verkeer-car-placed");
 
+    // Let go off the page, under the bars, the car comes back whole on the road's nearest edge.
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    drag(car->localToGlobal({}), page.topLeft() - QPointF(30, 30));
+    const QRectF roadArea = tool->map()->getChildAt(0)->getBounds(tool->map());
+    EXPECT_TRUE(roadArea.contains(car->getBounds(tool->map()))) << car->x() << " " << car->y();
+    EXPECT_TRUE(page.contains(car->localToGlobal({})));
+    drag(car->localToGlobal({}), road);
+    ASSERT_LT(QLineF(car->localToGlobal({}), road).length(), 1);
+
     // The item turns about its own middle in steps of 45 degrees.
     auto buttons = controls(tool->fullTool());
     ASSERT_EQ(buttons.size(), 3U) << "turn, delete and next frame";
