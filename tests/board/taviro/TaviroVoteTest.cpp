@@ -354,16 +354,15 @@ TEST_F(TaviroVoteTest, SavedResultsLandAsAVoteToolStaggeredDownThePage)
     const double scale = layer->localToGlobal({1, 0}).x() - layer->localToGlobal({0, 0}).x();
     EXPECT_NEAR(placed.x(), -100 * scale, 2);
     EXPECT_NEAR(placed.y(), -200 * scale, 2);
-    for (int i = 0; i < 13; ++i)
-        place();
-    EXPECT_THAT(offsets, ElementsAre(0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));
+    // Another page starts at 0; back on the first, results go on below those already there.
     const auto pages = app->currentDocument()->pageManager();
     pages->newPage();
     place();
     pages->toFirstPage();
     place();
-    place();
-    EXPECT_THAT(std::vector(offsets.end() - 3, offsets.end()), ElementsAre(0, 0, 32));
+    for (int i = 0; i < 12; ++i)
+        place();
+    EXPECT_THAT(offsets, ElementsAre(0, 0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));
     results.destroy();
 }
 

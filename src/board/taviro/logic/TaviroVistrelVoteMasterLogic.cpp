@@ -154,13 +154,11 @@ double TaviroVistrelVoteMasterLogic::nextOffset()
 {
     const Ref<Document> document = _mainApp.currentDocument();
     const int page = document ? document->pageManager()->currentPageNumber() : -1;
-    if (page != _placementPage) {
-        _placementPage = page;
-        _placements = 0;
+    // Each page keeps its own count, so that results saved again on a page after another lie below the earlier.
+    const auto [placements, first] = _placementsOnPage.try_emplace(page, 0);
+    if (first)
         return 0;
-    }
-    ++_placements;
-    const double offset = PLACEMENT_STEP * _placements;
+    const double offset = PLACEMENT_STEP * ++placements->second;
     return offset > PLACEMENT_LIMIT ? 0 : offset;
 }
 

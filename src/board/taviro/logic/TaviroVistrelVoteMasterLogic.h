@@ -84,8 +84,8 @@ private:
     std::optional<QJsonObject> _lastVote;
     QString _toolStateId;
     bool _voting = false;
-    int _placementPage = -1;
-    int _placements = 0;
+    /// How many results were placed on each page after its first, by page number.
+    std::map<int, int> _placementsOnPage;
     double _lastOffset = 0;
 };
 
