@@ -33,6 +33,9 @@ constexpr auto teacherPingAfter = 6s;
 constexpr auto teacherDropAfter = 15s;
 constexpr auto closeWait = 2s;
 constexpr auto tickEvery = 1s;
+/// A pupil at rest in her group, to whom nothing is being sent, is looked at less often: a school's thousand quiet
+/// tablets cost the services next to nothing.
+constexpr auto restingTickEvery = 5s;
 /// A message at least this long is unmasked, checked and read off the loop.
 constexpr std::size_t largeMessage = FrameReader::unfinishedFrom;
 
@@ -548,7 +551,10 @@ private:
             else if (stage == Broker::Stage::Greeted && age > _owner._bounds.groupWithin)
                 drop(1008, "No group was joined.");
         }
-        _timer.expires_after(tickEvery);
+        const bool resting = stage == Broker::Stage::InGroup && !_writing && !_held && !_pinged && !_closedAt;
+        _timer.expires_after(
+            resting ? std::min<Clock::duration>(restingTickEvery, Clock::duration(_owner._bounds.stallAfter) / 4)
+                    : Clock::duration(tickEvery));
         _timer.async_wait(step([](Link& self, boost::system::error_code failed) {
             if (!failed && !self._stopping)
                 self.tick();
