@@ -35,7 +35,11 @@ def piece(name, colour, x=0.0, y=0.0):
     width = WHOLE * value / 10000
     outer = width + SHARED
     text = label(value)
-    size = min(17, (width - 4) / (0.62 * len(text)))
+    # The largest size at which the text, its gutter of two units each side and a unit to spare fit on the piece,
+    # with a digit, the percent sign and the decimal mark (a point, or a comma under some boards) as wide as they are
+    # in the board's face, a little rounded up.
+    em = sum(0.93 if char == "%" else 0.3 if char in ".," else 0.58 for char in text)
+    size = min(17, (width - 5) / em)
     inner = (f'<g><rect x="{-outer / 2 + EDGE / 2:.3f}" y="{-HEIGHT / 2 + EDGE / 2:.3f}" width="{outer - EDGE:.3f}" '
              f'height="{HEIGHT - EDGE:.3f}" rx="3" fill="{face}" stroke="{edge}" stroke-width="{EDGE}"/>'
              f'<rect x="{-width / 2 + 2:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{max(width - 4, 1):.3f}" height="10" '

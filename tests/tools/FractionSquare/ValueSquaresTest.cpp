@@ -273,5 +273,22 @@ TEST_F(ValueSquares, PercentagesComeInFourSetsAndShowTheirTextsOnRequest)
     host->destroy();
 }
 
+TEST_F(ValueSquares, EveryPercentageFitsOnItsPiece)
+{
+    // The narrowest pieces too, and with the comma of a German board: the text and its gutter on the piece.
+    for (const char* locale : {"en_GB", "de_DE"}) {
+        UserConfig::locale = locale;
+        const auto host = placeTool(505);
+        for (const char* name : {"Square500", "Square1000", "Square1250", "Square1500", "Square3333", "Square6666",
+                                 "Square8750", "Square10000"}) {
+            const auto text = tool(host)->source(name)->find<TextField>("percentage");
+            ASSERT_TRUE(text) << name;
+            EXPECT_LE(text->textWidth() + 2 * TextField::GUTTER, text->width())
+                << locale << " " << name << " " << text->text().toStdString();
+        }
+        host->destroy();
+    }
+}
+
 } // namespace
 } // namespace vistrel
