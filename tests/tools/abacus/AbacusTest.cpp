@@ -134,6 +134,17 @@ protected:
     }
 };
 
+TEST_F(AbacusTool, StandsWholeOnAWidePageWithItsButtons)
+{
+    // Centred on a 16:9 page of 576 units, a tool of 600 shows only the middle 576 of its height.
+    const auto host = placeTool(291);
+    const QRectF drawn = abacus(host)->getBounds(host->tool());
+    const double hidden = (host->tool()->getFixedBounds().height() - 576) / 2;
+    EXPECT_GE(drawn.top(), hidden);
+    EXPECT_LE(drawn.bottom(), host->tool()->getFixedBounds().height() - hidden);
+    EXPECT_LE(abacus(host)->find("k4plus")->getBounds(host->tool()).bottom(), 576 + hidden);
+}
+
 TEST_F(AbacusTool, CountsWithTheButtonsAndWaitsForFlights)
 {
     const auto host = placeTool(291);
