@@ -321,7 +321,11 @@ void SommenmakerDocClass_523::addRows(const std::vector<Ref<ZdMathQuestion>>& ro
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (index % ROWS_PER_BLOCK == 0)
             _blocks.push_back(_myGrid->addChild(make<YColumn>()));
-        _blocks.back()->addMC(rows.at(index), {.extraOffset = ROW_OFFSET, .constrainHeight = ROW_HEIGHT});
+        // A row of long numbers, such as a product of two with three decimals, is drawn smaller to stay in its column.
+        const Ref<ZdMathQuestion>& row = rows.at(index);
+        if (const double right = row->getBounds(row).right(); right > CELL_WIDTH)
+            row->setScale(CELL_WIDTH / right);
+        _blocks.back()->addMC(row, {.extraOffset = ROW_OFFSET, .constrainHeight = ROW_HEIGHT});
         _questionAnswers.push_back(rows.at(index));
     }
     _myGrid->setScale(GRID_SCALE);

@@ -406,24 +406,33 @@ TEST_F(Sommenmaker, WritesTheLocalesDecimalSignAndRemainderWord)
 
 TEST_F(Sommenmaker, LongProductsShowWholeInTheirColumn)
 {
-    Random::seed(9);
-    auto host = placeTool(523);
-    typeInto("inputNumber1Max", "99999");
-    typeInto("inputNumber2Max", "99999");
-    typeInto("inputNumber1Min", "10000");
-    typeInto("inputNumber2Min", "10000");
-    click(named("multiply"));
-    click(named("plus"));
-    click(named("maakSommen"));
-    click(named("laatDeUitkomstZien"));
-    saveScreenshot("sommenmaker-long-answers");
-    for (const auto& row : tool(host)->questionAnswers()) {
-        const auto answer = row->field(ZdMathQuestion::ANSWER);
-        SCOPED_TRACE(answer->text().toStdString());
-        EXPECT_LE(answer->textWidth(), answer->width() - 2 * TextField::GUTTER);
-        EXPECT_LE(row->getBounds(row->parent()).right(), SommenmakerDocClass_523::CELL_WIDTH);
+    // Whole numbers of five digits, and with three decimals, whose products and dividends carry six.
+    for (const bool decimals : {false, true}) {
+        SCOPED_TRACE(decimals);
+        Random::seed(9);
+        auto host = placeTool(523);
+        typeInto("inputNumber1Max", "99999");
+        typeInto("inputNumber2Max", "99999");
+        typeInto("inputNumber1Min", "10000");
+        typeInto("inputNumber2Min", "10000");
+        click(named("multiply"));
+        click(named("plus"));
+        if (decimals) {
+            click(named("divide"));
+            click(named("afronden"));
+            named<ZdComboBox>("somKommaGetallen")->selectByID(2, true);
+        }
+        click(named("maakSommen"));
+        click(named("laatDeUitkomstZien"));
+        saveScreenshot(decimals ? "sommenmaker-long-decimal-answers" : "sommenmaker-long-answers");
+        for (const auto& row : tool(host)->questionAnswers()) {
+            const auto answer = row->field(ZdMathQuestion::ANSWER);
+            SCOPED_TRACE((row->field(ZdMathQuestion::FIRST_NUMBER)->text() + " " + answer->text()).toStdString());
+            EXPECT_LE(answer->textWidth(), answer->width() - 2 * TextField::GUTTER);
+            EXPECT_LE(row->getBounds(row->parent()).right(), SommenmakerDocClass_523::CELL_WIDTH);
+        }
+        host->destroy();
     }
-    host->destroy();
 }
 
 } // namespace
