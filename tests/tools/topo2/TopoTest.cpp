@@ -507,6 +507,30 @@ TEST_F(Topo, EveryAnswerOfTheReviewStandsWholeBesideTheMap)
     }
 }
 
+TEST_F(Topo, EveryAskedPlaceStandsClearOfTheScoreCardAndTakesAPress)
+{
+    // The English Channel, at the first level, lay under the score card that stands up out of the menu bar: it could
+    // be neither seen nor pressed.
+    host = placeTool(589);
+    advance(400ms);
+    click(findByName("practiceMode"));
+    advance(400ms);
+    for (std::size_t index = 0; index < map()->itemCategories().size(); ++index)
+        click(findByName(QString("practiceCategory%1").arg(index)));
+    click(findByName("start"));
+    advance(20s);
+    ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+    const auto card = views()->practiceScoreView();
+    for (int good = 1; !practice()->itemsTodo().empty(); ++good) {
+        advance(1500ms);
+        const auto item = asked();
+        EXPECT_FALSE(item->icon()->getBounds(stage).intersects(card->getBounds(stage))) << item->text().toStdString();
+        click(centerOf(item->icon()));
+        ASSERT_EQ(practice()->countGood(), good) << item->text().toStdString();
+        advance(1100ms);
+    }
+}
+
 TEST_F(Topo, ContinuingAfterAPauseAsksTheQuestionThatFellDue)
 {
     open();

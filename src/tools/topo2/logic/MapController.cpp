@@ -9,6 +9,7 @@
 #include "tools/topo2/views/TopoSlideMenuView.h"
 #include "tools/topo2/views/TopoViewController.h"
 #include "tools/topo2/views/ZdZoomMap.h"
+#include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
 
 #include <QJsonArray>
 #include <cmath>
@@ -26,6 +27,8 @@ constexpr double HIGH_ITEM = 30;
 /// The question box and the badge of an answer above the asked item take this much of the top of the view; an item
 /// higher than that could be neither seen nor clicked.
 constexpr double UNDER_QUESTION = 90;
+/// The score card stands up out of the menu bar into the bottom of the view; an asked item keeps this far above it.
+constexpr double ABOVE_SCORE = 20;
 /// The furthest a name stands out from beside its icon.
 constexpr double FURTHEST_NAME = 60;
 
@@ -286,6 +289,16 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
         };
         targetX = -(x * scale - width * 0.5) + offset(width);
         targetY = -(y * scale - height * 0.5) + offset(height);
+    }
+    // An item under the score card could be neither seen nor clicked: the map moves up until it stands clear.
+    if (const auto views = _controller.topoViewController()) {
+        if (const auto card = views->practiceScoreView(); card && card->stage() && _zoomMap->stage()) {
+            const QRectF covered = card->getBounds(_zoomMap);
+            const double across = targetX + x * scale, down = targetY + y * scale;
+            if (across > covered.left() - ABOVE_SCORE && across < covered.right() + ABOVE_SCORE &&
+                down > covered.top() - ABOVE_SCORE)
+                targetY -= down - (covered.top() - ABOVE_SCORE);
+        }
     }
     if (targetX != _zoomMap->offsetX() || targetY != _zoomMap->offsetY() || scale != _zoomMap->scale())
         _zoomMap->goTo(targetX, targetY, scale, 1);
