@@ -299,11 +299,21 @@ int SommenmakerDocClass_523::activePage() const
 Ref<ZdMathQuestion> SommenmakerDocClass_523::makeRow(const QJsonObject& question, int width, bool several)
 {
     const sommenGeneratorResult sum = sommenGeneratorResult::fromJson(question);
+    // A sheet made on a board of another language shows its numbers with this board's decimal sign; its record keeps
+    // the texts as they were written.
+    const QString sign = lang->get("dot");
+    const auto shown = [&](QString text) {
+        for (qsizetype index = 1; index + 1 < text.size(); ++index)
+            if ((text.at(index) == '.' || text.at(index) == ',') && text.at(index - 1).isDigit() &&
+                text.at(index + 1).isDigit())
+                text.replace(index, 1, sign);
+        return text;
+    };
     return make<ZdMathQuestion>(*assetLibrary,
-                                MathQuestionInformation{.firstNumber = sum.firstNumber,
+                                MathQuestionInformation{.firstNumber = shown(sum.firstNumber),
                                                         .mathOperator = sum.mathOperator,
-                                                        .secondNumber = sum.secondNumber,
-                                                        .mathAnswer = sum.mathAnswer},
+                                                        .secondNumber = shown(sum.secondNumber),
+                                                        .mathAnswer = shown(sum.mathAnswer)},
                                 ZdMathQuestion::Options{.size = ROW_FONT,
                                                         .padding = ROW_PADDING,
                                                         .firstNumberWidth = double(width),

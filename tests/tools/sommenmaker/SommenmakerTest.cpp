@@ -404,6 +404,46 @@ TEST_F(Sommenmaker, WritesTheLocalesDecimalSignAndRemainderWord)
     host->destroy();
 }
 
+TEST_F(Sommenmaker, AStoredSheetShowsItsDecimalsWithTheBoardsSignAndKeepsThemAsWritten)
+{
+    const struct {
+        const char* locale;
+        QStringList stored, shown;
+    } cases[] = {
+        {"de_DE", {"2.5", "1.25", "3.75"}, {"2,5", "1,25", "3,75"}},
+        {"en_GB", {"2,5", "1,25", "3,75"}, {"2.5", "1.25", "3.75"}},
+        {"en_GB", {"12", "4", "3"}, {"12", "4", "3"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.locale);
+        UserConfig::locale = row.locale;
+        auto host = placeTool(523);
+        QJsonObject state = saved(host);
+        host->destroy();
+        const QJsonObject question{{"firstNumber", row.stored.at(0)},
+                                   {"secondNumber", row.stored.at(1)},
+                                   {"mathOperator", "+"},
+                                   {"mathAnswer", row.stored.at(2)},
+                                   {"mathDividedRemainder", 0}};
+        state["questionData"] =
+            QJsonArray{QJsonObject{{"question", question},
+                                   {"fileLength", 30},
+                                   {"multipleSomOptions", false},
+                                   {"kvMath", QJsonObject{{"answerVisible", 1}, {"vlekSomNumber", 3}}}}};
+        state["questionsPage"] = true;
+        state["activePage"] = 1;
+        host = onceReady(readTool(523, state));
+        const auto shownRow = tool(host)->questionAnswers().at(0);
+        EXPECT_EQ((QStringList{shownRow->field(ZdMathQuestion::FIRST_NUMBER)->text(),
+                               shownRow->field(ZdMathQuestion::SECOND_NUMBER)->text(),
+                               shownRow->field(ZdMathQuestion::ANSWER)->text()}),
+                  row.shown);
+        EXPECT_EQ(saved(host)["questionData"].toArray().at(0)["question"], question);
+        host->destroy();
+    }
+    UserConfig::locale = "en_GB";
+}
+
 TEST_F(Sommenmaker, LongProductsShowWholeInTheirColumn)
 {
     // Whole numbers of five digits, and with three decimals, whose products and dividends carry six.
