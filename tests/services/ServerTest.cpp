@@ -932,8 +932,9 @@ std::string readSteadily(int client)
 }
 
 // Told to stop as the computer shuts down, the services finish for a few seconds what is under way: a download comes
-// whole, a form whose body was still on its way is answered, and a call that waits for a turn is told that the services
-// stop, where the download was cut and the two calls closed unanswered. Then they end, however a client reads.
+// whole, a form whose body was still on its way is answered, and a call that waits for a turn, or that comes on a
+// connection kept open, is told that the services stop, where the download was cut and the calls closed unanswered.
+// Then they end, however a client reads.
 TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
 {
     SchoolAndAFile school("stopping");
@@ -962,12 +963,25 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
     const auto post = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
                       std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 1000);
     ASSERT_EQ(::send(form, post.data(), post.size(), MSG_NOSIGNAL), std::ssize(post));
+    const int kept = connectToLoopback(port);
+    const std::string again = "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(kept, again.data(), again.size(), MSG_NOSIGNAL), std::ssize(again));
+    std::string first;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0;
+         !first.ends_with("\r\n\r\n0") && (count = ::recv(kept, buffer.data(), buffer.size(), 0)) > 0;)
+        first.append(buffer.data(), static_cast<std::size_t>(count));
+    ASSERT_TRUE(first.starts_with("HTTP/1.1 200")) << first;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     const auto stopped = std::chrono::steady_clock::now();
     serving.server.stop();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(::send(form, body.data() + 1000, body.size() - 1000, MSG_NOSIGNAL), std::ssize(body) - 1000);
+    ASSERT_EQ(::send(kept, again.data(), again.size(), MSG_NOSIGNAL), std::ssize(again));
+    const auto refused = Serving::readToEnd(kept, 10);
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503")) << refused;
+    EXPECT_NE(refused.find("The services are stopping."), refused.npos) << refused;
     const auto told = Serving::readToEnd(waiting, 10);
     EXPECT_TRUE(told.starts_with("HTTP/1.1 503")) << told;
     EXPECT_NE(told.find("The services are stopping. Try again in a moment."), told.npos) << told;

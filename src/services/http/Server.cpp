@@ -1013,8 +1013,15 @@ private:
 
     void readHead(const std::shared_ptr<Waiting>& waiting)
     {
-        if (waiting->input.find("\r\n\r\n") != std::string::npos)
+        if (waiting->input.find("\r\n\r\n") != std::string::npos) {
+            // Told to stop, the services take no new request: one that comes on a connection kept open is told so.
+            if (_stopping) {
+                endWait(*waiting);
+                startRequest(*waiting);
+                return refuseGently(waiting, stoppingReply());
+            }
             return headCame(waiting);
+        }
         // A head whose lines end in LF alone never shows the end that is looked for: it is refused as it comes, as it
         // would be once whole, rather than left to wait until the time for its head runs out.
         if (const auto line = waiting->input.find('\n');
@@ -1034,7 +1041,7 @@ private:
             asio::buffer(waiting->buffer),
             asio::bind_executor(waiting->strand, [this, waiting](boost::system::error_code failed, std::size_t count) {
                 guarded(waiting, [&] {
-                    if (failed || _stopping)
+                    if (failed)
                         return close(*waiting);
                     waiting->input.append(waiting->buffer.data(), count);
                     readHead(waiting);
