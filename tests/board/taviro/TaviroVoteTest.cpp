@@ -1,6 +1,7 @@
 #include "TaviroScreensFixture.h"
 #include "board/Vistrel.h"
 #include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
@@ -363,6 +364,11 @@ TEST_F(TaviroVoteTest, SavedResultsLandAsAVoteToolStaggeredDownThePage)
     for (int i = 0; i < 12; ++i)
         place();
     EXPECT_THAT(offsets, ElementsAre(0, 0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));
+    // The first page of a new lesson is a page of its own, whatever the count of the page at its number.
+    app->myDocumentManager->newDocument();
+    place();
+    place();
+    EXPECT_THAT(std::vector(offsets.end() - 2, offsets.end()), ElementsAre(0, 32));
     results.destroy();
 }
 

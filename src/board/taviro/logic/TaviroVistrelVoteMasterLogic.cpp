@@ -153,7 +153,9 @@ QString TaviroVistrelVoteMasterLogic::savedVoteElement(const QJsonObject& result
 double TaviroVistrelVoteMasterLogic::nextOffset()
 {
     const Ref<Document> document = _mainApp.currentDocument();
-    const int page = document ? document->pageManager()->currentPageNumber() : -1;
+    const Weak<Page> page = document ? document->pageManager()->currentPage() : Ref<Page>();
+    // The pages that are gone, with the lessons that held them, are forgotten.
+    std::erase_if(_placementsOnPage, [](const auto& placed) { return !placed.first; });
     // Each page keeps its own count, so that results saved again on a page after another lie below the earlier.
     const auto [placements, first] = _placementsOnPage.try_emplace(page, 0);
     if (first)

@@ -15,6 +15,7 @@ namespace vistrel {
 
 class IPluginInterface;
 class ITaviroToolsBridge;
+class Page;
 class Vistrel;
 
 /// The teacher's side of a vote: it puts one kind of question to every pupil's device, keeps the last answer of
@@ -84,8 +85,9 @@ private:
     std::optional<QJsonObject> _lastVote;
     QString _toolStateId;
     bool _voting = false;
-    /// How many results were placed on each page after its first, by page number.
-    std::map<int, int> _placementsOnPage;
+    /// How many results were placed on each page after its first. Keyed by the page itself, so that a page of another
+    /// lesson, or one that has moved, does not go on with a count of the page that stood at its number.
+    std::map<Weak<Page>, int> _placementsOnPage;
     double _lastOffset = 0;
 };
 
