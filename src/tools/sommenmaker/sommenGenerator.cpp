@@ -30,6 +30,16 @@ double cut(double value, int decimals)
     return DataHelper::roundToDecimal(value, decimals, true);
 }
 
+/// A whole number from the lower to the upper bound, both included, in either order.
+double wholeNumber(double a, double b)
+{
+    const double r = Random::next();
+    if (a == b)
+        return a;
+    const double low = std::min(a, b), high = std::max(a, b);
+    return std::trunc(low + r * (high - low + 1));
+}
+
 } // namespace
 
 QJsonObject sommenGeneratorResult::toJson() const
@@ -76,13 +86,9 @@ void sommenGenerator::questionTypes(bool plus, bool minus, bool multiply, bool d
 
 double sommenGenerator::randomNumber(double a, double b) const
 {
-    const double r = Random::next();
     if (roundNumbers)
-        return parseNumber(toFixed(a + (b - a) * r, numbersBehindComma));
-    if (a == b)
-        return a;
-    const double low = std::min(a, b), high = std::max(a, b);
-    return std::trunc(low + r * (high - low + 1));
+        return parseNumber(toFixed(a + (b - a) * Random::next(), numbersBehindComma));
+    return wholeNumber(a, b);
 }
 
 QString sommenGenerator::written(double number) const
@@ -210,35 +216,37 @@ void sommenGenerator::divideExactly(double& a, double& b, double& answer, double
     }
     const double k = std::trunc(randomNumber(1, 3));
     const double highest = roundHalfUp(_secondMax / k);
-    b = randomNumber(_secondMin, highest);
-    if (b == 0)
-        b = randomNumber(1, highest + 1);
-    const double quotients = roundNumbers ? mathSolutionMax / b : std::trunc(mathSolutionMax / b);
-    double quotient = randomNumber(_firstMin, quotients);
-    if (quotient == 0)
-        quotient = randomNumber(1, quotients + 1);
-    // A quotient rounded up past the ceiling is taken one step down, so that the dividend stays within it.
-    if (roundNumbers && b * quotient > mathSolutionMax && quotients >= 1)
-        quotient = cut(quotients, numbersBehindComma);
-    // With decimals the dividend is the whole product, up to twice as many decimals as its factors, so that the answer
-    // comes out exactly: 3.9 x 2.6 gives 10.14 : 3.9 = 2.6, where 10.1 : 3.9 was set with the answer 2.6.
-    a = roundNumbers ? rounded(b * quotient, 2 * numbersBehindComma) : b * quotient;
-    if (a < b) {
-        std::swap(a, b);
-        b = std::trunc(b);
-    }
     if (roundNumbers) {
+        // With decimals the divisor is whole and the answer has the sheet's decimals, so that every number keeps
+        // them and the answer comes out exactly: 7.5 : 3 = 2.5, where 10.1 : 3.9 was set with the answer 2.6.
+        b = wholeNumber(_secondMin, highest);
+        if (b == 0)
+            b = wholeNumber(1, highest + 1);
+        const double quotients = mathSolutionMax / b;
+        double quotient = randomNumber(_firstMin, quotients);
+        if (quotient == 0)
+            quotient = randomNumber(1, quotients + 1);
+        // A quotient rounded up past the ceiling is taken one step down, so that the dividend stays within it.
+        if (b * quotient > mathSolutionMax)
+            quotient = cut(quotients, numbersBehindComma);
         // Rounding takes off what the arithmetic added, where cutting could take the last decimal down (4.06 held as
         // 4.0599… became 4.05).
-        a = rounded(a, 2 * numbersBehindComma);
-        b = rounded(b, numbersBehindComma);
-        if (a == 0)
-            a = 0.1;
-        if (b == 0)
-            b = a;
+        a = rounded(b * quotient, numbersBehindComma);
         answer = rounded(a / b, numbersBehindComma);
         remainder = 0;
         return;
+    }
+    b = randomNumber(_secondMin, highest);
+    if (b == 0)
+        b = randomNumber(1, highest + 1);
+    const double quotients = std::trunc(mathSolutionMax / b);
+    double quotient = randomNumber(_firstMin, quotients);
+    if (quotient == 0)
+        quotient = randomNumber(1, quotients + 1);
+    a = b * quotient;
+    if (a < b) {
+        std::swap(a, b);
+        b = std::trunc(b);
     }
     if (b == 0)
         b = 1;

@@ -188,8 +188,9 @@ TEST_F(SommenGenerator, DecimalsAreWrittenShortWithTheLocalesSeparator)
 
 TEST_F(SommenGenerator, DecimalProductsAndExactDivisionsGiveTheTrueAnswer)
 {
-    // An answer sheet's products and exact divisions hold: 8.3 x 4.2 is 34.86, not 34.9, and 2.6 is the answer of
-    // 10.14 : 3.9, never of 10.1 : 3.9. Their answer or dividend has up to twice the decimals of the numbers drawn.
+    // An answer sheet's products and exact divisions hold: 8.3 x 4.2 is 34.86, not 34.9, and 2.6 is never the answer
+    // of 10.1 : 3.9. A product has up to twice the decimals of its numbers; a division keeps every number to the
+    // sheet's decimals with a whole divisor, 7.5 : 3 = 2.5, and its answers are not all whole.
     const auto decimalsOf = [](const QString& text) { return text.contains('.') ? text.section('.', 1).size() : 0; };
     for (const int decimals : {1, 2, 3}) {
         SCOPED_TRACE(decimals);
@@ -201,6 +202,7 @@ TEST_F(SommenGenerator, DecimalProductsAndExactDivisionsGiveTheTrueAnswer)
         generator.decimalSign = ".";
         generator.setFirstNumber(1, 20);
         generator.setSecondNumber(1, 10);
+        int decimalAnswers = 0;
         for (const Drawn& sum : draw(generator)) {
             SCOPED_TRACE((sum.result.firstNumber + sum.sign + sum.result.secondNumber + "=" + sum.result.mathAnswer)
                              .toStdString());
@@ -210,13 +212,16 @@ TEST_F(SommenGenerator, DecimalProductsAndExactDivisionsGiveTheTrueAnswer)
                 EXPECT_NEAR(sum.answer, sum.a * sum.b, 1e-9);
                 EXPECT_LE(decimalsOf(sum.result.mathAnswer), 2 * decimals);
             } else {
-                EXPECT_LE(decimalsOf(sum.result.firstNumber), 2 * decimals);
+                EXPECT_LE(decimalsOf(sum.result.firstNumber), decimals);
+                EXPECT_EQ(decimalsOf(sum.result.secondNumber), 0);
                 EXPECT_LE(decimalsOf(sum.result.mathAnswer), decimals);
+                decimalAnswers += decimalsOf(sum.result.mathAnswer) > 0 ? 1 : 0;
                 EXPECT_NEAR(sum.answer * sum.b, sum.a, 1e-9);
                 EXPECT_LE(sum.a, 20);
                 EXPECT_EQ(sum.result.mathDividedRemainder, 0);
             }
         }
+        EXPECT_GT(decimalAnswers, 50);
     }
 }
 
