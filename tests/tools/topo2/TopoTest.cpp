@@ -521,27 +521,47 @@ TEST_F(Topo, EveryAnswerOfTheReviewStandsWholeBesideTheMap)
     }
 }
 
-TEST_F(Topo, EveryAskedPlaceStandsClearOfTheScoreCardAndTakesAPress)
+TEST_F(Topo, EveryAskedPlaceOfTheFirstLevelStandsClearOfTheScoreCardAndTakesAPress)
 {
     // The English Channel, at the first level, lay under the score card that stands up out of the menu bar: it could
-    // be neither seen nor pressed.
-    host = placeTool(589);
-    advance(400ms);
-    click(findByName("practiceMode"));
-    advance(400ms);
-    for (std::size_t index = 0; index < map()->itemCategories().size(); ++index)
-        click(findByName(QString("practiceCategory%1").arg(index)));
-    click(findByName("start"));
-    advance(20s);
-    ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
-    const auto card = views()->practiceScoreView();
-    for (int good = 1; !practice()->itemsTodo().empty(); ++good) {
-        advance(1500ms);
-        const auto item = asked();
-        EXPECT_FALSE(item->icon()->getBounds(stage).intersects(card->getBounds(stage))) << item->text().toStdString();
-        click(centerOf(item->icon()));
-        ASSERT_EQ(practice()->countGood(), good) << item->text().toStdString();
-        advance(1100ms);
+    // be neither seen nor pressed. Andorra la Vella lay under Andorra's own marker, which took every press on it.
+    struct Case {
+        int id;
+        std::vector<int> categories;
+        const char* covered;
+    };
+    for (const auto& [id, categories, covered] :
+         std::vector<Case>{{589, {0, 1, 2, 3, 4, 5, 6}, "English Channel"}, {288, {0, 1}, "Andorra la Vella"}}) {
+        SCOPED_TRACE(id);
+        host = placeTool(id);
+        advance(400ms);
+        click(findByName("practiceMode"));
+        advance(400ms);
+        for (const int index : categories)
+            click(findByName(QString("practiceCategory%1").arg(index)));
+        click(findByName("start"));
+        advance(20s);
+        ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+        const auto card = views()->practiceScoreView();
+        bool met = false;
+        for (int good = 1; !practice()->itemsTodo().empty(); ++good) {
+            advance(1500ms);
+            const auto item = asked();
+            // Places further in are shown at a random spot; those of the first level, and the one that was covered,
+            // are pressed where they stand.
+            if (item->zoomLevel() == 0 || item->text() == covered) {
+                met = met || item->text() == covered;
+                EXPECT_FALSE(item->icon()->getBounds(stage).intersects(card->getBounds(stage)))
+                    << item->text().toStdString();
+                click(centerOf(item->icon()));
+            } else {
+                practice()->clickedItem(item);
+            }
+            ASSERT_EQ(practice()->countGood(), good) << item->text().toStdString();
+            advance(1100ms);
+        }
+        EXPECT_TRUE(met);
+        host->destroy();
     }
 }
 

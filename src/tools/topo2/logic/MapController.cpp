@@ -271,6 +271,22 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
         return;
     const double width = _controller.width(), height = _controller.height();
     const QJsonArray start = _controller.config()["startPosition"].toArray();
+    // An item under the score card, which stands up out of the menu bar into the view, could be neither seen nor
+    // clicked: the map moves up until it stands clear.
+    const auto clearOfScore = [&](double offsetX, double offsetY) {
+        const auto views = _controller.topoViewController();
+        Ref<ZdScoreViewGoodWrong> card;
+        if (views)
+            card = views->practiceScoreView();
+        if (!card || !card->stage() || !_zoomMap->stage())
+            return offsetY;
+        const QRectF covered = card->getBounds(_zoomMap);
+        const double across = offsetX + x * scale, down = offsetY + y * scale;
+        if (across > covered.left() - ABOVE_SCORE && across < covered.right() + ABOVE_SCORE &&
+            down > covered.top() - ABOVE_SCORE)
+            return offsetY - (down - (covered.top() - ABOVE_SCORE));
+        return offsetY;
+    };
     double targetX = 0, targetY = 0;
     if (scale == firstLevel()) {
         targetX = toNumber(start.at(0));
@@ -281,7 +297,8 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
     } else {
         const QRectF seen = _zoomMap->getBoundsOfMap();
         const double inside = INSIDE / _zoomMap->scale();
-        if (_zoomMap->scale() == scale && seen.adjusted(inside, inside, -inside, -inside).contains(x, y))
+        if (_zoomMap->scale() == scale && seen.adjusted(inside, inside, -inside, -inside).contains(x, y) &&
+            clearOfScore(_zoomMap->offsetX(), _zoomMap->offsetY()) == _zoomMap->offsetY())
             return;
         const auto offset = [maxOffsetPercentage](double side) {
             const double shift = side * 0.5 * Random::between(0, maxOffsetPercentage) / 100;
@@ -290,16 +307,7 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
         targetX = -(x * scale - width * 0.5) + offset(width);
         targetY = -(y * scale - height * 0.5) + offset(height);
     }
-    // An item under the score card could be neither seen nor clicked: the map moves up until it stands clear.
-    if (const auto views = _controller.topoViewController()) {
-        if (const auto card = views->practiceScoreView(); card && card->stage() && _zoomMap->stage()) {
-            const QRectF covered = card->getBounds(_zoomMap);
-            const double across = targetX + x * scale, down = targetY + y * scale;
-            if (across > covered.left() - ABOVE_SCORE && across < covered.right() + ABOVE_SCORE &&
-                down > covered.top() - ABOVE_SCORE)
-                targetY -= down - (covered.top() - ABOVE_SCORE);
-        }
-    }
+    targetY = clearOfScore(targetX, targetY);
     if (targetX != _zoomMap->offsetX() || targetY != _zoomMap->offsetY() || scale != _zoomMap->scale())
         _zoomMap->goTo(targetX, targetY, scale, 1);
 }

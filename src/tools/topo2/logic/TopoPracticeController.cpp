@@ -174,6 +174,9 @@ void TopoPracticeController::nextItem()
     question->setIcon(asked->doubleName() ? _controller.assets()->instanceClip(asked->iconStringId() + "_active")
                                           : Ref<DisplayObject>());
     schedule(FADE_DELAY, {this, &TopoPracticeController::fadeForAsked});
+    // A capital can stand on its country's marker, as Andorra la Vella does: the asked place comes to the top, where
+    // a press reaches it.
+    _controller.mapController()->raise(asked);
     const auto& levels = _controller.zoomLevels();
     const double scale = levels.empty() ? 1 : levels.at(std::size_t(asked->zoomLevel()));
     _controller.mapController()->zoomTo(asked->x(), asked->y(), scale, 50);
