@@ -22,6 +22,8 @@
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
 #include "widgets/ui/tiles/ZdMediaGridTileNtr.h"
 
+#include <limits>
+
 namespace vistrel::ntr {
 
 namespace {
@@ -72,6 +74,7 @@ NTRVideoBrowser::NTRVideoBrowser(const Options& options)
         button->setPosition(std::fmod(index, 2) * (size.width() + GAP), std::floor(index / 2) * (size.height() + GAP));
         _ageButtons.push_back(button);
     }
+    fitButtons(VIEW, 1);
 
     _grid = addChild(make<TileGrid>(QSizeF(VIEW.width() - 37, VIEW.height() - 42), TILE, TILE_GAP));
     _grid->setPosition(GAP, GAP);
@@ -299,17 +302,24 @@ void NTRVideoBrowser::contentSizeChanged()
     const double shift = std::floor((size.width() - VIEW.width()) / 2);
     _logo->setX(std::floor((VIEW.width() - _logo->width()) / 2) + shift);
     _hint->setX(std::floor((VIEW.width() - _hint->width()) / 2) + shift);
-    _buttons->setScale(1);
-    const QSizeF natural(_buttons->width(), _buttons->height());
-    if (!natural.isEmpty()) {
-        // Under the logo and the hint, all three rows stay in sight.
-        const double room = size.height() - _buttons->y() - GAP;
-        const double scale = std::min((size.width() - 15) / natural.width(), room / natural.height());
-        _buttons->setScale(scale);
-        _buttons->setX(std::floor((size.width() - natural.width() * scale) / 2));
-    }
+    fitButtons(size, std::numeric_limits<double>::infinity());
     const double top = _about->y();
     _aboutScroll->updateDimensions({{}, QSizeF(size.width() - 2 * ABOUT_MARGIN, size.height() - top - GAP)});
+}
+
+void NTRVideoBrowser::fitButtons(QSizeF size, double largest)
+{
+    _buttons->setScale(1);
+    const QSizeF natural(_buttons->width(), _buttons->height());
+    if (natural.isEmpty())
+        return;
+    // Under the logo and the hint, every row stays in sight, however many age groups the service names.
+    const double room = size.height() - _buttons->y() - GAP;
+    const double scale = std::min({largest, (size.width() - 15) / natural.width(), room / natural.height()});
+    if (largest <= 1 && scale >= 1)
+        return; // on a desktop the buttons keep their place while they fit
+    _buttons->setScale(scale);
+    _buttons->setX(std::floor((size.width() - natural.width() * scale) / 2));
 }
 
 void NTRVideoBrowser::activateListeners(bool state)

@@ -58,6 +58,8 @@ public:
 private:
     Ref<ZdButton> addPageButton(int step);
     Ref<Sprite> makeAgeButton(int ageGroup, const QString& picture, QSizeF size);
+    /// Scales the age buttons down to the room of `size` below the hint, and up to at most `largest`.
+    void fitButtons(QSizeF size, double largest);
     void buildAbout();
     void toggleAbout();
     void request(const QString& address, int page);

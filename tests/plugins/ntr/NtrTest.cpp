@@ -202,6 +202,35 @@ TEST_F(SchoolTvTest, OnlyTheReplyToTheLatestRequestIsShown)
     browser->destroy();
 }
 
+// The start screen has no scroll: a start reply of more age groups than fit keeps every button inside the tab, where
+// the lower rows lay over the board's menu bar.
+TEST_F(SchoolTvTest, TheAgeButtonsOfAnyStartReplyStayInsideTheTab)
+{
+    for (const int count : {6, 16}) {
+        QJsonArray groups;
+        for (int group = count; group >= 1; --group)
+            groups.append(QJsonObject{{"agegroup", group}, {"image", ""}});
+        const auto browser = stage->addChild(make<NTRVideoBrowser>(
+            {.host = app->myPluginManager,
+             .settings = make<MediaBrowserPluginSettings>(true),
+             .texts = PluginBlocks::texts("ntr_plugin"),
+             .ageGroups = groups,
+             .ageNames =
+                 PluginBlocks::lastRecord(Config::Data, "PLUGINSLANGUAGE", "ntr_plugin")["categoryNames"].toArray()}));
+        ASSERT_EQ(browser->ageButtons().size(), std::size_t(count));
+        QRectF buttons;
+        for (const auto& button : browser->ageButtons())
+            buttons |= button->getBounds(browser);
+        EXPECT_GE(buttons.left(), 0) << count;
+        EXPECT_LE(buttons.right(), 601) << count;
+        EXPECT_LE(buttons.bottom(), 465) << count;
+        if (count == 6)
+            EXPECT_EQ(buttons, QRectF(5, buttons.top(), 2 * 290.5 + 5, 3 * 110 + 2 * 5))
+                << "as the service's six stood";
+        browser->destroy();
+    }
+}
+
 class TabletSchoolTvTest : public VideoWindowTest {
 protected:
     void SetUp() override
