@@ -649,6 +649,7 @@ TEST_F(ScreenKeyboardTest, ALayoutOfAbsurdSizesOrCountsStillGivesAKeyboardOfAScr
 {
     struct Document {
         QByteArray size = R"(width="568" height="156")";
+        QByteArray rect = "0,0,40,36";
         int keys = 1;
         int options = 1;
         int padding = 0;
@@ -661,7 +662,7 @@ TEST_F(ScreenKeyboardTest, ALayoutOfAbsurdSizesOrCountsStillGivesAKeyboardOfAScr
         reply += R"(</countrySelect><layout code="en_GB"><pages><page id="ABC" )" + document.size +
                  R"( isDefault="true"><normalKeys>)";
         for (int index = 0; index < document.keys; ++index)
-            reply += R"(<key rect="0,0,40,36" char="W" lChar="w" />)";
+            reply += R"(<key rect=")" + document.rect + R"(" char="W" lChar="w" />)";
         return TestServer::Reply{reply + "</normalKeys></page></pages><fixedKeys />" +
                                  QByteArray(document.padding, ' ') + "</layout></keyboards>"};
     };
@@ -678,7 +679,7 @@ TEST_F(ScreenKeyboardTest, ALayoutOfAbsurdSizesOrCountsStillGivesAKeyboardOfAScr
             click(findByName("_kbIcon"));
     };
 
-    open({.size = R"(width="2000000000" height="1e12")", .keys = 1000});
+    open({.size = R"(width="2000000000" height="1e12")", .rect = "0,0,900000000,900000000", .keys = 1000});
     ASSERT_TRUE(keyboard());
     const QRectF window = keyboard()->getBounds(keyboard());
     EXPECT_LT(window.width(), 2 * ZdKeyButton::MAX_SIDE);
