@@ -352,12 +352,11 @@ void ThermometerDocClass_296::setLoadedData(const Xml& state)
     _state = data;
     if (!std::ranges::all_of(SAVED_KEYS, [&](const char* key) { return data.contains(key); }))
         return;
-    // Equal or reversed ends would divide by zero or turn the scale over: such a state keeps the start view.
-    const Ends ends{.min = toNumber(data["minValue"]), .max = toNumber(data["maxValue"])};
-    if (!ends.valid())
-        return;
     _stateApplied = true;
-    _ends = ends;
+    // Equal, reversed or far-off ends would divide by zero, turn the scale over or count labels past any number:
+    // such ends keep the start scale, while the movers and the check boxes still open as saved.
+    if (const Ends ends{.min = toNumber(data["minValue"]), .max = toNumber(data["maxValue"])}; ends.valid())
+        _ends = ends;
     _mover1->setY(ThermometerScale::onColumn(toNumber(data["mover1"])));
     _mover2->setY(ThermometerScale::onColumn(toNumber(data["mover2"])));
     _verschilZichtbaar->setSelected(toBool(data["verschilZichtbaarCheckbox"]));

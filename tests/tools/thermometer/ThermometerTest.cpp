@@ -166,16 +166,33 @@ TEST_F(Thermometer, AStateNeedsAllKeysAndSoundEnds)
     place();
     const QJsonObject start = state();
     QJsonObject saved = QJsonDocument::fromJson(R"({"verschilZichtbaarCheckbox": true, "heleGetallenCheckbox": false,
-        "tempZichtbaarCheckbox": true, "warmKoudZichtbaarCheckbox": true, "minValue": 20, "maxValue": 20,
+        "tempZichtbaarCheckbox": true, "warmKoudZichtbaarCheckbox": true, "minValue": 0, "maxValue": 20,
         "mover1": 260.4, "mover2": -900})")
                             .object();
-    saved.remove("mover2");
-    load(saved);
+    QJsonObject lacking = saved;
+    lacking.remove("mover2");
+    load(lacking);
     EXPECT_EQ(state(), start);
-    saved["mover2"] = -900;
-    load(saved);
-    EXPECT_TRUE(findByText("12 °C"));
-    saved["minValue"] = 0;
+    host->destroy();
+
+    // Ends that make no scale keep the start scale; the movers and the check boxes open as saved all the same.
+    for (const auto& [low, high] : {std::pair{20.0, 20.0}, {30.0, -10.0}, {0.0, 1e300}}) {
+        place();
+        QJsonObject odd = saved;
+        odd["minValue"] = low;
+        odd["maxValue"] = high;
+        load(odd);
+        EXPECT_EQ(state()["minValue"], start["minValue"]) << low << " " << high;
+        EXPECT_EQ(state()["maxValue"], start["maxValue"]) << low << " " << high;
+        EXPECT_EQ(state()["mover1"], 260.4) << low << " " << high;
+        EXPECT_EQ(state()["verschilZichtbaarCheckbox"], true) << low << " " << high;
+        EXPECT_EQ(state()["heleGetallenCheckbox"], false) << low << " " << high;
+        EXPECT_TRUE(findByText("5.3 °C")) << low << " " << high;
+        EXPECT_TRUE(findByText("24.7 degrees colder")) << low << " " << high;
+        host->destroy();
+    }
+
+    place();
     saved["teacher"] = "kept";
     load(saved);
     EXPECT_EQ(state()["mover1"], 260.4);
