@@ -3,7 +3,9 @@
 #include "platform/display/Stage.h"
 #include "platform/graphics/Filters.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
 #include "tools/klikklak/KlikklakWoordKaartCore.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
 #include <QJsonObject>
@@ -13,6 +15,7 @@ namespace vistrel::klikklak {
 namespace {
 
 const GlowFilter EDIT_GLOW_FILTER{.color = KlikklakWoordKaart::EDIT_GLOW, .blurX = 10, .blurY = 10};
+constexpr Duration BACK_TIME = 300ms;
 
 } // namespace
 
@@ -75,8 +78,10 @@ void KlikklakWoordKaart::pressed(MouseEvent& event)
     if (const auto parentLayer = parent())
         parentLayer->addChild(Ref<KlikklakWoordKaart>(this));
     _startMove = QPointF(std::trunc(x()), std::trunc(y()));
+    _pickedUp = position();
     if (const auto onStage = stage())
-        onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere});
+        onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere},
+                                  {.capture = true});
 }
 
 void KlikklakWoordKaart::endDrag()
@@ -89,26 +94,45 @@ void KlikklakWoordKaart::endDrag()
     removeEventListener(MouseEvent::MOUSE_MOVE, {this, &KlikklakWoordKaart::moved});
     removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedOver});
     if (const auto onStage = stage())
-        onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere});
+        onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere},
+                                     {.capture = true});
 }
 
 void KlikklakWoordKaart::releasedOver(MouseEvent& event)
 {
+    const bool wasDragged = _dragging;
     endDrag();
     if (_itemMoved)
         event.stopPropagation();
     const QPointF moved = position() - _startMove;
-    if (std::trunc(std::hypot(moved.x(), moved.y())) < TAP_DISTANCE)
+    const bool tapped = std::trunc(std::hypot(moved.x(), moved.y())) < TAP_DISTANCE;
+    if (wasDragged)
+        keepOnPage();
+    if (tapped)
         startEditing();
 }
 
 void KlikklakWoordKaart::releasedAnywhere(MouseEvent& event)
 {
+    // Heard on its way down, so that a bar over the page that takes the release cannot keep the card on the pointer;
+    // a release over the card itself is the card's own.
+    for (Ref<DisplayObject> above = event.targetAs<DisplayObject>(); above; above = above->parent())
+        if (above == this)
+            return;
     if (!_dragging)
         return;
     endDrag();
+    keepOnPage();
     if (_itemMoved)
         event.stopPropagation();
+}
+
+void KlikklakWoordKaart::keepOnPage()
+{
+    // Let go off the page, a card would lie under the board's bars or its faded margin, out of reach: it goes back.
+    const auto onStage = stage();
+    if (const auto page = ZdFlyoutArea::pageOnStage(); onStage && page && !page->contains(onStage->mousePosition()))
+        Tween::to(Ref<KlikklakWoordKaart>(this), BACK_TIME, {.x = _pickedUp.x(), .y = _pickedUp.y()});
 }
 
 void KlikklakWoordKaart::startEditing()

@@ -34,6 +34,7 @@ private:
     void releasedOver(MouseEvent& event);
     void releasedAnywhere(MouseEvent& event);
     void endDrag();
+    void keepOnPage();
     void startEditing();
     void stagePressed(MouseEvent& event);
     void endEditing();
@@ -44,6 +45,8 @@ private:
     bool _editing = false;
     bool _tablet = false;
     QPointF _startMove;
+    /// Where the card stood when it was picked up.
+    QPointF _pickedUp;
 };
 
 } // namespace klikklak

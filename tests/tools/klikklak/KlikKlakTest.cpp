@@ -172,6 +172,31 @@ TEST_F(KlikKlak, TurnsTheSheetsOfEachRingAndMakesWordCardsBelowTheBook)
     EXPECT_TRUE(second->filters().empty());
 }
 
+TEST_F(KlikKlak, AWordCardLetGoOffThePageGoesBackWhereItWasPickedUp)
+{
+    host = placeTool(531);
+    waitUntilBuilt();
+    click(findByName("toWordCard"));
+    ASSERT_EQ(cards().size(), 1U);
+    const auto card = cards()[0];
+    const QPointF picked = card->position();
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    for (const QPointF off : {page.topLeft() - QPointF(20, 20), page.bottomRight() + QPointF(20, 20),
+                              QPointF(page.center().x(), page.bottom() + 5)}) {
+        drag(centerOf(card->back()), off);
+        advance(0.5s);
+        EXPECT_EQ(card->itemState, KlikklakWoordKaart::ITEMDROPPED) << "a bar's release lets go of it";
+        EXPECT_EQ(card->position(), picked) << off.x() << " " << off.y();
+        EXPECT_FALSE(card->editing());
+    }
+    const QPointF onPage = page.center() + QPointF(0, 100);
+    drag(centerOf(card->back()), onPage);
+    advance(0.5s);
+    EXPECT_NEAR(centerOf(card->back()).y(), onPage.y(), 1) << "anywhere on the page it stays";
+    click(card->back());
+    EXPECT_TRUE(card->editing()) << "a tap still opens it";
+}
+
 TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
 {
     UserConfig::locale = "nl_NL";
