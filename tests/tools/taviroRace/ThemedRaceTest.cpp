@@ -1,4 +1,7 @@
 #include "RaceFixture.h"
+#include "board/Vistrel.h"
+#include "board/logic/Document.h"
+#include "board/logic/pageManager/PageManager.h"
 #include "core/config/UserConfig.h"
 #include "core/util/math/SumGenerator.h"
 #include "platform/library/MovieClip.h"
@@ -11,6 +14,7 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/lists/ZdList.h"
 
 namespace vistrel::test {
@@ -212,6 +216,40 @@ TEST_F(ThemedRaceTest, TheSpaceRaceMultipliesAndDividesByTheTables)
     saveScreenshot("race-544-racing");
     click(button(race, "raceStop"));
     saveScreenshot("race-544-podium");
+}
+
+TEST_F(ThemedRaceTest, EachPupilsNameStandsWholeBesideItsLaneOrShortenedWhereItIsLong)
+{
+    openGroup();
+    std::vector<Ref<ScriptedPupil>> pupils;
+    for (const char* name :
+         {"Leerling1", "Leerling10", "Maximiliaan van Oranje", "Zoë", "Ann", "Bob", "Cy", "Dan", "Eve", "Fay"})
+        pupils.push_back(join(QString::fromUtf8(name)));
+    closeGroupWindow();
+    // A mouse's lane is marked with the pupil's colour; a monkey's or a rocket's figure carries it.
+    int round = 0;
+    for (const int id : {MiceRaceDocClass_535::ID, SpaceRaceDocClass_544::ID}) {
+        const auto race = place<RaceBaseClass>(id);
+        click(button(race, "start"));
+        ASSERT_TRUE(allHeard(pupils, "startRace", ++round));
+        const auto tracks = race->racePage().as<RaceTracksView>()->tracks();
+        ASSERT_EQ(tracks->shownTracks(), 10);
+        for (int index = 0; index < tracks->shownTracks(); ++index) {
+            const auto& track = tracks->tracks().at(std::size_t(index));
+            const auto label = track->nameLabel();
+            const QString shown = label->labelTextField()->text();
+            EXPECT_LE(label->x() + label->labelTextField()->textWidth(), track->figure()->x() - 8)
+                << shown.toStdString() << " runs into its lane";
+            if (track->userName().size() > 12) {
+                EXPECT_TRUE(shown.startsWith("Maxim") && shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+            } else {
+                EXPECT_EQ(shown, track->userName()) << "a name of ten letters is shown whole";
+            }
+        }
+        saveScreenshot(QString("race-%1-names").arg(id));
+        click(button(race, "raceStop"));
+        app->currentDocument()->pageManager()->newPage();
+    }
 }
 
 } // namespace

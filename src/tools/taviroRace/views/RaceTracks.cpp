@@ -15,6 +15,10 @@ namespace {
 constexpr double NAME_SHARE = 0.2;
 constexpr double NAME_MOST = 120;
 constexpr double GAP = 4;
+/// Between the name and the mark of the pupil's colour, which stands just before the lane.
+constexpr double NAME_GAP = 10;
+/// A long name is made no smaller than this before it is shortened.
+constexpr double NAME_SMALLEST = 11;
 constexpr auto GLIDE = std::chrono::milliseconds(600);
 
 /// A pale colour, such as yellow, darkened enough to read on white.
@@ -92,12 +96,30 @@ void RaceTrack::setSize(double width, double height)
         _finish->setHeight(height);
         _finish->setPosition(width - height, 0);
     }
-    _label->setSize(std::clamp(height * 0.4, 9.0, 18.0));
+    fitName();
     _label->setPosition(0, (height - _label->height()) / 2);
     _figure->setWidth(height);
     _figure->setHeight(height);
     _figure->setY(0);
     placeFigure(false);
+}
+
+void RaceTrack::fitName()
+{
+    const double room = std::max(0.0, runFrom() - NAME_GAP);
+    const double size = std::clamp(_height * 0.4, 9.0, 18.0);
+    _label->setSize(size);
+    _label->setText(_name);
+    const auto width = [this] { return _label->labelTextField()->textWidth(); };
+    if (width() <= room)
+        return;
+    // A long name runs into the lane and under the figure: it is set smaller first, then shortened at its end.
+    _label->setSize(std::max(std::min(size, NAME_SMALLEST), size * room / width()));
+    QString shown = _name;
+    while (width() > room && shown.size() > 1) {
+        shown.chop(shown.size() > 1 && shown.back().isLowSurrogate() ? 2 : 1);
+        _label->setText(shown.trimmed() + QStringLiteral("…"));
+    }
 }
 
 void RaceTrack::placeFigure(bool glide)

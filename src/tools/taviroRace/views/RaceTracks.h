@@ -33,9 +33,12 @@ public:
     const QString& userName() const { return _name; }
     double userPosition() const { return _position; }
     Ref<MovieClip> figure() const { return _figure; }
+    /// The name as shown: made smaller and then shortened where it would run into the lane.
+    Ref<ZdLabelSizeColor> nameLabel() const { return _label; }
 
 private:
     void placeFigure(bool glide);
+    void fitName();
     double runFrom() const;
     double runTo() const;
 
