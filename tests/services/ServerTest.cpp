@@ -932,13 +932,18 @@ std::string readSteadily(int client)
 }
 
 // Told to stop as the computer shuts down, the services finish for a few seconds what is under way: a download comes
-// whole, a form whose body was still on its way is answered, and a call that waits for a turn, or that comes on a
-// connection kept open, is told that the services stop, where the download was cut and the calls closed unanswered.
+// whole, a form whose body was still on its way is answered, and a call that waits for a turn, that comes on a
+// connection kept open or right behind a call being answered, is told that the services stop, where the download was
+// cut and the calls closed unanswered.
 // Then they end, however a client reads.
 TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
 {
     SchoolAndAFile school("stopping");
     Serving& serving = school.serving;
+    serving.router.add("/slow", [](const Request&) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return Reply::bytes("slow", "text/plain");
+    });
     const int port = serving.server.port();
     auto download = std::async(std::launch::async, [port] {
         const int socket = connectToLoopback(port, 65536);
@@ -972,6 +977,9 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
          !first.ends_with("\r\n\r\n0") && (count = ::recv(kept, buffer.data(), buffer.size(), 0)) > 0;)
         first.append(buffer.data(), static_cast<std::size_t>(count));
     ASSERT_TRUE(first.starts_with("HTTP/1.1 200")) << first;
+    const int pipelined = connectToLoopback(port);
+    const std::string twice = "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n" + again;
+    ASSERT_EQ(::send(pipelined, twice.data(), twice.size(), MSG_NOSIGNAL), std::ssize(twice));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     const auto stopped = std::chrono::steady_clock::now();
@@ -982,6 +990,10 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
     const auto refused = Serving::readToEnd(kept, 10);
     EXPECT_TRUE(refused.starts_with("HTTP/1.1 503")) << refused;
     EXPECT_NE(refused.find("The services are stopping."), refused.npos) << refused;
+    const auto behind = Serving::readToEnd(pipelined, 10);
+    EXPECT_TRUE(behind.starts_with("HTTP/1.1 200")) << behind;
+    EXPECT_NE(behind.find("HTTP/1.1 503"), behind.npos) << "the call right behind it is told: " << behind;
+    EXPECT_NE(behind.find("The services are stopping."), behind.npos) << behind;
     const auto told = Serving::readToEnd(waiting, 10);
     EXPECT_TRUE(told.starts_with("HTTP/1.1 503")) << told;
     EXPECT_NE(told.find("The services are stopping. Try again in a moment."), told.npos) << told;

@@ -1534,7 +1534,9 @@ private:
         answering = nullptr;
         // A request that no route took gives back what the loop read of its body.
         _bodiesInFlight -= std::exchange(_heldAhead, 0);
-        const bool keep = answered && !closed && _readWholeRequest && !_stopping;
+        // Once the services stop, a connection is kept only for a request that came right behind this one, which is
+        // then told that they stop.
+        const bool keep = answered && !closed && _readWholeRequest && (!_stopping || !connection->unread().empty());
         auto unsent = connection->takeUnsent();
         auto tail = connection->takeTail();
         const auto held = connection->held();
@@ -1586,7 +1588,7 @@ private:
         }
         if (unsent->empty()) {
             replySent(held, source, waiting.get());
-            if (keep && !_stopping)
+            if (keep && (!_stopping || !waiting->input.empty()))
                 return awaitHead(waiting, idleTimeout);
             return close(*waiting);
         }
