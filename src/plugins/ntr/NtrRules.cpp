@@ -58,7 +58,8 @@ std::vector<int> shownAgeGroups(const QJsonArray& ageGroups)
 
 QJsonArray ageGroupsOf(const QJsonValue& initReply)
 {
-    constexpr qsizetype MAX_GROUPS = 16;
+    // The service names six; ten still fit the category menu together with the tab, all ages and the back button.
+    constexpr qsizetype MAX_GROUPS = 10;
     QJsonArray groups = toBool(initReply["success"]) ? initReply["result"].toArray() : QJsonArray();
     while (groups.size() > MAX_GROUPS)
         groups.removeLast();

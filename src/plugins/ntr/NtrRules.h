@@ -28,7 +28,8 @@ Rgb ageColour(int ageGroup);
 /// The age groups that a programme's card shows: of its first two, those above 0.
 std::vector<int> shownAgeGroups(const QJsonArray& ageGroups);
 
-/// The age groups of the init reply, at most sixteen, or none when it did not succeed: each is a button with a picture.
+/// The age groups of the init reply, at most ten, or none when it did not succeed: each is a button with a picture and
+/// a row of the category menu.
 QJsonArray ageGroupsOf(const QJsonValue& initReply);
 /// The programmes of a reply, at most a hundred: a page of the service holds a few, and each card fetches its picture.
 QJsonArray resultItems(const QJsonValue& reply);

@@ -45,7 +45,7 @@ TEST(NtrRules, RepliesOfThousandsOfProgrammesOrAgeGroupsGiveAPageOfThem)
     QJsonArray groups;
     for (int index = 1; index <= 5000; ++index)
         groups.append(QJsonObject{{"agegroup", index}, {"image", "i"}});
-    EXPECT_EQ(ageGroupsOf(QJsonObject{{"success", true}, {"result", groups}}).size(), 16);
+    EXPECT_EQ(ageGroupsOf(QJsonObject{{"success", true}, {"result", groups}}).size(), 10);
     EXPECT_TRUE(ageGroupsOf(QJsonObject{{"success", false}, {"result", groups}}).isEmpty());
 }
 
