@@ -52,6 +52,9 @@ public:
     bool takeReached() { return std::exchange(_reached, false); }
     /// One XML element as text. Asked only of a tool that is ready.
     virtual QString saveState() { return "<xml>\n</xml>\n"; }
+    /// Whether the tool waits for the answer to a question of its own, such as whether to stop: what it would save
+    /// meanwhile is no change of the lesson until the answer comes, which may leave everything as it was.
+    virtual bool asking() const { return false; }
     /// The record of the tool's own file that it was opened from. It may come before appInit().
     virtual void fileState(const Ref<FileDataModel>& file) {}
     static QString jsonObjectToXMLstring(const QJsonValue& value, const char* nodeName = "savedData");

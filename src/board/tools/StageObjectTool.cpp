@@ -184,7 +184,7 @@ void StageObjectTool::noteStartState()
 
 bool StageObjectTool::takeStateChange()
 {
-    if (!_seenState || !toolIsReady())
+    if (!_seenState || !toolIsReady() || _tool->asking())
         return false;
     // A clock's time or a running timer changes by itself; only what changed after the tool was reached counts.
     const bool reached = _tool->takeReached();

@@ -596,6 +596,30 @@ TEST_F(Topo, ContinuingAfterAPauseAsksTheQuestionThatFellDue)
     EXPECT_EQ(views()->practiceCurrentItemView()->text(), asked()->text());
 }
 
+TEST_F(Topo, TheStopQuestionAnsweredWithCancelLeavesASavedLessonSaved)
+{
+    open();
+    practise({6});
+    advance(1200ms);
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    click(findByName("stop"));
+    // The lesson is looked at while the question is open, as it is every few seconds.
+    lesson->noteToolChanges();
+    EXPECT_FALSE(lesson->hasUnsavedChanges()) << "a question is no change";
+    click(findByText("Cancel"));
+    lesson->noteToolChanges();
+    EXPECT_FALSE(lesson->hasUnsavedChanges());
+
+    // Answered with "Redo", the practice that the lesson holds is gone.
+    click(findByName("stop"));
+    lesson->noteToolChanges();
+    click(findByText("Redo"));
+    lesson->noteToolChanges();
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
+}
+
 TEST_F(Topo, APracticePausedBeforeItsFirstQuestionAsksItOnlyOnceItGoesOn)
 {
     open();

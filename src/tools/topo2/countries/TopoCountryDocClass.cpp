@@ -105,6 +105,11 @@ QString TopoCountryDocClass::saveState()
     return jsonObjectToXMLstring(_engine->saveState());
 }
 
+bool TopoCountryDocClass::asking() const
+{
+    return _engine && _engine->topoViewController() && _engine->topoViewController()->pauseAlertShown();
+}
+
 void TopoCountryDocClass::activateListeners(bool state)
 {
     if (_engine)

@@ -25,6 +25,7 @@ public:
 
     Ref<TopoController> engine() const { return _engine; }
     QString saveState() override;
+    bool asking() const override;
     void activateListeners(bool state) override;
     void destroy() override;
 

@@ -336,7 +336,13 @@ void TopoViewController::showPauseAlert()
                                                  ? Ref<DisplayObjectContainer>(_controller.main().stage())
                                                  : Ref<DisplayObjectContainer>(&_controller.main());
     _pauseAlert->stage = Weak<DisplayObjectContainer>(over);
-    ZdAlert::show(_pauseAlert);
+    _pauseShown = ZdAlert::show(_pauseAlert);
+}
+
+bool TopoViewController::pauseAlertShown() const
+{
+    const Ref<AlertPair> shown = _pauseShown;
+    return shown && shown->sprite->stage();
 }
 
 void TopoViewController::destroy()

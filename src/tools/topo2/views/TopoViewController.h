@@ -15,6 +15,7 @@ class TopoPracticeAnswerView;
 class TopoPracticeCurrentItemView;
 class TopoSlideMenuView;
 class TopoStartPracticeView;
+struct AlertPair;
 class ZdAlertOptionsModel;
 class ZdButton;
 class ZdScoreViewGoodWrong;
@@ -39,6 +40,8 @@ public:
     /// hides until the map moves it clear. Elsewhere every place shows, so that a practice can ask for each.
     void keepPlacesOffMinimap(const std::vector<std::vector<Ref<MapItem>>>& categories) const;
     void showPauseAlert();
+    /// Whether the question whether to stop the practice waits for its answer.
+    bool pauseAlertShown() const;
 
     TopoController& topoController() const { return _controller; }
     int currentView() const { return _currentView; }
@@ -78,6 +81,7 @@ private:
     Ref<TopoPracticeCurrentItemView> _question;
     Ref<ZdScoreViewGoodWrong> _score;
     Ref<ZdAlertOptionsModel> _pauseAlert;
+    Weak<AlertPair> _pauseShown;
     Ref<Sprite> _menuMapmode, _menuStartPractice, _menuPractice, _menuFinish;
 };
 
