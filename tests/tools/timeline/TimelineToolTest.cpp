@@ -155,6 +155,22 @@ TEST_F(TimelineTool, TheMarkersAtTheBarsEndsShowTheirWholeNumbers)
     saveScreenshot("timeline-581-ends");
 }
 
+TEST_F(TimelineTool, NeighbouringMarkersKeepAGapBetweenTheirLabels)
+{
+    // Two years show a year beside a month at every January and at the ends ("Dez1992"); one year and a wide span of
+    // years have room, and their labels keep their full size.
+    for (const auto& [first, last, full] : {std::tuple{1991, 1992, false}, {1991, 1991, true}, {-3000, 3000, true}}) {
+        reopenWith(TimelineFile::write({.title = "Span", .firstYear = first, .endYear = last}));
+        finishReading();
+        const auto& markers = view->markers();
+        ASSERT_GT(markers.size(), 4U);
+        for (size_t i = 1; i < markers.size(); ++i)
+            EXPECT_GE(markers[i]->getBounds(view.get()).left() - markers[i - 1]->getBounds(view.get()).right(), 6)
+                << markers[i - 1]->text().toStdString() << " " << markers[i]->text().toStdString() << " in " << first;
+        EXPECT_EQ(markers.front()->scaleX() == 1, full) << first << " to " << last;
+    }
+}
+
 TEST_F(TimelineTool, ZoomsInByHalvesDownToTwoMonthsAndOutWithinTheRange)
 {
     tool->zoomIn();

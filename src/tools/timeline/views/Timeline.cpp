@@ -16,6 +16,9 @@ namespace vistrel::timeline {
 namespace {
 /// Room between a marker's label and the edge of the view.
 constexpr double MARKER_EDGE = 3;
+/// Room between the labels of two neighbouring markers, and the smallest that their labels are drawn to keep it.
+constexpr double MARKER_GAP = 8;
+constexpr double SMALLEST_MARKER = 0.6;
 } // namespace
 
 TimeMarker::TimeMarker(const QString& text)
@@ -42,11 +45,19 @@ void TimeMarker::setText(const QString& text)
     _field->setX(-std::round(_field->width() / 2));
 }
 
-void TimeMarker::placeAt(double x, double left, double right)
+void TimeMarker::placeAt(double x, double left, double right, double scale)
 {
     setX(x);
+    setScale(scale);
+    setY(std::round(_field->height() * (1 - scale) / 2));
     const double centred = -std::round(_field->width() / 2);
-    _field->setX(std::max(std::min(centred, std::floor(right - x - _field->width())), std::ceil(left - x)));
+    _field->setX(
+        std::max(std::min(centred, std::floor((right - x) / scale - _field->width())), std::ceil((left - x) / scale)));
+}
+
+double TimeMarker::labelWidth() const
+{
+    return _field->width();
 }
 
 void TimeMarker::destroy()
@@ -178,11 +189,23 @@ void Timeline::addTimeMarkers()
         const Ref<TimeMarker>& marker = _markers[i];
         if (marker->text() != markers[i].label)
             marker->setText(markers[i].label);
+    }
+    // Where neighbouring labels would touch, such as a year beside a month in a span of two years ("Dez1992"), all of
+    // them are drawn smaller, alike, to keep a gap between them.
+    double scale = 1;
+    for (size_t i = 1; i < markers.size(); ++i) {
+        const double halves = (_markers[i - 1]->labelWidth() + _markers[i]->labelWidth()) / 2;
+        if (halves > 0)
+            scale = std::min(scale, (markers[i].x - markers[i - 1].x - MARKER_GAP) / halves);
+    }
+    scale = std::max(scale, SMALLEST_MARKER);
+    for (size_t i = 0; i < markers.size(); ++i) {
+        const Ref<TimeMarker>& marker = _markers[i];
         // A marker on the bar keeps its label inside the view; one beyond the bar's ends, during a pan, is cut off.
         const bool onBar = markers[i].x >= 0 && markers[i].x <= barWidth();
         const double margin = _markersLayer->x() - MARKER_EDGE;
         constexpr double anywhere = std::numeric_limits<double>::infinity();
-        marker->placeAt(markers[i].x, onBar ? -margin : -anywhere, onBar ? barWidth() + margin : anywhere);
+        marker->placeAt(markers[i].x, onBar ? -margin : -anywhere, onBar ? barWidth() + margin : anywhere, scale);
         if (markers[i].x < 0)
             continue;
         const bool last = i + 1 == markers.size();

@@ -17,7 +17,10 @@ public:
     void setText(const QString& text);
     /// Stands at `x`, its label centred there but kept between `left` and `right`, so that a marker at either end of
     /// the bar shows its whole number.
-    void placeAt(double x, double left, double right);
+    /// `scale` draws the label smaller, about its middle, where its neighbours stand close.
+    void placeAt(double x, double left, double right, double scale = 1);
+    /// The label's width at its full size.
+    double labelWidth() const;
     void destroy() override;
 
 private:
