@@ -1,7 +1,9 @@
 #include "tools/sendScreenTool/SendScreenTool.h"
 #include "board/Vistrel.h"
 #include "board/draw/models/DrawingModel.h"
+#include "board/logic/Document.h"
 #include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/mediaObjects/ZdDrawPathObject.h"
 #include "board/plugins/PluginManager.h"
@@ -149,9 +151,8 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
 
 TEST_F(SendScreenToolTest, SavedResultsStandAboveTheCentreAndOneBelowAnotherOnEachPage)
 {
-    int page = 0;
     const auto logic = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
-        .host = app->myPluginManager, .currentPageNumber = {app, [&page] { return page; }}});
+        .host = app->myPluginManager, .currentPage = {app, [this] { return app->currentPage(); }}});
     const auto save = [&] {
         const QString offset = QString::number(logic->buttonYOffset());
         logic->onPostResultsToStage(
@@ -168,9 +169,10 @@ TEST_F(SendScreenToolTest, SavedResultsStandAboveTheCentreAndOneBelowAnotherOnEa
     EXPECT_NEAR(first.left(), centre.x() - 300, 0.5);
     EXPECT_NEAR(first.width(), 250, 0.5);
     EXPECT_NEAR(save().top(), first.top() + 32, 0.5);
-    page = 1;
+    const auto pages = app->currentDocument()->pageManager();
+    pages->newPage();
     EXPECT_NEAR(save().top(), first.top(), 0.5) << "another page starts at the top";
-    page = 0;
+    pages->toFirstPage();
     EXPECT_NEAR(save().top(), first.top() + 64, 0.5) << "back on the first page, below the others";
 }
 

@@ -155,7 +155,9 @@ void TaviroVistrelSendScreenLogic::clearData()
 
 int TaviroVistrelSendScreenLogic::buttonYOffset()
 {
-    const int page = _options.currentPageNumber ? _options.currentPageNumber() : 0;
+    const Weak<Page> page = _options.currentPage ? _options.currentPage() : Ref<Page>();
+    // The pages that are gone, with the lessons that held them, are forgotten.
+    std::erase_if(_savesOnPage, [](const auto& saved) { return !saved.first; });
     // Each page keeps its own count, so that results saved again on a page after another lie below the earlier.
     int& saves = _savesOnPage[page];
     const int offset = saves * OFFSET_STEP;
@@ -184,11 +186,7 @@ void TaviroVistrelSendScreenLogic::sendMessage(QJsonObject& message, const std::
         _options.bridge->sendToolMessage(TaviroToolIds::SEND_SCREEN, _toolStateId, message, users);
 }
 
-void TaviroVistrelSendScreenLogic::onTaviroChanged()
-{
-    if (!_tool->taviroActive)
-        _savesOnPage.clear();
-}
+void TaviroVistrelSendScreenLogic::onTaviroChanged() {}
 
 void TaviroVistrelSendScreenLogic::onTaviroMessage(const TaviroMessageModel& message)
 {

@@ -17,6 +17,7 @@ namespace vistrel {
 
 class IPluginInterface;
 class ITaviroToolsBridge;
+class Page;
 class TaviroVistrelSendScreenImage;
 
 /// The send-screen activity with the pupils: it sends the page in view to every pupil as a picture, collects the
@@ -42,8 +43,8 @@ public:
     struct Options {
         Ref<IPluginInterface> host;
         Ref<ITaviroToolsBridge> bridge;
-        /// The page that results go on, from 0.
-        Callback<int()> currentPageNumber;
+        /// The page that results go on.
+        Callback<Ref<Page>()> currentPage;
     };
 
     explicit TaviroVistrelSendScreenLogic(Options options);
@@ -113,8 +114,10 @@ private:
     Weak<ITaviroSendScreenView> _view;
     std::optional<QJsonObject> _lastStartMessage;
     int _receivedCount = 0;
-    /// The results placed on each page since the activity began, by page number.
-    std::map<int, int> _savesOnPage;
+    /// The results placed on each page. Keyed by the page itself, so that a page of another lesson, or one that has
+    /// moved, does not go on with the count of the page that stood at its number; and kept when the activity ends,
+    /// so that results saved on a page in a later round lie below those already there.
+    std::map<Weak<Page>, int> _savesOnPage;
     QString _toolStateId;
     std::map<QString, std::vector<Ref<ITaviroScreenShot>>> _screenShots;
     bool _limitTold = false;

@@ -51,8 +51,7 @@ Ref<ITaviroSendScreenWindow> TaviroScreens::makeSendScreen(ITaviroVistrelLogic& 
     auto sendScreen = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
         .host = app.myPluginManager,
         .bridge = logic.taviroToolsBridge(),
-        .currentPageNumber = {app.myPluginManager,
-                              [&app] { return app.currentDocument()->pageManager()->currentPageNumber(); }},
+        .currentPage = {app.myPluginManager, [&app] { return app.currentPage(); }},
     });
     auto window = make<TaviroVistrelSendScreenMasterUI>(app, logic, sendScreen);
     sendScreen->setView(window);

@@ -1,7 +1,10 @@
 #include "SendScreenFakes.h"
 #include "board/Vistrel.h"
 #include "board/controller/NotificationController.h"
+#include "board/logic/Document.h"
+#include "board/logic/DocumentManager.h"
 #include "board/logic/pageManager/Page.h"
+#include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/plugins/PluginManager.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
@@ -31,7 +34,7 @@ protected:
         logic = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
             .host = app->myPluginManager,
             .bridge = bridge,
-            .currentPageNumber = {app, [this] { return page; }},
+            .currentPage = {app, [this] { return app->currentPage(); }},
         });
         logic->setView(view);
         ann = bridge->pupils->add("s-ann", "Ann");
@@ -61,7 +64,6 @@ protected:
     Ref<FakeView> view = make<FakeView>();
     Ref<TaviroVistrelSendScreenLogic> logic;
     Ref<TaviroUserModel> ann, bob;
-    int page = 0;
 };
 
 TEST_F(TaviroSendScreenLogicTest, ThePageGoesToEveryPupilAsAJpegOfTheCanvasAndBecomesTheBackground)
@@ -263,7 +265,7 @@ TEST_F(TaviroSendScreenLogicTest, PupilsWhoJoinWhileThePageGoesOutShareTheNextAn
     EXPECT_EQ(bridge->sent.size(), 1u);
 }
 
-TEST_F(TaviroSendScreenLogicTest, ResultsOnOnePageGoDownBy32UpTo384AndStartAgainOnceTheActivityEnds)
+TEST_F(TaviroSendScreenLogicTest, ResultsOnOnePageGoDownBy32UpTo384AndGoOnBelowInALaterRound)
 {
     std::vector<int> offsets;
     offsets.reserve(14);
@@ -271,12 +273,15 @@ TEST_F(TaviroSendScreenLogicTest, ResultsOnOnePageGoDownBy32UpTo384AndStartAgain
         offsets.push_back(logic->buttonYOffset());
     EXPECT_THAT(offsets, ElementsAre(0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 0));
     EXPECT_EQ(logic->buttonYOffset(), 0);
-    page = 1;
+    const auto pages = app->currentDocument()->pageManager();
+    pages->newPage();
     EXPECT_EQ(logic->buttonYOffset(), 0);
     EXPECT_EQ(logic->buttonYOffset(), 32);
     logic->onStartSending();
     logic->onStopSending();
-    EXPECT_EQ(logic->buttonYOffset(), 0) << "the activity ended";
+    EXPECT_EQ(logic->buttonYOffset(), 64) << "results of a later round lie below those already on the page";
+    app->myDocumentManager->newDocument();
+    EXPECT_EQ(logic->buttonYOffset(), 0) << "the first page of a new lesson has a count of its own";
 }
 
 TEST_F(TaviroSendScreenLogicTest, TheResultsToolIsPlacedWithItsResultsEscapedAndCentredOnTheWorkArea)

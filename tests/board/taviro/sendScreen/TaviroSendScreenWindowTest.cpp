@@ -86,7 +86,9 @@ protected:
         for (const char* name : {"Ann", "Bob", "Cas", "Dee", "Eva"})
             connection->bridge->pupils->add(QString("s-") + name, name);
         logic = make<TaviroVistrelSendScreenLogic>(TaviroVistrelSendScreenLogic::Options{
-            .host = app->myPluginManager, .bridge = connection->bridge, .currentPageNumber = {app, [] { return 0; }}});
+            .host = app->myPluginManager, .bridge = connection->bridge, .currentPage = {app, [this] {
+                                                                                            return app->currentPage();
+                                                                                        }}});
         window = make<TaviroVistrelSendScreenMasterUI>(*app, *connection, logic);
         cards = make<CardsForWindow>(window);
         logic->setView(cards);
