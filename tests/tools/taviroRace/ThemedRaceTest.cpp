@@ -247,7 +247,17 @@ TEST_F(ThemedRaceTest, EachPupilsNameStandsWholeBesideItsLaneOrShortenedWhereItI
             }
         }
         saveScreenshot(QString("race-%1-names").arg(id));
+        // On the podium too the long name stays on its step, and the devices are told it whole.
+        rightAnswers(pupils[2], 3);
+        ASSERT_TRUE(allTakenIn({pupils[2]}));
         click(button(race, "raceStop"));
+        ASSERT_TRUE(allHeard(pupils, "finishedRace", round));
+        const auto first = race->podiumPage()->getWinnerTextField(1);
+        EXPECT_TRUE(first->text().startsWith("Maxim")) << first->text().toStdString();
+        EXPECT_LE(first->textWidth(), first->width());
+        EXPECT_EQ(pupils[0]->race("finishedRace").back().value("quizWinners").toObject().value("winner1"),
+                  "Maximiliaan van Oranje");
+        saveScreenshot(QString("race-%1-podium-long-name").arg(id));
         app->currentDocument()->pageManager()->newPage();
     }
 }

@@ -4,6 +4,8 @@
 #include "platform/library/MovieClip.h"
 #include "platform/text/TextField.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 RaceWinnerView::RaceWinnerView(Options options) : _options(std::move(options))
@@ -42,10 +44,35 @@ Ref<TextField> RaceWinnerView::getWinnerTextField(int place) const
     return _winners.at(std::size_t(place) - 1);
 }
 
+void RaceWinnerView::fitName(std::size_t place)
+{
+    const Ref<TextField>& field = _winners.at(place);
+    // The race writes the whole name; a page shown again still holds what was shown of it.
+    if (field->text() != _shown.at(place))
+        _names.at(place) = field->text();
+    constexpr double ROOM = NAME_WIDTH - 6, SMALLEST = 12;
+    field->applyFormat({.size = NAME_SIZE});
+    field->setText(_names.at(place));
+    if (field->textWidth() > ROOM) {
+        field->applyFormat({.size = std::max(SMALLEST, NAME_SIZE * ROOM / field->textWidth())});
+        QString shown = _names.at(place);
+        while (field->textWidth() > ROOM && shown.size() > 1) {
+            shown.chop(shown.size() > 1 && shown.back().isLowSurrogate() ? 2 : 1);
+            field->setText(shown.trimmed() + QStringLiteral("…"));
+        }
+    }
+    _shown.at(place) = field->text();
+}
+
 void RaceWinnerView::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
+        for (std::size_t place = 0; place < _winners.size(); ++place) {
+            if (_winners.at(place))
+                fitName(place);
+        }
         _options.onShow();
+    }
     IRaceFinishView::setVisible(visible);
 }
 

@@ -39,8 +39,13 @@ public:
     void destroy() override;
 
 private:
+    /// A long name is set smaller and then shortened, so that it stays on its step.
+    void fitName(std::size_t place);
+
     Options _options;
     std::array<Ref<TextField>, 3> _winners;
+    /// The names as the race wrote them, and as they were last shown.
+    std::array<QString, 3> _names, _shown;
     bool _listening = true;
 };
 
