@@ -815,6 +815,7 @@ TEST(ServerTest, SlowHonestDownloadsGoOnWhenTheirAddressRunsOutOfTurns)
         }));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::vector<std::future<int>> calls;
+    calls.reserve(2);
     for (int index = 0; index < 2; ++index)
         calls.push_back(std::async(std::launch::async, [&] {
             httplib::Client client("127.0.0.1", serving.server.port());
@@ -863,7 +864,10 @@ TEST(ServerTest, ClientsThatDoNotReadHoldNoMoreThanTwiceTheirAddresssTurns)
         std::size_t taken = 0;
         ssize_t count = 0;
         for (pollfd readable{.fd = reader, .events = POLLIN}; taken < (std::size_t{4} << 20);) {
-            if (::poll(&readable, 1, 1000) != 1 || (count = ::recv(reader, buffer.data(), buffer.size(), 0)) <= 0)
+            if (::poll(&readable, 1, 1000) != 1)
+                break;
+            count = ::recv(reader, buffer.data(), buffer.size(), 0);
+            if (count <= 0)
                 break;
             taken += static_cast<std::size_t>(count);
         }
