@@ -99,9 +99,9 @@ void RecoveryCopies::check()
     const bool penDown = _mainApp.stage()->input().buttonDown();
     for (const auto& document : open) {
         Kept& kept = keptOf(document);
-        // A tool is asked for its state between strokes, not during one.
+        // A tool is asked for its state between strokes, not during one, and once it has the answer to its question.
         if (!penDown && !document->isLoading())
-            document->noteToolChanges();
+            document->noteToolChanges(false);
         // A text still open counts once finished, but what is typed so far is kept meanwhile, in a saved lesson too.
         const QString typed = document->typedSoFar();
         if (!document->hasUnsavedChanges() && typed.isEmpty()) {

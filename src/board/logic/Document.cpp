@@ -77,14 +77,14 @@ int Document::changeCount() const
     return _undoQueue->changeCount() + _otherChanges;
 }
 
-void Document::noteToolChanges()
+void Document::noteToolChanges(bool whileAsking)
 {
     if (!_pageManager)
         return;
     for (const auto& page : _pageManager->getPages()) {
         for (const auto& object :
              page->smartObjectsLayer()->listObjects({StageObjectTypes::EXTERNALAPPLICATION_OBJECT})) {
-            if (const auto tool = object.as<StageObjectTool>(); tool && tool->takeStateChange())
+            if (const auto tool = object.as<StageObjectTool>(); tool && tool->takeStateChange(whileAsking))
                 noteChange();
         }
     }

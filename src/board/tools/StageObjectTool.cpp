@@ -182,9 +182,9 @@ void StageObjectTool::noteStartState()
         _startState = _seenState;
 }
 
-bool StageObjectTool::takeStateChange()
+bool StageObjectTool::takeStateChange(bool whileAsking)
 {
-    if (!_seenState || !toolIsReady() || _tool->asking())
+    if (!_seenState || !toolIsReady() || (!whileAsking && _tool->asking()))
         return false;
     // A clock's time or a running timer changes by itself; only what changed after the tool was reached counts.
     const bool reached = _tool->takeReached();

@@ -35,9 +35,9 @@ public:
     bool shieldsControls() const override;
 
     /// Whether what the tool would save has changed since it was last asked, or since it was ready, after something
-    /// reached it: a press, key or wheel in it, a state handed to it, or a classroom message for it. A tool that asks a
-    /// question of its own is asked once it has its answer.
-    bool takeStateChange();
+    /// reached it: a press, key or wheel in it, a state handed to it, or a classroom message for it. Without
+    /// `whileAsking`, a tool that waits for the answer to a question of its own tells nothing until it has it.
+    bool takeStateChange(bool whileAsking = true);
 
     /// The scale at which a new tool is placed.
     double scale = 1;

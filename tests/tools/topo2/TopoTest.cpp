@@ -1,3 +1,4 @@
+#include "board/loadSave/RecoveryCopies.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
@@ -602,21 +603,30 @@ TEST_F(Topo, TheStopQuestionAnsweredWithCancelLeavesASavedLessonSaved)
     practise({6});
     advance(1200ms);
     const auto lesson = app->currentDocument();
-    lesson->noteToolChanges();
-    lesson->markSaved();
+    const auto saved = [&] {
+        lesson->noteToolChanges();
+        lesson->markSaved();
+    };
+    // The lessons are looked at every few seconds, the question still open and once it is answered.
+    const auto looked = [&] { advance(RecoveryCopies::CHECK_INTERVAL + 1s); };
+    saved();
     click(findByName("stop"));
-    // The lesson is looked at while the question is open, as it is every few seconds.
-    lesson->noteToolChanges();
+    looked();
     EXPECT_FALSE(lesson->hasUnsavedChanges()) << "a question is no change";
     click(findByText("Cancel"));
-    lesson->noteToolChanges();
+    looked();
     EXPECT_FALSE(lesson->hasUnsavedChanges());
 
-    // Answered with "Redo", the practice that the lesson holds is gone.
+    // An answer given just before the question is the lesson's at a save or the program's end, the question open.
+    practice()->clickedItem(asked());
     click(findByName("stop"));
     lesson->noteToolChanges();
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
+
+    // Saved with the question open and answered with "Redo": the practice that the lesson holds is gone.
+    saved();
     click(findByText("Redo"));
-    lesson->noteToolChanges();
+    looked();
     EXPECT_TRUE(lesson->hasUnsavedChanges());
 }
 

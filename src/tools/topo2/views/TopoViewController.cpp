@@ -118,14 +118,19 @@ void TopoViewController::init()
     _score->setName("scoreView");
     _score->setPosition(std::round((width - 2 * MENU_INSET - _score->width()) / 2), MENU_HEIGHT - _score->height());
     const auto practice = [this] { return _controller.topoPracticeController(); };
+    // An answer to the tool's own question reaches the tool, though the question stands over the whole stage.
+    const auto answered = [this] {
+        _controller.main().noteReached();
+        return _controller.topoPracticeController();
+    };
     _pauseAlert = make<ZdAlertOptionsModel>(
         AlertOptions{.title = _controller.text("practiceAlertPausedTitle"),
                      .description = TextField::escapeHtml(_controller.text("practiceAlertPausedSubTitle")),
                      // As wide as its three buttons, so that the question need not wrap.
                      .descriptionWidth = 400,
-                     .buttons = {{_controller.text("cancel"), {this, [practice] { practice()->continuePractice(); }}},
-                                 {_controller.text("restart"), {this, [practice] { practice()->resetPractice(true); }}},
-                                 {_controller.text("finish"), {this, [practice] { practice()->finishPractice(); }}}}});
+                     .buttons = {{_controller.text("cancel"), {this, [answered] { answered()->continuePractice(); }}},
+                                 {_controller.text("restart"), {this, [answered] { answered()->resetPractice(true); }}},
+                                 {_controller.text("finish"), {this, [answered] { answered()->finishPractice(); }}}}});
 
     _answers = _content->addChild(make<TopoPracticeAnswerView>(*this, width - 2, height - 2));
     _menuFinish = menuBar->addChild(make<Sprite>());
