@@ -2,6 +2,7 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
 #include "tools/topo2/countries/TopoCountryDocClass.h"
 #include "tools/topo2/logic/MapController.h"
 #include "tools/topo2/logic/TopoController.h"
@@ -924,6 +925,44 @@ TEST_F(Topo, APracticeInDutchRunsUnderThePointer)
     click(findByName("restart"));
     advance(400ms);
     EXPECT_EQ(views()->currentView(), TopoViewController::STARTPRACTICEVIEW);
+}
+
+TEST_F(Topo, EveryAskedPlaceTakesAPressWhereItIsShown)
+{
+    // The world's first view fills the window, so the Arctic Ocean at its top edge stayed under the question; Germany's
+    // first view left Switzerland just below the window; and a random spot can lie under the key, as Rome's did.
+    struct Case {
+        int id;
+        std::vector<int> categories;
+        std::uint64_t seed;
+        const char* covered;
+    };
+    for (const auto& [id, categories, seed, covered] : std::vector<Case>{
+             {413, {3}, 1, "Arctic Ocean"}, {565, {7}, 1, "Switzerland"}, {288, {0, 1, 2, 3, 4, 5, 6}, 12, "Rome"}}) {
+        SCOPED_TRACE(id);
+        Random::seed(seed);
+        host = placeTool(id);
+        advance(400ms);
+        click(findByName("practiceMode"));
+        advance(400ms);
+        for (const int index : categories)
+            click(findByName(QString("practiceCategory%1").arg(index)));
+        click(findByName("start"));
+        advance(20s);
+        ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+        bool met = false;
+        for (int good = 1; !practice()->itemsTodo().empty(); ++good) {
+            advance(1500ms);
+            const auto item = asked();
+            met = met || item->text() == covered;
+            click(centerOf(item->icon()));
+            ASSERT_EQ(practice()->countGood(), good) << item->text().toStdString();
+            advance(1100ms);
+        }
+        EXPECT_TRUE(met);
+        EXPECT_EQ(practice()->countWrong(), 0);
+        host->destroy();
+    }
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include "tools/topo2/logic/TopoController.h"
 #include "tools/topo2/models/TopoPracticeAnswerModel.h"
 #include "tools/topo2/views/MapItem.h"
+#include "tools/topo2/views/TopoLegendaView.h"
+#include "tools/topo2/views/TopoMinimapView.h"
 #include "tools/topo2/views/TopoSlideMenuView.h"
 #include "tools/topo2/views/TopoViewController.h"
 #include "tools/topo2/views/ZdZoomMap.h"
 #include "widgets/ui/practice/ZdScoreViewGoodWrong.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -287,18 +290,35 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
             return offsetY - (down - (covered.top() - ABOVE_SCORE));
         return offsetY;
     };
+    // The key and the mini map stand over the map: an item under either could be neither seen nor clicked.
+    const auto underKeyOrMinimap = [&](double offsetX, double offsetY) {
+        const auto views = _controller.topoViewController();
+        if (!views || !_zoomMap->stage())
+            return false;
+        const auto [boundedX, boundedY, boundedScale] = _zoomMap->within(offsetX, offsetY, scale);
+        const QPointF point(boundedX + x * boundedScale, boundedY + y * boundedScale);
+        const auto covers = [&](const DisplayObject* cover) {
+            return cover && cover->visible() && cover->stage() &&
+                   cover->getBounds(_zoomMap)
+                       .adjusted(-ABOVE_SCORE, -ABOVE_SCORE, ABOVE_SCORE, ABOVE_SCORE)
+                       .contains(point);
+        };
+        return covers(views->minimap().get()) ||
+               std::ranges::any_of(views->legendas(), [&](const auto& key) { return covers(key.get()); });
+    };
     double targetX = 0, targetY = 0;
     if (scale == firstLevel()) {
         targetX = toNumber(start.at(0));
         targetY = toNumber(start.at(1));
         if (y - std::abs(targetY) < HIGH_ITEM)
             targetY += HIGH_ITEM;
-        targetY = std::max(targetY, UNDER_QUESTION - y * scale);
+        targetY = std::max(std::min(targetY, height - ABOVE_SCORE - y * scale), UNDER_QUESTION - y * scale);
     } else {
         const QRectF seen = _zoomMap->getBoundsOfMap();
         const double inside = INSIDE / _zoomMap->scale();
         if (_zoomMap->scale() == scale && seen.adjusted(inside, inside, -inside, -inside).contains(x, y) &&
-            clearOfScore(_zoomMap->offsetX(), _zoomMap->offsetY()) == _zoomMap->offsetY())
+            clearOfScore(_zoomMap->offsetX(), _zoomMap->offsetY()) == _zoomMap->offsetY() &&
+            !underKeyOrMinimap(_zoomMap->offsetX(), _zoomMap->offsetY()))
             return;
         const auto offset = [maxOffsetPercentage](double side) {
             const double shift = side * 0.5 * Random::between(0, maxOffsetPercentage) / 100;
@@ -306,10 +326,22 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
         };
         targetX = -(x * scale - width * 0.5) + offset(width);
         targetY = -(y * scale - height * 0.5) + offset(height);
+        // A random spot under the key or the mini map gives way to the middle of the view.
+        if (underKeyOrMinimap(targetX, targetY)) {
+            targetX = -(x * scale - width * 0.5);
+            targetY = -(y * scale - height * 0.5);
+        }
     }
     targetY = clearOfScore(targetX, targetY);
+    // The picture covers the window wherever it can; a place at its very edge may then still lie under the question or
+    // the score card, and only for it does the map leave a strip of the window uncovered.
+    const auto [boundedX, boundedY, boundedScale] = _zoomMap->within(targetX, targetY, scale);
+    const double down = boundedY + y * boundedScale;
+    const bool clear =
+        down >= UNDER_QUESTION && down <= height - ABOVE_SCORE && clearOfScore(boundedX, boundedY) == boundedY;
+    const double overreach = clear ? 0 : std::abs(targetY - boundedY);
     if (targetX != _zoomMap->offsetX() || targetY != _zoomMap->offsetY() || scale != _zoomMap->scale())
-        _zoomMap->goTo(targetX, targetY, scale, 1);
+        _zoomMap->goTo(targetX, targetY, scale, 1, overreach);
 }
 
 void MapController::showMapItems(const Ref<TopoPracticeAnswerModel>& answer)

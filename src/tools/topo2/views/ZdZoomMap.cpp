@@ -42,21 +42,30 @@ QRectF ZdZoomMap::getBoundsOfMap() const
     return {-_offsetX / _scale, -_offsetY / _scale, _width / _scale, _height / _scale};
 }
 
-ZdZoomMap::Place ZdZoomMap::bounded(Place place) const
+ZdZoomMap::Place ZdZoomMap::bounded(Place place, double overreach) const
 {
     const double scale = std::isfinite(place.scale) ? std::clamp(place.scale, _smallest, _largest) : _smallest;
     const QRectF picture = _map ? _map->getBounds(_map.get()) : QRectF();
-    const auto axis = [scale](double offset, double start, double length, double window) {
+    const auto axis = [scale](double offset, double start, double length, double window, double reach) {
         if (!std::isfinite(offset))
             offset = 0;
         if (length <= 0)
             return offset;
-        if (length * scale <= window)
-            return (window - length * scale) / 2 - start * scale;
-        return std::clamp(offset, window - (start + length) * scale, -start * scale);
+        if (length * scale <= window) {
+            const double middle = (window - length * scale) / 2 - start * scale;
+            return std::clamp(offset, middle - reach, middle + reach);
+        }
+        return std::clamp(offset, window - (start + length) * scale - reach, -start * scale + reach);
     };
-    return {axis(place.x, picture.x(), picture.width(), _width), axis(place.y, picture.y(), picture.height(), _height),
-            scale};
+    const double reach = std::isfinite(overreach) ? std::clamp(overreach, 0.0, _height / 2) : 0;
+    return {axis(place.x, picture.x(), picture.width(), _width, 0),
+            axis(place.y, picture.y(), picture.height(), _height, reach), scale};
+}
+
+std::tuple<double, double, double> ZdZoomMap::within(double offsetX, double offsetY, double scale) const
+{
+    const Place place = bounded({offsetX, offsetY, scale});
+    return {place.x, place.y, place.scale};
 }
 
 void ZdZoomMap::show(Place place)
@@ -79,12 +88,12 @@ bool ZdZoomMap::moving() const
     return _move && _move->isRunning();
 }
 
-void ZdZoomMap::goTo(double offsetX, double offsetY, double scale, double seconds)
+void ZdZoomMap::goTo(double offsetX, double offsetY, double scale, double seconds, double overreach)
 {
     if (_move)
         std::exchange(_move, {})->kill();
     const Place from{_offsetX, _offsetY, _scale};
-    const Place to = bounded({offsetX, offsetY, scale});
+    const Place to = bounded({offsetX, offsetY, scale}, overreach);
     if (!(seconds > 0)) {
         show(to);
         return;

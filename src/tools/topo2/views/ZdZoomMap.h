@@ -4,6 +4,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/events/InputEvents.h"
 
+#include <tuple>
+
 namespace vistrel {
 
 class Tween;
@@ -28,8 +30,11 @@ public:
     /// The part of the picture in the window, in the picture's coordinates.
     QRectF getBoundsOfMap() const;
 
-    /// Moves over `seconds`; 0 or less moves at once.
-    void goTo(double offsetX, double offsetY, double scale, double seconds = 0);
+    /// Moves over `seconds`; 0 or less moves at once. `overreach` lets this move leave as much of the window's top or
+    /// bottom uncovered, for a place at the picture's edge that must come clear of what lies over the window there.
+    void goTo(double offsetX, double offsetY, double scale, double seconds = 0, double overreach = 0);
+    /// The offsets and scale that a move to these would end at, without overreach.
+    std::tuple<double, double, double> within(double offsetX, double offsetY, double scale) const;
     /// About the middle of the window.
     void zoomBy(double factor, double seconds = 0);
     void zoomTo(double scale, double seconds = 0);
@@ -50,7 +55,7 @@ private:
     struct Place {
         double x, y, scale;
     };
-    Place bounded(Place place) const;
+    Place bounded(Place place, double overreach = 0) const;
     void show(Place place);
     void press(MouseEvent& event);
     void drag(MouseEvent& event);
