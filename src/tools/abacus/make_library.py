@@ -7,11 +7,12 @@ from pathlib import Path
 COLUMN_X = [109 + 150 * column for column in range(4)]
 BEADS = {1: ("#7ED37A", "#2E9E5B", "#1D6B3C"), 2: ("#F3907F", "#E0533D", "#9E2F1F"),
          3: ("#7FB2E6", "#2266AF", "#123F6E"), 4: ("#FFE08A", "#F5B324", "#A8740C")}
-# The picture keeps within the middle 576 of its 600 high bounds, so that a tool standing in the middle of a 16:9
-# page shows it whole, its buttons too.
-FRAME_TOP, FRAME_BOTTOM, FRAME_LEFT, FRAME_RIGHT = 54, 464, 24, 644
+# The picture keeps within 26 to 588 of its 600 high bounds: a tool placed on a 16:9 page shows only those, below the
+# tab bar of the desktop board, whose middle lies higher than the page's, and above the lower edge of a page that fills
+# the tablet's or the browser's screen; so it shows whole, its titles and its buttons too.
+FRAME_TOP, FRAME_BOTTOM, FRAME_LEFT, FRAME_RIGHT = 61, 471, 24, 644
 BEAM = 30
-LOWEST_BEAD, BEAD_STEP = 415, 35
+LOWEST_BEAD, BEAD_STEP = 422, 35
 INK, BLUE, WOOD, WOOD_LIGHT, WOOD_DARK = "#004067", "#2266AF", "#B8763E", "#D9A066", "#7A4A22"
 
 
@@ -80,14 +81,14 @@ def button(name, x, y, plus):
 def labels():
     out = []
     for column, x in enumerate(COLUMN_X, 1):
-        out.append(f'    <text data-name="t{column}" x="{x}" y="36" font-size="19" fill="{BLUE}" text-anchor="middle" '
+        out.append(f'    <text data-name="t{column}" x="{x}" y="46" font-size="19" fill="{BLUE}" text-anchor="middle" '
                    f'data-width="146">Ones</text>\n')
-        out.append(f'    <rect x="{x - 36}" y="474" width="72" height="50" rx="10" fill="#ffffff" stroke="{BEADS[column][1]}" '
+        out.append(f'    <rect x="{x - 36}" y="481" width="72" height="50" rx="10" fill="#ffffff" stroke="{BEADS[column][1]}" '
                    f'stroke-width="3"/>\n')
-        out.append(f'    <text data-name="cijfer{column}" x="{x}" y="512" font-size="36" fill="{INK}" text-anchor="middle" '
+        out.append(f'    <text data-name="cijfer{column}" x="{x}" y="519" font-size="36" fill="{INK}" text-anchor="middle" '
                    f'data-width="66">0</text>\n')
-        out.append(button(f"k{column}min", x - 34, 558, False))
-        out.append(button(f"k{column}plus", x + 34, 558, True))
+        out.append(button(f"k{column}min", x - 34, 565, False))
+        out.append(button(f"k{column}plus", x + 34, 565, True))
     return "".join(out)
 
 

@@ -4,6 +4,7 @@
 #include "tools/abacus/AbacusColumns.h"
 #include "tools/abacus/AbacusDocClass_291.h"
 #include "tools/abacus/abacusComponent.h"
+#include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 namespace vistrel {
 namespace {
@@ -144,6 +145,30 @@ TEST_F(AbacusTool, StandsWholeOnAWidePageWithItsButtons)
     EXPECT_LE(drawn.bottom(), host->tool()->getFixedBounds().height() - hidden);
     EXPECT_LE(abacus(host)->find("k4plus")->getBounds(host->tool()).bottom(), 576 + hidden);
 }
+
+// Placed as a teacher places it, every title, numeral and button lies on the page: below the desktop board's tab bar,
+// and above the lower edge of a page that fills a tablet's or a browser's screen.
+class AbacusOnAVariant : public AbacusTool, public testing::WithParamInterface<Variant> {
+protected:
+    void SetUp() override { startBoard({.variant = GetParam()}); }
+};
+
+TEST_P(AbacusOnAVariant, ShowsItsTitlesAndButtonsOnThePage)
+{
+    UserConfig::locale = "de_DE";
+    const auto host = placeTool(291);
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    for (int column = 1; column <= 4; ++column)
+        for (const QString& name : {QString("t%1"), QString("cijfer%1"), QString("k%1min"), QString("k%1plus")}) {
+            const auto part = abacus(host)->find(name.arg(column));
+            const QRectF drawn = part->getBounds(part);
+            const QRectF onStage(part->localToGlobal(drawn.topLeft()), part->localToGlobal(drawn.bottomRight()));
+            EXPECT_TRUE(page.contains(onStage)) << name.arg(column).toStdString() << " " << onStage.top() << " "
+                                                << onStage.bottom() << " on " << page.top() << " " << page.bottom();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, AbacusOnAVariant, testing::Values(Variant::Desktop, Variant::Tablet, Variant::Web));
 
 TEST_F(AbacusTool, CountsWithTheButtonsAndWaitsForFlights)
 {
