@@ -54,19 +54,57 @@ def fit(points, height=400, width=700):
     return [(CX + (x - mx) * scale, CY + 5 + (y - my) * scale) for x, y in points], (scale, mx, my)
 
 
-def at_equal_length(points, count):
+def segment_distance(point, a, b):
+    (px, py), (ax, ay), (bx, by) = point, a, b
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def spread(points, count, apart=DOT + 4, clear=DOT / 2 + 5):
+    """Dots at equal distances along the outline, where a sharp bend brings no two of them so near that their numbers
+    touch, and the straight way from each dot to the next keeps clear of the others, so that a stroke along it is not
+    taken for a wrong dot. A dot that is too near slides along the outline between its neighbours."""
     closed = points + [points[0]]
     lengths = [0.0]
     for (x0, y0), (x1, y1) in zip(closed, closed[1:]):
         lengths.append(lengths[-1] + math.hypot(x1 - x0, y1 - y0))
-    total, dots, segment = lengths[-1], [], 0
-    for k in range(count):
-        wanted = total * k / count
-        while lengths[segment + 1] < wanted:
-            segment += 1
-        (x0, y0), (x1, y1) = closed[segment], closed[segment + 1]
-        part = (wanted - lengths[segment]) / max(1e-9, lengths[segment + 1] - lengths[segment])
-        dots.append((x0 + (x1 - x0) * part, y0 + (y1 - y0) * part))
+    total = lengths[-1]
+
+    def at(s):
+        s %= total
+        lo, hi = 0, len(lengths) - 1
+        while hi - lo > 1:
+            mid = (lo + hi) // 2
+            lo, hi = (mid, hi) if lengths[mid] <= s else (lo, mid)
+        (x0, y0), (x1, y1) = closed[lo], closed[lo + 1]
+        part = (s - lengths[lo]) / max(1e-9, lengths[lo + 1] - lengths[lo])
+        return (x0 + (x1 - x0) * part, y0 + (y1 - y0) * part)
+
+    places = [total * k / count for k in range(count)]
+    dots = [at(s) for s in places]
+
+    def room(k, point):
+        worst = min(math.dist(point, dots[j]) - apart for j in range(count) if j != k)
+        for a, b in ((k - 1, k), (k, k + 1)):
+            if 0 <= a and b < count:
+                ends = [point if i == k else dots[i] for i in (a, b)]
+                worst = min([worst] + [segment_distance(dots[j], *ends) - clear for j in range(count) if j not in (a, b)])
+        for a in range(count - 1):
+            if k not in (a, a + 1):
+                worst = min(worst, segment_distance(point, dots[a], dots[a + 1]) - clear)
+        return worst
+
+    for _ in range(12):
+        for k in range(count):
+            if room(k, dots[k]) >= 0:
+                continue
+            low = places[k - 1] if k > 0 else places[-1] - total
+            high = places[k + 1] if k + 1 < count else places[0] + total
+            tries = [low + (high - low) * i / 60 for i in range(1, 60)]
+            best = max(tries, key=lambda s: (min(room(k, at(s)), 0), -abs(s - places[k])))
+            places[k], dots[k] = best, at(best)
     return dots
 
 
@@ -151,7 +189,7 @@ def drawing(name, count, fitted, fill, details, own_space=True):
     if own_space:
         details = (f'<g transform="translate({CX} {CY + 5}) scale({scale:.4f}) translate({-mx:.2f} {-my:.2f})">'
                    f'{details}</g>')
-    dots = at_equal_length(outline, count)
+    dots = spread(outline, count)
     path = "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in outline) + "Z"
     parts = [f'  <symbol id="{name}">',
              f'    <g data-name="mcBack"><rect width="{W}" height="{H}" fill="#FFFDF5"/>'

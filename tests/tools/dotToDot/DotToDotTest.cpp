@@ -6,6 +6,10 @@
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
+#include <QLineF>
+
+#include <algorithm>
+
 namespace vistrel {
 namespace {
 
@@ -160,6 +164,43 @@ TEST_F(DotToDot, ASaveWhileItStartsKeepsWhatItRead)
     EXPECT_EQ(tool->currentDrawing()->id(), "dotToDot_mcDrawing_20_3");
     EXPECT_EQ(tool->currentDrawing()->currentDot(), 4);
     EXPECT_EQ(host->tool()->saveState(), state);
+}
+
+/// Where a bend of the outline brings two dots together their numbers cover each other, and a stroke from one dot to
+/// the next that passes over a third is broken as though the pupil had gone the wrong way.
+TEST_F(DotToDot, EveryDrawingKeepsItsDotsApartAndEachWayToTheNextClear)
+{
+    constexpr double DIAMETER = 22, APART = DIAMETER + 2, CLEAR = DIAMETER / 2 + 4;
+    const auto distanceToWay = [](QPointF point, QPointF from, QPointF to) {
+        const QPointF way = to - from;
+        const double length = QPointF::dotProduct(way, way);
+        const double along = length == 0 ? 0 : std::clamp(QPointF::dotProduct(point - from, way) / length, 0.0, 1.0);
+        return QLineF(point, from + way * along).length();
+    };
+    for (const auto& [group, count] : {std::pair{12, 12}, {20, 20}, {50, 50}}) {
+        for (int number = 1; number <= 6; ++number) {
+            const QString id = QString("dotToDot_mcDrawing_%1_%2").arg(group).arg(number);
+            const auto drawing =
+                start(readTool(587, QString("<xml><version>1.0.0.1</version><settings><tm12>1</tm12><tm20>1</tm20>"
+                                            "<tm50>1</tm50></settings><drawing><id>%1</id><currentDot>0</currentDot>"
+                                            "</drawing></xml>")
+                                        .arg(id)))
+                    ->currentDrawing();
+            ASSERT_EQ(drawing->id(), id);
+            ASSERT_EQ(drawing->stroke().dotCount(), count);
+            for (int dot = 0; dot < count; ++dot)
+                for (int other = dot + 1; other < count; ++other)
+                    EXPECT_GE(QLineF(drawing->center(dot), drawing->center(other)).length(), APART)
+                        << id.toStdString() << " dots " << dot + 1 << " and " << other + 1;
+            for (int way = 0; way + 1 < count; ++way)
+                for (int dot = 0; dot < count; ++dot)
+                    if (dot != way && dot != way + 1)
+                        EXPECT_GT(distanceToWay(drawing->center(dot), drawing->center(way), drawing->center(way + 1)),
+                                  CLEAR)
+                            << id.toStdString() << " dot " << dot + 1 << " on the way from " << way + 1;
+            host->destroy();
+        }
+    }
 }
 
 } // namespace
