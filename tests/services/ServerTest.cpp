@@ -3,6 +3,7 @@
 #include "services/http/Source.h"
 #include "services/support/LoopbackSocket.h"
 
+#include <array>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
@@ -631,44 +632,54 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
     std::string lesson(size, 'x');
     lesson.replace(size - 3, 3, "end");
     std::ofstream(path, std::ios::binary) << lesson;
+    // A reply built for its request alone, such as an export: larger than what a connection holds for its client, and
+    // with as many clients as there are threads.
+    const std::size_t builtSize = std::size_t{6} << 20;
     serving.router.add("/lesson", [&](const Request&) { return Reply::file(path, "application/octet-stream"); });
     serving.router.add("/kept", [&](const Request&) {
         auto reply = Reply::bytes(lesson, "application/octet-stream");
         reply.keep = std::make_shared<int>(0);
         return reply;
     });
+    serving.router.add("/built", [&](const Request&) {
+        return Reply::bytes(lesson.substr(size - builtSize), "application/octet-stream");
+    });
+    const std::array<std::pair<const char*, std::size_t>, 3> replies{
+        {{"/lesson", size}, {"/kept", size}, {"/built", builtSize}}};
     httplib::Client client("127.0.0.1", serving.server.port());
     ASSERT_TRUE(client.Get("/size"));
     // The server closes a connection once the client has sent what it was sending, within half a second.
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     const auto descriptors = descriptorsOfThisProcess();
     std::vector<int> readers;
-    for (int index = 0; index < 48; ++index) {
+    for (int index = 0; index < 96; ++index) {
         const int socket = slowReader(serving.server.port());
         ASSERT_GE(socket, 0);
         const std::string request =
-            std::string("GET ") + (index % 2 ? "/kept" : "/lesson") + " HTTP/1.1\r\nHost: x\r\n\r\n";
+            std::string("GET ") + replies.at(index % replies.size()).first + " HTTP/1.1\r\nHost: x\r\n\r\n";
         ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
         readers.push_back(socket);
     }
     expectAnsweredAfterASecond(client, std::chrono::seconds(1));
 
     // Read late, each reply is whole.
-    for (const int reader : {readers[0], readers[1]}) {
+    for (std::size_t index = 0; index < replies.size(); ++index) {
+        const auto [name, length] = replies.at(index);
+        const int reader = readers.at(index);
         timeval patience{.tv_sec = 10};
         setsockopt(reader, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         std::string received;
         char buffer[65536];
-        while (received.find("\r\n\r\n") == received.npos || received.size() - received.find("\r\n\r\n") - 4 < size) {
+        while (received.find("\r\n\r\n") == received.npos || received.size() - received.find("\r\n\r\n") - 4 < length) {
             const auto count = ::recv(reader, buffer, sizeof buffer, 0);
             if (count <= 0)
                 break;
             received.append(buffer, static_cast<std::size_t>(count));
         }
         const auto body = received.find("\r\n\r\n") + 4;
-        EXPECT_TRUE(received.starts_with("HTTP/1.1 200"));
-        EXPECT_EQ(received.size() - body, size);
-        EXPECT_TRUE(received.ends_with("end"));
+        EXPECT_TRUE(received.starts_with("HTTP/1.1 200")) << name;
+        EXPECT_EQ(received.size() - body, length) << name;
+        EXPECT_TRUE(received.ends_with("end")) << name;
     }
     for (const int reader : readers)
         ::close(reader);

@@ -18,8 +18,6 @@ constexpr timeval transferTimeout{.tv_sec = 15};
 /// How often a wait for the client looks whether the services are stopping.
 constexpr auto awaitSlice = 250ms;
 constexpr int drainMs = 100;
-/// Of a reply that the client does not take at once, what the loop may send for a connection.
-constexpr std::size_t maxUnsent = std::size_t{1} << 20;
 /// Of a reply's tail, what the loop reads and sends at a time.
 constexpr std::size_t tailChunk = std::size_t{64} * 1024;
 /// A chunk's size, with room for extensions that no client of ours sends.
@@ -28,8 +26,8 @@ constexpr std::size_t maxChunkLine = 4096;
 } // namespace
 
 ReplyTail::ReplyTail(int file, std::shared_ptr<const std::string> body, std::size_t offset, std::size_t length,
-                     std::shared_ptr<const void> keep)
-    : _file(file), _body(std::move(body)), _offset(offset), _left(length), _keep(std::move(keep))
+                     std::shared_ptr<const void> keep, bool owned)
+    : _file(file), _body(std::move(body)), _offset(offset), _left(length), _keep(std::move(keep)), _owned(owned)
 {}
 
 ReplyTail::~ReplyTail()
@@ -41,6 +39,11 @@ ReplyTail::~ReplyTail()
 std::size_t ReplyTail::chunk() const
 {
     return std::min(_left, tailChunk);
+}
+
+std::size_t ReplyTail::holds() const
+{
+    return _owned && _body ? _body->size() : chunk();
 }
 
 bool ReplyTail::next(std::string& into)
@@ -207,9 +210,9 @@ ssize_t Connection::read(char* data, size_t size)
 
 bool Connection::sendLater(std::shared_ptr<ReplyTail> tail)
 {
-    if (!_hold || _tail || !_hold(tail->chunk()))
+    if (!_hold || _tail || !_hold(tail->holds()))
         return false;
-    _held += tail->chunk();
+    _held += tail->holds();
     _tail = std::move(tail);
     _tailNext = true;
     return true;

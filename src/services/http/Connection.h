@@ -16,15 +16,18 @@ namespace vistrel::services {
 /// time as the client takes it, so that no thread waits for a slow reader and no more than a chunk is in memory.
 class ReplyTail final {
 public:
-    /// Takes the file, which it closes; or, without one, sends from the body.
+    /// Takes the file, which it closes; or, without one, sends from the body. A body that was built for this reply
+    /// alone is `owned`: it is in memory only for it, so all of it counts as held.
     ReplyTail(int file, std::shared_ptr<const std::string> body, std::size_t offset, std::size_t length,
-              std::shared_ptr<const void> keep);
+              std::shared_ptr<const void> keep, bool owned = false);
     ~ReplyTail();
     ReplyTail(const ReplyTail&) = delete;
 
     std::size_t left() const { return _left; }
-    /// What a connection holds in memory at most to send it.
+    /// What a connection reads and sends of it at a time.
     std::size_t chunk() const;
+    /// What it holds in memory at most while it is sent: a chunk, or all of a body that it owns.
+    std::size_t holds() const;
     /// Puts the next chunk into the buffer; false when the file can no longer be read.
     bool next(std::string& into);
 
@@ -34,6 +37,7 @@ private:
     std::size_t _offset;
     std::size_t _left;
     std::shared_ptr<const void> _keep;
+    bool _owned;
 };
 
 /// When the connections being answered give up reading and writing, whatever their clients do. Never, until the
@@ -48,6 +52,10 @@ struct Deadlines {
 /// HTTP library the head that came already and then what the client sends.
 class Connection final : public httplib::Stream {
 public:
+    /// Of a reply that the client does not take at once, what may be held for the loop to send; a larger reply built
+    /// in memory is handed to the loop whole, as a tail.
+    static constexpr std::size_t maxUnsent = std::size_t{1} << 20;
+
     /// The input starts with the whole head of the request.
     Connection(socket_t socket, std::string input);
     ~Connection() override;

@@ -637,13 +637,17 @@ void sendFile(const Reply& reply, Span span, httplib::Response& response)
     response.set_content_provider(span.length, reply.type, provide);
 }
 
-/// A body that stands for what the reply keeps: it is written from here, so that it is let go of once sent.
-void sendKept(Reply& reply, Span span, httplib::Response& response)
+/// A body that stands for what the reply keeps, or one built for it alone that is larger than what the loop takes of a
+/// reply that its client does not read at once (`owned`, counted whole against the budget for replies held): it is
+/// written from here, so that it is let go of once sent, and the loop sends it as its client takes it, so that a
+/// client that does not read holds no thread. Past the budget, the thread writes it as its client takes it.
+void sendKept(Reply& reply, Span span, httplib::Response& response, bool owned)
 {
     auto body = std::make_shared<const std::string>(std::move(reply.body));
-    const auto provide = [body, span, keep = reply.keep](std::size_t offset, std::size_t length,
-                                                         httplib::DataSink& sink) {
-        if (offset == 0 && sendLater(std::make_shared<ReplyTail>(-1, body, span.start, length, keep), length, sink))
+    const auto provide = [body, span, owned, keep = reply.keep](std::size_t offset, std::size_t length,
+                                                                httplib::DataSink& sink) {
+        if (offset == 0 &&
+            sendLater(std::make_shared<ReplyTail>(-1, body, span.start, length, keep, owned), length, sink))
             return true;
         return sink.write(body->data() + span.start + offset, std::min(length, fileChunkSize));
     };
@@ -666,7 +670,9 @@ void send(Reply reply, const httplib::Request& http, httplib::Response& response
     if (!reply.path.empty() && span.length > 0)
         return sendFile(reply, span, response);
     if (reply.keep && span.length > 0)
-        return sendKept(reply, span, response);
+        return sendKept(reply, span, response, false);
+    if (span.length > Connection::maxUnsent)
+        return sendKept(reply, span, response, true);
     response.set_header("Content-Type", reply.type);
     response.body = span.length == size ? std::move(reply.body) : reply.body.substr(span.start, span.length);
 }
