@@ -1,14 +1,22 @@
 #include "services/media/Media.h"
 
 #include "services/storage/Disk.h"
+#include "services/util/JsonDepth.h"
 #include "services/util/Text.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace vistrel::services {
 namespace {
 
 constexpr std::size_t maxWords = 40;
+/// Of the records of a list, what is sent: more than the board shows.
+constexpr std::size_t maxRecords = 500;
+/// Of the school's own lists, what is read: a file of many thousand records, far short of what would hold up its
+/// request. Its records nest a level or two.
+constexpr std::uintmax_t maxListsFile = std::uintmax_t{16} << 20;
+constexpr std::size_t maxListsDepth = 32;
 constexpr auto table = "illustrations";
 /// The request fields that select records; the others shape the request.
 constexpr std::array selectors{"method_id", "book_id", "page_nr", "link_id", "table_name", "word_id"};
@@ -18,23 +26,43 @@ std::string text(const Json& value)
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+/// What a record says to match a query by.
+std::string wordsOf(const Json& record)
+{
+    for (const char* name : {"value", "word", "clipalias"})
+        if (const auto found = record.find(name); found != record.end())
+            return text(*found);
+    return {};
+}
+
 /// The school's own lists: "DIR/clips.json" maps each request type to its records, which carry the fields that the
 /// requests select by.
 Json schoolLists(const Media& media, const Request& request)
 {
-    const auto file = readFile(media.services.options.dataDir / "clips.json");
-    const auto lists = file ? Json::parse(*file, nullptr, false) : Json();
+    const auto path = media.services.options.dataDir / "clips.json";
+    std::error_code failed;
+    if (std::filesystem::file_size(path, failed) > maxListsFile || failed) {
+        std::cerr << "vistrel-services: " + path.string() +
+                         " is larger than 16 MiB or cannot be read; its lists are left out\n";
+        return Json::array();
+    }
+    const auto file = readFile(path);
+    const auto lists = file && nestsAtMost(*file, maxListsDepth) ? Json::parse(*file, nullptr, false) : Json();
     const auto& type = request.field("requesttype");
     if (!lists.is_object() || !lists.contains(type) || !lists.at(type).is_array())
         return Json::array();
     auto results = Json::array();
     for (const auto& record : lists.at(type)) {
+        if (!record.is_object())
+            continue;
         const bool selected = std::ranges::all_of(selectors, [&](const char* name) {
             return !request.has(name) || (record.contains(name) && text(record.at(name)) == request.field(name));
         });
-        const auto words = record.value("value", record.value("word", record.value("clipalias", std::string())));
+        const auto words = wordsOf(record);
         if (selected && (!request.has("query") || holdsWords(words, request.field("query"))))
             results.push_back(record);
+        if (results.size() == maxRecords)
+            break;
     }
     return results;
 }
@@ -46,6 +74,8 @@ Json films(const Media& media, const Request& request, const std::string& word)
     for (const auto& video : media.videos.list(media.accessKey())) {
         if (video.type != "video/mp4")
             continue;
+        if (clips.size() == maxRecords)
+            break;
         clips.push_back({{"productname", video.title},
                          {"clipalias", word},
                          {"clipgroup", "Film"},

@@ -126,5 +126,30 @@ TEST_F(ContentTest, ClipListsLeadFromMethodToFilmsAndSeasonalStillsAreDrawn)
     EXPECT_EQ(get("/sinterklaas/media/videos/g4_sd1_lm3_v.mp4").status, 404) << "no school has put it there";
 }
 
+// However many films the folder holds and records the school's file, a list sends no more than the board shows; a
+// record that is no record, or whose words are a number, is read as far as it goes, and a file too large is not read at
+// all.
+TEST_F(ContentTest, ClipListsAreBoundedWhateverTheSchoolHolds)
+{
+    const std::string list = "content=CEDICU&type=List&requesttype=";
+    std::filesystem::create_directories(services.dataDir() / "videos");
+    for (int number = 0; number < 510; ++number)
+        std::ofstream(services.dataDir() / ("videos/film " + std::to_string(number) + ".mp4")) << "film";
+    EXPECT_EQ(query(list + "fragmenten&query=kat").at("results").size(), 500u);
+
+    auto records = Json::array({1, "kat", {{"value", 7}, {"method_id", 1}}});
+    for (int number = 0; number < 600; ++number)
+        records.push_back({{"method_id", 1}, {"value", "kat " + std::to_string(number)}});
+    const auto file = services.dataDir() / "clips.json";
+    std::ofstream(file) << Json{{"woorden", records}}.dump();
+    const auto words = query(list + "woorden&method_id=1").at("results");
+    ASSERT_EQ(words.size(), 500u);
+    EXPECT_EQ(words.at(0).at("value"), 7);
+    EXPECT_EQ(words.at(1).at("value"), "kat 0");
+
+    std::ofstream(file) << Json{{"woorden", records}, {"notes", std::string(std::size_t{17} << 20, 'x')}}.dump();
+    EXPECT_TRUE(query(list + "woorden&method_id=1").at("results").empty());
+}
+
 } // namespace
 } // namespace vistrel::test
