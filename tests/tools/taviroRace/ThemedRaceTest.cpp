@@ -262,5 +262,32 @@ TEST_F(ThemedRaceTest, EachPupilsNameStandsWholeBesideItsLaneOrShortenedWhereItI
     }
 }
 
+TEST_F(ThemedRaceTest, LongNamesOnThePodiumStayOnTheirOwnSteps)
+{
+    openGroup();
+    const std::vector<Ref<ScriptedPupil>> pupils{join("Maximiliaan van Oranje-Nassau"),
+                                                 join("Alexandrina Vermeulen-Smit"), join("Annemarie de Vries-Jansen")};
+    closeGroupWindow();
+    const auto race = place<RaceBaseClass>(MiceRaceDocClass_535::ID);
+    click(button(race, "start"));
+    ASSERT_TRUE(allHeard(pupils, "startRace"));
+    for (int index = 0; index < 3; ++index)
+        rightAnswers(pupils.at(std::size_t(index)), 3 - index);
+    ASSERT_TRUE(allTakenIn(pupils));
+    click(button(race, "raceStop"));
+    ASSERT_TRUE(allHeard(pupils, "finishedRace"));
+    // Where the podium's steps stand across it: the first in the middle, the narrower second and third beside it.
+    const std::array<std::pair<double, double>, 3> steps{{{247, 373}, {133, 247}, {373, 485}}};
+    for (int place = 1; place <= 3; ++place) {
+        const auto field = race->podiumPage()->getWinnerTextField(place);
+        const auto [left, right] = steps.at(std::size_t(place) - 1);
+        const double middle = field->x() + field->width() / 2, half = field->textWidth() / 2;
+        EXPECT_TRUE(field->text().endsWith(QStringLiteral("…"))) << field->text().toStdString();
+        EXPECT_GE(middle - half, left) << "place " << place;
+        EXPECT_LE(middle + half, right) << "place " << place;
+    }
+    saveScreenshot("race-535-podium-long-names");
+}
+
 } // namespace
 } // namespace vistrel::test

@@ -50,13 +50,14 @@ void RaceWinnerView::fitName(std::size_t place)
     // The race writes the whole name; a page shown again still holds what was shown of it.
     if (field->text() != _shown.at(place))
         _names.at(place) = field->text();
-    constexpr double ROOM = NAME_WIDTH - 6, SMALLEST = 12;
+    constexpr double SMALLEST = 12;
+    const double room = _options.places.at(place).room;
     field->applyFormat({.size = NAME_SIZE});
     field->setText(_names.at(place));
-    if (field->textWidth() > ROOM) {
-        field->applyFormat({.size = std::max(SMALLEST, NAME_SIZE * ROOM / field->textWidth())});
+    if (field->textWidth() > room) {
+        field->applyFormat({.size = std::max(SMALLEST, NAME_SIZE * room / field->textWidth())});
         QString shown = _names.at(place);
-        while (field->textWidth() > ROOM && shown.size() > 1) {
+        while (field->textWidth() > room && shown.size() > 1) {
             shown.chop(shown.size() > 1 && shown.back().isLowSurrogate() ? 2 : 1);
             field->setText(shown.trimmed() + QStringLiteral("…"));
         }

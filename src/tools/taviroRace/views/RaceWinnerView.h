@@ -13,9 +13,15 @@ class MovieClip;
 /// podium fills it in `onShow`, which runs each time the page is shown.
 class RaceWinnerView final : public IRaceFinishView {
 public:
+    static constexpr double NAME_SIZE = 20;
+    static constexpr double NAME_WIDTH = 130;
+    /// How wide a name may be set on the narrower steps beside the first of the races' podium.
+    static constexpr double SIDE_STEP_ROOM = 100;
     struct Place {
         QPointF at;
         TextAlign align = TextAlign::Center;
+        /// How wide the name may be set, so that it stays on its step.
+        double room = NAME_WIDTH - 6;
     };
     struct Options {
         Ref<MovieClip> stageStand;
@@ -25,8 +31,6 @@ public:
         Rgb color = 0x000000;
         Callback<void()> onShow;
     };
-    static constexpr double NAME_SIZE = 20;
-    static constexpr double NAME_WIDTH = 130;
 
     explicit RaceWinnerView(Options options);
 

@@ -46,10 +46,12 @@ void MiceRaceDocClass_535::appInit()
     const RaceTrackLook look{.figure = MOUSE,
                              .lane = QStringLiteral("muizenRace_muizenRaceTrack"),
                              .finish = QStringLiteral("muizenRace_muizenRaceCheese")};
-    auto podium =
-        make<RaceWinnerView>(RaceWinnerView::Options{.stageStand = assetLibrary->instanceClip(stageStandClipName),
-                                                     .places = {{{{245, 200}}, {{125, 200}}, {{370, 200}}}},
-                                                     .onShow = {this, &MiceRaceDocClass_535::showOthers}});
+    auto podium = make<RaceWinnerView>(
+        RaceWinnerView::Options{.stageStand = assetLibrary->instanceClip(stageStandClipName),
+                                .places = {{{.at = {245, 200}},
+                                            {.at = {125, 200}, .room = RaceWinnerView::SIDE_STEP_ROOM},
+                                            {.at = {370, 200}, .room = RaceWinnerView::SIDE_STEP_ROOM}}},
+                                .onShow = {this, &MiceRaceDocClass_535::showOthers}});
     podium->setPosition(120, 70);
     _others = make<RaceTracks>(assetLibrary, look, 400, 150, true);
     _othersScroll = podium->addChild(make<ZdThrowScroll>(ZdThrowScroll::Options{

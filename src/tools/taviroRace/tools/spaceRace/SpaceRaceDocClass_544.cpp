@@ -75,9 +75,11 @@ void SpaceRaceDocClass_544::appInit()
     settingsModel->operators = {"x", ":"};
     settingsModel->values = UNCHOSEN;
 
-    raceWinnersView =
-        make<RaceWinnerView>(RaceWinnerView::Options{.stageStand = assetLibrary->instanceClip(stageStandClipName),
-                                                     .places = {{{{245, 313}}, {{125, 313}}, {{370, 313}}}}});
+    raceWinnersView = make<RaceWinnerView>(
+        RaceWinnerView::Options{.stageStand = assetLibrary->instanceClip(stageStandClipName),
+                                .places = {{{.at = {245, 313}},
+                                            {.at = {125, 313}, .room = RaceWinnerView::SIDE_STEP_ROOM},
+                                            {.at = {370, 313}, .room = RaceWinnerView::SIDE_STEP_ROOM}}}});
     raceWinnersView->setPosition(207, 100);
     raceView = make<RaceTracksView>(Ref<RaceBaseClass>(this), assetLibrary,
                                     RaceTrackLook{.figure = ROCKET,
