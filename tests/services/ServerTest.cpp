@@ -690,6 +690,47 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
     std::filesystem::remove(path);
 }
 
+// Past the memory that the server holds for replies, more clients than threads that ask for large replies built in
+// memory and do not read them still hold no thread: those replies wait on disk, in files that leave nothing behind.
+TEST(ServerTest, LargeBuiltRepliesPastTheMemoryForRepliesTakeNoThread)
+{
+    Serving serving;
+    const std::size_t size = std::size_t{8} << 20;
+    serving.router.add("/built", [&](const Request&) {
+        std::string bytes(size, 'x');
+        bytes.replace(size - 3, 3, "end");
+        return Reply::bytes(std::move(bytes), "application/octet-stream");
+    });
+    httplib::Client client("127.0.0.1", serving.server.port());
+    std::vector<int> readers;
+    for (int index = 0; index < 64; ++index) {
+        const int socket = slowReader(serving.server.port());
+        ASSERT_GE(socket, 0);
+        const std::string request = "GET /built HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        readers.push_back(socket);
+    }
+    expectAnsweredAfterASecond(client, std::chrono::seconds(1));
+    EXPECT_EQ(serving.filesInSpool(), 0u);
+
+    const int last = readers.back();
+    timeval patience{.tv_sec = 10};
+    setsockopt(last, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string received;
+    char buffer[65536];
+    while (received.find("\r\n\r\n") == received.npos || received.size() - received.find("\r\n\r\n") - 4 < size) {
+        const auto count = ::recv(last, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            break;
+        received.append(buffer, static_cast<std::size_t>(count));
+    }
+    EXPECT_TRUE(received.starts_with("HTTP/1.1 200"));
+    EXPECT_EQ(received.size() - received.find("\r\n\r\n") - 4, size);
+    EXPECT_TRUE(received.ends_with("end"));
+    for (const int reader : readers)
+        ::close(reader);
+}
+
 /// Services behind a school's proxy that give its one address four turns and serve a 16 MiB file, and the call for it
 /// from behind that address.
 struct SchoolAndAFile {

@@ -43,7 +43,7 @@ std::size_t ReplyTail::chunk() const
 
 std::size_t ReplyTail::holds() const
 {
-    return _owned && _body ? _body->size() : chunk();
+    return ownsBody() ? _body->size() : chunk();
 }
 
 bool ReplyTail::next(std::string& into)
@@ -210,7 +210,7 @@ ssize_t Connection::read(char* data, size_t size)
 
 bool Connection::sendLater(std::shared_ptr<ReplyTail> tail)
 {
-    if (!_hold || _tail || !_hold(tail->holds()))
+    if (!_hold || _tail || !_hold(tail->holds(), tail->ownsBody()))
         return false;
     _held += tail->holds();
     _tail = std::move(tail);
@@ -236,7 +236,7 @@ ssize_t Connection::write(const char* data, size_t size)
     const auto rest = size - sent;
     if (rest == 0)
         return static_cast<ssize_t>(size);
-    if (_unsent.size() + rest <= maxUnsent && _hold(rest)) {
+    if (_unsent.size() + rest <= maxUnsent && _hold(rest, false)) {
         _held += rest;
         _unsent.append(data + sent, rest);
         return static_cast<ssize_t>(size);

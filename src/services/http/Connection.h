@@ -28,6 +28,7 @@ public:
     std::size_t chunk() const;
     /// What it holds in memory at most while it is sent: a chunk, or all of a body that it owns.
     std::size_t holds() const;
+    bool ownsBody() const { return _owned && _body; }
     /// Puts the next chunk into the buffer; false when the file can no longer be read.
     bool next(std::string& into);
 
@@ -73,8 +74,9 @@ public:
     /// to a bound, rather than holding the thread, and the event loop sends the rest.
     std::string takeUnsent() { return std::exchange(_unsent, {}); }
     /// May hold that much of a reply for the event loop to send; past it a write waits for the client, as it does
-    /// without. Returns false when the budget for replies held is spent.
-    using Holder = std::function<bool(std::size_t)>;
+    /// without. Returns false when the budget for replies held is spent. Told whether it is all of a body that a tail
+    /// owns.
+    using Holder = std::function<bool(std::size_t count, bool wholeBody)>;
     void holdUnsentBy(Holder hold) { _hold = std::move(hold); }
     /// The next write is the tail's bytes, which are not copied: the event loop sends them after what is unsent.
     /// False when the budget for replies held cannot take a chunk of it; the caller then writes it itself.

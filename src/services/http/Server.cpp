@@ -41,6 +41,12 @@ constexpr std::size_t maxParts = 1000;
 /// Of replies that their clients did not take at once, what the loop may hold to send them. Past it a thread waits
 /// for its client.
 constexpr std::size_t maxRepliesHeld = std::size_t{256} * 1024 * 1024;
+/// Of it, what large replies built in memory may hold, each counted whole: the chunks of files and what clients did not
+/// take at once always find the rest.
+constexpr std::size_t maxBuiltRepliesHeld = maxRepliesHeld / 4 * 3;
+/// Of large replies built in memory that find the memory for replies held spent, what may wait on disk for the loop to
+/// send them.
+constexpr std::size_t maxRepliesOnDisk = std::size_t{4} << 30;
 /// Of an upload's body, read on the loop past a plain call's bound before the gate judges it.
 constexpr std::size_t bodyAheadMargin = std::size_t{64} * 1024;
 /// A body that sends nothing for this long, while the loop reads it, is given up.
@@ -610,6 +616,43 @@ Span chooseSpan(const httplib::Request& http, std::size_t size, httplib::Respons
 /// The connection whose request this thread answers, which can send a reply's tail from the event loop.
 thread_local Connection* answering = nullptr;
 
+/// Where the request that this thread answers may put a large reply built in memory, and what lies there for all.
+thread_local const std::filesystem::path* answeringSpool = nullptr;
+thread_local std::atomic<std::size_t>* repliesOnDisk = nullptr;
+
+/// Past the memory for replies held, a large reply built in memory waits on disk, in a file that is gone once closed,
+/// so that the loop still sends it and no thread waits for its client; null where it cannot.
+std::shared_ptr<ReplyTail> spill(std::string_view bytes)
+{
+    if (!answeringSpool || answeringSpool->empty() ||
+        !BodyBudget::takeFrom(*repliesOnDisk, bytes.size(), maxRepliesOnDisk))
+        return nullptr;
+    struct Share {
+        Share(std::atomic<std::size_t>& total, std::size_t count) : total(total), count(count) {}
+        Share(const Share&) = delete;
+        ~Share() { total -= count; }
+        std::atomic<std::size_t>& total;
+        std::size_t count;
+    };
+    auto share = std::make_shared<const Share>(*repliesOnDisk, bytes.size());
+    const auto path = *answeringSpool / (randomKey() + ".part");
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0)
+        return nullptr;
+    ::unlink(path.c_str());
+    for (std::size_t written = 0; written < bytes.size();) {
+        const auto count = ::write(file, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            ::close(file);
+            return nullptr;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return std::make_shared<ReplyTail>(file, nullptr, 0, bytes.size(), std::move(share));
+}
+
 /// Hands the rest of the reply to the loop when it can take it; the bytes given to the sink then only count them.
 bool sendLater(std::shared_ptr<ReplyTail> tail, std::size_t length, httplib::DataSink& sink)
 {
@@ -640,7 +683,8 @@ void sendFile(const Reply& reply, Span span, httplib::Response& response)
 /// A body that stands for what the reply keeps, or one built for it alone that is larger than what the loop takes of a
 /// reply that its client does not read at once (`owned`, counted whole against the budget for replies held): it is
 /// written from here, so that it is let go of once sent, and the loop sends it as its client takes it, so that a
-/// client that does not read holds no thread. Past the budget, the thread writes it as its client takes it.
+/// client that does not read holds no thread. Past the budget, a built one is sent from disk, and where that cannot be
+/// either, the thread writes it as its client takes it.
 void sendKept(Reply& reply, Span span, httplib::Response& response, bool owned)
 {
     auto body = std::make_shared<const std::string>(std::move(reply.body));
@@ -649,6 +693,10 @@ void sendKept(Reply& reply, Span span, httplib::Response& response, bool owned)
         if (offset == 0 &&
             sendLater(std::make_shared<ReplyTail>(-1, body, span.start, length, keep, owned), length, sink))
             return true;
+        if (offset == 0 && owned)
+            if (auto tail = spill(std::string_view(*body).substr(span.start, length));
+                tail && sendLater(std::move(tail), length, sink))
+                return true;
         return sink.write(body->data() + span.start + offset, std::min(length, fileChunkSize));
     };
     response.set_content_provider(span.length, reply.type, provide);
@@ -1523,9 +1571,12 @@ private:
         connection->giveUpBy(_deadlines);
         if (chunked)
             connection->boundChunkLines();
-        connection->holdUnsentBy(
-            [this](std::size_t count) { return BodyBudget::takeFrom(_repliesHeld, count, maxRepliesHeld); });
+        connection->holdUnsentBy([this](std::size_t count, bool wholeBody) {
+            return BodyBudget::takeFrom(_repliesHeld, count, wholeBody ? maxBuiltRepliesHeld : maxRepliesHeld);
+        });
         answering = connection.get();
+        answeringSpool = &spool;
+        repliesOnDisk = &_repliesOnDisk;
         _peer = peer;
         _heldAhead = heldAhead;
         _readWholeRequest = false;
@@ -1776,6 +1827,7 @@ private:
     const Upgrader _upgrader;
     mutable std::atomic<std::size_t> _bodiesInFlight = 0;
     std::atomic<std::size_t> _repliesHeld = 0;
+    std::atomic<std::size_t> _repliesOnDisk = 0;
     std::atomic<bool> _stopping = false;
     Deadlines _deadlines;
     /// Requests under way on the loop or answered by a thread, which a stop gives time to end.
