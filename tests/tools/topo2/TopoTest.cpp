@@ -967,5 +967,31 @@ TEST_F(Topo, EveryAskedPlaceTakesAPressWhereItIsShown)
     }
 }
 
+TEST_F(Topo, EachAnswerOfTheReviewShowsItsRightPlaceOnTheMap)
+{
+    // The review's map stands where the practice started, where Germany's Switzerland lies just below the window.
+    host = placeTool(565);
+    advance(400ms);
+    practise({7});
+    while (!practice()->itemsTodo().empty()) {
+        advance(1200ms);
+        practice()->clickedItem(asked());
+        advance(1100ms);
+    }
+    advance(500ms);
+    ASSERT_EQ(views()->currentView(), TopoViewController::PRACTICEANSWERVIEW);
+    const auto window = views()->topoPracticeAnswerView()->maskedContent()->getBounds(stage);
+    bool met = false;
+    for (std::size_t row = 0; row < practice()->selectedItems().size(); ++row) {
+        click(findByName(QString("answer%1").arg(row)));
+        const auto shown = std::ranges::find_if(practice()->selectedItems(),
+                                                [](const auto& item) { return item->visible() && item->nameShown(); });
+        ASSERT_NE(shown, practice()->selectedItems().end()) << row;
+        met = met || (*shown)->text() == "Switzerland";
+        EXPECT_TRUE(window.contains(centerOf((*shown)->icon()))) << (*shown)->text().toStdString();
+    }
+    EXPECT_TRUE(met);
+}
+
 } // namespace
 } // namespace vistrel

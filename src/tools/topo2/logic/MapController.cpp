@@ -353,6 +353,25 @@ void MapController::showMapItems(const Ref<TopoPracticeAnswerModel>& answer)
         }
 }
 
+void MapController::bringIntoView(double x, double y)
+{
+    if (!_zoomMap)
+        return;
+    const double scale = _zoomMap->scale();
+    const auto shift = [scale](double offset, double at, double window) {
+        const double seen = offset + at * scale;
+        if (seen < ABOVE_SCORE)
+            return ABOVE_SCORE - seen;
+        if (seen > window - ABOVE_SCORE)
+            return window - ABOVE_SCORE - seen;
+        return 0.0;
+    };
+    const double across = shift(_zoomMap->offsetX(), x, _zoomMap->viewWidth());
+    const double down = shift(_zoomMap->offsetY(), y, _zoomMap->viewHeight());
+    if (across != 0 || down != 0)
+        _zoomMap->goTo(_zoomMap->offsetX() + across, _zoomMap->offsetY() + down, scale);
+}
+
 void MapController::changeMapItemTextColor(Rgb colour)
 {
     for (const auto& category : _itemCategories)

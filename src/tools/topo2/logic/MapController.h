@@ -42,6 +42,8 @@ public:
     /// Moves so that the map point shows at `scale`, somewhat off the middle by chance.
     void zoomTo(double x, double y, double scale, int maxOffsetPercentage);
     void showMapItems(const Ref<TopoPracticeAnswerModel>& answer);
+    /// Moves the map at once, at its scale, just far enough that the map point x, y lies inside the window.
+    void bringIntoView(double x, double y);
     void changeMapItemTextColor(Rgb colour);
     void activateMouseController(bool value);
     void activateListeners(bool value) {}

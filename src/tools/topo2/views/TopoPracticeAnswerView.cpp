@@ -149,8 +149,11 @@ void TopoPracticeAnswerView::showAnswer(int index)
     const auto map = _views.topoController().mapController();
     const auto answer = _answers[std::size_t(index)];
     map->showMapItems(answer);
-    if (const auto item = answer->rightItem())
+    if (const auto item = answer->rightItem()) {
         map->toggleNames(true);
+        // The map stands where the practice started; a right place outside that window comes into it.
+        map->bringIntoView(item->x(), item->y());
+    }
 }
 
 QJsonObject TopoPracticeAnswerView::saveState() const
