@@ -55,6 +55,9 @@ public:
     /// Whether the tool waits for the answer to a question of its own, such as whether to stop: what it would save
     /// meanwhile is no change of the lesson until the answer comes, which may leave everything as it was.
     virtual bool asking() const { return false; }
+    /// What the tool would save had its open question not been asked: what was done before the question is a change
+    /// even while the question waits. Asked only of a tool that is asking.
+    virtual QString stateBeforeQuestion() { return saveState(); }
     /// The record of the tool's own file that it was opened from. It may come before appInit().
     virtual void fileState(const Ref<FileDataModel>& file) {}
     static QString jsonObjectToXMLstring(const QJsonValue& value, const char* nodeName = "savedData");

@@ -44,8 +44,9 @@ public:
     /// Counts a change for each tool whose state, which the lesson's file holds, is not what it was when last asked
     /// and which something reached since. What a tool changes by itself, as a clock does, is no change of the lesson.
     /// What happens in a tool does not pass through the history. Without `whileAsking`, as when the lessons are looked
-    /// at every few seconds, a tool that waits for the answer to a question of its own is asked once it has it, for an
-    /// answer may leave all as it was; a save and the program's end take it as it is.
+    /// at every few seconds, a tool that waits for the answer to a question of its own counts what changed before the
+    /// question and the question once it has the answer, for an answer may leave all as it was; a save and the
+    /// program's end take it as it is.
     void noteToolChanges(bool whileAsking = true);
     /// What is typed so far in a text of its pages that is still open, where the lesson does not hold it yet: no change
     /// until the text is finished, and yet what a copy for recovery must keep. Empty when there is none.

@@ -184,13 +184,26 @@ void StageObjectTool::noteStartState()
 
 bool StageObjectTool::takeStateChange(bool whileAsking)
 {
-    if (!_seenState || !toolIsReady() || (!whileAsking && _tool->asking()))
+    if (!_seenState || !toolIsReady())
         return false;
     // A clock's time or a running timer changes by itself; only what changed after the tool was reached counts.
     const bool reached = _tool->takeReached();
     QString state = stateToSave(true);
     if (state == *_seenState)
         return false;
+    if (!whileAsking && _tool->asking()) {
+        // The question itself waits for its answer, which may leave all as it was; what came before it counts now.
+        QString before;
+        try {
+            before = _tool->stateBeforeQuestion();
+        } catch (const std::exception&) {
+            // What cannot be told now is taken once the question is answered.
+            return false;
+        }
+        if (before == *_seenState)
+            return false;
+        state = std::move(before);
+    }
     _seenState = std::move(state);
     return reached;
 }

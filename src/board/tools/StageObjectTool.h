@@ -36,7 +36,8 @@ public:
 
     /// Whether what the tool would save has changed since it was last asked, or since it was ready, after something
     /// reached it: a press, key or wheel in it, a state handed to it, or a classroom message for it. Without
-    /// `whileAsking`, a tool that waits for the answer to a question of its own tells nothing until it has it.
+    /// `whileAsking`, a tool that waits for the answer to a question of its own tells only what changed before the
+    /// question until it has the answer.
     bool takeStateChange(bool whileAsking = true);
 
     /// The scale at which a new tool is placed.

@@ -633,6 +633,31 @@ TEST_F(Topo, TheStopQuestionAnsweredWithCancelLeavesASavedLessonSaved)
     EXPECT_TRUE(lesson->hasUnsavedChanges());
 }
 
+TEST_F(Topo, AnAnswerJustBeforeTheStopQuestionCountsWhileTheQuestionIsOpen)
+{
+    open();
+    practise({6});
+    advance(1200ms);
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    // Answered a moment before Stop: the copy for recovery written while the question stays open must hold it.
+    practice()->clickedItem(asked());
+    click(findByName("stop"));
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
+    click(findByText("Cancel"));
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
+
+    // Saved with the question open, the lesson stays saved while it is.
+    click(findByName("stop"));
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_FALSE(lesson->hasUnsavedChanges());
+}
+
 TEST_F(Topo, APracticePausedBeforeItsFirstQuestionAsksItOnlyOnceItGoesOn)
 {
     open();

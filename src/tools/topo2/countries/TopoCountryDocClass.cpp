@@ -110,6 +110,11 @@ bool TopoCountryDocClass::asking() const
     return _engine && _engine->topoViewController() && _engine->topoViewController()->pauseAlertShown();
 }
 
+QString TopoCountryDocClass::stateBeforeQuestion()
+{
+    return jsonObjectToXMLstring(_engine->topoViewController()->stateBeforePause());
+}
+
 void TopoCountryDocClass::activateListeners(bool state)
 {
     if (_engine)

@@ -26,6 +26,7 @@ public:
     Ref<TopoController> engine() const { return _engine; }
     QString saveState() override;
     bool asking() const override;
+    QString stateBeforeQuestion() override;
     void activateListeners(bool state) override;
     void destroy() override;
 

@@ -334,6 +334,7 @@ void TopoViewController::keepPlacesOffMinimap(const std::vector<std::vector<Ref<
 void TopoViewController::showPauseAlert()
 {
     const auto practice = _controller.topoPracticeController();
+    _stateBeforePause = _controller.saveState();
     practice->pausePractice();
     // Over the whole stage: the tool's own bounds take in the map beyond its mask, and a prompt centred on those
     // would stand over the score card.

@@ -3,6 +3,8 @@
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
 #include "platform/display/Sprite.h"
 
+#include <QJsonObject>
+
 namespace vistrel {
 
 class MapItem;
@@ -42,6 +44,8 @@ public:
     void showPauseAlert();
     /// Whether the question whether to stop the practice waits for its answer.
     bool pauseAlertShown() const;
+    /// What the tool held when the question whether to stop was asked.
+    const QJsonObject& stateBeforePause() const { return _stateBeforePause; }
 
     TopoController& topoController() const { return _controller; }
     int currentView() const { return _currentView; }
@@ -82,6 +86,7 @@ private:
     Ref<ZdScoreViewGoodWrong> _score;
     Ref<ZdAlertOptionsModel> _pauseAlert;
     Weak<AlertPair> _pauseShown;
+    QJsonObject _stateBeforePause;
     Ref<Sprite> _menuMapmode, _menuStartPractice, _menuPractice, _menuFinish;
 };
 
