@@ -731,6 +731,36 @@ TEST(ServerTest, LargeBuiltRepliesPastTheMemoryForRepliesTakeNoThread)
         ::close(reader);
 }
 
+// Calls that take long to answer, more than there are threads, from one address leave threads for the others, and are
+// all answered in their turn.
+TEST(ServerTest, SlowCallsOfOneAddressLeaveThreadsForTheOthers)
+{
+    Serving serving([](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); });
+    serving.router.add("/slow", [](const Request&) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return Reply::bytes("done", "text/plain");
+    });
+    std::vector<int> callers;
+    for (int index = 0; index < 40; ++index) {
+        const int socket = connectToLoopback(serving.server.port());
+        ASSERT_GE(socket, 0);
+        const std::string request =
+            "GET /slow HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\nConnection: close\r\n\r\n";
+        ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        callers.push_back(socket);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client client("127.0.0.1", serving.server.port());
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.9.9.9"}});
+    EXPECT_TRUE(reply && reply->status == 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "a call from another address";
+    for (const int caller : callers) {
+        const auto answer = Serving::readToEnd(caller, 10);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("done")) << answer.substr(0, 40);
+    }
+}
+
 /// Services behind a school's proxy that give its one address four turns and serve a 16 MiB file, and the call for it
 /// from behind that address.
 struct SchoolAndAFile {

@@ -69,6 +69,10 @@ constexpr auto drainAfterRefusal = std::chrono::seconds(1);
 /// Threads that answer HTTP requests. Connections wait for their next request on the event loop, which holds no
 /// thread, so only requests being answered take one.
 constexpr std::size_t httpThreads = 32;
+/// Of the threads, what the requests of one source may take at once, queued or answered: however long its calls take to
+/// answer, the rest are always there for the others. Its further requests wait, holding their turns, for one of its
+/// own to end.
+constexpr std::size_t maxThreadsPerSource = httpThreads / 4 * 3;
 /// Uploads that threads read past a plain call's size at once, for all teachers and for one.
 constexpr std::size_t maxLargeReaders = httpThreads / 2;
 constexpr std::size_t maxLargeReadersPerOwner = 4;
@@ -1264,10 +1268,48 @@ private:
         ++_underWay;
         endRequest(*waiting);
         const int socket = handOn(*waiting);
-        _pool.enqueue([this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
-                       held = std::exchange(waiting->heldAhead, 0), spooled = std::move(waiting->spooled),
-                       after = std::move(waiting->after)]() mutable {
+        threadFor(source, [this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
+                           held = std::exchange(waiting->heldAhead, 0), spooled = std::move(waiting->spooled),
+                           after = std::move(waiting->after)]() mutable {
             answer(socket, std::move(input), peer, held, source, std::move(spooled), std::move(after));
+        });
+    }
+
+    /// Answers on a thread of the pool, once the source has fewer requests there than its share; the services' own
+    /// computer has no bound.
+    void threadFor(const std::string& source, std::function<void()> job)
+    {
+        if (isLoopback(source))
+            return _pool.enqueue(std::move(job));
+        {
+            const std::lock_guard lock(_threadsMutex);
+            auto& mine = _threadsOfSource[source];
+            if (mine.inPool >= maxThreadsPerSource)
+                return mine.parked.push_back(std::move(job));
+            ++mine.inPool;
+        }
+        enqueueOf(source, std::move(job));
+    }
+
+    /// Once the job ends, the next of its source that waits for a thread takes its place.
+    void enqueueOf(const std::string& source, std::function<void()> job)
+    {
+        _pool.enqueue([this, source, job = std::move(job)]() mutable {
+            job();
+            job = {};
+            std::function<void()> next;
+            {
+                const std::lock_guard lock(_threadsMutex);
+                const auto mine = _threadsOfSource.find(source);
+                if (!mine->second.parked.empty()) {
+                    next = std::move(mine->second.parked.front());
+                    mine->second.parked.pop_front();
+                } else if (--mine->second.inPool == 0) {
+                    _threadsOfSource.erase(mine);
+                }
+            }
+            if (next)
+                enqueueOf(source, std::move(next));
         });
     }
 
@@ -1838,6 +1880,13 @@ private:
     httplib::ThreadPool _pool{httpThreads};
     bool _poolStopped = false;
     std::mutex _turnsMutex;
+    /// The requests of each source on the pool, and those that wait for one of them to end.
+    struct ThreadsOfSource {
+        std::size_t inPool = 0;
+        std::deque<std::function<void()>> parked;
+    };
+    std::mutex _threadsMutex;
+    std::map<std::string, ThreadsOfSource> _threadsOfSource;
     std::map<std::string, std::size_t> _turns;
     /// Bytes that the loop holds of each source's bodies on their way, under the turns' mutex.
     std::map<std::string, std::size_t> _ahead;
