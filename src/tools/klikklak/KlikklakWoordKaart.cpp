@@ -79,9 +79,12 @@ void KlikklakWoordKaart::pressed(MouseEvent& event)
         parentLayer->addChild(Ref<KlikklakWoordKaart>(this));
     _startMove = QPointF(std::trunc(x()), std::trunc(y()));
     _pickedUp = position();
+    // Heard on its way down past the stage, and at the stage itself when that is where it was let go: outside the
+    // window there is no capture phase.
     if (const auto onStage = stage())
-        onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere},
-                                  {.capture = true});
+        for (const bool capture : {true, false})
+            onStage->addEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere},
+                                      {.capture = capture});
 }
 
 void KlikklakWoordKaart::endDrag()
@@ -94,8 +97,9 @@ void KlikklakWoordKaart::endDrag()
     removeEventListener(MouseEvent::MOUSE_MOVE, {this, &KlikklakWoordKaart::moved});
     removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedOver});
     if (const auto onStage = stage())
-        onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere},
-                                     {.capture = true});
+        for (const bool capture : {true, false})
+            onStage->removeEventListener(MouseEvent::MOUSE_UP, {this, &KlikklakWoordKaart::releasedAnywhere},
+                                         {.capture = capture});
 }
 
 void KlikklakWoordKaart::releasedOver(MouseEvent& event)

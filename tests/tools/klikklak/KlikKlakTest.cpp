@@ -189,6 +189,14 @@ TEST_F(KlikKlak, AWordCardLetGoOffThePageGoesBackWhereItWasPickedUp)
         EXPECT_EQ(card->position(), picked) << off.x() << " " << off.y();
         EXPECT_FALSE(card->editing());
     }
+    // Let go outside the window, the release goes to the stage itself.
+    const QPointF grip = centerOf(card->back());
+    press(grip);
+    moveTo(grip + QPointF(0, 40));
+    release(QPointF(-30, page.center().y()));
+    advance(0.5s);
+    EXPECT_EQ(card->itemState, KlikklakWoordKaart::ITEMDROPPED) << "let go outside the window";
+    EXPECT_EQ(card->position(), picked) << "let go outside the window";
     const QPointF onPage = page.center() + QPointF(0, 100);
     drag(centerOf(card->back()), onPage);
     advance(0.5s);
