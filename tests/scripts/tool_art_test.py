@@ -70,6 +70,32 @@ def spilt_pixels(picture):
                if alpha > 40 and not (x in inside_x and y in inside_y))
 
 
+def inside(point, polygon):
+    """Whether the point lies inside the closed polygon, by the crossings of a ray to its right."""
+    x, y = point
+    crossings = 0
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            crossings += 1
+    return crossings % 2 == 1
+
+
+def dot_drawing_gleams(library):
+    """Each dot-to-dot drawing's finished outline, and where on the page the gleams of its eyes lie."""
+    for name, body in re.findall(r'<symbol id="(dotToDot_mcDrawing_[^"]+)">(.*?)</symbol>', library, re.S):
+        finished = re.search(r'<g data-name="mcFinished"><path d="M([^"]+)Z"(.*?)</g>\n', body).groups()
+        outline = [tuple(map(float, point.split())) for point in finished[0].split("L")]
+        place = lambda x, y: (x, y)  # noqa: E731
+        own = re.search(r'transform="translate\(([-\d.]+) ([-\d.]+)\) scale\(([-\d.]+)\) '
+                        r'translate\(([-\d.]+) ([-\d.]+)\)"', finished[1])
+        if own:
+            ax, ay, scale, bx, by = map(float, own.groups())
+            place = lambda x, y: (ax + scale * (x + bx), ay + scale * (y + by))  # noqa: E731
+        gleams = [place(float(x), float(y))
+                  for x, y in re.findall(r'<circle cx="([-\d.]+)" cy="([-\d.]+)" r="[-\d.]+" fill="#fff"/>', finished[1])]
+        yield name, outline, gleams
+
+
 class ToolArtTest(unittest.TestCase):
     def test_kept_drawings_are_what_their_script_writes(self):
         stale = {}
@@ -101,6 +127,15 @@ class ToolArtTest(unittest.TestCase):
                         cut[name] = spilt
         self.assertEqual(cut, {})
 
+
+    def test_dot_drawings_look_out_from_inside_their_outline(self):
+        library = (PROJECT / "src/tools/dotToDot/library.svg").read_text()
+        drawings = list(dot_drawing_gleams(library))
+        self.assertEqual(len(drawings), 18)
+        outside = {name: [(round(x), round(y)) for x, y in gleams if not inside((x, y), outline)]
+                   for name, outline, gleams in drawings}
+        self.assertEqual({name: gleams for name, gleams in outside.items() if gleams}, {})
+        self.assertGreaterEqual(sum(len(gleams) for _, _, gleams in drawings), 19)
 
 if __name__ == "__main__":
     unittest.main()

@@ -22,9 +22,12 @@ def parametric(f, steps=720):
 
 
 def circles_union(circles, steps=720, cx=CX, cy=CY):
-    """The outline of overlapping circles, seen from a point inside them all."""
+    """The outline of overlapping circles, seen from a point inside them all, from the top round."""
+    turn = -math.pi / 2
+
     def radius(t):
-        dx, dy = math.cos(t), math.sin(t)
+        # Measured in the direction in which the outline's point is placed.
+        dx, dy = math.cos(t + turn), math.sin(t + turn)
         best = 0
         for x, y, r in circles:
             ox, oy = cx - x, cy - y
@@ -33,7 +36,7 @@ def circles_union(circles, steps=720, cx=CX, cy=CY):
             if b * b - c >= 0:
                 best = max(best, -b + math.sqrt(b * b - c))
         return best
-    return polar(radius, steps, cx, cy, turn=-math.pi / 2)
+    return polar(radius, steps, cx, cy, turn=turn)
 
 
 def smooth(points, rounds=2):
