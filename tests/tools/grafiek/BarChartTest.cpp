@@ -262,6 +262,25 @@ TEST_F(BarCharts, TheAxisInputsStandInsideThePlotsFrame)
     }
 }
 
+TEST_F(BarCharts, TheChartAloneKeepsItsInputsInsideItsPanel)
+{
+    open(374);
+    // The panel is the chart's outline, drawn with a line 2 wide round the tool's area.
+    const QRectF panel = host->tool()->getFixedBounds().adjusted(1, 1, -1, -1);
+    std::vector<QString> inputs{"gval0", "gval10"};
+    for (int column = 1; column <= 10; ++column)
+        inputs.push_back(QString("value%1").arg(column));
+    for (const char* maximum : {"10", "999"}) {
+        retype("gval10", maximum);
+        click(field("value1"));
+        for (const QString& name : inputs) {
+            const QRectF input = field(name)->getBounds(host);
+            EXPECT_TRUE(panel.contains(input)) << maximum << " " << name.toStdString() << ": " << input.top() << " to "
+                                               << input.bottom() << " in " << panel.top() << " to " << panel.bottom();
+        }
+    }
+}
+
 TEST_F(BarCharts, NumbersReadWithTheDecimalSignOfTheClass)
 {
     UserConfig::locale = "de_DE";
