@@ -258,6 +258,17 @@ TEST_F(BarCharts, TheAxisInputsStandInsideThePlotsFrame)
                     << frameName << " " << maximum << " " << name << ": " << input.top() << " to " << input.bottom()
                     << " in " << around.top() << " to " << around.bottom();
             }
+            // Nor do they touch the numbers on the lines next to theirs.
+            const auto glyph = [this](const char* name) {
+                const auto label = field(name);
+                const QRectF boundaries = label->getCharBoundaries(0).value();
+                return QRectF(label->localToGlobal(boundaries.topLeft()),
+                              label->localToGlobal(boundaries.bottomRight()));
+            };
+            const double clearAbove = glyph("gval9").top() - field("gval10")->getBounds(stage).bottom();
+            const double clearBelow = field("gval0")->getBounds(stage).top() - glyph("gval1").bottom();
+            EXPECT_GE(clearAbove, 3) << frameName << " " << maximum;
+            EXPECT_GE(clearBelow, 3) << frameName << " " << maximum;
         }
     }
 }

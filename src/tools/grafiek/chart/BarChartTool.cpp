@@ -298,8 +298,20 @@ void BarChartTool::keepMiddle(TextField& field, const QRectF& art, double size, 
 {
     // A number of another size than the art's stays in the middle of its line; a box grows with its number.
     if (boxed) {
-        field.setHeight(art.height() * size / _labelSize);
+        // Grown, the box keeps tight round its number, so that it stays clear of the numbers on the lines next to
+        // it, which grow as much.
+        field.setHeight(std::min(art.height() * size / _labelSize, field.textHeight() + 2 * TextField::GUTTER));
         double top = art.center().y() - field.height() / 2;
+        // With room to the number on the line next to it.
+        constexpr double ROOM = 6;
+        const auto glyph = [](const TextField& label) {
+            const auto boundaries = label.getCharBoundaries(0);
+            return boundaries ? boundaries->translated(label.x(), label.y()) : QRectF(label.x(), label.y(), 0, 0);
+        };
+        if (&field == _gvalMax.get())
+            top = std::min(top, glyph(*_gvalInner.back()).top() - ROOM - field.height());
+        else if (&field == _gvalMin.get())
+            top = std::max(top, glyph(*_gvalInner.front()).bottom() + ROOM);
         // Within the frame shown round the plot, with a little room to its line.
         constexpr double MARGIN = 2;
         for (const Ref<DisplayObject>& frame : {_frame, _frameBesidePie}) {
