@@ -131,7 +131,11 @@ void FlashCardsDocClass_593::askReset()
     AlertOptions question{.stage = stage(),
                           .title = lang->get("alertResetTitle"),
                           .description = TextField::escapeHtml(lang->get("alertReset"))};
-    question.buttons.push_back({lang->get("yes"), Callback<void()>{this, [this] { reset(false); }}});
+    // The answer reaches the tool, though the question stands over the whole stage.
+    question.buttons.push_back({lang->get("yes"), Callback<void()>{this, [this] {
+                                                                       noteReached();
+                                                                       reset(false);
+                                                                   }}});
     question.buttons.push_back({lang->get("no"), {}});
     ZdAlert::show(std::move(question));
 }

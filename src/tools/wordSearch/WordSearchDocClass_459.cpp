@@ -155,7 +155,11 @@ void WordSearchDocClass_459::askReset()
     AlertOptions question{.stage = stage(),
                           .title = lang->get("alertResetTitle"),
                           .description = TextField::escapeHtml(lang->get("alertReset"))};
-    question.buttons.push_back({lang->get("yes"), Callback<void()>{this, [this] { _editor->reset(); }}});
+    // The answer reaches the tool, though the question stands over the whole stage.
+    question.buttons.push_back({lang->get("yes"), Callback<void()>{this, [this] {
+                                                                       noteReached();
+                                                                       _editor->reset();
+                                                                   }}});
     question.buttons.push_back({lang->get("no"), {}});
     ZdAlert::show(std::move(question));
 }

@@ -1,3 +1,4 @@
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
@@ -339,6 +340,22 @@ TEST_F(FlashCards, ResetTakesEveryRowOffTheList)
     for (const auto& row : findAll<FlashCardCombiPreview>())
         drawn += list->contains(row) ? 1 : 0;
     EXPECT_EQ(drawn, 1) << "no row of the deck before stays on the list";
+}
+
+TEST_F(FlashCards, AResetAnsweredAfterALookIsAChangeOfTheLesson)
+{
+    editor->inputChoice()->selectItem(1);
+    editor->inputCreateCombiView()->flashCardsCombi().at(0)->input()->setText("bird");
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    press("New");
+    // The lessons are looked at every few seconds, also while the question waits.
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_FALSE(lesson->hasUnsavedChanges());
+    press("Yes");
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
 }
 
 TEST_F(FlashCards, ADamagedFileIsRefusedAndAFileAlwaysOpensInTheShow)

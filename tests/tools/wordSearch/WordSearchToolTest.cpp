@@ -1,3 +1,4 @@
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
@@ -194,6 +195,21 @@ TEST_F(WordSearch, PupilsFindWordsWithMouseAndFingersAndTheLastBringsTheReward)
     const auto second_reward = puzzle->sprRewardHolder();
     press("Edit");
     EXPECT_FALSE(second_reward->parent()) << "at once";
+}
+
+TEST_F(WordSearch, AResetAnsweredAfterALookIsAChangeOfTheLesson)
+{
+    editor->setText("owl\nbat");
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    press("New");
+    // The lessons are looked at every few seconds, also while the question waits.
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_FALSE(lesson->hasUnsavedChanges());
+    press("Yes");
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
 }
 
 TEST_F(WordSearch, TheRewardBlinksAndGrowsItsLeavesPairByPair)
