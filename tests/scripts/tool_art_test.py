@@ -137,5 +137,16 @@ class ToolArtTest(unittest.TestCase):
         self.assertEqual({name: gleams for name, gleams in outside.items() if gleams}, {})
         self.assertGreaterEqual(sum(len(gleams) for _, _, gleams in drawings), 19)
 
+    def test_dot_drawings_stay_on_their_sheet(self):
+        library = (PROJECT / "src/tools/dotToDot/library.svg").read_text()
+        width, height = re.search(r'<rect width="(\d+)" height="(\d+)" fill="#FFFDF5"/>', library).groups()
+        cut = {}
+        for name, body in re.findall(r'<symbol id="(dotToDot_mcDrawing_[^"]+)">(.*?)</symbol>', library, re.S):
+            picture = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}"><defs>'
+                       f'<symbol id="{name}">{body}</symbol></defs><use href="#{name}"/></svg>')
+            if spilt := spilt_pixels(picture):
+                cut[name] = spilt
+        self.assertEqual(cut, {})
+
 if __name__ == "__main__":
     unittest.main()

@@ -141,14 +141,15 @@ DRAWINGS = {
         (fit(polygon((425, 40), (560, 180), (500, 180), (620, 300), (540, 300), (660, 420), (460, 420), (460, 470),
                      (390, 470), (390, 420), (190, 420), (310, 300), (230, 300), (350, 180), (290, 180))), "#3E9B4F",
          '<circle cx="425" cy="150" r="10" fill="#FCC300"/><circle cx="380" cy="260" r="10" fill="#E0245E"/><circle cx="480" cy="330" r="10" fill="#2266AF"/><circle cx="340" cy="390" r="10" fill="#FCC300"/>'),
-        (fit(polygon((425, 40), (600, 200), (425, 420), (250, 200))), "#8E5BD3",
-         '<path d="M425 40V420M250 200H600" stroke="#fff" stroke-width="5"/><path d="M425 420q-30 30 0 50q30 20 0 40" fill="none" stroke="#333" stroke-width="4"/>'),
+        # The kite stands smaller, leaving room on the sheet for its tail.
+        (fit(polygon((425, 40), (600, 200), (425, 420), (250, 200)), 300), "#8E5BD3",
+         '<path d="M425 40V420M250 200H600" stroke="#fff" stroke-width="5"/><path d="M425 420q-30 25 0 42q30 17 0 34" fill="none" stroke="#333" stroke-width="4"/>'),
     ],
     "20": [
         (fit(polar(lambda t: math.exp(math.sin(t)) - 2 * math.cos(4 * t) + math.sin((2 * t - math.pi) / 24) ** 5 + 3,
                    turn=0), 380, 620), "#F28AAA", eyes(425, 230, 30, 7), False),
         (fit(smooth(polygon((425, 110), (470, 90), (560, 95), (620, 170), (610, 300), (540, 400), (470, 410),
-                            (425, 395), (380, 410), (310, 400), (240, 300), (230, 170), (290, 95), (380, 90)))),
+                            (425, 395), (380, 410), (310, 400), (240, 300), (230, 170), (290, 95), (380, 90))), 330),
          "#E43D3D", '<path d="M425 105q5-50 30-70" stroke="#8A5A2B" stroke-width="10" fill="none"/>' + eyes(425, 230, 60) + smile(425, 280, 50)),
         (fit(polar(lambda t: 1 + 0.45 * math.cos(5 * t))), "#FC8C3A",
          '<circle cx="425" cy="255" r="60" fill="#FCC300"/>' + eyes(425, 245, 36, 7) + smile(425, 275, 30), False),
