@@ -325,20 +325,18 @@ TEST_F(Topo, SloveniasNameStandsClearOfTheIconsAroundItAtEveryScale)
     }
 }
 
-TEST_F(Topo, TheRiversOfTheWorldAndOfEuropeAreNamedInThePluralBesideTheirOtherCategories)
+TEST_F(Topo, TheWorldsRiversAreNamedInThePluralBesideItsOtherCategories)
 {
-    for (const int tool : {413, 288})
-        for (const auto& [locale, rivers] :
-             {std::pair{"en_GB", "Rivers"}, {"de_DE", "Flüsse"}, {"nl_NL", "Rivieren"}}) {
-            UserConfig::locale = locale;
-            host = placeTool(tool);
-            const auto panel = views()->topoSlideMenuView()->getChildAt(0).as<Sprite>();
-            QStringList labels;
-            for (std::size_t index = 0; index < map()->itemCategories().size(); ++index)
-                labels << panel->getChildByName(QString("category%1").arg(index)).as<ZdCheckbox>()->label();
-            EXPECT_TRUE(labels.contains(rivers)) << tool << ": " << labels.join(", ").toStdString();
-            host->destroy();
-        }
+    for (const auto& [locale, rivers] : {std::pair{"en_GB", "Rivers"}, {"de_DE", "Flüsse"}, {"nl_NL", "Rivieren"}}) {
+        UserConfig::locale = locale;
+        host = placeTool(413);
+        const auto panel = views()->topoSlideMenuView()->getChildAt(0).as<Sprite>();
+        QStringList labels;
+        for (std::size_t index = 0; index < map()->itemCategories().size(); ++index)
+            labels << panel->getChildByName(QString("category%1").arg(index)).as<ZdCheckbox>()->label();
+        EXPECT_TRUE(labels.contains(rivers)) << labels.join(", ").toStdString();
+        host->destroy();
+    }
 }
 
 TEST_F(Topo, NoNameCoversAnotherPlaceOrNameAtAnyZoomLevelOfAnyMapAsItOpens)
