@@ -333,6 +333,9 @@ void StepSequencerDocClass_491::askClear()
                             .title = lang->get("alleswissen"),
                             .buttons = {{lang->get("ja"), Callback<void()>{this,
                                                                            [this] {
+                                                                               // The answer reaches the tool, though
+                                                                               // the question stands over the stage.
+                                                                               noteReached();
                                                                                _alert.reset();
                                                                                clearScore();
                                                                            }}},

@@ -1,4 +1,5 @@
 #include "tools/stepSequencer/sound/StepSequencer.h"
+#include "board/loadSave/RecoveryCopies.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/data/Values.h"
@@ -226,6 +227,21 @@ TEST_F(MusicPaper, ASongPlaysFromTheStartAndClearingAsksFirst)
     click(findByText("Yes"));
     EXPECT_EQ(tool->scoreView()->score().countOn(), 0);
     EXPECT_FALSE(tool->sequencer()->playing());
+}
+
+TEST_F(MusicPaper, ClearingAllNotesAnsweredAfterALookIsAChangeOfTheLesson)
+{
+    const auto tool = start(addTool(491));
+    tool->chooseSong(1);
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    click(findByName("clearButton"));
+    // The lessons are looked at every few seconds, also while the question waits.
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    click(findByText("Yes"));
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
 }
 
 TEST_F(MusicPaper, TheGermanMenuFitsWithASongOpen)
