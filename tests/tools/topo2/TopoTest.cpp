@@ -990,6 +990,27 @@ TEST_F(Topo, EveryAskedPlaceTakesAPressWhereItIsShown)
     }
 }
 
+TEST_F(Topo, AZoomedInPlaceAtThePicturesEdgeLeavesOnlyANarrowStripUncovered)
+{
+    // Zoomed in, the view would centre a place at the picture's top edge: it comes only just out from under the
+    // question, and the next place within the picture brings the map back inside its limits.
+    host = placeTool(413);
+    advance(400ms);
+    practise({3});
+    const QRectF picture = zoomMap()->mapSprite()->getBounds(zoomMap()->mapSprite());
+    const double scale = engine()->zoomLevels().at(1);
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        Random::seed(seed);
+        map()->zoomTo(picture.center().x(), picture.top() + 2, scale, 50);
+        advance(1500ms);
+        EXPECT_NEAR(zoomMap()->offsetY() + (picture.top() + 2) * scale, 90, 1);
+        map()->zoomTo(picture.center().x(), picture.center().y(), scale, 50);
+        advance(1500ms);
+        EXPECT_LE(zoomMap()->offsetY(), -picture.top() * scale + 1e-6);
+    }
+}
+
 TEST_F(Topo, EachAnswerOfTheReviewShowsItsRightPlaceOnTheMap)
 {
     // The review's map stands where the practice started, where Germany's Switzerland lies just below the window.

@@ -339,7 +339,19 @@ void MapController::zoomTo(double x, double y, double scale, int maxOffsetPercen
     const double down = boundedY + y * boundedScale;
     const bool clear =
         down >= UNDER_QUESTION && down <= height - ABOVE_SCORE && clearOfScore(boundedX, boundedY) == boundedY;
-    const double overreach = clear ? 0 : std::abs(targetY - boundedY);
+    // Past the limit only as far as the place needs, so that the strip left uncovered is no wider than the question or
+    // the margin over the score card.
+    double overreach = 0;
+    if (!clear) {
+        double needed = boundedY;
+        if (down < UNDER_QUESTION)
+            needed += UNDER_QUESTION - down;
+        else if (down > height - ABOVE_SCORE)
+            needed -= down - (height - ABOVE_SCORE);
+        needed = clearOfScore(boundedX, needed);
+        overreach = std::abs(needed - boundedY);
+        targetY = needed;
+    }
     if (targetX != _zoomMap->offsetX() || targetY != _zoomMap->offsetY() || scale != _zoomMap->scale())
         _zoomMap->goTo(targetX, targetY, scale, 1, overreach);
 }
