@@ -46,6 +46,7 @@ void MindMapToolDocClass_483::appInit()
                                                  .onChoices = {this, &MindMapToolDocClass_483::choicesChanged},
                                                  .onMainSettings = {this, [this] { showSettingsMenu(true); }},
                                                  .classBar = {this, [this] { return classBarOnStage(); }},
+                                                 .onAnswered = {this, [this] { noteReached(); }},
                                                  .document = document()});
     _core->setSoundGroupId(QStringLiteral("mindmap_%1").arg(stageObjectID));
     _core->setVisible(false);
@@ -85,7 +86,9 @@ void MindMapToolDocClass_483::askReset()
     AlertOptions question{.stage = stage(),
                           .title = lang->get("newMindmap"),
                           .description = TextField::escapeHtml(lang->get("newMindmapDesc"))};
+    // The answer reaches the tool, though the question stands over the whole stage.
     const Callback<void()> clear{this, [this] {
+                                     noteReached();
                                      _unstartedState.reset();
                                      _core->reset();
                                  }};

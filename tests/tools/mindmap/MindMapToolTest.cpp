@@ -1,3 +1,4 @@
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/media/MediaController.h"
 #include "board/text/TextEditorTabletView.h"
 #include "board/tools/StageObjectTool.h"
@@ -34,6 +35,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <functional>
 
 namespace vistrel {
 namespace {
@@ -230,6 +232,49 @@ TEST_F(MindMap, DeletingAsksOnlyForABranchAndNoKeepsTheChildren)
     EXPECT_FALSE(core->tree().contains(a));
     ASSERT_EQ(core->tree().at(root()).children.size(), 1U);
     EXPECT_EQ(core->tree().at(core->tree().at(root()).children[0]).depth, 1);
+}
+
+TEST_F(MindMap, AQuestionAnsweredAfterALookIsAChangeOfTheLesson)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"clear",
+         [this] {
+             tool->showSettingsMenu(true);
+             pressButton("Clear");
+         },
+         "New mind map"},
+        {"delete a branch",
+         [this] {
+             core->setActiveNode(core->tree().at(root()).children.at(0));
+             click(core->btDeleteNode());
+         },
+         "Yes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->destroy();
+        adopt(placeTool(483));
+        pressButton("Start");
+        const int a = *core->popNewNode(root(), "a");
+        core->popNewNode(a, "b");
+        const auto lesson = app->currentDocument();
+        lesson->noteToolChanges();
+        lesson->markSaved();
+        c.ask();
+        // The lessons are looked at every few seconds, also while the question waits.
+        advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+        EXPECT_FALSE(lesson->hasUnsavedChanges());
+        const auto answer = findByText(c.answer);
+        ASSERT_TRUE(answer);
+        click(answer);
+        advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+        EXPECT_TRUE(lesson->hasUnsavedChanges());
+    }
 }
 
 TEST_F(MindMap, AFreeNodeDroppedOntoAnotherBecomesItsChild)

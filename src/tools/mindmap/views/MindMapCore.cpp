@@ -372,6 +372,8 @@ void MindMapCore::answerDelete(int id, MindMapTree::DeleteAnswer answer)
 {
     _asking = false;
     _question.reset();
+    if (_setup.onAnswered)
+        _setup.onAnswered();
     if (answer == MindMapTree::DeleteAnswer::Cancel || !_tree.contains(id))
         return;
     const std::optional<int> parent = _tree.at(id).parent;

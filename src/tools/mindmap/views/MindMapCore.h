@@ -45,6 +45,9 @@ public:
         /// Where on the stage the class's words bar stands while it shows, empty otherwise: the card settings keep
         /// clear of it, so that its pause and clear buttons stay in reach.
         Callback<QRectF()> classBar;
+        /// An answer to a question of the map's own: it reaches the tool, though the question stands over the whole
+        /// stage.
+        Callback<void()> onAnswered;
         Weak<IDocument> document;
     };
 
