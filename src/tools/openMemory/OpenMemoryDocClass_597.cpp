@@ -540,11 +540,20 @@ void OpenMemoryDocClass_597::showIncomplete()
 void OpenMemoryDocClass_597::ask(const char* text, const char* yes, Callback<void()> onYes, const char* no,
                                  Callback<void()> onNo)
 {
-    ZdAlert::show(AlertOptions{.stage = Ref<DisplayObjectContainer>(stage()),
-                               .title = lang->get("alertOptions"),
-                               .description = TextField::escapeHtml(lang->get(text)),
-                               .buttons = {ZdAlertButtonModel{.title = lang->get(yes), .callBack = std::move(onYes)},
-                                           ZdAlertButtonModel{.title = lang->get(no), .callBack = std::move(onNo)}}});
+    // The answer reaches the tool, though the question stands over the whole stage.
+    const auto answered = [this](Callback<void()> then) {
+        return Callback<void()>{this, [this, then = std::move(then)] {
+                                    noteReached();
+                                    if (then)
+                                        then();
+                                }};
+    };
+    ZdAlert::show(
+        AlertOptions{.stage = Ref<DisplayObjectContainer>(stage()),
+                     .title = lang->get("alertOptions"),
+                     .description = TextField::escapeHtml(lang->get(text)),
+                     .buttons = {ZdAlertButtonModel{.title = lang->get(yes), .callBack = answered(std::move(onYes))},
+                                 ZdAlertButtonModel{.title = lang->get(no), .callBack = answered(std::move(onNo))}}});
 }
 
 void OpenMemoryDocClass_597::showLoading(bool on)

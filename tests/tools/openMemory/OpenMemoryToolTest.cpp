@@ -1,3 +1,4 @@
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/text/TextEditorTabletView.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
@@ -400,6 +401,23 @@ TEST_F(OpenMemory, AStopQuestionPausesAndCancelGoesOn)
     EXPECT_TRUE(game().overlay()->visible());
     click(tool->editButton());
     EXPECT_FALSE(game().visible());
+}
+
+TEST_F(OpenMemory, ClearingTheDeckAnsweredAfterALookIsAChangeOfTheLesson)
+{
+    ASSERT_TRUE(tool->loadJson(wordDeck(2)));
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    click(tool->resetButton());
+    // The lessons are looked at every few seconds, also while the question waits.
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_FALSE(lesson->hasUnsavedChanges());
+    const auto answer = findByText("Clear");
+    ASSERT_TRUE(answer);
+    click(answer);
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
 }
 
 TEST_F(OpenMemory, InGermanTheEditorAndTheGameFit)
