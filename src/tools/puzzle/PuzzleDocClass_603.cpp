@@ -222,11 +222,16 @@ void PuzzleDocClass_603::ask(const QString& name, Callback<void()> onYes)
 {
     static const std::map<QString, QString> yes{
         {"settingChanged", "changeSettings"}, {"puzzleChooser", "chooseNewPuzzle"}, {"newGame", "restartGame"}};
+    // The answer reaches the tool, though the question stands over the whole stage.
+    Callback<void()> answered{this, [this, onYes = std::move(onYes)] {
+                                  noteReached();
+                                  onYes();
+                              }};
     ZdAlert::show(
         AlertOptions{.stage = Ref<DisplayObjectContainer>(stage()),
                      .title = lang->get(name + "AlertTitle"),
                      .description = lang->get(name + "AlertBody"),
-                     .buttons = {ZdAlertButtonModel{.title = lang->get(yes.at(name)), .callBack = std::move(onYes)},
+                     .buttons = {ZdAlertButtonModel{.title = lang->get(yes.at(name)), .callBack = std::move(answered)},
                                  ZdAlertButtonModel{.title = lang->get("continueGame")}}});
 }
 

@@ -1,3 +1,4 @@
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/media/MediaController.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
@@ -84,6 +85,25 @@ Ref<DisplayObject> inside(const Ref<DisplayObject>& root, const QString& name)
         }
     }
     return nullptr;
+}
+
+TEST_F(PuzzleTool, ANewPuzzleAnsweredAfterALookIsAChangeOfTheLesson)
+{
+    start();
+    dragPiece(0, 0, {0, 0});
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    click(findByText("New puzzle"));
+    // The lessons are looked at every few seconds, also while the question waits.
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_FALSE(lesson->hasUnsavedChanges());
+    const auto answer = findByText("Start again");
+    ASSERT_TRUE(answer);
+    click(answer);
+    awaitBoard();
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
 }
 
 TEST_F(PuzzleTool, OpensWithTheGardenInNineClassicPiecesAndFoldsItsMap)
