@@ -761,6 +761,39 @@ TEST(ServerTest, SlowCallsOfOneAddressLeaveThreadsForTheOthers)
     }
 }
 
+// Told to stop, the calls that wait for a thread of their address are told so, as those waiting for a turn are, rather
+// than answered one after the other past the stop's bound; those being answered are answered.
+TEST(ServerTest, CallsWaitingForAThreadOfTheirAddressAreToldOfTheStop)
+{
+    Serving serving([](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); });
+    serving.router.add("/slow", [](const Request&) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return Reply::bytes("done", "text/plain");
+    });
+    std::vector<int> callers;
+    for (int index = 0; index < 40; ++index) {
+        const int socket = connectToLoopback(serving.server.port());
+        ASSERT_GE(socket, 0);
+        const std::string request =
+            "GET /slow HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\nConnection: close\r\n\r\n";
+        ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        callers.push_back(socket);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    serving.server.stop();
+    std::size_t done = 0;
+    std::size_t told = 0;
+    for (const int caller : callers) {
+        const auto answer = Serving::readToEnd(caller, 10);
+        done += answer.starts_with("HTTP/1.1 200") && answer.ends_with("done") ? 1 : 0;
+        told += answer.starts_with("HTTP/1.1 503") && answer.find("stopping") != answer.npos ? 1 : 0;
+    }
+    EXPECT_EQ(done, 24u);
+    EXPECT_EQ(told, 16u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
 /// Services behind a school's proxy that give its one address four turns and serve a 16 MiB file, and the call for it
 /// from behind that address.
 struct SchoolAndAFile {

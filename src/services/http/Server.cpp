@@ -619,6 +619,9 @@ Span chooseSpan(const httplib::Request& http, std::size_t size, httplib::Respons
 
 /// The connection whose request this thread answers, which can send a reply's tail from the event loop.
 thread_local Connection* answering = nullptr;
+/// Whether the request that this thread answers waited for a thread of its source until after the stop: it is told
+/// that the services stop, as a call that waits for a turn is, rather than answered past the stop's bound.
+thread_local bool waitedPastStop = false;
 
 /// Where the request that this thread answers may put a large reply built in memory, and what lies there for all.
 thread_local const std::filesystem::path* answeringSpool = nullptr;
@@ -1309,7 +1312,11 @@ private:
                 }
             }
             if (next)
-                enqueueOf(source, std::move(next));
+                enqueueOf(source, [this, next = std::move(next)] {
+                    waitedPastStop = _stopping;
+                    next();
+                    waitedPastStop = false;
+                });
         });
     }
 
@@ -1832,6 +1839,10 @@ private:
         request.origin = isHostAndPort(host) ? "http://" + host : origin;
         request.source = sources.of(_peer, forwardedFor(http));
         BodyBudget budget(_bodiesInFlight, std::exchange(_heldAhead, 0));
+        if (waitedPastStop) {
+            response.set_header("Connection", "close");
+            return send(stoppingReply(), http, response);
+        }
         try {
             if (framedAmbiguously(http))
                 throw HttpError(400, "The request gives its length twice.");
