@@ -4,6 +4,7 @@
 #include "board/logic/ToolManager.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/taviro/logic/TaviroVistrelSendScreenLogic.h"
+#include "board/view/taviro/ResultsSavedNotice.h"
 #include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenMenuBar.h"
 #include "board/view/taviro/sendScreenWindow/TaviroVistrelSendScreenResultsWindow.h"
 #include "core/config/Config.h"
@@ -104,14 +105,7 @@ void TaviroVistrelSendScreenMasterUI::saveResults()
         return;
     }
     _logic->onPostResultsToStage(*saved);
-    // The bar stays at hand under the notice, so that a second press saves again.
-    if (const Ref<AlertPair> earlier = _savedNotice)
-        ZdAlert::removeAlert(earlier);
-    _savedNotice = ZdAlert::show({.stage = _mainApp.stage(),
-                                  .title = Config::text("resultsSaved"),
-                                  .timeVisible = SAVED_NOTICE,
-                                  .titleIcon = _mainApp.getIcon(Icons::ICONCHECK, BaseStyles::colorGreen),
-                                  .veil = false});
+    showResultsSaved(_mainApp, _savedNotice, SAVED_NOTICE);
 }
 
 Ref<ITaviroScreenShot> TaviroVistrelSendScreenMasterUI::onDataRecieved(const QString& kind, const QString& base64,

@@ -3,6 +3,7 @@
 #include "board/Vistrel.h"
 #include "board/taviro/_interfaces/ITaviroVistrelLogic.h"
 #include "board/taviro/logic/TaviroVistrelVoteMasterLogic.h"
+#include "board/view/taviro/ResultsSavedNotice.h"
 #include "board/view/taviro/vote/TaviroVistrelVoteMenu.h"
 #include "core/config/Config.h"
 #include "core/style/BaseStyles.h"
@@ -116,14 +117,7 @@ void TaviroVistrelVoteMasterUI::stopVoting()
 void TaviroVistrelVoteMasterUI::saveResults()
 {
     _logic->onPostResultsToStage(_results->saveData());
-    // The bar stays at hand under the notice, so that a second press saves again.
-    if (const Ref<AlertPair> earlier = _savedNotice)
-        ZdAlert::removeAlert(earlier);
-    _savedNotice = ZdAlert::show({.stage = _mainApp.stage(),
-                                  .title = Config::text("resultsSaved"),
-                                  .timeVisible = SAVED_NOTICE,
-                                  .titleIcon = _mainApp.getIcon(Icons::ICONCHECK, BaseStyles::colorGreen),
-                                  .veil = false});
+    showResultsSaved(_mainApp, _savedNotice, SAVED_NOTICE);
 }
 
 void TaviroVistrelVoteMasterUI::dataReceived(const std::vector<VoteAnswer>& answers)
