@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/loadSave/LoadSaveDocument.h"
+#include "board/loadSave/RecoveryCopies.h"
 #include "board/logic/Document.h"
 #include "board/logic/UndoQueue.h"
 #include "board/logic/pageManager/Page.h"
@@ -28,6 +29,22 @@ protected:
     }
 
     Ref<StageObjectTool> placeTool(int id) { return onceReady(addTool(id)); }
+
+    /// Checks that the answer to a tool's own question, asked with the button `ask` and answered with `answer` after
+    /// the lessons were looked at while it waited, is a change of a lesson saved before: the answer is pressed on a
+    /// notice over the window, outside the tool, and the look has used up what the tool was touched before.
+    void expectAnAnswerAfterALookToChangeTheLesson(const QString& ask, const QString& answer)
+    {
+        const auto lesson = app->currentDocument();
+        lesson->noteToolChanges();
+        lesson->markSaved();
+        click(findByText(ask));
+        advance(RecoveryCopies::CHECK_INTERVAL + std::chrono::seconds(1));
+        EXPECT_FALSE(lesson->hasUnsavedChanges());
+        click(findByText(answer));
+        advance(RecoveryCopies::CHECK_INTERVAL + std::chrono::seconds(1));
+        EXPECT_TRUE(lesson->hasUnsavedChanges());
+    }
 
     /// Reads an element as a document does. The tool has yet to load.
     Ref<StageObjectTool> readTool(const QString& element)

@@ -731,25 +731,37 @@ TEST(ServerTest, LargeBuiltRepliesPastTheMemoryForRepliesTakeNoThread)
         ::close(reader);
 }
 
+/// Services behind a trusted proxy whose "/slow" takes 2 s to answer, and 40 calls to it from one school's address,
+/// more than there are threads, sent a moment ago.
+struct FortySlowCallsOfOneAddress {
+    Serving serving{[](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); }};
+    std::vector<int> callers;
+
+    FortySlowCallsOfOneAddress()
+    {
+        serving.router.add("/slow", [](const Request&) {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            return Reply::bytes("done", "text/plain");
+        });
+        const std::string request =
+            "GET /slow HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\nConnection: close\r\n\r\n";
+        for (int index = 0; index < 40; ++index) {
+            const int socket = connectToLoopback(serving.server.port());
+            EXPECT_GE(socket, 0);
+            EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+            callers.push_back(socket);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+};
+
 // Calls that take long to answer, more than there are threads, from one address leave threads for the others, and are
 // all answered in their turn.
 TEST(ServerTest, SlowCallsOfOneAddressLeaveThreadsForTheOthers)
 {
-    Serving serving([](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); });
-    serving.router.add("/slow", [](const Request&) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        return Reply::bytes("done", "text/plain");
-    });
-    std::vector<int> callers;
-    for (int index = 0; index < 40; ++index) {
-        const int socket = connectToLoopback(serving.server.port());
-        ASSERT_GE(socket, 0);
-        const std::string request =
-            "GET /slow HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\nConnection: close\r\n\r\n";
-        ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
-        callers.push_back(socket);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    FortySlowCallsOfOneAddress school;
+    Serving& serving = school.serving;
+    const std::vector<int>& callers = school.callers;
     httplib::Client client("127.0.0.1", serving.server.port());
     const auto start = std::chrono::steady_clock::now();
     const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.9.9.9"}});
@@ -765,21 +777,9 @@ TEST(ServerTest, SlowCallsOfOneAddressLeaveThreadsForTheOthers)
 // than answered one after the other past the stop's bound; those being answered are answered.
 TEST(ServerTest, CallsWaitingForAThreadOfTheirAddressAreToldOfTheStop)
 {
-    Serving serving([](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); });
-    serving.router.add("/slow", [](const Request&) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        return Reply::bytes("done", "text/plain");
-    });
-    std::vector<int> callers;
-    for (int index = 0; index < 40; ++index) {
-        const int socket = connectToLoopback(serving.server.port());
-        ASSERT_GE(socket, 0);
-        const std::string request =
-            "GET /slow HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.1.2.3\r\nConnection: close\r\n\r\n";
-        ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
-        callers.push_back(socket);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    FortySlowCallsOfOneAddress school;
+    Serving& serving = school.serving;
+    const std::vector<int>& callers = school.callers;
     const auto start = std::chrono::steady_clock::now();
     serving.server.stop();
     std::size_t done = 0;

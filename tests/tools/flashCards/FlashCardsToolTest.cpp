@@ -346,16 +346,7 @@ TEST_F(FlashCards, AResetAnsweredAfterALookIsAChangeOfTheLesson)
 {
     editor->inputChoice()->selectItem(1);
     editor->inputCreateCombiView()->flashCardsCombi().at(0)->input()->setText("bird");
-    const auto lesson = app->currentDocument();
-    lesson->noteToolChanges();
-    lesson->markSaved();
-    press("New");
-    // The lessons are looked at every few seconds, also while the question waits.
-    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
-    EXPECT_FALSE(lesson->hasUnsavedChanges());
-    press("Yes");
-    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
-    EXPECT_TRUE(lesson->hasUnsavedChanges());
+    expectAnAnswerAfterALookToChangeTheLesson("New", "Yes");
 }
 
 TEST_F(FlashCards, ADamagedFileIsRefusedAndAFileAlwaysOpensInTheShow)

@@ -47,20 +47,20 @@ protected:
     QJsonObject saved() const { return ToolAppBase::XMLtoJsonObject(Xml::parse(tool()->saveState())); }
 
     /// Chooses the categories in the start view and starts, then lets the opening run.
-    void practise(const std::vector<int>& categories)
+    void practise(const std::vector<int>& categories, std::chrono::milliseconds opening = 2s)
     {
         click(findByName("practiceMode"));
         advance(400ms);
         for (const int index : categories)
             click(findByName(QString("practiceCategory%1").arg(index)));
         click(findByName("start"));
-        advance(2s);
+        advance(opening);
         ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
     }
     /// Places the tool and lets its menu fade in.
-    void open()
+    void open(int id = 288)
     {
-        host = placeTool(288);
+        host = placeTool(id);
         advance(400ms);
     }
     Ref<MapItem> asked() const { return practice()->itemsTodo().front(); }
@@ -475,15 +475,8 @@ TEST_F(Topo, EveryAnswerOfTheReviewStandsWholeBesideTheMap)
          std::vector<Case>{{"en_GB", 586, {0}, false}, {"nl_NL", 586, {0, 1}, true}, {"de_DE", 595, {0, 1}, true}}) {
         SCOPED_TRACE(QString("%1 %2").arg(locale).arg(id).toStdString());
         UserConfig::locale = locale;
-        host = placeTool(id);
-        advance(400ms);
-        click(findByName("practiceMode"));
-        advance(400ms);
-        for (const int index : categories)
-            click(findByName(QString("practiceCategory%1").arg(index)));
-        click(findByName("start"));
-        advance(20s);
-        ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+        open(id);
+        ASSERT_NO_FATAL_FAILURE(practise(categories, 20s));
         while (!practice()->itemsTodo().empty()) {
             advance(1200ms);
             practice()->clickedItem(asked());
@@ -535,15 +528,8 @@ TEST_F(Topo, EveryAskedPlaceOfTheFirstLevelStandsClearOfTheScoreCardAndTakesAPre
     for (const auto& [id, categories, covered] :
          std::vector<Case>{{589, {0, 1, 2, 3, 4, 5, 6}, "English Channel"}, {288, {0, 1}, "Andorra la Vella"}}) {
         SCOPED_TRACE(id);
-        host = placeTool(id);
-        advance(400ms);
-        click(findByName("practiceMode"));
-        advance(400ms);
-        for (const int index : categories)
-            click(findByName(QString("practiceCategory%1").arg(index)));
-        click(findByName("start"));
-        advance(20s);
-        ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+        open(id);
+        ASSERT_NO_FATAL_FAILURE(practise(categories, 20s));
         const auto card = views()->practiceScoreView();
         bool met = false;
         for (int good = 1; !practice()->itemsTodo().empty(); ++good) {
@@ -966,15 +952,8 @@ TEST_F(Topo, EveryAskedPlaceTakesAPressWhereItIsShown)
              {413, {3}, 1, "Arctic Ocean"}, {565, {7}, 1, "Switzerland"}, {288, {0, 1, 2, 3, 4, 5, 6}, 12, "Rome"}}) {
         SCOPED_TRACE(id);
         Random::seed(seed);
-        host = placeTool(id);
-        advance(400ms);
-        click(findByName("practiceMode"));
-        advance(400ms);
-        for (const int index : categories)
-            click(findByName(QString("practiceCategory%1").arg(index)));
-        click(findByName("start"));
-        advance(20s);
-        ASSERT_EQ(practice()->state(), TopoPracticeController::RUNNING);
+        open(id);
+        ASSERT_NO_FATAL_FAILURE(practise(categories, 20s));
         bool met = false;
         for (int good = 1; !practice()->itemsTodo().empty(); ++good) {
             advance(1500ms);

@@ -200,16 +200,7 @@ TEST_F(WordSearch, PupilsFindWordsWithMouseAndFingersAndTheLastBringsTheReward)
 TEST_F(WordSearch, AResetAnsweredAfterALookIsAChangeOfTheLesson)
 {
     editor->setText("owl\nbat");
-    const auto lesson = app->currentDocument();
-    lesson->noteToolChanges();
-    lesson->markSaved();
-    press("New");
-    // The lessons are looked at every few seconds, also while the question waits.
-    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
-    EXPECT_FALSE(lesson->hasUnsavedChanges());
-    press("Yes");
-    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
-    EXPECT_TRUE(lesson->hasUnsavedChanges());
+    expectAnAnswerAfterALookToChangeTheLesson("New", "Yes");
 }
 
 TEST_F(WordSearch, TheRewardBlinksAndGrowsItsLeavesPairByPair)
