@@ -736,15 +736,30 @@ TEST_F(MindMap, OnceTheMapShowsTheToolMeasuresAsItsCards)
     fitsTheCards("after a restore");
 }
 
-TEST_F(MindMap, AnOldCardNumberedPastTheColourTableStaysReadable)
+TEST_F(MindMap, AnOldMapShowsAtOnceWithItsColourNumbersAndIsSavedInTheCurrentForm)
 {
     readInstead(
-        R"(<saveState><map version="2" layoutMethod="freeLayout"><node expanded="true" color="12" textColor="0" fontsize="16" x="325" y="250" TEXT="Sun"/></map></saveState>)");
-    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 1 && !core->reading(); }));
-    EXPECT_EQ(core->tree().at(root()).looks.color, 0xB3B3F9U);
-    EXPECT_NE(pixel(centerOf(core->view(root())) + QPointF(0, 12)), 0x000000U) << "no black text on a black card";
+        R"(<saveState><map version="2" layoutMethod="treeTopToBottom" fontType="Arial"><node expanded="true" color="3" textColor="0" fontsize="14" x="100" y="100" TEXT="Wortel"><node expanded="true" color="12" textColor="0" fontsize="14" x="200" y="200" TEXT="A"><node expanded="true" color="1" textColor="0" fontsize="14" x="300" y="300" TEXT="A1"/></node><node expanded="true" color="10" textColor="0" fontsize="14" x="0" y="200" TEXT="Kat"/></node></map></saveState>)");
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 4 && !core->reading(); }));
+    EXPECT_FALSE(tool->startView()->visible());
+    const mindmap::Node& wortel = core->tree().at(root());
+    const mindmap::Node& a = core->tree().at(wortel.children.at(0));
+    const mindmap::Node& kat = core->tree().at(wortel.children.at(1));
+    EXPECT_EQ(wortel.looks.color, 0xB3F9B3U);
+    // Numbers past the colour table give black cards.
+    EXPECT_EQ(a.looks.color, 0x000000U);
+    EXPECT_EQ(kat.looks.color, 0x000000U);
+    EXPECT_EQ(core->tree().at(a.children.at(0)).looks.color, 0xB0DCF2U);
+    // The tree runs downwards: the children stand below the root.
+    EXPECT_GT(a.position.y(), wortel.position.y());
+    EXPECT_GT(kat.position.y(), wortel.position.y());
     saveScreenshot("mindmap-483-old-colour");
-    EXPECT_TRUE(tool->saveState().contains(R"(color="11777017")")) << tool->saveState().toStdString();
+    const QString saved = tool->saveState();
+    EXPECT_TRUE(saved.contains(R"(<map version="3" layoutId="1" selectedStyleId="2")")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("layoutMethod")) << saved.toStdString();
+    for (const char* colour : {R"(color="11794867")", R"(color="0")", R"(color="11590898")"})
+        EXPECT_TRUE(saved.contains(colour)) << colour << " " << saved.toStdString();
+    EXPECT_FALSE(saved.contains(R"(color="11777017")")) << saved.toStdString();
 }
 
 TEST_F(MindMap, ACardSavedOutOfReachComesBackBesideItsParent)

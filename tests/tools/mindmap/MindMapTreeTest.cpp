@@ -217,14 +217,13 @@ TEST(MindMapXml, OldMapsTakeTheirLayoutFontAndColourNumbers)
     const Case cases[] = {
         {R"(<map version="2" layoutMethod="treeTopToBottom" layoutId="2" fontType="Ubuntu"><node color="3"/></map>)", 1,
          2, 0xB3F9B3, "Ubuntu"},
-        // A number past either end of the table gives a black card under a light text; under a dark one, which black
-        // would hide, the nearest colour of the table.
-        {R"(<map version="2" layoutMethod="freeLayout"><node color="10" fontType="Lobster"/></map>)", 2, 2, 0xB3B3F9,
+        // A number past either end of the table gives a black card, whatever the colour of its text.
+        {R"(<map version="2" layoutMethod="freeLayout"><node color="10" fontType="Lobster"/></map>)", 2, 2, 0x000000,
          "Lobster"},
-        {R"(<map version="2"><node color="0"/></map>)", 0, 2, 0xB0DCF2, {}},
-        {R"(<map><node color="-4" textColor="3355443"/></map>)", {}, {}, 0xB0DCF2, {}},
+        {R"(<map version="2"><node color="0"/></map>)", 0, 2, 0x000000, {}},
+        {R"(<map><node color="-4" textColor="3355443"/></map>)", {}, {}, 0x000000, {}},
+        {R"(<map version="2"><node color="12" textColor="0"/></map>)", 0, 2, 0x000000, {}},
         {R"(<map version="2"><node color="10" textColor="16777215"/></map>)", 0, 2, 0x000000, {}},
-        {R"(<map><node color="0" textColor="16776960"/></map>)", {}, {}, 0x000000, {}},
         {R"(<map><node color="9"/></map>)", {}, {}, 0xB3B3F9, {}},
         // An index that is no number leaves the card's default colour.
         {R"(<map version="2"><node color="red"/></map>)", 0, 2, 0x82D9FF, {}},

@@ -1,6 +1,5 @@
 #include "tools/mindmap/models/MindMapXml.h"
 
-#include "core/util/display/ColorUtils.h"
 #include "platform/data/Values.h"
 
 #include <algorithm>
@@ -44,8 +43,6 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
 // draw. A card further from the map than the largest page that the board opens reaches (three sectors of 8,192 a
 // side), a few times over for a map made small on its page, could never be brought back.
 constexpr double REACH = 100'000;
-/// A text at least this bright stands out on black.
-constexpr double LIGHT_TEXT = 0.5;
 /// A card read from a map is never smaller than its settings offer, so that it is read from the back of the room, and
 /// a larger size, as another program may have written, stays as it is up to what a page can draw.
 constexpr double MAX_FONT_SIZE = 200;
@@ -177,17 +174,10 @@ NodeValues readNode(const Xml& node, const Header& header)
         values.fontSize = std::clamp(node.number("fontsize"), FONT_SIZES.front(), MAX_FONT_SIZE);
     values.textColor = color(node, "textColor");
     if (header.version < VERSION) {
-        // A number past either end of the table gives a black card, as it always has, where the card's text stands out
-        // on black. A dark text would be lost on it: that card takes the nearest colour of the table.
-        if (const auto index = colorNumber(node, "color")) {
-            const auto count = double(OLD_COLORS.size());
-            if (*index >= 1 && *index <= count)
-                values.color = OLD_COLORS.at(std::size_t(*index) - 1);
-            else if (ColorUtils::determineBrightness(values.textColor.value_or(Looks{}.textColor)) >= LIGHT_TEXT)
-                values.color = 0x000000;
-            else
-                values.color = OLD_COLORS.at(std::size_t(std::clamp(*index, 1.0, count)) - 1);
-        }
+        // A number past either end of the table gives a black card, as it always has.
+        if (const auto index = colorNumber(node, "color"))
+            values.color =
+                *index >= 1 && *index <= double(OLD_COLORS.size()) ? OLD_COLORS.at(std::size_t(*index) - 1) : 0x000000;
     } else {
         values.color = color(node, "color");
     }
