@@ -13,6 +13,7 @@
 #include "plugins/vistrelLoadSave/view/search/SearchBarView.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/combos/ZdComboBox.h"
+#include "widgets/ui/sliders/ZdStepSlider.h"
 
 namespace vistrel {
 namespace {
@@ -376,6 +377,27 @@ TEST_F(ScreensTest, SaveAsProposesTheTitleForTypingOver)
     advance(10ms);
     type("Volcanoes");
     EXPECT_EQ(title->text(), "Volcanoes");
+}
+
+TEST_F(ScreensTest, AStoredAgeWithoutAStepIsHeldAtTheSlidersNearerEnd)
+{
+    files()->saveAsFile();
+    rest();
+    choose(say("chooseFolder"));
+    const auto form = find<FileInfoEditView>();
+    const auto slider = find<ZdStepSlider>();
+    ASSERT_TRUE(slider && form->contains(slider));
+    struct Case {
+        int storedMin, storedMax, shownMin, shownMax;
+    };
+    for (const auto& [storedMin, storedMax, shownMin, shownMax] :
+         {Case{1, 25, 2, 20}, {5, 18, 5, 20}, {3, 7, 3, 7}, {40, 0, 2, 20}}) {
+        form->update(make<FileDataModel>({.minAge = storedMin, .maxAge = storedMax}), {}, {});
+        EXPECT_EQ(slider->minValue().value, shownMin) << storedMin << " to " << storedMax;
+        EXPECT_EQ(slider->maxValue().value, shownMax) << storedMin << " to " << storedMax;
+    }
+    form->update(make<FileDataModel>({.minAge = 1, .maxAge = 25}), {}, {});
+    look("ages-clamped");
 }
 
 // A file that comes back from the bin can be opened, edited or shared only once the services have said so.

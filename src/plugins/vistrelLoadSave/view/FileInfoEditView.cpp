@@ -128,8 +128,9 @@ void FileInfoEditView::update(const Ref<FileDataModel>& record, const Ref<Bitmap
 
     const auto [youngest, oldest] = defaultAges(kit::Bridge::getTargetgroup());
     _ages->setRange(youngest, oldest);
+    // A stored file may carry ages that the slider has no step for, such as 1 or 25: they are held at its ends.
     if (record->minAge > 0)
-        _ages->setRange(record->minAge, record->maxAge);
+        _ages->setRange(kit::ageStep(record->minAge), kit::ageStep(record->maxAge));
     if (_picker) {
         _pickerFlyout->close();
         _picker->setSelectedIDs(record->coreSubjectIDs);

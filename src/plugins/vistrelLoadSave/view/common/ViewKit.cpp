@@ -113,7 +113,7 @@ Ref<ZdButton> kit::plainButton(const QString& iconName, const Callback<void()>& 
 Ref<ZdStepSlider> kit::ageSlider(double width, const Callback<void()>& onChange)
 {
     std::vector<ZdStepSlider::Step> steps;
-    for (int age = YOUNGEST; age <= 16; ++age)
+    for (int age = YOUNGEST; age <= LAST_YEAR; ++age)
         steps.push_back({double(age)});
     steps.push_back({OLDEST, "17+"});
     return make<ZdStepSlider>(

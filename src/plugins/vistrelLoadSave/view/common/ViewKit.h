@@ -7,6 +7,8 @@
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/layout/Centring.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 class IIconsIntFace;
@@ -23,6 +25,13 @@ inline constexpr double BUTTON = ZdButton::DEFAULT_HEIGHT;
 inline constexpr double ROW = BUTTON + MARGIN;
 inline constexpr int SHORTEST_NAME = 2, LONGEST_NAME = 30;
 inline constexpr int YOUNGEST = 2, OLDEST = 20;
+/// The age slider's steps run year by year up to this one; its last step, OLDEST, stands for all older ages.
+inline constexpr int LAST_YEAR = 16;
+/// The step of the age slider that an age falls on: one outside the slider's range is held at its nearer end.
+constexpr int ageStep(int age)
+{
+    return age > LAST_YEAR ? OLDEST : std::max(age, YOUNGEST);
+}
 
 QString text(const QString& key);
 QString mainText(const QString& key);
