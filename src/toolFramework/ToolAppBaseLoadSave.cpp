@@ -92,7 +92,7 @@ void ToolAppBaseLoadSave::load(const Ref<FileDataModel>& file)
     if (file->fileDataURL.size() <= 1)
         return loadFailed();
     _loadingFile = file->clone();
-    _dialog->showDialog(this, Dialog::Loading);
+    _dialog->showDialog(this, Dialog::Loading, getFixedBounds());
     const auto take = [this, awaited = _loadingFile](const auto& deliver, const auto& data) {
         if (awaited != _loadingFile)
             return;
@@ -164,26 +164,28 @@ void ToolAppBaseLoadSave::requestSave(Action action, const Ref<FileDataModel>& f
     const auto onStart = [this] {
         ZdFlyoutArea::hideAll();
         if (_dialog)
-            _dialog->showDialog(this, Dialog::Saving);
+            _dialog->showDialog(this, Dialog::Saving, getFixedBounds());
     };
     const auto onSuccess = [this, saved](const Request& request) {
         *saved = true;
         if (!_dialog)
             return;
         _currentFile = request->fileDataModel->clone();
-        _dialog->showDialog(this, Dialog::Saved);
+        _dialog->showDialog(this, Dialog::Saved, getFixedBounds());
         _settings.onSaved(request);
     };
     const auto onEnd = [this, saved] {
         if (!*saved)
             hideDialog();
     };
+    // The tool's own dialog tells how the save ended: the browser, gone at the start, does not come back to say it.
     toolBridge->showToolLoadSaveBrowser(make<VistrelLoadSaveSettingsModel>({.action = action,
                                                                             .fileDataModel = file,
                                                                             .successCallback = {this, onSuccess},
                                                                             .startCallback = {this, onStart},
                                                                             .cancelCallback = {this, onEnd},
-                                                                            .errorCallback = {this, onEnd}}));
+                                                                            .errorCallback = {this, onEnd},
+                                                                            .unattended = true}));
 }
 
 void ToolAppBaseLoadSave::hideDialog()

@@ -35,8 +35,8 @@ struct LoadSaveSettings {
     Report cancelCallback;
     /// The user has seen that a save failed.
     Report errorCallback;
-    /// Nobody is at the board to see how a save ends, as when the program closes once it is stored: the outcome is
-    /// reported as soon as it is known.
+    /// Nobody is at the board to see how a save ends, as when the program closes once it is stored, or the caller
+    /// shows the outcome itself: the outcome is reported as soon as it is known.
     bool unattended = false;
 };
 

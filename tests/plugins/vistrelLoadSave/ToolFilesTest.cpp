@@ -23,6 +23,9 @@ public:
 
     QString word;
 
+    // Narrower than most tools, as the mind map is.
+    QRectF getFixedBounds() const override { return {0, 0, 650, 535}; }
+
 private:
     void appInit() override
     {
@@ -30,7 +33,7 @@ private:
                        .saveData = {this, [this] { return QString(R"({"word":"%1"})").arg(word); }},
                        .toolIcon = toolBridge->getIcon("mcIconWordSearch", 0x2266AF),
                        .onJsonLoaded = {this, [this](const QJsonValue& file) { word = file["word"].toString(); }}});
-        _app->graphics().fillRect({0, 0, 850, 500}, 0xECF4FE);
+        _app->graphics().fillRect({0, 0, 650, 500}, 0xECF4FE);
         createLoadSaveButton();
         openHandedFile();
     }
@@ -56,12 +59,17 @@ protected:
         saveScreenshot("tool-files-flyout");
         choose("Do " + key);
     }
+    /// Only the tool tells that its file is saved, in the middle of its own area.
     void acknowledgeSave()
     {
         saveScreenshot("tool-files-saved");
-        if (browserShows())
-            goOn();
-        saveScreenshot("tool-files-saved2");
+        EXPECT_FALSE(browserShows());
+        EXPECT_FALSE(findByText(say("saveCompleteMessage")));
+        const auto ok = findByText("Do savedOkButton");
+        ASSERT_TRUE(ok);
+        const auto tool = find<WordTool>();
+        const QPointF middle = tool->localToGlobal(tool->getFixedBounds().center());
+        EXPECT_NEAR(centerOf(ok).x(), middle.x(), 1);
         choose("Do savedOkButton");
     }
 };
@@ -97,6 +105,21 @@ TEST_F(ToolFiles, AFileIsSavedInPlaceAndOpenedFromTheToolAndFromTheBoard)
     const auto placed = find<WordTool>();
     EXPECT_NE(placed, tool);
     EXPECT_EQ(placed->word, "één");
+}
+
+TEST_F(ToolFiles, AFailedSaveTakesTheToolsPanelAwayAndSaysNothingMore)
+{
+    command("saveAs");
+    choose(say("chooseFolder"));
+    fillSaveForm("Words");
+    services.kill();
+    choose(say("save"));
+    saveScreenshot("tool-files-failed");
+    EXPECT_FALSE(browserShows());
+    EXPECT_FALSE(findByText(say("saveErrorMessage")));
+    EXPECT_FALSE(findByText("Do saving"));
+    EXPECT_FALSE(findByText("Do saved"));
+    EXPECT_FALSE(find<WordTool>()->currentFile());
 }
 
 } // namespace

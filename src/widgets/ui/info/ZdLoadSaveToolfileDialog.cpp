@@ -13,7 +13,6 @@ namespace vistrel {
 
 namespace {
 
-constexpr QSizeF TOOL_AREA(850, 535);
 constexpr QSizeF TRANSFER_SIZE(380, 160);
 constexpr double ICON_SLOT = 86;
 constexpr double ANIMATION_SLOT = 80;
@@ -28,14 +27,14 @@ Ref<ZdLabelSizeColor> createTitle(const QString& text)
 
 } // namespace
 
-void ZdLoadSaveToolfileDialog::showDialog(const Ref<DisplayObjectContainer>& parent, Kind kind)
+void ZdLoadSaveToolfileDialog::showDialog(const Ref<DisplayObjectContainer>& parent, Kind kind, const QRectF& area)
 {
     hideDialog();
     if (!_options.lang)
         return;
-    _dialog =
-        make<ZdInfoDialog>({.width = TOOL_AREA.width(), .height = TOOL_AREA.height(), .autoSize = true, .modal = true});
+    _dialog = make<ZdInfoDialog>({.width = area.width(), .height = area.height(), .autoSize = true, .modal = true});
     _dialog->addMC(kind == Kind::Saved ? createSaved() : createTransfer(kind));
+    _dialog->setPosition(area.topLeft());
     parent->addChild(_dialog);
 }
 

@@ -26,8 +26,9 @@ public:
 
     explicit ZdLoadSaveToolfileDialog(const Options& options) : _options(options) {}
 
-    /// Replaces the dialog that is showing.
-    void showDialog(const Ref<DisplayObjectContainer>& parent, Kind kind);
+    /// Replaces the dialog that is showing. It blocks the tool's area, in the parent's coordinates, and stands in its
+    /// middle.
+    void showDialog(const Ref<DisplayObjectContainer>& parent, Kind kind, const QRectF& area = {0, 0, 850, 535});
     void hideDialog();
     void destroy() override;
 
