@@ -45,6 +45,7 @@ TEST(BarChartRules, TheAxisStaysWithinItsInputsAndLabelsFromItsMinimum)
     EXPECT_EQ(Axis::bounded(12, 10).minimum, 9);
     EXPECT_EQ(Axis::bounded(-3, -5).maximum, 1);
     EXPECT_EQ(Axis::bounded(0, 1e9).maximum, 999);
+    EXPECT_EQ(Axis::bounded(0, 1e12, MAX_SAVED_AXIS).maximum, MAX_SAVED_AXIS);
 }
 
 TEST(BarChartRules, APressSetsTheColumnUnderIt)
@@ -332,6 +333,21 @@ TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)
     pressPlot({30, 299});
     EXPECT_EQ(text("value1"), "3");
     saveScreenshot("grafiek-374");
+}
+
+TEST_F(BarCharts, ASavedMaximumAboveWhatTheInputTakesStays)
+{
+    open(290);
+    load(R"({"columnCount": 2, "columnValue": [500, 1500], "maxValueY": 2000, "pieChart": false, "staafMC": true})");
+    EXPECT_EQ(text("gval10"), "2000");
+    EXPECT_EQ(text("gval1") + " " + text("gval2") + " " + text("gval9"), "200 400 1800");
+    EXPECT_EQ(state()["maxValueY"], 2000);
+    saveScreenshot("grafiek-290-saved-maximum");
+    // Typing a bottom keeps the saved top, and one typed at the top is held to what the input takes.
+    retype("gval0", "100");
+    EXPECT_EQ(state()["maxValueY"], 2000);
+    retype("gval10", "1500");
+    EXPECT_EQ(state()["maxValueY"], 999);
 }
 
 TEST_F(BarCharts, NumbersTooLargeToAddUpKeepTheirSharesAndWedges)

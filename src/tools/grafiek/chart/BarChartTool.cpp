@@ -365,7 +365,8 @@ void BarChartTool::valueMaxYChanged(Event&)
 
 void BarChartTool::valueMinYChanged(Event&)
 {
-    _axis = Axis::bounded(minimumFromText(_gvalMin->text()), _axis.maximum);
+    // A maximum saved above what the input takes stays.
+    _axis = Axis::bounded(minimumFromText(_gvalMin->text()), _axis.maximum, std::max(MAX_AXIS, _axis.maximum));
     if (readValue(_gvalMin->text()) > MAX_AXIS)
         _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
     updateBarChart();
@@ -428,7 +429,7 @@ void BarChartTool::setLoadedData(const Xml& state)
     if (!data.contains("columnValue") || !data.contains("maxValueY"))
         return;
     _stateLoadedDataApplied = true;
-    _axis = Axis::bounded(toNumber(data["minValueY"]), toNumber(data["maxValueY"]));
+    _axis = Axis::bounded(toNumber(data["minValueY"]), toNumber(data["maxValueY"]), MAX_SAVED_AXIS);
     _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
     _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
     const QJsonArray values = data["columnValue"].toArray();

@@ -32,10 +32,10 @@ QString inDigits(double number)
 
 } // namespace
 
-BarChartRules::Axis BarChartRules::Axis::bounded(double minimum, double maximum)
+BarChartRules::Axis BarChartRules::Axis::bounded(double minimum, double maximum, double largest)
 {
-    const double top = std::isfinite(maximum) ? std::clamp(maximum, 1.0, MAX_AXIS) : 10;
-    const double bottom = std::isfinite(minimum) ? std::clamp(minimum, 0.0, MAX_AXIS) : 0;
+    const double top = std::isfinite(maximum) ? std::clamp(maximum, 1.0, largest) : 10;
+    const double bottom = std::isfinite(minimum) ? std::clamp(minimum, 0.0, largest) : 0;
     return {.minimum = bottom < top ? bottom : std::max(0.0, std::ceil(top) - 1), .maximum = top};
 }
 

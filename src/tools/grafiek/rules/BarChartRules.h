@@ -13,18 +13,21 @@ namespace vistrel::BarChartRules {
 
 inline constexpr int MAX_COLUMNS = 10;
 inline constexpr double MAX_AXIS = 999;
+/// A saved maximum is taken beyond what the input lets one type, up to what the labels can show.
+inline constexpr double MAX_SAVED_AXIS = 1e9;
 /// The plot is a square of this many units.
 inline constexpr double PLOT = 400;
 
 enum class RoundMode { Halves, WholeNumbers };
 
-/// The axis runs from the minimum to the maximum, 0 ≤ minimum < maximum ≤ 999.
+/// The axis runs from the minimum to the maximum, 0 ≤ minimum < maximum ≤ 999, or above it as a lesson saved it.
 struct Axis {
     double minimum = 0;
     double maximum = 10;
 
-    /// Kept within the limits of the inputs; a minimum that is not below the maximum gives way.
-    static Axis bounded(double minimum, double maximum);
+    /// Kept within the limits of the inputs, or of a saved axis up to `largest`; a minimum that is not below the
+    /// maximum gives way.
+    static Axis bounded(double minimum, double maximum, double largest = MAX_AXIS);
     /// The label beside horizontal grid line `line`, 0 at the bottom and 10 at the top.
     QString label(int line, const QString& locale = {}) const;
     /// How far up the plot a value stands, 0 at the minimum and 1 at the maximum; nothing draws as 0.
