@@ -12,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/time/EventLoop.h"
+#include "toolFramework/ToolAppBase.h"
 
 namespace vistrel {
 
@@ -223,6 +224,13 @@ void TextEditorTablet::confirm()
         _mainApp.myText->setJustLeftTextField(false);
     } else {
         edited->setText(_view->field()->text());
+        // The keys went to the panel, not to the tool whose field it writes: what it writes there is the teacher's.
+        for (Ref<DisplayObject> at = edited; at; at = at->parent()) {
+            if (const auto tool = at.as<ToolAppBase>()) {
+                tool->noteReached();
+                break;
+            }
+        }
         std::exchange(_onWritten, {})();
     }
 }

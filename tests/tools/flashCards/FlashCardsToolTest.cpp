@@ -419,5 +419,27 @@ TEST_F(FlashCardsTablet, TheWordListIsTypedInTheTextPanel)
     EXPECT_EQ(editor->timeField(0)->text(), "27");
 }
 
+TEST_F(FlashCardsTablet, WordsStillInTheTextPanelReachTheRecoveryCopyWhenTheProgramEnds)
+{
+    const auto lesson = app->currentDocument();
+    lesson->noteToolChanges();
+    lesson->markSaved();
+    click(editor->wordList());
+    ASSERT_TRUE(waitFor([&] { return find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible(); }));
+    type("sun moon");
+    // The look at the lessons has used up the press that opened the panel; the keys went to the panel, not the tool.
+    advance(RecoveryCopies::CHECK_INTERVAL + std::chrono::seconds(1));
+    app->keepUnsavedLessons();
+    EXPECT_EQ(editor->wordList()->txtInput()->text(), "sun moon");
+    EXPECT_TRUE(lesson->hasUnsavedChanges());
+    const auto copies = RecoveryCopies::signedInStore();
+    ASSERT_TRUE(copies);
+    const auto kept = copies->list().copies;
+    ASSERT_EQ(kept.size(), 1U);
+    // The tool's state is an encoded attribute of an encoded element.
+    const QString state = QUrl::fromPercentEncoding(copies->readLesson(kept.front().id).value().replace("%25", "%"));
+    EXPECT_TRUE(state.contains(R"("txtInput":"sun moon")")) << state.toStdString();
+}
+
 } // namespace
 } // namespace vistrel
