@@ -516,11 +516,17 @@ TEST_F(Ontleden, ReopensAsSavedAndKeepsKeysItDoesNotKnow)
     open(573);
     complete("Jan leest een boek.");
     dropSign(1, 0, 1);
+    std::array<QRectF, 5> boxes;
+    for (int index = 0; index < 5; ++index)
+        boxes.at(std::size_t(index)) = block(0)->wordBox(index);
     QJsonObject state = savedState();
     state["teacher"] = "kept";
     reopenWith(state);
     ASSERT_EQ(tool()->blocks().size(), 2u);
     EXPECT_EQ(block(0)->words(), QStringList({"Jan", "leest", "een", "boek", "."}));
+    // The short words keep their width, so their centred text stands where it stood.
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(block(0)->wordBox(index), boxes.at(std::size_t(index))) << index;
     ASSERT_EQ(block(0)->signs().size(), 1u);
     EXPECT_EQ(block(0)->signs()[0]->fields.brushSize, 2);
     EXPECT_EQ(toNumber(savedState()["blockData"][0][1][1]["x"]), toNumber(state["blockData"][0][1][1]["x"]));

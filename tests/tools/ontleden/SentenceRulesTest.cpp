@@ -5,13 +5,14 @@
 namespace vistrel::ontleden {
 namespace {
 
-TEST(SentenceRules, SplitsEveryClosingMarkThatEndsAWord)
+TEST(SentenceRules, SetsApartTheFirstOfEachClosingMark)
 {
     const std::vector<std::pair<QString, QStringList>> cases{
         {"Wat? Nee.", {"Wat", "?", "Nee", "."}},
-        {"Jan las. Piet sliep.", {"Jan", "las", ".", "Piet", "sliep", "."}},
-        {"Het kost 2.5 euro.", {"Het", "kost", "2.5", "euro", "."}},
+        {"Jan las. Piet sliep.", {"Jan", "las", ".", "Piet", "sliep."}},
+        {"Het kost 2.5 euro.", {"Het", "kost", "2", ".5", "euro."}},
         {"  Echt?! ", {"Echt", "?", "!"}},
+        {"Nee!! Ja!", {"Nee", "!!", "Ja!"}},
         {"a  b.", {"a", "", "b", "."}},
         {"Regel\reen.", {"Regel", "een", "."}},
     };

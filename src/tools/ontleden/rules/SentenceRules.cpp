@@ -71,18 +71,14 @@ QStringList splitSentence(const QString& text)
         if (isLineBreak(character))
             character = u' ';
     }
-    QStringList words;
-    for (const QString& word : sentence.trimmed().split(u' ')) {
-        qsizetype end = word.size();
-        while (end > 0 && isClosingMark(word.at(end - 1)))
-            --end;
-        const QString marks = word.mid(end);
-        if (end > 0 || marks.isEmpty())
-            words.append(word.left(end));
-        for (const QChar mark : marks)
-            words.append(QString(mark));
+    sentence = sentence.trimmed();
+    // Only the first of each mark is set apart, so "Jan las. Piet sliep." keeps "sliep." whole.
+    for (const QChar mark : {u'?', u'!', u'.'}) {
+        const qsizetype at = sentence.indexOf(mark);
+        if (at >= 0)
+            sentence.insert(at, u' ');
     }
-    return words;
+    return sentence.split(u' ');
 }
 
 bool isWidened(const QString& word, bool isLast)

@@ -27,7 +27,7 @@ bool completes(const QString& text);
 /// The confirmed text of the tablet editor, without white space at its end: "." is added unless it ends in "?", "!"
 /// or ".".
 QString withClosingMark(const QString& text);
-/// The words of a completed sentence. A "?", "!" or "." that ends a word is a word of its own; one inside a word stays.
+/// The words of a completed sentence: the first "?", the first "!" and the first "." each begin a word of their own.
 QStringList splitSentence(const QString& text);
 /// Whether a word is widened so that a sign fits over it.
 bool isWidened(const QString& word, bool isLast);

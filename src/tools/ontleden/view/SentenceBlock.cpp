@@ -480,9 +480,15 @@ void SentenceBlock::loadData(const QJsonArray& entry)
     }
     if (words.size() > MOST_WORDS)
         logSkipped(QString("%1 words past the first %2").arg(words.size() - MOST_WORDS).arg(MOST_WORDS));
-    for (int index = 0; index < std::min(int(words.size()), MOST_WORDS); ++index) {
+    const int count = std::min(int(words.size()), MOST_WORDS);
+    for (int index = 0; index < count; ++index) {
         const QJsonObject saved = words.at(index).toObject();
-        const Word word = makeWord(index, toText(saved.value("text")).left(LONGEST_WORD));
+        const QString text = toText(saved.value("text")).left(LONGEST_WORD);
+        const Word word = makeWord(index, text);
+        // Short words are widened again as at the split: their text was centred in the wider box, and would
+        // otherwise stand further left than it was saved.
+        if (_variant.widensShortWords && isWidened(text, index == count - 1))
+            word.label->setWindowWidth(50, true);
         word.holder->setPosition(boundedReal(saved.value("x"), 0, COLUMN_WIDTH),
                                  boundedReal(saved.value("y"), 0, MOST_LINES * LINE_HEIGHT));
         _words.push_back(word);
