@@ -425,7 +425,7 @@ QString KlikKlakDocClass_531::saveState()
         positions.append(ring.position());
         QJsonObject shown;
         for (int item = 0; item < ring.full().size(); ++item)
-            shown[ring.full().at(item)] = ring.isOn(item) ? 1 : 0;
+            shown[ring.full().at(item)] = letterBox(index, item)->selected() ? 1 : 0;
         visibility[QString::number(index)] = shown;
     }
     const QPointF last = _myWoordkaartjes->lastWord();
@@ -460,8 +460,10 @@ void KlikKlakDocClass_531::applyState(const QJsonObject& state)
 {
     // The check boxes are those of the language file: a ring takes on the saved items that they know, and shows the
     // saved one if it is among them.
+    // The boxes show the saved ticks; a letter that a state does not name stays ticked.
     const QJsonArray lists = state["cardItemArray"].toArray();
     const QJsonArray positions = state["currentCardItem"].toArray();
+    const QJsonObject ticks = state["letterVisibility"].toObject();
     for (int index = 0; index < RINGS; ++index) {
         QStringList items;
         for (const auto& item : lists.at(index).toArray())
@@ -469,8 +471,11 @@ void KlikKlakDocClass_531::applyState(const QJsonObject& state)
                 items.append(toText(item).left(LONGEST_ITEM));
         auto& ring = _rings.at(std::size_t(index));
         ring.restore(items, int(std::clamp(toNumber(positions.at(index)), 0.0, double(MOST_ITEMS))));
-        for (int item = 0; item < ring.full().size(); ++item)
-            letterBox(index, item)->setSelected(ring.isOn(item));
+        const QJsonObject ringTicks = ticks[QString::number(index)].toObject();
+        for (int item = 0; item < ring.full().size(); ++item) {
+            const QString key = ring.full().at(item);
+            letterBox(index, item)->setSelected(!ringTicks.contains(key) || toNumber(ringTicks[key]) == 1);
+        }
         showRing(index);
     }
     _myWoordkaartjes->loadAll(state["wordCards"].toObject());

@@ -33,7 +33,7 @@ int LetterRing::position() const
 
 QString LetterRing::shown() const
 {
-    return empty() ? QStringLiteral(" ") : _full.at(_shown);
+    return empty() || _blank ? QStringLiteral(" ") : _full.at(_shown);
 }
 
 int LetterRing::step(int from, int direction) const
@@ -49,11 +49,13 @@ int LetterRing::step(int from, int direction) const
 
 void LetterRing::next()
 {
+    _blank = false;
     _shown = step(_shown, 1);
 }
 
 void LetterRing::previous()
 {
+    _blank = false;
     _shown = step(_shown, -1);
 }
 
@@ -67,16 +69,21 @@ void LetterRing::setOn(int fullIndex, bool on)
         _shown = fullIndex;
     else if (!on && fullIndex == _shown && !empty())
         _shown = step(_shown, 1);
+    // The card that went empty stays so until the ring is stepped.
+    if (empty())
+        _blank = true;
 }
 
 void LetterRing::setAll(bool on)
 {
     _on.assign(_on.size(), on);
+    _blank = !on;
 }
 
 void LetterRing::restore(const QStringList& items, int position)
 {
     _on.assign(_on.size(), false);
+    _blank = false;
     for (const QString& item : items)
         if (const auto index = _full.indexOf(item); index >= 0)
             _on.at(std::size_t(index)) = true;

@@ -8,6 +8,8 @@ namespace vistrel::klikklak {
 
 /// One ring of the flip book: the items that the teacher has left on, in the order of the full list, and the one
 /// that shows. Switching items on and off keeps the shown item while it stays on, and else moves to the next one on.
+/// A ring switched all off shows the empty face until it is stepped or switched all on, also once letters are on
+/// again.
 class LetterRing {
 public:
     /// The full list, the blank item first.
@@ -20,7 +22,7 @@ public:
     bool isOn(int fullIndex) const { return _on.at(std::size_t(fullIndex)); }
     /// The index in items() of the shown item; 0 when the ring is empty.
     int position() const;
-    /// The shown item, or a single space when the ring is empty.
+    /// The shown item, or a single space when the ring is empty or shows the empty face.
     QString shown() const;
 
     void next();
@@ -37,6 +39,7 @@ private:
     std::vector<bool> _on;
     /// The index in the full list of the item shown, or of the one shown last while the ring is empty.
     int _shown = 0;
+    bool _blank = false;
 };
 
 } // namespace vistrel::klikklak

@@ -239,7 +239,11 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
     click(box);
     EXPECT_TRUE(tool()->nextButton(1)->buttonEnabled());
     EXPECT_TRUE(tool()->ring(1).isOn(2));
+    // The empty face stays until the ring is stepped.
+    EXPECT_EQ(tool()->cardText(1)->text(), " ");
+    click(tool()->nextButton(1));
     EXPECT_EQ(tool()->cardText(1)->text(), "b");
+    advance(1100ms);
     click(findByText("Alles aan"));
     EXPECT_EQ(tool()->cardText(1)->text(), "b");
     // Switching the shown letter off moves the ring to the next one on.
@@ -277,6 +281,11 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
     EXPECT_EQ(tool()->cardText(0)->text(), "a");
     EXPECT_EQ(tool()->cardText(1)->text(), "a");
     EXPECT_EQ(tool()->cardText(2)->text(), " ");
+    // A state without ticks leaves every box ticked, whatever its rings hold.
+    for (int index = 0; index < 3; ++index)
+        for (int item = 0; item < tool()->ring(index).full().size(); ++item)
+            EXPECT_TRUE(tool()->letterBox(index, item)->selected()) << index << " " << item;
+    EXPECT_FALSE(tool()->ring(0).isOn(2));
 }
 
 TEST_F(KlikKlak, ShowsItsLettersInGerman)
