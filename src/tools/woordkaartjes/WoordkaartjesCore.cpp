@@ -198,7 +198,6 @@ void WoordkaartjesCore::loadAll(const QJsonObject& saved)
     _kaartScale = std::clamp(toNumber(saved["scale"]), SMALLEST_SCALE, LARGEST_SCALE);
     if (!saved.contains("scale"))
         _kaartScale = START_SCALE;
-    double lowest = -1;
     for (const auto& entry : saved["cards"].toArray()) {
         if (cardCount() >= MOST_CARDS)
             break;
@@ -211,11 +210,7 @@ void WoordkaartjesCore::loadAll(const QJsonObject& saved)
         card->setPosition(std::clamp(toNumber(data["x"]), -FARTHEST, FARTHEST),
                           std::clamp(toNumber(data["y"]), -FARTHEST, FARTHEST));
         _nodeCanvas->addChild(card);
-        lowest = std::max(lowest, card->y() + card->height() / 2);
     }
-    // Words added later start a row of their own below the restored cards.
-    _toX = START_X;
-    _toY = lowest < 0 ? START_Y : std::max(START_Y, lowest + ROW_GAP);
 }
 
 void WoordkaartjesCore::activateListeners(bool on)

@@ -192,13 +192,11 @@ void WoordkaartjesDocClass_486::setLoadedData(const Xml& state)
     } catch (const std::exception&) {
         return;
     }
-    const QJsonObject saved = _loadedStatsData["wordCards"].toObject();
-    if (saved.isEmpty())
+    if (!_loadedStatsData.contains("wordCards"))
         return;
-    myCore->loadAll(saved);
-    // A tool saved in its introduction reopens there.
-    if (myCore->cardCount() > 0)
-        showIntro(false);
+    // The cards' view comes back also when it holds none, as after a reset.
+    myCore->loadAll(_loadedStatsData["wordCards"].toObject());
+    showIntro(false);
 }
 
 QString WoordkaartjesDocClass_486::saveState()

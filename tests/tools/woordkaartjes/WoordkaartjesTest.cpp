@@ -229,7 +229,7 @@ TEST_F(WordCards, ACardsColourOutsideTheFiveOpensAsTheNearestOne)
         EXPECT_EQ(cards()[each]->frame(), frames[each].second) << each;
 }
 
-TEST_F(WordCards, ReopensItsCardsKeepsOtherKeysAndAddsWordsBelowThem)
+TEST_F(WordCards, ReopensItsCardsKeepsOtherKeysAndAddsWordsAtTheFirstRow)
 {
     const QJsonObject saved{
         {"wordCards",
@@ -247,11 +247,11 @@ TEST_F(WordCards, ReopensItsCardsKeepsOtherKeysAndAddsWordsBelowThem)
     EXPECT_EQ(cards()[1]->frame(), 5);
     EXPECT_NEAR(cards()[1]->scaleX(), 1.5, 1e-9);
 
-    const double lowest = inTool(cards()[0]).bottom();
+    // Words added after a reopen start at the first row, as in a new tool.
     tool()->menuText()->setText("net");
     click(findByText("Make cards"));
     ASSERT_EQ(cards().size(), 3U);
-    EXPECT_NEAR(inTool(cards()[2]).top(), lowest + 30, 0.5);
+    EXPECT_NEAR(inTool(cards()[2]).top(), 60, 0.5);
     EXPECT_NEAR(inTool(cards()[2]).left(), 40, 0.5);
 
     host = reopen(host);
@@ -264,9 +264,16 @@ TEST_F(WordCards, ReopensItsCardsKeepsOtherKeysAndAddsWordsBelowThem)
     EXPECT_EQ(entries[2]["text"], "net");
     EXPECT_EQ(reread["wordCards"]["scale"], 1.5);
 
-    // A tool saved in its introduction reopens there.
+    // Its cards cleared by a reset, it reopens in the card view with no cards; a state without cards shows the
+    // introduction.
+    click(findByText("Start again"));
+    click(findByText("Yes"));
+    EXPECT_TRUE(tool()->introShown());
+    host = reopen(host);
+    EXPECT_FALSE(tool()->introShown());
+    EXPECT_EQ(cards().size(), 0U);
     host->destroy();
-    host = onceReady(readTool(486, QJsonObject{{"wordCards", QJsonObject{{"scale", 1.2}, {"cards", QJsonArray()}}}}));
+    host = onceReady(readTool(486, QJsonObject{{"teacherNote", "groep 3"}}));
     EXPECT_TRUE(tool()->introShown());
 }
 
