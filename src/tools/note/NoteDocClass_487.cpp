@@ -203,11 +203,12 @@ void NoteDocClass_487::textReleased(MouseEvent& /*event*/)
 void NoteDocClass_487::panelConfirmed()
 {
     _readText.reset();
+    // Confirmed empty, the note holds the placeholder that it shows, also one never written in: the teacher has
+    // written it so.
     if (!_text->text().isEmpty()) {
         _noteText = _text->text();
     } else {
-        if (!_noteText.isEmpty())
-            _noteText = lang->get("notitieEmpty");
+        _noteText = lang->get("notitieEmpty");
         showPlaceholder();
     }
     resize();

@@ -198,7 +198,7 @@ TEST_F(NoteTablet, ATapOpensTheTextPanel)
     host = placeTool(488);
     ASSERT_TRUE(confirmInPanel({}));
     EXPECT_EQ(text()->text(), "Type your note here");
-    EXPECT_EQ(state(), NoteState::stateText({}));
+    EXPECT_EQ(state(), NoteState::stateText({.text = "Type your note here"}));
 
     ASSERT_TRUE(confirmInPanel("Gym on Friday"));
     EXPECT_EQ(text()->text(), "Gym on Friday");
@@ -223,6 +223,18 @@ TEST_F(NoteTablet, ANoteReadBackEmptyHoldsThePlaceholderAsAnEmptiedOneDoes)
     ASSERT_TRUE(confirmInPanel({}));
     EXPECT_EQ(text()->text(), placeholder);
     EXPECT_EQ(state(), NoteState::stateText({.text = placeholder}));
+}
+
+TEST_F(NoteTablet, ANoteConfirmedEmptyIsSavedWhereItWasPlacedWithoutItsState)
+{
+    const auto command = make<CommandToolAdd>(*app, app->currentPage(), 487, false, false);
+    app->currentDocument()->undoQueue()->addCommand(command);
+    host = onceReady(command->reference().as<StageObjectTool>());
+    EXPECT_FALSE(host->saveXML().contains("CDATA")) << "an untouched note";
+    ASSERT_TRUE(confirmInPanel({}));
+    const QString saved = host->saveXML();
+    EXPECT_TRUE(saved.contains(R"(saveStateEnabled="true")")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(escape(NoteState::stateText({.text = "Type your note here"})))) << saved.toStdString();
 }
 
 } // namespace
