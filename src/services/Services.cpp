@@ -61,6 +61,7 @@ Services::Services(Options given)
                                         return user && user->active && user->acceptedTerms;
                                     },
                                 .pupilsPerDevice = options.limits.pupilsPerDevice,
+                                .newNamesPerMinute = options.limits.pupilsPerDevice,
                                 .namesPerPage = options.limits.namesPerPage,
                                 .pupilsPerGroup = options.limits.pupilsPerGroup,
                                 .wrongCodesPerSource = options.limits.wrongGroupCodes,

@@ -374,8 +374,11 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
     const bool guessed =
         !link.misses.empty() || (ofSource != _misses.end() && ofSource->second.size() >= maxWrongCodesPerMinute);
     if (_schoolMisses.size() >= maxSchoolWrongCodesPerMinute && guessed && !knownThere(link, codeDigits(given))) {
+        // A link that never guessed wrong itself waits apart from those that did, and briefly: behind a tunnel, where
+        // every pupil comes from one address, a late pupil's right code is not kept waiting behind the guessers.
         link.joinWaiting = true;
-        _waitingJoins.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
+        (link.misses.empty() ? _freshJoins : _waitingJoins)
+            .push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
         return;
     }
     judgeJoin(outlet, link, pupil, requestId, given);
@@ -383,9 +386,15 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
 
 void Broker::judgeWaitingJoins()
 {
-    for (std::size_t judged = 0; judged < slowedJudgementsPerSecond && !_waitingJoins.empty(); ++judged) {
-        auto waiting = std::move(_waitingJoins.front());
-        _waitingJoins.pop_front();
+    judgeWaitingJoins(_freshJoins, freshJudgementsPerSecond);
+    judgeWaitingJoins(_waitingJoins, slowedJudgementsPerSecond);
+}
+
+void Broker::judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns)
+{
+    for (std::size_t judged = 0; judged < turns && !queue.empty(); ++judged) {
+        auto waiting = std::move(queue.front());
+        queue.pop_front();
         const auto link = _links.find(waiting.outlet);
         if (link == _links.end())
             continue;
@@ -429,36 +438,38 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
     if (returning.empty() && room.pupils.size() >= _rules.pupilsPerGroup)
         return reply(outlet, error(requestId, "error.broker.subscribe.group_full"));
     // Each join may bring the board's whole page to the pupil: a page that leaves and comes back, or one name joined
-    // from fresh pages again and again, is bounded in rate.
+    // from fresh pages again and again, is bounded in rate, on the services' own computer too, where a tunnel brings
+    // every pupil.
     const auto recent = [&](std::deque<Clock::time_point>& joins) {
         while (!joins.empty() && now - joins.front() > std::chrono::minutes(1))
             joins.pop_front();
         return joins.size();
     };
     auto& joinsOfPage = room.joinsOfPage[pupil.key];
-    auto* joinsOfSource = isLoopback(link.address) ? nullptr : &room.joinsOfSource[link.address];
+    auto& joinsOfSource = room.joinsOfSource[link.address];
     if (recent(joinsOfPage) >= maxJoinsPerPagePerMinute ||
-        (joinsOfSource && recent(*joinsOfSource) >= joinsPerName * _rules.pupilsPerDevice))
+        recent(joinsOfSource) >= joinsPerName * _rules.newNamesPerMinute)
         return reply(outlet, error(requestId, "error.broker.subscribe.too_many_joins"));
-    // A page that comes back under its own name is no new name; a page, or a source, that joins name after name is
-    // bounded over the group's life, so that leaving makes no room for more.
-    const auto namesOf = [&](const auto& names, const std::string& holder) {
-        const auto found = names.find(holder);
-        return found == names.end() ? std::pair{false, std::size_t{0}}
-                                    : std::pair{found->second.contains(pupil.look.skeleton), found->second.size()};
-    };
-    const auto [knownToPage, ofPage] = namesOf(room.namesOfPage, pupil.key);
-    const auto [knownToSource, ofSource] = namesOf(room.namesOfSource, link.address);
-    const bool counted = !isLoopback(link.address);
-    if ((!knownToPage && ofPage >= _rules.namesPerPage) ||
-        (counted && !knownToSource && ofSource >= _rules.pupilsPerDevice))
-        return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
-    room.namesOfPage[pupil.key].insert(pupil.look.skeleton);
-    if (counted)
-        room.namesOfSource[link.address].insert(pupil.look.skeleton);
+    // A page that comes back under its own name, to its seat or its place, brings no new name. Names are counted as
+    // they are in the group now, so that one device that joins and leaves under name after name shuts nobody out
+    // behind its address; how fast a source brings new names is bounded instead.
+    if (returning.empty() && seat == room.seats.end()) {
+        std::size_t ofPage = 0;
+        std::size_t ofSource = 0;
+        for (const auto& id : room.pupils) {
+            const auto& other = _sessions.at(id);
+            ofPage += sameKey(other.key, pupil.key) ? 1 : 0;
+            ofSource += other.address == link.address ? 1 : 0;
+        }
+        if (ofPage >= _rules.namesPerPage || (!isLoopback(link.address) && ofSource >= _rules.pupilsPerDevice))
+            return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
+        auto& newNames = room.newNamesOfSource[link.address];
+        if (recent(newNames) >= _rules.newNamesPerMinute)
+            return reply(outlet, error(requestId, "error.broker.subscribe.too_many_joins"));
+        newNames.push_back(now);
+    }
     joinsOfPage.push_back(now);
-    if (joinsOfSource)
-        joinsOfSource->push_back(now);
+    joinsOfSource.push_back(now);
     if (!returning.empty()) {
         auto& holder = _sessions.at(returning);
         holder.room.clear();
@@ -688,7 +699,8 @@ void Broker::detach(Outlet& outlet)
         return;
     const auto id = link->second.session;
     _links.erase(link);
-    std::erase_if(_waitingJoins, [&](const WaitingJoin& waiting) { return waiting.outlet == &outlet; });
+    for (auto* queue : {&_waitingJoins, &_freshJoins})
+        std::erase_if(*queue, [&](const WaitingJoin& waiting) { return waiting.outlet == &outlet; });
     const auto session = _sessions.find(id);
     if (session == _sessions.end() || session->second.outlet != &outlet)
         return;
@@ -740,6 +752,7 @@ void Broker::sweepLocked()
         std::erase_if(room.seats, [&](const Seat& seat) { return seat.until <= now; });
         forgetOldJoins(room.joinsOfPage);
         forgetOldJoins(room.joinsOfSource);
+        forgetOldJoins(room.newNamesOfSource);
     }
     for (auto& [address, misses] : _misses)
         std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });
@@ -758,7 +771,9 @@ bool Broker::tooManyMisses(Link& link, const std::string& code)
     if (link.misses.size() >= maxWrongCodesPerMinute)
         return true;
     const auto found = _misses.find(link.address);
-    if (found == _misses.end() || knownThere(link, code))
+    // On the services' own computer, behind a tunnel every school, the source's guesses stop only links that guessed
+    // themselves: a pupil's first code there waits its turn, a brief one, and is judged.
+    if (found == _misses.end() || knownThere(link, code) || (isLoopback(link.address) && link.misses.empty()))
         return false;
     std::erase_if(found->second, old);
     return found->second.size() >= _rules.wrongCodesPerSource;

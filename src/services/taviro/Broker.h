@@ -69,10 +69,13 @@ public:
     struct Rules {
         /// Whether a sign-in key is that teacher's: only a signed-in teacher's board opens a room.
         std::function<bool(std::int64_t userId, const std::string& key)> signedIn;
-        /// Names that one source joins to one group over its life: a guard against a script's flood, far above a class
-        /// behind a school's one address. On loopback, the teacher's own computer, pupils are not counted by source.
+        /// Names from one source in one group at once: a guard against a script's flood, far above a class behind a
+        /// school's one address. On loopback, the teacher's own computer or a tunnel on it, they are not counted.
         std::size_t pupilsPerDevice = 60;
-        /// Names that one pupil's page, by the key of its first join, joins to one group over its life.
+        /// New names that one source brings to one group in a minute, on loopback too: a class behind one address
+        /// joins once, and a pupil who comes back under her own name brings no new one.
+        std::size_t newNamesPerMinute = 60;
+        /// Names in one group at once of one pupil's page, by the key of its first join.
         std::size_t namesPerPage = 5;
         /// Names in one group at once.
         std::size_t pupilsPerGroup = 500;
@@ -124,12 +127,14 @@ public:
     static constexpr std::size_t maxWrongCodesPerMinute = 10;
     /// Joins of one pupil's page to one group in a minute: a page whose link drops joins again, a few times, not more.
     static constexpr std::size_t maxJoinsPerPagePerMinute = 20;
-    /// One source joins a group in a minute at most this many times as often as it may bring names to it: a class
+    /// One source joins a group in a minute at most this many times as often as it may bring new names to it: a class
     /// behind one address whose Wi-Fi drops comes back, again and again.
     static constexpr std::size_t joinsPerName = 4;
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
     static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
     static constexpr std::size_t slowedJudgementsPerSecond = 2;
+    /// Judgements a second of the codes that wait from links that guessed no wrong code themselves.
+    static constexpr std::size_t freshJudgementsPerSecond = 10;
     static constexpr std::size_t maxNameLength = 40;
     static constexpr std::size_t maxPupilMessage = std::size_t{4} * 1024 * 1024;
     /// What a link says before it is in a group, or a teacher's: its HELLO and its code, which are small, so that a
@@ -223,12 +228,10 @@ private:
         std::string master;
         std::set<std::string> pupils;
         std::vector<Seat> seats;
-        /// The names that each source, and each pupil's page by its key, joined to the room, by their looks.
-        std::map<std::string, std::set<std::string>, std::less<>> namesOfSource;
-        std::map<std::string, std::set<std::string>, std::less<>> namesOfPage;
-        /// When each source and each page joined in the last minute.
+        /// When each source and each page joined in the last minute, and when each source brought a new name.
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfSource;
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfPage;
+        std::map<std::string, std::deque<Clock::time_point>, std::less<>> newNamesOfSource;
         /// Where its board and its pupils came from: there its code is known already.
         std::set<std::string, std::less<>> sources;
     };
@@ -249,6 +252,7 @@ private:
     void joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
     void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
     void judgeWaitingJoins();
+    void judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns);
     /// Without the pupil's session any more, or only its place in the room.
     void leaveRoom(const std::string& pupil, std::string_view event);
     /// The code must not be a session's own, since it clears the sessions' codes.
@@ -284,7 +288,10 @@ private:
     std::deque<Clock::time_point> _schoolMisses;
     /// Codes of no group given by each source in its current minute: when that minute began, and how many.
     std::map<std::string, std::pair<Clock::time_point, std::size_t>, std::less<>> _joinsOfSource;
+    /// Joins that wait their turn to be judged: of links that guessed wrong, and of links that did not but whose
+    /// source did.
     std::deque<WaitingJoin> _waitingJoins;
+    std::deque<WaitingJoin> _freshJoins;
     std::int64_t _publications = 0;
 
     std::condition_variable _wake;

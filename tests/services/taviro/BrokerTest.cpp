@@ -342,8 +342,8 @@ TEST_F(BrokerTest, JoiningAgainAndAgainIsBoundedInRate)
         ASSERT_EQ(joinAndLeave("10.0.4." + std::to_string(join), key), "");
     EXPECT_EQ(joinAndLeave("10.0.5.1", key), "error.broker.subscribe.too_many_joins") << "one page";
 
-    // The same name from fresh pages of one source: a few times the names that it may bring.
-    for (std::size_t join = 0; join < Broker::joinsPerName * 3; ++join)
+    // The same name from fresh pages of one source is a new name each time.
+    for (std::size_t join = 0; join < Broker::Rules{}.newNamesPerMinute; ++join)
         ASSERT_EQ(joinAndLeave("10.0.6.1", {}), "");
     EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "error.broker.subscribe.too_many_joins") << "one source";
     EXPECT_EQ(joinAndLeave("10.0.6.2", {}), "") << "another source";
@@ -533,6 +533,42 @@ TEST_F(BrokerTest, ManyWrongCodesSlowTheGuessersOnly)
     EXPECT_EQ(slowed.last().at(0), 33) << "the right code is judged in its turn, and not refused";
 }
 
+// Behind a tunnel, where the whole school comes from loopback, thirty links guessing ten codes each slow the guessers;
+// a pupil whose link guessed nothing is judged within a second, and a right code joins.
+TEST_F(BrokerTest, GuessersBehindATunnelKeepNoLatePupilWaiting)
+{
+    Broker school{[](const std::string&) {},
+                  {.signedIn = [](std::int64_t id, const std::string& key) { return id == 7 && key == "key-of-7"; }},
+                  [this] { return now; }};
+    const auto say = [&](Peer& peer, const Json& message) { school.receive(peer, message.dump()); };
+    Peer teacher;
+    school.attach(teacher, "127.0.0.1");
+    say(teacher, {1, "Taviro", signIn});
+    say(teacher, {32, "r1", Json::object(), ""});
+    const std::string code = teacher.last().at(2);
+    std::vector<Peer> guessers(30);
+    for (auto& link : guessers) {
+        school.attach(link, "127.0.0.1");
+        say(link, {1, "Taviro", {{"name", "G"}}});
+    }
+    for (int guess = 0; guess < 10; ++guess)
+        for (auto& link : guessers)
+            say(link, {32, "g", Json::object(), "00000000"});
+    Peer late;
+    school.attach(late, "127.0.0.1");
+    say(late, {1, "Taviro", {{"name", "Late"}}});
+    late.take();
+    say(late, {32, "j", Json::object(), code});
+    now += 1s;
+    school.sweep();
+    ASSERT_FALSE(late.received.empty());
+    EXPECT_EQ(late.last().at(0), 33);
+    for (auto* peer : {&teacher, &late})
+        school.detach(*peer);
+    for (auto& link : guessers)
+        school.detach(link);
+}
+
 // One script guessing past its source's bound, and past the school's, keeps out no pupil of a class that is there: the
 // code of a group whose board or pupils came from that address is shown on a board there, and is judged at once.
 TEST_F(BrokerTest, GuessesBehindOneAddressKeepNoPupilOfItsClassesOut)
@@ -546,7 +582,9 @@ TEST_F(BrokerTest, GuessesBehindOneAddressKeepNoPupilOfItsClassesOut)
         {"the board is there", "10.0.0.9", "10.0.0.9", "", "10.0.0.9", true},
         {"a classmate came from there", "10.0.0.9", "10.0.0.1", "10.0.0.9", "10.0.0.9", true},
         // Behind a tunnel on the services' own computer every school is one address, which guesses stop as before.
-        {"a tunnel on the services' computer", "127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1", false},
+        // Behind a tunnel on the services' own computer every school is one address: the late pupil's link guessed
+        // nothing itself, and is judged within a second.
+        {"a tunnel on the services' computer", "127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1", true},
         {"the class is elsewhere", "10.0.0.9", "10.0.0.1", "10.0.0.3", "10.0.0.9", false},
     };
     for (const auto& test : cases) {
@@ -749,8 +787,8 @@ TEST_F(BrokerTest, AHeldSeatRefusesLookAlikesAndWaitsForItsPupil)
     EXPECT_EQ(back.last().at(0), 33);
 }
 
-// The names that one source or one pupil's page joins to a group are bounded over the group's life, so that leaving
-// makes no room for another name; coming back under one's own name is no new one. The group itself is bounded too.
+// The names of one source or one pupil's page in a group at once are bounded, and so is how fast a source brings new
+// names: one device that joins and leaves under name after name never shuts out the class behind its address.
 TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
 {
     Peer teacher;
@@ -763,25 +801,65 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
     EXPECT_EQ(pupils[4].last().at(0), 33) << "the teacher's own computer is not counted";
     const auto key = pupilKeys[&pupils[0]];
     broker.detach(pupils[0]);
-    Peer other, back;
-    join(other, "P9", code, "10.0.0.2");
-    EXPECT_EQ(errorOf(other.last()), "error.broker.subscribe.too_many_pupils") << "leaving made no room";
+    Peer back;
     join(back, "P0", code, "10.0.0.2", key);
     EXPECT_EQ(back.last().at(0), 33) << "her own name again";
+    send(back, {34, code});
+    Peer other;
+    join(other, "P9", code, "10.0.0.2");
+    EXPECT_EQ(other.last().at(0), 33) << "leaving made room";
 
     // One page, by its key, under name after name, from anywhere.
     std::vector<Peer> names(3);
-    for (std::size_t index = 0; index < names.size(); ++index) {
+    for (std::size_t index = 0; index < names.size(); ++index)
         join(names[index], "N" + std::to_string(index), code, "10.0.1." + std::to_string(index), key);
-        send(names[index], {34, code});
-    }
-    EXPECT_EQ(errorOf(names[2].take().at(0)), "error.broker.subscribe.too_many_pupils");
+    EXPECT_EQ(errorOf(names[2].last()), "error.broker.subscribe.too_many_pupils");
+    send(names[0], {34, code});
+    Peer again;
+    join(again, "N2", code, "10.0.1.9", key);
+    EXPECT_EQ(again.last().at(0), 33);
 
-    std::vector<Peer> more(5);
+    // Six in the group now.
+    std::vector<Peer> more(3);
     for (std::size_t index = 0; index < more.size(); ++index)
         join(more[index], "M" + std::to_string(index), code, "10.0.2." + std::to_string(index));
-    EXPECT_EQ(more[3].last().at(0), 33);
-    EXPECT_EQ(errorOf(more[4].last()), "error.broker.subscribe.group_full") << "eight in the group";
+    EXPECT_EQ(more[1].last().at(0), 33);
+    EXPECT_EQ(errorOf(more[2].last()), "error.broker.subscribe.group_full") << "eight in the group";
+}
+
+// A device that joins and leaves under name after name, behind a school's NAT or a tunnel, is bounded in how fast it
+// brings new names; the class there keeps its seats, and once the minute is over a late pupil joins.
+TEST_F(BrokerTest, ADeviceThatChurnsNamesShutsNoClassOut)
+{
+    for (const std::string source : {"10.0.0.5", "127.0.0.5"}) {
+        SCOPED_TRACE(source);
+        Peer teacher, ann;
+        const auto code = openRoom(teacher);
+        join(ann, "Ann", code, source);
+        const auto key = pupilKeys[&ann];
+        // Ann's name and the script's first ones are the minute's new names; leaving, the script holds no seat.
+        std::map<std::string, std::size_t> answers;
+        for (std::size_t churn = 0; churn < Broker::Rules{}.newNamesPerMinute + 5; ++churn) {
+            Peer script;
+            join(script, "C" + std::to_string(churn), code, source);
+            const auto answer = script.last();
+            ++answers[answer.at(0) == 33 ? "joined" : errorOf(answer)];
+            send(script, {34, code});
+            broker.detach(script);
+        }
+        EXPECT_EQ(answers, (std::map<std::string, std::size_t>{{"joined", Broker::Rules{}.newNamesPerMinute - 1},
+                                                               {"error.broker.subscribe.too_many_joins", 6}}));
+        broker.detach(ann);
+        Peer back, late;
+        join(back, "Ann", code, source, key);
+        EXPECT_EQ(back.last().at(0), 33) << "her own name is no new one";
+        now += 61s;
+        join(late, "Late", code, source);
+        EXPECT_EQ(late.last().at(0), 33) << "the names that left make room";
+        send(teacher, {34, code});
+        for (auto* peer : {&teacher, &back, &late})
+            broker.detach(*peer);
+    }
 }
 
 } // namespace
