@@ -36,7 +36,11 @@ void ZdURLLoader::attempt(const HttpRequest& request, int resendsLeft)
         else
             finish(std::nullopt);
     };
-    fetch(request, {this, onReply});
+    // The loader's own tries are all there are: the network layer would add some of its own to a GET whose connection
+    // breaks, as many as its connection has left.
+    HttpRequest once = request;
+    once.triedOnce = true;
+    fetch(once, {this, onReply});
 }
 
 } // namespace vistrel

@@ -224,6 +224,9 @@ void HttpTransfer::send(const HttpRequest& request)
         reply.body = _reply->isReadable() ? _reply->readAll() : QByteArray();
         if (reply.status > 0)
             certificateProblems().erase(QUrl(reply.url).host().toLower());
+        // A GET that must not go out again by itself still goes where it is sent on, as a new request.
+        if (_request.method == "GET" && _request.triedOnce && followRedirection(reply))
+            return;
         // A redirection that was not followed is no answer.
         if (reply.ok() && reply.status >= 300 && reply.status < 400)
             reply.error = HttpReply::Error::InputOutput;
@@ -250,11 +253,17 @@ void HttpTransfer::send(const HttpRequest& request)
 
 void HttpTransfer::handWrittenDone(const HttpReply& reply)
 {
+    if (!followRedirection(reply))
+        finish(reply);
+}
+
+bool HttpTransfer::followRedirection(const HttpReply& reply)
+{
     const auto location = reply.headers.find("location");
     const bool redirected = reply.status >= 300 && reply.status < 400 && reply.status != 304 &&
                             location != reply.headers.end() && !location->second.isEmpty();
     if (!redirected || ++_redirections > MAX_REDIRECTIONS)
-        return finish(reply);
+        return false;
     HttpRequest next = _request;
     next.url = redirectionTarget(_request.url, QString::fromUtf8(location->second));
     const QString scheme = next.url.section(':', 0, 0).toLower();
@@ -263,10 +272,16 @@ void HttpTransfer::handWrittenDone(const HttpReply& reply)
         (scheme == "http" && _request.url.section(':', 0, 0).toLower() == "https")) {
         HttpReply refused = reply;
         refused.error = HttpReply::Error::Security;
-        return finish(refused);
+        finish(refused);
+        return true;
     }
     destroyAndReset(_handWritten);
+    if (QNetworkReply* answered = std::exchange(_reply, nullptr)) {
+        answered->disconnect(answered);
+        answered->deleteLater();
+    }
     send(next);
+    return true;
 }
 
 void HttpTransfer::readFile(const QString& applicationPath)

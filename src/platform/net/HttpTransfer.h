@@ -71,6 +71,9 @@ private:
     void send(const HttpRequest& request);
     /// A GET that went out by hand follows a redirection as Qt's own GET does.
     void handWrittenDone(const HttpReply& reply);
+    /// Goes on to where a redirection points, for a GET that the network layer does not follow; false when the reply
+    /// is no redirection to follow.
+    bool followRedirection(const HttpReply& reply);
     void readFile(const QString& applicationPath);
     /// Sets the timer to the request's deadline, which the bytes moved so far have put off.
     void armDeadline();

@@ -5,6 +5,7 @@
 #include "boardSupport/BoardTest.h"
 #include "core/config/UserConfig.h"
 #include "core/events/EventTypes.h"
+#include "core/events/VistrelEvents.h"
 #include "platform/system/Application.h"
 #include "platform/system/HostingPage.h"
 #include "support/TestServer.h"
@@ -144,6 +145,25 @@ TEST_F(ShellTest, RubbishFromTheServerOrAnUnsafeLocaleIsALoadErrorAndTheNextTryW
     UserConfig::locale = "en_GB";
     app->loginAfterLogout();
     EXPECT_TRUE(awaitLoad());
+}
+
+// A dropped connection is tried again three times, once each, and then the chain stops with one error.
+TEST_F(ShellTest, AConfigurationWhoseConnectionsAreDroppedIsAskedForFourTimes)
+{
+    TestServer dropping;
+    dropping.answer = [](const TestServer::Request&) { return TestServer::Reply{.status = -1}; };
+    const QString real = std::exchange(Config::BASELOCATIONCONFIG, dropping.address("/vistrel/config"));
+    int errors = 0;
+    const auto listener = make<Object>();
+    app->addEventListener(VistrelLoadEvent::LOADERROR, {listener, [&] { ++errors; }});
+    app->loginAfterLogout();
+    EXPECT_FALSE(awaitLoad());
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    EXPECT_EQ(dropping.requests.size(), 4u);
+    EXPECT_EQ(errors, 1);
+    Config::BASELOCATIONCONFIG = real;
 }
 
 TEST_F(ShellTest, TellsOfALostAndARestoredNetwork)

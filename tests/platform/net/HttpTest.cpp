@@ -93,6 +93,24 @@ TEST_F(HttpTest, AnAddressWithWideEscapesFollowsARedirectionAsAnyGetDoes)
     EXPECT_EQ(fetch({server.address("/away?q=%u0101")}).error, Error::Security);
 }
 
+// Such a GET is the loader's, which sends it again itself when it must.
+TEST_F(HttpTest, AGetThatGoesOutOnceFollowsARedirectionButIsNotSentAgainOnABrokenConnection)
+{
+    server.answer = [](const TestServer::Request& request) {
+        if (request.target == "/old")
+            return TestServer::Reply{.status = 302, .headers = "Location: /new\r\n"};
+        return request.target == "/drop" ? TestServer::Reply{.status = -1} : TestServer::Reply{"found"};
+    };
+    const HttpReply moved = fetch({.url = server.address("/old"), .triedOnce = true});
+    EXPECT_EQ(std::tuple(moved.error, moved.status, moved.body), std::tuple(Error::None, 200, QByteArray("found")));
+    EXPECT_EQ(server.requests.size(), 2u);
+    for (int round = 0; round < 4; ++round) {
+        server.requests.clear();
+        EXPECT_EQ(fetch({.url = server.address("/drop"), .triedOnce = true}).error, Error::InputOutput);
+        EXPECT_EQ(server.requests.size(), 1u) << "round " << round;
+    }
+}
+
 TEST_F(HttpTest, AnAddressWithWideEscapesReadsEveryFormOfReply)
 {
     // A server that keeps the connection open after its answer, whatever it was asked.
