@@ -113,9 +113,12 @@ QJsonObject Logger::addSystemInfo(QJsonObject info, bool extended)
     info["os"] = QSysInfo::prettyProductName();
     info["player_type"] = "Desktop";
     info["version"] = qVersion();
-    info["device"] = state.device;
-    info["vistrel_version"] = state.version;
-    if (state.device == Devices::DESKTOP)
+    // Before the first login record, as when the configuration cannot be loaded, the device and version are those of
+    // the start-up configuration.
+    const QString& device = state.device.isEmpty() ? Config::device : state.device;
+    info["device"] = device;
+    info["vistrel_version"] = state.version.isEmpty() ? Config::version : state.version;
+    if (device == Devices::DESKTOP)
         info["airAppVersion"] = Config::hostAppVersion;
     return info;
 }

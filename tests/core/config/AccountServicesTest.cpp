@@ -76,12 +76,20 @@ TEST_F(AccountServicesTest, TheLogWaitsForInitDropsFailuresAndHidesTheKey)
 {
     signIn("");
     server.answer = [](const auto&) { return TestServer::Reply{.status = 500}; };
+    Config::device = Devices::DESKTOP;
+    Config::version = "8.1";
+    Config::hostAppVersion = "3.2";
     Logger::logError(Logger::LOADIMAGEERROR, "image?user_key=k&y", "Picture::load");
     Logger::init(server.address("/log/"), "run");
     Logger::init(server.address("/other/"), "again");
     ASSERT_EQ(requestsSoFar(), 2u);
     EXPECT_TRUE(server.requests[0].target.startsWith("/log/error?"));
-    EXPECT_EQ(HttpRequest::decodeForm(server.requests[0].target)["error_message"], "image?user_key=***");
+    const QJsonObject error = HttpRequest::decodeForm(server.requests[0].target.split('?').at(1));
+    EXPECT_EQ(error["error_message"], "image?user_key=***");
+    // Made before any login record, it names the device and the versions all the same.
+    EXPECT_EQ(error["device"], "desktop");
+    EXPECT_EQ(error["vistrel_version"], "8.1");
+    EXPECT_EQ(error["airAppVersion"], "3.2");
     EXPECT_TRUE(server.requests[1].target.startsWith("/log/notice?"));
 
     // A service that drops the connection gets each record once.
