@@ -660,6 +660,7 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
     };
     std::shared_ptr<Link> link;
     std::shared_ptr<Link> givingWay;
+    bool closing = false;
     try {
         auto handshake = answerHandshake(request.head);
         if (!handshake.accepted)
@@ -696,10 +697,13 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
             link = std::make_shared<Link>(*this, loop, request.socket, request.source, std::move(ended));
             _links[link.get()] = link;
             _bySource[request.source].insert(link.get());
+            closing = _closingAll;
         }
         if (givingWay)
             givingWay->giveWay();
         link->start(std::move(handshake.reply), std::string(request.rest));
+        if (closing)
+            link->stop();
     } catch (const std::exception& failure) {
         // Memory ran out, say: this newcomer is turned away, and the server goes on.
         _broker.note(std::string("a classroom link could not be opened: ") + failure.what());
@@ -723,6 +727,10 @@ std::vector<std::shared_ptr<Link>> Links::open()
 
 void Links::closeAll()
 {
+    {
+        const std::lock_guard lock(_mutex);
+        _closingAll = true;
+    }
     for (const auto& link : open())
         link->stop();
 }

@@ -89,6 +89,9 @@ private:
     std::map<Link*, std::shared_ptr<Link>> _links;
     /// The same links by their sources, so that a newcomer is judged by its own source's links alone.
     std::map<std::string, std::set<Link*>, std::less<>> _bySource;
+    /// Once the links were told to close, under the lock: a handshake that the server passed on as the stop began is
+    /// closed as they were.
+    bool _closingAll = false;
     /// Once the links are ended, a pupil who waited for her board is not woken on the loop any more.
     std::atomic<bool> _ending = false;
     /// Long messages being read, and when the allocator last gave memory back, in steady nanoseconds.

@@ -157,7 +157,7 @@ struct Client {
 
 // Links that never come to a group are bounded per source, the one that has waited longest giving way to a newcomer,
 // one without HELLO first, and closed after a while; past the total, links are refused at once. The teacher's own
-// computer is not bounded per source.
+// computer is not bounded per source. Once the links are told to close, a newcomer is closed as they are.
 TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 {
     Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
@@ -200,10 +200,16 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     EXPECT_EQ(greeted.find("Too many links"), greeted.npos);
 
     links.closeAll();
+    // A handshake that the server passed on just as the stop began is closed with the others, not left open.
+    Client late;
+    ASSERT_TRUE(open(late, "10.0.0.4"));
+    const auto stopped = late.hear(4s);
+    EXPECT_TRUE(stopped.starts_with("HTTP/1.1 101")) << stopped;
+    EXPECT_NE(stopped.find("The server stops."), stopped.npos) << stopped;
     for (int wait = 0; wait < 100 && links.count() > 0; ++wait)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(links.count(), 0u);
-    EXPECT_EQ(ended, 7);
+    EXPECT_EQ(ended, 8);
     work.reset();
     loop.stop();
     running.join();
