@@ -93,7 +93,11 @@ void Protractor::addDegreeLabels()
 
 void Protractor::activateTool(QPointF at)
 {
-    MiniTool::activateTool(at + QPointF(0, Config::tabletVersion ? TABLET_DROP : 0));
+    const QPointF middle = at + QPointF(0, Config::tabletVersion ? TABLET_DROP : 0);
+    MiniTool::activateTool(middle);
+    // A turned protractor comes back where it would stand unturned: the middle of its own box on the point.
+    const QPointF own = getBounds(this).center();
+    setPosition((middle - QPointF(own.x() * scaleX(), own.y() * scaleY())).toPoint());
 }
 
 void Protractor::switchMode(MouseEvent& press)
@@ -170,22 +174,27 @@ double Protractor::scaleAngleOf(const MouseEvent& event) const
 void Protractor::beginArc(MouseEvent& press)
 {
     const auto stroke = make<MiniToolStroke>(_mainApp);
-    const auto follow = [this, stroke, span = AngleSpan(scaleAngleOf(press))](MouseEvent& event) mutable {
+    // The arc is measured on the inner scale and never wraps: one that crosses its 0 mark covers the other side of the
+    // disc, from the lowest angle reached to the highest.
+    const auto follow = [this, stroke, low = scaleAngleOf(press),
+                         high = scaleAngleOf(press)](MouseEvent& event) mutable {
         if (event.target != part(RING))
             return;
-        span.turnTo(scaleAngleOf(event));
-        stroke->setPoints(arcPoints(span));
+        const double angle = scaleAngleOf(event);
+        low = std::min(low, angle);
+        high = std::max(high, angle);
+        stroke->setPoints(arcPoints(low, high));
     };
     beginGesture({.onMove = {this, follow}, .onEnd = {stroke, &MiniToolStroke::commit}, .endsOutside = true});
 }
 
-std::vector<QPointF> Protractor::arcPoints(const AngleSpan& span) const
+std::vector<QPointF> Protractor::arcPoints(double low, double high) const
 {
-    const double size = std::min(360.0, span.high() - span.low());
+    const double size = std::min(360.0, high - low);
     const int segments = int(roundHalfUp(size));
     std::vector<QPointF> points;
     for (int index = 0; index <= segments; ++index)
-        points.push_back(localToGlobal(polarPoint(BASE_RADIUS, size * index / std::max(1, segments) - span.high())));
+        points.push_back(localToGlobal(polarPoint(BASE_RADIUS, size * index / std::max(1, segments) - high)));
     return points;
 }
 

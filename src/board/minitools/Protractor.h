@@ -4,8 +4,6 @@
 
 namespace vistrel {
 
-class AngleSpan;
-
 /// The protractor: a half or a full disc round its origin, with two scales and two arms that a click shows and hides.
 /// It draws arcs along its rim, and lines along the straight edge of the half disc.
 class Protractor final : public MiniTool {
@@ -37,7 +35,8 @@ private:
     /// On the inner scale: counter-clockwise from the right end of the straight edge, from 0 up to 360.
     double scaleAngleOf(const MouseEvent& event) const;
     void beginArc(MouseEvent& press);
-    std::vector<QPointF> arcPoints(const AngleSpan& span) const;
+    /// The rim between those angles of the inner scale, a point for each degree, from the highest to the lowest.
+    std::vector<QPointF> arcPoints(double low, double high) const;
     void beginLine(MouseEvent& press);
 
     Ref<MovieClip> _clip;

@@ -205,8 +205,11 @@ TEST_F(MiniTools, TheProtractorDrawsOnItsRimAndEdge)
     click(findByName("mcModeButton"));
     swing(at(235, 0), at(0, 0), {90});
     EXPECT_NEAR(findByName("endAngle")->rotation(), 90, 0.01);
-    swing(at(410, 350), at(0, 0), {-9, -20});
-    EXPECT_EQ(lastStroke(protractor).size(), 21);
+    // Through 359 to 1 the arc goes the long way round, from 359 down to 1.
+    swing(at(410, 350), at(0, 0), {-9, -11});
+    ASSERT_EQ(lastStroke(protractor).size(), 359);
+    EXPECT_THAT(lastStroke(protractor).front(), IsAt(polarPoint(419, -359)));
+    EXPECT_THAT(lastStroke(protractor).back(), IsAt(polarPoint(419, -1)));
     drag(at(235, 130), at(20, 130));
     EXPECT_EQ(protractor->scaleX(), 0.4);
     protractor->setScale(0.65);
@@ -221,6 +224,19 @@ TEST_F(MiniTools, TheProtractorDrawsOnItsRimAndEdge)
     EXPECT_EQ(strokeCount(), before + 1);
     app->myDocumentManager->currentUndoQueue()->undo();
     EXPECT_EQ(strokeCount(), before);
+}
+
+TEST_F(MiniTools, ATurnedProtractorShownAgainIsCentredAsAnUnturnedOne)
+{
+    auto protractor = open<Protractor>(MiniToolManager::PROTRACTOR);
+    const QPointF centred = protractor->position();
+    swing(protractor->localToGlobal(polarPoint(330, -60)), protractor->localToGlobal({}), {45});
+    ASSERT_NEAR(protractor->getAngle(), 45, 0.5);
+    click(findByName("protractorDelete"));
+    advance(10s);
+    protractor = open<Protractor>(MiniToolManager::PROTRACTOR);
+    EXPECT_NEAR(protractor->getAngle(), 45, 0.5) << "it keeps its turn";
+    EXPECT_EQ(protractor->position(), centred);
 }
 
 TEST_F(MiniTools, TheCompassDrawsWhereItsPenGoes)
