@@ -276,6 +276,26 @@ TEST_F(TaviroSendScreenWindowTest, AWaitScreenButtonThatStartsAfreshLeavesThePup
     EXPECT_EQ(button("taviroSendScreenWait")->text(), "Pause");
 }
 
+// A group whose pupils come and go keeps a button for each pupil listed now, not for every session that ever joined.
+TEST_F(TaviroSendScreenWindowTest, ThePupilButtonsAreThoseOfThePupilsListedNow)
+{
+    sendAndShowResults();
+    ASSERT_TRUE(pupil("Ann"));
+    const Weak<ZdButtonRightText> ann = pupil("Ann");
+    const auto& pupils = connection->bridge->pupils;
+    pupils->remove("Ann", true);
+    pupils->remove("Bob", true);
+    pupils->add("s-Bob2", "Bob");
+    window->usersUpdated();
+    advance(100ms);
+    EXPECT_FALSE(pupil("Ann"));
+    EXPECT_FALSE(ann) << "let go of";
+    EXPECT_FALSE(pupil("Bob")) << "her old session";
+    ASSERT_TRUE(menuBar()->pupilButton("s-Bob2"));
+    EXPECT_EQ(menuBar()->pupilButton("s-Bob2")->getButtonText(), "Bob");
+    EXPECT_TRUE(pupil("Cas"));
+}
+
 TEST_F(TaviroSendScreenWindowTest, APupilsFlyoutListsTheNewestScreenFirstAndRemovingOneMovesTheRowsBelowUp)
 {
     sendAndShowResults();

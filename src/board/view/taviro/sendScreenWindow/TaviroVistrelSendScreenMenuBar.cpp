@@ -279,10 +279,15 @@ void TaviroVistrelSendScreenMenuBar::usersUpdated()
     const Ref<TaviroVistrelSendScreenLogic> logic = _logic;
     _list->removeChildren();
     _listed = pupils;
+    // Only the pupils listed now keep a button: those who left, or came back under a new session, let theirs go.
+    auto old = std::exchange(_buttons, {});
     for (int place = 0; place < int(pupils.size()); ++place) {
         const auto& pupil = pupils.at(place);
         auto& button = _buttons[pupil->sessionID()];
-        if (!button) {
+        if (const auto kept = old.find(pupil->sessionID()); kept != old.end()) {
+            button = kept->second;
+            old.erase(kept);
+        } else {
             button = make<ZdButtonRightText>(ZdButtonRightText::Options{.width = WIDTH - LIST_BAR});
             MenuParts::setButtonIcon(_mainApp, *button, Icons::ICONUSER);
         }
@@ -293,6 +298,8 @@ void TaviroVistrelSendScreenMenuBar::usersUpdated()
         button->setRightTextFieldText(count(screens ? int(screens->size()) : 0));
         _list->addChild(button);
     }
+    for (const auto& [session, gone] : old)
+        gone->destroy();
     sizeList();
 }
 
