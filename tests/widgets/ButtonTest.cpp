@@ -30,36 +30,36 @@ struct Button : WidgetTest {
     int panelPresses = 0;
 };
 
-TEST_F(Button, FiresOnlyOnAPressAndAReleaseBothOverIt)
+TEST_F(Button, FiresOnTheReleaseOverItWhereverThePressBegan)
 {
-    const auto other = panel->addChild(make<ZdButton>({.label = "Open"}));
+    int otherCalls = 0;
+    const auto other = panel->addChild(make<ZdButton>({.label = "Open", .onClick = {unowned, [&] { ++otherCalls; }}}));
     other->setY(100);
     const QPointF onOther(50, 113);
     for (const bool ownListeners : {false, true}) {
         SCOPED_TRACE(ownListeners ? "own listeners" : "router");
         // A button that listens for itself stands where the router does not.
         button->setUseMouseInputControler(!ownListeners);
+        other->setUseMouseInputControler(!ownListeners);
         router->activateListeners(!ownListeners);
-        calls = 0;
+        calls = otherCalls = 0;
         EXPECT_EQ(face(), OUT);
         moveTo(ON_LABEL);
         EXPECT_EQ(face(), OVER);
         drag(ON_LABEL, AWAY);
+        EXPECT_EQ(calls, 0);
         EXPECT_EQ(face(), OUT);
         drag(AWAY, ON_LABEL);
-        drag(onOther, ON_LABEL);
-        EXPECT_EQ(calls, 0);
-        click(ON_LABEL);
         EXPECT_EQ(calls, 1);
-        EXPECT_EQ(face(), OUT);
-        // A press that began on the button still counts after a trip off and back.
-        press(ON_LABEL);
-        moveTo(AWAY);
-        release(ON_LABEL);
+        drag(onOther, ON_LABEL);
         EXPECT_EQ(calls, 2);
+        EXPECT_EQ(otherCalls, 0);
+        click(ON_LABEL);
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(face(), OUT);
         // A click reported at a point of the screen comes without a press.
         button->doUp();
-        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(calls, 4);
         moveTo(AWAY);
     }
     button->setChecked(true);
@@ -114,9 +114,6 @@ TEST_F(Button, HoverFollowsAMovingFingerAndThenTheMouseAgain)
     EXPECT_EQ(face(), OVER);
     touchEnd(1, ON_LABEL);
     EXPECT_EQ(face(), OUT);
-    EXPECT_EQ(calls, 0);
-    touchBegin(2, ON_LABEL);
-    touchEnd(2, ON_LABEL);
     EXPECT_EQ(calls, 1);
     moveTo(AWAY);
     moveTo(ON_LABEL);

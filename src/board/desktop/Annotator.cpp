@@ -124,6 +124,7 @@ void Annotator::activateListeners(bool state)
     _strokes.clear();
     _erasing.clear();
     _marking.clear();
+    lockBarWhileDrawing();
     _ink->removeChildren();
     _regionFrame->graphics().clear();
     _screen->setBitmapData({});
@@ -175,7 +176,14 @@ void Annotator::pressed(int pointer, QPointF point)
         _strokes.try_emplace(pointer, *_ink, DrawPathSubTypes::POTLOOD,
                              BrushSettings{.brushSize = 5, .lineColor = _color}, point);
     }
+    lockBarWhileDrawing();
     restartIdleTime();
+}
+
+void Annotator::lockBarWhileDrawing()
+{
+    // A stroke that ends over the bar must not work the button under it, such as clearing the ink.
+    _bar->setMouseChildren(_strokes.empty() && _erasing.empty() && _marking.empty());
 }
 
 void Annotator::restartIdleTime()
@@ -210,16 +218,20 @@ bool Annotator::moved(int pointer, QPointF point)
 
 bool Annotator::released(int pointer, QPointF point)
 {
+    const auto ended = [this](bool anything) {
+        lockBarWhileDrawing();
+        return anything;
+    };
     if (auto stroke = _strokes.extract(pointer)) {
         _ink->addChild(make<ZdDrawPathRenderer>())->render(stroke.mapped().finish());
-        return true;
+        return ended(true);
     }
     if (const auto corner = _marking.extract(pointer)) {
         _regionFrame->graphics().clear();
         takePicture(QRectF(corner.mapped(), point).normalized() & QRectF({}, _size));
-        return true;
+        return ended(true);
     }
-    return _erasing.erase(pointer) > 0;
+    return ended(_erasing.erase(pointer) > 0);
 }
 
 void Annotator::erase(QPointF point)

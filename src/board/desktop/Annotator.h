@@ -39,6 +39,7 @@ private:
     void pressed(int pointer, QPointF point);
     bool moved(int pointer, QPointF point);
     bool released(int pointer, QPointF point);
+    void lockBarWhileDrawing();
     /// A pen that rests for more than a second ends its stroke, as the board's own does.
     void restartIdleTime();
     void endIdleStrokes();

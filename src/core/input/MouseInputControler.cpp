@@ -1,12 +1,8 @@
 #include "core/input/MouseInputControler.h"
 
-#include "core/interfaces/input/IMouseInputAnyRelease.h"
 #include "core/interfaces/input/IMouseInputPreventDefault.h"
 #include "core/interfaces/input/IMouseInputShield.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/object/UncaughtErrors.h"
-
-#include <limits>
 
 namespace vistrel {
 
@@ -15,8 +11,6 @@ namespace {
 constexpr ListenOptions CAPTURE{.capture = true};
 constexpr ListenOptions AHEAD_OF_OTHERS{.capture = true, .priority = 1};
 constexpr ListenOptions FIRST_OF_ALL{.capture = true, .priority = 5};
-/// Ahead of whatever keeps a press to itself, such as the screen keyboard round its own controls.
-constexpr int BEFORE_ANYONE = std::numeric_limits<int>::max();
 
 /// The control that the pointer is on, unless a container round it keeps the router away for now.
 Ref<IMouseInputControlable> controlOf(const Event& event)
@@ -27,14 +21,6 @@ Ref<IMouseInputControlable> controlOf(const Event& event)
             return nullptr;
     }
     return control;
-}
-
-/// Whether the pressed control lies inside the other one.
-bool pressedWithin(const Ref<IMouseInputControlable>& pressed, const Ref<IMouseInputControlable>& control)
-{
-    const auto inner = pressed.as<DisplayObject>();
-    const auto outer = control.as<DisplayObjectContainer>();
-    return inner && outer && outer->contains(inner);
 }
 
 } // namespace
@@ -59,17 +45,11 @@ void MouseInputControler::activateListeners(bool state)
         guarded([this] { _lastTarget->doOut(); });
     _stage->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MouseInputControler::press}, AHEAD_OF_OTHERS);
     _stage->setEventListener(state, MouseEvent::MOUSE_UP, {this, &MouseInputControler::release}, AHEAD_OF_OTHERS);
-    // Over the bare stage there is no capture phase.
-    for (const bool capture : {true, false}) {
-        _stage->setEventListener(state, MouseEvent::MOUSE_DOWN, {this, &MouseInputControler::notePress},
-                                 {.capture = capture, .priority = BEFORE_ANYONE});
-    }
     followMouse(state);
     awaitMouse(false);
     if (!state) {
         followTouch(false);
         awaitTouch(false);
-        _pressed.reset();
     }
 }
 
@@ -83,24 +63,14 @@ void MouseInputControler::press(MouseEvent& event)
     }
 }
 
-void MouseInputControler::notePress(MouseEvent& event)
-{
-    _pressed = controlOf(event);
-}
-
 void MouseInputControler::release(MouseEvent& event)
 {
     awaitTouch(false);
-    // A stroke or a drag that ends over a control does not set it off, nor does a press on another control. A press
-    // on a control inside it, such as a tile's own button, began on it too.
-    const auto control = controlOf(event);
-    const bool activates =
-        control && (_pressed == control || pressedWithin(_pressed, control) || control.as<IMouseInputAnyRelease>());
-    _pressed.reset();
-    if (control) {
+    // The release is the activation of the control under it, wherever the press began. A stroke keeps the controls
+    // from it by switching the router off while it is drawn.
+    if (const auto control = controlOf(event)) {
         swallowIfAsked(event);
-        if (activates)
-            control->doUp();
+        control->doUp();
         _lastTarget.reset();
     }
 }

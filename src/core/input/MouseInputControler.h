@@ -8,8 +8,8 @@
 namespace vistrel {
 
 /// The one way in which controls get the pointer. It listens on the stage ahead of everything else, and calls the
-/// IMouseInputControlable that is the target. A release activates the control only when the press fell on it too, or
-/// when the control takes any release. Hover follows the mouse, or a finger while one moves.
+/// IMouseInputControlable that is the target. A release activates the control under it, wherever the press began.
+/// Hover follows the mouse, or a finger while one moves.
 class MouseInputControler final : public virtual IActivateListeners {
     struct Key {};
 
@@ -25,7 +25,6 @@ public:
 
 private:
     void press(MouseEvent& event);
-    void notePress(MouseEvent& event);
     void release(MouseEvent& event);
     void hoverIn(PointerEvent& event);
     void hoverOut(PointerEvent& event);
@@ -40,8 +39,6 @@ private:
 
     Weak<Stage> _stage;
     Weak<IMouseInputControlable> _lastTarget;
-    /// The control under the last press, which alone a release may activate, though another listener kept the press.
-    Weak<IMouseInputControlable> _pressed;
     bool _preventMode = true;
 };
 

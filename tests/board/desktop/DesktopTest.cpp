@@ -116,6 +116,29 @@ TEST_F(DesktopBoard, AnAnnotatedRegionLandsOnThePageAsOneUndoStep)
     EXPECT_EQ(pageNumber(), 1);
 }
 
+TEST_F(DesktopBoard, AStrokeThatEndsOnTheAnnotationBarLeavesItsButtonsAlone)
+{
+    choose(Icons::ICONANNOTATE);
+    advanceFrames(3);
+    const auto inkAt = [&](QPointF point) {
+        const auto window = make<BitmapData>(int(annotator()->width()), int(annotator()->height()), false, 0xFF888888);
+        window->draw(annotator());
+        return window->getPixel(int(point.x()), int(point.y()));
+    };
+    const QPointF clear = annotator()->find(Icons::ICONTOOLBARCLEARCANVAS)->getBounds(annotator()).center();
+    StageInput& input = annotator()->stage()->input();
+    input.mouseDown({{100, 150}});
+    for (int x = 120; x <= 300; x += 20)
+        input.mouseMove({{double(x), 150}});
+    input.mouseMove({clear});
+    input.mouseUp({clear});
+    EXPECT_EQ(inkAt({200, 150}), 0xB40000u);
+
+    // A click on it still clears.
+    chooseOnDesktop(Icons::ICONTOOLBARCLEARCANVAS);
+    EXPECT_NE(inkAt({200, 150}), 0xB40000u);
+}
+
 TEST_F(DesktopBoard, TheTouchTableMenuStartsAProgramAndGoesAway)
 {
     choose(Icons::ICONTOUCHTABLEINVERTED);

@@ -372,6 +372,19 @@ TEST_F(Menus, TheNavigatorStaysOpenWhilePagingAndZooming)
     EXPECT_EQ(pageNumber(), 0);
 }
 
+TEST_F(Menus, AReleaseWorksTheButtonUnderItWhereverThePressBegan)
+{
+    const QPointF canvas(400, 300);
+    const QPointF next = centerOf(findByName(Icons::ICONARROWNEXTPAGE));
+    const QPointF undo = centerOf(findByName(Icons::ICONUNDO));
+    drag(canvas, next);
+    EXPECT_EQ(pageNumber(), 1);
+    drag(next, undo);
+    EXPECT_EQ(pageNumber(), 0);
+    drag(undo, canvas);
+    EXPECT_EQ(pageNumber(), 0);
+}
+
 TEST_F(Menus, TheFileButtonsKeepTheirOrderAndWaitForALoadingDocument)
 {
     app->menubar->flyoutLoadSave()->setPluginButtons({{"open", "Open", 0, Icons::ICONOPEN},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/interfaces/controls/IIconsIntFace.h"
-#include "core/interfaces/input/IMouseInputAnyRelease.h"
 #include "core/interfaces/input/IMouseInputControlable.h"
 #include "platform/display/Sprite.h"
 
@@ -9,8 +8,7 @@ namespace vistrel {
 
 /// A disc with an icon, stars and a caption along its edge. They turn now and then, so that every side of the table
 /// gets to read them. The origin is the disc's centre.
-/// A finger that slides onto the disc and lifts there opens it too; the menu's scroll area keeps a drag away.
-class TTTRotatingButton final : public Sprite, public IMouseInputControlable, public IMouseInputAnyRelease {
+class TTTRotatingButton final : public Sprite, public IMouseInputControlable {
 public:
     /// The room for the caption, all round the disc.
     static constexpr double CAPTION_ROOM = 28;

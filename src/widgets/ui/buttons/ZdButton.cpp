@@ -534,9 +534,7 @@ void ZdButton::releasedOnItself(MouseEvent& event)
     if (!_onClick)
         return;
     event.stopImmediatePropagation();
-    // The click follows only a release over the button that was pressed.
-    if (event.type == MouseEvent::CLICK)
-        fire();
+    fire();
 }
 
 void ZdButton::listenItself(bool state)
@@ -544,7 +542,6 @@ void ZdButton::listenItself(bool state)
     setEventListener(state, MouseEvent::MOUSE_OVER, {this, &ZdButton::doOver});
     setEventListener(state, MouseEvent::MOUSE_OUT, {this, &ZdButton::doOut});
     setEventListener(state, MouseEvent::MOUSE_UP, {this, &ZdButton::releasedOnItself});
-    setEventListener(state, MouseEvent::CLICK, {this, &ZdButton::releasedOnItself});
 }
 
 void ZdButton::activateListeners(bool state)
