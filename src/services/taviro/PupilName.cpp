@@ -21,9 +21,10 @@ bool isInvisible(UChar32 code)
            (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0000 && code <= 0xE0FFF);
 }
 
+/// Spaces, with those that show as one: the no-break spaces, and the blank of the braille patterns.
 bool isSpace(UChar32 code)
 {
-    return u_isUWhiteSpace(code) || code == 0x00A0 || code == 0x2007 || code == 0x202F;
+    return u_isUWhiteSpace(code) || code == 0x00A0 || code == 0x2007 || code == 0x202F || code == 0x2800;
 }
 
 /// The code points of valid UTF-8; nothing for invalid bytes.
@@ -75,10 +76,30 @@ std::optional<std::string> cleanPupilName(std::string_view given, std::size_t ma
     auto last = kept.end();
     while (last != first && isSpace(static_cast<UChar32>(*(last - 1))))
         --last;
-    const std::u32string_view name(first, last);
-    // Inner tabs and line ends are no part of a name.
+    // Composed as one, so that a letter and its accent typed apart are the name typed at once ("Bo" and a combining
+    // acute are "Bó").
+    UErrorCode status = U_ZERO_ERROR;
+    const auto* composed = icu::Normalizer2::getNFCInstance(status);
+    std::u32string name(first, last);
+    if (U_SUCCESS(status)) {
+        const auto text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(name.data()),
+                                                        static_cast<std::int32_t>(name.size()));
+        const auto normal = composed->normalize(text, status);
+        if (U_FAILURE(status))
+            return std::nullopt;
+        std::string bytes;
+        normal.toUTF8String(bytes);
+        name = decode(bytes).value_or(U"");
+    }
+    // Inner tabs and line ends are no part of a name, and a name shows at least one character that is no mark alone.
     const bool inner = std::ranges::any_of(name, [](char32_t code) { return code < 0x20 || code == 0x85; });
-    if (name.empty() || name.size() > maxCharacters || inner)
+    const bool shows = std::ranges::any_of(name, [](char32_t code) {
+        const auto kind = u_charType(static_cast<UChar32>(code));
+        return u_isgraph(static_cast<UChar32>(code)) && !isSpace(static_cast<UChar32>(code)) &&
+               !u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+               kind != U_NON_SPACING_MARK && kind != U_ENCLOSING_MARK;
+    });
+    if (name.empty() || name.size() > maxCharacters || inner || !shows)
         return std::nullopt;
     return encode(name);
 }

@@ -674,7 +674,9 @@ TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
     const std::string forty(40, 'x');
     const std::string umlauts = "\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4";
     for (const Json& name : {Json(""), Json("   "), Json(forty + "x"), Json("a\tb"), Json(12), Json(nullptr),
-                             Json("\xc2\xa0\xc2\xa0"), Json("\xe2\x80\x8b"), Json(" \xe2\x80\x8f\xe3\x80\x80 ")}) {
+                             Json("\xc2\xa0\xc2\xa0"), Json("\xe2\x80\x8b"), Json(" \xe2\x80\x8f\xe3\x80\x80 "),
+                             // The blank of the braille patterns, alone or twice; a combining mark alone.
+                             Json("\xe2\xa0\x80"), Json("\xe2\xa0\x80\xe2\xa0\x80"), Json("\xcc\x81")}) {
         Peer pupil;
         send(connect(pupil, "10.0.0.2"), {1, "Taviro", {{"name", name}}});
         EXPECT_EQ(pupil.dropped, 1008) << name;
@@ -695,6 +697,10 @@ TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
                                     "\xe2\x80\xae"
                                     "Bo",
                                     "B\xd0\xbe", "bo", "\xce\x92o", "\xce\x92\xce\xbf",
+                                    "\xe1\x85\xa0"
+                                    "Bo",
+                                    "\xe2\xa0\x80"
+                                    "Bo",
                                     "\xc2\xa0"
                                     "Bo"}) {
         Peer pupil;
@@ -721,6 +727,14 @@ TEST_F(BrokerTest, NamesAreCleanedAndLookAlikesRefused)
          "Al",
          code, "10.0.0.22");
     EXPECT_EQ(teacher.last().at(5).at("name"), "Al");
+    // A letter and its accent typed apart are the name typed at once, to the broker and to the board.
+    Peer accented, apart;
+    join(accented, "B\xc3\xb3", code, "10.0.0.23");
+    join(apart, "Bo\xcc\x81", code, "10.0.0.24");
+    EXPECT_EQ(errorOf(apart.last()), "error.broker.subscribe.name_taken");
+    Peer composed;
+    join(composed, "Zo\xcc\x81", code, "10.0.0.25");
+    EXPECT_EQ(teacher.last().at(5).at("name"), "Z\xc3\xb3");
 }
 
 // A pupil comes back to her seat by the key her page got at its first join; her name, from anywhere, is not enough.
