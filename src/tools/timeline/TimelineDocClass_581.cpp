@@ -504,7 +504,9 @@ void TimelineDocClass_581::clusterClicked(Cluster& cluster)
     double margin = double(last - first) * 0.1;
     if (margin < 1)
         margin = 0;
-    zoomToMonthArea(first - cut(margin), last + cut(margin));
+    // The view counts its months from 0 for January, where a month sum counts from 1: the crowd's own months, from the
+    // first to the last, are one lower.
+    zoomToMonthArea(first - 1 - cut(margin), last - 1 + cut(margin));
 }
 
 void TimelineDocClass_581::timelineClicked(const TimelineScale::Click& click)

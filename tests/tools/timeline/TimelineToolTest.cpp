@@ -414,6 +414,31 @@ TEST_F(TimelineTool, ACrowdsLabelCutsLongTitlesToFitAndItsPillCountsTheCrowd)
     EXPECT_TRUE(view->clusters().empty());
 }
 
+TEST_F(TimelineTool, APressOnACrowdOfAFewWeeksShowsItsMonthsWithItsEvents)
+{
+    TimelineRecord record{.title = "Crowd", .firstYear = 1900, .endYear = 2000};
+    for (const auto& [date, text] :
+         {std::pair(Date{1950, 2, 1}, "A"), {Date{1950, 2, 20}, "B"}, {Date{1950, 3, 10}, "C"}})
+        record.anchors.push_back({.date = date, .yearTo = 1950, .text = text});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    ASSERT_EQ(view->clusters().size(), 1U);
+    click(view->clusters().front()->dot());
+    // February and March 1950, January of year 0 being month 0.
+    EXPECT_EQ(tool->visible().beginMonth, 1950 * 12 + 1);
+    EXPECT_EQ(tool->visible().months, 2);
+    const QRectF bar = view->bar()->getBounds(stage);
+    for (const auto& [text, above] : {std::pair("A", true), {"B", false}, {"C", true}}) {
+        const auto label = findByText(text);
+        ASSERT_TRUE(label) << text;
+        const QPointF shown = label->getBounds(stage).center();
+        EXPECT_TRUE(label->visible()) << text;
+        EXPECT_TRUE(shown.x() > bar.left() && shown.x() < bar.right()) << text;
+        EXPECT_EQ(shown.y() < bar.top(), above) << text;
+    }
+    saveScreenshot("timeline-581-crowd-opened");
+}
+
 TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
 {
     // A lesson whose state holds no timeline opens a new one, ready to be edited.
