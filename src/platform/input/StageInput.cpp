@@ -296,7 +296,10 @@ void StageInput::keyDown(int keyCode, const QString& text, Qt::KeyboardModifiers
 {
     const Ref<InteractiveObject> target = _focus ? focus() : &_stage;
     if (send(target, keyEvent(KeyboardEvent::KEY_DOWN, keyCode, text, modifiers))) {
-        if (keyCode == Keyboard::TAB)
+        // Escape is the way out of full screen that every program has, unless a listener keeps the key.
+        if (keyCode == Keyboard::ESCAPE && _stage.displayState() != DisplayState::Normal)
+            _stage.setDisplayState(DisplayState::Normal);
+        else if (keyCode == Keyboard::TAB)
             tab(modifiers.testFlag(Qt::ShiftModifier));
         else if (!text.isEmpty() && text.front().category() != QChar::Other_Control &&
                  !modifiers.testFlag(Qt::ControlModifier))

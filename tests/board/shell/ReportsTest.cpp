@@ -3,9 +3,11 @@
 #include "board/logic/Document.h"
 #include "board/shell/ToolLogger.h"
 #include "boardSupport/BoardTest.h"
+#include "core/config/Config.h"
 #include "core/config/UserConfig.h"
 #include "platform/net/HttpRequest.h"
 #include "support/TestServer.h"
+#include "widgets/assets/Icons.h"
 
 using namespace vistrel;
 
@@ -70,6 +72,35 @@ TEST_F(ReportsTest, TheLogHearsTheStartTheLoginAndAnyEscapedError)
             opened.append(fields["tool_id"].toString());
     }
     EXPECT_EQ(opened, QStringList({"289", "507"}));
+}
+
+TEST_F(ReportsTest, EscapeLeavesFullScreenAndTheButtonAndTheLogFollow)
+{
+    const auto events = [&] {
+        QStringList found;
+        for (const QByteArray& record : requestsTo("/log/notice?")) {
+            if (const QString event = fieldsOf(record)["log_event"].toString(); event.contains("fullscreen"))
+                found.append(event);
+        }
+        return found;
+    };
+    const auto viewMenuOffers = [&](const char* key) {
+        if (!findByText(Config::text("presentationMode")))
+            click(findByName(Icons::ICONVIEWSETTINGS));
+        return bool(findByText(Config::text(key)));
+    };
+    ASSERT_TRUE(viewMenuOffers("fullscreen"));
+    click(findByText(Config::text("fullscreen")));
+    EXPECT_TRUE(viewMenuOffers("closeFullscreen"));
+    key(Keyboard::ESCAPE);
+    EXPECT_EQ(stage->displayState(), DisplayState::Normal);
+    EXPECT_FALSE(Config::fullScreen);
+    EXPECT_TRUE(viewMenuOffers("fullscreen"));
+    EXPECT_EQ(events(), QStringList({"openfullscreen", "closefullscreen"}));
+
+    // Outside full screen the key is the program's alone.
+    key(Keyboard::ESCAPE);
+    EXPECT_EQ(events().size(), 2);
 }
 
 TEST_F(ReportsTest, ToolsAreCountedOnceTheyRestAndAtTheLatestAtLogout)
