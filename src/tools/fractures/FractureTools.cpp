@@ -204,9 +204,12 @@ void FractureSetTool::showBars(int count)
             _bars.at(index)->setScale(layout.scale);
         }
     }
+    // Each button keeps its place when the other is hidden, so that a second press there does not undo the first.
+    _plus->setVisible(true);
+    _minus->setVisible(true);
+    _row->positionObjects();
     _plus->setVisible(_visible < BARS);
     _minus->setVisible(_visible > 1);
-    _row->positionObjects();
 }
 
 QString FractureSetTool::saveState()

@@ -112,6 +112,7 @@ TEST_F(FractureTools, FourBarsShowOneMoreOrOneFewerAndKeepTheHiddenFractions)
     saveScreenshot("fractures-bars-2");
 
     const auto plus = findByName("plusBreuk"), minus = findByName("minBreuk");
+    const double plusX = plus->x(), minusX = minus->x();
     bar.at(1)->setVolleDelen(3);
     click(minus);
     click(minus);
@@ -123,6 +124,9 @@ TEST_F(FractureTools, FourBarsShowOneMoreOrOneFewerAndKeepTheHiddenFractions)
         click(plus);
     EXPECT_FALSE(plus->visible());
     EXPECT_TRUE(minus->visible());
+    // Neither button takes the place of the other when that one is hidden.
+    EXPECT_EQ(plus->x(), plusX);
+    EXPECT_EQ(minus->x(), minusX);
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(place(index), std::pair(QPointF(22.85, std::array{0.0, 126.65, 251.3, 374.95}.at(index)), 0.6));
     EXPECT_EQ(bar.at(1)->volleDelen(), 3);
