@@ -10,6 +10,8 @@
 #include "tools/moment/Controllers/ToolBuilderController.h"
 #include "tools/moment/Controllers/WeightController.h"
 #include "tools/moment/Models/SavedStateText.h"
+#include "tools/moment/Views/SettingsMenuView.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
 
 namespace vistrel {
 
@@ -71,6 +73,9 @@ void MomentDocClass_476::apply(const QJsonObject& state)
         _settingsController->loadState(state["settingscontroller"].toObject());
     if (state["armController"].isObject())
         _armController->loadState(state["armController"].toObject());
+    // A state from a group without the force box, whose arrows show, ticks the box that now controls them.
+    if (const auto force = _toolBuilder->scene().settingsMenuView->forceCheckbox())
+        force->setSelected(_armController->showForceArrows());
     if (state["practiceModeSettingsController"].isObject())
         _practiceModeSettingsController->loadState(state["practiceModeSettingsController"].toObject());
     _animateBalanceLock = false;

@@ -337,6 +337,18 @@ TEST_F(MomentInstruction, PrimaryEducationHasNoFormulasForceOrUnit)
     choose("formulaCheckbox");
     EXPECT_FALSE(scene().formulaViewLeft->visible());
     EXPECT_FALSE(scene().formula->visible());
+
+    // Opened by a secondary teacher, the arrows that show have their box ticked, and the box takes them off.
+    const QJsonObject primary = savedState();
+    host->destroy();
+    startFrom(primary, "VO");
+    const auto force = scene().settingsMenuView->forceCheckbox();
+    ASSERT_TRUE(force);
+    EXPECT_TRUE(tool()->armController()->showForceArrows());
+    EXPECT_TRUE(force->selected());
+    openSettings();
+    click(force);
+    EXPECT_FALSE(tool()->armController()->showForceArrows());
 }
 
 TEST_F(MomentInstruction, ASecondFingerDragsASecondWeight)
