@@ -284,7 +284,11 @@ void Self::setLoadedData(const Xml& state)
         Tween::killTweensOf(turned, true);
 
     _timeSet = std::max(0, toInt(data["timerSet"]));
-    _timer->loadState(data["timer"].toObject());
+    // Without the count's record the count stands at its start, with the whole of the time last set left.
+    if (const QJsonValue timer = data["timer"]; timer.isObject())
+        _timer->loadState(timer.toObject());
+    else
+        _timer->setSpan(_timeSet * 1000);
     setRunning(_timer->isCounting(), toBool(data["paused"]));
     if (_timer->isCounting() || _paused)
         placeHand();

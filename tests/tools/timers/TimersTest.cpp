@@ -12,6 +12,8 @@
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
 
+#include <QJsonDocument>
+
 namespace vistrel {
 namespace {
 
@@ -186,6 +188,24 @@ TEST_F(Timers, APausedChainRunsOutAfterReopening)
     EXPECT_FALSE(gongSounds());
     advance(2s);
     EXPECT_TRUE(gongSounds() && findByText("Start"));
+}
+
+// A paused state that holds no record of the count has the hand where the count would start.
+TEST_F(Timers, APausedChainWithoutItsCountHasTheHandAtItsStart)
+{
+    host = onceReady(readTool(501, QJsonDocument::fromJson(R"({"version":1,"timerSet":1350,"paused":true,)"
+                                                           R"("itemValues":[[0.25,2.2],[0.125,2.2]]})")
+                                       .object()));
+    for (const auto wait : {0s, 3s}) {
+        advance(wait);
+        EXPECT_NEAR(host->find("wijzer")->rotation(), -135, 0.5) << "22.5 minutes before twelve";
+    }
+    saveScreenshot("timer-501-paused");
+    push("Resume");
+    advance(1349s);
+    EXPECT_FALSE(gongSounds());
+    advance(2s);
+    EXPECT_TRUE(gongSounds());
 }
 
 TEST_F(Timers, TheDialIsSetByItsHand)
