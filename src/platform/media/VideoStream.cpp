@@ -18,7 +18,7 @@ struct VideoStream::Player {
     QVideoFrame frame;
     /// The frame once it has been asked for; one that is never painted is never converted.
     QImage picture;
-    /// Until the first picture or a failure.
+    /// Until the first picture and the length, which the player may learn well after it, or a failure or the end.
     std::optional<EventLoop::Work> opening{std::in_place};
     /// Last, so that no notice arrives while the others are taken down.
     QObject receiver;
@@ -53,12 +53,14 @@ void VideoStream::play(const QString& address, Delivery delivery)
             return;
         _player->frame = frame;
         _player->picture = {};
-        _player->opening.reset();
+        endOpeningOnceShown();
         dispatchLater(Event::CHANGE);
     });
     QObject::connect(&player, &QMediaPlayer::durationChanged, receiver, [this](qint64 duration) {
-        if (duration > 0)
-            dispatchLater(META_DATA);
+        if (duration <= 0)
+            return;
+        endOpeningOnceShown();
+        dispatchLater(META_DATA);
     });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, receiver, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::StalledMedia)
@@ -84,6 +86,12 @@ void VideoStream::play(const QString& address, Delivery delivery)
     _paused = false;
     player.setSource(url);
     player.play();
+}
+
+void VideoStream::endOpeningOnceShown()
+{
+    if (_player->frame.isValid() && _player->player.duration() > 0)
+        _player->opening.reset();
 }
 
 /// Qt's player holds a stream of pictures back until it knows whether sound comes too, which a live stream without

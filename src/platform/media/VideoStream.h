@@ -55,6 +55,7 @@ private:
 
     void playLive(const QString& address);
     void dispatchLater(EventType<Event> type);
+    void endOpeningOnceShown();
 
     std::unique_ptr<Player> _player;
     /// In place of the player, for a stream from a streaming server.

@@ -2,6 +2,7 @@
 #include "platform/media/Video.h"
 #include "platform/media/VideoStream.h"
 #include "platform/media/detail/Mixer.h"
+#include "platform/time/EventLoop.h"
 #include "support/LoadedLibraries.h"
 #include "support/StageTest.h"
 #include "support/TestMedia.h"
@@ -89,7 +90,9 @@ TEST_F(MediaTest, AVideoIsShownInItsProportions)
     const auto stream = make<VideoStream>();
     show(make<Video>(QSizeF(200, 200)))->attach(stream);
     stream->play(server.address());
-    ASSERT_TRUE(waitFor([&] { return !stream->picture().isNull() && stream->duration() > 0; }));
+    // The clock waits for a video that opens until its first picture and its length are there, as for a reply.
+    ASSERT_TRUE(waitFor([] { return EventLoop::pendingWork() == 0; }));
+    ASSERT_FALSE(stream->picture().isNull());
     EXPECT_NEAR(stream->duration(), 30000, 200);
     EXPECT_GT(qRed(pixel({100, 100})), 200);
     EXPECT_LT(qBlue(pixel({100, 100})), 50);
