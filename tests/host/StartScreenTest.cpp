@@ -9,6 +9,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/HostingPage.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
 #include "preloader/view/NewsHolder.h"
 #include "preloader/view/TabBar.h"
 #include "support/TestDesktop.h"
@@ -584,18 +585,18 @@ TEST_F(StartScreenTest, ACallAddressOfAnotherServerIsNamedAndThePasswordGoesOnly
 TEST_F(StartScreenTest, AnOversizedStartUpConfigurationIsCutShortAndAskedForLessAndLessOften)
 {
     TestServer server;
-    server.answer = [](const TestServer::Request&) { return TestServer::Reply{QByteArray(1 << 20, ' ')}; };
+    // When the program asked for its configuration, on its own clock.
+    std::vector<std::int64_t> asked;
+    server.answer = [&asked](const TestServer::Request& request) {
+        if (request.method == "GET" && request.target.startsWith("/preloader/"))
+            asked.push_back(Clock::millis());
+        return TestServer::Reply{QByteArray(1 << 20, ' ')};
+    };
     launch({.services = server.address("/preloader/desktop/")});
-    for (int tick = 0; tick < 600; ++tick) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        advance(100ms);
-    }
-    const auto asked = std::ranges::count_if(server.requests, [](const auto& each) {
-        return each.method == "GET" && each.target.startsWith("/preloader/");
-    });
-    // After one, two, four, eight, sixteen and thirty-two seconds, and the probes between.
-    EXPECT_GE(asked, 3);
-    EXPECT_LE(asked, 7);
+    ASSERT_TRUE(waitFor([&] { return asked.size() >= 5; }, 120s));
+    // Again after at least one, two, four and eight seconds, whatever the probes between take.
+    for (std::size_t again = 1; again < asked.size(); ++again)
+        EXPECT_GE(asked[again] - asked[again - 1], 1000 << (again - 1)) << "before asking again #" << again;
     // A configuration too large to take is the server's, not a lost network.
     EXPECT_TRUE(findByText("The server's configuration is too large: 127.0.0.1"));
 }
