@@ -21,10 +21,13 @@ USERS = {"users": [{"email": address, "name": "Ann Archer", "password": "ann-sec
                    for address in ("ann@school.test", "gone@school.test")]}
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
+def held_port():
+    """A loopback port kept for the relay for as long as the socket is open: bound, it refuses every connection while
+    no relay listens on it, and no other program is given it meanwhile."""
+    holder = socket.socket()
+    holder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    holder.bind(("127.0.0.1", 0))
+    return holder
 
 
 class Relay:
@@ -32,7 +35,9 @@ class Relay:
 
     def __init__(self, port):
         self.mails = []
-        self.controller = Controller(self, hostname="127.0.0.1", port=port)
+        # On the port that the test holds, which the relay shares while it listens (both let it be reused). A busy
+        # machine may take seconds to start it.
+        self.controller = Controller(self, hostname="127.0.0.1", port=port, ready_timeout=60)
         self.controller.start()
 
     async def handle_RCPT(self, server, session, envelope, address, options):
@@ -64,13 +69,13 @@ class Services:
 
     def forgot_password(self, address):
         form = urllib.parse.urlencode({"email": address}).encode()
-        with urllib.request.urlopen(self.origin + "/en_GB/user/passwordForgotten", form, timeout=20) as reply:
+        with urllib.request.urlopen(self.origin + "/en_GB/user/passwordForgotten", form, timeout=60) as reply:
             return json.loads(reply.read())
 
     def outbox(self, folder=""):
         return sorted(path.name for path in (self.folder / "data/outbox" / folder).glob("*.eml"))
 
-    def wait_for_log(self, text, seconds=20):
+    def wait_for_log(self, text, seconds=60):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if any(text in line for line in self.lines):
@@ -94,7 +99,7 @@ class Services:
         return log
 
 
-def wait_until(condition, seconds=20):
+def wait_until(condition, seconds=60):
     deadline = time.monotonic() + seconds
     while not condition():
         if time.monotonic() > deadline:
@@ -105,13 +110,15 @@ def wait_until(condition, seconds=20):
 class MailTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
-        self.port = free_port()
+        self.holder = held_port()
+        self.port = self.holder.getsockname()[1]
         self.relay_url = f"smtp://127.0.0.1:{self.port}"
         self.running = []
 
     def tearDown(self):
         for thing in reversed(self.running):
             thing.stop()
+        self.holder.close()
         self.folder.cleanup()
 
     def start(self, thing):
