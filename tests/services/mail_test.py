@@ -146,7 +146,8 @@ class MailTest(unittest.TestCase):
 
         services.wait_for_log("for good")
         self.assertEqual(len(services.outbox("failed")), 1)
-        self.assertEqual(services.outbox(), [])
+        # The two are sent in the order of their names, which are partly random: the delivered one may go last.
+        wait_until(lambda: not services.outbox())
         log = self.stop(services)
         self.assertRegex(log, r"refused \S+\.eml for good.*550")
         self.assertEqual(len(relay.mails), 1)
