@@ -3,11 +3,10 @@
 #include "services/accounts/Mail.h"
 #include "services/storage/Database.h"
 #include "services/storage/Disk.h"
+#include "services/util/Curl.h"
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
-#include <curl/curl.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,54 +110,6 @@ int progress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 } // namespace
 
-/// The mail library, loaded with the first mail that goes out and kept: it brings some twenty libraries of its own
-/// (TLS, Kerberos, LDAP and more), which would cost memory from the start otherwise.
-struct MailDelivery::Curl {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_global_cleanup) globalCleanup = nullptr;
-    decltype(&curl_easy_init) init = nullptr;
-    decltype(&curl_easy_cleanup) cleanup = nullptr;
-    decltype(&curl_easy_setopt) setopt = nullptr;
-    decltype(&curl_easy_perform) perform = nullptr;
-    decltype(&curl_easy_getinfo) getinfo = nullptr;
-    decltype(&curl_easy_strerror) strerror = nullptr;
-    decltype(&curl_slist_append) append = nullptr;
-    decltype(&curl_slist_free_all) freeAll = nullptr;
-
-    /// Empty where the library or one of its functions is missing, with the reason in `failure`.
-    static const Curl* get(std::string& failure)
-    {
-        static const auto loaded = []() -> std::pair<std::optional<Curl>, std::string> {
-            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-            if (!library)
-                return {std::nullopt, dlerror()};
-            std::string missing;
-            const auto find = [&]<class Function>(Function& function, const char* name) {
-                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a loaded function is reached
-                function = reinterpret_cast<Function>(dlsym(library, name));
-                if (!function)
-                    missing = name;
-            };
-            Curl found;
-            find(found.globalInit, "curl_global_init");
-            find(found.globalCleanup, "curl_global_cleanup");
-            find(found.init, "curl_easy_init");
-            find(found.cleanup, "curl_easy_cleanup");
-            find(found.setopt, "curl_easy_setopt");
-            find(found.perform, "curl_easy_perform");
-            find(found.getinfo, "curl_easy_getinfo");
-            find(found.strerror, "curl_easy_strerror");
-            find(found.append, "curl_slist_append");
-            find(found.freeAll, "curl_slist_free_all");
-            if (!missing.empty())
-                return {std::nullopt, "it lacks " + missing};
-            return {found, {}};
-        }();
-        failure = loaded.second;
-        return loaded.first ? &*loaded.first : nullptr;
-    }
-};
-
 std::optional<std::string> mailForRelay(std::string_view outboxMail, std::string_view from, std::string_view id,
                                         std::int64_t time)
 {
@@ -197,8 +148,6 @@ MailDelivery::~MailDelivery()
     }
     _woken.notify_all();
     _thread.join();
-    if (_curl)
-        _curl->globalCleanup();
 }
 
 void MailDelivery::run()
@@ -266,12 +215,9 @@ bool MailDelivery::startCurl()
         return true;
     std::string failure;
     _curl = Curl::get(failure);
-    if (!_curl) {
+    if (!_curl)
         _curlFailure = "the mail library does not load: " + failure;
-        return false;
-    }
-    _curl->globalInit(CURL_GLOBAL_DEFAULT);
-    return true;
+    return _curl != nullptr;
 }
 
 MailDelivery::Attempt MailDelivery::deliver(const std::string& mail) const

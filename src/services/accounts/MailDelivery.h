@@ -10,6 +10,8 @@
 
 namespace vistrel::services {
 
+struct Curl;
+
 /// Hands the mails of the outbox to the school's relay, one at a time, on a thread of its own.
 ///
 /// A mail that the relay cannot take now stays in the outbox and is tried again after a pause that doubles with each
@@ -31,8 +33,6 @@ private:
         Outcome outcome;
         std::string reason;
     };
-
-    struct Curl;
 
     void run();
     void deliverDue();

@@ -1,9 +1,17 @@
 #include "services/media/WebFetch.h"
 
 #include "services/http/Router.h"
+#include "services/util/Curl.h"
 #include "services/util/Text.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <regex>
 
 namespace vistrel::services {
 namespace {
@@ -54,6 +62,21 @@ std::string resolvePublic(const std::string& host)
     return numeric;
 }
 
+/// What a transfer has brought so far, up to its bound.
+struct Download {
+    std::string body;
+
+    static std::size_t take(char* bytes, std::size_t size, std::size_t count, void* data)
+    {
+        auto& download = *static_cast<Download*>(data);
+        const auto length = size * count;
+        if (download.body.size() + length > maxBytes)
+            return 0;
+        download.body.append(bytes, length);
+        return length;
+    }
+};
+
 } // namespace
 
 std::optional<WebAddress> WebAddress::parse(std::string_view text)
@@ -86,28 +109,57 @@ std::string WebAddress::origin() const
 std::string fetchFromInternet(std::string_view text)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    std::string failure;
+    const Curl* curl = Curl::get(failure);
+    if (!curl)
+        throw HttpError(502, "The picture could not be fetched.");
     auto address = WebAddress::parse(text);
     for (int hop = 0; hop <= maxRedirections; ++hop) {
         if (!address)
             throw HttpError(403, "Pictures are fetched over http and https only.");
-        httplib::Client client(address->origin());
-        client.set_hostname_addr_map({{address->host, resolvePublic(address->host)}});
-        client.set_connection_timeout(silenceLimit);
-        client.set_read_timeout(silenceLimit);
-        client.set_url_encode(false);
-        std::string body;
-        const auto reply = client.Get(address->target, [&](const char* bytes, std::size_t count) {
-            body.append(bytes, count);
-            return body.size() <= maxBytes && std::chrono::steady_clock::now() < deadline;
-        });
-        if (reply && reply->status == 200)
-            return body;
-        if (!reply || !reply->has_header("Location"))
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
             break;
-        const auto next = reply->get_header_value("Location");
-        address = WebAddress::parse(next.starts_with("//")  ? (address->secure ? "https:" : "http:") + next
-                                    : next.starts_with('/') ? address->origin() + next
-                                                            : next);
+        // The host is looked up and judged here, and the transfer goes to that address alone: no second look-up to
+        // cheat on, while the name is still what TLS checks the certificate against.
+        const auto numeric = resolvePublic(address->host);
+        const std::string pinned =
+            (address->host.find(':') == address->host.npos ? address->host : "[" + address->host + "]") + ":" +
+            std::to_string(address->port) + ":" + (numeric.find(':') == numeric.npos ? numeric : "[" + numeric + "]");
+        const std::unique_ptr<curl_slist, decltype(curl->freeAll)> resolve(curl->append(nullptr, pinned.c_str()),
+                                                                           curl->freeAll);
+        const std::unique_ptr<CURL, decltype(curl->cleanup)> transfer(curl->init(), curl->cleanup);
+        if (!transfer || !resolve)
+            break;
+        Download download;
+        auto* handle = transfer.get();
+        const auto url = address->origin() + address->target;
+        curl->setopt(handle, CURLOPT_URL, url.c_str());
+        curl->setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->setopt(handle, CURLOPT_RESOLVE, resolve.get());
+        curl->setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl->setopt(handle, CURLOPT_USERAGENT, "vistrel-services");
+        curl->setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(silenceLimit / std::chrono::milliseconds(1)));
+        curl->setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        // Silent for that long, the transfer ends.
+        curl->setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl->setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(silenceLimit.count()));
+        curl->setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+        curl->setopt(handle, CURLOPT_WRITEFUNCTION, Download::take);
+        curl->setopt(handle, CURLOPT_WRITEDATA, &download);
+        if (curl->perform(handle) != CURLE_OK)
+            break;
+        long status = 0;
+        curl->getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status == 200)
+            return std::move(download.body);
+        // Followed here rather than by the library, so that each address it leads to is judged before it is reached.
+        const char* next = nullptr;
+        curl->getinfo(handle, CURLINFO_REDIRECT_URL, &next);
+        if (!next)
+            break;
+        address = WebAddress::parse(next);
     }
     throw HttpError(502, "The picture could not be fetched.");
 }
