@@ -14,6 +14,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vistrel {
 
 namespace {
@@ -75,6 +78,8 @@ void Puzzle::build()
                          : Ref<Piece>(make<SquarePiece>(row, column))));
         _pieces.back()->setPosition(_layout.position(piece));
     }
+    if (_restoring)
+        restack(*_options.saved);
     _job = make<AsyncUtil>();
     _job->createGreenThread({.process = {this, &Puzzle::drawPiece},
                              .itemCount = _layout.count(),
@@ -207,21 +212,50 @@ void Puzzle::place(int piece, bool glide)
     view->setPosition(target);
 }
 
+// A piece's "stack" is its place from the bottom among the pieces. A lesson that lacks it, or whose places are no
+// order of all pieces, keeps the pieces stacked row by row.
+void Puzzle::restack(const QJsonObject& saved)
+{
+    const QJsonArray rows = saved.value("piecePositions").toArray();
+    std::vector<int> byPlace(std::size_t(_layout.count()), -1);
+    for (int piece = 0; piece < _layout.count(); ++piece) {
+        const QJsonValue place =
+            rows.at(_layout.row(piece)).toArray().at(_layout.column(piece)).toObject().value("stack");
+        const double number = place.toDouble(-1);
+        if (!place.isDouble() || number != std::floor(number) || number < 0 || number >= _layout.count() ||
+            byPlace.at(std::size_t(number)) >= 0)
+            return;
+        byPlace.at(std::size_t(number)) = piece;
+    }
+    for (const int piece : byPlace)
+        addChild(_pieces.at(std::size_t(piece)));
+}
+
 QJsonObject Puzzle::saveState() const
 {
     if (!_built)
         return {{"piecePositions", QJsonArray()}};
     QJsonArray rows = _layout.save();
-    if (_options.type == CLASSIC)
-        for (int r = 0; r < _layout.rows(); ++r) {
-            QJsonArray row = rows.at(r).toArray();
-            for (int c = 0; c < _layout.columns(); ++c) {
-                QJsonObject entry = row.at(c).toObject();
-                entry["pieceNotchModel"] = _records.at(std::size_t(_layout.index(r, c))).saveState();
-                row.replace(c, entry);
-            }
-            rows.replace(r, row);
+    std::vector<std::pair<int, int>> depths;
+    depths.reserve(std::size_t(_layout.count()));
+    for (int piece = 0; piece < _layout.count(); ++piece)
+        depths.emplace_back(getChildIndex(_pieces.at(std::size_t(piece))), piece);
+    std::ranges::sort(depths);
+    std::vector<int> stack(depths.size());
+    for (std::size_t place = 0; place < depths.size(); ++place)
+        stack.at(std::size_t(depths.at(place).second)) = int(place);
+    for (int r = 0; r < _layout.rows(); ++r) {
+        QJsonArray row = rows.at(r).toArray();
+        for (int c = 0; c < _layout.columns(); ++c) {
+            QJsonObject entry = row.at(c).toObject();
+            const auto piece = std::size_t(_layout.index(r, c));
+            if (_options.type == CLASSIC)
+                entry["pieceNotchModel"] = _records.at(piece).saveState();
+            entry["stack"] = stack.at(piece);
+            row.replace(c, entry);
         }
+        rows.replace(r, row);
+    }
     return {{"piecePositions", rows}};
 }
 

@@ -67,6 +67,7 @@ public:
 
 private:
     bool readSaved(const QJsonObject& saved);
+    void restack(const QJsonObject& saved);
     void makeRecords();
     void drawPiece(int index);
     void piecesDrawn();

@@ -20,6 +20,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <numeric>
+
 namespace vistrel {
 namespace {
 
@@ -267,6 +270,15 @@ TEST_F(PuzzleTool, AHalfDoneClassicSixteenReopensAsItWas)
     EXPECT_EQ(saved.value("puzzleShape").toInt(), 2);
     EXPECT_EQ(saved.value("imageKey").toString(), DEFAULT_KEY);
     const QJsonArray positions = saved.value("puzzle").toObject().value("piecePositions").toArray();
+    // The pieces from the bottom up.
+    const auto stacking = [&] {
+        std::vector<int> order(board()->pieces().size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, {},
+                          [&](int piece) { return board()->getChildIndex(board()->pieces().at(std::size_t(piece))); });
+        return order;
+    };
+    const std::vector<int> stacked = stacking();
 
     host = reopen(host);
     awaitBoard();
@@ -276,11 +288,30 @@ TEST_F(PuzzleTool, AHalfDoneClassicSixteenReopensAsItWas)
     EXPECT_EQ(savedState().value("puzzle").toObject().value("piecePositions").toArray(), positions);
     EXPECT_TRUE(board()->layout()->linked(0, RIGHT));
     EXPECT_TRUE(board()->layout()->linked(1, BOTTOM));
-    // Stacked in grid order.
+    // The pieces lie on each other as they did.
+    EXPECT_EQ(stacking(), stacked);
+    saveScreenshot("puzzle-603-reopened-de");
+
+    // A lesson that does not say stacks them in grid order.
+    QJsonObject unsaid = saved;
+    QJsonArray rows;
+    for (const auto& row : positions) {
+        QJsonArray entries;
+        for (const auto& entry : row.toArray()) {
+            QJsonObject piece = entry.toObject();
+            piece.remove("stack");
+            entries.append(piece);
+        }
+        rows.append(entries);
+    }
+    unsaid["puzzle"] = QJsonObject{{"piecePositions", rows}};
+    host->destroy();
+    host = readState(unsaid);
+    awaitBoard();
+    ASSERT_TRUE(board()->restoring());
     for (int piece = 1; piece < 16; ++piece)
         EXPECT_GT(board()->getChildIndex(board()->pieces()[std::size_t(piece)]),
                   board()->getChildIndex(board()->pieces()[std::size_t(piece - 1)]));
-    saveScreenshot("puzzle-603-reopened-de");
 }
 
 TEST_F(PuzzleTool, ALessonSavedBeforeThePictureIsInKeepsItsPuzzle)
