@@ -282,6 +282,15 @@ TEST_F(TaviroVistrelLogicTest, AToolThatNeedsPupilsStartsFromTheNoMembersPage)
 
     socket()->receive(R"([36,"12345678",1,{},[],{"event":"subscribed","subscription":"P1","name":"Ann"}])");
     EXPECT_EQ(screens->userCount, 1) << "the count follows the pupils while the dialog is open";
+    // A pupil whose link dropped still counts until she has left the group.
+    socket()->receive(R"([36,"12345678",2,{},[],{"event":"disconnected","subscription":"P1","name":"Ann"}])");
+    EXPECT_EQ(screens->userCount, 1);
+    socket()->receive(R"([36,"12345678",3,{},[],{"event":"unsubscribed","subscription":"P1","name":"Ann"}])");
+    EXPECT_EQ(screens->userCount, 0);
+    socket()->receive(R"([36,"12345678",4,{},[],{"event":"subscribed","subscription":"P2","name":"Ann"}])");
+    socket()->receive(R"([36,"12345678",5,{},[],{"event":"disconnected","subscription":"P2","name":"Ann"}])");
+    logic->taviroToolsBridge()->activateTaviro(race->model);
+    EXPECT_EQ(screens->userCount, 1) << "the page opens again with her counted";
     screens->noMembersStart();
     EXPECT_EQ(race->changes, std::vector<bool>{true});
 

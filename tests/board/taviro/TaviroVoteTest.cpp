@@ -533,11 +533,14 @@ TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
     EXPECT_EQ(window->results()->answerCount(), 0);
     answer("Bob", 1);
     EXPECT_EQ(vote->answers().size(), 2u) << "the vote stays the activity, and takes a late answer";
+    const std::size_t before = bridge->sent.size();
+    vote->onTaviroMemberUpdated(pupil("Cem"));
+    EXPECT_EQ(bridge->sent.size(), before) << "a pupil who joins after the close is shown no closed vote";
 
     openWindow();
     EXPECT_FALSE(bar()->expanded());
     EXPECT_FALSE(menu()->arrowUp());
-    EXPECT_EQ(window->resultsTitle(), "Results (00/02)");
+    EXPECT_EQ(window->resultsTitle(), "Results (00/03)");
 
     // Again before any vote sends nothing but shows the stop action.
     auto fresh = make<TaviroVistrelVoteMasterLogic>(*app, app->myPluginManager, bridge);
@@ -546,6 +549,24 @@ TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
     EXPECT_EQ(bridge->sent.size(), sent);
     window->resendVote();
     EXPECT_EQ(menu()->startButton()->text(), "Stop voting");
+}
+
+// Voting again after a stop keeps the answers given: a later answer adds to them, and a pupil's own replaces hers.
+TEST_F(TaviroVoteTest, VotingAgainKeepsTheAnswersGiven)
+{
+    pupil("Ann");
+    pupil("Bob");
+    openWindow();
+    window->startVote(0);
+    answer("Ann", 0);
+    window->stopVoting();
+    window->resendVote();
+    EXPECT_EQ(lastSent().value("type"), "voteReady");
+    EXPECT_EQ(window->resultsTitle(), "Results (01/02)");
+    answer("Bob", 1);
+    EXPECT_EQ(window->resultsTitle(), "Results (02/02)");
+    answer("Ann", 1);
+    EXPECT_THAT(window->results()->counts(), ElementsAre(0, 2));
 }
 
 TEST_F(TaviroVoteTest, OpeningTheVoteAgainAfterItEndedShowsNoOldAnswers)

@@ -96,7 +96,7 @@ void TaviroController::activateTool()
     const auto active = _tools->activeTool();
     if (!active)
         return;
-    if (active->requireMembersToStart && _users->getNROfConnectedUsers() == 0) {
+    if (active->requireMembersToStart && _users->getNROfActiveUsers() == 0) {
         active->taviroActive = false;
         // Before the group exists there is no code to give the pupils: the wait for them starts when the group's
         // dialog closes, which runs this again.

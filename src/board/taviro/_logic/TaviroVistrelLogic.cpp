@@ -215,7 +215,7 @@ void TaviroVistrelLogic::showNoUserMessage(const Callback<void()>& onStart)
         return;
     _dialog->openNoMembersPage(onStart);
     // The page opens with a plain 0; a count that is there already shows in its two-digit form.
-    if (const int pupils = _controller->users()->getNROfConnectedUsers(); pupils > 0)
+    if (const int pupils = _controller->users()->getNROfActiveUsers(); pupils > 0)
         _dialog->updateUserCount(pupils);
 }
 
@@ -261,7 +261,7 @@ void TaviroVistrelLogic::dialogClosed()
 void TaviroVistrelLogic::userChanged(TaviroUserEvent& /*event*/)
 {
     if (_dialog)
-        _dialog->updateUserCount(_controller->users()->getNROfConnectedUsers());
+        _dialog->updateUserCount(_controller->users()->getNROfActiveUsers());
 }
 
 void TaviroVistrelLogic::openPage(const QString& page)

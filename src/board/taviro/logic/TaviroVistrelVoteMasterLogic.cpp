@@ -53,6 +53,7 @@ void TaviroVistrelVoteMasterLogic::onStartVote(int voteTypeIndex, const QString&
             quizTypeData.split(quizType == QuizTypes::MULTIPLE_CHOICE_COLOR ? '_' : ',', Qt::SkipEmptyParts).size());
     }
     _lastVote = vote;
+    _withdrawn = false;
     _toolStateId = TaviroToolModel::newToolStateId(TaviroToolIds::VOTE);
     sendMessage(vote);
 }
@@ -65,6 +66,8 @@ void TaviroVistrelVoteMasterLogic::resendLastVote(const std::vector<Ref<TaviroUs
         return;
     if (newToolState)
         _toolStateId = TaviroToolModel::newToolStateId(TaviroToolIds::VOTE);
+    if (users.empty())
+        _withdrawn = false;
     sendMessage(*_lastVote, users);
 }
 
@@ -134,8 +137,9 @@ void TaviroVistrelVoteMasterLogic::onTaviroMemberUpdated(const Ref<TaviroUserMod
     // An update about a pupil whose link has gone changes neither her answer nor her place in the count.
     if (!user || !user->connected)
         return;
-    // A pupil who comes in late, also after the stop, is shown the last vote; her answer is still taken.
-    if (user->lastToolStateId != _toolStateId)
+    // A pupil who comes in late, also after the stop, is shown the last vote; her answer is still taken. Once its
+    // window has closed, she waits for the next one as her classmates do.
+    if (user->lastToolStateId != _toolStateId && !_withdrawn)
         resendLastVote({user}, false);
     onClientCountUpdated(pupilCount());
 }

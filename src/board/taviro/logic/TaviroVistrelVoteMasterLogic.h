@@ -47,6 +47,8 @@ public:
     void resendLastVote(const std::vector<Ref<TaviroUserModel>>& users = {}, bool newToolState = true);
     /// Ends the vote: later answers are not taken.
     void onStopVote();
+    /// The vote's window closed: a pupil who joins later waits for the next vote rather than being shown this one.
+    void withdrawVote() { _withdrawn = true; }
     void clear();
     void sendMessage(QJsonObject message, const std::vector<Ref<TaviroUserModel>>& users = {});
     /// Places the results, as the results widget saves them, on the current page as a saved vote.
@@ -85,6 +87,7 @@ private:
     std::optional<QJsonObject> _lastVote;
     QString _toolStateId;
     bool _voting = false;
+    bool _withdrawn = false;
     /// How many results were placed on each page after its first. Keyed by the page itself, so that a page of another
     /// lesson, or one that has moved, does not go on with a count of the page that stood at its number.
     std::map<Weak<Page>, int> _placementsOnPage;

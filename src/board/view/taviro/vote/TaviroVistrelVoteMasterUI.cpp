@@ -102,8 +102,7 @@ void TaviroVistrelVoteMasterUI::startVote(int voteTypeIndex, const QString& quiz
 
 void TaviroVistrelVoteMasterUI::resendVote()
 {
-    _results->setData({});
-    _logic->clear();
+    // The answers given so far stay: a pupil who answers again changes her own answer, and the others still count.
     _logic->resendLastVote();
     _menu->onVoteStateChanged(true);
     writeTitle();
@@ -169,6 +168,7 @@ void TaviroVistrelVoteMasterUI::closeAccepted()
 {
     _open = false;
     _logic->onStopVote();
+    _logic->withdrawVote();
     _results->setData({});
     _menu->close();
 }
