@@ -615,6 +615,13 @@ TEST_F(TimelineTool, APressOnAPeriodsCaptionLineOrIconEditsItAndElsewhereZoomsTo
     EXPECT_EQ(tool->timeAreaWindow()->titleField()->text(), "Laat");
     tool->timeAreaFlyout()->close();
     tool->zoom100();
+    // The earlier one's icon stands whole above it, not dimmed under its half-seen start.
+    saveScreenshot("timeline-581-periods-overlap-edit");
+    click(view->laidOutAreas()[0]->btnEdit());
+    EXPECT_TRUE(tool->timeAreaFlyout()->visible());
+    EXPECT_EQ(tool->timeAreaWindow()->titleField()->text(), "Vroeg");
+    tool->timeAreaFlyout()->close();
+    tool->zoom100();
     // Just above the caption line a press is a plain one: it makes an event there.
     click(view->laidOutAreas()[0]->localToGlobal({20, 36}));
     EXPECT_FALSE(tool->timeAreaFlyout()->visible());
@@ -643,7 +650,8 @@ TEST_F(TimelineTool, ANarrowPeriodsCaptionKeepsClearOfItsEditIcon)
     ASSERT_TRUE(block()->btnEdit()->visible());
     EXPECT_EQ(block()->caption()->text(), "Rome");
     EXPECT_GE(textEnds().first, 0);
-    EXPECT_LE(textEnds().second, block()->btnEdit()->x()) << "the caption runs under the edit icon";
+    EXPECT_LE(textEnds().second, block()->globalToLocal(block()->btnEdit()->localToGlobal({})).x())
+        << "the caption runs under the edit icon";
     saveScreenshot("timeline-581-narrow-period-edit");
 
     click(tool->settingsWindow()->viewButton());

@@ -66,8 +66,26 @@ void TimeArea::draw()
 {
     paint(0);
     const double width = std::max(0.0, _model->width());
-    _btnEdit->setPosition(width - _btnEdit->width(), HEIGHT - _btnEdit->height());
+    _buttonAt = {width - _btnEdit->width(), HEIGHT - _btnEdit->height()};
+    placeButton();
     setMode(_mode);
+}
+
+void TimeArea::liftButtonInto(const Ref<Sprite>& layer)
+{
+    layer->addChild(_btnEdit);
+    placeButton();
+}
+
+void TimeArea::takeButtonBack()
+{
+    addChild(_btnEdit);
+    placeButton();
+}
+
+void TimeArea::placeButton()
+{
+    _btnEdit->setPosition(_btnEdit->parent().get() == this ? _buttonAt : position() + _buttonAt);
 }
 
 void TimeArea::placeCaption()
@@ -77,8 +95,8 @@ void TimeArea::placeCaption()
     fitCaption(width);
     // The edit icon's corner reaches up into the caption line: where a caption centred on the whole block would run
     // into it, the caption centres in the room left of the icon instead.
-    const double iconLeft = _btnEdit->x();
-    const bool iconInLine = _btnEdit->visible() && _btnEdit->y() < _title->y() + _title->height();
+    const double iconLeft = _buttonAt.x();
+    const bool iconInLine = _btnEdit->visible() && _buttonAt.y() < _title->y() + _title->height();
     if (!iconInLine || (width + _title->textWidth()) / 2 <= iconLeft)
         return;
     _title->setWidth(std::max(0.0, iconLeft));
@@ -125,6 +143,7 @@ void TimeArea::destroy()
     if (_model)
         _model->removeEventListeners(this);
     _handlers = {};
+    _btnEdit->removeFromParent();
     removeChildren();
     Sprite::destroy();
 }

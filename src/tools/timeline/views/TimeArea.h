@@ -33,6 +33,10 @@ public:
     int mode() const { return _mode; }
     void setMode(int mode);
     Ref<Sprite> btnEdit() const { return _btnEdit; }
+    /// Shows the edit button in that layer, which stands where the block's own parent does, above the other blocks.
+    void liftButtonInto(const Ref<Sprite>& layer);
+    /// Puts the edit button back into the block.
+    void takeButtonBack();
     Ref<TextField> caption() const { return _title; }
     void destroy() override;
 
@@ -40,12 +44,15 @@ private:
     void pressed(MouseEvent& event);
     void paint(double overlap);
     void placeCaption();
+    void placeButton();
     void fitCaption(double width);
 
     Ref<TimeAreaModel> _model;
     Ref<Sprite> _background = addChild(make<Sprite>());
     Ref<TextField> _title;
     Ref<Sprite> _btnEdit = addChild(make<Sprite>());
+    /// Where the edit button stands in the block.
+    QPointF _buttonAt;
     Handlers _handlers;
     int _mode = 1;
 };

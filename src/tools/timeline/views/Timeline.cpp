@@ -80,6 +80,7 @@ Timeline::Timeline(double width, Ref<TimeAreaController> areas, Ref<AnchorContro
     _bar->setButtonMode(true);
     _bar->addEventListener(MouseEvent::MOUSE_UP, {this, [this](MouseEvent&) { barClicked(_bar->mouseX()); }});
     _areasLayer->setPosition(barAt);
+    _areaButtonsLayer->setPosition(barAt);
     _labelsLayer->setPosition(barAt);
     _markersLayer = addChild(make<Sprite>());
     _markersLayer->setPosition(barAt.x(), barAt.y() + double(int(BAR_HEIGHT * 0.5 - 14) >> 1));
@@ -128,6 +129,7 @@ void Timeline::clear()
     for (const Ref<TimeArea>& area : std::exchange(_laidAreas, {})) {
         area->setHandlers({});
         area->removeFromParent();
+        area->takeButtonBack();
     }
     // The anchors stay on their layers until the new layout has placed them: most keep their row, and taking
     // thousands off the stage and back at every step of a pan would cost more than the layout itself.
@@ -249,6 +251,7 @@ void Timeline::addTimeAreas()
                 area->drawOverlap(earlier->x() + earlier->model()->width() - area->x());
         }
         _areasLayer->addChild(area);
+        area->liftButtonInto(_areaButtonsLayer);
         _laidAreas.push_back(area);
     }
 }

@@ -97,6 +97,9 @@ private:
     Ref<Sprite> _stripes = addChild(make<Sprite>());
     Ref<Sprite> _bar = addChild(make<Sprite>());
     Ref<Sprite> _areasLayer = addChild(make<Sprite>());
+    /// The periods' edit buttons, above every period, so that a later period running over an earlier one's end leaves
+    /// the earlier one's button whole.
+    Ref<Sprite> _areaButtonsLayer = addChild(make<Sprite>());
     /// The anchors and clusters, row 0 in front.
     Ref<Sprite> _labelsLayer = addChild(make<Sprite>());
     Ref<Sprite> _markersLayer;
