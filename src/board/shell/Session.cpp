@@ -29,6 +29,7 @@
 #include "core/events/DocumentEvents.h"
 #include "core/events/VistrelEvents.h"
 #include "core/log/Logger.h"
+#include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/object/UncaughtErrors.h"
@@ -147,6 +148,9 @@ void Session::renew()
     _mainApp.myDraw->loadPreferences();
     _mainApp.myDrawLineEngine->loadPreferences();
     _mainApp.myShapeEngine->loadPreferences();
+    // The link icons follow the preferences that came with the new user record, as the pens do, so that what the
+    // settings show is what is saved.
+    _mainApp.myLinkManager->toggleLinkIcon(toBool(PreferenceManager::getInstance()->getProperty("linksVisible")));
 
     _mainApp.menubar->flyoutUserSettings()->reloadPreferences();
 

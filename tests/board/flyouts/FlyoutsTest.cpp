@@ -1,6 +1,7 @@
 #include "board/controller/UIController.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
+#include "board/logic/LinkManager.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/pageManager/PageManager.h"
@@ -21,6 +22,7 @@
 #include "widgets/ui/bars/ZdBarGroup.h"
 #include "widgets/ui/bars/ZdBarItem.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/buttons/ZdButtonToggle.h"
 #include "widgets/ui/combos/ZdComboBox.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/inputs/ZdInputField.h"
@@ -301,6 +303,36 @@ TEST_F(FlyoutsTest, SettingsApplyAtOnceAndComeBackAtTheNextLogin)
     signIn("ann");
     EXPECT_EQ(PreferenceManager::getInstance()->getProperty("toolbarLiggend"), true);
     EXPECT_EQ(PreferenceManager::getInstance()->getProperty("canvasBorderVisible"), false);
+}
+
+TEST_F(FlyoutsTest, AfterAReloadTheLinksAreAsThePreferencesInForceHaveThem)
+{
+    const auto linksToggle = [&] {
+        for (const auto& toggle : findAll<ZdButtonToggle>()) {
+            if (toggle->text() == Config::text("linksZichtbaar"))
+                return toggle;
+        }
+        return Ref<ZdButtonToggle>();
+    };
+    openSettings();
+    hit(linksToggle());
+    ASSERT_TRUE(app->myLinkManager->linkVisibility());
+    ZdFlyoutArea::hideAll();
+
+    // A profile save whose reply brings no preferences puts them all back to their defaults, links hidden.
+    const QJsonObject user{{"id", UserConfig::userID},
+                           {"key", UserConfig::userKey},
+                           {"locale", UserConfig::locale},
+                           {"targetgroup", UserConfig::targetGroup},
+                           {"fullname", UserConfig::fullName}};
+    UserConfig::fillWithJSON({{"success", true}, {"result", user}});
+    ASSERT_NE(PreferenceManager::getInstance()->getProperty("linksVisible"), true);
+    app->loginAfterLogout();
+    ASSERT_TRUE(awaitLoad());
+    EXPECT_FALSE(app->myLinkManager->linkVisibility());
+    openSettings();
+    ASSERT_TRUE(linksToggle());
+    EXPECT_FALSE(linksToggle()->checked());
 }
 
 TEST_F(FlyoutsTest, AFailedProfileSaveCanBeRepeatedAndThenChangesTheLanguage)
