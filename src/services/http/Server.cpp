@@ -4,6 +4,7 @@
 #include "services/http/Connection.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
+#include "services/http/Spool.h"
 #include "services/util/Secrets.h"
 #include "services/util/Text.h"
 
@@ -288,164 +289,6 @@ std::string_view refusalOf(std::string_view head)
         return "405 Method Not Allowed\r\nAllow: GET, HEAD, POST";
     const bool body = !headerOf(head, "Transfer-Encoding").empty() || toInteger(headerOf(head, "Content-Length")) > 0;
     return body ? "400 Bad Request" : std::string_view();
-}
-
-/// What the files of uploads hold on disk while their requests are answered, for all of them together and for each
-/// owner: a teacher, or for an upload that needs no sign-in its source. Past either bound an upload is refused.
-/// It also counts the uploads that threads are reading past a plain call's size, which a client may send slowly:
-/// they hold at most half the threads, and one teacher's at most a few, so the other calls always find threads.
-class SpoolBudget {
-public:
-    /// A large upload that a thread reads, from its start past a plain call's size to the end of its body.
-    class Reader {
-    public:
-        Reader() = default;
-        Reader(const Reader&) = delete;
-        Reader& operator=(const Reader&) = delete;
-        ~Reader()
-        {
-            if (_budget)
-                _budget->leave(_owner);
-        }
-        /// False when that many large uploads are being read already, for all or for this owner.
-        bool enter(SpoolBudget& budget, const std::string& owner)
-        {
-            if (!budget.enter(owner))
-                return false;
-            _budget = &budget;
-            _owner = owner;
-            return true;
-        }
-
-    private:
-        SpoolBudget* _budget = nullptr;
-        std::string _owner;
-    };
-
-    void bound(std::size_t total, std::size_t perOwner)
-    {
-        _maxTotal = total;
-        _maxPerOwner = perOwner;
-    }
-
-    bool take(const std::string& owner, std::size_t count)
-    {
-        const std::lock_guard lock(_mutex);
-        auto& owned = _owned[owner];
-        if (_total + count > _maxTotal || owned + count > _maxPerOwner) {
-            if (owned == 0)
-                _owned.erase(owner);
-            return false;
-        }
-        _total += count;
-        owned += count;
-        return true;
-    }
-
-    void give(const std::string& owner, std::size_t count)
-    {
-        const std::lock_guard lock(_mutex);
-        _total -= count;
-        const auto found = _owned.find(owner);
-        if (found == _owned.end())
-            return;
-        found->second -= count;
-        if (found->second == 0)
-            _owned.erase(found);
-    }
-
-private:
-    std::mutex _mutex;
-    std::size_t _total = 0;
-    std::size_t _maxTotal = std::size_t{4} << 30;
-    std::size_t _maxPerOwner = std::size_t{1} << 30;
-    std::map<std::string, std::size_t, std::less<>> _owned;
-    std::size_t _readers = 0;
-    std::map<std::string, std::size_t, std::less<>> _readersOf;
-
-    bool enter(const std::string& owner)
-    {
-        const std::lock_guard lock(_mutex);
-        auto& readers = _readersOf[owner];
-        if (_readers >= maxLargeReaders || readers >= maxLargeReadersPerOwner) {
-            if (readers == 0)
-                _readersOf.erase(owner);
-            return false;
-        }
-        ++_readers;
-        ++readers;
-        return true;
-    }
-
-    void leave(const std::string& owner)
-    {
-        const std::lock_guard lock(_mutex);
-        --_readers;
-        if (const auto found = _readersOf.find(owner); found != _readersOf.end() && --found->second == 0)
-            _readersOf.erase(found);
-    }
-};
-
-/// A file that an upload's bytes go to as they come, removed with the last copy of the upload; what it holds counts
-/// against the budget until then.
-struct Spooled {
-    Spooled(std::filesystem::path where, SpoolBudget& budget) : path(std::move(where)), budget(budget) {}
-    Spooled(const Spooled&) = delete;
-    ~Spooled()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        budget.give(owner, size);
-    }
-    /// Counts that much more for the owner; false past a bound, and then nothing is counted.
-    bool grow(const std::string& by, std::size_t count)
-    {
-        if (size == 0)
-            owner = by;
-        if (!budget.take(owner, count))
-            return false;
-        size += count;
-        return true;
-    }
-    /// That much was read back and counts no longer.
-    void shrink(std::size_t count)
-    {
-        count = std::min(count, size);
-        budget.give(owner, count);
-        size -= count;
-    }
-
-    std::filesystem::path path;
-    SpoolBudget& budget;
-    std::string owner;
-    std::size_t size = 0;
-};
-
-/// Opens a new file in the folder for an upload's bytes. Its name is that of a write cut short, so that one left by a
-/// crash is swept at the next start.
-std::pair<std::shared_ptr<Spooled>, int> spoolIn(const std::filesystem::path& folder, SpoolBudget& budget)
-{
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    auto spooled = std::make_shared<Spooled>(folder / (randomKey() + ".part"), budget);
-    const int file = ::open(spooled->path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0)
-        return {nullptr, -1};
-    return {spooled, file};
-}
-
-bool writeAll(int file, const char* data, std::size_t count)
-{
-    while (count > 0) {
-        const auto written = ::write(file, data, count);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 /// Reads the body into the request. Plain calls take a small body; only uploads (multipart bodies) go beyond it, and
@@ -841,7 +684,7 @@ public:
     Sources sources;
     BodyGate bodyGate;
     std::filesystem::path spool = std::filesystem::temp_directory_path();
-    mutable SpoolBudget spooling;
+    mutable SpoolBudget spooling{maxLargeReaders, maxLargeReadersPerOwner};
     std::size_t maxConnections = 40'000;
     /// Past it the source is told to come back later.
     std::size_t requestsPerSource = 128;
