@@ -224,9 +224,14 @@ void MoneyKit::setupGeldMenu()
     const QSizeF coins = lay(_coinRow, Kind::Coin, _coinScale);
     const QSizeF bills = lay(_billRow, Kind::Bill, _billScale);
     constexpr double MARGIN = 10;
+    // From the wallet's outer edge to just inside its stitched seam, which no coin or note lies over.
+    constexpr double SEAM = 14;
     const QRectF area = wallet->getBounds(wallet);
-    const QPointF rightTop = _layout.rowsInScene ? *_layout.rowsInScene + QPointF(area.width(), 0)
-                                                 : QPointF(area.right() - MARGIN, area.top() + MARGIN);
+    const QRectF inRowsParent = wallet->getBounds(_coinRow->parent());
+    const QPointF rightTop =
+        _layout.rowsInScene ? QPointF(std::min(_layout.rowsInScene->x() + area.width(), inRowsParent.right() - SEAM),
+                                      _layout.rowsInScene->y())
+                            : QPointF(area.right() - SEAM, area.top() + MARGIN);
     _coinRow->setPosition(rightTop.x() - _layout.coinInset - coins.width(), rightTop.y());
     _billRow->setPosition(rightTop.x() - bills.width(), rightTop.y() + coins.height() + MARGIN);
 }

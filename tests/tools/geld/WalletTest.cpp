@@ -11,21 +11,21 @@ protected:
     void SetUp() override { startBoard({.locale = GetParam()}); }
 };
 
-TEST_P(Wallet, HoldsEveryCoinAndNoteInsideItsRim)
+TEST_P(Wallet, HoldsEveryCoinAndNoteInsideItsSeam)
 {
     for (const int id : {293, 310, 311, 318, 309}) {
         SCOPED_TRACE(id);
         open(id);
         const auto back = tool->wallet->find("back");
         ASSERT_TRUE(back);
-        // Inside the leather's stroke, whichever part of the scene holds the rows.
-        const QRectF inside = back->getBounds(stage).adjusted(4, 4, -4, -4);
+        // Inside the leather's stitched seam, whichever part of the scene holds the rows.
+        const QRectF inside = back->getBounds(stage).adjusted(11, 11, -11, -11);
         ASSERT_FALSE(tool->money.empty());
         for (const auto& money : tool->money) {
             const auto picture = entry(money.name);
             ASSERT_TRUE(picture) << money.name.toStdString();
             const QRectF bounds = picture->getBounds(stage);
-            EXPECT_TRUE(inside.contains(bounds)) << money.name.toStdString() << " reaches over the wallet's rim";
+            EXPECT_TRUE(inside.contains(bounds)) << money.name.toStdString() << " reaches over the wallet's seam";
         }
         saveScreenshot(QString("geld-%1-wallet-%2").arg(id).arg(GetParam()));
         host->destroy();
