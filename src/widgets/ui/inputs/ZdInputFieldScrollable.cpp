@@ -58,7 +58,9 @@ void ZdInputFieldScrollable::keepCaretInView()
     if (!_scrollArea)
         return;
     _scrollArea->update();
-    const QRectF caret = _input->textField()->caretRect();
+    // Counted where the line is seen, in the field that scrolls, not in its text, which stands a little lower.
+    const auto field = _input->textField();
+    const QRectF caret = field->caretRect().translated(field->position());
     const double offset =
         std::min(std::max(_input->y(), -caret.top()), _view.height() - BOTTOM_MARGIN - caret.bottom());
     _scrollArea->setContentY(offset);

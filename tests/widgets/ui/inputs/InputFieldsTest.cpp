@@ -147,9 +147,11 @@ TEST_F(InputFieldsTest, AScrollableFieldKeepsTheCaretInView)
     click({100, 50});
     type("1\n2\n3\n4\n5\n6\n");
     EXPECT_EQ(input->text(), "1\r2\r3\r4\r5\r6\r");
-    EXPECT_NEAR(input->y() + input->textField()->caretRect().bottom(), 53, 1e-6);
+    // Where the caret's line is seen: 7 above the bottom, and at the top once the caret goes back there.
+    const auto seen = [&] { return input->textField()->caretRect().translated(input->textField()->position()); };
+    EXPECT_NEAR(input->y() + seen().bottom(), 60 - 7, 1e-6);
     key(Keyboard::HOME, Qt::ControlModifier);
-    EXPECT_NEAR(input->y() + input->textField()->caretRect().top(), 0, 1e-6);
+    EXPECT_NEAR(input->y() + seen().top(), 0, 1e-6);
 }
 
 TEST_F(InputFieldsTest, ASelectFieldLightsUpReportsAndSwapsItsPicture)
