@@ -476,8 +476,14 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
         reply(*holder.outlet, text(Json::array({UNSUBSCRIBED, code})));
         room.pupils.erase(returning);
     }
-    if (seat != room.seats.end())
+    if (seat != room.seats.end()) {
+        // Back under a name that only looks like her old one: the board lets go of the old one.
+        if (seat->name != pupil.name)
+            toMaster(room, seat->session,
+                     word(code, seat->session,
+                          {{"event", "unsubscribed"}, {"name", seat->name}, {"subscription", seat->session}}));
         room.seats.erase(seat);
+    }
     room.pupils.insert(link.session);
     room.sources.insert(link.address);
     pupil.room = code;
@@ -713,8 +719,11 @@ void Broker::detach(Outlet& outlet)
         return;
     }
     if (const auto room = _rooms.find(session->second.room); room != _rooms.end())
-        room->second.seats.push_back(
-            {.look = session->second.look, .key = session->second.key, .until = _clock() + seatGrace});
+        room->second.seats.push_back({.look = session->second.look,
+                                      .key = session->second.key,
+                                      .until = _clock() + seatGrace,
+                                      .session = id,
+                                      .name = session->second.name});
     if (!session->second.room.empty())
         leaveRoom(id, "disconnected");
     _sessions.erase(session);
@@ -749,7 +758,15 @@ void Broker::sweepLocked()
         }
     };
     for (auto& [code, room] : _rooms) {
-        std::erase_if(room.seats, [&](const Seat& seat) { return seat.until <= now; });
+        // A pupil who did not come back in time has left: her board lets go of her name too.
+        std::erase_if(room.seats, [&](const Seat& seat) {
+            if (seat.until > now)
+                return false;
+            toMaster(room, seat.session,
+                     word(code, seat.session,
+                          {{"event", "unsubscribed"}, {"name", seat.name}, {"subscription", seat.session}}));
+            return true;
+        });
         forgetOldJoins(room.joinsOfPage);
         forgetOldJoins(room.joinsOfSource);
         forgetOldJoins(room.newNamesOfSource);

@@ -223,6 +223,9 @@ private:
         NameLook look;
         std::string key;
         Clock::time_point until;
+        /// Her session and name as her board knows them, for telling it that she has left once the seat is given up.
+        std::string session;
+        std::string name;
     };
     struct Room {
         std::string master;

@@ -799,6 +799,18 @@ TEST_F(BrokerTest, AHeldSeatRefusesLookAlikesAndWaitsForItsPupil)
     EXPECT_EQ(errorOf(twin.last()), "error.broker.subscribe.name_taken");
     join(back, "Kim", code, "10.0.0.2", key);
     EXPECT_EQ(back.last().at(0), 33);
+
+    // A seat that is not taken back in time is given up, and her board told that she has left.
+    Peer ann;
+    join(ann, "Ann", code, "10.0.0.4");
+    broker.detach(ann);
+    teacher.take();
+    now += Broker::seatGrace + 1s;
+    broker.sweep();
+    const auto told = teacher.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.at(0).at(5).at("event"), "unsubscribed");
+    EXPECT_EQ(told.at(0).at(5).at("name"), "Ann");
 }
 
 // The names of one source or one pupil's page in a group at once are bounded, and so is how fast a source brings new
