@@ -4,9 +4,12 @@
 #include "core/config/UserConfig.h"
 #include "core/loaders/LoaderPool.h"
 #include "core/log/Logger.h"
+#include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/text/TextField.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/video/ZdVideoTablet.h"
 
 namespace vistrel {
@@ -24,7 +27,6 @@ void registerJeugdjournaal()
 
 JeugdjournaalPlayerDocClass_512::JeugdjournaalPlayerDocClass_512()
 {
-    _loadLanguage = false;
     useMenuBar = false;
 }
 
@@ -39,13 +41,15 @@ void JeugdjournaalPlayerDocClass_512::appInit()
 {
     addEventListener(Event::ADDED_TO_STAGE, {this, &JeugdjournaalPlayerDocClass_512::buildView});
     addEventListener(Event::REMOVED_FROM_STAGE, {this, &JeugdjournaalPlayerDocClass_512::dropView});
+    if (!stateFollows())
+        showNoEdition();
 }
 
 void JeugdjournaalPlayerDocClass_512::setLoadedData(const Xml& state)
 {
     const Xml edition = state.child("jeugdjournaal");
     if (edition.name().isEmpty())
-        return;
+        return showNoEdition();
     _programme = unescape(edition.attribute("app"));
     _type = unescape(edition.attribute("type"));
     _date = unescape(edition.attribute("date"));
@@ -79,6 +83,7 @@ void JeugdjournaalPlayerDocClass_512::failed()
     if (_answered)
         return;
     _answered = false;
+    showNoEdition();
     Logger::logError(Logger::ERROR, QString("tool id:%1 - no edition: ").arg(id) + _type,
                      "JeugdjournaalPlayerDocClass_512::failed");
 }
@@ -97,6 +102,32 @@ void JeugdjournaalPlayerDocClass_512::buildView()
                                                                       .type = ZdVideoTablet::Type::Mp4,
                                                                       .overlayPlayButton = false}));
     _view->activateListeners(_listening);
+    if (_noEdition) {
+        _noEdition->removeFromParent();
+        _noEdition.reset();
+    }
+}
+
+/// Without an edition the tool is still seen on the page, and can be picked up, locked or deleted there.
+void JeugdjournaalPlayerDocClass_512::showNoEdition()
+{
+    if (_noEdition || _view || !_app)
+        return;
+    _noEdition = _app->addChild(make<Sprite>());
+    _noEdition->setMouseChildren(false);
+    DrawRoundedBox::drawContentBox(_noEdition->graphics(), getFixedBounds(),
+                                   {.color = BaseStyles::colorBlue_7, .outlineColor = BaseStyles::colorBlue_50});
+    constexpr double MARGIN = 40;
+    const auto message = _noEdition->addChild(make<TextField>(
+        {.text = lang->get("noEdition"),
+         .format =
+             BaseStyles::uiTextFormat().with({.size = 30, .color = BaseStyles::colorBlue, .align = TextAlign::Center}),
+         .width = SIZE.width() - 2 * MARGIN,
+         .autoSize = AutoSize::Center,
+         .multiline = true,
+         .wordWrap = true,
+         .mouseEnabled = false}));
+    message->setPosition(MARGIN, std::floor((SIZE.height() - message->height()) / 2));
 }
 
 void JeugdjournaalPlayerDocClass_512::dropView()
@@ -129,6 +160,7 @@ void JeugdjournaalPlayerDocClass_512::destroy()
     removeEventListener(Event::ADDED_TO_STAGE, {this, &JeugdjournaalPlayerDocClass_512::buildView});
     removeEventListener(Event::REMOVED_FROM_STAGE, {this, &JeugdjournaalPlayerDocClass_512::dropView});
     dropView();
+    _noEdition.reset();
     ToolAppBase::destroy();
 }
 

@@ -37,6 +37,7 @@ private:
     void failed();
     void buildView();
     void dropView();
+    void showNoEdition();
 
     QString _programme, _type, _date;
     bool _stateLoaded = false;
@@ -45,6 +46,8 @@ private:
     std::optional<bool> _answered;
     QString _stream;
     Ref<ZdVideoTablet> _view;
+    /// Says that there is nothing to play, in place of the poster.
+    Ref<Sprite> _noEdition;
     bool _listening = false;
 };
 

@@ -1,6 +1,7 @@
 #include "board/controller/NotificationController.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/pageManager/PageManager.h"
+#include "board/selection/SelectAndTransform.h"
 #include "board/view/notifications/Notification.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/display/Bitmap.h"
@@ -14,6 +15,8 @@ namespace {
 
 const QString STATE =
     R"(<saveState><jeugdjournaal app="Jeugdjournaal" type="ochtend%20nieuws%20%26%20meer" date="latest" /></saveState>)";
+
+const QString NO_EDITION = "There is no edition of the news to show here.";
 
 /// The data service is a stand-in here, to count and answer its requests.
 class JeugdjournaalTest : public ToolTest {
@@ -83,7 +86,8 @@ TEST_F(JeugdjournaalTest, ATapWithTheArrowToolPlaysTheEditionFullScreen)
     EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
 }
 
-TEST_F(JeugdjournaalTest, ToolWithoutAStateAsksNothingAndShowsNothing)
+// Placed as a start link places it, locked, it is seen and can be picked up with the transform tool.
+TEST_F(JeugdjournaalTest, ToolWithoutAStateAsksNothingAndSaysSoInItsPlace)
 {
     host = placeTool(512);
     awaitReplies();
@@ -92,6 +96,12 @@ TEST_F(JeugdjournaalTest, ToolWithoutAStateAsksNothingAndShowsNothing)
     EXPECT_TRUE(editionRequests().empty());
     EXPECT_FALSE(find<ZdVideoTablet>());
     EXPECT_FALSE(host->tool()->find<Bitmap>("poster"));
+    EXPECT_TRUE(findByText(NO_EDITION));
+    host->setLocked(true);
+    app->myToolManager->setActiveToolTo(ToolManager::TOOLTRANSFORM);
+    click(centerOf(host));
+    EXPECT_EQ(app->mySat->getCurrentTarget(), host);
+    saveScreenshot("jeugdjournaal-no-edition");
 }
 
 TEST_F(JeugdjournaalTest, AnEditionThatCannotBeHadLeavesTheToolEmptyAndSaysNothing)
@@ -102,6 +112,7 @@ TEST_F(JeugdjournaalTest, AnEditionThatCannotBeHadLeavesTheToolEmptyAndSaysNothi
         auto tool = open();
         EXPECT_FALSE(tool->videoView()) << answer.toStdString();
         EXPECT_FALSE(showsAPicture(tool)) << "no poster that a tap cannot play";
+        EXPECT_TRUE(findByText(NO_EDITION));
         for (const auto& notice : app->notificationController->notifications())
             EXPECT_NE(notice->style(), NotificationStyle::Error) << notice->title().toStdString();
         app->myToolManager->setActiveToolTo("tool_arrow");
