@@ -24,6 +24,8 @@ public:
         sent.insert(word);
         return true;
     }
+    /// How many of the pupil's words were counted.
+    int taken(const QString& pupil) const { return int(_sent.value(pupil).size()); }
     /// A new activity: every pupil may send the bound again.
     void reset() { _sent.clear(); }
 

@@ -378,7 +378,7 @@ void WoordenwolkDocClass_534::onTaviroMessage(const TaviroMessageModel& message)
     // Only the group's own pupils are heard, each under the name the broker knows.
     if (!sender || (body.contains("name") && toText(body.value("name")) != sender->name))
         return;
-    if (!_quota.take(sender->name, tag.toString()) || !_words.add(tag.toString()))
+    if (!_quota.take(sender->name, tag.toString()) || !_words.add(tag.toString(), _quota.taken(sender->name)))
         return;
     if (_view == View::Sphere)
         drawSphereCloud();

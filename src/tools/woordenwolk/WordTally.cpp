@@ -21,24 +21,27 @@ constexpr double MAX_COUNT = 1000000;
 
 } // namespace
 
-bool WordTally::add(const QString& word)
+bool WordTally::add(const QString& word, int turn)
 {
     if (word.size() > MAX_LENGTH)
         return false;
     const auto found = std::ranges::find(_words, word, &Word::text);
     if (found != _words.end()) {
         found->count = std::min(found->count + 1, int(MAX_COUNT));
+        found->turn = std::min(found->turn, turn);
         return true;
     }
     if (int(_words.size()) >= MAX_WORDS)
         return false;
-    _words.push_back({.text = word});
+    _words.push_back({.text = word, .turn = turn});
     return true;
 }
 
 void WordTally::sortByCount()
 {
-    std::ranges::stable_sort(_words, std::ranges::greater(), &Word::count);
+    std::ranges::stable_sort(_words, [](const Word& one, const Word& other) {
+        return one.count != other.count ? one.count > other.count : one.turn < other.turn;
+    });
 }
 
 int WordTally::level(int count)

@@ -24,12 +24,16 @@ public:
     struct Word {
         QString text;
         int count = 1;
-        bool operator==(const Word&) const = default;
+        /// The earliest place of the word among its senders' own words: 1 for a pupil's first word, 2 for her second.
+        int turn = 0;
+        bool operator==(const Word& other) const { return text == other.text && count == other.count; }
     };
 
-    /// Counts the word, or drops it when it is too long or one word too many; says whether it counted.
-    bool add(const QString& word);
-    /// Most frequent first; words of equal count keep the order in which they came.
+    /// Counts the word, or drops it when it is too long or one word too many; says whether it counted. `turn` is its
+    /// place among the words of the pupil who sent it.
+    bool add(const QString& word, int turn = 0);
+    /// Most frequent first; among words of equal count every pupil's first word comes before anybody's second, so
+    /// that one who sends many words does not push her classmates' out of view; else in the order in which they came.
     void sortByCount();
     void clear() { _words.clear(); }
     const std::vector<Word>& words() const { return _words; }

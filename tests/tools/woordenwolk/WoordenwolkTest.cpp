@@ -258,6 +258,15 @@ TEST_F(WordCloudClassroom, APupilIsHeardUpToTheBoundAndNoWordTurnsAnotherAround)
     for (int i = 0; i < 200; ++i)
         hear("w" + QString::number(i));
     EXPECT_EQ(tool->words().words().size(), std::size_t(PupilWordQuota::MAX_WORDS));
+    // A classmate's first word stands among the first words of the cloud, ahead of the flood that came before it.
+    const auto eva = join("Eva");
+    ASSERT_TRUE(waitFor([&] { return bool(logic->controller()->users()->getUserByName("Eva")); }));
+    message.sessionID = logic->controller()->users()->getUserByName("Eva")->sessionID();
+    hear("muis");
+    const auto& words = tool->words().words();
+    ASSERT_EQ(words.size(), std::size_t(PupilWordQuota::MAX_WORDS) + 1);
+    EXPECT_EQ(words.at(1).text, "muis");
+    EXPECT_LT(tool->cloudField()->text().indexOf("muis"), tool->cloudField()->text().indexOf("spam"));
     // The next question hears her again.
     click(tool->againButton());
     start("Wat zie je?");
