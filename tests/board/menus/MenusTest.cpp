@@ -102,8 +102,10 @@ TEST_F(Menus, PanelsKeptOnThePageStandClearOfTheToolbarAtThePagesEdge)
         double x;
     } places[] = {{"left", 0}, {"right", 1024}, {"middle", 500}};
     for (const auto& [where, x] : places) {
+        // As close to the window's edge as the toolbar goes without going past it.
+        const double half = ground().width() / 2;
         const QPointF logo(ground().center().x(), ground().bottom() - 12);
-        drag(logo, {x, 600});
+        drag(logo, {std::clamp(x, 10 + half, 1024 - 10 - half), 600});
         const QRectF page = *ZdFlyoutArea::pageOnStage();
         SCOPED_TRACE(where);
         if (std::string_view(where) == "middle") {
@@ -134,6 +136,17 @@ TEST_F(Menus, AToolbarMovedOnlyToStayOnAWindowGoesBackToItsPlace)
     EXPECT_NEAR(put.x(), placed.x() + 200, 1);
     resize({1366, 768});
     EXPECT_EQ(bar->position(), put);
+
+    // Let go past the edge, it stays there until the window changes.
+    const QRectF ground = bar->mcBack()->getBounds(stage);
+    const QPointF logo(ground.center().x(), ground.bottom() - 12);
+    drag(logo, {1360, logo.y()});
+    EXPECT_GT(bar->mcBack()->getBounds(stage).right(), 1366);
+    const QPointF past = bar->position();
+    advance(1s);
+    EXPECT_EQ(bar->position(), past);
+    resize({1366, 700});
+    EXPECT_LE(bar->mcBack()->getBounds(stage).right(), 1366 - 10);
 }
 
 TEST_F(Menus, ThePresentationBarOpenedOnASmallWindowStaysInItsCornerWhenTheWindowGrows)

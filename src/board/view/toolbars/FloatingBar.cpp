@@ -66,9 +66,9 @@ void FloatingBar::endDrag()
 {
     stopDrag();
     listenForRelease(false);
-    // A bar let go over the edge would be out of reach, and with it the way back out of presenting. Where it comes to
-    // stand is where the teacher has put it.
-    keepOnStage();
+    // Where it comes to stand is where the teacher has put it.
+    if (comesBackWhenLetGo())
+        keepOnStage();
     _place = position();
 }
 

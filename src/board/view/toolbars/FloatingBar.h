@@ -37,6 +37,8 @@ protected:
     virtual double bottomRoom() const { return STAGE_MARGIN; }
     /// Follows the pointer until it is released, wherever that is.
     void beginDrag();
+    /// Whether a bar let go over the edge of the stage comes back onto it at once, rather than at the next resize.
+    virtual bool comesBackWhenLetGo() const { return false; }
     void selectTool(const QString& tool, const QString& subTool = {});
 
     Vistrel& _mainApp;

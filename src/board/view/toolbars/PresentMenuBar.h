@@ -24,6 +24,10 @@ public:
     /// Presses the control at that x of the stage. Beside them it selects the arrow.
     void onExternalClick(QPointF stagePoint);
 
+protected:
+    /// Let go over the edge it would be out of reach, and with it the way back out of presenting.
+    bool comesBackWhenLetGo() const override { return true; }
+
 private:
     Ref<ZdButton> addButton(const char* icon, const Callback<void()>& onClick);
     void pageGroupClicked(int index);
