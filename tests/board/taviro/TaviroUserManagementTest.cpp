@@ -141,6 +141,18 @@ TEST_F(TaviroUserManagementTest, APupilWithoutConnectionCanOnlyBeStoppedAndADown
     EXPECT_FALSE(pause()->buttonEnabled());
     EXPECT_EQ(pause()->text(), "Pause");
 
+    // A paused pupil whose link drops: the list is built again and nobody is selected, and Pause still says what
+    // it said for her.
+    click(pupil("Eva"));
+    click(pause());
+    EXPECT_EQ(pause()->text(), "Resume");
+    logic->bridge->userList->pupils.at("Eva")->connected = false;
+    EventCentral::dispatchEvent(
+        TaviroUserEvent(logic->bridge->userList->pupils.at("Eva"), true, TaviroUserEvent::USER));
+    EXPECT_FALSE(pause()->buttonEnabled());
+    EXPECT_FALSE(stop()->buttonEnabled());
+    EXPECT_EQ(pause()->text(), "Resume");
+
     logic->connected = false;
     click(pupil("Bob"));
     advance(600ms);

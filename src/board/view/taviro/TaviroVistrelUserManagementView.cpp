@@ -209,7 +209,7 @@ void TaviroVistrelUserManagementView::onUserUpdate()
         _group->activateListeners(_listening);
         for (const auto& [name, button] : old)
             button->destroy();
-        onUserSelected();
+        updateActions(false);
     }
     _scroll->update();
     _scroll->setContentY(0);
@@ -247,15 +247,22 @@ bool TaviroVistrelUserManagementView::connected() const
 
 void TaviroVistrelUserManagementView::onUserSelected()
 {
+    updateActions(true);
+}
+
+void TaviroVistrelUserManagementView::updateActions(bool relabel)
+{
     const auto selected = selectedButton();
     const bool online = connected();
     _wasConnected = online;
     const bool canPause = selected && !selected->disabled() && online;
     _stop->setButtonEnabled(selected && online);
     _pause->setButtonEnabled(canPause);
-    const bool resume = canPause && selected->paused();
-    _pause->setLabelText(Config::text(resume ? "resume" : "pause"));
-    MenuParts::setButtonIcon(_mainApp, *_pause, resume ? Icons::ICONPLAY : Icons::ICONPAUSE);
+    if (relabel) {
+        const bool resume = canPause && selected->paused();
+        _pause->setLabelText(Config::text(resume ? "resume" : "pause"));
+        MenuParts::setButtonIcon(_mainApp, *_pause, resume ? Icons::ICONPLAY : Icons::ICONPAUSE);
+    }
     _offline->setVisible(!online);
     const double top = online ? LIST_Y : LIST_Y + _offline->height() + GAP;
     _scroll->setY(top);
@@ -265,7 +272,7 @@ void TaviroVistrelUserManagementView::onUserSelected()
 void TaviroVistrelUserManagementView::watchConnection()
 {
     if (connected() != _wasConnected)
-        onUserSelected();
+        updateActions(false);
 }
 
 void TaviroVistrelUserManagementView::onPauseButton()

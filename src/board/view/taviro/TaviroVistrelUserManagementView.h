@@ -52,6 +52,9 @@ private:
     void onUserStatus(TaviroUserEvent& event);
     void positionUserButtons();
     void onUserSelected();
+    /// Enables Pause and Stop for the selection; `relabel` labels Pause for it as well, which a rebuild of the list
+    /// does not, so that Pause keeps what it said until the next selection.
+    void updateActions(bool relabel);
     void onPauseButton();
     void onDisconnectButton();
     void stageScaled();
