@@ -279,6 +279,10 @@ void MindMapToolDocClass_483::loadMap(const Xml& state)
 
 QImage MindMapToolDocClass_483::createThumb()
 {
+    // Before the start there is no map to show: only the hidden blank first card, which the preview would blow up.
+    // The file then has no picture, and the file browser shows the mind map's icon.
+    if (!_started)
+        return {};
     _core->setActiveNode({});
     const auto layer = _core->mapLayer();
     // The extent counts from the corner of the layer's bounds, which lies left of and above the origin as soon as

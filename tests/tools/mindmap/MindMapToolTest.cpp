@@ -132,6 +132,7 @@ TEST_F(MindMap, TreesLayThemselvesOutAndTheMapSurvivesASave)
     tool->startView()->rgStructure()->selectItem(0);
     tool->startView()->rgStyle()->selectItem(2);
     tool->startView()->tfSubject()->setText("Animals");
+    EXPECT_TRUE(tool->createThumb().isNull()) << "nothing but the start view to show";
     pressButton("Start");
     EXPECT_EQ(core->tree().at(root()).position, QPointF(40, 250));
     EXPECT_EQ(core->tree().at(root()).text, "Animals");
@@ -151,6 +152,8 @@ TEST_F(MindMap, TreesLayThemselvesOutAndTheMapSurvivesASave)
     EXPECT_EQ(core->tree().at(children[1]).children.size(), 2U);
     EXPECT_LT(core->tree().at(children[0]).position.y(), core->tree().at(children[2]).position.y());
     saveScreenshot("mindmap-483-tree-right-style2");
+    // The whole map, from the root at the left to the cards of the second level at the right.
+    EXPECT_GT(tool->createThumb().width(), 300);
 
     const QString saved = tool->saveState();
     EXPECT_TRUE(saved.startsWith(R"(<saveState><map version="3" layoutId="0" selectedStyleId="2">)"))
