@@ -15,7 +15,6 @@ import json
 import multiprocessing
 import os
 import resource
-import socket
 import statistics
 import subprocess
 import sys
@@ -43,27 +42,21 @@ TEACHER = {"users": [{"email": "ann@school.test", "name": "Ann", "password": "an
 BOARD_BOUND = 0.5 if FULL else float("inf")
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
 class Services:
     def __init__(self):
         self.folder = tempfile.TemporaryDirectory()
         accounts = os.path.join(self.folder.name, "accounts.json")
         with open(accounts, "w") as file:
             json.dump(TEACHER, file)
-        port = free_port()
-        # The proxy of the school is on this machine: its forwarded addresses are believed from loopback, which is named.
+        # The services take a free port themselves and name it. The proxy of the school is on this machine: its
+        # forwarded addresses are believed from loopback, which is named. The broker is reached at the services' own
+        # address, the one by which the boards come.
         self.process = subprocess.Popen(
-            [PROGRAM, "--data-dir", os.path.join(self.folder.name, "data"), "--port", str(port), "--import", accounts,
-             "--taviro-address", f"ws://127.0.0.1:{port}", "--trusted-proxy", "127.0.0.1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.process.stdout.readline()
-        self.origin = f"http://127.0.0.1:{port}"
-        self.url = f"ws://127.0.0.1:{port}/"
+            [PROGRAM, "--data-dir", os.path.join(self.folder.name, "data"), "--port", "0", "--import", accounts,
+             "--trusted-proxy", "127.0.0.1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.origin = self.process.stdout.readline().split("/preloader/")[0]
+        self.url = self.origin.replace("http:", "ws:", 1) + "/"
 
     def status(self):
         with open(f"/proc/{self.process.pid}/status") as file:
