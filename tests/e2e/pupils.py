@@ -4,10 +4,12 @@ over the WebDriver protocol."""
 import base64
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -28,23 +30,33 @@ class Tunnel:
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                         "/CN=127.0.0.1", "-keyout", certificate, "-out", certificate],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.port = free_port()
         configuration = os.path.join(self.folder.name, "stunnel.conf")
-        with open(configuration, "w") as file:
-            file.write(f"foreground = yes\npid =\n[vistrel]\naccept = 127.0.0.1:{self.port}\n"
-                       f"connect = 127.0.0.1:{services_port}\ncert = {certificate}\n")
-        self.process = subprocess.Popen([shutil.which("stunnel4") or shutil.which("stunnel"), configuration],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.time() + 30
-        while True:
+        # A free port may be taken by another program before stunnel binds it, which then ends: it tries another.
+        for _ in range(5):
+            self.port = free_port()
+            with open(configuration, "w") as file:
+                file.write(f"foreground = yes\npid =\n[vistrel]\naccept = 127.0.0.1:{self.port}\n"
+                           f"connect = 127.0.0.1:{services_port}\ncert = {certificate}\n")
+            self.process = subprocess.Popen([shutil.which("stunnel4") or shutil.which("stunnel"), configuration],
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if self.accepts():
+                break
+            self.process.kill()
+            self.process.wait(30)
+        else:
+            raise failure("the TLS tunnel did not start")
+        self.origin = f"https://127.0.0.1:{self.port}"
+
+    def accepts(self):
+        """Whether stunnel listens, before it ends or a minute has passed."""
+        deadline = time.monotonic() + 60
+        while self.process.poll() is None and time.monotonic() < deadline:
             try:
                 socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
-                break
+                return True
             except OSError:
-                if time.time() > deadline or self.process.poll() is not None:
-                    raise failure("the TLS tunnel did not start")
                 time.sleep(0.2)
-        self.origin = f"https://127.0.0.1:{self.port}"
+        return False
 
     def close(self):
         self.process.terminate()
@@ -55,19 +67,29 @@ class Tunnel:
 class Pupils:
     def __init__(self, origin, failure=RuntimeError, locale="en_GB"):
         self.origin, self.failure, self.locale = origin, failure, locale
-        self.port = free_port()
-        self.driver = subprocess.Popen([shutil.which("chromedriver"), f"--port={self.port}"],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # ChromeDriver takes a free port itself and names it, so that no other program can take it first.
+        self.driver = subprocess.Popen([shutil.which("chromedriver"), "--port=0"], stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True)
+        self.port = None
+        for line in self.driver.stdout:
+            found = re.search(r"started successfully on port (\d+)", line)
+            if found:
+                self.port = int(found.group(1))
+                break
+        if self.port is None:
+            raise self.failure("ChromeDriver did not start")
+        # What it says later goes nowhere, rather than filling a pipe that nobody reads.
+        threading.Thread(target=self.driver.stdout.read, daemon=True).start()
         self.sessions = {}
         self.profiles = []
-        deadline = time.time() + 30
+        deadline = time.monotonic() + 60
         while True:
             try:
                 if self.call("GET", "/status")["value"]["ready"]:
                     break
             except OSError:
                 pass
-            if time.time() > deadline:
+            if time.monotonic() > deadline:
                 raise self.failure("ChromeDriver did not start")
             time.sleep(0.2)
 
