@@ -7,8 +7,7 @@
 #include "platform/net/PageSockets.h"
 #include "platform/net/TcpClient.h"
 #include "platform/system/HostingPage.h"
-
-#include <QTcpServer>
+#include "support/RefusedPort.h"
 
 using namespace vistrel;
 
@@ -113,11 +112,8 @@ TEST_F(PeersTest, InTheWebVariantThePagesSocketServesWithTheSameEvents)
 
     // A server that is not there.
     events.clear();
-    QTcpServer gone;
-    gone.listen(QHostAddress::LocalHost);
-    const int port = gone.serverPort();
-    gone.close();
-    socket = open("127.0.0.1", port, false);
+    const RefusedPort gone;
+    socket = open("127.0.0.1", gone.port(), false);
     ASSERT_TRUE(arrives([&] { return ended(); }));
     EXPECT_EQ(events, QStringList("closed"));
     EXPECT_FALSE(socket->connected());

@@ -2,10 +2,10 @@
 #include "ScriptedServer.h"
 #include "SocketTest.h"
 #include "board/taviro/websocket/WebsocketFactory.h"
+#include "support/RefusedPort.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <arpa/inet.h>
@@ -214,10 +214,8 @@ TEST_F(WebsocketLegacyTest, ASilentServerTimesOutAndAClosedAttemptSaysNothingMor
     const auto early = client(server.url());
     early->connect();
     early->close();
-    QTcpServer gone;
-    gone.listen(QHostAddress::LocalHost);
-    const auto refused = client(QStringLiteral("ws://127.0.0.1:%1").arg(gone.serverPort()));
-    gone.close();
+    const RefusedPort gone;
+    const auto refused = client(QStringLiteral("ws://127.0.0.1:%1").arg(gone.port()));
     refused->connect();
     ASSERT_TRUE(arrives([&] { return !events.isEmpty(); }));
     drain();
