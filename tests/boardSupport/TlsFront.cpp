@@ -22,9 +22,11 @@ void run(const QString& program, const QStringList& arguments, const QString& fo
             (program + ' ' + arguments.join(' ') + ": " + process.readAllStandardError()).toStdString());
 }
 
-bool accepts(int port)
+/// Whether the program listens on the port, before it ends or a minute has passed.
+bool accepts(int port, QProcess& program)
 {
-    for (QDeadlineTimer patience(10'000); !patience.hasExpired();) {
+    for (QDeadlineTimer patience(60'000);
+         !patience.hasExpired() && program.state() != QProcess::NotRunning && !program.waitForFinished(0);) {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
         if (socket.waitForConnected(200))
@@ -65,7 +67,8 @@ TlsFront::TlsFront(int backendPort)
             throw std::runtime_error("cannot write the TLS configuration");
         file.close();
         _process.start("stunnel4", {_folder.filePath("stunnel.conf")});
-        const bool listening = std::ranges::all_of(_ports, [](const auto& entry) { return accepts(entry.second); });
+        const bool listening =
+            std::ranges::all_of(_ports, [this](const auto& entry) { return accepts(entry.second, _process); });
         if (listening && !_process.waitForFinished(300))
             return;
         _process.kill();

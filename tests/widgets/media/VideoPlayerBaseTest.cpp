@@ -14,6 +14,7 @@
 #include "platform/library/MovieClip.h"
 #include "platform/media/VideoStream.h"
 #include "platform/text/TextField.h"
+#include "support/RefusedPort.h"
 #include "widgets/ui/video/VideoPlayerMP4Base.h"
 
 namespace vistrel {
@@ -47,31 +48,40 @@ public:
     RtmpServer()
     {
         const QString module = "/usr/share/nginx/modules/ngx_rtmp_module.so";
-        if (!QFile::exists(module) || !_folder.isValid() || _port == 0)
+        if (!QFile::exists(module) || !_folder.isValid())
             return;
-        QFile config(_folder.filePath("nginx.conf"));
-        if (!config.open(QIODevice::WriteOnly))
-            return;
-        config.write(QString("load_module %1;\n"
-                             "daemon off;\nmaster_process off;\npid %2/nginx.pid;\nerror_log stderr;\n"
-                             "events {}\n"
-                             "rtmp { server { listen 127.0.0.1:%3; application live { live on; } } }\n")
-                         .arg(module, _folder.path())
-                         .arg(_port)
-                         .toUtf8());
-        config.close();
         _server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _server.start("nginx", {"-p", _folder.path(), "-e", "stderr", "-c", config.fileName()});
-        if (!_server.waitForStarted())
-            return;
-        for (QDeadlineTimer limit(5000); !limit.hasExpired() && _server.state() != QProcess::NotRunning;) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, _port);
-            if (probe.waitForConnected(200)) {
-                _listening = true;
-                break;
+        // Another program may take a free port before the server does, which then ends: it tries other ones.
+        for (int attempt = 0; attempt < 5 && !_listening; ++attempt) {
+            _port = freePort();
+            QFile config(_folder.filePath("nginx.conf"));
+            if (_port == 0 || !config.open(QIODevice::WriteOnly))
+                return;
+            config.write(QString("load_module %1;\n"
+                                 "daemon off;\nmaster_process off;\npid %2/nginx.pid;\nerror_log stderr;\n"
+                                 "events {}\n"
+                                 "rtmp { server { listen 127.0.0.1:%3; application live { live on; } } }\n")
+                             .arg(module, _folder.path())
+                             .arg(_port)
+                             .toUtf8());
+            config.close();
+            _server.start("nginx", {"-p", _folder.path(), "-e", "stderr", "-c", config.fileName()});
+            if (!_server.waitForStarted())
+                return;
+            for (QDeadlineTimer limit(60'000);
+                 !limit.hasExpired() && _server.state() != QProcess::NotRunning && !_server.waitForFinished(0);) {
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, _port);
+                if (probe.waitForConnected(200)) {
+                    _listening = true;
+                    break;
+                }
+                QThread::msleep(50);
             }
-            QThread::msleep(50);
+            if (!_listening) {
+                _server.kill();
+                _server.waitForFinished();
+            }
         }
     }
     ~RtmpServer()
@@ -83,6 +93,8 @@ public:
     }
 
     bool listening() const { return _listening; }
+    /// Whether the stream last sent is still coming in.
+    bool sending() const { return _sender.state() != QProcess::NotRunning; }
     QString address() const { return QString("rtmp://127.0.0.1:%1/live").arg(_port); }
     /// What a stream carries.
     enum class Tracks : std::uint8_t { PicturesAndSound, Pictures, Sound };
@@ -105,7 +117,7 @@ public:
 
 private:
     QTemporaryDir _folder;
-    quint16 _port = freePort();
+    quint16 _port = 0;
     QProcess _server, _sender;
     bool _listening = false;
 };
@@ -315,8 +327,6 @@ TEST_F(VideoPlayerBaseTest, AStreamFromAStreamingServerWaitsAtItsStartAndPlaysLi
         SCOPED_TRACE(name.toStdString());
         if (!playerFirst)
             rtmp.send(name, tracks);
-        QElapsedTimer sent;
-        sent.start();
         showPlayer();
         player->playMovie(name, VideoPlayerMP4Base::Type::Rtmp, true, rtmp.address());
         EXPECT_TRUE(part("empty")->visible()) << "connecting";
@@ -326,13 +336,12 @@ TEST_F(VideoPlayerBaseTest, AStreamFromAStreamingServerWaitsAtItsStartAndPlaysLi
             advance(1s);
             EXPECT_TRUE(part("empty")->visible()) << "waiting for the stream";
             rtmp.send(name, tracks);
-            sent.restart();
         }
 
         const bool pictures = tracks != Sound;
         ASSERT_TRUE(
             playUntil([&] { return player->stream()->picture().isNull() != pictures && !part("empty")->visible(); }));
-        EXPECT_LT(sent.elapsed(), 3000) << "a live stream shows while it comes in";
+        EXPECT_TRUE(rtmp.sending()) << "a live stream shows while it comes in";
         EXPECT_TRUE(player->stream()->paused());
         EXPECT_FALSE(player->duration()) << "a live stream has no length";
         moveTo(middle("thebar"));
@@ -379,7 +388,8 @@ TEST_F(VideoPlayerBaseTest, OnlyAStreamingServerPlaysByRtmpAndOneThatFailsIsTold
     // This server hangs up on every connection, so that a stream that reaches it fails at once.
     server.hangUp = true;
     const QString here = QString("rtmp://127.0.0.1:%1/live").arg(QUrl(server.address()).port());
-    const QString nobody = QString("rtmp://127.0.0.1:%1/live").arg(freePort());
+    const RefusedPort refusing;
+    const QString nobody = QString("rtmp://127.0.0.1:%1/live").arg(refusing.port());
     using enum VideoPlayerMP4Base::Type;
     const std::vector<std::tuple<QString, VideoPlayerMP4Base::Type, QString, bool>> cases{
         {"ball", Rtmp, here, true},
