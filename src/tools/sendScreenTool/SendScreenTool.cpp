@@ -127,19 +127,19 @@ void SendScreenTool::applyState(const Xml& state)
 
 void SendScreenTool::fitButton()
 {
-    // The button keeps its width, so that results placed one below the other line up; a long group or title in some
-    // languages is written a little smaller beside the date instead, down to a size still read from the class.
-    // Where even that cuts it, the title gives way, so that the group the results came from stays readable.
-    constexpr double STEP = 0.5;
+    // The button is as wide as every other of its kind, so that results placed one below the other line up, unless
+    // its title, group and date need more: then it grows, so that they are written whole in the usual type. Only
+    // past the widest button, for a group that a document gives, does the title give way.
+    constexpr double STEP = 4;
     const QString title = lang->get("title");
     const auto label = [&](const QString& shown) { return _group ? shown + " (" + *_group + ")" : shown; };
     _button->setText(label(title));
-    _button->setButtonWidth(_date.isEmpty() ? BUTTON.width() : DATED_WIDTH);
-    double size = BaseStyles::fontSize12;
-    _button->setTextSize(size);
-    while (size > MIN_TEXT_SIZE && _button->getButtonText() != _button->text()) {
-        size -= STEP;
-        _button->setTextSize(size);
+    _button->setTextSize(BaseStyles::fontSize12);
+    double width = _date.isEmpty() ? BUTTON.width() : DATED_WIDTH;
+    _button->setButtonWidth(width);
+    while (width < MAX_WIDTH && _button->getButtonText() != _button->text()) {
+        width = std::min(width + STEP, MAX_WIDTH);
+        _button->setButtonWidth(width);
     }
     for (qsizetype kept = title.size() - 1; kept > 0 && _button->getButtonText() != _button->text(); --kept)
         _button->setText(label(title.left(kept).trimmed() + "..."));

@@ -19,7 +19,8 @@ public:
     static constexpr QRectF BUTTON{100, 100, 203, 27};
     static constexpr double DATED_WIDTH = 250;
     /// The smallest size the button writes a long title and date in.
-    static constexpr double MIN_TEXT_SIZE = 9;
+    /// The widest that a results button grows for its title, group and date.
+    static constexpr double MAX_WIDTH = 480;
     /// The greatest y of the button that a document may ask for.
     static constexpr int MAX_BUTTON_OFFSET = 400;
 

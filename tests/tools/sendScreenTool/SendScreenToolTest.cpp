@@ -12,6 +12,7 @@
 #include "board/view/taviro/sendScreen/SendScreenResultsInbox.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -93,11 +94,10 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     const auto dated = toolOf(withState(
         results(R"(group="12345678" mode="169" buttonYOffset="64" date="2019-03-14 09:05:31")", card("Ann"), "")));
     EXPECT_EQ(dated->button()->y(), 64);
-    EXPECT_EQ(dated->button()->buttonWidth(), 250);
+    EXPECT_GE(dated->button()->buttonWidth(), 250);
     EXPECT_TRUE(dated->button()->rightTextFieldText().startsWith("(14-03-2019"));
-    EXPECT_EQ(toolOf(withState(results(R"(mode="169" date="2019-03-14 09:05:31")", "", "")))->button()->buttonWidth(),
-              250)
-        << "a dated button whose title fits keeps the width of every other";
+    const auto undated = toolOf(withState(results(R"(group="12345678" mode="169")", "", "")));
+    EXPECT_EQ(undated->button()->buttonWidth(), 203) << "a button whose title fits keeps the width of every other";
     EXPECT_EQ(dated->getFixedBounds(), QRectF(100, 64, dated->button()->width(), dated->button()->height()));
     EXPECT_TRUE(dated->saveState().contains(R"(buttonYOffset="64" date="2019-03-14 09:05:31")"));
 
@@ -106,8 +106,7 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
         results(R"(group="12345678" mode="169" buttonYOffset="160" date="2019-03-14 09:05:31")", card("Ann"), "")));
     const auto label = german->button()->getBounds(stage);
     saveScreenshot("tool-566-de");
-    EXPECT_EQ(german->button()->buttonWidth(), 250)
-        << "as wide as every dated button, so that a page's results line up";
+    EXPECT_GE(german->button()->buttonWidth(), 250) << "at least as wide as every dated button";
     const auto fields = findAll<TextField>();
     std::vector<QRectF> onButton;
     for (const auto& field : fields) {
@@ -124,18 +123,25 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     EXPECT_EQ(crafted->button()->y(), SendScreenTool::MAX_BUTTON_OFFSET);
     EXPECT_LE(crafted->getFixedBounds().bottom(), 500);
 
-    // Where the title, the group and the date cannot all be written whole in that width, the title gives way: the
-    // group the results came from is read whole, in either language, as the board writes it or without its blank.
+    // Where the title, the group and the date cannot all be written whole in that width, the button grows: all of
+    // them are read whole in the usual type, in either language, the group as the board writes it or without its
+    // blank.
     for (const char* locale : {"en_GB", "de_DE"})
         for (const char* group : {"12345678", "1234 5678"}) {
             SCOPED_TRACE(QString("%1 %2").arg(locale, group).toStdString());
             UserConfig::locale = locale;
             const auto coded = toolOf(
                 withState(results(QString(R"(group="%1" mode="169" date="2019-03-14 09:05:31")").arg(group), "", "")));
-            EXPECT_EQ(coded->button()->buttonWidth(), 250);
+            EXPECT_GE(coded->button()->buttonWidth(), 250);
             EXPECT_EQ(coded->button()->getButtonText(), coded->button()->text()) << "nothing is cut off";
-            EXPECT_TRUE(coded->button()->getButtonText().endsWith(QString(" (%1)").arg(group)));
-            EXPECT_TRUE(coded->button()->getButtonText().startsWith(locale == QString("en_GB") ? "Pupils" : "Schüler"));
+            const QString title = locale == QString("en_GB") ? "Pupils' screens" : "Schülerbildschirme";
+            EXPECT_EQ(coded->button()->getButtonText(), title + QString(" (%1)").arg(group));
+            const auto fields = findAll<TextField>();
+            const auto shown = std::ranges::find_if(fields, [&](const auto& field) {
+                return coded->button()->contains(field) && field->text() == coded->button()->getButtonText();
+            });
+            ASSERT_NE(shown, fields.end());
+            EXPECT_EQ((*shown)->getTextFormat().size, BaseStyles::fontSize12) << "in the usual type";
         }
     UserConfig::locale = "en_GB";
     EXPECT_EQ(toolOf(withState(results(R"(group="1234" mode="169")", "", "")))->button()->text(),
@@ -167,7 +173,7 @@ TEST_F(SendScreenToolTest, SavedResultsStandAboveTheCentreAndOneBelowAnotherOnEa
     const QRectF first = save();
     EXPECT_NEAR(first.top(), centre.y() - 240, 0.5);
     EXPECT_NEAR(first.left(), centre.x() - 300, 0.5);
-    EXPECT_NEAR(first.width(), 250, 0.5);
+    EXPECT_GE(first.width(), 250);
     EXPECT_NEAR(save().top(), first.top() + 32, 0.5);
     const auto pages = app->currentDocument()->pageManager();
     pages->newPage();
