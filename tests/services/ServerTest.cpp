@@ -466,6 +466,19 @@ TEST(ServerTest, FramingThatCouldBeReadTwoWaysIsRefused)
     EXPECT_TRUE(spaced.starts_with("HTTP/1.1 200") && spaced.ends_with("\r\n\r\n3")) << spaced;
 }
 
+// A head is bounded to 64 KiB however it arrives: all at once, just past the bound or far past it.
+TEST(ServerTest, HeadsPastTheirBoundAreRefused)
+{
+    Serving serving;
+    for (const auto& [fields, status] : {std::pair{10, "200"}, {11, "431"}, {12, "431"}, {20, "431"}}) {
+        std::string head = "GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+        for (int field = 0; field < fields; ++field)
+            head += "X-Note-" + std::to_string(field) + ": " + std::string(6000, 'a') + "\r\n";
+        const auto reply = serving.exchange(head + "\r\n");
+        EXPECT_TRUE(reply.starts_with(std::string("HTTP/1.1 ") + status)) << head.size() << ": " << reply;
+    }
+}
+
 // Requests sent one after another without waiting are each answered, in order, whatever frames their bodies.
 TEST(ServerTest, PipelinedRequestsAreAnsweredInOrder)
 {

@@ -917,7 +917,15 @@ private:
 
     void readHead(const std::shared_ptr<Waiting>& waiting)
     {
-        if (waiting->input.find("\r\n\r\n") != std::string::npos) {
+        // However much of it came in one read, a head is judged by where it ends.
+        const auto end = waiting->input.find("\r\n\r\n");
+        if (waiting->input.size() > maxHeadSize && (end == std::string::npos || end + 4 > maxHeadSize)) {
+            endWait(*waiting);
+            ++_open;
+            refuse(std::move(waiting->socket), "431 Request Header Fields Too Large");
+            return close(*waiting);
+        }
+        if (end != std::string::npos) {
             // Told to stop, the services take no new request: one that comes on a connection kept open is told so.
             if (_stopping) {
                 endWait(*waiting);
@@ -933,12 +941,6 @@ private:
             endWait(*waiting);
             ++_open;
             refuse(std::move(waiting->socket), "400 Bad Request");
-            return close(*waiting);
-        }
-        if (waiting->input.size() > maxHeadSize) {
-            endWait(*waiting);
-            ++_open;
-            refuse(std::move(waiting->socket), "431 Request Header Fields Too Large");
             return close(*waiting);
         }
         waiting->socket.async_read_some(
