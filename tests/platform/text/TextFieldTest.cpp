@@ -2,11 +2,11 @@
 
 #include "platform/render/TreePainter.h"
 #include "platform/text/FontFaces.h"
+#include "support/ProcessorTime.h"
 #include "support/StageTest.h"
 #include "support/TestDesktop.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -382,12 +382,11 @@ TEST_F(TextFieldTest, ALongRunWithoutASpaceIsBrokenInLinearTime)
     for (qsizetype space = 7; space < words.size(); space += 8)
         words[space] = ' ';
     for (const QString& text : {QString(200'000, 'x'), words}) {
-        QElapsedTimer timer;
-        timer.start();
+        const auto before = processorTime();
         const auto field = make<TextField>(TextField::Options{
             .text = text, .format = {.size = 20}, .width = 600, .multiline = true, .wordWrap = true});
         EXPECT_GT(field->numLines(), 2000);
-        EXPECT_LT(timer.elapsed(), 2000) << text.count(' ');
+        EXPECT_LT(processorTime() - before, 2s) << text.count(' ');
     }
     const auto field = make<TextField>(TextField::Options{
         .text = "ab " + QString(1000, 'y'), .format = {.size = 20}, .width = 600, .multiline = true, .wordWrap = true});

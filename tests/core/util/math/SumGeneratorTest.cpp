@@ -1,8 +1,7 @@
 #include "core/util/math/SumGenerator.h"
 #include "platform/time/Clock.h"
+#include "support/ProcessorTime.h"
 #include "support/StageTest.h"
-
-#include <QElapsedTimer>
 
 #include <set>
 
@@ -261,7 +260,7 @@ TEST_F(SumGeneratorTest, RunsTheRacesFastWithFourDistinctAnswers)
         races.push_back({QString("[-%1..%1]{x-+:}[-%1..%1]").arg(m), false});
     }
     races.push_back({"[0..50]{÷}[0..50]", true});
-    const auto start = std::chrono::steady_clock::now();
+    const auto before = processorTime();
     for (const auto& [sumTemplate, positive] : races) {
         settings->setForcePositiveWrongAnswers(positive);
         settings->setForcePositiveOutcome(positive && sumTemplate.startsWith("[0.."));
@@ -284,10 +283,10 @@ TEST_F(SumGeneratorTest, RunsTheRacesFastWithFourDistinctAnswers)
             ASSERT_EQ(std::set(answers.begin(), answers.end()).size(), 4u) << sumTemplate.toStdString();
         }
     }
-    const auto spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto spent = std::chrono::duration<double>(processorTime() - before).count();
     const auto questions = double(races.size() + 2) * 10'000;
-    // A race asks twenty at a time; one takes some 15 µs in an unoptimised build, and a few times that under the
-    // sanitizers on a busy machine.
+    // A race asks twenty at a time; one takes some 15 µs of the processor in an unoptimised build, and a few times
+    // that under the sanitizers.
     EXPECT_LT(spent / questions, 500e-6) << spent << " s for " << questions << " questions";
 }
 

@@ -2,6 +2,7 @@
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
 #include "platform/system/Paths.h"
+#include "support/ProcessorTime.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/fractions/FractionWholes.h"
 #include "widgets/ui/fractions/ZdFractureShapes.h"
@@ -185,10 +186,10 @@ TEST_F(FractionModelsTest, HugeNumbersStayAsSetAndDrawOnlyWhatCanBeSeen)
 {
     for (const auto& shape : allShapes()) {
         show(shape, {0, 0});
-        const auto started = std::chrono::steady_clock::now();
+        const auto before = processorTime();
         shape->setDelen(1000000);
         shape->setVolleDelen(3000000);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+        EXPECT_LT(processorTime() - before, 2s);
         EXPECT_EQ(shape->delen(), 1000000);
         EXPECT_EQ(shape->volleDelen(), 3000000);
         // The numbers shrink to stay between the buttons.

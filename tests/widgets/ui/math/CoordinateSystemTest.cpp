@@ -1,10 +1,10 @@
 #include "core/config/UserConfig.h"
 #include "platform/text/TextField.h"
+#include "support/ProcessorTime.h"
 #include "support/StageTest.h"
 #include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/math/ZdCoordinateSystem.h"
 
-#include <QElapsedTimer>
 #include <functional>
 
 namespace vistrel {
@@ -262,12 +262,11 @@ TEST_F(CoordinateSystem, DragsTheOriginByWholeUnits)
 
 TEST_F(CoordinateSystem, DrawsHugeRangesAtOnce)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const auto before = processorTime();
     system->setAllAxes(1e9);
     system->addLineairLine({0, 0}, {1, 3});
     screenshot();
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(processorTime() - before, 2s);
     EXPECT_LT(shownObjects().size(), 200u);
     system->setAllAxes(0);
     EXPECT_FALSE(system->plane().hasGrid());
