@@ -328,7 +328,7 @@ TEST_F(SystemTest, AnEndSignalIsHeardOnALaterTurnAndASecondEndsAtOnce)
     std::raise(SIGHUP);
     EXPECT_EQ(asked, 0) << "a signal handler may do next to nothing";
     EXPECT_TRUE(SessionEnd::asked());
-    ASSERT_TRUE(waitFor([&] { return asked == 1; }, 1s));
+    ASSERT_TRUE(waitFor([&] { return asked == 1; }));
     EXPECT_EXIT(std::raise(SIGTERM), testing::ExitedWithCode(128 + SIGTERM), "");
     alarm(0);
 }

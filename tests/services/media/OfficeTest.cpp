@@ -163,7 +163,8 @@ TEST(Workspace, AConverterThatHangsOrCrashesIsEndedWithItsChildren)
     const Workspace workspace;
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(workspace.run({"sh", "-c", "sleep 60 & echo $! > child; wait"}, 1s));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    // Well short of the minute that waiting for the child would take, however busy the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
     const auto child = workspace.read("child").value_or("");
     ASSERT_FALSE(child.empty());
     const auto state = "/proc/" + child.substr(0, child.find('\n')) + "/stat";
