@@ -48,6 +48,9 @@ QByteArray badReply(FaultyProxy::Fault fault)
         return reply("200 OK", "application/json", R"({"success":true,"result":{"id":)");
     case Fault::ServerError:
         return reply("502 Bad Gateway", "text/html", page);
+    case Fault::DiskFull:
+        return reply("507 Insufficient Storage", "application/json",
+                     R"({"success":false,"status":507,"message":"There is no room left on the services' disk."})");
     case Fault::NotSuccess:
         return reply("200 OK", "application/json", R"({"success":"no","result":{"id":1}})");
     case Fault::Redirect:

@@ -40,6 +40,8 @@ public:
         NotSuccess,
         /// Sends the request elsewhere on the same server.
         Redirect,
+        /// The services' answer when their disk is full.
+        DiskFull,
         /// A good answer, one byte a second.
         Trickle,
     };

@@ -1,4 +1,5 @@
 #include "board/Vistrel.h"
+#include "board/logic/Document.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/media/MediaController.h"
@@ -227,6 +228,25 @@ TEST_F(ServicesTroubleTest, ASaveThatFailsSaysSoKeepsTheLessonAndTheNextSaveWork
     }
     saveAs("Monday");
     EXPECT_TRUE(findByText("Monday"));
+}
+
+TEST_F(ServicesTroubleTest, ASaveOnAFullDiskSaysThatTheDiskIsFull)
+{
+    startAs("ann");
+    drawALine({200, 150});
+    fillInSaveAs("Monday");
+    begin({"disk full", Fault::DiskFull}, "file/save");
+    click(awaitText(VistrelLoadSaveSimpleBridge::text("save")));
+    const QString full = VistrelLoadSaveSimpleBridge::text("saveErrorDiskFull");
+    EXPECT_TRUE(waitFor([&] { return bool(findByText(full)); })) << shownTexts().join(" | ").toStdString();
+    EXPECT_FALSE(findByText(SAVE_FAILED));
+    rest();
+    saveScreenshot("save-disk-full");
+    proxy->fault = Fault::None;
+    click(awaitText(Config::text("doorgaan")));
+    rest();
+    EXPECT_EQ(objects().size(), 1u);
+    EXPECT_TRUE(app->currentDocument()->hasUnsavedChanges());
 }
 
 TEST_F(ServicesTroubleTest, ASaveAsWhoseReplyNeverComesIsStoredOnce)

@@ -3,6 +3,7 @@
 #include "services/http/Source.h"
 #include "services/support/LoopbackSocket.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <array>
 #include <fcntl.h>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <httplib.h>
 #include <poll.h>
 #include <random>
+#include <sqlite3.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <thread>
@@ -121,6 +123,28 @@ TEST(SourceTest, RoutesAreToldTheSource)
         EXPECT_EQ(reply->body, trusted ? "10.1.2.3" : "127.0.0.1");
         server.stop();
         serving.join();
+    }
+}
+
+// A call that fails on a full disk says so, whether a file or the database found it full; other failures do not.
+TEST(RouterTest, AFullDiskIsToldApartFromOtherFailures)
+{
+    Router router;
+    const std::vector<std::pair<std::function<void()>, int>> failures{
+        {[] { throw std::system_error(ENOSPC, std::generic_category(), "write"); }, 507},
+        {[] { throw std::filesystem::filesystem_error("rename", std::make_error_code(std::errc::no_space_on_device)); },
+         507},
+        {[] { throw SQLite::Exception("database or disk is full", SQLITE_FULL); }, 507},
+        {[] { throw std::system_error(EACCES, std::generic_category(), "open"); }, 500},
+        {[] { throw SQLite::Exception("database is locked", SQLITE_BUSY); }, 500}};
+    for (std::size_t each = 0; each < failures.size(); ++each) {
+        const auto& [fail, status] = failures[each];
+        router.add("/fail" + std::to_string(each), [fail](const Request&) -> Reply {
+            fail();
+            return Reply::bytes("done", "text/plain");
+        });
+        Request request = Request::parse("POST", "/fail" + std::to_string(each));
+        EXPECT_EQ(router.answer(request).status, status) << each;
     }
 }
 

@@ -29,7 +29,7 @@ void ZdURLLoader::attempt(const HttpRequest& request, int resendsLeft)
 {
     const std::int64_t sent = Clock::millis();
     const auto onReply = [this, request, resendsLeft, sent](const HttpReply& reply) {
-        if (reply.ok())
+        if (reply.ok() || (request.readsErrorReply && reply.status >= 400 && !reply.body.isEmpty()))
             finish(reply.body);
         else if (resendsLeft > 0 && worthResending(request, reply, Duration(Clock::millis() - sent)))
             attempt(request, resendsLeft - 1);

@@ -37,6 +37,8 @@ struct HttpRequest {
     /// GET's always does, so that nothing is stored twice. Such a request follows no redirection either: its body
     /// would not go with it.
     bool triedOnce = false;
+    /// Whether a reply of 400 or above is read as well: the services' own tells in its body what went wrong.
+    bool readsErrorReply = false;
 
     /// With the fields added to the address's query.
     static HttpRequest get(const QString& url, const QJsonObject& fields = {});

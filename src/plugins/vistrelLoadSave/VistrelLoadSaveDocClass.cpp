@@ -354,7 +354,7 @@ void VistrelLoadSaveDocClass::showSaveAsyncWindow(bool complete, const Callback<
     disablePlugin(true, _progressWindow);
 }
 
-void VistrelLoadSaveDocClass::showSaveResult(bool saved, bool ofRequest)
+void VistrelLoadSaveDocClass::showSaveResult(bool saved, bool ofRequest, bool diskFull)
 {
     if (saved && !ofRequest)
         return endSave({});
@@ -362,7 +362,7 @@ void VistrelLoadSaveDocClass::showSaveResult(bool saved, bool ofRequest)
     if (ofRequest && request().unattended)
         return endSave(report);
     showWindow();
-    _progressWindow->showResult(saved, {this, [this, report] { endSave(report); }});
+    _progressWindow->showResult(saved, {this, [this, report] { endSave(report); }}, diskFull);
 }
 
 /// The teacher's work is never dropped unasked, nor saved over what another board saved meanwhile.

@@ -76,7 +76,7 @@ private:
     void showShareWindow(const FileServiceReply& reply);
     void showSaveProgressWindow();
     void showSaveAsyncWindow(bool complete, const Callback<void()>& proceed);
-    void showSaveResult(bool saved, bool ofRequest);
+    void showSaveResult(bool saved, bool ofRequest, bool diskFull);
     void offerCopy(const Callback<void()>& saveCopy, const Callback<void()>& giveUp);
     void endSave(const LoadSaveSettings::Report& report);
     void cancel();

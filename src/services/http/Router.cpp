@@ -1,5 +1,6 @@
 #include "services/http/Router.h"
 
+#include "services/storage/Disk.h"
 #include "services/util/Text.h"
 
 #include <fstream>
@@ -175,6 +176,9 @@ Reply Router::answer(Request& request) const
         return Reply::error(400, "The request holds malformed data.");
     } catch (const std::exception& failure) {
         std::cerr << "A request failed: " + std::string(failure.what()) + "\n";
+        // The caller can tell the user what to do about a full disk.
+        if (isDiskFull(failure))
+            return Reply::error(507, "There is no room left on the services' disk.");
         return Reply::error(500, "The request could not be carried out.");
     }
 }

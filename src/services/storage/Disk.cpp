@@ -2,9 +2,13 @@
 
 #include "services/util/Secrets.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <sqlite3.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +113,15 @@ void removeUnfinishedWrites(const fs::path& folder)
             leftovers.push_back(entry->path());
     for (const auto& path : leftovers)
         fs::remove(path, error);
+}
+
+bool isDiskFull(const std::exception& failure)
+{
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure))
+        return system->code() == std::errc::no_space_on_device || system->code().value() == EDQUOT;
+    if (const auto* database = dynamic_cast<const SQLite::Exception*>(&failure))
+        return database->getErrorCode() == SQLITE_FULL;
+    return false;
 }
 
 } // namespace vistrel::services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,5 +17,7 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
 /// Moves a finished file to its place, within one file system, so that it is there whole or not at all after a crash.
 void moveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 void removeUnfinishedWrites(const std::filesystem::path& folder);
+/// Whether a failure comes of a full disk or a used-up quota, as a write of a file or of the database tells it.
+bool isDiskFull(const std::exception& failure);
 
 } // namespace vistrel::services

@@ -54,9 +54,9 @@ protected:
     };
     std::vector<bool> results;
     Callback<void()> proceed;
-    Ref<DataController> data =
-        make<DataController>({.onCollecting = {unowned, [this](bool, const Callback<void()>& next) { proceed = next; }},
-                              .onUploadFinished = {unowned, [this](bool saved, bool) { results.push_back(saved); }}});
+    Ref<DataController> data = make<DataController>(
+        {.onCollecting = {unowned, [this](bool, const Callback<void()>& next) { proceed = next; }},
+         .onUploadFinished = {unowned, [this](bool saved, bool, bool) { results.push_back(saved); }}});
 };
 
 TEST_F(FileDataTest, TheFirstReplyGivesTheRootAndTheReferenceLists)

@@ -318,7 +318,7 @@ void DataController::finishUpload(const Ref<FileDataModel>& file, const FileServ
     // Collected bytes are those of this moment: the next save of the same record asks anew.
     if (file->getFileDataFunction)
         file->setFileData({});
-    _options.onUploadFinished(saved, file == settingsModel->fileDataModel);
+    _options.onUploadFinished(saved, file == settingsModel->fileDataModel, !saved && reply.status == DISK_FULL);
 }
 
 void DataController::destroy()

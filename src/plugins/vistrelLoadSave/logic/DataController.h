@@ -40,7 +40,8 @@ public:
         /// The content is being collected; then it is ready, and `proceed` uploads it.
         Callback<void(bool complete, const Callback<void()>& proceed)> onCollecting;
         /// `ofRequest` is false for a record other than the current request's, such as edited file information.
-        Callback<void(bool saved, bool ofRequest)> onUploadFinished;
+        /// `diskFull` where the services had no room for the lesson.
+        Callback<void(bool saved, bool ofRequest, bool diskFull)> onUploadFinished;
         /// The store holds a newer version than the one the content was made from: `saveCopy` saves the content as a
         /// new file beside it, `giveUp` ends the save unsaved. Without it such a save fails.
         Callback<void(const Callback<void()>& saveCopy, const Callback<void()>& giveUp)> onStale;
@@ -102,6 +103,7 @@ public:
     void saveFile(const Ref<FileDataModel>& file);
     /// The service's status for a save made from a version that is no longer the newest.
     static constexpr int STALE = 409;
+    static constexpr int DISK_FULL = 507;
 
     void destroy() override;
 

@@ -134,7 +134,11 @@ HttpRequest save(const FileDataModel& file, const std::optional<QByteArray>& con
     if (!file.thumbnail.isNull())
         parts.push_back({"image", "thumb_data", Images::encodePng(file.thumbnail)});
     const QString address = addressOf("file/save");
-    return parts.empty() ? HttpRequest::get(address, fields) : HttpRequest::multipart(address, fields, parts);
+    HttpRequest request =
+        parts.empty() ? HttpRequest::get(address, fields) : HttpRequest::multipart(address, fields, parts);
+    // A full disk is told apart by the status in the reply, which the teacher is told of.
+    request.readsErrorReply = true;
+    return request;
 }
 
 } // namespace vistrel::RequestFactory

@@ -135,7 +135,7 @@ void UploadProgressWindow::setTitle(const QString& title)
     _to->setVisible(_title->y() + _title->textHeight() <= 200);
 }
 
-void UploadProgressWindow::playFinishAnimation(bool success)
+void UploadProgressWindow::finish(bool success, const char* failure)
 {
     EventLoop::cancelAll(this);
     if (!visible() && success && _mode != Mode::SaveFile)
@@ -147,7 +147,7 @@ void UploadProgressWindow::playFinishAnimation(bool success)
         _to->removeChildren();
         _to->addChild(kit::fittedIcon(Icons::ICONTRASHCANFILL, BaseStyles::colorBlue, ICON_BOX));
     }
-    setTitle(kit::text(success ? look.success : look.failure));
+    setTitle(kit::text(success ? look.success : failure ? failure : look.failure));
     const auto mark =
         _to->addChild(success ? kit::icon(Icons::ICONCHECK, BaseStyles::colorCorrect)
                               : kit::icon(Icons::ICONCHECKDECLINE, BaseStyles::notificationErrorIconColor));
@@ -159,11 +159,11 @@ void UploadProgressWindow::playFinishAnimation(bool success)
     Tween::to(_to, 0.7s, {.x = MIDDLE - ICON_BOX.width() / 2});
 }
 
-void UploadProgressWindow::showResult(bool success, const Callback<void()>& onAcknowledged)
+void UploadProgressWindow::showResult(bool success, const Callback<void()>& onAcknowledged, bool diskFull)
 {
     _mode = Mode::SaveFile;
     _onContinue = onAcknowledged;
-    playFinishAnimation(success);
+    finish(success, diskFull ? "saveErrorDiskFull" : nullptr);
 }
 
 void UploadProgressWindow::showAsync(bool complete, const Callback<void()>& onContinue)

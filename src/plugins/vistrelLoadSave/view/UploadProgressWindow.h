@@ -22,9 +22,9 @@ public:
     /// Blocks the browser at once, and shows after the delay.
     void showDialog(Mode mode, Duration delay = {});
     /// Ends the running operation. A success before the window has shown passes unseen.
-    void playFinishAnimation(bool success);
-    /// Ends a save. The callback, at the user's continue, hides the window.
-    void showResult(bool success, const Callback<void()>& onAcknowledged);
+    void playFinishAnimation(bool success) { finish(success, nullptr); }
+    /// Ends a save, failed on a full disk where `diskFull`. The callback, at the user's continue, hides the window.
+    void showResult(bool success, const Callback<void()>& onAcknowledged, bool diskFull = false);
     /// The content of a save is being collected or, with `complete`, is ready for the callback to upload.
     void showAsync(bool complete, const Callback<void()>& onContinue = {});
     /// Goes on as the user's continue would, when the window waits for it. Tells whether it waited.
@@ -35,6 +35,8 @@ public:
     void destroy() override;
 
 private:
+    /// With the text of the failure, where it is not the operation's usual one.
+    void finish(bool success, const char* failure);
     void showRunning();
     void stopMotion();
     void setTitle(const QString& title);
