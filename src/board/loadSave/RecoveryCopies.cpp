@@ -188,21 +188,22 @@ void RecoveryCopies::collected(const QString& id, int changeCount, const FilePar
             found->collecting.reset();
         return;
     }
-    auto stored = std::make_shared<bool>(false);
+    auto stored = std::make_shared<Files::Written>(Files::Written::Failed);
     ++*_writing;
     const RecoveryStore& copies = *store;
     const RecoveryNote note = noteOf(*found);
     // The text of a large lesson takes a while to put together, so that is done beside the board too.
     EventLoop::runInBackground(
         [copies, note, file, stored, writing = _writing] {
-            *stored = copies.write(note, file.text().toUtf8());
+            *stored = copies.store(note, file.text().toUtf8());
             --*writing;
         },
         {this, [this, copies, note, changeCount, stored] { written(copies, note, changeCount, *stored); }},
         EventLoop::Urgency::Idle);
 }
 
-void RecoveryCopies::written(const RecoveryStore& copies, const RecoveryNote& note, int changeCount, bool stored)
+void RecoveryCopies::written(const RecoveryStore& copies, const RecoveryNote& note, int changeCount,
+                             Files::Written stored)
 {
     const auto found = std::ranges::find(_kept, note.id, &Kept::id);
     if (found == _kept.end()) {
@@ -211,16 +212,64 @@ void RecoveryCopies::written(const RecoveryStore& copies, const RecoveryNote& no
         return;
     }
     found->collecting.reset();
-    if (!stored) {
-        Logger::logError(Logger::SAVEFILEERROR, "The recovery copy could not be written", "RecoveryCopies::written");
+    found->outcome = stored;
+    tellWhatIsNotKept();
+    if (stored != Files::Written::Yes) {
+        Logger::logError(Logger::SAVEFILEERROR,
+                         stored == Files::Written::DiskFull ? "The recovery copy could not be written: the disk is full"
+                                                            : "The recovery copy could not be written",
+                         "RecoveryCopies::written");
         return;
     }
     found->copied = changeCount;
     found->typed = found->collectingTyped;
     found->page = note.page;
+    found->keptAt = note.written;
     if (!found->document || (!found->document->hasUnsavedChanges() && found->document->typedSoFar().isEmpty()))
         return drop(*found);
     SessionEnd::renewLastChance();
+}
+
+void RecoveryCopies::tellWhatIsNotKept()
+{
+    // A lesson that is saved or closed since needs no copy, and is not counted.
+    std::vector<const Kept*> failing;
+    for (const auto& kept : _kept) {
+        if (kept.outcome != Files::Written::Yes && kept.document)
+            failing.push_back(&kept);
+    }
+    QString text;
+    if (!failing.empty()) {
+        const bool full =
+            std::ranges::any_of(failing, [](const Kept* kept) { return kept->outcome == Files::Written::DiskFull; });
+        // What a copy written earlier holds is kept; the oldest of them says from when on the changes would be lost.
+        std::optional<QDateTime> since;
+        bool nothingKept = false;
+        for (const Kept* kept : failing) {
+            if (!kept->keptAt)
+                nothingKept = true;
+            else if (!since || *kept->keptAt < *since)
+                since = kept->keptAt;
+        }
+        text = Config::text(full ? "recoveryDiskFull" : "recoveryNotWritten") + " " +
+               (nothingKept || !since
+                    ? Config::text("recoveryAllChangesLost")
+                    : Config::text("recoveryChangesLostSince")
+                          .arg(since->toLocalTime().toString(Config::text("recoveryCopyDate").section(' ', -1))));
+    }
+    if (text == _notKeptText)
+        return;
+    _notKeptText = text;
+    if (const auto notice = std::exchange(_notKeptNotice, {}))
+        notice->remove();
+    if (text.isEmpty() || !_mainApp.notificationController)
+        return;
+    _notKeptNotice = _mainApp.notificationController->showError({.title = Config::text("recoveryNotKeptTitle"),
+                                                                 .text = TextField::escapeHtml(text),
+                                                                 .isGlobalNotification = true,
+                                                                 .icon = Icons::ICONFILEVISTREL,
+                                                                 .forceOpen = true,
+                                                                 .closeEnabled = true});
 }
 
 void RecoveryCopies::drop(Kept& kept)
@@ -228,6 +277,9 @@ void RecoveryCopies::drop(Kept& kept)
     if (kept.collecting && kept.document)
         kept.document->loadSaveDocumentXML()->cancelCopy();
     kept.collecting.reset();
+    kept.keptAt.reset();
+    if (std::exchange(kept.outcome, Files::Written::Yes) != Files::Written::Yes)
+        EventLoop::post({this, &RecoveryCopies::tellWhatIsNotKept});
     if (!kept.copied)
         return;
     kept.copied.reset();
@@ -282,6 +334,7 @@ void RecoveryCopies::keepAllNow()
         // A lesson whose pages are still being built keeps the copy that it had.
         const QString text = document->loadSaveDocumentXML()->collectCopyNow();
         if (const auto note = noteOf(kept); !text.isEmpty() && kept.store->write(note, text.toUtf8())) {
+            kept.keptAt = note.written;
             kept.copied = document->changeCount();
             kept.typed = typed;
             kept.page = note.page;
@@ -296,8 +349,8 @@ void RecoveryCopies::offerCopies()
         return;
     _offeredTo = copies->folder();
     const auto listing = copies->list();
-    for (const QString& id : listing.unreadable)
-        tellUnreadable(id, {});
+    if (!listing.unreadable.empty())
+        tellUnreadable(listing.unreadable, {});
     for (const auto& note : listing.copies) {
         // A copy of a lesson that is open already is that lesson's own.
         if (std::ranges::find(_kept, note.id, &Kept::id) == _kept.end())
@@ -328,12 +381,19 @@ void RecoveryCopies::offerNext()
                            .arg(_offerCount - int(_toOffer.size()))
                            .arg(_offerCount)
                            .replace(' ', QChar::Nbsp);
+    std::vector<ZdAlertButtonModel> buttons{{Config::text("recoveryRestore"), {this, [this, note] { restore(note); }}},
+                                            {Config::text("recoveryDiscard"), {this, [this, note] { discard(note); }}}};
+    // However many there are, one answer can end the questions.
+    if (!_toOffer.empty())
+        buttons.push_back({Config::text("recoveryDiscardAll"), {this, [this, note] {
+                                                                    _toOffer.insert(_toOffer.begin(), note);
+                                                                    discardAll();
+                                                                }}});
     ZdAlert::show({.stage = _mainApp.stage(),
                    .title = lessonQuestion("recoveryRestoreQuestion", "recoveryRestoreQuestionUnnamed", note.title),
                    .description = TextField::escapeHtml(description.join(' ')),
                    .descriptionWidth = QUESTION_WIDTH,
-                   .buttons = {{Config::text("recoveryRestore"), {this, [this, note] { restore(note); }}},
-                               {Config::text("recoveryDiscard"), {this, [this, note] { discard(note); }}}}});
+                   .buttons = std::move(buttons)});
 }
 
 void RecoveryCopies::restore(const RecoveryNote& note)
@@ -341,7 +401,7 @@ void RecoveryCopies::restore(const RecoveryNote& note)
     const auto copies = signedInStore();
     const auto lesson = copies ? copies->readLesson(note.id) : std::nullopt;
     if (!lesson) {
-        tellUnreadable(note.id, note.title);
+        tellUnreadable({note.id}, note.title);
         return offerNext();
     }
     const auto origin = make<FileDataModel>(note.origin);
@@ -376,19 +436,35 @@ void RecoveryCopies::discard(const RecoveryNote& note)
     offerNext();
 }
 
-void RecoveryCopies::tellUnreadable(const QString& id, const QString& title)
+void RecoveryCopies::discardAll()
+{
+    if (const auto copies = signedInStore()) {
+        for (const auto& note : _toOffer)
+            copies->remove(note.id);
+    }
+    _toOffer.clear();
+}
+
+void RecoveryCopies::tellUnreadable(const std::vector<QString>& ids, const QString& title)
 {
     const auto copies = signedInStore();
-    if (!copies)
+    if (!copies || ids.empty())
         return;
+    QString aside;
+    for (const QString& id : ids)
+        aside = copies->setAside(id);
     // A folder's name is long and has no spaces: it may break after each slash, where the line is full, so that the
     // notice shows it whole. The first slash stays with the name that follows it.
-    QString aside = TextField::escapeHtml(copies->setAside(id));
+    aside = TextField::escapeHtml(aside);
     aside = aside.left(1) + QStringLiteral("\u2060") + aside.mid(1).replace('/', QStringLiteral("/\u200B"));
-    const QString text =
-        lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed", TextField::escapeHtml(title));
+    // However many there are, they are told of in one notice.
+    const QString text = ids.size() > 1 ? Config::text("recoveryUnreadableMany").arg(ids.size()) + " " +
+                                              Config::text("recoveryKeptInMany").arg(aside)
+                                        : lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed",
+                                                         TextField::escapeHtml(title)) +
+                                              " " + Config::text("recoveryKeptIn").arg(aside);
     _mainApp.notificationController->showError({.title = Config::text("recoveryTitle"),
-                                                .text = text + " " + Config::text("recoveryKeptIn").arg(aside),
+                                                .text = text,
                                                 .isGlobalNotification = true,
                                                 .icon = Icons::ICONFILEVISTREL,
                                                 .forceOpen = true,
@@ -398,6 +474,7 @@ void RecoveryCopies::tellUnreadable(const QString& id, const QString& title)
 void RecoveryCopies::destroy()
 {
     EventLoop::cancelAll(this);
+    _notKeptNotice.reset();
     _toOffer.clear();
     _kept.clear();
 }

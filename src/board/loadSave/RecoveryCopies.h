@@ -10,6 +10,7 @@
 namespace vistrel {
 
 class Document;
+class INotification;
 struct FileParts;
 class Vistrel;
 
@@ -55,13 +56,19 @@ private:
         std::optional<std::int64_t> lastStarted;
         /// Where the copy is: with the account that was signed in when it was first written.
         std::optional<RecoveryStore> store;
+        /// When the copy on disk was written.
+        std::optional<QDateTime> keptAt;
+        /// How the latest write of a copy ended.
+        Files::Written outcome = Files::Written::Yes;
     };
 
     void check();
     Kept& keptOf(const Ref<Document>& document);
     void startCopy(Kept& kept);
     void collected(const QString& id, int changeCount, const FileParts& file);
-    void written(const RecoveryStore& copies, const RecoveryNote& note, int changeCount, bool stored);
+    void written(const RecoveryStore& copies, const RecoveryNote& note, int changeCount, Files::Written stored);
+    /// Tells the teacher, while copies cannot be written, what an end of the program now would lose.
+    void tellWhatIsNotKept();
     void drop(Kept& kept);
     /// Notes the page now on screen with the copy, where the teacher has gone to another since it was written.
     void notePage(Kept& kept);
@@ -73,7 +80,10 @@ private:
     void restore(const RecoveryNote& note);
     void restored(const RecoveryNote& note, const Ref<Document>& document);
     void discard(const RecoveryNote& note);
-    void tellUnreadable(const QString& id, const QString& title);
+    /// Discards every copy that is still to be offered.
+    void discardAll();
+    /// Puts the copies aside, and says so in one notice; `title` names a single one.
+    void tellUnreadable(const std::vector<QString>& ids, const QString& title);
 
     Vistrel& _mainApp;
     std::vector<Kept> _kept;
@@ -85,6 +95,8 @@ private:
     std::vector<RecoveryNote> _toOffer;
     /// How many were found to offer at the sign-in.
     int _offerCount = 0;
+    Ref<INotification> _notKeptNotice;
+    QString _notKeptText;
     /// Copies on their way to the disk, on another thread.
     std::shared_ptr<std::atomic<int>> _writing = std::make_shared<std::atomic<int>>(0);
 };

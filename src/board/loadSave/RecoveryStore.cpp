@@ -81,15 +81,18 @@ QString RecoveryStore::folderOf(const QString& storage, const QString& services,
            QCryptographicHash::hash(account, QCryptographicHash::Sha256).toHex().left(DIGEST_DIGITS);
 }
 
-bool RecoveryStore::write(const RecoveryNote& note, const QByteArray& lesson) const
-{
-    return isCopyId(note.id) && Files::write(lessonPath(note.id), lesson, Files::Access::OwnerOnly) && writeNote(note);
-}
-
-bool RecoveryStore::writeNote(const RecoveryNote& note) const
+Files::Written RecoveryStore::store(const RecoveryNote& note, const QByteArray& lesson) const
 {
     if (!isCopyId(note.id))
-        return false;
+        return Files::Written::Failed;
+    const auto written = Files::store(lessonPath(note.id), lesson, Files::Access::OwnerOnly);
+    return written == Files::Written::Yes ? storeNote(note) : written;
+}
+
+Files::Written RecoveryStore::storeNote(const RecoveryNote& note) const
+{
+    if (!isCopyId(note.id))
+        return Files::Written::Failed;
     QJsonObject json{{"account", _account},
                      {"title", note.title},
                      {"written", note.written.toUTC().toString(Qt::ISODate)},
@@ -99,7 +102,7 @@ bool RecoveryStore::writeNote(const RecoveryNote& note) const
         json["place"] = *note.place;
     if (note.page)
         json["page"] = *note.page;
-    return Files::write(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
+    return Files::store(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
 }
 
 std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/FileDataModel.h"
+#include "platform/system/Files.h"
 
 #include <QDateTime>
 
@@ -37,9 +38,13 @@ public:
     RecoveryStore(QString folder, QString account) : _folder(std::move(folder)), _account(std::move(account)) {}
 
     const QString& folder() const { return _folder; }
-    [[nodiscard]] bool write(const RecoveryNote& note, const QByteArray& lesson) const;
+    [[nodiscard]] Files::Written store(const RecoveryNote& note, const QByteArray& lesson) const;
+    [[nodiscard]] bool write(const RecoveryNote& note, const QByteArray& lesson) const
+    {
+        return store(note, lesson) == Files::Written::Yes;
+    }
     /// Writes the note of a copy that is there again, as when the teacher has gone to another page since.
-    [[nodiscard]] bool writeNote(const RecoveryNote& note) const;
+    [[nodiscard]] bool writeNote(const RecoveryNote& note) const { return storeNote(note) == Files::Written::Yes; }
 
     struct Listing {
         /// In the order of the tabs that they were copied from, then oldest first.
@@ -58,6 +63,7 @@ private:
     QString lessonPath(const QString& id) const { return _folder + "/" + id + ".vistrel"; }
     QString notePath(const QString& id) const { return _folder + "/" + id + ".json"; }
     std::optional<RecoveryNote> readNote(const QString& id) const;
+    Files::Written storeNote(const RecoveryNote& note) const;
 
     QString _folder;
     /// Written into each note, and checked when it is read.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace vistrel {
 
 std::optional<QByteArray> Files::read(const QString& path, qint64 maxBytes)
@@ -14,12 +16,37 @@ std::optional<QByteArray> Files::read(const QString& path, qint64 maxBytes)
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 
-bool Files::write(const QString& path, const QByteArray& bytes, Access access)
+namespace {
+
+QString& fullDisk()
 {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+Files::Written Files::store(const QString& path, const QByteArray& bytes, Access access)
+{
+    if (const QString& full = fullDisk();
+        !full.isEmpty() && QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(full + "/"))
+        return Written::DiskFull;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return errno == ENOSPC || errno == EDQUOT ? Written::DiskFull : Written::Failed;
     QSaveFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QFile::WriteOnly) &&
-           (access == Access::Usual || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-           file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    if (!file.open(QFile::WriteOnly))
+        return errno == ENOSPC || errno == EDQUOT ? Written::DiskFull : Written::Failed;
+    if (access == Access::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return Written::Failed;
+    if (file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return Written::Yes;
+    // Once the file is open, Qt tells a full disk as a want of resources.
+    return file.error() == QFileDevice::ResourceError ? Written::DiskFull : Written::Failed;
+}
+
+void Files::useFullDiskAt(const QString& folder)
+{
+    fullDisk() = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
 } // namespace vistrel

@@ -340,6 +340,43 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsNamedAndPutAside)
     EXPECT_FALSE(document()->hasContent());
 }
 
+TEST_F(Recovery, AThousandCopiesAreToldOfInOneNoticeAndDiscardedWithOneAnswer)
+{
+    const RecoveryStore copies = storeOf("ann");
+    for (int each = 0; each < 1000; ++each)
+        ASSERT_TRUE(Files::write(copies.folder() + QString("/%1.vistrel").arg(each, 4, 16, QChar('0')), THREE_PAGES));
+    for (const char* id : {"f1", "f2", "f3"})
+        ASSERT_TRUE(copies.write(noteOf(id, QString("Lesson %1").arg(id)), THREE_PAGES));
+
+    awaitBoard();
+    advance(1s);
+    const QString unreadable = Config::text("recoveryUnreadableMany").arg(1000);
+    EXPECT_EQ(shownTexts().filter(unreadable).size(), 1) << shownTexts().join(" | ").toStdString();
+    EXPECT_EQ(filesIn(copies.folder() + "/unreadable").size(), 1000U);
+    saveScreenshot("recovery-many-copies");
+
+    // One answer to the first question ends them all.
+    ASSERT_TRUE(findByText(question("Lesson f1")));
+    click(findByText(Config::text("recoveryDiscardAll")));
+    advance(1s);
+    EXPECT_FALSE(ZdAlert::alertVisible());
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
+    EXPECT_EQ(app->myDocumentManager->documents().size(), 1U);
+}
+
+TEST_F(Recovery, TheLastCopyOfferedHasNothingLeftToDiscardWithIt)
+{
+    const RecoveryStore copies = storeOf("ann");
+    for (const char* id : {"f1", "f2"})
+        ASSERT_TRUE(copies.write(noteOf(id, QString("Lesson %1").arg(id)), THREE_PAGES));
+    awaitBoard();
+    EXPECT_TRUE(findByText(Config::text("recoveryDiscardAll")));
+    click(findByText(Config::text("recoveryDiscard")));
+    advance(500ms);
+    ASSERT_TRUE(findByText(question("Lesson f2")));
+    EXPECT_FALSE(findByText(Config::text("recoveryDiscardAll")));
+}
+
 TEST_F(Recovery, AChangedLessonIsCopiedWithinAMinuteOnceThePenIsUp)
 {
     awaitBoard();
@@ -383,6 +420,40 @@ TEST_F(Recovery, AChangedLessonIsCopiedWithinAMinuteOnceThePenIsUp)
     release({850, 390});
     EXPECT_TRUE(waitFor([&] { return strokesIn(*copies.readLesson(kept.copies.front().id)) == 2; }));
     EXPECT_EQ(copies.list().copies.size(), 1U);
+}
+
+TEST_F(Recovery, ADiskFullOfCopiesIsToldWithWhatWouldBeLostUntilTheyAreWrittenAgain)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    const auto told = [this](const QString& key) {
+        return !shownTexts().filter(Config::text(key).section(',', 0, 0)).isEmpty();
+    };
+    Files::useFullDiskAt(copies.folder());
+    draw({300, 300});
+    ASSERT_TRUE(waitFor([&] { return told("recoveryDiskFull"); }, 60s)) << shownTexts().join(" | ").toStdString();
+    EXPECT_TRUE(told("recoveryAllChangesLost"));
+    EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
+    advance(1s);
+    saveScreenshot("recovery-disk-full");
+
+    // Room again: the copy is written and the notice goes; full once more, it names the time of that copy.
+    Files::useFullDiskAt({});
+    advance(RecoveryCopies::LEAST_GAP);
+    ASSERT_TRUE(waitFor([&] { return filesIn(copies.folder()).size() == 2; }, 60s));
+    advance(1s);
+    EXPECT_FALSE(told("recoveryDiskFull"));
+    const QDateTime keptAt = copies.list().copies.front().written.toLocalTime();
+    Files::useFullDiskAt(copies.folder());
+    draw({300, 450});
+    ASSERT_TRUE(waitFor([&] { return told("recoveryDiskFull"); }, 60s));
+    EXPECT_FALSE(shownTexts().filter(keptAt.toString("HH:mm")).isEmpty()) << shownTexts().join(" | ").toStdString();
+    Files::useFullDiskAt({});
+
+    // A lesson that no longer needs a copy is nothing lost.
+    document()->markSaved();
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    EXPECT_FALSE(told("recoveryDiskFull"));
 }
 
 TEST_F(Recovery, KeepingAtOnceWritesEveryChangedLessonAndClosingItsTabRemovesItsCopy)
