@@ -70,6 +70,11 @@ void Vistrel::keepUnsavedLessons()
         myRecovery->keepAllNow();
 }
 
+void Vistrel::endOnceSaved(const Callback<void()>& then)
+{
+    _session->endOnceSaved(then);
+}
+
 Ref<Sprite> Vistrel::getIcon(const QString& name, Rgb color)
 {
     return icons()->getIcon(name, color);

@@ -97,6 +97,9 @@ public:
     void logoutUser();
     /// Writes a recovery copy of every lesson with changes that are not saved, before the program ends.
     void keepUnsavedLessons();
+    /// The system asks the program to end: keeps the unsaved lessons, lets a save under way end if it does so soon,
+    /// and calls `then`.
+    void endOnceSaved(const Callback<void()>& then);
 
     Ref<Sprite> getIcon(const QString& name, Rgb color = 0xFFFFFF) override;
     LibrarySymbol getIconClass(const QString& name) override;

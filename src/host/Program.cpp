@@ -52,8 +52,9 @@ void Program::askToClose(Event& event)
 
 void Program::endAsked()
 {
-    keepLessons();
-    EventLoop::quit();
+    if (!_board)
+        return EventLoop::quit();
+    _board->endOnceSaved(&EventLoop::quit);
 }
 
 void Program::keepLessons()

@@ -18,7 +18,8 @@ public:
     /// Empty until the start screen has asked for it.
     Ref<Vistrel> board() const { return _board; }
 
-    /// The system asks the program to end: the lessons that are not saved are kept, and the loop ends.
+    /// The system asks the program to end: the lessons that are not saved are kept, and the loop ends once a save under
+    /// way has ended, or after a few seconds.
     void endAsked();
     /// The program ends without another turn: the lessons that are not saved are kept, if that can be done.
     void keepLessons();

@@ -1,6 +1,7 @@
 #include "board/Vistrel.h"
 #include "board/loadSave/RecoveryCopies.h"
 #include "board/logic/Document.h"
+#include "board/shell/Session.h"
 #include "boardSupport/FaultyProxy.h"
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
@@ -108,6 +109,31 @@ TEST_F(ClosingTest, ASaveThatFailsWhileTheProgramWaitsLeavesItOpenAndSaysSo)
     // Asked again, with no save under way, it asks as it always does.
     askToClose();
     EXPECT_TRUE(findByText(Config::text("requestClose")));
+}
+
+TEST_F(ClosingTest, ToldToEndDuringASaveTheProgramEndsOnceItIsStoredAndKeepsNoCopyOfIt)
+{
+    startSlowSave();
+    int ended = 0;
+    app->endOnceSaved({unowned, [&] { ++ended; }});
+    pass();
+    EXPECT_EQ(ended, 0);
+    expectOneCopyWithTheStroke();
+    proxy->release();
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }));
+    EXPECT_FALSE(app->currentDocument()->hasUnsavedChanges());
+    EXPECT_TRUE(copies().empty()) << "the next start would offer the stored lesson as a new one";
+}
+
+TEST_F(ClosingTest, ASaveThatOutlastsTheWaitAtTheEndLeavesTheCopy)
+{
+    startSlowSave();
+    int ended = 0;
+    app->endOnceSaved({unowned, [&] { ++ended; }});
+    passWhilePending(Session::SAVE_WAIT_AT_END + 1s);
+    EXPECT_EQ(ended, 1);
+    expectOneCopyWithTheStroke();
+    proxy->release();
 }
 
 TEST_F(ClosingTest, YesToClosingKeepsACopyOfTheUnsavedLesson)

@@ -306,6 +306,28 @@ void Session::stopWaitingForSaves()
     _waitingNotice.reset();
 }
 
+void Session::endOnceSaved(const Callback<void()>& then)
+{
+    // What is kept now is safe, should the save not end in time; a second signal ends the program at once.
+    _mainApp.keepUnsavedLessons();
+    if (_endOnceSaved || !saveUnderWay())
+        return then();
+    for (const auto& document : _mainApp.myDocumentManager->documents())
+        document->loadSaveManager()->finishSaveUnattended();
+    _endOnceSaved = then;
+    _endWaitSince = Clock::millis();
+    checkSavesAtEnd();
+}
+
+void Session::checkSavesAtEnd()
+{
+    if (saveUnderWay() && double(Clock::millis() - _endWaitSince) < SAVE_WAIT_AT_END.count())
+        return void(EventLoop::delayedCall(SAVE_CHECK_INTERVAL, {this, &Session::checkSavesAtEnd}));
+    // A lesson that is stored now takes its copy with it, and one changed since keeps it, tied to the stored file.
+    _mainApp.keepUnsavedLessons();
+    std::exchange(_endOnceSaved, {})();
+}
+
 void Session::close(const Callback<void()>& onAgreed)
 {
     // The question asks only whether to close, not whether what is unsaved may go, so that is kept for the next start.

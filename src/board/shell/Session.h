@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Vistrel.h"
+#include "platform/time/Clock.h"
 
 namespace vistrel {
 
@@ -19,6 +20,11 @@ public:
     void reload();
     void logout();
     void requestClose(const Callback<void()>& onAgreed);
+    /// The system asks the program to end: the unsaved lessons are kept, a save under way is given a few seconds to
+    /// end, and then `then` is called.
+    void endOnceSaved(const Callback<void()>& then);
+    /// How long the end waits for a save: well within the time that the system gives the program.
+    static constexpr Duration SAVE_WAIT_AT_END = 8s;
 
 private:
     void loadIcons();
@@ -37,6 +43,7 @@ private:
     void closeWhenSaved(const Callback<void()>& onAgreed);
     void checkSaves();
     void stopWaitingForSaves();
+    void checkSavesAtEnd();
 
     Vistrel& _mainApp;
     Ref<Screen> _screen;
@@ -48,6 +55,8 @@ private:
     Callback<void()> _closeWhenSaved;
     std::int64_t _waitingSince = 0;
     Ref<INotificationProgress> _waitingNotice;
+    Callback<void()> _endOnceSaved;
+    std::int64_t _endWaitSince = 0;
 };
 
 } // namespace vistrel
