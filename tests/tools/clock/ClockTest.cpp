@@ -76,6 +76,16 @@ TEST_F(ClockTest, TimesAreSaidByTheRulesOfTheLanguage)
     EXPECT_EQ(dutch.duration(-61), "1 uur en 1 minuut");
 }
 
+TEST_F(ClockTest, AWholeHourReadsAsEnglishSaysItInEachEnglishLocale)
+{
+    for (const char* locale : {"en_GB", "en_US", "en_AU"}) {
+        QFile file(Paths::resolve(QString("tablet_assets/tools/307/%1/lang.xml").arg(locale)));
+        ASSERT_TRUE(file.open(QFile::ReadOnly)) << locale;
+        const ClockWords words(make<LanguageObject>(Xml::parse(file.readAll())), true);
+        EXPECT_EQ(words.sentence({18, 0}, WordsMode::Words), "It is 6 o'clock") << locale;
+    }
+}
+
 TEST_F(ClockTest, AClockRunsUntilAHandIsDraggedAndReopensAsItWas)
 {
     auto host = reopen(placeTool(289));
