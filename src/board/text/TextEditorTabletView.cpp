@@ -78,7 +78,7 @@ void TextEditorTabletView::open(const TextEditorOptions& options)
     positionView();
     freeze(false);
     focusField();
-    _field->setSelection(_field->length(), _field->length());
+    _field->setSelection(options.selectAll ? 0 : _field->length(), _field->length());
 }
 
 void TextEditorTabletView::close()

@@ -14,6 +14,9 @@ struct TextEditorOptions {
     Ref<TextField> textField;
     /// Called once the edited text has been written back.
     Callback<void()> callback;
+    /// The text is selected when the editor opens, so that the first key typed replaces it, as for an example that
+    /// stands in the field until the user writes her own.
+    bool selectAll = false;
     // The formatting controls on offer.
     bool showFonts = false;
     bool showFontSize = false;

@@ -174,6 +174,27 @@ TEST_F(Ontleden, PrimaryCompletesInTheEditorAndWidensShortWords)
     EXPECT_FALSE(last()->completed());
 }
 
+class OntledenOnADevice : public Ontleden, public testing::WithParamInterface<Variant> {
+protected:
+    void SetUp() override { startBoard({.variant = GetParam()}); }
+};
+
+TEST_P(OntledenOnADevice, WhatIsTypedInTheEditorTakesThePlaceOfTheExampleSentence)
+{
+    open(573);
+    click(last()->textfield());
+    advance(300ms);
+    ASSERT_TRUE(find<TextEditorTabletView>() && find<TextEditorTabletView>()->visible());
+    type("The cat sat on the mat");
+    advance(100ms);
+    saveScreenshot(QString("ontleden-573-typed-%1").arg(int(GetParam())));
+    click(findByText("OK"));
+    advance(500ms);
+    EXPECT_EQ(block(0)->words().join(' '), "The cat sat on the mat .");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, OntledenOnADevice, testing::Values(Variant::Desktop, Variant::Tablet));
+
 TEST_F(Ontleden, SecondaryCompletesAtAMarkOrEnterAndSplitsMarksOff)
 {
     open(571);

@@ -62,7 +62,7 @@ void logSkipped(const QString& what)
 
 SentenceBlock::SentenceBlock(const ParsingVariant& variant, const Ref<AssetLibraryLoader>& assets, int number,
                              const QString& text, Calls calls, bool lineOn)
-    : _variant(variant), _assets(assets), _calls(std::move(calls)), _id(number), _lineOn(lineOn)
+    : _variant(variant), _assets(assets), _calls(std::move(calls)), _id(number), _lineOn(lineOn), _example(text)
 {
     const TextFormat fieldFormat{
         .font = BaseStyles::defaultFont, .size = FONT_SIZE, .color = WORD_COLOR, .leading = 80};
@@ -187,7 +187,10 @@ void SentenceBlock::editText(MouseEvent&)
     if (!_textfield->visible())
         return;
     if (const Ref<IToolsIntface> bridge = ToolAppBase::toolBridge)
-        bridge->showTextEditorTablet({.textField = _textfield, .callback = {this, &SentenceBlock::editorConfirmed}});
+        // The example sentence goes at the first key, and stays when it is confirmed as it is.
+        bridge->showTextEditorTablet({.textField = _textfield,
+                                      .callback = {this, &SentenceBlock::editorConfirmed},
+                                      .selectAll = _textfield->text() == _example});
 }
 
 void SentenceBlock::editorConfirmed()

@@ -131,6 +131,8 @@ private:
     Calls _calls;
     int _id;
     bool _lineOn;
+    /// The sentence that a new block shows until the teacher types her own.
+    QString _example;
     bool _shiftOn = false;
     int _totalBlockRow = 1;
     int _keepNumLine = 1;
