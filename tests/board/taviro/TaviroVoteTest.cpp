@@ -551,6 +551,31 @@ TEST_F(TaviroVoteTest, ClosingAsksFirstAndThenStopsAndEmpties)
     EXPECT_EQ(menu()->startButton()->text(), "Stop voting");
 }
 
+// The colour choice, open as the window grows smaller, goes with its button and stays whole on the screen.
+TEST_F(TaviroVoteTest, TheColourChoiceFollowsItsButtonWhenTheWindowIsResized)
+{
+    pupil("Ann");
+    resize({1920, 1080});
+    openWindow();
+    click(menu()->startButton());
+    click(menu()->typeButtons()[5]);
+    ASSERT_TRUE(menu()->colorFlyout()->visibleStatus());
+    resize({1280, 800});
+    advance(1s);
+    const QRectF screen(0, 0, 1280, 800);
+    const QRectF box = menu()->colorFlyout()->getBounds(stage);
+    EXPECT_TRUE(screen.contains(box)) << box.x() << " " << box.y() << " " << box.width() << " " << box.height();
+    if (menu()->typeFlyout()->visibleStatus()) {
+        const QRectF anchor = menu()->typeButtons()[5]->getBounds(stage);
+        EXPECT_NEAR(box.center().y(), anchor.center().y(), box.height() / 2) << "beside its button";
+        EXPECT_LE(box.right(), anchor.left() + 1);
+    }
+    const auto swatches = menu()->colorList()->listItems();
+    click(swatches.at(1).as<DisplayObject>());
+    click(menu()->colorReady());
+    EXPECT_EQ(lastSent().value("quizType"), "multipleChoiceColor") << "green is within reach";
+}
+
 // Voting again after a stop keeps the answers given: a later answer adds to them, and a pupil's own replaces hers.
 TEST_F(TaviroVoteTest, VotingAgainKeepsTheAnswersGiven)
 {

@@ -5,6 +5,7 @@
 #include "board/view/taviro/vote/TaviroVistrelVoteMasterUI.h"
 #include "core/config/Config.h"
 #include "platform/display/Stage.h"
+#include "platform/time/EventLoop.h"
 #include "toolFramework/taviro/ITaviroMenu.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
@@ -29,6 +30,7 @@ TaviroVistrelVoteMenu::TaviroVistrelVoteMenu(TaviroVistrelVoteMasterUI& screen, 
     : _screen(screen), _mainApp(mainApp), _bar(bar)
 {
     setName("voteMenu");
+    Stage::main()->addEventListener(Event::RESIZE, {this, &TaviroVistrelVoteMenu::stageResized});
     _start = addChild(MenuParts::menuButton(mainApp, Config::text("StartMetStemmen"), Icons::ICONTAVIROVOTE, WIDTH,
                                             {this, &TaviroVistrelVoteMenu::startClicked}));
     _start->setName("voteStart");
@@ -100,13 +102,45 @@ void TaviroVistrelVoteMenu::startClicked()
         closeTypeFlyout();
         return;
     }
+    placeTypeFlyout();
+    _typeFlyout->open();
+    _typeFlyout->updateDisplayState();
+    _start->setChecked(true);
+}
+
+void TaviroVistrelVoteMenu::placeTypeFlyout()
+{
     const Ref<Stage> stage = MenuParts::placeOnStage(_typeFlyout, _start)->stage();
     const QRectF button = _start->getBounds(stage);
     _typeFlyout->setPositionInBounds(
         QRectF(0, button.top() - TYPE_BOUNDS_ABOVE * Config::appScale, stage->stageWidth(), stage->stageHeight()));
-    _typeFlyout->open();
-    _typeFlyout->updateDisplayState();
-    _start->setChecked(true);
+}
+
+void TaviroVistrelVoteMenu::stageResized()
+{
+    // The bar finds its new place first.
+    const Callback<void()> follow{this, &TaviroVistrelVoteMenu::followButtons};
+    EventLoop::cancel(follow);
+    EventLoop::delayedCall(0ms, follow);
+}
+
+void TaviroVistrelVoteMenu::followButtons()
+{
+    const bool types = _typeFlyout->visibleStatus();
+    if (types) {
+        placeTypeFlyout();
+        _typeFlyout->updateDisplayState();
+    }
+    const std::pair<Ref<ZdFlyoutArea>, int> inner[] = {{_letterFlyout, QuizTypes::MENU_MULTIPLE_CHOICE},
+                                                       {_colorFlyout, QuizTypes::MENU_COLOR}};
+    for (const auto& [flyout, kind] : inner) {
+        if (!flyout || !flyout->visibleStatus() || !flyout->stage())
+            continue;
+        // Beside its kind's button, or beside the start button while the kinds are closed.
+        const Ref<ZdButton> anchor = types ? _typeButtons.at(kind) : _start;
+        flyout->setAttachToRectangle(anchor->getBounds(flyout->stage()));
+        flyout->updateDisplayState();
+    }
 }
 
 void TaviroVistrelVoteMenu::closeTypeFlyout()
@@ -334,6 +368,8 @@ void TaviroVistrelVoteMenu::resetLanguage()
 
 void TaviroVistrelVoteMenu::destroy()
 {
+    Stage::main()->removeEventListeners(this);
+    EventLoop::cancel(Callback<void()>{this, &TaviroVistrelVoteMenu::followButtons});
     close();
     for (const auto& flyout : {_typeFlyout, _letterFlyout, _colorFlyout}) {
         if (flyout)

@@ -65,6 +65,10 @@ private:
     void lettersReady();
     void colorsReady();
     void closeTypeFlyout();
+    void placeTypeFlyout();
+    /// After the window changed size, the open flyouts move with the buttons they belong to.
+    void stageResized();
+    void followButtons();
     Ref<ZdFlyoutArea> innerFlyout(const Ref<Sprite>& content);
     void openBeside(const Ref<ZdFlyoutArea>& flyout, const Ref<ZdButton>& anchor);
 
