@@ -378,7 +378,7 @@ void KlikKlakDocClass_531::toWordCard()
 {
     QString word;
     for (const auto& ring : _rings)
-        if (!ring.empty())
+        if (!ring.showsEmptyFace())
             word += ring.shown();
     _myWoordkaartjes->produceCards(word);
 }

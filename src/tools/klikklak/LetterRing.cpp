@@ -33,7 +33,7 @@ int LetterRing::position() const
 
 QString LetterRing::shown() const
 {
-    return empty() || _blank ? QStringLiteral(" ") : _full.at(_shown);
+    return showsEmptyFace() ? QStringLiteral(" ") : _full.at(_shown);
 }
 
 int LetterRing::step(int from, int direction) const

@@ -24,6 +24,7 @@ public:
     int position() const;
     /// The shown item, or a single space when the ring is empty or shows the empty face.
     QString shown() const;
+    bool showsEmptyFace() const { return empty() || _blank; }
 
     void next();
     void previous();

@@ -239,8 +239,11 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
     click(box);
     EXPECT_TRUE(tool()->nextButton(1)->buttonEnabled());
     EXPECT_TRUE(tool()->ring(1).isOn(2));
-    // The empty face stays until the ring is stepped.
+    // The empty face stays until the ring is stepped, and adds nothing to a word card.
     EXPECT_EQ(tool()->cardText(1)->text(), " ");
+    click(findByName("toWordCard"));
+    ASSERT_FALSE(cards().empty());
+    EXPECT_EQ(cards().back()->value(), tool()->cardText(0)->text() + tool()->cardText(2)->text());
     click(tool()->nextButton(1));
     EXPECT_EQ(tool()->cardText(1)->text(), "b");
     advance(1100ms);
