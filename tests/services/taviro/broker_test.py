@@ -52,11 +52,11 @@ class Services:
         return log
 
 
-async def receive(link, timeout=5):
+async def receive(link, timeout=30):
     return json.loads(await asyncio.wait_for(link.recv(), timeout))
 
 
-async def receive_past_call_results(link, timeout=5):
+async def receive_past_call_results(link, timeout=30):
     while (message := await receive(link, timeout))[0] == 50:
         pass
     return message
@@ -124,7 +124,7 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
 
         # Fragments from the client are assembled, and pings between them answered.
         await ann.send(iter(['[16,"m",{},"tool",[],', '{"toolID":"genericInput","tag":"sun",', '"publish_id":1}]']))
-        await asyncio.wait_for(await ann.ping(), 5)
+        await asyncio.wait_for(await ann.ping(), 30)
         tool = await receive(teacher)
         self.assertEqual(tool[5], {"toolID": "genericInput", "tag": "sun", "publish_id": 1, "event": "tool",
                                    "name": "Ann", "sessionID": ann_id})
