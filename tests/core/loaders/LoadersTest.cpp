@@ -154,6 +154,7 @@ TEST_F(LoadersTest, AGatewayThatGivesUpLateIsNotAskedAgain)
     int failures = 0;
     pool->loadData(QString("http://127.0.0.1:%1/open").arg(gateway.serverPort()), LoaderPool::TEXT, {},
                    {unowned, [&] { ++failures; }});
+    ASSERT_TRUE(waitFor([&] { return !clients.empty(); }));
     passWhilePending(30s);
     ASSERT_EQ(clients.size(), 1u);
     clients[0]->write("HTTP/1.1 504 Gateway Timeout\r\nContent-Length: 0\r\n\r\n");

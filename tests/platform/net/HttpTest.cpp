@@ -264,6 +264,7 @@ TEST_F(HttpTest, ATransferUnderWayWhenTheProgramEndsLetsGoOfItselfAndItsCaller)
         caller = owner;
         transfer = HttpTransfer::start({server.address()}, {{owner, [this](const HttpReply& done) { reply = done; }}});
     }
+    ASSERT_TRUE(waitFor([&] { return !server.requests.empty(); }));
     passWhilePending(1s);
     ASSERT_EQ(server.requests.size(), 1u);
     EXPECT_TRUE(transfer && caller) << "the request is still under way";

@@ -193,9 +193,8 @@ TEST_F(StreetMapTool, AMapWhoseServicesSendNoTilesSaysSo)
     EXPECT_FALSE(map->unavailable());
     const QString address = std::exchange(Config::BASEDATAURL, QString("http://127.0.0.1:9/"));
     const auto unreachable = open(addTool(330));
-    passWhilePending(1s);
+    EXPECT_TRUE(waitFor([&] { return mapOf(unreachable)->unavailable(); }));
     Config::BASEDATAURL = address;
-    EXPECT_TRUE(mapOf(unreachable)->unavailable());
     EXPECT_TRUE(shownTexts().contains("The map cannot be shown just now."));
     saveScreenshot("streetmap-unreachable");
 }
