@@ -296,6 +296,21 @@ TEST_F(TaviroSendScreenWindowTest, ThePupilButtonsAreThoseOfThePupilsListedNow)
     EXPECT_TRUE(pupil("Cas"));
 }
 
+// Pressing another pupil's button shows her screens, and the pupil shown before keeps her count.
+TEST_F(TaviroSendScreenWindowTest, EachPupilKeepsHerCountWhenAnotherIsShown)
+{
+    sendAndShowResults();
+    receive("Ann", "A0");
+    receive("Ann", "A1");
+    click(pupil("Ann"));
+    advance(100ms);
+    click(pupil("Bob"));
+    advance(100ms);
+    EXPECT_EQ(pupil("Ann")->rightTextFieldText(), "(02)");
+    EXPECT_EQ(pupil("Bob")->rightTextFieldText(), "(00)");
+    EXPECT_TRUE(findByText("Bob (00)"));
+}
+
 TEST_F(TaviroSendScreenWindowTest, APupilsFlyoutListsTheNewestScreenFirstAndRemovingOneMovesTheRowsBelowUp)
 {
     sendAndShowResults();

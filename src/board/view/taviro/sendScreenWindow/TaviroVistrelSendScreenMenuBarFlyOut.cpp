@@ -46,6 +46,8 @@ void TaviroVistrelSendScreenMenuBarFlyOut::activateUserFlyOut(const Ref<ZdButton
         _flyout->onCloseCallFunction({this, &TaviroVistrelSendScreenMenuBarFlyOut::closed});
     }
     _mainApp.stage()->addChild(_flyout);
+    // The count that the rows write goes on this pupil's button, not on the one shown before.
+    _button = button;
     _user = user;
     if (!_scroll) {
         _column = make<Sprite>();
