@@ -215,6 +215,57 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     running.join();
 }
 
+// A HELLO that comes as the time for it runs out is either welcomed or too late, never both: a link that was told "No
+// HELLO came." hears nothing after it, and every link ends once.
+TEST(LinkTest, HellosAsTheirTimeRunsOutAreWelcomedOrRefusedOnce)
+{
+    Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
+    boost::asio::io_context loop;
+    auto work = boost::asio::make_work_guard(loop);
+    std::thread running([&] { loop.run(); });
+    std::atomic<int> ended = 0;
+    Links links(broker, {.maxLinks = 1000, .waitingPerSource = 1000, .helloWithin = 1s, .groupWithin = 10s});
+    const std::string head = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    const auto hello = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump());
+    std::vector<Client> clients(120);
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::size_t>> hellos;
+    for (std::size_t index = 0; index < clients.size(); ++index) {
+        const auto [mine, theirs] = connectedPair();
+        clients[index].socket = mine;
+        // The links are looked at every second: HELLOs from 0.5 to 2.5 s find their time running out on either side.
+        hellos.emplace_back(std::chrono::steady_clock::now() + 500ms + index % 40 * 50ms, index);
+        ASSERT_TRUE(links.take({.socket = theirs, .head = head, .rest = {}, .peer = "10.0.0.2", .source = "10.0.0.2"},
+                               loop, [&] { ++ended; }));
+    }
+    std::ranges::sort(hellos);
+    for (const auto& [at, index] : hellos) {
+        std::this_thread::sleep_until(at);
+        (void)::send(clients[index].socket, hello.data(), hello.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(1500ms);
+    int welcomed = 0, refused = 0;
+    for (const auto& client : clients) {
+        const auto heard = client.hear(50ms);
+        const auto welcome = heard.find("[2,\""), late = heard.find("No HELLO came.");
+        welcomed += welcome != heard.npos ? 1 : 0;
+        refused += late != heard.npos ? 1 : 0;
+        EXPECT_NE(welcome == heard.npos, late == heard.npos) << heard.substr(0, 300);
+        if (late != heard.npos)
+            EXPECT_TRUE(heard.ends_with("No HELLO came.")) << "nothing after the refusal";
+    }
+    EXPECT_GT(welcomed, 0);
+    EXPECT_GT(refused, 0);
+    links.closeAll();
+    for (int wait = 0; wait < 100 && links.count() > 0; ++wait)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(links.count(), 0u);
+    EXPECT_EQ(ended, std::ssize(clients));
+    work.reset();
+    loop.stop();
+    running.join();
+}
+
 } // namespace
 
 namespace {
