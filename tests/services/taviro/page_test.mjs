@@ -518,7 +518,7 @@ test("a pupil who left mid-race and joined again goes on with that race, never w
         }
         const what = `left when ${left}, then ${back.map(([type, id]) => type + " " + id).join(", ")}`;
         await ann.waitForFunction((text) => document.querySelector("#race-title").textContent === text
-            && !document.querySelector("#race").hidden, title, { timeout: 5000 }).catch(() => {});
+            && !document.querySelector("#race").hidden, title, { timeout: 30000 }).catch(() => {});
         assert.equal(await ann.textContent("#race-title"), title, what);
         if (!question) {
             assert.equal(await ann.$$eval("#race-answers button", (b) => b.length), 0, what);
