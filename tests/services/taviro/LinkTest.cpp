@@ -233,8 +233,9 @@ TEST(LinkTest, HellosAsTheirTimeRunsOutAreWelcomedOrRefusedOnce)
     for (std::size_t index = 0; index < clients.size(); ++index) {
         const auto [mine, theirs] = connectedPair();
         clients[index].socket = mine;
-        // The links are looked at every second: HELLOs from 0.5 to 2.5 s find their time running out on either side.
-        hellos.emplace_back(std::chrono::steady_clock::now() + 500ms + index % 40 * 50ms, index);
+        // The links are looked at every second: HELLOs from 0.5 to 3.5 s find their time running out on either side,
+        // also on a loop that is late by a second.
+        hellos.emplace_back(std::chrono::steady_clock::now() + 500ms + index % 40 * 75ms, index);
         ASSERT_TRUE(links.take({.socket = theirs, .head = head, .rest = {}, .peer = "10.0.0.2", .source = "10.0.0.2"},
                                loop, [&] { ++ended; }));
     }
