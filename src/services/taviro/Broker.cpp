@@ -405,7 +405,28 @@ void Broker::judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns
     }
 }
 
-void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given)
+void Broker::admitNewcomers()
+{
+    for (auto& [code, room] : _rooms) {
+        while (!room.newcomers.empty()) {
+            auto waiting = std::move(room.newcomers.front());
+            room.newcomers.pop_front();
+            const auto link = _links.find(waiting.outlet);
+            if (link == _links.end())
+                continue;
+            link->second.joinWaiting = false;
+            const auto pupil = _sessions.find(link->second.session);
+            if (pupil == _sessions.end() || !pupil->second.room.empty())
+                continue;
+            judgeJoin(*waiting.outlet, link->second, pupil->second, Json::parse(waiting.requestId), waiting.given,
+                      true);
+            break;
+        }
+    }
+}
+
+void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given,
+                       bool newcomer)
 {
     const auto code = codeDigits(given);
     if (tooManyMisses(link, code))
@@ -464,8 +485,11 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
         if (ofPage >= _rules.namesPerPage || (!isLoopback(link.address) && ofSource >= _rules.pupilsPerDevice))
             return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
         auto& newNames = room.newNamesOfSource[link.address];
-        if (recent(newNames) >= _rules.newNamesPerMinute)
-            return reply(outlet, error(requestId, "error.broker.subscribe.too_many_joins"));
+        if (recent(newNames) >= _rules.newNamesPerMinute && !newcomer) {
+            link.joinWaiting = true;
+            room.newcomers.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
+            return;
+        }
         newNames.push_back(now);
     }
     joinsOfPage.push_back(now);
@@ -570,6 +594,12 @@ void Broker::closeRoom(const std::string& code, std::string_view why)
         auto& pupil = _sessions.at(id);
         pupil.room.clear();
         reply(*pupil.outlet, text(Json::array({UNSUBSCRIBED, code})));
+    }
+    for (const auto& waiting : room->second.newcomers) {
+        if (const auto link = _links.find(waiting.outlet); link != _links.end()) {
+            link->second.joinWaiting = false;
+            reply(*waiting.outlet, error(Json::parse(waiting.requestId), "error.broker.subscribe.no_subscription"));
+        }
     }
     if (const auto master = _sessions.find(room->second.master); master != _sessions.end()) {
         // What the pupils said before the close still reaches a board that is there, ahead of the close.
@@ -705,8 +735,11 @@ void Broker::detach(Outlet& outlet)
         return;
     const auto id = link->second.session;
     _links.erase(link);
+    const auto itsOwn = [&](const WaitingJoin& waiting) { return waiting.outlet == &outlet; };
     for (auto* queue : {&_waitingJoins, &_freshJoins})
-        std::erase_if(*queue, [&](const WaitingJoin& waiting) { return waiting.outlet == &outlet; });
+        std::erase_if(*queue, itsOwn);
+    for (auto& [code, room] : _rooms)
+        std::erase_if(room.newcomers, itsOwn);
     const auto session = _sessions.find(id);
     if (session == _sessions.end() || session->second.outlet != &outlet)
         return;
@@ -749,6 +782,7 @@ void Broker::sweepLocked()
         session = _sessions.erase(session);
     }
     judgeWaitingJoins();
+    admitNewcomers();
     for (auto& [id, session] : _sessions)
         forgetSent(session, now);
     const auto forgetOldJoins = [&](std::map<std::string, std::deque<Clock::time_point>, std::less<>>& joins) {

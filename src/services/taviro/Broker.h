@@ -227,6 +227,12 @@ private:
         std::string session;
         std::string name;
     };
+    struct WaitingJoin {
+        Outlet* outlet;
+        /// As JSON text, since a request id may be any value.
+        std::string requestId;
+        std::string given;
+    };
     struct Room {
         std::string master;
         std::set<std::string> pupils;
@@ -235,14 +241,12 @@ private:
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfSource;
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfPage;
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> newNamesOfSource;
+        /// Joins under a new name that came past their source's bound, in the order they came: each link's one
+        /// join at most, so that a device that joins and leaves again and again takes one turn of many, and a late
+        /// pupil behind its address waits a turn or two.
+        std::deque<WaitingJoin> newcomers;
         /// Where its board and its pupils came from: there its code is known already.
         std::set<std::string, std::less<>> sources;
-    };
-    struct WaitingJoin {
-        Outlet* outlet;
-        /// As JSON text, since a request id may be any value.
-        std::string requestId;
-        std::string given;
     };
 
     void hello(Outlet& outlet, Link& link, const Json& message, bool signedIn);
@@ -253,7 +257,11 @@ private:
     /// when the message is not one.
     bool publishApart(Outlet& outlet, const Json& message);
     void joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
-    void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given);
+    /// `newcomer` lets a join that waited for its turn past the bound of new names bring one.
+    void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given,
+                   bool newcomer = false);
+    /// Judges the joins that wait past their sources' bound of new names, one of each group a second.
+    void admitNewcomers();
     void judgeWaitingJoins();
     void judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns);
     /// Without the pupil's session any more, or only its place in the room.

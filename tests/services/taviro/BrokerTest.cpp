@@ -330,8 +330,13 @@ TEST_F(BrokerTest, JoiningAgainAndAgainIsBoundedInRate)
     const auto joinAndLeave = [&](const std::string& address, const std::string& key) {
         Peer pupil;
         join(pupil, "Ann", code, address, key);
+        if (pupil.received.empty()) {
+            broker.detach(pupil);
+            return std::string("waits");
+        }
         const auto answer = pupil.last();
         send(pupil, {34, code});
+        broker.detach(pupil);
         return answer.at(0) == 33 ? std::string() : errorOf(answer);
     };
     Peer first;
@@ -345,7 +350,7 @@ TEST_F(BrokerTest, JoiningAgainAndAgainIsBoundedInRate)
     // The same name from fresh pages of one source is a new name each time.
     for (std::size_t join = 0; join < Broker::Rules{}.newNamesPerMinute; ++join)
         ASSERT_EQ(joinAndLeave("10.0.6.1", {}), "");
-    EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "error.broker.subscribe.too_many_joins") << "one source";
+    EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "waits") << "one source";
     EXPECT_EQ(joinAndLeave("10.0.6.2", {}), "") << "another source";
     now += 61s;
     EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "");
@@ -854,7 +859,8 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
 }
 
 // A device that joins and leaves under name after name, behind a school's NAT or a tunnel, is bounded in how fast it
-// brings new names; the class there keeps its seats, and once the minute is over a late pupil joins.
+// brings new names: past the bound each new name waits its turn, one a second, so the class there keeps its seats and a
+// late pupil behind the same address joins a turn or two later.
 TEST_F(BrokerTest, ADeviceThatChurnsNamesShutsNoClassOut)
 {
     for (const std::string source : {"10.0.0.5", "127.0.0.5"}) {
@@ -863,27 +869,38 @@ TEST_F(BrokerTest, ADeviceThatChurnsNamesShutsNoClassOut)
         const auto code = openRoom(teacher);
         join(ann, "Ann", code, source);
         const auto key = pupilKeys[&ann];
-        // Ann's name and the script's first ones are the minute's new names; leaving, the script holds no seat.
-        std::map<std::string, std::size_t> answers;
-        for (std::size_t churn = 0; churn < Broker::Rules{}.newNamesPerMinute + 5; ++churn) {
+        // Ann's name and the script's are the minute's new names; leaving, the script holds no seat.
+        std::size_t joined = 0;
+        for (; joined < Broker::Rules{}.newNamesPerMinute; ++joined) {
             Peer script;
-            join(script, "C" + std::to_string(churn), code, source);
-            const auto answer = script.last();
-            ++answers[answer.at(0) == 33 ? "joined" : errorOf(answer)];
+            join(script, "C" + std::to_string(joined), code, source);
+            if (script.received.empty()) {
+                broker.detach(script);
+                break;
+            }
+            ASSERT_EQ(script.last().at(0), 33);
             send(script, {34, code});
             broker.detach(script);
         }
-        EXPECT_EQ(answers, (std::map<std::string, std::size_t>{{"joined", Broker::Rules{}.newNamesPerMinute - 1},
-                                                               {"error.broker.subscribe.too_many_joins", 6}}));
-        broker.detach(ann);
-        Peer back, late;
-        join(back, "Ann", code, source, key);
-        EXPECT_EQ(back.last().at(0), 33) << "her own name is no new one";
-        now += 61s;
+        EXPECT_EQ(joined, Broker::Rules{}.newNamesPerMinute - 1);
+        Peer script, late;
+        join(script, "Script", code, source);
         join(late, "Late", code, source);
-        EXPECT_EQ(late.last().at(0), 33) << "the names that left make room";
+        EXPECT_TRUE(script.received.empty() && late.received.empty()) << "they wait their turns";
+        broker.detach(ann);
+        Peer back;
+        join(back, "Ann", code, source, key);
+        EXPECT_EQ(back.last().at(0), 33) << "her own name is no new one, and waits for nobody";
+        now += 1s;
+        broker.sweep();
+        EXPECT_EQ(script.last().at(0), 33);
+        EXPECT_TRUE(late.received.empty());
+        now += 1s;
+        broker.sweep();
+        ASSERT_FALSE(late.received.empty());
+        EXPECT_EQ(late.last().at(0), 33) << "the late pupil's turn";
         send(teacher, {34, code});
-        for (auto* peer : {&teacher, &back, &late})
+        for (auto* peer : {&teacher, &back, &late, &script})
             broker.detach(*peer);
     }
 }
