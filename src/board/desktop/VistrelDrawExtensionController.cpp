@@ -57,6 +57,8 @@ void VistrelDrawExtensionController::activateListeners(bool state)
         return _input->listen(Stage::main(), holder->mouseLayer(), holder->hitLayer(), Config::SUPPORTSTOUCHPOINTS);
     }
     _input->stop();
+    if (std::exchange(_menusLocked, false))
+        _mainApp.enableMenus();
     close();
     _groupRecorder.convertRecordedDrawingsToGroups();
 }
@@ -114,6 +116,9 @@ void VistrelDrawExtensionController::pressed(int pointer, QPointF stagePoint)
     if (!_windowOpen)
         open();
     _module->setDrawType(_mainApp.myDraw->toolMode(), _mainApp.myDraw->getBrushProperties());
+    // Writing that runs onto a button and is lifted there works no button, as with the board's own ink.
+    if (!std::exchange(_menusLocked, true))
+        _mainApp.disableMenus();
     _module->externalMouseDown(pointer, stagePoint - windowOrigin());
 }
 
@@ -124,7 +129,11 @@ bool VistrelDrawExtensionController::moved(int pointer, QPointF stagePoint)
 
 bool VistrelDrawExtensionController::released(int pointer, QPointF stagePoint)
 {
-    return _module->externalMouseUp(pointer, stagePoint - windowOrigin());
+    const bool ended = _module->externalMouseUp(pointer, stagePoint - windowOrigin());
+    // The release is heard ahead of the pointer router, so the menus that come back do not take it as a click.
+    if (pointer == PointerInput::PRIMARY && std::exchange(_menusLocked, false))
+        _mainApp.enableMenus();
+    return ended;
 }
 
 void VistrelDrawExtensionController::drawingToCanvas(const Ref<DrawingModel>& drawing)

@@ -57,6 +57,8 @@ private:
     DrawGroupRecorder _groupRecorder;
     QRect _bounds;
     bool _windowOpen = false;
+    /// The menus are kept from the pen while it writes.
+    bool _menusLocked = false;
 };
 
 } // namespace vistrel

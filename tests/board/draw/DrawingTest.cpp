@@ -18,6 +18,7 @@
 #include "core/constants/StageObjectTypes.h"
 #include "platform/data/Xml.h"
 #include "platform/input/Multitouch.h"
+#include "widgets/assets/Icons.h"
 
 namespace vistrel {
 namespace {
@@ -187,11 +188,11 @@ TEST_P(InkTest, TheEraserCutsInkWithinItsRingAndLeavesShapes)
 
 TEST_P(InkTest, ASwitchDuringAPressGivesTheMenusBack)
 {
-    // The desktop's drawing module leaves the menus alone; tablets have no menus to lock.
+    // Tablets have no menus to lock.
     const struct {
         QString tool;
         bool locks;
-    } cases[] = {{"tool_pen", GetParam() == Variant::Web}, {"tool_eraser", GetParam() != Variant::Tablet}};
+    } cases[] = {{"tool_pen", GetParam() != Variant::Tablet}, {"tool_eraser", GetParam() != Variant::Tablet}};
     for (const auto& [tool, locks] : cases) {
         use(tool);
         press({300, 300});
@@ -201,6 +202,22 @@ TEST_P(InkTest, ASwitchDuringAPressGivesTheMenusBack)
         EXPECT_TRUE(app->menubar->mouseEnabled()) << tool.toStdString();
         release({340, 320});
     }
+}
+
+TEST_P(InkTest, WritingLiftedOverAButtonWorksNoButton)
+{
+    if (GetParam() == Variant::Tablet)
+        GTEST_SKIP() << "the tablet's menus are never locked";
+    const QPointF undoButton = centerOf(findByName(Icons::ICONUNDO));
+    const QPointF eraser = centerOf(findByName("tool_eraser"));
+    use("tool_potlood");
+    drag({400, 300}, undoButton);
+    drag({400, 350}, eraser);
+    EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
+    EXPECT_EQ(objects().size(), 2u);
+    EXPECT_TRUE(app->menubar->mouseEnabled());
+    click(undoButton);
+    EXPECT_EQ(objects().size(), 1u) << "the menus answer again";
 }
 
 TEST_F(DrawingTest, TheEraserCutsLockedAndGroupedInkAndIsNoUndoStep)

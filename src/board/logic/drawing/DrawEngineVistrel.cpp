@@ -10,6 +10,8 @@
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
 #include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "platform/input/StageInput.h"
 
 namespace vistrel {
 
@@ -70,8 +72,12 @@ void DrawEngineVistrel::activateListeners(bool state)
         holder->mouseLayer()->setHitArea(state ? holder->hitLayer() : nullptr);
     }
     DrawEngine::activateListeners(state);
-    if (!state)
-        _groupRecorder.convertRecordedDrawingsToGroups();
+    if (state)
+        return;
+    // Another tool gives the menus back at once, though the pen is still down.
+    if (_awaitingLift)
+        penLifted();
+    _groupRecorder.convertRecordedDrawingsToGroups();
 }
 
 void DrawEngineVistrel::workAreaPressed(MouseEvent& event)
@@ -88,8 +94,29 @@ void DrawEngineVistrel::drawingStarts()
 
 void DrawEngineVistrel::drawingEnded()
 {
-    _mainApp.enableMenus();
+    // A stroke that ended as the pen went off the page onto a menu keeps the menus from the pen until it is lifted:
+    // lifting it there ends the writing and works no button.
+    if (const Ref<Stage> stage = _mainApp.stage(); stage && stage->input().buttonDown())
+        awaitLift(true);
+    else
+        _mainApp.enableMenus();
     _mainApp.myDrawCanvasController->hideCanvasLayer();
+}
+
+void DrawEngineVistrel::penLifted()
+{
+    awaitLift(false);
+    _mainApp.enableMenus();
+}
+
+void DrawEngineVistrel::awaitLift(bool state)
+{
+    _awaitingLift = state;
+    constexpr int BEFORE_THE_ROUTER = 2;
+    // Over the bare stage there is no capture phase.
+    for (const bool capture : {true, false})
+        _mainApp.stage()->setEventListener(state, MouseEvent::MOUSE_UP, {this, &DrawEngineVistrel::penLifted},
+                                           {.capture = capture, .priority = BEFORE_THE_ROUTER});
 }
 
 void DrawEngineVistrel::strokeFinished(const Ref<DrawingModel>& stroke)

@@ -27,12 +27,16 @@ private:
     void workAreaPressed(MouseEvent& event);
     void drawingStarts() override;
     void drawingEnded() override;
+    void penLifted();
+    void awaitLift(bool state);
     void strokeStarted() override { onDownCallback(); }
     void strokeFinished(const Ref<DrawingModel>& stroke) override;
 
     Vistrel& _mainApp;
     DrawGroupRecorder _groupRecorder;
     bool _onWorkArea = false;
+    /// A stroke has ended while the pen is still down, and the menus come back when it is lifted.
+    bool _awaitingLift = false;
 };
 
 } // namespace vistrel
