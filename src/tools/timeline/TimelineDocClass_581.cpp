@@ -31,6 +31,7 @@
 #include "widgets/ui/video/VideoSite.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vistrel {
 
@@ -499,8 +500,15 @@ void TimelineDocClass_581::timeAreaEditClicked(TimeArea& area)
 
 void TimelineDocClass_581::clusterClicked(Cluster& cluster)
 {
-    const long long first = cluster.model()->firstModel()->monthSom();
-    const long long last = cluster.model()->lastModel()->monthSom();
+    // An event whose date was edited keeps its place in the list until the next one is added: the crowd runs from its
+    // earliest month to its latest, whatever their order.
+    long long first = std::numeric_limits<long long>::max(), last = std::numeric_limits<long long>::min();
+    for (const Ref<Anchor>& anchor : cluster.model()->anchors()) {
+        first = std::min(first, anchor->model()->monthSom());
+        last = std::max(last, anchor->model()->monthSom());
+    }
+    if (first > last)
+        return;
     double margin = double(last - first) * 0.1;
     if (margin < 1)
         margin = 0;

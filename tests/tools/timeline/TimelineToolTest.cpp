@@ -437,6 +437,20 @@ TEST_F(TimelineTool, APressOnACrowdOfAFewWeeksShowsItsMonthsWithItsEvents)
         EXPECT_EQ(shown.y() < bar.top(), above) << text;
     }
     saveScreenshot("timeline-581-crowd-opened");
+
+    // Events whose dates were edited keep their places in the list: the crowd still opens on all of them.
+    tool->zoom100();
+    const auto& anchors = tool->anchorController()->anchors();
+    for (const auto& [index, date] : {std::pair(0, Date{1950, 3, 10}), {2, Date{1950, 2, 1}}}) {
+        AnchorRecord edited = anchors.at(index)->model()->record();
+        edited.date = date;
+        anchors.at(index)->model()->update(edited);
+    }
+    advanceFrames(2);
+    ASSERT_EQ(view->clusters().size(), 1U);
+    click(view->clusters().front()->dot());
+    EXPECT_EQ(tool->visible().beginMonth, 1950 * 12 + 1);
+    EXPECT_EQ(tool->visible().months, 2);
 }
 
 TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
