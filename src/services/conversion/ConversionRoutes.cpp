@@ -45,8 +45,9 @@ Reply beginImport(Services& services, PendingImports& pending, const Request& re
     Json result{{"type", "vistrel"}};
     if (file->pageCount() > 1) {
         result = {{"type", "thumbnails"}, {"pages", file->pageCount()}};
-        for (int page = 0; page < std::min(file->pageCount(), maxPreviews); ++page)
-            result["thumbnails"].push_back({{"page", page}, {"data", base64Encode(file->preview(page))}});
+        int page = 0;
+        for (const auto& picture : file->previews(0, maxPreviews))
+            result["thumbnails"].push_back({{"page", page++}, {"data", base64Encode(picture)}});
     }
     result["id"] = pending.add(user.id, file);
     return Reply::success(result);
@@ -75,8 +76,9 @@ Reply morePreviews(Services& services, PendingImports& pending, const Request& r
     const auto offset = std::clamp<std::int64_t>(request.integer("offset", 0), 0, file->pageCount());
     const auto limit = std::clamp<std::int64_t>(request.integer("limit", 0), 0, maxPreviews);
     Json thumbnails = Json::array();
-    for (auto page = int(offset); page < std::min<std::int64_t>(offset + limit, file->pageCount()); ++page)
-        thumbnails.push_back({{"page", page}, {"data", base64Encode(file->preview(page))}});
+    auto page = int(offset);
+    for (const auto& picture : file->previews(page, int(limit)))
+        thumbnails.push_back({{"page", page++}, {"data", base64Encode(picture)}});
     return Reply::json({{"type", "thumbnails"}, {"thumbnails", std::move(thumbnails)}});
 }
 

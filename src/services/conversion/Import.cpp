@@ -37,6 +37,18 @@ std::string ImportedFile::preview(int page) const
     return picture ? picture->bytes : "";
 }
 
+std::vector<std::string> ImportedFile::previews(int first, int count) const
+{
+    std::vector<int> pages;
+    for (int page = std::max(first, 0); page < std::min(first + count, pageCount()); ++page)
+        pages.push_back(page);
+    const std::scoped_lock lock(_rendering);
+    std::vector<std::string> pictures;
+    for (auto& picture : _paged ? _paged->render(pages, thumbnailBox) : std::vector<std::optional<Picture>>())
+        pictures.push_back(picture ? std::move(picture->bytes) : "");
+    return pictures;
+}
+
 std::string ImportedFile::convert(std::vector<int> pages, PixelSize canvas, const MediaStore& store) const
 {
     if (_exchange)
@@ -49,8 +61,7 @@ std::string ImportedFile::convert(std::vector<int> pages, PixelSize canvas, cons
     }
     const std::scoped_lock lock(_rendering);
     DocumentWriter writer(canvas);
-    for (const int page : pages) {
-        const auto picture = _paged->render(page, boardPictureBox);
+    for (const auto& picture : _paged->render(pages, boardPictureBox)) {
         if (!picture)
             throw HttpError(422, "A page cannot be converted.");
         writer.addPage();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <vector>
 
 namespace vistrel::services {
 
@@ -20,6 +21,8 @@ public:
     int pageCount() const { return _paged ? _paged->pageCount() : 0; }
     /// A small PNG of a page; empty when there is none.
     std::string preview(int page) const;
+    /// The pictures of the pages from `first` on, `count` of them or up to the last, side by side.
+    std::vector<std::string> previews(int first, int count) const;
     /// The document of the chosen pages, or of all when none is chosen.
     std::string convert(std::vector<int> pages, PixelSize canvas, const MediaStore& store) const;
 

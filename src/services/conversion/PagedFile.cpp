@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <semaphore>
+#include <thread>
 
 namespace vistrel::services {
 namespace {
@@ -23,6 +27,18 @@ constexpr auto officeSettings = R"(<?xml version="1.0"?>
 <prop oor:name="BlockUntrustedRefererLinks"><value>true</value></prop>
 <prop oor:name="DisableMacrosExecution"><value>true</value></prop>
 </item></oor:items>)";
+
+/// The renderers that may run at once, for all files together: one for each core.
+unsigned renderers()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1U, 64U);
+}
+
+std::counting_semaphore<64>& freeRenderers()
+{
+    static std::counting_semaphore<64> free(renderers());
+    return free;
+}
 
 PixelSize pngSize(std::string_view png)
 {
@@ -77,13 +93,48 @@ bool PagedFile::measurePages()
 
 std::optional<Picture> PagedFile::render(int page, PixelSize box) const
 {
+    return render(std::vector{page}, box).front();
+}
+
+std::vector<std::optional<Picture>> PagedFile::render(const std::vector<int>& pages, PixelSize box) const
+{
+    std::vector<std::optional<Picture>> pictures(pages.size());
+    std::vector<std::exception_ptr> failures(pages.size());
+    std::atomic<std::size_t> next = 0;
+    const auto renderNext = [&](unsigned renderer) {
+        const auto printedInto = "page" + std::to_string(renderer) + ".png";
+        for (std::size_t index = next++; index < pages.size(); index = next++) {
+            freeRenderers().acquire();
+            try {
+                pictures[index] = render(pages[index], box, printedInto);
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+            freeRenderers().release();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned renderer = 1; renderer < std::min<std::size_t>(renderers(), pages.size()); ++renderer)
+            helpers.emplace_back(renderNext, renderer);
+        renderNext(0);
+    }
+    // The first page that failed fails the whole, as it would one page after the other.
+    for (const auto& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    return pictures;
+}
+
+std::optional<Picture> PagedFile::render(int page, PixelSize box, std::string_view printedInto) const
+{
     // Half a pixel is kept spare, because the size is rounded up.
     const auto [width, height] = _pageSizes.at(page);
     const double dotsPerInch = pointsPerInch * std::min((box.width - 0.5) / width, (box.height - 0.5) / height);
     const auto number = std::to_string(page + 1);
     auto png = _workspace.run(
         {"pdftoppm", "-png", "-cropbox", "-r", numberText(dotsPerInch), "-f", number, "-l", number, pdfName},
-        pageTimeLimit);
+        pageTimeLimit, printedInto);
     if (!png || png->empty())
         return std::nullopt;
     return Picture{*png, pngSize(*png)};

@@ -4,6 +4,7 @@
 #include "services/process/Workspace.h"
 
 #include <memory>
+#include <vector>
 
 namespace vistrel::services {
 
@@ -16,8 +17,13 @@ public:
     int pageCount() const { return int(_pageSizes.size()); }
     /// A page, counted from 0, as large as the box allows. One call at a time.
     std::optional<Picture> render(int page, PixelSize box) const;
+    /// The same for several pages, rendered side by side over the cores, which all files being rendered share. One
+    /// call at a time.
+    std::vector<std::optional<Picture>> render(const std::vector<int>& pages, PixelSize box) const;
 
 private:
+    std::optional<Picture> render(int page, PixelSize box, std::string_view printedInto) const;
+
     bool convertOfficeFile(std::string_view bytes, std::string_view fileName) const;
     bool measurePages();
 

@@ -19,8 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto outputFile = "printed.txt";
-
 std::vector<char*> pointersTo(const std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
@@ -39,13 +37,14 @@ std::vector<std::string> environmentFor(const std::filesystem::path& folder)
             "TMPDIR=" + folder.string(), "LC_ALL=C.UTF-8", "OMP_THREAD_LIMIT=1"};
 }
 
-std::optional<pid_t> spawn(const std::vector<std::string>& command, const std::filesystem::path& folder)
+std::optional<pid_t> spawn(const std::vector<std::string>& command, const std::filesystem::path& folder,
+                           const std::string& outputFile)
 {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addchdir_np(&files, folder.c_str());
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
@@ -104,9 +103,10 @@ std::optional<std::string> Workspace::read(std::string_view name) const
     return readFile(_folder / name);
 }
 
-std::optional<std::string> Workspace::run(const std::vector<std::string>& command, std::chrono::seconds limit) const
+std::optional<std::string> Workspace::run(const std::vector<std::string>& command, std::chrono::seconds limit,
+                                          std::string_view printedInto) const
 {
-    const auto child = spawn(command, _folder);
+    const auto child = spawn(command, _folder, std::string(printedInto));
     if (!child)
         return std::nullopt;
     awaitEnd(*child, limit);
@@ -114,7 +114,7 @@ std::optional<std::string> Workspace::run(const std::vector<std::string>& comman
     int status = 0;
     if (waitpid(*child, &status, 0) != *child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return read(outputFile);
+    return read(printedInto);
 }
 
 } // namespace vistrel::services

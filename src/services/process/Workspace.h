@@ -25,8 +25,10 @@ public:
     std::optional<std::string> read(std::string_view name) const;
 
     /// Runs a program in the folder, without a shell, and gives what it printed. Gives nothing when the program is not
-    /// installed, fails, or passes the time limit, which ends it together with its children.
-    std::optional<std::string> run(const std::vector<std::string>& command, std::chrono::seconds limit) const;
+    /// installed, fails, or passes the time limit, which ends it together with its children. Programs that run side by
+    /// side print each into a file of its own name.
+    std::optional<std::string> run(const std::vector<std::string>& command, std::chrono::seconds limit,
+                                   std::string_view printedInto = "printed.txt") const;
 
 private:
     std::filesystem::path _folder;

@@ -55,6 +55,35 @@ TEST_F(ConversionTest, ChosenPdfPagesBecomePicturesForTheUploaderOnly)
     EXPECT_EQ(finish(send("/import/import", "Les.pdf", pdf), "&pages=3", ann).status, 400);
 }
 
+// Pages are rendered side by side, and each comes back in its place.
+TEST_F(ConversionTest, ManyPagesBecomePicturesInTheirOrder)
+{
+    constexpr int count = 24;
+    std::string pages = "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n2 0 obj <</Type/Pages/Kids[";
+    for (int page = 0; page < count; ++page)
+        pages += std::to_string(page + 3) + " 0 R ";
+    pages += "]/Count " + std::to_string(count) + ">> endobj\n";
+    // Each page a little wider than the one before.
+    for (int page = 0; page < count; ++page)
+        pages += std::to_string(page + 3) + " 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 " +
+                 std::to_string(100 + 10 * page) + " 600]>> endobj\n";
+    pages += "trailer <</Root 1 0 R>>\n";
+    const auto begun = send("/import/import", "Many.pdf", pages);
+    std::vector<int> widths;
+    for (const auto& thumbnail : begun["result"]["thumbnails"])
+        widths.push_back(pngSize(vistrel::services::base64Decode(thumbnail["data"].get<std::string>()).value()).first);
+    const auto increasing = [](const std::vector<int>& values) {
+        return std::ranges::adjacent_find(values, std::greater_equal<>()) == values.end();
+    };
+    EXPECT_EQ(widths.size(), std::size_t{count});
+    EXPECT_TRUE(increasing(widths)) << testing::PrintToString(widths);
+    widths.clear();
+    for (const auto& [width, height] : pictureSizes(finish(begun, "", ann).body))
+        widths.push_back(width);
+    EXPECT_EQ(widths.size(), std::size_t{count});
+    EXPECT_TRUE(increasing(widths)) << testing::PrintToString(widths);
+}
+
 TEST_F(ConversionTest, FurtherPagePicturesComeInBatchesForTheUploaderOnlyAndTheImportOutlivesItsFetch)
 {
     const auto begun = send("/import/import", "Les.pdf", pdf);
