@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/Exception.h>
 #include <array>
+#include <atomic>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
@@ -769,14 +770,16 @@ TEST(ServerTest, LargeBuiltRepliesPastTheMemoryForRepliesTakeNoThread)
 }
 
 /// Services behind a trusted proxy whose "/slow" takes 2 s to answer, and 40 calls to it from one school's address,
-/// more than there are threads, sent a moment ago.
+/// more than there are threads, sent a moment ago: the threads that the address may have are busy with them.
 struct FortySlowCallsOfOneAddress {
     Serving serving{[](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); }};
     std::vector<int> callers;
+    std::atomic<int> answering = 0;
 
     FortySlowCallsOfOneAddress()
     {
-        serving.router.add("/slow", [](const Request&) {
+        serving.router.add("/slow", [this](const Request&) {
+            ++answering;
             std::this_thread::sleep_for(std::chrono::seconds(2));
             return Reply::bytes("done", "text/plain");
         });
@@ -788,6 +791,10 @@ struct FortySlowCallsOfOneAddress {
             EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
             callers.push_back(socket);
         }
+        // As many as the address may have threads for, however busy the machine, and a moment for the rest to queue.
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             answering < 24 && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 };
