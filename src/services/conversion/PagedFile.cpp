@@ -40,6 +40,36 @@ std::counting_semaphore<64>& freeRenderers()
     return free;
 }
 
+/// Writes a profile for LibreOffice, which it fills on its first start, with the settings above.
+void writeProfile(const Workspace& workspace)
+{
+    std::filesystem::create_directories(workspace.folder() / "profile/user");
+    workspace.write("profile/user/registrymodifications.xcu", officeSettings);
+}
+
+std::string profileOption(const Workspace& workspace)
+{
+    return "-env:UserInstallation=file://" + (workspace.folder() / "profile").string();
+}
+
+/// A profile that LibreOffice has started with once, made from an empty text of our own: a new one costs each
+/// conversion a further check of the graphics and a fill of its caches. Nothing when LibreOffice cannot make it.
+const Workspace* preparedOffice()
+{
+    static const auto prepared = [] {
+        auto workspace = std::make_unique<Workspace>();
+        writeProfile(*workspace);
+        workspace->write("empty.txt", "");
+        const bool made =
+            workspace
+                ->run({"soffice", profileOption(*workspace), "--headless", "--convert-to", "pdf", "empty.txt"},
+                      officeTimeLimit)
+                .has_value();
+        return made ? std::move(workspace) : nullptr;
+    }();
+    return prepared.get();
+}
+
 PixelSize pngSize(std::string_view png)
 {
     const auto number = [&](std::size_t at) { return std::uint8_t(png.at(at)) << 8 | std::uint8_t(png.at(at + 1)); };
@@ -66,10 +96,16 @@ bool PagedFile::convertOfficeFile(std::string_view bytes, std::string_view fileN
         return false;
     const auto input = std::string("input") + *ending;
     _workspace.write(input, bytes);
-    std::filesystem::create_directories(_workspace.folder() / "profile/user");
-    _workspace.write("profile/user/registrymodifications.xcu", officeSettings);
-    const auto profile = "-env:UserInstallation=file://" + (_workspace.folder() / "profile").string();
-    return _workspace.run({"soffice", profile, "--headless", "--convert-to", "pdf", input}, officeTimeLimit)
+    std::error_code failed;
+    if (const auto* prepared = preparedOffice())
+        std::filesystem::copy(prepared->folder() / "profile", _workspace.folder() / "profile",
+                              std::filesystem::copy_options::recursive, failed);
+    if (!preparedOffice() || failed) {
+        std::filesystem::remove_all(_workspace.folder() / "profile", failed);
+        writeProfile(_workspace);
+    }
+    return _workspace
+        .run({"soffice", profileOption(_workspace), "--headless", "--convert-to", "pdf", input}, officeTimeLimit)
         .has_value();
 }
 
