@@ -418,8 +418,10 @@ void TimelineDocClass_581::zoomToMonthArea(long long begin, long long end)
     _scrollbar->setScalePercent(double(end - begin) * 100 / double(_monthsTotal));
     update(false);
     const long long travel = _monthsTotal - _visible.months;
-    _scrollbar->setScrollPercent(travel > 0 ? std::clamp(double(begin - _beginMonth) * 100 / double(travel), 0.0, 100.0)
-                                            : 0);
+    // Half a month on, so that the month that the position is read back as is the first one asked for, not the one
+    // before it, however a long range rounds.
+    const double months = double(begin - _beginMonth) + 0.5;
+    _scrollbar->setScrollPercent(travel > 0 ? std::clamp(months * 100 / double(travel), 0.0, 100.0) : 0);
     update();
     if (_anchorFlyout->visible() && _anchorWindow->currentAnchor())
         positionAnchorSettingsFlyout();

@@ -416,7 +416,7 @@ TEST_F(TimelineTool, ACrowdsLabelCutsLongTitlesToFitAndItsPillCountsTheCrowd)
 
 TEST_F(TimelineTool, APressOnACrowdOfAFewWeeksShowsItsMonthsWithItsEvents)
 {
-    TimelineRecord record{.title = "Crowd", .firstYear = 1900, .endYear = 2000};
+    TimelineRecord record{.title = "Crowd", .firstYear = -2500, .endYear = 2500};
     for (const auto& [date, text] :
          {std::pair(Date{1950, 2, 1}, "A"), {Date{1950, 2, 20}, "B"}, {Date{1950, 3, 10}, "C"}})
         record.anchors.push_back({.date = date, .yearTo = 1950, .text = text});
