@@ -161,7 +161,7 @@ TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOne
 
     vote->onStartVote(0);
     const QString id = vote->toolStateId();
-    const auto bob = pupil("Bob");
+    auto bob = pupil("Bob");
     vote->onTaviroMemberUpdated(bob);
     ASSERT_EQ(bridge->sent.size(), 2u);
     EXPECT_THAT(bridge->sent.back().to, ElementsAre("Bob"));
@@ -173,6 +173,14 @@ TEST_F(TaviroVoteTest, APupilWhoJoinsLateGetsTheVoteAloneUnderTheSameStateAndOne
     bob->connected = false;
     vote->onTaviroMemberUpdated(bob);
     EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2)) << "a dropped pupil reports no count";
+    // Once she has left the list for good, the count goes down.
+    bridge->userList->remove("Bob", true);
+    vote->onTaviroMemberUpdated(bob);
+    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2, 1));
+    bob = pupil("Bob");
+    bob->lastToolStateId = id;
+    vote->onTaviroMemberUpdated(bob);
+    bob->connected = false;
 
     // After the stop a pupil who comes in is still shown the last vote, alone and under the same state, since her
     // answer is still taken.

@@ -134,9 +134,16 @@ void TaviroVistrelVoteMasterLogic::onTaviroMessage(const TaviroMessageModel& mes
 
 void TaviroVistrelVoteMasterLogic::onTaviroMemberUpdated(const Ref<TaviroUserModel>& user)
 {
-    // An update about a pupil whose link has gone changes neither her answer nor her place in the count.
-    if (!user || !user->connected)
+    // An update about a pupil whose link has gone changes neither her answer nor her place in the count, until she has
+    // left the list: then the count goes down.
+    if (!user)
         return;
+    if (!user->connected) {
+        const Ref<ITaviroToolsBridge> bridge = _bridge;
+        if (bridge && bridge->users() && bridge->users()->getUserByName(user->name) != user)
+            onClientCountUpdated(pupilCount());
+        return;
+    }
     // A pupil who comes in late, also after the stop, is shown the last vote; her answer is still taken. Once its
     // window has closed, she waits for the next one as her classmates do.
     if (user->lastToolStateId != _toolStateId && !_withdrawn)
