@@ -191,6 +191,36 @@ TEST_F(VideoPlayersTest, ATapWithTheArrowPlaysFullScreenOnce)
     EXPECT_EQ(bridge->errors, 0);
 }
 
+TEST_F(VideoPlayersTest, ABoxThatPlaysInPlaceKeepsTheVideoWithinItAndSaysWhenItIsClosed)
+{
+    film = mp4File(300);
+    int closed = 0;
+    const auto box = show(make<ZdYoutubeLoader>({.toolsBridge = bridge,
+                                                 .videoID = "a/b",
+                                                 .width = 480,
+                                                 .height = 270,
+                                                 .playsInPlace = true,
+                                                 .onClosed = {unowned, [&] { ++closed; }}}));
+    box->activateListeners(true);
+    for (int round = 0; round < 2; ++round) {
+        click(box);
+        awaitReplies();
+        advance(1s);
+        const auto player = find<FullScreenVideoPlayer>();
+        ASSERT_TRUE(player);
+        EXPECT_TRUE(box->contains(player));
+        EXPECT_EQ(stage->displayState(), DisplayState::Normal);
+        const QRectF bounds = player->getBounds(box);
+        EXPECT_LE(bounds.right(), 481);
+        EXPECT_LE(bounds.bottom(), 271);
+        if (round == 0)
+            saveScreenshot("videoInPlace");
+        round == 0 ? key(Keyboard::ESCAPE) : click(findByName("mcIconClose"));
+        EXPECT_FALSE(find<FullScreenVideoPlayer>());
+        EXPECT_EQ(closed, round + 1);
+    }
+}
+
 TEST_F(VideoPlayersTest, ARefusedDeadOrBrokenVideoGivesOneNotificationForEachTap)
 {
     const auto box = show(make<ZdYoutubeLoader>({.toolsBridge = bridge, .width = 480, .height = 270}));

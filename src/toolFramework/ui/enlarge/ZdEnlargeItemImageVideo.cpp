@@ -114,10 +114,13 @@ void ZdEnlargeItemImageVideo::grown()
 void ZdEnlargeItemImageVideo::showVideo(const QRectF& frame)
 {
     if (!_video) {
+        // The film plays in the frame, and its close closes the view as the frame's own does, back onto the thumbnail.
         _video = _videoHolder->addChild(make<ZdYoutubeLoader>({.toolsBridge = _options.videos,
                                                                .videoID = _subject.url,
                                                                .width = VIDEO_SIZE.width(),
-                                                               .height = VIDEO_SIZE.height()}));
+                                                               .height = VIDEO_SIZE.height(),
+                                                               .playsInPlace = true,
+                                                               .onClosed = &ZdEnlargeContent::close}));
     }
     _video->setPosition(frame.topLeft() + QPointF(BORDER, BORDER));
     _closeButton->setPosition(frame.topRight() + QPointF(-BUTTON_INSET, BUTTON_MARGIN));

@@ -21,9 +21,12 @@ constexpr int KEY_PRIORITY = 1000;
 } // namespace
 
 FullScreenVideoPlayer::FullScreenVideoPlayer(const Options& options)
-    : _stage(options.stage), _stageWasFullScreen(options.stage->displayState() != DisplayState::Normal)
+    : _stage(options.stage),
+      _stageWasFullScreen(options.within || options.stage->displayState() != DisplayState::Normal),
+      _area(options.within ? std::optional(options.area) : std::nullopt),
+      _onClosed(options.onClosed)
 {
-    const Callback<void()> close(this, &FullScreenVideoPlayer::destroy);
+    const Callback<void()> close(this, &FullScreenVideoPlayer::closedByUser);
     _screen = addChild(make<VideoScreen>({.address = options.address, .bar = {options.icons, false, false}}));
     _loadingIcon = addChild(make<ZdLoadingIcon>(options.icons, ZdLoadingIcon::DEFAULT_SIZE, BaseStyles::colorWhite));
     _loadingIcon->animate(true);
@@ -48,7 +51,12 @@ FullScreenVideoPlayer::FullScreenVideoPlayer(const Options& options)
 
     if (!_stageWasFullScreen)
         _stage->setDisplayState(DisplayState::FullScreenInteractive);
-    _stage->addChild(this);
+    if (options.within) {
+        options.within->addChild(this);
+        setPosition(options.area.topLeft());
+    } else {
+        _stage->addChild(this);
+    }
     _stage->addEventListener(Event::RESIZE, {this, &FullScreenVideoPlayer::layOut}, {.priority = -1});
     _stage->addEventListener(Event::FULL_SCREEN, {this, &FullScreenVideoPlayer::displayStateChanged});
     for (const bool capture : {true, false})
@@ -61,7 +69,7 @@ FullScreenVideoPlayer::~FullScreenVideoPlayer() = default;
 
 void FullScreenVideoPlayer::layOut()
 {
-    const QSizeF size(_stage->stageWidth(), _stage->stageHeight());
+    const QSizeF size = _area ? _area->size() : QSizeF(_stage->stageWidth(), _stage->stageHeight());
     _screen->setSize(size, true);
     _loadingIcon->setPosition((size.width() - ZdLoadingIcon::DEFAULT_SIZE) / 2,
                               (size.height() - ZdLoadingIcon::DEFAULT_SIZE) / 2);
@@ -77,7 +85,7 @@ void FullScreenVideoPlayer::keyPressed(KeyboardEvent& event)
     event.stopImmediatePropagation();
     event.preventDefault();
     if (event.keyCode == Keyboard::ESCAPE) {
-        destroy();
+        closedByUser();
     } else if (event.keyCode == Keyboard::SPACE) {
         _screen->bar()->setPlayState(!_screen->bar()->playState());
         _screen->showControls();
@@ -86,8 +94,15 @@ void FullScreenVideoPlayer::keyPressed(KeyboardEvent& event)
 
 void FullScreenVideoPlayer::displayStateChanged()
 {
-    if (_stage->displayState() == DisplayState::Normal)
+    if (!_area && _stage->displayState() == DisplayState::Normal)
         destroy();
+}
+
+void FullScreenVideoPlayer::closedByUser()
+{
+    const auto onClosed = std::exchange(_onClosed, {});
+    destroy();
+    onClosed();
 }
 
 void FullScreenVideoPlayer::destroy()

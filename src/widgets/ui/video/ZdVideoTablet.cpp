@@ -24,7 +24,11 @@ constexpr int FAILURE_SECONDS = 2;
 } // namespace
 
 ZdVideoTablet::ZdVideoTablet(const Options& options)
-    : _toolsBridge(options.toolsBridge), _videoId(options.videoId), _size(options.width, options.height)
+    : _toolsBridge(options.toolsBridge),
+      _videoId(options.videoId),
+      _size(options.width, options.height),
+      _playsWithin(options.playsWithin),
+      _onClosed(options.onClosed)
 {
     _resolver = make<VideoLinkResolver>(
         {.onResolved = {this, &ZdVideoTablet::linkResolved}, .onFailed = {this, &ZdVideoTablet::showFailure}});
@@ -79,7 +83,10 @@ void ZdVideoTablet::playVideoFullScreen()
         _player = make<FullScreenVideoPlayer>({.stage = _toolsBridge->getMainStage(),
                                                .icons = _toolsBridge->getIconInterface(),
                                                .address = _streamAddress,
-                                               .onFailed = {this, &ZdVideoTablet::showFailure}});
+                                               .onFailed = {this, &ZdVideoTablet::showFailure},
+                                               .within = Ref<DisplayObjectContainer>(_playsWithin),
+                                               .area = {position(), _size},
+                                               .onClosed = _onClosed});
     } else if (!_allowedToPlay) {
         _question = HttpTransfer::start(
             {.url = VideoSite::infoAddress("video_id=" + encodeURIComponent(_videoId)), .method = "POST"},

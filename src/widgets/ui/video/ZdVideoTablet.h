@@ -28,6 +28,10 @@ public:
         double height = 0;
         Type type = Type::YouTube;
         bool overlayPlayButton = true;
+        /// Where given, the video plays over the box within this container, which holds the box, rather than over
+        /// the whole program; `onClosed` is called when the user closes it.
+        Weak<DisplayObjectContainer> playsWithin;
+        Callback<void()> onClosed;
     };
 
     explicit ZdVideoTablet(const Options& options);
@@ -59,6 +63,8 @@ private:
     Ref<HttpTransfer> _question;
     Ref<VideoLinkResolver> _resolver;
     Weak<FullScreenVideoPlayer> _player;
+    Weak<DisplayObjectContainer> _playsWithin;
+    Callback<void()> _onClosed;
 };
 
 } // namespace vistrel

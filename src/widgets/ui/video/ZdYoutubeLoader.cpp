@@ -14,7 +14,10 @@
 namespace vistrel {
 
 ZdYoutubeLoader::ZdYoutubeLoader(const Options& options)
-    : _toolsBridge(options.toolsBridge), _size(std::trunc(options.width), std::trunc(options.height))
+    : _toolsBridge(options.toolsBridge),
+      _size(std::trunc(options.width), std::trunc(options.height)),
+      _playsInPlace(options.playsInPlace),
+      _onClosed(options.onClosed)
 {
     setButtonMode(true);
     setVideoID(options.videoID);
@@ -30,8 +33,12 @@ void ZdYoutubeLoader::setVideoID(const QString& id)
     removeChild(_video);
     destroyAndReset(_video);
     _video =
-        addChildAt(make<ZdVideoTablet>(
-                       {.toolsBridge = _toolsBridge, .videoId = id, .width = _size.width(), .height = _size.height()}),
+        addChildAt(make<ZdVideoTablet>({.toolsBridge = _toolsBridge,
+                                        .videoId = id,
+                                        .width = _size.width(),
+                                        .height = _size.height(),
+                                        .playsWithin = _playsInPlace ? Weak<DisplayObjectContainer>(this) : nullptr,
+                                        .onClosed = _onClosed}),
                    0);
 }
 

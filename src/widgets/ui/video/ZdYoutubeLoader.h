@@ -17,6 +17,10 @@ public:
         QString videoID;
         double width = 0;
         double height = 0;
+        /// The video plays within the box rather than over the whole program, and `onClosed` is called when the user
+        /// closes it.
+        bool playsInPlace = false;
+        Callback<void()> onClosed;
     };
 
     explicit ZdYoutubeLoader(const Options& options);
@@ -44,6 +48,8 @@ private:
     Weak<IVideoBridge> _toolsBridge;
     QString _videoID;
     QSizeF _size;
+    bool _playsInPlace;
+    Callback<void()> _onClosed;
     Ref<ZdVideoTablet> _video;
     Ref<Sprite> _cover;
 };
