@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
+
 #include "core/interfaces/notifications/INotificationController.h"
 #include "platform/library/MovieClip.h"
 #include "platform/media/VideoStream.h"
@@ -98,22 +100,26 @@ public:
     QString address() const { return QString("rtmp://127.0.0.1:%1/live").arg(_port); }
     /// What a stream carries.
     enum class Tracks : std::uint8_t { PicturesAndSound, Pictures, Sound };
-    /// Ten seconds of a ball that moves with every picture, or of silence, in real time, as the stream of that name:
-    /// long enough that a player slowed by a busy machine still finds it under way.
+    /// A ball that moves with every picture, or silence, in real time, as the stream of that name until `end()`, so
+    /// that a player slowed by a busy machine still finds it under way.
     void send(const QString& name, Tracks tracks = Tracks::PicturesAndSound)
     {
-        const QString pictures = "videotestsrc is-live=true pattern=ball num-buffers=100 ! "
+        const QString pictures = "videotestsrc is-live=true pattern=ball ! "
                                  "video/x-raw,width=160,height=90,framerate=10/1 ! avenc_flv ! queue ! mux. ";
-        const QString sound = "audiotestsrc is-live=true wave=silence samplesperbuffer=4410 num-buffers=100 ! "
+        const QString sound = "audiotestsrc is-live=true wave=silence samplesperbuffer=4410 ! "
                               "audioconvert ! avenc_aac ! aacparse ! queue ! mux.";
         _sender.kill();
         _sender.waitForFinished();
         _sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _sender.start("gst-launch-1.0",
-                      (QString("-q flvmux name=mux streamable=true ! rtmp2sink location=%1/%2 ").arg(address(), name) +
-                       (tracks == Tracks::Sound ? "" : pictures) + (tracks == Tracks::Pictures ? "" : sound))
-                          .split(' ', Qt::SkipEmptyParts));
+        _sender.start(
+            "gst-launch-1.0",
+            (QString("-q -e flvmux name=mux streamable=true ! rtmp2sink location=%1/%2 ").arg(address(), name) +
+             (tracks == Tracks::Sound ? "" : pictures) + (tracks == Tracks::Pictures ? "" : sound))
+                .split(' ', Qt::SkipEmptyParts));
     }
+
+    /// Ends the stream after its last picture, as a sender that stops does.
+    void end() const { ::kill(static_cast<pid_t>(_sender.processId()), SIGINT); }
 
 private:
     QTemporaryDir _folder;
@@ -377,6 +383,7 @@ TEST_F(VideoPlayerBaseTest, AStreamFromAStreamingServerWaitsAtItsStartAndPlaysLi
 
         // The stream ends with the sender's last picture.
         const int ended = finished;
+        rtmp.end();
         ASSERT_TRUE(playUntil([&] { return finished == ended + 1; }));
         EXPECT_TRUE(player->streamClosed());
         player->destroy();
