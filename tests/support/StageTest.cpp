@@ -171,6 +171,18 @@ void StageDriver::passWhilePending(Duration time)
     }
 }
 
+bool StageDriver::waitInRealTime(const std::function<bool()>& condition, Duration limit)
+{
+    for (QDeadlineTimer real(std::llround(limit.count()));;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+        if (condition())
+            return true;
+        if (real.hasExpired())
+            return false;
+    }
+}
+
 void StageDriver::moveTo(QPointF point)
 {
     stage->input().mouseMove(_host->sample(point));

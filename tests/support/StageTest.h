@@ -45,6 +45,9 @@ public:
     /// way that never end. waitFor would first wait for those, so this is how a test shows that something does not
     /// happen meanwhile.
     void passWhilePending(Duration time);
+    /// Lets real news come in, the clock standing still, until the condition holds; false if it does not within the
+    /// limit. For work on threads that the clock does not wait for, such as a system dialog reading a folder.
+    [[nodiscard]] bool waitInRealTime(const std::function<bool()>& condition, Duration limit = 60s);
     /// Shows a window of the program's own and waits until it has the keys, as a window that opens a system dialog
     /// has them; false if it never gets them.
     [[nodiscard]] bool showWithTheKeys(QWindow& window);

@@ -13,8 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
@@ -148,17 +146,15 @@ TEST_F(SystemTest, EveryWordThatTheSystemsDialogsShowComesFromTheBoard)
             // A file's type is the system's name of its kind, which the system gives in the language; a folder's is
             // ours.
             QStringList shown;
-            // The dialog reads the folder on a thread of its own, which the clock knows nothing of: this waits in
-            // real time.
-            for (QDeadlineTimer real(60'000); shown.isEmpty() && !real.hasExpired();) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // The dialog reads the folder on a thread of its own, which the clock does not wait for.
+            ASSERT_TRUE(waitInRealTime([&] {
                 for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
                     const QModelIndex name = list->model()->index(row, 0, list->rootIndex());
                     if (name.data().toString() == "folder")
                         shown.append(name.siblingAtColumn(2).data().toString());
                 }
-            }
-            ASSERT_FALSE(shown.isEmpty()) << locale.toStdString();
+                return !shown.isEmpty();
+            })) << locale.toStdString();
             for (int column = 0; column < list->model()->columnCount(); ++column)
                 shown.append(list->model()->headerData(column, Qt::Horizontal).toString());
             for (const auto* label : dialog->findChildren<QLabel*>())
@@ -206,7 +202,7 @@ TEST_F(SystemTest, TheSystemsDialogWritesSizesAndDatesAsTheBoardsLanguageDoes)
         ASSERT_TRUE(list && list->model());
         const QAbstractItemModel& files = *list->model();
         QModelIndex row;
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(waitInRealTime([&] {
             const QModelIndex folder = list->rootIndex();
             for (int each = 0; each < files.rowCount(folder); ++each) {
                 if (files.index(each, 0, folder).data().toString() == "lesson.vistrel")
