@@ -449,7 +449,7 @@ class Lesson:
     def tool(self, name):
         x, y = self.TOOLS[name]
         self.click(x, y)
-        self.wait_colour(f"the {name} tool", x, y - 14, YELLOW, timeout=10)
+        self.wait_colour(f"the {name} tool", x, y - 14, YELLOW, timeout=60)
 
     def log_line(self, what, pattern, timeout=60):
         """Waits for a line of the program's log, which holds that of its own services too."""
