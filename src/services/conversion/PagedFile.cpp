@@ -28,10 +28,11 @@ constexpr auto officeSettings = R"(<?xml version="1.0"?>
 <prop oor:name="DisableMacrosExecution"><value>true</value></prop>
 </item></oor:items>)";
 
-/// The renderers that may run at once, for all files together: one for each core.
+/// The renderers that may run at once, for all files together: half the cores, at least 2, so that one school's imports
+/// leave the other half to everything else that the services and the machine do.
 unsigned renderers()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1U, 64U);
+    return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 64U);
 }
 
 std::counting_semaphore<64>& freeRenderers()
