@@ -13,6 +13,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -283,7 +285,8 @@ void Self::setLoadedData(const Xml& state)
     for (const Ref<DisplayObject>& turned : {_dial.as<DisplayObject>(), _hand})
         Tween::killTweensOf(turned, true);
 
-    _timeSet = std::max(0, toInt(data["timerSet"]));
+    // A count is started on a chain of at most the dial's hour.
+    _timeSet = std::clamp(toInt(data["timerSet"]), 0, SECONDS_ON_DIAL);
     // Without the count's record the count stands at its start, with the whole of the time last set left.
     if (const QJsonValue timer = data["timer"]; timer.isObject())
         _timer->loadState(timer.toObject());

@@ -14,6 +14,8 @@
 
 #include <QJsonDocument>
 
+#include <cmath>
+
 namespace vistrel {
 namespace {
 
@@ -203,6 +205,20 @@ TEST_F(Timers, APausedChainWithoutItsCountHasTheHandAtItsStart)
     saveScreenshot("timer-501-paused");
     push("Resume");
     advance(1349s);
+    EXPECT_FALSE(gongSounds());
+    advance(2s);
+    EXPECT_TRUE(gongSounds());
+}
+
+// The seconds last set are bounded by the dial's hour, so that a state set far beyond it still runs its hour.
+TEST_F(Timers, APausedChainSetPastTheHourRunsTheHour)
+{
+    host = onceReady(readTool(501, QJsonDocument::fromJson(R"({"version":1,"timerSet":4000000,"paused":true,)"
+                                                           R"("itemValues":[[0.5,2.2],[0.5,2.2]]})")
+                                       .object()));
+    EXPECT_NEAR(std::remainder(host->find("wijzer")->rotation(), 360), 0, 0.5) << "a whole hour before twelve";
+    push("Resume");
+    advance(3599s);
     EXPECT_FALSE(gongSounds());
     advance(2s);
     EXPECT_TRUE(gongSounds());
