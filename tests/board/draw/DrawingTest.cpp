@@ -210,14 +210,18 @@ TEST_P(InkTest, WritingLiftedOverAButtonWorksNoButton)
         GTEST_SKIP() << "the tablet's menus are never locked";
     const QPointF undoButton = centerOf(findByName(Icons::ICONUNDO));
     const QPointF eraser = centerOf(findByName("tool_eraser"));
-    use("tool_potlood");
-    drag({400, 300}, undoButton);
-    drag({400, 350}, eraser);
-    EXPECT_EQ(app->myToolManager->getActiveTool(), "tool_potlood");
-    EXPECT_EQ(objects().size(), 2u);
-    EXPECT_TRUE(app->menubar->mouseEnabled());
-    click(undoButton);
-    EXPECT_EQ(objects().size(), 1u) << "the menus answer again";
+    for (const char* tool : {"tool_potlood", "tool_lijn"}) {
+        SCOPED_TRACE(tool);
+        use(tool);
+        const size_t before = objects().size();
+        drag({400, 300}, undoButton);
+        drag({400, 350}, eraser);
+        EXPECT_EQ(app->myToolManager->getActiveTool(), tool);
+        EXPECT_EQ(objects().size(), before + 2);
+        EXPECT_TRUE(app->menubar->mouseEnabled());
+        click(undoButton);
+        EXPECT_EQ(objects().size(), before + 1) << "the menus answer again";
+    }
 }
 
 TEST_F(DrawingTest, TheEraserCutsLockedAndGroupedInkAndIsNoUndoStep)

@@ -34,8 +34,18 @@ protected:
 
 private:
     bool supportsMultiTouchWriting() const override { return PointerInput::multiTouchWritingAvailable(); }
-    void drawingStarts() override { _mainApp.myDrawCanvasController->showCanvasLayerMiniTools(); }
-    void drawingEnded() override { _mainApp.myDrawCanvasController->hideCanvasLayerMiniTools(); }
+    // A figure let go over a button works no button: the release is heard ahead of the pointer router, so the menus
+    // that come back here do not take it as a click.
+    void drawingStarts() override
+    {
+        _mainApp.disableMenus();
+        _mainApp.myDrawCanvasController->showCanvasLayerMiniTools();
+    }
+    void drawingEnded() override
+    {
+        _mainApp.enableMenus();
+        _mainApp.myDrawCanvasController->hideCanvasLayerMiniTools();
+    }
     void strokeFinished(const Ref<DrawingModel>& stroke) override { StrokePlacement::addToPage(_mainApp, stroke); }
 
     Vistrel& _mainApp;
