@@ -60,6 +60,24 @@ TEST_F(ObjectsTest, AStrokeIsWrittenBackToTheByte)
     EXPECT_TRUE(written(draw({1.004, 2}, {3.456, 4})).contains("<paths>1 2 3.46 4</paths>"));
 }
 
+TEST_F(ObjectsTest, AStrokeOfADamagedWidthLeavesThePageAroundItAsItWas)
+{
+    const QPointF away = layer()->localToGlobal({900, 500});
+    const QRgb paper = pixel(away);
+    for (const char* width : {"1e308", "5000"}) {
+        QString element = STROKE;
+        const auto stroke =
+            read<StageObjectDrawPath>(element.replace("brushSize=\"4\"", "brushSize=\"" + QString(width) + '"'));
+        EXPECT_EQ(stroke->drawingModel()->brushProperties.brushSize, 200) << width;
+        EXPECT_TRUE(written(stroke).contains("brushSize=\"200\"")) << width;
+        stroke->setMatrix(QTransform::fromTranslate(200, 200));
+        EXPECT_EQ(pixel(away), paper) << width;
+        const QPointF onInk = stroke->localToGlobal({55, 31});
+        EXPECT_GT(qRed(pixel(onInk)), qGreen(pixel(onInk)) + 150) << width << ": the stroke itself still shows";
+        stroke->destroy();
+    }
+}
+
 TEST_F(ObjectsTest, AStrokeIsHitOnlyOnItsInkAndStaysGoneOnceDestroyed)
 {
     const auto stroke = draw({100, 100}, {300, 300});
