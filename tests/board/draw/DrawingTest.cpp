@@ -316,6 +316,30 @@ TEST_F(DrawingTest, BrushChangesAreKeptAsPreferences)
     }
 }
 
+TEST_F(DrawingTest, DamagedBrushPreferencesLeaveTheToolsOwnBrush)
+{
+    use("tool_potlood");
+    const BrushSettings own = app->myDraw->getBrushProperties();
+    const auto preferences = PreferenceManager::getInstance();
+    const struct {
+        QJsonValue size, color;
+    } cases[] = {{1e308, -5}, {-40, 0x1000000}, {"abc", "red"}, {0, 1e300}};
+    for (const auto& [size, color] : cases) {
+        preferences->setProperty("toolPotloodBrushSize", size);
+        preferences->setProperty("toolPotloodColor", color);
+        app->myDraw->loadPreferences();
+        EXPECT_EQ(app->myDraw->getBrushProperties().brushSize, own.brushSize)
+            << size.toVariant().toString().toStdString();
+        EXPECT_EQ(app->myDraw->getBrushProperties().lineColor, own.lineColor)
+            << color.toVariant().toString().toStdString();
+    }
+    preferences->setProperty("toolPotloodBrushSize", 24);
+    preferences->setProperty("toolPotloodColor", 0xFF0000);
+    app->myDraw->loadPreferences();
+    EXPECT_EQ(app->myDraw->getBrushProperties().brushSize, 24);
+    EXPECT_EQ(app->myDraw->getBrushProperties().lineColor, 0xFF0000u);
+}
+
 TEST_F(DrawingTest, EveryToolDraws)
 {
     QPointF place(120, 90);

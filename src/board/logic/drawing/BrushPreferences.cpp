@@ -1,19 +1,27 @@
 #include "board/logic/drawing/BrushPreferences.h"
 
+#include "board/stageObjects/support/StrokeElement.h"
 #include "core/config/PreferenceManager.h"
 #include "platform/data/Values.h"
+
+#include <optional>
 
 namespace vistrel {
 
 void BrushPreferences::loadInto(BrushSettings& brush) const
 {
-    const auto load = [&](const char* name, auto& field, auto convert) {
-        if (const QJsonValue value = PreferenceManager::getInstance()->getProperty(_prefix + name); !value.isNull())
-            field = convert(value);
+    // Stored preferences come from the account service: a value that no menu can choose leaves the tool's own.
+    const auto stored = [&](const char* name, double least, double most) -> std::optional<double> {
+        const QJsonValue value = PreferenceManager::getInstance()->getProperty(_prefix + name);
+        const double number = toNumber(value);
+        return !value.isNull() && number >= least && number <= most ? std::optional(number) : std::nullopt;
     };
-    load("Color", brush.lineColor, toUint);
-    load("FillColor", brush.fillColor, toUint);
-    load("BrushSize", brush.brushSize, toNumber);
+    if (const auto color = stored("Color", 0, 0xFFFFFF))
+        brush.lineColor = Rgb(*color);
+    if (const auto color = stored("FillColor", 0, 0xFFFFFF))
+        brush.fillColor = Rgb(*color);
+    if (const auto size = stored("BrushSize", 0.1, StrokeElement::WIDEST_BRUSH))
+        brush.brushSize = *size;
 }
 
 void BrushPreferences::storeLineColor(Rgb color) const

@@ -5,6 +5,8 @@
 #include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -31,15 +33,11 @@ QString joined(const auto& numbers, auto toText)
     return text;
 }
 
-/// Wider than any brush of the board, pressed hard on a pressure pen as well: a wider stroke in a file is a damaged
-/// one, which would black out the whole page.
-constexpr double WIDEST_BRUSH = 200;
-
 BrushSettings readBrush(const Xml& element)
 {
     const auto isTrue = [&](const char* name) { return element.attribute(name) == "true"; };
     const double brushSize = element.number("brushSize");
-    return {.brushSize = brushSize > WIDEST_BRUSH ? WIDEST_BRUSH : brushSize,
+    return {.brushSize = std::min(brushSize, StrokeElement::WIDEST_BRUSH),
             .lineColor = toUint(element.attribute("lineColor")),
             .fillColor = toUint(element.attribute("fillColor")),
             .fillAlpha = element.number("fillAlpha"),

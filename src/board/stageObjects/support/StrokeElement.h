@@ -12,6 +12,10 @@ namespace StrokeElement {
 
 enum class Coordinates { Shortest, TwoDecimals };
 
+/// Wider than any brush of the board, pressed hard on a pressure pen as well: a wider one, in a lesson or in the
+/// preferences, is a damaged one, which would black out the whole page.
+constexpr double WIDEST_BRUSH = 200;
+
 /// The brush, the tool, the origin and the drawing, in its present or its older form. Of a drawing from a stranger
 /// only the first `maxPoints` points are read.
 Ref<DrawingModel> read(const Xml& element, std::size_t maxPoints = SIZE_MAX);
