@@ -18,6 +18,8 @@
 #include "widgets/ui/pages/ZdSimplePageManager.h"
 #include "widgets/ui/scrolling/ZdScrollWindow.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -307,6 +309,14 @@ void WoordenwolkDocClass_534::drawSphereCloud()
             sizeLabel(*label, word.count);
         }
     }
+    // A word that gave way in a full cloud leaves the sphere too.
+    std::erase_if(_labels, [&](const auto& shown) {
+        if (std::ranges::find(_words.words(), shown.first, &WordTally::Word::text) != _words.words().end())
+            return false;
+        if (const auto holder = shown.second->parent())
+            holder->removeFromParent();
+        return true;
+    });
 }
 
 Ref<TextField> WoordenwolkDocClass_534::sphereLabel(const QString& word) const

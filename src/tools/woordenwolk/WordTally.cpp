@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace vistrel {
 
@@ -31,8 +32,16 @@ bool WordTally::add(const QString& word, int turn)
         found->turn = std::min(found->turn, turn);
         return true;
     }
-    if (int(_words.size()) >= MAX_WORDS)
-        return false;
+    if (int(_words.size()) >= MAX_WORDS) {
+        // A full cloud still takes a pupil's earlier word: it takes the place of a word that came once, as a later
+        // word of its sender, so that pupils who send many words cannot keep their classmates' out of the cloud.
+        const auto latest = std::ranges::max_element(
+            _words, {}, [](const Word& held) { return held.count == 1 ? held.turn : std::numeric_limits<int>::min(); });
+        if (latest->count != 1 || latest->turn <= turn)
+            return false;
+        *latest = {.text = word, .turn = turn};
+        return true;
+    }
     _words.push_back({.text = word, .turn = turn});
     return true;
 }

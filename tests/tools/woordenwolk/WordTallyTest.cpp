@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vistrel {
 namespace {
 
@@ -26,6 +28,31 @@ TEST(WordTally, CountsEachWordAsItWasSentAndSortsTheFrequentFirst)
         full.add(QString::number(word));
     EXPECT_FALSE(full.add("one more"));
     EXPECT_TRUE(full.add("7"));
+}
+
+TEST(WordTally, AFullCloudTakesAPupilsFirstWordInPlaceOfAnotherPupilsLaterOne)
+{
+    // Ten names of one device fill the cloud, the first word of each said again by a classmate.
+    WordTally tally;
+    for (int word = 0; word < WordTally::MAX_WORDS; ++word)
+        tally.add("w" + QString::number(word), word % 50 + 1);
+    tally.add("w0", 1);
+    EXPECT_FALSE(tally.add("late", 50));
+    EXPECT_TRUE(tally.add("muis", 1));
+    EXPECT_TRUE(tally.add("kaas", 2));
+    const auto& words = tally.words();
+    ASSERT_EQ(words.size(), std::size_t(WordTally::MAX_WORDS));
+    for (const char* kept : {"muis", "kaas", "w0", "w50"})
+        EXPECT_EQ(std::ranges::count(words, QString(kept), &WordTally::Word::text), 1) << kept;
+    // The words that gave way were last words of their senders, and one that came twice stays.
+    EXPECT_EQ(std::ranges::count(words, 50, &WordTally::Word::turn), 8);
+
+    WordTally repeated;
+    for (int word = 0; word < WordTally::MAX_WORDS; ++word) {
+        repeated.add("w" + QString::number(word), 2);
+        repeated.add("w" + QString::number(word), 2);
+    }
+    EXPECT_FALSE(repeated.add("muis", 1));
 }
 
 TEST(WordTally, GrowsAndWarmsAWordUpToTenTimes)
