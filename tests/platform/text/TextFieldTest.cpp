@@ -304,6 +304,26 @@ TEST_F(TextFieldTest, HostileMarkupIsHarmless)
     }
 }
 
+TEST_F(TextFieldTest, OutlandishFontSizesAreBoundedAndTheTextKept)
+{
+    const auto field = show(make<TextField>({.autoSize = AutoSize::Left}));
+    const std::pair<QString, double> cases[]{
+        {"<font size='1e9'>Huge</font>", 500},   {"<font size='999999999'>Huge</font>", 500},
+        {"<font size='-1e9'>Huge</font>", 1},    {"<font size='+1e9'>Huge</font>", 500},
+        {"<font size='98'>Huge</font>", 98},     {"<font size='500'>Huge</font>", 500},
+        {"<font size='14.5'>Huge</font>", 14.5},
+    };
+    for (const auto& [html, size] : cases) {
+        field->setHtmlText(html);
+        EXPECT_EQ(field->text(), "Huge") << html.toStdString();
+        EXPECT_EQ(field->getTextFormat(0).size, size) << html.toStdString();
+        EXPECT_GT(field->textWidth(), 0) << html.toStdString();
+        const auto reopened = make<TextField>({.text = field->htmlText(), .html = true});
+        EXPECT_EQ(reopened->text(), "Huge") << html.toStdString();
+        EXPECT_EQ(reopened->getTextFormat(0).size, size) << html.toStdString();
+    }
+}
+
 TEST_F(TextFieldTest, LinksTakeTheirHoverStyleAndReportClicks)
 {
     const auto field = show(fitted({}, {.size = 200}));

@@ -1,5 +1,7 @@
 #include "platform/text/detail/Html.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
@@ -10,6 +12,9 @@ namespace {
 /// Tags nested deeper than this are ignored.
 constexpr std::size_t DEEPEST = 128;
 constexpr int LONGEST_ENTITY = 10;
+/// Font sizes are kept within what the board itself writes (recognised handwriting reaches 500); a size past
+/// that would make a text too large to draw at all.
+constexpr double SMALLEST_SIZE = 1, LARGEST_SIZE = 500;
 
 struct Tag {
     QString name;
@@ -73,6 +78,8 @@ TextFormat fontFormat(const Tag& tag, const TextFormat& outer)
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a size has its attribute; formats are complete
     if (format.size && (tag["size"]->startsWith('+') || tag["size"]->startsWith('-')))
         *format.size += *outer.size; // NOLINT(bugprone-unchecked-optional-access): the outer format is complete
+    if (format.size)
+        format.size = std::clamp(*format.size, SMALLEST_SIZE, LARGEST_SIZE);
     if (const auto kerning = tag.length("kerning"))
         format.kerning = *kerning != 0;
     // The form that we write says all there is to say, so the field's own style must not shine through it.
