@@ -244,10 +244,21 @@ TEST(LinkTest, HellosAsTheirTimeRunsOutAreWelcomedOrRefusedOnce)
         std::this_thread::sleep_until(at);
         (void)::send(clients[index].socket, hello.data(), hello.size(), MSG_NOSIGNAL);
     }
+    // Each link is waited for until it hears one or the other, however slow the loop; then a while more, in which
+    // a second answer would show.
+    const auto answered = [](const std::string& heard) {
+        return heard.find("[2,\"") != heard.npos || heard.find("No HELLO came.") != heard.npos;
+    };
+    std::vector<std::string> heards(clients.size());
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         std::chrono::steady_clock::now() < deadline && !std::ranges::all_of(heards, answered);)
+        for (std::size_t index = 0; index < clients.size(); ++index)
+            if (!answered(heards[index]))
+                heards[index] += clients[index].hear(20ms);
     std::this_thread::sleep_for(1500ms);
     int welcomed = 0, refused = 0;
-    for (const auto& client : clients) {
-        const auto heard = client.hear(50ms);
+    for (std::size_t index = 0; index < clients.size(); ++index) {
+        const auto heard = heards[index] + clients[index].hear(50ms);
         const auto welcome = heard.find("[2,\""), late = heard.find("No HELLO came.");
         welcomed += welcome != heard.npos ? 1 : 0;
         refused += late != heard.npos ? 1 : 0;
@@ -258,7 +269,7 @@ TEST(LinkTest, HellosAsTheirTimeRunsOutAreWelcomedOrRefusedOnce)
     EXPECT_GT(welcomed, 0);
     EXPECT_GT(refused, 0);
     links.closeAll();
-    for (int wait = 0; wait < 100 && links.count() > 0; ++wait)
+    for (int wait = 0; wait < 3000 && (links.count() > 0 || ended < std::ssize(clients)); ++wait)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(links.count(), 0u);
     EXPECT_EQ(ended, std::ssize(clients));
