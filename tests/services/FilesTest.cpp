@@ -89,7 +89,9 @@ TEST_F(FilesTest, ALargeLessonReadManyTimesAtOnceIsNotHeldOnceForEachReader)
         readers.emplace_back([&] { read = get(address).body.size(); });
     for (auto& reader : readers)
         reader.join();
-    EXPECT_LT(peakMemoryOf(services.pid()), before + 4 * size);
+    const auto after = peakMemoryOf(services.pid());
+    EXPECT_LT(after, before + 4 * size) << "grew by " << (after - before) / (1 << 20) << " MiB from "
+                                        << before / (1 << 20);
     EXPECT_THAT(sizes, testing::Each(size));
 }
 

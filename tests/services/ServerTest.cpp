@@ -1204,14 +1204,22 @@ TEST(ServerTest, SlowBodiesShutOutNeitherTheirSourceNorTheOthers)
         stalled.push_back(socket);
     }
     EXPECT_TRUE(serving.spoolComesToHold(40)) << "each upload waits in a file of its own";
+    // A byte more on each slow body, however long a busy machine took over the uploads, keeps them all on their way
+    // for the calls below: bodies that held their source's turns would have them answered that the services are busy,
+    // and uploads that held threads would have them wait until the uploads are given up.
+    for (std::size_t index = 0; index < 20; ++index)
+        ASSERT_EQ(::send(stalled[index], "a", 1, MSG_NOSIGNAL), 1);
     httplib::Client client("127.0.0.1", serving.server.port());
-    client.set_read_timeout(std::chrono::seconds(20));
+    client.set_read_timeout(std::chrono::seconds(60));
     for (const std::string source : {"10.1.2.3", "10.9.9.9"}) {
-        const auto start = std::chrono::steady_clock::now();
         const auto reply = client.Get("/size", {{"X-Forwarded-For", source}});
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 200) << source;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << source;
+    }
+    EXPECT_EQ(serving.filesInSpool(), 40U) << "the calls were answered while every upload still waited";
+    for (std::size_t index = 0; index < 20; ++index) {
+        pollfd ended{.fd = stalled[index], .events = POLLIN};
+        EXPECT_EQ(::poll(&ended, 1, 0), 0) << "the calls were answered while every slow body was still read";
     }
     const auto another =
         client.Post("/size", httplib::MultipartFormDataItems{{"user_key", "k", "", ""},

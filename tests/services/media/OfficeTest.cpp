@@ -162,16 +162,17 @@ TEST(Workspace, AConverterThatHangsOrCrashesIsEndedWithItsChildren)
 {
     const Workspace workspace;
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(workspace.run({"sh", "-c", "sleep 60 & echo $! > child; wait"}, 1s));
+    // A few seconds for the shell to start its child and write its number down, however busy the machine.
+    EXPECT_FALSE(workspace.run({"sh", "-c", "sleep 60 & echo $! > child; wait"}, 5s));
     // Well short of the minute that waiting for the child would take, however busy the machine.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
     const auto child = workspace.read("child").value_or("");
     ASSERT_FALSE(child.empty());
     const auto state = "/proc/" + child.substr(0, child.find('\n')) + "/stat";
     // Ended, it is soon reaped, or left a zombie for a moment.
-    for (int tries = 0; tries < 100 && services::split(readText(state), ' ').size() > 2 &&
-                        services::split(readText(state), ' ').at(2) != "Z";
-         ++tries)
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+         std::chrono::steady_clock::now() < deadline && services::split(readText(state), ' ').size() > 2 &&
+         services::split(readText(state), ' ').at(2) != "Z";)
         std::this_thread::sleep_for(50ms);
     const auto fields = services::split(readText(state), ' ');
     EXPECT_TRUE(fields.size() < 3 || fields.at(2) == "Z") << "the converter's own children end with it";
