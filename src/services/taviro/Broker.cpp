@@ -408,7 +408,7 @@ void Broker::judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns
 void Broker::admitNewcomers()
 {
     for (auto& [code, room] : _rooms) {
-        while (!room.newcomers.empty()) {
+        for (std::size_t judged = 0; judged < newcomersPerSecond && !room.newcomers.empty();) {
             auto waiting = std::move(room.newcomers.front());
             room.newcomers.pop_front();
             const auto link = _links.find(waiting.outlet);
@@ -420,9 +420,28 @@ void Broker::admitNewcomers()
                 continue;
             judgeJoin(*waiting.outlet, link->second, pupil->second, Json::parse(waiting.requestId), waiting.given,
                       true);
-            break;
+            ++judged;
         }
     }
+}
+
+std::size_t Broker::newNamesCounted(std::deque<NewName>& names, Clock::time_point now)
+{
+    std::erase_if(names, [&](const NewName& name) {
+        return now - name.at > std::chrono::minutes(1) || (!name.left && now - name.at >= staysAfter);
+    });
+    return names.size();
+}
+
+void Broker::countLeaving(Room& room, const Session& pupil, const std::string& id)
+{
+    const auto names = room.newNamesOfSource.find(pupil.address);
+    if (names == room.newNamesOfSource.end())
+        return;
+    const auto now = _clock();
+    for (auto& name : names->second)
+        if (name.session == id && now - name.at < staysAfter)
+            name.left = true;
 }
 
 void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given,
@@ -468,12 +487,14 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
     };
     auto& joinsOfPage = room.joinsOfPage[pupil.key];
     auto& joinsOfSource = room.joinsOfSource[link.address];
+    // A join that waited its turn as a new name was paced already, and is not held against its source's joins.
     if (recent(joinsOfPage) >= maxJoinsPerPagePerMinute ||
-        recent(joinsOfSource) >= joinsPerName * _rules.newNamesPerMinute)
+        (!newcomer && recent(joinsOfSource) >= joinsPerName * _rules.newNamesPerMinute))
         return reply(outlet, error(requestId, "error.broker.subscribe.too_many_joins"));
     // A page that comes back under its own name, to its seat or its place, brings no new name. Names are counted as
     // they are in the group now, so that one device that joins and leaves under name after name shuts nobody out
-    // behind its address; how fast a source brings new names is bounded instead.
+    // behind its address; how fast a source brings new names that do not stay is bounded instead, so that those
+    // who join and leave use up their source's minute and a class that stays does not.
     if (returning.empty() && seat == room.seats.end()) {
         std::size_t ofPage = 0;
         std::size_t ofSource = 0;
@@ -485,15 +506,16 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
         if (ofPage >= _rules.namesPerPage || (!isLoopback(link.address) && ofSource >= _rules.pupilsPerDevice))
             return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
         auto& newNames = room.newNamesOfSource[link.address];
-        if (recent(newNames) >= _rules.newNamesPerMinute && !newcomer) {
+        if (newNamesCounted(newNames, now) >= _rules.newNamesPerMinute && !newcomer) {
             link.joinWaiting = true;
             room.newcomers.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
             return;
         }
-        newNames.push_back(now);
+        newNames.push_back({.at = now, .session = link.session});
     }
     joinsOfPage.push_back(now);
-    joinsOfSource.push_back(now);
+    if (!newcomer)
+        joinsOfSource.push_back(now);
     if (!returning.empty()) {
         auto& holder = _sessions.at(returning);
         holder.room.clear();
@@ -567,6 +589,7 @@ void Broker::publish(Outlet& outlet, Link& link, const Json& message)
         auto& pupil = _sessions.at(id);
         pupil.outlet->deliver(delivered, delivery);
         if (disconnect) {
+            countLeaving(room->second, pupil, id);
             room->second.pupils.erase(id);
             pupil.room.clear();
         }
@@ -581,6 +604,7 @@ void Broker::leaveRoom(const std::string& pupilId, std::string_view why)
     if (room == _rooms.end())
         return;
     room->second.pupils.erase(pupilId);
+    countLeaving(room->second, pupil, pupilId);
     toMaster(room->second, pupilId,
              word(room->first, pupilId, {{"event", why}, {"name", pupil.name}, {"subscription", pupilId}}));
 }
@@ -803,7 +827,8 @@ void Broker::sweepLocked()
         });
         forgetOldJoins(room.joinsOfPage);
         forgetOldJoins(room.joinsOfSource);
-        forgetOldJoins(room.newNamesOfSource);
+        for (auto names = room.newNamesOfSource.begin(); names != room.newNamesOfSource.end();)
+            names = newNamesCounted(names->second, now) == 0 ? room.newNamesOfSource.erase(names) : std::next(names);
     }
     for (auto& [address, misses] : _misses)
         std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });

@@ -72,8 +72,9 @@ public:
         /// Names from one source in one group at once: a guard against a script's flood, far above a class behind a
         /// school's one address. On loopback, the teacher's own computer or a tunnel on it, they are not counted.
         std::size_t pupilsPerDevice = 60;
-        /// New names that one source brings to one group in a minute, on loopback too: a class behind one address
-        /// joins once, and a pupil who comes back under her own name brings no new one.
+        /// New names that one source brings to one group in a minute, on loopback too, counting only those that did
+        /// not stay: a class behind one address joins once and stays, and a pupil who comes back under her own name
+        /// brings no new one.
         std::size_t newNamesPerMinute = 60;
         /// Names in one group at once of one pupil's page, by the key of its first join.
         std::size_t namesPerPage = 5;
@@ -130,6 +131,13 @@ public:
     /// One source joins a group in a minute at most this many times as often as it may bring new names to it: a class
     /// behind one address whose Wi-Fi drops comes back, again and again.
     static constexpr std::size_t joinsPerName = 4;
+    /// A new name that is still in its group this long after joining has stayed, and gives its source's count of new
+    /// names back its place; one that left sooner counts for the rest of the minute.
+    static constexpr auto staysAfter = std::chrono::seconds(10);
+    /// New names judged a second in each group past their sources' bound, one of each link in the order they came:
+    /// enough that a late pupil behind the address of ten devices that join and leave in a loop waits a second or
+    /// two, and a class of thirty arriving beside them a few.
+    static constexpr std::size_t newcomersPerSecond = 10;
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
     static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
     static constexpr std::size_t slowedJudgementsPerSecond = 2;
@@ -233,17 +241,24 @@ private:
         std::string requestId;
         std::string given;
     };
+    /// A new name that a source brought to a group, counted against it until it has stayed, or for the minute once
+    /// it left before that.
+    struct NewName {
+        Clock::time_point at;
+        std::string session;
+        bool left = false;
+    };
     struct Room {
         std::string master;
         std::set<std::string> pupils;
         std::vector<Seat> seats;
-        /// When each source and each page joined in the last minute, and when each source brought a new name.
+        /// When each source and each page joined in the last minute, and the new names of each source that count.
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfSource;
         std::map<std::string, std::deque<Clock::time_point>, std::less<>> joinsOfPage;
-        std::map<std::string, std::deque<Clock::time_point>, std::less<>> newNamesOfSource;
+        std::map<std::string, std::deque<NewName>, std::less<>> newNamesOfSource;
         /// Joins under a new name that came past their source's bound, in the order they came: each link's one
-        /// join at most, so that a device that joins and leaves again and again takes one turn of many, and a late
-        /// pupil behind its address waits a turn or two.
+        /// join at most, so that devices that join and leave again and again take one turn each of many, and a late
+        /// pupil behind their address waits a turn or two.
         std::deque<WaitingJoin> newcomers;
         /// Where its board and its pupils came from: there its code is known already.
         std::set<std::string, std::less<>> sources;
@@ -260,8 +275,12 @@ private:
     /// `newcomer` lets a join that waited for its turn past the bound of new names bring one.
     void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given,
                    bool newcomer = false);
-    /// Judges the joins that wait past their sources' bound of new names, one of each group a second.
+    /// Judges the joins that wait past their sources' bound of new names, newcomersPerSecond of each group.
     void admitNewcomers();
+    /// The new names of a source that count against it now, forgetting those that no longer do.
+    static std::size_t newNamesCounted(std::deque<NewName>& names, Clock::time_point now);
+    /// A pupil leaves her group: a new name of hers that had not stayed yet counts for the rest of the minute.
+    void countLeaving(Room& room, const Session& pupil, const std::string& id);
     void judgeWaitingJoins();
     void judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns);
     /// Without the pupil's session any more, or only its place in the room.

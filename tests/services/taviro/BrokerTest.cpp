@@ -1,5 +1,6 @@
 #include "services/taviro/Broker.h"
 
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
@@ -858,50 +859,100 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
     EXPECT_EQ(errorOf(more[2].last()), "error.broker.subscribe.group_full") << "eight in the group";
 }
 
-// A device that joins and leaves under name after name, behind a school's NAT or a tunnel, is bounded in how fast it
-// brings new names: past the bound each new name waits its turn, one a second, so the class there keeps its seats and a
-// late pupil behind the same address joins a turn or two later.
-TEST_F(BrokerTest, ADeviceThatChurnsNamesShutsNoClassOut)
+// Devices that join and leave under name after name, behind a school's NAT or a tunnel, use up their source's minute
+// of new names, and a class that stays uses none of it. Past the bound each new name waits its turn, ten a second in
+// each group, each link with its one join: a late pupil and a class arriving beside ten such devices join within
+// seconds, and a pupil who comes back by her page's key waits for nobody.
+TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
 {
     for (const std::string source : {"10.0.0.5", "127.0.0.5"}) {
         SCOPED_TRACE(source);
-        Peer teacher, ann;
-        const auto code = openRoom(teacher);
-        join(ann, "Ann", code, source);
-        const auto key = pupilKeys[&ann];
-        // Ann's name and the script's are the minute's new names; leaving, the script holds no seat.
-        std::size_t joined = 0;
-        for (; joined < Broker::Rules{}.newNamesPerMinute; ++joined) {
-            Peer script;
-            join(script, "C" + std::to_string(joined), code, source);
-            if (script.received.empty()) {
-                broker.detach(script);
-                break;
-            }
-            ASSERT_EQ(script.last().at(0), 33);
-            send(script, {34, code});
-            broker.detach(script);
+        std::deque<Peer> peers;
+        Broker crowd{[](const std::string&) {},
+                     {.signedIn = [](std::int64_t, const std::string&) { return true; }},
+                     [this] { return now; }};
+        const auto send = [&](Peer& peer, const Json& message) { crowd.receive(peer, message.dump()); };
+        Peer& teacher = peers.emplace_back();
+        crowd.attach(teacher, "10.0.0.1");
+        send(teacher, {1, "Taviro", signIn});
+        send(teacher, {32, "r1", Json::object(), ""});
+        const auto code = teacher.take().back().at(2).get<std::string>();
+        const auto join = [&](const std::string& name, const std::string& key = {}) -> Peer& {
+            Peer& pupil = peers.emplace_back();
+            crowd.attach(pupil, source);
+            send(pupil, {1, "Taviro", key.empty() ? Json{{"name", name}} : Json{{"name", name}, {"pupilKey", key}}});
+            pupilKeys[&pupil] = pupil.take().at(0).at(2).value("pupilKey", "");
+            send(pupil, {32, "j1", Json::object(), code});
+            return pupil;
+        };
+        const auto joined = [](const Peer& pupil) {
+            return std::ranges::any_of(pupil.received, [](const Json& message) { return message.at(0) == 33; });
+        };
+
+        // Forty who stay, thirty of whom leave later, and thirty others: more new names than the minute's, and none
+        // waits, since those who stayed use none of it.
+        std::vector<Peer*> stayed;
+        stayed.reserve(40);
+        for (int pupil = 0; pupil < 40; ++pupil)
+            stayed.push_back(&join("Early " + std::to_string(pupil)));
+        now += Broker::staysAfter;
+        for (int pupil = 0; pupil < 30; ++pupil)
+            send(*stayed[pupil], {34, code});
+        std::vector<Peer*> second;
+        for (int pupil = 0; pupil < 30; ++pupil) {
+            second.push_back(&join("Second " + std::to_string(pupil)));
+            ASSERT_TRUE(joined(*second.back())) << pupil;
         }
-        EXPECT_EQ(joined, Broker::Rules{}.newNamesPerMinute - 1);
-        Peer script, late;
-        join(script, "Script", code, source);
-        join(late, "Late", code, source);
-        EXPECT_TRUE(script.received.empty() && late.received.empty()) << "they wait their turns";
-        broker.detach(ann);
-        Peer back;
-        join(back, "Ann", code, source, key);
-        EXPECT_EQ(back.last().at(0), 33) << "her own name is no new one, and waits for nobody";
-        now += 1s;
-        broker.sweep();
-        EXPECT_EQ(script.last().at(0), 33);
-        EXPECT_TRUE(late.received.empty());
-        now += 1s;
-        broker.sweep();
-        ASSERT_FALSE(late.received.empty());
-        EXPECT_EQ(late.last().at(0), 33) << "the late pupil's turn";
-        send(teacher, {34, code});
-        for (auto* peer : {&teacher, &back, &late, &script})
-            broker.detach(*peer);
+        now += Broker::staysAfter;
+        for (auto* pupil : second)
+            send(*pupil, {34, code});
+        Peer& ann = *stayed.back();
+
+        // Ten devices that join and leave as fast as they are let in, for half a minute: those that leave at once
+        // use up the minute, then each waits its turn with a link of its own.
+        int churned = 0;
+        std::vector<Peer*> churning;
+        const auto churn = [&] {
+            std::erase_if(churning, [&](Peer* script) {
+                if (!joined(*script))
+                    return false;
+                send(*script, {34, code});
+                crowd.detach(*script);
+                ++churned;
+                return true;
+            });
+            while (churning.size() < 10)
+                churning.push_back(&join("Script " + std::to_string(churned + churning.size())));
+            teacher.take();
+        };
+        for (int second = 0; second < 30; ++second) {
+            churn();
+            churn();
+            now += 1s;
+            crowd.sweep();
+        }
+        EXPECT_GT(churned, 60);
+        EXPECT_LE(churned, 60 + 30 * static_cast<int>(Broker::newcomersPerSecond)) << "bounded in rate";
+
+        churn();
+        Peer& late = join("Late");
+        std::vector<Peer*> latecomers;
+        latecomers.reserve(30);
+        for (int pupil = 0; pupil < 30; ++pupil)
+            latecomers.push_back(&join("Class " + std::to_string(pupil)));
+        crowd.detach(ann);
+        Peer& back = join("Early 39", pupilKeys[&ann]);
+        EXPECT_TRUE(joined(back)) << "her own name is no new one, and waits for nobody";
+        int seconds = 0;
+        for (;
+             seconds < 20 && !std::ranges::all_of(latecomers, [&](Peer* pupil) { return joined(*pupil); }); ++seconds) {
+            now += 1s;
+            crowd.sweep();
+            churn();
+            if (seconds == 1)
+                EXPECT_TRUE(joined(late)) << "the late pupil, behind the ten devices";
+        }
+        EXPECT_LE(seconds, 5) << "the class beside the ten devices";
     }
 }
 
