@@ -441,8 +441,8 @@ TEST_F(Recovery, ADiskFullOfCopiesIsToldWithWhatWouldBeLostUntilTheyAreWrittenAg
     Files::useFullDiskAt({});
     advance(RecoveryCopies::LEAST_GAP);
     ASSERT_TRUE(waitFor([&] { return filesIn(copies.folder()).size() == 2; }, 60s));
-    advance(1s);
-    EXPECT_FALSE(told("recoveryDiskFull"));
+    // The files are on the disk a moment before the board hears that the copy was kept.
+    EXPECT_TRUE(waitFor([&] { return !told("recoveryDiskFull"); }, 60s)) << shownTexts().join(" | ").toStdString();
     const QDateTime keptAt = copies.list().copies.front().written.toLocalTime();
     Files::useFullDiskAt(copies.folder());
     draw({300, 450});
