@@ -433,15 +433,20 @@ std::size_t Broker::newNamesCounted(std::deque<NewName>& names, Clock::time_poin
     return names.size();
 }
 
-void Broker::countLeaving(Room& room, const Session& pupil, const std::string& id)
+bool Broker::countLeaving(Room& room, const Session& pupil, const std::string& id)
 {
     const auto names = room.newNamesOfSource.find(pupil.address);
     if (names == room.newNamesOfSource.end())
-        return;
+        return true;
     const auto now = _clock();
-    for (auto& name : names->second)
-        if (name.session == id && now - name.at < staysAfter)
+    bool stayed = true;
+    for (auto& name : names->second) {
+        if (name.session == id && now - name.at < staysAfter) {
             name.left = true;
+            stayed = false;
+        }
+    }
+    return stayed;
 }
 
 void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given,
@@ -775,12 +780,27 @@ void Broker::detach(Outlet& outlet)
             master.handedOver = master.sent.back().id;
         return;
     }
-    if (const auto room = _rooms.find(session->second.room); room != _rooms.end())
-        room->second.seats.push_back({.look = session->second.look,
-                                      .key = session->second.key,
-                                      .until = _clock() + seatGrace,
-                                      .session = id,
-                                      .name = session->second.name});
+    if (const auto room = _rooms.find(session->second.room); room != _rooms.end()) {
+        auto& seats = room->second.seats;
+        const auto& pupil = session->second;
+        seats.push_back({.look = pupil.look,
+                         .key = pupil.key,
+                         .until = _clock() + seatGrace,
+                         .session = id,
+                         .name = pupil.name,
+                         .address = pupil.address,
+                         .stayed = countLeaving(room->second, pupil, id)});
+        // Past its source's bound of seats whose names had not stayed, the oldest of them is given up.
+        const auto unstayed = [&](const Seat& seat) { return !seat.stayed && seat.address == pupil.address; };
+        if (!seats.back().stayed &&
+            static_cast<std::size_t>(std::ranges::count_if(seats, unstayed)) > _rules.newNamesPerMinute) {
+            const auto oldest = std::ranges::find_if(seats, unstayed);
+            toMaster(room->second, oldest->session,
+                     word(room->first, oldest->session,
+                          {{"event", "unsubscribed"}, {"name", oldest->name}, {"subscription", oldest->session}}));
+            seats.erase(oldest);
+        }
+    }
     if (!session->second.room.empty())
         leaveRoom(id, "disconnected");
     _sessions.erase(session);

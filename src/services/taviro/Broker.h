@@ -234,6 +234,11 @@ private:
         /// Her session and name as her board knows them, for telling it that she has left once the seat is given up.
         std::string session;
         std::string name;
+        /// Where she came from, and whether her link went before her name had stayed: a source holds as many of such
+        /// seats as it may bring new names in a minute, so that devices that join and drop their links in a loop
+        /// leave no crowd of names on the board.
+        std::string address;
+        bool stayed = true;
     };
     struct WaitingJoin {
         Outlet* outlet;
@@ -279,8 +284,9 @@ private:
     void admitNewcomers();
     /// The new names of a source that count against it now, forgetting those that no longer do.
     static std::size_t newNamesCounted(std::deque<NewName>& names, Clock::time_point now);
-    /// A pupil leaves her group: a new name of hers that had not stayed yet counts for the rest of the minute.
-    void countLeaving(Room& room, const Session& pupil, const std::string& id);
+    /// A pupil leaves her group: a new name of hers that had not stayed yet counts for the rest of the minute. Whether
+    /// it had.
+    bool countLeaving(Room& room, const Session& pupil, const std::string& id);
     void judgeWaitingJoins();
     void judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns);
     /// Without the pupil's session any more, or only its place in the room.

@@ -998,4 +998,40 @@ TEST_F(BrokerTest, MessagesTooDeepOrPilingUpAreBounded)
     EXPECT_EQ(back.last().at(5).at("n"), 99);
 }
 
+// Devices that join and drop their links in a loop leave no crowd of names on the board: a source holds at most a
+// minute's new names of seats whose names had not stayed, and the oldest of them is given up past that; a pupil whose
+// name had stayed keeps her seat.
+TEST_F(BrokerTest, SeatsOfNamesThatDidNotStayAreBoundedPerSource)
+{
+    Peer teacher, ann;
+    const auto code = openRoom(teacher);
+    join(ann, "Ann", code, "10.0.0.5");
+    const auto key = pupilKeys[&ann];
+    now += Broker::staysAfter;
+    broker.detach(ann);
+    const auto newNames = Broker::Rules{}.newNamesPerMinute;
+    const auto dropAfterJoining = [&](std::size_t count, std::size_t from) {
+        for (std::size_t script = from; script < from + count; ++script) {
+            Peer peer;
+            join(peer, "C" + std::to_string(script), code, "10.0.0.5");
+            ASSERT_EQ(peer.last().at(0), 33);
+            broker.detach(peer);
+        }
+    };
+    dropAfterJoining(newNames, 0);
+    now += 61s;
+    dropAfterJoining(5, newNames);
+    broker.sweep();
+    std::vector<std::string> givenUp;
+    for (const auto& message : teacher.take())
+        if (message.at(0) == 36 && message.at(5).value("event", "") == "unsubscribed")
+            givenUp.push_back(message.at(5).at("name"));
+    EXPECT_EQ(givenUp, (std::vector<std::string>{"C0", "C1", "C2", "C3", "C4"}));
+    Peer back;
+    join(back, "Ann", code, "10.0.0.9", key);
+    EXPECT_EQ(back.last().at(0), 33) << "her seat is still hers";
+    for (auto* peer : {&teacher, &back})
+        broker.detach(*peer);
+}
+
 } // namespace
