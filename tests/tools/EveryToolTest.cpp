@@ -3,10 +3,16 @@
 #include "platform/data/Json.h"
 #include "platform/data/Values.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+#include "widgets/ui/choices/ZdCheckboxColor.h"
+#include "widgets/ui/choices/ZdRadioButton.h"
+#include "widgets/ui/choices/ZdRadioButtonBlock.h"
 
 #include <QDir>
 
 #include <random>
+#include <set>
 
 namespace vistrel {
 
@@ -116,6 +122,83 @@ TEST_F(EveryTool, SavesEverySampleStateBackAsItWasRead)
         EXPECT_EQ(keptState(host->tool()->saveState()), keptState(stored));
         host = reopen(host);
         EXPECT_EQ(keptState(host->tool()->saveState()), keptState(stored));
+        discard(std::exchange(host, {}));
+    }
+}
+
+/// A teacher's choice in a tool's own check boxes and radio buttons, also those of the flyouts that its menu opens, is
+/// part of what the lesson keeps, in a tool placed as a start link places it too. The choices of these tools only
+/// show or hide parts of the view, which their states leave out.
+class EveryToolChoice : public EveryTool {
+protected:
+    static inline const std::set<int> unsavedChoices{
+        402, 538,           // the region names of the simple Europe map; the map keeps no state
+        414,                // the globe's turning by itself; the state keeps its angles
+        431, 441, 516,      // which letters the tray offers; the state keeps the laid letters
+        448,                // whether the points' labels show
+        465, 466, 467,      // the odd-one-out quiz keeps no state
+        478,                // the times-table game keeps no state
+        535, 543, 544, 582, // the races keep no state
+    };
+
+    template <class Choice>
+    void tryChoices(const Ref<StageObjectTool>& host, std::set<const void*>& tried, int& changes)
+    {
+        for (const auto& choice : findAll<Choice>()) {
+            if (!tried.insert(choice.get()).second || !host->tool()->contains(choice))
+                continue;
+            const QString before = host->tool()->saveState();
+            const bool was = choice->selected();
+            click(choice);
+            advance(600ms);
+            if (choice->selected() == was)
+                continue;
+            ++changes;
+            EXPECT_NE(host->tool()->saveState(), before) << "choice " << choice->name().toStdString();
+        }
+    }
+
+    void tryAllChoices(const Ref<StageObjectTool>& host, std::set<const void*>& tried, int& changes)
+    {
+        tryChoices<ZdCheckbox>(host, tried, changes);
+        tryChoices<ZdCheckboxColor>(host, tried, changes);
+        tryChoices<ZdRadioButton>(host, tried, changes);
+        tryChoices<ZdRadioButtonBlock>(host, tried, changes);
+    }
+};
+
+TEST_F(EveryToolChoice, IsKeptByTheLesson)
+{
+    for (const int id : TabletToolLoader::ids()) {
+        if (unsavedChoices.contains(id))
+            continue;
+        SCOPED_TRACE(id);
+        const auto command = make<CommandToolAdd>(*app, app->currentPage(), id, false, false);
+        app->currentDocument()->undoQueue()->addCommand(command);
+        auto host = onceReady(command->reference().as<StageObjectTool>());
+        advance(2s);
+        std::set<const void*> tried;
+        int changes = 0;
+        tryAllChoices(host, tried, changes);
+        std::vector<Ref<ZdButton>> menu;
+        for (const auto& button : findAll<ZdButton>())
+            if (host->tool()->contains(button) && !button->name().isEmpty())
+                menu.push_back(button);
+        for (const auto& button : menu) {
+            if (!button->stage() || !button->visible())
+                continue;
+            click(button);
+            advance(800ms);
+            tryAllChoices(host, tried, changes);
+            key(Qt::Key_Escape);
+            advance(300ms);
+        }
+        if (changes > 0) {
+            const QString state = host->tool()->saveState();
+            const Xml element = Xml::parse(host->saveXML());
+            EXPECT_EQ(element.attribute("saveStateEnabled"), "true");
+            EXPECT_EQ(unescape(element.text().trimmed()), state);
+        }
         discard(std::exchange(host, {}));
     }
 }
