@@ -19,7 +19,7 @@
 
 namespace vistrel {
 
-class StageWindow::Surface final : public QWindow, public StageHost {
+class StageWindow::Surface final : public QWindow, public StageHost, private Renderer::Canvas {
 public:
     explicit Surface(const Options& options) : stage(make<Stage>(options.size, devicePixelRatio()))
     {
@@ -34,8 +34,13 @@ public:
         resize(options.size);
         stage->setHost(this);
         stage->setTitle(options.title);
+        stage->renderer().setCanvas(this);
     }
-    ~Surface() override { stage->setHost(nullptr); }
+    ~Surface() override
+    {
+        stage->renderer().setCanvas(nullptr);
+        stage->setHost(nullptr);
+    }
 
     void requestPaint() override { requestUpdate(); }
     void paintNow() override { present({}); }
@@ -73,10 +78,15 @@ protected:
     }
 
 private:
-    /// Paints what has changed and copies it, with the exposed part, to the screen.
+    /// Paints what has changed into the window's buffer and shows it, with the exposed part.
     void present(QRegion exposed)
     {
         stage->resize(size(), devicePixelRatio());
+        // Only a window that the system has made has a buffer: making it here would fix its shape before it is shown.
+        if (handle() && _store.size() != size()) {
+            _store.resize(size());
+            exposed = QRect({}, size());
+        }
         const QRegion painted = stage->renderer().paint();
         // What lies under a resting pointer changes only with what is shown, and a dense page is dear to hit-test.
         // A change of hover that this brings is painted in the next frame.
@@ -84,26 +94,49 @@ private:
             stage->input().refreshHover();
         if (!isExposed())
             return;
-        if (_store.size() != size()) {
-            _store.resize(size());
-            exposed = QRect({}, size());
-        }
         const double ratio = devicePixelRatio();
+        const QTransform toWindow = QTransform::fromScale(1 / ratio, 1 / ratio);
         for (const QRect& patch : painted)
-            exposed += QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(patch)).toAlignedRect();
+            exposed += toWindow.mapRect(QRectF(patch)).toAlignedRect();
         if (exposed.isEmpty())
             return;
-        _store.beginPaint(exposed);
-        {
-            QPainter painter(_store.paintDevice());
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.setClipRegion(exposed);
-            painter.scale(1 / ratio, 1 / ratio);
-            painter.drawImage(0, 0, stage->renderer().image());
+        if (!stage->renderer().paintsOnCanvas()) {
+            // The renderer keeps a picture of its own where the buffer is not of its size and kind.
+            _store.beginPaint(exposed);
+            {
+                QPainter painter(_store.paintDevice());
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.setClipRegion(exposed);
+                painter.scale(1 / ratio, 1 / ratio);
+                painter.drawImage(0, 0, stage->renderer().image());
+            }
+            _store.endPaint();
         }
-        _store.endPaint();
         _store.flush(exposed);
     }
+
+    QImage pixels() override
+    {
+        if (!handle() || _store.size() != size() || _store.paintDevice()->devType() != QInternal::Image)
+            return {};
+        auto& buffer = *static_cast<QImage*>(_store.paintDevice());
+        // A see-through window's buffer is cleared where painting begins, which in window points may reach past the
+        // patches.
+        if (format().hasAlpha() && devicePixelRatio() != 1)
+            return {};
+        return {buffer.bits(), buffer.width(), buffer.height(), buffer.bytesPerLine(), buffer.format()};
+    }
+
+    void beginPaint(const QRegion& patches) override
+    {
+        const double ratio = devicePixelRatio();
+        QRegion region;
+        for (const QRect& patch : patches)
+            region += QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(patch)).toAlignedRect();
+        _store.beginPaint(region);
+    }
+
+    void endPaint() override { _store.endPaint(); }
 
     bool handleWindow(QEvent& event)
     {

@@ -60,9 +60,10 @@ protected:
     }
 
     /// The pixels that differ visibly from a painting of the whole stage without caches.
-    int wrongPixels()
+    int wrongPixels() { return wrongPixelsIn(screenshot()); }
+
+    int wrongPixelsIn(const QImage& shown)
     {
-        const QImage shown = screenshot();
         QImage fresh(shown.size(), shown.format());
         fresh.fill(Qt::white);
         QPainter painter(&fresh);
@@ -196,6 +197,73 @@ TEST_P(RendererTest, AMaskWithoutWidthOrHeightShowsNothing)
         }
         EXPECT_EQ(coloured, 0) << "through a mask of " << area.width() << " by " << area.height();
     }
+}
+
+/// A window's buffer as the system keeps it for an opaque window: pixels with an alpha byte that nothing reads.
+class WindowBuffer final : public Renderer::Canvas {
+public:
+    QImage pixels() override
+    {
+        return QImage(buffer.bits(), buffer.width(), buffer.height(), buffer.bytesPerLine(), buffer.format());
+    }
+    void beginPaint(const QRegion& patches) override
+    {
+        EXPECT_FALSE(painting);
+        painting = true;
+        begun += patches;
+    }
+    void endPaint() override { painting = false; }
+
+    QImage buffer;
+    QRegion begun;
+    bool painting = false;
+};
+
+TEST_P(RendererTest, AWindowsBufferIsPaintedWhereItChangedAsTheRenderersOwnPictureWouldBe)
+{
+    WindowBuffer window;
+    window.buffer = QImage(stage->renderer().image().size(), QImage::Format_ARGB32_Premultiplied);
+    window.buffer.fill(Qt::red);
+    stage->renderer().setCanvas(&window);
+    // A new buffer is painted whole, and the renderer lets go of its own picture.
+    EXPECT_EQ(stage->renderer().paint(), QRegion(window.buffer.rect()));
+    EXPECT_EQ(window.begun, QRegion(window.buffer.rect()));
+    EXPECT_EQ(stage->renderer().image().constBits(), window.buffer.constBits());
+    ASSERT_EQ(wrongPixels(), 0) << saveScreenshot("buffer").toStdString();
+
+    for (int frame = 0; frame < 40; ++frame) {
+        changeSomething();
+        advance(Duration(Random::between(10, 300)));
+        window.begun = {};
+        QImage expected = window.buffer.copy();
+        // A copy of the picture held elsewhere keeps no paint from the window's pixels.
+        const QImage held = frame % 5 == 0 ? stage->renderer().image() : QImage();
+        const QRegion painted = stage->renderer().paint();
+        ASSERT_EQ(stage->renderer().image().constBits(), window.buffer.constBits()) << "in frame " << frame;
+        EXPECT_EQ(window.begun, painted);
+        EXPECT_FALSE(window.painting);
+        // Outside what was painted the buffer keeps what it showed.
+        QPainter(&expected).drawImage(0, 0, [&] {
+            QImage outside(expected.size(), expected.format());
+            outside.fill(Qt::transparent);
+            QPainter painter(&outside);
+            painter.setClipRegion(painted);
+            painter.drawImage(0, 0, window.buffer);
+            return outside;
+        }());
+        ASSERT_EQ(expected, window.buffer) << "in frame " << frame;
+        if (frame % 5 == 0) {
+            screenshot();
+            ASSERT_EQ(wrongPixelsIn(window.buffer), 0) << "in frame " << frame;
+        }
+    }
+
+    // A buffer of another size is no canvas: the renderer paints the whole into its own picture.
+    window.buffer = QImage(window.buffer.size() - QSize(1, 0), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(stage->renderer().paint(), QRegion(stage->renderer().image().rect()));
+    EXPECT_NE(stage->renderer().image().constBits(), window.buffer.constBits());
+    EXPECT_EQ(wrongPixels(), 0);
+    stage->renderer().setCanvas(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, RendererTest, testing::Values(1.0, 1.5));
