@@ -47,12 +47,12 @@ endfunction()
 
 vistrel_fuzz_target(requests vistrel-server services/*.cpp)
 target_sources(fuzz-requests PRIVATE ${CMAKE_BINARY_DIR}/serviceResources.cpp)
-target_link_libraries(fuzz-requests PRIVATE SQLiteCpp PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite
+target_link_libraries(fuzz-requests PRIVATE SQLiteCpp PkgConfig::sodium PkgConfig::sqlite
     PkgConfig::zip PkgConfig::pugixml)
 target_include_directories(fuzz-requests SYSTEM PRIVATE ${curl_INCLUDE_DIRS})
 vistrel_fuzz_target(notebook vistrel-server services/*.cpp)
 target_sources(fuzz-notebook PRIVATE ${CMAKE_BINARY_DIR}/serviceResources.cpp)
-target_link_libraries(fuzz-notebook PRIVATE SQLiteCpp PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite
+target_link_libraries(fuzz-notebook PRIVATE SQLiteCpp PkgConfig::sodium PkgConfig::sqlite
     PkgConfig::zip PkgConfig::pugixml)
 target_include_directories(fuzz-notebook SYSTEM PRIVATE ${curl_INCLUDE_DIRS})
 vistrel_fuzz_target(library vistrel-platform platform/library/*.cpp platform/data/*.cpp)

@@ -3,6 +3,7 @@
 find_package(SQLiteCpp REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+# The tests speak to the services through cpp-httplib's client; the services themselves serve HTTP with Boost.Beast.
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
@@ -31,7 +32,7 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/services ${service_include}/services SY
 target_include_directories(vistrel-server PUBLIC ${service_include})
 target_link_libraries(vistrel-server
     PUBLIC nlohmann_json::nlohmann_json
-    PRIVATE SQLiteCpp OpenSSL::Crypto PkgConfig::httplib PkgConfig::sodium PkgConfig::sqlite PkgConfig::zip PkgConfig::pugixml
+    PRIVATE SQLiteCpp OpenSSL::Crypto PkgConfig::sodium PkgConfig::sqlite PkgConfig::zip PkgConfig::pugixml
         PkgConfig::icu)
 target_include_directories(vistrel-server SYSTEM PRIVATE ${curl_INCLUDE_DIRS})
 

@@ -526,6 +526,49 @@ TEST(ServerTest, PipelinedRequestsAreAnsweredInOrder)
     EXPECT_EQ(bodies, (std::vector<std::string>{"4", "two", "2", "four", "five"})) << replies;
 }
 
+// What HTTP/1.1 allows is served as it allows: a long field within the head's bound, a body in chunks with trailers,
+// and more requests on one connection than a handful; only an HTTP/1.1 request may leave HTTP for another protocol.
+TEST(ServerTest, WhatHttpAllowsIsServed)
+{
+    Serving serving;
+    const auto longField = serving.exchange("GET /size HTTP/1.1\r\nHost: x\r\nX-Note: " + std::string(20'000, 'a') +
+                                            "\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(longField.starts_with("HTTP/1.1 200")) << longField;
+    const auto trailers = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+                                           "Connection: close\r\n\r\n4\r\nabcd\r\n0\r\nX-Sum: 4\r\n\r\n");
+    EXPECT_TRUE(trailers.starts_with("HTTP/1.1 200") && trailers.ends_with("\r\n\r\n4")) << trailers;
+    std::string many;
+    for (int each = 0; each < 12; ++each)
+        many += "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
+    const auto replies = serving.exchange(many + "GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    std::size_t answered = 0;
+    for (auto at = replies.find("HTTP/1.1 200"); at != replies.npos; at = replies.find("HTTP/1.1 200", at + 1))
+        ++answered;
+    EXPECT_EQ(answered, 13U) << replies;
+    EXPECT_EQ(replies.find("Keep-Alive"), replies.npos) << replies;
+
+    Router router;
+    router.add("/plain", [](const Request&) { return Reply::bytes("plain", "text/plain"); });
+    std::atomic<int> upgrades = 0;
+    Server server(router, [&](const Upgrade&, boost::asio::io_context&, const std::function<void()>&) {
+        ++upgrades;
+        return false;
+    });
+    ASSERT_TRUE(server.bind("127.0.0.1", 0));
+    std::thread running([&] { server.run(); });
+    for (const auto* version : {"1.0", "1.1"}) {
+        const int client = connectToLoopback(server.port());
+        const auto request = "GET /plain HTTP/" + std::string(version) +
+                             "\r\nHost: x\r\nConnection: Upgrade, close\r\nUpgrade: websocket\r\n\r\n";
+        ASSERT_EQ(::send(client, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        const auto reply = Serving::readToEnd(client, 5);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << version << reply;
+    }
+    EXPECT_EQ(upgrades, 1);
+    server.stop();
+    running.join();
+}
+
 // A method that the services do not answer is refused before its body is read, however large it says it is; a GET or
 // HEAD that carries a body is refused too, so that the body is never taken for a request of its own.
 TEST(ServerTest, WhatOnlyAPostMayCarryIsRefusedByItsHead)

@@ -1,10 +1,9 @@
 #include "services/http/Connection.h"
 
-#include "services/util/Text.h"
-
 #include <charconv>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
 
@@ -67,7 +66,7 @@ bool ReplyTail::next(std::string& into)
     return true;
 }
 
-Connection::Connection(socket_t socket, std::string input) : _socket(socket), _input(std::move(input))
+Connection::Connection(int socket, std::string input) : _socket(socket), _input(std::move(input))
 {
     fcntl(socket, F_SETFD, FD_CLOEXEC);
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) & ~O_NONBLOCK);
@@ -88,15 +87,6 @@ Connection::~Connection()
     while (std::chrono::steady_clock::now() < deadline && waitForInput(drainMs) && receive())
         _input.clear();
     ::close(_socket);
-}
-
-void Connection::escapeQuery(std::string& head)
-{
-    const auto lineEnd = head.find("\r\n");
-    if (const auto mark = head.find('?'); mark < lineEnd) {
-        const auto query = head.substr(mark + 1, lineEnd - mark - 1);
-        head.replace(mark + 1, query.size(), replaceAll(query, "?", "%3F"));
-    }
 }
 
 void Connection::readBodyFrom(int file, std::size_t size, std::string after, std::function<void(std::size_t)> taken)
@@ -193,7 +183,7 @@ bool Connection::followChunks(std::string_view read)
     return true;
 }
 
-ssize_t Connection::read(char* data, size_t size)
+ssize_t Connection::read(char* data, std::size_t size)
 {
     if (_consumed == _input.size()) {
         _input.clear();
@@ -214,14 +204,22 @@ bool Connection::sendLater(std::shared_ptr<ReplyTail> tail)
         return false;
     _held += tail->holds();
     _tail = std::move(tail);
-    _tailNext = true;
     return true;
 }
 
-ssize_t Connection::write(const char* data, size_t size)
+bool Connection::write(std::string_view data)
 {
-    if (std::exchange(_tailNext, false))
-        return static_cast<ssize_t>(size);
+    while (!data.empty()) {
+        const auto count = writeSome(data.data(), data.size());
+        if (count <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+ssize_t Connection::writeSome(const char* data, std::size_t size)
+{
     if (!_hold)
         return sendWaiting(data, size);
     std::size_t sent = 0;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <httplib.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,22 +48,18 @@ struct Deadlines {
     std::atomic<Clock::rep> writes = Clock::time_point::max().time_since_epoch().count();
 };
 
-/// A client's socket while one request of it is answered, which it closes unless told to keep it open. It hands the
-/// HTTP library the head that came already and then what the client sends.
-class Connection final : public httplib::Stream {
+/// A client's socket while one request of it is answered, which it closes unless told to keep it open. It reads the
+/// head that came already and then what the client sends.
+class Connection final {
 public:
     /// Of a reply that the client does not take at once, what may be held for the loop to send; a larger reply built
     /// in memory is handed to the loop whole, as a tail.
     static constexpr std::size_t maxUnsent = std::size_t{1} << 20;
 
     /// The input starts with the whole head of the request.
-    Connection(socket_t socket, std::string input);
-    ~Connection() override;
+    Connection(int socket, std::string input);
+    ~Connection();
     Connection(const Connection&) = delete;
-
-    /// The program appends search texts to addresses as they are, and the library would refuse a second "?": every
-    /// "?" of the request line after the first is escaped.
-    static void escapeQuery(std::string& head);
 
     /// What has come and not been read: after a request, the start of the next one.
     std::string unread() const { return _input.substr(_consumed) + _afterBody; }
@@ -78,8 +73,8 @@ public:
     /// owns.
     using Holder = std::function<bool(std::size_t count, bool wholeBody)>;
     void holdUnsentBy(Holder hold) { _hold = std::move(hold); }
-    /// The next write is the tail's bytes, which are not copied: the event loop sends them after what is unsent.
-    /// False when the budget for replies held cannot take a chunk of it; the caller then writes it itself.
+    /// The tail's bytes are not copied: the event loop sends them after what is unsent. False when the budget for
+    /// replies held cannot take a chunk of it; the caller then writes it itself.
     bool sendLater(std::shared_ptr<ReplyTail> tail);
     std::shared_ptr<ReplyTail> takeTail() { return std::exchange(_tail, {}); }
     /// What the holder gave for the reply so far.
@@ -92,17 +87,14 @@ public:
     /// Reads and writes end at the deadlines, also while they wait.
     void giveUpBy(const Deadlines& deadlines) { _deadlines = &deadlines; }
 
-    /// The body comes in chunks: a chunk's size line longer than a few kilobytes ends the request, since the library
-    /// would hold it whole while it waits for the line's end.
+    /// The body comes in chunks: a chunk's size line longer than a few kilobytes ends the request, rather than being
+    /// held whole while it waits for the line's end.
     void boundChunkLines();
 
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* data, size_t size) override;
-    ssize_t write(const char* data, size_t size) override;
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return _socket; }
+    /// Up to that much of what the client sent; -1 once nothing more comes, or comes in time.
+    ssize_t read(char* data, std::size_t size);
+    /// Sends all of it, or holds what the client does not take at once; false once the client is gone.
+    bool write(std::string_view data);
 
 private:
     bool waitForInput(int milliseconds) const;
@@ -126,7 +118,10 @@ private:
     std::string _sizeLine;
     std::uint64_t _dataLeft = 0;
 
-    socket_t _socket;
+    /// Part of it, as a blocking send would.
+    ssize_t writeSome(const char* data, std::size_t size);
+
+    int _socket;
     int _bodyFile = -1;
     std::size_t _bodyLeft = 0;
     std::string _afterBody;
@@ -139,7 +134,6 @@ private:
     Holder _hold;
     std::size_t _held = 0;
     std::shared_ptr<ReplyTail> _tail;
-    bool _tailNext = false;
 };
 
 } // namespace vistrel::services

@@ -2,6 +2,7 @@
 
 #include "services/http/BodyScan.h"
 #include "services/http/Connection.h"
+#include "services/http/Exchange.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
 #include "services/http/Spool.h"
@@ -32,22 +33,12 @@ namespace vistrel::services {
 namespace asio = boost::asio;
 namespace {
 
-/// A plain call: a form, a search, a small file of settings.
-constexpr std::size_t maxPlainBody = std::size_t{4} * 1024 * 1024;
-/// A lesson, a document to import, a picture or sound of the teacher's.
-constexpr std::size_t maxUploadBody = std::size_t{256} * 1024 * 1024;
-/// All bodies being read at once: past it a request is refused as busy rather than the services running out of memory.
-constexpr std::size_t maxBodiesInFlight = std::size_t{768} * 1024 * 1024;
-constexpr std::size_t maxParts = 1000;
 /// Of replies that their clients did not take at once, what the loop may hold to send them. Past it a thread waits
 /// for its client.
 constexpr std::size_t maxRepliesHeld = std::size_t{256} * 1024 * 1024;
 /// Of it, what large replies built in memory may hold, each counted whole: the chunks of files and what clients did not
 /// take at once always find the rest.
 constexpr std::size_t maxBuiltRepliesHeld = maxRepliesHeld / 4 * 3;
-/// Of large replies built in memory that find the memory for replies held spent, what may wait on disk for the loop to
-/// send them.
-constexpr std::size_t maxRepliesOnDisk = std::size_t{4} << 30;
 /// Of an upload's body, read on the loop past a plain call's bound before the gate judges it.
 constexpr std::size_t bodyAheadMargin = std::size_t{64} * 1024;
 /// A body that sends nothing for this long, while the loop reads it, is given up.
@@ -79,11 +70,11 @@ constexpr std::size_t maxLargeReaders = httpThreads / 2;
 constexpr std::size_t maxLargeReadersPerOwner = 4;
 /// Threads of the event loop, which reads request heads and serves the classroom links.
 constexpr std::size_t loopThreads = 2;
-constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
+/// Of a request line, the address.
+constexpr std::size_t maxTarget = std::size_t{8} * 1024;
 /// For the head of the first request, and between the requests of a connection that is kept open.
 constexpr auto headTimeout = std::chrono::seconds(10);
 constexpr auto idleTimeout = std::chrono::seconds(30);
-constexpr std::size_t fileChunkSize = std::size_t{256} * 1024;
 /// Once the services are told to stop, what the requests under way have left to read their bodies, and then to send
 /// their answers, downloads among them: a stop ends well within the patience of a computer that shuts down, whatever a
 /// client does.
@@ -139,18 +130,10 @@ std::vector<std::string> ownAddresses(int family)
     return outward;
 }
 
-/// Whether a head asks to leave HTTP: only then is the upgrader asked.
+/// Whether a head asks to leave HTTP: only then is the upgrader asked. HTTP/1.0 has no upgrade.
 bool asksToUpgrade(std::string_view head)
 {
-    return !headerOf(head, "Upgrade").empty();
-}
-
-bool isHostAndPort(std::string_view text)
-{
-    return !text.empty() && std::ranges::all_of(text, [](unsigned char character) {
-        return std::isalnum(character) ||
-               std::string_view(".-:[]").find(static_cast<char>(character)) != std::string_view::npos;
-    });
+    return head.substr(0, head.find("\r\n")).ends_with(" HTTP/1.1") && !headerOf(head, "Upgrade").empty();
 }
 
 /// The reason phrase of a status that the loop answers itself.
@@ -167,44 +150,6 @@ std::string_view reasonOf(int status)
         return "Error";
     }
 }
-
-/// Holds a share of the budget for bodies in flight, and gives it back when the request is done.
-class BodyBudget {
-public:
-    /// What the loop took already for the bytes that it read ahead is this request's too.
-    BodyBudget(std::atomic<std::size_t>& inFlight, std::size_t takenAhead)
-        : _inFlight(inFlight), _taken(takenAhead), _ahead(takenAhead)
-    {}
-    ~BodyBudget() { _inFlight -= _taken; }
-    BodyBudget(const BodyBudget&) = delete;
-
-    bool take(std::size_t count)
-    {
-        const auto fromAhead = std::min(count, _ahead);
-        _ahead -= fromAhead;
-        count -= fromAhead;
-        if (count == 0)
-            return true;
-        if (!takeFrom(_inFlight, count))
-            return false;
-        _taken += count;
-        return true;
-    }
-
-    static bool takeFrom(std::atomic<std::size_t>& inFlight, std::size_t count, std::size_t bound = maxBodiesInFlight)
-    {
-        if (inFlight.fetch_add(count) + count > bound) {
-            inFlight -= count;
-            return false;
-        }
-        return true;
-    }
-
-private:
-    std::atomic<std::size_t>& _inFlight;
-    std::size_t _taken;
-    std::size_t _ahead;
-};
 
 /// How much of a request's body the loop reads before a thread takes it: the whole of a plain call, and of an upload
 /// a little more than a plain call may send, so that a stranger who sends slowly or not at all never holds a thread,
@@ -282,6 +227,10 @@ std::string_view refusalOf(std::string_view head)
 {
     if (const auto refusal = framingRefusalOf(head); !refusal.empty())
         return refusal;
+    // An address that long is no call of the board's, and the routes would act on what it holds.
+    const auto line = head.substr(0, head.find("\r\n"));
+    if (line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1).size() > maxTarget)
+        return "414 URI Too Long";
     const auto method = head.substr(0, head.find(' '));
     if (method == "POST")
         return {};
@@ -291,304 +240,17 @@ std::string_view refusalOf(std::string_view head)
     return body ? "400 Bad Request" : std::string_view();
 }
 
-/// Reads the body into the request. Plain calls take a small body; only uploads (multipart bodies) go beyond it, and
-/// only for a caller that the gate lets in by the fields that came first, so a stranger costs no more than the small
-/// bound. The files of an upload go to the spool folder as they come: only plain bodies and fields are held in
-/// memory, and they count against the budget. A body that came whole already, from disk, waits for no client: it takes
-/// no place among the large uploads that threads read.
-void readBody(const httplib::Request& http, const httplib::ContentReader& read, Request& request,
-              const Server::BodyGate& admitsLarge, BodyBudget& budget, const std::filesystem::path& spool,
-              SpoolBudget& spooling, bool cameWhole)
-{
-    const auto length = toInteger(http.get_header_value("Content-Length"));
-    if (!length && !http.has_header("Transfer-Encoding"))
-        return;
-    const bool multipart = http.is_multipart_form_data();
-    enum class Stop : std::uint8_t {
-        Malformed,
-        TooLarge,
-        NotSignedIn,
-        Busy,
-        NoRoom,
-        TooMuchWaiting
-    } stop = Stop::Malformed;
-    std::size_t size = 0;
-    bool large = false;
-    SpoolBudget::Reader reader;
-    /// Whom the files on disk count for, judged by the fields before the first of them.
-    std::optional<std::string> owner;
-    struct Part {
-        Upload upload;
-        std::string bytes;
-        int file = -1;
-        std::shared_ptr<Spooled> spooled;
-    };
-    std::vector<Part> parts;
-    const auto closeFiles = [&] {
-        for (auto& part : parts)
-            if (part.file >= 0)
-                ::close(std::exchange(part.file, -1));
-    };
-    const auto keepField = [&] {
-        if (!parts.empty() && parts.back().upload.fileName.empty())
-            request.fields[parts.back().upload.field] = toUtf8(std::exchange(parts.back().bytes, {}));
-        closeFiles();
-    };
-    const auto startPart = [&](const httplib::MultipartFormData& part) {
-        keepField();
-        if (parts.size() >= maxParts)
-            return false;
-        auto& added = parts.emplace_back(Part{.upload = {.field = part.name, .fileName = toUtf8(part.filename)}});
-        if (added.upload.fileName.empty())
-            return true;
-        std::tie(added.spooled, added.file) = spoolIn(spool, spooling);
-        if (added.file < 0) {
-            stop = Stop::NoRoom;
-            return false;
-        }
-        added.upload.file = std::shared_ptr<const std::filesystem::path>(added.spooled, &added.spooled->path);
-        return true;
-    };
-    const auto append = [&](const char* data, std::size_t count) {
-        if (size + count > maxPlainBody && !large) {
-            large = multipart && admitsLarge && admitsLarge(request);
-            if (!large) {
-                stop = multipart ? Stop::NotSignedIn : Stop::TooLarge;
-                return false;
-            }
-            if (!cameWhole && !reader.enter(spooling, "user " + request.field("user_id"))) {
-                stop = Stop::TooMuchWaiting;
-                return false;
-            }
-        }
-        if (size + count > maxUploadBody) {
-            stop = Stop::TooLarge;
-            return false;
-        }
-        size += count;
-        if (!parts.empty() && parts.back().file >= 0) {
-            // A teacher's files count for her, a stranger's small ones for the source.
-            if (!owner)
-                owner = admitsLarge && admitsLarge(request) ? "user " + request.field("user_id")
-                                                            : "source " + request.source;
-            if (!parts.back().spooled->grow(*owner, count)) {
-                stop = Stop::TooMuchWaiting;
-                return false;
-            }
-            if (!writeAll(parts.back().file, data, count)) {
-                stop = Stop::NoRoom;
-                return false;
-            }
-            parts.back().upload.size += count;
-            return true;
-        }
-        if (!budget.take(count)) {
-            stop = Stop::Busy;
-            return false;
-        }
-        (parts.empty() ? request.body : parts.back().bytes).append(data, count);
-        return true;
-    };
-    if (static_cast<std::size_t>(length.value_or(0)) > (multipart ? maxUploadBody : maxPlainBody))
-        throw HttpError(413, "The request is too large.");
-    const bool complete = multipart ? read(startPart, append) : read(append);
-    closeFiles();
-    if (!complete) {
-        switch (stop) {
-        case Stop::TooLarge:
-            throw HttpError(413, "The request is too large.");
-        case Stop::NotSignedIn:
-            throw HttpError(403, "You are not signed in.");
-        case Stop::Busy:
-            throw HttpError(503, "The services are busy. Try again in a moment.");
-        case Stop::NoRoom:
-            throw HttpError(507, "There is no room left on the services' disk.");
-        case Stop::TooMuchWaiting:
-            throw HttpError(503, "Too many uploads are waiting to be stored. Try again in a moment.");
-        case Stop::Malformed:
-            break;
-        }
-        throw HttpError(400, "The request is incomplete or malformed.");
-    }
-
-    keepField();
-    for (auto& part : parts)
-        if (!part.upload.fileName.empty()) {
-            part.upload.hold = [&budget](std::size_t count) { return budget.take(count); };
-            request.uploads.push_back(std::move(part.upload));
-        }
-    if (http.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
-        request.addForm(request.body);
-}
-
-/// Two lengths, or a length beside chunks, are read one way here and another by a proxy in front: whatever follows
-/// would be a request that the proxy never saw.
-bool framedAmbiguously(const httplib::Request& http)
-{
-    const auto lengths = http.get_header_value_count("Content-Length");
-    for (std::size_t index = 1; index < lengths; ++index)
-        if (trimmed(http.get_header_value("Content-Length", index)) != trimmed(http.get_header_value("Content-Length")))
-            return true;
-    return lengths > 0 && http.has_header("Transfer-Encoding");
-}
-
-struct Span {
-    std::size_t start;
-    std::size_t length;
-};
-
-/// The bytes of the reply that the client asked for; sets the status and headers that go with them.
-Span chooseSpan(const httplib::Request& http, std::size_t size, httplib::Response& response)
-{
-    const auto range = http.get_header_value("Range");
-    const auto dash = range.find('-');
-    if (response.status != 200 || !range.starts_with("bytes=") || dash == range.npos || range.find(',') != range.npos)
-        return {0, size};
-    const auto total = static_cast<std::int64_t>(size);
-    const auto from = toInteger(range.substr(6, dash - 6));
-    const auto to = toInteger(range.substr(dash + 1));
-    const auto first = from.value_or(total - std::clamp<std::int64_t>(to.value_or(0), 0, total));
-    const auto last = from && to ? std::min(*to, total - 1) : total - 1;
-    if (first > last) {
-        response.status = 416;
-        response.set_header("Content-Range", "bytes */" + std::to_string(size));
-        return {0, 0};
-    }
-    response.status = 206;
-    response.set_header("Content-Range",
-                        "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
-    return {static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)};
-}
-
-/// The connection whose request this thread answers, which can send a reply's tail from the event loop.
-thread_local Connection* answering = nullptr;
 /// Whether the request that this thread answers waited for a thread of its source until after the stop: it is told
 /// that the services stop, as a call that waits for a turn is, rather than answered past the stop's bound.
 thread_local bool waitedPastStop = false;
-
-/// Where the request that this thread answers may put a large reply built in memory, and what lies there for all.
-thread_local const std::filesystem::path* answeringSpool = nullptr;
-thread_local std::atomic<std::size_t>* repliesOnDisk = nullptr;
-
-/// Past the memory for replies held, a large reply built in memory waits on disk, in a file that is gone once closed,
-/// so that the loop still sends it and no thread waits for its client; null where it cannot.
-std::shared_ptr<ReplyTail> spill(std::string_view bytes)
-{
-    if (!answeringSpool || answeringSpool->empty() ||
-        !BodyBudget::takeFrom(*repliesOnDisk, bytes.size(), maxRepliesOnDisk))
-        return nullptr;
-    struct Share {
-        Share(std::atomic<std::size_t>& total, std::size_t count) : total(total), count(count) {}
-        Share(const Share&) = delete;
-        ~Share() { total -= count; }
-        std::atomic<std::size_t>& total;
-        std::size_t count;
-    };
-    auto share = std::make_shared<const Share>(*repliesOnDisk, bytes.size());
-    const auto path = *answeringSpool / (randomKey() + ".part");
-    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0)
-        return nullptr;
-    ::unlink(path.c_str());
-    for (std::size_t written = 0; written < bytes.size();) {
-        const auto count = ::write(file, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            ::close(file);
-            return nullptr;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    return std::make_shared<ReplyTail>(file, nullptr, 0, bytes.size(), std::move(share));
-}
-
-/// Hands the rest of the reply to the loop when it can take it; the bytes given to the sink then only count them.
-bool sendLater(std::shared_ptr<ReplyTail> tail, std::size_t length, httplib::DataSink& sink)
-{
-    static const char none = 0;
-    return answering && answering->sendLater(std::move(tail)) && sink.write(&none, length);
-}
-
-void sendFile(const Reply& reply, Span span, httplib::Response& response)
-{
-    auto file = std::make_shared<std::ifstream>(reply.path, std::ios::binary);
-    // One buffer for the whole reply: a large file read by many at once allocates no more than one each.
-    auto chunk = std::make_shared<std::string>();
-    const auto provide = [file, chunk, span, path = reply.path,
-                          keep = reply.keep](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        if (offset == 0) {
-            const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (opened >= 0 &&
-                sendLater(std::make_shared<ReplyTail>(opened, nullptr, span.start, length, keep), length, sink))
-                return true;
-        }
-        chunk->resize(std::min(length, fileChunkSize));
-        file->seekg(static_cast<std::streamoff>(span.start + offset));
-        return file->read(chunk->data(), std::ssize(*chunk)) && sink.write(chunk->data(), chunk->size());
-    };
-    response.set_content_provider(span.length, reply.type, provide);
-}
-
-/// A body that stands for what the reply keeps, or one built for it alone that is larger than what the loop takes of a
-/// reply that its client does not read at once (`owned`, counted whole against the budget for replies held): it is
-/// written from here, so that it is let go of once sent, and the loop sends it as its client takes it, so that a
-/// client that does not read holds no thread. Past the budget, a built one is sent from disk, and where that cannot be
-/// either, the thread writes it as its client takes it.
-void sendKept(Reply& reply, Span span, httplib::Response& response, bool owned)
-{
-    auto body = std::make_shared<const std::string>(std::move(reply.body));
-    const auto provide = [body, span, owned, keep = reply.keep](std::size_t offset, std::size_t length,
-                                                                httplib::DataSink& sink) {
-        if (offset == 0 &&
-            sendLater(std::make_shared<ReplyTail>(-1, body, span.start, length, keep, owned), length, sink))
-            return true;
-        if (offset == 0 && owned)
-            if (auto tail = spill(std::string_view(*body).substr(span.start, length));
-                tail && sendLater(std::move(tail), length, sink))
-                return true;
-        return sink.write(body->data() + span.start + offset, std::min(length, fileChunkSize));
-    };
-    response.set_content_provider(span.length, reply.type, provide);
-}
-
-void send(Reply reply, const httplib::Request& http, httplib::Response& response)
-{
-    std::error_code missing;
-    const auto size = reply.path.empty() ? reply.body.size() : std::filesystem::file_size(reply.path, missing);
-    if (missing)
-        return send(Reply::error(404, "The file is gone."), http, response);
-    response.status = reply.status;
-    for (const auto& [name, value] : reply.headers)
-        response.set_header(name, value);
-    response.set_header("Accept-Ranges", "bytes");
-    response.set_header("X-Content-Type-Options", "nosniff");
-
-    const auto span = chooseSpan(http, size, response);
-    if (!reply.path.empty() && span.length > 0)
-        return sendFile(reply, span, response);
-    if (reply.keep && span.length > 0)
-        return sendKept(reply, span, response, false);
-    if (span.length > Connection::maxUnsent)
-        return sendKept(reply, span, response, true);
-    response.set_header("Content-Type", reply.type);
-    response.body = span.length == size ? std::move(reply.body) : reply.body.substr(span.start, span.length);
-}
 
 } // namespace
 
 /// Every connection waits for the head of its next request on the event loop. A request for another protocol is handed
 /// to the upgrader there; an HTTP request goes to the pool, and its connection back to the loop when it is answered.
-class Server::Implementation final : public httplib::Server {
+class Server::Implementation final {
 public:
-    Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader))
-    {
-        // The routes bound every body themselves; the library's own bound stands behind them.
-        set_payload_max_length(maxUploadBody);
-        Get(".*", [this](const httplib::Request& http, httplib::Response& response) { serve(http, response, {}); });
-        Post(".*", [this](const httplib::Request& http, httplib::Response& response,
-                          const httplib::ContentReader& read) { serve(http, response, &read); });
-    }
+    Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader)) {}
 
     bool bind(const std::string& host, int wantedPort)
     {
@@ -612,8 +274,6 @@ public:
             return false;
         }
         fcntl(_acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
-        // The library streams a reply only while it takes itself to be listening.
-        svr_sock_ = _acceptor.native_handle();
         port = _acceptor.local_endpoint().port();
         const auto name = host == "0.0.0.0" ? "127.0.0.1" : host == "::" ? "::1" : host;
         origin = originOf(name, port);
@@ -631,7 +291,7 @@ public:
         for (auto& thread : more)
             thread.join();
         // Requests under way are answered first.
-        _pool.shutdown();
+        _pool.join();
         _poolStopped = true;
     }
 
@@ -643,7 +303,6 @@ public:
         const auto now = Deadlines::Clock::now();
         _deadlines.reads = (now + readsAfterStop).time_since_epoch().count();
         _deadlines.writes = (now + writesAfterStop).time_since_epoch().count();
-        svr_sock_ = INVALID_SOCKET;
         asio::post(_loop, [this] {
             boost::system::error_code ignored;
             (void)_acceptor.close(ignored);
@@ -666,13 +325,14 @@ public:
         });
     }
 
-    ~Implementation() override
+    ~Implementation()
     {
-        svr_sock_ = INVALID_SOCKET;
         // A server that never ran, because it could not listen or its first line found no reader, still has to end the
-        // pool's threads: destroyed with them waiting, the pool would wait for ever, and the process with it.
-        if (!_poolStopped)
-            _pool.shutdown();
+        // pool's threads.
+        if (!_poolStopped) {
+            _pool.stop();
+            _pool.join();
+        }
     }
     Implementation(const Implementation&) = delete;
 
@@ -958,7 +618,6 @@ private:
     void headCame(const std::shared_ptr<Waiting>& waiting)
     {
         endWait(*waiting);
-        Connection::escapeQuery(waiting->input);
         const auto headSize = waiting->input.find("\r\n\r\n") + 4;
         const std::string_view input(waiting->input);
         const auto source = sources.of(waiting->peer, headerOf(input.substr(0, headSize), "X-Forwarded-For"));
@@ -1045,7 +704,7 @@ private:
                         refuse(std::move(waiting->socket), "503 Service Unavailable");
                         return close(*waiting);
                     }
-                    if (!BodyBudget::takeFrom(_bodiesInFlight, count)) {
+                    if (!takeFrom(_bodiesInFlight, count)) {
                         giveAhead(source, count);
                         ++_open;
                         refuse(std::move(waiting->socket), "503 Service Unavailable");
@@ -1128,7 +787,7 @@ private:
     void threadFor(const std::string& source, std::function<void()> job)
     {
         if (isLoopback(source))
-            return _pool.enqueue(std::move(job));
+            return asio::post(_pool, std::move(job));
         {
             const std::lock_guard lock(_threadsMutex);
             auto& mine = _threadsOfSource[source];
@@ -1142,7 +801,7 @@ private:
     /// Once the job ends, the next of its source that waits for a thread takes its place.
     void enqueueOf(const std::string& source, std::function<void()> job)
     {
-        _pool.enqueue([this, source, job = std::move(job)]() mutable {
+        asio::post(_pool, [this, source, job = std::move(job)]() mutable {
             job();
             job = {};
             std::function<void()> next;
@@ -1178,7 +837,7 @@ private:
         for (auto& [name, value] : fields)
             request.fields[name] = toUtf8(value);
         request.source = source;
-        _pool.enqueue([this, waiting, source, headSize, wanted, request = std::move(request)] {
+        asio::post(_pool, [this, waiting, source, headSize, wanted, request = std::move(request)] {
             bool admitted = false;
             try {
                 admitted = bodyGate(request);
@@ -1439,14 +1098,9 @@ private:
     void answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead,
                 const std::string& source, std::shared_ptr<Spooled> spooled, std::string after)
     {
-        // Compressing costs more than it saves on a local network, and send() serves ranges itself.
-        const auto prepare = [](httplib::Request& http) {
-            http.headers.erase("Accept-Encoding");
-            http.ranges.clear();
-        };
         const bool chunked = !headerOf(input.substr(0, input.find("\r\n\r\n")), "Transfer-Encoding").empty();
         auto connection = std::make_unique<Connection>(socket, std::move(input));
-        _bodyOnDisk = false;
+        const bool bodyOnDisk = spooled != nullptr;
         if (spooled) {
             const int file = ::open(spooled->path.c_str(), O_RDONLY | O_CLOEXEC);
             if (file < 0) {
@@ -1460,34 +1114,33 @@ private:
             const auto size = spooled->size;
             connection->readBodyFrom(file, size, std::move(after),
                                      [spooled = std::move(spooled)](std::size_t count) { spooled->shrink(count); });
-            _bodyOnDisk = true;
         }
         connection->giveUpBy(_deadlines);
         if (chunked)
             connection->boundChunkLines();
         connection->holdUnsentBy([this](std::size_t count, bool wholeBody) {
-            return BodyBudget::takeFrom(_repliesHeld, count, wholeBody ? maxBuiltRepliesHeld : maxRepliesHeld);
+            return takeFrom(_repliesHeld, count, wholeBody ? maxBuiltRepliesHeld : maxRepliesHeld);
         });
-        answering = connection.get();
-        answeringSpool = &spool;
-        repliesOnDisk = &_repliesOnDisk;
-        _peer = peer;
-        _heldAhead = heldAhead;
-        _readWholeRequest = false;
-        bool closed = false;
-        bool answered = false;
+        const Exchange exchange{.router = _router,
+                                .sources = sources,
+                                .origin = origin,
+                                .bodyGate = bodyGate,
+                                .bodiesInFlight = _bodiesInFlight,
+                                .spool = spool,
+                                .spooling = spooling,
+                                .repliesOnDisk = _repliesOnDisk,
+                                .stopping = _stopping};
+        Exchange::Outcome outcome;
         try {
-            answered = process_request(*connection, false, closed, prepare);
+            outcome = exchange.answer(*connection, peer, heldAhead, bodyOnDisk, waitedPastStop);
         } catch (const std::exception& failure) {
             // A thread of the pool that threw would end the process; the connection ends instead.
             std::cerr << "vistrel-services: a request from " + peer + " failed: " + failure.what() + "\n";
         }
-        answering = nullptr;
-        // A request that no route took gives back what the loop read of its body.
-        _bodiesInFlight -= std::exchange(_heldAhead, 0);
         // Once the services stop, a connection is kept only for a request that came right behind this one, which is
         // then told that they stop.
-        const bool keep = answered && !closed && _readWholeRequest && (!_stopping || !connection->unread().empty());
+        auto rest = outcome.rest + connection->unread();
+        const bool keep = outcome.keep && (!_stopping || !rest.empty());
         auto unsent = connection->takeUnsent();
         auto tail = connection->takeTail();
         const auto held = connection->held();
@@ -1498,7 +1151,8 @@ private:
             --_underWay;
             return;
         }
-        auto rest = keep ? std::string(connection->unread()) : std::string();
+        if (!keep)
+            rest.clear();
         connection->keepOpen();
         asio::post(_loop, [this, socket, peer, source, keep, held, rest = std::move(rest), tail = std::move(tail),
                            unsent = std::make_shared<std::string>(std::move(unsent))]() mutable {
@@ -1677,50 +1331,6 @@ private:
         return true;
     }
 
-    void serve(const httplib::Request& http, httplib::Response& response, const httplib::ContentReader* read) const
-    {
-        auto request = Request::parse(http.method, http.target, http.get_header_value("Accept-Language"));
-        const auto host = http.get_header_value("Host");
-        request.origin = isHostAndPort(host) ? "http://" + host : origin;
-        request.source = sources.of(_peer, forwardedFor(http));
-        BodyBudget budget(_bodiesInFlight, std::exchange(_heldAhead, 0));
-        if (waitedPastStop) {
-            response.set_header("Connection", "close");
-            return send(stoppingReply(), http, response);
-        }
-        try {
-            if (framedAmbiguously(http))
-                throw HttpError(400, "The request gives its length twice.");
-            if (read)
-                readBody(http, *read, request, bodyGate, budget, spool, spooling, _bodyOnDisk);
-        } catch (const HttpError& error) {
-            response.set_header("Connection", "close");
-            // A body cut short by the stop is the services', not the client's: the board says that it was not saved.
-            if (_stopping && error.status == 400)
-                return send(stoppingReply(), http, response);
-            return send(Reply::error(error.status, error.what()), http, response);
-        }
-        _readWholeRequest = true;
-        send(_router.answer(request), http, response);
-    }
-
-    static std::string forwardedFor(const httplib::Request& http)
-    {
-        std::string values;
-        for (std::size_t index = 0; index < http.get_header_value_count("X-Forwarded-For"); ++index)
-            values += (index ? "," : "") + http.get_header_value("X-Forwarded-For", index);
-        return values;
-    }
-
-    /// What follows a request that was not read to its end is no new request.
-    static inline thread_local bool _readWholeRequest = false;
-    /// The address of the client whose connection this thread serves.
-    static inline thread_local std::string _peer;
-    /// Of the budget for bodies in flight, for what the loop read of this thread's request.
-    static inline thread_local std::size_t _heldAhead = 0;
-    /// Whether this thread's request came whole and its body waits on disk.
-    static inline thread_local bool _bodyOnDisk = false;
-
     const Router& _router;
     const Upgrader _upgrader;
     mutable std::atomic<std::size_t> _bodiesInFlight = 0;
@@ -1733,7 +1343,7 @@ private:
     std::atomic<std::size_t> _open = 0;
     asio::io_context _loop;
     asio::ip::tcp::acceptor _acceptor{_loop};
-    httplib::ThreadPool _pool{httpThreads};
+    asio::thread_pool _pool{httpThreads};
     bool _poolStopped = false;
     std::mutex _turnsMutex;
     /// The requests of each source on the pool, and those that wait for one of them to end.

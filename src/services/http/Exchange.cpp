@@ -1,0 +1,488 @@
+#include "services/http/Exchange.h"
+
+#include "services/http/BodyScan.h"
+#include "services/http/Connection.h"
+#include "services/http/Router.h"
+#include "services/http/Source.h"
+#include "services/http/Spool.h"
+#include "services/util/Secrets.h"
+#include "services/util/Text.h"
+
+#include <array>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <fcntl.h>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace vistrel::services {
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace {
+
+constexpr std::size_t maxParts = 1000;
+/// Of large replies built in memory that find the memory for replies held spent, what may wait on disk for the loop to
+/// send them.
+constexpr std::size_t maxRepliesOnDisk = std::size_t{4} << 30;
+/// What is read of a body at a time.
+constexpr std::size_t bodyPiece = std::size_t{64} * 1024;
+/// A reply this small goes out with its head in one write.
+constexpr std::size_t smallReply = std::size_t{64} * 1024;
+
+std::string_view view(beast::string_view text)
+{
+    return {text.data(), text.size()};
+}
+
+/// The request as the parser reads it: its body's bytes go a piece at a time to a buffer of the reader's.
+using Parser = http::request_parser<http::buffer_body>;
+
+/// The connection as the parser reads from it.
+struct Stream {
+    template <typename Buffers>
+    std::size_t read_some(const Buffers& buffers, boost::system::error_code& failed)
+    {
+        const auto buffer = *boost::asio::buffer_sequence_begin(buffers);
+        const auto count = connection.read(static_cast<char*>(buffer.data()), buffer.size());
+        if (count > 0)
+            return static_cast<std::size_t>(count);
+        failed = boost::asio::error::eof;
+        return 0;
+    }
+
+    template <typename Buffers>
+    std::size_t read_some(const Buffers& buffers)
+    {
+        boost::system::error_code failed;
+        const auto count = read_some(buffers, failed);
+        if (failed)
+            throw boost::system::system_error(failed);
+        return count;
+    }
+
+    Connection& connection;
+};
+
+/// Holds a share of the budget for bodies in flight, and gives it back when the request is done.
+class BodyBudget {
+public:
+    /// What the loop took already for the bytes that it read ahead is this request's too.
+    BodyBudget(std::atomic<std::size_t>& inFlight, std::size_t takenAhead)
+        : _inFlight(inFlight), _taken(takenAhead), _ahead(takenAhead)
+    {}
+    ~BodyBudget() { _inFlight -= _taken; }
+    BodyBudget(const BodyBudget&) = delete;
+
+    bool take(std::size_t count)
+    {
+        const auto fromAhead = std::min(count, _ahead);
+        _ahead -= fromAhead;
+        count -= fromAhead;
+        if (count == 0)
+            return true;
+        if (!takeFrom(_inFlight, count))
+            return false;
+        _taken += count;
+        return true;
+    }
+
+private:
+    std::atomic<std::size_t>& _inFlight;
+    std::size_t _taken;
+    std::size_t _ahead;
+};
+
+/// Hands the body's bytes, decoded from its chunks, to the sink a piece at a time; false when the body is cut short
+/// or malformed, or the sink said so.
+bool readPieces(Parser& parser, Stream& stream, beast::flat_buffer& buffer,
+                const std::function<bool(const char*, std::size_t)>& sink)
+{
+    thread_local std::array<char, bodyPiece> piece{};
+    while (!parser.is_done()) {
+        auto& body = parser.get().body();
+        body.data = piece.data();
+        body.size = piece.size();
+        boost::system::error_code failed;
+        http::read(stream, buffer, parser, failed);
+        if (failed == http::error::need_buffer)
+            failed = {};
+        if (failed)
+            return false;
+        const auto count = piece.size() - body.size;
+        if (count > 0 && !sink(piece.data(), count))
+            return false;
+    }
+    return true;
+}
+
+/// Reads the body into the request. Plain calls take a small body; only uploads (multipart bodies) go beyond it, and
+/// only for a caller that the gate lets in by the fields that came first, so a stranger costs no more than the small
+/// bound. The files of an upload go to the spool folder as they come: only plain bodies and fields are held in
+/// memory, and they count against the budget. A body that came whole already, from disk, waits for no client: it takes
+/// no place among the large uploads that threads read.
+void readBody(Parser& parser, Stream& stream, beast::flat_buffer& buffer, Request& request,
+              const Server::BodyGate& admitsLarge, BodyBudget& budget, const std::filesystem::path& spool,
+              SpoolBudget& spooling, bool cameWhole)
+{
+    const auto& head = parser.get();
+    const auto length = parser.content_length();
+    if (!length && !parser.chunked())
+        return;
+    const auto contentType = std::string(view(head[http::field::content_type]));
+    const bool multipart = lowerCase(contentType).starts_with("multipart/form-data");
+    enum class Stop : std::uint8_t {
+        Malformed,
+        TooLarge,
+        NotSignedIn,
+        Busy,
+        NoRoom,
+        TooMuchWaiting
+    } stop = Stop::Malformed;
+    std::size_t size = 0;
+    bool large = false;
+    SpoolBudget::Reader reader;
+    /// Whom the files on disk count for, judged by the fields before the first of them.
+    std::optional<std::string> owner;
+    struct Part {
+        Upload upload;
+        std::string bytes;
+        int file = -1;
+        std::shared_ptr<Spooled> spooled;
+    };
+    std::vector<Part> parts;
+    const auto closeFiles = [&] {
+        for (auto& part : parts)
+            if (part.file >= 0)
+                ::close(std::exchange(part.file, -1));
+    };
+    const auto keepField = [&] {
+        if (!parts.empty() && parts.back().upload.fileName.empty())
+            request.fields[parts.back().upload.field] = toUtf8(std::exchange(parts.back().bytes, {}));
+        closeFiles();
+    };
+    const auto startPart = [&](const std::string& name, const std::string& fileName) {
+        keepField();
+        if (parts.size() >= maxParts)
+            return false;
+        auto& added = parts.emplace_back(Part{.upload = {.field = name, .fileName = toUtf8(fileName)}});
+        if (added.upload.fileName.empty())
+            return true;
+        std::tie(added.spooled, added.file) = spoolIn(spool, spooling);
+        if (added.file < 0) {
+            stop = Stop::NoRoom;
+            return false;
+        }
+        added.upload.file = std::shared_ptr<const std::filesystem::path>(added.spooled, &added.spooled->path);
+        return true;
+    };
+    const auto append = [&](const char* data, std::size_t count) {
+        if (size + count > maxPlainBody && !large) {
+            large = multipart && admitsLarge && admitsLarge(request);
+            if (!large) {
+                stop = multipart ? Stop::NotSignedIn : Stop::TooLarge;
+                return false;
+            }
+            if (!cameWhole && !reader.enter(spooling, "user " + request.field("user_id"))) {
+                stop = Stop::TooMuchWaiting;
+                return false;
+            }
+        }
+        if (size + count > maxUploadBody) {
+            stop = Stop::TooLarge;
+            return false;
+        }
+        size += count;
+        if (!parts.empty() && parts.back().file >= 0) {
+            // A teacher's files count for her, a stranger's small ones for the source.
+            if (!owner)
+                owner = admitsLarge && admitsLarge(request) ? "user " + request.field("user_id")
+                                                            : "source " + request.source;
+            if (!parts.back().spooled->grow(*owner, count)) {
+                stop = Stop::TooMuchWaiting;
+                return false;
+            }
+            if (!writeAll(parts.back().file, data, count)) {
+                stop = Stop::NoRoom;
+                return false;
+            }
+            parts.back().upload.size += count;
+            return true;
+        }
+        if (!budget.take(count)) {
+            stop = Stop::Busy;
+            return false;
+        }
+        (parts.empty() ? request.body : parts.back().bytes).append(data, count);
+        return true;
+    };
+    if (length.value_or(0) > (multipart ? maxUploadBody : maxPlainBody))
+        throw HttpError(413, "The request is too large.");
+    bool complete = false;
+    if (multipart) {
+        MultipartScan scan(contentType, startPart, append);
+        complete = readPieces(parser, stream, buffer,
+                              [&](const char* data, std::size_t count) { return scan.take({data, count}); }) &&
+                   scan.done();
+    } else {
+        complete = readPieces(parser, stream, buffer, append);
+    }
+    closeFiles();
+    if (!complete) {
+        switch (stop) {
+        case Stop::TooLarge:
+            throw HttpError(413, "The request is too large.");
+        case Stop::NotSignedIn:
+            throw HttpError(403, "You are not signed in.");
+        case Stop::Busy:
+            throw HttpError(503, "The services are busy. Try again in a moment.");
+        case Stop::NoRoom:
+            throw HttpError(507, "There is no room left on the services' disk.");
+        case Stop::TooMuchWaiting:
+            throw HttpError(503, "Too many uploads are waiting to be stored. Try again in a moment.");
+        case Stop::Malformed:
+            break;
+        }
+        throw HttpError(400, "The request is incomplete or malformed.");
+    }
+
+    keepField();
+    for (auto& part : parts)
+        if (!part.upload.fileName.empty()) {
+            part.upload.hold = [&budget](std::size_t count) { return budget.take(count); };
+            request.uploads.push_back(std::move(part.upload));
+        }
+    if (contentType.starts_with("application/x-www-form-urlencoded"))
+        request.addForm(request.body);
+}
+
+bool isHostAndPort(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char character) {
+        return std::isalnum(character) ||
+               std::string_view(".-:[]").find(static_cast<char>(character)) != std::string_view::npos;
+    });
+}
+
+/// A reply as it goes out: its status and fields, and how its body is written.
+struct Outgoing {
+    int status = 200;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t length = 0;
+    /// A body in memory that goes out with the head, else a writer of the body.
+    std::string body;
+    std::function<bool(Connection&)> write;
+};
+
+struct Span {
+    std::size_t start;
+    std::size_t length;
+};
+
+/// The bytes of the reply that the client asked for; sets the status and fields that go with them.
+Span chooseSpan(std::string_view range, std::size_t size, Outgoing& out)
+{
+    const auto dash = range.find('-');
+    if (out.status != 200 || !range.starts_with("bytes=") || dash == range.npos || range.find(',') != range.npos)
+        return {0, size};
+    const auto total = static_cast<std::int64_t>(size);
+    const auto from = toInteger(range.substr(6, dash - 6));
+    const auto to = toInteger(range.substr(dash + 1));
+    const auto first = from.value_or(total - std::clamp<std::int64_t>(to.value_or(0), 0, total));
+    const auto last = from && to ? std::min(*to, total - 1) : total - 1;
+    if (first > last || first < 0) {
+        out.status = 416;
+        out.fields.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+        return {0, 0};
+    }
+    out.status = 206;
+    out.fields.emplace_back("Content-Range",
+                            "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)};
+}
+
+/// Past the memory for replies held, a large reply built in memory waits on disk, in a file that is gone once closed,
+/// so that the loop still sends it and no thread waits for its client; null where it cannot.
+std::shared_ptr<ReplyTail> spill(std::string_view bytes, const std::filesystem::path& spool,
+                                 std::atomic<std::size_t>& onDisk)
+{
+    if (spool.empty() || !takeFrom(onDisk, bytes.size(), maxRepliesOnDisk))
+        return nullptr;
+    struct Share {
+        Share(std::atomic<std::size_t>& total, std::size_t count) : total(total), count(count) {}
+        Share(const Share&) = delete;
+        ~Share() { total -= count; }
+        std::atomic<std::size_t>& total;
+        std::size_t count;
+    };
+    auto share = std::make_shared<const Share>(onDisk, bytes.size());
+    const auto path = spool / (randomKey() + ".part");
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0)
+        return nullptr;
+    ::unlink(path.c_str());
+    if (!writeAll(file, bytes.data(), bytes.size())) {
+        ::close(file);
+        return nullptr;
+    }
+    return std::make_shared<ReplyTail>(file, nullptr, 0, bytes.size(), std::move(share));
+}
+
+/// Hands the tail to the loop to send as its client takes it, or else writes it from this thread.
+bool sendTail(Connection& connection, const std::shared_ptr<ReplyTail>& tail)
+{
+    if (connection.sendLater(tail))
+        return true;
+    std::string chunk;
+    while (tail->left() > 0)
+        if (!tail->next(chunk) || !connection.write(chunk))
+            return false;
+    return true;
+}
+
+/// A file is sent from disk, and a body that stands for what the reply keeps, or one built for it alone that is
+/// larger than what the loop takes of a reply that its client does not read at once (`owned`, counted whole against
+/// the budget for replies held), is let go of once sent: the loop sends them as their clients take them, so that a
+/// client that does not read holds no thread. Past the budget, a built one is sent from disk, and where that cannot be
+/// either, the thread writes it as its client takes it.
+Outgoing prepare(Reply reply, std::string_view range, const Exchange& with)
+{
+    std::error_code missing;
+    const auto size = reply.path.empty() ? reply.body.size() : std::filesystem::file_size(reply.path, missing);
+    if (missing)
+        return prepare(Reply::error(404, "The file is gone."), range, with);
+    Outgoing out{.status = reply.status};
+    for (auto& [name, value] : reply.headers)
+        out.fields.emplace_back(name, value);
+    out.fields.emplace_back("Accept-Ranges", "bytes");
+    out.fields.emplace_back("X-Content-Type-Options", "nosniff");
+    const auto span = chooseSpan(range, size, out);
+    out.length = span.length;
+    if (!reply.type.empty())
+        out.fields.emplace_back("Content-Type", reply.type);
+    if (!reply.path.empty() && span.length > 0) {
+        out.write = [path = reply.path, span, keep = reply.keep](Connection& connection) {
+            const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            return file >= 0 &&
+                   sendTail(connection, std::make_shared<ReplyTail>(file, nullptr, span.start, span.length, keep));
+        };
+        return out;
+    }
+    const bool owned = !reply.keep && span.length > Connection::maxUnsent;
+    if ((reply.keep || owned) && span.length > 0) {
+        auto body = std::make_shared<const std::string>(std::move(reply.body));
+        out.write = [body, span, owned, keep = reply.keep, &with](Connection& connection) {
+            auto tail = std::make_shared<ReplyTail>(-1, body, span.start, span.length, keep, owned);
+            if (connection.sendLater(tail))
+                return true;
+            if (owned)
+                if (auto spilled =
+                        spill(std::string_view(*body).substr(span.start, span.length), with.spool, with.repliesOnDisk);
+                    spilled && connection.sendLater(spilled))
+                    return true;
+            return sendTail(connection, tail);
+        };
+        return out;
+    }
+    out.body = span.length == size ? std::move(reply.body) : reply.body.substr(span.start, span.length);
+    return out;
+}
+
+/// Writes the reply's head, and its body unless the request was a HEAD; false once the client is gone.
+bool deliver(Connection& connection, const Outgoing& out, bool close, bool headOnly, unsigned version)
+{
+    auto text = "HTTP/1.1 " + std::to_string(out.status) + " " +
+                std::string(http::obsolete_reason(static_cast<http::status>(out.status))) + "\r\n";
+    for (const auto& [name, value] : out.fields)
+        text.append(name).append(": ").append(value).append("\r\n");
+    text += "Content-Length: " + std::to_string(out.length) + "\r\n";
+    if (close)
+        text += "Connection: close\r\n";
+    else if (version < 11)
+        text += "Connection: keep-alive\r\n";
+    text += "\r\n";
+    if (headOnly)
+        return connection.write(text);
+    if (!out.write) {
+        if (out.body.size() <= smallReply)
+            return connection.write(text + out.body);
+        return connection.write(text) && connection.write(out.body);
+    }
+    return connection.write(text) && out.write(connection);
+}
+
+} // namespace
+
+Reply stoppingReply()
+{
+    return Reply::error(503, "The services are stopping. Try again in a moment.");
+}
+
+bool takeFrom(std::atomic<std::size_t>& total, std::size_t count, std::size_t bound)
+{
+    if (total.fetch_add(count) + count > bound) {
+        total -= count;
+        return false;
+    }
+    return true;
+}
+
+Exchange::Outcome Exchange::answer(Connection& connection, const std::string& peer, std::size_t heldAhead,
+                                   bool bodyOnDisk, bool waitedPastStop) const
+{
+    Stream stream{connection};
+    beast::flat_buffer buffer;
+    Parser parser;
+    parser.header_limit(maxHeadSize);
+    // The body is bounded by its kind and caller as it is read, which tells the client why.
+    parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+    Outgoing out;
+    bool close = true;
+    bool headOnly = false;
+    unsigned version = 11;
+    {
+        // What the request holds, its uploads and its share of the memory for bodies, is let go of before the reply
+        // goes out: a client that has its answer finds its files gone.
+        BodyBudget budget(bodiesInFlight, heldAhead);
+        boost::system::error_code failed;
+        http::read_header(stream, buffer, parser, failed);
+        // The loop judged the head already: only a client that went away meanwhile fails here.
+        if (failed)
+            return {};
+        const auto& head = parser.get();
+        auto request = Request::parse(std::string(view(head.method_string())), view(head.target()),
+                                      view(head[http::field::accept_language]));
+        const auto host = std::string(view(head[http::field::host]));
+        request.origin = isHostAndPort(host) ? "http://" + host : origin;
+        std::string forwarded;
+        for (auto [field, end] = head.equal_range("X-Forwarded-For"); field != end; ++field)
+            forwarded += (forwarded.empty() ? "" : ",") + std::string(view(field->value()));
+        request.source = sources.of(peer, forwarded);
+        const auto range = std::string(view(head[http::field::range]));
+        headOnly = head.method() == http::verb::head;
+        version = head.version();
+        try {
+            if (waitedPastStop)
+                throw HttpError(503, "The services are stopping.");
+            if (lowerCase(view(head[http::field::expect])) == "100-continue" && version >= 11 && !parser.is_done() &&
+                !connection.write("HTTP/1.1 100 Continue\r\n\r\n"))
+                return {};
+            readBody(parser, stream, buffer, request, bodyGate, budget, spool, spooling, bodyOnDisk);
+            close = !head.keep_alive();
+            out = prepare(router.answer(request), range, *this);
+        } catch (const HttpError& error) {
+            // A body cut short by the stop is the services', not the client's: the board says that it was not saved.
+            auto reply = waitedPastStop || (stopping && error.status == 400) ? stoppingReply()
+                                                                             : Reply::error(error.status, error.what());
+            out = prepare(std::move(reply), range, *this);
+        }
+    }
+    const bool sent = deliver(connection, out, close, headOnly, version);
+    const auto rest = buffer.data();
+    return {.keep = sent && !close, .rest = std::string(static_cast<const char*>(rest.data()), rest.size())};
+}
+
+} // namespace vistrel::services
