@@ -127,8 +127,8 @@ TEST_F(EveryTool, SavesEverySampleStateBackAsItWasRead)
 }
 
 /// A teacher's choice in a tool's own check boxes and radio buttons, also those of the flyouts that its menu opens, is
-/// part of what the lesson keeps, in a tool placed as a start link places it too. The choices of these tools only
-/// show or hide parts of the view, which their states leave out.
+/// part of what the lesson keeps and a change of it, in a tool placed as a start link places it too. The choices of
+/// these tools only show or hide parts of the view, which their states leave out.
 class EveryToolChoice : public EveryTool {
 protected:
     static inline const std::set<int> unsavedChoices{
@@ -147,6 +147,9 @@ protected:
         for (const auto& choice : findAll<Choice>()) {
             if (!tried.insert(choice.get()).second || !host->tool()->contains(choice))
                 continue;
+            const auto lesson = app->currentDocument();
+            lesson->noteToolChanges();
+            lesson->markSaved();
             const QString before = host->tool()->saveState();
             const bool was = choice->selected();
             click(choice);
@@ -155,6 +158,8 @@ protected:
                 continue;
             ++changes;
             EXPECT_NE(host->tool()->saveState(), before) << "choice " << choice->name().toStdString();
+            lesson->noteToolChanges();
+            EXPECT_TRUE(lesson->hasUnsavedChanges()) << "unsaved " << choice->name().toStdString();
         }
     }
 
