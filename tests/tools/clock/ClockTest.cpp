@@ -86,6 +86,17 @@ TEST_F(ClockTest, AWholeHourReadsAsEnglishSaysItInEachEnglishLocale)
     }
 }
 
+// Swedish names a whole hour by its number alone: "Klockan är 6", where the clock read "Klockan är 6 timme".
+TEST_F(ClockTest, AWholeHourReadsAsSwedishSaysIt)
+{
+    QFile file(Paths::resolve("tablet_assets/tools/307/sv_SE/lang.xml"));
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const ClockWords words(make<LanguageObject>(Xml::parse(file.readAll())), false);
+    EXPECT_EQ(words.sentence({18, 0}, WordsMode::Words).trimmed(), "Klockan är 6");
+    EXPECT_EQ(words.sentence({0, 0}, WordsMode::Hint).trimmed(), "Klockan är ...");
+    EXPECT_EQ(words.sentence({18, 50}, WordsMode::Digital).trimmed(), "Klockan är 18:50");
+}
+
 TEST_F(ClockTest, AClockRunsUntilAHandIsDraggedAndReopensAsItWas)
 {
     auto host = reopen(placeTool(289));
