@@ -285,8 +285,10 @@ void Self::setLoadedData(const Xml& state)
     for (const Ref<DisplayObject>& turned : {_dial.as<DisplayObject>(), _hand})
         Tween::killTweensOf(turned, true);
 
-    // A count is started on a chain of at most the dial's hour.
-    _timeSet = std::clamp(toInt(data["timerSet"]), 0, SECONDS_ON_DIAL);
+    // A count is started on a chain of at most the dial's hour; a state that names no time of its own, or none above
+    // nought, counts the chain that it holds.
+    const int named = toInt(data["timerSet"]);
+    _timeSet = named > 0 ? std::min(named, SECONDS_ON_DIAL) : chainSeconds();
     // Without the count's record the count stands at its start, with the whole of the time last set left.
     if (const QJsonValue timer = data["timer"]; timer.isObject())
         _timer->loadState(timer.toObject());

@@ -210,6 +210,25 @@ TEST_F(Timers, APausedChainWithoutItsCountHasTheHandAtItsStart)
     EXPECT_TRUE(gongSounds());
 }
 
+// Without a time of its own, or with one that is refused, a paused chain counts what it holds, where Resume ended at
+// once.
+TEST_F(Timers, APausedChainWithoutItsTimeRunsTheChain)
+{
+    for (const char* timeSet : {"", R"("timerSet":-1,)", R"("timerSet":"none",)", R"("timerSet":0,)"}) {
+        host = onceReady(readTool(501, QJsonDocument::fromJson(QByteArray(R"({"version":1,"paused":true,)") + timeSet +
+                                                               R"("itemValues":[[0.25,2.2],[0.125,2.2]]})")
+                                           .object()));
+        EXPECT_NEAR(host->find("wijzer")->rotation(), -135, 0.5) << timeSet << " 22.5 minutes before twelve";
+        push("Resume");
+        advance(1349s);
+        EXPECT_FALSE(gongSounds()) << timeSet;
+        advance(2s);
+        EXPECT_TRUE(gongSounds()) << timeSet;
+        host->destroy();
+        advance(10s);
+    }
+}
+
 // The seconds last set are bounded by the dial's hour, so that a state set far beyond it still runs its hour.
 TEST_F(Timers, APausedChainSetPastTheHourRunsTheHour)
 {
