@@ -127,8 +127,8 @@ TEST_F(EveryTool, SavesEverySampleStateBackAsItWasRead)
 }
 
 /// A teacher's choice in a tool's own check boxes and radio buttons, also those of the flyouts that its menu opens, is
-/// part of what the lesson keeps and a change of it, in a tool placed as a start link places it too. The choices of
-/// these tools only show or hide parts of the view, which their states leave out.
+/// part of what the lesson keeps and shows again, and a change of it, in a tool placed as a start link places it too.
+/// The choices of these tools only show or hide parts of the view, which their states leave out.
 class EveryToolChoice : public EveryTool {
 protected:
     static inline const std::set<int> unsavedChoices{
@@ -161,6 +161,24 @@ protected:
             lesson->noteToolChanges();
             EXPECT_TRUE(lesson->hasUnsavedChanges()) << "unsaved " << choice->name().toStdString();
         }
+    }
+
+    /// Which of the choices in the tool are ticked, shown or not, in the order of the tool's display tree.
+    template <class Choice>
+    static void ticks(const Ref<DisplayObject>& object, std::vector<std::pair<QString, bool>>& ticked)
+    {
+        if (const auto choice = object.as<Choice>())
+            ticked.emplace_back(choice->name(), choice->selected());
+        if (const auto container = object.as<DisplayObjectContainer>())
+            for (const auto& child : container->children())
+                ticks<Choice>(child, ticked);
+    }
+    template <class Choice>
+    static std::vector<std::pair<QString, bool>> ticks(const Ref<StageObjectTool>& host)
+    {
+        std::vector<std::pair<QString, bool>> ticked;
+        ticks<Choice>(host->tool(), ticked);
+        return ticked;
     }
 
     void tryAllChoices(const Ref<StageObjectTool>& host, std::set<const void*>& tried, int& changes)
@@ -203,6 +221,13 @@ TEST_F(EveryToolChoice, IsKeptByTheLesson)
             const Xml element = Xml::parse(host->saveXML());
             EXPECT_EQ(element.attribute("saveStateEnabled"), "true");
             EXPECT_EQ(unescape(element.text().trimmed()), state);
+            // Opened again, it shows them as they were chosen.
+            const auto boxes = ticks<ZdCheckbox>(host);
+            const auto radios = ticks<ZdRadioButton>(host);
+            host = reopen(host);
+            advance(2s);
+            EXPECT_EQ(ticks<ZdCheckbox>(host), boxes);
+            EXPECT_EQ(ticks<ZdRadioButton>(host), radios);
         }
         discard(std::exchange(host, {}));
     }
