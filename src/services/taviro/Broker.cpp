@@ -427,10 +427,9 @@ void Broker::admitNewcomers()
 
 std::size_t Broker::newNamesCounted(std::deque<NewName>& names, Clock::time_point now)
 {
-    std::erase_if(names, [&](const NewName& name) {
-        return now - name.at > std::chrono::minutes(1) || (!name.left && now - name.at >= staysAfter);
-    });
-    return names.size();
+    std::erase_if(names, [&](const NewName& name) { return now - name.at > std::chrono::minutes(1); });
+    return static_cast<std::size_t>(
+        std::ranges::count_if(names, [&](const NewName& name) { return name.left || now - name.at < staysAfter; }));
 }
 
 bool Broker::countLeaving(Room& room, const Session& pupil, const std::string& id)
@@ -441,7 +440,7 @@ bool Broker::countLeaving(Room& room, const Session& pupil, const std::string& i
     const auto now = _clock();
     bool stayed = true;
     for (auto& name : names->second) {
-        if (name.session == id && now - name.at < staysAfter) {
+        if (name.session == id && now - name.at <= std::chrono::minutes(1)) {
             name.left = true;
             stayed = false;
         }
@@ -847,8 +846,10 @@ void Broker::sweepLocked()
         });
         forgetOldJoins(room.joinsOfPage);
         forgetOldJoins(room.joinsOfSource);
-        for (auto names = room.newNamesOfSource.begin(); names != room.newNamesOfSource.end();)
-            names = newNamesCounted(names->second, now) == 0 ? room.newNamesOfSource.erase(names) : std::next(names);
+        for (auto names = room.newNamesOfSource.begin(); names != room.newNamesOfSource.end();) {
+            newNamesCounted(names->second, now);
+            names = names->second.empty() ? room.newNamesOfSource.erase(names) : std::next(names);
+        }
     }
     for (auto& [address, misses] : _misses)
         std::erase_if(misses, [&](auto miss) { return now - miss > std::chrono::minutes(1); });

@@ -131,8 +131,8 @@ public:
     /// One source joins a group in a minute at most this many times as often as it may bring new names to it: a class
     /// behind one address whose Wi-Fi drops comes back, again and again.
     static constexpr std::size_t joinsPerName = 4;
-    /// A new name that is still in its group this long after joining has stayed, and gives its source's count of new
-    /// names back its place; one that left sooner counts for the rest of the minute.
+    /// A new name counts against its source for this long after joining while it is in its group, and for the rest
+    /// of the minute once it leaves within it: a class that stays uses up no minute of new names.
     static constexpr auto staysAfter = std::chrono::seconds(10);
     /// New names judged a second in each group past their sources' bound, one of each link in the order they came:
     /// enough that a late pupil behind the address of ten devices that join and leave in a loop waits a second or
@@ -234,8 +234,8 @@ private:
         /// Her session and name as her board knows them, for telling it that she has left once the seat is given up.
         std::string session;
         std::string name;
-        /// Where she came from, and whether her link went before her name had stayed: a source holds as many of such
-        /// seats as it may bring new names in a minute, so that devices that join and drop their links in a loop
+        /// Where she came from, and whether her link went within a minute of her joining: a source holds as many of
+        /// such seats as it may bring new names in a minute, so that devices that join and drop their links in a loop
         /// leave no crowd of names on the board.
         std::string address;
         bool stayed = true;
@@ -246,8 +246,8 @@ private:
         std::string requestId;
         std::string given;
     };
-    /// A new name that a source brought to a group, counted against it until it has stayed, or for the minute once
-    /// it left before that.
+    /// A new name that a source brought to a group in the last minute, counted against it in its first seconds, or
+    /// once it left.
     struct NewName {
         Clock::time_point at;
         std::string session;
@@ -284,8 +284,8 @@ private:
     void admitNewcomers();
     /// The new names of a source that count against it now, forgetting those that no longer do.
     static std::size_t newNamesCounted(std::deque<NewName>& names, Clock::time_point now);
-    /// A pupil leaves her group: a new name of hers that had not stayed yet counts for the rest of the minute. Whether
-    /// it had.
+    /// A pupil leaves her group: her name, if it is one of the minute's new names, counts for the rest of the minute.
+    /// Whether it had stayed longer.
     bool countLeaving(Room& room, const Session& pupil, const std::string& id);
     void judgeWaitingJoins();
     void judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns);

@@ -860,9 +860,9 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
 }
 
 // Devices that join and leave under name after name, behind a school's NAT or a tunnel, use up their source's minute
-// of new names, and a class that stays uses none of it. Past the bound each new name waits its turn, ten a second in
-// each group, each link with its one join: a late pupil and a class arriving beside ten such devices join within
-// seconds, and a pupil who comes back by her page's key waits for nobody.
+// of new names, and a class that stays uses none of it past its first seconds. Past the bound each new name waits its
+// turn, ten a second in each group, each link with its one join: a late pupil and a class arriving beside ten such
+// devices join within seconds, and a pupil who comes back by her page's key waits for nobody.
 TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
 {
     for (const std::string source : {"10.0.0.5", "127.0.0.5"}) {
@@ -889,24 +889,31 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
             return std::ranges::any_of(pupil.received, [](const Json& message) { return message.at(0) == 33; });
         };
 
-        // Forty who stay, thirty of whom leave later, and thirty others: more new names than the minute's, and none
-        // waits, since those who stayed use none of it.
-        std::vector<Peer*> stayed;
-        stayed.reserve(40);
+        // Forty who stay, twenty more, and ten others once ten of the first have left: more new names than the
+        // minute's, and none waits, since names that are still there count only in their first seconds.
+        std::vector<Peer*> early;
+        early.reserve(40);
         for (int pupil = 0; pupil < 40; ++pupil)
-            stayed.push_back(&join("Early " + std::to_string(pupil)));
+            early.push_back(&join("Early " + std::to_string(pupil)));
         now += Broker::staysAfter;
-        for (int pupil = 0; pupil < 30; ++pupil)
-            send(*stayed[pupil], {34, code});
-        std::vector<Peer*> second;
-        for (int pupil = 0; pupil < 30; ++pupil) {
-            second.push_back(&join("Second " + std::to_string(pupil)));
-            ASSERT_TRUE(joined(*second.back())) << pupil;
-        }
+        std::vector<Peer*> later;
+        later.reserve(30);
+        for (int pupil = 0; pupil < 20; ++pupil)
+            later.push_back(&join("Second " + std::to_string(pupil)));
         now += Broker::staysAfter;
-        for (auto* pupil : second)
+        for (int pupil = 0; pupil < 10; ++pupil)
+            send(*early[pupil], {34, code});
+        for (int pupil = 0; pupil < 10; ++pupil)
+            later.push_back(&join("Third " + std::to_string(pupil)));
+        for (auto* pupil : later)
+            ASSERT_TRUE(joined(*pupil));
+        // Those who leave after their minute count no more; Ann stays.
+        now += 61s;
+        Peer& ann = *early.back();
+        for (auto* pupil : later)
             send(*pupil, {34, code});
-        Peer& ann = *stayed.back();
+        for (int pupil = 10; pupil < 39; ++pupil)
+            send(*early[pupil], {34, code});
 
         // Ten devices that join and leave as fast as they are let in, for half a minute: those that leave at once
         // use up the minute, then each waits its turn with a link of its own.
@@ -999,15 +1006,15 @@ TEST_F(BrokerTest, MessagesTooDeepOrPilingUpAreBounded)
 }
 
 // Devices that join and drop their links in a loop leave no crowd of names on the board: a source holds at most a
-// minute's new names of seats whose names had not stayed, and the oldest of them is given up past that; a pupil whose
-// name had stayed keeps her seat.
+// minute's new names of seats of names whose link went within a minute of joining, and the oldest of them is given up
+// past that; a pupil who had stayed longer keeps her seat.
 TEST_F(BrokerTest, SeatsOfNamesThatDidNotStayAreBoundedPerSource)
 {
     Peer teacher, ann;
     const auto code = openRoom(teacher);
     join(ann, "Ann", code, "10.0.0.5");
     const auto key = pupilKeys[&ann];
-    now += Broker::staysAfter;
+    now += 61s;
     broker.detach(ann);
     const auto newNames = Broker::Rules{}.newNamesPerMinute;
     const auto dropAfterJoining = [&](std::size_t count, std::size_t from) {
@@ -1018,7 +1025,12 @@ TEST_F(BrokerTest, SeatsOfNamesThatDidNotStayAreBoundedPerSource)
             broker.detach(peer);
         }
     };
-    dropAfterJoining(newNames, 0);
+    // Bob's link goes half a minute after he joined.
+    Peer bob;
+    join(bob, "Bob", code, "10.0.0.5");
+    now += 30s;
+    broker.detach(bob);
+    dropAfterJoining(newNames - 1, 0);
     now += 61s;
     dropAfterJoining(5, newNames);
     broker.sweep();
@@ -1026,7 +1038,7 @@ TEST_F(BrokerTest, SeatsOfNamesThatDidNotStayAreBoundedPerSource)
     for (const auto& message : teacher.take())
         if (message.at(0) == 36 && message.at(5).value("event", "") == "unsubscribed")
             givenUp.push_back(message.at(5).at("name"));
-    EXPECT_EQ(givenUp, (std::vector<std::string>{"C0", "C1", "C2", "C3", "C4"}));
+    EXPECT_EQ(givenUp, (std::vector<std::string>{"Bob", "C0", "C1", "C2", "C3"}));
     Peer back;
     join(back, "Ann", code, "10.0.0.9", key);
     EXPECT_EQ(back.last().at(0), 33) << "her seat is still hers";
