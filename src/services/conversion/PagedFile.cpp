@@ -3,12 +3,18 @@
 #include "services/conversion/Geometry.h"
 #include "services/util/Text.h"
 
+#include <openssl/evp.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <exception>
+#include <mutex>
 #include <semaphore>
 #include <thread>
+#include <utility>
 
 namespace vistrel::services {
 namespace {
@@ -48,9 +54,14 @@ void writeProfile(const Workspace& workspace)
     workspace.write("profile/user/registrymodifications.xcu", officeSettings);
 }
 
+std::string profileAddress(const Workspace& workspace)
+{
+    return "file://" + (workspace.folder() / "profile").string();
+}
+
 std::string profileOption(const Workspace& workspace)
 {
-    return "-env:UserInstallation=file://" + (workspace.folder() / "profile").string();
+    return "-env:UserInstallation=" + profileAddress(workspace);
 }
 
 /// A profile that LibreOffice has started with once, made from an empty text of our own: a new one costs each
@@ -69,6 +80,86 @@ const Workspace* preparedOffice()
         return made ? std::move(workspace) : nullptr;
     }();
     return prepared.get();
+}
+
+/// A LibreOffice started ahead, with a copy of the prepared profile of its own, that converts the next office file and
+/// ends with it: that conversion pays no start, and documents still share neither an office nor a profile. One at a
+/// time, started after a conversion, so services that convert nothing keep none; it ends with the services, and by
+/// itself after an hour, should they be killed.
+class SpareOffice {
+public:
+    struct Taken {
+        std::unique_ptr<Workspace> workspace;
+        std::unique_ptr<Workspace::Started> office;
+    };
+
+    /// Nothing while none is running, or while it does not yet listen for the documents that it is given.
+    std::optional<Taken> take()
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!_spare.office)
+            return std::nullopt;
+        if (!_spare.office->running() || std::chrono::steady_clock::now() - _started > lifetime - officeTimeLimit) {
+            _spare = {};
+            return std::nullopt;
+        }
+        if (!listens(*_spare.workspace))
+            return std::nullopt;
+        return std::exchange(_spare, {});
+    }
+
+    void startIfNone(const Workspace& prepared)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_spare.office)
+            return;
+        auto workspace = std::make_unique<Workspace>();
+        std::error_code failed;
+        std::filesystem::copy(prepared.folder() / "profile", workspace->folder() / "profile",
+                              std::filesystem::copy_options::recursive, failed);
+        if (failed)
+            return;
+        auto office = workspace->start({"timeout", std::to_string(lifetime.count()), "soffice",
+                                        profileOption(*workspace), "--headless", "--norestore"});
+        if (office)
+            _spare = {std::move(workspace), std::move(office)};
+        _started = std::chrono::steady_clock::now();
+    }
+
+private:
+    static constexpr std::chrono::seconds lifetime{3600};
+
+    /// LibreOffice takes the documents of later starts with the same profile through a socket that it names after
+    /// the profile. Before that socket is there, a later start would be an office of its own on the same profile.
+    static bool listens(const Workspace& workspace)
+    {
+        // The name holds the MD5 of the profile's address in UTF-16, each byte in hexadecimal without leading zero.
+        std::string address;
+        for (const char letter : profileAddress(workspace))
+            address += {letter, '\0'};
+        std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+        unsigned size = 0;
+        if (!EVP_Digest(address.data(), address.size(), digest.data(), &size, EVP_md5(), nullptr))
+            return false;
+        std::string name = "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_SingleOfficeIPC_";
+        for (unsigned index = 0; index < size; ++index) {
+            std::array<char, 3> hex{};
+            std::snprintf(hex.data(), hex.size(), "%x", digest.at(index));
+            name += hex.data();
+        }
+        std::error_code ignored;
+        return std::filesystem::exists(name, ignored);
+    }
+
+    std::mutex _mutex;
+    Taken _spare;
+    std::chrono::steady_clock::time_point _started;
+};
+
+SpareOffice& spareOffice()
+{
+    static SpareOffice spare;
+    return spare;
 }
 
 PixelSize pngSize(std::string_view png)
@@ -97,17 +188,36 @@ bool PagedFile::convertOfficeFile(std::string_view bytes, std::string_view fileN
         return false;
     const auto input = std::string("input") + *ending;
     _workspace.write(input, bytes);
+    const auto* prepared = preparedOffice();
+    if (auto spare = prepared ? spareOffice().take() : std::nullopt) {
+        // The spare converts it: the program started here only hands it the file and waits until it is done.
+        const auto folder = _workspace.folder().string();
+        const bool converted = _workspace
+                                   .run({"soffice", profileOption(*spare->workspace), "--headless", "--convert-to",
+                                         "pdf", "--outdir", folder, (_workspace.folder() / input).string()},
+                                        officeTimeLimit)
+                                   .has_value() &&
+                               std::filesystem::exists(_workspace.folder() / pdfName);
+        spare.reset();
+        spareOffice().startIfNone(*prepared);
+        if (converted)
+            return true;
+    }
     std::error_code failed;
-    if (const auto* prepared = preparedOffice())
+    if (prepared)
         std::filesystem::copy(prepared->folder() / "profile", _workspace.folder() / "profile",
                               std::filesystem::copy_options::recursive, failed);
-    if (!preparedOffice() || failed) {
+    if (!prepared || failed) {
         std::filesystem::remove_all(_workspace.folder() / "profile", failed);
         writeProfile(_workspace);
     }
-    return _workspace
-        .run({"soffice", profileOption(_workspace), "--headless", "--convert-to", "pdf", input}, officeTimeLimit)
-        .has_value();
+    const bool converted =
+        _workspace
+            .run({"soffice", profileOption(_workspace), "--headless", "--convert-to", "pdf", input}, officeTimeLimit)
+            .has_value();
+    if (prepared)
+        spareOffice().startIfNone(*prepared);
+    return converted;
 }
 
 bool PagedFile::measurePages()

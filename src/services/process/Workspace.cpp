@@ -117,4 +117,23 @@ std::optional<std::string> Workspace::run(const std::vector<std::string>& comman
     return read(printedInto);
 }
 
+std::unique_ptr<Workspace::Started> Workspace::start(const std::vector<std::string>& command,
+                                                     std::string_view printedInto) const
+{
+    const auto child = spawn(command, _folder, std::string(printedInto));
+    return child ? std::make_unique<Started>(*child) : nullptr;
+}
+
+Workspace::Started::~Started()
+{
+    kill(-_process, SIGKILL);
+    waitpid(_process, nullptr, 0);
+}
+
+bool Workspace::Started::running() const
+{
+    siginfo_t state{};
+    return waitid(P_PID, _process, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid == 0;
+}
+
 } // namespace vistrel::services

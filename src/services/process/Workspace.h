@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +31,24 @@ public:
     /// installed, fails, or passes the time limit, which ends it together with its children. Programs that run side by
     /// side print each into a file of its own name.
     std::optional<std::string> run(const std::vector<std::string>& command, std::chrono::seconds limit,
+                                   std::string_view printedInto = "printed.txt") const;
+
+    /// A program started in the folder, as `run` runs one, that goes on by itself. It is ended, together with its
+    /// children, with the object.
+    class Started {
+    public:
+        explicit Started(pid_t process) : _process(process) {}
+        Started(const Started&) = delete;
+        Started& operator=(const Started&) = delete;
+        ~Started();
+        /// Whether it has not ended by itself.
+        bool running() const;
+
+    private:
+        pid_t _process;
+    };
+    /// Nothing when the program is not installed.
+    std::unique_ptr<Started> start(const std::vector<std::string>& command,
                                    std::string_view printedInto = "printed.txt") const;
 
 private:

@@ -3,6 +3,7 @@
 #include "services/process/Workspace.h"
 #include "services/util/Text.h"
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -137,6 +138,54 @@ INSTANTIATE_TEST_SUITE_P(, OfficeTest,
                                          Family{"Slides", "fodp", slides, {"odp", "ppt", "pptx"}},
                                          Family{"Sheets", "fods", sheets, {"ods", "xls", "xlsx"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The offices that run for the services, each started ahead of a conversion.
+std::vector<std::string> spareOffices(pid_t services)
+{
+    std::vector<std::string> spares;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto fields = services::split(readText(entry.path() / "stat"), ' ');
+        if (fields.size() > 3 && fields[1] == "(timeout)" && fields[3] == std::to_string(services))
+            spares.push_back(entry.path().filename());
+    }
+    return spares;
+}
+
+class SpareOfficeTest : public MediaFixture {};
+
+TEST_F(SpareOfficeTest, AnOfficeStartedAheadConvertsTheNextFileAndOneOtherWaitsAfterIt)
+{
+    const auto slideFiles = madeFiles(Family{"Slides", "fodp", slides, {"odp"}});
+    ASSERT_EQ(send("/import/import", "Les.odp", slideFiles.at("odp"))["result"]["pages"], 2);
+    const auto waiting = spareOffices(services.pid());
+    ASSERT_EQ(waiting.size(), 1U);
+
+    // Until it listens for documents, which a busy machine may put off, files are converted as without it.
+    const auto textFiles = madeFiles(Family{"Text", "fodt", textDocument, {"odt"}});
+    for (const auto deadline = std::chrono::steady_clock::now() + 120s; spareOffices(services.pid()) == waiting;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the spare office never took a file";
+        const auto begun = send("/import/import", "Les.odt", textFiles.at("odt"));
+        ASSERT_EQ(begun["result"]["pages"], 2) << begun.dump();
+        const auto page = [&](int number) {
+            return services::base64Decode(begun["result"]["thumbnails"][number]["data"].get<std::string>()).value();
+        };
+        EXPECT_GT(colourShare(page(0), red), 0.05);
+        EXPECT_GT(colourShare(page(1), blue), 0.05);
+        std::this_thread::sleep_for(500ms);
+    }
+    const auto next = spareOffices(services.pid());
+    ASSERT_EQ(next.size(), 1U) << "another waits after it";
+
+    // It ends with the services.
+    services.stop();
+    const auto state = "/proc/" + next.front() + "/stat";
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         std::filesystem::exists(state) && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(std::filesystem::exists(state));
+}
 
 class TextFileTest : public MediaFixture {};
 
