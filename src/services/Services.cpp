@@ -90,6 +90,13 @@ void Services::addRoutes(std::initializer_list<std::pair<const char*, Handler>> 
                    [this, handler = route.second](const Request& request) { return handler(*this, request); });
 }
 
+void Services::addLoopRoutes(std::initializer_list<std::pair<const char*, Handler>> routes)
+{
+    for (const auto& route : routes)
+        router.addOnLoop(route.first,
+                         [this, handler = route.second](const Request& request) { return handler(*this, request); });
+}
+
 Services::~Services() = default;
 
 User Services::requireUser(const Request& request)

@@ -30,6 +30,8 @@ public:
 
     using Handler = Reply (*)(Services&, const Request&);
     void addRoutes(std::initializer_list<std::pair<const char*, Handler>> routes);
+    /// Routes that answer at once from memory, on the event loop: see Router::addOnLoop.
+    void addLoopRoutes(std::initializer_list<std::pair<const char*, Handler>> routes);
 
     const Options options;
     /// Where the server listens; set before it answers its first request.

@@ -1,4 +1,5 @@
 #include "services/http/Server.h"
+#include "services/http/BodyScan.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
 #include "services/support/LoopbackSocket.h"
@@ -491,6 +492,39 @@ TEST(ServerTest, FramingThatCouldBeReadTwoWaysIsRefused)
     EXPECT_TRUE(spaced.starts_with("HTTP/1.1 200") && spaced.ends_with("\r\n\r\n3")) << spaced;
 }
 
+// A multipart body is split into the same parts however it comes in pieces, a boundary across two of them among them;
+// one that never comes to its closing boundary, or whose boundary is followed by anything else, is not read.
+TEST(ServerTest, MultipartBodiesAreSplitTheSameInAnyPieces)
+{
+    const std::string type = "multipart/form-data; boundary=\"xy\"";
+    const std::string body = "--xy\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+                             "--xy\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.vst\"\r\n"
+                             "Content-Type: application/octet-stream\r\n\r\n\r\n--x\r\n--xz--\r\n"
+                             "--xy\r\n\r\nnameless\r\n--xy--\r\nafter";
+    const auto split = [&](std::string_view bytes, std::size_t piece) {
+        std::string parts;
+        MultipartScan scan(
+            type,
+            [&](const std::string& name, const std::string& fileName) {
+                parts += "[" + name + "|" + fileName + "]";
+                return true;
+            },
+            [&](const char* data, std::size_t count) {
+                parts.append(data, count);
+                return true;
+            });
+        bool read = true;
+        for (std::size_t at = 0; at < bytes.size() && read; at += piece)
+            read = scan.take(bytes.substr(at, piece));
+        return read && scan.done() ? parts : "unread: " + parts;
+    };
+    for (std::size_t piece = 1; piece <= body.size(); ++piece)
+        ASSERT_EQ(split(body, piece), "[user_key|]k[file|a.vst]\r\n--x\r\n--xz--[|]nameless") << piece;
+    EXPECT_TRUE(split(body.substr(0, body.find("--xy--")), 7).starts_with("unread"));
+    EXPECT_TRUE(split("--xy\r\n\r\na\r\n--xyz\r\n", 3).starts_with("unread"));
+    EXPECT_TRUE(split("--xy\r\n" + std::string(20'000, 'h'), 100).starts_with("unread"));
+}
+
 // A head is bounded to 64 KiB however it arrives: all at once, just past the bound or far past it.
 TEST(ServerTest, HeadsPastTheirBoundAreRefused)
 {
@@ -814,6 +848,47 @@ TEST(ServerTest, LargeBuiltRepliesPastTheMemoryForRepliesTakeNoThread)
 
 /// Services behind a trusted proxy whose "/slow" takes 2 s to answer, and 40 calls to it from one school's address,
 /// more than there are threads, sent a moment ago: the threads that the address may have are busy with them.
+// A route that answers from memory at once is answered on the loop, while every thread is taken by calls that wait:
+// requests for it sent one after another on one connection, a HEAD among them, are each answered, in order.
+TEST(ServerTest, RoutesOfTheLoopAreAnsweredWhileEveryThreadIsTaken)
+{
+    Serving serving;
+    std::promise<void> release;
+    const auto released = release.get_future().share();
+    std::atomic<int> holding = 0;
+    serving.router.add("/hold", [&](const Request&) {
+        ++holding;
+        released.wait();
+        return Reply::bytes("held", "text/plain");
+    });
+    serving.router.addOnLoop("/script", [](const Request& request) {
+        return Reply::bytes("script " + request.field("n"), "text/javascript");
+    });
+    std::vector<int> callers;
+    const std::string hold = "GET /hold HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    for (int index = 0; index < 40; ++index) {
+        callers.push_back(connectToLoopback(serving.server.port()));
+        EXPECT_EQ(::send(callers.back(), hold.data(), hold.size(), MSG_NOSIGNAL), std::ssize(hold));
+    }
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         holding < 32 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(holding, 32);
+    const auto start = std::chrono::steady_clock::now();
+    const auto replies = serving.exchange("GET /script?n=1 HTTP/1.1\r\nHost: x\r\n\r\n"
+                                          "HEAD /script?n=2 HTTP/1.1\r\nHost: x\r\n\r\n"
+                                          "GET /script?n=3 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const auto first = replies.find("\r\n\r\nscript 1HTTP/1.1 200");
+    const auto second = replies.find("Content-Length: 8\r\n", first + 1);
+    EXPECT_TRUE(replies.starts_with("HTTP/1.1 200") && first != replies.npos && second != replies.npos &&
+                replies.ends_with("\r\n\r\nscript 3") && replies.find("script 2") == replies.npos)
+        << replies;
+    release.set_value();
+    for (const int caller : callers)
+        EXPECT_TRUE(Serving::readToEnd(caller, 10).ends_with("held"));
+}
+
 struct FortySlowCallsOfOneAddress {
     Serving serving{[](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); }};
     std::vector<int> callers;

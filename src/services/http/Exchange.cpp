@@ -267,6 +267,21 @@ bool isHostAndPort(std::string_view text)
     });
 }
 
+/// The request of a head, without its body.
+template <typename Head>
+Request requestOf(const Head& head, const std::string& peer, const Exchange& with)
+{
+    auto request = Request::parse(std::string(view(head.method_string())), view(head.target()),
+                                  view(head[http::field::accept_language]));
+    const auto host = std::string(view(head[http::field::host]));
+    request.origin = isHostAndPort(host) ? "http://" + host : with.origin;
+    std::string forwarded;
+    for (auto [field, end] = head.equal_range("X-Forwarded-For"); field != end; ++field)
+        forwarded += (forwarded.empty() ? "" : ",") + std::string(view(field->value()));
+    request.source = with.sources.of(peer, forwarded);
+    return request;
+}
+
 /// A reply as it goes out: its status and fields, and how its body is written.
 struct Outgoing {
     int status = 200;
@@ -343,6 +358,36 @@ bool sendTail(Connection& connection, const std::shared_ptr<ReplyTail>& tail)
     return true;
 }
 
+/// The status and fields of a reply of that size, and the span of it that goes out.
+Span prepareHead(const Reply& reply, std::size_t size, std::string_view range, Outgoing& out)
+{
+    out.status = reply.status;
+    for (const auto& [name, value] : reply.headers)
+        out.fields.emplace_back(name, value);
+    out.fields.emplace_back("Accept-Ranges", "bytes");
+    out.fields.emplace_back("X-Content-Type-Options", "nosniff");
+    const auto span = chooseSpan(range, size, out);
+    out.length = span.length;
+    if (!reply.type.empty())
+        out.fields.emplace_back("Content-Type", reply.type);
+    return span;
+}
+
+/// The reply's head as it goes out.
+std::string headText(const Outgoing& out, bool close, unsigned version)
+{
+    auto text = "HTTP/1.1 " + std::to_string(out.status) + " " +
+                std::string(http::obsolete_reason(static_cast<http::status>(out.status))) + "\r\n";
+    for (const auto& [name, value] : out.fields)
+        text.append(name).append(": ").append(value).append("\r\n");
+    text += "Content-Length: " + std::to_string(out.length) + "\r\n";
+    if (close)
+        text += "Connection: close\r\n";
+    else if (version < 11)
+        text += "Connection: keep-alive\r\n";
+    return text + "\r\n";
+}
+
 /// A file is sent from disk, and a body that stands for what the reply keeps, or one built for it alone that is
 /// larger than what the loop takes of a reply that its client does not read at once (`owned`, counted whole against
 /// the budget for replies held), is let go of once sent: the loop sends them as their clients take them, so that a
@@ -354,15 +399,8 @@ Outgoing prepare(Reply reply, std::string_view range, const Exchange& with)
     const auto size = reply.path.empty() ? reply.body.size() : std::filesystem::file_size(reply.path, missing);
     if (missing)
         return prepare(Reply::error(404, "The file is gone."), range, with);
-    Outgoing out{.status = reply.status};
-    for (auto& [name, value] : reply.headers)
-        out.fields.emplace_back(name, value);
-    out.fields.emplace_back("Accept-Ranges", "bytes");
-    out.fields.emplace_back("X-Content-Type-Options", "nosniff");
-    const auto span = chooseSpan(range, size, out);
-    out.length = span.length;
-    if (!reply.type.empty())
-        out.fields.emplace_back("Content-Type", reply.type);
+    Outgoing out;
+    const auto span = prepareHead(reply, size, range, out);
     if (!reply.path.empty() && span.length > 0) {
         out.write = [path = reply.path, span, keep = reply.keep](Connection& connection) {
             const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -394,16 +432,7 @@ Outgoing prepare(Reply reply, std::string_view range, const Exchange& with)
 /// Writes the reply's head, and its body unless the request was a HEAD; false once the client is gone.
 bool deliver(Connection& connection, const Outgoing& out, bool close, bool headOnly, unsigned version)
 {
-    auto text = "HTTP/1.1 " + std::to_string(out.status) + " " +
-                std::string(http::obsolete_reason(static_cast<http::status>(out.status))) + "\r\n";
-    for (const auto& [name, value] : out.fields)
-        text.append(name).append(": ").append(value).append("\r\n");
-    text += "Content-Length: " + std::to_string(out.length) + "\r\n";
-    if (close)
-        text += "Connection: close\r\n";
-    else if (version < 11)
-        text += "Connection: keep-alive\r\n";
-    text += "\r\n";
+    auto text = headText(out, close, version);
     if (headOnly)
         return connection.write(text);
     if (!out.write) {
@@ -453,14 +482,7 @@ Exchange::Outcome Exchange::answer(Connection& connection, const std::string& pe
         if (failed)
             return {};
         const auto& head = parser.get();
-        auto request = Request::parse(std::string(view(head.method_string())), view(head.target()),
-                                      view(head[http::field::accept_language]));
-        const auto host = std::string(view(head[http::field::host]));
-        request.origin = isHostAndPort(host) ? "http://" + host : origin;
-        std::string forwarded;
-        for (auto [field, end] = head.equal_range("X-Forwarded-For"); field != end; ++field)
-            forwarded += (forwarded.empty() ? "" : ",") + std::string(view(field->value()));
-        request.source = sources.of(peer, forwarded);
+        auto request = requestOf(head, peer, *this);
         const auto range = std::string(view(head[http::field::range]));
         headOnly = head.method() == http::verb::head;
         version = head.version();
@@ -483,6 +505,33 @@ Exchange::Outcome Exchange::answer(Connection& connection, const std::string& pe
     const bool sent = deliver(connection, out, close, headOnly, version);
     const auto rest = buffer.data();
     return {.keep = sent && !close, .rest = std::string(static_cast<const char*>(rest.data()), rest.size())};
+}
+
+std::optional<Exchange::AtOnce> Exchange::answerAtOnce(std::string_view whole, const std::string& peer) const
+{
+    http::request_parser<http::empty_body> parser;
+    parser.header_limit(maxHeadSize);
+    parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+    parser.eager(false);
+    boost::system::error_code failed;
+    parser.put(boost::asio::buffer(whole.data(), whole.size()), failed);
+    const auto& head = parser.get();
+    if (failed || !parser.is_header_done() || (head.method() != http::verb::get && head.method() != http::verb::head) ||
+        parser.chunked() || parser.content_length().value_or(0) > 0)
+        return std::nullopt;
+    auto request = requestOf(head, peer, *this);
+    if (!router.answersOnLoop(request))
+        return std::nullopt;
+    auto reply = router.answer(request);
+    if (!reply.path.empty() || reply.keep || reply.body.size() > Connection::maxUnsent)
+        return std::nullopt;
+    Outgoing out;
+    const auto span = prepareHead(reply, reply.body.size(), std::string(view(head[http::field::range])), out);
+    const bool close = !head.keep_alive();
+    auto text = headText(out, close, head.version());
+    if (head.method() != http::verb::head)
+        text.append(reply.body, span.start, span.length);
+    return AtOnce{.reply = std::move(text), .keep = !close};
 }
 
 } // namespace vistrel::services

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vistrel::services {
 
@@ -54,6 +56,15 @@ struct Exchange {
     /// no client. A request that waited for its thread until after the stop is told that the services stop.
     Outcome answer(Connection& connection, const std::string& peer, std::size_t heldAhead, bool bodyOnDisk,
                    bool waitedPastStop) const;
+
+    /// A reply as it goes out, head and body, and whether the connection serves a further request.
+    struct AtOnce {
+        std::string reply;
+        bool keep = false;
+    };
+    /// Answers a GET or HEAD without a body whose route answers on the loop (see Router::addOnLoop), by its whole
+    /// head; nothing for any other request, or a reply that is not a small one in memory, which a thread answers.
+    std::optional<AtOnce> answerAtOnce(std::string_view head, const std::string& peer) const;
 };
 
 } // namespace vistrel::services

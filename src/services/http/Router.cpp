@@ -142,6 +142,12 @@ void Router::add(std::string pattern, Route route)
         throw std::logic_error("two routes for " + pattern);
 }
 
+void Router::addOnLoop(std::string path, Route route)
+{
+    add(path, std::move(route));
+    _onLoop.insert(std::move(path));
+}
+
 const Router::Route& Router::find(Request& request) const
 {
     if (const auto exact = _routes.find(request.path); exact != _routes.end())

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -113,6 +114,10 @@ public:
 
     /// For GET and POST.
     void add(std::string pattern, Route route);
+    /// For a whole path whose route answers at once from memory, never waiting for a disk, the network or a lock held
+    /// long: a GET or HEAD of it is answered on the event loop, without the hop to a thread.
+    void addOnLoop(std::string path, Route route);
+    bool answersOnLoop(const Request& request) const { return _onLoop.contains(request.path); }
     Reply answer(Request& request) const;
     /// Scheme, host and port by which every client comes, such as those of the school's TLS proxy: the addresses
     /// that replies hold start with it, whatever the request's Host says.
@@ -122,6 +127,7 @@ private:
     const Route& find(Request& request) const;
 
     std::map<std::string, Route, std::less<>> _routes;
+    std::set<std::string, std::less<>> _onLoop;
     std::string _publicOrigin;
 };
 

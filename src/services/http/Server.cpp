@@ -3,6 +3,7 @@
 #include "services/http/BodyScan.h"
 #include "services/http/Connection.h"
 #include "services/http/Exchange.h"
+#include "services/http/Head.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
 #include "services/http/Spool.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <boost/asio.hpp>
 #include <charconv>
+#include <csignal>
 #include <deque>
 #include <fcntl.h>
 #include <filesystem>
@@ -70,8 +72,6 @@ constexpr std::size_t maxLargeReaders = httpThreads / 2;
 constexpr std::size_t maxLargeReadersPerOwner = 4;
 /// Threads of the event loop, which reads request heads and serves the classroom links.
 constexpr std::size_t loopThreads = 2;
-/// Of a request line, the address.
-constexpr std::size_t maxTarget = std::size_t{8} * 1024;
 /// For the head of the first request, and between the requests of a connection that is kept open.
 constexpr auto headTimeout = std::chrono::seconds(10);
 constexpr auto idleTimeout = std::chrono::seconds(30);
@@ -130,12 +130,6 @@ std::vector<std::string> ownAddresses(int family)
     return outward;
 }
 
-/// Whether a head asks to leave HTTP: only then is the upgrader asked. HTTP/1.0 has no upgrade.
-bool asksToUpgrade(std::string_view head)
-{
-    return head.substr(0, head.find("\r\n")).ends_with(" HTTP/1.1") && !headerOf(head, "Upgrade").empty();
-}
-
 /// The reason phrase of a status that the loop answers itself.
 std::string_view reasonOf(int status)
 {
@@ -168,78 +162,6 @@ std::size_t bodyToReadAhead(std::string_view head)
     return std::min(static_cast<std::size_t>(length), maxPlainBody + bodyAheadMargin);
 }
 
-bool isToken(std::string_view text)
-{
-    return !text.empty() && std::ranges::all_of(text, [](unsigned char character) {
-        return std::isalnum(character) ||
-               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(character)) != std::string_view::npos;
-    });
-}
-
-/// What refuses a head whose framing could be read another way, or nothing. The loop reads the fields to find where a
-/// request ends, the library reads them again to answer it, and a proxy in front has read them already: a line that
-/// one of them could read otherwise would let a body pass for a request of its own. So, as HTTP/1.1 asks of a server,
-/// white space before a field's colon, a line folded onto the one before, a line break that is not CR LF, a length that
-/// is not digits alone, lengths that differ and a length beside chunks get 400; a coding other than chunks gets 501.
-std::string_view framingRefusalOf(std::string_view head)
-{
-    constexpr std::string_view bad = "400 Bad Request";
-    const auto lines = head.substr(0, head.size() - 4);
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const char character = lines[index];
-        if (character == '\0' || (character == '\r' && (index + 1 == lines.size() || lines[index + 1] != '\n')) ||
-            (character == '\n' && (index == 0 || lines[index - 1] != '\r')))
-            return bad;
-    }
-    std::optional<std::string> length;
-    bool chunked = false;
-    for (auto start = lines.find("\r\n"); start != lines.npos;) {
-        start += 2;
-        const auto end = lines.find("\r\n", start);
-        const auto line = lines.substr(start, end == lines.npos ? lines.npos : end - start);
-        start = end;
-        const auto colon = line.find(':');
-        if (line.starts_with(' ') || line.starts_with('\t') || colon == line.npos || !isToken(line.substr(0, colon)))
-            return bad;
-        const auto name = lowerCase(line.substr(0, colon));
-        const auto value = trimmed(line.substr(colon + 1));
-        if (name == "content-length") {
-            const bool digits = !value.empty() && value.size() <= 18 &&
-                                std::ranges::all_of(value, [](unsigned char digit) { return std::isdigit(digit); });
-            if (!digits || (length && *length != value))
-                return bad;
-            length = value;
-        } else if (name == "transfer-encoding") {
-            if (chunked)
-                return bad;
-            if (lowerCase(value) != "chunked")
-                return "501 Not Implemented";
-            chunked = true;
-        }
-    }
-    return length && chunked ? bad : std::string_view();
-}
-
-/// What a request's head alone refuses, or nothing. The services answer GET, HEAD and POST; the library would read the
-/// body of any other method whole into memory before finding no route for it. A body on a GET or HEAD would be passed
-/// on by a proxy in front as part of that request, while the server took it for the next one.
-std::string_view refusalOf(std::string_view head)
-{
-    if (const auto refusal = framingRefusalOf(head); !refusal.empty())
-        return refusal;
-    // An address that long is no call of the board's, and the routes would act on what it holds.
-    const auto line = head.substr(0, head.find("\r\n"));
-    if (line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1).size() > maxTarget)
-        return "414 URI Too Long";
-    const auto method = head.substr(0, head.find(' '));
-    if (method == "POST")
-        return {};
-    if (method != "GET" && method != "HEAD")
-        return "405 Method Not Allowed\r\nAllow: GET, HEAD, POST";
-    const bool body = !headerOf(head, "Transfer-Encoding").empty() || toInteger(headerOf(head, "Content-Length")) > 0;
-    return body ? "400 Bad Request" : std::string_view();
-}
-
 /// Whether the request that this thread answers waited for a thread of its source until after the stop: it is told
 /// that the services stop, as a call that waits for a turn is, rather than answered past the stop's bound.
 thread_local bool waitedPastStop = false;
@@ -250,7 +172,11 @@ thread_local bool waitedPastStop = false;
 /// to the upgrader there; an HTTP request goes to the pool, and its connection back to the loop when it is answered.
 class Server::Implementation final {
 public:
-    Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader)) {}
+    Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader))
+    {
+        // A client that goes away while it is written to, here or in a client of the same process, ends no process.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
 
     bool bind(const std::string& host, int wantedPort)
     {
@@ -648,6 +574,8 @@ private:
                 return;
             }
         }
+        if (auto atOnce = exchange().answerAtOnce(input.substr(0, headSize), waiting->peer))
+            return sendAtOnce(waiting, std::move(*atOnce), headSize, source);
         startRequest(*waiting);
         const auto head = input.substr(0, headSize);
         const auto wanted = bodyToReadAhead(head);
@@ -1094,6 +1022,33 @@ private:
             _turns.erase(found);
     }
 
+    Exchange exchange()
+    {
+        return {.router = _router,
+                .sources = sources,
+                .origin = origin,
+                .bodyGate = bodyGate,
+                .bodiesInFlight = _bodiesInFlight,
+                .spool = spool,
+                .spooling = spooling,
+                .repliesOnDisk = _repliesOnDisk,
+                .stopping = _stopping};
+    }
+
+    /// A reply that a route gave on the loop goes out from there as its client takes it, counted among the replies
+    /// that the loop holds; it took no thread and takes no turn of its source.
+    void sendAtOnce(const std::shared_ptr<Waiting>& waiting, Exchange::AtOnce atOnce, std::size_t headSize,
+                    const std::string& source)
+    {
+        startRequest(*waiting);
+        waiting->input.erase(0, headSize);
+        const auto held = atOnce.reply.size();
+        _repliesHeld += held;
+        waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
+        waiting->steady = waiting->progress.load();
+        sendRest(waiting, std::make_shared<std::string>(std::move(atOnce.reply)), nullptr, held, atOnce.keep, source);
+    }
+
     /// On a thread of the pool: answers the request whose head has come, then hands the connection back to the loop.
     void answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead,
                 const std::string& source, std::shared_ptr<Spooled> spooled, std::string after)
@@ -1121,18 +1076,9 @@ private:
         connection->holdUnsentBy([this](std::size_t count, bool wholeBody) {
             return takeFrom(_repliesHeld, count, wholeBody ? maxBuiltRepliesHeld : maxRepliesHeld);
         });
-        const Exchange exchange{.router = _router,
-                                .sources = sources,
-                                .origin = origin,
-                                .bodyGate = bodyGate,
-                                .bodiesInFlight = _bodiesInFlight,
-                                .spool = spool,
-                                .spooling = spooling,
-                                .repliesOnDisk = _repliesOnDisk,
-                                .stopping = _stopping};
         Exchange::Outcome outcome;
         try {
-            outcome = exchange.answer(*connection, peer, heldAhead, bodyOnDisk, waitedPastStop);
+            outcome = exchange().answer(*connection, peer, heldAhead, bodyOnDisk, waitedPastStop);
         } catch (const std::exception& failure) {
             // A thread of the pool that threw would end the process; the connection ends instead.
             std::cerr << "vistrel-services: a request from " + peer + " failed: " + failure.what() + "\n";

@@ -112,17 +112,18 @@ Reply style(Services&, const Request&)
 
 void addPupilPageRoutes(Services& services)
 {
-    services.addRoutes({{"/taviro", page},
-                        {"/taviro/page.js", script},
-                        {"/taviro/screen.js", screenScript},
-                        {"/taviro/words.js", wordsScript},
-                        {"/taviro/vote.js", voteScript},
-                        {"/taviro/vote.css", voteStyle},
-                        {"/taviro/race.js", raceScript},
-                        {"/taviro/race.css", raceStyle},
-                        {"/taviro/quiz.js", quizScript},
-                        {"/taviro/quiz.css", quizStyle},
-                        {"/taviro/page.css", style}});
+    services.addRoutes({{"/taviro", page}});
+    // The page's scripts and styles, which every pupil's device loads, come from memory as they are.
+    services.addLoopRoutes({{"/taviro/page.js", script},
+                            {"/taviro/screen.js", screenScript},
+                            {"/taviro/words.js", wordsScript},
+                            {"/taviro/vote.js", voteScript},
+                            {"/taviro/vote.css", voteStyle},
+                            {"/taviro/race.js", raceScript},
+                            {"/taviro/race.css", raceStyle},
+                            {"/taviro/quiz.js", quizScript},
+                            {"/taviro/quiz.css", quizStyle},
+                            {"/taviro/page.css", style}});
     services.serverConfiguration.push_back([&services](Json& configuration, const Request& request) {
         addBrokerAddress(services, configuration, request);
     });
