@@ -344,6 +344,19 @@ TEST_F(MABPractice, RestoredPracticesGoOnAndBadNumbersAreBounded)
     EXPECT_TRUE(findByName("finishView"));
     EXPECT_FALSE(findByName("verdict"));
     host->destroy();
+    // The score card counts the exercises that came back, whatever the file says of it.
+    for (const auto& [sums, current] : {std::pair(QJsonArray{37}, "2"), std::pair(QJsonArray{}, "1")}) {
+        QJsonObject damaged = state(10, sums, -1);
+        QJsonObject view = damaged["view"].toObject();
+        view["scoreView"] = QJsonObject{{"current", "-7"}, {"todo", "x"}, {"good", 1e9}, {"wrong", -3}};
+        damaged["view"] = view;
+        host = onceReady(readTool(427, damaged));
+        const auto score = controller()->scoreView();
+        EXPECT_EQ(score->saveState()["current"].toString(), current);
+        EXPECT_EQ(score->saveState()["todo"].toString(), "10");
+        EXPECT_EQ(std::pair(score->goodCount(), score->wrongCount()), std::pair(1, 0));
+        host->destroy();
+    }
     // Without settings no practice starts.
     host = onceReady(readTool(427, QJsonObject{{"version", 1}, {"view", QJsonObject{{"currentModeId", 2}}}}));
     EXPECT_EQ(controller()->currentModeId(), 4u);

@@ -17,6 +17,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -391,8 +392,17 @@ void MABModePractice::loadState(const QJsonObject& data)
     if (!counting())
         _container->loadState(data["dropContainer"].toObject());
     _container->setBlockType(_settings.blockType == 1);
-    if (const auto score = _controller.scoreView())
+    if (const auto score = _controller.scoreView()) {
+        // The card tells what the restored exercises hold, not what a damaged file says of them.
+        const int done = int(_finishData.size());
+        const auto good =
+            std::count_if(_finishData.begin(), _finishData.end(), [](const auto& r) { return r.right(); });
+        const bool left = sums() ? !_sums.empty() : !_numbers.empty();
         score->setTodoCount(QString::number(_settings.nrOfSums));
+        score->setCurrentCount(QString::number(left ? done + 1 : done));
+        score->setGoodCount(QString::number(good));
+        score->setWrongCount(QString::number(done - int(good)));
+    }
     showNext();
     // Counted blocks come back as they lay, broken ones too, as long as they still show the number asked.
     if (counting() && !_numbers.empty()) {
