@@ -86,15 +86,27 @@ TEST_F(ClockTest, AWholeHourReadsAsEnglishSaysItInEachEnglishLocale)
     }
 }
 
-// Swedish names a whole hour by its number alone: "Klockan är 6", where the clock read "Klockan är 6 timme".
-TEST_F(ClockTest, AWholeHourReadsAsSwedishSaysIt)
+// The Scandinavian time-jumps clocks speak their own language: a whole hour is its number alone, where the Swedish
+// clock read "Klockan är 6 timme" and the Danish "Timer er 6", and the row of whole hours reads "1 time" in Danish and
+// Norwegian, where it read "Timmer 1" and "Klokken 1".
+TEST_F(ClockTest, TheTimeJumpsClockSpeaksEachScandinavianLanguage)
 {
-    QFile file(Paths::resolve("tablet_assets/tools/307/sv_SE/lang.xml"));
-    ASSERT_TRUE(file.open(QFile::ReadOnly));
-    const ClockWords words(make<LanguageObject>(Xml::parse(file.readAll())), false);
-    EXPECT_EQ(words.sentence({18, 0}, WordsMode::Words).trimmed(), "Klockan är 6");
-    EXPECT_EQ(words.sentence({0, 0}, WordsMode::Hint).trimmed(), "Klockan är ...");
-    EXPECT_EQ(words.sentence({18, 50}, WordsMode::Digital).trimmed(), "Klockan är 18:50");
+    const struct {
+        const char *locale, *hour, *hint, *minutes, *digital, *hours;
+    } cases[] = {{"sv_SE", "Klockan är 6", "Klockan är ...", "Klockan är 5 över 6", "Klockan är 18:50", "1 timme"},
+                 {"da_DK", "Klokken er 6", "Klokken er ...", "Klokken er 5 over 6", "Klokken er 18:50", "1 time"},
+                 {"nb_NO", "Klokken er 6", "Klokken er ...", "Klokken er 5 over 6", "Klokken er 18:50", "1 time"}};
+    for (const auto& row : cases) {
+        QFile file(Paths::resolve(QString("tablet_assets/tools/307/%1/lang.xml").arg(row.locale)));
+        ASSERT_TRUE(file.open(QFile::ReadOnly)) << row.locale;
+        const auto texts = make<LanguageObject>(Xml::parse(file.readAll()));
+        const ClockWords words(texts, false);
+        EXPECT_EQ(words.sentence({18, 0}, WordsMode::Words).trimmed(), row.hour);
+        EXPECT_EQ(words.sentence({0, 0}, WordsMode::Hint).trimmed(), row.hint);
+        EXPECT_EQ(words.sentence({18, 5}, WordsMode::Words), row.minutes);
+        EXPECT_EQ(words.sentence({18, 50}, WordsMode::Digital).trimmed(), row.digital);
+        EXPECT_EQ(texts->get("extraUur"), row.hours);
+    }
 }
 
 TEST_F(ClockTest, AClockRunsUntilAHandIsDraggedAndReopensAsItWas)
