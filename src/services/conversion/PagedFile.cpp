@@ -84,8 +84,8 @@ const Workspace* preparedOffice()
 
 /// A LibreOffice started ahead, with a copy of the prepared profile of its own, that converts the next office file and
 /// ends with it: that conversion pays no start, and documents still share neither an office nor a profile. One at a
-/// time, started after a conversion, so services that convert nothing keep none; it ends with the services, and by
-/// itself after an hour, should they be killed.
+/// time, started after a conversion, so services that convert nothing keep none. It ends with the services, also when
+/// they are killed, and is replaced when it ends by itself.
 class SpareOffice {
 public:
     struct Taken {
@@ -99,7 +99,7 @@ public:
         const std::scoped_lock lock(_mutex);
         if (!_spare.office)
             return std::nullopt;
-        if (!_spare.office->running() || std::chrono::steady_clock::now() - _started > lifetime - officeTimeLimit) {
+        if (!_spare.office->running()) {
             _spare = {};
             return std::nullopt;
         }
@@ -119,16 +119,15 @@ public:
                               std::filesystem::copy_options::recursive, failed);
         if (failed)
             return;
-        auto office = workspace->start({"timeout", std::to_string(lifetime.count()), "soffice",
-                                        profileOption(*workspace), "--headless", "--norestore"});
+        // The office and a watch on the services' pipe: whichever ends first ends the other.
+        auto office =
+            workspace->start({"sh", "-c", R"({ "$@"; kill -s KILL 0; } </dev/null & cat >/dev/null; kill -s KILL 0)",
+                              "sh", "soffice", profileOption(*workspace), "--headless", "--norestore"});
         if (office)
             _spare = {std::move(workspace), std::move(office)};
-        _started = std::chrono::steady_clock::now();
     }
 
 private:
-    static constexpr std::chrono::seconds lifetime{3600};
-
     /// LibreOffice takes the documents of later starts with the same profile through a socket that it names after
     /// the profile. Before that socket is there, a later start would be an office of its own on the same profile.
     static bool listens(const Workspace& workspace)
@@ -153,7 +152,6 @@ private:
 
     std::mutex _mutex;
     Taken _spare;
-    std::chrono::steady_clock::time_point _started;
 };
 
 SpareOffice& spareOffice()

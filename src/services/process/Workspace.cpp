@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <system_error>
@@ -38,12 +39,15 @@ std::vector<std::string> environmentFor(const std::filesystem::path& folder)
 }
 
 std::optional<pid_t> spawn(const std::vector<std::string>& command, const std::filesystem::path& folder,
-                           const std::string& outputFile)
+                           const std::string& outputFile, int input = -1)
 {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addchdir_np(&files, folder.c_str());
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (input >= 0)
+        posix_spawn_file_actions_adddup2(&files, input, STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
@@ -120,12 +124,21 @@ std::optional<std::string> Workspace::run(const std::vector<std::string>& comman
 std::unique_ptr<Workspace::Started> Workspace::start(const std::vector<std::string>& command,
                                                      std::string_view printedInto) const
 {
-    const auto child = spawn(command, _folder, std::string(printedInto));
-    return child ? std::make_unique<Started>(*child) : nullptr;
+    std::array<int, 2> input{};
+    if (pipe2(input.data(), O_CLOEXEC) != 0)
+        return nullptr;
+    const auto child = spawn(command, _folder, std::string(printedInto), input[0]);
+    close(input[0]);
+    if (!child) {
+        close(input[1]);
+        return nullptr;
+    }
+    return std::make_unique<Started>(*child, input[1]);
 }
 
 Workspace::Started::~Started()
 {
+    close(_input);
     kill(-_process, SIGKILL);
     waitpid(_process, nullptr, 0);
 }

@@ -34,10 +34,11 @@ public:
                                    std::string_view printedInto = "printed.txt") const;
 
     /// A program started in the folder, as `run` runs one, that goes on by itself. It is ended, together with its
-    /// children, with the object.
+    /// children, with the object. Its input is a pipe that closes when these services end, however they end, which
+    /// the program may watch to end with them.
     class Started {
     public:
-        explicit Started(pid_t process) : _process(process) {}
+        Started(pid_t process, int input) : _process(process), _input(input) {}
         Started(const Started&) = delete;
         Started& operator=(const Started&) = delete;
         ~Started();
@@ -46,6 +47,7 @@ public:
 
     private:
         pid_t _process;
+        int _input;
     };
     /// Nothing when the program is not installed.
     std::unique_ptr<Started> start(const std::vector<std::string>& command,

@@ -147,7 +147,8 @@ std::vector<std::string> spareOffices(pid_t services)
         if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
             continue;
         const auto fields = services::split(readText(entry.path() / "stat"), ' ');
-        if (fields.size() > 3 && fields[1] == "(timeout)" && fields[3] == std::to_string(services))
+        if (fields.size() > 3 && fields[3] == std::to_string(services) &&
+            readText(entry.path() / "cmdline").find("--norestore") != std::string::npos)
             spares.push_back(entry.path().filename());
     }
     return spares;
@@ -178,13 +179,18 @@ TEST_F(SpareOfficeTest, AnOfficeStartedAheadConvertsTheNextFileAndOneOtherWaitsA
     const auto next = spareOffices(services.pid());
     ASSERT_EQ(next.size(), 1U) << "another waits after it";
 
-    // It ends with the services.
-    services.stop();
-    const auto state = "/proc/" + next.front() + "/stat";
-    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
-         std::filesystem::exists(state) && std::chrono::steady_clock::now() < deadline;)
-        std::this_thread::sleep_for(50ms);
-    EXPECT_FALSE(std::filesystem::exists(state));
+    // It ends with the services, also when they are killed, and its children with it.
+    const auto office = spareOffices(std::stoi(next.front()));
+    services.kill();
+    for (const auto& process : {next.front(), office.empty() ? next.front() : office.front()}) {
+        const auto state = "/proc/" + process + "/stat";
+        for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+             std::chrono::steady_clock::now() < deadline && services::split(readText(state), ' ').size() > 2 &&
+             services::split(readText(state), ' ').at(2) != "Z";)
+            std::this_thread::sleep_for(50ms);
+        const auto fields = services::split(readText(state), ' ');
+        EXPECT_TRUE(fields.size() < 3 || fields.at(2) == "Z") << "process " << process << " still runs";
+    }
 }
 
 class TextFileTest : public MediaFixture {};
