@@ -117,9 +117,13 @@ private:
 
     QImage pixels() override
     {
-        if (!handle() || _store.size() != size() || _store.paintDevice()->devType() != QInternal::Image)
+        if (!handle() || _store.size() != size())
             return {};
-        auto& buffer = *static_cast<QImage*>(_store.paintDevice());
+        // Where Qt scales the window, it hands out the buffer only once painting into it has begun.
+        QPaintDevice* device = _store.paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return {};
+        auto& buffer = *static_cast<QImage*>(device);
         // A see-through window's buffer is cleared where painting begins, which in window points may reach past the
         // patches.
         if (format().hasAlpha() && devicePixelRatio() != 1)
