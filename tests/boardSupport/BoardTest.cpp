@@ -14,7 +14,7 @@ namespace vistrel {
 
 namespace {
 
-QJsonObject fetch(StageDriver& driver, const HttpRequest& request)
+QJsonObject fetchFrom(StageDriver& driver, const HttpRequest& request)
 {
     std::optional<QByteArray> body;
     HttpTransfer::start(request, {{unowned, [&](const HttpReply& reply) { body = reply.body; }}});
@@ -40,7 +40,7 @@ void BoardDriver::startServices(const QString& locale, const std::vector<std::st
 void BoardDriver::signIn(const QString& name)
 {
     const QString address = QString::fromStdString(services.origin()) + "/en_gb/user/login";
-    UserConfig::fillWithJSON(fetch(
+    UserConfig::fillWithJSON(fetchFrom(
         *this, HttpRequest::post(address, {{"username", name + "@school.test"}, {"password", name + "-secret"}})));
 }
 
@@ -51,7 +51,7 @@ void BoardDriver::startBoard(const Options& options)
     Config::useVariant(options.variant);
     registerModules();
     const QString prefix = QString::fromStdString(services.prefix());
-    QJsonObject startUp = fetch(*this, {prefix + "8.1"})["result"].toObject();
+    QJsonObject startUp = fetchFrom(*this, {prefix + "8.1"})["result"].toObject();
     startUp["version"] = "8.1";
     startUp["pageParameters"] = options.pageParameters;
     for (const QString& key : options.startUp.keys())
@@ -69,6 +69,11 @@ void BoardDriver::startBoard(const Options& options)
     if (!awaitLoad())
         throw std::runtime_error("The board does not load. " + takeUncaughtErrors().join("; ").toStdString());
     advance(100ms);
+}
+
+QJsonObject BoardDriver::fetch(const HttpRequest& request)
+{
+    return fetchFrom(*this, request);
 }
 
 bool BoardDriver::awaitLoad()

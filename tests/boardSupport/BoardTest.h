@@ -2,6 +2,7 @@
 
 #include "board/Vistrel.h"
 #include "core/config/Config.h"
+#include "platform/net/HttpRequest.h"
 #include "services/support/ServicesProcess.h"
 #include "support/StageTest.h"
 
@@ -30,6 +31,8 @@ public:
     void signIn(const QString& name);
     /// Waits for the end of a load; false after "VistrelLoadError".
     bool awaitLoad();
+    /// Sends the request and waits for its reply, read as JSON. Throws if it does not come.
+    QJsonObject fetch(const HttpRequest& request);
     /// Waits until no request and no background work is under way.
     void awaitReplies();
     /// Types a title and a description into the save form of the file browser.

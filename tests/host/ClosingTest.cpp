@@ -5,6 +5,8 @@
 #include "boardSupport/FaultyProxy.h"
 #include "boardSupport/ProgramTest.h"
 #include "core/config/Config.h"
+#include "core/config/UserConfig.h"
+#include "platform/data/Json.h"
 #include "platform/data/Xml.h"
 #include "platform/system/LocalStore.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
@@ -133,7 +135,15 @@ TEST_F(ClosingTest, ASaveThatOutlastsTheWaitAtTheEndLeavesTheCopy)
     passWhilePending(Session::SAVE_WAIT_AT_END + 1s);
     EXPECT_EQ(ended, 1);
     expectOneCopyWithTheStroke();
+    const RecoveryNote kept = copies().front();
+    EXPECT_TRUE(kept.saving) << "the next start asks the store what became of the save";
     proxy->release();
+    pass();
+    // The store knows the lesson by the copy that saved it, and so the next start finds it.
+    proxy->fault = FaultyProxy::Fault::None;
+    const QJsonObject found = fetch(HttpRequest::post(Config::dataURL("/file/savedby"),
+                                                      UserConfig::withCredentials({{"saver", kept.origin.saver}})));
+    EXPECT_EQ(found["result"]["title"].toString(), "Monday") << jsonText(found).toStdString();
 }
 
 TEST_F(ClosingTest, YesToClosingKeepsACopyOfTheUnsavedLesson)

@@ -182,6 +182,26 @@ TEST_F(FilesTest, ASaveFromAVersionThatIsNoLongerTheNewestIsRefused)
     EXPECT_EQ(open(ann, id), "a board that names no version");
 }
 
+TEST_F(FilesTest, ALessonIsFoundByTheCopyThatSavedItOnlyByItsOwnerAndNotInTheBin)
+{
+    const auto bob = signIn("bob");
+    const auto savedBy = [&](const Login& user, const std::string& saver) {
+        const Json reply = call(user, "savedby?saver=" + saver);
+        return reply["success"] == true
+                   ? reply["result"]["id"].dump() + " " + reply["result"]["title"].get<std::string>()
+                   : reply["status"].dump();
+    };
+    const auto first = save(ann, {{"saver", "board1"}});
+    const auto second = save(ann, {{"saver", "board1"}, {"title", "Sums again"}});
+    save(ann, {{"saver", "board2"}});
+    EXPECT_EQ(savedBy(ann, "board1"), second + " Sums again") << "the newest that it saved";
+    EXPECT_EQ(savedBy(bob, "board1"), "404");
+    EXPECT_EQ(savedBy(ann, ""), "404");
+    EXPECT_EQ(savedBy(ann, "board3"), "404");
+    call(ann, "deleteitems?delete=1&ids=" + second);
+    EXPECT_EQ(savedBy(ann, "board1"), first + " Sums");
+}
+
 TEST_F(FilesTest, AContentAddressEndsWhenTheLessonIsNoLongerTheReadersToRead)
 {
     const auto bob = signIn("bob");

@@ -13,8 +13,11 @@
 #include "board/text/ITextEditor.h"
 #include "core/config/Config.h"
 #include "core/config/UserConfig.h"
+#include "core/loaders/PostLoader.h"
 #include "core/log/Logger.h"
 #include "core/util/time/DateUtil.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
 #include "platform/input/StageInput.h"
@@ -31,6 +34,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
+
+#include <cmath>
 
 namespace vistrel {
 
@@ -176,7 +181,8 @@ RecoveryNote RecoveryCopies::noteOf(const Kept& kept) const
             .place = tab != open.end() ? std::optional(int(tab - open.begin())) : std::nullopt,
             .page = kept.document->pageManager()->currentPageNumber(),
             .origin = *file,
-            .originTitle = file->title()};
+            .originTitle = file->title(),
+            .saving = kept.document->loadSaveManager()->saveUnderWay()};
 }
 
 void RecoveryCopies::collected(const QString& id, int changeCount, const FileParts& file)
@@ -327,7 +333,11 @@ void RecoveryCopies::keepAllNow()
         if (!kept.store)
             continue;
         if (kept.copied == document->changeCount() && kept.typed == typed) {
-            notePage(kept);
+            // A copy from before a save that is still on its way is noted with it: the save may come through later.
+            if (document->loadSaveManager()->saveUnderWay() && kept.copied && kept.store->writeNote(noteOf(kept)))
+                kept.page = document->pageManager()->currentPageNumber();
+            else
+                notePage(kept);
             continue;
         }
         kept.collecting.reset();
@@ -367,6 +377,79 @@ void RecoveryCopies::offerNext()
         return;
     const RecoveryNote note = _toOffer.front();
     _toOffer.erase(_toOffer.begin());
+    if (note.saving && note.origin.dbID.isEmpty() && !note.origin.saver.isEmpty())
+        return lookUpSave(note);
+    ask(note);
+}
+
+void RecoveryCopies::lookUpSave(const RecoveryNote& note)
+{
+    destroyAndReset(_lookup);
+    // Whatever the store answers, or if it cannot be reached, the question comes; to the same teacher only.
+    const auto stillOffered = [this] {
+        const auto copies = signedInStore();
+        return copies && copies->folder() == _offeredTo;
+    };
+    _lookup = make<PostLoader>(Callback<void(const QString&)>(this,
+                                                              [this, note, stillOffered](const QString& reply) {
+                                                                  if (stillOffered())
+                                                                      savedAs(note, reply);
+                                                              }),
+                               Callback<void()>(this,
+                                                [this, note, stillOffered] {
+                                                    if (stillOffered())
+                                                        ask(note);
+                                                }),
+                               true);
+    _lookup->load(Config::dataURL("/file/savedby"), UserConfig::withCredentials({{"saver", note.origin.saver}}));
+}
+
+void RecoveryCopies::savedAs(RecoveryNote note, const QString& reply)
+{
+    const QJsonObject answer = parseJson(reply).toObject();
+    const QJsonObject result = answer["result"].toObject();
+    constexpr double LARGEST_ID = 1e15;
+    const double id = toNumber(result["id"]);
+    if (!toBool(answer["success"]) || id < 1 || id > LARGEST_ID || id != std::floor(id) ||
+        toInt(result["file_type_id"]) != FileTypes::FILEVISTREL || !toBool(result["is_owner"]))
+        return ask(note);
+    // The save came through after the program had ended: the copy is a version of the lesson that it stored.
+    constexpr int MOST_FOLDERS = 100, MOST_OBJECTIVES = 1000, OLDEST_AGE = 20;
+    constexpr qsizetype LONGEST_DESCRIPTION = 10'000;
+    FileData& origin = note.origin;
+    origin.dbID = QString::number(qint64(id));
+    origin.isOwner = true;
+    origin.version = std::max(0, toInt(result["version"]));
+    origin.description = toText(result["description"]).left(LONGEST_DESCRIPTION);
+    origin.minAge = std::clamp(toInt(result["minage"]), 0, OLDEST_AGE);
+    origin.maxAge = std::clamp(toInt(result["maxage"]), 0, OLDEST_AGE);
+    origin.coreSubjectIDs.clear();
+    for (const QJsonValue objective : result["coresubjects"].toArray()) {
+        if (const int objectiveID = toInt(objective["id"]);
+            objectiveID > 0 && std::ssize(origin.coreSubjectIDs) < MOST_OBJECTIVES)
+            origin.coreSubjectIDs.push_back(objectiveID);
+    }
+    origin.simpleFolderPath.clear();
+    for (const QJsonValue folder : result["folders"].toArray()) {
+        if (std::ssize(origin.simpleFolderPath) == MOST_FOLDERS)
+            break;
+        origin.simpleFolderPath.push_back({.key = toText(folder["key"]),
+                                           .text = toText(folder["title"]),
+                                           .right = unsigned(std::max(0, toInt(folder["right"]))),
+                                           .icon = toText(folder["icon"])});
+    }
+    FileDataModel stored(origin);
+    stored.setTitle(toText(result["title"]));
+    note.originTitle = note.title = stored.title();
+    note.saving = false;
+    // Told once: the next start offers it as that lesson without asking the store again.
+    if (const auto copies = signedInStore())
+        (void)copies->writeNote(note);
+    ask(note);
+}
+
+void RecoveryCopies::ask(const RecoveryNote& note)
+{
     // Written in a sentence, the time reads as the language writes a date, or as the teacher's month-first order.
     const QString pattern = UserConfig::dateFormat == DateUtil::FORMATMDY ? QStringLiteral("MM/dd/yyyy HH:mm")
                                                                           : Config::text("recoveryCopyDate");
@@ -474,6 +557,7 @@ void RecoveryCopies::tellUnreadable(const std::vector<QString>& ids, const QStri
 void RecoveryCopies::destroy()
 {
     EventLoop::cancelAll(this);
+    destroyAndReset(_lookup);
     _notKeptNotice.reset();
     _toOffer.clear();
     _kept.clear();

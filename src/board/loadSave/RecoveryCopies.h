@@ -11,6 +11,7 @@ namespace vistrel {
 
 class Document;
 class INotification;
+class PostLoader;
 struct FileParts;
 class Vistrel;
 
@@ -77,6 +78,11 @@ private:
     /// Whether the board is busy: the pen is down, or the screen has changed a moment ago.
     bool busy();
     void offerNext();
+    /// Asks the store what became of the save of a lesson that was never stored, as one whose answer never came: the
+    /// copy is then offered as the lesson that the save made.
+    void lookUpSave(const RecoveryNote& note);
+    void savedAs(RecoveryNote note, const QString& reply);
+    void ask(const RecoveryNote& note);
     void restore(const RecoveryNote& note);
     void restored(const RecoveryNote& note, const Ref<Document>& document);
     void discard(const RecoveryNote& note);
@@ -93,6 +99,7 @@ private:
     /// The account whose copies have been offered.
     QString _offeredTo;
     std::vector<RecoveryNote> _toOffer;
+    Ref<PostLoader> _lookup;
     /// How many were found to offer at the sign-in.
     int _offerCount = 0;
     Ref<INotification> _notKeptNotice;

@@ -102,6 +102,8 @@ Files::Written RecoveryStore::storeNote(const RecoveryNote& note) const
         json["place"] = *note.place;
     if (note.page)
         json["page"] = *note.page;
+    if (note.saving)
+        json["saving"] = true;
     return Files::store(notePath(note.id), QJsonDocument(json).toJson(), Files::Access::OwnerOnly);
 }
 
@@ -125,7 +127,8 @@ std::optional<RecoveryNote> RecoveryStore::readNote(const QString& id) const
                         .place = count("place"),
                         .page = count("page"),
                         .origin = originFromJson(origin),
-                        .originTitle = titleOf(origin["title"])};
+                        .originTitle = titleOf(origin["title"]),
+                        .saving = json["saving"] == true};
 }
 
 RecoveryStore::Listing RecoveryStore::list() const

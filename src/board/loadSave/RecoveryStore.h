@@ -23,6 +23,8 @@ struct RecoveryNote {
     /// The stored file that the lesson is a version of; one without a database id for a lesson never stored.
     FileData origin;
     QString originTitle;
+    /// A save of the lesson was on its way when the copy was written: the store may hold the lesson by now.
+    bool saving = false;
 };
 
 /// The recovery copies of one account's lessons, in a folder of their own: each a lesson file with a note beside it.

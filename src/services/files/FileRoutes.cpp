@@ -178,6 +178,15 @@ Json save(Call& call)
     return {{"id", id}, {"version", call.store.file(id).integer("version")}};
 }
 
+/// What became of a save whose answer the board never heard: the information of the file, as "file/info" gives it.
+Json savedBy(Call& call)
+{
+    const auto id = call.store.savedBy(call.request.field("saver").substr(0, 64));
+    if (!id)
+        throw Refusal(404, "No file of yours was saved from that copy.");
+    return info(call, *id);
+}
+
 Json open(Call& call, std::int64_t id)
 {
     const auto row = call.store.file(id);
@@ -390,6 +399,7 @@ void addFileRoutes(Services& services)
         {"/file/save", save},
         {"/file/open", [](Call& call) { return open(call, call.id()); }},
         {"/file/info", [](Call& call) { return info(call, call.id()); }},
+        {"/file/savedby", savedBy},
         {"/file/getkey", openShared},
         {"/file/share", share},
         {"/file/sharemail", shareByMail},

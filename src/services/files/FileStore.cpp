@@ -209,6 +209,16 @@ Row FileStore::ownFile(std::int64_t id)
     return row;
 }
 
+std::optional<std::int64_t> FileStore::savedBy(std::string_view saver)
+{
+    if (saver.empty())
+        return {};
+    const auto row = _database.first("SELECT id FROM files WHERE owner = ? AND saver = ? AND deleted = 0 "
+                                     "ORDER BY modified DESC, id DESC LIMIT 1",
+                                     {_user.id, std::string(saver)});
+    return row ? std::optional(row->integer("id")) : std::nullopt;
+}
+
 std::vector<Row> FileStore::filesIn(const Folder& folder)
 {
     return _database.query("SELECT id FROM files WHERE space = ? AND folder = ? AND deleted = 0",

@@ -72,6 +72,9 @@ public:
     std::pair<std::vector<Row>, std::int64_t> list(const Listing& listing);
     Row file(std::int64_t id);
     Row ownFile(std::int64_t id);
+    /// The user's newest file, not in the bin, that the named open copy saved last: the lesson that a board ended
+    /// before it heard the answer to its save has become. None for an empty name.
+    std::optional<std::int64_t> savedBy(std::string_view saver);
 
     /// Updates the file, or with id 0 adds one to the folder. Returns its id once all is durable.
     std::int64_t save(std::int64_t id, const std::string& folderKey, const FileDetails& details);

@@ -7,7 +7,9 @@
 #include "board/tools/StageObjectTool.h"
 #include "board/view/pages/CopyPageFlyout.h"
 #include "core/config/UserConfig.h"
+#include "platform/data/Json.h"
 #include "platform/data/Values.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/text/TextField.h"
@@ -109,6 +111,61 @@ TEST_F(Recovery, EachKeptLessonIsOfferedAndRestoredUnderItsNameAndOriginAsUnsave
     advance(1s);
     EXPECT_EQ(filesIn(copies.folder()), QStringList({"a1.json", "a1.vistrel"}));
     EXPECT_EQ(app->myDocumentManager->documents().size(), 1U);
+}
+
+/// The program ended while a new lesson's save was on its way, and the store took the save after that.
+TEST_F(Recovery, ACopyOfANewLessonWhoseSaveCameThroughAfterTheEndIsOfferedAsTheStoredLesson)
+{
+    const RecoveryStore copies = storeOf("ann");
+    const QJsonObject saved =
+        fetch(HttpRequest::multipart(QString::fromStdString(services.origin()) + "/en_gb/file/save",
+                                     UserConfig::withCredentials({{"title", "Slow lesson"},
+                                                                  {"description", "Saved late"},
+                                                                  {"minage", 5},
+                                                                  {"maxage", 9},
+                                                                  {"file_type_id", 1},
+                                                                  {"key", "HOME"},
+                                                                  {"saver", "the board that ended"}}),
+                                     {{"file", "file_data", THREE_PAGES}}));
+    const QString id = toText(saved["result"]["id"]);
+    ASSERT_FALSE(id.isEmpty()) << jsonText(saved).toStdString();
+    FileData origin{.fileTypeID = 1, .isOwner = true};
+    origin.saver = "the board that ended";
+    RecoveryNote late = noteOf("a1", Document::DEFAULT_TITLE, origin);
+    late.saving = true;
+    ASSERT_TRUE(copies.write(late, THREE_PAGES));
+    // A lesson whose save never reached the store is still offered as a new one.
+    FileData never{.fileTypeID = 1, .isOwner = true};
+    never.saver = "a board whose save was lost";
+    RecoveryNote unsaved = noteOf("b2", Document::DEFAULT_TITLE, never);
+    unsaved.written = unsaved.written.addSecs(60);
+    unsaved.saving = true;
+    ASSERT_TRUE(copies.write(unsaved, THREE_PAGES));
+
+    awaitBoard();
+    ASSERT_TRUE(waitFor([&] { return bool(findByText(question("Slow lesson"))); }))
+        << shownTexts().join(" | ").toStdString();
+    click(findByText(Config::text("recoveryRestore")));
+    ASSERT_TRUE(waitFor([&] { return !document()->isLoading() && pages()->pageCount() == 3; }));
+    EXPECT_EQ(document()->title(), "Slow lesson");
+    const auto file = document()->loadSaveManager()->vistrelFileModel();
+    EXPECT_EQ(file->dbID, id);
+    EXPECT_EQ(file->version, saved["result"]["version"].toInt());
+    EXPECT_EQ(file->saver, "the board that ended");
+    EXPECT_EQ(file->minAge, 5);
+    EXPECT_EQ(file->description, "Saved late");
+    ASSERT_FALSE(file->simpleFolderPath.empty());
+    EXPECT_EQ(file->simpleFolderPath.back().key, "HOME");
+    EXPECT_TRUE(file->isOwner);
+    const auto notes = copies.list().copies;
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front().origin.dbID, id) << "the next start needs not ask again";
+    EXPECT_FALSE(notes.front().saving);
+
+    ASSERT_TRUE(waitFor([&] { return bool(findByText(Config::text("recoveryRestoreQuestionUnnamed"))); }));
+    click(findByText(Config::text("recoveryRestore")));
+    ASSERT_TRUE(waitFor([&] { return app->myDocumentManager->documents().size() == 2U && !document()->isLoading(); }));
+    EXPECT_TRUE(document()->loadSaveManager()->vistrelFileModel()->dbID.isEmpty());
 }
 
 TEST_F(Recovery, UnnamedCopiesAreToldApartByTheirPagesAndTheirPlaceAmongTheOthers)

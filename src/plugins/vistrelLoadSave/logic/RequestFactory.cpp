@@ -118,12 +118,14 @@ HttpRequest save(const FileDataModel& file, const std::optional<QByteArray>& con
                                                       {"maxage", file.maxAge},
                                                       {"coresubject_ids", objectives.join(',')},
                                                       {"file_type_id", file.fileTypeID},
-                                                      {"key", file.parentFolderKey()}});
+                                                      {"key", file.parentFolderKey()},
+                                                      // A new file is named by it too, so that a board that ended
+                                                      // before the answer came can find the lesson at its next start.
+                                                      {"saver", file.saver}});
     if (!asNewFile && !file.dbID.isEmpty()) {
         fields["id"] = file.dbID;
         if (file.version > 0)
             fields["version"] = file.version;
-        fields["saver"] = file.saver;
     }
     if (file.externalContentID > 0)
         fields["external_content_id"] = file.externalContentID;
