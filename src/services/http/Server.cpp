@@ -4,6 +4,7 @@
 #include "services/http/Connection.h"
 #include "services/http/Exchange.h"
 #include "services/http/Head.h"
+#include "services/http/Pool.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
 #include "services/http/Spool.h"
@@ -162,10 +163,6 @@ std::size_t bodyToReadAhead(std::string_view head)
     return std::min(static_cast<std::size_t>(length), maxPlainBody + bodyAheadMargin);
 }
 
-/// Whether the request that this thread answers waited for a thread of its source until after the stop: it is told
-/// that the services stop, as a call that waits for a turn is, rather than answered past the stop's bound.
-thread_local bool waitedPastStop = false;
-
 } // namespace
 
 /// Every connection waits for the head of its next request on the event loop. A request for another protocol is handed
@@ -218,7 +215,6 @@ public:
             thread.join();
         // Requests under way are answered first.
         _pool.join();
-        _poolStopped = true;
     }
 
     void stopServing()
@@ -251,15 +247,6 @@ public:
         });
     }
 
-    ~Implementation()
-    {
-        // A server that never ran, because it could not listen or its first line found no reader, still has to end the
-        // pool's threads.
-        if (!_poolStopped) {
-            _pool.stop();
-            _pool.join();
-        }
-    }
     Implementation(const Implementation&) = delete;
 
     asio::io_context& loop() { return _loop; }
@@ -703,52 +690,10 @@ private:
         ++_underWay;
         endRequest(*waiting);
         const int socket = handOn(*waiting);
-        threadFor(source, [this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
-                           held = std::exchange(waiting->heldAhead, 0), spooled = std::move(waiting->spooled),
-                           after = std::move(waiting->after)]() mutable {
+        _pool.post(source, [this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
+                            held = std::exchange(waiting->heldAhead, 0), spooled = std::move(waiting->spooled),
+                            after = std::move(waiting->after)]() mutable {
             answer(socket, std::move(input), peer, held, source, std::move(spooled), std::move(after));
-        });
-    }
-
-    /// Answers on a thread of the pool, once the source has fewer requests there than its share; the services' own
-    /// computer has no bound.
-    void threadFor(const std::string& source, std::function<void()> job)
-    {
-        if (isLoopback(source))
-            return asio::post(_pool, std::move(job));
-        {
-            const std::lock_guard lock(_threadsMutex);
-            auto& mine = _threadsOfSource[source];
-            if (mine.inPool >= maxThreadsPerSource)
-                return mine.parked.push_back(std::move(job));
-            ++mine.inPool;
-        }
-        enqueueOf(source, std::move(job));
-    }
-
-    /// Once the job ends, the next of its source that waits for a thread takes its place.
-    void enqueueOf(const std::string& source, std::function<void()> job)
-    {
-        asio::post(_pool, [this, source, job = std::move(job)]() mutable {
-            job();
-            job = {};
-            std::function<void()> next;
-            {
-                const std::lock_guard lock(_threadsMutex);
-                const auto mine = _threadsOfSource.find(source);
-                if (!mine->second.parked.empty()) {
-                    next = std::move(mine->second.parked.front());
-                    mine->second.parked.pop_front();
-                } else if (--mine->second.inPool == 0) {
-                    _threadsOfSource.erase(mine);
-                }
-            }
-            if (next)
-                enqueueOf(source, [this, next = std::move(next)] {
-                    waitedPastStop = _stopping;
-                    next();
-                    waitedPastStop = false;
-                });
         });
     }
 
@@ -765,7 +710,7 @@ private:
         for (auto& [name, value] : fields)
             request.fields[name] = toUtf8(value);
         request.source = source;
-        asio::post(_pool, [this, waiting, source, headSize, wanted, request = std::move(request)] {
+        _pool.post([this, waiting, source, headSize, wanted, request = std::move(request)] {
             bool admitted = false;
             try {
                 admitted = bodyGate(request);
@@ -1078,7 +1023,7 @@ private:
         });
         Exchange::Outcome outcome;
         try {
-            outcome = exchange().answer(*connection, peer, heldAhead, bodyOnDisk, waitedPastStop);
+            outcome = exchange().answer(*connection, peer, heldAhead, bodyOnDisk, Pool::waitedPastStop());
         } catch (const std::exception& failure) {
             // A thread of the pool that threw would end the process; the connection ends instead.
             std::cerr << "vistrel-services: a request from " + peer + " failed: " + failure.what() + "\n";
@@ -1289,16 +1234,7 @@ private:
     std::atomic<std::size_t> _open = 0;
     asio::io_context _loop;
     asio::ip::tcp::acceptor _acceptor{_loop};
-    asio::thread_pool _pool{httpThreads};
-    bool _poolStopped = false;
     std::mutex _turnsMutex;
-    /// The requests of each source on the pool, and those that wait for one of them to end.
-    struct ThreadsOfSource {
-        std::size_t inPool = 0;
-        std::deque<std::function<void()>> parked;
-    };
-    std::mutex _threadsMutex;
-    std::map<std::string, ThreadsOfSource> _threadsOfSource;
     std::map<std::string, std::size_t> _turns;
     /// Bytes that the loop holds of each source's bodies on their way, under the turns' mutex.
     std::map<std::string, std::size_t> _ahead;
@@ -1306,6 +1242,8 @@ private:
     std::map<std::string, std::vector<std::weak_ptr<Waiting>>> _senders;
     /// The requests of each source that wait for a turn, in the order they came, under the turns' mutex.
     std::map<std::string, std::deque<std::weak_ptr<Waiting>>> _queued;
+    /// Last, so that its threads end before what they use goes.
+    Pool _pool{httpThreads, maxThreadsPerSource, _stopping};
 };
 
 Server::Server(const Router& router, Upgrader upgrader)
