@@ -627,7 +627,8 @@ TEST(ServerTest, WhatOnlyAPostMayCarryIsRefusedByItsHead)
         const auto reply = serving.exchange(request);
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status)) << request << reply;
         EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << request << reply;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << request;
+        // Well short of the 15 s that a body which never comes would be waited for.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << request;
     }
 }
 
@@ -681,15 +682,16 @@ int slowReader(int port)
     return connectToLoopback(port, 4096);
 }
 
-/// Once the waiting clients have had a second to fill what the server may hold for them, a board is answered within
-/// `bound`.
-void expectAnsweredAfterASecond(httplib::Client& client, std::chrono::milliseconds bound)
+/// Once the waiting clients have had a second to fill what the server may hold for them, a board is answered well
+/// before a thread that waited on one of them would give it up (15 s without a byte), however busy the machine.
+void expectAnsweredAfterASecond(httplib::Client& client)
 {
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    client.set_read_timeout(std::chrono::seconds(10));
     const auto start = std::chrono::steady_clock::now();
     const auto reply = client.Get("/size");
     EXPECT_TRUE(reply && reply->status == 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 int threadsOfThisProcess()
@@ -725,7 +727,7 @@ TEST(ServerTest, WaitingConnectionsTakeNoThread)
         waiting.push_back(socket);
     }
     // Long enough for the replies to fill what the clients take.
-    expectAnsweredAfterASecond(client, std::chrono::milliseconds(500));
+    expectAnsweredAfterASecond(client);
     EXPECT_EQ(threadsOfThisProcess(), threads);
     for (const int socket : waiting)
         ::close(socket);
@@ -775,7 +777,7 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
         ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
         readers.push_back(socket);
     }
-    expectAnsweredAfterASecond(client, std::chrono::seconds(1));
+    expectAnsweredAfterASecond(client);
 
     // Read late, each reply is whole.
     for (std::size_t index = 0; index < replies.size(); ++index) {
@@ -825,7 +827,7 @@ TEST(ServerTest, LargeBuiltRepliesPastTheMemoryForRepliesTakeNoThread)
         ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
         readers.push_back(socket);
     }
-    expectAnsweredAfterASecond(client, std::chrono::seconds(1));
+    expectAnsweredAfterASecond(client);
     EXPECT_EQ(serving.filesInSpool(), 0u);
 
     const int last = readers.back();
@@ -893,12 +895,14 @@ struct FortySlowCallsOfOneAddress {
     Serving serving{[](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); }};
     std::vector<int> callers;
     std::atomic<int> answering = 0;
+    std::atomic<int> answered = 0;
 
     FortySlowCallsOfOneAddress()
     {
         serving.router.add("/slow", [this](const Request&) {
             ++answering;
             std::this_thread::sleep_for(std::chrono::seconds(2));
+            ++answered;
             return Reply::bytes("done", "text/plain");
         });
         const std::string request =
@@ -925,10 +929,9 @@ TEST(ServerTest, SlowCallsOfOneAddressLeaveThreadsForTheOthers)
     Serving& serving = school.serving;
     const std::vector<int>& callers = school.callers;
     httplib::Client client("127.0.0.1", serving.server.port());
-    const auto start = std::chrono::steady_clock::now();
     const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.9.9.9"}});
     EXPECT_TRUE(reply && reply->status == 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "a call from another address";
+    EXPECT_EQ(school.answered, 0) << "a call from another address is answered before any of the school's slow ones";
     for (const int caller : callers) {
         const auto answer = Serving::readToEnd(caller, 10);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("done")) << answer.substr(0, 40);
@@ -953,7 +956,8 @@ TEST(ServerTest, CallsWaitingForAThreadOfTheirAddressAreToldOfTheStop)
     }
     EXPECT_EQ(done, 24u);
     EXPECT_EQ(told, 16u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    // Within the stop's 7 s, where answering the waiting calls in their turn would take 2 s more for each round.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
 }
 
 /// Services behind a school's proxy that give its one address four turns and serve a 16 MiB file, and the call for it

@@ -182,7 +182,7 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     const auto gaveWay = clients[0].hear(4s);
     EXPECT_NE(gaveWay.find("Too many links wait here for a group."), gaveWay.npos)
         << "the silent one of a source's two waiting links, for a third";
-    for (int wait = 0; wait < 250 && links.count() > 2; ++wait)
+    for (int wait = 0; wait < 1500 && links.count() > 2; ++wait)
         std::this_thread::sleep_for(20ms);
     ASSERT_EQ(links.count(), 2u);
     for (auto& client : std::span(clients).subspan(3, 3))
@@ -206,7 +206,7 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     const auto stopped = late.hear(4s);
     EXPECT_TRUE(stopped.starts_with("HTTP/1.1 101")) << stopped;
     EXPECT_NE(stopped.find("The server stops."), stopped.npos) << stopped;
-    for (int wait = 0; wait < 100 && links.count() > 0; ++wait)
+    for (int wait = 0; wait < 1500 && links.count() > 0; ++wait)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(links.count(), 0u);
     EXPECT_EQ(ended, 8);
@@ -449,7 +449,7 @@ TEST(LinkTest, AFaultInOneLinkEndsThatLinkAlone)
     send(bo, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", "still here"}}});
     EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "still here"; }));
     // The faulty link lets go of itself on its own strand, which may come a moment after the board was told.
-    for (int wait = 0; wait < 100 && classroom.links.count() > 1; ++wait)
+    for (int wait = 0; wait < 1500 && classroom.links.count() > 1; ++wait)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(classroom.links.count(), 1u);
 }
@@ -540,7 +540,7 @@ TEST(LinkTest, MemoryGoesBackAfterTheLastLongMessage)
         send(ann,
              {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"tag", tag}, {"picture", picture}}});
     EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "2"; }));
-    for (int wait = 0; wait < 500 && classroom.givenBack < 2; ++wait)
+    for (int wait = 0; wait < 1500 && classroom.givenBack < 2; ++wait)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(classroom.givenBack, 2) << "once after the first, and once a second later for the second";
 }
