@@ -7,7 +7,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
+# Linked statically, each test program holds the whole board, some 270 MB under the sanitizers; with the layers shared
+# they share one copy of it. The program as it is used stays one static program.
+option(VISTREL_SHARED_LAYERS "Build the program's layers as shared libraries" OFF)
 set(VISTREL_CODE_FLAGS -fPIC -pthread)
+if(VISTREL_SHARED_LAYERS)
+    # All code is built position independent already: shared libraries then compile from the same commands as static
+    # ones, and find what the compiler cache holds of either.
+    set(CMAKE_SHARED_LIBRARY_CXX_FLAGS "")
+endif()
 if(VISTREL_SANITIZE)
     # Constructors hand `this` out while the object is still being built, which the vptr check cannot follow.
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)

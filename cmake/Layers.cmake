@@ -48,6 +48,9 @@ target_link_libraries(vistrel PRIVATE vistrel-host Qt6::Widgets)
 # stay in memory; packed, they take 35 kB. mold 1.10 packs them without the version mark that glibc 2.36 requires
 # and the program would not start, so GNU ld links this one program.
 target_link_options(vistrel PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+if(VISTREL_SHARED_LAYERS)
+    set_target_properties(vistrel PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/vistrel-program")
+endif()
 target_compile_definitions(vistrel PRIVATE VISTREL_VERSION="${PROJECT_VERSION}")
 vistrel_use_pch(vistrel)
 add_dependencies(vistrel vistrel-services vistrel-webview vistrel-data)

@@ -31,7 +31,16 @@ function(vistrel_library folder)
         target_link_libraries(${target} INTERFACE ${ARG_LINKS})
         return()
     endif()
-    add_library(${target} STATIC ${sources})
+    # The program's own layers are shared libraries where VISTREL_SHARED_LAYERS asks for it: the test programs then
+    # hold only their own code, where each would hold the whole board. The libraries of tests/ stay static, so that
+    # GoogleTest, which they link, is there once in each program.
+    if(VISTREL_SHARED_LAYERS AND ARG_ROOT STREQUAL "src")
+        add_library(${target} SHARED ${sources})
+        set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" INSTALL_RPATH "$ORIGIN")
+        install(TARGETS ${target} LIBRARY DESTINATION lib/vistrel-program)
+    else()
+        add_library(${target} STATIC ${sources})
+    endif()
     target_include_directories(${target} PUBLIC ${include})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
     if(NOT ARG_NO_PCH)
