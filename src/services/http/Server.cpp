@@ -985,10 +985,15 @@ private:
     void sendAtOnce(const std::shared_ptr<Waiting>& waiting, Exchange::AtOnce atOnce, std::size_t headSize,
                     const std::string& source)
     {
+        const auto held = atOnce.reply.size();
+        // Past the memory for replies held, by clients that do not read them, the next is told to come back later.
+        if (!takeFrom(_repliesHeld, held, maxRepliesHeld)) {
+            ++_open;
+            refuse(std::move(waiting->socket), "503 Service Unavailable");
+            return close(*waiting);
+        }
         startRequest(*waiting);
         waiting->input.erase(0, headSize);
-        const auto held = atOnce.reply.size();
-        _repliesHeld += held;
         waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
         waiting->steady = waiting->progress.load();
         sendRest(waiting, std::make_shared<std::string>(std::move(atOnce.reply)), nullptr, held, atOnce.keep, source);
