@@ -88,6 +88,16 @@ TEST(TimelineFile, ReadsLenientlyAndBothFormsOfANegativeToYear)
     EXPECT_TRUE(again.contains("<yearTo>4294966796</yearTo>")) << again.toStdString();
     EXPECT_TRUE(again.contains("<yearTo>-500</yearTo>")) << again.toStdString();
 
+    // A period saved the wrong way round runs from the earlier date to the later one.
+    const TimelineRecord areas =
+        read("<timeAreas><timeArea><firstDay>1</firstDay><firstMonth>1</firstMonth><firstYear>1500</firstYear>"
+             "<endDay>5</endDay><endMonth>3</endMonth><endYear>500</endYear></timeArea><timeArea><firstDay>2</firstDay>"
+             "<firstMonth>1</firstMonth><firstYear>-20</firstYear><endDay>1</endDay><endMonth>1</endMonth>"
+             "<endYear>-20</endYear></timeArea></timeAreas>");
+    ASSERT_EQ(areas.areas.size(), 2U);
+    EXPECT_EQ(std::pair(areas.areas[0].first, areas.areas[0].end), std::pair(Date{500, 3, 5}, Date{1500, 1, 1}));
+    EXPECT_EQ(std::pair(areas.areas[1].first, areas.areas[1].end), std::pair(Date{-20, 1, 1}, Date{-20, 1, 2}));
+
     EXPECT_THROW(TimelineFile::read(Xml::parse("<xml><other/></xml>")), std::exception);
 }
 

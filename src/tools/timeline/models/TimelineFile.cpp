@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace vistrel::timeline::TimelineFile {
 
@@ -132,12 +133,17 @@ TimelineRecord read(const Xml& xml)
     timeline.color = color && !color.text().trimmed().isEmpty() ? wrapped(root, "color") & 0xFFFFFF : DEFAULT_COLOR;
     timeline.firstYear = signedOf(root, "firstYear");
     timeline.endYear = signedOf(root, "endYear");
-    for (const Xml& node : root.child("timeAreas").children("timeArea"))
-        timeline.areas.push_back(
-            {.first = {signedOf(node, "firstYear"), wrapped(node, "firstMonth"), wrapped(node, "firstDay")},
-             .end = {signedOf(node, "endYear"), wrapped(node, "endMonth"), wrapped(node, "endDay")},
-             .color = wrapped(node, "color") & 0xFFFFFF,
-             .text = node.child("text").text()});
+    for (const Xml& node : root.child("timeAreas").children("timeArea")) {
+        TimeAreaRecord area{
+            .first = {signedOf(node, "firstYear"), wrapped(node, "firstMonth"), wrapped(node, "firstDay")},
+            .end = {signedOf(node, "endYear"), wrapped(node, "endMonth"), wrapped(node, "endDay")},
+            .color = wrapped(node, "color") & 0xFFFFFF,
+            .text = node.child("text").text()};
+        // A period that ends before it begins runs from the one date to the other, as the editor makes it.
+        if (isFirstDateEarlier(area.end, area.first))
+            std::swap(area.first, area.end);
+        timeline.areas.push_back(area);
+    }
     for (const Xml& node : root.child("anchors").children("anchor"))
         timeline.anchors.push_back(readAnchor(node));
     return timeline;
