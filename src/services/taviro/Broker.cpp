@@ -126,10 +126,16 @@ Broker::Broker(Log log, Rules rules, const std::function<Clock::time_point()>& c
     if (!clock)
         _sweeper = std::thread([this] {
             std::unique_lock lock(_mutex);
-            while (!_wake.wait_for(lock, std::chrono::seconds(1), [this] { return _stopping; })) {
+            auto swept = Clock::now();
+            while (!_wake.wait_for(lock, newcomersTurn, [this] { return _stopping; })) {
                 // A fault in one sweep, such as memory running out, is the next sweep's to mend; it ends nothing.
                 try {
-                    sweepLocked();
+                    if (Clock::now() - swept >= std::chrono::seconds(1)) {
+                        swept = Clock::now();
+                        sweepLocked();
+                    } else {
+                        admitNewcomersLocked();
+                    }
                 } catch (const std::exception& failure) {
                     note(std::string("the classroom's sweep failed: ") + failure.what());
                 }
@@ -407,8 +413,15 @@ void Broker::judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns
 
 void Broker::admitNewcomers()
 {
+    const std::lock_guard lock(_mutex);
+    admitNewcomersLocked();
+}
+
+void Broker::admitNewcomersLocked()
+{
+    const auto now = _clock();
     for (auto& [code, room] : _rooms) {
-        for (std::size_t judged = 0; judged < newcomersPerSecond && !room.newcomers.empty();) {
+        while (!room.newcomers.empty() && now >= room.nextTurn) {
             auto waiting = std::move(room.newcomers.front());
             room.newcomers.pop_front();
             const auto link = _links.find(waiting.outlet);
@@ -418,9 +431,9 @@ void Broker::admitNewcomers()
             const auto pupil = _sessions.find(link->second.session);
             if (pupil == _sessions.end() || !pupil->second.room.empty())
                 continue;
+            room.nextTurn = now + newcomersTurn;
             judgeJoin(*waiting.outlet, link->second, pupil->second, Json::parse(waiting.requestId), waiting.given,
                       true);
-            ++judged;
         }
     }
 }
@@ -511,9 +524,15 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
             return reply(outlet, error(requestId, "error.broker.subscribe.too_many_pupils"));
         auto& newNames = room.newNamesOfSource[link.address];
         if (newNamesCounted(newNames, now) >= _rules.newNamesPerMinute && !newcomer) {
-            link.joinWaiting = true;
-            room.newcomers.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
-            return;
+            // Past the bound a new name comes in at once while the group's turn is free and nobody waits for it.
+            newcomer = room.newcomers.empty() && now >= room.nextTurn;
+            if (newcomer) {
+                room.nextTurn = now + newcomersTurn;
+            } else {
+                link.joinWaiting = true;
+                room.newcomers.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
+                return;
+            }
         }
         newNames.push_back({.at = now, .session = link.session});
     }
@@ -825,7 +844,7 @@ void Broker::sweepLocked()
         session = _sessions.erase(session);
     }
     judgeWaitingJoins();
-    admitNewcomers();
+    admitNewcomersLocked();
     for (auto& [id, session] : _sessions)
         forgetSent(session, now);
     const auto forgetOldJoins = [&](std::map<std::string, std::deque<Clock::time_point>, std::less<>>& joins) {

@@ -111,8 +111,10 @@ public:
     void ready(Outlet& outlet);
     /// Records a line in the services' log, from any thread.
     void note(const std::string& line) const;
-    /// Ends the rooms and sessions of teachers who have been away too long.
+    /// Ends the rooms and sessions of teachers who have been away too long, once a second.
     void sweep();
+    /// Lets in the new names whose turn has come, ten times a second.
+    void admitNewcomers();
     /// The largest message that the link may send now.
     std::size_t maxMessageSize(Outlet& outlet);
     /// How far a link has come: links that stay before a group too long are closed.
@@ -134,10 +136,12 @@ public:
     /// A new name counts against its source for this long after joining while it is in its group, and for the rest
     /// of the minute once it leaves within it: a class that stays uses up no minute of new names.
     static constexpr auto staysAfter = std::chrono::seconds(10);
-    /// New names judged a second in each group past their sources' bound, one of each link in the order they came:
-    /// enough that a late pupil behind the address of ten devices that join and leave in a loop waits a second or
-    /// two, and a class of thirty arriving beside them a few.
+    /// New names judged a second in each group past their sources' bound, one of each link in the order they came,
+    /// one turn after the other and at once when a turn is free: enough that a late pupil behind the address of ten
+    /// devices that join and leave in a loop waits about a second, and a class of thirty arriving beside them a few.
     static constexpr std::size_t newcomersPerSecond = 10;
+    static constexpr auto newcomersTurn =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / newcomersPerSecond;
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
     static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
     static constexpr std::size_t slowedJudgementsPerSecond = 2;
@@ -265,6 +269,8 @@ private:
         /// join at most, so that devices that join and leave again and again take one turn each of many, and a late
         /// pupil behind their address waits a turn or two.
         std::deque<WaitingJoin> newcomers;
+        /// When the next of them may come in.
+        Clock::time_point nextTurn;
         /// Where its board and its pupils came from: there its code is known already.
         std::set<std::string, std::less<>> sources;
     };
@@ -280,8 +286,8 @@ private:
     /// `newcomer` lets a join that waited for its turn past the bound of new names bring one.
     void judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& requestId, const std::string& given,
                    bool newcomer = false);
-    /// Judges the joins that wait past their sources' bound of new names, newcomersPerSecond of each group.
-    void admitNewcomers();
+    /// Judges the joins that wait past their sources' bound of new names, each group's in its turns.
+    void admitNewcomersLocked();
     /// The new names of a source that count against it now, forgetting those that no longer do.
     static std::size_t newNamesCounted(std::deque<NewName>& names, Clock::time_point now);
     /// A pupil leaves her group: her name, if it is one of the minute's new names, counts for the rest of the minute.

@@ -351,6 +351,7 @@ TEST_F(BrokerTest, JoiningAgainAndAgainIsBoundedInRate)
     // The same name from fresh pages of one source is a new name each time.
     for (std::size_t join = 0; join < Broker::Rules{}.newNamesPerMinute; ++join)
         ASSERT_EQ(joinAndLeave("10.0.6.1", {}), "");
+    EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "") << "the group's turn is free";
     EXPECT_EQ(joinAndLeave("10.0.6.1", {}), "waits") << "one source";
     EXPECT_EQ(joinAndLeave("10.0.6.2", {}), "") << "another source";
     now += 61s;
@@ -916,7 +917,8 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
             send(*early[pupil], {34, code});
 
         // Ten devices that join and leave as fast as they are let in, for half a minute: those that leave at once
-        // use up the minute, then each waits its turn with a link of its own.
+        // use up the minute, then each waits its turn with a link of its own. The turns come one after the other,
+        // as the services hand them out, ten a second, and the sweep once a second.
         int churned = 0;
         std::vector<Peer*> churning;
         const auto churn = [&] {
@@ -932,14 +934,26 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
                 churning.push_back(&join("Script " + std::to_string(churned + churning.size())));
             teacher.take();
         };
-        for (int second = 0; second < 30; ++second) {
+        int turns = 0;
+        const auto turn = [&] {
+            now += Broker::newcomersTurn;
+            crowd.admitNewcomers();
+            if (++turns % Broker::newcomersPerSecond == 0)
+                crowd.sweep();
+        };
+        constexpr int turnsASecond = Broker::newcomersPerSecond;
+        int mostInOneTurn = 0;
+        churn();
+        for (int each = 0; each < 30 * turnsASecond; ++each) {
+            const int before = churned;
+            turn();
             churn();
-            churn();
-            now += 1s;
-            crowd.sweep();
+            if (each > turnsASecond)
+                mostInOneTurn = std::max(mostInOneTurn, churned - before);
         }
         EXPECT_GT(churned, 60);
-        EXPECT_LE(churned, 60 + 30 * static_cast<int>(Broker::newcomersPerSecond)) << "bounded in rate";
+        EXPECT_LE(churned, 60 + 30 * turnsASecond) << "bounded in rate";
+        EXPECT_EQ(mostInOneTurn, 1) << "one new name a turn, not a second's all at once";
 
         churn();
         Peer& late = join("Late");
@@ -950,16 +964,26 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
         crowd.detach(ann);
         Peer& back = join("Early 39", pupilKeys[&ann]);
         EXPECT_TRUE(joined(back)) << "her own name is no new one, and waits for nobody";
-        int seconds = 0;
-        for (;
-             seconds < 20 && !std::ranges::all_of(latecomers, [&](Peer* pupil) { return joined(*pupil); }); ++seconds) {
-            now += 1s;
-            crowd.sweep();
+        int waited = 0;
+        for (; waited < 20 * turnsASecond && !std::ranges::all_of(
+                                                 latecomers, [&](Peer* pupil) { return joined(*pupil); });
+             ++waited) {
+            turn();
             churn();
-            if (seconds == 1)
-                EXPECT_TRUE(joined(late)) << "the late pupil, behind the ten devices";
+            if (waited == turnsASecond)
+                EXPECT_TRUE(joined(late)) << "the late pupil, behind the ten devices' one join each";
         }
-        EXPECT_LE(seconds, 5) << "the class beside the ten devices";
+        EXPECT_LE(waited, 5 * turnsASecond) << "the class beside the ten devices";
+
+        // Once nobody waits, a new name past the bound comes in at once on a free turn, and the next on the next.
+        for (auto* script : churning)
+            crowd.detach(*script);
+        turn();
+        EXPECT_TRUE(joined(join("First past the bound")));
+        Peer& next = join("Next past the bound");
+        EXPECT_FALSE(joined(next));
+        turn();
+        EXPECT_TRUE(joined(next));
     }
 }
 
