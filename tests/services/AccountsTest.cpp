@@ -245,6 +245,14 @@ TEST_F(AccountsTest, APasswordResetTellsNoOneWhetherAnAccountExists)
     EXPECT_EQ(login("off", "off-secret")["result"]["active"], true) << "an inactive account was mailed its activation";
 }
 
+TEST_F(AccountsTest, TheResetConfirmationSaysThatTheLinkWentOutInsteadOfRepeatingTheExplanation)
+{
+    for (const char* locale : {"da_dk", "de_de", "en_gb", "nb_no", "nl_nl", "sv_se"}) {
+        const Json texts = get("/" + std::string(locale) + "/vistrel/language").json()["result"];
+        EXPECT_NE(texts["subTitlePasswordForgotten1"], texts["passwordForgottenText1"]) << locale;
+    }
+}
+
 TEST_F(AccountsTest, ResetMailsAreBoundedForEachAccountAndEachComputer)
 {
     for (int mail = 0; mail < 10; ++mail)
