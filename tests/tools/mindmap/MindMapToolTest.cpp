@@ -395,6 +395,14 @@ TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
     click(findByText("Apply"));
     EXPECT_EQ(core->tree().at(b).looks.color, 0xF9B3B3U);
     EXPECT_EQ(core->tree().at(b).looks.fontSize, 16);
+    // The size shown for a card whose size the list does not offer is the one that its branch takes.
+    panel->setValuesToActiveNode();
+    click(panel->applyOnChildsButton());
+    click(panel->applyBoxes().at(2));
+    click(panel->applyBoxes().at(0));
+    click(findByText("Apply"));
+    EXPECT_EQ(core->tree().at(a).looks.fontSize, 20);
+    EXPECT_EQ(core->tree().at(b).looks.fontSize, 20);
 
     click(findByText("Mind map settings"));
     EXPECT_TRUE(tool->startView()->visible());

@@ -267,8 +267,10 @@ void MindMapNodeSettingsView::apply()
         return;
     const int id = *active;
     MindMapTree& tree = core->tree();
-    if (_boxes.at(0)->selected() && _sizes->selectedItem())
-        tree.setFontSize(id, _sizes->selectedItem()->text().toDouble(), true);
+    // A size that the list does not offer is shown as the card's own: that is the one the cards below take.
+    if (_boxes.at(0)->selected())
+        tree.setFontSize(
+            id, _sizes->selectedItem() ? _sizes->selectedItem()->text().toDouble() : tree.at(id).looks.fontSize, true);
     if (_boxes.at(1)->selected() && _fonts->selectedItem())
         tree.setFontName(id, Fonts::getFontModel(_fonts->selectedItem()->text()).internalName, true);
     if (_boxes.at(2)->selected())
