@@ -140,8 +140,12 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
         const auto page = pages->getPage(0);
         const QSizeF sector = page->sectorSize();
         const QRectF allSectors(QPointF(-sector.width(), -sector.height()), 3 * sector);
+        // A canvas narrower than wide screen gets a picture of its own shape, so that its sectors fill the picture
+        // and meet the grid that previews lay over it; the picture is never wider than a wide-screen one.
+        const int width = std::min(THUMBNAIL_SIZE.width(),
+                                   int(std::lround(THUMBNAIL_SIZE.height() * sector.width() / sector.height())));
         record->thumbnail =
-            page->renderPageToBitmap(THUMBNAIL_SIZE.width(), THUMBNAIL_SIZE.height(), {.forcedRectangle = allSectors})
+            page->renderPageToBitmap(std::max(width, 1), THUMBNAIL_SIZE.height(), {.forcedRectangle = allSectors})
                 ->image();
     }
     record->getFileDataFunction = {

@@ -1,4 +1,8 @@
 #include "FileBrowserFixture.h"
+#include "board/logic/canvas/CanvasEngine.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/graphics/BitmapData.h"
 #include "platform/system/Desktop.h"
 #include "plugins/vistrelLoadSave/view/CreativeCommonsView.h"
 #include "plugins/vistrelLoadSave/view/VistrelLoadWidget.h"
@@ -7,6 +11,7 @@
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
 #include "plugins/vistrelLoadSave/view/browse/MainButtonBar.h"
 #include "plugins/vistrelLoadSave/view/browse/ToolRow.h"
+#include "plugins/vistrelLoadSave/view/common/FilePreview.h"
 #include "plugins/vistrelLoadSave/view/common/FolderWindows.h"
 #include "plugins/vistrelLoadSave/view/common/RatingControls.h"
 #include "plugins/vistrelLoadSave/view/info/FileDetails.h"
@@ -398,6 +403,49 @@ TEST_F(ScreensTest, AStoredAgeWithoutAStepIsHeldAtTheSlidersNearerEnd)
     }
     form->update(make<FileDataModel>({.minAge = 1, .maxAge = 25}), {}, {});
     look("ages-clamped");
+}
+
+template <class T>
+Ref<T> childOf(const Ref<FilePreview>& preview)
+{
+    for (int index = 0; index < preview->numChildren(); ++index) {
+        if (auto child = preview->getChildAt(index).as<T>())
+            return child;
+    }
+    return {};
+}
+
+TEST_F(ScreensTest, TheSectorsOfAFourByThreeLessonMeetThePreviewsGrid)
+{
+    app->myCanvasEngine->setCanvasSize(CanvasEngine::SIZE43);
+    drawLine({300, 100});
+    files()->saveAsFile();
+    rest();
+    choose(say("chooseFolder"));
+    const auto preview = find<FilePreview>();
+    ASSERT_TRUE(preview && find<FileInfoEditView>()->contains(preview));
+    const QImage& thumbnail = childOf<Bitmap>(preview)->bitmapData()->image();
+    EXPECT_NEAR(double(thumbnail.width()) / thumbnail.height(), 4.0 / 3, 0.01);
+    // The line lies in the middle sector, so in the middle third of the picture.
+    int left = thumbnail.width(), right = -1;
+    for (int y = 0; y < thumbnail.height(); ++y) {
+        for (int x = 0; x < thumbnail.width(); ++x) {
+            if (qGray(thumbnail.pixel(x, y)) < 128)
+                left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "the line is not in the picture";
+    EXPECT_GT(left, thumbnail.width() / 3);
+    EXPECT_LT(right, 2 * thumbnail.width() / 3);
+    look("four-by-three-preview");
+
+    // The grid marks the picture's nine pages, not the box that the picture leaves margins in.
+    const auto box = make<FilePreview>(QSizeF(480, 270), nullptr);
+    box->updatePreview(make<BitmapData>(thumbnail), FilePreview::Grid::OverPicture);
+    const QRectF picture = childOf<Bitmap>(box)->getBounds(box), grid = childOf<Shape>(box)->getBounds(box);
+    EXPECT_NEAR(grid.left(), picture.left(), 1.5);
+    EXPECT_NEAR(grid.right(), picture.right(), 1.5);
+    EXPECT_NEAR(grid.height(), picture.height(), 2.5);
 }
 
 // A file that comes back from the bin can be opened, edited or shared only once the services have said so.

@@ -42,11 +42,16 @@ void FilePreview::showPicture(const Ref<BitmapData>& pixels, Grid grid)
     kit::centre(*picture, _size);
     if (grid == Grid::None)
         return;
+    // Over the picture, whose nine pages it marks, also where the picture leaves a margin of the box.
+    const QRectF pages = grid == Grid::OverPicture
+                             ? QRectF(picture->x(), picture->y(), picture->width(), picture->height())
+                             : QRectF(QPointF(1, 1), inner);
     Graphics& lines = addChildAt(make<Shape>(), 1)->graphics();
     lines.lineStyle(2, 0xCECECE, 0.4);
     for (const double column : {0, 1, 2}) {
         for (const double row : {0, 1, 2})
-            lines.drawRect({QPointF(1 + column * inner.width() / 3, 1 + row * inner.height() / 3), inner / 3});
+            lines.drawRect(
+                {pages.topLeft() + QPointF(column * pages.width() / 3, row * pages.height() / 3), pages.size() / 3});
     }
 }
 
