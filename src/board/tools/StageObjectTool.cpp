@@ -76,9 +76,11 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
                                .stageObjectID = stageObjectID(),
                                .onReady = {this, &StageObjectTool::noteStartState},
                                .fromLesson = _fromLesson});
-    if (const Xml state = Xml::parse(_readState))
+    const Xml state = Xml::parse(_readState);
+    _unreadable = !state && !_readState.isEmpty();
+    if (state)
         _tool->loadState(state);
-    else if (!_readState.isEmpty())
+    else if (_unreadable)
         Logger::logError(Logger::GETTOOLSAVESTATEERROR, "logged from catch when trying to load savestate",
                          "StageObjectTool::loadXML");
     if (file)
@@ -174,9 +176,23 @@ QString StageObjectTool::stateToSave(bool quiet)
     }
 }
 
+QString StageObjectTool::stateToWrite()
+{
+    QString state = stateToSave();
+    if (!_freshState)
+        return state;
+    if (state == *_freshState)
+        return _readState;
+    // Changed since: the tool's own state from now on, even if it comes back to what it started with.
+    _freshState.reset();
+    return state;
+}
+
 void StageObjectTool::noteStartState()
 {
     _seenState = stateToSave(true);
+    if (std::exchange(_unreadable, false))
+        _freshState = _seenState;
     _tool->takeReached();
     if (!_saveStateEnabled)
         _startState = _seenState;
@@ -204,6 +220,7 @@ bool StageObjectTool::takeStateChange(bool whileAsking)
             return false;
         state = std::move(before);
     }
+    _freshState.reset();
     _seenState = std::move(state);
     return reached;
 }
@@ -215,7 +232,7 @@ QString StageObjectTool::getSaveXMLInternal(int zOrder, int, bool)
     ElementWriter element;
     element.add("objectType", objectType()).add("locked", locked()).add("id", _toolID);
     element.add("saveStateEnabled", _saveStateEnabled).addPlacement(*this).add("order", zOrder);
-    const QString state = _saveStateEnabled ? stateToSave() : QString();
+    const QString state = _saveStateEnabled ? stateToWrite() : QString();
     return element.finish(state.isEmpty() ? QString() : "\t\t\t\t" + ElementWriter::characterData(escape(state)));
 }
 

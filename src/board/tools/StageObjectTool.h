@@ -47,6 +47,9 @@ private:
     QString getSaveXMLInternal(int zOrder, int mediaReference, bool saveAction) override;
     bool toolIsReady() const { return _tool && _tool->ready(); }
     QString stateToSave(bool quiet = false);
+    /// What the lesson stores: the tool's state, or the one it could not read while it still tells what it started
+    /// with.
+    QString stateToWrite();
     void noteStartState();
     /// A press, release, key or wheel whose target is in the tool reaches it.
     void reachedBy(Event& event);
@@ -62,6 +65,11 @@ private:
     Callback<void()> _onLoaded;
     /// The state as it was read, which is written back for as long as the tool cannot tell its own.
     QString _readState;
+    /// Whether the read state could not be read, so that the tool started fresh.
+    bool _unreadable = false;
+    /// What a tool that started fresh told once it was ready. Until it tells something else, the teacher has not
+    /// touched it, and the lesson keeps the state it could not read as it was.
+    std::optional<QString> _freshState;
     /// Without saving of state, what the tool told once it was ready: a tool that the teacher changed since keeps
     /// its state all the same, so that a save loses none of her work.
     std::optional<QString> _startState;

@@ -207,8 +207,25 @@ TEST_F(ToolHost, ADamagedStateStartsTheToolFresh)
 {
     for (const char* state : {"<saveState><savedData", "<saveState><savedData data='{'/></saveState>", ""}) {
         const auto host = onceReady(readTool(element(NOTE, state)));
-        EXPECT_TRUE(host->saveXML().contains("fresh")) << state;
+        EXPECT_EQ(noteOf(host)->note, "fresh") << state;
     }
+}
+
+TEST_F(ToolHost, AStateThatCannotBeReadIsKeptUntilTheToolChanges)
+{
+    const QString damaged = "<saveState><savedData";
+    const auto host = onceReady(readTool(element(NOTE, damaged)));
+    // The whole content of the element, as it was read.
+    const QString kept = escape(damaged) + "]]>";
+    for (int save = 0; save < 2; ++save)
+        EXPECT_THAT(host->saveXML().toStdString(), HasSubstr(kept.toStdString())) << "save " << save;
+    noteOf(host)->note = "new";
+    EXPECT_TRUE(host->saveXML().contains("new"));
+    // Changed once, the tool's own state is written from then on, whatever it tells.
+    noteOf(host)->note = "fresh";
+    const QString saved = host->saveXML();
+    EXPECT_TRUE(saved.contains("fresh"));
+    EXPECT_FALSE(saved.contains(kept));
 }
 
 TEST_F(ToolHost, ADuplicatedPageHasTheToolWithItsState)
