@@ -332,6 +332,40 @@ TEST_F(MindMap, ABigMapBuildsGroupByGroupAndSavesWholeMeanwhile)
     saveScreenshot("mindmap-483-big");
 }
 
+TEST_F(MindMap, AChainMadeCardByCardOpensAgainWhole)
+{
+    pressButton("Start");
+    int deepest = root();
+    std::size_t made = 1;
+    // Each new card goes under the last one, as long as the map takes one, and some way past what a file could hold.
+    while (made < 300)
+        if (const auto child = core->popNewNode(deepest, "x")) {
+            deepest = *child;
+            ++made;
+        } else {
+            break;
+        }
+    EXPECT_EQ(core->tree().at(deepest).depth, mindmap::MindMapTree::MAX_DEPTH);
+    const QString saved = tool->saveState();
+    ASSERT_TRUE(Xml::parse(saved));
+    readInstead(saved);
+    ASSERT_TRUE(waitFor([&] { return !core->reading(); }));
+    EXPECT_EQ(core->tree().size(), made);
+    EXPECT_EQ(tool->saveState(), saved);
+}
+
+TEST_F(MindMap, AMapNestedTooDeepToReadStaysInTheLessonUntilTheToolIsUsed)
+{
+    const QString card = R"(<node expanded="true" color="1" textColor="0" fontsize="16" x="0" y="0" TEXT="x">)";
+    const QString deep = R"(<saveState><map version="3">)" + card.repeated(3000) + QString("</node>").repeated(3000) +
+                         "</map></saveState>";
+    readInstead(deep);
+    EXPECT_TRUE(tool->startView()->visible());
+    EXPECT_TRUE(host->saveXML().contains(escape(deep)));
+    pressButton("Start");
+    EXPECT_FALSE(host->saveXML().contains(escape(deep)));
+}
+
 TEST_F(MindMap, NodeSettingsShowTheCardsValuesAndOnlyAChoiceChangesThem)
 {
     pressButton("Start");

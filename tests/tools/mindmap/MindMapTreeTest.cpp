@@ -50,6 +50,23 @@ TEST(MindMapTree, ReparentingKeepsTheTreeFreeOfCyclesAndGivesTheBranchItsNewPare
     EXPECT_EQ(tree.at(map.b).children, (std::vector{c, map.a}));
 }
 
+TEST(MindMapTree, NoBranchIsMovedDeeperThanTheMapNests)
+{
+    Small map;
+    MindMapTree& tree = map.tree;
+    int deepest = map.b;
+    for (int level = 0; level < 1000 && tree.takesChild(deepest); ++level)
+        deepest = tree.add(deepest);
+    EXPECT_EQ(tree.at(deepest).depth, MindMapTree::MAX_DEPTH);
+    const int above = *tree.at(*tree.at(deepest).parent).parent;
+    // a's branch is three levels deep: under the card two above the deepest it would reach one level too far.
+    EXPECT_FALSE(tree.reparent(map.a, above));
+    EXPECT_EQ(tree.at(map.a).parent, map.root);
+    EXPECT_EQ(tree.at(map.a11).depth, 3);
+    ASSERT_TRUE(tree.reparent(map.a, *tree.at(above).parent));
+    EXPECT_EQ(tree.at(map.a11).depth, MindMapTree::MAX_DEPTH);
+}
+
 TEST(MindMapTree, DeletingFollowsTheAnswerAndMovedChildrenTakeTheirNewDepth)
 {
     {

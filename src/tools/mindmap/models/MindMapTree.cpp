@@ -89,6 +89,11 @@ bool MindMapTree::reparent(int id, int target)
 {
     if (id == target || isDescendant(target, id))
         return false;
+    int deepest = 0;
+    for (const int below : descendants(id))
+        deepest = std::max(deepest, at(below).depth - at(id).depth);
+    if (at(target).depth + 1 + deepest > MAX_DEPTH)
+        return false;
     Node& node = at(id);
     if (node.parent)
         std::erase(at(*node.parent).children, id);

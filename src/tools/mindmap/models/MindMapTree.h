@@ -67,6 +67,10 @@ class MindMapTree {
 public:
     enum class DeleteAnswer { Yes, No, Cancel };
 
+    /// The deepest a card stands below its root. A saved map nests one element a level, inside the state and the map,
+    /// and the board reads no file nested much deeper than this: a map the teacher makes always opens again.
+    static constexpr int MAX_DEPTH = 150;
+
     /// A node under `parent`, last of its children, with the parent's looks; a root without one.
     int add(std::optional<int> parent, const QString& text = QStringLiteral(" "));
     /// Takes the node alone out of the map; its children become roots. Callers move or delete them first.
@@ -86,9 +90,11 @@ public:
     /// Depth first: a child, its descendants, then the next child.
     std::vector<int> descendants(int id) const;
     bool isDescendant(int candidate, int of) const;
+    /// Whether a new card under `parent` would stand within `MAX_DEPTH`.
+    bool takesChild(int parent) const { return at(parent).depth < MAX_DEPTH; }
 
     /// Makes the node the last child of `target`, its branch taking the target's looks. False, and nothing changed,
-    /// for a target inside the node's own branch.
+    /// for a target inside the node's own branch, or one that would take the branch deeper than `MAX_DEPTH`.
     bool reparent(int id, int target);
     /// Hands the node's children to its parent, at the end of its children, keeping their looks but renewing their
     /// depth.

@@ -303,7 +303,7 @@ void MindMapCore::glow(std::optional<int> id)
 
 std::optional<int> MindMapCore::popNewNode(int parent, const QString& text)
 {
-    if (!_tree.contains(parent))
+    if (!_tree.contains(parent) || !_tree.takesChild(parent))
         return std::nullopt;
     _views.at(parent)->setEditable(false);
     ZdFlyoutArea::hideAll();
