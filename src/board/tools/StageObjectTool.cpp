@@ -81,8 +81,7 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
     if (state)
         _tool->loadState(state);
     else if (_unreadable)
-        Logger::logError(Logger::GETTOOLSAVESTATEERROR, "logged from catch when trying to load savestate",
-                         "StageObjectTool::loadXML");
+        unreadableState();
     if (file)
         _tool->fileState(file);
     center();
@@ -90,6 +89,17 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &StageObjectTool::pressed}, {.capture = true});
     EventLoop::delayedCall(std::chrono::seconds(1), {this, [this] { communicateThatImChanged(); }});
     std::exchange(_onLoaded, {})();
+}
+
+void StageObjectTool::unreadableState()
+{
+    Logger::logError(Logger::GETTOOLSAVESTATEERROR, "logged from catch when trying to load savestate",
+                     "StageObjectTool::loadXML");
+    mainApp.notificationController->showError({.title = Config::text("not_title_load_tool"),
+                                               .text = Config::text("not_sub_load_tool_state_unread"),
+                                               .document = document(),
+                                               .icon = Icons::ICONFILETOOL,
+                                               .forceOpen = true});
 }
 
 void StageObjectTool::announce()

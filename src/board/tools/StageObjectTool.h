@@ -55,6 +55,8 @@ private:
     void reachedBy(Event& event);
     void listenAtStage(bool state);
     void announce();
+    /// Logs and tells that the stored state could not be read, so that the tool starts fresh.
+    void unreadableState();
     void center();
     void pressed(MouseEvent& event);
 

@@ -215,6 +215,9 @@ TEST_F(ToolHost, AStateThatCannotBeReadIsKeptUntilTheToolChanges)
 {
     const QString damaged = "<saveState><savedData";
     const auto host = onceReady(readTool(element(NOTE, damaged)));
+    EXPECT_TRUE(waitFor([&] { return bool(findByText(Config::text("not_sub_load_tool_state_unread"))); }));
+    advance(std::chrono::seconds(2));
+    saveScreenshot("tool-state-unread");
     // The whole content of the element, as it was read.
     const QString kept = escape(damaged) + "]]>";
     for (int save = 0; save < 2; ++save)
