@@ -240,7 +240,10 @@ void VistrelLoadSaveDocClass::openSaveWidget()
 void VistrelLoadSaveDocClass::openEditFileInfo(const Ref<FileDataModel>& record, const Ref<BitmapData>& picture,
                                                const QString& icon)
 {
-    _saveForm->update(record, picture, icon);
+    // A file without a picture, such as a tool's file saved before there was anything to draw, shows its kind's icon,
+    // as its tile in the browser does.
+    const auto* type = findByID(_data->fileTypes(), record->fileTypeID);
+    _saveForm->update(record, picture, icon.isEmpty() && type ? type->icon : icon);
     show(Screen::Form);
     if (record->hasParentFolderKey() &&
         PermissionModel::controlFlag(record->simpleFolderPath.back().right, PermissionModel::RIGHT_CREATIVE_COMMONS))

@@ -49,7 +49,8 @@ public:
     /// A save whose result waits for the user's continue goes on as that continue would.
     void continueWaitingSave();
 
-    /// The save form. Picture and icon stand in for a record without a thumbnail.
+    /// The save form. Picture and icon stand in for a record without a thumbnail; without them, the icon of the
+    /// record's kind does.
     void openEditFileInfo(const Ref<FileDataModel>& record, const Ref<BitmapData>& picture = {},
                           const QString& icon = {});
     void closeEditFileInfo();

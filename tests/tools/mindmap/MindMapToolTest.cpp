@@ -16,6 +16,9 @@
 #include "core/models/FileDataModel.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "plugins/vistrelLoadSave/view/FileInfoEditView.h"
+#include "plugins/vistrelLoadSave/view/common/FilePreview.h"
 #include "toolFramework/ui/enlarge/ZdEnlargeItemImageVideo.h"
 #include "tools/mindmap/MindMapToolDocClass_483.h"
 #include "tools/mindmap/models/MindMapXml.h"
@@ -163,6 +166,33 @@ TEST_F(MindMap, TreesLayThemselvesOutAndTheMapSurvivesASave)
     EXPECT_EQ(core->tree().size(), 6U);
     EXPECT_TRUE(core->visible());
     EXPECT_EQ(tool->saveState(), saved);
+}
+
+// A map saved before its start has no picture: the save form shows the mind map's icon, as the file's tile does.
+TEST_F(MindMap, SavedBeforeItsStartTheSaveFormShowsTheMindMapsIcon)
+{
+    const auto choose = [&](const QString& text) {
+        Ref<TextField> target;
+        for (const auto& field : findAll<TextField>()) {
+            if (field->text() == text && field->visible())
+                target = field;
+        }
+        ASSERT_TRUE(target) << text.toStdString();
+        click(target);
+        for (int round = 0; round < 3; ++round) {
+            awaitReplies();
+            advance(std::chrono::seconds(1));
+        }
+    };
+    click(findByName("loadSave"));
+    choose("Save as");
+    choose(VistrelLoadSaveSimpleBridge::text("chooseFolder"));
+    const auto preview = find<FilePreview>();
+    ASSERT_TRUE(preview && find<FileInfoEditView>()->contains(preview) && preview->visible());
+    EXPECT_FALSE(preview->bitmapData());
+    ASSERT_GT(preview->numChildren(), 0) << "an empty frame";
+    EXPECT_GT(preview->getChildAt(0)->getBounds(preview).height(), 20);
+    saveScreenshot("mindmap-483-save-form-unstarted");
 }
 
 TEST_F(MindMap, WhatIsTypedIntoANewCardTakesThePlaceOfItsBlank)
