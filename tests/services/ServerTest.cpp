@@ -447,6 +447,13 @@ TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
     const auto endless = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
                                           std::string((4 << 20) + (256 << 10), '1'));
     EXPECT_TRUE(endless.starts_with("HTTP/1.1 400")) << endless.substr(0, 100);
+    // A size that is no number, or too large for one, is answered as well, also where it comes with the head.
+    for (const std::string& body :
+         {"zz\r\nabc\r\n0\r\n\r\n", "FFFFFFFFFFFFFFFFF\r\nabc\r\n", "3\r\nabc\r\nzz\r\n0\r\n\r\n"}) {
+        const auto reply =
+            serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + body);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << body << reply;
+    }
     const auto chunked = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
                                           "Connection: close\r\n\r\n3;x=y\r\nabc\r\n2\r\nde\r\n0\r\n\r\n");
     EXPECT_TRUE(chunked.starts_with("HTTP/1.1 200")) << chunked;

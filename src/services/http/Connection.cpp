@@ -158,8 +158,12 @@ bool Connection::followChunks(std::string_view read)
             const auto digits = std::string_view(_sizeLine).substr(0, _sizeLine.find_first_of(";\r \t"));
             std::uint64_t size = 0;
             const auto [rest, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-            if (digits.empty() || failed != std::errc() || rest != digits.data() + digits.size())
-                return false;
+            // A size that is no number is the library's to refuse, with an answer that says so: this read holds the
+            // head too.
+            if (digits.empty() || failed != std::errc() || rest != digits.data() + digits.size()) {
+                _chunks = Chunks::Done;
+                return true;
+            }
             _sizeLine.clear();
             // The chunk's bytes and the line end after them; the last chunk is followed by trailers that the library
             // bounds itself.
