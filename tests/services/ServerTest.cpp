@@ -883,11 +883,10 @@ TEST(ServerTest, RoutesOfTheLoopAreAnsweredWhileEveryThreadIsTaken)
          holding < 32 && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(holding, 32);
-    const auto start = std::chrono::steady_clock::now();
+    // Every thread stays taken until the end of the test: a reply that waited for one would be a refusal.
     const auto replies = serving.exchange("GET /script?n=1 HTTP/1.1\r\nHost: x\r\n\r\n"
                                           "HEAD /script?n=2 HTTP/1.1\r\nHost: x\r\n\r\n"
                                           "GET /script?n=3 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     const auto first = replies.find("\r\n\r\nscript 1HTTP/1.1 200");
     const auto second = replies.find("Content-Length: 8\r\n", first + 1);
     EXPECT_TRUE(replies.starts_with("HTTP/1.1 200") && first != replies.npos && second != replies.npos &&

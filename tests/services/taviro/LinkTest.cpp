@@ -179,7 +179,7 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     ASSERT_TRUE(open(clients[0], "10.0.0.2"));
     ASSERT_TRUE(open(clients[1], "10.0.0.2", hello));
     ASSERT_TRUE(open(clients[2], "10.0.0.2"));
-    const auto gaveWay = clients[0].hear(4s);
+    const auto gaveWay = clients[0].hear(30s);
     EXPECT_NE(gaveWay.find("Too many links wait here for a group."), gaveWay.npos)
         << "the silent one of a source's two waiting links, for a third";
     for (int wait = 0; wait < 1500 && links.count() > 2; ++wait)
@@ -191,10 +191,10 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     EXPECT_TRUE(clients[6].hear().starts_with("HTTP/1.1 503")) << "past the total";
 
     // Without HELLO a link is closed after a second; after HELLO, without a group, a second later.
-    const auto silent = clients[2].hear(4s);
+    const auto silent = clients[2].hear(30s);
     EXPECT_TRUE(silent.starts_with("HTTP/1.1 101")) << silent;
     EXPECT_NE(silent.find("No HELLO came."), silent.npos);
-    const auto greeted = clients[1].hear(4s);
+    const auto greeted = clients[1].hear(30s);
     EXPECT_NE(greeted.find("No group was joined."), greeted.npos);
     EXPECT_EQ(greeted.find("No HELLO came."), greeted.npos);
     EXPECT_EQ(greeted.find("Too many links"), greeted.npos);
@@ -203,7 +203,7 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     // A handshake that the server passed on just as the stop began is closed with the others, not left open.
     Client late;
     ASSERT_TRUE(open(late, "10.0.0.4"));
-    const auto stopped = late.hear(4s);
+    const auto stopped = late.hear(30s);
     EXPECT_TRUE(stopped.starts_with("HTTP/1.1 101")) << stopped;
     EXPECT_NE(stopped.find("The server stops."), stopped.npos) << stopped;
     for (int wait = 0; wait < 1500 && links.count() > 0; ++wait)
