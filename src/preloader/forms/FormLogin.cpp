@@ -1,5 +1,7 @@
 #include "preloader/forms/FormLogin.h"
 
+#include "platform/display/Stage.h"
+
 namespace vistrel::preloader {
 
 FormLogin::FormLogin(const Ref<PreloaderSharedConfig>& shared, Callback<void()> onPasswordForgotten)
@@ -17,6 +19,12 @@ void FormLogin::processEnter()
 {
     if (_state == State::NotActivated || !_login->buttonEnabled())
         return;
+    // Enter in the address field goes on to the password while that is still to be typed.
+    if (const auto focus = Stage::main()->focus();
+        focus && focus == _userName->textField() && _password->text().trimmed().isEmpty()) {
+        Stage::main()->setFocus(_password->textField());
+        return;
+    }
     // While this try runs, nothing says that the last one found no one; what was typed stays.
     if (_state == State::Unreachable)
         setState(State::Entry);
@@ -26,9 +34,10 @@ void FormLogin::processEnter()
 
 void FormLogin::processResult(const QJsonObject& reply)
 {
-    // No answer at all: what was typed stays, so that the next try is one press away.
+    // No answer at all: what was typed stays, so that the next try is one press away. A field left blank, which
+    // is why nothing was asked, is marked and gets the focus.
     if (reply.isEmpty())
-        _userName->text().trimmed().isEmpty() || _password->text().trimmed().isEmpty() ? reset()
+        _userName->text().trimmed().isEmpty() || _password->text().trimmed().isEmpty() ? markBlankFields()
                                                                                        : setState(State::Unreachable);
     else if (!toBool(reply["success"]))
         setState(State::Refused);
@@ -46,6 +55,15 @@ void FormLogin::reactivate() // NOLINT(bugprone-virtual-near-miss): reactivates 
 {
     _reactivate->setButtonEnabled(false);
     post(_shared->reactivateCall, _inactiveAccount, {this, &FormLogin::reset});
+}
+
+void FormLogin::markBlankFields()
+{
+    setState(State::Entry);
+    const bool nameBlank = _userName->text().trimmed().isEmpty();
+    _userName->showError(nameBlank);
+    _password->showError(_password->text().trimmed().isEmpty());
+    Stage::main()->setFocus((nameBlank ? _userName : _password)->textField());
 }
 
 void FormLogin::reset()

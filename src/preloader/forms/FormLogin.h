@@ -22,6 +22,7 @@ private:
 
     void processEnter() override;
     void setState(State state);
+    void markBlankFields();
     void reactivate();
 
     State _state = State::Entry;
