@@ -258,6 +258,18 @@ TEST(ServerTest, BodiesAreBoundedByKindAndCaller)
     const auto announced = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
                                             "boundary=b\r\nContent-Length: 300000000\r\n\r\n--b\r\n");
     EXPECT_TRUE(announced.starts_with("HTTP/1.1 413")) << announced;
+
+    // A chunk whose size alone takes the body past its bound is refused as it arrives, before any of its bytes.
+    const std::string inChunks = "POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n";
+    const std::string multipart = "Content-Type: multipart/form-data; boundary=b\r\n";
+    for (const auto& request : {inChunks + "\r\n500000\r\nabc", inChunks + "\r\n3\r\nabc\r\nFFFFFFFFFF\r\n",
+                                inChunks + multipart + "\r\n10000001\r\n--b\r\n",
+                                inChunks + "\r\n300000\r\n" + std::string(3 << 20, 'a') + "\r\n200000\r\n"}) {
+        const auto started = std::chrono::steady_clock::now();
+        const auto refused = serving.exchange(request);
+        EXPECT_TRUE(refused.starts_with("HTTP/1.1 413")) << request.substr(inChunks.size()).substr(0, 40) << refused;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    }
 }
 
 // An upload waits in a file of the spool folder, not in memory, and is gone once answered; so is what a caller refused

@@ -3,15 +3,16 @@
 #include "services/http/Source.h"
 #include "services/util/Text.h"
 
-#include <charconv>
+#include <algorithm>
+#include <boost/beast/http.hpp>
 
 namespace vistrel::services {
 namespace {
 
 /// A chunk's size line or a trailer, with room for extensions that no client of ours sends.
 constexpr std::size_t maxLine = 4096;
-/// The largest chunk that a body may hold; a larger one is refused.
-constexpr std::uint64_t maxChunk = std::uint64_t{256} * 1024 * 1024;
+/// The trailers after the last chunk, all together.
+constexpr std::size_t maxTrailers = std::size_t{64} * 1024;
 
 std::string_view trimmedView(std::string_view text)
 {
@@ -43,47 +44,62 @@ std::optional<std::string_view> parameterOf(std::string_view value, std::string_
     return std::nullopt;
 }
 
+/// The parser holds its callback by reference: both live as long as the scan.
+struct ChunkScan::Parser {
+    boost::beast::http::request_parser<boost::beast::http::empty_body> parser;
+    std::function<std::size_t(std::uint64_t, boost::beast::string_view, boost::system::error_code&)> onData;
+};
+
+ChunkScan::ChunkScan(std::string_view head, std::size_t keep, std::uint64_t bound)
+    : _parser(std::make_unique<Parser>()), _keep(keep)
+{
+    _parser->parser.header_limit(static_cast<std::uint32_t>(std::max(head.size(), maxLine)));
+    _parser->parser.body_limit(bound);
+    _parser->parser.eager(true);
+    _parser->onData = [this](std::uint64_t, boost::beast::string_view data, boost::system::error_code&) {
+        if (_start.size() < _keep)
+            _start.append(data.data(), std::min(data.size(), _keep - _start.size()));
+        return data.size();
+    };
+    _parser->parser.on_chunk_body(_parser->onData);
+    boost::system::error_code failed;
+    _parser->parser.put(boost::asio::buffer(head.data(), head.size()), failed);
+    // The head was judged already: one that is not chunks after all ends the body at once.
+    _ended = !_parser->parser.is_header_done() || !_parser->parser.chunked();
+}
+
+ChunkScan::~ChunkScan() = default;
+
 std::optional<std::size_t> ChunkScan::take(std::string_view piece)
 {
+    if (_ended)
+        return 0;
+    // The parser takes a size line or the trailers only once they are whole; what it leaves is given it again.
+    const auto before = _pending.size();
+    _pending.append(piece);
     std::size_t at = 0;
-    while (at < piece.size()) {
-        if (_left > 0) {
-            const auto skipped = static_cast<std::size_t>(std::min<std::uint64_t>(_left, piece.size() - at));
-            // The chunk's data, not the line end after it.
-            if (_start.size() < _keep && _left > 2) {
-                const auto data = static_cast<std::size_t>(std::min<std::uint64_t>(skipped, _left - 2));
-                _start.append(piece.substr(at, std::min(data, _keep - _start.size())));
-            }
-            _left -= skipped;
-            at += skipped;
-            continue;
+    for (;;) {
+        boost::system::error_code failed;
+        const auto used = _parser->parser.put(boost::asio::buffer(_pending.data() + at, _pending.size() - at), failed);
+        at += used;
+        if (_parser->parser.is_done() || (failed && failed != boost::beast::http::error::need_more))
+            break;
+        if (used == 0 || at == _pending.size()) {
+            _pending.erase(0, at);
+            // A whole line that the parser leaves is the last chunk's, waiting for its trailers to end.
+            const auto bound = _pending.find('\n') == std::string::npos ? maxLine : maxTrailers;
+            if (_pending.size() <= bound)
+                return std::nullopt;
+            at = 0;
+            break;
         }
-        const auto end = piece.find('\n', at);
-        _line.append(piece.substr(at, end == piece.npos ? piece.npos : end - at));
-        if (_line.size() > maxLine)
-            return at;
-        if (end == piece.npos)
-            return std::nullopt;
-        at = end + 1;
-        auto line = std::string_view(_line);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (_trailers) {
-            if (line.empty())
-                return at;
-        } else {
-            const auto digits = line.substr(0, line.find_first_of("; \t"));
-            std::uint64_t size = 0;
-            const auto [rest, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-            if (digits.empty() || failed != std::errc() || rest != digits.data() + digits.size() || size > maxChunk)
-                return at;
-            _trailers = size == 0;
-            // The chunk's bytes and the line end after them.
-            _left = size > 0 ? size + 2 : 0;
-        }
-        _line.clear();
     }
-    return std::nullopt;
+    _ended = true;
+    // Where the parser stopped, in this piece: what came before it was taken with earlier pieces.
+    const auto end = at >= before ? at - before : 0;
+    _pending.clear();
+    _pending.shrink_to_fit();
+    return std::min(end, piece.size());
 }
 
 MultipartScan::MultipartScan(std::string_view contentType, Start start, Bytes bytes)

@@ -97,9 +97,9 @@ private:
 };
 
 /// Hands the body's bytes, decoded from its chunks, to the sink a piece at a time; false when the body is cut short
-/// or malformed, or the sink said so.
+/// or malformed, its chunks take it past the parser's bound (`tooLarge`), or the sink said so.
 bool readPieces(Parser& parser, Stream& stream, beast::flat_buffer& buffer,
-                const std::function<bool(const char*, std::size_t)>& sink)
+                const std::function<bool(const char*, std::size_t)>& sink, bool& tooLarge)
 {
     thread_local std::array<char, bodyPiece> piece{};
     while (!parser.is_done()) {
@@ -110,6 +110,7 @@ bool readPieces(Parser& parser, Stream& stream, beast::flat_buffer& buffer,
         http::read(stream, buffer, parser, failed);
         if (failed == http::error::need_buffer)
             failed = {};
+        tooLarge = failed == http::error::body_limit;
         if (failed)
             return false;
         const auto count = piece.size() - body.size;
@@ -219,18 +220,26 @@ void readBody(Parser& parser, Stream& stream, beast::flat_buffer& buffer, Reques
         (parts.empty() ? request.body : parts.back().bytes).append(data, count);
         return true;
     };
-    if (length.value_or(0) > (multipart ? maxUploadBody : maxPlainBody))
+    const auto bound = multipart ? maxUploadBody : maxPlainBody;
+    if (length.value_or(0) > bound)
         throw HttpError(413, "The request is too large.");
+    // A chunk whose size alone takes the body past its bound is refused as its size line comes, not once its bytes
+    // have.
+    parser.body_limit(bound);
     bool complete = false;
+    bool tooLarge = false;
     if (multipart) {
         MultipartScan scan(contentType, startPart, append);
-        complete = readPieces(parser, stream, buffer,
-                              [&](const char* data, std::size_t count) { return scan.take({data, count}); }) &&
+        complete = readPieces(
+                       parser, stream, buffer,
+                       [&](const char* data, std::size_t count) { return scan.take({data, count}); }, tooLarge) &&
                    scan.done();
     } else {
-        complete = readPieces(parser, stream, buffer, append);
+        complete = readPieces(parser, stream, buffer, append, tooLarge);
     }
     closeFiles();
+    if (tooLarge)
+        stop = Stop::TooLarge;
     if (!complete) {
         switch (stop) {
         case Stop::TooLarge:

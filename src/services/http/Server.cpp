@@ -566,11 +566,12 @@ private:
         startRequest(*waiting);
         const auto head = input.substr(0, headSize);
         const auto wanted = bodyToReadAhead(head);
+        const bool multipart = lowerCase(headerOf(head, "Content-Type")).starts_with("multipart/form-data");
         if (wanted > 0 && !headerOf(head, "Transfer-Encoding").empty())
-            waiting->chunks.emplace(fieldsToJudge);
+            waiting->chunks.emplace(head, fieldsToJudge, multipart ? maxUploadBody : maxPlainBody);
         else
             waiting->length = static_cast<std::size_t>(toInteger(headerOf(head, "Content-Length")).value_or(0));
-        if (wanted > 0 && bodyGate && lowerCase(headerOf(head, "Content-Type")).starts_with("multipart/form-data"))
+        if (wanted > 0 && bodyGate && multipart)
             waiting->upload = Waiting::Upload::Unjudged;
         readBodyAhead(waiting, source, headSize, wanted);
     }
