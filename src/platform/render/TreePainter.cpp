@@ -15,6 +15,8 @@ namespace {
 
 /// A filtered object of more pixels than this is filtered only where it is being painted.
 constexpr double MAX_FILTERED_PIXELS = 6e6;
+/// Far beyond any screen, and within the pixels that a clip can be rounded to.
+const QRectF CLIP_REACH(-(1 << 24), -(1 << 24), 1 << 25, 1 << 25);
 
 /// Narrows the painter's clip for as long as it lives.
 class Clip {
@@ -30,7 +32,10 @@ public:
         if (context.deviceClip.isEmpty())
             return;
         if (isUprightRectangle(area, bounds)) {
-            _painter.setClipRect((bounds & context.deviceClip).toRect(), Qt::IntersectClip);
+            // Rounded whole before it is cut to the patch, so that an edge inside a pixel falls on the same side of
+            // it whichever patch is being painted.
+            _painter.setClipRect((bounds & CLIP_REACH).toRect() & context.deviceClip.toAlignedRect(),
+                                 Qt::IntersectClip);
         } else {
             _painter.setClipPath(area, Qt::IntersectClip);
             context.softClip = true;

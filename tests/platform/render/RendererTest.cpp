@@ -183,6 +183,29 @@ TEST_P(RendererTest, APageIsSharpAgainSoonAfterAZoom)
     EXPECT_TRUE(stage->renderer().paint().isEmpty());
 }
 
+// A card clipped at an edge that falls inside a pixel, whose picture arrives after it was painted: the patch painted
+// again around the picture ends at the card's edge, and must clip it at the pixels that painting it whole did.
+TEST_P(RendererTest, ACardRepaintedInPartKeepsTheEdgesItWasPaintedWith)
+{
+    page->setVisible(false);
+    for (const QRectF shape : {QRectF(18.514, 26.771, 170.972, 226.286), QRectF(10.3, 18.3, 170.8, 170.8)}) {
+        const auto card = show(make<Sprite>(), shape.topLeft());
+        card->setScrollRect(QRectF(QPointF(), shape.size()));
+        card->graphics().fillRect({0, 0, 400, 300}, 0x203040);
+        screenshot();
+        // Beyond the card's right and bottom edges, so that the patches around them start inside the card.
+        for (const QRectF area : {QRectF(120, 60, 80, 40), QRectF(40, 140, 60, 120), QRectF(150, 150, 40, 100)}) {
+            const auto picture = make<Shape>();
+            picture->graphics().fillRect(area, 0xE0A020);
+            card->addChild(picture);
+            stage->renderer().paint();
+        }
+        ASSERT_EQ(wrongPixels(), 0) << "at " << shape.x() << ", " << shape.y() << ", see "
+                                    << saveScreenshot("edges").toStdString();
+        card->removeFromParent();
+    }
+}
+
 TEST_P(RendererTest, AMaskWithoutWidthOrHeightShowsNothing)
 {
     for (const QRectF area : {QRectF(50, 0, 0, 300), QRectF(50.3, 10, 0, 150), QRectF(0, 120.5, 400, 0)}) {
