@@ -1,5 +1,6 @@
 #include "services/Services.h"
 #include "services/accounts/Import.h"
+#include "services/conversion/PagedFile.h"
 #include "services/http/Server.h"
 #include "services/http/Source.h"
 #include "services/storage/Disk.h"
@@ -94,6 +95,8 @@ int serve(const Options& options)
     const ConnectionBounds bounds(allowManyDescriptors());
     const auto parent = getppid();
     const auto stopSignals = blockStopSignals();
+    // Services that were killed leave the converters' folders, each some hundreds of kilobytes.
+    PagedFile::clearLeftBehind();
     Services services(options);
     requireInstalledData(services.shareDir);
     if (!options.importFile.empty())

@@ -1,15 +1,12 @@
 #include "services/conversion/PagedFile.h"
 
 #include "services/conversion/Geometry.h"
+#include "services/conversion/Office.h"
 #include "services/util/Text.h"
-
-#include <openssl/evp.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <semaphore>
@@ -21,6 +18,8 @@ namespace {
 
 constexpr std::chrono::seconds officeTimeLimit{300};
 constexpr std::chrono::seconds pageTimeLimit{60};
+/// An office that is well greets at once; this is for a machine that is kept busy.
+constexpr std::chrono::seconds spareGreetingLimit{5};
 constexpr std::size_t maxPages = 1000;
 constexpr double pointsPerInch = 72;
 constexpr auto pdfName = "input.pdf";
@@ -88,24 +87,68 @@ const Workspace* preparedOffice()
 /// they are killed, and is replaced when it ends by itself.
 class SpareOffice {
 public:
+    /// Ended, with its children and its socket, when let go.
     struct Taken {
+        Taken() = default;
+        Taken(std::unique_ptr<Workspace> workspace, std::unique_ptr<Workspace::Started> office)
+            : workspace(std::move(workspace)),
+              office(std::move(office)),
+              socket(officeSocket(this->workspace->folder() / "profile"))
+        {}
+        Taken(Taken&& other) noexcept = default;
+        Taken& operator=(Taken&& other) noexcept
+        {
+            if (this != &other) {
+                end();
+                workspace = std::move(other.workspace);
+                office = std::move(other.office);
+                socket = std::move(other.socket);
+            }
+            return *this;
+        }
+        Taken(const Taken&) = delete;
+        Taken& operator=(const Taken&) = delete;
+        ~Taken() { end(); }
+
         std::unique_ptr<Workspace> workspace;
         std::unique_ptr<Workspace::Started> office;
+        /// Known ahead, since the last may be ended as the program ends, after the libraries it would need.
+        std::filesystem::path socket;
+
+    private:
+        void end()
+        {
+            if (!office)
+                return;
+            office.reset();
+            std::error_code ignored;
+            std::filesystem::remove(socket, ignored);
+        }
     };
 
-    /// Nothing while none is running, or while it does not yet listen for the documents that it is given.
+    /// Nothing while none is running, while it does not yet listen for the documents that it is given, or when it does
+    /// not answer: then it is ended, and the file is converted as without it.
     std::optional<Taken> take()
     {
-        const std::scoped_lock lock(_mutex);
-        if (!_spare.office)
-            return std::nullopt;
-        if (!_spare.office->running()) {
-            _spare = {};
-            return std::nullopt;
+        Taken spare;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (!_spare.office)
+                return std::nullopt;
+            if (!_spare.office->running()) {
+                _spare = {};
+                return std::nullopt;
+            }
+            // Before that socket is there, a later start would be an office of its own on the same profile.
+            std::error_code ignored;
+            if (!std::filesystem::exists(_spare.socket, ignored))
+                return std::nullopt;
+            spare = std::exchange(_spare, {});
         }
-        if (!listens(*_spare.workspace))
+        // A file handed to an office that hangs would wait for the whole time that a large conversion may take.
+        if (!officeGreets(spare.socket, spareGreetingLimit))
             return std::nullopt;
-        return std::exchange(_spare, {});
+        return spare;
     }
 
     void startIfNone(const Workspace& prepared)
@@ -124,32 +167,10 @@ public:
             workspace->start({"sh", "-c", R"({ "$@"; kill -s KILL 0; } </dev/null & cat >/dev/null; kill -s KILL 0)",
                               "sh", "soffice", profileOption(*workspace), "--headless", "--norestore"});
         if (office)
-            _spare = {std::move(workspace), std::move(office)};
+            _spare = Taken(std::move(workspace), std::move(office));
     }
 
 private:
-    /// LibreOffice takes the documents of later starts with the same profile through a socket that it names after
-    /// the profile. Before that socket is there, a later start would be an office of its own on the same profile.
-    static bool listens(const Workspace& workspace)
-    {
-        // The name holds the MD5 of the profile's address in UTF-16, each byte in hexadecimal without leading zero.
-        std::string address;
-        for (const char letter : profileAddress(workspace))
-            address += {letter, '\0'};
-        std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-        unsigned size = 0;
-        if (!EVP_Digest(address.data(), address.size(), digest.data(), &size, EVP_md5(), nullptr))
-            return false;
-        std::string name = "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_SingleOfficeIPC_";
-        for (unsigned index = 0; index < size; ++index) {
-            std::array<char, 3> hex{};
-            std::snprintf(hex.data(), hex.size(), "%x", digest.at(index));
-            name += hex.data();
-        }
-        std::error_code ignored;
-        return std::filesystem::exists(name, ignored);
-    }
-
     std::mutex _mutex;
     Taken _spare;
 };
@@ -176,6 +197,14 @@ std::unique_ptr<PagedFile> PagedFile::open(std::string_view bytes, std::string_v
     else if (!file->convertOfficeFile(bytes, fileName))
         return nullptr;
     return file->measurePages() ? std::move(file) : nullptr;
+}
+
+void PagedFile::clearLeftBehind()
+{
+    Workspace::clearLeftBehind([](const std::filesystem::path& folder) {
+        std::error_code ignored;
+        std::filesystem::remove(officeSocket(folder / "profile"), ignored);
+    });
 }
 
 bool PagedFile::convertOfficeFile(std::string_view bytes, std::string_view fileName) const
@@ -213,6 +242,8 @@ bool PagedFile::convertOfficeFile(std::string_view bytes, std::string_view fileN
         _workspace
             .run({"soffice", profileOption(_workspace), "--headless", "--convert-to", "pdf", input}, officeTimeLimit)
             .has_value();
+    // An office ended at its time limit leaves its socket.
+    std::filesystem::remove(officeSocket(_workspace.folder() / "profile"), failed);
     if (prepared)
         spareOffice().startIfNone(*prepared);
     return converted;

@@ -14,6 +14,9 @@ public:
     /// Null when the file cannot be converted. Of the name only the ending counts.
     static std::unique_ptr<PagedFile> open(std::string_view bytes, std::string_view fileName);
 
+    /// Removes the temporary folders, and the sockets of the offices in them, that ended services left behind.
+    static void clearLeftBehind();
+
     int pageCount() const { return int(_pageSizes.size()); }
     /// A page, counted from 0, as large as the box allows. One call at a time.
     std::optional<Picture> render(int page, PixelSize box) const;

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <thread>
 
@@ -79,11 +81,97 @@ void awaitEnd(pid_t child, std::chrono::seconds limit)
     }
 }
 
+constexpr std::string_view folderPrefix = "vistrel-";
+
+/// When the process began, in clock ticks since the machine started: with the number, which the system gives again
+/// to later processes, it names one process. Nothing when there is no such process.
+std::optional<std::string> startOf(const std::string& process)
+{
+    // The system's files of processes tell no size; they are read to their end.
+    std::ifstream file("/proc/" + process + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The program's name, in parentheses, may hold anything; the fields after it are numbers.
+    std::size_t at = stat.rfind(')');
+    // The start is the 20th field after the name.
+    for (int field = 0; field < 20 && at != std::string::npos; ++field)
+        at = stat.find_first_not_of(' ', stat.find(' ', at));
+    if (at == std::string::npos)
+        return std::nullopt;
+    auto start = stat.substr(at, stat.find(' ', at) - at);
+    if (start.empty() || start.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return start;
+}
+
+bool isNumber(std::string_view text)
+{
+    return !text.empty() && text.size() <= 20 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// The process that made the folder, as its number and start time, when the name is one that a workspace has.
+std::optional<std::pair<std::string, std::string>> makerOf(std::string_view name)
+{
+    if (!name.starts_with(folderPrefix))
+        return std::nullopt;
+    name.remove_prefix(folderPrefix.size());
+    const auto first = name.find('-');
+    const auto second = first == name.npos ? name.npos : name.find('-', first + 1);
+    if (second == name.npos || name.size() - second - 1 != 6)
+        return std::nullopt;
+    const auto process = name.substr(0, first);
+    const auto start = name.substr(first + 1, second - first - 1);
+    if (!isNumber(process) || !isNumber(start))
+        return std::nullopt;
+    return std::pair{std::string(process), std::string(start)};
+}
+
+/// Whether the process that made a folder has ended: no process has its number, or one that began at another time.
+/// Where that cannot be read, it counts as running.
+bool hasEnded(const std::string& process, const std::string& start)
+{
+    std::error_code unknown;
+    if (!std::filesystem::exists("/proc/" + process, unknown))
+        return !unknown;
+    const auto now = startOf(process);
+    return now && *now != start;
+}
+
 } // namespace
+
+void Workspace::clearLeftBehind(const std::function<void(const std::filesystem::path&)>& beforeRemoving)
+{
+    std::error_code failed;
+    const auto temporary = std::filesystem::temp_directory_path(failed);
+    // Without the system's table of processes nothing can be told of any maker.
+    if (failed || !startOf(std::to_string(getpid())))
+        return;
+    std::vector<std::filesystem::path> left;
+    for (std::filesystem::directory_iterator entry(temporary, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const auto maker = makerOf(entry->path().filename().native());
+        struct stat status{};
+        // Only real folders of this user: never what a link leads to, nor what another user put there.
+        if (maker && lstat(entry->path().c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            status.st_uid == getuid() && hasEnded(maker->first, maker->second))
+            left.push_back(entry->path());
+    }
+    for (const auto& folder : left) {
+        if (beforeRemoving)
+            beforeRemoving(folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+}
 
 Workspace::Workspace()
 {
-    std::string pattern = std::filesystem::temp_directory_path() / "vistrel-XXXXXX";
+    // Unmarked, where the start cannot be read, it is never taken for one that was left.
+    static const auto maker = [] {
+        const auto self = std::to_string(getpid());
+        const auto start = startOf(self);
+        return start ? self + "-" + *start + "-" : std::string();
+    }();
+    std::string pattern = std::filesystem::temp_directory_path() / (std::string(folderPrefix) + maker + "XXXXXX");
     if (!mkdtemp(pattern.data()))
         throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder");
     _folder = pattern;

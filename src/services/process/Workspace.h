@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,13 +15,19 @@ namespace vistrel::services {
 
 /// A private temporary folder in which converters run. It is removed with the object.
 ///
-/// File names are always our own constants, never text from a request.
+/// File names are always our own constants, never text from a request. The folder's name carries the number and the
+/// start time of the process that made it, by which later services tell the folders of one that was killed.
 class Workspace {
 public:
     Workspace();
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
     ~Workspace();
+
+    /// Removes the folders in the temporary directory that processes of this user, since ended, made and left, as a
+    /// killed one does; `beforeRemoving` is told of each first. Folders of running processes and whatever is not such
+    /// a folder are left as they are.
+    static void clearLeftBehind(const std::function<void(const std::filesystem::path&)>& beforeRemoving = {});
 
     const std::filesystem::path& folder() const { return _folder; }
     void write(std::string_view name, std::string_view content) const;

@@ -1,11 +1,19 @@
 #include "MediaFixture.h"
 
+#include "services/conversion/Office.h"
 #include "services/process/Workspace.h"
+#include "services/support/ServicesProcess.h"
 #include "services/util/Text.h"
 
+#include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace vistrel::test {
 namespace {
@@ -193,6 +201,64 @@ TEST_F(SpareOfficeTest, AnOfficeStartedAheadConvertsTheNextFileAndOneOtherWaitsA
     }
 }
 
+/// The processes of a group that have not ended.
+std::vector<std::string> runningIn(pid_t group)
+{
+    std::vector<std::string> running;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto stat = readText(entry.path() / "stat");
+        const auto fields = services::split(stat.substr(stat.rfind(')') + 1), ' ');
+        if (fields.size() > 4 && fields[3] == std::to_string(group) && fields[1] != "Z")
+            running.push_back(entry.path().filename());
+    }
+    return running;
+}
+
+TEST_F(SpareOfficeTest, AnOfficeStartedAheadThatHangsIsEndedAndTheFileConvertedWithoutIt)
+{
+    const auto slideFiles = madeFiles(Family{"Slides", "fodp", slides, {"odp"}});
+    ASSERT_EQ(send("/import/import", "Les.odp", slideFiles.at("odp"))["result"]["pages"], 2);
+    const auto waiting = spareOffices(services.pid());
+    ASSERT_EQ(waiting.size(), 1U);
+    const pid_t group = std::stoi(waiting.front());
+    std::filesystem::path profile;
+    constexpr std::string_view option = "-env:UserInstallation=file://";
+    for (const auto& argument : services::split(readText("/proc/" + waiting.front() + "/cmdline"), '\0'))
+        if (argument.starts_with(option))
+            profile = argument.substr(option.size());
+    ASSERT_FALSE(profile.empty());
+    const auto socket = services::officeSocket(profile);
+    for (const auto deadline = std::chrono::steady_clock::now() + 120s; !std::filesystem::exists(socket);) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the spare office never listened";
+        std::this_thread::sleep_for(50ms);
+    }
+
+    // It hangs as it waits, and answers no one.
+    ASSERT_EQ(::kill(-group, SIGSTOP), 0);
+    auto converted =
+        std::async(std::launch::async, [&] { return send("/import/import", "Les.odp", slideFiles.at("odp")); });
+    // Well within the five minutes that a conversion may take, which a file handed to it would have waited out.
+    if (converted.wait_for(120s) != std::future_status::ready) {
+        services.kill();
+        ::kill(-group, SIGKILL);
+        FAIL() << "the file waited for the office that hangs";
+    }
+    EXPECT_EQ(converted.get()["result"]["pages"], 2);
+
+    // Nothing of it is left: its processes, its socket, its folder. Another waits in its place.
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+         !runningIn(group).empty() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_THAT(runningIn(group), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(socket));
+    EXPECT_FALSE(std::filesystem::exists(profile.parent_path()));
+    const auto next = spareOffices(services.pid());
+    EXPECT_EQ(next.size(), 1U);
+    EXPECT_NE(next, waiting);
+}
+
 class TextFileTest : public MediaFixture {};
 
 TEST_F(TextFileTest, PlainTextBecomesAPageAndDamagedOfficeFilesAreRefused)
@@ -234,6 +300,70 @@ TEST(Workspace, AConverterThatHangsOrCrashesIsEndedWithItsChildren)
 
     EXPECT_FALSE(workspace.run({"sh", "-c", "kill -SEGV $$"}, 10s));
     EXPECT_EQ(workspace.run({"sh", "-c", "echo fine"}, 10s), "fine\n");
+}
+
+/// The folders in the temporary directory that named the process as theirs.
+std::vector<std::filesystem::path> foldersOf(pid_t process)
+{
+    std::vector<std::filesystem::path> folders;
+    const auto prefix = "vistrel-" + std::to_string(process) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        if (entry.path().filename().string().starts_with(prefix))
+            folders.push_back(entry.path());
+    return folders;
+}
+
+class LeftFoldersTest : public MediaFixture {};
+
+TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOfRunningOnesKept)
+{
+    const auto textFiles = madeFiles(Family{"Text", "fodt", textDocument, {"odt"}});
+    ASSERT_EQ(send("/import/import", "Les.odt", textFiles.at("odt"))["result"]["pages"], 2);
+    const auto killed = foldersOf(services.pid());
+    ASSERT_FALSE(killed.empty()) << "the office's profile is kept while the services run";
+
+    // Named as a process that has ended, and as this one but begun at another time, as a number is given again.
+    const Workspace own;
+    const auto name = own.folder().filename().string();
+    const auto start = name.substr(0, name.rfind('-')).substr(name.find('-', name.find('-') + 1) + 1);
+    ASSERT_EQ(name, "vistrel-" + std::to_string(getpid()) + "-" + start + name.substr(name.rfind('-')));
+    pid_t ended = 0;
+    std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
+    ASSERT_EQ(posix_spawnp(&ended, "true", nullptr, nullptr, program.data(), environ), 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto temporary = std::filesystem::temp_directory_path();
+    const std::vector<std::filesystem::path> left{
+        temporary / ("vistrel-" + std::to_string(ended) + "-" + start + "-aB3dE9"),
+        temporary / ("vistrel-" + std::to_string(getpid()) + "-" + std::to_string(std::stoll(start) + 1) + "-aB3dE9")};
+    for (const auto& folder : left) {
+        std::filesystem::create_directories(folder / "profile/user");
+        std::ofstream(folder / "profile/user/registrymodifications.xcu") << "<items/>";
+    }
+    // A link under such a name leads elsewhere; a folder not named so is no one's to clear.
+    const auto elsewhere = own.folder() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::ofstream(elsewhere / "kept") << "kept";
+    const auto link = temporary / ("vistrel-" + std::to_string(ended) + "-" + start + "-lInK00");
+    std::filesystem::create_directory_symlink(elsewhere, link);
+    std::string plain = temporary / "vistrel-XXXXXX";
+    ASSERT_TRUE(mkdtemp(plain.data()));
+
+    ServicesProcess beside;
+    ASSERT_TRUE(beside.start());
+    EXPECT_EQ(foldersOf(services.pid()), killed) << "those of the services that run are kept";
+    for (const auto& folder : left)
+        EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+    EXPECT_TRUE(std::filesystem::exists(own.folder()));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "kept"));
+    EXPECT_TRUE(std::filesystem::exists(plain));
+    std::filesystem::remove(link);
+    std::filesystem::remove(plain);
+
+    const auto pid = services.pid();
+    services.kill();
+    ASSERT_EQ(foldersOf(pid), killed);
+    beside.restartElsewhere();
+    EXPECT_THAT(foldersOf(pid), testing::IsEmpty());
 }
 
 } // namespace
