@@ -1,11 +1,16 @@
+#include "services/support/LoopbackSocket.h"
 #include "services/support/ServicesFixture.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <poll.h>
 #include <regex>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace vistrel::test {
@@ -163,9 +168,26 @@ TEST_F(AccountsTest, WrongSchoolCodesFromEverywhereSlowOnlyTheWrongAnswers)
     for (const char* source : {"127.0.0.3", "127.0.0.4", "127.0.0.5"})
         lookUp(source, "ELM");
     EXPECT_GE(lookUp("127.0.0.6", "ASH").second, std::chrono::seconds(1));
-    const auto [found, took] = lookUp("127.0.0.7", "OAK");
-    EXPECT_TRUE(found);
-    EXPECT_LT(took, std::chrono::milliseconds(500));
+
+    // A right code asked after a wrong one is answered while the wrong one is held, however busy the machine: were
+    // right answers slowed too, it would come after.
+    const int wrong = connectToLoopback(services.port());
+    ASSERT_GE(wrong, 0);
+    const timeval generous{.tv_sec = 60, .tv_usec = 0};
+    setsockopt(wrong, SOL_SOCKET, SO_RCVTIMEO, &generous, sizeof generous);
+    const std::string asked =
+        "POST /en_gb/vistrel/getSchool HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: 6\r\nConnection: close\r\n\r\nid=ASH";
+    ASSERT_EQ(send(wrong, asked.data(), asked.size(), MSG_NOSIGNAL), ssize_t(asked.size()));
+    EXPECT_TRUE(lookUp("127.0.0.7", "OAK").first);
+    pollfd held{.fd = wrong, .events = POLLIN, .revents = 0};
+    EXPECT_EQ(poll(&held, 1, 0), 0) << "the wrong code asked first was answered first";
+    std::string answer;
+    std::array<char, 4096> piece{};
+    for (ssize_t read = 0; (read = recv(wrong, piece.data(), piece.size(), 0)) > 0;)
+        answer.append(piece.data(), std::size_t(read));
+    close(wrong);
+    EXPECT_NE(answer.find("No school has this code."), std::string::npos) << answer;
 }
 
 TEST_F(AccountsTest, AFullOutboxRefusesEveryResetAlike)
