@@ -229,7 +229,7 @@ TEST_F(MediaWindowsTest, BackgroundsTakeAMarginOnlyInThePaperCategories)
     EXPECT_FALSE(layer->bmpData());
 }
 
-TEST_F(MediaWindowsTest, TheCategoryShownAtTheFirstOpeningIsMarkedInTheList)
+TEST_F(MediaWindowsTest, TheCategoryShownAtTheFirstOpeningIsNotMarkedInTheList)
 {
     for (const auto& open : std::vector<std::function<void()>>{
              [&] { app->menubar->openIllustrationsFlyOut(); }, [&] { app->menubar->openAudioFlyOut(); },
@@ -239,7 +239,9 @@ TEST_F(MediaWindowsTest, TheCategoryShownAtTheFirstOpeningIsMarkedInTheList)
         advance(1s);
         const auto buttons = findAll<SlideButton>();
         const auto marked = std::ranges::count_if(buttons, [](const auto& button) { return button->selected(); });
-        EXPECT_GE(marked, 1);
+        EXPECT_FALSE(buttons.empty());
+        EXPECT_EQ(marked, 0);
+        EXPECT_FALSE(tiles().empty()) << "a category's content is shown";
         ZdFlyoutArea::hideAll();
         advance(1s);
     }
@@ -467,6 +469,7 @@ TEST_F(MediaWindowsTest, AClosedWindowKeepsItsThumbnailsAndTheCloseButtonHasTheL
     app->menubar->openIllustrationsFlyOut();
     awaitReplies();
     advance(1s);
+    clickText("One");
     clickText("Two");
     ASSERT_TRUE(waitFor([&] { return sent("/thumb") == 6; })) << sent("/thumb") << " " << sent("/list");
 

@@ -146,13 +146,9 @@ void MediaBrowserWindowBaseExtended::openWindow(const Ref<SelectMediaModel>& mod
 
 void MediaBrowserWindowBaseExtended::showRandomCategoryOnce()
 {
-    if (_selectedCategory || categories().empty())
-        return;
-    // Chosen through the list, so that the category shown is also the one marked there.
-    const auto category = categories().at(Random::between(0, int(categories().size()) - 1));
-    selectCategory(category->title);
-    if (!_selectedCategory)
-        onSlideMenuCategoryChange(category);
+    // Shown without being marked in the list: the teacher has not chosen it.
+    if (!_selectedCategory && !categories().empty())
+        onSlideMenuCategoryChange(categories().at(Random::between(0, int(categories().size()) - 1)));
 }
 
 void MediaBrowserWindowBaseExtended::closeWindow()
