@@ -47,6 +47,29 @@ TEST(ClockRules, HandsCarryTheHourAndTheHalfOfTheDayPastTwelve)
     EXPECT_EQ(ClockTime(13, 0).minutesUntil({12, 0}), 1380);
 }
 
+TEST(ClockRules, ASavedMinuteStepIsTheNearestFromAMinuteToAWholeRound)
+{
+    for (const auto& [saved, step] : std::vector<std::pair<QJsonValue, int>>{
+             {1e9, 60}, {61, 60}, {60, 60}, {45, 45}, {7.6, 8}, {"15", 15}, {0, 1}, {-5, 1}, {"none", 1}, {{}, 1}}) {
+        EXPECT_EQ(ClockComponent::snapStepOf(saved), step) << saved.toVariant().toString().toStdString();
+    }
+}
+
+TEST_F(ClockTest, ASavedMinuteStepIsReadWithinTheDialAndDragsTheHandByIt)
+{
+    placeTool(289);
+    QJsonObject state = clock()->save();
+    state["snapMinutesTo"] = 1e9;
+    state["lopendeTijdActive"] = false;
+    clock()->load(state);
+    EXPECT_EQ(clock()->save()["snapMinutesTo"], 60);
+
+    state["snapMinutesTo"] = 15;
+    clock()->load(state);
+    dragHand(MINUTE_HAND, {clock()->time().minuteHandAngle(), 100, 130});
+    EXPECT_EQ(clock()->time().minutes(), 15);
+}
+
 TEST_F(ClockTest, TimesAreSaidByTheRulesOfTheLanguage)
 {
     const auto wordsOf = [](const char* locale, bool english) {

@@ -204,13 +204,21 @@ QJsonObject ClockComponent::save() const
     return data;
 }
 
+int ClockComponent::snapStepOf(const QJsonValue& saved)
+{
+    // At least a minute and at most a whole round of the dial, the nearest of those to what was saved; what cannot
+    // be read as a number is a minute.
+    constexpr double WHOLE_ROUND = 60;
+    return int(std::clamp(std::round(toNumber(saved)), 1.0, WHOLE_ROUND));
+}
+
 void ClockComponent::load(const QJsonObject& data)
 {
     _time = ClockTime::onDial(toInt(data["timeInHours"]), toInt(data["timeInMinutes"]), toBool(data["add12"]));
     _startTime = ClockTime::onDial(toInt(data["startTimeInHours"]), toInt(data["startTimeInMinutes"]),
                                    toBool(data["start_add12"]));
     _seconds = std::clamp(toInt(data["realTimeInSeconds"]), 0, 59);
-    _snapMinutes = std::clamp(toInt(data["snapMinutesTo"]), 1, 30);
+    _snapMinutes = snapStepOf(data["snapMinutesTo"]);
     _realTime = toBool(data["lopendeTijdActive"]);
     _wordsMode = WordsMode(std::clamp(toInt(data["showTimeInTekstMode"]), 0, WORDS_MODES - 1));
     if (data.contains("use12hourClock"))

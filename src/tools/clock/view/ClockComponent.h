@@ -57,6 +57,8 @@ public:
     QJsonObject save() const;
     /// A clock that was saved in real time moves on to the current time with its next tick.
     void load(const QJsonObject& data);
+    /// The minute hand's step as a saved state gives it, within what the dial can show.
+    static int snapStepOf(const QJsonValue& saved);
     void destroy() override;
 
 private:
