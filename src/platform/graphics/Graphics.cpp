@@ -41,6 +41,21 @@ QBrush recolored(const QBrush& brush, const ColorTransform& colors)
     return result;
 }
 
+/// The path to hand the painter for one painting. The painter keeps a converted form of every path that it draws in
+/// the path's shared data, often larger than the path itself, for as long as that data lives; handed the drawing's own
+/// path, it would keep that form with the drawing, which on a map of thousands of cards comes to hundreds of megabytes.
+/// A copy of its own takes that form along when the painting is done.
+QPainterPath forPainting(const QPainterPath& path)
+{
+    QPainterPath copy = path;
+    if (copy.elementCount() > 0) {
+        // Setting an element detaches the copy, and with it what the painter will keep.
+        const QPainterPath::Element first = copy.elementAt(0);
+        copy.setElementPositionAt(0, first.x, first.y);
+    }
+    return copy;
+}
+
 /// How far a line can reach from its path, corners included.
 double reachOf(const LineStyle& style)
 {
@@ -104,7 +119,7 @@ void strokeFigures(QPainter& painter, const QPainterPath& path, const QPen& pen,
     const auto stroke = [&](const QPainterPath& part) { strokeWhole(painter, part, pen, reach, deviceClip); };
     if (pen.color().alpha() != 255 || painter.opacity() < 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        stroke(path);
+        stroke(forPainting(path));
         return;
     }
     QPainterPath figure;
@@ -148,7 +163,7 @@ struct Graphics::Part {
     {
         if (fill.style() == Qt::SolidPattern && context.colors.apply(fill.color()).alpha() == 0)
             return;
-        const QPainterPath path = context.slice ? context.slice->map(area(), context.transform) : area();
+        const QPainterPath path = context.slice ? context.slice->map(area(), context.transform) : forPainting(area());
         if (limit) {
             QPainterPath covered;
             covered.addPolygon(*limit);
@@ -177,9 +192,9 @@ struct Graphics::Part {
         if (context.slice)
             context.painter.strokePath(context.slice->map(outline.path(), context.transform), pen);
         else if (pen.isCosmetic())
-            context.painter.strokePath(outline.path(), pen);
+            context.painter.strokePath(forPainting(outline.path()), pen);
         else if (outline.segmentCount() < 12)
-            strokeWhole(context.painter, outline.path(), pen, reachOf(*line), context.deviceClip);
+            strokeWhole(context.painter, forPainting(outline.path()), pen, reachOf(*line), context.deviceClip);
         else
             strokeFigures(context.painter, outline.partNear(grown(clip, reachOf(*line))), pen, reachOf(*line),
                           context.deviceClip);
