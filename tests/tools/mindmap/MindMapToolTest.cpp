@@ -376,6 +376,16 @@ TEST_F(MindMap, AChainMadeCardByCardOpensAgainWhole)
             break;
         }
     EXPECT_EQ(core->tree().at(deepest).depth, mindmap::MindMapTree::MAX_DEPTH);
+    // The deepest card's "+" shows that it adds nothing there; the card above takes another child.
+    ASSERT_EQ(core->activeNode(), deepest);
+    EXPECT_TRUE(core->buttonNewNode()->visible());
+    EXPECT_FALSE(core->buttonNewNode()->buttonEnabled());
+    click(core->buttonNewNode());
+    EXPECT_EQ(core->tree().size(), made);
+    const int above = *core->tree().at(deepest).parent;
+    core->setActiveNode(above);
+    EXPECT_TRUE(core->buttonNewNode()->buttonEnabled());
+    core->setActiveNode(deepest);
     const QString saved = tool->saveState();
     ASSERT_TRUE(Xml::parse(saved));
     readInstead(saved);

@@ -249,6 +249,8 @@ void MindMapCore::setActiveNode(std::optional<int> id)
 void MindMapCore::showControls(int id)
 {
     _buttonNewNode->setVisible(true);
+    // A card at the deepest level that a map keeps takes no child: its "+" shows so.
+    _buttonNewNode->setButtonEnabled(_tree.takesChild(id));
     _btSettings->setVisible(true);
     _btDeleteNode->setVisible(_tree.at(id).parent.has_value());
     renderNode(id);
