@@ -15,6 +15,7 @@
 #include "core/config/UserConfig.h"
 #include "core/loaders/PostLoader.h"
 #include "core/log/Logger.h"
+#include "core/util/text/LocaleNumbers.h"
 #include "core/util/time/DateUtil.h"
 #include "platform/data/Json.h"
 #include "platform/data/Values.h"
@@ -457,12 +458,12 @@ void RecoveryCopies::ask(const RecoveryNote& note)
     QStringList description{Config::text("recoveryCopyTime").arg(time)};
     if (note.pages > 0)
         description << (note.pages == 1 ? Config::text("recoveryCopyOnePage")
-                                        : Config::text("recoveryCopyPages").arg(note.pages));
+                                        : Config::text("recoveryCopyPages").arg(LocaleNumbers::count(note.pages)));
     // The count reads as one piece: a line must not leave its last number alone below the rest.
     if (_offerCount > 1)
         description << Config::text("recoveryCopyOf")
-                           .arg(_offerCount - int(_toOffer.size()))
-                           .arg(_offerCount)
+                           .arg(LocaleNumbers::count(_offerCount - qint64(_toOffer.size())),
+                                LocaleNumbers::count(_offerCount))
                            .replace(' ', QChar::Nbsp);
     std::vector<ZdAlertButtonModel> buttons{{Config::text("recoveryRestore"), {this, [this, note] { restore(note); }}},
                                             {Config::text("recoveryDiscard"), {this, [this, note] { discard(note); }}}};
@@ -541,11 +542,12 @@ void RecoveryCopies::tellUnreadable(const std::vector<QString>& ids, const QStri
     aside = TextField::escapeHtml(aside);
     aside = aside.left(1) + QStringLiteral("\u2060") + aside.mid(1).replace('/', QStringLiteral("/\u200B"));
     // However many there are, they are told of in one notice.
-    const QString text = ids.size() > 1 ? Config::text("recoveryUnreadableMany").arg(ids.size()) + " " +
-                                              Config::text("recoveryKeptInMany").arg(aside)
-                                        : lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed",
-                                                         TextField::escapeHtml(title)) +
-                                              " " + Config::text("recoveryKeptIn").arg(aside);
+    const QString text =
+        ids.size() > 1
+            ? Config::text("recoveryUnreadableMany").arg(LocaleNumbers::count(qint64(ids.size()))) + " " +
+                  Config::text("recoveryKeptInMany").arg(aside)
+            : lessonQuestion("recoveryUnreadable", "recoveryUnreadableUnnamed", TextField::escapeHtml(title)) + " " +
+                  Config::text("recoveryKeptIn").arg(aside);
     _mainApp.notificationController->showError({.title = Config::text("recoveryTitle"),
                                                 .text = text,
                                                 .isGlobalNotification = true,

@@ -407,7 +407,7 @@ TEST_F(Recovery, AThousandCopiesAreToldOfInOneNoticeAndDiscardedWithOneAnswer)
 
     awaitBoard();
     advance(1s);
-    const QString unreadable = Config::text("recoveryUnreadableMany").arg(1000);
+    const QString unreadable = Config::text("recoveryUnreadableMany").arg("1,000");
     EXPECT_EQ(shownTexts().filter(unreadable).size(), 1) << shownTexts().join(" | ").toStdString();
     EXPECT_EQ(filesIn(copies.folder() + "/unreadable").size(), 1000U);
     saveScreenshot("recovery-many-copies");

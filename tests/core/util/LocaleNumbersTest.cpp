@@ -31,6 +31,24 @@ TEST(LocaleNumbers, WriteTheDecimalSignOfThePupilsLanguage)
     EXPECT_EQ(LocaleNumbers::decimalSign("en_AU"), u'.');
 }
 
+TEST(LocaleNumbers, CountsInASentenceGroupTheirDigitsAsTheLanguageDoes)
+{
+    const QString space(QChar::Nbsp);
+    for (const auto& [locale, number, text] :
+         std::vector<std::tuple<const char*, qint64, QString>>{{"en_GB", 1000, "1,000"},
+                                                               {"en_AU", 999, "999"},
+                                                               {"en_US", 1234567, "1,234,567"},
+                                                               {"de_DE", 1000, "1.000"},
+                                                               {"da_DK", 100000, "100.000"},
+                                                               {"nl_NL", -1001, "-1.001"},
+                                                               {"sv_SE", 1000, "1" + space + "000"},
+                                                               {"nb_NO", 25000, "25" + space + "000"},
+                                                               {"nl_BE", -999, "-999"},
+                                                               {"", 0, "0"}}) {
+        EXPECT_EQ(LocaleNumbers::count(number, locale), text) << locale << " " << number;
+    }
+}
+
 TEST(LocaleNumbers, ReadWhatPupilsType)
 {
     for (const auto& [text, number] : {std::pair("2,5", 2.5), {" -3.25 ", -3.25}, {"12", 12.0}, {",5", 0.5}})

@@ -46,6 +46,19 @@ QString formatFixed(double number, int decimals, const QString& locale)
     return withSign(toFixed(number, decimals), locale);
 }
 
+QString count(qint64 number, const QString& locale)
+{
+    const QString language = localeOrUser(locale).section(u'_', 0, 0).toLower();
+    const QChar separator = language == u"nb" || language == u"sv" ? QChar(QChar::Nbsp)
+                            : usesDecimalComma(locale)             ? u'.'
+                                                                   : u',';
+    QString digits = QString::number(number);
+    const qsizetype first = number < 0 ? 1 : 0;
+    for (qsizetype at = digits.size() - 3; at > first; at -= 3)
+        digits.insert(at, separator);
+    return digits;
+}
+
 double parse(QStringView text)
 {
     QString plain = text.trimmed().toString();

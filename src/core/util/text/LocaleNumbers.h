@@ -25,6 +25,9 @@ QChar decimalSign(const QString& locale = {});
 QString format(double number, const QString& locale = {});
 /// With exactly that many decimals; halves round away from zero.
 QString formatFixed(double number, int decimals, const QString& locale = {});
+/// A whole number in a sentence, with the digit groups of the language: 1000 gives "1,000" in English, "1.000" in
+/// Danish, Dutch and German, and "1 000" in Norwegian and Swedish, with a space that never breaks the number.
+QString count(qint64 number, const QString& locale = {});
 /// Reads a number that a pupil typed, with a point or a comma; blanks around it are allowed. NaN for anything else.
 double parse(QStringView text);
 
