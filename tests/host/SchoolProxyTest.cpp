@@ -8,6 +8,7 @@
 #include "core/config/PreferenceManager.h"
 #include "platform/net/TcpClient.h"
 #include "platform/system/LocalStore.h"
+#include "services/support/LoopbackSocket.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -23,21 +24,19 @@ protected:
     void SetUp() override
     {
         LocalStore("vistrelSavedLang").setValue("locale", "en_gb");
-        const int plainPort = freeLoopbackPort();
-        proxy = std::make_unique<TlsFront>(plainPort);
+        proxy = std::make_unique<TlsFront>(_plainPort.port());
         // The school puts its authority among the computer's trusted ones.
         QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
         trusted.addCaCertificates(QSslCertificate::fromData(proxy->authority()));
         QSslConfiguration::setDefaultConfiguration(trusted);
         TcpClient::addTrustedRoots(proxy->authority());
         publicAddress = QString("https://localhost:%1/").arg(proxy->port("localhost"));
-        _plainPort = plainPort;
     }
     /// The services behind the proxy, and the program on them; the arguments go to the services too.
     void launchBehindProxy(std::vector<std::string> arguments = {})
     {
-        arguments.insert(arguments.end(),
-                         {"--port", std::to_string(_plainPort), "--public-address", publicAddress.toStdString()});
+        arguments.insert(arguments.end(), {"--port", std::to_string(_plainPort.port()), "--public-address",
+                                           publicAddress.toStdString()});
         startServices("en_GB", arguments);
         launch({.services = publicAddress + "preloader/desktop/"});
         startAs("ann");
@@ -54,7 +53,8 @@ protected:
     Ref<TaviroVistrelLogic> logic;
 
 private:
-    int _plainPort = 0;
+    /// Held until the services listen on it, who come after the proxy that leads to it.
+    vistrel::test::HeldPort _plainPort;
     QSslConfiguration _before = QSslConfiguration::defaultConfiguration();
 };
 

@@ -4,6 +4,7 @@
 #include "core/config/UserConfig.h"
 #include "platform/data/Json.h"
 #include "platform/net/HttpTransfer.h"
+#include "services/support/LoopbackSocket.h"
 #include "services/support/ServicesProcess.h"
 #include "support/StageTest.h"
 
@@ -154,6 +155,8 @@ TEST_F(BrokerLoopbackTest, ABoardThatComesBackToABrokerThatForgotItLosesItsGroup
     ASSERT_TRUE(arrives([&] { return model->log.contains("ROOMJOINED"); }));
     const auto port = services.port();
     services.stop();
+    // Held from the moment it is free until the services listen on it again.
+    const test::HeldPort held(port);
     ASSERT_TRUE(services.start({}, {"--port", std::to_string(port)}));
     ASSERT_TRUE(arrivesInTime([&] { return model->log.contains("ROOMCLOSED"); }));
     EXPECT_EQ(model->log.count("CONNECTED"), 1) << "no second welcome";
