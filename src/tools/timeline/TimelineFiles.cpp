@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 #include "tools/timeline/TimelineDocClass_581.h"
+#include "tools/timeline/utils/TimelineDates.h"
 #include "tools/timeline/views/Anchor.h"
 #include "tools/timeline/views/MiniMap.h"
 #include "tools/timeline/views/Timeline.h"
@@ -19,6 +20,8 @@
 #include "widgets/ui/video/VideoSite.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -85,6 +88,11 @@ void TimelineDocClass_581::createTimelineFromXML(const Xml& xml)
     for (const TimeAreaRecord& area : record.areas)
         _areaController->addNewTimeArea(make<TimeAreaModel>(area));
     _timeAreaWindow->setCurrentAreaModel({});
+    // In date order each new anchor goes to the end of the controller's list and turns no other over, where a file
+    // in another order made every anchor redraw those after it, which for thousands took minutes.
+    std::ranges::stable_sort(record.anchors, [](const AnchorRecord& a, const AnchorRecord& b) {
+        return isFirstDateEarlier(a.date, b.date);
+    });
     const int count = int(record.anchors.size());
     _beingRead = std::move(record);
     update();

@@ -24,6 +24,8 @@
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
+#include <chrono>
+
 namespace vistrel {
 namespace {
 
@@ -451,6 +453,23 @@ TEST_F(TimelineTool, APressOnACrowdOfAFewWeeksShowsItsMonthsWithItsEvents)
     click(view->clusters().front()->dot());
     EXPECT_EQ(tool->visible().beginMonth, 1950 * 12 + 1);
     EXPECT_EQ(tool->visible().months, 2);
+}
+
+TEST_F(TimelineTool, ATimelineWhoseEventsAreNotInDateOrderIsReadAsQuicklyAndSavedInDateOrder)
+{
+    // Each event read out of order turned over, and redrew, every event after it: a file of a thousand took minutes.
+    const QString sorted = manyAnchors(1000);
+    TimelineRecord shuffled = TimelineFile::read(Xml::parse(sorted));
+    for (std::size_t i = 0; i < shuffled.anchors.size(); ++i)
+        std::swap(shuffled.anchors[i], shuffled.anchors[(i * 7919) % shuffled.anchors.size()]);
+    const auto started = std::chrono::steady_clock::now();
+    reopenWith(TimelineFile::write(shuffled));
+    finishReading();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(tool->saveState(), sorted);
+    const auto& anchors = tool->anchorController()->anchors();
+    for (std::size_t i = 0; i < anchors.size(); ++i)
+        ASSERT_EQ(anchors[i]->model()->up(), i % 2 == 0) << i;
 }
 
 TEST_F(TimelineTool, AFileThatCannotBeReadLeavesTimelineFileAndTitleAsTheyWere)
