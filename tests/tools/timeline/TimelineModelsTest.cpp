@@ -47,7 +47,8 @@ TEST(AnchorModel, TellsADateChangeBeforeTheChangeAndKeepsItsToDateAsRead)
     auto anchor = make<AnchorModel>(AnchorRecord{.date = {1848, 0, 0}, .dayTo = 0, .monthTo = 0, .yearTo = -500}, 0,
                                     false, Weak<IMediaController>());
     EXPECT_EQ(anchor->record().date, (Date{1848, 1, 1}));
-    EXPECT_EQ(anchor->dateStringTo(), "00-00--500");
+    EXPECT_EQ(anchor->record().dayTo, 0U);
+    EXPECT_EQ(anchor->dateStringTo(), "-500");
     QStringList heard;
     anchor->addEventListener(AnchorModel::DATE_CHANGED,
                              {anchor.get(), [&](Event&) { heard << "date:" + anchor->dateString(); }});
@@ -77,8 +78,8 @@ TEST(AnchorModel, ShowsAnEndDateOnlyWhenItHasOne)
         {0, 0, 0, true, ""},         // and so in year-only mode
         {5, 3, 1848, false, ""},     // the same day as the start
         {1, 1, 0, false, "01-01-0"}, // the first of January of the year 0 is a date
-        {0, 0, -500, false, "00-00--500"},
-        {9, 11, 1989, false, "09-11-1989"},
+        {0, 0, -500, false, "-500"}, // an end given by its year alone reads as the year
+        {0, 0, 1950, false, "1950"}, {0, 6, 1950, false, "00-06-1950"}, {9, 11, 1989, false, "09-11-1989"},
         {9, 11, 1989, true, "1989"},
     };
     for (const Case& c : cases) {

@@ -56,7 +56,8 @@ std::optional<long long> parseWholeNumber(const QString& text)
 
 QString dateText(unsigned day, unsigned month, int year, bool monthFirst, bool yearOnly)
 {
-    if (yearOnly)
+    // A date without day and month, as an end date given by its year alone, reads as a year-only date does.
+    if (yearOnly || (day == 0 && month == 0))
         return QString::number(year);
     const auto two = [](unsigned value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
     if (monthFirst)
