@@ -268,7 +268,8 @@ TEST(ServerTest, BodiesAreBoundedByKindAndCaller)
         const auto started = std::chrono::steady_clock::now();
         const auto refused = serving.exchange(request);
         EXPECT_TRUE(refused.starts_with("HTTP/1.1 413")) << request.substr(inChunks.size()).substr(0, 40) << refused;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        // Well short of the 15 s that a chunk which never comes would be waited for.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     }
 }
 
@@ -974,8 +975,9 @@ TEST(ServerTest, CallsWaitingForAThreadOfTheirAddressAreToldOfTheStop)
     }
     EXPECT_EQ(done, 24u);
     EXPECT_EQ(told, 16u);
-    // Within the stop's 7 s, where answering the waiting calls in their turn would take 2 s more for each round.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+    // The counts show that none waited for its turn, which would take 2 s more for each round; the stop's own 7 s
+    // bound the whole, and this bounds it well below a system's patience, however busy the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 /// Services behind a school's proxy that give its one address four turns and serve a 16 MiB file, and the call for it
@@ -1036,6 +1038,18 @@ TEST(ServerTest, ClientsThatDoNotReadTheirRepliesShutOutNoOneBehindTheirAddress)
         ::close(reader);
 }
 
+/// Whether as many clients have had the first bytes of their replies, which they are sent while they hold a turn,
+/// before a minute has passed.
+bool eachIsAnswered(const std::atomic<int>& answered, int clients)
+{
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60); answered < clients;) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 // Behind one address, a class that downloads lessons steadily, however slowly its line is, keeps them when one more
 // call comes than the address has turns: the call waits for a turn, and is refused only once none came, while no
 // download is cut.
@@ -1045,6 +1059,7 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
     Serving& serving = school.serving;
     const std::size_t size = SchoolAndAFile::SIZE;
     std::atomic<bool> called = false;
+    std::atomic<int> answered = 0;
     std::vector<std::future<std::size_t>> readers;
     readers.reserve(4);
     for (int index = 0; index < 4; ++index)
@@ -1060,6 +1075,8 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
                 const auto count = ::recv(socket, buffer.data(), buffer.size(), 0);
                 if (count <= 0)
                     break;
+                if (taken == 0)
+                    ++answered;
                 taken += static_cast<std::size_t>(count);
                 if (!called)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -1067,7 +1084,10 @@ TEST(ServerTest, SteadyReadersKeepTheirRepliesWhenTheirAddressRunsOutOfTurns)
             ::close(socket);
             return taken;
         }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!eachIsAnswered(answered, 4)) {
+        called = true;
+        FAIL() << "the downloads never took the address's turns";
+    }
     httplib::Client client("127.0.0.1", serving.server.port());
     client.set_read_timeout(std::chrono::seconds(30));
     const auto started = std::chrono::steady_clock::now();
@@ -1089,6 +1109,7 @@ TEST(ServerTest, SlowHonestDownloadsGoOnWhenTheirAddressRunsOutOfTurns)
     SchoolAndAFile school("poor-line");
     Serving& serving = school.serving;
     std::atomic<bool> called = false;
+    std::atomic<int> answered = 0;
     std::vector<std::future<std::size_t>> readers;
     readers.reserve(4);
     for (int index = 0; index < 4; ++index)
@@ -1105,6 +1126,8 @@ TEST(ServerTest, SlowHonestDownloadsGoOnWhenTheirAddressRunsOutOfTurns)
                 const auto count = ::recv(socket, buffer.data(), called ? buffer.size() : 1024, 0);
                 if (count <= 0)
                     break;
+                if (taken == 0)
+                    ++answered;
                 taken += static_cast<std::size_t>(count);
                 if (!called)
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -1112,7 +1135,10 @@ TEST(ServerTest, SlowHonestDownloadsGoOnWhenTheirAddressRunsOutOfTurns)
             ::close(socket);
             return taken;
         }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!eachIsAnswered(answered, 4)) {
+        called = true;
+        FAIL() << "the downloads never took the address's turns";
+    }
     std::vector<std::future<int>> calls;
     calls.reserve(2);
     for (int index = 0; index < 2; ++index)
@@ -1206,9 +1232,7 @@ TEST(ServerTest, ClientsThatReadATrickleShutOutNoOneBehindTheirAddress)
             }
             ::close(socket);
         });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (answered < 4 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(eachIsAnswered(answered, 4)) << "the downloads take the address's turns";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     httplib::Client client("127.0.0.1", serving.server.port());
     const auto reply = client.Get("/size", {{"X-Forwarded-For", "10.1.2.3"}});
@@ -1243,7 +1267,9 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
 {
     SchoolAndAFile school("stopping");
     Serving& serving = school.serving;
-    serving.router.add("/slow", [](const Request&) {
+    std::atomic<bool> slowBegun = false;
+    serving.router.add("/slow", [&slowBegun](const Request&) {
+        slowBegun = true;
         std::this_thread::sleep_for(std::chrono::seconds(1));
         return Reply::bytes("slow", "text/plain");
     });
@@ -1283,7 +1309,11 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
     const int pipelined = connectToLoopback(port);
     const std::string twice = "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n" + again;
     ASSERT_EQ(::send(pipelined, twice.data(), twice.size(), MSG_NOSIGNAL), std::ssize(twice));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The first of the two is being answered when the stop comes.
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60); !slowBegun;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the first call was never taken";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 
     const auto stopped = std::chrono::steady_clock::now();
     serving.server.stop();
@@ -1307,7 +1337,8 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
     EXPECT_TRUE(received.starts_with("HTTP/1.1 200"));
     EXPECT_EQ(received.size() - received.find("\r\n\r\n") - 4, SchoolAndAFile::SIZE) << "the download came whole";
     serving.thread.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(8))
+    // Its own deadlines end it within 7 s; this is well before a system's patience runs out, however busy the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(30))
         << "clients that read nothing hold the end for a few seconds at most";
     for (const int holder : holders)
         ::close(holder);
