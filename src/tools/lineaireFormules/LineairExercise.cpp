@@ -298,8 +298,15 @@ void LineaireFormulesDocClass_580::updateFormuleText()
     const double height = _lbFormule2->height();
     for (const auto& text : {_lbFormule, _lbFormule3, _lbFormule4})
         text->setY(std::round((height - _lbFormule->height()) / 2) + 4);
+    // The slope input keeps its width to be typed into, and its text stands at its right end: the label before it
+    // closes up to that text, so that the formula reads without a gap, and the row is centred on what it shows.
+    double unused = 0;
+    const Ref<TextField> slopeText = _lbFormule2->textField();
+    if (const auto first = slopeText->getCharBoundaries(0))
+        unused = std::max(0.0, slopeText->x() + first->left() - TextField::GUTTER);
+    _lbFormule->setX(_lbFormule->x() + unused);
     const double frameWidth = 290 - 5;
-    _formuleRow->setPosition(std::round((frameWidth - _formuleRow->rowWidth()) / 2),
+    _formuleRow->setPosition(std::round((frameWidth - _formuleRow->rowWidth() + unused) / 2) - unused,
                              std::round((FORMULA_HEIGHT - height) / 2));
 }
 

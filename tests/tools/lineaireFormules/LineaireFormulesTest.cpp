@@ -184,6 +184,23 @@ TEST_F(LinearFormulas, StartsInFormulaModeWithAWholeFormula)
     saveScreenshot("lineaireFormules-580-start");
 }
 
+TEST_F(LinearFormulas, TheFormulaReadsWithoutAGapAfterItsEqualsSign)
+{
+    // The slope input is wider than a short slope, whose text stands at its right end.
+    for (const QString& slope : {QString("-7"), QString("2"), QString("-12")}) {
+        typeFormula(slope, 7);
+        const auto label = findByText("y = ");
+        ASSERT_TRUE(label);
+        const auto field = input("slopeInput")->textField();
+        const auto first = field->getCharBoundaries(0);
+        ASSERT_TRUE(first);
+        const double gap = field->localToGlobal(first->topLeft()).x() - label->getBounds(stage).right();
+        EXPECT_LT(gap, 8) << slope.toStdString();
+        EXPECT_GE(gap, 0) << slope.toStdString();
+    }
+    saveScreenshot("lineaireFormules-580-formula");
+}
+
 TEST_F(LinearFormulas, FormulaModeIsWorkedThroughToTheSlope)
 {
     typeFormula("-2", 3);
