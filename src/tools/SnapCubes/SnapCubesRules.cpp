@@ -15,6 +15,18 @@ constexpr int VERSION = 1;
 constexpr double AREA_WIDTH = 850;
 constexpr double AREA_HEIGHT = 410;
 
+/// A saved coordinate of a stack `size` long along a work area `room` long. A stack may have been saved partly
+/// outside, and is put back there as long as `reach` of it lies inside; one saved further out lies wholly inside
+/// instead, as a drop would put it, or where it is longer than the area, with `reach` of it inside at the near edge.
+double keptAlong(double saved, double size, double room, double reach)
+{
+    if (saved < reach - size)
+        return size < room ? 0 : reach - size;
+    if (saved > room - reach)
+        return size < room ? room - size : room - reach;
+    return saved;
+}
+
 } // namespace
 
 std::optional<QPointF> keptInside(QPointF position, const QRectF& bounds, const QRectF& area)
@@ -56,8 +68,8 @@ Saved readState(const QJsonObject& state)
         if (kept.cubes.empty())
             continue;
         const double width = CUBE_STEP * double(kept.cubes.size());
-        kept.x = std::clamp(toNumber(stack["x"]), CUBE_STEP - width, AREA_WIDTH - CUBE_STEP);
-        kept.y = std::clamp(toNumber(stack["y"]), -CUBE_STEP / 2, AREA_HEIGHT - CUBE_STEP / 2);
+        kept.x = keptAlong(toNumber(stack["x"]), width, AREA_WIDTH, CUBE_STEP);
+        kept.y = keptAlong(toNumber(stack["y"]), CUBE_STEP, AREA_HEIGHT, CUBE_STEP / 2);
         saved.containers.push_back(std::move(kept));
     }
     return saved;

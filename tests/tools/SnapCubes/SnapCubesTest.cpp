@@ -46,10 +46,30 @@ TEST(SnapCubesRules, StoredStacksKeepTrayColoursAndStayInReach)
                               {"showValues", true}});
     ASSERT_EQ(saved.containers.size(), 1u);
     EXPECT_EQ(saved.containers.front().cubes, (std::vector<int>{2, 2, 5}));
-    EXPECT_EQ(saved.containers.front().x, 850 - CUBE_STEP);
-    EXPECT_EQ(saved.containers.front().y, -CUBE_STEP / 2);
+    // Out of reach, the stack lies wholly inside the work area.
+    EXPECT_EQ(saved.containers.front().x, 850 - 3 * CUBE_STEP);
+    EXPECT_EQ(saved.containers.front().y, 0);
     EXPECT_TRUE(saved.showValues);
     EXPECT_FALSE(saved.revealAnswer);
+
+    // Saved partly outside, within reach, a stack is put back where it was; a longer one than the area keeps a cube
+    // inside.
+    struct Case {
+        double x, y;
+        int cubes;
+        QPointF kept;
+    };
+    for (const Case& c :
+         {Case{-60, 380, 3, {-60, 380}}, Case{800, -20, 2, {800, -20}}, Case{1e308, -1e308, 1, {805, 0}},
+          Case{-1e308, 1e308, 1, {0, 365}}, Case{1e308, 0, 30, {805, 0}}, Case{-1e308, 0, 30, {-1305, 0}}}) {
+        QJsonArray cubes;
+        for (int index = 0; index < c.cubes; ++index)
+            cubes.append(2725119);
+        const Saved one =
+            readState({{"containers", QJsonArray{QJsonObject{{"x", c.x}, {"y", c.y}, {"content", cubes}}}}});
+        ASSERT_EQ(one.containers.size(), 1u);
+        EXPECT_EQ(QPointF(one.containers.front().x, one.containers.front().y), c.kept) << c.x << ", " << c.y;
+    }
 
     QJsonArray many;
     for (int index = 0; index < 2 * MAX_RESTORED_CUBES; ++index)
