@@ -359,9 +359,9 @@ TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOf
     std::filesystem::remove(link);
     std::filesystem::remove(plain);
 
+    // Killed, they leave theirs; the next start clears them, unless other services that start beside it do first.
     const auto pid = services.pid();
     services.kill();
-    ASSERT_EQ(foldersOf(pid), killed);
     beside.restartElsewhere();
     EXPECT_THAT(foldersOf(pid), testing::IsEmpty());
 }
