@@ -456,10 +456,13 @@ TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << reply;
         EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << "one answer, then the end";
     }
-    // A chunk's size line that never ends would be held whole.
-    const auto endless = serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
-                                          std::string((4 << 20) + (256 << 10), '1'));
-    EXPECT_TRUE(endless.starts_with("HTTP/1.1 400")) << endless.substr(0, 100);
+    // A chunk's size line, or trailers, that never end would be held whole.
+    for (const auto& body :
+         {std::string((4 << 20) + (256 << 10), '1'), "3\r\nabc\r\n0\r\nX-T: " + std::string(1 << 20, 'a')}) {
+        const auto endless =
+            serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + body);
+        EXPECT_TRUE(endless.starts_with("HTTP/1.1 400")) << body.substr(0, 20) << endless.substr(0, 100);
+    }
     // A size that is no number, or too large for one, is answered as well, also where it comes with the head.
     for (const std::string& body :
          {"zz\r\nabc\r\n0\r\n\r\n", "FFFFFFFFFFFFFFFFF\r\nabc\r\n", "3\r\nabc\r\nzz\r\n0\r\n\r\n"}) {

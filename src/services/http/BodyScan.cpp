@@ -9,11 +9,6 @@
 namespace vistrel::services {
 namespace {
 
-/// A chunk's size line or a trailer, with room for extensions that no client of ours sends.
-constexpr std::size_t maxLine = 4096;
-/// The trailers after the last chunk, all together.
-constexpr std::size_t maxTrailers = std::size_t{64} * 1024;
-
 std::string_view trimmedView(std::string_view text)
 {
     const auto start = text.find_first_not_of(" \t");
@@ -53,7 +48,7 @@ struct ChunkScan::Parser {
 ChunkScan::ChunkScan(std::string_view head, std::size_t keep, std::uint64_t bound)
     : _parser(std::make_unique<Parser>()), _keep(keep)
 {
-    _parser->parser.header_limit(static_cast<std::uint32_t>(std::max(head.size(), maxLine)));
+    _parser->parser.header_limit(static_cast<std::uint32_t>(std::max(head.size(), maxChunkLine)));
     _parser->parser.body_limit(bound);
     _parser->parser.eager(true);
     _parser->onData = [this](std::uint64_t, boost::beast::string_view data, boost::system::error_code&) {
@@ -86,9 +81,7 @@ std::optional<std::size_t> ChunkScan::take(std::string_view piece)
             break;
         if (used == 0 || at == _pending.size()) {
             _pending.erase(0, at);
-            // A whole line that the parser leaves is the last chunk's, waiting for its trailers to end.
-            const auto bound = _pending.find('\n') == std::string::npos ? maxLine : maxTrailers;
-            if (_pending.size() <= bound)
+            if (_pending.size() <= maxChunkLine)
                 return std::nullopt;
             at = 0;
             break;

@@ -10,10 +10,14 @@
 
 namespace vistrel::services {
 
+/// Of a body in chunks, what may come of a size line, or of the trailers after the last chunk, before it ends: room for
+/// extensions and fields that no client of ours sends. Past it the body is refused.
+inline constexpr std::size_t maxChunkLine = 4096;
+
 /// Follows a body in chunks piece by piece as it comes, to find where it ends: what comes after it is the next request.
 /// The framing is read by the same parser as the thread's, with the same bound on the body's data, so that a chunk
 /// whose size alone takes the body past its bound ends the scan as it arrives. It holds no more of the body than one
-/// size line, or the trailers after the last chunk.
+/// size line, or the trailers after the last chunk, up to their bound.
 class ChunkScan {
 public:
     /// The head is the request's whole head, which was judged already. Keeps the first bytes of the body's data, up to

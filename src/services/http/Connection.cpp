@@ -1,6 +1,5 @@
 #include "services/http/Connection.h"
 
-#include <charconv>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -19,8 +18,6 @@ constexpr auto awaitSlice = 250ms;
 constexpr int drainMs = 100;
 /// Of a reply's tail, what the loop reads and sends at a time.
 constexpr std::size_t tailChunk = std::size_t{64} * 1024;
-/// A chunk's size, with room for extensions that no client of ours sends.
-constexpr std::size_t maxChunkLine = 4096;
 
 } // namespace
 
@@ -129,64 +126,6 @@ bool Connection::refill()
     return receive();
 }
 
-void Connection::boundChunkLines()
-{
-    _chunks = Chunks::Head;
-    _headLeft = _input.find("\r\n\r\n", _consumed) + 4 - _consumed;
-}
-
-bool Connection::followChunks(std::string_view read)
-{
-    while (!read.empty()) {
-        switch (_chunks) {
-        case Chunks::Head: {
-            const auto skipped = std::min(read.size(), _headLeft);
-            _headLeft -= skipped;
-            read.remove_prefix(skipped);
-            if (_headLeft == 0)
-                _chunks = Chunks::SizeLine;
-            break;
-        }
-        case Chunks::SizeLine: {
-            const auto end = read.find('\n');
-            _sizeLine += read.substr(0, end);
-            if (_sizeLine.size() > maxChunkLine)
-                return false;
-            if (end == read.npos)
-                return true;
-            read.remove_prefix(end + 1);
-            const auto digits = std::string_view(_sizeLine).substr(0, _sizeLine.find_first_of(";\r \t"));
-            std::uint64_t size = 0;
-            const auto [rest, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-            // A size that is no number is the library's to refuse, with an answer that says so: this read holds the
-            // head too.
-            if (digits.empty() || failed != std::errc() || rest != digits.data() + digits.size()) {
-                _chunks = Chunks::Done;
-                return true;
-            }
-            _sizeLine.clear();
-            // The chunk's bytes and the line end after them; the last chunk is followed by trailers that the library
-            // bounds itself.
-            _dataLeft = size + 2;
-            _chunks = size == 0 ? Chunks::Done : Chunks::Data;
-            break;
-        }
-        case Chunks::Data: {
-            const auto skipped = std::min<std::uint64_t>(read.size(), _dataLeft);
-            _dataLeft -= skipped;
-            read.remove_prefix(static_cast<std::size_t>(skipped));
-            if (_dataLeft == 0)
-                _chunks = Chunks::SizeLine;
-            break;
-        }
-        case Chunks::Off:
-        case Chunks::Done:
-            return true;
-        }
-    }
-    return true;
-}
-
 ssize_t Connection::read(char* data, std::size_t size)
 {
     if (_consumed == _input.size()) {
@@ -197,8 +136,6 @@ ssize_t Connection::read(char* data, std::size_t size)
     }
     const auto count = _input.copy(data, size, _consumed);
     _consumed += count;
-    if (!followChunks({data, count}))
-        return -1;
     return static_cast<ssize_t>(count);
 }
 

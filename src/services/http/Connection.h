@@ -87,10 +87,6 @@ public:
     /// Reads and writes end at the deadlines, also while they wait.
     void giveUpBy(const Deadlines& deadlines) { _deadlines = &deadlines; }
 
-    /// The body comes in chunks: a chunk's size line longer than a few kilobytes ends the request, rather than being
-    /// held whole while it waits for the line's end.
-    void boundChunkLines();
-
     /// Up to that much of what the client sent; -1 once nothing more comes, or comes in time.
     ssize_t read(char* data, std::size_t size);
     /// Sends all of it, or holds what the client does not take at once; false once the client is gone.
@@ -108,15 +104,6 @@ private:
     /// What a blocking send would have sent, without blocking past the deadline.
     ssize_t sendWaiting(const char* data, std::size_t size);
     bool sendUnsent();
-
-    /// Follows the chunks' framing through what the library reads; false once a size line is too long or no size.
-    bool followChunks(std::string_view read);
-
-    enum class Chunks : std::uint8_t { Off, Head, SizeLine, Data, Done };
-    Chunks _chunks = Chunks::Off;
-    std::size_t _headLeft = 0;
-    std::string _sizeLine;
-    std::uint64_t _dataLeft = 0;
 
     /// Part of it, as a blocking send would.
     ssize_t writeSome(const char* data, std::size_t size);

@@ -226,6 +226,10 @@ void readBody(Parser& parser, Stream& stream, beast::flat_buffer& buffer, Reques
     // A chunk whose size alone takes the body past its bound is refused as its size line comes, not once its bytes
     // have.
     parser.body_limit(bound);
+    // What the parser leaves in the buffer is a size line or the trailers on their way: they are bounded by what the
+    // buffer may hold, rather than held whole however long they grow.
+    if (parser.chunked())
+        buffer.max_size(std::max(buffer.size(), maxChunkLine + 1));
     bool complete = false;
     bool tooLarge = false;
     if (multipart) {

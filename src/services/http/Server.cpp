@@ -294,7 +294,6 @@ void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& wai
 void Server::Implementation::answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead,
                                     const std::string& source, std::shared_ptr<Spooled> spooled, std::string after)
 {
-    const bool chunked = !headerOf(input.substr(0, input.find("\r\n\r\n")), "Transfer-Encoding").empty();
     auto connection = std::make_unique<Connection>(socket, std::move(input));
     const bool bodyOnDisk = spooled != nullptr;
     if (spooled) {
@@ -312,8 +311,6 @@ void Server::Implementation::answer(int socket, std::string input, const std::st
                                  [spooled = std::move(spooled)](std::size_t count) { spooled->shrink(count); });
     }
     connection->giveUpBy(_deadlines);
-    if (chunked)
-        connection->boundChunkLines();
     connection->holdUnsentBy([this](std::size_t count, bool wholeBody) {
         return takeFrom(_repliesHeld, count, wholeBody ? maxBuiltRepliesHeld : maxRepliesHeld);
     });
