@@ -1,5 +1,6 @@
 #include "tools/puzzle/PuzzleDocClass_603.h"
 
+#include "core/config/Config.h"
 #include "core/interfaces/media/IMediaController.h"
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
@@ -7,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
+#include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 #include "toolFramework/TabletToolLoader.h"
 #include "toolFramework/toolsBridgeReturnModels/GetImageModel.h"
@@ -303,8 +305,11 @@ void PuzzleDocClass_603::request(int amount, unsigned type, bool restoring)
                           Logger::logError(Logger::LOADTOOLERROR,
                                            QString("tool id:%1 - no picture %2").arg(id).arg(answer->imageKey),
                                            "PuzzleDocClass_603::request");
-                          if (restoring && stamp == _stamp && !_destroyed)
-                              refused("its picture did not load");
+                          if (restoring && stamp == _stamp && !_destroyed) {
+                              // A new puzzle then starts from the first picture, not from the one that is not there.
+                              _imageKey.clear();
+                              refused("its picture did not load", true);
+                          }
                       }};
     toolBridge->loadImage(model);
 }
@@ -414,12 +419,19 @@ bool PuzzleDocClass_603::applyState(const QJsonObject& state)
     return true;
 }
 
-void PuzzleDocClass_603::refused(const QString& why)
+void PuzzleDocClass_603::refused(const QString& why, bool pictureMissing)
 {
     Logger::logError(Logger::LOADTOOLERROR, QString("tool id:%1 - saved puzzle refused, %2").arg(id).arg(why),
                      "PuzzleDocClass_603::refused");
-    // The field stays empty, and the lesson keeps what it had, until the teacher starts a puzzle of their own.
+    // The field stays empty, and the lesson keeps what it had, until the teacher starts a puzzle of their own. A
+    // picture that did not load is told by the board; a state that is not read, by a notice on the tool.
     _keepReceived = true;
+    if (pictureMissing)
+        return;
+    ZdAlert::show(AlertOptions{.stage = Ref<DisplayObjectContainer>(this),
+                               .title = lang->get("appName"),
+                               .description = TextField::escapeHtml(lang->get("notOpenedAlertBody")),
+                               .buttons = {ZdAlertButtonModel{.title = Config::text("ok")}}});
 }
 
 void PuzzleDocClass_603::markSettings(int amount, unsigned type)

@@ -70,7 +70,8 @@ private:
     void ownPicture();
     bool applyState(const QJsonObject& state);
     /// Logs why a saved puzzle cannot be shown and keeps it for saving; the class gets the default puzzle instead.
-    void refused(const QString& why);
+    /// Unless its picture is what is missing, which the board tells, a notice on the tool says so.
+    void refused(const QString& why, bool pictureMissing = false);
     void request(int amount, unsigned type, bool restoring);
     void imageArrived(const Ref<GetImageModel>& answer, int amount, unsigned type, int stamp, bool restoring);
     void markSettings(int amount, unsigned type);

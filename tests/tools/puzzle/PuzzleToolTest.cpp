@@ -371,10 +371,12 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
     EXPECT_EQ(board()->pieceNotchShape(), CLASSIC);
     host->destroy();
 
-    // An address in place of a media key, a later version or a missing key: the address is not fetched, the field
-    // stays empty, and the lesson keeps its state until the teacher starts a puzzle.
-    for (const auto& [key, value] : {std::pair("imageKey", QJsonValue("http://127.0.0.1:1/steal.png")),
-                                     std::pair("version", QJsonValue(2)), std::pair("puzzle", QJsonValue())}) {
+    // An address in place of a media key, a later version, a missing key or a picture that the media store does not
+    // have: the address is not fetched, the field stays empty under a notice that says so (the board tells of the
+    // picture), and the lesson keeps its state until the teacher starts a puzzle, from the first picture.
+    for (const auto& [key, value] :
+         {std::pair("imageKey", QJsonValue("http://127.0.0.1:1/steal.png")), std::pair("version", QJsonValue(2)),
+          std::pair("puzzle", QJsonValue()), std::pair("imageKey", QJsonValue("6618916.Gone.1551052.png"))}) {
         QJsonObject refused = saved;
         refused[key] = value;
         if (value.isNull())
@@ -383,6 +385,15 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
         EXPECT_FALSE(waitFor([&] { return tool()->board() != nullptr; }, 3s)) << key;
         EXPECT_FALSE(tool()->miniMap()) << key;
         EXPECT_EQ(savedState(), refused) << key;
+        const auto notice = findByText("The saved puzzle could not be opened. Choose a picture or start a new puzzle.");
+        if (value.toString().startsWith("6618916.Gone")) {
+            EXPECT_FALSE(notice) << key;
+        } else {
+            ASSERT_TRUE(notice) << key;
+            EXPECT_TRUE(notice->getBounds(stage).intersects(host->getBounds(stage))) << key;
+            saveScreenshot("puzzle-603-not-opened");
+            click(findByText("OK"));
+        }
         tool()->newPuzzle();
         awaitBoard();
         EXPECT_EQ(savedState().value("imageKey"), DEFAULT_KEY) << key;
