@@ -287,6 +287,32 @@ TEST_F(TimelineTool, AnEventMovedPastItsNeighboursStillShowsWhereItNowStands)
     EXPECT_EQ(view->laidOutAnchors().front()->model()->record().date.month, 11U);
 }
 
+TEST_F(TimelineTool, ACrowdsLabelShowsAnEditedDateAtOnce)
+{
+    TimelineRecord record{.title = "Crowd", .firstYear = 0, .endYear = 2000};
+    for (const unsigned month : {2U, 3U, 4U})
+        record.anchors.push_back({.date = {1000, month, 1}, .text = QString("M%1").arg(month)});
+    reopenWith(TimelineFile::write(record));
+    finishReading();
+    ASSERT_EQ(view->clusters().size(), 1U);
+    ASSERT_TRUE(findByText("01-02-1000"));
+    // The first event moves a fortnight, the last a month: both stay in the crowd, whose label shows their new dates.
+    const auto anchors = tool->anchorController()->anchors();
+    AnchorRecord first = anchors.front()->model()->record();
+    first.date = {1000, 2, 15};
+    anchors.front()->model()->update(first);
+    AnchorRecord last = anchors.back()->model()->record();
+    last.date = {1000, 5, 1};
+    anchors.back()->model()->update(last);
+    const auto thumb = view->clusters().front()->thumbView();
+    for (const char* date : {"15-02-1000", "01-05-1000"}) {
+        const auto shown = findByText(date);
+        ASSERT_TRUE(shown) << date;
+        EXPECT_TRUE(thumb->contains(shown)) << date;
+    }
+    EXPECT_FALSE(findByText("01-02-1000"));
+}
+
 TEST_F(TimelineTool, ALabelThatGrowsTakesAnotherRowWhereItWouldRunIntoItsNeighbour)
 {
     TimelineRecord record{.title = "Rows", .firstYear = -100, .endYear = 200};

@@ -162,6 +162,10 @@ Cluster::Cluster(Ref<ClusterModel> model) : _model(std::move(model))
     setButtonMode(true);
     setMouseChildren(false);
     _model->addEventListener(Event::CHANGE, {this, [this](Event&) { update(); }});
+    // The label shows the first and the last event's title and date as they are edited, not only at the next layout.
+    if (!_model->anchors().empty())
+        for (const Ref<AnchorModel>& shown : {_model->firstModel(), _model->lastModel()})
+            shown->addEventListener(Event::CHANGE, {this, [this](Event&) { update(); }});
 }
 
 void Cluster::setPos(int row)
@@ -206,6 +210,9 @@ void Cluster::destroy()
 {
     if (_model) {
         _model->removeEventListeners(this);
+        if (!_model->anchors().empty())
+            for (const Ref<AnchorModel>& shown : {_model->firstModel(), _model->lastModel()})
+                shown->removeEventListeners(this);
         _model->destroy();
     }
     destroyAndReset(_dot, _thumb);
