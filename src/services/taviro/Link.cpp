@@ -3,11 +3,16 @@
 #include "services/http/Source.h"
 #include "services/taviro/Broker.h"
 #include "services/taviro/WebSocket.h"
+#include "services/util/Text.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio.hpp>
+#include <boost/beast/core/buffered_read_stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 #include <deque>
 #include <malloc.h>
 #include <optional>
@@ -18,12 +23,15 @@
 
 namespace vistrel::services::taviro {
 namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Small messages go out together, a large one alone: what is not yet on its way may still give way.
+/// Pupils' words queued or on their way to a board, past which the broker keeps the next for it.
 constexpr std::size_t batchBytes = std::size_t{64} * 1024;
 /// A silent client is asked for a pong, and dropped when none comes. A teacher's board calls every 3 s: its link is
 /// given up sooner, so that what its pupils say meanwhile is kept for it to come back for.
@@ -36,8 +44,99 @@ constexpr auto tickEvery = 1s;
 /// A pupil at rest in her group, to whom nothing is being sent, is looked at less often: a school's thousand quiet
 /// tablets cost the services next to nothing.
 constexpr auto restingTickEvery = 5s;
-/// A message at least this long is unmasked, checked and read off the loop.
-constexpr std::size_t largeMessage = FrameReader::unfinishedFrom;
+/// A message at least this long is handed to the broker off the loop.
+constexpr std::size_t largeMessage = std::size_t{256} * 1024;
+/// What a link reads at once: a little while it waits, so that a school's quiet links hold little, and more as a
+/// long message comes.
+constexpr std::size_t leastRead = std::size_t{2} * 1024;
+constexpr std::size_t mostRead = std::size_t{1} << 20;
+/// A close's reason, within a control frame's 125 bytes.
+constexpr std::size_t maxReason = 123;
+
+/// A link's connection under the library's stream: it first gives what came behind the upgrade's head, then reads its
+/// socket.
+class Wire {
+public:
+    using Inner = beast::buffered_read_stream<asio::ip::tcp::socket, beast::flat_buffer>;
+    using executor_type = Inner::executor_type;
+
+    template <class Executor>
+    explicit Wire(const Executor& executor) : _inner(executor)
+    {}
+    executor_type get_executor() noexcept { return _inner.get_executor(); }
+    Inner& next_layer() { return _inner; }
+    asio::ip::tcp::socket& socket() { return _inner.next_layer(); }
+
+    template <class Buffers, class Handler>
+    auto async_read_some(const Buffers& buffers, Handler&& handler)
+    {
+        return _inner.async_read_some(buffers, std::forward<Handler>(handler));
+    }
+    template <class Buffers, class Handler>
+    auto async_write_some(const Buffers& buffers, Handler&& handler)
+    {
+        return _inner.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+    /// Whether both sides said goodbye, or the link closes of its own accord: the connection then ends as the
+    /// protocol has it, this side first.
+    bool agreed = false;
+
+private:
+    Inner _inner;
+};
+
+/// What ending a connection holds: the bound on its time, and where what still comes is dropped.
+struct Teardown {
+    explicit Teardown(const Wire::executor_type& executor) : timer(executor, closeWait) {}
+    asio::steady_timer timer;
+    std::array<char, 2048> dropped{};
+    bool done = false;
+};
+
+/// After a fault of the client's the connection stays open while what it still sends is read and dropped, until it
+/// closes, so that it hears the close rather than a reset.
+template <class Finish>
+void drain(asio::ip::tcp::socket& socket, std::shared_ptr<Teardown> state, Finish finish)
+{
+    auto& dropped = state->dropped;
+    socket.async_read_some(asio::buffer(dropped), [&socket, state = std::move(state), finish = std::move(finish)](
+                                                      boost::system::error_code failed, std::size_t) mutable {
+        if (!failed)
+            return drain(socket, std::move(state), std::move(finish));
+        boost::system::error_code ignored;
+        (void)socket.shutdown(asio::socket_base::shutdown_both, ignored);
+        (void)socket.close(ignored);
+        finish(failed == asio::error::eof ? boost::system::error_code() : failed);
+    });
+}
+
+/// How the library ends a link's connection, once its close was sent: for closeWait at most, whatever the client does.
+template <class Handler>
+void async_teardown(beast::role_type role, Wire& wire, Handler&& handler)
+{
+    auto& socket = wire.socket();
+    auto state = std::make_shared<Teardown>(wire.get_executor());
+    // Both run on the link's strand: the timer closes the socket only while the teardown, which holds the link, is
+    // still under way.
+    state->timer.async_wait([&socket, state](boost::system::error_code failed) {
+        if (!failed && !state->done)
+            (void)socket.close(failed);
+    });
+    const auto executor = asio::get_associated_executor(handler, wire.get_executor());
+    auto finish = asio::bind_executor(
+        executor, [state, handler = std::forward<Handler>(handler)](boost::system::error_code failed) mutable {
+            state->done = true;
+            state->timer.cancel();
+            handler(failed);
+        });
+    if (wire.agreed)
+        websocket::async_teardown(role, socket, std::move(finish));
+    else
+        drain(socket, std::move(state), std::move(finish));
+}
+
+using Stream = websocket::stream<Wire>;
 
 /// An answer that fits the socket's buffer, sent without waiting, before the connection closes.
 void answerAndClose(int socket, const std::string& reply)
@@ -52,22 +151,47 @@ std::string refusal(std::string_view status)
     return "HTTP/1.1 " + std::string(status) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
-/// The header of a text frame of that length, without its payload.
-std::string textHead(std::size_t length)
+/// The request's head as the HTTP side read it, or nothing when it is no request.
+std::optional<http::request<http::empty_body>> parsed(std::string_view head)
 {
-    auto head = frame(Opcode::Text, {});
-    if (length < 126) {
-        head[1] = static_cast<char>(length);
-    } else if (length <= 0xFFFF) {
-        head[1] = 126;
-        head += static_cast<char>(length >> 8);
-        head += static_cast<char>(length & 0xFF);
-    } else {
-        head[1] = 127;
-        for (int shift = 56; shift >= 0; shift -= 8)
-            head += static_cast<char>((length >> shift) & 0xFF);
-    }
-    return head;
+    http::request_parser<http::empty_body> parser;
+    parser.header_limit(static_cast<std::uint32_t>(std::min<std::size_t>(head.size() + 1, UINT32_MAX)));
+    parser.eager(false);
+    beast::error_code failed;
+    parser.put(asio::buffer(head.data(), head.size()), failed);
+    if (failed || !parser.is_header_done())
+        return std::nullopt;
+    return parser.release();
+}
+
+bool hasToken(std::string_view list, std::string_view token)
+{
+    return std::ranges::any_of(split(list, ','),
+                               [&](const std::string& item) { return lowerCase(trimmed(item)) == token; });
+}
+
+std::string_view viewOf(beast::string_view text)
+{
+    return {text.data(), text.size()};
+}
+
+/// Whether a request asks to turn its connection into a WebSocket.
+bool asksForWebSocket(const http::request<http::empty_body>& request)
+{
+    return request.method() == http::verb::get && hasToken(viewOf(request[http::field::upgrade]), "websocket");
+}
+
+/// Why the upgrade is refused before the library judges the rest of it (its version, its Connection field), or
+/// nothing: only the root is the broker's, and a key is sixteen bytes in base64.
+std::optional<std::string> refusalOf(const http::request<http::empty_body>& request)
+{
+    const auto target = viewOf(request.target());
+    if (target.substr(0, target.find('?')) != "/")
+        return refusal("404 Not Found");
+    const auto key = base64Decode(viewOf(request[http::field::sec_websocket_key]));
+    if (!key || key->size() != 16)
+        return refusal("400 Bad Request");
+    return std::nullopt;
 }
 
 } // namespace
@@ -110,7 +234,7 @@ class Link final : public Outlet, public std::enable_shared_from_this<Link> {
         } catch (...) {
             // Ending itself failed half-way: what is left of it is closed here, so that nothing holds the link.
             boost::system::error_code ignored;
-            (void)_socket.close(ignored);
+            (void)socket().close(ignored);
         }
     }
 
@@ -118,9 +242,8 @@ public:
     Link(Links& owner, asio::io_context& loop, int socket, std::string source, std::function<void()> ended)
         : _owner(owner),
           _strand(asio::make_strand(loop)),
-          _socket(_strand),
+          _stream(_strand),
           _timer(_strand),
-          _reader(Broker::maxGreeting),
           _source(std::move(source)),
           _ended(std::move(ended))
     {
@@ -128,37 +251,71 @@ public:
         socklen_t size = sizeof family;
         getsockopt(socket, SOL_SOCKET, SO_DOMAIN, &family, &size);
         boost::system::error_code ignored;
-        (void)_socket.assign(family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), socket, ignored);
+        (void)this->socket().assign(family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), socket, ignored);
     }
     Link(const Link&) = delete;
 
     const std::string& source() const { return _source; }
 
-    void start(std::string handshake, std::string rest)
+    /// Answers the upgrade, then serves the link. What the client sent behind the request's head is read first.
+    void start(http::request<http::empty_body> request, std::string_view rest)
     {
         _backlog->link = weak_from_this();
         _owner._broker.attach(*this, _source);
-        queue({.head = std::move(handshake)});
-        asio::dispatch(_strand, step([rest = std::move(rest)](Link& self) {
-                           self.flush();
-                           self.take(rest);
-                           self.readOn();
+        auto& early = _stream.next_layer().next_layer().buffer();
+        early.commit(asio::buffer_copy(early.prepare(rest.size()), asio::buffer(rest.data(), rest.size())));
+        // A close, ours or the library's after a client's fault, is answered within closeWait, else the connection
+        // goes: a client that keeps its end open holds nothing. Pings and silence follow the broker's own figures for
+        // boards and pupils (see tick()), and a client that takes nothing is judged by what it took, not by how long
+        // a message waits: the library's timer for idle links stays off.
+        _stream.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = closeWait, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
+        _stream.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
+            // The library names itself unless the reply names the server; its answer reads as it always did.
+            response.set(http::field::server, "Vistrel");
+            if (response.result() == http::status::switching_protocols)
+                response.set(http::field::connection, "Upgrade");
+            else
+                response.keep_alive(false);
+        }));
+        // Each message goes out as one frame, as it always did.
+        _stream.auto_fragment(false);
+        _stream.read_message_max(Broker::maxGreeting);
+        _stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            _lastHeard = Clock::now();
+            _pinged = false;
+            if (kind == websocket::frame_type::close) {
+                _stream.next_layer().agreed = true;
+                // The library answers the close and lets the connection go; nothing more is sent, and a client
+                // that keeps its end open is let go soon.
+                const std::lock_guard lock(_mutex);
+                _closing = true;
+                clearQueue();
+                _closedAt = _lastHeard;
+            }
+        });
+        asio::dispatch(_strand, step([request = std::move(request)](Link& self) mutable {
+                           self._stream.async_accept(request,
+                                                     self.step([](Link& link, boost::system::error_code failed) {
+                                                         if (failed)
+                                                             return link.end();
+                                                         link._open = true;
+                                                         link.flush();
+                                                         link.readOn();
+                                                     }));
                            self.tick();
                        }));
     }
 
     void deliver(const Message& text, Delivery delivery) override
     {
-        if (text && queue({.head = textHead(text->size()), .text = text, .delivery = delivery}))
+        if (text && queue({.text = text, .delivery = delivery}))
             wake();
     }
 
     void deliverEvent(const std::string& start, const Message& rest, std::shared_ptr<const void> owed) override
     {
-        if (rest && queue({.head = textHead(start.size() + rest->size()) + start,
-                           .text = rest,
-                           .delivery = Delivery::ToTeacher,
-                           .owed = std::move(owed)}))
+        if (rest && queue({.head = start, .text = rest, .delivery = Delivery::ToTeacher, .owed = std::move(owed)}))
             wake();
     }
 
@@ -214,6 +371,8 @@ public:
     }
 
 private:
+    asio::ip::tcp::socket& socket() { return _stream.next_layer().socket(); }
+
     /// What one pupil has waiting toward her board, in the broker and in the board's queue.
     struct Backlog {
         std::mutex mutex;
@@ -263,13 +422,21 @@ private:
     };
 
     struct Queued {
-        /// A frame's header, or a whole control frame or handshake.
+        /// What goes ahead of the text in the same message: the start of a board's event.
         std::string head;
         Message text;
         Delivery delivery = Delivery::Kept;
         /// What a pupil's word to her board owes her link.
         std::shared_ptr<const void> owed;
+        /// A close, with its status and reason in the head, in place of a message.
+        std::optional<std::uint16_t> close;
         std::size_t size() const { return head.size() + (text ? text->size() : 0); }
+    };
+
+    /// What came from the client as a whole message.
+    struct Incoming {
+        std::string text;
+        bool binary = false;
     };
 
     /// Under the lock: one entry leaves the queue, sent or dropped, and gives back what it owed.
@@ -347,7 +514,7 @@ private:
             return;
         if (dropQueued)
             clearQueue();
-        _queue.push_back({.head = closeFrame(status, reason)});
+        _queue.push_back({.head = reason.substr(0, maxReason), .close = status});
         _closing = true;
     }
 
@@ -361,110 +528,100 @@ private:
         asio::post(_strand, step([](Link& self) { self.flush(); }));
     }
 
-    /// A control frame of our own, sent in its turn.
-    void control(std::string bytes)
-    {
-        queue({.head = std::move(bytes)});
-        flush();
-    }
-
+    /// Sends the next message, or the close, once the one before it has gone.
     void flush()
     {
-        if (_over)
+        if (_over || !_open)
             return;
         {
             const std::lock_guard lock(_mutex);
             _flushDue = false;
             if (_writing)
                 return;
-            for (std::size_t taken = 0;
-                 !_queue.empty() && (taken == 0 || taken + _queue.front().size() <= batchBytes);) {
-                taken += _queue.front().size();
-                if (_queue.front().delivery == Delivery::ToTeacher)
-                    _toBoard.onTheirWay += _queue.front().size();
-                _queuedBytes -= _queue.front().size();
-                leave(_queue.front());
-                _sending.push_back(std::move(_queue.front()));
-                _queue.pop_front();
-            }
-            if (_closing && !_closedAt)
+            if (_queue.empty())
+                return;
+            if (_queue.front().delivery == Delivery::ToTeacher)
+                _toBoard.onTheirWay += _queue.front().size();
+            _queuedBytes -= _queue.front().size();
+            leave(_queue.front());
+            _sending = std::move(_queue.front());
+            _queue.pop_front();
+            if (_sending.close && !_closedAt)
                 _closedAt = Clock::now();
-        }
-        if (_sending.empty()) {
-            if (_closedAt && _clientClosed)
-                end();
-            return;
-        }
-        _buffers.clear();
-        for (const auto& queued : _sending) {
-            _buffers.emplace_back(queued.head.data(), queued.head.size());
-            if (queued.text)
-                _buffers.emplace_back(queued.text->data(), queued.text->size());
         }
         _writing = true;
         _tookAt = Clock::now();
-        // Each part of the batch that the client takes counts as hearing from it, however long the batch.
-        const auto took = [this, written = std::size_t{0}](const boost::system::error_code& failed,
-                                                           std::size_t count) mutable -> std::size_t {
-            if (count != written) {
-                written = count;
-                _tookAt = Clock::now();
-            }
-            return asio::transfer_all()(failed, count);
-        };
-        asio::async_write(_socket, _buffers, took, step([](Link& self, boost::system::error_code failed, std::size_t) {
-                              self._writing = false;
-                              self._sending.clear();
-                              if (failed)
-                                  return self.end();
-                              bool words = false;
-                              {
-                                  const std::lock_guard lock(self._mutex);
-                                  words = std::exchange(self._toBoard.onTheirWay, 0) > 0;
-                              }
-                              // Room for the next of the pupils' words, which go out with what else is queued.
-                              if (words)
-                                  self._owner._broker.ready(self);
-                              self.flush();
-                          }));
+        // What the client has taken so far is looked up at the next tick, which counts that as taking some.
+        _taken = 0;
+        if (_sending.close) {
+            // The library sends the close, reads what the client still sends until its close comes, and lets the
+            // connection go.
+            _stream.next_layer().agreed = true;
+            websocket::close_reason reason(*_sending.close);
+            reason.reason = _sending.head;
+            _stream.async_close(reason, step([](Link& self, boost::system::error_code) { self.end(); }));
+            return;
+        }
+        _buffers = {asio::buffer(_sending.head), asio::buffer(*_sending.text)};
+        _stream.text(true);
+        _stream.async_write(_buffers, step([](Link& self, boost::system::error_code failed, std::size_t) {
+                                self._writing = false;
+                                self._sending = {};
+                                if (failed)
+                                    return self.end();
+                                bool words = false;
+                                {
+                                    const std::lock_guard lock(self._mutex);
+                                    words = std::exchange(self._toBoard.onTheirWay, 0) > 0;
+                                }
+                                // Room for the next of the pupils' words, which go out with what else is queued.
+                                if (words)
+                                    self._owner._broker.ready(self);
+                                self.flush();
+                            }));
     }
 
-    void read()
+    /// Reads on, unless a large message is still being handled or the pupil waits for her board: until then the
+    /// client waits, as its socket fills.
+    void readOn()
     {
-        // Also after a fault or a close, what comes is read and dropped until the link ends, so that a client still
-        // sending hears the close rather than a reset.
-        if (_over)
+        if (_over || !_open || _reading || _deaf || _handling || _held)
             return;
-        _socket.async_read_some(asio::buffer(_buffer),
-                                step([](Link& self, boost::system::error_code failed, std::size_t count) {
-                                    // A reset still leaves what came before it to be read: the link ends when
-                                    // nothing more comes.
+        // A message is held to the bound in force as it began: one that a pupil began in her group still comes whole
+        // should her group end meanwhile.
+        if (!_midMessage)
+            _stream.read_message_max(_owner._broker.maxMessageSize(*this));
+        const auto at = _message.size();
+        const auto size = std::clamp(at, leastRead, mostRead);
+        _message.resize(at + size);
+        _reading = true;
+        _stream.async_read_some(asio::buffer(_message.data() + at, size),
+                                step([at](Link& self, boost::system::error_code failed, std::size_t count) {
+                                    self._reading = false;
+                                    self._message.resize(at + count);
+                                    // A fault of the client's (a frame too large, text that is not UTF-8, a frame
+                                    // that breaks the protocol) was answered by the library with its close; a reset
+                                    // still leaves what came before it read.
                                     if (failed)
                                         return self.end();
-                                    self.take({self._buffer.data(), count});
+                                    self._lastHeard = Clock::now();
+                                    self._pinged = false;
+                                    self._midMessage = !self._stream.is_message_done();
+                                    if (!self._midMessage)
+                                        self._came.push_back({.text = std::exchange(self._message, {}),
+                                                              .binary = self._stream.got_binary()});
+                                    self.handle();
                                     self.readOn();
                                 }));
     }
 
-    void take(std::string_view bytes)
+    /// A message that is not UTF-8 (text was checked by the library as it came) ends the link, and nothing after it
+    /// is read.
+    void refuseNotText()
     {
-        if (bytes.empty() || _clientClosed)
-            return;
-        _lastHeard = Clock::now();
-        _pinged = false;
-        auto& broker = _owner._broker;
-        _reader.setMaxMessageSize(broker.maxMessageSize(*this));
-        _reader.read(bytes, _events);
-        for (auto& event : std::exchange(_events, {}))
-            _taken.push_back(std::move(event));
-        handle();
-    }
-
-    /// Reads on, unless a large message is still being handled: until then the client waits, as its socket fills.
-    void readOn()
-    {
-        if (!_handling && !_held)
-            read();
+        _deaf = true;
+        _came.clear();
+        drop(1007, "The message is not UTF-8.");
     }
 
     /// Hands what the client said to the broker in order. A large message is read into the broker off the loop, so
@@ -472,20 +629,20 @@ private:
     void handle()
     {
         auto& broker = _owner._broker;
-        while (!_taken.empty() && !_handling && !_held) {
-            auto event = std::move(_taken.front());
-            _taken.pop_front();
-            using Kind = FrameReader::Event::Kind;
-            if (event.kind == Kind::Message && event.payload.size() >= largeMessage) {
+        while (!_came.empty() && !_handling && !_held && !_deaf) {
+            auto message = std::move(_came.front());
+            _came.pop_front();
+            if (message.text.size() >= largeMessage) {
                 _handling = true;
                 ++_owner._reading;
-                asio::post(_owner._work, [self = shared_from_this(), message = std::move(event)]() mutable {
+                asio::post(_owner._work, [self = shared_from_this(), message = std::move(message)]() mutable {
                     std::string fault;
                     bool text = true;
                     try {
-                        text = self->_stopping || FrameReader::finish(message);
+                        // Binary messages carry text as well; either must be valid UTF-8.
+                        text = self->_stopping || !message.binary || toUtf8(message.text) == message.text;
                         if (!self->_stopping && text)
-                            self->_owner._broker.receive(*self, message.payload);
+                            self->_owner._broker.receive(*self, message.text);
                     } catch (const std::exception& failure) {
                         fault = failure.what();
                     } catch (...) {
@@ -498,27 +655,18 @@ private:
                         link._handling = false;
                         if (!fault.empty())
                             return link.fail(fault.c_str());
-                        if (!text) {
-                            // Nothing after it is read.
-                            link._reader.stop();
-                            link._taken.clear();
-                            link.drop(1007, "The message is not UTF-8.");
-                            return link.readOn();
-                        }
+                        if (!text)
+                            return link.refuseNotText();
                         link._held = link.holdsBack();
                         link.handle();
                         link.readOn();
                     }));
                 });
-            } else if (event.kind == Kind::Message) {
-                broker.receive(*this, event.payload);
+            } else if (message.binary && toUtf8(message.text) != message.text) {
+                return refuseNotText();
+            } else {
+                broker.receive(*this, message.text);
                 _held = holdsBack();
-            } else if (event.kind == Kind::Ping) {
-                control(frame(Opcode::Pong, event.payload));
-            } else if (event.kind == Kind::Close || event.kind == Kind::Fault) {
-                _clientClosed = event.kind == Kind::Close;
-                drop(event.kind == Kind::Fault ? event.status : std::uint16_t{1000},
-                     event.kind == Kind::Fault ? event.payload : std::string());
             }
         }
     }
@@ -531,8 +679,15 @@ private:
         // A pupil held back for her board is waited on by us, not silent.
         if (_held)
             _lastHeard = now;
-        if (_writing && now - _tookAt > _owner._bounds.stallAfter)
-            return end();
+        if (_writing) {
+            // Each byte that the client takes of what is being sent counts, however long the message.
+            if (const auto taken = bytesTakenBy(socket().native_handle()); taken != _taken) {
+                _taken = taken;
+                _tookAt = now;
+            }
+            if (now - _tookAt > _owner._bounds.stallAfter)
+                return end();
+        }
         _owner.giveBackIfDue();
         const auto silence = now - _lastHeard;
         const auto age = now - _opened;
@@ -541,9 +696,11 @@ private:
         const bool teacher = stage == Broker::Stage::Teacher;
         if (silence > (teacher ? teacherDropAfter : dropAfter) || (_closedAt && now - *_closedAt > closeWait))
             return end();
-        if (silence > (teacher ? teacherPingAfter : pingAfter) && !_pinged) {
+        // One ping at a time, and none once the link is closing.
+        if (silence > (teacher ? teacherPingAfter : pingAfter) && !_pinged && !_pinging && _open && !_closedAt) {
             _pinged = true;
-            control(frame(Opcode::Ping, {}));
+            _pinging = true;
+            _stream.async_ping({}, step([](Link& self, boost::system::error_code) { self._pinging = false; }));
         }
         if (age > _owner._bounds.helloWithin) {
             if (stage == Broker::Stage::Unknown)
@@ -590,8 +747,8 @@ private:
         }
         cancelTimer();
         boost::system::error_code ignored;
-        (void)_socket.shutdown(asio::socket_base::shutdown_both, ignored);
-        (void)_socket.close(ignored);
+        (void)socket().shutdown(asio::socket_base::shutdown_both, ignored);
+        (void)socket().close(ignored);
         _owner.forget(*this);
         if (_ended)
             _ended();
@@ -599,32 +756,38 @@ private:
 
     Links& _owner;
     asio::strand<asio::io_context::executor_type> _strand;
-    asio::ip::tcp::socket _socket;
+    Stream _stream;
     asio::steady_timer _timer;
-    FrameReader _reader;
-    std::vector<FrameReader::Event> _events;
+    /// The message coming, and whether it is still coming: its bound stays the one it began with.
+    std::string _message;
+    bool _midMessage = false;
+    bool _reading = false;
     /// What came and is not yet handled, and whether a large message is being handled off the loop.
-    std::deque<FrameReader::Event> _taken;
+    std::deque<Incoming> _came;
     bool _handling = false;
     /// Whether her link waits for her board to take what she said.
     bool _held = false;
+    /// After a message that was not UTF-8, nothing more of hers is read.
+    bool _deaf = false;
     const std::shared_ptr<Backlog> _backlog = std::make_shared<Backlog>();
     const std::string _source;
     const std::function<void()> _ended;
-    std::array<char, std::size_t{16} * 1024> _buffer{};
     const Clock::time_point _opened = Clock::now();
     Clock::time_point _lastHeard = Clock::now();
+    /// Once the upgrade was answered.
+    bool _open = false;
     bool _pinged = false;
-    bool _clientClosed = false;
+    bool _pinging = false;
     bool _writing = false;
-    /// When the client last took some of what is being written to it.
+    /// When the client last took some of what is being written to it, and how much it had taken then.
     Clock::time_point _tookAt;
+    std::uint64_t _taken = 0;
     bool _over = false;
     std::atomic<bool> _stopping = false;
     std::optional<Clock::time_point> _closedAt;
     /// What is on its way to the client, and the buffers that point into it.
-    std::vector<Queued> _sending;
-    std::vector<asio::const_buffer> _buffers;
+    Queued _sending;
+    std::array<asio::const_buffer, 2> _buffers;
 
     std::mutex _mutex;
     std::deque<Queued> _queue;
@@ -650,7 +813,8 @@ Links::~Links()
 
 bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<void()> ended)
 {
-    if (!asksForWebSocket(request.head))
+    auto head = parsed(request.head);
+    if (!head || !asksForWebSocket(*head))
         return false;
     const auto refuse = [&](const std::string& reply) {
         answerAndClose(request.socket, reply);
@@ -662,9 +826,8 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
     std::shared_ptr<Link> givingWay;
     bool closing = false;
     try {
-        auto handshake = answerHandshake(request.head);
-        if (!handshake.accepted)
-            return refuse(handshake.reply);
+        if (const auto refused = refusalOf(*head))
+            return refuse(*refused);
         {
             const std::lock_guard lock(_mutex);
             if (_links.size() >= _bounds.maxLinks)
@@ -701,7 +864,7 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
         }
         if (givingWay)
             givingWay->giveWay();
-        link->start(std::move(handshake.reply), std::string(request.rest));
+        link->start(std::move(*head), request.rest);
         if (closing)
             link->stop();
     } catch (const std::exception& failure) {

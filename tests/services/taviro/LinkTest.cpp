@@ -616,6 +616,141 @@ TEST(LinkTest, ALongMessageThatIsNotUtf8ClosesItsLinkAndNothingAfterItPasses)
     }));
 }
 
+/// A frame as a hostile client may send it: its first byte as given, masked with zeros unless told otherwise.
+std::string rawFrame(std::uint8_t first, std::string_view payload, bool masked = true)
+{
+    std::string bytes{static_cast<char>(first)};
+    const char mask = masked ? '\x80' : '\0';
+    if (payload.size() < 126) {
+        bytes += static_cast<char>(mask | static_cast<char>(payload.size()));
+    } else {
+        bytes += static_cast<char>(mask | 126);
+        bytes += static_cast<char>(payload.size() >> 8);
+        bytes += static_cast<char>(payload.size() & 0xFF);
+    }
+    return bytes + (masked ? std::string(4, '\0') : std::string()) + std::string(payload);
+}
+
+/// A frame's header that announces a payload of that length, masked with zeros, and none of the payload.
+std::string longHeader(std::uint8_t first, std::uint64_t length)
+{
+    std::string bytes{static_cast<char>(first), '\xFF'};
+    for (int shift = 56; shift >= 0; shift -= 8)
+        bytes += static_cast<char>((length >> shift) & 0xFF);
+    return bytes + std::string(4, '\0');
+}
+
+// What breaks the protocol ends that pupil's link with the close it earns, at once, and her classmates are not
+// touched; nothing she sent after it reaches the board.
+TEST(LinkTest, HostileFramesAreClosedWithTheirStatus)
+{
+    const std::string hello = Json({16, "m", Json::object(), "tool", Json::array(), {{"tag", "after"}}}).dump();
+    const struct {
+        const char* what;
+        std::string bytes;
+        int status;
+    } cases[] = {
+        {"an unmasked frame", rawFrame(0x81, "[]", false), 1002},
+        {"reserved bits", rawFrame(0xC1, "[]"), 1002},
+        {"an unknown opcode", rawFrame(0x83, "[]"), 1002},
+        {"a continuation out of the blue", rawFrame(0x80, "[]"), 1002},
+        {"a ping over 125 bytes", rawFrame(0x89, std::string(126, 'p')), 1002},
+        {"a fragmented ping", rawFrame(0x09, "p"), 1002},
+        {"a length of 2^63", longHeader(0x81, std::uint64_t{1} << 63), 1009},
+        {"a message past a pupil's bound, as it begins", longHeader(0x81, (std::uint64_t{4} << 20) + 1), 1009},
+        {"two frames past the bound together",
+         longHeader(0x01, std::uint64_t{3} << 20) + std::string(std::size_t{3} << 20, 'a') +
+             longHeader(0x80, std::uint64_t{2} << 20),
+         1009},
+        {"bad UTF-8 split across frames", rawFrame(0x01, "[\"\xC3") + rawFrame(0x80, "\x28\"]"), 1007},
+        {"a binary message that is no UTF-8", rawFrame(0x82, "[\"\xFF\"]"), 1007},
+    };
+    Classroom classroom;
+    auto bo = classroom.pupil("Bo", "10.0.0.3");
+    int n = 0;
+    for (const auto& hostile : cases) {
+        // Each under a name of her own: a name whose link went is kept for her a while.
+        auto eve = classroom.pupil("Eve " + std::to_string(++n), "10.0.0.2");
+        const auto bytes = hostile.bytes + textFrame(hello);
+        ASSERT_EQ(::send(eve.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+        const auto frames = framesOf(eve.hear(20s));
+        // The first keeps her end of the connection open, and is let go all the same; the others close theirs.
+        if (n > 1) {
+            ::close(eve.socket);
+            eve.socket = -1;
+        }
+        ASSERT_FALSE(frames.empty()) << hostile.what;
+        EXPECT_EQ(frames.back().first, 8) << hostile.what;
+        ASSERT_GE(frames.back().second.size(), 2u) << hostile.what;
+        EXPECT_EQ(static_cast<unsigned char>(frames.back().second[0]) << 8 |
+                      static_cast<unsigned char>(frames.back().second[1]),
+                  hostile.status)
+            << hostile.what;
+        EXPECT_TRUE(classroom.board.await([](const Json& body) {
+            return body.value("event", "") == "unsubscribed" || body.value("event", "") == "disconnected";
+        })) << hostile.what;
+        const std::lock_guard lock(classroom.board.mutex);
+        EXPECT_TRUE(std::ranges::none_of(classroom.board.received, [](const Json& message) {
+            return message.at(0) == 36 && message.at(5).value("tag", "") == "after";
+        })) << hostile.what;
+        classroom.board.received.clear();
+    }
+    send(bo, {16, "m", Json::object(), "tool", Json::array(), {{"tag", "still here"}}});
+    EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "still here"; }));
+}
+
+// The upgrade of the root is answered by the protocol's rules, whatever else its head holds; anything else is
+// refused with its reason and the connection closes. A client's close is answered with its own status.
+TEST(LinkTest, UpgradesAreAnsweredOrRefused)
+{
+    const struct {
+        std::string from, to, answer;
+    } cases[] = {
+        {"GET / ", "GET /?x=1 ", "HTTP/1.1 101"},
+        {"Upgrade: websocket", "UPGRADE: WebSocket", "HTTP/1.1 101"},
+        {"Connection: Upgrade", "Connection: keep-alive, Upgrade", "HTTP/1.1 101"},
+        {"Version: 13", "Version: 8", "HTTP/1.1 426"},
+        {"GET / ", "GET /other ", "HTTP/1.1 404"},
+        {"dGhlIHNhbXBsZSBub25jZQ==", "c2hvcnQ=", "HTTP/1.1 400"},
+        {"Connection: Upgrade", "Connection: keep-alive", "HTTP/1.1 400"},
+        {"Sec-WebSocket-Version: 13\r\n", "", "HTTP/1.1 400"},
+    };
+    Classroom classroom;
+    for (const auto& [from, to, answer] : cases) {
+        auto head = upgradeHead;
+        head.replace(head.find(from), from.size(), to);
+        const auto [mine, theirs] = connectedPair();
+        const Client client{.socket = mine};
+        ASSERT_TRUE(
+            classroom.links.take({.socket = theirs, .head = head, .rest = {}, .peer = "10.0.0.2", .source = "10.0.0.2"},
+                                 classroom.loop.context, {}));
+        // Sent where the upgrade is answered only: a refusal closes at once, and what it left unread would reset it.
+        const auto close = rawFrame(0x88, std::string("\x03\xE9", 2));
+        if (answer.ends_with("101"))
+            (void)::send(mine, close.data(), close.size(), MSG_NOSIGNAL);
+        const auto heard = client.hear(10s);
+        EXPECT_TRUE(heard.starts_with(answer)) << to << ": " << heard;
+        if (answer.ends_with("101")) {
+            EXPECT_NE(heard.find("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n"), heard.npos) << heard;
+            const auto frames = framesOf(heard);
+            ASSERT_EQ(frames.size(), 1u) << to;
+            EXPECT_EQ(frames[0], std::make_pair(8, std::string("\x03\xE9", 2))) << "the close, answered";
+        } else {
+            EXPECT_NE(heard.find("Connection: close"), heard.npos) << heard;
+            EXPECT_EQ(heard.find("Sec-WebSocket-Accept"), heard.npos) << heard;
+        }
+        if (answer.ends_with("426"))
+            EXPECT_NE(heard.find("Sec-WebSocket-Version: 13"), heard.npos) << heard;
+    }
+    EXPECT_FALSE(classroom.links.take(
+        {.socket = -1, .head = "GET / HTTP/1.1\r\nHost: board\r\n\r\n", .rest = {}, .peer = "", .source = ""},
+        classroom.loop.context, {}))
+        << "no upgrade: left to HTTP";
+    for (int wait = 0; wait < 1500 && classroom.links.count() > 0; ++wait)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(classroom.links.count(), 0u);
+}
+
 // A tablet that sleeps with its link open is sent no more than a few screens: the oldest give way to later ones, so
 // that it gets the latest when it wakes. One whose waiting messages may not give way is closed.
 TEST(LinkTest, ADeviceThatDoesNotReadIsHeldToItsLatestScreens)
