@@ -162,7 +162,8 @@ void UIController::sendToBack()
 
 void UIController::makeGroup()
 {
-    if (!multiSelection(selection()))
+    if (const auto group = multiSelection(selection());
+        !group || !StageObjectGroup::mayHold(group->getObjectsInGroup()))
         return;
     const auto objects = _mainApp.mySat->cancelTempGroupAndGetObjectsForRealGroup();
     _mainApp.myDocumentManager->currentUndoQueue()->addCommand(

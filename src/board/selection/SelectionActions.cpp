@@ -47,7 +47,8 @@ void SelectionActions::deleteSelection(Vistrel& mainApp, const Ref<StageObject>&
 
 void SelectionActions::makeGroup(Vistrel& mainApp)
 {
-    if (mainApp.mySat->getTempGroupFromDragSelection())
+    if (const auto selection = mainApp.mySat->getTempGroupFromDragSelection();
+        selection && StageObjectGroup::mayHold(selection->getObjectsInGroup()))
         record<CommandGroup>(mainApp, mainApp.mySat->cancelTempGroupAndGetObjectsForRealGroup(), true);
 }
 

@@ -8,6 +8,7 @@
 #include "core/util/time/AsyncUtil.h"
 #include "platform/data/Xml.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace vistrel {
@@ -109,6 +110,27 @@ StageObjectGroup::Objects StageObjectGroup::ungroup()
         layer->addStageObject(object, layer->getChildIndex(this));
     }
     return objects;
+}
+
+namespace {
+
+/// How many groups stand one inside another in the object, itself included.
+int nestedGroups(const Ref<StageObject>& object)
+{
+    const auto group = object.as<StageObjectGroup>();
+    if (!group)
+        return 0;
+    int deepest = 0;
+    for (const auto& member : group->getObjectsInGroup())
+        deepest = std::max(deepest, nestedGroups(member));
+    return deepest + 1;
+}
+
+} // namespace
+
+bool StageObjectGroup::mayHold(const Objects& objects)
+{
+    return std::ranges::all_of(objects, [](const auto& object) { return nestedGroups(object) < MOST_NESTED; });
 }
 
 StageObjectGroup::Objects StageObjectGroup::getObjectsInGroup() const

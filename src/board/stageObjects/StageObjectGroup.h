@@ -11,6 +11,12 @@ class AsyncUtil;
 class StageObjectGroup final : public StageObjectExtended, public IRespondToTransformComplete {
 public:
     using Objects = std::vector<Ref<StageObject>>;
+    /// Groups stand at most so many one inside another, so that a lesson file is never nested deeper than it can be
+    /// read back.
+    static constexpr int MOST_NESTED = 150;
+
+    /// Whether a new group may take these objects in without standing deeper than the bound.
+    static bool mayHold(const Objects& objects);
 
     /// Groups the objects at once, but for kinds that cannot be grouped. Without objects it waits for loadXML(), and
     /// calls `onLoaded` once when all members are ready.

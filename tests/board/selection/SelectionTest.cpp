@@ -5,6 +5,8 @@
 #include "platform/system/Files.h"
 #include "support/TestDesktop.h"
 
+#include "board/controller/UIController.h"
+#include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/UndoQueue.h"
 #include "board/selection/AlignStageObjects.h"
@@ -17,6 +19,7 @@
 #include "board/transformTool/TransformToolControl.h"
 #include "board/view/toolbars/DrawToolBar.h"
 #include "boardSupport/SelectionFixture.h"
+#include "platform/data/Xml.h"
 #include "platform/input/Multitouch.h"
 #include "platform/input/StageInput.h"
 #include "toolFramework/TabletToolLoader.h"
@@ -502,6 +505,45 @@ TEST_F(SelectionTest, ARectangleTakesTheObjectsWhoseCentreItHoldsAndTheirMoveCan
     EXPECT_EQ(objects().size(), 1u);
     control('Z');
     EXPECT_EQ(objects().back()->objectType(), "group");
+}
+
+// A group taken into a new group again, by key or from the edit menu, nests no deeper than a lesson file can be read
+// back; one read from a file may already stand deeper.
+TEST_F(SelectionTest, GroupsNestNoDeeperThanTheLessonCanBeOpenedAgain)
+{
+    const auto nested = [](int levels) {
+        QString element = R"(<object objectType="drawPath" toolType="shape" scaleX="1" scaleY="1" canvasOffsetX="300" )"
+                          R"(canvasOffsetY="200" fillOn="true"><drawingData><commands>1 2 2 2</commands>)"
+                          "<paths>0 0 50 0 50 50 0 50</paths></drawingData></object>";
+        for (int level = 0; level < levels; ++level)
+            element = R"(<object objectType="group" scaleX="1" scaleY="1">)" + element + "</object>";
+        return element;
+    };
+    const auto groups = [&] {
+        return app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString().count(R"(objectType="group")");
+    };
+    app->currentDocument()->loadSaveDocumentXML()->renderSingleXMLObject(Xml::parse(nested(149)), {}, {}, false);
+    advance(1s);
+    addBox({400, 200, 50, 50});
+    key('S');
+    drag({250, 150}, {500, 300});
+    control('G');
+    ASSERT_EQ(groups(), 150) << "within the bound a group is made";
+
+    app->currentDocument()->loadSaveDocumentXML()->renderSingleXMLObject(Xml::parse(nested(190)), {}, {}, false);
+    advance(1s);
+    for (int round = 0; round < 6; ++round) {
+        addBox({400, 200, 50, 50});
+        click({800, 500});
+        key('S');
+        drag({250, 150}, {500, 300});
+        round % 2 ? control('G') : app->myUIcontroller->makeGroup();
+    }
+    click({800, 500});
+    EXPECT_TRUE(Xml::parse(app->currentDocument()->loadSaveDocumentXML()->getDocumentAsXmlString()))
+        << "the lesson cannot be opened again";
+    EXPECT_EQ(groups(), 150 + 190);
+    EXPECT_EQ(objects().size(), 8u) << "a group past the bound is not made";
 }
 
 TEST_F(SelectionTest, ALockedObjectStaysPutAndAStampGivesFreeCopies)
