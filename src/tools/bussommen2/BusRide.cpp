@@ -212,9 +212,15 @@ BusStatus BusStatus::read(const QString& text)
     for (auto& visible : status.labelVisible)
         visible = fields.flag(index++);
     status.infoFlyout = fields.flag(index++);
-    for (auto& label : status.labelText)
-        label = fields.textAt(index++);
-    status.prompt = fields.textAt(index++);
+    // A text longer than any the ride writes (a count in a shape, the chain of four stops, the longest prompt)
+    // would run across the page: it is read as empty.
+    const auto bounded = [&](int length) {
+        QString text = fields.textAt(index++);
+        return text.size() <= length ? text : QString();
+    };
+    for (std::size_t label = 0; label < status.labelText.size(); ++label)
+        status.labelText.at(label) = bounded(label + 1 == status.labelText.size() ? LONGEST_LINE : LONGEST_COUNT);
+    status.prompt = bounded(LONGEST_PROMPT);
     for (bool* flag :
          {&status.nextEnabled, &status.nextVisible, &status.endEnabled, &status.endVisible, &status.answerPanel})
         *flag = fields.flag(index++);

@@ -85,6 +85,10 @@ struct BusSettings {
 /// What the panels and buttons show, in the order in which a ride keeps it.
 struct BusStatus {
     static constexpr int LABELS = 8;
+    /// The longest texts a ride writes: a count or "!?" in a shape, the sum line, the prompt.
+    static constexpr int LONGEST_COUNT = 4;
+    static constexpr int LONGEST_LINE = 80;
+    static constexpr int LONGEST_PROMPT = 160;
 
     std::array<int, 5> platformCounts{};
     bool sumPanel = false;

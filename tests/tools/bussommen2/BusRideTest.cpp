@@ -92,6 +92,20 @@ TEST(BusRide, KeepsASavedRideWithinWhatTheBusCanBe)
     const BusRide wild = readInitValue("99999999999;-40;abc;1;0;0;0;0;0;7;", 10);
     EXPECT_EQ(wild.counts, (std::array<int, 4>{10, -10, 0, 1}));
     EXPECT_EQ(wild.characterType, 3);
+
+    // Texts longer than any a ride writes would run across the page; the chain of four stops is kept.
+    BusStatus longTexts;
+    const QString chain = "20 - 20 = 0 , 0+ 20 = 20 , 20- 20 = 0 , 0+ 20 = ?";
+    longTexts.labelText = {"-20", QString(10'000, 'x'), "!?", "0", "0", "0", "0", chain};
+    longTexts.prompt = QString(10'000, 'x');
+    const BusStatus bounded = BusStatus::read(longTexts.save());
+    EXPECT_EQ(bounded.labelText.at(0), "-20");
+    EXPECT_EQ(bounded.labelText.at(1), "");
+    EXPECT_EQ(bounded.labelText.at(2), "!?");
+    EXPECT_EQ(bounded.labelText.at(7), chain);
+    EXPECT_EQ(bounded.prompt, "");
+    longTexts.labelText.at(7) = QString(10'000, '1');
+    EXPECT_EQ(BusStatus::read(longTexts.save()).labelText.at(7), "");
 }
 
 TEST(BusScene, TheStreetRepeatsAtItsOwnSpeedAndBoxesSignTheirChange)
