@@ -7,11 +7,13 @@
 #include <SQLiteCpp/Exception.h>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <mutex>
 #include <poll.h>
 #include <random>
 #include <sqlite3.h>
@@ -1345,6 +1347,47 @@ TEST(ServerTest, WhatIsUnderWayWhenTheServicesStopEndsWithAnAnswer)
         << "clients that read nothing hold the end for a few seconds at most";
     for (const int holder : holders)
         ::close(holder);
+}
+
+// A link whose upgrade is being handed over as the server is told to stop is one of those that the stop ends: the
+// server's goodbye to its links never runs while a link is being taken, so none is left behind it untold.
+TEST(ServerTest, ALinkTakenAsTheStopBeginsIsToldGoodbye)
+{
+    Router router;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool goodbyeSaid = false;
+    bool goodbyeDuringHandover = false;
+    std::vector<std::pair<int, std::function<void()>>> links;
+    Server* self = nullptr;
+    Server server(router, [&](const Upgrade& request, boost::asio::io_context&, std::function<void()> ended) {
+        self->stop();
+        std::unique_lock lock(mutex);
+        goodbyeDuringHandover = changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return goodbyeSaid; });
+        links.emplace_back(request.socket, std::move(ended));
+        return true;
+    });
+    self = &server;
+    server.whenStopping([&] {
+        const std::lock_guard lock(mutex);
+        goodbyeSaid = true;
+        for (auto& [socket, ended] : std::exchange(links, {})) {
+            ::send(socket, "goodbye", 7, MSG_NOSIGNAL);
+            ::close(socket);
+            ended();
+        }
+        changed.notify_all();
+    });
+    ASSERT_TRUE(server.bind("127.0.0.1", 0));
+    std::thread running([&] { server.run(); });
+    const int client = connectToLoopback(server.port());
+    const std::string head = "GET / HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n";
+    ASSERT_EQ(::send(client, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+    EXPECT_EQ(Serving::readToEnd(client, 3), "goodbye");
+    running.join();
+    EXPECT_FALSE(goodbyeDuringHandover);
+    for (const auto& [socket, ended] : links)
+        ::close(socket);
 }
 
 // Clients that send their bodies slowly hold no turn of their source while the loop reads them, so the others

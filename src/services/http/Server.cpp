@@ -100,8 +100,10 @@ void Server::Implementation::stopServing()
     asio::post(_loop, [this] {
         boost::system::error_code ignored;
         (void)_acceptor.close(ignored);
-        if (onStop)
+        if (onStop) {
+            const std::unique_lock noHandover(_handingOver);
             onStop();
+        }
         // A moment for the goodbyes, then the loop ends whatever still waits on it.
         endLoopAfter(std::make_shared<asio::steady_timer>(_loop), std::chrono::milliseconds(400));
     });
@@ -254,6 +256,14 @@ void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& wai
         return close(*waiting);
     }
     if (_upgrader && asksToUpgrade(input.substr(0, headSize))) {
+        // An upgrade judged as the stop begins is told so, as a request is: once the links were told goodbye, a link
+        // taken would be closed with the loop, untold.
+        std::shared_lock handingOver(_handingOver);
+        if (_stopping) {
+            handingOver.unlock();
+            startRequest(*waiting);
+            return refuseGently(waiting, stoppingReply());
+        }
         // Let go of by the loop's own socket first: the descriptor is registered with the loop once only.
         boost::system::error_code failed;
         const auto protocol = waiting->stream.socket().local_endpoint(failed).protocol();
@@ -266,6 +276,7 @@ void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& wai
                               .source = source};
         if (_upgrader(upgrade, _loop, [this] { --_open; }))
             return;
+        handingOver.unlock();
         waiting->owned = true;
         (void)waiting->stream.socket().assign(protocol, upgrade.socket, failed);
         if (failed) {

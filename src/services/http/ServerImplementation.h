@@ -18,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 
 namespace vistrel::services {
@@ -215,6 +216,9 @@ private:
     std::atomic<std::size_t> _repliesHeld = 0;
     std::atomic<std::size_t> _repliesOnDisk = 0;
     std::atomic<bool> _stopping = false;
+    /// Held shared while a link is handed to the upgrader and alone while the stop says goodbye to the links, so that
+    /// a link is either taken before the goodbye, and told it, or not taken at all.
+    std::shared_mutex _handingOver;
     Deadlines _deadlines;
     /// Requests under way on the loop or answered by a thread, which a stop gives time to end.
     std::atomic<std::size_t> _underWay = 0;
