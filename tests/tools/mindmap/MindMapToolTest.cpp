@@ -917,6 +917,29 @@ TEST_F(MindMap, AFileOpenedAfterAMapWasShownReplacesIt)
     EXPECT_EQ(tool->saveState(), unstarted);
 }
 
+TEST_F(MindMap, OnlyACardWithChildrenCarriesAFoldButton)
+{
+    // Most cards of a large map have no children: they carry no fold button, hidden or not, so that a map of
+    // thousands of cards takes no more memory than it shows.
+    pressButton("Start");
+    EXPECT_FALSE(core->view(root())->collapseIcon());
+    const int a = *core->popNewNode(root(), "a");
+    const auto fold = core->view(root())->collapseIcon();
+    ASSERT_TRUE(fold);
+    EXPECT_TRUE(fold->visible());
+    EXPECT_FALSE(core->view(a)->collapseIcon());
+    // It lies over the card and under the text, and a press on it folds the branch away.
+    const auto view = core->view(root());
+    EXPECT_GT(view->getChildIndex(fold), view->getChildIndex(view->card()));
+    EXPECT_LT(view->getChildIndex(fold), view->getChildIndex(view->textField()));
+    click(fold);
+    EXPECT_FALSE(core->tree().at(root()).expanded);
+    EXPECT_FALSE(core->view(a)->visible());
+    core->setActiveNode(a);
+    core->deleteActiveNode();
+    EXPECT_FALSE(core->view(root())->collapseIcon()->visible());
+}
+
 TEST_F(MindMap, TheThumbnailHoldsTheWholeMapAlsoLeftOfAndAboveTheOrigin)
 {
     pressButton("Start");

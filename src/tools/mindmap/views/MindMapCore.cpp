@@ -124,7 +124,7 @@ int MindMapCore::makeNode(std::optional<int> parent, const QString& text)
 {
     const int id = _tree.add(parent, text);
     auto view = make<MindNodeView>(
-        id, _setup.assets->instanceClip("mindmap_collapseIcon"),
+        id, _setup.assets,
         MindNodeView::Hooks{.onPress = {this, &MindMapCore::nodePressed},
                             .onFold = {this, &MindMapCore::collapseNode},
                             .onTextChanged = {this, &MindMapCore::textChanged},

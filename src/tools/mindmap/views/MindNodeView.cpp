@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "toolFramework/AssetLibraryLoader.h"
 #include "tools/mindmap/views/MindMapStyleManager.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include "widgets/ui/progress/ZdLoadingIcon.h"
@@ -19,16 +20,9 @@ namespace {
 constexpr auto OWN_FONT = "RidaveRA_New";
 }
 
-MindNodeView::MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hooks)
-    : _id(id), _hooks(std::move(hooks)), _collapse(collapseIcon)
+MindNodeView::MindNodeView(int id, Ref<AssetLibraryLoader> assets, Hooks hooks)
+    : _id(id), _hooks(std::move(hooks)), _assets(std::move(assets))
 {
-    addChild(_collapse);
-    _collapse->setVisible(false);
-    _collapse->setButtonMode(true);
-    _collapse->addEventListener(MouseEvent::MOUSE_DOWN, {this, [this](MouseEvent& event) {
-                                                             event.stopPropagation();
-                                                             _hooks.onFold(_id);
-                                                         }});
     _text =
         addChild(make<TextField>({.format = {.font = BaseStyles::defaultFont, .size = 16, .color = 0, .bold = false},
                                   .autoSize = AutoSize::Left,
@@ -41,6 +35,17 @@ MindNodeView::MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hoo
     _text->addEventListener(FocusEvent::FOCUS_OUT, {this, [this] { setEditable(false); }});
     setButtonMode(true);
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &MindNodeView::pressed});
+}
+
+void MindNodeView::makeCollapseIcon()
+{
+    // Over the card and its picture, under the text and the buttons.
+    _collapse = addChildAt(_assets->instanceClip("mindmap_collapseIcon"), getChildIndex(_text));
+    _collapse->setButtonMode(true);
+    _collapse->addEventListener(MouseEvent::MOUSE_DOWN, {this, [this](MouseEvent& event) {
+                                                             event.stopPropagation();
+                                                             _hooks.onFold(_id);
+                                                         }});
 }
 
 QString MindNodeView::faceFor(const QString& fontName)
@@ -81,10 +86,16 @@ void MindNodeView::render(Node& node, const MindMapStyleManager& styles, Layout 
     styles.drawCardStyle(_card->graphics(), w, h, node.looks.color);
     const QRectF rect = MindMapTree::cardRect(node, layout).translated(-node.position);
     _card->setPosition(rect.topLeft());
-    if (layout == Layout::TreeLeftToRight)
-        _collapse->setPosition(rect.right() - 9, -_collapse->height() / 2);
-    else
-        _collapse->setPosition(-_collapse->width() / 2, rect.bottom() - _collapse->height() / 2);
+    if (!_collapse && !node.children.empty())
+        makeCollapseIcon();
+    if (_collapse) {
+        if (layout == Layout::TreeLeftToRight)
+            _collapse->setPosition(rect.right() - 9, -_collapse->height() / 2);
+        else
+            _collapse->setPosition(-_collapse->width() / 2, rect.bottom() - _collapse->height() / 2);
+        _collapse->setVisible(!node.children.empty());
+        _collapse->gotoAndStop(node.expanded ? "expanded" : "collapsed");
+    }
     _text->setPosition(rect.left() + MARGIN + p, rect.top() + MARGIN);
     _picture->setPosition(rect.left() + m, rect.top() + m);
     double right = rect.right() - m;
@@ -94,8 +105,6 @@ void MindNodeView::render(Node& node, const MindMapStyleManager& styles, Layout 
         button->setPosition(right - 27, rect.bottom() - m - 27);
         right -= 27 + 3;
     }
-    _collapse->setVisible(!node.children.empty());
-    _collapse->gotoAndStop(node.expanded ? "expanded" : "collapsed");
     setPosition(node.position);
     setVisible(node.visible);
 }

@@ -8,6 +8,7 @@
 namespace vistrel {
 
 class IIconsIntFace;
+class AssetLibraryLoader;
 class Bitmap;
 class BitmapData;
 class TextField;
@@ -42,7 +43,9 @@ public:
         Ref<MovieClip> icon;
     };
 
-    MindNodeView(int id, const Ref<MovieClip>& collapseIcon, Hooks hooks);
+    /// The fold button comes from the library's "mindmap_collapseIcon", made once the card has children: most cards
+    /// of a large map never have any.
+    MindNodeView(int id, Ref<AssetLibraryLoader> assets, Hooks hooks);
 
     int id() const { return _id; }
     Ref<TextField> textField() const { return _text; }
@@ -79,9 +82,11 @@ private:
     void pressed(MouseEvent& event);
     void changed(Event& event);
     void keyDown(KeyboardEvent& event);
+    void makeCollapseIcon();
 
     int _id;
     Hooks _hooks;
+    Ref<AssetLibraryLoader> _assets;
     Ref<Sprite> _card = addChild(make<Sprite>());
     Ref<MovieClip> _collapse;
     Ref<Sprite> _picture = addChild(make<Sprite>());
