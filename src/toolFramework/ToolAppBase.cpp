@@ -227,6 +227,7 @@ void ToolAppBase::applyKeptState()
     } catch (const std::exception&) {
         Logger::logError(Logger::LOADTOOLSAVESTATEERROR, QString("tool id:%1 - xml:").arg(id) + state.toString(),
                          "ToolAppBase::loadState");
+        _stateUnread = true;
         guarded([this] { startWithoutState(); });
     }
 }

@@ -45,6 +45,8 @@ public:
 
     /// Takes the root of what saveState() gave, before or after appInit().
     void loadState(const Xml& state);
+    /// Whether the stored state could not be restored, so that the tool started without it.
+    bool stateUnread() const { return _stateUnread; }
     /// Something reached the tool from outside: a press, key or wheel in it, a state handed to it, or a classroom
     /// message for it. A state that changes without that, such as a clock's time, changed by itself.
     void noteReached() { _reached = true; }
@@ -159,6 +161,7 @@ private:
     bool _ready = false;
     bool _destroyed = false;
     bool _reached = false;
+    bool _stateUnread = false;
 };
 
 } // namespace vistrel

@@ -201,8 +201,13 @@ QString StageObjectTool::stateToWrite()
 void StageObjectTool::noteStartState()
 {
     _seenState = stateToSave(true);
-    if (std::exchange(_unreadable, false))
+    // A state that reads as XML may still hold what the tool cannot take, and it starts without it all the same.
+    const bool unreadable = std::exchange(_unreadable, false);
+    if (unreadable || _tool->stateUnread()) {
+        if (!unreadable)
+            unreadableState();
         _freshState = _seenState;
+    }
     _tool->takeReached();
     if (!_saveStateEnabled)
         _startState = _seenState;

@@ -1,4 +1,5 @@
 #include "board/commands/objects/CommandHideShow.h"
+#include "board/controller/NotificationController.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/PageManager.h"
@@ -213,22 +214,28 @@ TEST_F(ToolHost, ADamagedStateStartsTheToolFresh)
 
 TEST_F(ToolHost, AStateThatCannotBeReadIsKeptUntilTheToolChanges)
 {
-    const QString damaged = "<saveState><savedData";
-    const auto host = onceReady(readTool(element(NOTE, damaged)));
-    EXPECT_TRUE(waitFor([&] { return bool(findByText(Config::text("not_sub_load_tool_state_unread"))); }));
-    advance(std::chrono::seconds(2));
-    saveScreenshot("tool-state-unread");
-    // The whole content of the element, as it was read.
-    const QString kept = escape(damaged) + "]]>";
-    for (int save = 0; save < 2; ++save)
-        EXPECT_THAT(host->saveXML().toStdString(), HasSubstr(kept.toStdString())) << "save " << save;
-    noteOf(host)->note = "new";
-    EXPECT_TRUE(host->saveXML().contains("new"));
-    // Changed once, the tool's own state is written from then on, whatever it tells.
-    noteOf(host)->note = "fresh";
-    const QString saved = host->saveXML();
-    EXPECT_TRUE(saved.contains("fresh"));
-    EXPECT_FALSE(saved.contains(kept));
+    // XML whose content the tool cannot take, and no XML at all.
+    for (const QString damaged : {"<saveState><savedData data='{'/></saveState>", "<saveState><savedData"}) {
+        SCOPED_TRACE(damaged.toStdString());
+        const auto host = onceReady(readTool(element(NOTE, damaged)));
+        EXPECT_EQ(noteOf(host)->note, "fresh");
+        EXPECT_TRUE(waitFor([&] { return bool(findByText(Config::text("not_sub_load_tool_state_unread"))); }));
+        advance(std::chrono::seconds(2));
+        saveScreenshot("tool-state-unread");
+        // The whole content of the element, as it was read.
+        const QString kept = escape(damaged) + "]]>";
+        for (int save = 0; save < 2; ++save)
+            EXPECT_THAT(host->saveXML().toStdString(), HasSubstr(kept.toStdString())) << "save " << save;
+        noteOf(host)->note = "new";
+        EXPECT_TRUE(host->saveXML().contains("new"));
+        // Changed once, the tool's own state is written from then on, whatever it tells.
+        noteOf(host)->note = "fresh";
+        const QString saved = host->saveXML();
+        EXPECT_TRUE(saved.contains("fresh"));
+        EXPECT_FALSE(saved.contains(kept));
+        host->destroy();
+        app->notificationController->clearAll();
+    }
 }
 
 TEST_F(ToolHost, ADuplicatedPageHasTheToolWithItsState)
