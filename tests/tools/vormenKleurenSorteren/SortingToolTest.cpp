@@ -216,6 +216,28 @@ TEST_F(Sorting, TheSettingsKeepAGamePlayable)
     saveScreenshot("sorting-shapes");
 }
 
+// The pickers' lists are no check boxes, yet what the teacher picks in them is what the lesson keeps and shows again.
+TEST_F(Sorting, PickedColoursAndShapesAreKeptAndShownAgain)
+{
+    const auto list = [&](const char* name) { return named(name).as<ZdList>(); };
+    const auto pick = [&](const char* picker, const char* name, int index) {
+        clickNamed(picker);
+        click(middleOf(list(name)->listItems().at(std::size_t(index)).as<DisplayObject>()));
+        advance(600ms);
+        clickNamed(picker);
+    };
+    pick("kleurKiezer", "colorList", 0);
+    pick("vormKiezer", "shapeList", 4);
+    EXPECT_EQ(state().value("colorSettings").toArray(), (QJsonArray{2, 4, 6, 8, 9}));
+    EXPECT_EQ(state().value("shapeSettings").toArray(), (QJsonArray{0, 1, 2, 3, 4}));
+    host = reopen(host);
+    tool = host->tool().as<VormenKleurenSorterenDocClass_527>();
+    advance(1.5s);
+    EXPECT_EQ(tool->selectedColors(), (std::vector<int>{2, 4, 6, 8, 9}));
+    EXPECT_EQ(list("colorList")->getSelectedItems(), (std::vector<int>{2, 4, 6, 8, 9}));
+    EXPECT_EQ(list("shapeList")->getSelectedItems(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST_F(Sorting, ARestoredPracticeShowsItsControls)
 {
     openWith({{"colorSettings", QJsonArray{1, 3, 5, 7}},
