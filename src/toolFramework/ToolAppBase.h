@@ -52,6 +52,8 @@ public:
     void noteReached() { _reached = true; }
     /// Whether something reached the tool since the last call.
     bool takeReached() { return std::exchange(_reached, false); }
+    /// Whether something reached the tool since takeReached() was last called, leaving that for it to take.
+    bool reached() const { return _reached; }
     /// One XML element as text. Asked only of a tool that is ready.
     virtual QString saveState() { return "<xml>\n</xml>\n"; }
     /// Whether the tool waits for the answer to a question of its own, such as whether to stop: what it would save

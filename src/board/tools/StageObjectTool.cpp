@@ -191,7 +191,8 @@ QString StageObjectTool::stateToWrite()
     QString state = stateToSave();
     if (!_freshState)
         return state;
-    if (state == *_freshState)
+    // A state that changed by itself, as a clock's time does, is no change by the teacher.
+    if (state == *_freshState || !_tool->reached())
         return _readState;
     // Changed since: the tool's own state from now on, even if it comes back to what it started with.
     _freshState.reset();
@@ -235,7 +236,8 @@ bool StageObjectTool::takeStateChange(bool whileAsking)
             return false;
         state = std::move(before);
     }
-    _freshState.reset();
+    if (reached)
+        _freshState.reset();
     _seenState = std::move(state);
     return reached;
 }

@@ -69,8 +69,8 @@ private:
     QString _readState;
     /// Whether the read state could not be read, so that the tool started fresh.
     bool _unreadable = false;
-    /// What a tool that started fresh told once it was ready. Until it tells something else, the teacher has not
-    /// touched it, and the lesson keeps the state it could not read as it was.
+    /// What a tool that started fresh told once it was ready. Until it tells something else after the teacher reached
+    /// it, the lesson keeps the state it could not read as it was.
     std::optional<QString> _freshState;
     /// Without saving of state, what the tool told once it was ready: a tool that the teacher changed since keeps
     /// its state all the same, so that a save loses none of her work.

@@ -226,6 +226,11 @@ TEST_F(ToolHost, AStateThatCannotBeReadIsKeptUntilTheToolChanges)
         const QString kept = escape(damaged) + "]]>";
         for (int save = 0; save < 2; ++save)
             EXPECT_THAT(host->saveXML().toStdString(), HasSubstr(kept.toStdString())) << "save " << save;
+        // What changes by itself, as a running clock does, is no change of the teacher's.
+        noteOf(host)->note = "ticked";
+        app->currentDocument()->noteToolChanges();
+        EXPECT_THAT(host->saveXML().toStdString(), HasSubstr(kept.toStdString()));
+        noteOf(host)->noteReached();
         noteOf(host)->note = "new";
         EXPECT_TRUE(host->saveXML().contains("new"));
         // Changed once, the tool's own state is written from then on, whatever it tells.
