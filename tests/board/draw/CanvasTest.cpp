@@ -1,3 +1,4 @@
+#include "board/loadSave/LoadSaveDocument.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
 #include "board/logic/ToolManager.h"
@@ -11,6 +12,8 @@
 #include "board/media/MediaController.h"
 #include "board/view/MainSystemHolder.h"
 #include "boardSupport/BoardTest.h"
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 
 namespace vistrel {
 namespace {
@@ -70,6 +73,37 @@ TEST_F(CanvasTest, ZoomStepsSectorsAndPansCanBeUndone)
     EXPECT_EQ(holder->position(), QPointF(home.dx() + 30, home.dy() + 40));
     undoComesHome();
     EXPECT_EQ(pixel(beside), WHITE);
+}
+
+// The page is dimmed around its sector whenever it shows at its fitted size, also a lesson whose page has another shape
+// than the one the board started with, and again in the tab of the first shape.
+TEST_F(CanvasTest, ALessonOfAnotherShapeIsDimmedAroundItsPageWhenFitted)
+{
+    const auto view = app->myZoomPan;
+    const auto holder = app->mainSystemHolder;
+    const auto besidePage = [&] {
+        const QRectF shown = holder->matrix().mapRect(view->currentSectorRectangle());
+        return pixel({shown.right() + 10, 300});
+    };
+    advance(2s);
+    ASSERT_NE(besidePage(), WHITE);
+    const QString path = Paths::cacheFolder() + "/four-by-three.vistrel";
+    ASSERT_TRUE(Files::write(path, R"(<xml><documentProperties><canvasSize sectorWidth="800" sectorHeight="600"/>)"
+                                   "</documentProperties><pages><page/></pages></xml>"));
+    app->myDocumentManager->newDocument();
+    app->currentDocument()->loadSaveDocumentXML()->loadXMLFromDisk(path);
+    ASSERT_TRUE(waitFor([&] { return !app->currentDocument()->isLoading(); }));
+    advance(3s);
+    EXPECT_EQ(view->currentSectorRectangle().size(), QSizeF(800, 600));
+    EXPECT_NE(besidePage(), WHITE) << "the band beside a 4:3 page";
+
+    app->myDocumentManager->makeActiveDocument(app->myDocumentManager->documents().front());
+    advance(3s);
+    EXPECT_EQ(view->currentSectorRectangle().size(), QSizeF(1024, 576));
+    EXPECT_NE(besidePage(), WHITE) << "the band beside the 16:9 page again";
+    view->zoomOut();
+    advance(1s);
+    EXPECT_EQ(besidePage(), WHITE) << "zoomed out, no band";
 }
 
 TEST_F(CanvasTest, EachPageKeepsItsOwnBackgroundSettingsAndTheLatestChoiceWins)

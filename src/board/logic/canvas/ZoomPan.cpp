@@ -122,8 +122,13 @@ void ZoomPan::zoomToBounds(const QString& gridLocation, const Fit& options)
     if (!options.keepSelection)
         _mainApp.mySat->transformToolSetTarget(nullptr);
     const double scale = fitScale();
-    if (options.updateDefaultScaleFactor)
+    // A lesson whose page has another shape, opened or shown again in its tab, is fitted anew: at that fit it is not
+    // zoomed out.
+    if (const QSizeF sectorSize = currentSectorRectangle().size();
+        options.updateDefaultScaleFactor || sectorSize != _defaultSectorSize) {
         _defaultZoomLevel = scale;
+        _defaultSectorSize = sectorSize;
+    }
 
     const QString previousSector = currentSectorName();
     _currentSector = sectorIndex(gridLocation);

@@ -91,6 +91,8 @@ private:
     int _currentSector = WorkAreas::MIDDLECENTER;
     double _currentZoomLevel = 1;
     double _defaultZoomLevel = 1;
+    /// The sector size that the default level was fitted to.
+    QSizeF _defaultSectorSize;
     QSizeF _fittedSize{0, 0};
     bool _panningActive = false;
     std::optional<Drag> _drag;
