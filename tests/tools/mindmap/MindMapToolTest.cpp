@@ -917,6 +917,22 @@ TEST_F(MindMap, AFileOpenedAfterAMapWasShownReplacesIt)
     EXPECT_EQ(tool->saveState(), unstarted);
 }
 
+TEST_F(MindMap, CardSettingsKeepClearOfTheOtherCards)
+{
+    pressButton("Start");
+    const auto panel = [&] { return core->settingsFlyout()->back()->getBounds(stage); };
+    // A child in the free map beside its parent, where the settings would lie over it.
+    const int child = *core->popNewNode(root(), "Kat");
+    core->tree().at(child).position = core->tree().at(root()).position + QPointF(150, 40);
+    core->renderAllNodes();
+    core->setActiveNode(root());
+    click(core->btSettings());
+    ASSERT_TRUE(core->settingsFlyout()->visible());
+    EXPECT_FALSE(panel().intersects(core->view(child)->card()->getBounds(stage)));
+    EXPECT_FALSE(panel().intersects(core->view(root())->card()->getBounds(stage)));
+    saveScreenshot("mindmap-483-settings-beside-child");
+}
+
 TEST_F(MindMap, OnlyACardWithChildrenCarriesAFoldButton)
 {
     // Most cards of a large map have no children: they carry no fold button, hidden or not, so that a map of

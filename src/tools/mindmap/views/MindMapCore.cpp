@@ -29,6 +29,8 @@
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
 #include <QLineF>
+
+#include <algorithm>
 #include <numbers>
 
 namespace vistrel::mindmap {
@@ -220,8 +222,28 @@ void MindMapCore::placeSettings()
     if (!bar.isEmpty() && bar.left() > room.left() && bar.left() < room.right())
         room.setRight(bar.left() - 4);
     _flyout->setScale(Config::appScale);
-    _flyout->setAttachToRectangle(_views.at(*_active)->card()->getBounds(onStage));
-    _flyout->setPositionInBounds(room);
+    const QRectF card = _views.at(*_active)->card()->getBounds(onStage);
+    const auto place = [&](ZdFlyoutArea::Direction side) {
+        _flyout->setFlyoutDirection(side);
+        _flyout->setAttachToRectangle(card);
+        _flyout->setPositionInBounds(room);
+    };
+    const auto coversACard = [&] {
+        const QRectF panel = _flyout->back()->getBounds(onStage);
+        return std::ranges::any_of(_tree.order(), [&](int id) {
+            const Ref<MindNodeView> other = view(id);
+            return id != *_active && other && other->visible() && other->card()->getBounds(onStage).intersects(panel);
+        });
+    };
+    // Below the card, unless they would lie over another card there, such as a child beside it in the free map: then
+    // the first other side where they cover none.
+    using Direction = ZdFlyoutArea::Direction;
+    for (const Direction side : {Direction::Bottom, Direction::Right, Direction::Left, Direction::Up}) {
+        place(side);
+        if (!coversACard())
+            return;
+    }
+    place(Direction::Bottom);
 }
 
 void MindMapCore::stageResized(Event&)
