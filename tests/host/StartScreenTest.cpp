@@ -223,9 +223,8 @@ TEST_F(StartScreenTest, ARefusalShowsAndTheLoginIsRememberedOnlyUntilLogout)
     launch();
     fillIn("E-mail address", "ann@school.test\n");
     awaitReplies();
-    EXPECT_FALSE(findByText("ann@school.test")) << "without a password the whole form starts again";
-    type("ann@school.test");
-    fillIn("Password", "ann-secre");
+    EXPECT_TRUE(findByText("ann@school.test")) << "Enter goes on to the empty password and keeps the address";
+    type("ann-secre");
     // The Enter of the number pad, as some keyboards report it.
     KeyboardEvent enter(KeyboardEvent::KEY_UP, 108);
     stage->dispatchEvent(enter);
