@@ -7,6 +7,7 @@
 #include "widgets/draw/DrawWedge.h"
 
 #include <ranges>
+#include <tuple>
 
 namespace vistrel {
 
@@ -87,6 +88,23 @@ TEST_F(Drawing, FractionsShowTheirFullPartsFirst)
     EXPECT_EQ(pixel({70, 70}), 0xEEEEEEu);
     show(pizza({0, 0}), {100, 0});
     EXPECT_EQ(pixel({170, 30}), WHITE);
+
+    // A whole, full or empty, shows no cut from its centre up to twelve; halves are cut there.
+    for (const auto& [fraction, inside, x] :
+         {std::tuple(FractionParts{1, 1}, 0x93C01Fu, 500), std::tuple(FractionParts{1, 0}, 0xEEEEEEu, 620)}) {
+        show(drawn([&](Graphics& g) {
+                 BaseStyles::setThickLineStyle(g);
+                 DrawFractureWedge::doDraw(g, {50, 50}, 50, fraction, 0x93C01F, 0xEEEEEE);
+             }),
+             {double(x), 0});
+        EXPECT_EQ(pixel({x + 50.0, 25}), inside) << x;
+    }
+    show(drawn([&](Graphics& g) {
+             BaseStyles::setThickLineStyle(g);
+             DrawFractureWedge::doDraw(g, {50, 50}, 50, {2, 1}, 0x93C01F, 0xEEEEEE);
+         }),
+         {740, 0});
+    EXPECT_NE(pixel({790, 25}), 0x93C01Fu);
 
     const auto stack =
         show(drawn([](Graphics& g) { DrawFractureBar::doDraw(g, {0, 0, 50, 200}, 10, {4, 1}, {1, 2, 3}, {4, 5, 6}); }),

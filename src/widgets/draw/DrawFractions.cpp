@@ -64,9 +64,17 @@ void DrawPizzaFracture::doDraw(Graphics& back, Graphics& front, Graphics& lines,
 void DrawFractureWedge::doDraw(Graphics& graphics, QPointF center, double radius, FractionParts fraction, Rgb fullColor,
                                Rgb emptyColor)
 {
-    const Pie pie{center, radius, fraction.parts};
-    pie.drawSlices(graphics, emptyParts(fraction), emptyColor);
-    pie.drawSlices(graphics, fullParts(fraction), fullColor);
+    if (fraction.parts == 1) {
+        // A whole is not cut: one slice of all the way round would show a cut from the centre up to twelve.
+        graphics.lineStyle();
+        graphics.beginFill(fullParts(fraction).empty() ? emptyColor : fullColor);
+        graphics.drawCircle(center.x(), center.y(), radius);
+        graphics.endFill();
+    } else {
+        const Pie pie{center, radius, fraction.parts};
+        pie.drawSlices(graphics, emptyParts(fraction), emptyColor);
+        pie.drawSlices(graphics, fullParts(fraction), fullColor);
+    }
     BaseStyles::setThickLineStyle(graphics);
     graphics.drawCircle(center.x(), center.y(), radius);
 }
