@@ -441,12 +441,8 @@ QString KlikKlakDocClass_531::saveState()
 
 void KlikKlakDocClass_531::setLoadedData(const Xml& state)
 {
-    QJsonObject data;
-    try {
-        data = XMLtoJsonObject(state);
-    } catch (const std::exception&) {
-        return;
-    }
+    // A state that holds no JSON is told by the host, which keeps it for the lesson; the rings start fresh.
+    const QJsonObject data = XMLtoJsonObject(state);
     for (const char* key : {"itemArray", "cardItemArray", "currentCardItem", "wordCards"})
         if (!data.contains(key))
             return;

@@ -187,11 +187,8 @@ void WoordkaartjesDocClass_486::editToggled()
 
 void WoordkaartjesDocClass_486::setLoadedData(const Xml& state)
 {
-    try {
-        _loadedStatsData = XMLtoJsonObject(state);
-    } catch (const std::exception&) {
-        return;
-    }
+    // A state that holds no JSON is told by the host, which keeps it for the lesson; the introduction stays.
+    _loadedStatsData = XMLtoJsonObject(state);
     if (!_loadedStatsData.contains("wordCards"))
         return;
     // The cards' view comes back also when it holds none, as after a reset.

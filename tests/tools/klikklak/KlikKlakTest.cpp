@@ -289,6 +289,14 @@ TEST_F(KlikKlak, ChoosesTheLettersOfARingAndKeepsThemAndItsPlaceWhenReopened)
         for (int item = 0; item < tool()->ring(index).full().size(); ++item)
             EXPECT_TRUE(tool()->letterBox(index, item)->selected()) << index << " " << item;
     EXPECT_FALSE(tool()->ring(0).isOn(2));
+
+    // A state that holds no JSON starts the rings fresh, and the lesson keeps it as it was.
+    host->destroy();
+    const QString broken = R"(<saveState><savedData data="{" /></saveState>)";
+    host = onceReady(readTool(531, broken));
+    waitUntilBuilt();
+    EXPECT_EQ(tool()->cardText(0)->text(), "a");
+    EXPECT_TRUE(host->saveXML().contains(escape(broken)));
 }
 
 TEST_F(KlikKlak, ShowsItsLettersInGerman)

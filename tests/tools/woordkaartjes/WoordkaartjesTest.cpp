@@ -275,6 +275,12 @@ TEST_F(WordCards, ReopensItsCardsKeepsOtherKeysAndAddsWordsAtTheFirstRow)
     host->destroy();
     host = onceReady(readTool(486, QJsonObject{{"teacherNote", "groep 3"}}));
     EXPECT_TRUE(tool()->introShown());
+    host->destroy();
+    // A state that holds no JSON shows the introduction, and the lesson keeps it as it was.
+    const QString broken = R"(<saveState><savedData data="{" /></saveState>)";
+    host = onceReady(readTool(486, broken));
+    EXPECT_TRUE(tool()->introShown());
+    EXPECT_TRUE(host->saveXML().contains(escape(broken)));
 }
 
 TEST_F(WordCards, AResetAsksOnlyFromThreeCardsOn)
