@@ -9,6 +9,8 @@
 #include "tools/label/LabelState.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 
+#include <QRegularExpression>
+
 namespace vistrel {
 
 namespace {
@@ -26,6 +28,18 @@ Rgb configColour(const QJsonValue& value, Rgb fallback)
 {
     const double number = value.isDouble() ? value.toDouble() : parseNumber(toText(value));
     return std::isfinite(number) && !toText(value).isEmpty() ? toUint(number) & 0xFFFFFF : fallback;
+}
+
+// The label is one line: the words on either side of a line break, typed in the panel or read from a lesson, stand
+// on it apart by one blank, and none of them is lost. A break before the first word or after the last adds nothing.
+QString oneLine(QString text)
+{
+    // Any vertical white space: line feed, return, form feed, the line and paragraph separators.
+    static const QRegularExpression ends(QStringLiteral("^\\v+|\\v+$"));
+    static const QRegularExpression breaks(QStringLiteral("\\v+"));
+    text.remove(ends);
+    text.replace(breaks, QStringLiteral(" "));
+    return text;
 }
 
 } // namespace
@@ -105,7 +119,8 @@ QRectF GenericLabelDocClass_378::getFixedBounds() const
 
 void GenericLabelDocClass_378::setLabelText(const QString& text)
 {
-    _label->setText(text.isEmpty() ? lang->get("label") : text);
+    const QString line = oneLine(text);
+    _label->setText(line.isEmpty() ? lang->get("label") : line);
     placeLabel();
 }
 

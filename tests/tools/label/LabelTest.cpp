@@ -137,6 +137,35 @@ TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
     EXPECT_EQ(label()->text(), "Mount Everest");
 }
 
+TEST_F(Label, ALineBreakShowsAsABlankOnTheOneLine)
+{
+    host = placeTool(378);
+    click(button());
+    const double oneLineHigh = label()->height();
+    click(label());
+    advance(300ms);
+    find<TextEditorTabletView>()->field()->setText("Mount\nEverest\n");
+    click(findByText("OK"));
+    advance(300ms);
+    EXPECT_EQ(label()->text(), "Mount Everest");
+    EXPECT_EQ(label()->height(), oneLineHigh);
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Mount Everest", .visible = true}));
+
+    // A lesson with a label of forty lines shows them on the one line above the button, every word kept.
+    QStringList lines;
+    for (int line = 1; line <= 40; ++line)
+        lines << QString("line %1").arg(line);
+    host->destroy();
+    host = readTool(378, LabelState::stateText({.text = "\r\n" + lines.join("\r\n\r\n"), .visible = true}));
+    onceReady(host);
+    moveButtonTo(ZdFlyoutArea::pageOnStage()->center());
+    EXPECT_EQ(label()->text(), lines.join(' '));
+    EXPECT_EQ(label()->height(), oneLineHigh);
+    EXPECT_LT(label()->getBounds(stage).bottom(), button()->getBounds(stage).top());
+    EXPECT_TRUE(ZdFlyoutArea::pageOnStage()->contains(label()->getBounds(stage)));
+    saveScreenshot("label-378-forty-lines");
+}
+
 TEST_F(Label, TheKeyboardIconOfALabelUnderTheTextPanelDoesNotStandOverThePanel)
 {
     const auto keyboards =
