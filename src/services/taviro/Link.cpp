@@ -49,7 +49,7 @@ constexpr std::size_t largeMessage = std::size_t{256} * 1024;
 /// What a link reads at once: a little while it waits, so that a school's quiet links hold little, and more as a
 /// long message comes.
 constexpr std::size_t leastRead = std::size_t{2} * 1024;
-constexpr std::size_t mostRead = std::size_t{1} << 20;
+constexpr std::size_t mostRead = std::size_t{128} * 1024;
 /// A close's reason, within a control frame's 125 bytes.
 constexpr std::size_t maxReason = 123;
 
