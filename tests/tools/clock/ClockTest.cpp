@@ -70,6 +70,28 @@ TEST_F(ClockTest, ASavedMinuteStepIsReadWithinTheDialAndDragsTheHandByIt)
     EXPECT_EQ(clock()->time().minutes(), 15);
 }
 
+TEST_F(ClockTest, AHandThatMovesInLargeStepsCarriesTheHourTheWayItIsTurned)
+{
+    placeTool(289);
+    QJsonObject state = clock()->save();
+    state["lopendeTijdActive"] = false;
+    state["timeInHours"] = 3;
+    state["timeInMinutes"] = 0;
+    for (const auto& [step, halfway] : std::vector<std::pair<int, int>>{{45, 45}, {60, 0}, {1, 58}}) {
+        state["snapMinutesTo"] = step;
+        clock()->load(state);
+        // Forwards round the dial to just before twelve, then past it.
+        dragHand(MINUTE_HAND, {2, 60, 120, 180, 240, 300, 350});
+        EXPECT_EQ(clock()->time(), ClockTime(3, halfway)) << "step " << step;
+        clock()->load(state);
+        dragHand(MINUTE_HAND, {2, 60, 120, 180, 240, 300, 350, 10, 20});
+        EXPECT_EQ(clock()->time().hours(), 4) << "step " << step;
+        // And back past twelve.
+        dragHand(MINUTE_HAND, {clock()->time().minuteHandAngle() + 2, 5, 340, 300});
+        EXPECT_EQ(clock()->time().hours(), 3) << "step " << step;
+    }
+}
+
 TEST_F(ClockTest, TimesAreSaidByTheRulesOfTheLanguage)
 {
     const auto wordsOf = [](const char* locale, bool english) {

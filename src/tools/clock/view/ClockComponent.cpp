@@ -152,6 +152,7 @@ void ClockComponent::grab(Hand hand, Event& press)
         dispatchEvent(Event(TIMEMODECHANGED));
     setRealTime(false);
     _dragged = hand;
+    _pointerAngle = int(_time.minuteHandAngle());
     _dragStage = stage();
     addEventListener(Event::ENTER_FRAME, {this, &ClockComponent::followPointer});
     // Capturing too, since whatever the release lands on may stop it.
@@ -162,8 +163,16 @@ void ClockComponent::grab(Hand hand, Event& press)
 void ClockComponent::followPointer()
 {
     const int angle = _dial->pointerAngle(), snap = 6 * _snapMinutes;
-    const ClockTime time =
-        _dragged == Hand::Hour ? _time.withHourHandAt(angle) : _time.withMinuteHandAt(angle / snap * snap);
+    ClockTime time = _time;
+    if (_dragged == Hand::Hour) {
+        time = _time.withHourHandAt(angle);
+    } else {
+        // The hour goes along when the pointer passes twelve: a hand that moves in large steps may jump more than
+        // half the dial at once, and then its own jump does not tell which way it was turned.
+        const int turn = angle - _pointerAngle;
+        time = ClockTime(_time.hours() + (turn < -180 ? 1 : turn > 180 ? -1 : 0), angle / snap * snap / 6);
+        _pointerAngle = angle;
+    }
     if (time != _time)
         setTime(time);
 }

@@ -80,6 +80,8 @@ private:
     ClockTime _startTime;
     int _seconds = 0;
     int _snapMinutes = 1;
+    /// Where the pointer dragging the minute hand was last seen, from the hand's place at the press.
+    int _pointerAngle = 0;
     int _numbering = 1;
     bool _realTime = true;
     bool _twelveHours = false;
