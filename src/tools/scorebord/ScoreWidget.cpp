@@ -12,7 +12,6 @@ namespace vistrel {
 
 namespace {
 
-constexpr int TEAM_NAME_CHARACTERS = 24;
 /// Room kept free on the display beside the digits.
 constexpr double SCORE_MARGIN = 10;
 /// Room kept free in the name field beside the name, and the smallest letters a long name gets.
@@ -28,7 +27,6 @@ ScoreWidget::ScoreWidget(Ref<MovieClip> picture) : _picture(std::move(picture))
     _scoreTop = _scoreText->y();
     _teamText = _picture->find<TextField>("teamText");
     _teamText->setType(TextFieldType::Input);
-    _teamText->setMaxChars(TEAM_NAME_CHARACTERS);
     _teamText->setMultiline(false);
     _teamSize = _teamText->getTextFormat().size.value_or(_teamSize);
     _teamTop = _teamText->y();

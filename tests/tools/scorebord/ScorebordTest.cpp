@@ -170,6 +170,21 @@ TEST_F(Scorebord, ReopensCountNamesAndScores)
     EXPECT_EQ(tool()->count(), 2);
     host->destroy();
 
+    // A name is held alike typed and reopened: what a lesson shows, the teacher can type again, every letter kept.
+    const QString name = "De snelle vossen van groep zeven";
+    host = placeTool(422);
+    const auto field = part(0, "teamText").as<TextField>();
+    doubleClick(centerOf(field));
+    key('A', Qt::ControlModifier);
+    type(name);
+    click(centerOf(field) + QPointF(0, 200));
+    EXPECT_EQ(tool()->board(0)->teamText(), name);
+    EXPECT_LE(field->textWidth(), field->width()) << "whole, in smaller letters";
+    saveScreenshot("scorebord-422-typed-long-name");
+    host = reopen(host);
+    EXPECT_EQ(tool()->board(0)->teamText(), name);
+    host->destroy();
+
     UserConfig::locale = "de_DE";
     host = placeTool(422);
     click(findByName("count6"));
