@@ -104,9 +104,11 @@ void SendScreenTool::applyState(const Xml& state)
 {
     if (!_inbox)
         return;
+    // The inbox writes the group back as it came; the button shows a crafted long one cut short, which it otherwise
+    // measured again at every step of its width, for seconds on end.
     const QString group = state.attribute("group");
     if (!group.isEmpty())
-        _group = group;
+        _group = group.size() > MAX_GROUP_SHOWN ? group.left(MAX_GROUP_SHOWN) + "..." : group;
     if (!state.attribute("buttonYOffset").isEmpty()) {
         // The offset comes from the document: a crafted one must not push the tool's bounds far away.
         _buttonOffset = std::clamp(state.integer("buttonYOffset"), 0, MAX_BUTTON_OFFSET);

@@ -23,6 +23,8 @@ public:
     static constexpr double MAX_WIDTH = 480;
     /// The greatest y of the button that a document may ask for.
     static constexpr int MAX_BUTTON_OFFSET = 400;
+    /// The most of a document's group code that the button shows; a group's code is some ten characters.
+    static constexpr qsizetype MAX_GROUP_SHOWN = 32;
 
     SendScreenTool();
 

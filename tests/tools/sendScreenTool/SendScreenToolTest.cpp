@@ -148,6 +148,12 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
               "Pupils' screens (1234)")
         << "a title that fits is written whole";
 
+    // A group far longer than any code is shown cut short, and written back whole.
+    const QString longGroup(600, 'x');
+    const auto grouped = toolOf(withState(results(QString(R"(group="%1" mode="169")").arg(longGroup), "", "")));
+    EXPECT_EQ(grouped->button()->text(), "Pupils' screens (" + longGroup.left(32) + "...)");
+    EXPECT_TRUE(grouped->saveState().contains(longGroup));
+
     // A date that cannot be read shows nothing and is written back as it came; the button keeps the dated width.
     const auto unreadable = toolOf(withState(results(R"(mode="169" date="soon")", "", "")));
     EXPECT_EQ(unreadable->button()->rightTextFieldText(), "");
