@@ -93,6 +93,8 @@ LoadSaveManager::Request LoadSaveManager::createRequest(Action action, bool askB
     const auto record = _file->clone();
     if (!opens)
         prepareUpload(record);
+    if (action == Action::Save || action == Action::SaveAs)
+        refill(record, action);
 
     const auto succeeded = [this, opens, askBeforeLoad](const Request& request) {
         if (!opens)
@@ -103,8 +105,10 @@ LoadSaveManager::Request LoadSaveManager::createRequest(Action action, bool askB
     const auto failed = [this, opens](const Request& request) {
         Logger::logError(Logger::SAVEFILEERROR, "FileType:" + QString::number(request->fileDataModel->fileTypeID),
                          "LoadSaveManager::errorCallback");
-        if (!opens)
+        if (!opens) {
             saveEnded(false);
+            keepTyped(request);
+        }
         browserClosed();
     };
     const auto cancelled = [this, opens](const Request& /*request*/) {
@@ -160,6 +164,42 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
         }};
 }
 
+namespace {
+
+/// The browser turns a save into a save-as unless the lesson is a stored file of the teacher's own.
+bool savesAs(LoadSaveSettings::Action action, const FileDataModel& record)
+{
+    return action == LoadSaveSettings::Action::SaveAs || !record.isOwner || !record.hasParentFolderKey() ||
+           record.dbID.isEmpty();
+}
+
+} // namespace
+
+void LoadSaveManager::keepTyped(const Request& request)
+{
+    const auto& record = request->fileDataModel;
+    if (!record || record->destroyed())
+        return;
+    _typed = record->clone();
+    _typed->thumbnail = {};
+    _typed->getFileDataFunction = nullptr;
+    _typed->setFileData({});
+    _typedAs = savesAs(request->action, *record);
+}
+
+void LoadSaveManager::refill(const Ref<FileDataModel>& record, Action action) const
+{
+    // What the teacher typed for a save that failed comes back for the same save, so that trying again needs no
+    // retyping. A save in place never takes the title of a save-as, which would rename the stored file.
+    if (!_typed || savesAs(action, *record) != _typedAs)
+        return;
+    record->setTitle(_typed->title());
+    record->description = _typed->description;
+    record->minAge = _typed->minAge;
+    record->maxAge = _typed->maxAge;
+    record->coreSubjectIDs = _typed->coreSubjectIDs;
+}
+
 void LoadSaveManager::finishSaveUnattended()
 {
     if (const Request request = _saveRequest; request && _saving)
@@ -198,6 +238,7 @@ void LoadSaveManager::tieTo(const Ref<FileDataModel>& file, std::optional<int> s
     _file->thumbnail = {};
     _file->getFileDataFunction = nullptr;
     _file->setFileData({});
+    _typed = {};
     // What the browser still holds was meant for the earlier content, and must not take this one into its file.
     for (const Weak<FileDataModel>& upload : std::exchange(_uploads, {})) {
         if (upload)

@@ -80,6 +80,8 @@ private:
     void placeTool(const Ref<FileDataModel>& file, bool inEmptyDocument);
     void tieTo(const Ref<FileDataModel>& file, std::optional<int> savedAt = {});
     void saveEnded(bool stored);
+    void keepTyped(const Request& request);
+    void refill(const Ref<FileDataModel>& record, Action action) const;
 
     Vistrel& _mainApp;
     Weak<Document> _document;
@@ -94,6 +96,9 @@ private:
     bool _saving = false;
     Weak<VistrelLoadSaveSettingsModel> _saveRequest;
     bool _lastSaveStored = false;
+    /// What was typed into the save form of the latest save that failed, until the lesson is stored or replaced.
+    Ref<FileDataModel> _typed;
+    bool _typedAs = false;
 };
 
 } // namespace vistrel

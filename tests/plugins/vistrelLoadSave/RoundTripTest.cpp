@@ -6,6 +6,7 @@
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 #include "widgets/ui/progress/ZdLoadingIcon.h"
+#include "widgets/ui/sliders/ZdStepSlider.h"
 
 #include <QDir>
 
@@ -114,6 +115,64 @@ TEST_F(RoundTripTest, AFailedSaveSaysSoAndChangesNothing)
 
     ASSERT_TRUE(services.start());
     EXPECT_NE(saveAs("Second"), id);
+}
+
+/// The form after a failed save holds what was typed, so that trying again once the services are back needs no
+/// retyping; a saved lesson and another lesson start their forms as before.
+TEST_F(RoundTripTest, AFailedSaveKeepsWhatWasTypedForTheNextTry)
+{
+    const auto openForm = [&](const QString& menu) {
+        chooseFromMenu(menu);
+        if (!find<FileInfoEditView>())
+            choose(say("chooseFolder"));
+    };
+    const auto form = [&] {
+        const auto view = find<FileInfoEditView>();
+        QStringList texts;
+        for (const auto& field : findAll<ZdInputField>()) {
+            if (view->contains(field))
+                texts << field->text();
+        }
+        const auto ages = find<ZdStepSlider>();
+        texts << QString::number(ages->minValue().value) + "-" + QString::number(ages->maxValue().value);
+        return texts;
+    };
+    const auto failSave = [&](const QString& title) {
+        fillSaveForm(title);
+        find<ZdStepSlider>()->setRange(5, 9);
+        services.kill();
+        choose(say("save"));
+        ASSERT_TRUE(findByText(say("saveErrorMessage")));
+        goOn();
+        ASSERT_FALSE(browserShows());
+        ASSERT_TRUE(services.start());
+    };
+
+    drawLine({300, 100});
+    openForm("btnSaveAs");
+    failSave("Pond life");
+    openForm("btnSaveAs");
+    EXPECT_EQ(form(), QStringList({"Pond life", "About Pond life", "5-9"}));
+    saveScreenshot("files-form-after-failure");
+    choose(say("save"));
+    goOn();
+    EXPECT_EQ(files()->vistrelFileModel()->title(), "Pond life");
+    EXPECT_EQ(files()->vistrelFileModel()->description, "About Pond life");
+
+    // A failed save-as of the stored lesson leaves its save in place as it was, and the name it is stored by.
+    openForm("btnSaveAs");
+    failSave("Pond copy");
+    openForm("btnSave");
+    EXPECT_EQ(form(), QStringList({"Pond life", "About Pond life", "5-9"}));
+    find<VistrelLoadSaveDocClass>()->closePluginFlyout();
+    openForm("btnSaveAs");
+    EXPECT_EQ(form().mid(0, 2), QStringList({"Pond copy", "About Pond copy"}));
+    find<VistrelLoadSaveDocClass>()->closePluginFlyout();
+
+    app->myDocumentManager->newDocument();
+    drawLine({300, 100});
+    openForm("btnSaveAs");
+    EXPECT_EQ(form().mid(0, 2), QStringList({"", ""}));
 }
 
 /// Another board has saved the lesson since this one opened it: the work is kept, as a copy or, if the teacher says
