@@ -28,6 +28,20 @@ TEST_F(StageTest, TheBackdropPulsesEvenlyRoundTheHoleThatThePanelCovers)
     EXPECT_EQ(pixel({683, 384}), pixel({0, 0}));
 }
 
+// Where the screen is scaled, a whole point of the sky may end inside a pixel: the strips still meet without a line.
+TEST_F(StageTest, TheBackdropShowsNoSeamOnAScaledScreen)
+{
+    resize({1280, 720}, 1.5);
+    const auto backdrop = show(make<Backdrop>());
+    backdrop->cover({1280, 720}, {213.4, 74.6, 853.3, 540.2});
+    const QImage shown = screenshot();
+    const QRgb sky = shown.pixel(0, 0);
+    for (int y = 0; y < shown.height(); ++y)
+        ASSERT_EQ(shown.pixel(10, y), sky) << "row " << y;
+    for (int x = 0; x < shown.width(); ++x)
+        ASSERT_EQ(shown.pixel(x, 10), sky) << "column " << x;
+}
+
 // A whole breath, dark to light and back, in no more than two repaints a second: the sky is most of the screen.
 TEST_F(StageTest, TheBackdropBreathesSlowlyAndSeldomRepaints)
 {

@@ -24,16 +24,19 @@ Backdrop::Backdrop()
 
 void Backdrop::cover(QSizeF size, const QRectF& hole)
 {
-    // Whole pixels, so that the strips meet without a seam; an empty hole leaves all of it to the first.
+    // Whole points, and the strips beside the hole reach a point into those above and below it: on a scaled screen a
+    // whole point may end inside a pixel, where two strips that only met would each half cover it and leave a light
+    // line. An empty hole leaves all of it to the first.
     const QRectF all({}, size);
     const QRectF inner = hole & all;
     const double left = std::ceil(inner.left()), top = std::ceil(inner.top());
     const double right = std::max(left, std::floor(inner.right())), bottom = std::max(top, std::floor(inner.bottom()));
+    const double besideTop = std::max(0.0, top - 1), besideBottom = std::min(size.height(), bottom + 1);
     const std::array<QRectF, 4> parts{
         inner.isEmpty() ? all : QRectF(0, 0, size.width(), top),
         inner.isEmpty() ? QRectF() : QRectF(0, bottom, size.width(), size.height() - bottom),
-        inner.isEmpty() ? QRectF() : QRectF(0, top, left, bottom - top),
-        inner.isEmpty() ? QRectF() : QRectF(right, top, size.width() - right, bottom - top),
+        inner.isEmpty() ? QRectF() : QRectF(0, besideTop, left, besideBottom - besideTop),
+        inner.isEmpty() ? QRectF() : QRectF(right, besideTop, size.width() - right, besideBottom - besideTop),
     };
     for (std::size_t i = 0; i < parts.size(); ++i) {
         _strips[i]->graphics().clear();
