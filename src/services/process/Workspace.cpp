@@ -103,9 +103,12 @@ std::optional<std::string> startOf(const std::string& process)
     return start;
 }
 
+/// A number as a workspace writes it: digits alone and no leading zero, since the system's table of processes knows
+/// a running process by no other spelling.
 bool isNumber(std::string_view text)
 {
-    return !text.empty() && text.size() <= 20 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= 20 && text.front() != '0' &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 /// The process that made the folder, as its number and start time, when the name is one that a workspace has.

@@ -302,6 +302,41 @@ TEST(Workspace, AConverterThatHangsOrCrashesIsEndedWithItsChildren)
     EXPECT_EQ(workspace.run({"sh", "-c", "echo fine"}, 10s), "fine\n");
 }
 
+// A folder's name tells its maker only as a workspace writes it: a number written otherwise, such as with a leading
+// zero, names no process that the system's table finds, and must not make a running one's folder look left behind.
+TEST(Workspace, OnlyNamesWrittenAsAWorkspaceWritesThemAreClearedAsLeftBehind)
+{
+    const Workspace own;
+    const auto name = own.folder().filename().string();
+    const auto self = std::to_string(getpid());
+    const auto start = name.substr(0, name.rfind('-')).substr(("vistrel-" + self + "-").size());
+    pid_t ended = 0;
+    std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
+    ASSERT_EQ(posix_spawnp(&ended, "true", nullptr, nullptr, program.data(), environ), 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+
+    const struct {
+        std::string name;
+        bool cleared;
+    } cases[] = {
+        {"vistrel-" + std::to_string(ended) + "-" + start + "-aB3dE9", true},
+        {"vistrel-" + self + "-" + start + "-aB3dE9", false},
+        {"vistrel-0" + self + "-" + start + "-aB3dE9", false},
+        {"vistrel-" + self + "-0" + start + "-aB3dE9", false},
+        {"vistrel-00" + std::to_string(ended) + "-" + start + "-aB3dE9", false},
+    };
+    // Only this test's own folder is looked through.
+    const auto temporary = own.folder() / "tmp";
+    for (const auto& each : cases)
+        std::filesystem::create_directories(temporary / each.name);
+    const std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+    Workspace::clearLeftBehind();
+    before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", before.c_str(), 1);
+    for (const auto& each : cases)
+        EXPECT_NE(std::filesystem::exists(temporary / each.name), each.cleared) << each.name;
+}
+
 /// The folders in the temporary directory that named the process as theirs.
 std::vector<std::filesystem::path> foldersOf(pid_t process)
 {
