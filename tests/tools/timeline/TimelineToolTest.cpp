@@ -488,10 +488,17 @@ TEST_F(TimelineTool, ATimelineWhoseEventsAreNotInDateOrderIsReadAsQuicklyAndSave
     TimelineRecord shuffled = TimelineFile::read(Xml::parse(sorted));
     for (std::size_t i = 0; i < shuffled.anchors.size(); ++i)
         std::swap(shuffled.anchors[i], shuffled.anchors[(i * 7919) % shuffled.anchors.size()]);
-    const auto started = std::chrono::steady_clock::now();
-    reopenWith(TimelineFile::write(shuffled));
-    finishReading();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    // Timed against the same events in date order on this machine, so that a quiet machine tells the fault as well
+    // as a busy one.
+    const auto timed = [&](const QString& state) {
+        const auto started = std::chrono::steady_clock::now();
+        reopenWith(state);
+        finishReading();
+        return std::chrono::steady_clock::now() - started;
+    };
+    const auto inOrder = timed(sorted);
+    const auto outOfOrder = timed(TimelineFile::write(shuffled));
+    EXPECT_LT(outOfOrder, inOrder * 3 + std::chrono::seconds(2));
     EXPECT_EQ(tool->saveState(), sorted);
     const auto& anchors = tool->anchorController()->anchors();
     for (std::size_t i = 0; i < anchors.size(); ++i)
