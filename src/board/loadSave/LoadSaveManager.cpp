@@ -20,9 +20,13 @@
 #include "board/view/menus/MainMenuBar.h"
 #include "board/view/pages/DocumentsTabBar.h"
 #include "core/config/Config.h"
+#include "core/config/UserConfig.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
+#include "core/loaders/PostLoader.h"
 #include "core/log/Logger.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
 #include "platform/graphics/BitmapData.h"
@@ -30,6 +34,8 @@
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+
+#include <cmath>
 
 namespace vistrel {
 
@@ -56,13 +62,81 @@ void LoadSaveManager::openFile(const QString& library)
 void LoadSaveManager::saveFile()
 {
     _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
-    showBrowser(Action::Save);
+    showSaveBrowser(Action::Save);
 }
 
 void LoadSaveManager::saveAsFile()
 {
     _mainApp.myToolManager->setActiveToolTo(ToolManager::TOOLARROW);
-    showBrowser(Action::SaveAs);
+    showSaveBrowser(Action::SaveAs);
+}
+
+namespace {
+
+/// The browser turns a save into a save-as unless the lesson is a stored file of the teacher's own.
+bool savesAs(LoadSaveSettings::Action action, const FileDataModel& record)
+{
+    return action == LoadSaveSettings::Action::SaveAs || !record.isOwner || !record.hasParentFolderKey() ||
+           record.dbID.isEmpty();
+}
+
+} // namespace
+
+void LoadSaveManager::showSaveBrowser(Action action)
+{
+    destroyAndReset(_lookup);
+    if (!_failedSaveAs || !savesAs(action, *_file) || _file->saver.isEmpty())
+        return showBrowser(action);
+    // A save-as whose answer never came may still have been stored. Then the lesson is that file, and this save goes
+    // in place to it, where another save-as would store the lesson twice. Without an answer it goes on as asked.
+    const auto lookedUp = [this, action](const QString& reply) {
+        const auto stored = savedFrom(*_file, reply);
+        if (stored && stored->dbID != _file->dbID) {
+            tieTo(stored, _collectedAt);
+            return showBrowser(Action::Save);
+        }
+        showBrowser(action);
+    };
+    _lookup = make<PostLoader>(Callback<void(const QString&)>(this, lookedUp),
+                               Callback<void()>(this, [this, action] { showBrowser(action); }), true);
+    _lookup->load(Config::dataURL("/file/savedby"), UserConfig::withCredentials({{"saver", _file->saver}}));
+}
+
+Ref<FileDataModel> LoadSaveManager::savedFrom(const FileData& copy, const QString& reply)
+{
+    const QJsonObject answer = parseJson(reply).toObject();
+    const QJsonObject result = answer["result"].toObject();
+    constexpr double LARGEST_ID = 1e15;
+    const double id = toNumber(result["id"]);
+    if (!toBool(answer["success"]) || id < 1 || id > LARGEST_ID || id != std::floor(id) ||
+        toInt(result["file_type_id"]) != FileTypes::FILEVISTREL || !toBool(result["is_owner"]))
+        return {};
+    constexpr int MOST_FOLDERS = 100, MOST_OBJECTIVES = 1000, OLDEST_AGE = 20;
+    constexpr qsizetype LONGEST_DESCRIPTION = 10'000;
+    const auto stored = make<FileDataModel>(copy);
+    stored->dbID = QString::number(qint64(id));
+    stored->isOwner = true;
+    stored->version = std::max(0, toInt(result["version"]));
+    stored->description = toText(result["description"]).left(LONGEST_DESCRIPTION);
+    stored->minAge = std::clamp(toInt(result["minage"]), 0, OLDEST_AGE);
+    stored->maxAge = std::clamp(toInt(result["maxage"]), 0, OLDEST_AGE);
+    stored->coreSubjectIDs.clear();
+    for (const QJsonValue objective : result["coresubjects"].toArray()) {
+        if (const int objectiveID = toInt(objective["id"]);
+            objectiveID > 0 && std::ssize(stored->coreSubjectIDs) < MOST_OBJECTIVES)
+            stored->coreSubjectIDs.push_back(objectiveID);
+    }
+    stored->simpleFolderPath.clear();
+    for (const QJsonValue folder : result["folders"].toArray()) {
+        if (std::ssize(stored->simpleFolderPath) == MOST_FOLDERS)
+            break;
+        stored->simpleFolderPath.push_back({.key = toText(folder["key"]),
+                                            .text = toText(folder["title"]),
+                                            .right = unsigned(std::max(0, toInt(folder["right"]))),
+                                            .icon = toText(folder["icon"])});
+    }
+    stored->setTitle(toText(result["title"]));
+    return stored;
 }
 
 void LoadSaveManager::shareFile()
@@ -107,6 +181,7 @@ LoadSaveManager::Request LoadSaveManager::createRequest(Action action, bool askB
                          "LoadSaveManager::errorCallback");
         if (!opens) {
             saveEnded(false);
+            _failedSaveAs = savesAs(request->action, *request->fileDataModel);
             keepTyped(request);
         }
         browserClosed();
@@ -163,17 +238,6 @@ void LoadSaveManager::prepareUpload(const Ref<FileDataModel>& record)
             return text;
         }};
 }
-
-namespace {
-
-/// The browser turns a save into a save-as unless the lesson is a stored file of the teacher's own.
-bool savesAs(LoadSaveSettings::Action action, const FileDataModel& record)
-{
-    return action == LoadSaveSettings::Action::SaveAs || !record.isOwner || !record.hasParentFolderKey() ||
-           record.dbID.isEmpty();
-}
-
-} // namespace
 
 void LoadSaveManager::keepTyped(const Request& request)
 {
@@ -239,6 +303,7 @@ void LoadSaveManager::tieTo(const Ref<FileDataModel>& file, std::optional<int> s
     _file->getFileDataFunction = nullptr;
     _file->setFileData({});
     _typed = {};
+    _failedSaveAs = false;
     // What the browser still holds was meant for the earlier content, and must not take this one into its file.
     for (const Weak<FileDataModel>& upload : std::exchange(_uploads, {})) {
         if (upload)
@@ -454,6 +519,7 @@ void LoadSaveManager::exportPresentationToIWB()
 
 void LoadSaveManager::destroy()
 {
+    destroyAndReset(_lookup);
     _document.reset();
     _toolFile.reset();
     clear();

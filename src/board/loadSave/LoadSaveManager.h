@@ -5,6 +5,7 @@
 namespace vistrel {
 
 class Document;
+class PostLoader;
 class Vistrel;
 class Xml;
 
@@ -59,6 +60,10 @@ public:
     void restoreCopy(const Xml& file, const Ref<FileDataModel>& origin, const QString& title,
                      const Callback<void(const Ref<Document>&)>& onRestored);
 
+    /// The stored file that the store's answer to `/file/savedby` names, as a copy of `copy`; null unless the answer
+    /// names a lesson of the teacher's own.
+    static Ref<FileDataModel> savedFrom(const FileData& copy, const QString& reply);
+
     void destroy() override;
 
 private:
@@ -67,6 +72,8 @@ private:
 
     Request createRequest(Action action, bool askBeforeLoad = true);
     void showBrowser(Action action, const QString& library = {});
+    /// Shows the browser to save, once it is known where a save-as that failed has gone.
+    void showSaveBrowser(Action action);
     void prepareUpload(const Ref<FileDataModel>& record);
     void browserClosed();
     void enableTabs(bool enabled);
@@ -99,6 +106,9 @@ private:
     /// What was typed into the save form of the latest save that failed, until the lesson is stored or replaced.
     Ref<FileDataModel> _typed;
     bool _typedAs = false;
+    /// Whether the latest save that ended was a save-as that failed, until the lesson is stored or replaced.
+    bool _failedSaveAs = false;
+    Ref<PostLoader> _lookup;
 };
 
 } // namespace vistrel

@@ -17,8 +17,6 @@
 #include "core/log/Logger.h"
 #include "core/util/text/LocaleNumbers.h"
 #include "core/util/time/DateUtil.h"
-#include "platform/data/Json.h"
-#include "platform/data/Values.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
 #include "platform/input/StageInput.h"
@@ -35,8 +33,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
-
-#include <cmath>
 
 namespace vistrel {
 
@@ -407,41 +403,12 @@ void RecoveryCopies::lookUpSave(const RecoveryNote& note)
 
 void RecoveryCopies::savedAs(RecoveryNote note, const QString& reply)
 {
-    const QJsonObject answer = parseJson(reply).toObject();
-    const QJsonObject result = answer["result"].toObject();
-    constexpr double LARGEST_ID = 1e15;
-    const double id = toNumber(result["id"]);
-    if (!toBool(answer["success"]) || id < 1 || id > LARGEST_ID || id != std::floor(id) ||
-        toInt(result["file_type_id"]) != FileTypes::FILEVISTREL || !toBool(result["is_owner"]))
+    const auto stored = LoadSaveManager::savedFrom(note.origin, reply);
+    if (!stored)
         return ask(note);
     // The save came through after the program had ended: the copy is a version of the lesson that it stored.
-    constexpr int MOST_FOLDERS = 100, MOST_OBJECTIVES = 1000, OLDEST_AGE = 20;
-    constexpr qsizetype LONGEST_DESCRIPTION = 10'000;
-    FileData& origin = note.origin;
-    origin.dbID = QString::number(qint64(id));
-    origin.isOwner = true;
-    origin.version = std::max(0, toInt(result["version"]));
-    origin.description = toText(result["description"]).left(LONGEST_DESCRIPTION);
-    origin.minAge = std::clamp(toInt(result["minage"]), 0, OLDEST_AGE);
-    origin.maxAge = std::clamp(toInt(result["maxage"]), 0, OLDEST_AGE);
-    origin.coreSubjectIDs.clear();
-    for (const QJsonValue objective : result["coresubjects"].toArray()) {
-        if (const int objectiveID = toInt(objective["id"]);
-            objectiveID > 0 && std::ssize(origin.coreSubjectIDs) < MOST_OBJECTIVES)
-            origin.coreSubjectIDs.push_back(objectiveID);
-    }
-    origin.simpleFolderPath.clear();
-    for (const QJsonValue folder : result["folders"].toArray()) {
-        if (std::ssize(origin.simpleFolderPath) == MOST_FOLDERS)
-            break;
-        origin.simpleFolderPath.push_back({.key = toText(folder["key"]),
-                                           .text = toText(folder["title"]),
-                                           .right = unsigned(std::max(0, toInt(folder["right"]))),
-                                           .icon = toText(folder["icon"])});
-    }
-    FileDataModel stored(origin);
-    stored.setTitle(toText(result["title"]));
-    note.originTitle = note.title = stored.title();
+    note.origin = *stored;
+    note.originTitle = note.title = stored->title();
     note.saving = false;
     // Told once: the next start offers it as that lesson without asking the store again.
     if (const auto copies = signedInStore())

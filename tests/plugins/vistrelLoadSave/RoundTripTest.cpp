@@ -1,6 +1,10 @@
 #include "FileBrowserFixture.h"
 #include "board/loadSave/RecoveryCopies.h"
 #include "board/plugins/PluginManager.h"
+#include "core/config/UserConfig.h"
+#include "platform/data/Json.h"
+#include "platform/data/Values.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/system/Files.h"
 #include "plugins/vistrelLoadSave/VistrelLoadSavePlugin.h"
 #include "widgets/assets/Icons.h"
@@ -173,6 +177,53 @@ TEST_F(RoundTripTest, AFailedSaveKeepsWhatWasTypedForTheNextTry)
     drawLine({300, 100});
     openForm("btnSaveAs");
     EXPECT_EQ(form().mid(0, 2), QStringList({"", ""}));
+}
+
+/// The services took the upload of a save-as whose answer never came, so the board counted it failed. Trying again
+/// saves that lesson in place, as its next version, where a second save-as would store the lesson twice.
+TEST_F(RoundTripTest, ASaveAsThatCameThroughAfterItFailedIsSavedAgainInPlace)
+{
+    drawLine({300, 100});
+    files()->saveAsFile();
+    rest();
+    choose(say("chooseFolder"));
+    fillSaveForm("Pond copy");
+    services.kill();
+    choose(say("save"));
+    ASSERT_TRUE(findByText(say("saveErrorMessage")));
+    goOn();
+    ASSERT_TRUE(services.start());
+    EXPECT_TRUE(files()->vistrelFileModel()->dbID.isEmpty());
+
+    // The upload as the stalled save sent it, reaching the store late.
+    const QJsonObject late =
+        fetch(HttpRequest::multipart(QString::fromStdString(services.origin()) + "/en_gb/file/save",
+                                     UserConfig::withCredentials({{"title", "Pond copy"},
+                                                                  {"description", "About Pond copy"},
+                                                                  {"file_type_id", FileTypes::FILEVISTREL},
+                                                                  {"key", "HOME"},
+                                                                  {"saver", files()->vistrelFileModel()->saver}}),
+                                     {{"file", "file_data", "<xml><pages><page/></pages></xml>"}}));
+    const QString id = toText(late["result"]["id"]);
+    ASSERT_FALSE(id.isEmpty()) << jsonText(late).toStdString();
+
+    drawLine({300, 250});
+    chooseFromMenu("btnSave");
+    if (!find<FileInfoEditView>())
+        choose(say("chooseFolder"));
+    choose(say("save"));
+    EXPECT_TRUE(findByText(say("saveCompleteMessage")));
+    goOn();
+    EXPECT_EQ(files()->vistrelFileModel()->dbID, id);
+    EXPECT_EQ(files()->vistrelFileModel()->version, late["result"]["version"].toInt() + 1);
+    EXPECT_EQ(app->currentDocument()->title(), "Pond copy");
+    EXPECT_FALSE(app->currentDocument()->hasUnsavedChanges());
+
+    closeDocuments();
+    chooseFromMenu("btnOpen");
+    EXPECT_EQ(data()->defaultFolder()->files.size(), 1u);
+    choose("Pond copy");
+    EXPECT_EQ(objectCount(), 2);
 }
 
 /// Another board has saved the lesson since this one opened it: the work is kept, as a copy or, if the teacher says
