@@ -673,12 +673,19 @@ TEST(LinkTest, HostileFramesAreClosedWithTheirStatus)
         auto eve = classroom.pupil("Eve " + std::to_string(++n), "10.0.0.2");
         const auto bytes = hostile.bytes + textFrame(hello);
         ASSERT_EQ(::send(eve.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+        const auto sent = std::chrono::steady_clock::now();
         const auto frames = framesOf(eve.hear(20s));
-        // The first keeps her end of the connection open, and is let go all the same; the others close theirs.
+        // The first keeps her end of the connection open, and is let go all the same, within the 2 s in which what
+        // she still sends is read; the others close theirs.
         if (n > 1) {
             ::close(eve.socket);
             eve.socket = -1;
+        } else {
+            EXPECT_LT(std::chrono::steady_clock::now() - sent, 5s) << hostile.what << ": her connection was kept";
         }
+        for (int wait = 0; wait < 250 && classroom.links.count() > 1; ++wait)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(classroom.links.count(), 1u) << hostile.what << ": only her classmate's link is left";
         ASSERT_FALSE(frames.empty()) << hostile.what;
         EXPECT_EQ(frames.back().first, 8) << hostile.what;
         ASSERT_GE(frames.back().second.size(), 2u) << hostile.what;
