@@ -1,4 +1,5 @@
 #include "board/Vistrel.h"
+#include "board/loadSave/LoadSaveManager.h"
 #include "board/logic/Document.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
@@ -219,14 +220,30 @@ TEST_F(ServicesTroubleTest, ASaveThatFailsSaysSoKeepsTheLessonAndTheNextSaveWork
     drawALine({200, 150});
     auto all = troubles();
     std::ranges::copy(falseSuccesses(), std::back_inserter(all));
+    const auto stored = [this] {
+        return !app->currentDocument()->loadSaveManager()->vistrelFileModel()->dbID.isEmpty();
+    };
     for (const Trouble& trouble : all) {
         SCOPED_TRACE(trouble.name);
-        fillInSaveAs("Monday");
+        choose(awaitName(Icons::ICONNEWFOLDER));
+        chooseInBrowser("btnSave");
+        // Where the failed upload reached the store all the same, the lesson is now that file and this save goes in
+        // place to it, without a folder to choose.
+        if (!stored())
+            chooseInBrowser("chooseFolder");
+        fillSaveForm("Monday");
         failToSave(trouble);
         EXPECT_EQ(objects().size(), 1u);
-        EXPECT_FALSE(findByText("Monday"));
+        if (!stored())
+            EXPECT_FALSE(findByText("Monday"));
     }
-    saveAs("Monday");
+    choose(awaitName(Icons::ICONNEWFOLDER));
+    chooseInBrowser("btnSave");
+    if (!stored())
+        chooseInBrowser("chooseFolder");
+    fillSaveForm("Monday");
+    chooseInBrowser("save");
+    choose(awaitText(Config::text("doorgaan")));
     EXPECT_TRUE(findByText("Monday"));
 }
 
