@@ -60,30 +60,38 @@ void Server::Implementation::readBodyAhead(const std::shared_ptr<LoopConnection>
     if (now >= waiting->aheadBy)
         return close(*waiting);
     waiting->giveUpAfter(std::min<std::chrono::steady_clock::duration>(bodyStallTimeout, waiting->aheadBy - now));
+    readSome(waiting, [this, waiting, source, headSize, wanted](std::size_t count) {
+        const auto refuseBusy = [&] {
+            ++_open;
+            refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+            close(*waiting);
+        };
+        if (!turns.takeAhead(source, count))
+            return refuseBusy();
+        if (!takeFrom(_bodiesInFlight, count)) {
+            turns.giveAhead(source, count);
+            return refuseBusy();
+        }
+        waiting->heldAhead += count;
+        waiting->input.append(waiting->buffer.data(), count);
+        readBodyAhead(waiting, source, headSize, wanted);
+    });
+}
+
+void Server::Implementation::readSome(const std::shared_ptr<LoopConnection>& waiting,
+                                      std::function<void(std::size_t count)> then)
+{
     waiting->stream.async_read_some(
         asio::buffer(waiting->buffer),
-        asio::bind_executor(waiting->strand, [this, waiting, source, headSize, wanted](boost::system::error_code failed,
-                                                                                       std::size_t count) {
+        asio::bind_executor(waiting->strand, [this, waiting, then = std::move(then)](boost::system::error_code failed,
+                                                                                     std::size_t count) {
             guarded(waiting, [&] {
                 waiting->endWait();
                 if (failed)
                     return close(*waiting);
                 if (readsRanOut())
                     return refuseGently(waiting, stoppingReply());
-                if (!turns.takeAhead(source, count)) {
-                    ++_open;
-                    refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-                    return close(*waiting);
-                }
-                if (!takeFrom(_bodiesInFlight, count)) {
-                    turns.giveAhead(source, count);
-                    ++_open;
-                    refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-                    return close(*waiting);
-                }
-                waiting->heldAhead += count;
-                waiting->input.append(waiting->buffer.data(), count);
-                readBodyAhead(waiting, source, headSize, wanted);
+                then(count);
             });
         }));
 }
@@ -213,36 +221,26 @@ void Server::Implementation::spoolBody(const std::shared_ptr<LoopConnection>& wa
 void Server::Implementation::spoolNext(const std::shared_ptr<LoopConnection>& waiting, const std::string& source)
 {
     waiting->giveUpAfter(uploadIdleTimeout);
-    waiting->stream.async_read_some(
-        asio::buffer(waiting->buffer),
-        asio::bind_executor(waiting->strand,
-                            [this, waiting, source](boost::system::error_code failed, std::size_t count) {
-                                guarded(waiting, [&] {
-                                    waiting->endWait();
-                                    if (failed)
-                                        return close(*waiting);
-                                    if (readsRanOut())
-                                        return refuseGently(waiting, stoppingReply());
-                                    const std::string_view piece(waiting->buffer.data(), count);
-                                    auto inBody = count;
-                                    bool ended = false;
-                                    if (auto& chunks = waiting->chunks) {
-                                        const auto end = chunks->take(piece);
-                                        ended = end.has_value();
-                                        inBody = end.value_or(count);
-                                    } else if (auto& left = waiting->length) {
-                                        inBody = std::min(count, *left);
-                                        *left -= inBody;
-                                        ended = *left == 0;
-                                    }
-                                    if (!store(waiting, piece.substr(0, inBody)))
-                                        return;
-                                    if (!ended)
-                                        return spoolNext(waiting, source);
-                                    waiting->after.assign(piece.substr(inBody));
-                                    toPool(waiting, source);
-                                });
-                            }));
+    readSome(waiting, [this, waiting, source](std::size_t count) {
+        const std::string_view piece(waiting->buffer.data(), count);
+        auto inBody = count;
+        bool ended = false;
+        if (auto& chunks = waiting->chunks) {
+            const auto end = chunks->take(piece);
+            ended = end.has_value();
+            inBody = end.value_or(count);
+        } else if (auto& left = waiting->length) {
+            inBody = std::min(count, *left);
+            *left -= inBody;
+            ended = *left == 0;
+        }
+        if (!store(waiting, piece.substr(0, inBody)))
+            return;
+        if (!ended)
+            return spoolNext(waiting, source);
+        waiting->after.assign(piece.substr(inBody));
+        toPool(waiting, source);
+    });
 }
 
 /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.

@@ -159,6 +159,9 @@ private:
                    const std::string& owner);
 
     void spoolNext(const std::shared_ptr<LoopConnection>& waiting, const std::string& source);
+    /// Reads what comes next on the connection into its buffer, on its strand. A failure ends the connection, and one
+    /// that reads on once the stop has begun is answered that the services stop; otherwise `then` takes the count.
+    void readSome(const std::shared_ptr<LoopConnection>& waiting, std::function<void(std::size_t count)> then);
 
     /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.
     bool store(const std::shared_ptr<LoopConnection>& waiting, std::string_view piece);

@@ -1,5 +1,6 @@
 #include "services/http/Spool.h"
 
+#include "services/http/Held.h"
 #include "services/util/Secrets.h"
 
 #include <algorithm>
@@ -48,12 +49,7 @@ void SpoolBudget::give(const std::string& owner, std::size_t count)
 {
     const std::lock_guard lock(_mutex);
     _total -= count;
-    const auto found = _owned.find(owner);
-    if (found == _owned.end())
-        return;
-    found->second -= count;
-    if (found->second == 0)
-        _owned.erase(found);
+    giveBack(_owned, owner, count);
 }
 
 bool SpoolBudget::enter(const std::string& owner)

@@ -1,5 +1,6 @@
 #include "services/http/Turns.h"
 
+#include "services/http/Held.h"
 #include "services/http/Source.h"
 
 #include <boost/asio/post.hpp>
@@ -36,12 +37,7 @@ bool Turns::takeAhead(const std::string& source, std::size_t count)
 void Turns::giveAhead(const std::string& source, std::size_t count)
 {
     const std::lock_guard lock(_mutex);
-    const auto found = _ahead.find(source);
-    if (found == _ahead.end())
-        return;
-    found->second -= count;
-    if (found->second == 0)
-        _ahead.erase(found);
+    giveBack(_ahead, source, count);
 }
 
 Turns::Turn Turns::take(const std::string& source, const std::shared_ptr<LoopConnection>& waiting)
