@@ -59,6 +59,16 @@ protected:
         fillSaveForm(title);
         choose(say("save"));
     }
+    /// From the save screen to a save that finds the services gone, told of it and gone on from.
+    void failToSaveHere(const QString& title)
+    {
+        choose(say("chooseFolder"));
+        fillSaveForm(title);
+        services.kill();
+        choose(say("save"));
+        ASSERT_TRUE(findByText(say("saveErrorMessage")));
+        goOn();
+    }
     void goOn() { choose(Config::text("doorgaan")); }
     /// Gives the id of the new file.
     QString saveAs(const QString& title)

@@ -106,12 +106,7 @@ TEST_F(QuizFiles, AFailedSaveIsToldAndTheQuizStaysToBeSavedAgain)
     const auto maker = quiz->moduleManager()->maker();
     maker->saveQuiz();
     rest();
-    choose(say("chooseFolder"));
-    fillSaveForm("Birds");
-    services.kill();
-    choose(say("save"));
-    EXPECT_TRUE(findByText(say("saveErrorMessage")));
-    goOn();
+    failToSaveHere("Birds");
     // The browser has said that it failed; the quiz's own saving panel goes, and nothing of the quiz is lost.
     EXPECT_FALSE(quiz->moduleManager()->dialog()->panel());
     EXPECT_EQ(quiz->moduleManager()->currentModule(), "quizMaker");

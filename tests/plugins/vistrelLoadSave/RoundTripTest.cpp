@@ -106,12 +106,7 @@ TEST_F(RoundTripTest, AFailedSaveSaysSoAndChangesNothing)
     const QString id = saveAs("First");
     files()->saveAsFile();
     rest();
-    choose(say("chooseFolder"));
-    fillSaveForm("Second");
-    services.kill();
-    choose(say("save"));
-    EXPECT_TRUE(findByText(say("saveErrorMessage")));
-    goOn();
+    failToSaveHere("Second");
     EXPECT_FALSE(browserShows());
     EXPECT_EQ(objectCount(), 1);
     EXPECT_EQ(files()->vistrelFileModel()->title(), "First");
@@ -186,12 +181,7 @@ TEST_F(RoundTripTest, ASaveAsThatCameThroughAfterItFailedIsSavedAgainInPlace)
     drawLine({300, 100});
     files()->saveAsFile();
     rest();
-    choose(say("chooseFolder"));
-    fillSaveForm("Pond copy");
-    services.kill();
-    choose(say("save"));
-    ASSERT_TRUE(findByText(say("saveErrorMessage")));
-    goOn();
+    failToSaveHere("Pond copy");
     ASSERT_TRUE(services.start());
     EXPECT_TRUE(files()->vistrelFileModel()->dbID.isEmpty());
 

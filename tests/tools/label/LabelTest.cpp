@@ -41,6 +41,15 @@ protected:
                           page->globalToLocal(button()->localToGlobal({})));
         advanceFrames();
     }
+    /// Types the text into the panel that a press on the label opens, and confirms it.
+    void edit(const QString& text)
+    {
+        click(label());
+        advance(300ms);
+        find<TextEditorTabletView>()->field()->setText(text);
+        click(findByText("OK"));
+        advance(300ms);
+    }
 
     Ref<StageObjectTool> host;
 };
@@ -121,11 +130,7 @@ TEST_F(Label, ThePressShowsTheLabelAndThePanelEditsIt)
     EXPECT_EQ(state(), R"(<saveState><labelText myLabelText="Type%20your%20text%20here" visible="true" /></saveState>)")
         << "an empty text confirmed is saved as the placeholder that shows";
 
-    click(label());
-    advance(300ms);
-    find<TextEditorTabletView>()->field()->setText("Mount Everest");
-    click(findByText("OK"));
-    advance(300ms);
+    edit("Mount Everest");
     EXPECT_EQ(label()->text(), "Mount Everest");
     EXPECT_EQ(state(), LabelState::stateText({.text = "Mount Everest", .visible = true}));
     saveScreenshot("label-378-edited");
@@ -142,11 +147,7 @@ TEST_F(Label, ALineBreakShowsAsABlankOnTheOneLine)
     host = placeTool(378);
     click(button());
     const double oneLineHigh = label()->height();
-    click(label());
-    advance(300ms);
-    find<TextEditorTabletView>()->field()->setText("Mount\nEverest\n");
-    click(findByText("OK"));
-    advance(300ms);
+    edit("Mount\nEverest\n");
     EXPECT_EQ(label()->text(), "Mount Everest");
     EXPECT_EQ(label()->height(), oneLineHigh);
     EXPECT_EQ(state(), LabelState::stateText({.text = "Mount Everest", .visible = true}));
