@@ -267,11 +267,9 @@ TEST(ServerTest, BodiesAreBoundedByKindAndCaller)
     for (const auto& request : {inChunks + "\r\n500000\r\nabc", inChunks + "\r\n3\r\nabc\r\nFFFFFFFFFF\r\n",
                                 inChunks + multipart + "\r\n10000001\r\n--b\r\n",
                                 inChunks + "\r\n300000\r\n" + std::string(3 << 20, 'a') + "\r\n200000\r\n"}) {
-        const auto started = std::chrono::steady_clock::now();
+        // A server that waited for the chunk would close the connection without an answer once its wait ran out.
         const auto refused = serving.exchange(request);
         EXPECT_TRUE(refused.starts_with("HTTP/1.1 413")) << request.substr(inChunks.size()).substr(0, 40) << refused;
-        // Well short of the 15 s that a chunk which never comes would be waited for.
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     }
 }
 

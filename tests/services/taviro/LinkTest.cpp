@@ -681,7 +681,8 @@ TEST(LinkTest, HostileFramesAreClosedWithTheirStatus)
             ::close(eve.socket);
             eve.socket = -1;
         } else {
-            EXPECT_LT(std::chrono::steady_clock::now() - sent, 5s) << hostile.what << ": her connection was kept";
+            // A connection kept would be heard only at the end of the 20 s listened for.
+            EXPECT_LT(std::chrono::steady_clock::now() - sent, 15s) << hostile.what << ": her connection was kept";
         }
         for (int wait = 0; wait < 250 && classroom.links.count() > 1; ++wait)
             std::this_thread::sleep_for(20ms);

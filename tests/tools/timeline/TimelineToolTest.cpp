@@ -6,6 +6,7 @@
 #include "core/models/FileDataModel.h"
 #include "platform/text/TextField.h"
 #include "plugins/vistrelLoadSave/logic/VistrelLoadSaveSimpleBridge.h"
+#include "support/ProcessorTime.h"
 #include "support/TestDesktop.h"
 #include "support/TestServer.h"
 #include "tools/timeline/TimelineDocClass_581.h"
@@ -488,13 +489,13 @@ TEST_F(TimelineTool, ATimelineWhoseEventsAreNotInDateOrderIsReadAsQuicklyAndSave
     TimelineRecord shuffled = TimelineFile::read(Xml::parse(sorted));
     for (std::size_t i = 0; i < shuffled.anchors.size(); ++i)
         std::swap(shuffled.anchors[i], shuffled.anchors[(i * 7919) % shuffled.anchors.size()]);
-    // Timed against the same events in date order on this machine, so that a quiet machine tells the fault as well
-    // as a busy one.
+    // The work of reading, against the same events in date order on this machine, so that a quiet machine tells the
+    // fault as well as a busy one, and other programs on a busy one change nothing.
     const auto timed = [&](const QString& state) {
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = processorTime();
         reopenWith(state);
         finishReading();
-        return std::chrono::steady_clock::now() - started;
+        return processorTime() - started;
     };
     const auto inOrder = timed(sorted);
     const auto outOfOrder = timed(TimelineFile::write(shuffled));
