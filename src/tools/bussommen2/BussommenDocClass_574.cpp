@@ -582,7 +582,7 @@ void BussommenDocClass_574::writePracticeArrival()
         _prompt = promptFor(change);
         _promptSound = soundFor(change);
     } else if (atEnd) {
-        _prompt = lang->get("Hoeveel_personen_zitten") + "\n" + lang->get("Kies_het_juiste_getal");
+        _prompt = endQuestion();
         _promptSound = "hoeveelpersonen";
     }
     switch (k) {
@@ -618,6 +618,11 @@ QString BussommenDocClass_574::promptFor(int change) const
     const QString start = people == 1 ? lang->get("Er_stapt_1_persoon")
                                       : lang->get("Er_stappen") + number(people) + lang->get("personen");
     return start + lang->get(change > 0 ? "in_de_bus" : "uit_de_bus");
+}
+
+QString BussommenDocClass_574::endQuestion() const
+{
+    return lang->get("Hoeveel_personen_zitten") + "\n" + lang->get("Kies_het_juiste_getal");
 }
 
 QString BussommenDocClass_574::soundFor(int change)
@@ -968,13 +973,16 @@ bool BussommenDocClass_574::loadTool(const QJsonObject& saved)
     setRowsListening(!_end);
     if (_practice) {
         const auto& p = _ride.targets;
-        if (_stop <= 0)
-            _promptSound = soundFor(p.at(0));
-        else if (_stop < _stops)
-            _promptSound = soundFor(p.at(std::size_t(_stop)));
-        else
-            _promptSound = "hoeveelpersonen";
+        const int change = p.at(std::size_t(std::clamp(_stop, 0, _stops - 1)));
+        const bool atEnd = _stop >= _stops;
+        _promptSound = atEnd ? QString("hoeveelpersonen") : soundFor(change);
+        // A prompt saved without its words is told again from the restored targets, as its sound is.
+        if (_prompt.isEmpty())
+            showPrompt(atEnd ? endQuestion() : promptFor(change), _promptSound);
     }
+    // An open box with nothing in it tells the class nothing: it stays closed until the sound button opens it.
+    if (_prompt.isEmpty())
+        _infoFlyout->setVisible(false);
     // At an end stop the doors can tell the answer, unless it has been found: then the children cheer already.
     const auto& ending = platform(_stop + 1)->getPersonArray();
     const bool done =

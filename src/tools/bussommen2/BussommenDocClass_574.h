@@ -126,6 +126,7 @@ private:
     void applyStatus(const BusStatus& status);
 
     QString promptFor(int change) const;
+    QString endQuestion() const;
     static QString soundFor(int change);
     const std::array<int, BusRide::STOPS>& shown() const { return _practice ? _ride.targets : _ride.counts; }
 

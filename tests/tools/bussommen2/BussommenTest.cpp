@@ -323,6 +323,40 @@ TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
     release(back->answerButtons().empty() ? QPointF() : QPointF(10, 10));
 }
 
+TEST_F(Bussommen, APromptSavedOpenWithoutWordsIsToldAgainOrStaysClosed)
+{
+    Random::seed(5);
+    auto tool = start();
+    click(button("settings"));
+    click(findByName("oefenen"));
+    arrive(tool);
+    ASSERT_TRUE(tool->practice());
+    const QString asked = tool->promptText();
+    const QJsonObject practice = ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState()));
+    host->destroy();
+    const QJsonObject free = ToolAppBase::XMLtoJsonObject(Xml::parse(start()->saveState()));
+    host->destroy();
+
+    // The box open (field 20) and its text (field 29) empty: in practice the prompt of the restored stop shows, in a
+    // free ride, which has no prompt, the box stays closed.
+    for (const auto& [saved, words] : {std::pair(practice, asked), std::pair(free, QString())}) {
+        QStringList status = saved.value("status").toString().split(';');
+        status[19] = "true";
+        status[28] = "";
+        QJsonObject opened = saved;
+        opened["status"] = status.join(';');
+        host = onceReady(readTool(574, opened));
+        tool = open(host);
+        EXPECT_EQ(tool->promptText(), words);
+        EXPECT_EQ(tool->infoFlyout()->visible(), !words.isEmpty()) << words.toStdString();
+        if (!words.isEmpty()) {
+            EXPECT_TRUE(findByText(words)) << words.toStdString();
+            saveScreenshot("bussommen-prompt-told-again");
+        }
+        host->destroy();
+    }
+}
+
 TEST_F(Bussommen, APracticeRideOfFourStopsIsRevealedWithOneApplause)
 {
     Random::seed(7);
