@@ -236,8 +236,10 @@ class Lesson:
         read, write = os.pipe()
         where = [f":{self.display_number}"] if self.display_number is not None else ["-displayfd", str(write)]
         wide, high = self.size
+        # An X server resets when its last client leaves, and a client that connects meanwhile is turned away: the
+        # program, started after a screenshot or after the check that the display answers, would find no display.
         self.server = subprocess.Popen(
-            ["Xvfb", *where, "-screen", "0", f"{wide}x{high}x24", "-nolisten", "tcp"],
+            ["Xvfb", *where, "-screen", "0", f"{wide}x{high}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(write)
         if self.display_number is None:
@@ -1180,6 +1182,10 @@ def main():
     parser.add_argument("--locale", default="en_GB", help="the system's locale, whose language the program starts in,"
                         " such as de_DE or nl_NL")
     arguments = parser.parse_args()
+    # Stopped from outside, as an interrupted run of the tests stops it, the lesson still ends its own X server and
+    # program, which run in sessions of their own, and removes its folder.
+    for stop in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(stop, lambda number, _: sys.exit(128 + number))
     lesson = LESSONS[arguments.variant]
     screen = arguments.screen or LAYOUTS[arguments.variant]
     for needed in ("Xvfb", "xdotool", "import"):
