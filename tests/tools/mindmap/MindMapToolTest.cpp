@@ -933,6 +933,36 @@ TEST_F(MindMap, CardSettingsKeepClearOfTheOtherCards)
     saveScreenshot("mindmap-483-settings-beside-child");
 }
 
+TEST_F(MindMap, TheCardButtonsKeepClearOfAChildJustBelowOrAboveItsParent)
+{
+    pressButton("Start");
+    const int child = *core->popNewNode(root(), "Kat");
+    const QPointF parent = core->tree().at(root()).position;
+    const double height = core->view(root())->card()->height();
+    // Below the parent the buttons go above it; with a second child above as well, below again, as they were.
+    const int other = *core->popNewNode(root(), "Hond");
+    core->tree().at(other).position = parent + QPointF(0, -4 * height);
+    for (const double above : {-4.0, -1.0}) {
+        SCOPED_TRACE(above);
+        core->tree().at(child).position = parent + QPointF(0, height);
+        core->tree().at(other).position = parent + QPointF(0, above * height);
+        core->renderAllNodes();
+        core->setActiveNode({});
+        core->setActiveNode(root());
+        const QRectF card = core->view(child)->card()->getBounds(core);
+        const QRectF own = core->view(root())->card()->getBounds(core);
+        for (const auto& button : {core->buttonNewNode(), core->btDeleteNode(), core->btSettings()}) {
+            if (!button->visible())
+                continue;
+            const QRectF box = button->getBounds(core);
+            EXPECT_FALSE(box.intersects(own));
+            EXPECT_EQ(box.intersects(card), above == -1.0) << box.y() << " " << card.y();
+            EXPECT_EQ(box.top() > own.bottom(), above == -1.0) << box.y();
+        }
+    }
+    saveScreenshot("mindmap-483-buttons-below-child");
+}
+
 TEST_F(MindMap, OnlyACardWithChildrenCarriesAFoldButton)
 {
     // Most cards of a large map have no children: they carry no fold button, hidden or not, so that a map of

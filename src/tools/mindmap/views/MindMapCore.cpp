@@ -31,6 +31,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace vistrel::mindmap {
@@ -291,17 +292,39 @@ void MindMapCore::placeControls()
         return;
     const Node& node = _tree.at(*_active);
     const QPointF at = node.position;
-    if (_layout == Layout::TreeLeftToRight) {
-        const double x = at.x() + node.card.width() + 5;
-        _buttonNewNode->setPosition(x, at.y() - BUTTON / 2);
-        _btDeleteNode->setPosition(x, at.y() - BUTTON / 2 - 32);
-        _btSettings->setPosition(x, at.y() - BUTTON / 2 + 32);
-    } else {
-        const double y = at.y() + node.card.height() / 2 + 10;
-        _buttonNewNode->setPosition(at.x() - BUTTON / 2, y);
-        _btDeleteNode->setPosition(at.x() - BUTTON / 2 + 32, y);
-        _btSettings->setPosition(at.x() - BUTTON / 2 - 32, y);
-    }
+    const auto place = [&](bool otherSide) {
+        if (_layout == Layout::TreeLeftToRight) {
+            const double x = otherSide ? at.x() - 5 - BUTTON : at.x() + node.card.width() + 5;
+            _buttonNewNode->setPosition(x, at.y() - BUTTON / 2);
+            _btDeleteNode->setPosition(x, at.y() - BUTTON / 2 - 32);
+            _btSettings->setPosition(x, at.y() - BUTTON / 2 + 32);
+        } else {
+            const double y =
+                otherSide ? at.y() - node.card.height() / 2 - 10 - BUTTON : at.y() + node.card.height() / 2 + 10;
+            _buttonNewNode->setPosition(at.x() - BUTTON / 2, y);
+            _btDeleteNode->setPosition(at.x() - BUTTON / 2 + 32, y);
+            _btSettings->setPosition(at.x() - BUTTON / 2 - 32, y);
+        }
+    };
+    const auto coverACard = [&] {
+        return std::ranges::any_of(_tree.order(), [&](int id) {
+            const Ref<MindNodeView> other = view(id);
+            if (id == *_active || !other || !other->visible())
+                return false;
+            const QRectF card = other->card()->getBounds(this);
+            return std::ranges::any_of(std::array{_buttonNewNode, _btDeleteNode, _btSettings}, [&](const auto& button) {
+                return button->visible() && button->getBounds(this).intersects(card);
+            });
+        });
+    };
+    // Below the card (right of it in the tree), unless they would lie over another card there, such as a child placed
+    // just below its parent: then on the card's other side, where that is clear.
+    place(false);
+    if (!coverACard())
+        return;
+    place(true);
+    if (coverACard())
+        place(false);
 }
 
 void MindMapCore::glow(std::optional<int> id)
