@@ -12,6 +12,7 @@
 #include <QPainterPathStroker>
 
 #include <cmath>
+#include <memory>
 
 namespace vistrel {
 
@@ -143,9 +144,25 @@ void strokeFigures(QPainter& painter, const QPainterPath& path, const QPen& pen,
 
 } // namespace
 
+/// An outline that the copies of a drawing share until one of them draws on, so that a picture shown many times over
+/// holds its path once.
+class SharedOutline {
+public:
+    const Outline* operator->() const { return _outline.get(); }
+    Outline& edit()
+    {
+        if (_outline.use_count() > 1)
+            _outline = std::make_shared<Outline>(*_outline);
+        return *_outline;
+    }
+
+private:
+    std::shared_ptr<Outline> _outline = std::make_shared<Outline>();
+};
+
 /// A fill or a line.
 struct Graphics::Part {
-    Outline outline;
+    SharedOutline outline;
     std::optional<LineStyle> line;
     QBrush fill;
     Qt::FillRule rule = Qt::OddEvenFill;
@@ -154,7 +171,7 @@ struct Graphics::Part {
 
     QPainterPath area() const
     {
-        QPainterPath path = outline.path();
+        QPainterPath path = outline->path();
         path.setFillRule(rule);
         return path;
     }
@@ -190,13 +207,13 @@ struct Graphics::Part {
             pen.setWidthF(line->thickness == 0 ? context.pixelRatio : std::max(pixels, 1.0));
         }
         if (context.slice)
-            context.painter.strokePath(context.slice->map(outline.path(), context.transform), pen);
+            context.painter.strokePath(context.slice->map(outline->path(), context.transform), pen);
         else if (pen.isCosmetic())
-            context.painter.strokePath(forPainting(outline.path()), pen);
-        else if (outline.segmentCount() < 12)
-            strokeWhole(context.painter, forPainting(outline.path()), pen, reachOf(*line), context.deviceClip);
+            context.painter.strokePath(forPainting(outline->path()), pen);
+        else if (outline->segmentCount() < 12)
+            strokeWhole(context.painter, forPainting(outline->path()), pen, reachOf(*line), context.deviceClip);
         else
-            strokeFigures(context.painter, outline.partNear(grown(clip, reachOf(*line))), pen, reachOf(*line),
+            strokeFigures(context.painter, outline->partNear(grown(clip, reachOf(*line))), pen, reachOf(*line),
                           context.deviceClip);
         // NOLINTEND(bugprone-unchecked-optional-access)
     }
@@ -342,7 +359,7 @@ void Graphics::append(const Segment& segment)
     if (_openFill >= 0) {
         if (!_fillContinues)
             _outlineStart = segment.from;
-        Outline& outline = _parts[_openFill].outline;
+        Outline& outline = _parts[_openFill].outline.edit();
         outline.add(segment, std::exchange(_fillContinues, true), false);
         // A new corner can change this fill anywhere, but no other: a line of many small fills repaints only its tail.
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an outline with a segment has bounds
@@ -353,7 +370,7 @@ void Graphics::append(const Segment& segment)
             _openLine = int(_parts.size());
             _parts.push_back({.line = _pen});
         }
-        _parts[_openLine].outline.add(segment, std::exchange(_lineContinues, true));
+        _parts[_openLine].outline.edit().add(segment, std::exchange(_lineContinues, true));
         _owner.contentChangedIn(grown(segment.hull(), reachOf(*_pen)));
     }
     _position = segment.to;
@@ -449,7 +466,7 @@ std::optional<QRectF> Graphics::bounds(bool withLines) const
 {
     std::optional<QRectF> result;
     for (const Part& part : _parts) {
-        if (const auto& area = part.outline.bounds())
+        if (const auto& area = part.outline->bounds())
             unite(result, withLines && part.line ? grown(*area, part.line->thickness / 2) : *area);
     }
     return result;
@@ -461,7 +478,7 @@ bool Graphics::contains(QPointF point, double scale) const
         if (!part.line)
             return part.area().contains(point);
         const double thickness = part.line->scales ? part.line->thickness : part.line->thickness / scale;
-        return part.outline.passesWithin(point, std::max(thickness, 1 / scale) / 2);
+        return part.outline->passesWithin(point, std::max(thickness, 1 / scale) / 2);
     });
 }
 
@@ -481,14 +498,14 @@ bool Graphics::linesMeet(const QRectF& area, const QTransform& matrix) const
     bool invertible = false;
     const QTransform inwards = matrix.inverted(&invertible);
     return std::ranges::any_of(_parts, [&](const Part& part) {
-        if (!part.line || !part.outline.bounds())
+        if (!part.line || !part.outline->bounds())
             return false;
         const double thickness = std::max(part.line->scales ? part.line->thickness * scale : part.line->thickness, 1.0);
-        if (!touches(grown(matrix.mapRect(*part.outline.bounds()), thickness / 2), area))
+        if (!touches(grown(matrix.mapRect(*part.outline->bounds()), thickness / 2), area))
             return false;
         // Of a long line, such as a page of handwriting, only the stretch that comes near the area is stroked.
         const QPainterPath near =
-            invertible ? part.outline.partNear(inwards.mapRect(grown(area, thickness / 2 + 1))) : part.outline.path();
+            invertible ? part.outline->partNear(inwards.mapRect(grown(area, thickness / 2 + 1))) : part.outline->path();
         if (near.isEmpty())
             return false;
         QPainterPathStroker pen;
@@ -503,7 +520,7 @@ int Graphics::weight() const
 {
     int weight = 0;
     for (const Part& part : _parts)
-        weight += part.line ? part.outline.segmentCount() : 2 + part.outline.segmentCount() / 4;
+        weight += part.line ? part.outline->segmentCount() : 2 + part.outline->segmentCount() / 4;
     return weight;
 }
 
@@ -514,7 +531,7 @@ void Graphics::paint(PaintContext& context) const
     const double scale = context.scale();
     const QRectF clip = context.transform.inverted().mapRect(grown(context.deviceClip, 2 * context.pixelRatio));
     for (const Part& part : _parts) {
-        const auto& area = part.outline.bounds();
+        const auto& area = part.outline->bounds();
         if (!area || (!context.slice && !touches(part.line ? grown(*area, reachOf(*part.line)) : *area, clip)))
             continue;
         if (part.line)

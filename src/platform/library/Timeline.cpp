@@ -44,8 +44,12 @@ Ref<DisplayObject> Part::instantiate() const
         return svg::instantiate(timeline);
     if (text)
         return fieldFor(*text);
+    if (!drawn) {
+        drawn = make<Shape>();
+        draw(drawn->graphics(), figures);
+    }
     auto shape = make<Shape>();
-    draw(shape->graphics(), figures);
+    shape->graphics().copyFrom(drawn->graphics());
     return shape;
 }
 

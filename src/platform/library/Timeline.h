@@ -10,7 +10,8 @@
 
 namespace vistrel {
 class MovieClip;
-}
+class Shape;
+} // namespace vistrel
 
 /// What a symbol has been read into: shared by all its instances, and never changed.
 namespace vistrel::svg {
@@ -59,6 +60,8 @@ struct Part {
     bool isHitShape = false;
     /// The sibling through which this part is seen, by name.
     QString maskName;
+    /// The figures drawn once, whose drawing every instance shares.
+    mutable Ref<Shape> drawn;
 
     bool isIn(int frame) const;
     bool moves() const { return endPose || endAlpha; }

@@ -1,10 +1,12 @@
 #include "platform/library/Library.h"
 
+#include "platform/display/Shape.h"
 #include "platform/library/SimpleButton.h"
 #include "platform/library/SvgPicture.h"
 #include "support/StageTest.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QTemporaryDir>
@@ -139,6 +141,38 @@ TEST_F(LibraryTest, ADashedLineLooksTheSameShrunkOrWithNarrowGaps)
         EXPECT_EQ(differing, 0) << line.dashes << " at " << line.scale;
         drawing->removeFromParent();
     }
+}
+
+/// The memory that the process holds, in bytes.
+std::int64_t resident()
+{
+    QFile statm("/proc/self/statm");
+    statm.open(QIODevice::ReadOnly);
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+TEST_F(LibraryTest, InstancesOfASymbolShareItsDrawing)
+{
+    // A zigzag of 4,000 corners: a thousand presents, cards or tiles of it hold it once, not a thousand times.
+    QByteArray zigzag = "M0 0";
+    for (int corner = 1; corner <= 4000; ++corner)
+        zigzag += " L" + QByteArray::number(corner % 2 ? 40 : 0) + " " + QByteArray::number(corner * 0.01);
+    const Library library(svgFile(R"(<symbol id="a"><path d=")" + zigzag + R"(" fill="red" stroke="blue"/>
+        <rect x="50" width="20" height="20" fill="#0f0"/></symbol>)"));
+    std::vector<Ref<MovieClip>> copies;
+    copies.push_back(library.symbol("a").create());
+    const std::int64_t before = resident();
+    for (int copy = 0; copy < 1000; ++copy)
+        copies.push_back(library.symbol("a").create());
+    EXPECT_LT(resident() - before, 40'000'000);
+
+    // Drawing on one copy leaves the others as they were.
+    const auto drawn = show(copies.at(1));
+    const auto other = show(copies.at(2));
+    other->setX(100);
+    drawn->getChildAt(0).as<Shape>()->graphics().fillRect({50, 0, 20, 20}, 0x0000FF);
+    EXPECT_EQ(pixel({60, 10}), 0x0000FFu);
+    EXPECT_EQ(pixel({160, 10}), 0x00FF00u);
 }
 
 TEST_F(LibraryTest, NamedChildrenLastAcrossFramesInTheirOrder)
