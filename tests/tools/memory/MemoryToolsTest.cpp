@@ -123,6 +123,36 @@ TEST_F(Memory, ChoicesSetTheBoardAndAReopenedToolStartsAfresh)
     EXPECT_EQ(tool->board()->maxTeams(), 2);
 }
 
+TEST_F(Memory, WordsOnTheSmallerCardsOfALargerBoardAreSetLargerAsFarAsTheyFit)
+{
+    UserConfig::locale = "nl_NL";
+    auto tool = start(479);
+    tool->choose(2, 2);
+    // The height of a word's type as the room sees it on the board of 4 x 4: the larger boards come as near as fits.
+    double nominal = 0;
+    for (const int board : {0, 2}) {
+        tool->choose(0, board);
+        advance(2s);
+        for (const auto& card : tool->board()->cards()) {
+            const auto word = card->find<TextField>("deTekst");
+            ASSERT_TRUE(word);
+            const double scale = word->localToGlobal({0, 1}).y() - word->localToGlobal({0, 0}).y();
+            const double room = word->width() - 2 * TextField::GUTTER;
+            EXPECT_LE(word->textWidth(), room) << word->text().toStdString();
+            EXPECT_TRUE(word->getBounds(card).intersects(card->getBounds(card)));
+            const double size = word->getTextFormat().size.value_or(0) * scale;
+            // Set as large as on the small board, or else as wide as the card lets it.
+            if (board == 0)
+                nominal = std::max(nominal, size);
+            else
+                EXPECT_TRUE(size >= nominal - 0.5 || word->textWidth() > 0.85 * room) << word->text().toStdString();
+        }
+    }
+    for (const auto& card : tool->board()->cards())
+        card->backVisible();
+    saveScreenshot("memory-479-words-eight-by-eight");
+}
+
 TEST_F(Memory, TheEasterGameOffersPicturesUpToSixBySix)
 {
     const auto tool = start(485);

@@ -10,6 +10,9 @@
 #include "toolFramework/AssetLibraryLoader.h"
 #include "widgets/anim/FlipCard.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vistrel {
 namespace {
 
@@ -26,6 +29,24 @@ constexpr int WAITING = 1;
 constexpr int PLAYING = 2;
 constexpr double TOOL_WIDTH = 850;
 constexpr double TEAM_MARGIN = 12;
+
+/// Sets the word of a word card as large as on the cards of the smallest board, seen from the room, as far as it fits
+/// the card: the smaller cards of a larger board take a larger type, so that the back row can still read it.
+void fitWord(TextField& field, double side)
+{
+    const double drawn = field.defaultTextFormat().size.value_or(20);
+    const double room = field.width() - 2 * TextField::GUTTER;
+    const double middle = field.y() + field.height() / 2;
+    double size = std::floor(drawn * MemoryLayout::cardSide(4) / side);
+    field.setTextFormat({.size = size});
+    while (size > 8 && field.textWidth() > room) {
+        size = std::max(8.0, std::min(size - 1, std::floor(size * room / field.textWidth())));
+        field.setTextFormat({.size = size});
+    }
+    const double height = std::max(field.height(), field.textHeight() + 2 * TextField::GUTTER);
+    field.setHeight(height);
+    field.setY(middle - height / 2);
+}
 
 } // namespace
 
@@ -113,7 +134,9 @@ void memoryBase::setupCards()
         Ref<DisplayObject> face;
         if (item.type == cardType::WOORD) {
             const auto word = _assets->instanceClip("memory_memoryCardWord");
-            word->find<TextField>("deTekst")->setText(item.text);
+            const auto text = word->find<TextField>("deTekst");
+            text->setText(item.text);
+            fitWord(*text, MemoryLayout::cardSide(_cardCount));
             face = word;
         } else {
             face = _assets->instanceClip(item.clip);
