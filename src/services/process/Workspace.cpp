@@ -161,8 +161,14 @@ void Workspace::clearLeftBehind(const std::function<void(const std::filesystem::
     for (const auto& folder : left) {
         if (beforeRemoving)
             beforeRemoving(folder);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        // Services that start at the same time clear the same folders, and a removal that finds a file already gone
+        // stops there: each goes on while the other takes files from under it, so that neither is done before the
+        // folder is gone.
+        std::error_code failed;
+        for (int attempt = 0; attempt < 10'000; ++attempt)
+            if (std::filesystem::remove_all(folder, failed) != std::uintmax_t(-1) ||
+                failed != std::errc::no_such_file_or_directory)
+                break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <latch>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -302,18 +303,50 @@ TEST(Workspace, AConverterThatHangsOrCrashesIsEndedWithItsChildren)
     EXPECT_EQ(workspace.run({"sh", "-c", "echo fine"}, 10s), "fine\n");
 }
 
+/// This process's start as its workspaces write it in their names.
+std::string startInName(const Workspace& own)
+{
+    const auto name = own.folder().filename().string();
+    const auto prefix = "vistrel-" + std::to_string(getpid()) + "-";
+    EXPECT_TRUE(name.starts_with(prefix) && name.size() > prefix.size() + 7) << name;
+    return name.substr(0, name.rfind('-')).substr(prefix.size());
+}
+
+/// The number of a process that has ended.
+pid_t endedProcess()
+{
+    pid_t ended = 0;
+    std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
+    if (posix_spawnp(&ended, "true", nullptr, nullptr, program.data(), environ) != 0 ||
+        waitpid(ended, nullptr, 0) != ended)
+        ADD_FAILURE() << "no process could be started";
+    return ended;
+}
+
+/// Points the temporary directory of this process at another folder while it lives.
+class TemporaryDirectoryAt {
+public:
+    explicit TemporaryDirectoryAt(const std::filesystem::path& folder)
+        : _before(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "")
+    {
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    TemporaryDirectoryAt(const TemporaryDirectoryAt&) = delete;
+    TemporaryDirectoryAt& operator=(const TemporaryDirectoryAt&) = delete;
+    ~TemporaryDirectoryAt() { _before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", _before.c_str(), 1); }
+
+private:
+    std::string _before;
+};
+
 // A folder's name tells its maker only as a workspace writes it: a number written otherwise, such as with a leading
 // zero, names no process that the system's table finds, and must not make a running one's folder look left behind.
 TEST(Workspace, OnlyNamesWrittenAsAWorkspaceWritesThemAreClearedAsLeftBehind)
 {
     const Workspace own;
-    const auto name = own.folder().filename().string();
     const auto self = std::to_string(getpid());
-    const auto start = name.substr(0, name.rfind('-')).substr(("vistrel-" + self + "-").size());
-    pid_t ended = 0;
-    std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
-    ASSERT_EQ(posix_spawnp(&ended, "true", nullptr, nullptr, program.data(), environ), 0);
-    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto start = startInName(own);
+    const auto ended = endedProcess();
 
     const struct {
         std::string name;
@@ -329,12 +362,42 @@ TEST(Workspace, OnlyNamesWrittenAsAWorkspaceWritesThemAreClearedAsLeftBehind)
     const auto temporary = own.folder() / "tmp";
     for (const auto& each : cases)
         std::filesystem::create_directories(temporary / each.name);
-    const std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-    setenv("TMPDIR", temporary.c_str(), 1);
-    Workspace::clearLeftBehind();
-    before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", before.c_str(), 1);
+    {
+        const TemporaryDirectoryAt here(temporary);
+        Workspace::clearLeftBehind();
+    }
     for (const auto& each : cases)
         EXPECT_NE(std::filesystem::exists(temporary / each.name), each.cleared) << each.name;
+}
+
+// Services that start at the same time clear the same folders. Each, when done, has left none of them, also where the
+// other took a file from under it.
+TEST(Workspace, AFolderLeftBehindIsGoneWhenEachOfTwoClearingsAtOnceIsDone)
+{
+    const Workspace own;
+    const auto temporary = own.folder() / "tmp";
+    const auto left = temporary / ("vistrel-" + std::to_string(endedProcess()) + "-" + startInName(own) + "-aB3dE9");
+    const TemporaryDirectoryAt here(temporary);
+    constexpr int rounds = 20;
+    int stillThere = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // As large as an office's profile is in files.
+        for (int folder = 0; folder < 20; ++folder) {
+            std::filesystem::create_directories(left / "profile" / std::to_string(folder));
+            for (int file = 0; file < 20; ++file)
+                std::ofstream(left / "profile" / std::to_string(folder) / std::to_string(file)) << "x";
+        }
+        std::latch together(2);
+        const auto clear = [&] {
+            together.arrive_and_wait();
+            Workspace::clearLeftBehind();
+            return std::filesystem::exists(left);
+        };
+        auto other = std::async(std::launch::async, clear);
+        stillThere += int(clear());
+        stillThere += int(other.get());
+    }
+    EXPECT_EQ(stillThere, 0) << "of " << 2 * rounds << " clearings found the folder still there when they were done";
 }
 
 /// The folders in the temporary directory that named the process as theirs.
@@ -354,38 +417,38 @@ TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOf
 {
     const auto textFiles = madeFiles(Family{"Text", "fodt", textDocument, {"odt"}});
     ASSERT_EQ(send("/import/import", "Les.odt", textFiles.at("odt"))["result"]["pages"], 2);
-    const auto killed = foldersOf(services.pid());
-    ASSERT_FALSE(killed.empty()) << "the office's profile is kept while the services run";
+    const auto running = foldersOf(services.pid());
+    ASSERT_FALSE(running.empty()) << "the office's profile is kept while the services run";
 
     // Named as a process that has ended, and as this one but begun at another time, as a number is given again.
     const Workspace own;
-    const auto name = own.folder().filename().string();
-    const auto start = name.substr(0, name.rfind('-')).substr(name.find('-', name.find('-') + 1) + 1);
-    ASSERT_EQ(name, "vistrel-" + std::to_string(getpid()) + "-" + start + name.substr(name.rfind('-')));
-    pid_t ended = 0;
-    std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
-    ASSERT_EQ(posix_spawnp(&ended, "true", nullptr, nullptr, program.data(), environ), 0);
-    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto start = startInName(own);
+    const auto ended = std::to_string(endedProcess());
     const auto temporary = std::filesystem::temp_directory_path();
     const std::vector<std::filesystem::path> left{
-        temporary / ("vistrel-" + std::to_string(ended) + "-" + start + "-aB3dE9"),
+        temporary / ("vistrel-" + ended + "-" + start + "-aB3dE9"),
         temporary / ("vistrel-" + std::to_string(getpid()) + "-" + std::to_string(std::stoll(start) + 1) + "-aB3dE9")};
+    // Each is made whole in this test's own folder and then moved there: other services that start meanwhile may
+    // clear it at any moment.
     for (const auto& folder : left) {
-        std::filesystem::create_directories(folder / "profile/user");
-        std::ofstream(folder / "profile/user/registrymodifications.xcu") << "<items/>";
+        const auto made = own.folder() / folder.filename();
+        std::filesystem::create_directories(made / "profile/user");
+        std::ofstream(made / "profile/user/registrymodifications.xcu") << "<items/>";
+        std::filesystem::rename(made, folder);
     }
     // A link under such a name leads elsewhere; a folder not named so is no one's to clear.
     const auto elsewhere = own.folder() / "elsewhere";
     std::filesystem::create_directories(elsewhere);
     std::ofstream(elsewhere / "kept") << "kept";
-    const auto link = temporary / ("vistrel-" + std::to_string(ended) + "-" + start + "-lInK00");
+    const auto link = temporary / ("vistrel-" + ended + "-" + start + "-lInK00");
     std::filesystem::create_directory_symlink(elsewhere, link);
     std::string plain = temporary / "vistrel-XXXXXX";
     ASSERT_TRUE(mkdtemp(plain.data()));
 
     ServicesProcess beside;
     ASSERT_TRUE(beside.start());
-    EXPECT_EQ(foldersOf(services.pid()), killed) << "those of the services that run are kept";
+    for (const auto& folder : running)
+        EXPECT_TRUE(std::filesystem::exists(folder)) << "those of the services that run are kept: " << folder;
     for (const auto& folder : left)
         EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
     EXPECT_TRUE(std::filesystem::exists(own.folder()));
@@ -395,10 +458,13 @@ TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOf
     std::filesystem::remove(plain);
 
     // Killed, they leave theirs; the next start clears them, unless other services that start beside it do first.
-    const auto pid = services.pid();
+    // They are looked for by their whole names, since the number alone may soon be a new process's.
+    const auto killed = foldersOf(services.pid());
+    ASSERT_FALSE(killed.empty());
     services.kill();
     beside.restartElsewhere();
-    EXPECT_THAT(foldersOf(pid), testing::IsEmpty());
+    for (const auto& folder : killed)
+        EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
 } // namespace
