@@ -427,6 +427,49 @@ TEST(ServerTest, AnUploadOnItsWayWhenTheServicesStopIsStillAnswered)
     EXPECT_TRUE(reply.ends_with("\r\n\r\n100000")) << reply;
 }
 
+// Bodies that stall as the services stop hold the end no longer than the time that bodies have to come, and are told
+// that the services stop: a plain call's, one in chunks, and a teacher's upload on its way to disk.
+TEST(ServerTest, BodiesThatStallAtTheStopAreToldWhenTheirTimeRunsOut)
+{
+    Serving serving;
+    const std::string upload = "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+                               "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\nabc";
+    const std::vector<std::string> stalled{
+        "POST /size HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\nabc",
+        "POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc",
+        "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+        "100000\r\n\r\n" +
+            upload,
+    };
+    std::vector<int> clients;
+    for (const auto& request : stalled) {
+        clients.push_back(connectToLoopback(serving.server.port()));
+        ASSERT_EQ(::send(clients.back(), request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    }
+    ASSERT_TRUE(serving.spoolComesToHold(1));
+    const auto stopped = std::chrono::steady_clock::now();
+    serving.server.stop();
+    // The clients read their answers and keep their ends open.
+    for (std::size_t index = 0; index < clients.size(); ++index) {
+        timeval patience{.tv_sec = 20};
+        setsockopt(clients[index], SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string reply;
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; reply.find("Try again in a moment.") == reply.npos &&
+                                (count = ::recv(clients[index], buffer.data(), buffer.size(), 0)) > 0;)
+            reply.append(buffer.data(), static_cast<std::size_t>(count));
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 503")) << stalled[index] << "\n" << reply;
+        EXPECT_NE(reply.find("The services are stopping."), reply.npos) << reply;
+    }
+    serving.thread.join();
+    // The bodies have 4 s; once told, quiet clients hold the end no further. It waited 6 s for them, and then 1 s
+    // more for each quiet client that was told.
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::milliseconds(4800));
+    EXPECT_EQ(serving.filesInSpool(), 0U);
+    for (const int client : clients)
+        ::close(client);
+}
+
 // With no room for an upload's file the caller is told so, and nothing is written anywhere else.
 TEST(ServerTest, AnUploadWithNowhereToWaitIsRefused)
 {

@@ -5,6 +5,8 @@ namespace {
 
 /// What the client still sends after the loop refused its upload is read for this long, so that it sees the answer.
 constexpr auto drainAfterRefusal = std::chrono::seconds(1);
+/// Once the services stop, a refused client that sends nothing for this long has nothing left to lose to a reset.
+constexpr auto drainSilenceAtStop = std::chrono::milliseconds(250);
 constexpr auto idleTimeout = std::chrono::seconds(30);
 /// How often the loop looks at what a slow client took of its reply.
 constexpr auto readerLookAfter = std::chrono::milliseconds(250);
@@ -74,7 +76,9 @@ void Server::Implementation::drain(const std::shared_ptr<LoopConnection>& waitin
     const auto now = std::chrono::steady_clock::now();
     if (now >= until)
         return close(*waiting);
-    waiting->giveUpAfter(until - now);
+    // The stop waits for no client that has gone quiet.
+    waiting->giveUpAfter(_stopping ? std::min<std::chrono::steady_clock::duration>(until - now, drainSilenceAtStop)
+                                   : until - now);
     waiting->stream.async_read_some(
         asio::buffer(waiting->buffer),
         asio::bind_executor(waiting->strand, [this, waiting, until](boost::system::error_code failed, std::size_t) {

@@ -59,34 +59,49 @@ void Server::Implementation::readBodyAhead(const std::shared_ptr<LoopConnection>
     }
     if (now >= waiting->aheadBy)
         return close(*waiting);
-    waiting->giveUpAfter(std::min<std::chrono::steady_clock::duration>(bodyStallTimeout, waiting->aheadBy - now));
-    readSome(waiting, [this, waiting, source, headSize, wanted](std::size_t count) {
-        const auto refuseBusy = [&] {
-            ++_open;
-            refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-            close(*waiting);
-        };
-        if (!turns.takeAhead(source, count))
-            return refuseBusy();
-        if (!takeFrom(_bodiesInFlight, count)) {
-            turns.giveAhead(source, count);
-            return refuseBusy();
-        }
-        waiting->heldAhead += count;
-        waiting->input.append(waiting->buffer.data(), count);
-        readBodyAhead(waiting, source, headSize, wanted);
-    });
+    readSome(waiting, std::min<std::chrono::steady_clock::duration>(bodyStallTimeout, waiting->aheadBy - now),
+             [this, waiting, source, headSize, wanted](std::size_t count) {
+                 const auto refuseBusy = [&] {
+                     ++_open;
+                     refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+                     close(*waiting);
+                 };
+                 if (!turns.takeAhead(source, count))
+                     return refuseBusy();
+                 if (!takeFrom(_bodiesInFlight, count)) {
+                     turns.giveAhead(source, count);
+                     return refuseBusy();
+                 }
+                 waiting->heldAhead += count;
+                 waiting->input.append(waiting->buffer.data(), count);
+                 readBodyAhead(waiting, source, headSize, wanted);
+             });
 }
 
 void Server::Implementation::readSome(const std::shared_ptr<LoopConnection>& waiting,
+                                      std::chrono::steady_clock::duration patience,
                                       std::function<void(std::size_t count)> then)
 {
+    waiting->giveUpAfter(patience);
+    if (_stopping && !cutAtStop(waiting))
+        return;
+    {
+        const std::lock_guard lock(_bodyReadsMutex);
+        _bodyReads.insert_or_assign(waiting.get(), waiting);
+    }
     waiting->stream.async_read_some(
         asio::buffer(waiting->buffer),
         asio::bind_executor(waiting->strand, [this, waiting, then = std::move(then)](boost::system::error_code failed,
                                                                                      std::size_t count) {
             guarded(waiting, [&] {
+                {
+                    const std::lock_guard lock(_bodyReadsMutex);
+                    _bodyReads.erase(waiting.get());
+                }
                 waiting->endWait();
+                // Cut by the stop, which the client is told.
+                if (failed == asio::error::operation_aborted && _stopping && waiting->owned)
+                    return refuseGently(waiting, stoppingReply());
                 if (failed)
                     return close(*waiting);
                 if (readsRanOut())
@@ -94,6 +109,46 @@ void Server::Implementation::readSome(const std::shared_ptr<LoopConnection>& wai
                 then(count);
             });
         }));
+}
+
+bool Server::Implementation::cutAtStop(const std::shared_ptr<LoopConnection>& waiting)
+{
+    const auto left =
+        std::chrono::steady_clock::duration(_deadlines.reads - Deadlines::Clock::now().time_since_epoch().count());
+    if (left <= std::chrono::steady_clock::duration::zero()) {
+        refuseGently(waiting, stoppingReply());
+        return false;
+    }
+    // The step's own deadline would close the socket unanswered; the timer cuts the read first.
+    const auto wait = waiting->wait;
+    waiting->timer.expires_after(left);
+    waiting->timer.async_wait(asio::bind_executor(waiting->strand, [waiting, wait](boost::system::error_code failed) {
+        boost::system::error_code ignored;
+        if (!failed && wait == waiting->wait)
+            (void)waiting->stream.socket().cancel(ignored);
+    }));
+    return true;
+}
+
+void Server::Implementation::cutBodyReads()
+{
+    std::vector<std::weak_ptr<LoopConnection>> reading;
+    {
+        const std::lock_guard lock(_bodyReadsMutex);
+        for (const auto& [connection, held] : _bodyReads)
+            reading.push_back(held);
+    }
+    for (const auto& held : reading)
+        if (auto waiting = held.lock())
+            asio::post(waiting->strand, [this, waiting] {
+                guarded(waiting, [&] {
+                    std::unique_lock lock(_bodyReadsMutex);
+                    const bool reading = _bodyReads.contains(waiting.get());
+                    lock.unlock();
+                    if (reading)
+                        (void)cutAtStop(waiting);
+                });
+            });
 }
 
 /// A body that the loop reads holds no thread and no turn of its source: only requests that a thread answers or
@@ -220,8 +275,7 @@ void Server::Implementation::spoolBody(const std::shared_ptr<LoopConnection>& wa
 
 void Server::Implementation::spoolNext(const std::shared_ptr<LoopConnection>& waiting, const std::string& source)
 {
-    waiting->giveUpAfter(uploadIdleTimeout);
-    readSome(waiting, [this, waiting, source](std::size_t count) {
+    readSome(waiting, uploadIdleTimeout, [this, waiting, source](std::size_t count) {
         const std::string_view piece(waiting->buffer.data(), count);
         auto inBody = count;
         bool ended = false;

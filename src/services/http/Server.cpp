@@ -100,6 +100,7 @@ void Server::Implementation::stopServing()
     asio::post(_loop, [this] {
         boost::system::error_code ignored;
         (void)_acceptor.close(ignored);
+        cutBodyReads();
         if (onStop) {
             const std::unique_lock noHandover(_handingOver);
             onStop();

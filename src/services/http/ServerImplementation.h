@@ -18,8 +18,11 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace vistrel::services {
 namespace asio = boost::asio;
@@ -159,9 +162,16 @@ private:
                    const std::string& owner);
 
     void spoolNext(const std::shared_ptr<LoopConnection>& waiting, const std::string& source);
-    /// Reads what comes next on the connection into its buffer, on its strand. A failure ends the connection, and one
-    /// that reads on once the stop has begun is answered that the services stop; otherwise `then` takes the count.
-    void readSome(const std::shared_ptr<LoopConnection>& waiting, std::function<void(std::size_t count)> then);
+    /// Reads what comes next on the connection into its buffer, on its strand, giving up after that long without a
+    /// byte. A failure ends the connection; once the stop has begun, a read that the time for bodies outlasts, or that
+    /// comes after it, is answered that the services stop. Otherwise `then` takes the count.
+    void readSome(const std::shared_ptr<LoopConnection>& waiting, std::chrono::steady_clock::duration patience,
+                  std::function<void(std::size_t count)> then);
+    /// Once the stop began: the read of a body that waits is cut, and told, when the time for bodies runs out. False
+    /// when it ran out already, and the client was told.
+    bool cutAtStop(const std::shared_ptr<LoopConnection>& waiting);
+    /// At the stop: every read of a body under way is to be cut when that time runs out.
+    void cutBodyReads();
 
     /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.
     bool store(const std::shared_ptr<LoopConnection>& waiting, std::string_view piece);
@@ -223,6 +233,9 @@ private:
     /// a link is either taken before the goodbye, and told it, or not taken at all.
     std::shared_mutex _handingOver;
     Deadlines _deadlines;
+    /// The connections whose bodies the loop is reading, for the stop to cut when their time runs out.
+    std::mutex _bodyReadsMutex;
+    std::unordered_map<LoopConnection*, std::weak_ptr<LoopConnection>> _bodyReads;
     /// Requests under way on the loop or answered by a thread, which a stop gives time to end.
     std::atomic<std::size_t> _underWay = 0;
     std::atomic<std::size_t> _open = 0;
