@@ -16,6 +16,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vistrel {
 
 using klikklak::KlikklakWoordKaartCore;
@@ -70,6 +73,27 @@ Ref<TextField> letterField()
     field->setScale(LETTER_SCALE);
     field->setPosition(LETTER_AT);
     return field;
+}
+
+/// A card shows its item whole: one wider than the card's field, such as the German "sch", is set smaller, on the
+/// baseline of the others, rather than running past the card's edge.
+void showLetter(TextField& field, const QString& item)
+{
+    constexpr double SMALLEST = 20;
+    const auto setSize = [&](double size) {
+        field.setDefaultTextFormat(field.defaultTextFormat().with({.size = size}));
+        field.setText(item);
+    };
+    setSize(LETTER_SIZE);
+    const double ascent = field.getLineMetrics(0).ascent;
+    const double room = LETTER_WIDTH - 2 * TextField::GUTTER;
+    const double width = field.textWidth();
+    double y = LETTER_AT.y();
+    if (width > room) {
+        setSize(std::max(SMALLEST, std::floor(LETTER_SIZE * room / width)));
+        y += (ascent - field.getLineMetrics(0).ascent) * LETTER_SCALE;
+    }
+    field.setY(y);
 }
 
 /// The label face of the letter boxes: the house one, made smaller where a long item such as "sch" would otherwise
@@ -212,7 +236,7 @@ void KlikKlakDocClass_531::buildRing(int index)
     face->setX(RING_STEP * index);
     _cardBacks.at(slot) = face;
     _cardTexts.at(slot) = face->addChild(letterField());
-    _cardTexts.at(slot)->setText(_rings.at(slot).shown());
+    showLetter(*_cardTexts.at(slot), _rings.at(slot).shown());
     const auto arrow = [&](const char* icon, double y, Callback<void()> onClick) {
         const auto button = _cards->addChild(make<ZdButton>(ZdButton::Options{.width = ICON_BUTTON,
                                                                               .height = ICON_BUTTON,
@@ -308,7 +332,7 @@ void KlikKlakDocClass_531::toggleFlyout(int index)
 void KlikKlakDocClass_531::showRing(int index)
 {
     const auto slot = std::size_t(index);
-    _cardTexts.at(slot)->setText(_rings.at(slot).shown());
+    showLetter(*_cardTexts.at(slot), _rings.at(slot).shown());
     const bool any = !_rings.at(slot).empty();
     _previousLetterButton.at(slot)->setButtonEnabled(any);
     _nextLetterButton.at(slot)->setButtonEnabled(any);
@@ -321,7 +345,7 @@ void KlikKlakDocClass_531::next(int index)
         return;
     const QString was = ring.shown();
     ring.next();
-    _cardTexts.at(std::size_t(index))->setText(ring.shown());
+    showLetter(*_cardTexts.at(std::size_t(index)), ring.shown());
     flip(index, was, true);
 }
 
@@ -343,7 +367,7 @@ void KlikKlakDocClass_531::flip(int index, const QString& item, bool forward)
     holder->setPerspectiveProjection(
         PerspectiveProjection::forView({face->width() / 2, face->height() / 2}, face->width() * 3));
     const auto sheet = holder->addChild(assetLibrary->instanceClip("klikklak_klikklak_cardBackground"));
-    sheet->addChild(letterField())->setText(item);
+    showLetter(*sheet->addChild(letterField()), item);
     const Callback<void()> landed{this, [this, index, holder] {
                                       holder->removeFromParent();
                                       showRing(index);

@@ -306,8 +306,30 @@ TEST_F(KlikKlak, ShowsItsLettersInGerman)
     waitUntilBuilt();
     advance(2s);
     click(tool()->nextButton(1));
+    constexpr double LETTER_FIELD = 80;
+    // Back from "a" past the blank, "ie", "eu", "au", "ei" and "ch" to "sch".
+    for (int step = 0; step < 7; ++step)
+        click(tool()->previousButton(0));
+    advance(100ms);
+    // The turning sheet shows "sch" whole as well.
+    const auto turning = tool()->sheets()->getChildAt(tool()->sheets()->numChildren() - 1).as<Sprite>();
+    const auto sheet = turning->getChildAt(0).as<Sprite>();
+    const auto sheetText = sheet->getChildAt(sheet->numChildren() - 1).as<TextField>();
+    ASSERT_TRUE(sheetText);
+    EXPECT_EQ(sheetText->text(), "sch");
+    EXPECT_LE(sheetText->textWidth() + 2 * TextField::GUTTER, LETTER_FIELD);
     advance(2s);
     saveScreenshot("klikklak-531-de");
+    // "sch" is wider than a card's field: it is set smaller, whole on its card, on the baseline of the others.
+    const auto baseline = [&](int index) {
+        const auto field = tool()->cardText(index);
+        return field->y() + field->getLineMetrics(0).ascent * field->scaleY();
+    };
+    ASSERT_EQ(tool()->cardText(0)->text(), "sch");
+    ASSERT_EQ(tool()->cardText(1)->text(), "b");
+    EXPECT_LE(tool()->cardText(0)->textWidth() + 2 * TextField::GUTTER, LETTER_FIELD);
+    EXPECT_NEAR(baseline(0), baseline(1), 1);
+    EXPECT_EQ(tool()->cardText(1)->defaultTextFormat().size.value_or(0), 55);
     // The letters button shows its sign in its middle.
     const auto selector = tool()->selectorButton(2);
     const QRectF sign = selector->getChildAt(selector->numChildren() - 1)->getBounds(selector);
