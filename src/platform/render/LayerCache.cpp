@@ -7,12 +7,16 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace vistrel {
 
 namespace {
 
 /// The weight from which a picture pays: a few milliseconds of painting.
 constexpr int HEAVY = 1500;
+/// The most that is painted live where a sliding picture's overview would be too coarse.
+constexpr int SLIDING_WEIGHT = 4 * HEAVY;
 /// A child is restless after this many changes with no longer pause than this between them.
 constexpr int RESTLESS_CHANGES = 2;
 constexpr int RESTLESS_MILLIS = 1000;
@@ -114,6 +118,7 @@ void LayerCache::assignSlots(const DisplayObjectContainer& container, const Pain
                 unite(slot.area, children[index]->extent().paintedInParent);
             }
         }
+        slot.weight = weight;
         slot.cached = weight >= HEAVY && slot.area;
         if (!slot.cached) {
             slot.sharp.drop();
@@ -183,8 +188,24 @@ void LayerCache::paintSlot(Slot& slot, std::span<const Ref<DisplayObject>> child
         const double scale = std::min(screen.width() / whole.width(), screen.height() / whole.height());
         slot.overview.reset(screen.size(), QTransform::fromScale(scale, scale).translate(-whole.x(), -whole.y()));
     }
-    for (const QRect& part : beyond)
-        paintIn(slot.overview, part);
+    // A long strip that slides along, such as a road scrolling by, reaches far beyond the screen: its overview is too
+    // coarse to stand in for what comes into view, which is then painted live, as long as that is cheap enough.
+    const double coarseness = std::sqrt(std::abs(context.transform.determinant())) /
+                              std::sqrt(std::abs(slot.overview.transform().determinant()));
+    const bool slides = toScreen.type() <= QTransform::TxTranslate;
+    for (const QRect& part : beyond) {
+        if (slides && coarseness > 2 && slot.weight <= SLIDING_WEIGHT) {
+            PaintContext clipped = inside;
+            clipped.deviceClip &= QRectF(part);
+            context.painter.save();
+            context.painter.setTransform({});
+            context.painter.setClipRect(part, Qt::IntersectClip);
+            TreePainter(&renderer).paintChildren(children, clipped);
+            context.painter.restore();
+        } else {
+            paintIn(slot.overview, part);
+        }
+    }
     // NOLINTEND(bugprone-unchecked-optional-access)
 }
 

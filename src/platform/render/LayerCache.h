@@ -29,6 +29,7 @@ private:
     struct Slot {
         std::size_t begin = 0, end = 0;
         bool cached = false;
+        int weight = 0;
         std::optional<QRectF> area;
         CachedPicture sharp;
         CachedPicture overview;

@@ -183,6 +183,29 @@ TEST_P(RendererTest, APageIsSharpAgainSoonAfterAZoom)
     EXPECT_TRUE(stage->renderer().paint().isEmpty());
 }
 
+// A road many screens long that slides along, as a scene scrolls by: what comes into view is as sharp as the rest,
+// not taken from a picture of the whole road at a fraction of the screen's resolution.
+TEST_P(RendererTest, AStripThatSlidesAlongShowsWhatComesIntoViewSharp)
+{
+    page->setVisible(false);
+    const auto strip = show(make<Sprite>());
+    const auto tufts = strip->addChild(make<Shape>());
+    for (int x = 0; x < 8000; x += 5) {
+        tufts->graphics().beginFill(0x4E9F3D);
+        tufts->graphics().moveTo(x, 200);
+        tufts->graphics().lineTo(x + 4, 190);
+        tufts->graphics().lineTo(x + 7, 200);
+        tufts->graphics().endFill();
+    }
+    stage->renderer().sharpen();
+    stage->renderer().paint();
+    for (int frame = 1; frame <= 6; ++frame) {
+        strip->setX(-200.0 * frame);
+        stage->renderer().paint();
+        ASSERT_EQ(wrongPixelsIn(stage->renderer().image()), 0) << "at frame " << frame;
+    }
+}
+
 // A card clipped at an edge that falls inside a pixel, whose picture arrives after it was painted: the patch painted
 // again around the picture ends at the card's edge, and must clip it at the pixels that painting it whole did.
 TEST_P(RendererTest, ACardRepaintedInPartKeepsTheEdgesItWasPaintedWith)
