@@ -33,6 +33,8 @@ public:
     /// The bytes of messages that were sent and have not gone out to the network yet, so that a tool can wait with
     /// a large one until the link is free and then send it once to everybody who needs it.
     virtual std::int64_t queuedBytes() const { return 0; }
+    /// Whether a group is open, with a code that pupils can join with.
+    virtual bool hasRoom() const { return true; }
 };
 
 } // namespace vistrel

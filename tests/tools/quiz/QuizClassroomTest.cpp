@@ -147,6 +147,32 @@ TEST_F(QuizClassroomTest, WithoutPupilsTheClassroomPromptCannotSend)
     saveScreenshot("quiz-583-classroom-nobody");
 }
 
+TEST_F(QuizClassroomTest, WithoutAGroupTheClassroomChoiceOpensOneAndTheQuizGoesOutOnceThePupilsAreIn)
+{
+    const auto quiz = placeQuiz();
+    const auto dialogs = quiz->moduleManager()->dialog();
+    click(dialogs->panelButton("quizModeGroupTaviro"));
+    // No code to join with was left for the teacher to read out: the group opens, and its page waits for pupils.
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+    const auto dialog = logic->connectionDialog().as<TaviroVistrelConnectionDialog>();
+    ASSERT_TRUE(dialog);
+    advance(1s);
+    ASSERT_TRUE(dialogs->panel());
+    EXPECT_NE(dialogs->panel()->name(), "quizDialog_TaviroConnectClients");
+
+    // The teacher reads the code out and puts it away; the page then counts the pupils in.
+    click(findByText("OK"));
+    advance(1s);
+    const auto ann = join("Ann");
+    advance(1s);
+    EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGENOMEMBERS);
+    click(findByText(Config::text("taviro2Deelnemen")));
+    ASSERT_TRUE(waitFor([&] { return !heard(ann, "quizQuestion").empty(); }));
+    advance(1s);
+    EXPECT_TRUE(quiz->moduleManager()->player()->playing());
+    EXPECT_EQ(quiz->moduleManager()->player()->answeredLabel()->text(), "Answers: 0 / 1");
+}
+
 TEST_F(QuizClassroomTest, PupilsWhoLeftTheGroupDoNotCountForTheStart)
 {
     Ref<test::Pupil> ann;

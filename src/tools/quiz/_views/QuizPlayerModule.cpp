@@ -175,6 +175,10 @@ void QuizPlayerModule::modeChosen(int answer)
     if (mode != PlayMode::GroupClassroom)
         return start(mode);
     const auto connection = classroom();
+    // Without a group there is no code to join with: starting opens one, and the group's own page counts the pupils
+    // in until the teacher starts the quiz there.
+    if (connection && !connection->hasRoom())
+        return start(PlayMode::GroupClassroom);
     // Pupils whose devices have left stay on the list, but nobody in the group could take the quiz.
     const bool pupils = connection && connection->users() && connection->users()->getNROfConnectedUsers() > 0;
     askDialog(pupils ? quizDialogTypes::TAVIROCONNECT : quizDialogTypes::TAVIROCONNECTCLIENTS,
