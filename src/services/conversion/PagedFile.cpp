@@ -20,6 +20,9 @@ constexpr std::chrono::seconds officeTimeLimit{300};
 constexpr std::chrono::seconds pageTimeLimit{60};
 /// An office that is well greets at once; this is for a machine that is kept busy.
 constexpr std::chrono::seconds spareGreetingLimit{5};
+/// An office at work on a file keeps the processor busy, however long the document; one that, with the start that
+/// handed it the file, uses none for this long hangs, and a machine kept busy still gives both a share.
+constexpr std::chrono::seconds spareStallLimit{5};
 constexpr std::size_t maxPages = 1000;
 constexpr double pointsPerInch = 72;
 constexpr auto pdfName = "input.pdf";
@@ -181,6 +184,29 @@ SpareOffice& spareOffice()
     return spare;
 }
 
+/// Whether the spare and the start that hands it a file still use the processor: false once neither has for the
+/// stall limit.
+class ProgressWatch {
+public:
+    explicit ProgressWatch(pid_t office) : _office(office) {}
+
+    bool operator()(pid_t handingOver)
+    {
+        const auto spent = processorTimeOf(_office) + processorTimeOf(handingOver);
+        const auto now = std::chrono::steady_clock::now();
+        if (spent != _spent) {
+            _spent = spent;
+            _lastMoved = now;
+        }
+        return now - _lastMoved < spareStallLimit;
+    }
+
+private:
+    pid_t _office;
+    std::uint64_t _spent = 0;
+    std::chrono::steady_clock::time_point _lastMoved = std::chrono::steady_clock::now();
+};
+
 PixelSize pngSize(std::string_view png)
 {
     const auto number = [&](std::size_t at) { return std::uint8_t(png.at(at)) << 8 | std::uint8_t(png.at(at + 1)); };
@@ -217,12 +243,13 @@ bool PagedFile::convertOfficeFile(std::string_view bytes, std::string_view fileN
     _workspace.write(input, bytes);
     const auto* prepared = preparedOffice();
     if (auto spare = prepared ? spareOffice().take() : std::nullopt) {
-        // The spare converts it: the program started here only hands it the file and waits until it is done.
+        // The spare converts it: the program started here only hands it the file and waits until it is done. A spare
+        // that hangs after it took the file is found by its idle processor, and the file goes to an office of its own.
         const auto folder = _workspace.folder().string();
         const bool converted = _workspace
                                    .run({"soffice", profileOption(*spare->workspace), "--headless", "--convert-to",
                                          "pdf", "--outdir", folder, (_workspace.folder() / input).string()},
-                                        officeTimeLimit)
+                                        officeTimeLimit, ProgressWatch(spare->office->group()))
                                    .has_value() &&
                                std::filesystem::exists(_workspace.folder() / pdfName);
         spare.reset();

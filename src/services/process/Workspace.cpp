@@ -69,38 +69,63 @@ std::optional<pid_t> spawn(const std::vector<std::string>& command, const std::f
     return failure ? std::nullopt : std::optional(child);
 }
 
-/// Waits until the child has ended or its time is up. The child is left unreaped, so its id is still its own.
-void awaitEnd(pid_t child, std::chrono::seconds limit)
+/// Waits until the child has ended, its time is up or its watch finds it stuck. The child is left unreaped, so its id
+/// is still its own.
+void awaitEnd(pid_t child, std::chrono::seconds limit, const Workspace::Watch& stillWorking)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    constexpr auto watchEvery = 1s;
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + limit;
+    auto nextWatch = started + watchEvery;
     for (auto pause = 1ms; std::chrono::steady_clock::now() < deadline; pause = std::min(pause + 1ms, 10ms)) {
         siginfo_t state{};
         if (waitid(P_PID, child, &state, WEXITED | WNOHANG | WNOWAIT) != 0 || state.si_pid != 0)
             return;
+        if (stillWorking && std::chrono::steady_clock::now() >= nextWatch) {
+            if (!stillWorking(child))
+                return;
+            nextWatch = std::chrono::steady_clock::now() + watchEvery;
+        }
         std::this_thread::sleep_for(pause);
     }
 }
 
 constexpr std::string_view folderPrefix = "vistrel-";
 
-/// When the process began, in clock ticks since the machine started: with the number, which the system gives again
-/// to later processes, it names one process. Nothing when there is no such process.
-std::optional<std::string> startOf(const std::string& process)
+/// The fields of a process's entry in the system's table that follow its name, counted from 1 for its state. Empty
+/// when there is no such process.
+std::vector<std::string> statusOf(const std::string& process)
 {
     // The system's files of processes tell no size; they are read to their end.
     std::ifstream file("/proc/" + process + "/stat");
     const std::string stat{std::istreambuf_iterator<char>(file), {}};
-    // The program's name, in parentheses, may hold anything; the fields after it are numbers.
-    std::size_t at = stat.rfind(')');
-    // The start is the 20th field after the name.
-    for (int field = 0; field < 20 && at != std::string::npos; ++field)
-        at = stat.find_first_not_of(' ', stat.find(' ', at));
-    if (at == std::string::npos)
+    // The program's name, in parentheses, may hold anything; the fields after it are numbers and its state.
+    const std::size_t name = stat.rfind(')');
+    std::vector<std::string> fields{""};
+    for (std::size_t at = stat.find_first_not_of(' ', name == stat.npos ? stat.npos : name + 1); at < stat.size();
+         at = stat.find_first_not_of(" \n", at)) {
+        const auto end = std::min(stat.find_first_of(" \n", at), stat.size());
+        fields.push_back(stat.substr(at, end - at));
+        at = end;
+    }
+    return fields.size() > 1 ? fields : std::vector<std::string>{};
+}
+
+/// Whether the text is digits alone, as the table's numbers are.
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// When the process began, in clock ticks since the machine started: with the number, which the system gives again
+/// to later processes, it names one process. Nothing when there is no such process.
+std::optional<std::string> startOf(const std::string& process)
+{
+    constexpr std::size_t startField = 20;
+    const auto fields = statusOf(process);
+    if (fields.size() <= startField || !isDigits(fields[startField]))
         return std::nullopt;
-    auto start = stat.substr(at, stat.find(' ', at) - at);
-    if (start.empty() || start.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return start;
+    return fields[startField];
 }
 
 /// A number as a workspace writes it: digits alone and no leading zero, since the system's table of processes knows
@@ -140,6 +165,27 @@ bool hasEnded(const std::string& process, const std::string& start)
 }
 
 } // namespace
+
+std::uint64_t processorTimeOf(pid_t group)
+{
+    // Fields after the name: the group is the 3rd, the time spent for the program and in the system the 12th and 13th.
+    constexpr std::size_t groupField = 3, userField = 12, systemField = 13;
+    const auto groupText = std::to_string(group);
+    std::uint64_t spent = 0;
+    std::error_code failed;
+    for (std::filesystem::directory_iterator entry("/proc", failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const auto name = entry->path().filename().string();
+        if (!isDigits(name))
+            continue;
+        const auto fields = statusOf(name);
+        if (fields.size() <= systemField || fields[groupField] != groupText || !isDigits(fields[userField]) ||
+            !isDigits(fields[systemField]))
+            continue;
+        spent += std::stoull(fields[userField]) + std::stoull(fields[systemField]);
+    }
+    return spent;
+}
 
 void Workspace::clearLeftBehind(const std::function<void(const std::filesystem::path&)>& beforeRemoving)
 {
@@ -207,10 +253,16 @@ std::optional<std::string> Workspace::read(std::string_view name) const
 std::optional<std::string> Workspace::run(const std::vector<std::string>& command, std::chrono::seconds limit,
                                           std::string_view printedInto) const
 {
+    return run(command, limit, {}, printedInto);
+}
+
+std::optional<std::string> Workspace::run(const std::vector<std::string>& command, std::chrono::seconds limit,
+                                          const Watch& stillWorking, std::string_view printedInto) const
+{
     const auto child = spawn(command, _folder, std::string(printedInto));
     if (!child)
         return std::nullopt;
-    awaitEnd(*child, limit);
+    awaitEnd(*child, limit, stillWorking);
     kill(-*child, SIGKILL);
     int status = 0;
     if (waitpid(*child, &status, 0) != *child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)

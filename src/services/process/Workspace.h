@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace vistrel::services {
+
+/// The processor time, in clock ticks, that the running processes of a group have used so far: it changes while any of
+/// them works. 0 when none runs.
+std::uint64_t processorTimeOf(pid_t group);
 
 /// A private temporary folder in which converters run. It is removed with the object.
 ///
@@ -39,6 +44,11 @@ public:
     /// side print each into a file of its own name.
     std::optional<std::string> run(const std::vector<std::string>& command, std::chrono::seconds limit,
                                    std::string_view printedInto = "printed.txt") const;
+    /// Asked about once a second, with the program's process group, whether its work still moves; when it says no, the
+    /// program is ended as at its time limit.
+    using Watch = std::function<bool(pid_t group)>;
+    std::optional<std::string> run(const std::vector<std::string>& command, std::chrono::seconds limit,
+                                   const Watch& stillWorking, std::string_view printedInto = "printed.txt") const;
 
     /// A program started in the folder, as `run` runs one, that goes on by itself. It is ended, together with its
     /// children, with the object. Its input is a pipe that closes when these services end, however they end, which
@@ -51,6 +61,8 @@ public:
         ~Started();
         /// Whether it has not ended by itself.
         bool running() const;
+        /// Its process group, which its children share unless they leave it.
+        pid_t group() const { return _process; }
 
     private:
         pid_t _process;

@@ -217,8 +217,23 @@ std::vector<std::string> runningIn(pid_t group)
     return running;
 }
 
-TEST_F(SpareOfficeTest, AnOfficeStartedAheadThatHangsIsEndedAndTheFileConvertedWithoutIt)
+/// The processes whose command line holds the text.
+std::vector<pid_t> runningWith(const std::string& text)
 {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+        if (entry.path().filename().string().find_first_not_of("0123456789") == std::string::npos &&
+            readText(entry.path() / "cmdline").find(text) != std::string::npos)
+            found.push_back(std::stoi(entry.path().filename()));
+    return found;
+}
+
+/// The spare office hangs at a moment of the import; the import does not wait for it, and nothing of it is left.
+class HungSpareOfficeTest : public MediaFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(HungSpareOfficeTest, AnOfficeStartedAheadThatHangsIsEndedAndTheFileConvertedWithoutIt)
+{
+    const bool afterItTookTheFile = GetParam();
     const auto slideFiles = madeFiles(Family{"Slides", "fodp", slides, {"odp"}});
     ASSERT_EQ(send("/import/import", "Les.odp", slideFiles.at("odp"))["result"]["pages"], 2);
     const auto waiting = spareOffices(services.pid());
@@ -236,10 +251,24 @@ TEST_F(SpareOfficeTest, AnOfficeStartedAheadThatHangsIsEndedAndTheFileConvertedW
         std::this_thread::sleep_for(50ms);
     }
 
-    // It hangs as it waits, and answers no one.
-    ASSERT_EQ(::kill(-group, SIGSTOP), 0);
+    // Before: it hangs as it waits, and answers no one. After: it greeted, was handed the file and began on it.
+    if (!afterItTookTheFile)
+        ASSERT_EQ(::kill(-group, SIGSTOP), 0);
     auto converted =
         std::async(std::launch::async, [&] { return send("/import/import", "Les.odp", slideFiles.at("odp")); });
+    if (afterItTookTheFile) {
+        const auto handingOver = "--outdir" + std::string(1, '\0');
+        for (const auto deadline = std::chrono::steady_clock::now() + 60s; runningWith(handingOver).empty();) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the file was never handed to the spare";
+            std::this_thread::sleep_for(1ms);
+        }
+        const auto idle = services::processorTimeOf(group);
+        for (const auto deadline = std::chrono::steady_clock::now() + 60s; services::processorTimeOf(group) == idle;) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the spare never began on the file";
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(::kill(-group, SIGSTOP), 0);
+    }
     // Well within the five minutes that a conversion may take, which a file handed to it would have waited out.
     if (converted.wait_for(120s) != std::future_status::ready) {
         services.kill();
@@ -259,6 +288,9 @@ TEST_F(SpareOfficeTest, AnOfficeStartedAheadThatHangsIsEndedAndTheFileConvertedW
     EXPECT_EQ(next.size(), 1U);
     EXPECT_NE(next, waiting);
 }
+
+INSTANTIATE_TEST_SUITE_P(, HungSpareOfficeTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterItTookTheFile" : "BeforeItIsHandedOne"; });
 
 class TextFileTest : public MediaFixture {};
 
