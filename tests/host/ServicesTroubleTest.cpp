@@ -285,6 +285,42 @@ TEST_F(ServicesTroubleTest, ASaveAsWhoseReplyNeverComesIsStoredOnce)
     EXPECT_EQ(takeRequests("file/save"), 0);
 }
 
+/// After a save-as that failed, the board asks the services whether it came through before it goes on. Services that
+/// hang are given up on within seconds, which the teacher is told; the lesson stays, and the next save works.
+TEST_F(ServicesTroubleTest, AQuestionAfterAFailedSaveThatMeetsSilenceIsGivenUpWithinSeconds)
+{
+    startAs("ann");
+    drawALine({200, 150});
+    fillInSaveAs("Monday");
+    failToSave({"closed", Fault::Close});
+    const QString unanswered = Config::text("saveLookupUnanswered");
+    for (const Trouble& trouble : troubles()) {
+        if (!trouble.stalls())
+            continue;
+        SCOPED_TRACE(trouble.name);
+        begin(trouble, "file/savedby");
+        choose(awaitName(Icons::ICONNEWFOLDER));
+        // Not waited on as a choice is, with its replies: this one meets silence, which the clock runs through below.
+        click(awaitText(VistrelLoadSaveSimpleBridge::text("btnSave")));
+        const Duration waited = timeUntil([&] { return bool(findByText(unanswered)); });
+        EXPECT_LT(waited, 10s);
+        proxy->fault = Fault::None;
+        if (trouble.stopped)
+            ::kill(services.pid(), SIGCONT);
+        click(awaitText(Config::text("ok")));
+        rest();
+        EXPECT_FALSE(findByText(unanswered));
+        EXPECT_EQ(objects().size(), 1u);
+    }
+    choose(awaitName(Icons::ICONNEWFOLDER));
+    chooseInBrowser("btnSave");
+    chooseInBrowser("chooseFolder");
+    fillSaveForm("Monday");
+    chooseInBrowser("save");
+    choose(awaitText(Config::text("doorgaan")));
+    EXPECT_TRUE(findByText("Monday"));
+}
+
 TEST_F(ServicesTroubleTest, ASaveInPlaceThatFailsSaysSoAndKeepsTheLessonTiedToItsFile)
 {
     startAs("ann");

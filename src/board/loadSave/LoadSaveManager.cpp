@@ -97,8 +97,17 @@ void LoadSaveManager::showSaveBrowser(Action action)
         }
         showBrowser(action);
     };
-    _lookup = make<PostLoader>(Callback<void(const QString&)>(this, lookedUp),
-                               Callback<void()>(this, [this, action] { showBrowser(action); }), true);
+    // A store that hangs would take the save as long: the teacher is told at once, and the lesson stays as it is.
+    const auto unanswered = [this, action] {
+        if (!_lookup || !_lookup->timedOut())
+            return showBrowser(action);
+        ZdAlert::show({.stage = _mainApp.stage(),
+                       .description = Config::text("saveLookupUnanswered"),
+                       .buttons = {{Config::text("ok")}}});
+    };
+    _lookup =
+        make<PostLoader>(Callback<void(const QString&)>(this, lookedUp), Callback<void()>(this, unanswered), true);
+    _lookup->setTimeout(SAVE_LOOKUP_TIMEOUT);
     _lookup->load(Config::dataURL("/file/savedby"), UserConfig::withCredentials({{"saver", _file->saver}}));
 }
 

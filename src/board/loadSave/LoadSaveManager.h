@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/VistrelLoadSaveSettingsModel.h"
+#include "platform/time/Clock.h"
 
 namespace vistrel {
 
@@ -60,6 +61,9 @@ public:
     void restoreCopy(const Xml& file, const Ref<FileDataModel>& origin, const QString& title,
                      const Callback<void(const Ref<Document>&)>& onRestored);
 
+    /// How long the question to the store of whether a save that seemed to fail came through may take: it is asked
+    /// before the teacher sees anything, so a store that hangs must not hold the save for the minute of a request.
+    static constexpr Duration SAVE_LOOKUP_TIMEOUT = std::chrono::seconds(5);
     /// The stored file that the store's answer to `/file/savedby` names, as a copy of `copy`; null unless the answer
     /// names a lesson of the teacher's own.
     static Ref<FileDataModel> savedFrom(const FileData& copy, const QString& reply);

@@ -398,6 +398,7 @@ void RecoveryCopies::lookUpSave(const RecoveryNote& note)
                                                         ask(note);
                                                 }),
                                true);
+    _lookup->setTimeout(LoadSaveManager::SAVE_LOOKUP_TIMEOUT);
     _lookup->load(Config::dataURL("/file/savedby"), UserConfig::withCredentials({{"saver", note.origin.saver}}));
 }
 

@@ -15,8 +15,10 @@ void PostLoader::load(const QString& url, const QJsonObject& data, bool returnDa
         if (self)
             self->report(reply);
     };
-    HttpTransfer::start(method == Method::Post ? HttpRequest::post(url, data) : HttpRequest::get(url, data),
-                        {.onDone = {unowned, onDone}});
+    HttpRequest request = method == Method::Post ? HttpRequest::post(url, data) : HttpRequest::get(url, data);
+    if (_timeout)
+        request.timeout = *_timeout;
+    HttpTransfer::start(request, {.onDone = {unowned, onDone}});
 }
 
 void PostLoader::destroy()
@@ -27,9 +29,10 @@ void PostLoader::destroy()
 
 void PostLoader::report(const HttpReply& reply)
 {
-    if (!reply.ok())
+    if (!reply.ok()) {
+        _timedOut = reply.timedOut && !reply.tooLarge;
         _onError();
-    else if (_returnData)
+    } else if (_returnData)
         _onComplete(QString::fromUtf8(reply.body));
     if (_destroyOnComplete)
         destroy();
