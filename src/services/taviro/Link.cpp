@@ -15,6 +15,8 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -52,6 +54,11 @@ constexpr std::size_t leastRead = std::size_t{2} * 1024;
 constexpr std::size_t mostRead = std::size_t{128} * 1024;
 /// A close's reason, within a control frame's 125 bytes.
 constexpr std::size_t maxReason = 123;
+/// A longer message goes out in frames of this size, between which a close or a ping can go: a device that takes a
+/// long screen slowly still hears the services' goodbye in the moment that a stop gives it.
+constexpr std::size_t frameBytes = std::size_t{16} * 1024;
+/// What the system holds of a link's messages that it has not yet sent.
+constexpr std::size_t unsentBytes = std::size_t{64} * 1024;
 
 /// A link's connection under the library's stream: it first gives what came behind the upgrade's head, then reads its
 /// socket.
@@ -278,8 +285,13 @@ public:
             else
                 response.keep_alive(false);
         }));
-        // Each message goes out as one frame, as it always did.
-        _stream.auto_fragment(false);
+        // A short message goes out as one frame, as it always did.
+        _stream.auto_fragment(true);
+        _stream.write_buffer_bytes(frameBytes);
+        // The system takes little more of a message than it can send at once, so that a goodbye waits behind no more
+        // than the network holds: a device that reads slowly would otherwise have megabytes ahead of it.
+        const int unsent = int(unsentBytes);
+        (void)setsockopt(socket().native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &unsent, sizeof unsent);
         _stream.read_message_max(Broker::maxGreeting);
         _stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
             _lastHeard = Clock::now();
@@ -346,22 +358,31 @@ public:
         wake();
     }
 
-    /// From any thread: says goodbye and ends the link a moment later.
-    void stop() { endAfter(1001, "The server stops."); }
-    /// From any thread: gives its place among its source's links that wait for a group to a newcomer.
-    void giveWay() { endAfter(1008, "Too many links wait here for a group."); }
-    Clock::time_point opened() const { return _opened; }
-
-    void endAfter(std::uint16_t status, std::string reason)
+    /// From any thread: says goodbye and ends the link once the client answered, or when the services end. The
+    /// goodbye goes ahead of what still waits for the client, and between the frames of a message on its way.
+    void stop()
     {
-        drop(status, std::move(reason));
+        {
+            const std::lock_guard lock(_mutex);
+            closeLocked(1001, "The server stops.", true);
+        }
         _stopping = true;
         asio::post(_strand, step([](Link& self) {
-                       self.cancelTimer();
-                       self._timer.expires_after(200ms);
-                       self._timer.async_wait(self.step([](Link& link, boost::system::error_code) { link.end(); }));
+                       if (self._writing)
+                           self.closeMidMessage();
+                       else
+                           self.flush();
+                       self.endAfter(closeWait);
                    }));
     }
+    /// From any thread: gives its place among its source's links that wait for a group to a newcomer.
+    void giveWay()
+    {
+        drop(1008, "Too many links wait here for a group.");
+        _stopping = true;
+        asio::post(_strand, step([](Link& self) { self.endAfter(200ms); }));
+    }
+    Clock::time_point opened() const { return _opened; }
 
     /// Once the loop has stopped.
     void endNow()
@@ -526,6 +547,36 @@ private:
                 return;
         }
         asio::post(_strand, step([](Link& self) { self.flush(); }));
+    }
+
+    /// On the strand: ends the link after the pause, whatever the client does meanwhile.
+    void endAfter(Clock::duration pause)
+    {
+        cancelTimer();
+        _timer.expires_after(pause);
+        _timer.async_wait(step([](Link& link, boost::system::error_code) { link.end(); }));
+    }
+
+    /// While a message is being written: sends the close that is queued next, which the library puts between that
+    /// message's frames. The message's write then ends with the close.
+    void closeMidMessage()
+    {
+        websocket::close_reason reason;
+        {
+            const std::lock_guard lock(_mutex);
+            if (_queue.empty() || _closedAt)
+                return;
+            const auto& goodbye = _queue.front();
+            if (!goodbye.close)
+                return;
+            reason.code = *goodbye.close;
+            reason.reason = goodbye.head;
+            _queuedBytes -= goodbye.size();
+            _queue.pop_front();
+            _closedAt = Clock::now();
+        }
+        _stream.next_layer().agreed = true;
+        _stream.async_close(reason, step([](Link& self, boost::system::error_code) { self.end(); }));
     }
 
     /// Sends the next message, or the close, once the one before it has gone.

@@ -16,6 +16,7 @@
 #include <span>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace vistrel::services;
 using namespace vistrel::services::taviro;
@@ -403,14 +404,21 @@ void send(const Client& client, const Json& message)
     ASSERT_EQ(::send(client.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
 }
 
-/// The frames that a client heard, after the handshake's reply.
-std::vector<std::pair<int, std::string>> framesOf(std::string_view heard)
+/// The frames that a client heard, after the handshake's reply. `used` is told how many bytes after that reply the
+/// frames given took.
+std::vector<std::pair<int, std::string>> framesOf(std::string_view heard, std::size_t* used = nullptr)
 {
     std::vector<std::pair<int, std::string>> frames;
     auto at = heard.find("\r\n\r\n");
+    if (used)
+        *used = 0;
     if (at == heard.npos)
         return frames;
+    const auto start = at + 4;
+    // A long message may come in several frames, between which control frames may come: it is given whole, as it ends.
+    std::optional<std::pair<int, std::string>> message;
     for (at += 4; at + 2 <= heard.size();) {
+        const bool fin = (static_cast<unsigned char>(heard[at]) & 0x80) != 0;
         const int opcode = static_cast<unsigned char>(heard[at]) & 0x0F;
         std::size_t length = static_cast<unsigned char>(heard[at + 1]) & 0x7F;
         std::size_t header = 2;
@@ -425,8 +433,20 @@ std::vector<std::pair<int, std::string>> framesOf(std::string_view heard)
         }
         if (at + header + length > heard.size())
             break;
-        frames.emplace_back(opcode, std::string(heard.substr(at + header, length)));
+        const auto payload = heard.substr(at + header, length);
         at += header + length;
+        if (opcode >= 8) {
+            frames.emplace_back(opcode, std::string(payload));
+        } else {
+            if (opcode != 0 || !message)
+                message.emplace(opcode, "");
+            message->second += payload;
+            if (!fin)
+                continue;
+            frames.push_back(*std::exchange(message, std::nullopt));
+        }
+        if (used && !message)
+            *used = at - start;
     }
     return frames;
 }
@@ -590,6 +610,51 @@ TEST(LinkTest, TheServicesEndWhileALongMessageIsRead)
     loop.reset();
     answering.join();
     EXPECT_EQ(links.count(), 0u);
+}
+
+// As the services stop, every link hears 1001 "The server stops.": also a pupil who is in the middle of a long message,
+// whether she takes the board's long screens slowly or sends one of her own, and then neither the rest of what
+// waited for her nor the rest of the screen on its way holds her goodbye back.
+TEST(LinkTest, TheStopIsHeardInTheMiddleOfALongMessage)
+{
+    Classroom classroom;
+    auto slow = classroom.pupil("Ann", "10.0.0.2", 4096);
+    auto sending = classroom.pupil("Bo", "10.0.0.3");
+    auto quick = classroom.pupil("Cas", "10.0.0.4");
+    const std::string screen(std::size_t{1} << 20, 'x');
+    for (int n = 0; n < 3; ++n)
+        classroom.toAll("controller", {{"action", "show"}, {"n", n}, {"bitmapData", screen}});
+    const auto answer = textFrame(
+        Json({16, "a", Json::object(), "tool", Json::array(), {{"answer", std::string(1 << 20, 'y')}}}).dump());
+    ASSERT_EQ(::send(sending.socket, answer.data(), answer.size() / 2, MSG_NOSIGNAL),
+              static_cast<ssize_t>(answer.size() / 2));
+    // The others read all along.
+    auto sendingHeard = std::async(std::launch::async, [&] { return sending.hear(5s); });
+    auto quickHeard = std::async(std::launch::async, [&] { return quick.hear(5s); });
+    // The slow pupil's device has taken what its buffers hold of the first screen, and takes the rest a little at a
+    // time.
+    std::this_thread::sleep_for(300ms);
+    classroom.links.closeAll();
+    std::string heard;
+    std::array<char, 4096> piece{};
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(slow.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    for (const auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+        const auto count = ::recv(slow.socket, piece.data(), piece.size(), 0);
+        if (count <= 0)
+            break;
+        heard.append(piece.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(20ms);
+    }
+    const auto toldToStop = [](const std::string& heard) {
+        const auto frames = framesOf(heard);
+        return !frames.empty() && frames.back().first == 8 && frames.back().second.substr(0, 2) == "\x03\xE9" &&
+               frames.back().second.substr(2) == "The server stops.";
+    };
+    EXPECT_TRUE(toldToStop(heard)) << heard.size() << " bytes heard";
+    EXPECT_LT(heard.size(), 3 * screen.size()) << "the screens that waited were not sent first";
+    EXPECT_TRUE(toldToStop(sendingHeard.get()));
+    EXPECT_TRUE(toldToStop(quickHeard.get()));
 }
 
 // A long message that is not UTF-8, found so away from the loop, closes its link with 1007, and nothing the pupil sent
@@ -918,10 +983,8 @@ struct SlowBoard {
             // Whole frames, taken off the front.
             std::vector<std::pair<int, std::string>> frames;
             if (handshaken) {
-                frames = framesOf("\r\n\r\n" + heard);
                 std::size_t used = 0;
-                for (const auto& [opcode, payload] : frames)
-                    used += payload.size() + (payload.size() < 126 ? 2 : payload.size() <= 0xFFFF ? 4 : 10);
+                frames = framesOf("\r\n\r\n" + heard, &used);
                 heard.erase(0, used);
             }
             {
