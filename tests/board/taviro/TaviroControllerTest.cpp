@@ -197,6 +197,21 @@ TEST_F(TaviroControllerTest, WelcomesEachPupilAloneAndAcknowledgesToTheNamedPupi
     EXPECT_EQ(hub, (QStringList{"taviroUser Ann gone", "taviroUser Ann gone", "taviroUser none gone"}));
 }
 
+// A pupil's join tells what her page shows. One that tells nothing, as a page opened anew under her name, shows no
+// tool, whatever her earlier page had: the activity is sent to her again rather than taken to be on her screen.
+TEST_F(TaviroControllerTest, AJoinThatNamesNoToolStateLeavesNoneOfTheEarlierPage)
+{
+    startGroup();
+    socket()->receive(event(R"({"event":"subscribed","subscription":"P1","name":"Ann","toolStateId":"voteApp_5"})"));
+    const auto ann = controller->users()->getUserByName("Ann");
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->lastToolStateId, "voteApp_5");
+    socket()->receive(event(R"({"event":"subscribed","subscription":"P2","name":"Ann"})"));
+    EXPECT_EQ(ann->lastToolStateId, "");
+    socket()->receive(event(R"({"event":"subscribed","subscription":"P3","name":"Ann","toolStateId":"voteApp_6"})"));
+    EXPECT_EQ(ann->lastToolStateId, "voteApp_6");
+}
+
 TEST_F(TaviroControllerTest, OnlyPupilsInTheGroupCountAndNamesThatDifferOnlyInCaseAreRefused)
 {
     startGroup();

@@ -329,8 +329,9 @@ void TaviroController::subscribed(const QJsonObject& body)
         }
     }
     const auto user = _users->add(session, name);
-    if (body.contains("toolStateId"))
-        user->lastToolStateId = toText(body.value("toolStateId")).left(MAX_TOOL_STATE_ID_LENGTH);
+    // What her page shows now, as it says; one that says nothing, such as a page opened anew under her name, shows no
+    // tool yet, whatever an earlier page of hers had, and is sent the activity again.
+    user->lastToolStateId = toText(body.value("toolStateId")).left(MAX_TOOL_STATE_ID_LENGTH);
     welcome(user);
 }
 
