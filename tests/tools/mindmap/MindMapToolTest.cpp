@@ -963,6 +963,32 @@ TEST_F(MindMap, TheCardButtonsKeepClearOfAChildJustBelowOrAboveItsParent)
     saveScreenshot("mindmap-483-buttons-below-child");
 }
 
+TEST_F(MindMap, TheCardButtonsOfACardAtThePagesBottomStayOnThePage)
+{
+    // Under a card at the foot of the page the buttons would lie under the board's bar, out of reach: they go above it.
+    pressButton("Start");
+    const int child = *core->popNewNode(root(), "Kat");
+    const QRectF page = *ZdFlyoutArea::pageOnStage();
+    const double height = core->view(child)->card()->height();
+    for (const double gap : {2.0, 3 * height}) {
+        SCOPED_TRACE(gap);
+        const QPointF foot = core->globalToLocal(QPointF(page.center().x(), page.bottom()));
+        core->tree().at(child).position = QPointF(foot.x(), foot.y() - height / 2 - gap);
+        core->renderAllNodes();
+        core->setActiveNode({});
+        core->setActiveNode(child);
+        const QRectF own = core->view(child)->card()->getBounds(stage);
+        for (const auto& button : {core->buttonNewNode(), core->btDeleteNode(), core->btSettings()}) {
+            const QRectF box = button->getBounds(stage);
+            EXPECT_TRUE(button->visible());
+            EXPECT_TRUE(page.contains(box)) << box.bottom() << " past " << page.bottom();
+            EXPECT_FALSE(box.intersects(own));
+            EXPECT_EQ(box.bottom() < own.top(), gap < height) << "above the card only where below is off the page";
+        }
+    }
+    saveScreenshot("mindmap-483-buttons-at-the-foot");
+}
+
 TEST_F(MindMap, OnlyACardWithChildrenCarriesAFoldButton)
 {
     // Most cards of a large map have no children: they carry no fold button, hidden or not, so that a map of

@@ -306,25 +306,38 @@ void MindMapCore::placeControls()
             _btSettings->setPosition(at.x() - BUTTON / 2 - 32, y);
         }
     };
+    const std::array buttons{_buttonNewNode, _btDeleteNode, _btSettings};
     const auto coverACard = [&] {
         return std::ranges::any_of(_tree.order(), [&](int id) {
             const Ref<MindNodeView> other = view(id);
             if (id == *_active || !other || !other->visible())
                 return false;
             const QRectF card = other->card()->getBounds(this);
-            return std::ranges::any_of(std::array{_buttonNewNode, _btDeleteNode, _btSettings}, [&](const auto& button) {
+            return std::ranges::any_of(buttons, [&](const auto& button) {
                 return button->visible() && button->getBounds(this).intersects(card);
             });
         });
     };
+    // Past the page's edge a button lies under the board's bars or in the faded margin, out of reach.
+    const auto onStage = stage();
+    const auto page = onStage ? ZdFlyoutArea::pageOnStage() : std::nullopt;
+    const auto offThePage = [&] {
+        return page && std::ranges::any_of(buttons, [&](const auto& button) {
+                   return button->visible() && !page->adjusted(-1, -1, 1, 1).contains(button->getBounds(onStage));
+               });
+    };
     // Below the card (right of it in the tree), unless they would lie over another card there, such as a child placed
-    // just below its parent: then on the card's other side, where that is clear.
+    // just below its parent, or past the page's edge: then on the card's other side, where that is clear. Where both
+    // sides are taken, a side on the page comes before one that is clear of the cards.
     place(false);
-    if (!coverACard())
+    const bool firstOff = offThePage();
+    if (!firstOff && !coverACard())
         return;
     place(true);
-    if (coverACard())
-        place(false);
+    const bool otherOff = offThePage();
+    if (otherOff || coverACard())
+        if (otherOff || !firstOff)
+            place(false);
 }
 
 void MindMapCore::glow(std::optional<int> id)
