@@ -11,6 +11,8 @@
 #include "board/shell/Screen.h"
 #include "board/shell/Session.h"
 #include "board/text/ITextEditor.h"
+#include "board/tools/StageObjectTool.h"
+#include "core/constants/StageObjectTypes.h"
 #include "core/util/display/Coords.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/assets/Icons.h"
@@ -62,6 +64,21 @@ void Vistrel::loginAfterLogout()
 void Vistrel::logoutUser()
 {
     _session->logout();
+}
+
+void Vistrel::setVisible(bool visible)
+{
+    const bool changed = visible != this->visible();
+    Sprite::setVisible(visible);
+    const auto document = changed && myDocumentManager ? currentDocument() : Ref<Document>();
+    const auto pages = document ? document->pageManager() : Ref<PageManager>();
+    const auto page = pages ? pages->currentPage() : Ref<Page>();
+    if (!page)
+        return;
+    for (const auto& object : page->smartObjectsLayer()->listObjects({StageObjectTypes::EXTERNALAPPLICATION_OBJECT})) {
+        if (const auto tool = object.as<StageObjectTool>())
+            tool->boardVisibilityChanged();
+    }
 }
 
 void Vistrel::keepUnsavedLessons()

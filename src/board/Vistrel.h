@@ -130,6 +130,8 @@ public:
     void setToNormalScreen();
     void resizeMyStage();
 
+    /// Behind the start screen the tools of the lesson wait, so that nothing of it runs or counts unseen.
+    void setVisible(bool visible) override;
     void destroy() override;
 
     bool appInitFinished = false;

@@ -201,6 +201,9 @@ QString StageObjectTool::stateToWrite()
 
 void StageObjectTool::noteStartState()
 {
+    // A tool switches itself on once it is ready; one that got ready behind the start screen waits as above.
+    if (!mainApp.visible())
+        _tool->activateListeners(false);
     _seenState = stateToSave(true);
     // A state that reads as XML may still hold what the tool cannot take, and it starts without it all the same.
     const bool unreadable = std::exchange(_unreadable, false);
@@ -280,10 +283,12 @@ void StageObjectTool::resumeTool()
 void StageObjectTool::activateListeners(bool state)
 {
     StageObject::activateListeners(state);
+    _listening = state;
     // A tool off the page, in the trash can or gone leaves nothing at the stage.
     listenAtStage(state && stage());
+    // Behind the start screen the lesson is out of sight: its tools wait there, so that no count runs on unseen.
     if (toolIsReady())
-        _tool->activateListeners(state);
+        _tool->activateListeners(state && mainApp.visible());
 }
 
 void StageObjectTool::setVisible(bool visible)
@@ -300,6 +305,12 @@ void StageObjectTool::setActivated(bool activated)
         return;
     StageObject::setActivated(activated);
     activated ? resumeTool() : closeTool();
+}
+
+void StageObjectTool::boardVisibilityChanged()
+{
+    if (toolIsReady())
+        _tool->activateListeners(_listening && mainApp.visible());
 }
 
 void StageObjectTool::lessonShown(bool shown)

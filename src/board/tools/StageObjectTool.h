@@ -30,6 +30,8 @@ public:
     void setActivated(bool activated) override;
     /// Its lesson went behind another tab, or came to the front again.
     void lessonShown(bool shown);
+    /// Behind the start screen the tool waits, switched off, until the board shows again.
+    void boardVisibilityChanged();
     void destroy() override;
     /// In the transform mode a press selects the tool, and none of its controls may react.
     bool shieldsControls() const override;
@@ -69,6 +71,7 @@ private:
     QString _readState;
     /// Whether the read state could not be read, so that the tool started fresh.
     bool _unreadable = false;
+    bool _listening = false;
     /// What a tool that started fresh told once it was ready. Until it tells something else after the teacher reached
     /// it, the lesson keeps the state it could not read as it was.
     std::optional<QString> _freshState;

@@ -94,6 +94,31 @@ TEST_F(Timers, TheDigitalCountSurvivesAPauseAndReopening)
     EXPECT_TRUE(gongSounds() && findByText("Start"));
 }
 
+// Behind the start screen the lesson is out of sight: a count in it neither runs on nor ends there.
+TEST_F(Timers, TheCountWaitsWhileTheBoardIsBehindTheStartScreen)
+{
+    open(419);
+    step({"+10"});
+    push("Start");
+    advance(900ms);
+    app->setVisible(false);
+    advance(20s);
+    EXPECT_FALSE(gongSounds());
+    app->setVisible(true);
+    advance(1s);
+    EXPECT_EQ(display(), "00:00:09");
+    EXPECT_TRUE(findByText("Pause"));
+
+    // At the program's start the board is hidden before a lesson named at launch is read: that one waits as well.
+    app->Sprite::setVisible(false);
+    host = reopen(host);
+    advance(20s);
+    app->setVisible(true);
+    advance(1s);
+    EXPECT_EQ(display(), "00:00:08");
+    EXPECT_FALSE(gongSounds());
+}
+
 TEST_F(Timers, TheSandRunsAndTheGongWaitsForTheToolsReturn)
 {
     open(421);
