@@ -855,6 +855,31 @@ TEST_F(QuizToolTest, ThePlayersOpeningPageWritesALongGermanTitleAboveItsDescript
     }
 }
 
+TEST_F(QuizToolTest, ThePlayersOpeningPageShowsADescriptionWholeOrCutAtALineWithAnEllipsis)
+{
+    // As long as the maker lets a description be, and ten times that, as a file may hold it.
+    const QString allowed =
+        QString("Birds lay eggs and most of them can fly; penguins swim instead. ").repeated(8).left(500);
+    for (const QString& shown : {allowed, allowed.repeated(10)}) {
+        QJsonObject saved = birdsQuiz();
+        QJsonObject header = saved["quiz"].toObject();
+        header["description"] = shown;
+        saved["quiz"] = header;
+        const auto quiz = place({{"quiz", saved}, {"module", "quizPlayer"}});
+        const auto text = quiz->moduleManager()->player()->introText();
+        const auto field = text->labelTextField();
+        EXPECT_GE(field->height(), field->textHeight()) << "no line of the description is cut through";
+        EXPECT_LE(text->y() + field->height(), QuizConfig::pageHeight);
+        if (shown == allowed)
+            EXPECT_EQ(text->text(), shown) << "a description the maker allows is written whole";
+        else
+            EXPECT_TRUE(text->text().endsWith(QChar(0x2026)) && shown.startsWith(text->text().chopped(1)));
+        saveScreenshot("quiz-583-player-long-description");
+        find<StageObjectTool>()->destroy();
+        advance(1s);
+    }
+}
+
 TEST_F(QuizToolTest, EveryScreenAndDialogShowsItsTextsInEnglishAndGerman)
 {
     for (const char* locale : {"en_GB", "de_DE"}) {

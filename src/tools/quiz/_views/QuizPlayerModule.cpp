@@ -122,7 +122,23 @@ void QuizPlayerModule::showIntro()
         _introTitle->setText(title.left(fits).trimmed() + QChar(0x2026));
     }
     _introText->setY(std::max(INTRO_TEXT_Y, _introTitle->y() + titleField->textHeight() + INTRO_GAP));
-    _introText->setText(config->quizDescription);
+    // The description has the page below the title, as long as the maker lets one be; a longer one, as a file may
+    // hold it, shows the whole lines that fit and ends in an ellipsis rather than in half a line.
+    const QString description = config->quizDescription;
+    const auto textField = _introText->labelTextField();
+    const double room = std::max(0.0, QuizConfig::pageHeight - INTRO_GAP - _introText->y());
+    textField->setHeight(room);
+    _introText->setText(description);
+    if (textField->textHeight() > room) {
+        qsizetype fits = 0;
+        qsizetype over = description.size();
+        while (over - fits > 1) {
+            const qsizetype middle = (fits + over) / 2;
+            _introText->setText(description.left(middle).trimmed() + QChar(0x2026));
+            (textField->textHeight() <= room ? fits : over) = middle;
+        }
+        _introText->setText(description.left(fits).trimmed() + QChar(0x2026));
+    }
     _intro->setVisible(true);
     _card->setVisible(false);
     _countdown->setText({});
