@@ -470,6 +470,47 @@ TEST(ServerTest, BodiesThatStallAtTheStopAreToldWhenTheirTimeRunsOut)
         ::close(client);
 }
 
+// A client that waits to be asked for its body is asked at once, for a plain call, a body in chunks and a teacher's
+// upload alike, where it waited for the time that it gives the server; one whose head refuses it is answered instead.
+TEST(ServerTest, ClientsThatWaitToBeAskedForTheirBodiesAreAsked)
+{
+    Serving serving;
+    const std::string fields = "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+                               "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n";
+    const auto upload = fields + std::string(5'000'000, 'a') + "\r\n--b--\r\n";
+    struct Case {
+        std::string head;
+        std::string body;
+        std::string answer;
+    };
+    const std::vector<Case> cases{
+        {"Content-Length: 3\r\n", "abc", "\r\n\r\n3"},
+        {"Transfer-Encoding: chunked\r\n", "3\r\nabc\r\n0\r\n\r\n", "\r\n\r\n3"},
+        {"Content-Type: multipart/form-data; boundary=b\r\nContent-Length: " + std::to_string(upload.size()) + "\r\n",
+         upload, "\r\n\r\n5000000"},
+        {"Content-Length: 6000000\r\n", "", "HTTP/1.1 413"},
+    };
+    for (const auto& [head, body, answer] : cases) {
+        const int client = connectToLoopback(serving.server.port());
+        const auto request =
+            "POST /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\nExpect: 100-continue\r\n" + head + "\r\n";
+        ASSERT_EQ(::send(client, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+        pollfd asked{.fd = client, .events = POLLIN};
+        ASSERT_EQ(::poll(&asked, 1, 3'000), 1) << head << "was never asked for its body, nor answered";
+        if (!body.empty()) {
+            std::array<char, 64> line{};
+            const auto count = ::recv(client, line.data(), 25, 0);
+            EXPECT_EQ(std::string_view(line.data(), count > 0 ? static_cast<std::size_t>(count) : 0),
+                      "HTTP/1.1 100 Continue\r\n\r\n")
+                << head;
+            ASSERT_EQ(::send(client, body.data(), body.size(), MSG_NOSIGNAL), std::ssize(body));
+        }
+        const auto reply = Serving::readToEnd(client, 20);
+        EXPECT_NE(reply.find(answer), reply.npos) << head << reply.substr(0, 200);
+        EXPECT_EQ(reply.find("100 Continue"), reply.npos) << "asked once: " << reply.substr(0, 200);
+    }
+}
+
 // With no room for an upload's file the caller is told so, and nothing is written anywhere else.
 TEST(ServerTest, AnUploadWithNowhereToWaitIsRefused)
 {

@@ -502,9 +502,6 @@ Exchange::Outcome Exchange::answer(Connection& connection, const std::string& pe
         try {
             if (waitedPastStop)
                 throw HttpError(503, "The services are stopping.");
-            if (lowerCase(view(head[http::field::expect])) == "100-continue" && version >= 11 && !parser.is_done() &&
-                !connection.write("HTTP/1.1 100 Continue\r\n\r\n"))
-                return {};
             readBody(parser, stream, buffer, request, bodyGate, budget, spool, spooling, bodyOnDisk);
             close = !head.keep_alive();
             out = prepare(router.answer(request), range, *this);

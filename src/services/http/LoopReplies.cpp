@@ -70,6 +70,22 @@ void Server::Implementation::refuseGently(const std::shared_ptr<LoopConnection>&
         }));
 }
 
+void Server::Implementation::askForBody(const std::shared_ptr<LoopConnection>& waiting, std::function<void()> then)
+{
+    static constexpr std::string_view asked = "HTTP/1.1 100 Continue\r\n\r\n";
+    waiting->giveUpAfter(bodyStallTimeout);
+    asio::async_write(waiting->stream, asio::buffer(asked),
+                      asio::bind_executor(waiting->strand, [this, waiting, then = std::move(then)](
+                                                               boost::system::error_code failed, std::size_t) {
+                          guarded(waiting, [&] {
+                              waiting->endWait();
+                              if (failed)
+                                  return close(*waiting);
+                              then();
+                          });
+                      }));
+}
+
 void Server::Implementation::drain(const std::shared_ptr<LoopConnection>& waiting,
                                    std::chrono::steady_clock::time_point until)
 {

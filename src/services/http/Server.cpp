@@ -299,6 +299,12 @@ void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& wai
         waiting->length = static_cast<std::size_t>(toInteger(headerOf(head, "Content-Length")).value_or(0));
     if (wanted > 0 && bodyGate && multipart)
         waiting->upload = LoopConnection::Upload::Unjudged;
+    // A client that waits to be asked for its body is asked, once its head is judged, before the loop waits for it.
+    const auto line = head.substr(0, head.find("\r\n"));
+    if (wanted > 0 && input.size() == headSize && line.ends_with(" HTTP/1.1") &&
+        lowerCase(headerOf(head, "Expect")) == "100-continue")
+        return askForBody(
+            waiting, [this, waiting, source, headSize, wanted] { readBodyAhead(waiting, source, headSize, wanted); });
     readBodyAhead(waiting, source, headSize, wanted);
 }
 

@@ -182,6 +182,9 @@ private:
 
     void drain(const std::shared_ptr<LoopConnection>& waiting, std::chrono::steady_clock::time_point until);
 
+    /// Tells a client that waits for it to send its body, then goes on.
+    void askForBody(const std::shared_ptr<LoopConnection>& waiting, std::function<void()> then);
+
     /// The body on its way no longer counts for its source: it goes to a thread, or its connection ends.
     void giveAhead(LoopConnection& waiting);
 
