@@ -12,6 +12,7 @@
 #include <array>
 #include <csignal>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <system_error>
 #include <thread>
@@ -96,9 +97,15 @@ constexpr std::string_view folderPrefix = "vistrel-";
 /// when there is no such process.
 std::vector<std::string> statusOf(const std::string& process)
 {
-    // The system's files of processes tell no size; they are read to their end.
-    std::ifstream file("/proc/" + process + "/stat");
-    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The system's files of processes tell no size; they are read to their end. The read fails when the process
+    // ends meanwhile, which tells as little as a process that cannot be read at all.
+    std::string stat;
+    try {
+        std::ifstream file("/proc/" + process + "/stat");
+        stat.assign(std::istreambuf_iterator<char>(file), {});
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
     // The program's name, in parentheses, may hold anything; the fields after it are numbers and its state.
     const std::size_t name = stat.rfind(')');
     std::vector<std::string> fields{""};

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <ios>
 #include <latch>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -113,10 +114,15 @@ int pageCount(const std::string& document)
     return count;
 }
 
+/// Empty when it cannot be read, as the file of a process that ends meanwhile.
 std::string readText(const std::string& path)
 {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
+    try {
+        std::ifstream file(path);
+        return {std::istreambuf_iterator<char>(file), {}};
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 class OfficeTest : public MediaFixture, public testing::WithParamInterface<Family> {};
@@ -430,6 +436,37 @@ TEST(Workspace, AFolderLeftBehindIsGoneWhenEachOfTwoClearingsAtOnceIsDone)
         stillThere += int(other.get());
     }
     EXPECT_EQ(stillThere, 0) << "of " << 2 * rounds << " clearings found the folder still there when they were done";
+}
+
+// A maker may end while its start is being read, as the processes of a busy machine do at any moment: the clearing
+// goes on, where the services failed to start.
+TEST(Workspace, AMakerThatEndsWhileItIsLookedAtDoesNotStopTheClearing)
+{
+    const Workspace own;
+    const auto temporary = own.folder() / "tmp";
+    std::filesystem::create_directories(temporary);
+    const auto makeAndEnd = [&](const std::stop_token& done) {
+        while (!done.stop_requested()) {
+            pid_t child = 0;
+            std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
+            if (posix_spawnp(&child, "true", nullptr, nullptr, program.data(), environ) != 0)
+                return;
+            const auto fields = services::split(readText("/proc/" + std::to_string(child) + "/stat"), ' ');
+            if (fields.size() > 21)
+                std::filesystem::create_directory(temporary /
+                                                  ("vistrel-" + std::to_string(child) + "-" + fields[21] + "-aB3dE9"));
+            waitpid(child, nullptr, 0);
+        }
+    };
+    constexpr int makerCount = 4;
+    std::vector<std::jthread> makers;
+    makers.reserve(makerCount);
+    for (int maker = 0; maker < makerCount; ++maker)
+        makers.emplace_back(makeAndEnd);
+    const TemporaryDirectoryAt here(temporary);
+    int clearings = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end; ++clearings)
+        ASSERT_NO_THROW(Workspace::clearLeftBehind()) << "after " << clearings << " clearings";
 }
 
 /// The folders in the temporary directory that named the process as theirs.
