@@ -10,6 +10,7 @@
 #include "plugins/vistrelLoadSave/view/browse/BrowserView.h"
 #include "plugins/vistrelLoadSave/view/browse/FolderBrowser.h"
 #include "plugins/vistrelLoadSave/view/browse/MainButtonBar.h"
+#include "plugins/vistrelLoadSave/view/browse/NavigationPathView.h"
 #include "plugins/vistrelLoadSave/view/browse/ToolRow.h"
 #include "plugins/vistrelLoadSave/view/common/FilePreview.h"
 #include "plugins/vistrelLoadSave/view/common/FolderWindows.h"
@@ -264,6 +265,25 @@ TEST_F(ScreensTest, ALongPathFoldsFromTheFrontAndStillLeadsBack)
     EXPECT_EQ(listed(), QStringList{nameAt(5)});
     chooseMain("backButton");
     EXPECT_EQ(listed(), QStringList{nameAt(4)});
+}
+
+TEST_F(ScreensTest, ThePathNamesTheFolderAsItsListingDoes)
+{
+    browse({});
+    const auto path = [this] {
+        QStringList names;
+        for (const auto& field : findAll<TextField>())
+            if (find<NavigationPathView>()->contains(field))
+                names << field->text();
+        return names;
+    };
+    const auto community = data().rootFolder()->folders.at(1);
+    ASSERT_EQ(community->dbID, "COMMUNITY");
+    const QString name = community->name;
+    // As a refused listing leaves it: the location button still has its name, the folder itself has none.
+    community->name.clear();
+    choose(name);
+    EXPECT_TRUE(path().contains(name)) << path().join(" | ").toStdString();
 }
 
 TEST_F(ScreensTest, ASearchEndsInAnotherFolder)

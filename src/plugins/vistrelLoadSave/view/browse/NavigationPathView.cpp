@@ -24,10 +24,12 @@ NavigationPathView::NavigationPathView(const Ref<PathController>& path, double w
     path->addEventListener(PathControllerEvent::CURRENTFOLDERCHANGED, {this, &NavigationPathView::rebuild});
 }
 
-/// The hits of a search get their title only with their listing.
+/// The path is built as soon as a folder is made current; its own listing may title it anew, as the hits of a search
+/// get their title only then, or a folder whose name a failed listing emptied. A failure that empties the name keeps
+/// the crumb as it was.
 void NavigationPathView::listed()
 {
-    if (!_followed->name.isEmpty())
+    if (!_followed->name.isEmpty() && _followed->name != _shownName)
         rebuild();
 }
 
@@ -36,8 +38,8 @@ void NavigationPathView::rebuild()
     if (_followed)
         _followed->removeEventListeners(this);
     _followed = _path->getCurrentFolder();
-    if (_followed->dbID == SpecialFolderTypes::SEARCH)
-        _followed->addEventListener(FolderEvent::CONTENTCHANGED, {this, &NavigationPathView::listed});
+    _shownName = _followed->name;
+    _followed->addEventListener(FolderEvent::CONTENTCHANGED, {this, &NavigationPathView::listed});
 
     std::vector<Crumb> crumbs;
     for (Ref<FolderModel> folder = _followed; folder && folder != _path->dataController()->rootFolder();

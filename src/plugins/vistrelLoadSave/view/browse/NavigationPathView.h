@@ -32,6 +32,7 @@ private:
 
     Ref<PathController> _path;
     Weak<FolderModel> _followed;
+    QString _shownName;
     Ref<ZdButton> _back;
     Ref<Sprite> _row = addChild(make<Sprite>());
     double _pathWidth;
