@@ -7,6 +7,7 @@ import os
 import re
 import shutil
 import socket
+import ssl
 import subprocess
 import tempfile
 import threading
@@ -39,7 +40,7 @@ class Tunnel:
                            f"connect = 127.0.0.1:{services_port}\ncert = {certificate}\n")
             self.process = subprocess.Popen([shutil.which("stunnel4") or shutil.which("stunnel"), configuration],
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if self.accepts():
+            if self.accepts(certificate):
                 break
             self.process.kill()
             self.process.wait(30)
@@ -47,13 +48,19 @@ class Tunnel:
             raise failure("the TLS tunnel did not start")
         self.origin = f"https://127.0.0.1:{self.port}"
 
-    def accepts(self):
-        """Whether stunnel listens, before it ends or a minute has passed."""
+    def accepts(self, certificate):
+        """Whether stunnel listens, before it ends or a minute has passed. It is known by the certificate made for it,
+        since another program that took the port first would take the connection as well."""
+        context = ssl.create_default_context(cafile=certificate)
+        context.check_hostname = False
         deadline = time.monotonic() + 60
         while self.process.poll() is None and time.monotonic() < deadline:
             try:
-                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+                with socket.create_connection(("127.0.0.1", self.port), timeout=10) as connection:
+                    context.wrap_socket(connection).close()
                 return True
+            except ssl.SSLError:
+                return False
             except OSError:
                 time.sleep(0.2)
         return False
