@@ -3,7 +3,11 @@
 #include "boardSupport/BoardTest.h"
 #include "support/TestEnvironment.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <iostream>
+#include <system_error>
+#include <vector>
 
 #ifdef VISTREL_FUZZ_MAIN
 // Fontconfig and Qt keep their caches until the process ends, and so does the environment below.
@@ -70,6 +74,23 @@ void checkUncaughtErrors()
         return;
     std::cerr << "Uncaught error: " << errors.join("; ").toStdString() << std::endl;
     std::abort();
+}
+
+std::filesystem::path ownFolder(const std::string& name)
+{
+    std::string pattern = std::filesystem::temp_directory_path() / ("vistrel-fuzz-" + name + "-XXXXXX");
+    if (!mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder");
+    static std::vector<std::filesystem::path> made;
+    if (made.empty())
+        std::atexit([] {
+            for (const auto& folder : made) {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
+        });
+    made.emplace_back(pattern);
+    return made.back();
 }
 
 } // namespace vistrel::fuzz

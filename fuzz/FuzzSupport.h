@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace vistrel {
 
@@ -31,6 +33,8 @@ BoardDriver& board();
 QString text(const std::uint8_t* data, std::size_t size);
 /// In a fuzzer, ends the process when the input led to an uncaught error, which the fuzzer then keeps.
 void checkUncaughtErrors();
+/// A new folder in the temporary directory, named after `name`, for this process alone; removed when it exits.
+std::filesystem::path ownFolder(const std::string& name);
 
 } // namespace fuzz
 } // namespace vistrel

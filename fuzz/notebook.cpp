@@ -5,15 +5,12 @@
 #include "services/conversion/Import.h"
 #include "services/media/MediaStore.h"
 
-#include <unistd.h>
-
 namespace vistrel::fuzz {
 
 int notebook(const std::uint8_t* data, std::size_t size)
 {
     using namespace vistrel::services;
-    static auto* const services = new Services(Options{
-        .dataDir = std::filesystem::temp_directory_path() / ("vistrel-fuzz-notebook-" + std::to_string(getpid()))});
+    static auto* const services = new Services(Options{.dataDir = ownFolder("notebook")});
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const ImportedFile file(bytes, "Les.notebook");

@@ -21,10 +21,7 @@ namespace {
 using namespace vistrel::services;
 
 struct Running {
-    Running()
-        : folder(std::filesystem::temp_directory_path() / ("vistrel-fuzz-services-" + std::to_string(getpid()))),
-          services(Options{.dataDir = folder}),
-          server(services.router)
+    Running() : folder(ownFolder("services")), services(Options{.dataDir = folder}), server(services.router)
     {
         std::signal(SIGPIPE, SIG_IGN);
         User teacher{.email = "ann@school.test", .fullName = "Ann Archer"};
