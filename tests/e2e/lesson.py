@@ -267,8 +267,12 @@ class Lesson:
         env = {key: value for key, value in os.environ.items() if not key.startswith(("XDG_", "QT_", "WAYLAND"))}
         # The program starts in the language of the system's locale.
         locale = f"{self.locale}.UTF-8"
+        # Its sockets for later starts and for other programs go in a runtime folder of this lesson's own, where they
+        # would otherwise share one in /tmp with every other program of this user, another lesson's too.
+        runtime = self.root / "runtime"
+        runtime.mkdir(mode=0o700, exist_ok=True)
         env.update(HOME=str(self.home), DISPLAY=self.screen.display, LANG=locale, LC_ALL=locale, LANGUAGE=self.locale,
-                   QT_QPA_PLATFORM="xcb")
+                   QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
         self.log = open(self.root / "program.log", "ab")
         # A program that crashes leaves its core in the lesson's folder, for the report to show where it was.
         self.app = subprocess.Popen([str(self.program), "--data-dir", str(self.data), "--variant", self.VARIANT],
