@@ -74,7 +74,9 @@ public:
                  !limit.hasExpired() && _server.state() != QProcess::NotRunning && !_server.waitForFinished(0);) {
                 QTcpSocket probe;
                 probe.connectToHost(QHostAddress::LocalHost, _port);
-                if (probe.waitForConnected(200)) {
+                // A connection alone may be taken by another program that got the port first. The server writes its
+                // number into its pid file only once it listens.
+                if (probe.waitForConnected(200) && listensItself()) {
                     _listening = true;
                     break;
                 }
@@ -122,6 +124,12 @@ public:
     void end() const { ::kill(static_cast<pid_t>(_sender.processId()), SIGINT); }
 
 private:
+    bool listensItself() const
+    {
+        QFile pid(_folder.filePath("nginx.pid"));
+        return pid.open(QIODevice::ReadOnly) && pid.readAll().trimmed().toLongLong() == _server.processId();
+    }
+
     QTemporaryDir _folder;
     quint16 _port = 0;
     QProcess _server, _sender;
