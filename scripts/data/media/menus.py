@@ -4,7 +4,8 @@ from pathlib import Path
 
 from catalogue import Catalogue, texts, write_json
 
-# The name that a tool.json gives as its "category", the icon and the title. The board finds "Taviro" by its title.
+# The name that a tool.json gives as its "category", the icon and the title. The board finds the classroom
+# connection's tools by its own name for that connection.
 TOOL_CATEGORIES = [
     ("time", "CategoryTime", "Time|Tijd|Zeit|Tid|Tid|Tid"),
     ("numbers", "CategoryNumbers", "Numbers|Getallen|Zahlen|Tal|Tall|Tal"),
@@ -23,7 +24,8 @@ TOOL_CATEGORIES = [
                                "Musik och medier"),
     ("games", "CategoryGames", "Games|Spellen|Spiele|Spil|Spill|Spel"),
     ("classroom", "CategorySchool", "Classroom|In de klas|Klassenzimmer|Klasseværelse|Klasserom|Klassrum"),
-    ("taviro", "CategoryConnected", "Taviro|Taviro|Taviro|Taviro|Taviro|Taviro"),
+    ("taviro", "CategoryConnected", "Classroom connection|Klasverbinding|Klassenverbindung|Klasseforbindelse|"
+                                    "Klassetilkobling|Klassanslutning"),
 ]
 
 TEXTS = {

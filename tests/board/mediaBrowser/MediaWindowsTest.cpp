@@ -642,6 +642,22 @@ TEST_P(ToolNamesTest, EveryToolNameStandsWholeInItsTile)
     EXPECT_GT(names, 100);
 }
 
+TEST_P(ToolNamesTest, TheClassroomToolsStandUnderTheConnectionsOwnName)
+{
+    app->menubar->openToolsFlyOut();
+    awaitReplies();
+    QStringList titles, selected;
+    for (const auto& button : findAll<SlideButton>()) {
+        if (button->category()->depth == 0)
+            titles << button->category()->title;
+        if (button->selected())
+            selected << button->category()->title;
+    }
+    EXPECT_EQ(selected, QStringList{Config::text("connectTaviro")});
+    EXPECT_FALSE(titles.contains("Taviro")) << titles.join(", ").toStdString();
+    EXPECT_FALSE(tiles().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(LocalesAndScreens, ToolNamesTest,
                          testing::Values(ToolNamesCase{Variant::Tablet, "de_DE", {1280, 800}},
                                          ToolNamesCase{Variant::Tablet, "nl_NL", {1280, 800}},

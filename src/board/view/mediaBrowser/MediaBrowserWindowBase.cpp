@@ -239,6 +239,12 @@ void MediaBrowserWindowBase::selectCategory(const QString& title)
     slideMenu->selectCategory(title);
 }
 
+bool MediaBrowserWindowBase::hasCategory(const QString& title) const
+{
+    return std::ranges::any_of(_categories,
+                               [&](const Ref<Category>& category) { return bool(category->findByTitle(title)); });
+}
+
 Ref<IMediaBrowserPlugin> MediaBrowserWindowBase::tabOf(const Ref<Category>& category) const
 {
     const auto tab = std::ranges::find_if(_tabs, [&](const auto& tab) {

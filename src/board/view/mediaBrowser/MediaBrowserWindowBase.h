@@ -28,6 +28,8 @@ public:
     bool isOpen() const { return _open; }
     /// As if the user had chosen the category with that title.
     void selectCategory(const QString& title);
+    /// Whether a category or sub-category of the menu has that title.
+    bool hasCategory(const QString& title) const;
     /// Points the flyout at that rectangle of the stage.
     void place(const QRectF& anchor, double scale);
 

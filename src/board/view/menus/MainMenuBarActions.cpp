@@ -200,7 +200,10 @@ void MainMenuBar::openBackgroundsFlyOut()
 void MainMenuBar::openToolsFlyOut()
 {
     _mediaWindows->tools->openWindow();
-    _mediaWindows->tools->selectCategory("Taviro");
+    // The services title the classroom connection's tools in the teacher's language, as the board names the
+    // connection; a category that still bears the inner name "Taviro" is found as well.
+    const QString title = Config::text("connectTaviro");
+    _mediaWindows->tools->selectCategory(_mediaWindows->tools->hasCategory(title) ? title : "Taviro");
 }
 
 std::optional<QRectF> MainMenuBar::roomLeftOfClassBar() const
