@@ -88,9 +88,14 @@ TEST(Dates, UtcTextsShowInLocalTime)
         return DateUtil::getLocalDateString(DateUtil::stringToDate(text, pattern), format, true);
     };
     EXPECT_EQ(shown("2020-01-31 23:30:05", "DMY"), "01-02-2020 00:30:05");
-    EXPECT_EQ(shown("10:00:00 31-13-2019", "MDY", "h:i:s d-m-y"), "01/31/2020 11:00:00");
+    EXPECT_EQ(shown("10:00:00 31-12-2019", "MDY", "h:i:s d-m-y"), "12/31/2019 11:00:00");
     EXPECT_EQ(shown("2020-03-29 02:30:00", ""), "29-03-2020 04:30:00");
-    EXPECT_EQ(shown("2020-03-29", "DMY"), "");
+    EXPECT_EQ(shown("2020-02-29 23:59:59", "DMY"), "01-03-2020 00:59:59");
+    // A text without its time, or whose fields name no day or time that exists, is no date: it is not shown as
+    // another one.
+    for (const char* text : {"2020-03-29", "2026-13-45 25:61:00", "2019-02-29 10:00:00", "2020-00-10 10:00:00",
+                             "2020-01-01 24:00:00", "2020-01-01 10:60:00", "2020-01-01 10:00:60"})
+        EXPECT_EQ(shown(text, "DMY"), "") << text;
 }
 
 TEST(Colours, KeepEachChannelInItsOwnBits)

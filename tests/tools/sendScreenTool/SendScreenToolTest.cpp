@@ -154,11 +154,14 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     EXPECT_EQ(grouped->button()->text(), "Pupils' screens (" + longGroup.left(32) + "...)");
     EXPECT_TRUE(grouped->saveState().contains(longGroup));
 
-    // A date that cannot be read shows nothing and is written back as it came; the button keeps the dated width.
-    const auto unreadable = toolOf(withState(results(R"(mode="169" date="soon")", "", "")));
-    EXPECT_EQ(unreadable->button()->rightTextFieldText(), "");
-    EXPECT_EQ(unreadable->button()->buttonWidth(), 250);
-    EXPECT_TRUE(unreadable->saveState().contains(R"(date="soon")"));
+    // A date that cannot be read, or that names no day or time that exists, shows nothing and is written back as it
+    // came; the button keeps the dated width.
+    for (const QString date : {"soon", "2026-13-45 25:61:00", "2027-02-29 10:00:00"}) {
+        const auto unreadable = toolOf(withState(results(QString(R"(mode="169" date="%1")").arg(date), "", "")));
+        EXPECT_EQ(unreadable->button()->rightTextFieldText(), "") << date.toStdString();
+        EXPECT_EQ(unreadable->button()->buttonWidth(), 250);
+        EXPECT_TRUE(unreadable->saveState().contains("date=\"" + date + "\""));
+    }
 }
 
 TEST_F(SendScreenToolTest, SavedResultsStandAboveTheCentreAndOneBelowAnotherOnEachPage)

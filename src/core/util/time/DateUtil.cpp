@@ -26,11 +26,15 @@ QDateTime stringToDate(const QString& text, const QString& pattern)
     if (!fields.contains("y") || !fields.contains("h"))
         return {};
 
-    const QDate day = QDate(fields["y"], 1, 1).addMonths(fields["m"] - 1).addDays(fields["d"] - 1);
-    const QDateTime asUtc = day.startOfDay(Qt::UTC).addSecs(fields["h"] * 3600 + fields["i"] * 60 + fields["s"]);
-    const QDateTime local(asUtc.date(), asUtc.time());
+    // Saved states and replies are outside input: fields that name no day or no time of day, such as a month 13,
+    // make no date, where carrying them over would show another date as if it had been written.
+    const QDate day(fields["y"], fields.value("m", 1), fields.value("d", 1));
+    const QTime time(fields["h"], fields.value("i", 0), fields.value("s", 0));
+    if (!day.isValid() || !time.isValid())
+        return {};
+    const QDateTime local(day, time);
     // The hour that summer time skips has no local date, and its fields must survive.
-    return local.isValid() && local.time() == asUtc.time() ? local : asUtc;
+    return local.isValid() && local.time() == time ? local : QDateTime(day, time, Qt::UTC);
 }
 
 QString getLocalDateString(const QDateTime& date, const QString& format, bool addTime)

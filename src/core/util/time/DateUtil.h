@@ -8,7 +8,7 @@ namespace vistrel::DateUtil {
 inline constexpr auto FORMATDMY = "DMY";
 inline constexpr auto FORMATMDY = "MDY";
 
-/// The local date with the text's fields, which carry over when out of range. Invalid if a field is missing.
+/// The local date with the text's fields. Invalid if a field is missing or names no day or time that exists.
 QDateTime stringToDate(const QString& text, const QString& pattern = "y-m-d h:i:s");
 /// Reads the date's clock fields as UTC and shows them in local time: "03/16/2020" for FORMATMDY, else "16-03-2020".
 /// Empty for an invalid date.
