@@ -227,7 +227,7 @@ void SendScreenResultsInbox::buildControls()
     _inbox->connectWith(_trash);
     _view->connectWith(_trash);
     _inbox->connectWith(_view);
-    _view->setAddItemBehaviour(make<OnMaxItemsReachedPushOut>(4, _view, _inbox));
+    _view->setAddItemBehaviour(make<OnMaxItemsReachedPushOut>(VIEW_CARDS, _view, _inbox));
     _tapExpand = make<TapExpand>(_viewLayer, Callback<void()>{this, &SendScreenResultsInbox::beforeExpand});
     _tapExpand->onTapCallback = {this, &SendScreenResultsInbox::itemTapped};
     _tapExpand->hiddenObjects = {Weak<DisplayObject>(_view), Weak<DisplayObject>(_scroller)};
@@ -315,6 +315,12 @@ void SendScreenResultsInbox::fillFromOldData()
 {
     if (!_model.data || !_model.data->contains("view") || !_model.data->contains("inbox"))
         return;
+    // A state that names more cards for the view than it holds lays the others in the row, before the row's own.
+    QJsonArray view = _model.data->value("view").toArray(), row;
+    while (view.size() > VIEW_CARDS)
+        row.append(view.takeAt(VIEW_CARDS));
+    for (const auto& record : _model.data->value("inbox").toArray())
+        row.append(record);
     const auto fill = [this](const Ref<ZdDropContainer>& container, const QJsonArray& records) {
         container->empty();
         for (const auto& record : records) {
@@ -323,8 +329,8 @@ void SendScreenResultsInbox::fillFromOldData()
         }
         container->layout()->position(false);
     };
-    fill(_view, _model.data->value("view").toArray());
-    fill(_inbox, _model.data->value("inbox").toArray());
+    fill(_view, view);
+    fill(_inbox, row);
 }
 
 void SendScreenResultsInbox::makePendingCards()
@@ -333,8 +339,11 @@ void SendScreenResultsInbox::makePendingCards()
     if (!element || !_built)
         return;
     _cardsToMake.clear();
+    // A saved view holds at most as many cards as the view shows. Further ones of a crafted state go into the row,
+    // before the row's own, where each would have pushed a card out on its way and left it over the view.
+    int viewCards = 0;
     for (const Xml& saved : element.child("view").children("object"))
-        _cardsToMake.emplace_back(saved, true);
+        _cardsToMake.emplace_back(saved, viewCards++ < VIEW_CARDS);
     for (const Xml& saved : element.child("inbox").children("object"))
         _cardsToMake.emplace_back(saved, false);
     makeSomeCards();

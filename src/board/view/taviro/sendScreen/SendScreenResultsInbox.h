@@ -68,6 +68,8 @@ public:
     /// Saved cards that are made from the next frame on.
     int cardsToMake() const { return int(_cardsToMake.size()); }
     static constexpr int CARDS_PER_FRAME = 6;
+    /// The view shows this many cards large; a full view pushes one into the row for each card that comes.
+    static constexpr int VIEW_CARDS = 4;
     void setBackground(const QString& base64) override;
     void setMode(const QString& mode) override;
     QString mode() const override { return _mode; }

@@ -243,6 +243,39 @@ TEST_F(InboxTest, SavesEverythingEscapedAndReadsItBack)
     EXPECT_FALSE(unbuilt->saveData(0, {}));
 }
 
+TEST_F(InboxTest, AStateWithMoreViewCardsThanTheViewShowsLaysTheRestInTheRow)
+{
+    const auto cards = [](const QString& prefix, int count) {
+        QString elements;
+        for (int card = 0; card < count; ++card)
+            elements += QString(R"(<object objectType="draggableScreenShot" name="%1%2" sessionID="s%2" />)")
+                            .arg(prefix)
+                            .arg(card);
+        return elements;
+    };
+    for (const int shown : {5, 40}) {
+        const auto again = makeInbox("", false);
+        again->loadData(Xml::parse(R"(<sendScreenResults version="2" group="" mode="169" buttonYOffset="0" ><inbox>)" +
+                                   cards("R", 1) + "</inbox><view>" + cards("V", shown) +
+                                   "</view></sendScreenResults>"));
+        advance(3s);
+        std::vector<QString> row;
+        for (int card = SendScreenResultsInbox::VIEW_CARDS; card < shown; ++card)
+            row.push_back("V" + QString::number(card));
+        row.push_back("R0");
+        EXPECT_EQ(namesIn(again->viewContainer()), (std::vector<QString>{"V0", "V1", "V2", "V3"}));
+        EXPECT_EQ(namesIn(again->inboxContainer()), row);
+        // Every row card lies in the row, below the view's cards, none left on its way over them.
+        double viewBottom = 0;
+        for (const auto& card : again->viewContainer()->items())
+            viewBottom = std::max(viewBottom, card->getBounds(stage).bottom());
+        for (const auto& card : again->inboxContainer()->items())
+            EXPECT_GT(card->getBounds(stage).top(), viewBottom)
+                << card.as<ZdDraggableScreenShot>()->text().toStdString();
+        again->destroy();
+    }
+}
+
 TEST_F(InboxTest, LiveCardsRiseIntoTheViewAndLiveScreenEmptiesIt)
 {
     const auto ann = arrive("Ann");
