@@ -2,8 +2,10 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <algorithm>
@@ -22,14 +24,19 @@ void run(const QString& program, const QStringList& arguments, const QString& fo
             (program + ' ' + arguments.join(' ') + ": " + process.readAllStandardError()).toStdString());
 }
 
-/// Whether the program listens on the port, before it ends or a minute has passed.
-bool accepts(int port, QProcess& program)
+/// Whether the program listens on the port for the host, before it ends or a minute has passed. It is known by the
+/// host's certificate, since another program that took the port first would take the connection as well.
+bool accepts(int port, const QString& host, const QList<QSslCertificate>& authority, QProcess& program)
 {
     for (QDeadlineTimer patience(60'000);
          !patience.hasExpired() && program.state() != QProcess::NotRunning && !program.waitForFinished(0);) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-        if (socket.waitForConnected(200))
+        QSslSocket socket;
+        QSslConfiguration configuration = socket.sslConfiguration();
+        configuration.setCaCertificates(authority);
+        socket.setSslConfiguration(configuration);
+        socket.setPeerVerifyName(host);
+        socket.connectToHostEncrypted("127.0.0.1", static_cast<quint16>(port));
+        if (socket.waitForEncrypted(5000))
             return true;
         QThread::msleep(20);
     }
@@ -67,8 +74,10 @@ TlsFront::TlsFront(int backendPort)
             throw std::runtime_error("cannot write the TLS configuration");
         file.close();
         _process.start("stunnel4", {_folder.filePath("stunnel.conf")});
-        const bool listening =
-            std::ranges::all_of(_ports, [this](const auto& entry) { return accepts(entry.second, _process); });
+        const auto authorityCertificates = QSslCertificate::fromData(authority());
+        const bool listening = std::ranges::all_of(_ports, [&](const auto& entry) {
+            return accepts(entry.second, entry.first, authorityCertificates, _process);
+        });
         if (listening && !_process.waitForFinished(300))
             return;
         _process.kill();
