@@ -84,7 +84,12 @@ class Pupils:
                 self.port = int(found.group(1))
                 break
         if self.port is None:
-            raise self.failure("ChromeDriver did not start")
+            try:
+                self.driver.wait(10)
+            except subprocess.TimeoutExpired:
+                self.driver.kill()
+                self.driver.wait()
+            raise self.failure(f"ChromeDriver ended with code {self.driver.returncode} before it listened")
         # What it says later goes nowhere, rather than filling a pipe that nobody reads.
         threading.Thread(target=self.driver.stdout.read, daemon=True).start()
         self.sessions = {}
@@ -97,7 +102,8 @@ class Pupils:
             except OSError:
                 pass
             if time.monotonic() > deadline:
-                raise self.failure("ChromeDriver did not start")
+                self.driver.kill()
+                raise self.failure(f"ChromeDriver did not say it was ready on port {self.port} within 60 s")
             time.sleep(0.2)
 
     def call(self, method, path, body=None):
