@@ -10,10 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
-#include <ios>
-#include <iterator>
 #include <system_error>
 #include <thread>
 
@@ -97,15 +96,7 @@ constexpr std::string_view folderPrefix = "vistrel-";
 /// when there is no such process.
 std::vector<std::string> statusOf(const std::string& process)
 {
-    // The system's files of processes tell no size; they are read to their end. The read fails when the process
-    // ends meanwhile, which tells as little as a process that cannot be read at all.
-    std::string stat;
-    try {
-        std::ifstream file("/proc/" + process + "/stat");
-        stat.assign(std::istreambuf_iterator<char>(file), {});
-    } catch (const std::ios_base::failure&) {
-        return {};
-    }
+    const std::string stat = readProcessFile("/proc/" + process + "/stat");
     // The program's name, in parentheses, may hold anything; the fields after it are numbers and its state.
     const std::size_t name = stat.rfind(')');
     std::vector<std::string> fields{""};
@@ -172,6 +163,30 @@ bool hasEnded(const std::string& process, const std::string& start)
 }
 
 } // namespace
+
+std::string readProcessFile(const std::string& path)
+{
+    // The system's files of processes tell no size, so they are read to their end. A read fails, rather than ending
+    // early, when the process ends meanwhile: what was read by then tells as little as no process at all.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    std::string content;
+    std::array<char, 4096> block{};
+    for (;;) {
+        const auto got = ::read(file, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got < 0)
+                content.clear();
+            break;
+        }
+        content.append(block.data(), static_cast<std::size_t>(got));
+    }
+    close(file);
+    return content;
+}
 
 std::uint64_t processorTimeOf(pid_t group)
 {

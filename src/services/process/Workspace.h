@@ -14,6 +14,10 @@
 
 namespace vistrel::services {
 
+/// The content of a file in the system's table of processes, such as `/proc/PID/stat`, read to its end. Empty when it
+/// cannot be read whole, as when there is no such process or it ends during the read.
+std::string readProcessFile(const std::string& path);
+
 /// The processor time, in clock ticks, that the running processes of a group have used so far: it changes while any of
 /// them works. 0 when none runs.
 std::uint64_t processorTimeOf(pid_t group);

@@ -1,3 +1,4 @@
+#include "services/process/Workspace.h"
 #include "services/support/ServicesFixture.h"
 
 #include <png.h>
@@ -90,9 +91,8 @@ std::vector<std::string> children(pid_t process)
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
         std::ifstream list(task.path() / "children");
         for (pid_t child = 0; list >> child;) {
-            std::string name;
-            std::getline(std::ifstream("/proc/" + std::to_string(child) + "/comm"), name);
-            names.push_back(name);
+            const auto name = services::readProcessFile("/proc/" + std::to_string(child) + "/comm");
+            names.push_back(name.substr(0, name.find('\n')));
         }
     }
     return names;
@@ -139,8 +139,7 @@ int unreaped(pid_t process)
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
         std::ifstream list(task.path() / "children");
         for (pid_t child = 0; list >> child;) {
-            std::string stat;
-            std::getline(std::ifstream("/proc/" + std::to_string(child) + "/stat"), stat);
+            const auto stat = services::readProcessFile("/proc/" + std::to_string(child) + "/stat");
             const auto state = stat.rfind(") ");
             count += state != std::string::npos && stat.at(state + 2) == 'Z';
         }

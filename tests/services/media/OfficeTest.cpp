@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <ios>
 #include <latch>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -114,17 +113,6 @@ int pageCount(const std::string& document)
     return count;
 }
 
-/// Empty when it cannot be read, as the file of a process that ends meanwhile.
-std::string readText(const std::string& path)
-{
-    try {
-        std::ifstream file(path);
-        return {std::istreambuf_iterator<char>(file), {}};
-    } catch (const std::ios_base::failure&) {
-        return {};
-    }
-}
-
 class OfficeTest : public MediaFixture, public testing::WithParamInterface<Family> {};
 
 TEST_P(OfficeTest, EveryKindBecomesItsPagesWithWhatEachShows)
@@ -161,9 +149,9 @@ std::vector<std::string> spareOffices(pid_t services)
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
             continue;
-        const auto fields = services::split(readText(entry.path() / "stat"), ' ');
+        const auto fields = services::split(services::readProcessFile(entry.path() / "stat"), ' ');
         if (fields.size() > 3 && fields[3] == std::to_string(services) &&
-            readText(entry.path() / "cmdline").find("--norestore") != std::string::npos)
+            services::readProcessFile(entry.path() / "cmdline").find("--norestore") != std::string::npos)
             spares.push_back(entry.path().filename());
     }
     return spares;
@@ -200,10 +188,11 @@ TEST_F(SpareOfficeTest, AnOfficeStartedAheadConvertsTheNextFileAndOneOtherWaitsA
     for (const auto& process : {next.front(), office.empty() ? next.front() : office.front()}) {
         const auto state = "/proc/" + process + "/stat";
         for (const auto deadline = std::chrono::steady_clock::now() + 60s;
-             std::chrono::steady_clock::now() < deadline && services::split(readText(state), ' ').size() > 2 &&
-             services::split(readText(state), ' ').at(2) != "Z";)
+             std::chrono::steady_clock::now() < deadline &&
+             services::split(services::readProcessFile(state), ' ').size() > 2 &&
+             services::split(services::readProcessFile(state), ' ').at(2) != "Z";)
             std::this_thread::sleep_for(50ms);
-        const auto fields = services::split(readText(state), ' ');
+        const auto fields = services::split(services::readProcessFile(state), ' ');
         EXPECT_TRUE(fields.size() < 3 || fields.at(2) == "Z") << "process " << process << " still runs";
     }
 }
@@ -215,7 +204,7 @@ std::vector<std::string> runningIn(pid_t group)
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
             continue;
-        const auto stat = readText(entry.path() / "stat");
+        const auto stat = services::readProcessFile(entry.path() / "stat");
         const auto fields = services::split(stat.substr(stat.rfind(')') + 1), ' ');
         if (fields.size() > 4 && fields[3] == std::to_string(group) && fields[1] != "Z")
             running.push_back(entry.path().filename());
@@ -229,7 +218,7 @@ std::vector<pid_t> runningWith(const std::string& text)
     std::vector<pid_t> found;
     for (const auto& entry : std::filesystem::directory_iterator("/proc"))
         if (entry.path().filename().string().find_first_not_of("0123456789") == std::string::npos &&
-            readText(entry.path() / "cmdline").find(text) != std::string::npos)
+            services::readProcessFile(entry.path() / "cmdline").find(text) != std::string::npos)
             found.push_back(std::stoi(entry.path().filename()));
     return found;
 }
@@ -247,7 +236,8 @@ TEST_P(HungSpareOfficeTest, AnOfficeStartedAheadThatHangsIsEndedAndTheFileConver
     const pid_t group = std::stoi(waiting.front());
     std::filesystem::path profile;
     constexpr std::string_view option = "-env:UserInstallation=file://";
-    for (const auto& argument : services::split(readText("/proc/" + waiting.front() + "/cmdline"), '\0'))
+    for (const auto& argument :
+         services::split(services::readProcessFile("/proc/" + waiting.front() + "/cmdline"), '\0'))
         if (argument.starts_with(option))
             profile = argument.substr(option.size());
     ASSERT_FALSE(profile.empty());
@@ -331,10 +321,11 @@ TEST(Workspace, AConverterThatHangsOrCrashesIsEndedWithItsChildren)
     const auto state = "/proc/" + child.substr(0, child.find('\n')) + "/stat";
     // Ended, it is soon reaped, or left a zombie for a moment.
     for (const auto deadline = std::chrono::steady_clock::now() + 30s;
-         std::chrono::steady_clock::now() < deadline && services::split(readText(state), ' ').size() > 2 &&
-         services::split(readText(state), ' ').at(2) != "Z";)
+         std::chrono::steady_clock::now() < deadline &&
+         services::split(services::readProcessFile(state), ' ').size() > 2 &&
+         services::split(services::readProcessFile(state), ' ').at(2) != "Z";)
         std::this_thread::sleep_for(50ms);
-    const auto fields = services::split(readText(state), ' ');
+    const auto fields = services::split(services::readProcessFile(state), ' ');
     EXPECT_TRUE(fields.size() < 3 || fields.at(2) == "Z") << "the converter's own children end with it";
 
     EXPECT_FALSE(workspace.run({"sh", "-c", "kill -SEGV $$"}, 10s));
@@ -451,7 +442,8 @@ TEST(Workspace, AMakerThatEndsWhileItIsLookedAtDoesNotStopTheClearing)
             std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
             if (posix_spawnp(&child, "true", nullptr, nullptr, program.data(), environ) != 0)
                 return;
-            const auto fields = services::split(readText("/proc/" + std::to_string(child) + "/stat"), ' ');
+            const auto fields =
+                services::split(services::readProcessFile("/proc/" + std::to_string(child) + "/stat"), ' ');
             if (fields.size() > 21)
                 std::filesystem::create_directory(temporary /
                                                   ("vistrel-" + std::to_string(child) + "-" + fields[21] + "-aB3dE9"));
@@ -467,6 +459,30 @@ TEST(Workspace, AMakerThatEndsWhileItIsLookedAtDoesNotStopTheClearing)
     int clearings = 0;
     for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end; ++clearings)
         ASSERT_NO_THROW(Workspace::clearLeftBehind()) << "after " << clearings << " clearings";
+}
+
+// The entry of a process that ends while it is read is read as no process at all, where a stream's read of it threw
+// from a watch's thread and ended the services. The window is narrow: each child is read many times as it ends.
+TEST(Workspace, TheEntryOfAProcessThatEndsWhileItIsReadIsEmpty)
+{
+    const auto ended = std::to_string(endedProcess());
+    EXPECT_EQ(services::readProcessFile("/proc/" + ended + "/stat"), "");
+    EXPECT_THAT(services::readProcessFile("/proc/" + std::to_string(getpid()) + "/stat"),
+                testing::StartsWith(std::to_string(getpid()) + " ("));
+
+    for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
+        pid_t child = 0;
+        std::array<char*, 2> program{const_cast<char*>("true"), nullptr};
+        ASSERT_EQ(posix_spawnp(&child, "true", nullptr, nullptr, program.data(), environ), 0);
+        const std::jthread reaper([child] { waitpid(child, nullptr, 0); });
+        ASSERT_NO_THROW(services::processorTimeOf(child));
+        const auto entry = "/proc/" + std::to_string(child) + "/stat";
+        for (int read = 0; read < 50; ++read) {
+            std::string stat;
+            ASSERT_NO_THROW(stat = services::readProcessFile(entry));
+            EXPECT_TRUE(stat.empty() || stat.starts_with(std::to_string(child) + " (")) << stat;
+        }
+    }
 }
 
 /// The folders in the temporary directory that named the process as theirs.
