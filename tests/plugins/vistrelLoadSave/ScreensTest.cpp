@@ -267,9 +267,10 @@ TEST_F(ScreensTest, ALongPathFoldsFromTheFrontAndStillLeadsBack)
     EXPECT_EQ(listed(), QStringList{nameAt(4)});
 }
 
-TEST_F(ScreensTest, ThePathNamesTheFolderAsItsListingDoes)
+TEST_F(ScreensTest, ALocationRefusedOnceIsNamedAndUsableOnceItsListingComes)
 {
-    browse({});
+    files()->saveAsFile();
+    rest();
     const auto path = [this] {
         QStringList names;
         for (const auto& field : findAll<TextField>())
@@ -277,13 +278,24 @@ TEST_F(ScreensTest, ThePathNamesTheFolderAsItsListingDoes)
                 names << field->text();
         return names;
     };
+    const auto enabled = [this](const QString& key) {
+        const auto field = findByText(say(key));
+        for (auto parent = field ? field->parent() : nullptr; parent; parent = parent->parent())
+            if (const auto button = Ref<DisplayObject>(parent).as<ZdButton>())
+                return button->buttonEnabled();
+        throw std::runtime_error(("no button " + key).toStdString());
+    };
     const auto community = data().rootFolder()->folders.at(1);
     ASSERT_EQ(community->dbID, "COMMUNITY");
     const QString name = community->name;
-    // As a refused listing leaves it: the location button still has its name, the folder itself has none.
+    // As a refused listing leaves it: the location button still has its name, the folder itself has neither name
+    // nor rights.
     community->name.clear();
+    community->permissionModel = {};
     choose(name);
     EXPECT_TRUE(path().contains(name)) << path().join(" | ").toStdString();
+    EXPECT_TRUE(enabled("chooseFolder"));
+    EXPECT_TRUE(enabled("newFolder"));
 }
 
 TEST_F(ScreensTest, ASearchEndsInAnotherFolder)

@@ -96,6 +96,18 @@ bool VistrelLoadSaveWidget::atRoot() const
 void VistrelLoadSaveWidget::folderChanged()
 {
     _tools->folderChanged();
+    // A folder is made current with the rights it had, and those of a location whose last listing was refused are
+    // none; its own listing tells what the user may do in it now.
+    if (_listed)
+        _listed->removeEventListeners(this);
+    _listed = _path->getCurrentFolder();
+    _listed->addEventListener(FolderEvent::CONTENTCHANGED, {this, [this] { rightsChanged(); }});
+    rightsChanged();
+}
+
+void VistrelLoadSaveWidget::rightsChanged()
+{
+    _tools->rightsChanged();
 }
 
 void VistrelLoadSaveWidget::lockToLibrary(bool locked)
@@ -185,6 +197,8 @@ void VistrelLoadSaveWidget::askToEmptyBin()
 void VistrelLoadSaveWidget::destroy()
 {
     _path->removeEventListeners(this);
+    if (_listed)
+        _listed->removeEventListeners(this);
     DestroyUtil::destroyChildren(*this);
     _path->destroy();
 }

@@ -34,6 +34,8 @@ protected:
 
     void onConstructed() override;
     virtual void folderChanged();
+    /// Runs at each change of folder and each listing of the current one.
+    virtual void rightsChanged();
     bool atRoot() const;
     VistrelLoadSaveDocClass& browser() const;
 
@@ -49,6 +51,7 @@ private:
     Weak<VistrelLoadSaveDocClass> _browser;
     QSizeF _size;
     Ref<PathController> _path;
+    Weak<FolderModel> _listed;
     Ref<NavigationPathView> _pathView;
     Ref<MainButtonBar> _locations;
     Ref<BrowserView> _view;

@@ -19,9 +19,9 @@ void VistrelSaveWidget::update()
     pathController()->setCurrentFolder(pathController()->getCurrentFolder());
 }
 
-void VistrelSaveWidget::folderChanged()
+void VistrelSaveWidget::rightsChanged()
 {
-    VistrelLoadSaveWidget::folderChanged();
+    VistrelLoadSaveWidget::rightsChanged();
     _select->setButtonEnabled(
         !atRoot() && pathController()->getCurrentFolder()->permissionModel.hasRight(PermissionModel::CANADDFILE));
 }

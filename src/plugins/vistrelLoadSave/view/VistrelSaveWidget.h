@@ -15,7 +15,7 @@ public:
     void update();
 
 protected:
-    void folderChanged() override;
+    void rightsChanged() override;
 
 private:
     void chooseFolder();

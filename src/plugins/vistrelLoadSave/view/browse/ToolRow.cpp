@@ -71,7 +71,7 @@ void ToolRow::folderChanged()
 {
     const auto folder = _options.path->getCurrentFolder();
     setVisible(folder != _options.path->dataController()->rootFolder());
-    _newFolder->setButtonEnabled(folder->permissionModel.hasRight(PermissionModel::SHOWADDNEWFOLDER));
+    rightsChanged();
     _multiSelect->setSelected(false);
     _multiSelect->setVisible(folder->dbID != SpecialFolderTypes::LIBRARY &&
                              !folder->permissionModel.hasRight(PermissionModel::ISCLOUDITEM));
@@ -81,6 +81,12 @@ void ToolRow::folderChanged()
         _add->setLabelText(kit::text(library->labelKey));
     followUploads();
     showControls();
+}
+
+void ToolRow::rightsChanged()
+{
+    _newFolder->setButtonEnabled(
+        _options.path->getCurrentFolder()->permissionModel.hasRight(PermissionModel::SHOWADDNEWFOLDER));
 }
 
 void ToolRow::followUploads()

@@ -25,6 +25,8 @@ public:
 
     /// Ends any multiple selection, and follows the uploads into a library.
     void folderChanged();
+    /// What the current folder's rights allow, also when its listing brings other rights than it had.
+    void rightsChanged();
     void selectionChanged();
     void destroy() override;
 
