@@ -847,6 +847,31 @@ TEST_F(MindMap, AnOldMapShowsAtOnceWithItsColourNumbersAndIsSavedInTheCurrentFor
     EXPECT_FALSE(saved.contains(R"(color="11777017")")) << saved.toStdString();
 }
 
+TEST_F(MindMap, ALongTextWrapsAndIsCutOnItsCardAndTheMapStaysOnItsTool)
+{
+    const QString text = QString("word ").repeated(2000);
+    readInstead(
+        QString(
+            R"(<saveState><map version="3" layoutId="0" selectedStyleId="2"><node expanded="true" color="11794867" textColor="0" fontsize="1e308" x="100" y="200" TEXT="Wortel"><node expanded="true" color="0" textColor="16777215" fontsize="16" x="300" y="200" TEXT="%1"/><node expanded="true" color="0" textColor="16777215" fontsize="16" x="300" y="300" TEXT="%2"/></node></map></saveState>)")
+            .arg(text, QString("x").repeated(10000)));
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 3 && !core->reading(); }));
+    const auto& children = core->tree().at(root()).children;
+    for (const int id : children) {
+        const QSizeF card = core->tree().at(id).card;
+        EXPECT_LE(card.width(), mindmap::MindNodeView::MAX_TEXT_WIDTH + 2 * mindmap::MindNodeView::MARGIN + 1);
+        EXPECT_LE(card.height(), mindmap::MindNodeView::MAX_TEXT_HEIGHT + 2 * mindmap::MindNodeView::MARGIN + 1);
+    }
+    EXPECT_LT(host->getBounds(stage).width(), 1000) << "no band across the page";
+    EXPECT_LT(host->getBounds(stage).height(), 1000);
+    saveScreenshot("mindmap-483-long-card");
+    // The whole text is kept, and a card whose text is made short fits it again.
+    EXPECT_TRUE(tool->saveState().contains(QString("x").repeated(10000))) << "the long text is saved whole";
+    core->setText(children.at(0), "Kat");
+    const QSizeF shortCard = core->tree().at(children.at(0)).card;
+    EXPECT_LT(shortCard.width(), 100);
+    EXPECT_LT(shortCard.height(), 70);
+}
+
 TEST_F(MindMap, ACardSavedOutOfReachComesBackBesideItsParent)
 {
     readInstead(

@@ -272,10 +272,17 @@ TEST(MindMapXml, NumbersOfASavedMapStayWithinWhatTheMapCanShow)
     EXPECT_EQ(node.media.iconIndex, -1);
     EXPECT_EQ(node.color, 0xFFFFFF);
     EXPECT_EQ(node.textColor, 0xFFFFFF);
-    EXPECT_EQ(node.fontSize, 200);
-    // A card is never smaller than its settings offer; a size between two of them, or above them, is kept.
-    for (const auto& [size, read] : std::vector<std::pair<QString, double>>{
-             {"1", 10}, {"0", 10}, {"-16", 10}, {"9.5", 10}, {"20", 20}, {"14.5", 14.5}, {"26", 26}, {"36", 36}})
+    EXPECT_EQ(node.fontSize, 26);
+    // A card's size stays within what its settings offer; a size between two of them is kept.
+    for (const auto& [size, read] : std::vector<std::pair<QString, double>>{{"1", 10},
+                                                                            {"0", 10},
+                                                                            {"-16", 10},
+                                                                            {"9.5", 10},
+                                                                            {"20", 20},
+                                                                            {"14.5", 14.5},
+                                                                            {"26", 26},
+                                                                            {"36", 26},
+                                                                            {"1e308", 26}})
         EXPECT_EQ(MindMapXml::readNode(Xml::parse(QString(R"(<node fontsize="%1"/>)").arg(size)), header).fontSize,
                   read)
             << size.toStdString();

@@ -43,9 +43,6 @@ void writeNode(const MindMapTree& tree, const Node& node, const Xml& into, const
 // draw. A card further from the map than the largest page that the board opens reaches (three sectors of 8,192 a
 // side), a few times over for a map made small on its page, could never be brought back.
 constexpr double REACH = 100'000;
-/// A card read from a map is never smaller than its settings offer, so that it is read from the back of the room, and
-/// a larger size, as another program may have written, stays as it is up to what a page can draw.
-constexpr double MAX_FONT_SIZE = 200;
 
 /// None for a colour that is no number, so that the card keeps its default rather than turning black.
 std::optional<double> colorNumber(const Xml& node, const char* name)
@@ -171,7 +168,9 @@ NodeValues readNode(const Xml& node, const Header& header)
     media.link = unescape(node.attribute("nodeLink"));
     values.position = place(node);
     if (node.hasAttribute("fontsize"))
-        values.fontSize = std::clamp(node.number("fontsize"), FONT_SIZES.front(), MAX_FONT_SIZE);
+        // Within the sizes that the card's settings offer, as the other text tools bound theirs: never too small to
+        // read from the back of the room, never so large that the map outgrows its tool.
+        values.fontSize = std::clamp(node.number("fontsize"), FONT_SIZES.front(), FONT_SIZES.back());
     values.textColor = color(node, "textColor");
     if (header.version < VERSION) {
         // A number past either end of the table gives a black card, as it always has.

@@ -13,6 +13,7 @@
 #include "widgets/ui/progress/ZdLoadingIcon.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel::mindmap {
 
@@ -75,6 +76,10 @@ void MindNodeView::render(Node& node, const MindMapStyleManager& styles, Layout 
         _text->setTextFormat(format);
         _shownLooks = node.looks;
         _looksShown = true;
+        _fittedText.clear();
+        fitText();
+    } else if (_text->text() != _fittedText) {
+        fitText();
     }
     const double m = styles.selectedStyle() == 0 ? 5 : 7;
     const bool empty = _picture->numChildren() == 0;
@@ -107,6 +112,24 @@ void MindNodeView::render(Node& node, const MindMapStyleManager& styles, Layout 
     }
     setPosition(node.position);
     setVisible(node.visible);
+}
+
+void MindNodeView::fitText()
+{
+    _fittedText = _text->text();
+    _text->setAutoSize(AutoSize::Left);
+    _text->setWordWrap(false);
+    if (_text->width() > MAX_TEXT_WIDTH) {
+        _text->setWidth(MAX_TEXT_WIDTH);
+        _text->setWordWrap(true);
+    }
+    if (_text->height() > MAX_TEXT_HEIGHT) {
+        // Whole lines only, so that none shows cut through.
+        const double line = _text->textHeight() / std::max(1, _text->numLines());
+        const double lines = std::max(1.0, std::floor((MAX_TEXT_HEIGHT - 2 * TextField::GUTTER) / line));
+        _text->setAutoSize(AutoSize::None);
+        _text->setHeight(lines * line + 2 * TextField::GUTTER);
+    }
 }
 
 void MindNodeView::drawLine(const Node& node, const Node* parent, const MindMapStyleManager& styles, Layout layout)

@@ -24,6 +24,11 @@ class MindMapStyleManager;
 class MindNodeView final : public Sprite {
 public:
     static constexpr double MARGIN = 15;
+    /// A card grows with its text up to this width, then wraps its lines, and up to this height, past which its text
+    /// is cut (the whole text is kept, saved and edited): a long text stays a card on the tool, not a band across the
+    /// page.
+    static constexpr double MAX_TEXT_WIDTH = 400;
+    static constexpr double MAX_TEXT_HEIGHT = 300;
 
     struct Hooks {
         Callback<void(int id, MouseEvent&)> onPress;
@@ -83,6 +88,7 @@ private:
     void changed(Event& event);
     void keyDown(KeyboardEvent& event);
     void makeCollapseIcon();
+    void fitText();
 
     int _id;
     Hooks _hooks;
@@ -99,6 +105,7 @@ private:
     bool _editing = false;
     Looks _shownLooks;
     bool _looksShown = false;
+    QString _fittedText;
 };
 
 } // namespace mindmap
