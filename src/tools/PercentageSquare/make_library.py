@@ -8,6 +8,9 @@ WHOLE, HEIGHT = 359, 61.7
 # A piece's edge lies inside its outline, which is its share of the whole and the one unit of border that it shares
 # with its neighbour in a container: n pieces of 1/n then fill the whole.
 EDGE, SHARED = 1.5, 1
+# The smallest size at which a percentage is written across its piece.
+MIN_SIZE = 12
+TURN = 'transform="rotate(-90)" '
 COLOURS = {  # face, edge
     "blue": ("#5786C5", "#2F5A94"), "green": ("#7DB31A", "#56800F"), "purple": ("#9B62C0", "#6E3F91"),
     "orange": ("#F39C1F", "#B8720F"), "teal": ("#22B59B", "#15836F"), "B": ("#3D7FD9", "#1F5AA8"),
@@ -40,12 +43,18 @@ def piece(name, colour, x=0.0, y=0.0):
     # in the board's face, a little rounded up.
     em = sum(0.93 if char == "%" else 0.3 if char in ".," else 0.58 for char in text)
     size = min(17, (width - 5) / em)
+    # A piece too narrow for its text to be read from the back of the room writes it a quarter turn up, along its
+    # height, as large as the piece's width lets a line of digits stand.
+    turned = size < MIN_SIZE
+    if turned:
+        size = min(17, (HEIGHT - 5) / em, (width - 4) / 0.75)
     inner = (f'<g><rect x="{-outer / 2 + EDGE / 2:.3f}" y="{-HEIGHT / 2 + EDGE / 2:.3f}" width="{outer - EDGE:.3f}" '
              f'height="{HEIGHT - EDGE:.3f}" rx="3" fill="{face}" stroke="{edge}" stroke-width="{EDGE}"/>'
              f'<rect x="{-width / 2 + 2:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{max(width - 4, 1):.3f}" height="10" '
              'rx="3" fill="#FFFFFF" opacity="0.25"/></g>'
-             f'<text data-name="percentage" x="0" y="{size * 0.35:.2f}" data-width="{width:.2f}" font-size="{size:.1f}" '
-             f'fill="{ink}" text-anchor="middle">{text}</text>')
+             f'<text data-name="percentage" x="0" y="{size * 0.35:.2f}" data-width="{HEIGHT if turned else width:.2f}" '
+             f'{TURN if turned else ""}font-size="{size:.1f}" fill="{ink}" '
+             f'text-anchor="middle">{text}</text>')
     return inner if x == 0 and y == 0 else f'<g transform="translate({x:.2f} {y:.2f})">{inner}</g>'
 
 

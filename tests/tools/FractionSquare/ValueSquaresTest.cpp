@@ -273,7 +273,7 @@ TEST_F(ValueSquares, PercentagesComeInFourSetsAndShowTheirTextsOnRequest)
     host->destroy();
 }
 
-TEST_F(ValueSquares, EveryPercentageFitsOnItsPiece)
+TEST_F(ValueSquares, EveryPercentageFitsOnItsPieceReadably)
 {
     // The narrowest pieces too, and with the comma of a German board: the text and its gutter on the piece.
     for (const char* locale : {"en_GB", "de_DE"}) {
@@ -283,8 +283,12 @@ TEST_F(ValueSquares, EveryPercentageFitsOnItsPiece)
                                  "Square8750", "Square10000"}) {
             const auto text = tool(host)->source(name)->find<TextField>("percentage");
             ASSERT_TRUE(text) << name;
-            EXPECT_LE(text->textWidth() + 2 * TextField::GUTTER, text->width())
+            EXPECT_LE(text->textWidth() + 2 * TextField::GUTTER, text->getBounds(text).width())
                 << locale << " " << name << " " << text->text().toStdString();
+            // Large enough to be read from the back of the room, and written on its piece, across or along it.
+            EXPECT_GE(text->defaultTextFormat().size, 12) << name;
+            const QPointF middle = text->getBounds(tool(host)->source(name)).center();
+            EXPECT_LT(QLineF(middle, {}).length(), 5) << name << " " << middle.x() << " " << middle.y();
         }
         host->destroy();
     }
