@@ -11,6 +11,8 @@
 
 #include <QJsonArray>
 
+#include <tuple>
+
 namespace vistrel {
 namespace {
 
@@ -40,8 +42,8 @@ TEST(CountTo20Rules, RangesAndStateChecks)
     const auto set = readState({{"version", 1}, {"ViewController", QJsonObject{{"items", items}}}}, types);
     ASSERT_TRUE(set);
     EXPECT_EQ(set->items.size(), std::size_t(SLOT_COUNT));
-    // Off the tool on the right, and so brought back to its right edge.
-    EXPECT_EQ(set->items.front().x, 850);
+    // Off the tool, and so without a place of its own.
+    EXPECT_FALSE(set->items.front().placed);
     const auto off = readState(
         {{"version", 2},
          {"ViewController",
@@ -51,8 +53,18 @@ TEST(CountTo20Rules, RangesAndStateChecks)
                    {"spriteName", "ball"}, {"clicked", true}, {"xPos", -1e9}, {"yPos", 1e9}, {"rotation", 0}}}}}}},
         types);
     ASSERT_TRUE(off);
-    EXPECT_EQ(off->items.front().x, 0);
-    EXPECT_EQ(off->items.front().y, 500);
+    EXPECT_FALSE(off->items.front().placed);
+    const auto on = readState(
+        {{"version", 2},
+         {"ViewController",
+          QJsonObject{
+              {"items",
+               QJsonArray{QJsonObject{
+                   {"spriteName", "ball"}, {"clicked", false}, {"xPos", 850}, {"yPos", 0}, {"rotation", 0}}}}}}},
+        types);
+    ASSERT_TRUE(on);
+    EXPECT_TRUE(on->items.front().placed);
+    EXPECT_EQ(on->items.front().x, 850);
     EXPECT_FALSE(set->counterAnswerVisible);
     EXPECT_FALSE(readState({{"version", 3}, {"ViewController", QJsonObject{}}}, types));
     EXPECT_FALSE(readState({{"ViewController", QJsonObject{}}}, types));
@@ -163,6 +175,34 @@ TEST_F(CountTo20, ThreeCountedOfEightReopenInPlace)
     EXPECT_EQ(controller()->counter()->answer(), "3");
     EXPECT_TRUE(controller()->counter()->revealed());
     EXPECT_EQ(controller()->maxItems(), 10);
+}
+
+TEST_F(CountTo20, ItemsStoredOffTheToolComeBackToPlacesOfTheirOwn)
+{
+    QJsonArray items;
+    for (const auto& [clicked, x, y] : std::vector<std::tuple<bool, double, double>>{
+             {false, 300, 300}, {false, 1e308, -1e308}, {true, 1e308, -1e308}, {false, -5, 900}, {true, 1e9, 1e9}})
+        items.append(
+            QJsonObject{{"spriteName", "ball"}, {"clicked", clicked}, {"xPos", x}, {"yPos", y}, {"rotation", 0}});
+    host = onceReady(readTool(456, QJsonObject{{"version", 2}, {"ViewController", QJsonObject{{"items", items}}}}));
+    tool = host->tool().as<CountTo20BaseClass>();
+    advance(1s);
+    const auto& shown = controller()->items();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.at(0)->position(), QPointF(300, 300));
+    EXPECT_EQ(shown.at(1)->position(), tool->itemPositions().at(1));
+    EXPECT_EQ(shown.at(3)->position(), tool->itemPositions().at(3));
+    EXPECT_EQ(shown.at(2)->position(), slotFor(1) + QPointF(0, SLOT_DROP));
+    EXPECT_EQ(shown.at(4)->position(), slotFor(2) + QPointF(0, SLOT_DROP));
+    EXPECT_EQ(controller()->counter()->answer(), "2");
+    // None lies on another or on the counter card.
+    const QRectF counter = controller()->counter()->getBounds(stage);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_FALSE(shown.at(index)->getBounds(stage).intersects(counter)) << index;
+        for (std::size_t other = 0; other < index; ++other)
+            EXPECT_NE(shown.at(index)->position(), shown.at(other)->position()) << index << " " << other;
+    }
+    saveScreenshot("count-456-off-tool");
 }
 
 TEST_F(CountTo20, ANewerStateStartsANewSet)

@@ -10,7 +10,6 @@ namespace {
 constexpr Duration FLOAT_TIME = 1.5s;
 constexpr double COUNTED_SCALE = 0.4;
 // The slots name the top of a picture's row; pictures stand by their middle.
-constexpr double SLOT_DROP = 30;
 
 } // namespace
 
@@ -43,9 +42,12 @@ void CountTo20CountableItem::doDown()
     controller->increaseCounter();
     const QPointF slot = controller->getFloatToPosition();
     Tween::killTweensOf(this);
-    Tween::to(
-        this, FLOAT_TIME,
-        {.x = slot.x(), .y = slot.y() + SLOT_DROP, .scale = COUNTED_SCALE, .rotation = 0, .ease = Ease::cubicOut});
+    Tween::to(this, FLOAT_TIME,
+              {.x = slot.x(),
+               .y = slot.y() + countTo20::SLOT_DROP,
+               .scale = COUNTED_SCALE,
+               .rotation = 0,
+               .ease = Ease::cubicOut});
 }
 
 void CountTo20CountableItem::destroy()

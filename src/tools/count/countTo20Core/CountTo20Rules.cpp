@@ -25,7 +25,8 @@ constexpr double GROUP_GAP = 30;
 constexpr double FIRST_ROW = 34;
 constexpr double SECOND_ROW = 120;
 // Items are stored where they stand, which is always on the tool above its menu bar; one stored anywhere else is
-// brought back onto that area, where it can be seen and counted.
+// brought back to a place of its own on that area, where it can be seen and counted, rather than onto an edge where
+// such items would pile up.
 constexpr double AREA_WIDTH = 850, AREA_HEIGHT = 500, FULL_TURN = 360;
 
 double bounded(double value, double limit)
@@ -33,9 +34,9 @@ double bounded(double value, double limit)
     return std::isfinite(value) ? std::clamp(value, -limit, limit) : 0;
 }
 
-double inArea(double value, double extent)
+bool inArea(double value, double extent)
 {
-    return std::isfinite(value) ? std::clamp(value, 0.0, extent) : 0;
+    return std::isfinite(value) && value >= 0 && value <= extent;
 }
 
 } // namespace
@@ -71,11 +72,14 @@ std::optional<SavedSet> readState(const QJsonObject& state, const std::vector<QS
             continue;
         if (set.items.size() == SLOT_COUNT)
             break;
+        const double x = entry.value("xPos").toDouble(), y = entry.value("yPos").toDouble();
+        const bool placed = inArea(x, AREA_WIDTH) && inArea(y, AREA_HEIGHT);
         set.items.push_back({.spriteName = name,
                              .clicked = entry.value("clicked").toBool(),
-                             .x = inArea(entry.value("xPos").toDouble(), AREA_WIDTH),
-                             .y = inArea(entry.value("yPos").toDouble(), AREA_HEIGHT),
-                             .rotation = std::fmod(bounded(entry.value("rotation").toDouble(), FULL_TURN), FULL_TURN)});
+                             .x = placed ? x : 0,
+                             .y = placed ? y : 0,
+                             .rotation = std::fmod(bounded(entry.value("rotation").toDouble(), FULL_TURN), FULL_TURN),
+                             .placed = placed});
     }
     if (controller.value("counterAnswerVisible").isBool())
         set.counterAnswerVisible = controller.value("counterAnswerVisible").toBool();

@@ -23,6 +23,8 @@ extern const Positions TREE_POSITIONS;
 
 /// The slot of the item counted as number `count` (1 to 20): two rows of ten, each in two groups of five.
 QPointF slotFor(int count);
+/// How far below its slot a counted item comes to rest.
+constexpr double SLOT_DROP = 30;
 
 /// The range of set sizes behind range button `index` (0 to 3).
 struct Range {
@@ -38,6 +40,8 @@ struct SavedItem {
     double x = 0;
     double y = 0;
     double rotation = 0;
+    /// False for an item stored off the tool: it takes the place that a new item, or a newly counted one, takes.
+    bool placed = true;
 };
 
 struct SavedSet {
@@ -46,7 +50,7 @@ struct SavedSet {
 };
 
 /// The set of a stored state, or nothing when the state is of a newer version or lacks what it needs. Entries of other
-/// pictures or with fields missing are left out, as are those past the twentieth; positions are kept on the tool.
+/// pictures or with fields missing are left out, as are those past the twentieth.
 std::optional<SavedSet> readState(const QJsonObject& state, const std::vector<QString>& itemTypes);
 QJsonObject writeState(const SavedSet& set);
 

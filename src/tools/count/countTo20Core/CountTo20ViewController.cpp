@@ -169,7 +169,9 @@ countTo20::SavedSet CountTo20ViewController::saveState() const
 void CountTo20ViewController::loadState(const countTo20::SavedSet& set)
 {
     clearItems();
+    const Ref<CountTo20BaseClass> tool = _tool;
     for (const auto& saved : set.items) {
+        const std::size_t index = _items.size();
         const auto item = makeItem(saved.spriteName);
         item->setPosition(saved.x, saved.y);
         item->setRotation(saved.rotation);
@@ -178,8 +180,12 @@ void CountTo20ViewController::loadState(const countTo20::SavedSet& set)
             item->setClicked(true);
             increaseCounter();
         }
+        if (!saved.placed)
+            item->setPosition(saved.clicked ? countTo20::slotFor(_clickedCount) + QPointF(0, countTo20::SLOT_DROP)
+                              : tool->addRandomOffset() ? tool->itemPositions().at(index) + QPointF(0, DROP)
+                                                        : tool->itemPositions().at(index));
     }
-    Ref<CountTo20BaseClass>(_tool)->appHolder()->addChild(_counter);
+    tool->appHolder()->addChild(_counter);
     if (set.counterAnswerVisible)
         _counter->setRevealed(*set.counterAnswerVisible);
     _counter->update();
