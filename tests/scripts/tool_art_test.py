@@ -22,23 +22,25 @@ DRAWN_WIDTH = 160
 SPILL = 1
 
 
-def alpha_rows(png):
-    """The alpha of each pixel of an 8-bit RGBA PNG, as rows of bytes."""
-    position, width, height, packed = 8, 0, 0, b""
+def pixel_rows(png):
+    """The pixels of an 8-bit RGB or RGBA PNG, as rows of bytes, and the bytes each pixel takes."""
+    position, width, height, channels, packed = 8, 0, 0, 4, b""
     while position < len(png):
         (length,) = struct.unpack(">I", png[position:position + 4])
         kind, body = png[position + 4:position + 8], png[position + 8:position + 8 + length]
         position += 12 + length
         if kind == b"IHDR":
             width, height = struct.unpack(">II", body[:8])
+            channels = 3 if body[9] == 2 else 4
         elif kind == b"IDAT":
             packed += body
-    raw, stride, previous, rows = zlib.decompress(packed), width * 4, bytearray(width * 4), []
+    raw, stride, previous, rows = zlib.decompress(packed), width * channels, bytearray(width * channels), []
     for y in range(height):
         start = y * (stride + 1)
         kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
         for x in range(stride):
-            left, up, corner = line[x - 4] if x >= 4 else 0, previous[x], previous[x - 4] if x >= 4 else 0
+            back = x - channels
+            left, up, corner = line[back] if back >= 0 else 0, previous[x], previous[back] if back >= 0 else 0
             if kind == 1:
                 line[x] = (line[x] + left) & 255
             elif kind == 2:
@@ -49,9 +51,31 @@ def alpha_rows(png):
                 guess = left + up - corner
                 near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
                 line[x] = (line[x] + near[2]) & 255
-        rows.append(bytes(line[3::4]))
+        rows.append(bytes(line))
         previous = line
-    return rows
+    return rows, channels
+
+
+def alpha_rows(png):
+    """The alpha of each pixel of an 8-bit RGBA PNG, as rows of bytes."""
+    rows, _ = pixel_rows(png)
+    return [row[3::4] for row in rows]
+
+
+def blank_card_share(picture):
+    """The share of the picture, drawn as in the toolbox, that is plain white inside a frame drawn round its edge;
+    0 for a picture without such a frame, whose white is its own ground."""
+    png = subprocess.run(["rsvg-convert", "-w", str(DRAWN_WIDTH), "-f", "png"], input=picture.encode(),
+                         capture_output=True, check=True).stdout
+    rows, channels = pixel_rows(png)
+    pixel = lambda x, y: rows[y][x * channels:(x + 1) * channels]  # noqa: E731
+    blank = lambda x, y: pixel(x, y)[:3] == b"\xff\xff\xff" and (channels == 3 or pixel(x, y)[3] > 40)  # noqa: E731
+    width, height = len(rows[0]) // channels, len(rows)
+    # The frame is looked for two pixels in from each edge, away from the rounded corners.
+    edge = [(x, y) for x in range(width // 10, width - width // 10) for y in (2, height - 3)]
+    edge += [(x, y) for y in range(height // 10, height - height // 10) for x in (2, width - 3)]
+    framed = sum(1 for x, y in edge if not blank(x, y) and (channels == 3 or pixel(x, y)[3] > 40)) > 0.9 * len(edge)
+    return sum(1 for y in range(height) for x in range(width) if blank(x, y)) / (width * height) if framed else 0
 
 
 def spilt_pixels(picture):
@@ -117,15 +141,24 @@ class ToolArtTest(unittest.TestCase):
                         stale.setdefault(folder.name, []).append(str(written.relative_to(copy)))
         self.assertEqual(stale, {})
 
+    @classmethod
+    def setUpClass(cls):
+        cls.thumbnails = {name: picture for job in tools.jobs(Sources(PROJECT)) if job.name.startswith("tool ")
+                          for name, picture in job.run().items() if name.startswith("tools/thumbnails/")}
+
     def test_thumbnails_draw_nothing_past_their_edge(self):
-        sources = Sources(PROJECT)
         cut = {}
-        for job in tools.jobs(sources):
-            if job.name.startswith("tool "):
-                for name, picture in job.run().items():
-                    if name.startswith("tools/thumbnails/") and (spilt := spilt_pixels(picture)):
-                        cut[name] = spilt
+        for name, picture in self.thumbnails.items():
+            if spilt := spilt_pixels(picture):
+                cut[name] = spilt
         self.assertEqual(cut, {})
+
+    def test_thumbnails_are_pictures_not_blank_cards(self):
+        # A white card holding a small picture and an empty bar reads as a missing picture from across the room;
+        # the sparest framed thumbnails, diagrams on a white card, leave about two thirds of it white.
+        blank = {name: round(share, 2) for name, picture in self.thumbnails.items()
+                 if (share := blank_card_share(picture)) > 0.72}
+        self.assertEqual(blank, {})
 
 
     def test_dot_drawings_look_out_from_inside_their_outline(self):
