@@ -25,14 +25,50 @@ constexpr double SQUARE = 20;
 constexpr double AXIS_WIDTH = 2;
 constexpr Duration GROW_TIME = 0.25s;
 
-Ref<ZdLabelSizeColor> textOf(const QString& text, double width, AutoSize autoSize)
+/// Longer answers than this are not worth breaking: they are shrunk on one line.
+constexpr int MOST_TO_BREAK = 60;
+
+Ref<ZdLabelSizeColor> textOf(const QString& text, double width, AutoSize autoSize, bool multiline = false)
 {
     return make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = text,
                                                             .size = BaseStyles::fontSize12,
                                                             .color = BaseStyles::colorBlack,
                                                             .width = width,
                                                             .autoSize = autoSize,
+                                                            .multiline = multiline,
                                                             .align = TextAlign::Center});
+}
+
+double widthOf(const QString& text)
+{
+    return textOf(text, ZdBarStats::FRONT_COLUMN, AutoSize::Left)->labelTextField()->textWidth();
+}
+
+/// The answer's text in the front column: on one line where it fits, else broken at the blank that gives the
+/// narrower two lines, where both fit ("Håller inte med", "Wahr / nicht wahr"); only what still does not fit is set
+/// smaller, so that a two-word answer stays as legible as a one-word one.
+Ref<ZdLabelSizeColor> frontLabel(const QString& text)
+{
+    // The field's gutters, two pixels on either side, and a pixel of air at each edge of the column.
+    constexpr double ROOM = ZdBarStats::FRONT_COLUMN - 2 - 4;
+    QString shown = text;
+    if (widthOf(text) > ROOM && text.size() <= MOST_TO_BREAK) {
+        double narrowest = ROOM;
+        for (qsizetype blank = text.indexOf(' '); blank > 0; blank = text.indexOf(' ', blank + 1)) {
+            const double widest = std::max(widthOf(text.left(blank).trimmed()), widthOf(text.mid(blank + 1).trimmed()));
+            if (widest <= narrowest) {
+                narrowest = widest;
+                shown = text.left(blank).trimmed() + "\n" + text.mid(blank + 1).trimmed();
+            }
+        }
+    }
+    const bool broken = shown != text;
+    const auto label = textOf(shown, ZdBarStats::FRONT_COLUMN, AutoSize::None, broken);
+    if (!broken) {
+        label->labelTextField()->setHeight(LABEL_HEIGHT);
+        fitLabel(*label, BaseStyles::fontSize12, ZdBarStats::FRONT_COLUMN - 2);
+    }
+    return label;
 }
 
 } // namespace
@@ -82,9 +118,7 @@ void ZdBarStats::drawResults(const std::vector<double>& counts, const QStringLis
         Tween::to(value, GROW_TIME, {.alpha = 1});
 
         if (i < frontLabels.size()) {
-            const auto label = addChild(textOf(frontLabels[i], FRONT_COLUMN, AutoSize::None));
-            label->labelTextField()->setHeight(LABEL_HEIGHT);
-            fitLabel(*label, BaseStyles::fontSize12, FRONT_COLUMN - 2);
+            const auto label = addChild(frontLabel(frontLabels[i]));
             label->setPosition(0, middle - label->labelTextField()->textHeight() / 2 - 2);
         } else if (i < int(colors.size())) {
             graphics().fillRect({(FRONT_COLUMN - SQUARE) / 2, middle - SQUARE / 2, SQUARE, SQUARE}, colors[i]);

@@ -1,6 +1,9 @@
 #include "../../Gallery.h"
 #include "core/config/UserConfig.h"
+#include "core/style/BaseStyles.h"
+#include "platform/text/TextField.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/labels/ZdLabelSizeColor.h"
 #include "widgets/ui/practice/BarShares.h"
 #include "widgets/ui/practice/ZdBarStats.h"
 #include "widgets/ui/practice/ZdCounterView.h"
@@ -193,6 +196,51 @@ TEST_F(PracticeViewsTest, TheBarChartGrowsItsBarsAndFadesInTheirShares)
     chart->destroy();
     chart->drawResults({1});
     EXPECT_EQ(chart->numChildren(), 0);
+}
+
+TEST_F(PracticeViewsTest, AnAnswerTooWideForTheFrontColumnBreaksAtABlankBeforeItIsSetSmaller)
+{
+    const auto chart = show(make<ZdBarStats>(205, 260), {10, 10});
+    const QString longWord = "Mehrfachauswahlantwort", endless = QString("No").repeated(5000);
+    chart->drawResults({1, 2, 0, 1}, {"Yes", "Håller inte med", longWord, endless});
+    advance(300ms);
+    const auto label = [&](const QString& text) {
+        for (const auto& found : findAll<ZdLabelSizeColor>()) {
+            QString shown = found->labelTextField()->text();
+            for (const QChar blank :
+                 {QChar(' '), QChar('\n'), QChar('\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+                shown.remove(blank);
+            if (shown == QString(text).remove(' '))
+                return found;
+        }
+        return Ref<ZdLabelSizeColor>();
+    };
+    const struct {
+        QString text;
+        int lines;
+        bool fullSize;
+    } rows[] = {
+        {"Yes", 1, true},
+        // Two words that are too wide together keep the chart's size on two lines.
+        {"Håller inte med", 2, true},
+        // A word wider than the column alone, and a text too long to break, are set smaller on one line.
+        {longWord, 1, false},
+        {endless, 1, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text.left(20).toStdString());
+        const auto found = label(row.text);
+        ASSERT_TRUE(found);
+        const Ref<TextField> field = found->labelTextField();
+        EXPECT_EQ(field->numLines(), row.lines);
+        EXPECT_EQ(field->defaultTextFormat().size == BaseStyles::fontSize12, row.fullSize);
+        // What keeps its size lies whole inside the front column, left of the axis; the field cuts off the rest.
+        if (row.fullSize) {
+            EXPECT_LE(field->textWidth(), ZdBarStats::FRONT_COLUMN - 2);
+            EXPECT_GE(found->getBounds(chart).left(), -1);
+        }
+        EXPECT_LE(found->getBounds(chart).right(), ZdBarStats::FRONT_COLUMN + 1);
+    }
 }
 
 TEST_F(PracticeViewsTest, TheGoodAndWrongCardCountsPopsAndComesBackFromItsRecord)
