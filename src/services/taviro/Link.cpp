@@ -14,6 +14,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <limits>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -368,6 +369,12 @@ public:
         }
         _stopping = true;
         asio::post(_strand, step([](Link& self) {
+                       // The rest of the frame on its way and the goodbye go to the system at once, as far as its
+                       // buffer allows, rather than as the client takes what waits: the loop ends a moment after the
+                       // stop, and what the system holds then still reaches her.
+                       const int unbounded = std::numeric_limits<int>::max();
+                       (void)setsockopt(self.socket().native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &unbounded,
+                                        sizeof unbounded);
                        if (self._writing)
                            self.closeMidMessage();
                        else

@@ -44,7 +44,9 @@ std::string textFrame(const std::string& payload)
 
 /// Both ends of a TCP connection on loopback. Given a size, the client's receive buffer and the server's send buffer
 /// are that small, as on a device that does not read.
-std::pair<int, int> connectedPair(int buffers = 0)
+/// A connection on loopback; `buffers` bounds the client's receiving and, unless `ownSendBuffer`, the server's sending
+/// buffer, which then the system sizes as it does for the services.
+std::pair<int, int> connectedPair(int buffers = 0, bool ownSendBuffer = false)
 {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
@@ -57,7 +59,7 @@ std::pair<int, int> connectedPair(int buffers = 0)
         ::setsockopt(client, SOL_SOCKET, SO_RCVBUF, &buffers, sizeof buffers);
     EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), size), 0);
     const int server = ::accept(listener, nullptr, nullptr);
-    if (buffers > 0)
+    if (buffers > 0 && !ownSendBuffer)
         ::setsockopt(server, SOL_SOCKET, SO_SNDBUF, &buffers, sizeof buffers);
     ::close(listener);
     return {client, server};
@@ -368,9 +370,9 @@ struct Classroom {
     Classroom(const Classroom&) = delete;
 
     /// A pupil's client that has said HELLO and asked to join.
-    Client pupil(const std::string& name, const std::string& source, int buffers = 0)
+    Client pupil(const std::string& name, const std::string& source, int buffers = 0, bool ownSendBuffer = false)
     {
-        const auto [mine, theirs] = connectedPair(buffers);
+        const auto [mine, theirs] = connectedPair(buffers, ownSendBuffer);
         const auto rest = textFrame(Json({1, "Taviro", {{"name", name}}}).dump()) +
                           textFrame(Json({32, "j1", Json::object(), code}).dump());
         EXPECT_TRUE(links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source},
@@ -655,6 +657,39 @@ TEST(LinkTest, TheStopIsHeardInTheMiddleOfALongMessage)
     EXPECT_LT(heard.size(), 3 * screen.size()) << "the screens that waited were not sent first";
     EXPECT_TRUE(toldToStop(sendingHeard.get()));
     EXPECT_TRUE(toldToStop(quickHeard.get()));
+}
+
+// The services' loop ends a moment after the stop, and the links with it: a pupil who takes a long screen slowly, at
+// 40 KB/s, still hears the goodbye, which went to the system before the loop ended rather than waiting behind what
+// she had still to take.
+TEST(LinkTest, TheStopIsHeardByASlowReaderAfterTheLoopHasEnded)
+{
+    Classroom classroom;
+    auto slow = classroom.pupil("Ann", "10.0.0.2", 4096, true);
+    const std::string screen(std::size_t{1} << 20, 'x');
+    for (int n = 0; n < 3; ++n)
+        classroom.toAll("controller", {{"action", "show"}, {"n", n}, {"bitmapData", screen}});
+    std::this_thread::sleep_for(300ms);
+    classroom.links.closeAll();
+    // As the services end: the loop goes a moment after the stop, then the links end.
+    std::this_thread::sleep_for(400ms);
+    classroom.loop.halt();
+    classroom.links.endAll();
+    std::string heard;
+    std::array<char, 4096> piece{};
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(slow.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+        const auto count = ::recv(slow.socket, piece.data(), piece.size(), 0);
+        if (count <= 0)
+            break;
+        heard.append(piece.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(100ms);
+    }
+    const auto frames = framesOf(heard);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().first, 8) << heard.size() << " bytes heard";
+    EXPECT_EQ(frames.back().second, "\x03\xE9The server stops.");
 }
 
 // A long message that is not UTF-8, found so away from the loop, closes its link with 1007, and nothing the pupil sent
