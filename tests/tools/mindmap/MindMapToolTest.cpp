@@ -872,6 +872,23 @@ TEST_F(MindMap, ALongTextWrapsAndIsCutOnItsCardAndTheMapStaysOnItsTool)
     EXPECT_LT(shortCard.height(), 70);
 }
 
+TEST_F(MindMap, ALongTextTypedIntoACardWrapsAsItGrows)
+{
+    readInstead(
+        R"(<saveState><map version="3" layoutId="0" selectedStyleId="2"><node expanded="true" color="11794867" textColor="0" fontsize="26" x="100" y="200" TEXT="Wortel"><node expanded="true" color="0" textColor="0" fontsize="-1" x="300" y="300" TEXT="small"/></node></map></saveState>)");
+    ASSERT_TRUE(waitFor([&] { return core->tree().size() == 2 && !core->reading(); }));
+    const int card = core->tree().at(root()).children.at(0);
+    click(nodeCentre(card));
+    advance(1s);
+    click(nodeCentre(card));
+    core->view(card)->textField()->setSelection(0, 5);
+    type("The water cycle moves water between the sea, the air and the land, again and again and again");
+    EXPECT_EQ(core->tree().at(card).text.left(9), "The water");
+    EXPECT_LE(core->tree().at(card).card.width(),
+              mindmap::MindNodeView::MAX_TEXT_WIDTH + 2 * mindmap::MindNodeView::MARGIN + 1);
+    EXPECT_GT(core->view(card)->textField()->numLines(), 1);
+}
+
 TEST_F(MindMap, ACardSavedOutOfReachComesBackBesideItsParent)
 {
     readInstead(
