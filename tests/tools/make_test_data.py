@@ -52,6 +52,9 @@ SAVED_VOTES = {
                                  {"clientName": "Noor " + "\U0001F1F3\U0001F1F1" * 12, "voteIndex": 1}],
                   "quizType": ["Yes", "No"], "date": "2020-03-16 09:08:30"},
     "no-date": {"clientData": [{"clientName": "Ann", "voteIndex": 1}], "quizType": ["True", "Not true"], "date": ""},
+    # An answer longer than its room in the list, as a vote of letters from elsewhere may give it.
+    "long-answer": {"clientData": [{"clientName": "Ann", "voteIndex": 1}],
+                    "quizType": ["Yes", "Not true at all, not even a little"], "date": "2020-03-16 09:08:30"},
     # More answers than a vote can have, as a document from elsewhere may hold.
     "too-many-labels": {"clientData": [{"clientName": "Ann", "voteIndex": 5}, {"clientName": "Bo", "voteIndex": 6}],
                         "quizType": [f"L{n}" for n in range(2000)], "date": "2020-03-16 09:08:30"},

@@ -183,6 +183,23 @@ TEST_F(SavedVote, ANameTooLongForItsRowEndsInAnEllipsisBeforeTheAnswer)
     saveScreenshot("tool-524-long-name");
 }
 
+TEST_F(SavedVote, AnAnswerTooLongForItsRowEndsInAnEllipsisAndTheNameStandsWhole)
+{
+    const auto tool = open("long-answer");
+    click(tool->openButton());
+    advance(1s);
+    click(findByText("Pupils"));
+    advance(1s);
+    const auto rows = findAll<ZdListItemData>();
+    ASSERT_EQ(rows.size(), 1U);
+    const QString answer = "Not true at all, not even a little", shown = rows.front()->data();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && answer.startsWith(shown.chopped(1))) << shown.toStdString();
+    const auto field = findByText(shown).as<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_LE(field->textWidth(), field->width() - 2 * TextField::GUTTER);
+    EXPECT_EQ(rows.front()->shownText(), "Ann");
+}
+
 /// A teacher signed in as a user of the United States reads dates month first.
 class SavedVoteInTheUnitedStates : public SavedVote {
 protected:

@@ -26,12 +26,11 @@ ZdListItemData::ZdListItemData(QSizeF size, int index, const ListItemData& data)
     TextFormat right = format;
     right.align = TextAlign::Right;
     right.bold = false;
-    _data = addChild(make<TextField>({.text = data.title,
-                                      .format = right,
-                                      .width = dataWidth,
-                                      .height = size.height() - TEXT_Y,
-                                      .mouseEnabled = false}));
+    _data = addChild(make<TextField>(
+        {.format = right, .width = dataWidth, .height = size.height() - TEXT_Y, .mouseEnabled = false}));
     _data->setPosition(size.width() - dataWidth - MARGIN, TEXT_Y);
+    // So does a long answer, which would otherwise be cut through a letter at the row's edge.
+    TextUtils::fitWithEllipsis(*_data, data.title);
 }
 
 QString ZdListItemData::text() const
