@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace vistrel::services;
@@ -95,8 +96,6 @@ int serve(const Options& options)
     const ConnectionBounds bounds(allowManyDescriptors());
     const auto parent = getppid();
     const auto stopSignals = blockStopSignals();
-    // Services that were killed leave the converters' folders, each some hundreds of kilobytes.
-    PagedFile::clearLeftBehind();
     Services services(options);
     requireInstalledData(services.shareDir);
     if (!options.importFile.empty())
@@ -123,6 +122,15 @@ int serve(const Options& options)
     server.limitConnections(bounds.connections);
     server.limitRequestsPerSource(options.limits.requestsPerSource);
     listen(server, options);
+    // Services that were killed leave the converters' folders, each some hundreds of kilobytes, and a run cut short
+    // may leave a great many: they are cleared beside the work, never before it, and the stop waits for one entry.
+    const std::jthread clearing([](const std::stop_token& stop) {
+        try {
+            PagedFile::clearLeftBehind(stop);
+        } catch (const std::exception& failure) {
+            std::cerr << "vistrel-services: the folders left behind were not cleared: " << failure.what() << "\n";
+        }
+    });
     services.origin = options.publicOrigin.value_or(server.origin());
     if (options.publicOrigin)
         services.router.setPublicOrigin(*options.publicOrigin);

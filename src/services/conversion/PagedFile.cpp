@@ -225,12 +225,14 @@ std::unique_ptr<PagedFile> PagedFile::open(std::string_view bytes, std::string_v
     return file->measurePages() ? std::move(file) : nullptr;
 }
 
-void PagedFile::clearLeftBehind()
+void PagedFile::clearLeftBehind(const std::stop_token& stop)
 {
-    Workspace::clearLeftBehind([](const std::filesystem::path& folder) {
-        std::error_code ignored;
-        std::filesystem::remove(officeSocket(folder / "profile"), ignored);
-    });
+    Workspace::clearLeftBehind(
+        [](const std::filesystem::path& folder) {
+            std::error_code ignored;
+            std::filesystem::remove(officeSocket(folder / "profile"), ignored);
+        },
+        stop);
 }
 
 bool PagedFile::convertOfficeFile(std::string_view bytes, std::string_view fileName) const

@@ -4,6 +4,7 @@
 #include "services/process/Workspace.h"
 
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace vistrel::services {
@@ -14,8 +15,9 @@ public:
     /// Null when the file cannot be converted. Of the name only the ending counts.
     static std::unique_ptr<PagedFile> open(std::string_view bytes, std::string_view fileName);
 
-    /// Removes the temporary folders, and the sockets of the offices in them, that ended services left behind.
-    static void clearLeftBehind();
+    /// Removes the temporary folders, and the sockets of the offices in them, that ended services left behind, until
+    /// the stop is asked for.
+    static void clearLeftBehind(const std::stop_token& stop = {});
 
     int pageCount() const { return int(_pageSizes.size()); }
     /// A page, counted from 0, as large as the box allows. One call at a time.

@@ -162,6 +162,59 @@ bool hasEnded(const std::string& process, const std::string& start)
     return now && *now != start;
 }
 
+enum class Removal : std::uint8_t { Done, Again, Stuck, Stopped };
+
+/// Whether a removal that failed so may succeed when tried again: what another clearing took from under it, or a
+/// folder that this pass found not yet empty for that reason.
+bool mayBeRaced(const std::error_code& failure)
+{
+    return failure == std::errc::no_such_file_or_directory || failure == std::errc::directory_not_empty;
+}
+
+/// Removes a folder with everything in it, one entry at a time and the deepest folders first, never following a link.
+Removal removeTree(const std::filesystem::path& folder, const std::stop_token& stop)
+{
+    bool again = false;
+    const auto removeOne = [&](const std::filesystem::path& path) {
+        std::error_code failed;
+        std::filesystem::remove(path, failed);
+        if (failed && !mayBeRaced(failed))
+            return false;
+        again = again || failed;
+        return true;
+    };
+    std::error_code failed;
+    // What took the folder's place meanwhile is not gone into, only removed: a link leads elsewhere.
+    if (std::filesystem::symlink_status(folder, failed).type() != std::filesystem::file_type::directory)
+        return failed == std::errc::no_such_file_or_directory || removeOne(folder) ? Removal::Done : Removal::Stuck;
+    std::vector<std::filesystem::path> folders{folder};
+    for (std::filesystem::recursive_directory_iterator entry(folder, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        if (stop.stop_requested())
+            return Removal::Stopped;
+        std::error_code unknown;
+        // Folders are removed once they are empty, last; anything else, a link to a folder too, at once.
+        if (entry->symlink_status(unknown).type() == std::filesystem::file_type::directory)
+            folders.push_back(entry->path());
+        else if (!unknown && !removeOne(entry->path()))
+            return Removal::Stuck;
+    }
+    if (failed && !mayBeRaced(failed))
+        return Removal::Stuck;
+    again = again || failed;
+    for (auto at = folders.rbegin(); at != folders.rend(); ++at) {
+        if (stop.stop_requested())
+            return Removal::Stopped;
+        if (!removeOne(*at))
+            return Removal::Stuck;
+    }
+    std::error_code unknown;
+    return std::filesystem::symlink_status(folder, unknown).type() == std::filesystem::file_type::not_found
+               ? Removal::Done
+           : again ? Removal::Again
+                   : Removal::Stuck;
+}
+
 } // namespace
 
 std::string readProcessFile(const std::string& path)
@@ -209,7 +262,8 @@ std::uint64_t processorTimeOf(pid_t group)
     return spent;
 }
 
-void Workspace::clearLeftBehind(const std::function<void(const std::filesystem::path&)>& beforeRemoving)
+void Workspace::clearLeftBehind(const std::function<void(const std::filesystem::path&)>& beforeRemoving,
+                                const std::stop_token& stop)
 {
     std::error_code failed;
     const auto temporary = std::filesystem::temp_directory_path(failed);
@@ -219,6 +273,8 @@ void Workspace::clearLeftBehind(const std::function<void(const std::filesystem::
     std::vector<std::filesystem::path> left;
     for (std::filesystem::directory_iterator entry(temporary, failed), end; !failed && entry != end;
          entry.increment(failed)) {
+        if (stop.stop_requested())
+            return;
         const auto maker = makerOf(entry->path().filename().native());
         struct stat status{};
         // Only real folders of this user: never what a link leads to, nor what another user put there.
@@ -227,15 +283,14 @@ void Workspace::clearLeftBehind(const std::function<void(const std::filesystem::
             left.push_back(entry->path());
     }
     for (const auto& folder : left) {
+        if (stop.stop_requested())
+            return;
         if (beforeRemoving)
             beforeRemoving(folder);
-        // Services that start at the same time clear the same folders, and a removal that finds a file already gone
-        // stops there: each goes on while the other takes files from under it, so that neither is done before the
-        // folder is gone.
-        std::error_code failed;
+        // Services that start at the same time clear the same folders, and each finds files gone that the other took
+        // from under it: each goes on until the folder is gone, so that neither is done before.
         for (int attempt = 0; attempt < 10'000; ++attempt)
-            if (std::filesystem::remove_all(folder, failed) != std::uintmax_t(-1) ||
-                failed != std::errc::no_such_file_or_directory)
+            if (removeTree(folder, stop) != Removal::Again)
                 break;
     }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,10 @@ public:
 
     /// Removes the folders in the temporary directory that processes of this user, since ended, made and left, as a
     /// killed one does; `beforeRemoving` is told of each first. Folders of running processes and whatever is not such
-    /// a folder are left as they are.
-    static void clearLeftBehind(const std::function<void(const std::filesystem::path&)>& beforeRemoving = {});
+    /// a folder are left as they are. A folder is removed entry by entry, so that a stop asked for ends it after the
+    /// entry at hand, however large the folder.
+    static void clearLeftBehind(const std::function<void(const std::filesystem::path&)>& beforeRemoving = {},
+                                const std::stop_token& stop = {});
 
     const std::filesystem::path& folder() const { return _folder; }
     void write(std::string_view name, std::string_view content) const;

@@ -496,9 +496,20 @@ std::vector<std::filesystem::path> foldersOf(pid_t process)
     return folders;
 }
 
+/// Whether the folder is gone within the time, however busy the machine: the services clear it beside their start.
+bool goneSoon(const std::filesystem::path& folder, std::chrono::seconds within = 60s)
+{
+    for (const auto deadline = std::chrono::steady_clock::now() + within; std::filesystem::exists(folder);) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
 class LeftFoldersTest : public MediaFixture {};
 
-TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOfRunningOnesKept)
+TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAfterTheStartAndThoseOfRunningOnesKept)
 {
     const auto textFiles = madeFiles(Family{"Text", "fodt", textDocument, {"odt"}});
     ASSERT_EQ(send("/import/import", "Les.odt", textFiles.at("odt"))["result"]["pages"], 2);
@@ -515,16 +526,17 @@ TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOf
         temporary / ("vistrel-" + std::to_string(getpid()) + "-" + std::to_string(std::stoll(start) + 1) + "-aB3dE9")};
     // Each is made whole in this test's own folder and then moved there: other services that start meanwhile may
     // clear it at any moment.
+    // A link under such a name, or in such a folder, leads elsewhere; a folder not named so is no one's to clear.
+    const auto elsewhere = own.folder() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::ofstream(elsewhere / "kept") << "kept";
     for (const auto& folder : left) {
         const auto made = own.folder() / folder.filename();
         std::filesystem::create_directories(made / "profile/user");
         std::ofstream(made / "profile/user/registrymodifications.xcu") << "<items/>";
+        std::filesystem::create_directory_symlink(elsewhere, made / "profile/user/linked");
         std::filesystem::rename(made, folder);
     }
-    // A link under such a name leads elsewhere; a folder not named so is no one's to clear.
-    const auto elsewhere = own.folder() / "elsewhere";
-    std::filesystem::create_directories(elsewhere);
-    std::ofstream(elsewhere / "kept") << "kept";
     const auto link = temporary / ("vistrel-" + ended + "-" + start + "-lInK00");
     std::filesystem::create_directory_symlink(elsewhere, link);
     std::string plain = temporary / "vistrel-XXXXXX";
@@ -532,10 +544,10 @@ TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOf
 
     ServicesProcess beside;
     ASSERT_TRUE(beside.start());
+    for (const auto& folder : left)
+        EXPECT_TRUE(goneSoon(folder)) << folder;
     for (const auto& folder : running)
         EXPECT_TRUE(std::filesystem::exists(folder)) << "those of the services that run are kept: " << folder;
-    for (const auto& folder : left)
-        EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
     EXPECT_TRUE(std::filesystem::exists(own.folder()));
     EXPECT_TRUE(std::filesystem::exists(elsewhere / "kept"));
     EXPECT_TRUE(std::filesystem::exists(plain));
@@ -549,7 +561,41 @@ TEST_F(LeftFoldersTest, TheFoldersOfKilledServicesAreClearedAtTheStartAndThoseOf
     services.kill();
     beside.restartElsewhere();
     for (const auto& folder : killed)
-        EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+        EXPECT_TRUE(goneSoon(folder)) << folder;
+}
+
+/// Services that start beside a folder left behind with a great many entries, as a run cut short leaves one.
+class LargeLeftFolderTest : public ServicesFixture {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(temporary);
+        // Removing it takes seconds, far longer than the services take to start.
+        for (int folder = 0; folder < 100; ++folder) {
+            const auto parent = left / "profile" / std::to_string(folder);
+            std::filesystem::create_directories(parent);
+            for (int entry = 0; entry < 500; ++entry)
+                entry % 2 ? void(std::filesystem::create_directory(parent / std::to_string(entry)))
+                          : void(std::ofstream(parent / std::to_string(entry)) << "x");
+        }
+        ServicesFixture::SetUp();
+    }
+
+    const Workspace own;
+    const std::filesystem::path temporary = own.folder() / "tmp";
+    const std::filesystem::path left =
+        temporary / ("vistrel-" + std::to_string(endedProcess()) + "-" + startInName(own) + "-aB3dE9");
+    const TemporaryDirectoryAt here{temporary};
+};
+
+// The clearing comes after the services listen, beside their work: the first request is answered while the folder is
+// still being removed, where every start waited until it was gone.
+TEST_F(LargeLeftFolderTest, TheServicesAnswerAtOnceAndTheFolderIsGoneSoonAfter)
+{
+    EXPECT_EQ(get("/preloader/desktop/").status, 200);
+    EXPECT_TRUE(std::filesystem::exists(left / "profile")) << "the first answer waited for the clearing";
+    // Some seconds on a quiet machine, and many times that on a busy one.
+    EXPECT_TRUE(goneSoon(left, 300s));
 }
 
 } // namespace
