@@ -614,6 +614,26 @@ TEST(LinkTest, TheServicesEndWhileALongMessageIsRead)
     EXPECT_EQ(links.count(), 0u);
 }
 
+namespace {
+/// What a device that takes a little at a time hears until its link ends, or for at most the time given: a piece of
+/// 4 KiB, then a pause.
+std::string readSlowly(int socket, std::chrono::milliseconds within, std::chrono::milliseconds pause)
+{
+    std::string heard;
+    std::array<char, 4096> piece{};
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    for (const auto until = std::chrono::steady_clock::now() + within; std::chrono::steady_clock::now() < until;) {
+        const auto count = ::recv(socket, piece.data(), piece.size(), 0);
+        if (count <= 0)
+            break;
+        heard.append(piece.data(), static_cast<std::size_t>(count));
+        std::this_thread::sleep_for(pause);
+    }
+    return heard;
+}
+} // namespace
+
 // As the services stop, every link hears 1001 "The server stops.": also a pupil who is in the middle of a long message,
 // whether she takes the board's long screens slowly or sends one of her own, and then neither the rest of what
 // waited for her nor the rest of the screen on its way holds her goodbye back.
@@ -637,17 +657,7 @@ TEST(LinkTest, TheStopIsHeardInTheMiddleOfALongMessage)
     // time.
     std::this_thread::sleep_for(300ms);
     classroom.links.closeAll();
-    std::string heard;
-    std::array<char, 4096> piece{};
-    const timeval patience{.tv_sec = 5, .tv_usec = 0};
-    setsockopt(slow.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    for (const auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
-        const auto count = ::recv(slow.socket, piece.data(), piece.size(), 0);
-        if (count <= 0)
-            break;
-        heard.append(piece.data(), static_cast<std::size_t>(count));
-        std::this_thread::sleep_for(20ms);
-    }
+    const std::string heard = readSlowly(slow.socket, 10s, 20ms);
     const auto toldToStop = [](const std::string& heard) {
         const auto frames = framesOf(heard);
         return !frames.empty() && frames.back().first == 8 && frames.back().second.substr(0, 2) == "\x03\xE9" &&
@@ -675,17 +685,7 @@ TEST(LinkTest, TheStopIsHeardByASlowReaderAfterTheLoopHasEnded)
     std::this_thread::sleep_for(400ms);
     classroom.loop.halt();
     classroom.links.endAll();
-    std::string heard;
-    std::array<char, 4096> piece{};
-    const timeval patience{.tv_sec = 5, .tv_usec = 0};
-    setsockopt(slow.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-        const auto count = ::recv(slow.socket, piece.data(), piece.size(), 0);
-        if (count <= 0)
-            break;
-        heard.append(piece.data(), static_cast<std::size_t>(count));
-        std::this_thread::sleep_for(100ms);
-    }
+    const std::string heard = readSlowly(slow.socket, 20s, 100ms);
     const auto frames = framesOf(heard);
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back().first, 8) << heard.size() << " bytes heard";

@@ -44,24 +44,15 @@ TEST(CountTo20Rules, RangesAndStateChecks)
     EXPECT_EQ(set->items.size(), std::size_t(SLOT_COUNT));
     // Off the tool, and so without a place of its own.
     EXPECT_FALSE(set->items.front().placed);
-    const auto off = readState(
-        {{"version", 2},
-         {"ViewController",
-          QJsonObject{
-              {"items",
-               QJsonArray{QJsonObject{
-                   {"spriteName", "ball"}, {"clicked", true}, {"xPos", -1e9}, {"yPos", 1e9}, {"rotation", 0}}}}}}},
-        types);
+    // A state of one ball at (x, y).
+    const auto oneBall = [&](bool clicked, double x, double y) {
+        const QJsonObject ball{{"spriteName", "ball"}, {"clicked", clicked}, {"xPos", x}, {"yPos", y}, {"rotation", 0}};
+        return readState({{"version", 2}, {"ViewController", QJsonObject{{"items", QJsonArray{ball}}}}}, types);
+    };
+    const auto off = oneBall(true, -1e9, 1e9);
     ASSERT_TRUE(off);
     EXPECT_FALSE(off->items.front().placed);
-    const auto on = readState(
-        {{"version", 2},
-         {"ViewController",
-          QJsonObject{
-              {"items",
-               QJsonArray{QJsonObject{
-                   {"spriteName", "ball"}, {"clicked", false}, {"xPos", 850}, {"yPos", 0}, {"rotation", 0}}}}}}},
-        types);
+    const auto on = oneBall(false, 850, 0);
     ASSERT_TRUE(on);
     EXPECT_TRUE(on->items.front().placed);
     EXPECT_EQ(on->items.front().x, 850);

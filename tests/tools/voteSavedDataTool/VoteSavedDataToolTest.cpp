@@ -37,6 +37,16 @@ protected:
     }
 
     Ref<StageObjectTool> host;
+    /// The pupils' rows of a sample's saved vote, its window open on them.
+    std::vector<Ref<ZdListItemData>> pupilRows(const QString& sample)
+    {
+        const auto tool = open(sample);
+        click(tool->openButton());
+        advance(1s);
+        click(findByText("Pupils"));
+        advance(1s);
+        return findAll<ZdListItemData>();
+    }
 };
 
 TEST_F(SavedVote, ItsButtonOpensTheChartAndTheListAsTheyWereSaved)
@@ -159,12 +169,7 @@ TEST_F(SavedVote, AStateWithMoreAnswersThanAVoteShowsTheSixAVoteCanHave)
 
 TEST_F(SavedVote, ANameTooLongForItsRowEndsInAnEllipsisBeforeTheAnswer)
 {
-    const auto tool = open("long-name");
-    click(tool->openButton());
-    advance(1s);
-    click(findByText("Pupils"));
-    advance(1s);
-    const auto rows = findAll<ZdListItemData>();
+    const auto rows = pupilRows("long-name");
     const QStringList names{"Maximiliana Wilhelmina Featherstonehaugh", "Noor " + QString("🇳🇱").repeated(12)};
     ASSERT_EQ(rows.size(), std::size_t(names.size()));
     for (std::size_t each = 0; each < rows.size(); ++each) {
@@ -185,12 +190,7 @@ TEST_F(SavedVote, ANameTooLongForItsRowEndsInAnEllipsisBeforeTheAnswer)
 
 TEST_F(SavedVote, AnAnswerTooLongForItsRowEndsInAnEllipsisAndTheNameStandsWhole)
 {
-    const auto tool = open("long-answer");
-    click(tool->openButton());
-    advance(1s);
-    click(findByText("Pupils"));
-    advance(1s);
-    const auto rows = findAll<ZdListItemData>();
+    const auto rows = pupilRows("long-answer");
     ASSERT_EQ(rows.size(), 1U);
     const QString answer = "Not true at all, not even a little", shown = rows.front()->data();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && answer.startsWith(shown.chopped(1))) << shown.toStdString();

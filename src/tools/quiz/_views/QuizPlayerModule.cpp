@@ -30,6 +30,24 @@ constexpr double INTRO_TITLE_SMALLEST = 20;
 constexpr double INTRO_TITLE_HIGHEST = 130;
 constexpr double INTRO_TEXT_Y = 170;
 constexpr double INTRO_GAP = 12;
+
+/// Shows as much of the text as stays within the height, whole or cut at the last character that fits and ended in an
+/// ellipsis, for a text longer than the maker lets one be, as a file may hold it.
+void showWithin(ZdLabelSizeColor& label, const QString& text, double highest)
+{
+    const auto field = label.labelTextField();
+    label.setText(text);
+    if (field->textHeight() <= highest)
+        return;
+    qsizetype fits = 0;
+    qsizetype over = text.size();
+    while (over - fits > 1) {
+        const qsizetype middle = (fits + over) / 2;
+        label.setText(text.left(middle).trimmed() + QChar(0x2026));
+        (field->textHeight() <= highest ? fits : over) = middle;
+    }
+    label.setText(text.left(fits).trimmed() + QChar(0x2026));
+}
 } // namespace
 
 QuizPlayerModule::QuizPlayerModule(const Ref<QuizConfig>& config) : QuizModuleBase(config)
@@ -109,18 +127,10 @@ void QuizPlayerModule::showIntro()
         if (titleField->textHeight() <= INTRO_TITLE_HIGHEST)
             break;
     }
-    if (titleField->textHeight() > INTRO_TITLE_HIGHEST) {
-        // Longer than the maker lets one be, as a file may hold it: as much as the smallest letters hold, so that it
-        // never runs under the bar with Start or takes the description off the page.
-        qsizetype fits = 0;
-        qsizetype over = title.size();
-        while (over - fits > 1) {
-            const qsizetype middle = (fits + over) / 2;
-            _introTitle->setText(title.left(middle).trimmed() + QChar(0x2026));
-            (titleField->textHeight() <= INTRO_TITLE_HIGHEST ? fits : over) = middle;
-        }
-        _introTitle->setText(title.left(fits).trimmed() + QChar(0x2026));
-    }
+    // Longer than the maker lets one be: as much as the smallest letters hold, so that it never runs under the bar with
+    // Start or takes the description off the page.
+    if (titleField->textHeight() > INTRO_TITLE_HIGHEST)
+        showWithin(*_introTitle, title, INTRO_TITLE_HIGHEST);
     _introText->setY(std::max(INTRO_TEXT_Y, _introTitle->y() + titleField->textHeight() + INTRO_GAP));
     // The description has the page below the title, as long as the maker lets one be; a longer one, as a file may
     // hold it, shows the whole lines that fit and ends in an ellipsis rather than in half a line.
@@ -128,17 +138,7 @@ void QuizPlayerModule::showIntro()
     const auto textField = _introText->labelTextField();
     const double room = std::max(0.0, QuizConfig::pageHeight - INTRO_GAP - _introText->y());
     textField->setHeight(room);
-    _introText->setText(description);
-    if (textField->textHeight() > room) {
-        qsizetype fits = 0;
-        qsizetype over = description.size();
-        while (over - fits > 1) {
-            const qsizetype middle = (fits + over) / 2;
-            _introText->setText(description.left(middle).trimmed() + QChar(0x2026));
-            (textField->textHeight() <= room ? fits : over) = middle;
-        }
-        _introText->setText(description.left(fits).trimmed() + QChar(0x2026));
-    }
+    showWithin(*_introText, description, room);
     _intro->setVisible(true);
     _card->setVisible(false);
     _countdown->setText({});
