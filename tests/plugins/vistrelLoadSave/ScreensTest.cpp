@@ -298,6 +298,25 @@ TEST_F(ScreensTest, ALocationRefusedOnceIsNamedAndUsableOnceItsListingComes)
     EXPECT_TRUE(enabled("newFolder"));
 }
 
+TEST_F(ScreensTest, AChooserMadeAfterARefusedListingNamesThatLocation)
+{
+    browse({"Fractions"});
+    const auto community = data().rootFolder()->folders.at(1);
+    ASSERT_EQ(community->dbID, "COMMUNITY");
+    const QString name = community->name;
+    community->fillWithError(403);
+    choose(say("checkMultiSelect"));
+    chooseMain("selectAll");
+    chooseMain("verplaatsen");
+    QStringList locations;
+    for (const auto& bar : findAll<MainButtonBar>())
+        if (find<FolderBrowser>()->contains(bar))
+            for (const auto& child : bar->children())
+                if (const auto button = child.as<ZdButton>())
+                    locations << button->text();
+    EXPECT_TRUE(locations.contains(name)) << locations.join(" | ").toStdString();
+}
+
 TEST_F(ScreensTest, ASearchEndsInAnotherFolder)
 {
     browse({"Fractions", "Volcanoes"});

@@ -126,10 +126,10 @@ void FolderModel::fillWithJSON(const QJsonObject& folder, const std::vector<File
 void FolderModel::fillWithError(int status)
 {
     // An outage says nothing about the folder, and a location without rights could not be chosen for the next save.
-    if (status == 403 || status == 404) {
-        name.clear();
+    // A refusal takes the rights; the name stays what the parent's listing called it, as every location bar that is
+    // built afterwards, a chooser's among them, labels its button with it.
+    if (status == 403 || status == 404)
         permissionModel = {};
-    }
     currentPage = 0;
     numPages = 1;
     errorStatus = status > 0 ? status : NO_ANSWER;
