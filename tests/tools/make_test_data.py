@@ -55,6 +55,9 @@ SAVED_VOTES = {
     # An answer longer than its room in the list, as a vote of letters from elsewhere may give it.
     "long-answer": {"clientData": [{"clientName": "Ann", "voteIndex": 1}],
                     "quizType": ["Yes", "Not true at all, not even a little"], "date": "2020-03-16 09:08:30"},
+    # A class of thirty, more than the list shows at once.
+    "class": {"clientData": [{"clientName": f"Pupil {n:02}", "voteIndex": n % 2} for n in range(1, 31)],
+              "quizType": ["Yes", "No"], "date": "2020-03-16 09:08:30"},
     # More answers than a vote can have, as a document from elsewhere may hold.
     "too-many-labels": {"clientData": [{"clientName": "Ann", "voteIndex": 5}, {"clientName": "Bo", "voteIndex": 6}],
                         "quizType": [f"L{n}" for n in range(2000)], "date": "2020-03-16 09:08:30"},

@@ -7,6 +7,7 @@
 #include "tools/voteSavedDataTool/VoteSavedDataToolDocClass_524.h"
 #include "widgets/ui/buttons/ZdButtonRightText.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 #include "widgets/ui/windows/ZdWindowPanel.h"
 
 #include <QFile>
@@ -198,6 +199,29 @@ TEST_F(SavedVote, AnAnswerTooLongForItsRowEndsInAnEllipsisAndTheNameStandsWhole)
     ASSERT_TRUE(field);
     EXPECT_LE(field->textWidth(), field->width() - 2 * TextField::GUTTER);
     EXPECT_EQ(rows.front()->shownText(), "Ann");
+}
+
+TEST_F(SavedVote, TheWheelOverTheListOfAClassScrollsItAndBack)
+{
+    const auto rows = pupilRows("class");
+    ASSERT_EQ(rows.size(), 30U);
+    const auto areas = findAll<ZdThrowScroll>();
+    ASSERT_EQ(areas.size(), 1U);
+    const QRectF shown = areas.front()->getBounds(stage);
+    const auto& first = rows.front();
+    const auto& last = rows.back();
+    const double top = first->getBounds(stage).top();
+    wheel(first->getBounds(stage).center(), -3);
+    advance(1s);
+    EXPECT_LT(first->getBounds(stage).top(), top - 20) << "the list follows the wheel over its rows";
+    EXPECT_TRUE(areas.front()->scrollBar()->active()) << "its bar shows that there is more";
+    wheel(shown.center(), -100);
+    advance(1s);
+    EXPECT_LE(last->getBounds(stage).bottom(), shown.bottom() + 1) << "down to the last pupil, and no further";
+    EXPECT_GE(last->getBounds(stage).bottom(), shown.bottom() - ZdListItemData::SIZE.height());
+    wheel(shown.center(), 100);
+    advance(1s);
+    EXPECT_EQ(first->getBounds(stage).top(), top);
 }
 
 /// A teacher signed in as a user of the United States reads dates month first.

@@ -7,6 +7,7 @@
 #include "widgets/ui/lists/ZdListScroll.h"
 #include "widgets/ui/menus/ZdTabBar.h"
 #include "widgets/ui/practice/ZdBarStats.h"
+#include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 #include <QJsonArray>
 
@@ -127,6 +128,9 @@ void TaviroVistrelQuizMasterResults::draw()
     for (const auto& [name, answer] : _rows)
         items.push_back({.text = name, .title = answer});
     _list->list()->setData(std::move(items));
+    // Measured anew for its bar, where the teacher has scrolled to: answers keep coming in while she reads the list.
+    if (const auto& area = _list->myScroll())
+        area->update();
 }
 
 QJsonObject TaviroVistrelQuizMasterResults::saveData() const

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double DRAG_FRAME_RATE = 35;
 constexpr std::int64_t SAMPLE_MILLIS = 50;
+/// The lines of the wheel that move the content by the window's length.
+constexpr double WHEEL_LINES = 15;
 
 } // namespace
 
@@ -313,8 +315,21 @@ void ZdThrowScroll::endPress()
 
 void ZdThrowScroll::mouseWheelHandler(MouseEvent& event)
 {
-    if (_y.bar && _y.bar->active())
+    if (event.delta == 0 || !_content || _press)
+        return;
+    if (_y.bar && _y.bar->active()) {
         _y.bar->updateWithDeltaValue(event.delta);
+        return;
+    }
+    // Without a bar to turn, or one measured before the content grew, the wheel moves the content itself: a line is a
+    // fifteenth of the window, as it is through a bar. A strip that only scrolls sideways takes it sideways.
+    const Axis& axis = _y.scrolls ? _y : _x;
+    if (overflow(axis) <= 0)
+        return;
+    const auto [least, greatest] = range(axis);
+    const double position =
+        std::clamp(axis.positionOf(*_content) + event.delta * axis.of(_bounds.size()) / WHEEL_LINES, least, greatest);
+    axis.vertical ? setContentY(position) : setContentX(position);
 }
 
 void ZdThrowScroll::activateListeners(bool state)

@@ -82,6 +82,35 @@ TEST_F(ScrollingTest, WheelTrackAndThumbMoveTheContentAtOnce)
     EXPECT_EQ(stage->numChildren(), 1);
 }
 
+TEST_F(ScrollingTest, WithoutABarOrPastAStaleOneTheWheelMovesTheContentWithinItsEnds)
+{
+    // An area without a bar, a strip that only scrolls sideways, and content that grew after the bar was measured.
+    struct Case {
+        ZdThrowScroll::Direction direction;
+        bool bar;
+        QSizeF grown;
+        QPointF line, end;
+    };
+    for (const Case& each :
+         {Case{ZdThrowScroll::Direction::Vertical, false, {340, 900}, {0, -20}, {0, -600}},
+          Case{ZdThrowScroll::Direction::Horizontal, false, {1000, 300}, {-340.0 / 15, 0}, {-660, 0}},
+          Case{ZdThrowScroll::Direction::Vertical, true, {340, 900}, {0, -20}, {0, -600}}}) {
+        resizeContent(340, each.bar ? 100 : 900);
+        const auto area = show(make<ZdThrowScroll>(
+            {.content = content, .bounds = {0, 0, 340, 300}, .direction = each.direction, .useScrollBar = each.bar}));
+        area->activateListeners(true);
+        resizeContent(each.grown.width(), each.grown.height());
+        wheel({100, 100}, -1);
+        EXPECT_EQ(content->position(), each.line);
+        wheel({100, 100}, -100);
+        EXPECT_EQ(content->position(), each.end);
+        wheel({100, 100}, 100);
+        EXPECT_EQ(content->position(), QPointF(0, 0));
+        area->destroy();
+        content->setPosition(0, 0);
+    }
+}
+
 TEST_F(ScrollingTest, ContentThatShrankComesBackIntoView)
 {
     resizeContent(900, 900);
