@@ -15,6 +15,7 @@
 #include "widgets/ui/buttons/ZdButtonRightText.h"
 
 #include <QJsonObject>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -131,20 +132,34 @@ void SendScreenTool::fitButton()
 {
     // The button is as wide as every other of its kind, so that results placed one below the other line up, unless
     // its title, group and date need more: then it grows, so that they are written whole in the usual type. Only
-    // past the widest button, for a group that a document gives, does the title give way.
+    // past the widest button, for a group that a document gives, does the group give way, letter by letter as the
+    // reader sees them, so that the title still reads whole.
     constexpr double STEP = 4;
     const QString title = lang->get("title");
-    const auto label = [&](const QString& shown) { return _group ? shown + " (" + *_group + ")" : shown; };
-    _button->setText(label(title));
+    const auto fits = [&] { return _button->getButtonText() == _button->text(); };
+    const auto label = [&](const QString& shown, const QString& group) {
+        return _group ? shown + " (" + group + ")" : shown;
+    };
+    // A group cut short on reading has its dots already.
+    QString group = _group.value_or(QString());
+    _button->setText(label(title, group));
+    if (group.endsWith("..."))
+        group.chop(3);
     _button->setTextSize(BaseStyles::fontSize12);
     double width = _date.isEmpty() ? BUTTON.width() : DATED_WIDTH;
     _button->setButtonWidth(width);
-    while (width < MAX_WIDTH && _button->getButtonText() != _button->text()) {
+    while (width < MAX_WIDTH && !fits()) {
         width = std::min(width + STEP, MAX_WIDTH);
         _button->setButtonWidth(width);
     }
-    for (qsizetype kept = title.size() - 1; kept > 0 && _button->getButtonText() != _button->text(); --kept)
-        _button->setText(label(title.left(kept).trimmed() + "..."));
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, group);
+    for (qsizetype kept = group.size(); kept > 0 && !fits();) {
+        letters.setPosition(kept);
+        kept = std::max<qsizetype>(0, letters.toPreviousBoundary());
+        _button->setText(label(title, group.left(kept) + "..."));
+    }
+    for (qsizetype kept = title.size() - 1; kept > 0 && !fits(); --kept)
+        _button->setText(label(title.left(kept).trimmed() + "...", "..."));
 }
 
 QString SendScreenTool::saveState()

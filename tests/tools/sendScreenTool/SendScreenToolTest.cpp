@@ -154,6 +154,29 @@ TEST_F(SendScreenToolTest, ShowsTitleGroupAndDateOnAButtonAtTheOffsetItWasGiven)
     EXPECT_EQ(grouped->button()->text(), "Pupils' screens (" + longGroup.left(32) + "...)");
     EXPECT_TRUE(grouped->saveState().contains(longGroup));
 
+    // Where even the widest button cannot hold a long group beside the date, the group gives way and the title reads
+    // whole, in every language.
+    for (const auto& [locale, title] :
+         std::initializer_list<std::pair<const char*, QString>>{{"da_DK", "Elevskærme"},
+                                                                {"de_DE", "Schülerbildschirme"},
+                                                                {"en_GB", "Pupils' screens"},
+                                                                {"nb_NO", "Elevskjermer"},
+                                                                {"nl_NL", "Leerlingschermen"},
+                                                                {"sv_SE", "Elevskärmar"}}) {
+        SCOPED_TRACE(locale);
+        UserConfig::locale = locale;
+        const auto coded = toolOf(withState(
+            results(R"(group="WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM" mode="169" date="2019-03-14 09:05:31")", "", "")));
+        const QString shown = coded->button()->getButtonText();
+        EXPECT_TRUE(shown.startsWith(title + " (WMWM")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("...)")) << shown.toStdString();
+        EXPECT_EQ(shown, coded->button()->text()) << "nothing more is cut off";
+        EXPECT_LE(coded->button()->buttonWidth(), SendScreenTool::MAX_WIDTH);
+        EXPECT_TRUE(coded->button()->rightTextFieldText().startsWith("(14-03-2019"));
+        EXPECT_TRUE(coded->saveState().contains("WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM"));
+    }
+    UserConfig::locale = "en_GB";
+
     // A date that cannot be read, or that names no day or time that exists, shows nothing and is written back as it
     // came; the button keeps the dated width.
     for (const QString date : {"soon", "2026-13-45 25:61:00", "2027-02-29 10:00:00"}) {
