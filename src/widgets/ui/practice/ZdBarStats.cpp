@@ -8,6 +8,10 @@
 #include "widgets/ui/practice/BarShares.h"
 #include "widgets/ui/practice/FitText.h"
 
+#include <QTextBoundaryFinder>
+
+#include <optional>
+
 namespace vistrel {
 
 namespace {
@@ -28,10 +32,11 @@ constexpr Duration GROW_TIME = 0.25s;
 /// Longer answers than this are not worth breaking: they are shrunk on one line.
 constexpr int MOST_TO_BREAK = 60;
 
-Ref<ZdLabelSizeColor> textOf(const QString& text, double width, AutoSize autoSize, bool multiline = false)
+Ref<ZdLabelSizeColor> textOf(const QString& text, double width, AutoSize autoSize, bool multiline = false,
+                             double size = BaseStyles::fontSize12)
 {
     return make<ZdLabelSizeColor>(ZdLabelSizeColor::Options{.text = text,
-                                                            .size = BaseStyles::fontSize12,
+                                                            .size = size,
                                                             .color = BaseStyles::colorBlack,
                                                             .width = width,
                                                             .autoSize = autoSize,
@@ -39,36 +44,99 @@ Ref<ZdLabelSizeColor> textOf(const QString& text, double width, AutoSize autoSiz
                                                             .align = TextAlign::Center});
 }
 
-double widthOf(const QString& text)
+double widthOf(const QString& text, double size = BaseStyles::fontSize12)
 {
-    return textOf(text, ZdBarStats::FRONT_COLUMN, AutoSize::Left)->labelTextField()->textWidth();
+    return textOf(text, ZdBarStats::FRONT_COLUMN, AutoSize::Left, false, size)->labelTextField()->textWidth();
+}
+
+// The field's gutters, two pixels on either side, and a pixel of air at each edge of the column.
+constexpr double ROOM = ZdBarStats::FRONT_COLUMN - 2 - 4;
+/// The lines that a row of the chart has room for.
+constexpr int MOST_LINES = 2;
+/// The smallest size an answer is set in: below it, it is cut short rather than set smaller.
+constexpr double SMALLEST_SIZE = 10;
+
+/// The longest start of the text, cut between two letters as the reader sees them, that fits the room with the end
+/// given; at least one letter.
+qsizetype longestStart(const QString& text, const QString& end, double size)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.toStart();
+    qsizetype kept = letters.toNextBoundary();
+    for (qsizetype next = letters.toNextBoundary(); next > 0 && widthOf(text.left(next) + end, size) <= ROOM;
+         next = letters.toNextBoundary())
+        kept = next;
+    return std::max<qsizetype>(kept, 1);
+}
+
+/// The text's lines at that size: words as they fit, a word wider than the column split with a hyphen.
+QStringList linesOf(const QString& text, double size)
+{
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && widthOf(line + ' ' + word, size) <= ROOM) {
+            line += ' ' + word;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(std::exchange(line, {}));
+        while (widthOf(word, size) > ROOM && lines.size() <= MOST_LINES) {
+            const qsizetype kept = longestStart(word, "-", size);
+            lines.append(word.left(kept) + "-");
+            word = word.mid(kept);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
 }
 
 /// The answer's text in the front column: on one line where it fits, else broken at the blank that gives the
-/// narrower two lines, where both fit ("Håller inte med", "Wahr / nicht wahr"); only what still does not fit is set
-/// smaller, so that a two-word answer stays as legible as a one-word one.
+/// narrower two lines, where both fit ("Håller inte med", "Wahr / nicht wahr"). A word a little too wide is set a
+/// little smaller, a wider one split with a hyphen ("Nichtzu-treffend"), and what still does not fit in two lines at
+/// the smallest legible size ends in "…".
 Ref<ZdLabelSizeColor> frontLabel(const QString& text)
 {
-    // The field's gutters, two pixels on either side, and a pixel of air at each edge of the column.
-    constexpr double ROOM = ZdBarStats::FRONT_COLUMN - 2 - 4;
-    QString shown = text;
-    if (widthOf(text) > ROOM && text.size() <= MOST_TO_BREAK) {
+    const QString answer = text.left(MOST_TO_BREAK).simplified();
+    const bool whole = text.size() <= MOST_TO_BREAK;
+    if (answer.isEmpty() || (whole && widthOf(answer) <= ROOM)) {
+        const auto label = textOf(answer, ZdBarStats::FRONT_COLUMN, AutoSize::None);
+        label->labelTextField()->setHeight(LABEL_HEIGHT);
+        return label;
+    }
+    if (whole) {
+        std::optional<QString> halves;
         double narrowest = ROOM;
-        for (qsizetype blank = text.indexOf(' '); blank > 0; blank = text.indexOf(' ', blank + 1)) {
-            const double widest = std::max(widthOf(text.left(blank).trimmed()), widthOf(text.mid(blank + 1).trimmed()));
+        for (qsizetype blank = answer.indexOf(' '); blank > 0; blank = answer.indexOf(' ', blank + 1)) {
+            const double widest = std::max(widthOf(answer.left(blank)), widthOf(answer.mid(blank + 1)));
             if (widest <= narrowest) {
                 narrowest = widest;
-                shown = text.left(blank).trimmed() + "\n" + text.mid(blank + 1).trimmed();
+                halves = answer.left(blank) + "\n" + answer.mid(blank + 1);
             }
         }
+        if (halves)
+            return textOf(*halves, ZdBarStats::FRONT_COLUMN, AutoSize::None, true);
+        // A word a little too wide reads better whole on one line than split.
+        for (double size = BaseStyles::fontSize12 - 1; size >= SMALLEST_SIZE; --size) {
+            if (widthOf(answer, size) <= ROOM) {
+                const auto label = textOf(answer, ZdBarStats::FRONT_COLUMN, AutoSize::None, false, size);
+                label->labelTextField()->setHeight(LABEL_HEIGHT);
+                return label;
+            }
+        }
+        for (double size = BaseStyles::fontSize12; size >= SMALLEST_SIZE; --size) {
+            if (const QStringList lines = linesOf(answer, size); lines.size() <= MOST_LINES)
+                return textOf(lines.join('\n'), ZdBarStats::FRONT_COLUMN, AutoSize::None, true, size);
+        }
     }
-    const bool broken = shown != text;
-    const auto label = textOf(shown, ZdBarStats::FRONT_COLUMN, AutoSize::None, broken);
-    if (!broken) {
-        label->labelTextField()->setHeight(LABEL_HEIGHT);
-        fitLabel(*label, BaseStyles::fontSize12, ZdBarStats::FRONT_COLUMN - 2);
-    }
-    return label;
+    QStringList lines = linesOf(answer, SMALLEST_SIZE).mid(0, MOST_LINES);
+    QString& last = lines.back();
+    if (last.endsWith('-'))
+        last.chop(1);
+    last = last.left(longestStart(last, QString(QChar(0x2026)), SMALLEST_SIZE)) + QChar(0x2026);
+    return textOf(lines.join('\n'), ZdBarStats::FRONT_COLUMN, AutoSize::None, lines.size() > 1, SMALLEST_SIZE);
 }
 
 } // namespace

@@ -198,48 +198,62 @@ TEST_F(PracticeViewsTest, TheBarChartGrowsItsBarsAndFadesInTheirShares)
     EXPECT_EQ(chart->numChildren(), 0);
 }
 
-TEST_F(PracticeViewsTest, AnAnswerTooWideForTheFrontColumnBreaksAtABlankBeforeItIsSetSmaller)
+TEST_F(PracticeViewsTest, AnAnswerTooWideForTheFrontColumnBreaksOrEndsInAnEllipsisAndStaysLegible)
 {
-    const auto chart = show(make<ZdBarStats>(205, 260), {10, 10});
-    const QString longWord = "Mehrfachauswahlantwort", endless = QString("No").repeated(5000);
-    chart->drawResults({1, 2, 0, 1}, {"Yes", "Håller inte med", longWord, endless});
-    advance(300ms);
-    const auto label = [&](const QString& text) {
-        for (const auto& found : findAll<ZdLabelSizeColor>()) {
-            QString shown = found->labelTextField()->text();
-            for (const QChar blank :
-                 {QChar(' '), QChar('\n'), QChar('\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
-                shown.remove(blank);
-            if (shown == QString(text).remove(' '))
-                return found;
-        }
-        return Ref<ZdLabelSizeColor>();
-    };
+    const QString endless = QString("No").repeated(5000);
     const struct {
         QString text;
         int lines;
         bool fullSize;
+        /// Or cut short, ending in an ellipsis.
+        bool whole;
     } rows[] = {
-        {"Yes", 1, true},
+        {"Yes", 1, true, true},
         // Two words that are too wide together keep the chart's size on two lines.
-        {"Håller inte med", 2, true},
-        // A word wider than the column alone, and a text too long to break, are set smaller on one line.
-        {longWord, 1, false},
-        {endless, 1, false},
+        {"Håller inte med", 2, true, true},
+        // A word a little too wide is set a little smaller; a wider one is split with a hyphen.
+        {"Unbedingt", 1, false, true},
+        {"Nichtzutreffend", 2, true, true},
+        // What does not fit in two lines ends in an ellipsis, as does a text too long to break.
+        {"Oneindigheidsvraagstuk", 2, false, false},
+        {endless, 2, false, false},
     };
-    for (const auto& row : rows) {
+    const auto chart = show(make<ZdBarStats>(205, 360), {10, 10});
+    QStringList answers;
+    for (const auto& row : rows)
+        answers.append(row.text);
+    chart->drawResults(std::vector<double>(std::size(rows), 1), answers);
+    advance(300ms);
+    std::vector<Ref<ZdLabelSizeColor>> front;
+    for (const auto& label : findAll<ZdLabelSizeColor>()) {
+        if (label->x() == 0)
+            front.push_back(label);
+    }
+    saveScreenshot("bar-stats-long-answers");
+    ASSERT_EQ(front.size(), std::size(rows));
+    for (std::size_t each = 0; each < front.size(); ++each) {
+        const auto& row = rows[each];
         SCOPED_TRACE(row.text.left(20).toStdString());
-        const auto found = label(row.text);
-        ASSERT_TRUE(found);
-        const Ref<TextField> field = found->labelTextField();
-        EXPECT_EQ(field->numLines(), row.lines);
-        EXPECT_EQ(field->defaultTextFormat().size == BaseStyles::fontSize12, row.fullSize);
-        // What keeps its size lies whole inside the front column, left of the axis; the field cuts off the rest.
-        if (row.fullSize) {
-            EXPECT_LE(field->textWidth(), ZdBarStats::FRONT_COLUMN - 2);
-            EXPECT_GE(found->getBounds(chart).left(), -1);
+        const Ref<TextField> field = front[each]->labelTextField();
+        QString shown = field->text();
+        for (const QChar end : {QChar('\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+            shown.replace(end, '\n');
+        const QStringList lines = shown.split('\n');
+        EXPECT_EQ(lines.size(), row.lines) << shown.toStdString();
+        QString read = lines.join('\n').replace("-\n", "").replace('\n', ' ');
+        if (row.whole) {
+            EXPECT_EQ(read, row.text);
+        } else {
+            EXPECT_TRUE(read.endsWith(QChar(0x2026)) && row.text.startsWith(read.chopped(1))) << shown.toStdString();
+            EXPECT_GE(read.size(), 12) << "as much as two lines hold";
         }
-        EXPECT_LE(found->getBounds(chart).right(), ZdBarStats::FRONT_COLUMN + 1);
+        const double size = field->defaultTextFormat().size.value_or(0);
+        EXPECT_EQ(size == BaseStyles::fontSize12, row.fullSize);
+        EXPECT_GE(size, 10) << "never below what a class reads";
+        // Every line lies whole inside the front column, left of the axis.
+        EXPECT_LE(field->textWidth(), ZdBarStats::FRONT_COLUMN - 2);
+        EXPECT_GE(front[each]->getBounds(chart).left(), -1);
+        EXPECT_LE(front[each]->getBounds(chart).right(), ZdBarStats::FRONT_COLUMN + 1);
     }
 }
 
