@@ -10,10 +10,12 @@
 #include <deque>
 #include <future>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -139,10 +141,47 @@ TEST(LinkTest, MessagesThatCameBeforeAResetAreStillPassedOn)
 /// A client's side of a link to the services' loop, which says nothing unless told.
 struct Client {
     int socket = -1;
+    /// A second handle on the services' end of the connection, for watching what they handed to the system for her;
+    /// let go of once watched, so that the services' own close ends the connection.
+    int watched = -1;
     ~Client()
     {
         if (socket >= 0)
             ::close(socket);
+        stopWatching();
+    }
+    void stopWatching()
+    {
+        if (watched >= 0)
+            ::close(std::exchange(watched, -1));
+    }
+    /// What the services handed to the system for her so far, while she reads nothing: what waits in her buffer and
+    /// what the system still has to send her.
+    std::size_t handedOver() const
+    {
+        int waiting = 0;
+        int unsent = 0;
+        EXPECT_EQ(::ioctl(socket, FIONREAD, &waiting), 0);
+        EXPECT_EQ(::ioctl(watched, SIOCOUTQ, &unsent), 0);
+        return static_cast<std::size_t>(waiting) + static_cast<std::size_t>(unsent);
+    }
+    /// Waits, within a generous bound, until the services hand the system more than `beyond` for her and then nothing
+    /// more for a while: what they write without waiting for her has been written. Returns what they handed over.
+    std::size_t settled(std::size_t beyond = 0) const
+    {
+        auto last = handedOver();
+        auto since = std::chrono::steady_clock::now();
+        for (const auto until = since + 30s; std::chrono::steady_clock::now() < until;) {
+            std::this_thread::sleep_for(10ms);
+            const auto now = handedOver();
+            if (now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+            } else if (last > beyond && std::chrono::steady_clock::now() - since > 1s) {
+                break;
+            }
+        }
+        return last;
     }
     /// Everything that comes until the server closes, or for at most that long.
     std::string hear(std::chrono::milliseconds patience = 5s) const
@@ -369,8 +408,9 @@ struct Classroom {
     ~Classroom() { loop.halt(); }
     Classroom(const Classroom&) = delete;
 
-    /// A pupil's client that has said HELLO and asked to join.
-    Client pupil(const std::string& name, const std::string& source, int buffers = 0, bool ownSendBuffer = false)
+    /// A pupil's client that has said HELLO and asked to join, and whose end at the services is watched if asked.
+    Client pupil(const std::string& name, const std::string& source, int buffers = 0, bool ownSendBuffer = false,
+                 bool watch = false)
     {
         const auto [mine, theirs] = connectedPair(buffers, ownSendBuffer);
         const auto rest = textFrame(Json({1, "Taviro", {{"name", name}}}).dump()) +
@@ -378,7 +418,7 @@ struct Classroom {
         EXPECT_TRUE(links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source},
                                loop.context, [this] { ++ended; }));
         EXPECT_TRUE(board.await([&](const Json& body) { return body.value("name", "") == name; }));
-        return {.socket = mine};
+        return {.socket = mine, .watched = watch ? ::dup(theirs) : -1};
     }
 
     /// The board's message to every pupil.
@@ -640,7 +680,7 @@ std::string readSlowly(int socket, std::chrono::milliseconds within, std::chrono
 TEST(LinkTest, TheStopIsHeardInTheMiddleOfALongMessage)
 {
     Classroom classroom;
-    auto slow = classroom.pupil("Ann", "10.0.0.2", 4096);
+    auto slow = classroom.pupil("Ann", "10.0.0.2", 4096, false, true);
     auto sending = classroom.pupil("Bo", "10.0.0.3");
     auto quick = classroom.pupil("Cas", "10.0.0.4");
     const std::string screen(std::size_t{1} << 20, 'x');
@@ -655,7 +695,8 @@ TEST(LinkTest, TheStopIsHeardInTheMiddleOfALongMessage)
     auto quickHeard = std::async(std::launch::async, [&] { return quick.hear(5s); });
     // The slow pupil's device has taken what its buffers hold of the first screen, and takes the rest a little at a
     // time.
-    std::this_thread::sleep_for(300ms);
+    slow.settled();
+    slow.stopWatching();
     classroom.links.closeAll();
     const std::string heard = readSlowly(slow.socket, 10s, 20ms);
     const auto toldToStop = [](const std::string& heard) {
@@ -675,14 +716,16 @@ TEST(LinkTest, TheStopIsHeardInTheMiddleOfALongMessage)
 TEST(LinkTest, TheStopIsHeardByASlowReaderAfterTheLoopHasEnded)
 {
     Classroom classroom;
-    auto slow = classroom.pupil("Ann", "10.0.0.2", 4096, true);
+    auto slow = classroom.pupil("Ann", "10.0.0.2", 4096, true, true);
     const std::string screen(std::size_t{1} << 20, 'x');
     for (int n = 0; n < 3; ++n)
         classroom.toAll("controller", {{"action", "show"}, {"n", n}, {"bitmapData", screen}});
-    std::this_thread::sleep_for(300ms);
+    // Her buffers are full; at the stop the rest of the frame on its way and the goodbye go to the system, after
+    // which the loop ends and the links with it, as when the services end.
+    const auto before = slow.settled();
     classroom.links.closeAll();
-    // As the services end: the loop goes a moment after the stop, then the links end.
-    std::this_thread::sleep_for(400ms);
+    slow.settled(before);
+    slow.stopWatching();
     classroom.loop.halt();
     classroom.links.endAll();
     const std::string heard = readSlowly(slow.socket, 20s, 100ms);
