@@ -392,8 +392,26 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
 
 void Broker::judgeWaitingJoins()
 {
-    judgeWaitingJoins(_freshJoins, freshJudgementsPerSecond);
     judgeWaitingJoins(_waitingJoins, slowedJudgementsPerSecond);
+}
+
+void Broker::judgeFreshJoins()
+{
+    const auto now = _clock();
+    const auto turn = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / freshJudgementsPerSecond;
+    _freshTurns = std::max(_freshTurns, now - std::chrono::seconds(1));
+    while (!_freshJoins.empty() && _freshTurns + turn <= now) {
+        auto waiting = std::move(_freshJoins.front());
+        _freshJoins.pop_front();
+        const auto link = _links.find(waiting.outlet);
+        if (link == _links.end())
+            continue;
+        _freshTurns += turn;
+        link->second.joinWaiting = false;
+        const auto pupil = _sessions.find(link->second.session);
+        if (pupil != _sessions.end() && pupil->second.room.empty())
+            judgeJoin(*waiting.outlet, link->second, pupil->second, Json::parse(waiting.requestId), waiting.given);
+    }
 }
 
 void Broker::judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns)
@@ -419,6 +437,7 @@ void Broker::admitNewcomers()
 
 void Broker::admitNewcomersLocked()
 {
+    judgeFreshJoins();
     const auto now = _clock();
     for (auto& [code, room] : _rooms) {
         while (!room.newcomers.empty() && now >= room.nextTurn) {

@@ -113,7 +113,7 @@ public:
     void note(const std::string& line) const;
     /// Ends the rooms and sessions of teachers who have been away too long, once a second.
     void sweep();
-    /// Lets in the new names whose turn has come, ten times a second.
+    /// Lets in the new names, and judges the codes, whose turn has come: twenty times a second.
     void admitNewcomers();
     /// The largest message that the link may send now.
     std::size_t maxMessageSize(Outlet& outlet);
@@ -138,14 +138,17 @@ public:
     static constexpr auto staysAfter = std::chrono::seconds(10);
     /// New names judged a second in each group past their sources' bound, one of each link in the order they came,
     /// one turn after the other and at once when a turn is free: enough that a late pupil behind the address of ten
-    /// devices that join and leave in a loop waits about a second, and a class of thirty arriving beside them a few.
-    static constexpr std::size_t newcomersPerSecond = 10;
+    /// devices that join and leave in a loop waits about half a second, and a class of thirty arriving beside them
+    /// two. Every new name needs a link of its own, and nothing tells a script's next link from a late pupil's behind
+    /// one address, so she waits a turn for each link that churns there: the turns come often enough for her.
+    static constexpr std::size_t newcomersPerSecond = 20;
     static constexpr auto newcomersTurn =
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / newcomersPerSecond;
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
     static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
     static constexpr std::size_t slowedJudgementsPerSecond = 2;
-    /// Judgements a second of the codes that wait from links that guessed no wrong code themselves.
+    /// Judgements a second of the codes that wait from links that guessed no wrong code themselves, one turn after the
+    /// other: a late pupil whose address guessed waits a turn, not for the next sweep.
     static constexpr std::size_t freshJudgementsPerSecond = 10;
     static constexpr std::size_t maxNameLength = 40;
     static constexpr std::size_t maxPupilMessage = std::size_t{4} * 1024 * 1024;
@@ -295,6 +298,8 @@ private:
     bool countLeaving(Room& room, const Session& pupil, const std::string& id);
     void judgeWaitingJoins();
     void judgeWaitingJoins(std::deque<WaitingJoin>& queue, std::size_t turns);
+    /// Judges the codes of links that guessed nothing themselves, each in its turn.
+    void judgeFreshJoins();
     /// Without the pupil's session any more, or only its place in the room.
     void leaveRoom(const std::string& pupil, std::string_view event);
     /// The code must not be a session's own, since it clears the sessions' codes.
@@ -334,6 +339,8 @@ private:
     /// source did.
     std::deque<WaitingJoin> _waitingJoins;
     std::deque<WaitingJoin> _freshJoins;
+    /// Up to when the turns of the fresh joins were taken: turns that nobody took count for a second at most.
+    Clock::time_point _freshTurns;
     std::int64_t _publications = 0;
 
     std::condition_variable _wake;

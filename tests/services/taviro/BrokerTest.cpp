@@ -541,7 +541,7 @@ TEST_F(BrokerTest, ManyWrongCodesSlowTheGuessersOnly)
 }
 
 // Behind a tunnel, where the whole school comes from loopback, thirty links guessing ten codes each slow the guessers;
-// a pupil whose link guessed nothing is judged within a second, and a right code joins.
+// a pupil whose link guessed nothing is judged in the next turn, not at the next sweep, and a right code joins.
 TEST_F(BrokerTest, GuessersBehindATunnelKeepNoLatePupilWaiting)
 {
     Broker school{[](const std::string&) {},
@@ -566,8 +566,8 @@ TEST_F(BrokerTest, GuessersBehindATunnelKeepNoLatePupilWaiting)
     say(late, {1, "Taviro", {{"name", "Late"}}});
     late.take();
     say(late, {32, "j", Json::object(), code});
-    now += 1s;
-    school.sweep();
+    now += std::chrono::seconds(1) / Broker::freshJudgementsPerSecond;
+    school.admitNewcomers();
     ASSERT_FALSE(late.received.empty());
     EXPECT_EQ(late.last().at(0), 33);
     for (auto* peer : {&teacher, &late})
@@ -862,8 +862,9 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
 
 // Devices that join and leave under name after name, behind a school's NAT or a tunnel, use up their source's minute
 // of new names, and a class that stays uses none of it past its first seconds. Past the bound each new name waits its
-// turn, ten a second in each group, each link with its one join: a late pupil and a class arriving beside ten such
-// devices join within seconds, and a pupil who comes back by her page's key waits for nobody.
+// turn, twenty a second in each group, each link with its one join: a late pupil beside ten such devices joins in half
+// a second and a class arriving beside them within seconds, and a pupil who comes back by her page's key waits for
+// nobody.
 TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
 {
     for (const std::string source : {"10.0.0.5", "127.0.0.5"}) {
@@ -970,10 +971,10 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
              ++waited) {
             turn();
             churn();
-            if (waited == turnsASecond)
-                EXPECT_TRUE(joined(late)) << "the late pupil, behind the ten devices' one join each";
+            if (waited == turnsASecond / 2)
+                EXPECT_TRUE(joined(late)) << "the late pupil in half a second, behind the ten devices' one join each";
         }
-        EXPECT_LE(waited, 5 * turnsASecond) << "the class beside the ten devices";
+        EXPECT_LE(waited, 5 * turnsASecond / 2) << "the class beside the ten devices, in two and a half seconds";
 
         // Once nobody waits, a new name past the bound comes in at once on a free turn, and the next on the next.
         for (auto* script : churning)
