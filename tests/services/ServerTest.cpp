@@ -1530,4 +1530,69 @@ TEST(ServerTest, SlowBodiesShutOutNeitherTheirSourceNorTheOthers)
         ::close(socket);
 }
 
+// Bodies whose bytes the loop cannot hold in memory whole wait on the loop all the same, holding no thread while they
+// stall: a body in chunks so small that their framing passes what a plain call may hold, and a teacher's upload whose
+// fields before its file are too long to judge it early. More of them than there are threads leave a call answered at
+// once, and each is answered rightly once its client sends the rest.
+TEST(ServerTest, BodiesTooLargeForMemoryTakeNoThreadWhileTheyStall)
+{
+    Serving serving;
+    std::string tinyChunks;
+    constexpr std::size_t chunks = 760'000;
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk)
+        tinyChunks += "1\r\na\r\n";
+    const std::string file(std::size_t{6} << 20, 'a');
+    const auto longFields = [&](int teacher) {
+        return "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"
+               "--b\r\nContent-Disposition: form-data; name=\"user_id\"\r\n\r\n" +
+               std::to_string(teacher) + "\r\n--b\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\n" +
+               std::string(70'000, 'n') +
+               "\r\n--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n" + file +
+               "\r\n--b--\r\n";
+    };
+    struct Stalled {
+        int socket;
+        std::string rest;
+        std::string answer;
+    };
+    std::vector<Stalled> stalled;
+    for (int index = 0; index < 34; ++index) {
+        const int socket = connectToLoopback(serving.server.port());
+        ASSERT_GE(socket, 0);
+        std::string request;
+        std::size_t sent = 0;
+        std::string answer;
+        if (index < 24) {
+            request = "POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                      tinyChunks + "0\r\n\r\n";
+            sent = request.size() - 5;
+            answer = std::to_string(chunks);
+        } else {
+            const auto body = longFields(index);
+            request = "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                      "Connection: close\r\nContent-Length: " +
+                      std::to_string(body.size()) + "\r\n\r\n" + body;
+            sent = std::size_t{5} << 20;
+            answer = std::to_string(file.size());
+        }
+        ASSERT_EQ(::send(socket, request.data(), sent, MSG_NOSIGNAL), std::ssize(request.substr(0, sent)));
+        stalled.push_back({socket, request.substr(sent), answer});
+    }
+    EXPECT_TRUE(serving.spoolComesToHold(10)) << "the teachers' uploads wait on disk";
+    httplib::Client client("127.0.0.1", serving.server.port());
+    client.set_read_timeout(std::chrono::seconds(5));
+    const auto reply = client.Get("/size");
+    ASSERT_TRUE(reply) << "a call waited behind bodies that held the threads";
+    EXPECT_EQ(reply->status, 200);
+    for (auto& [socket, rest, answer] : stalled) {
+        pollfd ended{.fd = socket, .events = POLLIN};
+        EXPECT_EQ(::poll(&ended, 1, 0), 0) << "a stalled body was answered before it came whole";
+        ASSERT_EQ(::send(socket, rest.data(), rest.size(), MSG_NOSIGNAL), std::ssize(rest));
+    }
+    for (auto& [socket, rest, answer] : stalled) {
+        const auto replies = Serving::readToEnd(socket, 30);
+        EXPECT_TRUE(replies.starts_with("HTTP/1.1 200") && replies.ends_with("\r\n\r\n" + answer)) << replies;
+    }
+    EXPECT_EQ(serving.filesInSpool(), 0U);
+}
 } // namespace

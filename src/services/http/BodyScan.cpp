@@ -4,7 +4,6 @@
 #include "services/util/Text.h"
 
 #include <algorithm>
-#include <boost/beast/http.hpp>
 
 namespace vistrel::services {
 namespace {
@@ -37,62 +36,6 @@ std::optional<std::string_view> parameterOf(std::string_view value, std::string_
         return rest.substr(0, rest.find(';'));
     }
     return std::nullopt;
-}
-
-/// The parser holds its callback by reference: both live as long as the scan.
-struct ChunkScan::Parser {
-    boost::beast::http::request_parser<boost::beast::http::empty_body> parser;
-    std::function<std::size_t(std::uint64_t, boost::beast::string_view, boost::system::error_code&)> onData;
-};
-
-ChunkScan::ChunkScan(std::string_view head, std::size_t keep, std::uint64_t bound)
-    : _parser(std::make_unique<Parser>()), _keep(keep)
-{
-    _parser->parser.header_limit(static_cast<std::uint32_t>(std::max(head.size(), maxChunkLine)));
-    _parser->parser.body_limit(bound);
-    _parser->parser.eager(true);
-    _parser->onData = [this](std::uint64_t, boost::beast::string_view data, boost::system::error_code&) {
-        if (_start.size() < _keep)
-            _start.append(data.data(), std::min(data.size(), _keep - _start.size()));
-        return data.size();
-    };
-    _parser->parser.on_chunk_body(_parser->onData);
-    boost::system::error_code failed;
-    _parser->parser.put(boost::asio::buffer(head.data(), head.size()), failed);
-    // The head was judged already: one that is not chunks after all ends the body at once.
-    _ended = !_parser->parser.is_header_done() || !_parser->parser.chunked();
-}
-
-ChunkScan::~ChunkScan() = default;
-
-std::optional<std::size_t> ChunkScan::take(std::string_view piece)
-{
-    if (_ended)
-        return 0;
-    // The parser takes a size line or the trailers only once they are whole; what it leaves is given it again.
-    const auto before = _pending.size();
-    _pending.append(piece);
-    std::size_t at = 0;
-    for (;;) {
-        boost::system::error_code failed;
-        const auto used = _parser->parser.put(boost::asio::buffer(_pending.data() + at, _pending.size() - at), failed);
-        at += used;
-        if (_parser->parser.is_done() || (failed && failed != boost::beast::http::error::need_more))
-            break;
-        if (used == 0 || at == _pending.size()) {
-            _pending.erase(0, at);
-            if (_pending.size() <= maxChunkLine)
-                return std::nullopt;
-            at = 0;
-            break;
-        }
-    }
-    _ended = true;
-    // Where the parser stopped, in this piece: what came before it was taken with earlier pieces.
-    const auto end = at >= before ? at - before : 0;
-    _pending.clear();
-    _pending.shrink_to_fit();
-    return std::min(end, piece.size());
 }
 
 MultipartScan::MultipartScan(std::string_view contentType, Start start, Bytes bytes)

@@ -14,35 +14,6 @@ namespace vistrel::services {
 /// extensions and fields that no client of ours sends. Past it the body is refused.
 inline constexpr std::size_t maxChunkLine = 4096;
 
-/// Follows a body in chunks piece by piece as it comes, to find where it ends: what comes after it is the next request.
-/// The framing is read by the same parser as the thread's, with the same bound on the body's data, so that a chunk
-/// whose size alone takes the body past its bound ends the scan as it arrives. It holds no more of the body than one
-/// size line, or the trailers after the last chunk, up to their bound.
-class ChunkScan {
-public:
-    /// The head is the request's whole head, which was judged already. Keeps the first bytes of the body's data, up to
-    /// `keep`, for start(). The body's data may hold `bound` bytes at most.
-    ChunkScan(std::string_view head, std::size_t keep, std::uint64_t bound);
-    ~ChunkScan();
-    ChunkScan(const ChunkScan&) = delete;
-
-    /// Of this next piece, how much belongs to the body, once the body is whole with its trailers; nothing while it
-    /// goes on. A body that cannot be read, or that its chunks take past the bound, ends where the parser stopped, for
-    /// the thread's parser to refuse.
-    std::optional<std::size_t> take(std::string_view piece);
-    /// The start of the body's data as it has come, without the chunks' framing.
-    std::string_view start() const { return _start; }
-
-private:
-    struct Parser;
-    std::unique_ptr<Parser> _parser;
-    std::size_t _keep;
-    std::string _start;
-    /// What the parser has not taken yet: a size line, or the trailers, on their way.
-    std::string _pending;
-    bool _ended = false;
-};
-
 /// Splits a multipart body into its parts as it comes, piece by piece, handing on each part's name and file name as its
 /// headers end and then its bytes. It holds no more of the body than a part's headers and the length of a boundary.
 class MultipartScan {

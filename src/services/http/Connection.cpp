@@ -11,11 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A client that sends or takes nothing for this long is given up, so that it holds no thread of the pool.
+/// A client that takes nothing for this long is given up, so that it holds no thread of the pool.
 constexpr timeval transferTimeout{.tv_sec = 15};
 /// How often a wait for the client looks whether the services are stopping.
 constexpr auto awaitSlice = 250ms;
-constexpr int drainMs = 100;
 /// Of a reply's tail, what the loop reads and sends at a time.
 constexpr std::size_t tailChunk = std::size_t{64} * 1024;
 
@@ -63,80 +62,11 @@ bool ReplyTail::next(std::string& into)
     return true;
 }
 
-Connection::Connection(int socket, std::string input) : _socket(socket), _input(std::move(input))
+Connection::Connection(int socket) : _socket(socket)
 {
     fcntl(socket, F_SETFD, FD_CLOEXEC);
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) & ~O_NONBLOCK);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &transferTimeout, sizeof transferTimeout);
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &transferTimeout, sizeof transferTimeout);
-}
-
-Connection::~Connection()
-{
-    if (_bodyFile >= 0)
-        ::close(_bodyFile);
-    if (_keep)
-        return;
-    // Closing with unread input would reset the connection and take an error reply from the client; what is on its
-    // way is read, briefly, since this thread serves others.
-    ::shutdown(_socket, SHUT_WR);
-    const auto deadline = std::chrono::steady_clock::now() + 500ms;
-    while (std::chrono::steady_clock::now() < deadline && waitForInput(drainMs) && receive())
-        _input.clear();
-    ::close(_socket);
-}
-
-void Connection::readBodyFrom(int file, std::size_t size, std::string after, std::function<void(std::size_t)> taken)
-{
-    _bodyFile = file;
-    _bodyLeft = size;
-    _afterBody = std::move(after);
-    _taken = std::move(taken);
-}
-
-bool Connection::refill()
-{
-    if (_bodyFile >= 0) {
-        _input.resize(tailChunk);
-        ssize_t got = -1;
-        do
-            got = ::read(_bodyFile, _input.data(), _input.size());
-        while (got < 0 && errno == EINTR);
-        if (got > 0) {
-            _input.resize(static_cast<std::size_t>(got));
-            _taken(_input.size());
-            _bodyLeft -= std::min(_bodyLeft, _input.size());
-        } else {
-            _input.clear();
-        }
-        // The file goes as soon as it has been read, while the route still answers.
-        if (got <= 0 || _bodyLeft == 0) {
-            ::close(std::exchange(_bodyFile, -1));
-            _taken = {};
-        }
-        if (got < 0)
-            return false;
-        if (got > 0)
-            return true;
-    }
-    if (!_afterBody.empty()) {
-        _input = std::exchange(_afterBody, {});
-        return true;
-    }
-    return receive();
-}
-
-ssize_t Connection::read(char* data, std::size_t size)
-{
-    if (_consumed == _input.size()) {
-        _input.clear();
-        _consumed = 0;
-        if (!refill())
-            return -1;
-    }
-    const auto count = _input.copy(data, size, _consumed);
-    _consumed += count;
-    return static_cast<ssize_t>(count);
 }
 
 bool Connection::sendLater(std::shared_ptr<ReplyTail> tail)
@@ -187,20 +117,19 @@ ssize_t Connection::writeSome(const char* data, std::size_t size)
     return count < 0 ? -1 : static_cast<ssize_t>(sent) + count;
 }
 
-bool Connection::await(short events) const
+bool Connection::waitUntilWritable() const
 {
     using Clock = Deadlines::Clock;
     const auto quiet = Clock::now() + std::chrono::seconds(transferTimeout.tv_sec);
     for (;;) {
         const auto deadline =
-            !_deadlines ? Clock::time_point::max()
-                        : Clock::time_point(Clock::duration(events == POLLIN ? _deadlines->reads : _deadlines->writes));
+            !_deadlines ? Clock::time_point::max() : Clock::time_point(Clock::duration(_deadlines->writes));
         const auto now = Clock::now();
         const auto end = std::min(quiet, deadline);
         if (now >= end)
             return false;
         const auto slice = std::min<Clock::duration>(end - now, awaitSlice);
-        pollfd wanted{.fd = _socket, .events = events};
+        pollfd wanted{.fd = _socket, .events = POLLOUT};
         const int ready =
             ::poll(&wanted, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
         if (ready > 0)
@@ -210,15 +139,10 @@ bool Connection::await(short events) const
     }
 }
 
-bool Connection::waitUntilWritable() const
-{
-    return await(POLLOUT);
-}
-
 ssize_t Connection::sendWaiting(const char* data, std::size_t size)
 {
     for (;;) {
-        if (!await(POLLOUT))
+        if (!waitUntilWritable())
             return -1;
         const auto count = ::send(_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
@@ -233,26 +157,6 @@ bool Connection::sendUnsent()
         return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     _unsent.erase(0, static_cast<std::size_t>(count));
     return true;
-}
-
-bool Connection::waitForInput(int milliseconds) const
-{
-    pollfd wanted{.fd = _socket, .events = POLLIN};
-    return ::poll(&wanted, 1, milliseconds) > 0;
-}
-
-bool Connection::receive()
-{
-    char buffer[64 * 1024];
-    for (;;) {
-        if (!await(POLLIN))
-            return false;
-        const auto count = ::recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (count > 0)
-            _input.append(buffer, static_cast<std::size_t>(count));
-        if (count >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            return count > 0;
-    }
 }
 
 } // namespace vistrel::services

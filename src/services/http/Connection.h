@@ -48,23 +48,17 @@ struct Deadlines {
     std::atomic<Clock::rep> writes = Clock::time_point::max().time_since_epoch().count();
 };
 
-/// A client's socket while one request of it is answered, which it closes unless told to keep it open. It reads the
-/// head that came already and then what the client sends.
+/// A client's socket while the reply to one request of it is written on a thread of the pool; the loop read the request
+/// whole, and takes the socket back once the reply is written or handed to it.
 class Connection final {
 public:
     /// Of a reply that the client does not take at once, what may be held for the loop to send; a larger reply built
     /// in memory is handed to the loop whole, as a tail.
     static constexpr std::size_t maxUnsent = std::size_t{1} << 20;
 
-    /// The input starts with the whole head of the request.
-    Connection(int socket, std::string input);
-    ~Connection();
+    explicit Connection(int socket);
     Connection(const Connection&) = delete;
 
-    /// What has come and not been read: after a request, the start of the next one.
-    std::string unread() const { return _input.substr(_consumed) + _afterBody; }
-    /// The socket goes on to serve the next request, or to send what is left of the reply.
-    void keepOpen() { _keep = true; }
     /// What the client has not taken yet of the reply: a reply that the client does not read at once is held here, up
     /// to a bound, rather than holding the thread, and the event loop sends the rest.
     std::string takeUnsent() { return std::exchange(_unsent, {}); }
@@ -80,26 +74,14 @@ public:
     /// What the holder gave for the reply so far.
     std::size_t held() const { return _held; }
 
-    /// The body came whole already and waits in the file, which it takes: the request reads it after the head, then
-    /// what came after it, then the socket. Told of each piece read from the file.
-    void readBodyFrom(int file, std::size_t size, std::string after, std::function<void(std::size_t)> taken);
-
-    /// Reads and writes end at the deadlines, also while they wait.
+    /// Writes end at the deadline, also while they wait.
     void giveUpBy(const Deadlines& deadlines) { _deadlines = &deadlines; }
 
-    /// Up to that much of what the client sent; -1 once nothing more comes, or comes in time.
-    ssize_t read(char* data, std::size_t size);
     /// Sends all of it, or holds what the client does not take at once; false once the client is gone.
     bool write(std::string_view data);
 
 private:
-    bool waitForInput(int milliseconds) const;
-    /// The next of what the request reads: from the body's file, what came after it, or the socket.
-    bool refill();
-    bool receive();
-
-    /// Until the socket is ready for that, or for a while nothing came or went, or a deadline passed.
-    bool await(short events) const;
+    /// Until the socket is ready to write, or for a while nothing went, or the deadline passed.
     bool waitUntilWritable() const;
     /// What a blocking send would have sent, without blocking past the deadline.
     ssize_t sendWaiting(const char* data, std::size_t size);
@@ -109,14 +91,7 @@ private:
     ssize_t writeSome(const char* data, std::size_t size);
 
     int _socket;
-    int _bodyFile = -1;
-    std::size_t _bodyLeft = 0;
-    std::string _afterBody;
-    std::function<void(std::size_t)> _taken;
     const Deadlines* _deadlines = nullptr;
-    std::string _input;
-    std::size_t _consumed = 0;
-    bool _keep = false;
     std::string _unsent;
     Holder _hold;
     std::size_t _held = 0;

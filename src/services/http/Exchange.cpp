@@ -9,11 +9,9 @@
 #include "services/util/Text.h"
 
 #include <array>
-#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <fcntl.h>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -37,35 +35,6 @@ std::string_view view(beast::string_view text)
 {
     return {text.data(), text.size()};
 }
-
-/// The request as the parser reads it: its body's bytes go a piece at a time to a buffer of the reader's.
-using Parser = http::request_parser<http::buffer_body>;
-
-/// The connection as the parser reads from it.
-struct Stream {
-    template <typename Buffers>
-    std::size_t read_some(const Buffers& buffers, boost::system::error_code& failed)
-    {
-        const auto buffer = *boost::asio::buffer_sequence_begin(buffers);
-        const auto count = connection.read(static_cast<char*>(buffer.data()), buffer.size());
-        if (count > 0)
-            return static_cast<std::size_t>(count);
-        failed = boost::asio::error::eof;
-        return 0;
-    }
-
-    template <typename Buffers>
-    std::size_t read_some(const Buffers& buffers)
-    {
-        boost::system::error_code failed;
-        const auto count = read_some(buffers, failed);
-        if (failed)
-            throw boost::system::system_error(failed);
-        return count;
-    }
-
-    Connection& connection;
-};
 
 /// Holds a share of the budget for bodies in flight, and gives it back when the request is done.
 class BodyBudget {
@@ -96,42 +65,52 @@ private:
     std::size_t _ahead;
 };
 
-/// Hands the body's bytes, decoded from its chunks, to the sink a piece at a time; false when the body is cut short
-/// or malformed, its chunks take it past the parser's bound (`tooLarge`), or the sink said so.
-bool readPieces(Parser& parser, Stream& stream, beast::flat_buffer& buffer,
-                const std::function<bool(const char*, std::size_t)>& sink, bool& tooLarge)
+/// Hands the body's bytes to the sink a piece at a time, from memory or from the file that it waits in, which goes as
+/// soon as it has been read, while the route still answers; false when the file cannot be read, or the sink said so.
+bool readPieces(Exchange::Arrived& arrived, const std::function<bool(const char*, std::size_t)>& sink, bool& unread)
 {
-    thread_local std::array<char, bodyPiece> piece{};
-    while (!parser.is_done()) {
-        auto& body = parser.get().body();
-        body.data = piece.data();
-        body.size = piece.size();
-        boost::system::error_code failed;
-        http::read(stream, buffer, parser, failed);
-        if (failed == http::error::need_buffer)
-            failed = {};
-        tooLarge = failed == http::error::body_limit;
-        if (failed)
-            return false;
-        const auto count = piece.size() - body.size;
-        if (count > 0 && !sink(piece.data(), count))
-            return false;
+    if (!arrived.spooled)
+        return arrived.body.empty() || sink(arrived.body.data(), arrived.body.size());
+    const auto spooled = std::exchange(arrived.spooled, {});
+    const int file = ::open(spooled->path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        unread = true;
+        return false;
     }
-    return true;
+    thread_local std::array<char, bodyPiece> piece{};
+    bool whole = true;
+    for (std::size_t left = spooled->size; left > 0;) {
+        ssize_t got = -1;
+        do
+            got = ::read(file, piece.data(), std::min(left, piece.size()));
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            unread = true;
+            whole = false;
+            break;
+        }
+        const auto count = static_cast<std::size_t>(got);
+        // Read back, the file's bytes no longer count for the teacher: the parts written from them do.
+        spooled->shrink(count);
+        left -= count;
+        if (!sink(piece.data(), count)) {
+            whole = false;
+            break;
+        }
+    }
+    ::close(file);
+    return whole;
 }
 
 /// Reads the body into the request. Plain calls take a small body; only uploads (multipart bodies) go beyond it, and
 /// only for a caller that the gate lets in by the fields that came first, so a stranger costs no more than the small
-/// bound. The files of an upload go to the spool folder as they come: only plain bodies and fields are held in
-/// memory, and they count against the budget. A body that came whole already, from disk, waits for no client: it takes
-/// no place among the large uploads that threads read.
-void readBody(Parser& parser, Stream& stream, beast::flat_buffer& buffer, Request& request,
-              const Server::BodyGate& admitsLarge, BodyBudget& budget, const std::filesystem::path& spool,
-              SpoolBudget& spooling, bool cameWhole)
+/// bound. The files of an upload go to the spool folder as they are split off: only plain bodies and fields are held in
+/// memory, and they count against the budget.
+void readBody(Exchange::Arrived& arrived, Request& request, const Server::BodyGate& admitsLarge, BodyBudget& budget,
+              const std::filesystem::path& spool, SpoolBudget& spooling)
 {
-    const auto& head = parser.get();
-    const auto length = parser.content_length();
-    if (!length && !parser.chunked())
+    const auto& head = arrived.head;
+    if (!arrived.hasBody)
         return;
     const auto contentType = std::string(view(head[http::field::content_type]));
     const bool multipart = lowerCase(contentType).starts_with("multipart/form-data");
@@ -145,7 +124,6 @@ void readBody(Parser& parser, Stream& stream, beast::flat_buffer& buffer, Reques
     } stop = Stop::Malformed;
     std::size_t size = 0;
     bool large = false;
-    SpoolBudget::Reader reader;
     /// Whom the files on disk count for, judged by the fields before the first of them.
     std::optional<std::string> owner;
     struct Part {
@@ -187,10 +165,6 @@ void readBody(Parser& parser, Stream& stream, beast::flat_buffer& buffer, Reques
                 stop = multipart ? Stop::NotSignedIn : Stop::TooLarge;
                 return false;
             }
-            if (!cameWhole && !reader.enter(spooling, "user " + request.field("user_id"))) {
-                stop = Stop::TooMuchWaiting;
-                return false;
-            }
         }
         if (size + count > maxUploadBody) {
             stop = Stop::TooLarge;
@@ -220,30 +194,20 @@ void readBody(Parser& parser, Stream& stream, beast::flat_buffer& buffer, Reques
         (parts.empty() ? request.body : parts.back().bytes).append(data, count);
         return true;
     };
-    const auto bound = multipart ? maxUploadBody : maxPlainBody;
-    if (length.value_or(0) > bound)
-        throw HttpError(413, "The request is too large.");
-    // A chunk whose size alone takes the body past its bound is refused as its size line comes, not once its bytes
-    // have.
-    parser.body_limit(bound);
-    // What the parser leaves in the buffer is a size line or the trailers on their way: they are bounded by what the
-    // buffer may hold, rather than held whole however long they grow.
-    if (parser.chunked())
-        buffer.max_size(std::max(buffer.size(), maxChunkLine + 1));
+    bool unread = false;
     bool complete = false;
-    bool tooLarge = false;
     if (multipart) {
         MultipartScan scan(contentType, startPart, append);
-        complete = readPieces(
-                       parser, stream, buffer,
-                       [&](const char* data, std::size_t count) { return scan.take({data, count}); }, tooLarge) &&
-                   scan.done();
+        complete =
+            readPieces(
+                arrived, [&](const char* data, std::size_t count) { return scan.take({data, count}); }, unread) &&
+            scan.done();
     } else {
-        complete = readPieces(parser, stream, buffer, append, tooLarge);
+        complete = readPieces(arrived, append, unread);
     }
     closeFiles();
-    if (tooLarge)
-        stop = Stop::TooLarge;
+    if (unread)
+        throw HttpError(500, "The upload could not be read back.");
     if (!complete) {
         switch (stop) {
         case Stop::TooLarge:
@@ -472,62 +436,38 @@ bool takeFrom(std::atomic<std::size_t>& total, std::size_t count, std::size_t bo
     return true;
 }
 
-Exchange::Outcome Exchange::answer(Connection& connection, const std::string& peer, std::size_t heldAhead,
-                                   bool bodyOnDisk, bool waitedPastStop) const
+bool Exchange::answer(Connection& connection, Arrived arrived, const std::string& peer, std::size_t heldAhead,
+                      bool waitedPastStop) const
 {
-    Stream stream{connection};
-    beast::flat_buffer buffer;
-    Parser parser;
-    parser.header_limit(maxHeadSize);
-    // The body is bounded by its kind and caller as it is read, which tells the client why.
-    parser.body_limit(std::numeric_limits<std::uint64_t>::max());
     Outgoing out;
     bool close = true;
-    bool headOnly = false;
-    unsigned version = 11;
+    const auto& head = arrived.head;
+    const bool headOnly = head.method() == http::verb::head;
     {
         // What the request holds, its uploads and its share of the memory for bodies, is let go of before the reply
         // goes out: a client that has its answer finds its files gone.
         BodyBudget budget(bodiesInFlight, heldAhead);
-        boost::system::error_code failed;
-        http::read_header(stream, buffer, parser, failed);
-        // The loop judged the head already: only a client that went away meanwhile fails here.
-        if (failed)
-            return {};
-        const auto& head = parser.get();
         auto request = requestOf(head, peer, *this);
         const auto range = std::string(view(head[http::field::range]));
-        headOnly = head.method() == http::verb::head;
-        version = head.version();
         try {
             if (waitedPastStop)
                 throw HttpError(503, "The services are stopping.");
-            readBody(parser, stream, buffer, request, bodyGate, budget, spool, spooling, bodyOnDisk);
+            readBody(arrived, request, bodyGate, budget, spool, spooling);
             close = !head.keep_alive();
             out = prepare(router.answer(request), range, *this);
         } catch (const HttpError& error) {
-            // A body cut short by the stop is the services', not the client's: the board says that it was not saved.
-            auto reply = waitedPastStop || (stopping && error.status == 400) ? stoppingReply()
-                                                                             : Reply::error(error.status, error.what());
-            out = prepare(std::move(reply), range, *this);
+            out = prepare(waitedPastStop ? stoppingReply() : Reply::error(error.status, error.what()), range, *this);
         }
+        arrived.body = {};
     }
-    const bool sent = deliver(connection, out, close, headOnly, version);
-    const auto rest = buffer.data();
-    return {.keep = sent && !close, .rest = std::string(static_cast<const char*>(rest.data()), rest.size())};
+    return deliver(connection, out, close, headOnly, head.version()) && !close;
 }
 
-std::optional<Exchange::AtOnce> Exchange::answerAtOnce(std::string_view whole, const std::string& peer) const
+std::optional<Exchange::AtOnce> Exchange::answerAtOnce(const RequestParser& parser, const std::string& peer) const
 {
-    http::request_parser<http::empty_body> parser;
-    parser.header_limit(maxHeadSize);
-    parser.body_limit(std::numeric_limits<std::uint64_t>::max());
-    parser.eager(false);
-    boost::system::error_code failed;
-    parser.put(boost::asio::buffer(whole.data(), whole.size()), failed);
     const auto& head = parser.get();
-    if (failed || !parser.is_header_done() || (head.method() != http::verb::get && head.method() != http::verb::head) ||
-        parser.chunked() || parser.content_length().value_or(0) > 0)
+    if ((head.method() != http::verb::get && head.method() != http::verb::head) || parser.chunked() ||
+        parser.content_length().value_or(0) > 0)
         return std::nullopt;
     auto request = requestOf(head, peer, *this);
     if (!router.answersOnLoop(request))

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "services/http/Head.h"
 #include "services/http/Server.h"
 
 #include <atomic>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/message.hpp>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +18,7 @@ namespace vistrel::services {
 class Connection;
 class Router;
 class SpoolBudget;
+struct Spooled;
 struct Reply;
 
 /// A plain call: a form, a search, a small file of settings.
@@ -44,27 +49,31 @@ struct Exchange {
     std::atomic<std::size_t>& repliesOnDisk;
     const std::atomic<bool>& stopping;
 
-    struct Outcome {
-        /// Whether the connection serves a further request: the request was read to its end and the client keeps it.
-        bool keep = false;
-        /// What came of the next request already.
-        std::string rest;
+    /// A request whose head and body came whole on the event loop.
+    struct Arrived {
+        boost::beast::http::request<boost::beast::http::empty_body> head;
+        /// Whether the head announced a body, by its length or in chunks.
+        bool hasBody = false;
+        /// The body's bytes, decoded from any chunks; or, for an upload that went to disk as it came, its file.
+        std::string body;
+        std::shared_ptr<Spooled> spooled;
     };
 
-    /// Reads one request from the connection, whose head has come, and answers it; `heldAhead` of the budget for
-    /// bodies in flight stands for what the loop read of its body already. A body that came whole to disk waits for
-    /// no client. A request that waited for its thread until after the stop is told that the services stop.
-    Outcome answer(Connection& connection, const std::string& peer, std::size_t heldAhead, bool bodyOnDisk,
-                   bool waitedPastStop) const;
+    /// Answers the request; `heldAhead` of the budget for bodies in flight stands for what the loop read of its body.
+    /// A request that waited for its thread until after the stop is told that the services stop. True when the
+    /// connection serves a further request: the reply went out and the client keeps it.
+    bool answer(Connection& connection, Arrived arrived, const std::string& peer, std::size_t heldAhead,
+                bool waitedPastStop) const;
 
     /// A reply as it goes out, head and body, and whether the connection serves a further request.
     struct AtOnce {
         std::string reply;
         bool keep = false;
     };
-    /// Answers a GET or HEAD without a body whose route answers on the loop (see Router::addOnLoop), by its whole
-    /// head; nothing for any other request, or a reply that is not a small one in memory, which a thread answers.
-    std::optional<AtOnce> answerAtOnce(std::string_view head, const std::string& peer) const;
+    /// Answers a GET or HEAD without a body whose route answers on the loop (see Router::addOnLoop), by the head that
+    /// the parser read; nothing for any other request, or a reply that is not a small one in memory, which a thread
+    /// answers.
+    std::optional<AtOnce> answerAtOnce(const RequestParser& parser, const std::string& peer) const;
 };
 
 } // namespace vistrel::services

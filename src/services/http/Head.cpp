@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <boost/beast/http.hpp>
-#include <limits>
 
 namespace vistrel::services {
 namespace http = boost::beast::http;
@@ -21,23 +20,12 @@ std::string_view view(boost::beast::string_view text)
     return {text.data(), text.size()};
 }
 
-/// Reads the head as HTTP/1.1 frames it; false for one that cannot be read so.
-bool parse(std::string_view head, http::request_parser<http::empty_body>& parser, boost::system::error_code& failed)
-{
-    parser.header_limit(maxHeadSize);
-    // The body's bounds are the services' own, by its kind and its caller.
-    parser.body_limit(std::numeric_limits<std::uint64_t>::max());
-    parser.eager(false);
-    parser.put(boost::asio::buffer(head.data(), head.size()), failed);
-    return !failed && parser.is_header_done();
-}
-
 /// What HTTP/1.1 lets a server refuse, beyond what the parser refuses, of a head whose framing a proxy in front could
 /// read another way: the loop reads the fields to find where a request ends, the thread reads them again to answer it,
 /// and a proxy has read them already, so a line that one of them could read otherwise would let a body pass for a
 /// request of its own. A line folded onto the one before, a length that is not digits alone (a list of lengths among
 /// them) get 400; a coding other than chunks gets 501.
-std::string_view framingRefusalOf(std::string_view head, const http::request_parser<http::empty_body>& parser)
+std::string_view framingRefusalOf(std::string_view head, const RequestParser& parser)
 {
     if (head.find('\0') != head.npos || head.find("\r\n ") < head.size() - 4 || head.find("\r\n\t") < head.size() - 4)
         return bad;
@@ -58,12 +46,8 @@ std::string_view framingRefusalOf(std::string_view head, const http::request_par
 
 /// The services answer GET, HEAD and POST: the body of any other method is not read. A body on a GET or HEAD would be
 /// passed on by a proxy in front as part of that request, while the server took it for the next one.
-std::string_view refusalOf(std::string_view head)
+std::string_view refusalOf(std::string_view head, const RequestParser& parser)
 {
-    http::request_parser<http::empty_body> parser;
-    boost::system::error_code failed;
-    if (!parse(head, parser, failed))
-        return failed == http::error::header_limit ? "431 Request Header Fields Too Large" : bad;
     if (const auto refusal = framingRefusalOf(head, parser); !refusal.empty())
         return refusal;
     const auto& request = parser.get();
@@ -79,12 +63,9 @@ std::string_view refusalOf(std::string_view head)
 }
 
 /// HTTP/1.0 has no upgrade.
-bool asksToUpgrade(std::string_view head)
+bool asksToUpgrade(const RequestParser& parser)
 {
-    http::request_parser<http::empty_body> parser;
-    boost::system::error_code failed;
-    return parse(head, parser, failed) && parser.get().version() == 11 &&
-           parser.get().find(http::field::upgrade) != parser.get().end();
+    return parser.get().version() == 11 && parser.get().find(http::field::upgrade) != parser.get().end();
 }
 
 } // namespace vistrel::services

@@ -1,5 +1,7 @@
 #include "services/http/LoopConnection.h"
 
+#include "services/http/BodyScan.h"
+
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -60,6 +62,43 @@ void LoopConnection::noteTaken()
         takenWhenSteady = takenNow;
     }
     taken = takenNow;
+}
+
+LoopConnection::Fed LoopConnection::feed(const std::function<bool(std::string_view bytes)>& sink)
+{
+    namespace http = boost::beast::http;
+    std::array<char, std::size_t{64} * 1024> decoded{};
+    std::size_t at = 0;
+    auto fed = Fed::More;
+    while (!parser->is_done()) {
+        auto& bytes = parser->get().body();
+        bytes.data = decoded.data();
+        bytes.size = decoded.size();
+        boost::system::error_code failed;
+        const auto used = parser->put(boost::asio::buffer(input.data() + at, input.size() - at), failed);
+        at += used;
+        const auto count = decoded.size() - bytes.size;
+        if (count > 0 && !sink({decoded.data(), count})) {
+            fed = Fed::Refused;
+            break;
+        }
+        if (failed == http::error::need_buffer)
+            continue;
+        if (failed == http::error::need_more || (!failed && used == 0 && count == 0))
+            break;
+        if (failed) {
+            fed = failed == http::error::body_limit ? Fed::TooLarge : Fed::Malformed;
+            break;
+        }
+    }
+    if (fed == Fed::More && parser->is_done())
+        fed = Fed::Whole;
+    input.erase(0, at);
+    // What the parser leaves is a size line or the trailers on their way: they are bounded, not held however long
+    // they grow.
+    if (fed == Fed::More && input.size() > maxChunkLine)
+        fed = Fed::Malformed;
+    return fed;
 }
 
 } // namespace vistrel::services

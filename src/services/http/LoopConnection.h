@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/http/BodyScan.h"
+#include "services/http/Head.h"
 #include "services/http/Spool.h"
 
 #include <array>
@@ -11,9 +11,11 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vistrel::services {
 
@@ -39,6 +41,13 @@ struct LoopConnection {
     /// What the client has taken of the reply: what was written less what still waits in the system for it to take.
     /// What the thread wrote before counts as waiting, so the first figure may be below zero.
     void noteTaken();
+
+    /// How what came of the request so far was taken.
+    enum class Fed : std::uint8_t { More, Whole, Malformed, TooLarge, Refused };
+    /// Gives the parser what came in `input`, which keeps what it left: its body's bytes go to the sink as they are
+    /// decoded, which refuses them by returning false (and then answers). Whole once the body has come to its end;
+    /// `input` then holds the start of the next request. A size line or trailers on their way are bounded.
+    Fed feed(const std::function<bool(std::string_view bytes)>& sink);
 
     /// The loop runs on more than one thread; the connection's own steps run one at a time.
     Strand strand;
@@ -73,12 +82,14 @@ struct LoopConnection {
     /// went long without one yields its turn.
     std::atomic<std::chrono::steady_clock::rep> steady = 0;
     std::optional<std::int64_t> takenWhenSteady;
-    /// Of a body in chunks, where it ends, and how much of it the scan has seen.
-    std::optional<ChunkScan> chunks;
-    std::size_t scanned = 0;
-    bool chunksEnded = false;
-    /// What the head says the body holds, unless it comes in chunks.
-    std::optional<std::size_t> length;
+    /// The request being read: its head, then its body. Made anew for each request; what it has not taken yet of
+    /// `input` is a size line or trailers on their way, or the start of the next request.
+    std::unique_ptr<RequestParser> parser;
+    /// The request's head as it came, with the empty line that ends it; while it comes, what the parser took of it.
+    std::string head;
+    std::size_t headTaken = 0;
+    /// Of the body, what came of its bytes, decoded from any chunks, unless they go to a file.
+    std::string body;
     /// A multipart body is judged by the gate once its fields have come: a teacher's upload is then written to a
     /// file as it comes, holding no thread however slowly it is sent.
     enum class Upload : std::uint8_t { None, Unjudged, Judging, Spooled } upload = Upload::None;

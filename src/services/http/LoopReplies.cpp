@@ -7,6 +7,8 @@ namespace {
 constexpr auto drainAfterRefusal = std::chrono::seconds(1);
 /// Once the services stop, a refused client that sends nothing for this long has nothing left to lose to a reset.
 constexpr auto drainSilenceAtStop = std::chrono::milliseconds(250);
+/// What a client still sends after its answer, on a connection that closes, is read for this long.
+constexpr auto lingerAfterAnswer = std::chrono::milliseconds(500);
 constexpr auto idleTimeout = std::chrono::seconds(30);
 /// How often the loop looks at what a slow client took of its reply.
 constexpr auto readerLookAfter = std::chrono::milliseconds(250);
@@ -15,6 +17,10 @@ constexpr auto readerLookAfter = std::chrono::milliseconds(250);
 std::string_view reasonOf(int status)
 {
     switch (status) {
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
     case 413:
         return "Payload Too Large";
     case 503:
@@ -107,10 +113,17 @@ void Server::Implementation::drain(const std::shared_ptr<LoopConnection>& waitin
         }));
 }
 
+void Server::Implementation::linger(const std::shared_ptr<LoopConnection>& waiting)
+{
+    boost::system::error_code ignored;
+    (void)waiting->stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);
+    drain(waiting, std::chrono::steady_clock::now() + lingerAfterAnswer);
+}
+
 /// A reply that a route gave on the loop goes out from there as its client takes it, counted among the replies
 /// that the loop holds; it took no thread and takes no turn of its source.
 void Server::Implementation::sendAtOnce(const std::shared_ptr<LoopConnection>& waiting, Exchange::AtOnce atOnce,
-                                        std::size_t headSize, const std::string& source)
+                                        const std::string& source)
 {
     const auto held = atOnce.reply.size();
     // Past the memory for replies held, by clients that do not read them, the next is told to come back later.
@@ -120,7 +133,6 @@ void Server::Implementation::sendAtOnce(const std::shared_ptr<LoopConnection>& w
         return close(*waiting);
     }
     startRequest(*waiting);
-    waiting->input.erase(0, headSize);
     waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
     waiting->steady = waiting->progress.load();
     sendRest(waiting, std::make_shared<std::string>(std::move(atOnce.reply)), nullptr, held, atOnce.keep, source);

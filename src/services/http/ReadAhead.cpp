@@ -4,6 +4,7 @@
 #include "services/util/Text.h"
 
 namespace vistrel::services {
+namespace beast = boost::beast;
 namespace {
 
 /// What the loop reads of a body comes within this time of its head, else the connection is given up: a client that
@@ -12,8 +13,6 @@ constexpr auto bodyAheadTimeout = std::chrono::seconds(120);
 /// A teacher's upload, which the loop writes to disk as it comes and which holds no thread, is given up after this long
 /// without a byte: far longer than an honest line pauses, on a flaky wireless network say, however slow it is.
 constexpr auto uploadIdleTimeout = std::chrono::seconds(120);
-/// Of a body in chunks, what the loop writes to disk at most: the chunks' own lines on top of an upload's bound.
-constexpr std::size_t maxChunkedUpload = 2 * maxUploadBody;
 /// A request that finds all of its source's turns taken waits this long for one, in its turn among the others waiting:
 /// a moment longer than a reply takes to count as stalled. Then it is answered 503.
 constexpr auto turnPatience = std::chrono::seconds(3);
@@ -31,51 +30,75 @@ void Server::Implementation::endSpooling(LoopConnection& waiting)
         waiting.upload = LoopConnection::Upload::None;
 }
 
-/// Reads the body, up to what the request takes, on the loop; then a thread of the pool answers the request.
-void Server::Implementation::readBodyAhead(const std::shared_ptr<LoopConnection>& waiting, const std::string& source,
-                                           std::size_t headSize, std::size_t wanted)
+/// Reads the body on the loop, to memory up to a plain call's bound and an upload that the gate let in past it to a
+/// file; then a thread of the pool answers the request.
+void Server::Implementation::readBodyAhead(const std::shared_ptr<LoopConnection>& waiting, const std::string& source)
 {
-    const auto body = std::string_view(waiting->input).substr(headSize);
-    auto& chunks = waiting->chunks;
-    if (chunks && !waiting->chunksEnded) {
-        waiting->chunksEnded = chunks->take(body.substr(waiting->scanned)).has_value();
-        waiting->scanned = body.size();
+    switch (waiting->feed([&](std::string_view bytes) { return takeBody(waiting, bytes); })) {
+    case LoopConnection::Fed::Refused:
+        return;
+    case LoopConnection::Fed::Malformed:
+        return refuseGently(waiting, Reply::error(400, "The request is incomplete or malformed."));
+    case LoopConnection::Fed::TooLarge:
+        return refuseGently(waiting, Reply::error(413, "The request is too large."));
+    case LoopConnection::Fed::Whole:
+        return toPool(waiting, source);
+    case LoopConnection::Fed::More:
+        break;
     }
-    const bool whole = chunks ? waiting->chunksEnded : body.size() >= waiting->length.value_or(0);
-    if (waiting->upload == LoopConnection::Upload::Unjudged && !whole) {
-        const auto start = chunks ? chunks->start() : body.substr(0, fieldsToJudge);
-        if (auto fields = fieldsBeforeFiles(headerOf(waiting->input.substr(0, headSize), "Content-Type"), start))
-            return judgeUpload(waiting, source, headSize, wanted, *fields);
-        // Fields too long to judge by: the upload is read as any other.
-        if (start.size() >= fieldsToJudge)
+    const bool spooled = waiting->upload == LoopConnection::Upload::Spooled;
+    const auto& body = waiting->body;
+    // A multipart body is judged by the fields before its files, once they have come; or, with the memory for the
+    // body spent, by what came of them by then.
+    if (waiting->upload == LoopConnection::Upload::Unjudged) {
+        const bool spent = body.size() > maxPlainBody;
+        if (body.size() <= fieldsToJudge || spent)
+            if (auto fields = fieldsBeforeFiles(headerOf(waiting->head, "Content-Type"), body))
+                return judgeUpload(waiting, source, *fields);
+        if (spent)
             waiting->upload = LoopConnection::Upload::None;
     }
-    if (whole || body.size() >= wanted)
-        return toPool(waiting, source);
+    // Only an upload that the gate let in goes past a plain call's bound.
+    if (!spooled && body.size() > maxPlainBody)
+        return refuseGently(waiting, Reply::error(403, "You are not signed in."));
     const auto now = std::chrono::steady_clock::now();
-    if (waiting->aheadFor.empty()) {
+    if (!spooled && waiting->aheadFor.empty()) {
         waiting->aheadFor = source;
         waiting->aheadBy = now + bodyAheadTimeout;
     }
-    if (now >= waiting->aheadBy)
+    if (!spooled && now >= waiting->aheadBy)
         return close(*waiting);
-    readSome(waiting, std::min<std::chrono::steady_clock::duration>(bodyStallTimeout, waiting->aheadBy - now),
-             [this, waiting, source, headSize, wanted](std::size_t count) {
-                 const auto refuseBusy = [&] {
-                     ++_open;
-                     refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-                     close(*waiting);
-                 };
-                 if (!turns.takeAhead(source, count))
-                     return refuseBusy();
-                 if (!takeFrom(_bodiesInFlight, count)) {
-                     turns.giveAhead(source, count);
-                     return refuseBusy();
-                 }
-                 waiting->heldAhead += count;
-                 waiting->input.append(waiting->buffer.data(), count);
-                 readBodyAhead(waiting, source, headSize, wanted);
-             });
+    const auto patience = spooled
+                              ? std::chrono::steady_clock::duration(uploadIdleTimeout)
+                              : std::min<std::chrono::steady_clock::duration>(bodyStallTimeout, waiting->aheadBy - now);
+    readSome(waiting, patience, [this, waiting, source](std::size_t count) {
+        const auto refuseBusy = [&] {
+            ++_open;
+            refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+            close(*waiting);
+        };
+        // What the loop holds in memory counts for the source and against the memory for bodies; an upload on its
+        // way to disk holds no more than a piece.
+        if (waiting->upload != LoopConnection::Upload::Spooled) {
+            if (!turns.takeAhead(source, count))
+                return refuseBusy();
+            if (!takeFrom(_bodiesInFlight, count)) {
+                turns.giveAhead(source, count);
+                return refuseBusy();
+            }
+            waiting->heldAhead += count;
+        }
+        waiting->input.append(waiting->buffer.data(), count);
+        readBodyAhead(waiting, source);
+    });
+}
+
+bool Server::Implementation::takeBody(const std::shared_ptr<LoopConnection>& waiting, std::string_view bytes)
+{
+    if (waiting->upload == LoopConnection::Upload::Spooled)
+        return store(waiting, bytes);
+    waiting->body.append(bytes);
+    return true;
 }
 
 void Server::Implementation::readSome(const std::shared_ptr<LoopConnection>& waiting,
@@ -208,52 +231,53 @@ void Server::Implementation::enterPool(const std::shared_ptr<LoopConnection>& wa
     // The thread's answer is under way until its connection is closed or back on the loop.
     ++_underWay;
     endRequest(*waiting);
+    auto& parser = *waiting->parser;
+    Exchange::Arrived arrived{.head = beast::http::request<beast::http::empty_body>(parser.get().base()),
+                              .hasBody = parser.chunked() || parser.content_length().has_value(),
+                              .body = std::move(waiting->body),
+                              .spooled = std::move(waiting->spooled)};
     const int socket = waiting->handOn();
-    _pool.post(source, [this, socket, input = std::move(waiting->input), peer = waiting->peer, source,
-                        held = std::exchange(waiting->heldAhead, 0), spooled = std::move(waiting->spooled),
-                        after = std::move(waiting->after)]() mutable {
-        answer(socket, std::move(input), peer, held, source, std::move(spooled), std::move(after));
+    _pool.post(source, [this, socket, arrived = std::move(arrived), peer = waiting->peer, source,
+                        held = std::exchange(waiting->heldAhead, 0), after = std::move(waiting->input)]() mutable {
+        answer(socket, std::move(arrived), peer, held, source, std::move(after));
     });
 }
 
 /// Asks the gate, on a thread of the pool, whether the upload is a teacher's, by the fields before its files; the
 /// loop reads nothing of it meanwhile. A teacher's goes to disk as it comes, any other's is read as before.
 void Server::Implementation::judgeUpload(const std::shared_ptr<LoopConnection>& waiting, const std::string& source,
-                                         std::size_t headSize, std::size_t wanted,
                                          const std::map<std::string, std::string, std::less<>>& fields)
 {
     waiting->upload = LoopConnection::Upload::Judging;
     // The sign-in may come in the address too, as with a document to import.
-    const auto line = std::string_view(waiting->input).substr(0, waiting->input.find("\r\n"));
-    const auto target = line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1);
-    auto request = Request::parse("POST", target);
+    const auto target = waiting->parser->get().target();
+    auto request = Request::parse("POST", std::string_view(target.data(), target.size()));
     for (auto& [name, value] : fields)
         request.fields[name] = toUtf8(value);
     request.source = source;
-    _pool.post([this, waiting, source, headSize, wanted, request = std::move(request)] {
+    _pool.post([this, waiting, source, request = std::move(request)] {
         bool admitted = false;
         try {
             admitted = bodyGate(request);
         } catch (const std::exception& failure) {
             std::cerr << std::string("vistrel-services: an upload could not be judged: ") + failure.what() + "\n";
         }
-        asio::dispatch(waiting->strand,
-                       [this, waiting, source, headSize, wanted, admitted, owner = "user " + request.field("user_id")] {
-                           guarded(waiting, [&] {
-                               if (!admitted) {
-                                   waiting->upload = LoopConnection::Upload::None;
-                                   return readBodyAhead(waiting, source, headSize, wanted);
-                               }
-                               spoolBody(waiting, source, headSize, owner);
-                           });
-                       });
+        asio::dispatch(waiting->strand, [this, waiting, source, admitted, owner = "user " + request.field("user_id")] {
+            guarded(waiting, [&] {
+                if (!admitted) {
+                    waiting->upload = LoopConnection::Upload::None;
+                    return readBodyAhead(waiting, source);
+                }
+                spoolBody(waiting, source, owner);
+            });
+        });
     });
 }
 
 /// Moves what came of a teacher's upload to a file, gives back the memory that it held, and reads the rest to that
 /// file as it comes.
 void Server::Implementation::spoolBody(const std::shared_ptr<LoopConnection>& waiting, const std::string& source,
-                                       std::size_t headSize, const std::string& owner)
+                                       const std::string& owner)
 {
     auto [spooled, file] = spoolIn(spool, spooling);
     if (file < 0)
@@ -262,48 +286,16 @@ void Server::Implementation::spoolBody(const std::shared_ptr<LoopConnection>& wa
     waiting->spooled = std::move(spooled);
     waiting->spoolFile = file;
     waiting->owner = owner;
-    const auto body = waiting->input.substr(headSize);
-    waiting->input.resize(headSize);
-    waiting->input.shrink_to_fit();
+    const auto body = std::exchange(waiting->body, {});
     giveAhead(*waiting);
     _bodiesInFlight -= std::exchange(waiting->heldAhead, 0);
-    if (auto& left = waiting->length)
-        *left -= body.size();
     if (store(waiting, body))
-        spoolNext(waiting, source);
-}
-
-void Server::Implementation::spoolNext(const std::shared_ptr<LoopConnection>& waiting, const std::string& source)
-{
-    readSome(waiting, uploadIdleTimeout, [this, waiting, source](std::size_t count) {
-        const std::string_view piece(waiting->buffer.data(), count);
-        auto inBody = count;
-        bool ended = false;
-        if (auto& chunks = waiting->chunks) {
-            const auto end = chunks->take(piece);
-            ended = end.has_value();
-            inBody = end.value_or(count);
-        } else if (auto& left = waiting->length) {
-            inBody = std::min(count, *left);
-            *left -= inBody;
-            ended = *left == 0;
-        }
-        if (!store(waiting, piece.substr(0, inBody)))
-            return;
-        if (!ended)
-            return spoolNext(waiting, source);
-        waiting->after.assign(piece.substr(inBody));
-        toPool(waiting, source);
-    });
+        readBodyAhead(waiting, source);
 }
 
 /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.
 bool Server::Implementation::store(const std::shared_ptr<LoopConnection>& waiting, std::string_view piece)
 {
-    if (waiting->spooled->size + piece.size() > maxChunkedUpload) {
-        refuseGently(waiting, Reply::error(413, "The request is too large."));
-        return false;
-    }
     if (!waiting->spooled->grow(waiting->owner, piece.size())) {
         refuseGently(waiting, Reply::error(503, "Too many uploads are waiting to be stored. Try again in a moment."));
         return false;

@@ -6,18 +6,18 @@
 #include "services/util/Text.h"
 
 #include <fcntl.h>
+#include <limits>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 namespace vistrel::services {
+namespace beast = boost::beast;
 namespace {
 
 /// Of it, what large replies built in memory may hold, each counted whole: the chunks of files and what clients did not
 /// take at once always find the rest.
 constexpr std::size_t maxBuiltRepliesHeld = maxRepliesHeld / 4 * 3;
-/// Of an upload's body, read on the loop past a plain call's bound before the gate judges it.
-constexpr std::size_t bodyAheadMargin = std::size_t{64} * 1024;
 /// Threads of the event loop, which reads request heads and serves the classroom links.
 constexpr std::size_t loopThreads = 2;
 /// For the head of the first request, and between the requests of a connection that is kept open.
@@ -27,23 +27,6 @@ constexpr auto headTimeout = std::chrono::seconds(10);
 /// client does.
 constexpr auto readsAfterStop = std::chrono::seconds(4);
 constexpr auto writesAfterStop = std::chrono::seconds(6);
-
-/// How much of a request's body the loop reads before a thread takes it: the whole of a plain call, and of an upload
-/// a little more than a plain call may send, so that a stranger who sends slowly or not at all never holds a thread,
-/// and one who sends too much is refused by the gate at once. A request whose head alone refuses it, by its framing
-/// or its length, is answered without its body.
-std::size_t bodyToReadAhead(std::string_view head)
-{
-    const auto lengthText = headerOf(head, "Content-Length");
-    const bool chunked = !headerOf(head, "Transfer-Encoding").empty();
-    if (chunked)
-        return lengthText.empty() ? maxPlainBody + bodyAheadMargin : 0;
-    const auto length = toInteger(lengthText).value_or(0);
-    const bool multipart = lowerCase(headerOf(head, "Content-Type")).starts_with("multipart/form-data");
-    if (length < 0 || static_cast<std::size_t>(length) > (multipart ? maxUploadBody : maxPlainBody))
-        return 0;
-    return std::min(static_cast<std::size_t>(length), maxPlainBody + bodyAheadMargin);
-}
 
 } // namespace
 
@@ -196,6 +179,10 @@ void Server::Implementation::close(LoopConnection& waiting)
 void Server::Implementation::awaitHead(const std::shared_ptr<LoopConnection>& waiting, std::chrono::seconds patience)
 {
     endRequest(*waiting);
+    waiting->parser.reset();
+    waiting->headTaken = 0;
+    waiting->head.clear();
+    waiting->body.clear();
     if (waiting->peer.empty()) {
         boost::system::error_code failed;
         const auto remote = waiting->stream.socket().remote_endpoint(failed);
@@ -207,22 +194,44 @@ void Server::Implementation::awaitHead(const std::shared_ptr<LoopConnection>& wa
 
 void Server::Implementation::readHead(const std::shared_ptr<LoopConnection>& waiting)
 {
-    // However much of it came in one read, a head is judged by where it ends.
-    const auto end = waiting->input.find("\r\n\r\n");
-    if (waiting->input.size() > maxHeadSize && (end == std::string::npos || end + 4 > maxHeadSize)) {
-        waiting->endWait();
-        ++_open;
-        refuse(std::move(waiting->stream.socket()), "431 Request Header Fields Too Large");
-        return close(*waiting);
+    auto& parser = waiting->parser;
+    if (!parser) {
+        parser = std::make_unique<RequestParser>();
+        parser->header_limit(maxHeadSize);
+        // The body's bounds are the services' own, by its kind and its caller, set once its head is judged.
+        parser->body_limit(std::numeric_limits<std::uint64_t>::max());
+        parser->eager(false);
     }
-    if (end != std::string::npos) {
-        // Told to stop, the services take no new request: one that comes on a connection kept open is told so.
-        if (_stopping) {
+    if (!waiting->input.empty()) {
+        // However much of it came in one read, a head is judged by where it ends. The parser takes the request line,
+        // and then the fields once they are whole; the head is kept as it came.
+        boost::system::error_code failed;
+        const auto& input = waiting->input;
+        waiting->headTaken +=
+            parser->put(asio::buffer(input.data() + waiting->headTaken, input.size() - waiting->headTaken), failed);
+        const bool whole = parser->is_header_done();
+        // The bound holds for the head as a whole, however many pieces the parser took it in.
+        if ((whole ? waiting->headTaken : input.size()) > maxHeadSize) {
+            failed = beast::http::error::header_limit;
+        } else if (whole) {
             waiting->endWait();
-            startRequest(*waiting);
-            return refuseGently(waiting, stoppingReply());
+            waiting->head = waiting->input.substr(0, waiting->headTaken);
+            waiting->input.erase(0, std::exchange(waiting->headTaken, 0));
+            // Told to stop, the services take no new request: one that comes on a connection kept open is told so.
+            if (_stopping) {
+                startRequest(*waiting);
+                return refuseGently(waiting, stoppingReply());
+            }
+            return headCame(waiting);
         }
-        return headCame(waiting);
+        if (failed && failed != beast::http::error::need_more) {
+            waiting->endWait();
+            ++_open;
+            refuse(std::move(waiting->stream.socket()), failed == beast::http::error::header_limit
+                                                            ? "431 Request Header Fields Too Large"
+                                                            : "400 Bad Request");
+            return close(*waiting);
+        }
     }
     // A head whose lines end in LF alone never shows the end that is looked for: it is refused as it comes, as it
     // would be once whole, rather than left to wait until the time for its head runs out.
@@ -247,16 +256,15 @@ void Server::Implementation::readHead(const std::shared_ptr<LoopConnection>& wai
 
 void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& waiting)
 {
-    waiting->endWait();
-    const auto headSize = waiting->input.find("\r\n\r\n") + 4;
-    const std::string_view input(waiting->input);
-    const auto source = sources.of(waiting->peer, headerOf(input.substr(0, headSize), "X-Forwarded-For"));
-    if (const auto refusal = refusalOf(input.substr(0, headSize)); !refusal.empty()) {
+    const std::string_view head(waiting->head);
+    auto& parser = *waiting->parser;
+    const auto source = sources.of(waiting->peer, headerOf(head, "X-Forwarded-For"));
+    if (const auto refusal = refusalOf(head, parser); !refusal.empty()) {
         ++_open;
         refuse(std::move(waiting->stream.socket()), refusal);
         return close(*waiting);
     }
-    if (_upgrader && asksToUpgrade(input.substr(0, headSize))) {
+    if (_upgrader && asksToUpgrade(parser)) {
         // An upgrade judged as the stop begins is told so, as a request is: once the links were told goodbye, a link
         // taken would be closed with the loop, untold.
         std::shared_lock handingOver(_handingOver);
@@ -270,11 +278,8 @@ void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& wai
         const auto protocol = waiting->stream.socket().local_endpoint(failed).protocol();
         if (failed)
             return close(*waiting);
-        const Upgrade upgrade{.socket = waiting->handOn(),
-                              .head = input.substr(0, headSize),
-                              .rest = input.substr(headSize),
-                              .peer = waiting->peer,
-                              .source = source};
+        const Upgrade upgrade{
+            .socket = waiting->handOn(), .head = head, .rest = waiting->input, .peer = waiting->peer, .source = source};
         if (_upgrader(upgrade, _loop, [this] { --_open; }))
             return;
         handingOver.unlock();
@@ -287,76 +292,54 @@ void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& wai
             return;
         }
     }
-    if (auto atOnce = exchange().answerAtOnce(input.substr(0, headSize), waiting->peer))
-        return sendAtOnce(waiting, std::move(*atOnce), headSize, source);
+    if (auto atOnce = exchange().answerAtOnce(parser, waiting->peer))
+        return sendAtOnce(waiting, std::move(*atOnce), source);
     startRequest(*waiting);
-    const auto head = input.substr(0, headSize);
-    const auto wanted = bodyToReadAhead(head);
+    const auto& fields = parser.get();
     const bool multipart = lowerCase(headerOf(head, "Content-Type")).starts_with("multipart/form-data");
-    if (wanted > 0 && !headerOf(head, "Transfer-Encoding").empty())
-        waiting->chunks.emplace(head, fieldsToJudge, multipart ? maxUploadBody : maxPlainBody);
-    else
-        waiting->length = static_cast<std::size_t>(toInteger(headerOf(head, "Content-Length")).value_or(0));
-    if (wanted > 0 && bodyGate && multipart)
+    // Plain calls take a small body; only uploads (multipart bodies) go beyond it, and only for a caller that the gate
+    // lets in by the fields that come first. A request whose length alone takes it past its bound is answered without
+    // its body.
+    const auto bound = multipart ? maxUploadBody : maxPlainBody;
+    if (parser.content_length().value_or(0) > bound)
+        return refuseGently(waiting, Reply::error(413, "The request is too large."));
+    parser.body_limit(bound);
+    parser.eager(true);
+    if (!parser.is_done() && bodyGate && multipart)
         waiting->upload = LoopConnection::Upload::Unjudged;
     // A client that waits to be asked for its body is asked, once its head is judged, before the loop waits for it.
-    const auto line = head.substr(0, head.find("\r\n"));
-    if (wanted > 0 && input.size() == headSize && line.ends_with(" HTTP/1.1") &&
+    if (!parser.is_done() && waiting->input.empty() && fields.version() == 11 &&
         lowerCase(headerOf(head, "Expect")) == "100-continue")
-        return askForBody(
-            waiting, [this, waiting, source, headSize, wanted] { readBodyAhead(waiting, source, headSize, wanted); });
-    readBodyAhead(waiting, source, headSize, wanted);
+        return askForBody(waiting, [this, waiting, source] { readBodyAhead(waiting, source); });
+    readBodyAhead(waiting, source);
 }
 
-/// On a thread of the pool: answers the request whose head has come, then hands the connection back to the loop.
-void Server::Implementation::answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead,
-                                    const std::string& source, std::shared_ptr<Spooled> spooled, std::string after)
+/// On a thread of the pool: answers the request whose head and body have come, then hands the connection back to the
+/// loop.
+void Server::Implementation::answer(int socket, Exchange::Arrived arrived, const std::string& peer,
+                                    std::size_t heldAhead, const std::string& source, std::string after)
 {
-    auto connection = std::make_unique<Connection>(socket, std::move(input));
-    const bool bodyOnDisk = spooled != nullptr;
-    if (spooled) {
-        const int file = ::open(spooled->path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file < 0) {
-            connection.reset();
-            --_open;
-            replySent(0, source);
-            --_underWay;
-            return;
-        }
-        // Read back, the file's bytes no longer count for the teacher: the parts written from them do.
-        const auto size = spooled->size;
-        connection->readBodyFrom(file, size, std::move(after),
-                                 [spooled = std::move(spooled)](std::size_t count) { spooled->shrink(count); });
-    }
-    connection->giveUpBy(_deadlines);
-    connection->holdUnsentBy([this](std::size_t count, bool wholeBody) {
+    Connection connection(socket);
+    connection.giveUpBy(_deadlines);
+    connection.holdUnsentBy([this](std::size_t count, bool wholeBody) {
         return takeFrom(_repliesHeld, count, wholeBody ? maxBuiltRepliesHeld : maxRepliesHeld);
     });
-    Exchange::Outcome outcome;
+    bool keep = false;
     try {
-        outcome = exchange().answer(*connection, peer, heldAhead, bodyOnDisk, Pool::waitedPastStop());
+        keep = exchange().answer(connection, std::move(arrived), peer, heldAhead, Pool::waitedPastStop());
     } catch (const std::exception& failure) {
         // A thread of the pool that threw would end the process; the connection ends instead.
         std::cerr << "vistrel-services: a request from " + peer + " failed: " + failure.what() + "\n";
     }
     // Once the services stop, a connection is kept only for a request that came right behind this one, which is
     // then told that they stop.
-    auto rest = outcome.rest + connection->unread();
-    const bool keep = outcome.keep && (!_stopping || !rest.empty());
-    auto unsent = connection->takeUnsent();
-    auto tail = connection->takeTail();
-    const auto held = connection->held();
-    if (!keep && unsent.empty() && !tail) {
-        connection.reset();
-        --_open;
-        replySent(held, source);
-        --_underWay;
-        return;
-    }
+    keep = keep && (!_stopping || !after.empty());
     if (!keep)
-        rest.clear();
-    connection->keepOpen();
-    asio::post(_loop, [this, socket, peer, source, keep, held, rest = std::move(rest), tail = std::move(tail),
+        after.clear();
+    auto unsent = connection.takeUnsent();
+    auto tail = connection.takeTail();
+    const auto held = connection.held();
+    asio::post(_loop, [this, socket, peer, source, keep, held, after = std::move(after), tail = std::move(tail),
                        unsent = std::make_shared<std::string>(std::move(unsent))]() mutable {
         boost::system::error_code failed;
         auto strand = asio::make_strand(_loop);
@@ -372,10 +355,14 @@ void Server::Implementation::answer(int socket, std::string input, const std::st
             --_underWay;
             return;
         }
-        auto waiting = std::make_shared<LoopConnection>(strand, std::move(reopened), std::move(rest));
+        auto waiting = std::make_shared<LoopConnection>(strand, std::move(reopened), std::move(after));
         waiting->peer = peer;
         startRequest(*waiting);
         --_underWay;
+        if (!keep && unsent->empty() && !tail) {
+            replySent(held, source);
+            return asio::dispatch(waiting->strand, [this, waiting] { guarded(waiting, [&] { linger(waiting); }); });
+        }
         turns.noteSender(waiting, source);
         asio::dispatch(waiting->strand, [this, waiting, unsent, tail, held, keep, source] {
             guarded(waiting, [&] { sendRest(waiting, unsent, tail, held, keep, source); });

@@ -41,9 +41,6 @@ inline constexpr std::size_t httpThreads = 32;
 /// answer, the rest are always there for the others. Its further requests wait, holding their turns, for one of its
 /// own to end.
 inline constexpr std::size_t maxThreadsPerSource = httpThreads / 4 * 3;
-/// Uploads that threads read past a plain call's size at once, for all teachers and for one.
-inline constexpr std::size_t maxLargeReaders = httpThreads / 2;
-inline constexpr std::size_t maxLargeReadersPerOwner = 4;
 
 /// Every connection waits for the head of its next request on the event loop. A request for another protocol is handed
 /// to the upgrader there; an HTTP request goes to the pool, and its connection back to the loop when it is answered.
@@ -77,7 +74,7 @@ public:
     Sources sources;
     BodyGate bodyGate;
     std::filesystem::path spool = std::filesystem::temp_directory_path();
-    mutable SpoolBudget spooling{maxLargeReaders, maxLargeReadersPerOwner};
+    mutable SpoolBudget spooling;
     std::size_t maxConnections = 40'000;
     /// The share that each source may take.
     Turns turns;
@@ -136,9 +133,12 @@ private:
 
     void headCame(const std::shared_ptr<LoopConnection>& waiting);
 
-    /// Reads the body, up to what the request takes, on the loop; then a thread of the pool answers the request.
-    void readBodyAhead(const std::shared_ptr<LoopConnection>& waiting, const std::string& source, std::size_t headSize,
-                       std::size_t wanted);
+    /// Reads the body on the loop, to memory up to a plain call's bound and an upload that the gate let in past it to a
+    /// file; then a thread of the pool answers the request.
+    void readBodyAhead(const std::shared_ptr<LoopConnection>& waiting, const std::string& source);
+    /// Where what came of the body goes: to memory, or to the upload's file; false once it is refused, and then it
+    /// is answered.
+    bool takeBody(const std::shared_ptr<LoopConnection>& waiting, std::string_view bytes);
 
     /// A body that the loop reads holds no thread and no turn of its source: only requests that a thread answers or
     /// that wait for one count, so a source's clients that send slowly never shut out its others.
@@ -153,15 +153,13 @@ private:
 
     /// Asks the gate, on a thread of the pool, whether the upload is a teacher's, by the fields before its files; the
     /// loop reads nothing of it meanwhile. A teacher's goes to disk as it comes, any other's is read as before.
-    void judgeUpload(const std::shared_ptr<LoopConnection>& waiting, const std::string& source, std::size_t headSize,
-                     std::size_t wanted, const std::map<std::string, std::string, std::less<>>& fields);
+    void judgeUpload(const std::shared_ptr<LoopConnection>& waiting, const std::string& source,
+                     const std::map<std::string, std::string, std::less<>>& fields);
 
     /// Moves what came of a teacher's upload to a file, gives back the memory that it held, and reads the rest to that
     /// file as it comes.
-    void spoolBody(const std::shared_ptr<LoopConnection>& waiting, const std::string& source, std::size_t headSize,
-                   const std::string& owner);
+    void spoolBody(const std::shared_ptr<LoopConnection>& waiting, const std::string& source, const std::string& owner);
 
-    void spoolNext(const std::shared_ptr<LoopConnection>& waiting, const std::string& source);
     /// Reads what comes next on the connection into its buffer, on its strand, giving up after that long without a
     /// byte. A failure ends the connection; once the stop has begun, a read that the time for bodies outlasts, or that
     /// comes after it, is answered that the services stop. Otherwise `then` takes the count.
@@ -181,6 +179,10 @@ private:
     void refuseGently(const std::shared_ptr<LoopConnection>& waiting, const Reply& reply);
 
     void drain(const std::shared_ptr<LoopConnection>& waiting, std::chrono::steady_clock::time_point until);
+
+    /// Closes a connection whose request was answered: what the client still sends is read and dropped for a moment
+    /// first, so that it reads the answer rather than a reset.
+    void linger(const std::shared_ptr<LoopConnection>& waiting);
 
     /// Tells a client that waits for it to send its body, then goes on.
     void askForBody(const std::shared_ptr<LoopConnection>& waiting, std::function<void()> then);
@@ -203,12 +205,12 @@ private:
 
     /// A reply that a route gave on the loop goes out from there as its client takes it, counted among the replies
     /// that the loop holds; it took no thread and takes no turn of its source.
-    void sendAtOnce(const std::shared_ptr<LoopConnection>& waiting, Exchange::AtOnce atOnce, std::size_t headSize,
-                    const std::string& source);
+    void sendAtOnce(const std::shared_ptr<LoopConnection>& waiting, Exchange::AtOnce atOnce, const std::string& source);
 
-    /// On a thread of the pool: answers the request whose head has come, then hands the connection back to the loop.
-    void answer(int socket, std::string input, const std::string& peer, std::size_t heldAhead,
-                const std::string& source, std::shared_ptr<Spooled> spooled, std::string after);
+    /// On a thread of the pool: answers the request whose head and body have come, then hands the connection back to
+    /// the loop with what came after it.
+    void answer(int socket, Exchange::Arrived arrived, const std::string& peer, std::size_t heldAhead,
+                const std::string& source, std::string after);
 
     /// On the loop: sends what the client has not taken of the reply, then its tail a chunk at a time as the client
     /// takes it, then waits for the next request or closes. The source's turn lasts until then, so a source that does

@@ -10,21 +10,6 @@
 
 namespace vistrel::services {
 
-SpoolBudget::Reader::~Reader()
-{
-    if (_budget)
-        _budget->leave(_owner);
-}
-
-bool SpoolBudget::Reader::enter(SpoolBudget& budget, const std::string& owner)
-{
-    if (!budget.enter(owner))
-        return false;
-    _budget = &budget;
-    _owner = owner;
-    return true;
-}
-
 void SpoolBudget::bound(std::size_t total, std::size_t perOwner)
 {
     _maxTotal = total;
@@ -50,28 +35,6 @@ void SpoolBudget::give(const std::string& owner, std::size_t count)
     const std::lock_guard lock(_mutex);
     _total -= count;
     giveBack(_owned, owner, count);
-}
-
-bool SpoolBudget::enter(const std::string& owner)
-{
-    const std::lock_guard lock(_mutex);
-    auto& readers = _readersOf[owner];
-    if (_readers >= _maxReaders || readers >= _maxReadersPerOwner) {
-        if (readers == 0)
-            _readersOf.erase(owner);
-        return false;
-    }
-    ++_readers;
-    ++readers;
-    return true;
-}
-
-void SpoolBudget::leave(const std::string& owner)
-{
-    const std::lock_guard lock(_mutex);
-    --_readers;
-    if (const auto found = _readersOf.find(owner); found != _readersOf.end() && --found->second == 0)
-        _readersOf.erase(found);
 }
 
 Spooled::~Spooled()

@@ -12,28 +12,9 @@ namespace vistrel::services {
 
 /// What the files of uploads hold on disk while their requests are answered, for all of them together and for each
 /// owner: a teacher, or for an upload that needs no sign-in its source. Past either bound an upload is refused.
-/// It also counts the uploads that threads are reading past a plain call's size, which a client may send slowly:
-/// they hold at most the readers given, and one teacher's at most a few, so the other calls always find threads.
 class SpoolBudget {
 public:
-    /// A large upload that a thread reads, from its start past a plain call's size to the end of its body.
-    class Reader {
-    public:
-        Reader() = default;
-        Reader(const Reader&) = delete;
-        Reader& operator=(const Reader&) = delete;
-        ~Reader();
-        /// False when that many large uploads are being read already, for all or for this owner.
-        bool enter(SpoolBudget& budget, const std::string& owner);
-
-    private:
-        SpoolBudget* _budget = nullptr;
-        std::string _owner;
-    };
-
-    SpoolBudget(std::size_t maxReaders, std::size_t maxReadersPerOwner)
-        : _maxReaders(maxReaders), _maxReadersPerOwner(maxReadersPerOwner)
-    {}
+    SpoolBudget() = default;
     SpoolBudget(const SpoolBudget&) = delete;
 
     void bound(std::size_t total, std::size_t perOwner);
@@ -42,18 +23,11 @@ public:
     void give(const std::string& owner, std::size_t count);
 
 private:
-    bool enter(const std::string& owner);
-    void leave(const std::string& owner);
-
-    const std::size_t _maxReaders;
-    const std::size_t _maxReadersPerOwner;
     std::mutex _mutex;
     std::size_t _total = 0;
     std::size_t _maxTotal = std::size_t{4} << 30;
     std::size_t _maxPerOwner = std::size_t{1} << 30;
     std::map<std::string, std::size_t, std::less<>> _owned;
-    std::size_t _readers = 0;
-    std::map<std::string, std::size_t, std::less<>> _readersOf;
 };
 
 /// A file that an upload's bytes go to as they come, removed with the last copy of the upload; what it holds counts
