@@ -113,6 +113,12 @@ TEST(FigureRules, StatesKeepUnknownKeysAndRefuseWhatDoesNotFit)
     EXPECT_EQ(selectedRange(readState(none).value()), 2);
     none["status"] = "0;0;;";
     EXPECT_EQ(readState(none)->filled, std::vector<int>{0});
+    // A filled place that the figure lacks costs the figure nothing: only that entry is left out.
+    none["status"] = "3;4;-1;a;3;0;";
+    const auto kept = readState(none);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->figure, readState(stored)->figure);
+    EXPECT_EQ(kept->filled, (std::vector<int>{3, 0}));
 
     const auto with = [&](const char* key, const QJsonValue& value) {
         QJsonObject changed = stored;
@@ -120,8 +126,7 @@ TEST(FigureRules, StatesKeepUnknownKeysAndRefuseWhatDoesNotFit)
         return changed;
     };
     for (const QJsonObject& bad :
-         {with("status", "0;4;"), with("status", "-1;"), with("status", "a;"),
-          with("figure", QJsonArray{"1;1;7;23;0;x", "1;1;1;23;0;x", "1;1;1;23;0;x", "1;1;1;23;0;x"}),
+         {with("figure", QJsonArray{"1;1;7;23;0;x", "1;1;1;23;0;x", "1;1;1;23;0;x", "1;1;1;23;0;x"}),
           with("figure", QJsonArray{"1;1;1;60;0;x", "1;1;1;23;0;x", "1;1;1;23;0;x", "1;1;1;23;0;x"}),
           with("figure", QJsonArray{"1;1;1", "1;1;1;23;0;x"}), with("figure", QJsonArray{}),
           with("figure", "150;120;1;23;0;0x64a1ec"), QJsonObject{{"figure", stored["figure"]}}})

@@ -155,7 +155,7 @@ TEST_F(FigurenNaleggen, PiecesStickOnlyOnAFreePlaceOfTheSameShapeAndTheLastRelea
     EXPECT_EQ(state()["fromElsewhere"], "kept");
 }
 
-TEST_F(FigurenNaleggen, AStoredStateReopensWithItsPlacedShapesAndABadOneLeavesTheFirstFigure)
+TEST_F(FigurenNaleggen, AStoredStateReopensWithItsPlacedShapesAndLeavesOutAPlaceItsFigureLacks)
 {
     QJsonObject stored = ROW;
     stored["status"] = "0;3;";
@@ -182,12 +182,13 @@ TEST_F(FigurenNaleggen, AStoredStateReopensWithItsPlacedShapesAndABadOneLeavesTh
     EXPECT_EQ(state()["settings"], "false false false true false");
     EXPECT_EQ(state()["figure"], ROW["figure"]);
 
-    stored["status"] = "0;9;";
+    // A filled place that the figure lacks is left out; the teacher's figure and its other filled place come back.
+    stored["status"] = "0;9;-1;";
     openWith(stored);
-    EXPECT_NE(state()["figure"], ROW["figure"]) << "the first figure of the smallest range shows";
-    EXPECT_EQ(status(), "");
-    EXPECT_GE(pieces().size(), 4U);
-    EXPECT_LE(pieces().size(), 8U);
+    EXPECT_EQ(state()["figure"], ROW["figure"]);
+    EXPECT_EQ(status(), "0;");
+    EXPECT_FALSE(pieces()[0]->getChildAt(0)->visible());
+    EXPECT_TRUE(pieces()[3]->getChildAt(0)->visible());
 }
 
 TEST_F(FigurenNaleggen, ButtonsPageRoundTheRangeAndNewPutsEveryPieceBack)

@@ -217,10 +217,9 @@ std::optional<State> readState(const QJsonObject& stored)
     for (const QString& entry : toText(stored["status"]).split(';', Qt::SkipEmptyParts)) {
         bool number = false;
         const int index = entry.trimmed().toInt(&number);
-        if (!number || index < 0 || index >= int(state.figure.size()))
-            return std::nullopt;
-        // A place is filled once; a second mention of it adds nothing.
-        if (!ArrayUtil::in_array(index, state.filled))
+        // An entry that names no place of the figure is left out, so that the figure and the other filled places
+        // still come back; a place is filled once, and a second mention of it adds nothing.
+        if (number && index >= 0 && index < int(state.figure.size()) && !ArrayUtil::in_array(index, state.filled))
             state.filled.push_back(index);
     }
     return state;

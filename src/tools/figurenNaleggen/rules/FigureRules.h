@@ -83,7 +83,8 @@ struct State {
 };
 /// The range that the settings select: the first marked, else the largest.
 int selectedRange(const State& state);
-/// None for a state that lacks settings or figure, or whose figure or filled places do not fit.
+/// None for a state that lacks settings or figure, or whose figure does not fit. Filled places that name no shape of
+/// the figure are left out.
 std::optional<State> readState(const QJsonObject& stored);
 /// The state written over what was read, so that keys of other versions come back.
 QJsonObject writeState(QJsonObject kept, const State& state);
