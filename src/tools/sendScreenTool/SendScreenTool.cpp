@@ -66,6 +66,9 @@ void SendScreenTool::setLoadedData(const Xml& state)
         applyOldState(XMLtoJsonObject(state));
     else if (_version == 2)
         applyState(state);
+    else
+        // Results of a version this board does not know are kept as they came, and open as an empty set.
+        startWithoutState();
 }
 
 void SendScreenTool::startWithoutState()
@@ -166,6 +169,8 @@ QString SendScreenTool::saveState()
 {
     if (!_inbox)
         throw std::runtime_error("there is no inbox to save");
+    if (_version != 1 && _version != 2)
+        throw std::runtime_error("results of another version are kept as they came");
     const std::optional<QString> saved = _inbox->saveData(_buttonOffset, _date);
     if (!saved)
         throw std::runtime_error("the screens are not in yet");

@@ -265,6 +265,28 @@ TEST_F(SendScreenToolTest, ReadsTheOlderResultsAndSavesThemAsTheNewerKeepingItsC
     EXPECT_EQ(toolOf(reopen(host))->saveState(), saved);
 }
 
+TEST_F(SendScreenToolTest, ResultsOfAnotherVersionOpenAnEmptySetAndAreKeptAsTheyCame)
+{
+    for (const int version : {3, 0}) {
+        QString state = results(R"(group="ab12" mode="43" buttonYOffset="64")", card("Kim"), card("Bo"));
+        state.replace(R"(version="2")", QString(R"(version="%1")").arg(version));
+        auto host = withState(state);
+        auto tool = toolOf(host);
+        click(centerOf(tool->button()));
+        advanceFrames(3);
+        ASSERT_TRUE(tool->isOpen());
+        // The teacher sees an empty set with its close button, not a bare white cover.
+        EXPECT_TRUE(tool->inbox()->built()) << version;
+        EXPECT_GT(tool->inbox()->displayObject()->getBounds(stage).width(), 500) << version;
+        EXPECT_EQ(tool->inbox()->viewCount() + tool->inbox()->inboxCount(), 0);
+        EXPECT_THROW(tool->saveState(), std::exception) << "an empty set must not be written over what came";
+        click({5, 5});
+        host = reopen(host);
+        EXPECT_EQ(toolOf(host)->version(), version);
+        host->destroy();
+    }
+}
+
 TEST_F(SendScreenToolTest, APagePictureThatDoesNotDecodeStillShowsTheCardsAndSavesThem)
 {
     const auto tool = toolOf(withState(results(R"(mode="169")", card("Ann"), "", "////not-a-jpeg////")));
