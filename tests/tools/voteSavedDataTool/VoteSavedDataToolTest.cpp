@@ -205,6 +205,7 @@ TEST_F(SavedVote, TheWheelOverTheListOfAClassScrollsItAndBack)
 {
     const auto rows = pupilRows("class");
     ASSERT_EQ(rows.size(), 30U);
+    const auto tool = host->tool().as<VoteSavedDataToolDocClass_524>();
     const auto areas = findAll<ZdThrowScroll>();
     ASSERT_EQ(areas.size(), 1U);
     const QRectF shown = areas.front()->getBounds(stage);
@@ -214,7 +215,12 @@ TEST_F(SavedVote, TheWheelOverTheListOfAClassScrollsItAndBack)
     wheel(first->getBounds(stage).center(), -3);
     advance(1s);
     EXPECT_LT(first->getBounds(stage).top(), top - 20) << "the list follows the wheel over its rows";
-    EXPECT_TRUE(areas.front()->scrollBar()->active()) << "its bar shows that there is more";
+    const auto bar = areas.front()->scrollBar();
+    EXPECT_TRUE(bar->active()) << "its bar shows that there is more";
+    // It lies inside the window, beside the rows.
+    const QRectF barShown = bar->getBounds(stage);
+    EXPECT_TRUE(tool->window()->getBounds(stage).contains(barShown));
+    EXPECT_LE(first->getBounds(stage).right(), barShown.left());
     wheel(shown.center(), -100);
     advance(1s);
     EXPECT_LE(last->getBounds(stage).bottom(), shown.bottom() + 1) << "down to the last pupil, and no further";

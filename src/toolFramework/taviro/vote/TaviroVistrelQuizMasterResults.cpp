@@ -7,6 +7,7 @@
 #include "widgets/ui/lists/ZdListScroll.h"
 #include "widgets/ui/menus/ZdTabBar.h"
 #include "widgets/ui/practice/ZdBarStats.h"
+#include "widgets/ui/scrolling/ThinScrollBar.h"
 #include "widgets/ui/scrolling/ZdThrowScroll.h"
 
 #include <QJsonArray>
@@ -19,6 +20,8 @@ namespace {
 
 // The chart's tab names the longer word in most languages ("Balkendiagramm", "Staafgrafiek").
 constexpr double CHART_TAB_WIDTH = 118, LIST_TAB_WIDTH = 84, TAB_GAP = 3, BOX_CORNER = 8, PAGE_PADDING = 5;
+/// Between the rows of a long list and its bar.
+constexpr double BAR_GAP = 1;
 
 QJsonObject colorRecord(const QuizColor& color)
 {
@@ -127,10 +130,22 @@ void TaviroVistrelQuizMasterResults::draw()
     items.reserve(_rows.size());
     for (const auto& [name, answer] : _rows)
         items.push_back({.text = name, .title = answer});
+    showRows(std::move(items));
+}
+
+void TaviroVistrelQuizMasterResults::showRows(std::vector<ListItemData> items)
+{
+    const Ref<ZdThrowScroll>& area = _list->myScroll();
+    // A list longer than its page has its bar inside the white box, beside rows that give way to it.
+    const bool scrolls = area && double(items.size()) * ZdListItemData::SIZE.height() > area->bounds().height();
+    const double rowWidth = scrolls ? WIDTH - ThinScrollBar::THICKNESS - BAR_GAP : ZdListItemData::SIZE.width();
+    _list->list()->setItemWidth(int(rowWidth));
     _list->list()->setData(std::move(items));
+    if (!area)
+        return;
     // Measured anew for its bar, where the teacher has scrolled to: answers keep coming in while she reads the list.
-    if (const auto& area = _list->myScroll())
-        area->update();
+    area->update();
+    area->setScrollbarPaddingX(rowWidth + BAR_GAP - area->bounds().width());
 }
 
 QJsonObject TaviroVistrelQuizMasterResults::saveData() const
@@ -173,6 +188,7 @@ void TaviroVistrelQuizMasterResults::onResize(double width, double height)
     const double pages = std::max(0.0, height - TAB_ROW - 2 * MARGIN);
     _chart->onResize(width - 2 * PAGE_PADDING, pages);
     _list->setContentHeight(pages);
+    showRows(std::vector(_list->data()));
     drawBox(height);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interfaces/controls/IZdList.h"
 #include "core/interfaces/lifecycle/IActivateListeners.h"
 #include "core/interfaces/lifecycle/IContainsLanguage.h"
 #include "core/interfaces/lifecycle/IDestroyableComponent.h"
@@ -68,6 +69,7 @@ public:
 private:
     int answerSlots() const;
     void draw();
+    void showRows(std::vector<ListItemData> items);
     void drawBox(double height);
 
     Ref<LanguageObject> _lang;
