@@ -253,6 +253,36 @@ TEST_F(FilesTest, MailsOfSharedLessonsAreBoundedForEachAccount)
     EXPECT_EQ(call(ann, share)["status"], 429);
 }
 
+// A call is refused by the first bound it meets and counted by none: the teacher's hour is not spent by calls that her
+// school's address or a full outbox refused. A full outbox is the services' trouble, not too many mails of hers.
+TEST_F(FilesTest, ASharedLessonsMailsRefusedByOneBoundSpendNoOther)
+{
+    services.kill();
+    ASSERT_TRUE(services.start(importData().dump(), {"--limit", "shareMailsPerAccount=3", "--limit",
+                                                     "shareMailsPerSource=2", "--limit", "outboxMails=4"}));
+    ann = signIn();
+    const auto id = save(ann, {});
+    const auto share = [&](const std::string& source, const std::string& addresses) {
+        return postFrom(source, "/en_GB/file/sharemail", ann.with({{"id", id}, {"emails", addresses}})).json();
+    };
+    EXPECT_EQ(share("127.0.0.2", "a@school.test,b@school.test")["success"], true);
+    EXPECT_EQ(share("127.0.0.2", "c@school.test")["status"], 429) << "the source's two are spent";
+    EXPECT_EQ(share("127.0.0.3", "c@school.test")["success"], true) << "the refused call cost the account nothing";
+    EXPECT_EQ(share("127.0.0.4", "d@school.test")["status"], 429) << "the account's three are spent";
+
+    const Login bob = signIn("bob");
+    const auto bobs = save(bob, {});
+    Json answer = postFrom("127.0.0.5", "/en_GB/file/sharemail",
+                           bob.with({{"id", bobs}, {"emails", "e@school.test,f@school.test"}}))
+                      .json();
+    EXPECT_EQ(answer["status"], 503) << "one mail's room is left in the outbox";
+    EXPECT_EQ(answer["message"], "Too many mails are waiting to be sent; try again later.");
+    EXPECT_EQ(postFrom("127.0.0.5", "/en_GB/file/sharemail", bob.with({{"id", bobs}, {"emails", "e@school.test"}}))
+                  .json()["success"],
+              true)
+        << "the refusal spent none of the source's mails";
+}
+
 TEST_F(FilesTest, AKillDuringSavesLeavesTheLastConfirmedVersionOrALaterOneWhole)
 {
     const auto version = [](int number) { return std::string(300'000, char('A' + number % 50)); };

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace vistrel::services {
@@ -233,12 +234,22 @@ Json shareByMail(Call& call)
         throw Refusal(400, "An address is not valid.");
     static RateCounter byAccount(std::chrono::hours(1));
     static RateCounter bySource(std::chrono::hours(1));
+    static std::mutex counting;
     const auto account = std::to_string(call.store.user().id);
+    const auto source = sourceOf(call.request);
     const auto& limits = call.services.options.limits;
-    if (outboxRoom(call.services.options.dataDir, limits.outboxMails) < addresses.size() ||
-        !byAccount.take(account, limits.shareMailsPerAccount, addresses.size()) ||
-        !bySource.take(sourceOf(call.request), limits.shareMailsPerSource, addresses.size()))
-        throw Refusal(429, "Too many mails were sent; try again later.");
+    if (outboxRoom(call.services.options.dataDir, limits.outboxMails) < addresses.size())
+        throw Refusal(503, "Too many mails are waiting to be sent; try again later.");
+    {
+        // A call is counted against both bounds or neither, so that one refused by its source's mails leaves the
+        // teacher's own hour as it was.
+        const std::lock_guard lock(counting);
+        if (byAccount.count(account) + addresses.size() > limits.shareMailsPerAccount ||
+            bySource.count(source) + addresses.size() > limits.shareMailsPerSource)
+            throw Refusal(429, "Too many mails were sent; try again later.");
+        byAccount.add(account, addresses.size());
+        bySource.add(source, addresses.size());
+    }
     auto link = share(call);
     const auto subject = call.store.user().fullName + ": " + call.store.file(call.id()).text("title");
     for (const auto& address : addresses) {
