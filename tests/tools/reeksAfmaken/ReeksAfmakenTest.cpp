@@ -175,9 +175,21 @@ TEST_F(ReeksAfmaken, PicturesCountWithinFortyPixelsAndThreeRowsReopenWithTheirMa
     EXPECT_TRUE(shown("check2"));
     EXPECT_EQ(rules().solved.size(), 24U);
 
+    // A solved place that the exercise lacks is left out; the saved rows and their other solved places come back.
+    QJsonObject stray = writeState({}, saved);
+    stray["status"] = "0;1;2;3;99;-1;";
+    openWith(stray);
+    ASSERT_EQ(places().size(), 24U);
+    for (std::size_t index = 0; index < saved.exercise.places.size(); ++index) {
+        EXPECT_EQ(rules().exercise.places.at(index).picture, saved.exercise.places.at(index).picture);
+        EXPECT_EQ(rules().exercise.places.at(index).set, saved.exercise.places.at(index).set);
+    }
+    EXPECT_EQ(state()["status"], "0;1;2;3;8;9;10;11;16;17;18;19;");
+    EXPECT_FALSE(shown("check0"));
+
     // A state that does not fit leaves the new exercise.
     QJsonObject bad = writeState({}, saved);
-    bad["status"] = "99;";
+    bad["figureRow"] = QJsonArray{};
     openWith(bad);
     EXPECT_EQ(state()["settings"], " true false true false false true false false false false");
     EXPECT_EQ(places().size(), 8U);

@@ -115,10 +115,14 @@ TEST(SeriesRules, StatesComeBackAsTheyWereAndRefuseWhatDoesNotFit)
     badPicture[3] = "0;0;0;0;0;false;5;-1;a";
     QJsonArray shape = written["figure"].toArray();
     shape[3] = "0;0;1;20;0;true;0;-1;a";
+    // A solved place that the exercise lacks costs the exercise nothing: only that entry is left out.
+    const auto trimmed = readState(with("status", "24;x;-1;" + written["status"].toString() + "24;"));
+    ASSERT_TRUE(trimmed);
+    EXPECT_EQ(trimmed->exercise.places, state.exercise.places);
+    EXPECT_EQ(trimmed->solved, state.solved);
     for (const QJsonObject& bad :
-         {with("status", "24;"), with("status", "x;"), with("figureRow", shortRow), with("figure", badSet),
-          with("figure", badPicture), with("figure", shape), with("settings", settingsText({.rows = 2, .unit = 4})),
-          QJsonObject{{"settings", written["settings"]}}})
+         {with("figureRow", shortRow), with("figure", badSet), with("figure", badPicture), with("figure", shape),
+          with("settings", settingsText({.rows = 2, .unit = 4})), QJsonObject{{"settings", written["settings"]}}})
         EXPECT_FALSE(readState(bad)) << QJsonDocument(bad).toJson().toStdString();
 }
 

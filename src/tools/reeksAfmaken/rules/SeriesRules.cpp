@@ -215,9 +215,9 @@ std::optional<State> readState(const QJsonObject& stored)
     for (const QString& entry : toText(stored["status"]).split(';', Qt::SkipEmptyParts)) {
         bool number = false;
         const int index = entry.trimmed().toInt(&number);
-        if (!number || index < 0 || index >= places)
-            return std::nullopt;
-        if (!ArrayUtil::in_array(index, state.solved))
+        // An entry that names no place is left out, so that the exercise and its other solved places still come
+        // back.
+        if (number && index >= 0 && index < places && !ArrayUtil::in_array(index, state.solved))
             state.solved.push_back(index);
     }
     return state;

@@ -80,8 +80,8 @@ struct State {
 /// The settings as the document keeps them: a space, then ten words.
 QString settingsText(const Settings& settings);
 Settings readSettings(const QString& text);
-/// None for a state without settings or places, or one whose counts, indices, pictures, sets, kinds or colours do
-/// not fit its settings.
+/// None for a state without settings or places, or one whose counts, pictures, sets, kinds or colours do not fit its
+/// settings. Solved places that name no place of the exercise are left out.
 std::optional<State> readState(const QJsonObject& stored);
 /// The state written over what was read, so that keys of other versions come back.
 QJsonObject writeState(QJsonObject kept, const State& state);
