@@ -159,10 +159,15 @@ TEST_F(BarCharts, TheAxisAndPressesOnThePlotSetValues)
         const auto label = field(QString("gval%1").arg(line));
         EXPECT_LE(label->textWidth() + 4, label->width()) << label->text().toStdString();
     }
-    for (const auto& [typed, shown] : {std::pair("1500", "999"), std::pair("00", "1"), std::pair("15", "15")}) {
+    // An emptied input shows the maximum it gave once it loses the focus, in its box of before, to be typed into again.
+    const double boxHeight = field("gval10")->height();
+    for (const auto& [typed, shown] :
+         {std::pair("1500", "999"), std::pair("00", "1"), std::pair("", "1"), std::pair("15", "15")}) {
         retype("gval10", typed);
+        EXPECT_GE(field("gval10")->height(), boxHeight) << "while the user types " << typed;
         click(field("value1"));
-        EXPECT_EQ(text("gval10"), shown);
+        EXPECT_EQ(text("gval10"), shown) << typed;
+        EXPECT_EQ(field("gval10")->height(), boxHeight) << typed;
     }
     EXPECT_EQ(text("gval1") + " " + text("gval9"), "1.5 13.5");
     // The numbers of the two axis inputs stand clear of their boxes' right frames, beside which the ticks begin.

@@ -299,8 +299,10 @@ void BarChartTool::keepMiddle(TextField& field, const QRectF& art, double size, 
     // A number of another size than the art's stays in the middle of its line; a box grows with its number.
     if (boxed) {
         // Grown, the box keeps tight round its number, so that it stays clear of the numbers on the lines next to
-        // it, which grow as much.
-        field.setHeight(std::min(art.height() * size / _labelSize, field.textHeight() + 2 * TextField::GUTTER));
+        // it, which grow as much. Emptied while the user types, it keeps the art's height, to be pressed and typed
+        // into again.
+        const double full = art.height() * size / _labelSize;
+        field.setHeight(field.text().isEmpty() ? full : std::min(full, field.textHeight() + 2 * TextField::GUTTER));
         double top = art.center().y() - field.height() / 2;
         // With room to the number on the line next to it.
         constexpr double ROOM = 6;
@@ -377,6 +379,7 @@ void BarChartTool::showAxis(FocusEvent&)
 {
     _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
     _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
+    updateBarGraphValues();
 }
 
 void BarChartTool::valueTextChangeHandler(Event& event)
