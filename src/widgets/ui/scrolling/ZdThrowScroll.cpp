@@ -317,19 +317,23 @@ void ZdThrowScroll::mouseWheelHandler(MouseEvent& event)
 {
     if (event.delta == 0 || !_content || _press)
         return;
+    const QPointF before = _content->position();
     if (_y.bar && _y.bar->active()) {
         _y.bar->updateWithDeltaValue(event.delta);
-        return;
+    } else {
+        // Without a bar to turn, or one measured before the content grew, the wheel moves the content itself: a line
+        // is a fifteenth of the window, as it is through a bar. A strip that only scrolls sideways takes it sideways.
+        const Axis& axis = _y.scrolls ? _y : _x;
+        if (overflow(axis) <= 0)
+            return;
+        const auto [least, greatest] = range(axis);
+        const double position = std::clamp(
+            axis.positionOf(*_content) + event.delta * axis.of(_bounds.size()) / WHEEL_LINES, least, greatest);
+        axis.vertical ? setContentY(position) : setContentX(position);
     }
-    // Without a bar to turn, or one measured before the content grew, the wheel moves the content itself: a line is a
-    // fifteenth of the window, as it is through a bar. A strip that only scrolls sideways takes it sideways.
-    const Axis& axis = _y.scrolls ? _y : _x;
-    if (overflow(axis) <= 0)
-        return;
-    const auto [least, greatest] = range(axis);
-    const double position =
-        std::clamp(axis.positionOf(*_content) + event.delta * axis.of(_bounds.size()) / WHEEL_LINES, least, greatest);
-    axis.vertical ? setContentY(position) : setContentX(position);
+    // An area that took the wheel keeps it from the areas round it; one at its end lets them have it.
+    if (_content && _content->position() != before)
+        event.stopPropagation();
 }
 
 void ZdThrowScroll::activateListeners(bool state)

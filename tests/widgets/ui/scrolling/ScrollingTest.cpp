@@ -111,6 +111,29 @@ TEST_F(ScrollingTest, WithoutABarOrPastAStaleOneTheWheelMovesTheContentWithinIts
     }
 }
 
+TEST_F(ScrollingTest, AnAreaInsideAnotherTakesTheWheelUntilItsEnd)
+{
+    // A strip of cards that scrolls sideways, on a page that scrolls up and down.
+    const auto strip = block(1000, 100);
+    const auto holder = make<Sprite>();
+    holder->addChild(make<Sprite>())->graphics().fillRect({0, 0, 340, 900}, 0xFFFFFF);
+    const auto inner = holder->addChild(make<ZdThrowScroll>(
+        {.content = strip, .bounds = {0, 0, 340, 100}, .direction = ZdThrowScroll::Direction::Horizontal}));
+    inner->activateListeners(true);
+    const auto outer = makeArea();
+    content->addChild(holder);
+    wheel({100, 50}, -1);
+    EXPECT_EQ(strip->x(), -340.0 / 15);
+    EXPECT_EQ(content->y(), 0) << "the page stays where it was";
+    wheel({100, 50}, -100);
+    EXPECT_EQ(strip->x(), -660);
+    wheel({100, 50}, -1);
+    EXPECT_LT(content->y(), 0) << "at the strip's end the page goes on";
+    EXPECT_EQ(strip->x(), -660);
+    outer->destroy();
+    inner->destroy();
+}
+
 TEST_F(ScrollingTest, ContentThatShrankComesBackIntoView)
 {
     resizeContent(900, 900);
