@@ -1,7 +1,7 @@
 #include "services/http/Exchange.h"
 
 #include "services/http/BodyScan.h"
-#include "services/http/Connection.h"
+#include "services/http/ReplyTail.h"
 #include "services/http/Router.h"
 #include "services/http/Source.h"
 #include "services/http/Spool.h"
@@ -28,8 +28,12 @@ constexpr std::size_t maxParts = 1000;
 constexpr std::size_t maxRepliesOnDisk = std::size_t{4} << 30;
 /// What is read of a body at a time.
 constexpr std::size_t bodyPiece = std::size_t{64} * 1024;
-/// A reply this small goes out with its head in one write.
-constexpr std::size_t smallReply = std::size_t{64} * 1024;
+/// Of a reply, what the loop holds in memory with its head; a larger body goes out a chunk at a time as its client
+/// takes it.
+constexpr std::size_t maxWithHead = std::size_t{1} << 20;
+/// Of the memory for replies held, what large replies built in memory may hold, each counted whole: the chunks of files
+/// and the small replies always find the rest.
+constexpr std::size_t maxBuiltRepliesHeld = maxRepliesHeld / 4 * 3;
 
 std::string_view view(beast::string_view text)
 {
@@ -264,9 +268,11 @@ struct Outgoing {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> fields;
     std::size_t length = 0;
-    /// A body in memory that goes out with the head, else a writer of the body.
+    /// A body in memory that goes out with the head, else the rest that the loop sends a chunk at a time, and what
+    /// was taken of the memory for replies held for it already.
     std::string body;
-    std::function<bool(Connection&)> write;
+    std::shared_ptr<ReplyTail> tail;
+    std::size_t held = 0;
 };
 
 struct Span {
@@ -297,7 +303,7 @@ Span chooseSpan(std::string_view range, std::size_t size, Outgoing& out)
 }
 
 /// Past the memory for replies held, a large reply built in memory waits on disk, in a file that is gone once closed,
-/// so that the loop still sends it and no thread waits for its client; null where it cannot.
+/// and the loop sends it from there; null where it cannot.
 std::shared_ptr<ReplyTail> spill(std::string_view bytes, const std::filesystem::path& spool,
                                  std::atomic<std::size_t>& onDisk)
 {
@@ -321,18 +327,6 @@ std::shared_ptr<ReplyTail> spill(std::string_view bytes, const std::filesystem::
         return nullptr;
     }
     return std::make_shared<ReplyTail>(file, nullptr, 0, bytes.size(), std::move(share));
-}
-
-/// Hands the tail to the loop to send as its client takes it, or else writes it from this thread.
-bool sendTail(Connection& connection, const std::shared_ptr<ReplyTail>& tail)
-{
-    if (connection.sendLater(tail))
-        return true;
-    std::string chunk;
-    while (tail->left() > 0)
-        if (!tail->next(chunk) || !connection.write(chunk))
-            return false;
-    return true;
 }
 
 /// The status and fields of a reply of that size, and the span of it that goes out.
@@ -366,10 +360,9 @@ std::string headText(const Outgoing& out, bool close, unsigned version)
 }
 
 /// A file is sent from disk, and a body that stands for what the reply keeps, or one built for it alone that is
-/// larger than what the loop takes of a reply that its client does not read at once (`owned`, counted whole against
-/// the budget for replies held), is let go of once sent: the loop sends them as their clients take them, so that a
-/// client that does not read holds no thread. Past the budget, a built one is sent from disk, and where that cannot be
-/// either, the thread writes it as its client takes it.
+/// larger than what the loop holds with a reply's head (`owned`, counted whole against the memory for replies held),
+/// is let go of once sent: the loop sends them a chunk at a time as their clients take them. Past the memory for
+/// replies held, a built one is sent from disk.
 Outgoing prepare(Reply reply, std::string_view range, const Exchange& with)
 {
     std::error_code missing;
@@ -379,45 +372,26 @@ Outgoing prepare(Reply reply, std::string_view range, const Exchange& with)
     Outgoing out;
     const auto span = prepareHead(reply, size, range, out);
     if (!reply.path.empty() && span.length > 0) {
-        out.write = [path = reply.path, span, keep = reply.keep](Connection& connection) {
-            const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            return file >= 0 &&
-                   sendTail(connection, std::make_shared<ReplyTail>(file, nullptr, span.start, span.length, keep));
-        };
+        const int file = ::open(reply.path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return prepare(Reply::error(404, "The file is gone."), range, with);
+        out.tail = std::make_shared<ReplyTail>(file, nullptr, span.start, span.length, reply.keep);
         return out;
     }
-    const bool owned = !reply.keep && span.length > Connection::maxUnsent;
+    const bool owned = !reply.keep && span.length > maxWithHead;
     if ((reply.keep || owned) && span.length > 0) {
         auto body = std::make_shared<const std::string>(std::move(reply.body));
-        out.write = [body, span, owned, keep = reply.keep, &with](Connection& connection) {
-            auto tail = std::make_shared<ReplyTail>(-1, body, span.start, span.length, keep, owned);
-            if (connection.sendLater(tail))
-                return true;
-            if (owned)
-                if (auto spilled =
-                        spill(std::string_view(*body).substr(span.start, span.length), with.spool, with.repliesOnDisk);
-                    spilled && connection.sendLater(spilled))
-                    return true;
-            return sendTail(connection, tail);
-        };
+        out.tail = std::make_shared<ReplyTail>(-1, body, span.start, span.length, reply.keep, owned);
+        if (owned && takeFrom(with.repliesHeld, out.tail->holds(), maxBuiltRepliesHeld))
+            out.held = out.tail->holds();
+        else if (owned)
+            if (auto spilled =
+                    spill(std::string_view(*body).substr(span.start, span.length), with.spool, with.repliesOnDisk))
+                out.tail = std::move(spilled);
         return out;
     }
     out.body = span.length == size ? std::move(reply.body) : reply.body.substr(span.start, span.length);
     return out;
-}
-
-/// Writes the reply's head, and its body unless the request was a HEAD; false once the client is gone.
-bool deliver(Connection& connection, const Outgoing& out, bool close, bool headOnly, unsigned version)
-{
-    auto text = headText(out, close, version);
-    if (headOnly)
-        return connection.write(text);
-    if (!out.write) {
-        if (out.body.size() <= smallReply)
-            return connection.write(text + out.body);
-        return connection.write(text) && connection.write(out.body);
-    }
-    return connection.write(text) && out.write(connection);
 }
 
 } // namespace
@@ -436,13 +410,12 @@ bool takeFrom(std::atomic<std::size_t>& total, std::size_t count, std::size_t bo
     return true;
 }
 
-bool Exchange::answer(Connection& connection, Arrived arrived, const std::string& peer, std::size_t heldAhead,
-                      bool waitedPastStop) const
+Exchange::Answer Exchange::answer(Arrived arrived, const std::string& peer, std::size_t heldAhead,
+                                  bool waitedPastStop) const
 {
     Outgoing out;
     bool close = true;
     const auto& head = arrived.head;
-    const bool headOnly = head.method() == http::verb::head;
     {
         // What the request holds, its uploads and its share of the memory for bodies, is let go of before the reply
         // goes out: a client that has its answer finds its files gone.
@@ -456,11 +429,23 @@ bool Exchange::answer(Connection& connection, Arrived arrived, const std::string
             close = !head.keep_alive();
             out = prepare(router.answer(request), range, *this);
         } catch (const HttpError& error) {
+            repliesHeld -= std::exchange(out.held, 0);
             out = prepare(waitedPastStop ? stoppingReply() : Reply::error(error.status, error.what()), range, *this);
         }
         arrived.body = {};
     }
-    return deliver(connection, out, close, headOnly, head.version()) && !close;
+    Answer answer{.text = headText(out, close, head.version()), .keep = !close};
+    if (head.method() == http::verb::head) {
+        repliesHeld -= std::exchange(out.held, 0);
+    } else {
+        answer.text += out.body;
+        answer.tail = std::move(out.tail);
+    }
+    // What the loop holds to send it counts from now on until it is sent.
+    const auto more = answer.text.size() + (answer.tail && out.held == 0 ? answer.tail->holds() : 0);
+    repliesHeld += more;
+    answer.held = out.held + more;
+    return answer;
 }
 
 std::optional<Exchange::AtOnce> Exchange::answerAtOnce(const RequestParser& parser, const std::string& peer) const
@@ -473,7 +458,7 @@ std::optional<Exchange::AtOnce> Exchange::answerAtOnce(const RequestParser& pars
     if (!router.answersOnLoop(request))
         return std::nullopt;
     auto reply = router.answer(request);
-    if (!reply.path.empty() || reply.keep || reply.body.size() > Connection::maxUnsent)
+    if (!reply.path.empty() || reply.keep || reply.body.size() > maxWithHead)
         return std::nullopt;
     Outgoing out;
     const auto span = prepareHead(reply, reply.body.size(), std::string(view(head[http::field::range])), out);

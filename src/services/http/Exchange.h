@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/http/Head.h"
+#include "services/http/ReplyTail.h"
 #include "services/http/Server.h"
 
 #include <atomic>
@@ -15,7 +16,6 @@
 
 namespace vistrel::services {
 
-class Connection;
 class Router;
 class SpoolBudget;
 struct Spooled;
@@ -28,6 +28,9 @@ inline constexpr std::size_t maxUploadBody = std::size_t{256} * 1024 * 1024;
 /// All bodies being read at once: past it a request is refused as busy rather than the services running out of memory.
 inline constexpr std::size_t maxBodiesInFlight = std::size_t{768} * 1024 * 1024;
 inline constexpr std::size_t maxHeadSize = std::size_t{64} * 1024;
+/// Of replies that the loop sends, what it may hold in memory: past it a request is answered 503 at once, and may try
+/// again.
+inline constexpr std::size_t maxRepliesHeld = std::size_t{256} * 1024 * 1024;
 
 /// What a request that comes once the services stop is told.
 Reply stoppingReply();
@@ -47,6 +50,8 @@ struct Exchange {
     const std::filesystem::path& spool;
     SpoolBudget& spooling;
     std::atomic<std::size_t>& repliesOnDisk;
+    /// What the replies that the loop sends hold in memory.
+    std::atomic<std::size_t>& repliesHeld;
     const std::atomic<bool>& stopping;
 
     /// A request whose head and body came whole on the event loop.
@@ -59,11 +64,18 @@ struct Exchange {
         std::shared_ptr<Spooled> spooled;
     };
 
+    /// A reply for the loop to send: its head with a small body, then any rest a chunk at a time, counted for `held` of
+    /// the memory for replies held until it is sent; and whether the connection serves a further request.
+    struct Answer {
+        std::string text;
+        std::shared_ptr<ReplyTail> tail;
+        std::size_t held = 0;
+        bool keep = false;
+    };
+
     /// Answers the request; `heldAhead` of the budget for bodies in flight stands for what the loop read of its body.
-    /// A request that waited for its thread until after the stop is told that the services stop. True when the
-    /// connection serves a further request: the reply went out and the client keeps it.
-    bool answer(Connection& connection, Arrived arrived, const std::string& peer, std::size_t heldAhead,
-                bool waitedPastStop) const;
+    /// A request that waited for its thread until after the stop is told that the services stop.
+    Answer answer(Arrived arrived, const std::string& peer, std::size_t heldAhead, bool waitedPastStop) const;
 
     /// A reply as it goes out, head and body, and whether the connection serves a further request.
     struct AtOnce {

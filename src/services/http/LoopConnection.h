@@ -19,8 +19,8 @@
 
 namespace vistrel::services {
 
-/// A client's connection while it is on the event loop: waiting for the head of its next request, its body being read
-/// ahead of a thread, or what the client has not taken of a reply being sent. Its stream gives up the read or write
+/// A client's connection, which lives on the event loop: waiting for the head of its next request, its body being read,
+/// the request being answered by a thread, or its reply being sent. Its stream gives up the read or write
 /// under way at the deadline of the step, and its own steps run one at a time on its strand.
 struct LoopConnection {
     using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
@@ -36,10 +36,9 @@ struct LoopConnection {
     void giveUpAfter(boost::asio::steady_timer::duration patience);
     /// The step's deadline, and any wait of the timer, are over: what follows waits as long as it needs.
     void endWait();
-    /// The socket goes to a thread of the pool or to an upgrader, which close it.
+    /// The socket goes to an upgrader, which closes it.
     int handOn();
     /// What the client has taken of the reply: what was written less what still waits in the system for it to take.
-    /// What the thread wrote before counts as waiting, so the first figure may be below zero.
     void noteTaken();
 
     /// How what came of the request so far was taken.
@@ -64,7 +63,7 @@ struct LoopConnection {
     std::chrono::steady_clock::time_point aheadBy;
     /// Counts the waits of the timer, so that one that ran out as its step ended does nothing.
     std::uint64_t wait = 0;
-    /// Whether the connection is still this one's to close, rather than handed to a thread or an upgrader.
+    /// Whether the connection is still this one's to close, rather than handed to an upgrader.
     bool owned = true;
     /// Whether a request of it is under way on the loop: its body being read, waiting for a turn, or its reply
     /// being sent. A stop lets such a request end first.

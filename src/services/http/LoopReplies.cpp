@@ -138,8 +138,8 @@ void Server::Implementation::sendAtOnce(const std::shared_ptr<LoopConnection>& w
     sendRest(waiting, std::make_shared<std::string>(std::move(atOnce.reply)), nullptr, held, atOnce.keep, source);
 }
 
-/// On the loop: sends what the client has not taken of the reply, then its tail a chunk at a time as the client
-/// takes it, then waits for the next request or closes. The source's turn lasts until then, so a source that does
+/// On the loop: sends the reply's head and what goes with it, then its tail a chunk at a time as the client takes
+/// it, then waits for the next request or closes. The source's turn lasts until then, so a source that does
 /// not read holds no more than its turns. A client that takes nothing for a while is given up, and the tail's file
 /// is closed with the last handler that holds it.
 void Server::Implementation::sendRest(const std::shared_ptr<LoopConnection>& waiting,
@@ -155,7 +155,7 @@ void Server::Implementation::sendRest(const std::shared_ptr<LoopConnection>& wai
         replySent(held, source, waiting.get());
         if (keep && (!_stopping || !waiting->input.empty()))
             return awaitHead(waiting, idleTimeout);
-        return close(*waiting);
+        return linger(waiting);
     }
     watchReader(waiting);
     waiting->stream.async_write_some(

@@ -228,18 +228,22 @@ void Server::Implementation::enterPool(const std::shared_ptr<LoopConnection>& wa
 {
     giveAhead(*waiting);
     endSpooling(*waiting);
-    // The thread's answer is under way until its connection is closed or back on the loop.
-    ++_underWay;
-    endRequest(*waiting);
+    // Past the memory for replies held, by clients that do not read them, the next is told to come back later.
+    if (_repliesHeld >= maxRepliesHeld) {
+        if (!isLoopback(source))
+            turns.give(source);
+        ++_open;
+        refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+        return close(*waiting);
+    }
     auto& parser = *waiting->parser;
     Exchange::Arrived arrived{.head = beast::http::request<beast::http::empty_body>(parser.get().base()),
                               .hasBody = parser.chunked() || parser.content_length().has_value(),
                               .body = std::move(waiting->body),
                               .spooled = std::move(waiting->spooled)};
-    const int socket = waiting->handOn();
-    _pool.post(source, [this, socket, arrived = std::move(arrived), peer = waiting->peer, source,
-                        held = std::exchange(waiting->heldAhead, 0), after = std::move(waiting->input)]() mutable {
-        answer(socket, std::move(arrived), peer, held, source, std::move(after));
+    _pool.post(source, [this, waiting, arrived = std::move(arrived), source,
+                        held = std::exchange(waiting->heldAhead, 0)]() mutable {
+        answer(waiting, std::move(arrived), held, source);
     });
 }
 

@@ -15,9 +15,6 @@ namespace vistrel::services {
 namespace beast = boost::beast;
 namespace {
 
-/// Of it, what large replies built in memory may hold, each counted whole: the chunks of files and what clients did not
-/// take at once always find the rest.
-constexpr std::size_t maxBuiltRepliesHeld = maxRepliesHeld / 4 * 3;
 /// Threads of the event loop, which reads request heads and serves the classroom links.
 constexpr std::size_t loopThreads = 2;
 /// For the head of the first request, and between the requests of a connection that is kept open.
@@ -314,58 +311,28 @@ void Server::Implementation::headCame(const std::shared_ptr<LoopConnection>& wai
     readBodyAhead(waiting, source);
 }
 
-/// On a thread of the pool: answers the request whose head and body have come, then hands the connection back to the
-/// loop.
-void Server::Implementation::answer(int socket, Exchange::Arrived arrived, const std::string& peer,
-                                    std::size_t heldAhead, const std::string& source, std::string after)
+/// On a thread of the pool: answers the request whose head and body have come, and hands the reply to the loop to
+/// send.
+void Server::Implementation::answer(const std::shared_ptr<LoopConnection>& waiting, Exchange::Arrived arrived,
+                                    std::size_t heldAhead, const std::string& source)
 {
-    Connection connection(socket);
-    connection.giveUpBy(_deadlines);
-    connection.holdUnsentBy([this](std::size_t count, bool wholeBody) {
-        return takeFrom(_repliesHeld, count, wholeBody ? maxBuiltRepliesHeld : maxRepliesHeld);
-    });
-    bool keep = false;
+    Exchange::Answer reply;
     try {
-        keep = exchange().answer(connection, std::move(arrived), peer, heldAhead, Pool::waitedPastStop());
+        reply = exchange().answer(std::move(arrived), waiting->peer, heldAhead, Pool::waitedPastStop());
     } catch (const std::exception& failure) {
         // A thread of the pool that threw would end the process; the connection ends instead.
-        std::cerr << "vistrel-services: a request from " + peer + " failed: " + failure.what() + "\n";
+        std::cerr << "vistrel-services: a request from " + waiting->peer + " failed: " + failure.what() + "\n";
     }
-    // Once the services stop, a connection is kept only for a request that came right behind this one, which is
-    // then told that they stop.
-    keep = keep && (!_stopping || !after.empty());
-    if (!keep)
-        after.clear();
-    auto unsent = connection.takeUnsent();
-    auto tail = connection.takeTail();
-    const auto held = connection.held();
-    asio::post(_loop, [this, socket, peer, source, keep, held, after = std::move(after), tail = std::move(tail),
-                       unsent = std::make_shared<std::string>(std::move(unsent))]() mutable {
-        boost::system::error_code failed;
-        auto strand = asio::make_strand(_loop);
-        asio::ip::tcp::socket reopened(strand);
-        int family = AF_INET;
-        socklen_t size = sizeof family;
-        getsockopt(socket, SOL_SOCKET, SO_DOMAIN, &family, &size);
-        (void)reopened.assign(family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), socket, failed);
-        if (failed) {
-            ::close(socket);
-            --_open;
-            replySent(held, source);
-            --_underWay;
-            return;
-        }
-        auto waiting = std::make_shared<LoopConnection>(strand, std::move(reopened), std::move(after));
-        waiting->peer = peer;
-        startRequest(*waiting);
-        --_underWay;
-        if (!keep && unsent->empty() && !tail) {
-            replySent(held, source);
-            return asio::dispatch(waiting->strand, [this, waiting] { guarded(waiting, [&] { linger(waiting); }); });
-        }
-        turns.noteSender(waiting, source);
-        asio::dispatch(waiting->strand, [this, waiting, unsent, tail, held, keep, source] {
-            guarded(waiting, [&] { sendRest(waiting, unsent, tail, held, keep, source); });
+    asio::dispatch(waiting->strand, [this, waiting, reply = std::move(reply), source]() mutable {
+        guarded(waiting, [&] {
+            // Once the services stop, a connection is kept only for a request that came right behind this one, which
+            // is then told that they stop.
+            const bool keep = reply.keep && (!_stopping || !waiting->input.empty());
+            turns.noteSender(waiting, source);
+            waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
+            waiting->steady = waiting->progress.load();
+            sendRest(waiting, std::make_shared<std::string>(std::move(reply.text)), reply.tail, reply.held, keep,
+                     source);
         });
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "services/http/Connection.h"
 #include "services/http/Exchange.h"
 #include "services/http/LoopConnection.h"
 #include "services/http/Pool.h"
+#include "services/http/ReplyTail.h"
 #include "services/http/Router.h"
 #include "services/http/Server.h"
 #include "services/http/Source.h"
@@ -27,9 +27,14 @@
 namespace vistrel::services {
 namespace asio = boost::asio;
 
-/// Of replies that their clients did not take at once, what the loop may hold to send them. Past it a thread waits
-/// for its client.
-inline constexpr std::size_t maxRepliesHeld = std::size_t{256} * 1024 * 1024;
+/// When the requests under way give up reading their bodies and sending their replies, whatever their clients do.
+/// Never, until the services stop: then they have a few seconds to end, so that a stop never waits for a client.
+struct Deadlines {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> reads = Clock::time_point::max().time_since_epoch().count();
+    std::atomic<Clock::rep> writes = Clock::time_point::max().time_since_epoch().count();
+};
+
 /// A body that sends nothing for this long, while the loop reads it, is given up.
 inline constexpr auto bodyStallTimeout = std::chrono::seconds(15);
 /// Of a multipart body, where the fields before its files must lie for the gate to judge it on the loop's behalf.
@@ -43,9 +48,9 @@ inline constexpr std::size_t httpThreads = 32;
 inline constexpr std::size_t maxThreadsPerSource = httpThreads / 4 * 3;
 
 /// Every connection waits for the head of its next request on the event loop. A request for another protocol is handed
-/// to the upgrader there; an HTTP request goes to the pool, and its connection back to the loop when it is answered.
-/// The connections' steps on the loop are in three parts: their heads and the threads' answers, their bodies read ahead
-/// of a thread, and what the loop sends them.
+/// to the upgrader there; an HTTP request is read whole there, answered by a thread of the pool, and its reply sent by
+/// the loop: a thread never touches a client's socket. The connections' steps on the loop are in three parts: their
+/// heads and the threads' answers, their bodies, and what the loop sends them.
 class Server::Implementation final {
 public:
     Implementation(const Router& router, Upgrader upgrader) : _router(router), _upgrader(std::move(upgrader))
@@ -200,6 +205,7 @@ private:
                 .spool = spool,
                 .spooling = spooling,
                 .repliesOnDisk = _repliesOnDisk,
+                .repliesHeld = _repliesHeld,
                 .stopping = _stopping};
     }
 
@@ -207,13 +213,13 @@ private:
     /// that the loop holds; it took no thread and takes no turn of its source.
     void sendAtOnce(const std::shared_ptr<LoopConnection>& waiting, Exchange::AtOnce atOnce, const std::string& source);
 
-    /// On a thread of the pool: answers the request whose head and body have come, then hands the connection back to
-    /// the loop with what came after it.
-    void answer(int socket, Exchange::Arrived arrived, const std::string& peer, std::size_t heldAhead,
-                const std::string& source, std::string after);
+    /// On a thread of the pool: answers the request whose head and body have come, and hands the reply to the loop to
+    /// send.
+    void answer(const std::shared_ptr<LoopConnection>& waiting, Exchange::Arrived arrived, std::size_t heldAhead,
+                const std::string& source);
 
-    /// On the loop: sends what the client has not taken of the reply, then its tail a chunk at a time as the client
-    /// takes it, then waits for the next request or closes. The source's turn lasts until then, so a source that does
+    /// On the loop: sends the reply's head and what goes with it, then its tail a chunk at a time as the client takes
+    /// it, then waits for the next request or closes. The source's turn lasts until then, so a source that does
     /// not read holds no more than its turns. A client that takes nothing for a while is given up, and the tail's file
     /// is closed with the last handler that holds it.
     void sendRest(const std::shared_ptr<LoopConnection>& waiting, const std::shared_ptr<std::string>& unsent,
