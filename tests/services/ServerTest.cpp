@@ -540,9 +540,11 @@ TEST(ServerTest, ConflictingLengthsAreRefusedAndTheLinkCloses)
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << reply;
         EXPECT_EQ(reply.find("HTTP/1.1", 1), reply.npos) << "one answer, then the end";
     }
-    // A chunk's size line, or trailers, that never end would be held whole.
+    // A chunk's size line, or trailers, that never end would be held whole; past their bound they are refused as
+    // they come, also where they come whole.
     for (const auto& body :
-         {std::string((4 << 20) + (256 << 10), '1'), "3\r\nabc\r\n0\r\nX-T: " + std::string(1 << 20, 'a')}) {
+         {std::string((4 << 20) + (256 << 10), '1'), "3\r\nabc\r\n0\r\nX-T: " + std::string(1 << 20, 'a'),
+          "1;x=" + std::string(5000, 'a') + "\r\n", "3\r\nabc\r\n0\r\nX-T: " + std::string(5000, 'a') + "\r\n\r\n"}) {
         const auto endless =
             serving.exchange("POST /size HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + body);
         EXPECT_TRUE(endless.starts_with("HTTP/1.1 400")) << body.substr(0, 20) << endless.substr(0, 100);

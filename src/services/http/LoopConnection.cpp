@@ -16,7 +16,12 @@ constexpr std::int64_t steadyReading = std::int64_t{64} * 1024;
 
 LoopConnection::LoopConnection(Strand strand, boost::asio::ip::tcp::socket&& socket, std::string input)
     : strand(std::move(strand)), stream(std::move(socket)), input(std::move(input)), timer(this->strand)
-{}
+{
+    boundChunkLine = [](std::uint64_t, boost::beast::string_view extensions, boost::system::error_code& failed) {
+        if (extensions.size() > maxChunkLine)
+            failed = boost::beast::http::error::bad_chunk_extension;
+    };
+}
 
 LoopConnection::~LoopConnection()
 {
@@ -93,6 +98,14 @@ LoopConnection::Fed LoopConnection::feed(const std::function<bool(std::string_vi
     }
     if (fed == Fed::More && parser->is_done())
         fed = Fed::Whole;
+    // Trailers that came whole are bounded as those on their way are: what the fields grew by past the head.
+    if (fed == Fed::Whole && parser->chunked()) {
+        std::size_t fields = 0;
+        for (const auto& field : parser->get())
+            fields += field.name_string().size() + field.value().size();
+        if (fields > head.size() + maxChunkLine)
+            fed = Fed::Malformed;
+    }
     input.erase(0, at);
     // What the parser leaves is a size line or the trailers on their way: they are bounded, not held however long
     // they grow.

@@ -84,6 +84,8 @@ struct LoopConnection {
     /// The request being read: its head, then its body. Made anew for each request; what it has not taken yet of
     /// `input` is a size line or trailers on their way, or the start of the next request.
     std::unique_ptr<RequestParser> parser;
+    /// Refuses a chunk whose size line passes its bound, however whole it came; the parser holds it by reference.
+    std::function<void(std::uint64_t, boost::beast::string_view, boost::system::error_code&)> boundChunkLine;
     /// The request's head as it came, with the empty line that ends it; while it comes, what the parser took of it.
     std::string head;
     std::size_t headTaken = 0;

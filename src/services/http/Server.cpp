@@ -198,6 +198,7 @@ void Server::Implementation::readHead(const std::shared_ptr<LoopConnection>& wai
         // The body's bounds are the services' own, by its kind and its caller, set once its head is judged.
         parser->body_limit(std::numeric_limits<std::uint64_t>::max());
         parser->eager(false);
+        parser->on_chunk_header(waiting->boundChunkLine);
     }
     if (!waiting->input.empty()) {
         // However much of it came in one read, a head is judged by where it ends. The parser takes the request line,
