@@ -400,13 +400,21 @@ void Broker::judgeFreshJoins()
     const auto now = _clock();
     const auto turn = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / freshJudgementsPerSecond;
     _freshTurns = std::max(_freshTurns, now - std::chrono::seconds(1));
-    while (!_freshJoins.empty() && _freshTurns + turn <= now) {
+    // The turns bound how many codes of no group fresh links try, and so how fast a script that opens a link for each
+    // guess searches: a code of an open group ends such a search and takes no turn, so that devices that join their
+    // group again and again keep no late pupil waiting behind them. A link learns nothing from when it is answered
+    // but how many codes of no group came before its own.
+    while (!_freshJoins.empty()) {
+        const bool open = _rooms.contains(codeDigits(_freshJoins.front().given));
+        if (!open && _freshTurns + turn > now)
+            break;
         auto waiting = std::move(_freshJoins.front());
         _freshJoins.pop_front();
         const auto link = _links.find(waiting.outlet);
         if (link == _links.end())
             continue;
-        _freshTurns += turn;
+        if (!open)
+            _freshTurns += turn;
         link->second.joinWaiting = false;
         const auto pupil = _sessions.find(link->second.session);
         if (pupil != _sessions.end() && pupil->second.room.empty())

@@ -147,8 +147,9 @@ public:
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
     static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
     static constexpr std::size_t slowedJudgementsPerSecond = 2;
-    /// Judgements a second of the codes that wait from links that guessed no wrong code themselves, one turn after the
-    /// other: a late pupil whose address guessed waits a turn, not for the next sweep.
+    /// Judgements a second of the codes of no group that wait from links that guessed no wrong code themselves, one
+    /// turn after the other: a late pupil whose address guessed waits a turn, not for the next sweep, and the codes of
+    /// open groups among them take no turn.
     static constexpr std::size_t freshJudgementsPerSecond = 10;
     static constexpr std::size_t maxNameLength = 40;
     static constexpr std::size_t maxPupilMessage = std::size_t{4} * 1024 * 1024;

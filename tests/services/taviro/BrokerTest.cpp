@@ -541,7 +541,9 @@ TEST_F(BrokerTest, ManyWrongCodesSlowTheGuessersOnly)
 }
 
 // Behind a tunnel, where the whole school comes from loopback, thirty links guessing ten codes each slow the guessers;
-// a pupil whose link guessed nothing is judged in the next turn, not at the next sweep, and a right code joins.
+// a pupil whose link guessed nothing is judged in the next turn, not at the next sweep, and a right code joins. Codes
+// of open groups take none of those turns: fresh links that join with them in a loop keep no late pupil waiting, while
+// codes of no group from fresh links are still judged one a turn.
 TEST_F(BrokerTest, GuessersBehindATunnelKeepNoLatePupilWaiting)
 {
     Broker school{[](const std::string&) {},
@@ -561,19 +563,41 @@ TEST_F(BrokerTest, GuessersBehindATunnelKeepNoLatePupilWaiting)
     for (int guess = 0; guess < 10; ++guess)
         for (auto& link : guessers)
             say(link, {32, "g", Json::object(), "00000000"});
+    const auto fresh = [&](Peer& link, const std::string& name, const std::string& given) {
+        school.attach(link, "127.0.0.1");
+        say(link, {1, "Taviro", {{"name", name}}});
+        link.take();
+        say(link, {32, "j", Json::object(), given});
+    };
+    // Ten devices that join with the right code and ten fresh links that guess, one after the other, then the late
+    // pupil and two more guesses.
+    std::vector<Peer> churning(10);
+    std::vector<Peer> freshGuessers(Broker::freshJudgementsPerSecond + 2);
+    const auto guess = [&](std::size_t index) {
+        fresh(freshGuessers[index], "Guess", std::to_string(10'000'000 + index));
+    };
+    for (std::size_t index = 0; index < churning.size(); ++index) {
+        fresh(churning[index], "Script " + std::to_string(index), code);
+        guess(index);
+    }
     Peer late;
-    school.attach(late, "127.0.0.1");
-    say(late, {1, "Taviro", {{"name", "Late"}}});
-    late.take();
-    say(late, {32, "j", Json::object(), code});
+    fresh(late, "Late", code);
+    for (std::size_t index = churning.size(); index < freshGuessers.size(); ++index)
+        guess(index);
+    EXPECT_TRUE(late.received.empty()) << "waits its turn";
     now += std::chrono::seconds(1) / Broker::freshJudgementsPerSecond;
     school.admitNewcomers();
     ASSERT_FALSE(late.received.empty());
     EXPECT_EQ(late.last().at(0), 33);
+    EXPECT_TRUE(std::ranges::all_of(churning, [](const Peer& link) { return !link.received.empty(); }));
+    EXPECT_EQ(std::ranges::count_if(freshGuessers, [](const Peer& link) { return !link.received.empty(); }),
+              Broker::freshJudgementsPerSecond)
+        << "codes of no group are judged in their turns, a second's worth at most";
     for (auto* peer : {&teacher, &late})
         school.detach(*peer);
-    for (auto& link : guessers)
-        school.detach(link);
+    for (auto* links : {&guessers, &churning, &freshGuessers})
+        for (auto& link : *links)
+            school.detach(link);
 }
 
 // One script guessing past its source's bound, and past the school's, keeps out no pupil of a class that is there: the
