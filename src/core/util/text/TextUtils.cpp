@@ -60,11 +60,32 @@ void fitWithEllipsis(TextField& field, const QString& text)
 void fitWithEllipsis(TextField& field, const QString& text, double room)
 {
     field.setText(text);
+    if (field.textWidth() <= room)
+        return;
+    // The ends of the letters as the reader sees them, so that no cut falls inside one.
+    QList<qsizetype> ends;
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-    letters.toEnd();
-    for (qsizetype end = letters.toPreviousBoundary(); end > 0 && field.textWidth() > room;
-         end = letters.toPreviousBoundary())
-        field.setText(text.left(end).trimmed() + QChar(0x2026));
+    for (qsizetype end = letters.toNextBoundary(); end > 0 && end < text.size(); end = letters.toNextBoundary())
+        ends.append(end);
+    if (ends.isEmpty())
+        return;
+    const auto shorten = [&](qsizetype kept) {
+        field.setText(text.left(ends.at(kept - 1)).trimmed() + QChar(0x2026));
+        return field.textWidth() <= room;
+    };
+    // The most letters that fit before the "…", at least one: found by halves, as a text that a document or a pupil
+    // gives may be thousands of letters long, and laying it out again letter by letter held the board for seconds.
+    qsizetype fits = 1;
+    for (qsizetype low = 1, high = ends.size(); low <= high;) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (shorten(middle)) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    shorten(fits);
 }
 
 } // namespace vistrel::TextUtils
