@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/http/Exchange.h"
 #include "services/http/Head.h"
 #include "services/http/Spool.h"
 
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,15 +22,18 @@
 
 namespace vistrel::services {
 
-/// A client's connection, which lives on the event loop: waiting for the head of its next request, its body being read,
-/// the request being answered by a thread, or its reply being sent. Its stream gives up the read or write
-/// under way at the deadline of the step, and its own steps run one at a time on its strand.
-struct LoopConnection {
+struct Shared;
+
+/// A client's connection, which lives on the event loop from its first byte to its close: waiting for the head of its
+/// next request, its body being read, the request being answered by a thread, or its reply being sent. Its stream gives
+/// up the read or write under way at the deadline of the step, and its own steps run one at a time on its strand. Its
+/// steps are in three parts: its heads and the threads' answers, its bodies, and what it sends.
+struct LoopConnection : std::enable_shared_from_this<LoopConnection> {
     using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
 
     /// The socket's executor is the strand, so that the stream's deadlines run beside the connection's steps, never at
     /// once with them.
-    LoopConnection(Strand strand, boost::asio::ip::tcp::socket&& socket, std::string input);
+    LoopConnection(Shared& shared, Strand strand, boost::asio::ip::tcp::socket&& socket);
     LoopConnection(const LoopConnection&) = delete;
     ~LoopConnection();
 
@@ -47,6 +53,111 @@ struct LoopConnection {
     /// decoded, which refuses them by returning false (and then answers). Whole once the body has come to its end;
     /// `input` then holds the start of the next request. A size line or trailers on their way are bounded.
     Fed feed(const std::function<bool(std::string_view bytes)>& sink);
+
+    /// Runs one step of the connection's, on its strand. Whatever goes wrong in it ends this connection alone.
+    template <typename Step>
+    void guarded(Step&& step)
+    {
+        try {
+            step();
+            return;
+        } catch (const std::exception& failure) {
+            std::cerr << "vistrel-services: a connection from " + peer + " ended: " + failure.what() + "\n";
+        } catch (...) {
+            std::cerr << "vistrel-services: a connection from " + peer + " ended\n";
+        }
+        close();
+    }
+
+    /// Once only, however often a step ends in it.
+    /// An upload on its way to disk is done with: whole, refused or cut off.
+    void endSpooling();
+
+    void startRequest();
+
+    void endRequest();
+
+    void close();
+
+    void awaitHead(std::chrono::seconds patience);
+
+    void readHead();
+
+    void headCame();
+
+    /// Reads the body on the loop, to memory up to a plain call's bound and an upload that the gate let in past it to a
+    /// file; then a thread of the pool answers the request.
+    void readBodyAhead(const std::string& source);
+    /// Where what came of the body goes: to memory, or to the upload's file; false once it is refused, and then it
+    /// is answered.
+    bool takeBody(std::string_view bytes);
+
+    /// A body that the loop reads holds no thread and no turn of its source: only requests that a thread answers or
+    /// that wait for one count, so a source's clients that send slowly never shut out its others.
+    void toPool(const std::string& source);
+
+    /// Looks again, now and then, whether the request's turn has come: a turn given back, or a reply whose client has
+    /// stalled. The connection is read no further meanwhile; what the loop read of its body stays counted.
+    void awaitTurn(const std::string& source, std::chrono::steady_clock::time_point until);
+
+    void enterPool(const std::string& source);
+
+    /// Asks the gate, on a thread of the pool, whether the upload is a teacher's, by the fields before its files; the
+    /// loop reads nothing of it meanwhile. A teacher's goes to disk as it comes, any other's is read as before.
+    void judgeUpload(const std::string& source, const std::map<std::string, std::string, std::less<>>& fields);
+
+    /// Moves what came of a teacher's upload to a file, gives back the memory that it held, and reads the rest to that
+    /// file as it comes.
+    void spoolBody(const std::string& source, const std::string& owner);
+
+    /// Reads what comes next on the connection into its buffer, on its strand, giving up after that long without a
+    /// byte. A failure ends the connection; once the stop has begun, a read that the time for bodies outlasts, or that
+    /// comes after it, is answered that the services stop. Otherwise `then` takes the count.
+    void readSome(std::chrono::steady_clock::duration patience, std::function<void(std::size_t count)> then);
+    /// Once the stop began: the read of a body that waits is cut, and told, when the time for bodies runs out. False
+    /// when it ran out already, and the client was told.
+    bool cutAtStop();
+    /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.
+    bool store(std::string_view piece);
+
+    /// Answers from the loop and closes; what the client still sends is read and dropped for a moment first, so that
+    /// it reads the answer rather than a reset. The spooled file goes at once.
+    void refuseGently(const Reply& reply);
+
+    void drain(std::chrono::steady_clock::time_point until);
+
+    /// Closes a connection whose request was answered: what the client still sends is read and dropped for a moment
+    /// first, so that it reads the answer rather than a reset.
+    void linger();
+
+    /// Tells a client that waits for it to send its body, then goes on.
+    void askForBody(std::function<void()> then);
+
+    /// The body on its way no longer counts for its source: it goes to a thread, or its connection ends.
+    void giveAhead();
+
+    /// A reply that a route gave on the loop goes out from there as its client takes it, counted among the replies
+    /// that the loop holds; it took no thread and takes no turn of its source.
+    void sendAtOnce(Exchange::AtOnce atOnce, const std::string& source);
+
+    /// On a thread of the pool: answers the request whose head and body have come, and hands the reply to the loop to
+    /// send.
+    void answer(Exchange::Arrived arrived, std::size_t heldAhead, const std::string& source);
+
+    /// On the loop: sends the reply's head and what goes with it, then its tail a chunk at a time as the client takes
+    /// it, then waits for the next request or closes. The source's turn lasts until then, so a source that does
+    /// not read holds no more than its turns. A client that takes nothing for a while is given up, and the tail's file
+    /// is closed with the last handler that holds it.
+    void sendRest(const std::shared_ptr<std::string>& unsent, const std::shared_ptr<ReplyTail>& tail, std::size_t held,
+                  bool keep, const std::string& source);
+
+    /// While a write of the reply waits, looks now and then at what the client took of what the system holds for it:
+    /// a write waits until much of the system's buffer is free, seconds for a slow line, though its client reads all
+    /// along. A client that takes nothing for a while is given up.
+    void watchReader();
+
+    /// What the connections of the server share.
+    Shared& shared;
 
     /// The loop runs on more than one thread; the connection's own steps run one at a time.
     Strand strand;

@@ -35,27 +35,28 @@ std::string_view reasonOf(int status)
 } // namespace
 
 /// Answers at once and closes, without a thread.
-void Server::Implementation::refuse(asio::ip::tcp::socket&& socket, std::string_view status)
+void Shared::refuse(asio::ip::tcp::socket&& socket, std::string_view status)
 {
     auto reply = std::make_shared<std::string>("HTTP/1.1 " + std::string(status) +
                                                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     auto held = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
-    ++_underWay;
+    ++underWay;
     asio::async_write(*held, asio::buffer(*reply), [this, held, reply](boost::system::error_code, std::size_t) {
         boost::system::error_code ignored;
         (void)held->shutdown(asio::socket_base::shutdown_both, ignored);
         (void)held->close(ignored);
-        --_open;
-        --_underWay;
+        --open;
+        --underWay;
     });
 }
 
 /// Answers from the loop and closes; what the client still sends is read and dropped for a moment first, so that
 /// it reads the answer rather than a reset. The spooled file goes at once.
-void Server::Implementation::refuseGently(const std::shared_ptr<LoopConnection>& waiting, const Reply& reply)
+void LoopConnection::refuseGently(const Reply& reply)
 {
+    const auto waiting = shared_from_this();
     waiting->endWait();
-    endSpooling(*waiting);
+    waiting->endSpooling();
     waiting->spooled.reset();
     auto text = std::make_shared<std::string>("HTTP/1.1 " + std::to_string(reply.status) + " " +
                                               std::string(reasonOf(reply.status)) + "\r\nContent-Type: " + reply.type +
@@ -64,115 +65,116 @@ void Server::Implementation::refuseGently(const std::shared_ptr<LoopConnection>&
     waiting->giveUpAfter(bodyStallTimeout);
     asio::async_write(
         waiting->stream, asio::buffer(*text),
-        asio::bind_executor(waiting->strand, [this, waiting, text](boost::system::error_code failed, std::size_t) {
-            guarded(waiting, [&] {
+        asio::bind_executor(waiting->strand, [waiting, text](boost::system::error_code failed, std::size_t) {
+            waiting->guarded([&] {
                 waiting->endWait();
                 if (failed)
-                    return close(*waiting);
+                    return waiting->close();
                 boost::system::error_code ignored;
                 (void)waiting->stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);
-                drain(waiting, std::chrono::steady_clock::now() + drainAfterRefusal);
+                waiting->drain(std::chrono::steady_clock::now() + drainAfterRefusal);
             });
         }));
 }
 
-void Server::Implementation::askForBody(const std::shared_ptr<LoopConnection>& waiting, std::function<void()> then)
+void LoopConnection::askForBody(std::function<void()> then)
 {
+    const auto waiting = shared_from_this();
     static constexpr std::string_view asked = "HTTP/1.1 100 Continue\r\n\r\n";
     waiting->giveUpAfter(bodyStallTimeout);
     asio::async_write(waiting->stream, asio::buffer(asked),
-                      asio::bind_executor(waiting->strand, [this, waiting, then = std::move(then)](
+                      asio::bind_executor(waiting->strand, [waiting, then = std::move(then)](
                                                                boost::system::error_code failed, std::size_t) {
-                          guarded(waiting, [&] {
+                          waiting->guarded([&] {
                               waiting->endWait();
                               if (failed)
-                                  return close(*waiting);
+                                  return waiting->close();
                               then();
                           });
                       }));
 }
 
-void Server::Implementation::drain(const std::shared_ptr<LoopConnection>& waiting,
-                                   std::chrono::steady_clock::time_point until)
+void LoopConnection::drain(std::chrono::steady_clock::time_point until)
 {
+    const auto waiting = shared_from_this();
     const auto now = std::chrono::steady_clock::now();
     if (now >= until)
-        return close(*waiting);
+        return waiting->close();
     // The stop waits for no client that has gone quiet.
-    waiting->giveUpAfter(_stopping ? std::min<std::chrono::steady_clock::duration>(until - now, drainSilenceAtStop)
-                                   : until - now);
+    waiting->giveUpAfter(
+        shared.stopping ? std::min<std::chrono::steady_clock::duration>(until - now, drainSilenceAtStop) : until - now);
     waiting->stream.async_read_some(
         asio::buffer(waiting->buffer),
-        asio::bind_executor(waiting->strand, [this, waiting, until](boost::system::error_code failed, std::size_t) {
-            guarded(waiting, [&] {
+        asio::bind_executor(waiting->strand, [waiting, until](boost::system::error_code failed, std::size_t) {
+            waiting->guarded([&] {
                 waiting->endWait();
                 if (failed)
-                    return close(*waiting);
-                drain(waiting, until);
+                    return waiting->close();
+                waiting->drain(until);
             });
         }));
 }
 
-void Server::Implementation::linger(const std::shared_ptr<LoopConnection>& waiting)
+void LoopConnection::linger()
 {
+    const auto waiting = shared_from_this();
     boost::system::error_code ignored;
     (void)waiting->stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);
-    drain(waiting, std::chrono::steady_clock::now() + lingerAfterAnswer);
+    waiting->drain(std::chrono::steady_clock::now() + lingerAfterAnswer);
 }
 
 /// A reply that a route gave on the loop goes out from there as its client takes it, counted among the replies
 /// that the loop holds; it took no thread and takes no turn of its source.
-void Server::Implementation::sendAtOnce(const std::shared_ptr<LoopConnection>& waiting, Exchange::AtOnce atOnce,
-                                        const std::string& source)
+void LoopConnection::sendAtOnce(Exchange::AtOnce atOnce, const std::string& source)
 {
+    const auto waiting = shared_from_this();
     const auto held = atOnce.reply.size();
     // Past the memory for replies held, by clients that do not read them, the next is told to come back later.
-    if (!takeFrom(_repliesHeld, held, maxRepliesHeld)) {
-        ++_open;
-        refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-        return close(*waiting);
+    if (!takeFrom(shared.repliesHeld, held, maxRepliesHeld)) {
+        ++shared.open;
+        shared.refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+        return waiting->close();
     }
-    startRequest(*waiting);
+    waiting->startRequest();
     waiting->progress = std::chrono::steady_clock::now().time_since_epoch().count();
     waiting->steady = waiting->progress.load();
-    sendRest(waiting, std::make_shared<std::string>(std::move(atOnce.reply)), nullptr, held, atOnce.keep, source);
+    waiting->sendRest(std::make_shared<std::string>(std::move(atOnce.reply)), nullptr, held, atOnce.keep, source);
 }
 
 /// On the loop: sends the reply's head and what goes with it, then its tail a chunk at a time as the client takes
 /// it, then waits for the next request or closes. The source's turn lasts until then, so a source that does
 /// not read holds no more than its turns. A client that takes nothing for a while is given up, and the tail's file
 /// is closed with the last handler that holds it.
-void Server::Implementation::sendRest(const std::shared_ptr<LoopConnection>& waiting,
-                                      const std::shared_ptr<std::string>& unsent,
-                                      const std::shared_ptr<ReplyTail>& tail, std::size_t held, bool keep,
-                                      const std::string& source)
+void LoopConnection::sendRest(const std::shared_ptr<std::string>& unsent, const std::shared_ptr<ReplyTail>& tail,
+                              std::size_t held, bool keep, const std::string& source)
 {
+    const auto waiting = shared_from_this();
     if (unsent->empty() && tail && tail->left() > 0 && !tail->next(*unsent)) {
-        replySent(held, source, waiting.get());
-        return close(*waiting);
+        shared.replySent(held, source, waiting.get());
+        return waiting->close();
     }
     if (unsent->empty()) {
-        replySent(held, source, waiting.get());
-        if (keep && (!_stopping || !waiting->input.empty()))
-            return awaitHead(waiting, idleTimeout);
-        return linger(waiting);
+        shared.replySent(held, source, waiting.get());
+        if (keep && (!shared.stopping || !waiting->input.empty()))
+            return waiting->awaitHead(idleTimeout);
+        return waiting->linger();
     }
-    watchReader(waiting);
+    waiting->watchReader();
     waiting->stream.async_write_some(
         asio::buffer(*unsent),
         asio::bind_executor(waiting->strand, [this, waiting, unsent, tail, held, keep,
                                               source](boost::system::error_code failed, std::size_t count) {
-            guarded(waiting, [&] {
+            waiting->guarded([&] {
                 waiting->endWait();
                 // Told to stop, the services still send what a download has left, for a few seconds.
-                if (failed || waiting->cutOff || writesRanOut()) {
-                    replySent(held, source, waiting.get());
-                    return close(*waiting);
+                if (failed || waiting->cutOff || shared.writesRanOut()) {
+                    shared.replySent(held, source, waiting.get());
+                    return waiting->close();
                 }
                 waiting->written += static_cast<std::int64_t>(count);
                 waiting->noteTaken();
                 unsent->erase(0, count);
-                sendRest(waiting, unsent, tail, held, keep, source);
+                waiting->sendRest(unsent, tail, held, keep, source);
             });
         }));
 }
@@ -180,30 +182,30 @@ void Server::Implementation::sendRest(const std::shared_ptr<LoopConnection>& wai
 /// While a write of the reply waits, looks now and then at what the client took of what the system holds for it:
 /// a write waits until much of the system's buffer is free, seconds for a slow line, though its client reads all
 /// along. A client that takes nothing for a while is given up.
-void Server::Implementation::watchReader(const std::shared_ptr<LoopConnection>& waiting)
+void LoopConnection::watchReader()
 {
+    const auto waiting = shared_from_this();
     const auto wait = ++waiting->wait;
     waiting->timer.expires_after(readerLookAfter);
-    waiting->timer.async_wait(
-        asio::bind_executor(waiting->strand, [this, waiting, wait](boost::system::error_code failed) {
-            if (failed || wait != waiting->wait || !waiting->owned)
-                return;
-            waiting->noteTaken();
-            const auto quiet = std::chrono::steady_clock::now().time_since_epoch().count() - waiting->progress;
-            if (std::chrono::steady_clock::duration(quiet) >= bodyStallTimeout) {
-                boost::system::error_code ignored;
-                (void)waiting->stream.socket().cancel(ignored);
-                return;
-            }
-            watchReader(waiting);
-        }));
+    waiting->timer.async_wait(asio::bind_executor(waiting->strand, [waiting, wait](boost::system::error_code failed) {
+        if (failed || wait != waiting->wait || !waiting->owned)
+            return;
+        waiting->noteTaken();
+        const auto quiet = std::chrono::steady_clock::now().time_since_epoch().count() - waiting->progress;
+        if (std::chrono::steady_clock::duration(quiet) >= bodyStallTimeout) {
+            boost::system::error_code ignored;
+            (void)waiting->stream.socket().cancel(ignored);
+            return;
+        }
+        waiting->watchReader();
+    }));
 }
 
 /// The reply is sent, or its connection ended: its source's turn is given back, unless the loop was sending it
 /// and it gave its turn to another request of its source meanwhile.
-void Server::Implementation::replySent(std::size_t held, const std::string& source, LoopConnection* sender)
+void Shared::replySent(std::size_t held, const std::string& source, LoopConnection* sender)
 {
-    _repliesHeld -= held;
+    repliesHeld -= held;
     if (isLoopback(source))
         return;
     if (!sender)

@@ -22,27 +22,28 @@ constexpr auto turnLookAfter = std::chrono::milliseconds(50);
 
 /// Once only, however often a step ends in it.
 /// An upload on its way to disk is done with: whole, refused or cut off.
-void Server::Implementation::endSpooling(LoopConnection& waiting)
+void LoopConnection::endSpooling()
 {
-    if (waiting.spoolFile >= 0)
-        ::close(std::exchange(waiting.spoolFile, -1));
-    if (waiting.upload == LoopConnection::Upload::Spooled)
-        waiting.upload = LoopConnection::Upload::None;
+    if (spoolFile >= 0)
+        ::close(std::exchange(spoolFile, -1));
+    if (upload == Upload::Spooled)
+        upload = Upload::None;
 }
 
 /// Reads the body on the loop, to memory up to a plain call's bound and an upload that the gate let in past it to a
 /// file; then a thread of the pool answers the request.
-void Server::Implementation::readBodyAhead(const std::shared_ptr<LoopConnection>& waiting, const std::string& source)
+void LoopConnection::readBodyAhead(const std::string& source)
 {
-    switch (waiting->feed([&](std::string_view bytes) { return takeBody(waiting, bytes); })) {
+    const auto waiting = shared_from_this();
+    switch (waiting->feed([&](std::string_view bytes) { return waiting->takeBody(bytes); })) {
     case LoopConnection::Fed::Refused:
         return;
     case LoopConnection::Fed::Malformed:
-        return refuseGently(waiting, Reply::error(400, "The request is incomplete or malformed."));
+        return waiting->refuseGently(Reply::error(400, "The request is incomplete or malformed."));
     case LoopConnection::Fed::TooLarge:
-        return refuseGently(waiting, Reply::error(413, "The request is too large."));
+        return waiting->refuseGently(Reply::error(413, "The request is too large."));
     case LoopConnection::Fed::Whole:
-        return toPool(waiting, source);
+        return waiting->toPool(source);
     case LoopConnection::Fed::More:
         break;
     }
@@ -54,92 +55,93 @@ void Server::Implementation::readBodyAhead(const std::shared_ptr<LoopConnection>
         const bool spent = body.size() > maxPlainBody;
         if (body.size() <= fieldsToJudge || spent)
             if (auto fields = fieldsBeforeFiles(headerOf(waiting->head, "Content-Type"), body))
-                return judgeUpload(waiting, source, *fields);
+                return waiting->judgeUpload(source, *fields);
         if (spent)
             waiting->upload = LoopConnection::Upload::None;
     }
     // Only an upload that the gate let in goes past a plain call's bound.
     if (!spooled && body.size() > maxPlainBody)
-        return refuseGently(waiting, Reply::error(403, "You are not signed in."));
+        return waiting->refuseGently(Reply::error(403, "You are not signed in."));
     const auto now = std::chrono::steady_clock::now();
     if (!spooled && waiting->aheadFor.empty()) {
         waiting->aheadFor = source;
         waiting->aheadBy = now + bodyAheadTimeout;
     }
     if (!spooled && now >= waiting->aheadBy)
-        return close(*waiting);
+        return waiting->close();
     const auto patience = spooled
                               ? std::chrono::steady_clock::duration(uploadIdleTimeout)
                               : std::min<std::chrono::steady_clock::duration>(bodyStallTimeout, waiting->aheadBy - now);
-    readSome(waiting, patience, [this, waiting, source](std::size_t count) {
+    waiting->readSome(patience, [this, waiting, source](std::size_t count) {
         const auto refuseBusy = [&] {
-            ++_open;
-            refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-            close(*waiting);
+            ++shared.open;
+            shared.refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+            waiting->close();
         };
         // What the loop holds in memory counts for the source and against the memory for bodies; an upload on its
         // way to disk holds no more than a piece.
         if (waiting->upload != LoopConnection::Upload::Spooled) {
-            if (!turns.takeAhead(source, count))
+            if (!shared.turns.takeAhead(source, count))
                 return refuseBusy();
-            if (!takeFrom(_bodiesInFlight, count)) {
-                turns.giveAhead(source, count);
+            if (!takeFrom(shared.bodiesInFlight, count)) {
+                shared.turns.giveAhead(source, count);
                 return refuseBusy();
             }
             waiting->heldAhead += count;
         }
         waiting->input.append(waiting->buffer.data(), count);
-        readBodyAhead(waiting, source);
+        waiting->readBodyAhead(source);
     });
 }
 
-bool Server::Implementation::takeBody(const std::shared_ptr<LoopConnection>& waiting, std::string_view bytes)
+bool LoopConnection::takeBody(std::string_view bytes)
 {
+    const auto waiting = shared_from_this();
     if (waiting->upload == LoopConnection::Upload::Spooled)
-        return store(waiting, bytes);
+        return waiting->store(bytes);
     waiting->body.append(bytes);
     return true;
 }
 
-void Server::Implementation::readSome(const std::shared_ptr<LoopConnection>& waiting,
-                                      std::chrono::steady_clock::duration patience,
-                                      std::function<void(std::size_t count)> then)
+void LoopConnection::readSome(std::chrono::steady_clock::duration patience, std::function<void(std::size_t count)> then)
 {
+    const auto waiting = shared_from_this();
     waiting->giveUpAfter(patience);
-    if (_stopping && !cutAtStop(waiting))
+    if (shared.stopping && !waiting->cutAtStop())
         return;
     {
-        const std::lock_guard lock(_bodyReadsMutex);
-        _bodyReads.insert_or_assign(waiting.get(), waiting);
+        const std::lock_guard lock(shared.bodyReadsMutex);
+        shared.bodyReads.insert_or_assign(waiting.get(), waiting);
     }
     waiting->stream.async_read_some(
         asio::buffer(waiting->buffer),
         asio::bind_executor(waiting->strand, [this, waiting, then = std::move(then)](boost::system::error_code failed,
                                                                                      std::size_t count) {
-            guarded(waiting, [&] {
+            waiting->guarded([&] {
                 {
-                    const std::lock_guard lock(_bodyReadsMutex);
-                    _bodyReads.erase(waiting.get());
+                    const std::lock_guard lock(shared.bodyReadsMutex);
+                    shared.bodyReads.erase(waiting.get());
                 }
                 waiting->endWait();
                 // Cut by the stop, which the client is told.
-                if (failed == asio::error::operation_aborted && _stopping && waiting->owned)
-                    return refuseGently(waiting, stoppingReply());
+                if (failed == asio::error::operation_aborted && shared.stopping && waiting->owned)
+                    return waiting->refuseGently(stoppingReply());
                 if (failed)
-                    return close(*waiting);
-                if (readsRanOut())
-                    return refuseGently(waiting, stoppingReply());
+                    return waiting->close();
+                if (shared.readsRanOut())
+                    return waiting->refuseGently(stoppingReply());
                 then(count);
             });
         }));
 }
 
-bool Server::Implementation::cutAtStop(const std::shared_ptr<LoopConnection>& waiting)
+bool LoopConnection::cutAtStop()
 {
-    const auto left =
-        std::chrono::steady_clock::duration(_deadlines.reads - Deadlines::Clock::now().time_since_epoch().count());
+    const auto waiting = shared_from_this();
+    const auto left = std::chrono::steady_clock::duration(shared.deadlines.reads -
+                                                          Deadlines::Clock::now().time_since_epoch().count());
     if (left <= std::chrono::steady_clock::duration::zero()) {
-        refuseGently(waiting, stoppingReply());
+        waiting->refuseGently(stoppingReply());
         return false;
     }
     // The step's own deadline would close the socket unanswered; the timer cuts the read first.
@@ -153,105 +155,108 @@ bool Server::Implementation::cutAtStop(const std::shared_ptr<LoopConnection>& wa
     return true;
 }
 
-void Server::Implementation::cutBodyReads()
+void Shared::cutBodyReads()
 {
     std::vector<std::weak_ptr<LoopConnection>> reading;
     {
-        const std::lock_guard lock(_bodyReadsMutex);
-        for (const auto& [connection, held] : _bodyReads)
+        const std::lock_guard lock(bodyReadsMutex);
+        for (const auto& [connection, held] : bodyReads)
             reading.push_back(held);
     }
     for (const auto& held : reading)
         if (auto waiting = held.lock())
             asio::post(waiting->strand, [this, waiting] {
-                guarded(waiting, [&] {
-                    std::unique_lock lock(_bodyReadsMutex);
-                    const bool reading = _bodyReads.contains(waiting.get());
+                waiting->guarded([&] {
+                    std::unique_lock lock(bodyReadsMutex);
+                    const bool reading = bodyReads.contains(waiting.get());
                     lock.unlock();
                     if (reading)
-                        (void)cutAtStop(waiting);
+                        (void)waiting->cutAtStop();
                 });
             });
 }
 
 /// A body that the loop reads holds no thread and no turn of its source: only requests that a thread answers or
 /// that wait for one count, so a source's clients that send slowly never shut out its others.
-void Server::Implementation::toPool(const std::shared_ptr<LoopConnection>& waiting, const std::string& source)
+void LoopConnection::toPool(const std::string& source)
 {
+    const auto waiting = shared_from_this();
     // One source's requests may not fill the pool: behind the proxy that is one pupil's device.
     if (!isLoopback(source)) {
-        switch (turns.take(source, waiting)) {
+        switch (shared.turns.take(source, waiting)) {
         case Turns::Turn::Taken:
             break;
         case Turns::Turn::Queued:
-            return awaitTurn(waiting, source, std::chrono::steady_clock::now() + turnPatience);
+            return waiting->awaitTurn(source, std::chrono::steady_clock::now() + turnPatience);
         case Turns::Turn::Refused:
-            ++_open;
-            refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-            return close(*waiting);
+            ++shared.open;
+            shared.refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+            return waiting->close();
         }
     }
-    enterPool(waiting, source);
+    waiting->enterPool(source);
 }
 
 /// Looks again, now and then, whether the request's turn has come: a turn given back, or a reply whose client has
 /// stalled. The connection is read no further meanwhile; what the loop read of its body stays counted.
-void Server::Implementation::awaitTurn(const std::shared_ptr<LoopConnection>& waiting, const std::string& source,
-                                       std::chrono::steady_clock::time_point until)
+void LoopConnection::awaitTurn(const std::string& source, std::chrono::steady_clock::time_point until)
 {
+    const auto waiting = shared_from_this();
     const auto wait = ++waiting->wait;
     waiting->timer.expires_after(turnLookAfter);
     waiting->timer.async_wait(
         asio::bind_executor(waiting->strand, [this, waiting, source, until, wait](boost::system::error_code failed) {
-            guarded(waiting, [&] {
+            waiting->guarded([&] {
                 if (failed || wait != waiting->wait || !waiting->owned)
-                    return turns.leaveQueue(source, waiting.get());
+                    return shared.turns.leaveQueue(source, waiting.get());
                 // No turn is handed on once the services stop: the caller is told why, and tries again later.
-                if (_stopping) {
-                    turns.leaveQueue(source, waiting.get());
-                    return refuseGently(waiting, stoppingReply());
+                if (shared.stopping) {
+                    shared.turns.leaveQueue(source, waiting.get());
+                    return waiting->refuseGently(stoppingReply());
                 }
-                if (turns.takeQueued(source, waiting.get()))
-                    return enterPool(waiting, source);
+                if (shared.turns.takeQueued(source, waiting.get()))
+                    return waiting->enterPool(source);
                 if (std::chrono::steady_clock::now() >= until) {
-                    turns.leaveQueue(source, waiting.get());
-                    ++_open;
-                    refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-                    return close(*waiting);
+                    shared.turns.leaveQueue(source, waiting.get());
+                    ++shared.open;
+                    shared.refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+                    return waiting->close();
                 }
-                awaitTurn(waiting, source, until);
+                waiting->awaitTurn(source, until);
             });
         }));
 }
 
-void Server::Implementation::enterPool(const std::shared_ptr<LoopConnection>& waiting, const std::string& source)
+void LoopConnection::enterPool(const std::string& source)
 {
-    giveAhead(*waiting);
-    endSpooling(*waiting);
+    const auto waiting = shared_from_this();
+    waiting->giveAhead();
+    waiting->endSpooling();
     // Past the memory for replies held, by clients that do not read them, the next is told to come back later.
-    if (_repliesHeld >= maxRepliesHeld) {
+    if (shared.repliesHeld >= maxRepliesHeld) {
         if (!isLoopback(source))
-            turns.give(source);
-        ++_open;
-        refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
-        return close(*waiting);
+            shared.turns.give(source);
+        ++shared.open;
+        shared.refuse(std::move(waiting->stream.socket()), "503 Service Unavailable");
+        return waiting->close();
     }
     auto& parser = *waiting->parser;
     Exchange::Arrived arrived{.head = beast::http::request<beast::http::empty_body>(parser.get().base()),
                               .hasBody = parser.chunked() || parser.content_length().has_value(),
                               .body = std::move(waiting->body),
                               .spooled = std::move(waiting->spooled)};
-    _pool.post(source, [this, waiting, arrived = std::move(arrived), source,
-                        held = std::exchange(waiting->heldAhead, 0)]() mutable {
-        answer(waiting, std::move(arrived), held, source);
-    });
+    shared.pool.post(
+        source, [waiting, arrived = std::move(arrived), source, held = std::exchange(waiting->heldAhead, 0)]() mutable {
+            waiting->answer(std::move(arrived), held, source);
+        });
 }
 
 /// Asks the gate, on a thread of the pool, whether the upload is a teacher's, by the fields before its files; the
 /// loop reads nothing of it meanwhile. A teacher's goes to disk as it comes, any other's is read as before.
-void Server::Implementation::judgeUpload(const std::shared_ptr<LoopConnection>& waiting, const std::string& source,
-                                         const std::map<std::string, std::string, std::less<>>& fields)
+void LoopConnection::judgeUpload(const std::string& source,
+                                 const std::map<std::string, std::string, std::less<>>& fields)
 {
+    const auto waiting = shared_from_this();
     waiting->upload = LoopConnection::Upload::Judging;
     // The sign-in may come in the address too, as with a document to import.
     const auto target = waiting->parser->get().target();
@@ -259,20 +264,20 @@ void Server::Implementation::judgeUpload(const std::shared_ptr<LoopConnection>& 
     for (auto& [name, value] : fields)
         request.fields[name] = toUtf8(value);
     request.source = source;
-    _pool.post([this, waiting, source, request = std::move(request)] {
+    shared.pool.post([this, waiting, source, request = std::move(request)] {
         bool admitted = false;
         try {
-            admitted = bodyGate(request);
+            admitted = shared.bodyGate(request);
         } catch (const std::exception& failure) {
             std::cerr << std::string("vistrel-services: an upload could not be judged: ") + failure.what() + "\n";
         }
-        asio::dispatch(waiting->strand, [this, waiting, source, admitted, owner = "user " + request.field("user_id")] {
-            guarded(waiting, [&] {
+        asio::dispatch(waiting->strand, [waiting, source, admitted, owner = "user " + request.field("user_id")] {
+            waiting->guarded([&] {
                 if (!admitted) {
                     waiting->upload = LoopConnection::Upload::None;
-                    return readBodyAhead(waiting, source);
+                    return waiting->readBodyAhead(source);
                 }
-                spoolBody(waiting, source, owner);
+                waiting->spoolBody(source, owner);
             });
         });
     });
@@ -280,43 +285,44 @@ void Server::Implementation::judgeUpload(const std::shared_ptr<LoopConnection>& 
 
 /// Moves what came of a teacher's upload to a file, gives back the memory that it held, and reads the rest to that
 /// file as it comes.
-void Server::Implementation::spoolBody(const std::shared_ptr<LoopConnection>& waiting, const std::string& source,
-                                       const std::string& owner)
+void LoopConnection::spoolBody(const std::string& source, const std::string& owner)
 {
-    auto [spooled, file] = spoolIn(spool, spooling);
+    const auto waiting = shared_from_this();
+    auto [spooled, file] = spoolIn(shared.spool, shared.spooling);
     if (file < 0)
-        return refuseGently(waiting, Reply::error(507, "There is no room left on the services' disk."));
+        return waiting->refuseGently(Reply::error(507, "There is no room left on the services' disk."));
     waiting->upload = LoopConnection::Upload::Spooled;
     waiting->spooled = std::move(spooled);
     waiting->spoolFile = file;
     waiting->owner = owner;
     const auto body = std::exchange(waiting->body, {});
-    giveAhead(*waiting);
-    _bodiesInFlight -= std::exchange(waiting->heldAhead, 0);
-    if (store(waiting, body))
-        readBodyAhead(waiting, source);
+    waiting->giveAhead();
+    shared.bodiesInFlight -= std::exchange(waiting->heldAhead, 0);
+    if (waiting->store(body))
+        waiting->readBodyAhead(source);
 }
 
 /// Writes what came of a spooled body to its file; false when it is refused, and then it is answered.
-bool Server::Implementation::store(const std::shared_ptr<LoopConnection>& waiting, std::string_view piece)
+bool LoopConnection::store(std::string_view piece)
 {
+    const auto waiting = shared_from_this();
     if (!waiting->spooled->grow(waiting->owner, piece.size())) {
-        refuseGently(waiting, Reply::error(503, "Too many uploads are waiting to be stored. Try again in a moment."));
+        waiting->refuseGently(Reply::error(503, "Too many uploads are waiting to be stored. Try again in a moment."));
         return false;
     }
     if (!writeAll(waiting->spoolFile, piece.data(), piece.size())) {
-        refuseGently(waiting, Reply::error(507, "There is no room left on the services' disk."));
+        waiting->refuseGently(Reply::error(507, "There is no room left on the services' disk."));
         return false;
     }
     return true;
 }
 
 /// The body on its way no longer counts for its source: it goes to a thread, or its connection ends.
-void Server::Implementation::giveAhead(LoopConnection& waiting)
+void LoopConnection::giveAhead()
 {
-    if (!waiting.aheadFor.empty() && waiting.heldAhead > 0 && !isLoopback(waiting.aheadFor))
-        turns.giveAhead(waiting.aheadFor, waiting.heldAhead);
-    waiting.aheadFor.clear();
+    if (!aheadFor.empty() && heldAhead > 0 && !isLoopback(aheadFor))
+        shared.turns.giveAhead(aheadFor, heldAhead);
+    aheadFor.clear();
 }
 
 } // namespace vistrel::services
