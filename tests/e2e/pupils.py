@@ -74,22 +74,27 @@ class Tunnel:
 class Pupils:
     def __init__(self, origin, failure=RuntimeError, locale="en_GB"):
         self.origin, self.failure, self.locale = origin, failure, locale
-        # ChromeDriver takes a free port itself and names it, so that no other program can take it first.
-        self.driver = subprocess.Popen([shutil.which("chromedriver"), "--port=0"], stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL, text=True)
-        self.port = None
-        for line in self.driver.stdout:
-            found = re.search(r"started successfully on port (\d+)", line)
-            if found:
-                self.port = int(found.group(1))
+        # ChromeDriver takes a free port itself and names it, so that no other program can take it first. Now and then
+        # the port it picked is another program's by the time it binds it for IPv4, and it ends at once ("IPv4 port
+        # not available"), about one start in ten here: it is then started again.
+        for _ in range(20):
+            self.driver = subprocess.Popen([shutil.which("chromedriver"), "--port=0"], stdout=subprocess.PIPE,
+                                           stderr=subprocess.DEVNULL, text=True)
+            self.port = None
+            for line in self.driver.stdout:
+                found = re.search(r"started successfully on port (\d+)", line)
+                if found:
+                    self.port = int(found.group(1))
+                    break
+            if self.port is not None:
                 break
-        if self.port is None:
             try:
                 self.driver.wait(10)
             except subprocess.TimeoutExpired:
                 self.driver.kill()
                 self.driver.wait()
-            raise self.failure(f"ChromeDriver ended with code {self.driver.returncode} before it listened")
+        else:
+            raise self.failure(f"ChromeDriver ended with code {self.driver.returncode} before it listened, 20 times")
         # What it says later goes nowhere, rather than filling a pipe that nobody reads.
         threading.Thread(target=self.driver.stdout.read, daemon=True).start()
         self.sessions = {}
