@@ -31,6 +31,8 @@ constexpr QPointF CARDS_AT{90, 28};
 constexpr QPointF SELECTORS_AT{90, 235};
 constexpr double RING_STEP = 180;
 constexpr double ICON_BUTTON = 27;
+/// Where the arrows of a card stand, from its left edge.
+constexpr double ARROW_X = 142;
 constexpr QPointF LETTER_AT{3, 40};
 constexpr double LETTER_WIDTH = 80;
 constexpr double LETTER_SIZE = 55;
@@ -75,8 +77,8 @@ Ref<TextField> letterField()
     return field;
 }
 
-/// A card shows its item whole: one wider than the card's field, such as the German "sch", is set smaller, on the
-/// baseline of the others, rather than running past the card's edge.
+/// A card shows its item whole: one wider than the room that the card's arrows leave, such as the German "sch", is set
+/// smaller, on the baseline of the others, rather than running under the arrows or past the card's edge.
 void showLetter(TextField& field, const QString& item)
 {
     constexpr double SMALLEST = 20;
@@ -86,7 +88,9 @@ void showLetter(TextField& field, const QString& item)
     };
     setSize(LETTER_SIZE);
     const double ascent = field.getLineMetrics(0).ascent;
-    const double room = LETTER_WIDTH - 2 * TextField::GUTTER;
+    // The item stands in the middle of the field, and a unit of air keeps it off the arrows at the card's right.
+    const double room = std::min(LETTER_WIDTH - 2 * TextField::GUTTER,
+                                 2 * ((ARROW_X - LETTER_AT.x()) / LETTER_SCALE - LETTER_WIDTH / 2) - 2);
     const double width = field.textWidth();
     double y = LETTER_AT.y();
     if (width > room) {
@@ -242,7 +246,7 @@ void KlikKlakDocClass_531::buildRing(int index)
                                                                               .height = ICON_BUTTON,
                                                                               .icon = toolBridge->getIcon(icon),
                                                                               .onClick = std::move(onClick)}));
-        button->setPosition(RING_STEP * index + 142, y);
+        button->setPosition(RING_STEP * index + ARROW_X, y);
         return button;
     };
     _previousLetterButton.at(slot) = arrow("mcIconArrowDown", 3, {this, [this, index] { previous(index); }});

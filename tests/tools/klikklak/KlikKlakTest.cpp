@@ -329,6 +329,11 @@ TEST_F(KlikKlak, ShowsItsLettersInGerman)
     ASSERT_EQ(tool()->cardText(1)->text(), "b");
     EXPECT_LE(tool()->cardText(0)->textWidth() + 2 * TextField::GUTTER, LETTER_FIELD);
     EXPECT_NEAR(baseline(0), baseline(1), 1);
+    // It stands clear of the card's arrows.
+    const auto letters = tool()->cardText(0);
+    const double right =
+        letters->parent()->x() + letters->x() + (letters->width() + letters->textWidth() * letters->scaleX()) / 2;
+    EXPECT_LE(right, tool()->nextButton(0)->x()) << "the item runs under the card's arrows";
     EXPECT_EQ(tool()->cardText(1)->defaultTextFormat().size.value_or(0), 55);
     // The letters button shows its sign in its middle.
     const auto selector = tool()->selectorButton(2);
