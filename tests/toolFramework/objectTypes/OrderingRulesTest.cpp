@@ -141,15 +141,56 @@ TEST(OrderingRules, RefusesAStateThatDoesNotFit)
         {"series", R"([["a1", "a2", "a3", "a4", "x"]])"},
         {"series", R"([["a1", "a2", "a3"]])"},
         {"cardHolders", "[0, -1, 1, -1]"},
-        {"cardHolders", "[0, -1, 1, -1, 4]"},
-        {"cardHolders", "[0, -1, 2, -1, -1]"},
-        {"cardHolders", "[0, 3, 1, -1, -1]"},
         {"cards", R"([{"onCardID": 0}, {"onCardID": 2}, {"onCardID": -1}, {"onCardID": -1}])"},
-        {"cards", R"([{"onCardID": 0}, {"onCardID": 2}, {"onCardID": 1}, {"onCardID": -1}, {"onCardID": -1}])"},
-        {"cards", R"([{"onCardID": 0}, {"onCardID": 2}, {"onCardID": -1}, {"onCardID": -1}, {"onCardID": 3}])"},
     };
     for (const auto& [key, json] : cases)
         EXPECT_FALSE(read(changed(key, json), OWN)) << key << ' ' << json;
+}
+
+TEST(OrderingRules, AHolderOrCardThatNamesNoPlaceIsFreedAndTheRestComesBack)
+{
+    // Of fourCards(): card 0 on holder 0, card 1 on holder 2, the others loose.
+    struct Case {
+        const char* key;
+        const char* json;
+        std::array<int, CARD_MAX> holders;
+        std::array<int, CARD_MAX> on;
+    };
+    const Case cases[] = {
+        {"cardHolders", "[0, -1, 1, -1, 7]", {0, -1, 1, -1, -1}, {0, 2, -1, -1, -1}},
+        {"cardHolders", "[0, -1, 1, -1, 3]", {0, -1, 1, -1, -1}, {0, 2, -1, -1, -1}},
+        {"cardHolders", "[-1, -1, 1, -1, -1]", {-1, -1, 1, -1, -1}, {-1, 2, -1, -1, -1}},
+        {"cardHolders", R"(["x", -1, 1, -1, -1.5])", {-1, -1, 1, -1, -1}, {-1, 2, -1, -1, -1}},
+        {"cardHolders", "[0, 0, 1, -1, -1]", {0, -1, 1, -1, -1}, {0, 2, -1, -1, -1}},
+        {"cardHolders", "[0, 3, 1, -1, -1]", {0, -1, 1, -1, -1}, {0, 2, -1, -1, -1}},
+        {"cards",
+         R"([{"onCardID": 0}, {"onCardID": 2}, {"onCardID": 1}, {"onCardID": -1}, {"onCardID": 3}])",
+         {0, -1, 1, -1, -1},
+         {0, 2, -1, -1, -1}},
+        {"cards",
+         R"([{"onCardID": 9}, {"onCardID": 2}, "x", {"onCardID": -1}, {"onCardID": -1}])",
+         {-1, -1, 1, -1, -1},
+         {-1, 2, -1, -1, -1}},
+    };
+    const auto original = read(fourCards(), OWN);
+    ASSERT_TRUE(original);
+    for (const Case& test : cases) {
+        QJsonObject state = fourCards();
+        state[test.key] = QJsonDocument::fromJson(test.json).array();
+        const auto restored = read(state, OWN);
+        ASSERT_TRUE(restored) << test.key << ' ' << test.json;
+        EXPECT_EQ(restored->holders, test.holders) << test.json;
+        std::array<int, CARD_MAX> on{};
+        for (int index = 0; index < CARD_MAX; ++index)
+            on.at(index) = restored->cards.at(index).onCardID;
+        EXPECT_EQ(on, test.on) << test.json;
+        EXPECT_EQ(
+            (std::tuple{restored->names, restored->direction, restored->series, restored->serie, restored->count}),
+            (std::tuple{original->names, original->direction, original->series, original->serie, original->count}))
+            << test.json;
+        if (std::string_view(test.key) == "cardHolders")
+            EXPECT_EQ((std::tuple{restored->cards[3].x, restored->cards[3].rotation}), (std::tuple{650.0, 19.0}));
+    }
 }
 
 } // namespace

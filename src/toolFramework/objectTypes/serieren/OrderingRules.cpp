@@ -191,23 +191,23 @@ std::optional<Exercise> read(const QJsonObject& state, const std::vector<Series>
     const QJsonArray cards = state["cards"].toArray();
     if (holders.size() != CARD_MAX || cards.size() != CARD_MAX)
         return {};
+    // A holder or card entry that names no place of the row, or a pair that does not name each other back, is left
+    // free, so that the series, the direction and every other card's place still come back.
+    std::array<int, CARD_MAX> taken{};
+    std::array<int, CARD_MAX> on{};
     for (int index = 0; index < CARD_MAX; ++index) {
-        const auto taken = readIndex(holders[index], -1, exercise.count - 1);
         const QJsonObject card = cards[index].toObject();
-        const auto on = readIndex(card["onCardID"], -1, exercise.count - 1);
-        if (!taken || !on)
-            return {};
-        exercise.holders[index] = *taken;
-        exercise.cards[index] = {.x = bounded(card["xPos"], 0, CONTENT_WIDTH),
-                                 .y = bounded(card["yPos"], 0, CONTENT_HEIGHT),
-                                 .rotation = bounded(card["rotation"], -180, 180),
-                                 .onCardID = *on};
+        taken.at(index) = readIndex(holders[index], -1, exercise.count - 1).value_or(-1);
+        on.at(index) = readIndex(card["onCardID"], -1, exercise.count - 1).value_or(-1);
+        exercise.cards.at(index) = {.x = bounded(card["xPos"], 0, CONTENT_WIDTH),
+                                    .y = bounded(card["yPos"], 0, CONTENT_HEIGHT),
+                                    .rotation = bounded(card["rotation"], -180, 180)};
     }
     for (int index = 0; index < CARD_MAX; ++index) {
-        const int taken = exercise.holders[index];
-        const int on = exercise.cards[index].onCardID;
-        if ((taken >= 0 && exercise.cards[taken].onCardID != index) || (on >= 0 && exercise.holders[on] != index))
-            return {};
+        if (const int card = taken.at(index); card >= 0 && on.at(card) == index)
+            exercise.holders.at(index) = card;
+        if (const int holder = on.at(index); holder >= 0 && taken.at(holder) == index)
+            exercise.cards.at(index).onCardID = holder;
     }
     return exercise;
 }

@@ -72,9 +72,10 @@ struct Exercise {
 
 QJsonObject write(const Exercise& exercise);
 /// The exercise of a state, or nothing when the state does not fit: another version, a key missing, a count outside 3
-/// to 5, a name outside the tool's own series, too few names, holders and cards that run out of range or disagree.
-/// Positions are kept on the content; a missing series list is the tool's own. With `known`, a name counts when it
-/// says so rather than when it is in the tool's own series.
+/// to 5, a name outside the tool's own series, too few names, a holder or card list that is not five long. A holder
+/// or card that names no place of the row, or whose pair does not name it back, is read as free. Positions are kept on
+/// the content; a missing series list is the tool's own. With `known`, a name counts when it says so rather than when
+/// it is in the tool's own series.
 std::optional<Exercise> read(const QJsonObject& state, const std::vector<Series>& ownSeries,
                              const std::function<bool(const QString&)>& known = {});
 
