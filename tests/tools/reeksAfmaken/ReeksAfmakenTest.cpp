@@ -187,9 +187,21 @@ TEST_F(ReeksAfmaken, PicturesCountWithinFortyPixelsAndThreeRowsReopenWithTheirMa
     EXPECT_EQ(state()["status"], "0;1;2;3;8;9;10;11;16;17;18;19;");
     EXPECT_FALSE(shown("check0"));
 
-    // A state that does not fit leaves the new exercise.
+    // A state without a tray keeps its rows and solved places, with an empty tray.
+    QJsonObject trayless = writeState({}, saved);
+    trayless.remove("figureRow");
+    openWith(trayless);
+    ASSERT_EQ(places().size(), 24U);
+    for (std::size_t index = 0; index < saved.exercise.places.size(); ++index)
+        EXPECT_EQ(rules().exercise.places.at(index).picture, saved.exercise.places.at(index).picture);
+    EXPECT_EQ(state()["status"], writeState({}, saved)["status"]);
+    EXPECT_TRUE(rules().exercise.tray.empty());
+    EXPECT_FALSE(trayElement(0));
+    saveScreenshot("reeksAfmaken-trayless");
+
+    // A state whose places do not fit leaves the new exercise.
     QJsonObject bad = writeState({}, saved);
-    bad["figureRow"] = QJsonArray{};
+    bad["figure"] = QJsonArray{};
     openWith(bad);
     EXPECT_EQ(state()["settings"], " true false true false false true false false false false");
     EXPECT_EQ(places().size(), 8U);

@@ -120,8 +120,22 @@ TEST(SeriesRules, StatesComeBackAsTheyWereAndRefuseWhatDoesNotFit)
     ASSERT_TRUE(trimmed);
     EXPECT_EQ(trimmed->exercise.places, state.exercise.places);
     EXPECT_EQ(trimmed->solved, state.solved);
+    // The tray counts only whole: without one, or with one that does not fit, the places and solved places come
+    // back around an empty tray.
+    QJsonArray badTray = written["figureRow"].toArray();
+    badTray[2] = "0;0;9;0;0;true;0;-1;a";
+    QJsonObject trayless = written;
+    trayless.remove("figureRow");
+    for (const QJsonObject& tray : {trayless, with("figureRow", shortRow), with("figureRow", badTray)}) {
+        const auto restored = readState(tray);
+        ASSERT_TRUE(restored) << QJsonDocument(tray).toJson().toStdString();
+        EXPECT_EQ(restored->exercise.places, state.exercise.places);
+        EXPECT_EQ(restored->solved, state.solved);
+        EXPECT_TRUE(restored->exercise.tray.empty());
+    }
+    EXPECT_EQ(read->exercise.tray, state.exercise.tray);
     for (const QJsonObject& bad :
-         {with("figureRow", shortRow), with("figure", badSet), with("figure", badPicture), with("figure", shape),
+         {with("figure", badSet), with("figure", badPicture), with("figure", shape),
           with("settings", settingsText({.rows = 2, .unit = 4})), QJsonObject{{"settings", written["settings"]}}})
         EXPECT_FALSE(readState(bad)) << QJsonDocument(bad).toJson().toStdString();
 }

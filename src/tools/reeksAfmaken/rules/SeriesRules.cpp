@@ -203,15 +203,26 @@ std::optional<State> readState(const QJsonObject& stored)
     const int places = state.settings.rows * placesPerRow(state.settings.unit);
     const QJsonArray figure = stored["figure"].toArray();
     const QJsonArray row = stored["figureRow"].toArray();
-    if (figure.size() != places || row.size() != qsizetype(state.settings.rows) * state.settings.unit)
+    if (figure.size() != places)
         return std::nullopt;
-    for (const auto& [list, into] : {std::pair{&figure, &state.exercise.places}, {&row, &state.exercise.tray}})
-        for (const QJsonValue entry : *list) {
+    const auto read = [&](const QJsonArray& list) {
+        std::vector<Element> elements;
+        for (const QJsonValue entry : list) {
             const auto element = readElement(toText(entry));
             if (!element || element->vorm != (state.settings.kind == Kind::Shapes))
-                return std::nullopt;
-            into->push_back(*element);
+                return std::optional<std::vector<Element>>();
+            elements.push_back(*element);
         }
+        return std::optional(elements);
+    };
+    const auto placed = read(figure);
+    if (!placed)
+        return std::nullopt;
+    state.exercise.places = *placed;
+    // The tray's elements leave it row by row, so a tray counts only whole: one that is missing, of another length or
+    // with an element that does not fit is left empty, and the places and what was solved still come back.
+    if (row.size() == qsizetype(state.settings.rows) * state.settings.unit)
+        state.exercise.tray = read(row).value_or(std::vector<Element>{});
     for (const QString& entry : toText(stored["status"]).split(';', Qt::SkipEmptyParts)) {
         bool number = false;
         const int index = entry.trimmed().toInt(&number);

@@ -80,8 +80,9 @@ struct State {
 /// The settings as the document keeps them: a space, then ten words.
 QString settingsText(const Settings& settings);
 Settings readSettings(const QString& text);
-/// None for a state without settings or places, or one whose counts, pictures, sets, kinds or colours do not fit its
-/// settings. Solved places that name no place of the exercise are left out.
+/// None for a state without settings or places, or one whose count of places, or a place's picture, set, kind or
+/// colour, does not fit its settings. Solved places that name no place of the exercise are left out; a tray that is
+/// missing or does not fit is empty.
 std::optional<State> readState(const QJsonObject& stored);
 /// The state written over what was read, so that keys of other versions come back.
 QJsonObject writeState(QJsonObject kept, const State& state);
