@@ -116,22 +116,68 @@ TEST(MozaiekState, ReadsWhatFitsAndRefusesTheRest)
     EXPECT_EQ(with("imageType", QJsonValue::Undefined)->imageType, 16);
     EXPECT_EQ(with("imageType", 10)->imageType, 10);
 
-    // A painting that does not fit its picture leaves the grid empty, and the rest holds.
-    QJsonArray otherPalette = paletteOf(seventh);
-    otherPalette.replace(0, 0x123456);
-    QString wide = rowsText(seventh.image());
-    wide.replace(0, 1, "5");
-    for (const auto& [key, value] :
-         std::vector<std::pair<const char*, QJsonValue>>{{"savedImageData", QJsonValue::Undefined},
-                                                         {"savedImageData", "0,1-1,0"},
-                                                         {"savedImageData", wide},
-                                                         {"savedImageData", 12},
-                                                         {"paletColors", QJsonValue::Undefined},
-                                                         {"paletColors", otherPalette}}) {
+    // A painting whose rows do not fit its picture leaves the grid empty, and the rest holds.
+    for (const auto& [key, value] : std::vector<std::pair<const char*, QJsonValue>>{
+             {"savedImageData", QJsonValue::Undefined}, {"savedImageData", "0,1-1,0"}, {"savedImageData", 12}}) {
         const auto state = with(key, value);
         ASSERT_TRUE(state) << key;
         EXPECT_FALSE(state->painting) << key;
         EXPECT_EQ(state->image, 7);
+    }
+
+    // A cell that names no colour of the picture takes its background, and every other cell comes back. A palette in
+    // another order still paints each cell its saved colour.
+    const MozaiekImage own = seventh.image();
+    const int first = own.at(0).at(0);
+    const int back = seventh.backIndex;
+    const auto except = [&](int index, int to) {
+        MozaiekImage changed = own;
+        for (auto& row : changed)
+            for (int& cell : row)
+                if (cell == index)
+                    cell = to;
+        return changed;
+    };
+    QJsonArray otherColour = paletteOf(seventh);
+    otherColour.replace(first, 0x123456);
+    QJsonArray notANumber = paletteOf(seventh);
+    notANumber.replace(first, "white");
+    QJsonArray reversed;
+    MozaiekImage reversedCells = own;
+    for (auto& row : reversedCells)
+        for (int& cell : row)
+            cell = int(seventh.paletColors.size()) - 1 - cell;
+    for (auto colour = seventh.paletColors.rbegin(); colour != seventh.paletColors.rend(); ++colour)
+        reversed.append(double(*colour));
+    QString stray = rowsText(own);
+    stray.replace(0, 1, "x");
+    QString past = rowsText(reversedCells);
+    past.replace(0, 1, "9");
+    MozaiekImage firstCell = own;
+    firstCell.at(0).at(0) = back;
+    struct Case {
+        const char* what;
+        QJsonValue palette;
+        QString cells;
+        MozaiekImage painting;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"no palette", QJsonValue::Undefined, rowsText(own), own},
+             {"one colour the picture lacks", otherColour, rowsText(own), except(first, back)},
+             {"one colour not a number", notANumber, rowsText(own), except(first, back)},
+             {"another order", reversed, rowsText(reversedCells), own},
+             {"a cell not a number", paletteOf(seventh), stray, firstCell},
+             {"a cell past the palette", reversed, past, firstCell},
+         }) {
+        QJsonObject changed = whole;
+        if (test.palette.isUndefined())
+            changed.remove("paletColors");
+        else
+            changed.insert("paletColors", test.palette);
+        changed.insert("savedImageData", test.cells);
+        const auto state = MozaiekState::read(changed);
+        ASSERT_TRUE(state) << test.what;
+        EXPECT_EQ(state->painting, test.painting) << test.what;
     }
     EXPECT_EQ(with("curtainPosition", 5000)->curtainPosition, 410);
     EXPECT_EQ(with("curtainPosition", -40)->curtainPosition, 11);

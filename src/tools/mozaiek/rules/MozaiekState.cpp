@@ -3,6 +3,7 @@
 #include "platform/data/Values.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -18,8 +19,10 @@ MozaiekImage MozaiekPicture::image() const
     return image;
 }
 
-std::optional<MozaiekImage> MozaiekState::parsePainting(const QString& text, const MozaiekPicture& picture)
+std::optional<MozaiekImage> MozaiekState::parsePainting(const QString& text, const MozaiekPicture& picture,
+                                                        std::optional<int> colours)
 {
+    const int count = colours.value_or(int(picture.paletColors.size()));
     const QStringList rows = text.split('-');
     if (rows.size() != picture.size())
         return {};
@@ -32,9 +35,8 @@ std::optional<MozaiekImage> MozaiekState::parsePainting(const QString& text, con
         for (const QString& cell : cells) {
             bool number = false;
             const int index = cell.trimmed().toInt(&number);
-            if (!number || index < 0 || index >= int(picture.paletColors.size()))
-                return {};
-            indices.push_back(index);
+            // A cell that names no colour stays unpainted; the rest of the painting still comes back.
+            indices.push_back(number && index >= 0 && index < count ? index : -1);
         }
     }
     return painting;
@@ -57,15 +59,24 @@ std::optional<MozaiekState> MozaiekState::read(const QJsonObject& json)
     state.numbersVisible = toBool(json.value("numbersVisible"));
     state.curtainPosition = std::clamp(toNumber(json.value("curtainPosition")), CURTAIN_MIN, CURTAIN_MAX);
 
-    // The indices count only in the palette that they were saved with, which must be the picture's own.
+    // The indices count in the palette that they were saved with: each cell takes the place of its colour in the
+    // picture's own palette, and one of a colour that the picture lacks, or of none, takes the background.
     const MozaiekPicture& picture = MozaiekPictures::set(state.imageType).at(std::size_t(state.image));
-    const QJsonArray palette = json.value("paletColors").toArray();
-    bool samePalette = palette.size() == qsizetype(picture.paletColors.size());
-    for (qsizetype index = 0; samePalette && index < palette.size(); ++index)
-        samePalette = palette.at(index).isDouble() &&
-                      palette.at(index).toDouble() == double(picture.paletColors.at(std::size_t(index)));
-    if (samePalette && json.value("savedImageData").isString())
-        state.painting = parsePainting(json.value("savedImageData").toString(), picture);
+    // A state without a palette counts in the picture's own.
+    std::vector<int> own;
+    if (!json.contains("paletColors"))
+        for (std::size_t index = 0; index < picture.paletColors.size(); ++index)
+            own.push_back(int(index));
+    for (const QJsonValue colour : json.value("paletColors").toArray()) {
+        const auto found = std::ranges::find(picture.paletColors, colour.isDouble() ? toUint(colour) : Rgb(-1));
+        own.push_back(found == picture.paletColors.end() ? -1 : int(found - picture.paletColors.begin()));
+    }
+    if (json.value("savedImageData").isString())
+        state.painting = parsePainting(json.value("savedImageData").toString(), picture, int(own.size()));
+    if (state.painting)
+        for (auto& row : *state.painting)
+            for (int& cell : row)
+                cell = cell >= 0 && own.at(std::size_t(cell)) >= 0 ? own.at(std::size_t(cell)) : picture.backIndex;
     return state;
 }
 

@@ -17,14 +17,18 @@ struct MozaiekState {
     int image = 0;
     Rgb selectedColor = 0;
     bool numbersVisible = true;
-    /// Empty when none was saved or it does not fit the picture: the grid then starts empty.
+    /// Empty when none was saved or its rows do not fit the picture: the grid then starts empty. A cell of a colour
+    /// that the picture lacks takes its background.
     std::optional<MozaiekImage> painting;
     double curtainPosition = CURTAIN_MIN;
 
     /// Refuses a state without the keys that every state has, or of a picture that is not there.
     static std::optional<MozaiekState> read(const QJsonObject& json);
-    /// The painting as the grid writes it: indices joined by "," within a row and rows joined by "-".
-    static std::optional<MozaiekImage> parsePainting(const QString& text, const MozaiekPicture& picture);
+    /// The painting as the grid writes it: indices joined by "," within a row and rows joined by "-", in a palette of
+    /// `colours` (the picture's own by default). None when its rows and columns do not fit the picture; a cell that
+    /// names no colour is -1, unpainted.
+    static std::optional<MozaiekImage> parsePainting(const QString& text, const MozaiekPicture& picture,
+                                                     std::optional<int> colours = {});
     QJsonObject write(const QString& savedImageData) const;
 };
 
