@@ -101,6 +101,17 @@ TEST(SortingRules, AStateTakesOnlyWhatFitsAndKeepsWhatItDoesNotKnow)
         EXPECT_EQ(with("colorSettings", colours).colors, PRACTICE_COLOURS);
     EXPECT_EQ(with("shapeSettings", QJsonArray{0, -1, 2, 3}).shapes, DEFAULT_SHAPES);
     EXPECT_EQ(with("shapeSettings", "0,1,2,3").shapes, DEFAULT_SHAPES);
+    // In free play an entry that names no choice, or repeats one, is left out and the teacher's other choices stand.
+    QJsonObject free = saved;
+    free.insert("practiceMode", 0);
+    free.insert("colorSettings", QJsonArray{1, 3, 99, 5, "x", 7, 3, -1, 8});
+    free.insert("shapeSettings", QJsonArray{4, -1, 6, 6, 2.5});
+    const auto kept = State::read(free);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->colors, (std::vector<int>{1, 3, 5, 7, 8}));
+    EXPECT_EQ(kept->shapes, (std::vector<int>{4, 6}));
+    free.insert("shapeSettings", QJsonArray{-1, "x"});
+    EXPECT_EQ(State::read(free)->shapes, DEFAULT_SHAPES);
 }
 
 } // namespace

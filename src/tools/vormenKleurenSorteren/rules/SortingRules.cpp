@@ -28,10 +28,10 @@ std::optional<std::vector<int>> indexList(const QJsonValue& value)
         const double index = entry.isString()   ? parseNumber(entry.toString())
                              : entry.isDouble() ? entry.toDouble()
                                                 : -1;
-        if (!std::isfinite(index) || index != std::floor(index) || index < 0 || index >= SHAPE_COUNT ||
-            std::ranges::find(indices, int(index)) != indices.end())
-            return {};
-        indices.push_back(int(index));
+        // An entry that names no choice, or one already taken, is left out; the others stand.
+        if (std::isfinite(index) && index == std::floor(index) && index >= 0 && index < SHAPE_COUNT &&
+            std::ranges::find(indices, int(index)) == indices.end())
+            indices.push_back(int(index));
     }
     if (indices.empty())
         return {};
