@@ -102,6 +102,16 @@ void SendScreenTool::applyOldState(const QJsonObject& data)
     _inbox = toolBridge->createSendScreenResultsInbox(std::move(model));
     if (_inbox)
         _inbox->setup();
+    if (background.isEmpty())
+        buildWithoutLayout();
+}
+
+void SendScreenTool::buildWithoutLayout()
+{
+    // Results saved with neither a page picture nor a layout would leave the teacher a bare white cover, the
+    // pupils' screens nowhere to be seen: they open in the wide layout instead.
+    if (_inbox && !_inbox->built())
+        _inbox->setMode("169");
 }
 
 void SendScreenTool::applyState(const Xml& state)
@@ -129,6 +139,8 @@ void SendScreenTool::applyState(const Xml& state)
     }
     fitButton();
     _inbox->loadData(state);
+    if (state.child("background").text().trimmed().isEmpty())
+        buildWithoutLayout();
 }
 
 void SendScreenTool::fitButton()

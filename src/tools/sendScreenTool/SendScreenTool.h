@@ -47,6 +47,7 @@ private:
     void startWithoutState() override;
     void applyOldState(const QJsonObject& data);
     void applyState(const Xml& state);
+    void buildWithoutLayout();
     void coverPressed(MouseEvent& event);
     void centre();
     void fitButton();

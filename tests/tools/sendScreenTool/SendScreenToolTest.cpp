@@ -287,6 +287,31 @@ TEST_F(SendScreenToolTest, ResultsOfAnotherVersionOpenAnEmptySetAndAreKeptAsThey
     }
 }
 
+TEST_F(SendScreenToolTest, ResultsSavedWithoutALayoutOpenWideWithTheirCards)
+{
+    const QJsonObject old{{"scene", QJsonObject{{"group", "ab12"}}},
+                          {"view", QJsonArray{QJsonObject{{"name", "Ann"}, {"data", pupilLine()}}}},
+                          {"inbox", QJsonArray{QJsonObject{{"name", "Bo"}, {"data", pupilLine()}}}}};
+    for (const QString& state : {results(R"(group="" date="2026-03-29 00:30:00")", card("Ann"), card("Bo")),
+                                 ToolAppBase::jsonObjectToXMLstring(old)}) {
+        const auto host = withState(state);
+        const auto tool = toolOf(host);
+        click(centerOf(tool->button()));
+        advanceFrames(12);
+        ASSERT_TRUE(tool->isOpen());
+        // Not a bare white cover: the cards that were saved are there to see.
+        ASSERT_TRUE(tool->inbox()->built()) << state.left(60).toStdString();
+        EXPECT_GT(tool->inbox()->displayObject()->getBounds(stage).width(), 500);
+        EXPECT_EQ(tool->inbox()->viewCount(), 1);
+        EXPECT_EQ(tool->inbox()->inboxCount(), 1);
+        const QString saved = tool->saveState();
+        EXPECT_TRUE(saved.contains(R"(mode="169")")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains(R"(name="Ann")") && saved.contains(R"(name="Bo")"));
+        click({5, 5});
+        host->destroy();
+    }
+}
+
 TEST_F(SendScreenToolTest, APagePictureThatDoesNotDecodeStillShowsTheCardsAndSavesThem)
 {
     const auto tool = toolOf(withState(results(R"(mode="169")", card("Ann"), "", "////not-a-jpeg////")));
