@@ -248,10 +248,11 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     const auto stopped = late.hear(30s);
     EXPECT_TRUE(stopped.starts_with("HTTP/1.1 101")) << stopped;
     EXPECT_NE(stopped.find("The server stops."), stopped.npos) << stopped;
-    for (int wait = 0; wait < 1500 && links.count() > 0; ++wait)
+    // A link leaves the count before its end is told.
+    for (int wait = 0; wait < 1500 && (links.count() > 0 || ended < 8); ++wait)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(links.count(), 0u);
-    EXPECT_EQ(ended, 8);
+    EXPECT_EQ(ended.load(), 8);
     work.reset();
     loop.stop();
     running.join();
