@@ -90,8 +90,14 @@ void Puzzle::build()
 
 bool Puzzle::readSaved(const QJsonObject& saved)
 {
+    // A piece whose place was lost lies scattered as in a new puzzle; the others come back where they were.
+    const PuzzleRules::ScatterArea area{.field = _options.field,
+                                        .piece = _layout.cell(),
+                                        .classic = _options.type == CLASSIC,
+                                        .miniMap = _options.miniMap};
     const auto read =
-        PuzzleLayout::load(saved.value("piecePositions").toArray(), _layout.rows(), _layout.columns(), _layout.cell());
+        PuzzleLayout::load(saved.value("piecePositions").toArray(), _layout.rows(), _layout.columns(), _layout.cell(),
+                           [&] { return PuzzleRules::scatter(area, [] { return Random::next(); }); });
     if (!read)
         return false;
     PuzzleLayout restored = *read;

@@ -230,6 +230,22 @@ TEST_F(Layout, SavedLinksCountOnlyBetweenTrueNeighboursThatNameEachOther)
     middleRow[1] = middle;
     noPlace[1] = middleRow;
     EXPECT_FALSE(PuzzleLayout::load(noPlace, 3, 3, {140, 140}));
+    // Given a place for a piece that lost its own, the other pieces and every link come back.
+    for (const char* lost : {"x", "y"}) {
+        QJsonArray rows = saved;
+        QJsonArray row = rows[1].toArray();
+        QJsonObject piece = row[1].toObject();
+        piece.remove(lost);
+        row[1] = piece;
+        rows[1] = row;
+        const auto kept = PuzzleLayout::load(rows, 3, 3, {140, 140}, [] { return QPointF(600, 50); });
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->position(4), QPointF(600, 50));
+        for (const int other : {0, 1, 2, 3, 5, 6, 7, 8})
+            EXPECT_EQ(kept->position(other), same->position(other)) << other;
+        EXPECT_TRUE(kept->linked(0, RIGHT));
+        EXPECT_TRUE(kept->linked(4, BOTTOM));
+    }
 }
 
 TEST(PuzzleScatter, PiecesLieInTheBandsInsideTheFieldAndNeverUnderTheMap)

@@ -371,6 +371,25 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
     EXPECT_EQ(board()->pieceNotchShape(), CLASSIC);
     host->destroy();
 
+    // A piece whose place is lost lies scattered; the puzzle and its other pieces come back.
+    QJsonObject placeless = saved.value("puzzle").toObject();
+    QJsonArray placeRows = placeless.value("piecePositions").toArray();
+    QJsonArray top = placeRows[0].toArray();
+    QJsonObject lost = top[1].toObject();
+    lost.remove("x");
+    top[1] = lost;
+    placeRows[0] = top;
+    placeless["piecePositions"] = placeRows;
+    QJsonObject partly = saved;
+    partly["puzzle"] = placeless;
+    host = readState(partly);
+    awaitBoard();
+    EXPECT_TRUE(board()->restoring());
+    EXPECT_EQ(board()->pieces().size(), 9U);
+    EXPECT_EQ(savedState().value("puzzle").toObject().value("piecePositions").toArray()[1],
+              saved.value("puzzle").toObject().value("piecePositions").toArray()[1]);
+    host->destroy();
+
     // An address in place of a media key, a later version, a missing key or a picture that the media store does not
     // have: the address is not fetched, the field stays empty under a notice that says so (the board tells of the
     // picture), and the lesson keeps its state until the teacher starts a puzzle, from the first picture.

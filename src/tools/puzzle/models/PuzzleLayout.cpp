@@ -211,7 +211,8 @@ QJsonArray PuzzleLayout::save() const
     return rows;
 }
 
-std::optional<PuzzleLayout> PuzzleLayout::load(const QJsonArray& rows, int rowCount, int columnCount, QSizeF cell)
+std::optional<PuzzleLayout> PuzzleLayout::load(const QJsonArray& rows, int rowCount, int columnCount, QSizeF cell,
+                                               const std::function<QPointF()>& unplaced)
 {
     PuzzleLayout layout(rowCount, columnCount, cell);
     if (rows.size() < rowCount)
@@ -231,9 +232,12 @@ std::optional<PuzzleLayout> PuzzleLayout::load(const QJsonArray& rows, int rowCo
         const QJsonObject own = entry(piece);
         const double x = toNumber(own.value("x"));
         const double y = toNumber(own.value("y"));
-        if (!own.contains("x") || !own.contains("y") || !std::isfinite(x) || !std::isfinite(y))
+        if (own.contains("x") && own.contains("y") && std::isfinite(x) && std::isfinite(y))
+            layout.setPosition(piece, {x, y});
+        else if (unplaced)
+            layout.setPosition(piece, unplaced());
+        else
             return std::nullopt;
-        layout.setPosition(piece, {x, y});
         for (unsigned side = 0; side < 4; ++side) {
             const int other = layout.neighbour(piece, side);
             if (other >= 0 && names(own, side, other) && names(entry(other), opposite(side), piece))

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,8 +75,10 @@ public:
     /// One array per row, top row first, of {"x", "y", and "topPiece" … "leftPiece" as [row, column] where linked}.
     QJsonArray save() const;
     /// Restores positions and links from such rows, or nothing when they do not cover the grid. A link counts only
-    /// when it names the true neighbour on that side and that neighbour's entry links back.
-    static std::optional<PuzzleLayout> load(const QJsonArray& rows, int rowCount, int columnCount, QSizeF cell);
+    /// when it names the true neighbour on that side and that neighbour's entry links back. A piece whose place is
+    /// missing is put at `unplaced()`, or, without it, nothing is restored.
+    static std::optional<PuzzleLayout> load(const QJsonArray& rows, int rowCount, int columnCount, QSizeF cell,
+                                            const std::function<QPointF()>& unplaced = {});
 
 private:
     struct Place {
