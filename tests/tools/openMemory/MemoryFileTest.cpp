@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 
 namespace vistrel::openMemory {
 namespace {
@@ -137,7 +138,7 @@ TEST(MemoryFile, SettingsFromAFileAreBoundedAndTheGridFollowsTheSetCount)
     EXPECT_EQ(few->settings.players, 1);
 }
 
-TEST(MemoryFile, ARunningGameIsKeptOnlyWhenItsDealHoldsTogether)
+TEST(MemoryFile, ARunningGameIsKeptAndADealThatDoesNotHoldIsMended)
 {
     const auto game = [](const char* firstSet, int owner) {
         return QString(R"({"version": 2, "runningGame": true, "currentPlayer": 1, "timeElapsed": 5000,
@@ -153,18 +154,34 @@ TEST(MemoryFile, ARunningGameIsKeptOnlyWhenItsDealHoldsTogether)
     EXPECT_TRUE(kept->runningGame);
     EXPECT_EQ(kept->deck.at(1).playerID, 1);
     EXPECT_EQ(kept->currentPlayer, 1);
+    // A card off the grid, without a place or on a taken cell goes to the free cell, and an owner the game lacks
+    // gives the pair back to the board: the game and its other pairs go on.
     for (const auto& [first, owner] :
-         {std::pair{R"({"card1": {"posX": 0, "posY": 1}, "card2": {"posX": 1, "posY": 0}})", -1},
-          {R"({"card1": {"posX": 2, "posY": 0}, "card2": {"posX": 1, "posY": 0}})", -1},
-          {R"({"card1": {"posY": 0}, "card2": {"posX": 1, "posY": 0}})", -1},
-          {good, 2},
-          {R"({"card1": {"posX": 0, "posY": 0}, "card2": {"posX": 1, "posY": 0}, "playerID": 0})", 1}}) {
-        const auto dealtAnew = MemoryState::read(json(game(first, owner)));
-        ASSERT_TRUE(dealtAnew);
-        EXPECT_FALSE(dealtAnew->runningGame) << first << owner;
-        EXPECT_EQ(dealtAnew->deck.at(1).playerID, -1);
-        EXPECT_EQ(dealtAnew->write().value("timeElapsed"), QJsonValue::Undefined);
+         {std::pair{R"({"card1": {"posX": 0, "posY": 1}, "card2": {"posX": 1, "posY": 0}})", 1},
+          {R"({"card1": {"posX": 2, "posY": 0}, "card2": {"posX": 1, "posY": 0}})", 1},
+          {R"({"card1": {"posY": 0}, "card2": {"posX": 1, "posY": 0}})", 1},
+          {good, 2}}) {
+        const auto mended = MemoryState::read(json(game(first, owner)));
+        ASSERT_TRUE(mended);
+        EXPECT_TRUE(mended->runningGame) << first << owner;
+        EXPECT_EQ(mended->deck.at(1).playerID, owner == 2 ? -1 : 1) << first;
+        EXPECT_EQ(mended->currentPlayer, 1);
+        std::set<std::pair<int, int>> cells;
+        for (const SetRecord& set : std::span(mended->deck).first(2))
+            for (const CardRecord& card : {set.card1, set.card2}) {
+                EXPECT_TRUE(card.posX >= 0 && card.posX < 2 && card.posY >= 0 && card.posY < 2) << first;
+                cells.insert({card.posX, card.posY});
+            }
+        EXPECT_EQ(cells.size(), 4U) << first;
+        EXPECT_EQ((std::pair{mended->deck.at(1).card2.posX, mended->deck.at(1).card2.posY}), (std::pair{1, 1}));
     }
+    // A game whose every pair was found is over: it is dealt anew.
+    const auto over = MemoryState::read(
+        json(game(R"({"card1": {"posX": 0, "posY": 0}, "card2": {"posX": 1, "posY": 0}, "playerID": 0})", 1)));
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(over->runningGame);
+    EXPECT_EQ(over->deck.at(1).playerID, -1);
+    EXPECT_EQ(over->write().value("timeElapsed"), QJsonValue::Undefined);
 }
 
 TEST(MemoryFile, OlderStatesAndPresetsAreRead)

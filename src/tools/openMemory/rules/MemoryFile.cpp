@@ -174,24 +174,34 @@ void readLists(const QJsonObject& from, DeckRecord& deck)
 
 /// A deal holds together when every card in play has a cell of its own inside the grid, every owner is a player,
 /// and a pair is left to find: a game with none would never end.
-bool dealHolds(const MemoryState& state)
+/// Mends a running game's deal where it can: a pair owned by a player the game does not have is not found yet, and a
+/// card outside the grid or on a cell already taken goes to the first free cell, since a face-down card may lie
+/// anywhere. False when no pair is left to find or the grid has no room.
+bool mendDeal(MemoryState& state)
 {
     const MemorySettings& settings = state.settings;
     const auto inPlay = std::span(state.deck).first(std::size_t(settings.setAmount));
+    for (SetRecord& set : inPlay)
+        if (set.playerID < -1 || set.playerID >= settings.players)
+            set.playerID = -1;
     if (std::ranges::none_of(inPlay, [](const SetRecord& set) { return set.playerID == -1; }))
         return false;
     std::set<std::pair<int, int>> cells;
-    for (int i = 0; i < settings.setAmount; ++i) {
-        const SetRecord& set = state.deck.at(std::size_t(i));
-        if (set.playerID < -1 || set.playerID >= settings.players)
-            return false;
-        for (const CardRecord* card : {&set.card1, &set.card2}) {
+    std::vector<CardRecord*> homeless;
+    for (SetRecord& set : inPlay)
+        for (CardRecord* card : {&set.card1, &set.card2}) {
             if (card->posX < 0 || card->posX >= settings.rowX || card->posY < 0 || card->posY >= settings.rowY ||
                 !cells.insert({card->posX, card->posY}).second)
-                return false;
+                homeless.push_back(card);
         }
-    }
-    return true;
+    for (int y = 0; y < settings.rowY && !homeless.empty(); ++y)
+        for (int x = 0; x < settings.rowX && !homeless.empty(); ++x)
+            if (cells.insert({x, y}).second) {
+                homeless.back()->posX = x;
+                homeless.back()->posY = y;
+                homeless.pop_back();
+            }
+    return homeless.empty();
 }
 
 QJsonObject writeCard(const CardRecord& card, bool positions)
@@ -295,7 +305,7 @@ std::optional<MemoryState> MemoryState::read(const QJsonObject& object, const Me
     } else {
         return std::nullopt;
     }
-    if (state.runningGame && !dealHolds(state))
+    if (state.runningGame && !mendDeal(state))
         state.runningGame = false;
     if (state.runningGame) {
         state.currentPlayer = boundedInt(object.value("currentPlayer"), 0, state.settings.players - 1, 0);
