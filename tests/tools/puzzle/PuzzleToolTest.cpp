@@ -353,18 +353,23 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
     QJsonObject saved = savedState();
     host->destroy();
 
+    // The saved state with one key taken from the entry of the piece in the top row's given column.
+    const auto without = [&](int column, const char* key) {
+        QJsonObject puzzle = saved.value("puzzle").toObject();
+        QJsonArray rows = puzzle.value("piecePositions").toArray();
+        QJsonArray top = rows[0].toArray();
+        QJsonObject entry = top[column].toObject();
+        entry.remove(key);
+        top[column] = entry;
+        rows[0] = top;
+        puzzle["piecePositions"] = rows;
+        QJsonObject changed = saved;
+        changed["puzzle"] = puzzle;
+        return changed;
+    };
+
     // Outlines that do not fit: a fresh, scattered puzzle of the same picture, amount and type.
-    QJsonObject puzzle = saved.value("puzzle").toObject();
-    QJsonArray rows = puzzle.value("piecePositions").toArray();
-    QJsonArray first = rows[0].toArray();
-    QJsonObject entry = first[0].toObject();
-    entry.remove("pieceNotchModel");
-    first[0] = entry;
-    rows[0] = first;
-    puzzle["piecePositions"] = rows;
-    QJsonObject damaged = saved;
-    damaged["puzzle"] = puzzle;
-    host = readState(damaged);
+    host = readState(without(0, "pieceNotchModel"));
     awaitBoard();
     EXPECT_FALSE(board()->restoring());
     EXPECT_EQ(board()->pieces().size(), 9U);
@@ -372,17 +377,7 @@ TEST_F(PuzzleTool, ADamagedStateIsRefusedOrRebuiltAfresh)
     host->destroy();
 
     // A piece whose place is lost lies scattered; the puzzle and its other pieces come back.
-    QJsonObject placeless = saved.value("puzzle").toObject();
-    QJsonArray placeRows = placeless.value("piecePositions").toArray();
-    QJsonArray top = placeRows[0].toArray();
-    QJsonObject lost = top[1].toObject();
-    lost.remove("x");
-    top[1] = lost;
-    placeRows[0] = top;
-    placeless["piecePositions"] = placeRows;
-    QJsonObject partly = saved;
-    partly["puzzle"] = placeless;
-    host = readState(partly);
+    host = readState(without(1, "x"));
     awaitBoard();
     EXPECT_TRUE(board()->restoring());
     EXPECT_EQ(board()->pieces().size(), 9U);
