@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <map>
 #include <random>
 
 namespace vistrel {
@@ -230,21 +231,36 @@ TEST_F(Layout, SavedLinksCountOnlyBetweenTrueNeighboursThatNameEachOther)
     middleRow[1] = middle;
     noPlace[1] = middleRow;
     EXPECT_FALSE(PuzzleLayout::load(noPlace, 3, 3, {140, 140}));
-    // Given a place for a piece that lost its own, the other pieces and every link come back.
-    for (const char* lost : {"x", "y"}) {
+    // Given a place for a piece that lost its own, the other pieces and every link come back. A lost piece lies
+    // beside a placed piece that it is joined to, else at that place, and a lost piece joined to it beside it.
+    const auto without = [&](const std::vector<int>& pieces, const char* key) {
         QJsonArray rows = saved;
-        QJsonArray row = rows[1].toArray();
-        QJsonObject piece = row[1].toObject();
-        piece.remove(lost);
-        row[1] = piece;
-        rows[1] = row;
-        const auto kept = PuzzleLayout::load(rows, 3, 3, {140, 140}, [] { return QPointF(600, 50); });
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->position(4), QPointF(600, 50));
-        for (const int other : {0, 1, 2, 3, 5, 6, 7, 8})
-            EXPECT_EQ(kept->position(other), same->position(other)) << other;
-        EXPECT_TRUE(kept->linked(0, RIGHT));
-        EXPECT_TRUE(kept->linked(4, BOTTOM));
+        for (const int lost : pieces) {
+            QJsonArray row = rows[lost / 3].toArray();
+            QJsonObject piece = row[lost % 3].toObject();
+            piece.remove(key);
+            row[lost % 3] = piece;
+            rows[lost / 3] = row;
+        }
+        return rows;
+    };
+    const QPointF scattered(600, 50);
+    struct Case {
+        std::vector<int> lost;
+        std::map<int, QPointF> at;
+    };
+    for (const char* key : {"x", "y"}) {
+        for (const auto& [lost, at] :
+             {Case{{4}, {{4, same->position(7) - QPointF(0, 140)}}}, Case{{8}, {{8, scattered}}},
+              Case{{0, 1}, {{0, scattered}, {1, scattered + QPointF(140, 0)}}}}) {
+            const auto kept = PuzzleLayout::load(without(lost, key), 3, 3, {140, 140}, [&] { return scattered; });
+            ASSERT_TRUE(kept);
+            for (int piece = 0; piece < 9; ++piece)
+                EXPECT_EQ(kept->position(piece), at.contains(piece) ? at.at(piece) : same->position(piece))
+                    << key << " of " << lost.front() << ", piece " << piece;
+            EXPECT_TRUE(kept->linked(0, RIGHT));
+            EXPECT_TRUE(kept->linked(4, BOTTOM));
+        }
     }
 }
 

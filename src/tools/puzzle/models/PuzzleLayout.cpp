@@ -228,22 +228,45 @@ std::optional<PuzzleLayout> PuzzleLayout::load(const QJsonArray& rows, int rowCo
     for (int r = 0; r < rowCount; ++r)
         if (rows.at(r).toArray().size() < columnCount)
             return std::nullopt;
+    std::vector<bool> placed(std::size_t(layout.count()), false);
     for (int piece = 0; piece < layout.count(); ++piece) {
         const QJsonObject own = entry(piece);
         const double x = toNumber(own.value("x"));
         const double y = toNumber(own.value("y"));
-        if (own.contains("x") && own.contains("y") && std::isfinite(x) && std::isfinite(y))
+        if (own.contains("x") && own.contains("y") && std::isfinite(x) && std::isfinite(y)) {
             layout.setPosition(piece, {x, y});
-        else if (unplaced)
-            layout.setPosition(piece, unplaced());
-        else
+            placed.at(std::size_t(piece)) = true;
+        } else if (!unplaced) {
             return std::nullopt;
+        }
         for (unsigned side = 0; side < 4; ++side) {
             const int other = layout.neighbour(piece, side);
             if (other >= 0 && names(own, side, other) && names(entry(other), opposite(side), piece))
                 layout.link(piece, side);
         }
     }
+    // A piece that lost its place but is joined to a neighbour lies beside it, as a join holds them; one joined to no
+    // placed piece lies scattered, and the pieces joined to it beside it.
+    const auto placeBesideJoined = [&] {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int piece = 0; piece < layout.count(); ++piece)
+                for (unsigned side = 0; side < 4 && !placed.at(std::size_t(piece)); ++side) {
+                    const int other = layout.neighbour(piece, side);
+                    if (other >= 0 && layout.linked(piece, side) && placed.at(std::size_t(other))) {
+                        layout.setPosition(piece, layout.besideFrom(other, opposite(side)));
+                        placed.at(std::size_t(piece)) = moved = true;
+                    }
+                }
+        }
+    };
+    placeBesideJoined();
+    for (int piece = 0; piece < layout.count(); ++piece)
+        if (!placed.at(std::size_t(piece))) {
+            layout.setPosition(piece, unplaced());
+            placed.at(std::size_t(piece)) = true;
+            placeBesideJoined();
+        }
     return layout;
 }
 

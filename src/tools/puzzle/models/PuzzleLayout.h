@@ -76,7 +76,7 @@ public:
     QJsonArray save() const;
     /// Restores positions and links from such rows, or nothing when they do not cover the grid. A link counts only
     /// when it names the true neighbour on that side and that neighbour's entry links back. A piece whose place is
-    /// missing is put at `unplaced()`, or, without it, nothing is restored.
+    /// missing lies beside a placed piece it is joined to, else at `unplaced()`; without it, nothing is restored.
     static std::optional<PuzzleLayout> load(const QJsonArray& rows, int rowCount, int columnCount, QSizeF cell,
                                             const std::function<QPointF()>& unplaced = {});
 
