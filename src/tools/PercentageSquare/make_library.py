@@ -8,8 +8,9 @@ WHOLE, HEIGHT = 359, 61.7
 # A piece's edge lies inside its outline, which is its share of the whole and the one unit of border that it shares
 # with its neighbour in a container: n pieces of 1/n then fill the whole.
 EDGE, SHARED = 1.5, 1
-# The smallest size at which a percentage is written across its piece.
-MIN_SIZE = 12
+# The size at which every percentage of the inventory is written, across its piece or, where it does not fit across,
+# along it.
+FULL_SIZE = 17
 TURN = 'transform="rotate(-90)" '
 COLOURS = {  # face, edge
     "blue": ("#5786C5", "#2F5A94"), "green": ("#7DB31A", "#56800F"), "purple": ("#9B62C0", "#6E3F91"),
@@ -42,12 +43,13 @@ def piece(name, colour, x=0.0, y=0.0):
     # with a digit, the percent sign and the decimal mark (a point, or a comma under some boards) as wide as they are
     # in the board's face, a little rounded up.
     em = sum(0.93 if char == "%" else 0.3 if char in ".," else 0.58 for char in text)
-    size = min(17, (width - 5) / em)
-    # A piece too narrow for its text to be read from the back of the room writes it a quarter turn up, along its
-    # height, as large as the piece's width lets a line of digits stand.
-    turned = size < MIN_SIZE
+    size = min(FULL_SIZE, (width - 5) / em)
+    # A piece too narrow for its text at the full size writes it a quarter turn up, along its height, as large as the
+    # piece's width lets a line of digits stand: the labels of one inventory then stand at one size.
+    along = min(FULL_SIZE, (HEIGHT - 5) / em, (width - 4) / 0.75)
+    turned = along > size
     if turned:
-        size = min(17, (HEIGHT - 5) / em, (width - 4) / 0.75)
+        size = along
     inner = (f'<g><rect x="{-outer / 2 + EDGE / 2:.3f}" y="{-HEIGHT / 2 + EDGE / 2:.3f}" width="{outer - EDGE:.3f}" '
              f'height="{HEIGHT - EDGE:.3f}" rx="3" fill="{face}" stroke="{edge}" stroke-width="{EDGE}"/>'
              f'<rect x="{-width / 2 + 2:.3f}" y="{-HEIGHT / 2 + 3:.3f}" width="{max(width - 4, 1):.3f}" height="10" '

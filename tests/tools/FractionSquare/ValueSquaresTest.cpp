@@ -285,8 +285,11 @@ TEST_F(ValueSquares, EveryPercentageFitsOnItsPieceReadably)
             ASSERT_TRUE(text) << name;
             EXPECT_LE(text->textWidth() + 2 * TextField::GUTTER, text->getBounds(text).width())
                 << locale << " " << name << " " << text->text().toStdString();
-            // Large enough to be read from the back of the room, and written on its piece, across or along it.
-            EXPECT_GE(text->defaultTextFormat().size, 12) << name;
+            // All at the size of the whole's, to be read from the back of the room, and written on its piece, across
+            // or along it.
+            EXPECT_EQ(text->defaultTextFormat().size,
+                      tool(host)->source("Square10000")->find<TextField>("percentage")->defaultTextFormat().size)
+                << locale << " " << name;
             const QPointF middle = text->getBounds(tool(host)->source(name)).center();
             EXPECT_LT(QLineF(middle, {}).length(), 5) << name << " " << middle.x() << " " << middle.y();
         }
