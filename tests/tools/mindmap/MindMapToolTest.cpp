@@ -863,6 +863,11 @@ TEST_F(MindMap, ALongTextWrapsAndIsCutOnItsCardAndTheMapStaysOnItsTool)
     }
     EXPECT_LT(host->getBounds(stage).width(), 1000) << "no band across the page";
     EXPECT_LT(host->getBounds(stage).height(), 1000);
+    // The tall first child, centred with its sibling on the first card, stands below the tool's top with them.
+    for (const int id : {root(), children.at(0), children.at(1)})
+        EXPECT_GE(core->view(id)->card()->getBounds(core).top(), 0) << id;
+    EXPECT_LT(core->view(children.at(0))->card()->getBounds(core).top(),
+              core->view(children.at(1))->card()->getBounds(core).top());
     saveScreenshot("mindmap-483-long-card");
     // The whole text is kept, and a card whose text is made short fits it again.
     EXPECT_TRUE(tool->saveState().contains(QString("x").repeated(10000))) << "the long text is saved whole";

@@ -517,6 +517,8 @@ void MindMapCore::arrangeTrees()
         return;
     for (const int root : _tree.roots()) {
         _autoLayout->layout(_tree, root);
+        if (keepBelowTop(root))
+            _views.at(root)->render(_tree.at(root), *_setup.styles, _layout);
         for (const int below : _tree.descendants(root))
             _views.at(below)->render(_tree.at(below), *_setup.styles, _layout);
         for (const int below : _tree.descendants(root))
@@ -526,6 +528,23 @@ void MindMapCore::arrangeTrees()
         placeControls();
         glow(_active);
     }
+}
+
+bool MindMapCore::keepBelowTop(int root)
+{
+    // Cards centred on their parent's middle reach above it by half of their band: a tall card, or many of them,
+    // would stand above the tool's top, out of the teacher's reach. The whole tree moves down by as much; the first
+    // card alone stays where the teacher or the file put it.
+    std::vector<int> tree = _tree.descendants(root);
+    double top = TOP_MARGIN;
+    for (const int id : tree)
+        top = std::min(top, _tree.at(id).position.y() - _tree.at(id).card.height() / 2);
+    if (top >= TOP_MARGIN)
+        return false;
+    tree.push_back(root);
+    for (const int id : tree)
+        _tree.at(id).position.ry() += TOP_MARGIN - top;
+    return true;
 }
 
 void MindMapCore::switchLayoutMode(int mode)

@@ -125,6 +125,8 @@ private:
     void arrangeTrees();
     /// Where the start puts the root of that index in the structure.
     static QPointF rootPlace(Layout layout, std::size_t index);
+    /// Moves the laid-out tree of `root` down where a card of it would stand above the tool's top; whether it did.
+    bool keepBelowTop(int root);
     /// The room that the start leaves above the first card of the tree downwards.
     static constexpr double TOP_MARGIN = 10;
     int makeNode(std::optional<int> parent, const QString& text);
