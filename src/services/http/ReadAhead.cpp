@@ -107,11 +107,16 @@ void LoopConnection::readSome(std::chrono::steady_clock::duration patience, std:
 {
     const auto waiting = shared_from_this();
     waiting->giveUpAfter(patience);
-    if (shared.stopping && !waiting->cutAtStop())
-        return;
+    // Counted among the reads before the stop is looked at: a stop that begins meanwhile either finds this read to cut
+    // or was seen here, so that no read begun as the stop looks at them outlasts the time for bodies untold.
     {
         const std::lock_guard lock(shared.bodyReadsMutex);
         shared.bodyReads.insert_or_assign(waiting.get(), waiting);
+    }
+    if (shared.stopping && !waiting->cutAtStop()) {
+        const std::lock_guard lock(shared.bodyReadsMutex);
+        shared.bodyReads.erase(waiting.get());
+        return;
     }
     waiting->stream.async_read_some(
         asio::buffer(waiting->buffer),
