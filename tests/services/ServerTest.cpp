@@ -1532,6 +1532,54 @@ TEST(ServerTest, SlowBodiesShutOutNeitherTheirSourceNorTheOthers)
         ::close(socket);
 }
 
+// What the loop read of a body that ends short counts no longer for its source, nor for the memory of all bodies,
+// however it ends: its client gone, its framing broken, or refused past what a plain call may hold. Each way, more
+// than a source may hold at once goes by, and the source's next call is answered.
+TEST(ServerTest, BodiesThatEndShortGiveBackWhatTheyHeld)
+{
+    Serving serving([](Server& server) { server.trustProxies(Sources({"127.0.0.1"})); });
+    const std::string from = "Host: x\r\nX-Forwarded-For: 10.1.2.3\r\n";
+    const std::size_t plain = std::size_t{4} << 20;
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string answer;
+    } endings[] = {
+        {"gone",
+         "POST /size HTTP/1.1\r\n" + from + "Content-Length: " + std::to_string(plain) + "\r\n\r\n" +
+             std::string(plain - 1, 'a'),
+         ""},
+        {"broken",
+         "POST /size HTTP/1.1\r\n" + from + "Transfer-Encoding: chunked\r\n\r\n3fffff\r\n" +
+             std::string(0x3fffff, 'a') + "\r\nzz\r\n",
+         "HTTP/1.1 400"},
+        {"refused",
+         "POST /size HTTP/1.1\r\n" + from +
+             "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 5000000\r\n\r\n" +
+             std::string(plain + (std::size_t{32} << 10), 'a'),
+         "HTTP/1.1 403"},
+    };
+    for (const auto& [name, bytes, answer] : endings) {
+        // Past 256 MiB for the source.
+        for (int index = 0; index < 66; ++index) {
+            const int client = connectToLoopback(serving.server.port());
+            ASSERT_GE(client, 0);
+            ASSERT_EQ(::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes)) << name;
+            ::shutdown(client, SHUT_WR);
+            const auto told = Serving::readToEnd(client, 10);
+            ASSERT_TRUE(answer.empty() ? told.empty() : told.starts_with(answer)) << name << ": " << told;
+        }
+        httplib::Client client("127.0.0.1", serving.server.port());
+        int status = 0;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             status != 200 && std::chrono::steady_clock::now() < until;
+             std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+            if (const auto reply = client.Post("/size", {{"X-Forwarded-For", "10.1.2.3"}}, "abc", "text/plain"))
+                status = reply->status;
+        EXPECT_EQ(status, 200) << name;
+    }
+}
+
 // Bodies whose bytes the loop cannot hold in memory whole wait on the loop all the same, holding no thread while they
 // stall: a body in chunks so small that their framing passes what a plain call may hold, and a teacher's upload whose
 // fields before its file are too long to judge it early. More of them than there are threads leave a call answered at
