@@ -1,6 +1,5 @@
 #include "services/taviro/Link.h"
 
-#include "services/http/Source.h"
 #include "services/taviro/Broker.h"
 #include "services/taviro/WebSocket.h"
 #include "services/util/Text.h"
@@ -891,10 +890,11 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
             if (_links.size() >= _bounds.maxLinks)
                 return refuse(refusal("503 The Classroom Is Full"));
             if (const auto same = _bySource.find(request.source);
-                !isLoopback(request.source) && same != _bySource.end()) {
+                same != _bySource.end() && same->second.size() >= _bounds.waitingPerSource) {
                 // Past the bound, the source's link that has waited longest gives way to the newcomer, one that never
-                // said HELLO first: behind a school's one address, someone who opens links without end slows its
-                // pupils' joining, but never shuts them out.
+                // said HELLO first: behind a school's one address, or a tunnel by which every pupil comes from the
+                // services' own computer, someone who opens links without end slows its pupils' joining, but never
+                // shuts them out.
                 std::size_t waiting = 0;
                 Link* longest = nullptr;
                 bool longestGreeted = true;

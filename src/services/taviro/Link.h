@@ -30,7 +30,7 @@ public:
         std::size_t maxLinks = 20'000;
         /// Links of one source that are not yet in a group (nor a teacher's): far above a school's pupils on the
         /// pupils' page at once behind its one address. Past it the one that has waited longest gives way to the
-        /// newcomer. The services' own computer is not bounded.
+        /// newcomer. The services' own computer is bounded alike: behind a plain tunnel every pupil comes from it.
         std::size_t waitingPerSource = 2000;
         /// A link says HELLO within this, and a pupil's link joins a group within the next.
         std::chrono::seconds helloWithin{10};

@@ -198,8 +198,8 @@ struct Client {
 };
 
 // Links that never come to a group are bounded per source, the one that has waited longest giving way to a newcomer,
-// one without HELLO first, and closed after a while; past the total, links are refused at once. The teacher's own
-// computer is not bounded per source. Once the links are told to close, a newcomer is closed as they are.
+// one without HELLO first, and closed after a while; past the total, links are refused at once. Once the links are
+// told to close, a newcomer is closed as they are.
 TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 {
     Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
@@ -227,8 +227,9 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     for (int wait = 0; wait < 1500 && links.count() > 2; ++wait)
         std::this_thread::sleep_for(20ms);
     ASSERT_EQ(links.count(), 2u);
-    for (auto& client : std::span(clients).subspan(3, 3))
-        ASSERT_TRUE(open(client, "127.0.0.1"));
+    ASSERT_TRUE(open(clients[3], "127.0.0.1"));
+    ASSERT_TRUE(open(clients[4], "10.0.0.5"));
+    ASSERT_TRUE(open(clients[5], "10.0.0.6"));
     ASSERT_TRUE(open(clients[6], "10.0.0.3"));
     EXPECT_TRUE(clients[6].hear().starts_with("HTTP/1.1 503")) << "past the total";
 
@@ -253,6 +254,48 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(links.count(), 0u);
     EXPECT_EQ(ended.load(), 8);
+    work.reset();
+    loop.stop();
+    running.join();
+}
+
+// Behind a plain tunnel every pupil comes from the services' own computer: a device there that opens links without
+// end is bounded as one behind a school's address is, its silent links giving way, and the pupil who said HELLO keeps
+// hers.
+TEST(LinkTest, LinksFromTheServicesOwnComputerAreBoundedAlike)
+{
+    Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
+    boost::asio::io_context loop;
+    auto work = boost::asio::make_work_guard(loop);
+    std::thread running([&] { loop.run(); });
+    Links links(broker, {.maxLinks = 100, .waitingPerSource = 3, .helloWithin = 30s, .groupWithin = 60s});
+    const std::string head = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    const auto hello = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump());
+    for (const std::string source : {"127.0.0.1", "::1"}) {
+        SCOPED_TRACE(source);
+        std::vector<Client> clients(10);
+        for (std::size_t index = 0; index < clients.size(); ++index) {
+            const auto [mine, theirs] = connectedPair();
+            clients[index].socket = mine;
+            ASSERT_TRUE(links.take({.socket = theirs,
+                                    .head = head,
+                                    .rest = index == 1 ? hello : std::string(),
+                                    .peer = source,
+                                    .source = source},
+                                   loop, {}));
+            if (index == 1)
+                EXPECT_NE(clients[1].hear(2s).find("[2,\""), std::string::npos) << "welcomed";
+        }
+        for (const auto index : {0, 2, 3, 4, 5, 6})
+            EXPECT_NE(clients[index].hear(30s).find("Too many links wait here for a group."), std::string::npos)
+                << index << " gave way";
+        EXPECT_EQ(clients[1].hear(1s).find("Too many links"), std::string::npos) << "the pupil who said HELLO";
+        EXPECT_EQ(clients[9].hear(1s).find("Too many links"), std::string::npos) << "the newest";
+    }
+    links.closeAll();
+    for (int wait = 0; wait < 1500 && links.count() > 0; ++wait)
+        std::this_thread::sleep_for(20ms);
     work.reset();
     loop.stop();
     running.join();
