@@ -533,8 +533,8 @@ void MindMapCore::arrangeTrees()
 bool MindMapCore::keepBelowTop(int root)
 {
     // Cards centred on their parent's middle reach above it by half of their band: a tall card, or many of them,
-    // would stand above the tool's top, out of the teacher's reach. The whole tree moves down by as much; the first
-    // card alone stays where the teacher or the file put it.
+    // would stand above the tool's top, out of the teacher's reach. The whole tree, its first card with it, moves down
+    // by as much; a first card that stands above the top by itself is left where the teacher or the file put it.
     std::vector<int> tree = _tree.descendants(root);
     double top = TOP_MARGIN;
     for (const int id : tree)
