@@ -785,6 +785,59 @@ TEST(ServerTest, ConnectionsThatEndAsTheirWaitRunsOutEndOnlyThemselves)
             ::close(stranger.socket);
 }
 
+/// Whether the server ends the connection within that while: what it sends is read and dropped.
+bool endsWithin(int client, int milliseconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    char buffer[4096];
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd ready{.fd = client, .events = POLLIN};
+        if (::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0)
+            return false;
+        if (::recv(client, buffer, sizeof buffer, MSG_DONTWAIT) <= 0)
+            return true;
+    }
+}
+
+// Connections that send nothing fill the bound for connections, yet a request that comes is answered: the connection
+// that has waited longest for its first bytes makes room, never one whose request is being answered.
+TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
+{
+    Serving serving([](Server& server) { server.limitConnections(8); });
+    std::promise<void> entered;
+    std::promise<void> release;
+    serving.router.add("/slow", [&, released = release.get_future().share()](const Request&) {
+        entered.set_value();
+        released.wait();
+        return Reply::bytes("done", "text/plain");
+    });
+    const int busy = connectToLoopback(serving.server.port());
+    ASSERT_GE(busy, 0);
+    const std::string slow = "GET /slow HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    ::send(busy, slow.data(), slow.size(), MSG_NOSIGNAL);
+    entered.get_future().wait();
+    std::vector<int> silent;
+    for (int index = 0; index < 7; ++index) {
+        silent.push_back(connectToLoopback(serving.server.port()));
+        ASSERT_GE(silent.back(), 0);
+        // Taken by the server one after the other, so that the first is the oldest.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto answer = serving.exchange("GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
+    EXPECT_TRUE(endsWithin(silent.front(), 3000)) << "the oldest silent connection makes room";
+    for (std::size_t index = 1; index < silent.size(); ++index)
+        EXPECT_FALSE(endsWithin(silent[index], 0)) << index;
+    EXPECT_FALSE(endsWithin(busy, 0)) << "a connection waiting for its reply is kept";
+    release.set_value();
+    const auto done = Serving::readToEnd(busy, 10);
+    EXPECT_TRUE(done.starts_with("HTTP/1.1 200") && done.ends_with("done")) << done.substr(0, 40);
+    for (const int socket : silent)
+        ::close(socket);
+}
+
 /// A client that takes little of what it is sent: a connected socket with a small receive buffer, or -1.
 int slowReader(int port)
 {

@@ -130,8 +130,17 @@ void LoopConnection::endRequest()
         --shared.underWay;
 }
 
+bool LoopConnection::heardFrom()
+{
+    auto awaited = FirstBytes::Awaited;
+    return firstBytes.compare_exchange_strong(awaited, FirstBytes::Came) || awaited == FirstBytes::Came;
+}
+
 void LoopConnection::close()
 {
+    // It waits no longer, and makes room for no one.
+    auto awaited = FirstBytes::Awaited;
+    (void)firstBytes.compare_exchange_strong(awaited, FirstBytes::Came);
     endRequest();
     endSpooling();
     spooled.reset();
@@ -218,7 +227,7 @@ void LoopConnection::readHead()
         asio::buffer(waiting->buffer),
         asio::bind_executor(waiting->strand, [waiting](boost::system::error_code failed, std::size_t count) {
             waiting->guarded([&] {
-                if (failed)
+                if (failed || !waiting->heardFrom())
                     return waiting->close();
                 waiting->input.append(waiting->buffer.data(), count);
                 waiting->readHead();

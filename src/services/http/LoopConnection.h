@@ -174,6 +174,12 @@ struct LoopConnection : std::enable_shared_from_this<LoopConnection> {
     std::chrono::steady_clock::time_point aheadBy;
     /// Counts the waits of the timer, so that one that ran out as its step ended does nothing.
     std::uint64_t wait = 0;
+    /// Whether the first bytes of the connection have come (or it closed before), or it was chosen to make room for a
+    /// newcomer before they came: then it closes, whatever comes.
+    enum class FirstBytes : std::uint8_t { Awaited, Came, Dropped };
+    std::atomic<FirstBytes> firstBytes = FirstBytes::Awaited;
+    /// Bytes came: false when the connection was chosen to make room meanwhile.
+    bool heardFrom();
     /// Whether the connection is still this one's to close, rather than handed to an upgrader.
     bool owned = true;
     /// Whether a request of it is under way on the loop: its body being read, waiting for a turn, or its reply

@@ -136,13 +136,44 @@ void Server::Implementation::accept()
         fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
         boost::system::error_code ignored;
         (void)socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        if (++shared.open > maxConnections) {
+        // Connections that only wait, opened by strangers to fill the bound, make room for those that come to ask:
+        // a newcomer is refused only when every connection has spoken.
+        if (++shared.open > maxConnections && !shared.dropOldestSilent()) {
             shared.refuse(std::move(socket), "503 Service Unavailable");
             return;
         }
         auto waiting = std::make_shared<LoopConnection>(shared, strand, std::move(socket));
+        shared.noteSilent(waiting);
         asio::dispatch(waiting->strand, [waiting] { waiting->guarded([&] { waiting->awaitHead(headTimeout); }); });
     });
+}
+
+void Shared::noteSilent(const std::shared_ptr<LoopConnection>& connection)
+{
+    const std::scoped_lock lock(silentMutex);
+    // Those in front that spoke or closed meanwhile go, so that the list holds about what waits.
+    while (!silent.empty()) {
+        const auto oldest = silent.front().lock();
+        if (oldest && oldest->firstBytes == LoopConnection::FirstBytes::Awaited)
+            break;
+        silent.pop_front();
+    }
+    silent.push_back(connection);
+}
+
+bool Shared::dropOldestSilent()
+{
+    const std::scoped_lock lock(silentMutex);
+    while (!silent.empty()) {
+        const auto oldest = silent.front().lock();
+        silent.pop_front();
+        auto awaited = LoopConnection::FirstBytes::Awaited;
+        if (oldest && oldest->firstBytes.compare_exchange_strong(awaited, LoopConnection::FirstBytes::Dropped)) {
+            asio::post(oldest->strand, [oldest] { oldest->guarded([&] { oldest->close(); }); });
+            return true;
+        }
+    }
+    return false;
 }
 
 Server::Server(const Router& router, Upgrader upgrader)

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <boost/asio.hpp>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -72,6 +73,11 @@ struct Shared {
     /// The reply is sent, or its connection ended: its source's turn is given back, unless the loop was sending it
     /// and it gave its turn to another request of its source meanwhile.
     void replySent(std::size_t held, const std::string& source, LoopConnection* sender = nullptr);
+    /// A connection just taken waits for its first bytes, behind those that have waited longer.
+    void noteSilent(const std::shared_ptr<LoopConnection>& connection);
+    /// At the bound for connections: the one that has waited longest for its first bytes is closed, on its own strand,
+    /// to make room for a newcomer. False when every connection has spoken (sent a request, or become a link).
+    bool dropOldestSilent();
 
     Exchange exchange()
     {
@@ -112,6 +118,9 @@ struct Shared {
     /// Requests under way on the loop or answered by a thread, which a stop gives time to end.
     std::atomic<std::size_t> underWay = 0;
     std::atomic<std::size_t> open = 0;
+    /// The connections that have sent nothing yet, oldest first; one that spoke or closed meanwhile is skipped.
+    std::mutex silentMutex;
+    std::deque<std::weak_ptr<LoopConnection>> silent;
     /// Last, so that its threads end before what they use goes.
     Pool pool{httpThreads, maxThreadsPerSource, stopping};
 };
