@@ -1,6 +1,8 @@
 #include "services/http/Server.h"
 #include "services/http/BodyScan.h"
+#include "services/http/LoopConnection.h"
 #include "services/http/Router.h"
+#include "services/http/ServerImplementation.h"
 #include "services/http/Source.h"
 #include "services/support/LoopbackSocket.h"
 
@@ -836,6 +838,28 @@ TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
     EXPECT_TRUE(done.starts_with("HTTP/1.1 200") && done.ends_with("done")) << done.substr(0, 40);
     for (const int socket : silent)
         ::close(socket);
+}
+
+// Connections that spoke behind one that still waits leave the list of silent ones too, where each kept its
+// connection's memory as long as the one in front waited: a stranger's silent connection in front, and a school's
+// short calls behind it, held megabytes a second.
+TEST(ServerTest, ASilentConnectionInFrontHoldsNoneOfThoseThatSpokeAfterIt)
+{
+    boost::asio::io_context loop;
+    const Router router;
+    Shared shared(router, {}, loop);
+    const auto connection = [&] {
+        return std::make_shared<LoopConnection>(shared, boost::asio::make_strand(loop),
+                                                boost::asio::ip::tcp::socket(loop));
+    };
+    const auto front = connection();
+    shared.noteSilent(front);
+    for (int count = 0; count < 1000; ++count) {
+        const auto spoke = connection();
+        shared.noteSilent(spoke);
+        EXPECT_TRUE(spoke->heardFrom());
+    }
+    EXPECT_LE(shared.silent.size(), 100u);
 }
 
 /// A client that takes little of what it is sent: a connected socket with a small receive buffer, or -1.

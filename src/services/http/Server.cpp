@@ -150,14 +150,18 @@ void Server::Implementation::accept()
 
 void Shared::noteSilent(const std::shared_ptr<LoopConnection>& connection)
 {
+    const auto waits = [](const std::weak_ptr<LoopConnection>& entry) {
+        const auto held = entry.lock();
+        return held && held->firstBytes == LoopConnection::FirstBytes::Awaited;
+    };
     const std::scoped_lock lock(silentMutex);
     // Those in front that spoke or closed meanwhile go, so that the list holds about what waits.
-    while (!silent.empty()) {
-        const auto oldest = silent.front().lock();
-        if (oldest && oldest->firstBytes == LoopConnection::FirstBytes::Awaited)
-            break;
+    while (!silent.empty() && !waits(silent.front()))
         silent.pop_front();
-    }
+    // Behind one that still waits, those that spoke pile up, and each keeps its connection's memory: past twice what
+    // is open, they all go, so that a silent connection in front never holds those of the many that came after it.
+    if (silent.size() > 2 * open + 64)
+        std::erase_if(silent, [&](const auto& entry) { return !waits(entry); });
     silent.push_back(connection);
 }
 
