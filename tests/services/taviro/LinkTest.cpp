@@ -26,6 +26,27 @@ using namespace std::chrono_literals;
 
 namespace {
 
+const std::string upgradeHead = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+/// A broker's links within those bounds, on a loop that runs on a thread of its own until the test ends.
+struct LinksOnALoop {
+    explicit LinksOnALoop(const Links::Bounds& bounds) : links(broker, bounds) {}
+    LinksOnALoop(const LinksOnALoop&) = delete;
+    LinksOnALoop& operator=(const LinksOnALoop&) = delete;
+    ~LinksOnALoop()
+    {
+        work.reset();
+        loop.stop();
+        running.join();
+    }
+    Broker broker{[](const std::string&) {}, {}, [] { return Broker::Clock::now(); }};
+    boost::asio::io_context loop;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work = boost::asio::make_work_guard(loop);
+    std::thread running{[this] { loop.run(); }};
+    Links links;
+};
+
 /// A text frame as a client sends it, masked with zeros.
 std::string textFrame(const std::string& payload)
 {
@@ -101,8 +122,6 @@ TEST(LinkTest, MessagesThatCameBeforeAResetAreStillPassedOn)
     const auto code = teacher.received.back().at(2).get<std::string>();
 
     const auto [client, server] = connectedPair();
-    const std::string head = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
     // The pupil says hello and joins; the link is held up while it tells the teacher of the pupil.
     const auto rest = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump()) +
                       textFrame(Json({32, "j1", Json::object(), code}).dump());
@@ -111,8 +130,9 @@ TEST(LinkTest, MessagesThatCameBeforeAResetAreStillPassedOn)
     std::thread running([&] { loop.run(); });
     std::promise<void> ended;
     Links links(broker);
-    ASSERT_TRUE(links.take({.socket = server, .head = head, .rest = rest, .peer = "10.0.0.2", .source = "10.0.0.2"},
-                           loop, [&] { ended.set_value(); }));
+    ASSERT_TRUE(
+        links.take({.socket = server, .head = upgradeHead, .rest = rest, .peer = "10.0.0.2", .source = "10.0.0.2"},
+                   loop, [&] { ended.set_value(); }));
     ASSERT_EQ(teacher.held.get_future().wait_for(10s), std::future_status::ready);
 
     // Meanwhile the answer comes, and the connection is reset behind it.
@@ -202,19 +222,15 @@ struct Client {
 // told to close, a newcomer is closed as they are.
 TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 {
-    Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
-    boost::asio::io_context loop;
-    auto work = boost::asio::make_work_guard(loop);
-    std::thread running([&] { loop.run(); });
-    Links links(broker, {.maxLinks = 5, .waitingPerSource = 2, .helloWithin = 1s, .groupWithin = 2s});
-    const std::string head = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    LinksOnALoop on({.maxLinks = 5, .waitingPerSource = 2, .helloWithin = 1s, .groupWithin = 2s});
+    auto& loop = on.loop;
+    auto& links = on.links;
     std::atomic<int> ended = 0;
     std::vector<Client> clients(7);
     const auto open = [&](Client& client, const std::string& source, const std::string& rest = {}) {
         const auto [mine, theirs] = connectedPair();
         client.socket = mine;
-        return links.take({.socket = theirs, .head = head, .rest = rest, .peer = source, .source = source}, loop,
+        return links.take({.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source}, loop,
                           [&] { ++ended; });
     };
     const auto hello = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump());
@@ -254,9 +270,6 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(links.count(), 0u);
     EXPECT_EQ(ended.load(), 8);
-    work.reset();
-    loop.stop();
-    running.join();
 }
 
 // Behind a plain tunnel every pupil comes from the services' own computer: a device there that opens links without
@@ -264,13 +277,9 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 // hers.
 TEST(LinkTest, LinksFromTheServicesOwnComputerAreBoundedAlike)
 {
-    Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
-    boost::asio::io_context loop;
-    auto work = boost::asio::make_work_guard(loop);
-    std::thread running([&] { loop.run(); });
-    Links links(broker, {.maxLinks = 100, .waitingPerSource = 3, .helloWithin = 30s, .groupWithin = 60s});
-    const std::string head = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    LinksOnALoop on({.maxLinks = 100, .waitingPerSource = 3, .helloWithin = 30s, .groupWithin = 60s});
+    auto& loop = on.loop;
+    auto& links = on.links;
     const auto hello = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump());
     for (const std::string source : {"127.0.0.1", "::1"}) {
         SCOPED_TRACE(source);
@@ -279,13 +288,19 @@ TEST(LinkTest, LinksFromTheServicesOwnComputerAreBoundedAlike)
             const auto [mine, theirs] = connectedPair();
             clients[index].socket = mine;
             ASSERT_TRUE(links.take({.socket = theirs,
-                                    .head = head,
+                                    .head = upgradeHead,
                                     .rest = index == 1 ? hello : std::string(),
                                     .peer = source,
                                     .source = source},
                                    loop, {}));
-            if (index == 1)
-                EXPECT_NE(clients[1].hear(2s).find("[2,\""), std::string::npos) << "welcomed";
+            if (index == 1) {
+                // Welcomed before the others come, however slow the loop.
+                std::string welcome;
+                for (const auto until = std::chrono::steady_clock::now() + 30s;
+                     welcome.find("[2,\"") == welcome.npos && std::chrono::steady_clock::now() < until;)
+                    welcome += clients[1].hear(100ms);
+                EXPECT_NE(welcome.find("[2,\""), std::string::npos) << "welcomed";
+            }
         }
         for (const auto index : {0, 2, 3, 4, 5, 6})
             EXPECT_NE(clients[index].hear(30s).find("Too many links wait here for a group."), std::string::npos)
@@ -296,23 +311,16 @@ TEST(LinkTest, LinksFromTheServicesOwnComputerAreBoundedAlike)
     links.closeAll();
     for (int wait = 0; wait < 1500 && links.count() > 0; ++wait)
         std::this_thread::sleep_for(20ms);
-    work.reset();
-    loop.stop();
-    running.join();
 }
 
 // A HELLO that comes as the time for it runs out is either welcomed or too late, never both: a link that was told "No
 // HELLO came." hears nothing after it, and every link ends once.
 TEST(LinkTest, HellosAsTheirTimeRunsOutAreWelcomedOrRefusedOnce)
 {
-    Broker broker([](const std::string&) {}, {}, [] { return Broker::Clock::now(); });
-    boost::asio::io_context loop;
-    auto work = boost::asio::make_work_guard(loop);
-    std::thread running([&] { loop.run(); });
+    LinksOnALoop on({.maxLinks = 1000, .waitingPerSource = 1000, .helloWithin = 1s, .groupWithin = 10s});
+    auto& loop = on.loop;
+    auto& links = on.links;
     std::atomic<int> ended = 0;
-    Links links(broker, {.maxLinks = 1000, .waitingPerSource = 1000, .helloWithin = 1s, .groupWithin = 10s});
-    const std::string head = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
     const auto hello = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump());
     std::vector<Client> clients(120);
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::size_t>> hellos;
@@ -322,8 +330,9 @@ TEST(LinkTest, HellosAsTheirTimeRunsOutAreWelcomedOrRefusedOnce)
         // The links are looked at every second: HELLOs from 0.5 to 3.5 s find their time running out on either side,
         // also on a loop that is late by a second.
         hellos.emplace_back(std::chrono::steady_clock::now() + 500ms + index % 40 * 75ms, index);
-        ASSERT_TRUE(links.take({.socket = theirs, .head = head, .rest = {}, .peer = "10.0.0.2", .source = "10.0.0.2"},
-                               loop, [&] { ++ended; }));
+        ASSERT_TRUE(
+            links.take({.socket = theirs, .head = upgradeHead, .rest = {}, .peer = "10.0.0.2", .source = "10.0.0.2"},
+                       loop, [&] { ++ended; }));
     }
     std::ranges::sort(hellos);
     for (const auto& [at, index] : hellos) {
@@ -359,17 +368,11 @@ TEST(LinkTest, HellosAsTheirTimeRunsOutAreWelcomedOrRefusedOnce)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(links.count(), 0u);
     EXPECT_EQ(ended, std::ssize(clients));
-    work.reset();
-    loop.stop();
-    running.join();
 }
 
 } // namespace
 
 namespace {
-
-const std::string upgradeHead = "GET / HTTP/1.1\r\nHost: board\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
 /// The services' event loop, on two threads as in the services.
 struct Loop {
