@@ -16,6 +16,8 @@
 #include "widgets/ui/choices/ZdRadioGroup.h"
 #include "widgets/ui/inputs/ZdInputField.h"
 
+#include <stdexcept>
+
 namespace vistrel {
 
 using mindmap::MindMapCore;
@@ -227,8 +229,12 @@ QString MindMapToolDocClass_483::saveState()
 
 void MindMapToolDocClass_483::setLoadedData(const Xml& state)
 {
-    if (!_mapLoaded)
-        loadMap(state);
+    if (_mapLoaded)
+        return;
+    // A state that holds no map is none that this tool wrote: the lesson keeps it until the map is used.
+    if (state.name() != QLatin1String("map") && !state.child("map"))
+        throw std::runtime_error("The mind map's state holds no map");
+    loadMap(state);
 }
 
 namespace {

@@ -619,6 +619,19 @@ TEST_F(MindMap, APressedPictureShowsLargeAndLeavesTheCardWhereItIs)
     EXPECT_FALSE(ZdEnlargeContent::currentItem());
 }
 
+TEST_F(MindMap, AStateWithoutAMapStaysInTheLessonUntilTheToolIsUsed)
+{
+    for (const QString state : {"<saveState/>", "<saveState><notamap/></saveState>"}) {
+        SCOPED_TRACE(state.toStdString());
+        readInstead(state);
+        EXPECT_TRUE(tool->startView()->visible());
+        EXPECT_TRUE(host->tool()->stateUnread());
+        EXPECT_TRUE(host->saveXML().contains(escape(state)));
+    }
+    pressButton("Start");
+    EXPECT_TRUE(host->saveXML().contains(escape(QString("<map version="))));
+}
+
 TEST_F(MindMap, AMapWithoutCardsGetsAFreshRootAndALaterStateIsNotRead)
 {
     readInstead(R"(<saveState><map version="3" layoutId="1" selectedStyleId="0"/></saveState>)");
