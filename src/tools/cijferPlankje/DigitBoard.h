@@ -13,10 +13,11 @@ namespace vistrel::DigitBoard {
 constexpr double CELL_WIDTH = 75, CELL_HEIGHT = 90;
 /// Where a tile stands in its cell.
 constexpr double TILE_X = 37, TILE_Y = 38;
-/// Bounds of what a saved board may bring: enough tiles for every cell several times over, and cells near the board.
+/// Bounds of what a saved board may bring: enough tiles for every cell several times over, and the cells that a tile
+/// dropped on the board can reach, one around the dotted zone, all of them at least partly within the tool.
 constexpr std::size_t MAX_TILES = 400;
 constexpr qsizetype MAX_TEXT = 40;
-constexpr double MIN_X = -2 * CELL_WIDTH, MAX_X = 14 * CELL_WIDTH, MIN_Y = -2 * CELL_HEIGHT, MAX_Y = 6 * CELL_HEIGHT;
+constexpr double MIN_X = -CELL_WIDTH, MAX_X = 10 * CELL_WIDTH, MIN_Y = -CELL_HEIGHT, MAX_Y = 4 * CELL_HEIGHT;
 
 /// The digits and signs, unless the language gives its own, joined by "|".
 QStringList characters(const std::optional<QString>& given);

@@ -128,5 +128,19 @@ TEST_F(CijferPlankje, ABoardComesBackWithItsTextsInTheirCells)
     EXPECT_EQ(saved(), tiles);
 }
 
+TEST_F(CijferPlankje, TilesOfAStoredBoardFarOffItStayInView)
+{
+    // Each of these lay outside the tool, where no one saw it, and every save wrote it again.
+    open(readTool(430, "<xml><items><item x='-5000' y='1e12'>8</item><item x='1e9' y='-1e9'>9</item>"
+                       "<item x='1e9' y='1e9'>7</item><item x='-1e9' y='-1e9'>6</item></items></xml>"));
+    ASSERT_EQ(tool->boardTiles().size(), 4U);
+    const QRectF area(0, 0, 850, 535);
+    for (const auto& tile : tool->boardTiles()) {
+        const QRectF shown = tile->getBounds(tool).intersected(area);
+        EXPECT_GT(shown.width() * shown.height(), 0) << CijferPlankjeDocClass_430::textOf(tile).toStdString();
+    }
+    saveScreenshot("cijferPlankje-far-tiles");
+}
+
 } // namespace
 } // namespace vistrel
