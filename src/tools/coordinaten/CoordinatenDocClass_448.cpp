@@ -130,10 +130,13 @@ void CoordinatenDocClass_448::setLoadedData(const Xml& state)
     _loadedStatsData = XMLtoJsonObject(state);
     if (_stateLoadedDataApplied)
         return;
-    if (!_loadedStatsData.contains("color") || !_loadedStatsData.contains("coords"))
+    // The points and the colour of the next one stand apart: a state that lost either key still brings back the
+    // other, where dropping the points would have the next save write an empty grid over them.
+    if (!_loadedStatsData.contains("color") && !_loadedStatsData.contains("coords"))
         return;
     _stateLoadedDataApplied = true;
-    colorCount = CoordinateMarks::boundedColor(toNumber(_loadedStatsData["color"]));
+    if (_loadedStatsData.contains("color"))
+        colorCount = CoordinateMarks::boundedColor(toNumber(_loadedStatsData["color"]));
     for (const auto& [pixel, color] : CoordinateMarks::readMarks(_loadedStatsData["coords"].toArray()))
         addCoord(pixel, color);
 }

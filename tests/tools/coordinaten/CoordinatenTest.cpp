@@ -136,14 +136,23 @@ TEST_F(Coordinates, LabelsStayApartClearOfTheAxisNamesAndInsideTheFrame)
     saveScreenshot("coordinaten-448-corners");
 }
 
-TEST_F(Coordinates, AStateNeedsBothKeysAndAppliesOnce)
+TEST_F(Coordinates, AStateBringsBackWhatItHoldsAndAppliesOnce)
 {
     const auto load = [&](const char* json) {
         host->tool()->loadState(Xml::parse(ToolAppBase::jsonObjectToXMLstring(QJsonDocument::fromJson(json).object())));
     };
+    // The points without the colour of the next one, and that colour without points.
+    load(R"({"coords": [{"x": 120, "y": 120, "color": 6}, {"x": 40, "y": 80, "color": 2}]})");
+    EXPECT_EQ(colors(), (std::vector{6, 2}));
+    EXPECT_EQ(state()["color"], 0);
+    host->destroy();
+    host = placeTool(448);
     load(R"({"color": 4})");
-    load(R"({"coords": [{"x": 120, "y": 120, "color": 0}]})");
-    EXPECT_TRUE(colors().empty());
+    EXPECT_EQ(state(), QJsonDocument::fromJson(R"({"coords": [], "color": 4})").object());
+
+    host->destroy();
+    host = placeTool(448);
+    load(R"({"keep": 1})");
     load(R"({"coords": [{"x": 120, "y": 120, "color": 0}, {"x": 120, "y": 120, "color": 5}], "color": -1, "keep": 1})");
     load(R"({"coords": [{"x": 0, "y": 0, "color": 0}], "color": 0, "later": 2})");
     EXPECT_EQ(
