@@ -350,19 +350,28 @@ void ThermometerDocClass_296::setLoadedData(const Xml& state)
     if (_stateApplied)
         return;
     _state = data;
-    if (!std::ranges::all_of(SAVED_KEYS, [&](const char* key) { return data.contains(key); }))
+    // Each setting stands on its own: one that the state lacks keeps its start value, and the rest still open as
+    // saved, where a single missing key dropped them all and the next save wrote the start view over them.
+    if (std::ranges::none_of(SAVED_KEYS, [&](const char* key) { return data.contains(key); }))
         return;
     _stateApplied = true;
+    const auto number = [&](const char* key, double start) { return data.contains(key) ? toNumber(data[key]) : start; };
     // Equal, reversed or far-off ends would divide by zero, turn the scale over or count labels past any number:
     // such ends keep the start scale, while the movers and the check boxes still open as saved.
-    if (const Ends ends{.min = toNumber(data["minValue"]), .max = toNumber(data["maxValue"])}; ends.valid())
+    if (const Ends ends{.min = number("minValue", _ends.min), .max = number("maxValue", _ends.max)}; ends.valid())
         _ends = ends;
-    _mover1->setY(ThermometerScale::onColumn(toNumber(data["mover1"])));
-    _mover2->setY(ThermometerScale::onColumn(toNumber(data["mover2"])));
-    _verschilZichtbaar->setSelected(toBool(data["verschilZichtbaarCheckbox"]));
-    _heleGetallen->setSelected(toBool(data["heleGetallenCheckbox"]));
-    _temperatuurZichtbaar->setSelected(toBool(data["tempZichtbaarCheckbox"]));
-    _warmerKouderZichtbaar->setSelected(toBool(data["warmKoudZichtbaarCheckbox"]));
+    if (data.contains("mover1"))
+        _mover1->setY(ThermometerScale::onColumn(toNumber(data["mover1"])));
+    if (data.contains("mover2"))
+        _mover2->setY(ThermometerScale::onColumn(toNumber(data["mover2"])));
+    const auto tick = [&](const Ref<ZdCheckbox>& box, const char* key) {
+        if (data.contains(key))
+            box->setSelected(toBool(data[key]));
+    };
+    tick(_verschilZichtbaar, "verschilZichtbaarCheckbox");
+    tick(_heleGetallen, "heleGetallenCheckbox");
+    tick(_temperatuurZichtbaar, "tempZichtbaarCheckbox");
+    tick(_warmerKouderZichtbaar, "warmKoudZichtbaarCheckbox");
     _snap = _heleGetallen->selected();
     _reading1->setVisible(_temperatuurZichtbaar->selected());
     _reading2->setVisible(_temperatuurZichtbaar->selected());

@@ -1,5 +1,6 @@
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/data/Json.h"
 #include "platform/text/TextField.h"
 #include "tools/thermometer/ThermometerScale.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
@@ -161,7 +162,7 @@ TEST_F(Thermometer, ComparesTheSecondMoverAndTheLastBoxDecides)
     EXPECT_EQ(state()["mover2"], 103);
 }
 
-TEST_F(Thermometer, AStateNeedsAllKeysAndSoundEnds)
+TEST_F(Thermometer, AStateOpensWhatItHoldsWithSoundEnds)
 {
     place();
     const QJsonObject start = state();
@@ -169,11 +170,22 @@ TEST_F(Thermometer, AStateNeedsAllKeysAndSoundEnds)
         "tempZichtbaarCheckbox": true, "warmKoudZichtbaarCheckbox": true, "minValue": 0, "maxValue": 20,
         "mover1": 260.4, "mover2": -900})")
                             .object();
-    QJsonObject lacking = saved;
-    lacking.remove("mover2");
-    load(lacking);
-    EXPECT_EQ(state(), start);
+    // A state without any of its keys opens the start view; one that lacks a key keeps only that one at its start.
+    load(QJsonObject{{"teacher", "kept"}});
+    EXPECT_EQ(state()["mover1"], start["mover1"]);
+    EXPECT_EQ(state()["teacher"], "kept");
     host->destroy();
+    for (const char* key : {"mover2", "verschilZichtbaarCheckbox", "maxValue"}) {
+        place();
+        QJsonObject lacking = saved;
+        lacking.remove(key);
+        load(lacking);
+        QJsonObject expected = saved;
+        expected[key] = start[key];
+        expected["mover2"] = key == QString("mover2") ? start["mover2"] : QJsonValue(13);
+        EXPECT_EQ(jsonText(state()), jsonText(expected)) << key;
+        host->destroy();
+    }
 
     // Ends that make no scale keep the start scale; the movers and the check boxes open as saved all the same.
     for (const auto& [low, high] : {std::pair{20.0, 20.0}, {30.0, -10.0}, {0.0, 1e300}}) {
