@@ -484,8 +484,10 @@ QString SommenmakerDocClass_523::saveState()
 void SommenmakerDocClass_523::setLoadedData(const Xml& state)
 {
     const QJsonObject data = XMLtoJsonObject(state);
-    if (_stateLoadedDataApplied || !data.contains("inputNumber1MinValue") || !data.contains("questionData") ||
-        !data.contains("questionsPage"))
+    // A state that lost one of its settings still brings back the sums and the other settings, where the whole sheet
+    // was dropped and the next save wrote an empty one over it; a setting it lacks keeps its start value.
+    if (_stateLoadedDataApplied ||
+        (!data.contains("inputNumber1MinValue") && !data.contains("questionData") && !data.contains("questionsPage")))
         return;
     _stateLoadedDataApplied = true;
     loadSettings(data);
@@ -496,9 +498,13 @@ void SommenmakerDocClass_523::loadSettings(const QJsonObject& data)
 {
     for (std::size_t range = 0; range < _rangeFields.size(); ++range) {
         const QString key = QString(RANGE_KEYS[range]) + "Value";
-        _values.at(range) = storedInt(data[key], 1, SommenmakerRules::HIGHEST, isMaximum(int(range)) ? 10 : 1);
+        if (data.contains(key))
+            _values.at(range) = storedInt(data[key], 1, SommenmakerRules::HIGHEST, isMaximum(int(range)) ? 10 : 1);
     }
-    const auto tick = [&](const Ref<ZdCheckbox>& box, const char* key) { box->setSelected(toBool(data[key])); };
+    const auto tick = [&](const Ref<ZdCheckbox>& box, const char* key) {
+        if (data.contains(key))
+            box->setSelected(toBool(data[key]));
+    };
     tick(_plusCheckbox, "plusCheckbox");
     tick(_minusCheckbox, "minusCheckbox");
     tick(_multiplyCheckbox, "multiplyCheckbox");
@@ -514,6 +520,9 @@ void SommenmakerDocClass_523::loadSettings(const QJsonObject& data)
 
     for (std::size_t range = 0; range < _rangeFields.size(); ++range) {
         const auto& field = _rangeFields.at(range);
+        if (!data.contains(QString(RANGE_KEYS[range]) + "Selected") &&
+            !data.contains(QString(RANGE_KEYS[range]) + "CustomValue"))
+            continue;
         const int id = storedId(data[QString(RANGE_KEYS[range]) + "Selected"], field->items().size());
         if (id >= 0)
             field->selectByID(id, false);

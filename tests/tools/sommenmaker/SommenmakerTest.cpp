@@ -368,6 +368,33 @@ TEST_F(Sommenmaker, ReopensTheSameSumsWithTheirRevealedRowsAndBoundsAStoredSheet
     host->destroy();
 }
 
+TEST_F(Sommenmaker, ASheetThatLostASettingReopensItsSumsAndTheOtherSettings)
+{
+    Random::seed(5);
+    auto host = placeTool(523);
+    click(named("minus"));
+    typeInto("inputNumber1Max", "50");
+    click(named("maakSommen"));
+    const QJsonObject whole = saved(host);
+    host->destroy();
+    ASSERT_FALSE(whole["questionData"].toArray().isEmpty());
+    for (const char* lost : {"inputNumber1MinValue", "questionsPage", "minusCheckbox"}) {
+        QJsonObject state = whole;
+        state.remove(lost);
+        host = onceReady(readTool(523, state));
+        // The page shown is written as it stands; a setting that was lost, as at the start.
+        QJsonObject expected = whole;
+        if (lost != QString("questionsPage"))
+            expected[lost] = saved(placeTool(523))[lost];
+        const QJsonObject back = saved(host);
+        EXPECT_EQ(back["questionData"], whole["questionData"]) << lost;
+        EXPECT_EQ(tool(host)->activePage(), 1) << lost;
+        for (const QString& key : {QString("minusCheckbox"), QString("inputNumber1MaxValue"), QString(lost)})
+            EXPECT_EQ(back[key], expected[key]) << lost << " " << key.toStdString();
+        host->destroy();
+    }
+}
+
 TEST_F(Sommenmaker, WritesTheLocalesDecimalSignAndRemainderWord)
 {
     UserConfig::locale = "de_DE";
