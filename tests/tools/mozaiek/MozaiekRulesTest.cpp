@@ -109,8 +109,18 @@ TEST(MozaiekState, ReadsWhatFitsAndRefusesTheRest)
             changed.insert(key, value);
         return MozaiekState::read(changed);
     };
-    for (const char* key : {"image", "selectedColor", "numbersVisible", "curtainPosition"})
-        EXPECT_FALSE(with(key, QJsonValue::Undefined)) << key;
+    // Without its picture the painting means nothing; a lost setting takes its start value and the painting holds.
+    EXPECT_FALSE(with("image", QJsonValue::Undefined));
+    for (const char* key : {"selectedColor", "numbersVisible", "curtainPosition"}) {
+        const auto state = with(key, QJsonValue::Undefined);
+        ASSERT_TRUE(state) << key;
+        EXPECT_EQ(state->painting, seventh.image()) << key;
+        EXPECT_EQ(state->selectedColor,
+                  key == QString("selectedColor") ? seventh.paletColors.at(1) : seventh.paletColors.at(3))
+            << key;
+        EXPECT_EQ(state->numbersVisible, key == QString("numbersVisible")) << key;
+        EXPECT_EQ(state->curtainPosition, key == QString("curtainPosition") ? MozaiekState::CURTAIN_MIN : 77.5) << key;
+    }
     for (const QJsonValue& image : {QJsonValue(10), QJsonValue(-1), QJsonValue(2.5), QJsonValue("x")})
         EXPECT_FALSE(with("image", image)) << QJsonDocument(QJsonArray{image}).toJson().constData();
     EXPECT_EQ(with("imageType", QJsonValue::Undefined)->imageType, 16);

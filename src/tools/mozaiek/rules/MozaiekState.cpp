@@ -44,9 +44,9 @@ std::optional<MozaiekImage> MozaiekState::parsePainting(const QString& text, con
 
 std::optional<MozaiekState> MozaiekState::read(const QJsonObject& json)
 {
-    for (const char* key : {"image", "selectedColor", "numbersVisible", "curtainPosition"})
-        if (!json.contains(key))
-            return {};
+    // Only the picture is needed to show the painting; a lost colour, numbers box or curtain takes its start value.
+    if (!json.contains("image"))
+        return {};
     MozaiekState state;
     state.imageType = toNumber(json.value("imageType")) == 10 ? 10 : 16;
     const QJsonValue number = json.value("image");
@@ -55,13 +55,18 @@ std::optional<MozaiekState> MozaiekState::read(const QJsonObject& json)
     if (!isNumber || image != std::floor(image) || image < 0 || image >= MozaiekPictures::COUNT)
         return {};
     state.image = int(image);
-    state.selectedColor = toUint(json.value("selectedColor")) & 0xFFFFFF;
-    state.numbersVisible = toBool(json.value("numbersVisible"));
-    state.curtainPosition = std::clamp(toNumber(json.value("curtainPosition")), CURTAIN_MIN, CURTAIN_MAX);
+    if (json.contains("selectedColor"))
+        state.selectedColor = toUint(json.value("selectedColor")) & 0xFFFFFF;
+    if (json.contains("numbersVisible"))
+        state.numbersVisible = toBool(json.value("numbersVisible"));
+    if (json.contains("curtainPosition"))
+        state.curtainPosition = std::clamp(toNumber(json.value("curtainPosition")), CURTAIN_MIN, CURTAIN_MAX);
 
     // The indices count in the palette that they were saved with: each cell takes the place of its colour in the
     // picture's own palette, and one of a colour that the picture lacks, or of none, takes the background.
     const MozaiekPicture& picture = MozaiekPictures::set(state.imageType).at(std::size_t(state.image));
+    if (!json.contains("selectedColor"))
+        state.selectedColor = picture.paletColors.at(1);
     // A state without a palette counts in the picture's own.
     std::vector<int> own;
     if (!json.contains("paletColors"))
