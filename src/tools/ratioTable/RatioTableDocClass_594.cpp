@@ -86,9 +86,13 @@ void RatioTableDocClass_594::setLoadedData(const Xml& state)
         return;
     }
     buildTable(storedCount(data["nrOfColumns"], MAX_COLUMNS), storedCount(data["nrOfRows"], MAX_ROWS));
+    // A place that is no number names no cell: read as 0, it would write over the first cell's text.
+    const auto place = [](const QJsonValue& value) {
+        return value.isDouble() ? value.toDouble() : value.isString() ? parseNumber(value.toString()) : NAN;
+    };
     for (const auto& entry : data["texts"].toArray()) {
         const QJsonObject text = entry.toObject();
-        const double column = toNumber(text["columnId"]), row = toNumber(text["rowId"]);
+        const double column = place(text["columnId"]), row = place(text["rowId"]);
         if (column >= 0 && column < columns() && row >= 0 && row < rows() && column == std::trunc(column) &&
             row == std::trunc(row))
             cell(int(column), int(row))->setText(toText(text["text"]));

@@ -147,9 +147,15 @@ TEST_F(RatioTable, SavesOnlyCellsWithTextAndKeepsAStoredSizeWithinBounds)
         QJsonObject state;
         std::pair<int, int> size;
     };
+    // An entry that names no cell, by a place that is no number or none at all, leaves the cells alone.
     const QJsonArray texts{QJsonObject{{"columnId", 1}, {"rowId", 0}, {"text", "3"}},
+                           QJsonObject{{"columnId", 0}, {"rowId", 0}, {"text", "4"}},
                            QJsonObject{{"columnId", 5}, {"rowId", 0}, {"text", "outside"}},
-                           QJsonObject{{"columnId", -1}, {"rowId", 0}, {"text", "outside"}}};
+                           QJsonObject{{"columnId", -1}, {"rowId", 0}, {"text", "outside"}},
+                           QJsonObject{{"columnId", "a"}, {"rowId", 0}, {"text", "5"}},
+                           QJsonObject{{"rowId", 0}, {"text", "6"}},
+                           QJsonObject{{"columnId", QJsonValue::Null}, {"rowId", true}, {"text", "7"}},
+                           QJsonValue::Null};
     for (const Case& c : {
              Case{{{"version", 2}, {"nrOfColumns", 1}, {"nrOfRows", 1}}, {1, 1}},
              Case{{{"version", 2}, {"nrOfColumns", 2}, {"nrOfRows", 1}, {"texts", texts}}, {2, 1}},
@@ -162,8 +168,10 @@ TEST_F(RatioTable, SavesOnlyCellsWithTextAndKeepsAStoredSizeWithinBounds)
         EXPECT_EQ(std::pair(tool->columns(), tool->rows()), c.size);
         EXPECT_EQ(button("removeColumn")->buttonEnabled(), c.size.first > 1);
         EXPECT_EQ(button("removeRow")->buttonEnabled(), c.size.second > 1);
-        if (c.state.contains("texts"))
+        if (c.state.contains("texts")) {
             EXPECT_EQ(tool->cell(1, 0)->text(), "3");
+            EXPECT_EQ(tool->cell(0, 0)->text(), "4");
+        }
         host->destroy();
     }
 }
