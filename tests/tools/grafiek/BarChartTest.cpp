@@ -1,6 +1,7 @@
 #include "board/controller/UIController.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
+#include "platform/data/Json.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "tools/grafiek/rules/BarChartRules.h"
@@ -338,6 +339,22 @@ TEST_F(BarCharts, AStateIsBoundedAndAppliesOnce)
     pressPlot({30, 299});
     EXPECT_EQ(text("value1"), "3");
     saveScreenshot("grafiek-374");
+}
+
+TEST_F(BarCharts, ValuesComeBackWhenTheirMaximumOrCountWasLost)
+{
+    const QString values = R"("columnValue": [4, 5.5, 3, 3.5, 0, 7.5])";
+    for (const QString& rest :
+         {QString(R"("columnCount": 6)"), QString(R"("maxValueY": 20)"),
+          QString(R"("columnCount": -1, "maxValueY": 20)"), QString(R"("columnCount": "x", "maxValueY": 20)")}) {
+        open(290);
+        load(("{" + values + ", " + rest + "}").toUtf8().constData());
+        EXPECT_EQ(jsonText(state()["columnValue"]), "[4,5.5,3,3.5,0,7.5]") << rest.toStdString();
+        EXPECT_EQ(state()["columnCount"], 6) << rest.toStdString();
+        EXPECT_EQ(text("value6"), "7.5") << rest.toStdString();
+        EXPECT_EQ(state()["maxValueY"], rest.contains("maxValueY") ? 20 : 10) << rest.toStdString();
+        host->destroy();
+    }
 }
 
 TEST_F(BarCharts, ASavedMaximumAboveWhatTheInputTakesStays)

@@ -429,10 +429,13 @@ void BarChartTool::setLoadedData(const Xml& state)
     const QJsonObject& data = _loadedStatsData;
     if (_stateLoadedDataApplied)
         return;
-    if (!data.contains("columnValue") || !data.contains("maxValueY"))
+    if (!data.contains("columnValue"))
         return;
     _stateLoadedDataApplied = true;
-    _axis = Axis::bounded(toNumber(data["minValueY"]), toNumber(data["maxValueY"]), MAX_SAVED_AXIS);
+    // Values without their maximum still come back, on the axis the chart starts with, where they were dropped and
+    // the next save wrote the start chart over them.
+    if (data.contains("maxValueY"))
+        _axis = Axis::bounded(toNumber(data["minValueY"]), toNumber(data["maxValueY"]), MAX_SAVED_AXIS);
     _gvalMax->setText(LocaleNumbers::format(_axis.maximum));
     _gvalMin->setText(LocaleNumbers::format(_axis.minimum));
     const QJsonArray values = data["columnValue"].toArray();
@@ -440,7 +443,9 @@ void BarChartTool::setLoadedData(const Xml& state)
     if (_variant.withTable) {
         const bool pie = toBool(data["pieChart"]);
         const bool bars = toBool(data["staafMC"]);
-        setColumnCount(int(std::clamp(toNumber(data["columnCount"]), 1.0, double(MAX_COLUMNS))));
+        // A count that was lost or names no column takes as many columns as there are saved values.
+        const double count = toNumber(data["columnCount"]);
+        setColumnCount(int(std::clamp(count >= 1 ? count : double(values.size()), 1.0, double(MAX_COLUMNS))));
         showMode(pie && bars ? Mode::Both : pie ? Mode::Pie : Mode::Bars);
         for (int index = 0; index < _columnCount; ++index)
             restoreValue(index, values.at(index));
