@@ -685,6 +685,8 @@ void BussommenDocClass_574::onAddPerson(int platformNumber, int change)
     static constexpr std::array<BussommenDocClass_574::Label, 4> shapes{L1, L2, L3B, L4B};
     setLabel(shapes.at(index), number(count));
     setLabel(LINE, BusRide::chain(_ride.counts, platformNumber));
+    // The line grows with each child who gets on or off: its panel grows with it, clear of the symbol buttons.
+    layOutSumPanel();
 }
 
 void BussommenDocClass_574::closeLayout()

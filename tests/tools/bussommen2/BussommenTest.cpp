@@ -255,6 +255,23 @@ TEST_F(Bussommen, AFreeRideOffersTheStopsInTurnAndTheDoorsTellTheAnswer)
     EXPECT_EQ(tool->label(Tool::L3A)->getText(), "2");
 }
 
+TEST_F(Bussommen, TheLineOfSumsStaysInItsPanelAsChildrenGetOnAndOff)
+{
+    Random::seed(2);
+    const auto tool = start();
+    click(findByName("bussommen2_Symbol_eye"));
+    click(findByName("bussommen2_Symbol_plusminus"));
+    board(tool, 1, 4);
+    drive(tool, "volgendeHalte");
+    board(tool, 2, 2);
+    alight(tool, 1);
+    const auto line = tool->label(Tool::LINE);
+    ASSERT_EQ(line->getText(), "4 + 1");
+    const double buttons = findByName("bussommen2_Symbol_rect_circle")->getBounds(host->tool()).left();
+    EXPECT_LE(line->getBounds(host->tool()).right(), buttons);
+    saveScreenshot("bussommen-line-during-a-stop-en");
+}
+
 TEST_F(Bussommen, PracticeAsksForEachStopAndOnlyThenLetsTheBusLeave)
 {
     Random::seed(3);
