@@ -209,6 +209,13 @@ BusStatus BusStatus::read(const QString& text)
     for (bool* flag : {&status.sumPanel, &status.symbolBackground, &status.rectCircleButton, &status.plusMinusButton,
                        &status.shapeRow, &status.sumLineRow})
         *flag = fields.flag(index++);
+    // The panel shows the shapes or the line, each with the button that leads to the other: a state that names both
+    // shows the shapes, as a new ride does.
+    if (status.shapeRow && status.sumLineRow) {
+        status.sumLineRow = false;
+        status.plusMinusButton = true;
+        status.rectCircleButton = false;
+    }
     for (auto& visible : status.labelVisible)
         visible = fields.flag(index++);
     status.infoFlyout = fields.flag(index++);

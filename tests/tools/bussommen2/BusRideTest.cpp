@@ -106,6 +106,15 @@ TEST(BusRide, KeepsASavedRideWithinWhatTheBusCanBe)
     EXPECT_EQ(bounded.prompt, "");
     longTexts.labelText.at(7) = QString(10'000, '1');
     EXPECT_EQ(BusStatus::read(longTexts.save()).labelText.at(7), "");
+
+    // The panel shows the shapes or the line: a state that shows both, with both buttons, shows the shapes.
+    BusStatus both;
+    both.shapeRow = both.sumLineRow = both.plusMinusButton = both.rectCircleButton = true;
+    const BusStatus one = BusStatus::read(both.save());
+    EXPECT_TRUE(one.shapeRow);
+    EXPECT_FALSE(one.sumLineRow);
+    EXPECT_TRUE(one.plusMinusButton);
+    EXPECT_FALSE(one.rectCircleButton);
 }
 
 TEST(BusScene, TheStreetRepeatsAtItsOwnSpeedAndBoxesSignTheirChange)
