@@ -303,6 +303,10 @@ TEST_F(MomentInstruction, ASavedStateIsTakenOnlyAsFarAsItCanHang)
     EXPECT_TRUE(lists().at(2).empty());
     EXPECT_EQ(lists().at(15), std::vector<int>{1000});
     EXPECT_EQ(tool()->toolBuilder()->movingWeights().size(), 4U + 13U);
+    // A state without settings keeps the settings a new balance has, and its weights bear their labels as new ones do.
+    EXPECT_TRUE(scene().settingsMenuView->weightCheckbox()->selected());
+    for (const auto& weight : tool()->toolBuilder()->movingWeights())
+        EXPECT_TRUE(weight->labelShown());
 
     for (const QJsonObject& ignored :
          {QJsonObject{{"version", 2}, {"toolbuilder", QJsonObject{{"armview", QJsonObject{{"knobs", knobs}}}}}},

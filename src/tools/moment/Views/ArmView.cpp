@@ -2,6 +2,7 @@
 
 #include "platform/events/InputEvents.h"
 #include "tools/moment/Controllers/ArmController.h"
+#include "tools/moment/Controllers/SettingsController.h"
 #include "tools/moment/Controllers/ToolBuilderController.h"
 #include "tools/moment/Controllers/WeightController.h"
 #include "tools/moment/MomentDocClass_476.h"
@@ -132,6 +133,10 @@ void ArmView::loadState(const KnobLists& lists, bool animate, bool canBeMoved)
         Ref<WeightView> above;
         for (const int mass : lists.at(index)) {
             const auto weight = tool->toolBuilder()->makeMovingWeight(mass, canBeMoved);
+            // Labelled as the settings say, like a weight taken from the table; saved settings that follow
+            // apply their own choice to every weight.
+            if (tool->settingsController()->weightLabelsShown())
+                weight->showWeightLabel();
             if (above)
                 above->addWeight(weight);
             else
