@@ -300,14 +300,21 @@ void LineaireFormulesDocClass_580::updateFormuleText()
         text->setY(std::round((height - _lbFormule->height()) / 2) + 4);
     // The slope input keeps its width to be typed into, and its text stands at its right end: the label before it
     // closes up to that text, so that the formula reads without a gap, and the row is centred on what it shows.
+    _lbFormuleRowX = _lbFormule->x();
+    closeUpToSlope();
+    const double unused = _lbFormule->x() - _lbFormuleRowX;
+    const double frameWidth = 290 - 5;
+    _formuleRow->setPosition(std::round((frameWidth - _formuleRow->rowWidth() + unused) / 2) - unused,
+                             std::round((FORMULA_HEIGHT - height) / 2));
+}
+
+void LineaireFormulesDocClass_580::closeUpToSlope()
+{
     double unused = 0;
     const Ref<TextField> slopeText = _lbFormule2->textField();
     if (const auto first = slopeText->getCharBoundaries(0))
         unused = std::max(0.0, slopeText->x() + first->left() - TextField::GUTTER);
-    _lbFormule->setX(_lbFormule->x() + unused);
-    const double frameWidth = 290 - 5;
-    _formuleRow->setPosition(std::round((frameWidth - _formuleRow->rowWidth() + unused) / 2) - unused,
-                             std::round((FORMULA_HEIGHT - height) / 2));
+    _lbFormule->setX(_lbFormuleRowX + unused);
 }
 
 void LineaireFormulesDocClass_580::updateIntersectionRow2()

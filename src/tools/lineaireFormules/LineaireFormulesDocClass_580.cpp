@@ -159,6 +159,8 @@ void LineaireFormulesDocClass_580::setupFormuleRow()
     };
     _lbFormule2 = input(55, TextAlign::Right, MINUS_DIGITS + "/", FormuleEntry::SLOPE_CHARACTERS, false);
     _lbFormule2->setName("slopeInput");
+    // A slope typed longer than the one shown grows to the left, and the equals sign keeps clear of it.
+    _lbFormule2->textField()->addEventListener(Event::CHANGE, {this, [this](Event&) { closeUpToSlope(); }});
     _lbFormule3 = _formuleRow->addMC(label("x ", 20, true));
     _lbFormule4 = _formuleRow->addMC(label("+ ", 20));
     _lbFormule5 = input(70, TextAlign::Left, MINUS_DIGITS, FormuleEntry::INTERCEPT_CHARACTERS, true);

@@ -85,6 +85,7 @@ private:
     void updateNoteWindow();
     void goToNextPart(int part);
     void updateFormuleText();
+    void closeUpToSlope();
     void updateIntersectionRow2();
     void redrawLine();
     bool checkIfAllDotsAreRight();
@@ -144,6 +145,7 @@ private:
     Ref<Sprite> _formuleFrame;
     Ref<XRow> _formuleRow;
     Ref<ZdLabelSizeColor> _lbFormule, _lbFormule3, _lbFormule4;
+    double _lbFormuleRowX = 0; ///< where the row lays the label before the slope, before it closes up to the slope
     Ref<ZdInputField> _lbFormule2, _lbFormule5;
     Ref<Sprite> _formuleWrong;
 

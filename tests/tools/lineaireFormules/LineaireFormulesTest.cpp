@@ -187,16 +187,27 @@ TEST_F(LinearFormulas, StartsInFormulaModeWithAWholeFormula)
 TEST_F(LinearFormulas, TheFormulaReadsWithoutAGapAfterItsEqualsSign)
 {
     // The slope input is wider than a short slope, whose text stands at its right end.
-    for (const QString& slope : {QString("-7"), QString("2"), QString("-12")}) {
-        typeFormula(slope, 7);
+    const auto gapAfterEquals = [&] {
         const auto label = findByText("y = ");
-        ASSERT_TRUE(label);
         const auto field = input("slopeInput")->textField();
         const auto first = field->getCharBoundaries(0);
-        ASSERT_TRUE(first);
-        const double gap = field->localToGlobal(first->topLeft()).x() - label->getBounds(stage).right();
-        EXPECT_LT(gap, 8) << slope.toStdString();
-        EXPECT_GE(gap, 0) << slope.toStdString();
+        return label && first ? field->localToGlobal(first->topLeft()).x() - label->getBounds(stage).right() : -1.0;
+    };
+    for (const QString& slope : {QString("-7"), QString("2"), QString("-12")}) {
+        typeFormula(slope, 7);
+        EXPECT_LT(gapAfterEquals(), 8) << slope.toStdString();
+        EXPECT_GE(gapAfterEquals(), 0) << slope.toStdString();
+    }
+    // While a longer slope is still being typed, before it is taken, its text keeps clear of the equals sign.
+    typeFormula("2", 7);
+    for (const QString& typed : {QString("0/5"), QString("-1/2")}) {
+        click(input("slopeInput")->textField());
+        key('A', Qt::ControlModifier);
+        key(Keyboard::BACKSPACE);
+        type(typed);
+        EXPECT_GE(gapAfterEquals(), 0) << typed.toStdString();
+        EXPECT_LT(gapAfterEquals(), 8) << typed.toStdString();
+        advance(700ms);
     }
     saveScreenshot("lineaireFormules-580-formula");
 }
