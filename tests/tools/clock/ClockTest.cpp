@@ -1,5 +1,6 @@
 #include "board/transformTool/CustomControls.h"
 #include "boardSupport/ToolTest.h"
+#include "platform/data/Json.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/system/Paths.h"
 #include "tools/clock/view/ExplanationWindow.h"
@@ -68,6 +69,30 @@ TEST_F(ClockTest, ASavedMinuteStepIsReadWithinTheDialAndDragsTheHandByIt)
     clock()->load(state);
     dragHand(MINUTE_HAND, {clock()->time().minuteHandAngle(), 100, 130});
     EXPECT_EQ(clock()->time().minutes(), 15);
+}
+
+TEST_F(ClockTest, AClockSavedWithoutItsNumberingComesBackWithItsTime)
+{
+    for (const int id : {289, 364}) {
+        auto host = placeTool(id);
+        QJsonObject state = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+        ASSERT_TRUE(state.contains("verdeling")) << id;
+        const QString key = state.keys().filter("clock").value(0);
+        QJsonObject saved = state[key].toObject();
+        saved["lopendeTijdActive"] = false;
+        saved["timeInHours"] = 4;
+        saved["timeInMinutes"] = 35;
+        state[key] = saved;
+        state.remove("verdeling");
+        host->destroy();
+        advance(1s);
+        host = onceReady(readTool(id, state));
+        EXPECT_EQ(clock()->time().hours(), 4) << id;
+        EXPECT_EQ(clock()->time().minutes(), 35) << id;
+        EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()))["verdeling"], 1) << id;
+        host->destroy();
+        advance(1s);
+    }
 }
 
 TEST_F(ClockTest, AHandThatMovesInLargeStepsCarriesTheHourTheWayItIsTurned)

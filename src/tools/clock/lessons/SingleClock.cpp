@@ -44,10 +44,12 @@ void SingleClock::save(QJsonObject& state) const
 
 void SingleClock::load(const QJsonObject& state)
 {
-    if (!state.contains(_stateKey) || (_numberingButton && !state.contains("verdeling")))
+    // The clock comes back without its numbering too, which then stays as it starts, where a lost numbering dropped
+    // the clock's time and settings and the next save wrote the start clock over them.
+    if (!state.contains(_stateKey))
         return;
     _clock->load(state[_stateKey].toObject());
-    if (_numberingButton)
+    if (_numberingButton && state.contains("verdeling"))
         showNumbering(toInt(state["verdeling"]));
 }
 
