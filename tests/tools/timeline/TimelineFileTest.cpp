@@ -83,6 +83,19 @@ TEST(TimelineFile, ReadsLenientlyAndBothFormsOfANegativeToYear)
     EXPECT_FALSE(odd.anchors[0].link);
     EXPECT_EQ(odd.anchors[1].yearTo, -500);
     EXPECT_TRUE(odd.anchors[1].yearOnly);
+    // Days and months that no calendar has are read as the nearest real ones; an end without them keeps its 0.
+    const TimelineRecord wild =
+        read("<anchors><anchor><day>45</day><month>13</month><year>1950</year><dayTo>45</dayTo><monthTo>13</monthTo>"
+             "<yearTo>1950</yearTo></anchor><anchor><day>31</day><month>2</month><year>1900</year><dayTo>30</dayTo>"
+             "<monthTo>0</monthTo><yearTo>1901</yearTo></anchor><anchor><day>29</day><month>2</month><year>0</year>"
+             "<dayTo>0</dayTo><monthTo>0</monthTo><yearTo>0</yearTo></anchor></anchors>");
+    ASSERT_EQ(wild.anchors.size(), 3U);
+    EXPECT_EQ(wild.anchors[0].date, (Date{1950, 12, 31}));
+    EXPECT_EQ(std::pair(wild.anchors[0].dayTo, wild.anchors[0].monthTo), std::pair(31U, 12U));
+    EXPECT_EQ(wild.anchors[1].date, (Date{1900, 2, 28}));
+    EXPECT_EQ(std::pair(wild.anchors[1].dayTo, wild.anchors[1].monthTo), std::pair(30U, 0U));
+    EXPECT_EQ(wild.anchors[2].date, (Date{0, 2, 29}));
+    EXPECT_EQ(std::pair(wild.anchors[2].dayTo, wild.anchors[2].monthTo), std::pair(0U, 0U));
     // An unchanged save keeps the form that it read.
     const QString again = TimelineFile::write(odd);
     EXPECT_TRUE(again.contains("<yearTo>4294966796</yearTo>")) << again.toStdString();

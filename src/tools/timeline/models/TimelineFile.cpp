@@ -1,5 +1,6 @@
 #include "tools/timeline/models/TimelineFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -108,10 +109,14 @@ AnchorRecord readAnchor(const Xml& node)
     AnchorRecord anchor;
     anchor.thickness = wrapped(node, "thickness");
     anchor.color = wrapped(node, "color") & 0xFFFFFF;
-    anchor.date = {signedOf(node, "year"), std::max(1U, wrapped(node, "month")), std::max(1U, wrapped(node, "day"))};
-    anchor.dayTo = wrapped(node, "dayTo");
-    anchor.monthTo = wrapped(node, "monthTo");
+    // A day or month that no calendar has ("45-13-1950") is read as the nearest real one, as the event's dot and its
+    // label stand on the bar; an end without a day or month (0) stays without it.
+    const int year = signedOf(node, "year");
+    const unsigned month = std::clamp(wrapped(node, "month"), 1U, 12U);
+    anchor.date = {year, month, std::clamp(wrapped(node, "day"), 1U, daysInMonth(year, month))};
     anchor.yearTo = signedOf(node, "yearTo");
+    anchor.monthTo = std::min(wrapped(node, "monthTo"), 12U);
+    anchor.dayTo = std::min(wrapped(node, "dayTo"), daysInMonth(anchor.yearTo, std::max(1U, anchor.monthTo)));
     anchor.yearToWrapped = anchor.yearTo < 0 && !node.child("yearTo").text().trimmed().startsWith(QLatin1Char('-'));
     anchor.yearOnly = node.child("yearOnlyMode").text() == QLatin1String("true");
     anchor.imageKey = present(node, "bitmapURL").value_or(QString());
