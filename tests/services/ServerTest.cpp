@@ -822,17 +822,17 @@ TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
     entered.get_future().wait();
     std::vector<int> silent;
     for (int index = 0; index < 7; ++index) {
+        // Taken by the server in the order they were opened, so that the first is the oldest.
         silent.push_back(connectToLoopback(serving.server.port()));
         ASSERT_GE(silent.back(), 0);
-        // Taken by the server one after the other, so that the first is the oldest.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     const auto answer = serving.exchange("GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
-    EXPECT_TRUE(endsWithin(silent.front(), 3000)) << "the oldest silent connection makes room";
+    // The others are looked at first, moments after they were opened and long before their wait for a head ends.
     for (std::size_t index = 1; index < silent.size(); ++index)
         EXPECT_FALSE(endsWithin(silent[index], 0)) << index;
     EXPECT_FALSE(endsWithin(busy, 0)) << "a connection waiting for its reply is kept";
+    EXPECT_TRUE(endsWithin(silent.front(), 5000)) << "the oldest silent connection makes room";
     release.set_value();
     const auto done = Serving::readToEnd(busy, 10);
     EXPECT_TRUE(done.starts_with("HTTP/1.1 200") && done.ends_with("done")) << done.substr(0, 40);
@@ -950,10 +950,13 @@ TEST(ServerTest, SlowReadersOfLargeRepliesTakeNoThread)
     const std::array<std::pair<const char*, std::size_t>, 3> replies{
         {{"/lesson", size}, {"/kept", size}, {"/built", builtSize}}};
     httplib::Client client("127.0.0.1", serving.server.port());
-    ASSERT_TRUE(client.Get("/size"));
-    // The server closes a connection once the client has sent what it was sending, within half a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     const auto descriptors = descriptorsOfThisProcess();
+    ASSERT_TRUE(client.Get("/size"));
+    // The server closes a connection once the client has sent what it was sending, after a moment.
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         descriptorsOfThisProcess() > descriptors && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(descriptorsOfThisProcess(), descriptors);
     std::vector<int> readers;
     for (int index = 0; index < 96; ++index) {
         const int socket = slowReader(serving.server.port());
@@ -1664,10 +1667,16 @@ TEST(ServerTest, BodiesThatEndShortGiveBackWhatTheyHeld)
 TEST(ServerTest, BodiesTooLargeForMemoryTakeNoThreadWhileTheyStall)
 {
     Serving serving;
+    // Each chunk's size line carries a long extension, so that a few thousand chunks pass what memory may hold: the
+    // parser has little to do and every stalled body stays well within the wait for its next bytes, however busy
+    // the machine.
     std::string tinyChunks;
-    constexpr std::size_t chunks = 760'000;
+    constexpr std::size_t chunks = 1'500;
+    const auto sizeLine = "1;" + std::string(3'000, 'e') + "\r\n";
     for (std::size_t chunk = 0; chunk < chunks; ++chunk)
-        tinyChunks += "1\r\na\r\n";
+        tinyChunks += sizeLine + "a\r\n";
+    ASSERT_GT(tinyChunks.size(), maxPlainBody + (std::size_t{64} << 10))
+        << "the framing alone passes what a plain call may hold";
     const std::string file(std::size_t{6} << 20, 'a');
     const auto longFields = [&](int teacher) {
         return "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nk\r\n"

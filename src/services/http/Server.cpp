@@ -132,7 +132,6 @@ void Server::Implementation::accept()
             pause->async_wait([this, pause](boost::system::error_code) { accept(); });
             return;
         }
-        accept();
         fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
         boost::system::error_code ignored;
         (void)socket.set_option(asio::ip::tcp::no_delay(true), ignored);
@@ -140,11 +139,14 @@ void Server::Implementation::accept()
         // a newcomer is refused only when every connection has spoken.
         if (++shared.open > maxConnections && !shared.dropOldestSilent()) {
             shared.refuse(std::move(socket), "503 Service Unavailable");
-            return;
+        } else {
+            auto waiting = std::make_shared<LoopConnection>(shared, strand, std::move(socket));
+            shared.noteSilent(waiting);
+            asio::dispatch(waiting->strand, [waiting] { waiting->guarded([&] { waiting->awaitHead(headTimeout); }); });
         }
-        auto waiting = std::make_shared<LoopConnection>(shared, strand, std::move(socket));
-        shared.noteSilent(waiting);
-        asio::dispatch(waiting->strand, [waiting] { waiting->guarded([&] { waiting->awaitHead(headTimeout); }); });
+        // The next is taken once this one stands in the list of silent connections, so that the list keeps the order
+        // in which they came, whichever thread of the loop takes them.
+        accept();
     });
 }
 
