@@ -389,6 +389,8 @@ public:
         asio::post(_strand, step([](Link& self) { self.endAfter(200ms); }));
     }
     Clock::time_point opened() const { return _opened; }
+    /// Under the links' lock: chosen to give way to a newcomer, so that it is chosen once.
+    bool chosenToGiveWay = false;
 
     /// Once the loop has stopped.
     void endNow()
@@ -887,8 +889,6 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
             return refuse(*refused);
         {
             const std::lock_guard lock(_mutex);
-            if (_links.size() >= _bounds.maxLinks)
-                return refuse(refusal("503 The Classroom Is Full"));
             if (const auto same = _bySource.find(request.source);
                 same != _bySource.end() && same->second.size() >= _bounds.waitingPerSource) {
                 // Past the bound, the source's link that has waited longest gives way to the newcomer, one that never
@@ -912,12 +912,22 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
                 }
                 if (waiting >= _bounds.waitingPerSource && longest) {
                     givingWay = _links.at(longest);
+                    givingWay->chosenToGiveWay = true;
                     same->second.erase(longest);
                 }
+            }
+            // Past all links together, whatever their sources, the link that has waited longest for a group gives way
+            // likewise: many sources that open links without end slow a class's joining, but never shut it out. Only
+            // when every link is in a group, or a teacher's, is a newcomer refused.
+            if (!givingWay && _links.size() >= _bounds.maxLinks) {
+                givingWay = longestWaiting();
+                if (!givingWay)
+                    return refuse(refusal("503 The Classroom Is Full"));
             }
             link = std::make_shared<Link>(*this, loop, request.socket, request.source, std::move(ended));
             _links[link.get()] = link;
             _bySource[request.source].insert(link.get());
+            noteArrival(link);
             closing = _closingAll;
         }
         if (givingWay)
@@ -934,6 +944,44 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
             refuse(refusal("503 Service Unavailable"));
     }
     return true;
+}
+
+void Links::noteArrival(const std::shared_ptr<Link>& link)
+{
+    // Past twice the links open, those that joined a group or went are let go of, so that the lists hold about what
+    // waits.
+    if (_waitingArrivals.size() > 2 * _links.size() + 64) {
+        const auto still = [this](Broker::Stage stage) {
+            return [this, stage](const std::weak_ptr<Link>& entry) {
+                const auto held = entry.lock();
+                return held && !held->chosenToGiveWay && _broker.stageOf(*held) <= stage;
+            };
+        };
+        std::erase_if(_silentArrivals, std::not_fn(still(Broker::Stage::Unknown)));
+        std::erase_if(_waitingArrivals, std::not_fn(still(Broker::Stage::Greeted)));
+    }
+    _silentArrivals.push_back(link);
+    _waitingArrivals.push_back(link);
+}
+
+std::shared_ptr<Link> Links::longestWaiting()
+{
+    // One that never said HELLO first, then one that waits for a group. A link leaves its list once it has come past
+    // it, which it never comes back to.
+    for (auto [arrivals, stage] :
+         {std::pair{&_silentArrivals, Broker::Stage::Unknown}, std::pair{&_waitingArrivals, Broker::Stage::Greeted}}) {
+        while (!arrivals->empty()) {
+            const auto link = arrivals->front().lock();
+            arrivals->pop_front();
+            if (!link || link->chosenToGiveWay || _broker.stageOf(*link) > stage)
+                continue;
+            link->chosenToGiveWay = true;
+            if (const auto same = _bySource.find(link->source()); same != _bySource.end())
+                same->second.erase(link.get());
+            return link;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<Link>> Links::open()

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,11 +23,12 @@ class Link;
 
 /// The classroom's WebSocket links, served for the broker on the server's event loop: a link costs no thread, however
 /// long the lesson. Links that stay short of a group are bounded per source and closed after a while, and past a total
-/// far above a school's needs new links are refused at once.
+/// far above a school's needs the one of them that has waited longest gives way to a newcomer.
 class Links {
 public:
     struct Bounds {
-        /// All links at once.
+        /// All links at once. Past it the link that has waited longest for a group, one that never said HELLO first,
+        /// gives way to the newcomer, which is refused only when every link is in a group or a teacher's.
         std::size_t maxLinks = 20'000;
         /// Links of one source that are not yet in a group (nor a teacher's): far above a school's pupils on the
         /// pupils' page at once behind its one address. Past it the one that has waited longest gives way to the
@@ -89,6 +91,13 @@ private:
     std::map<Link*, std::shared_ptr<Link>> _links;
     /// The same links by their sources, so that a newcomer is judged by its own source's links alone.
     std::map<std::string, std::set<Link*>, std::less<>> _bySource;
+    /// The links in the order they came, under the lock: of those that have said no HELLO yet, and of those that wait
+    /// for a group. Those that came past that stage, or went, are let go of as they come to the front.
+    std::deque<std::weak_ptr<Link>> _silentArrivals;
+    std::deque<std::weak_ptr<Link>> _waitingArrivals;
+    void noteArrival(const std::shared_ptr<Link>& link);
+    /// Past all links together: the one that has waited longest for a group, chosen to give way, or none.
+    std::shared_ptr<Link> longestWaiting();
     /// Once the links were told to close, under the lock: a handshake that the server passed on as the stop began is
     /// closed as they were.
     bool _closingAll = false;

@@ -203,6 +203,15 @@ struct Client {
         }
         return last;
     }
+    /// What she heard until she was welcomed, waited for however slow the loop; empty if she never was.
+    std::string welcomed() const
+    {
+        std::string heard;
+        for (const auto until = std::chrono::steady_clock::now() + 30s;
+             heard.find("[2,\"") == heard.npos && std::chrono::steady_clock::now() < until;)
+            heard += hear(100ms);
+        return heard.find("[2,\"") == heard.npos ? std::string() : heard;
+    }
     /// Everything that comes until the server closes, or for at most that long.
     std::string hear(std::chrono::milliseconds patience = 5s) const
     {
@@ -218,8 +227,8 @@ struct Client {
 };
 
 // Links that never come to a group are bounded per source, the one that has waited longest giving way to a newcomer,
-// one without HELLO first, and closed after a while; past the total, links are refused at once. Once the links are
-// told to close, a newcomer is closed as they are.
+// one without HELLO first, and closed after a while; past the total, the one that has waited longest of any source
+// gives way likewise. Once the links are told to close, a newcomer is closed as they are.
 TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 {
     LinksOnALoop on({.maxLinks = 5, .waitingPerSource = 2, .helloWithin = 1s, .groupWithin = 2s});
@@ -243,14 +252,18 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     for (int wait = 0; wait < 1500 && links.count() > 2; ++wait)
         std::this_thread::sleep_for(20ms);
     ASSERT_EQ(links.count(), 2u);
+    // The one who said HELLO is welcomed before the others come, however slow the loop.
+    ASSERT_FALSE(clients[1].welcomed().empty());
     ASSERT_TRUE(open(clients[3], "127.0.0.1"));
     ASSERT_TRUE(open(clients[4], "10.0.0.5"));
     ASSERT_TRUE(open(clients[5], "10.0.0.6"));
     ASSERT_TRUE(open(clients[6], "10.0.0.3"));
-    EXPECT_TRUE(clients[6].hear().starts_with("HTTP/1.1 503")) << "past the total";
+    const auto pastTheTotal = clients[2].hear(30s);
+    EXPECT_NE(pastTheTotal.find("Too many links wait here for a group."), pastTheTotal.npos)
+        << "past the total, the silent one that came first, of another source";
 
     // Without HELLO a link is closed after a second; after HELLO, without a group, a second later.
-    const auto silent = clients[2].hear(30s);
+    const auto silent = clients[3].hear(30s);
     EXPECT_TRUE(silent.starts_with("HTTP/1.1 101")) << silent;
     EXPECT_NE(silent.find("No HELLO came."), silent.npos);
     const auto greeted = clients[1].hear(30s);
@@ -293,14 +306,9 @@ TEST(LinkTest, LinksFromTheServicesOwnComputerAreBoundedAlike)
                                     .peer = source,
                                     .source = source},
                                    loop, {}));
-            if (index == 1) {
+            if (index == 1)
                 // Welcomed before the others come, however slow the loop.
-                std::string welcome;
-                for (const auto until = std::chrono::steady_clock::now() + 30s;
-                     welcome.find("[2,\"") == welcome.npos && std::chrono::steady_clock::now() < until;)
-                    welcome += clients[1].hear(100ms);
-                EXPECT_NE(welcome.find("[2,\""), std::string::npos) << "welcomed";
-            }
+                EXPECT_FALSE(clients[1].welcomed().empty());
         }
         for (const auto index : {0, 2, 3, 4, 5, 6})
             EXPECT_NE(clients[index].hear(30s).find("Too many links wait here for a group."), std::string::npos)
@@ -433,8 +441,10 @@ struct Board final : Outlet {
 /// A broker with a teacher's room open, and links to it on the loop.
 struct Classroom {
     using SignedIn = std::function<bool(std::int64_t, const std::string&)>;
-    explicit Classroom(SignedIn signedIn = [](std::int64_t, const std::string&) { return true; })
-        : broker(
+    explicit Classroom(
+        SignedIn signedIn = [](std::int64_t, const std::string&) { return true; }, std::size_t maxLinks = 20'000)
+        : maxLinks(maxLinks),
+          broker(
               [this](const std::string& line) {
                   const std::lock_guard lock(logged);
                   log.push_back(line);
@@ -474,6 +484,7 @@ struct Classroom {
         broker.receive(board, Json({16, "b", Json::object(), topic, Json::array(), body}).dump());
     }
 
+    const std::size_t maxLinks;
     std::mutex logged;
     std::vector<std::string> log;
     Broker broker;
@@ -483,7 +494,9 @@ struct Classroom {
     /// How often the links gave memory back.
     std::atomic<int> givenBack = 0;
     Links links{broker,
-                {.pupilQueue = {.bytes = std::size_t{4} << 20, .messages = 100}, .giveBack = [this] { ++givenBack; }}};
+                {.maxLinks = maxLinks,
+                 .pupilQueue = {.bytes = std::size_t{4} << 20, .messages = 100},
+                 .giveBack = [this] { ++givenBack; }}};
     std::atomic<int> ended = 0;
 };
 
@@ -538,6 +551,39 @@ std::vector<std::pair<int, std::string>> framesOf(std::string_view heard, std::s
             *used = at - start;
     }
     return frames;
+}
+
+// Past all links together, whatever their sources, the link that has waited longest for a group gives way to a
+// newcomer, one that never said HELLO first: pupils in a group keep theirs, and a newcomer is refused only when every
+// link is in a group.
+TEST(LinkTest, PastAllLinksTheOneThatWaitedLongestGivesWay)
+{
+    Classroom classroom([](std::int64_t, const std::string&) { return true; }, 4);
+    const auto open = [&](const std::string& source, const std::string& rest = {}) {
+        const auto [mine, theirs] = connectedPair();
+        EXPECT_TRUE(classroom.links.take(
+            {.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source},
+            classroom.loop.context, [&] { ++classroom.ended; }));
+        return Client{.socket = mine};
+    };
+    const auto gaveWay = [](const Client& client) {
+        return client.hear(30s).find("Too many links wait here for a group.") != std::string::npos;
+    };
+    const auto ann = classroom.pupil("Ann", "10.0.0.2");
+    const auto bo = classroom.pupil("Bo", "10.0.0.3");
+    const auto greeted = open("10.0.0.4", textFrame(Json({1, "Taviro", {{"name", "Eve"}}}).dump()));
+    ASSERT_FALSE(greeted.welcomed().empty());
+    const auto silent = open("10.0.0.5");
+    const auto newcomer = open("10.0.0.6");
+    EXPECT_TRUE(gaveWay(silent)) << "the silent one, though it came after the one who said HELLO";
+    const auto cy = classroom.pupil("Cy", "10.0.0.7");
+    EXPECT_TRUE(gaveWay(newcomer)) << "the silent newcomer, for a pupil";
+    const auto di = classroom.pupil("Di", "10.0.0.8");
+    EXPECT_TRUE(gaveWay(greeted)) << "with no silent one left, the one who waits for a group";
+    const auto refused = open("10.0.0.9").hear();
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503")) << "every link is in a group: " << refused;
+    for (const auto* pupil : {&ann, &bo, &cy, &di})
+        EXPECT_EQ(pupil->hear(100ms).find("Too many links"), std::string::npos);
 }
 
 // Whatever fails in one link's step (here the board's queue running out of memory for its message) ends that link,

@@ -245,19 +245,18 @@ class BrokerTest(unittest.IsolatedAsyncioTestCase):
 
 
 class FullTest(unittest.IsolatedAsyncioTestCase):
-    async def test_past_its_bound_a_newcomer_is_refused_at_once_and_boards_are_answered(self):
-        # On a server whose system allows few descriptors, the bound on links stays below them.
+    async def test_past_its_bound_the_link_that_waited_longest_gives_way_and_boards_are_answered(self):
+        # On a server whose system allows few descriptors, the bound on links stays below them: past it the link that
+        # has waited longest for a group makes room for the newcomer, which is never refused while links wait.
         services = Services(descriptors=300)
         try:
-            links, refusal = [], None
+            links = []
             for _ in range(300):
-                try:
-                    links.append(await asyncio.wait_for(websockets.connect(services.url, origin="*"), 2))
-                except websockets.InvalidStatusCode as refused:
-                    refusal = refused.status_code
-                    break
-            self.assertEqual(refusal, 503)
-            self.assertGreater(len(links), 100)
+                links.append(await asyncio.wait_for(websockets.connect(services.url, origin="*"), 2))
+            await asyncio.wait_for(links[0].wait_closed(), 10)
+            self.assertEqual((links[0].close_code, links[0].close_reason),
+                             (1008, "Too many links wait here for a group."))
+            self.assertTrue(links[-1].open)
             self.assertTrue(services.sign_in()["user_key"])
             for link in links:
                 await link.close()
