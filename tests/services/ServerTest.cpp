@@ -159,8 +159,6 @@ struct Serving {
     /// Sets the server up further before it runs.
     explicit Serving(const std::function<void(Server&)>& setUp = {})
     {
-        if (setUp)
-            setUp(server);
         router.add("/size", [](const Request& request) {
             auto size = request.body.size();
             for (const auto& upload : request.uploads)
@@ -170,6 +168,8 @@ struct Serving {
         server.admitLargeBodies([](const Request& request) { return request.field("user_key") == "k"; });
         std::filesystem::create_directories(spool);
         server.spoolUploadsIn(spool);
+        if (setUp)
+            setUp(server);
         EXPECT_TRUE(server.bind("127.0.0.1", 0));
         thread = std::thread([this] { server.run(); });
     }
@@ -743,6 +743,33 @@ TEST(ServerTest, WhatOnlyAPostMayCarryIsRefusedByItsHead)
     }
 }
 
+// A request that fails in a way no route foresaw, a handler that throws what is no HTTP error or a sign-in check of
+// the body's gate that fails, is answered 500 and its connection serves the next request, where it was closed bare.
+TEST(ServerTest, UnforeseenFailuresAreAnswered500AndTheConnectionServesOn)
+{
+    Serving serving([](Server& server) {
+        server.admitLargeBodies([](const Request& request) {
+            if (request.field("user_key") == "locked")
+                throw std::runtime_error("database is locked");
+            return request.field("user_key") == "k";
+        });
+    });
+    serving.router.add("/odd", [](const Request&) -> Reply { throw 7; });
+    const std::string upload =
+        "--b\r\nContent-Disposition: form-data; name=\"user_key\"\r\n\r\nlocked\r\n"
+        "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\nabc\r\n--b--\r\n";
+    const std::string next = "GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    for (const auto& request : {std::string("GET /odd HTTP/1.1\r\nHost: x\r\n\r\n"),
+                                "POST /size HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                                "Content-Length: " +
+                                    std::to_string(upload.size()) + "\r\n\r\n" + upload}) {
+        const auto replies = serving.exchange(request + next);
+        EXPECT_TRUE(replies.starts_with("HTTP/1.1 500")) << request << replies;
+        EXPECT_NE(replies.find("The request could not be carried out."), replies.npos) << replies;
+        EXPECT_TRUE(replies.ends_with("\r\n\r\n0")) << "the next request is answered: " << replies;
+    }
+}
+
 // Strangers whose connections close, or whose heads come, just as the server stops waiting for them end their own
 // connections and nothing else: hundreds side by side, silent ones at the wait for a head and stalled bodies at the
 // wait for the rest, and the server goes on answering.
@@ -803,8 +830,9 @@ bool endsWithin(int client, int milliseconds)
     }
 }
 
-// Connections that send nothing fill the bound for connections, yet a request that comes is answered: the connection
-// that has waited longest for its first bytes makes room, never one whose request is being answered.
+// Connections that send nothing, or part of a head and no more, fill the bound for connections, yet a request that
+// comes is answered: the connection that has waited longest for a whole head makes room, never one whose request is
+// being answered.
 TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
 {
     Serving serving([](Server& server) { server.limitConnections(8); });
@@ -826,6 +854,9 @@ TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
         silent.push_back(connectToLoopback(serving.server.port()));
         ASSERT_GE(silent.back(), 0);
     }
+    // The oldest has sent the start of a head, which it never ends.
+    const std::string part = "GET /size HTTP/1.1\r\n";
+    ASSERT_EQ(::send(silent.front(), part.data(), part.size(), MSG_NOSIGNAL), std::ssize(part));
     const auto answer = serving.exchange("GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
     // The others are looked at first, moments after they were opened and long before their wait for a head ends.
@@ -838,6 +869,25 @@ TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
     EXPECT_TRUE(done.starts_with("HTTP/1.1 200") && done.ends_with("done")) << done.substr(0, 40);
     for (const int socket : silent)
         ::close(socket);
+}
+
+// Once a flood of connections has ended, what the allocator kept of them goes back to the system, where the services
+// stayed at the size of the flood's peak, and grew with each flood.
+TEST(ServerTest, MemoryGoesBackOnceAFloodOfConnectionsHasEnded)
+{
+    std::atomic<int> givenBack = 0;
+    Serving serving([&](Server& server) { server.giveMemoryBackWith([&] { ++givenBack; }); });
+    std::vector<int> flood;
+    for (int index = 0; index < 400; ++index) {
+        flood.push_back(connectToLoopback(serving.server.port()));
+        ASSERT_GE(flood.back(), 0);
+    }
+    for (const int socket : flood)
+        ::close(socket);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         givenBack == 0 && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(givenBack, 1);
 }
 
 // Connections that spoke behind one that still waits leave the list of silent ones too, where each kept its
@@ -857,9 +907,37 @@ TEST(ServerTest, ASilentConnectionInFrontHoldsNoneOfThoseThatSpokeAfterIt)
     for (int count = 0; count < 1000; ++count) {
         const auto spoke = connection();
         shared.noteSilent(spoke);
-        EXPECT_TRUE(spoke->heardFrom());
+        EXPECT_TRUE(spoke->tookFirstHead());
     }
     EXPECT_LE(shared.silent.size(), 100u);
+}
+
+// A refusal whose client reads nothing, its system's buffer full of what it was sent before, is given up as any reply
+// that stalls is, where it held its connection and its count among the connections for good.
+TEST(ServerTest, ARefusalThatItsClientNeverReadsIsGivenUp)
+{
+    boost::asio::io_context loop;
+    const Router router;
+    Shared shared(router, {}, loop);
+    boost::asio::ip::tcp::acceptor acceptor(loop, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    const int client = connectToLoopback(acceptor.local_endpoint().port(), 4096);
+    ASSERT_GE(client, 0);
+    auto socket = acceptor.accept();
+    socket.set_option(boost::asio::socket_base::send_buffer_size(4096));
+    socket.non_blocking(true);
+    const std::string before(std::size_t{64} << 10, 'x');
+    boost::system::error_code full;
+    while (!full)
+        (void)socket.write_some(boost::asio::buffer(before), full);
+    ASSERT_EQ(full, boost::asio::error::would_block);
+    ++shared.open;
+    const auto start = std::chrono::steady_clock::now();
+    shared.refuse(std::move(socket), "400 Bad Request");
+    loop.run_for(std::chrono::seconds(40));
+    EXPECT_EQ(shared.open, 0u) << "the refusal was given up";
+    EXPECT_EQ(shared.underWay, 0u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    ::close(client);
 }
 
 /// A client that takes little of what it is sent: a connected socket with a small receive buffer, or -1.

@@ -12,6 +12,7 @@
 #include <boost/beast/http.hpp>
 #include <fcntl.h>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -394,6 +395,18 @@ Outgoing prepare(Reply reply, std::string_view range, const Exchange& with)
     return out;
 }
 
+/// What the failure being handled says of itself.
+std::string describeFailure()
+{
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return "a failure of an unknown kind";
+    }
+}
+
 } // namespace
 
 Reply stoppingReply()
@@ -431,6 +444,14 @@ Exchange::Answer Exchange::answer(Arrived arrived, const std::string& peer, std:
         } catch (const HttpError& error) {
             repliesHeld -= std::exchange(out.held, 0);
             out = prepare(waitedPastStop ? stoppingReply() : Reply::error(error.status, error.what()), range, *this);
+        } catch (...) {
+            // Whatever else failed, in the body's gate say, is the services' own fault: the client is told so, and
+            // the connection serves on as its request asked.
+            std::cerr << "vistrel-services: a request from " + peer + " failed: " + describeFailure() + "\n";
+            // Its body came whole before a thread took it, so the connection is where its next request begins.
+            close = !head.keep_alive();
+            repliesHeld -= std::exchange(out.held, 0);
+            out = prepare(Reply::error(500, "The request could not be carried out."), range, *this);
         }
         arrived.body = {};
     }

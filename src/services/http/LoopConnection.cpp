@@ -130,17 +130,17 @@ void LoopConnection::endRequest()
         --shared.underWay;
 }
 
-bool LoopConnection::heardFrom()
+bool LoopConnection::tookFirstHead()
 {
-    auto awaited = FirstBytes::Awaited;
-    return firstBytes.compare_exchange_strong(awaited, FirstBytes::Came) || awaited == FirstBytes::Came;
+    auto awaited = FirstHead::Awaited;
+    return firstHead.compare_exchange_strong(awaited, FirstHead::Came) || awaited == FirstHead::Came;
 }
 
 void LoopConnection::close()
 {
     // It waits no longer, and makes room for no one.
-    auto awaited = FirstBytes::Awaited;
-    (void)firstBytes.compare_exchange_strong(awaited, FirstBytes::Came);
+    auto awaited = FirstHead::Awaited;
+    (void)firstHead.compare_exchange_strong(awaited, FirstHead::Came);
     endRequest();
     endSpooling();
     spooled.reset();
@@ -152,6 +152,7 @@ void LoopConnection::close()
     boost::system::error_code ignored;
     (void)stream.socket().close(ignored);
     --shared.open;
+    shared.noteClosed();
 }
 
 void LoopConnection::awaitHead(std::chrono::seconds patience)
@@ -195,6 +196,8 @@ void LoopConnection::readHead()
         if ((whole ? waiting->headTaken : input.size()) > maxHeadSize) {
             failed = beast::http::error::header_limit;
         } else if (whole) {
+            if (!waiting->tookFirstHead())
+                return waiting->close();
             waiting->endWait();
             waiting->head = waiting->input.substr(0, waiting->headTaken);
             waiting->input.erase(0, std::exchange(waiting->headTaken, 0));
@@ -227,7 +230,7 @@ void LoopConnection::readHead()
         asio::buffer(waiting->buffer),
         asio::bind_executor(waiting->strand, [waiting](boost::system::error_code failed, std::size_t count) {
             waiting->guarded([&] {
-                if (failed || !waiting->heardFrom())
+                if (failed || waiting->firstHead == FirstHead::Dropped)
                     return waiting->close();
                 waiting->input.append(waiting->buffer.data(), count);
                 waiting->readHead();

@@ -174,12 +174,13 @@ struct LoopConnection : std::enable_shared_from_this<LoopConnection> {
     std::chrono::steady_clock::time_point aheadBy;
     /// Counts the waits of the timer, so that one that ran out as its step ended does nothing.
     std::uint64_t wait = 0;
-    /// Whether the first bytes of the connection have come (or it closed before), or it was chosen to make room for a
-    /// newcomer before they came: then it closes, whatever comes.
-    enum class FirstBytes : std::uint8_t { Awaited, Came, Dropped };
-    std::atomic<FirstBytes> firstBytes = FirstBytes::Awaited;
-    /// Bytes came: false when the connection was chosen to make room meanwhile.
-    bool heardFrom();
+    /// Whether the head of the connection's first request has come whole (or it closed before), or it was chosen to
+    /// make room for a newcomer before it did: then it closes, whatever comes. Part of a head makes no connection
+    /// more than one that waits, since a stranger can send a few bytes as cheaply as none.
+    enum class FirstHead : std::uint8_t { Awaited, Came, Dropped };
+    std::atomic<FirstHead> firstHead = FirstHead::Awaited;
+    /// The first head came whole: false when the connection was chosen to make room meanwhile.
+    bool tookFirstHead();
     /// Whether the connection is still this one's to close, rather than handed to an upgrader.
     bool owned = true;
     /// Whether a request of it is under way on the loop: its body being read, waiting for a turn, or its reply

@@ -39,14 +39,18 @@ void Shared::refuse(asio::ip::tcp::socket&& socket, std::string_view status)
 {
     auto reply = std::make_shared<std::string>("HTTP/1.1 " + std::string(status) +
                                                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    auto held = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
+    auto held = std::make_shared<boost::beast::tcp_stream>(std::move(socket));
     ++underWay;
+    // A client that reads nothing, its system's buffer full of what it was sent before, holds its connection no longer
+    // than any reply that stalls.
+    held->expires_after(bodyStallTimeout);
     asio::async_write(*held, asio::buffer(*reply), [this, held, reply](boost::system::error_code, std::size_t) {
         boost::system::error_code ignored;
-        (void)held->shutdown(asio::socket_base::shutdown_both, ignored);
-        (void)held->close(ignored);
+        (void)held->socket().shutdown(asio::socket_base::shutdown_both, ignored);
+        (void)held->socket().close(ignored);
         --open;
         --underWay;
+        noteClosed();
     });
 }
 

@@ -275,6 +275,8 @@ void LoopConnection::judgeUpload(const std::string& source,
             admitted = shared.bodyGate(request);
         } catch (const std::exception& failure) {
             std::cerr << std::string("vistrel-services: an upload could not be judged: ") + failure.what() + "\n";
+        } catch (...) {
+            std::cerr << "vistrel-services: an upload could not be judged\n";
         }
         asio::dispatch(waiting->strand, [waiting, source, admitted, owner = "user " + request.field("user_id")] {
             waiting->guarded([&] {

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <limits>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -135,8 +136,8 @@ void Server::Implementation::accept()
         fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
         boost::system::error_code ignored;
         (void)socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        // Connections that only wait, opened by strangers to fill the bound, make room for those that come to ask:
-        // a newcomer is refused only when every connection has spoken.
+        // Connections that only wait, or send part of a head and no more, opened by strangers to fill the bound, make
+        // room for those that come to ask: a newcomer is refused only when every connection has sent a whole request.
         if (++shared.open > maxConnections && !shared.dropOldestSilent()) {
             shared.refuse(std::move(socket), "503 Service Unavailable");
         } else {
@@ -150,12 +151,19 @@ void Server::Implementation::accept()
     });
 }
 
+namespace {
+
+/// Whether the connection of an entry of the silent ones still waits for its first head.
+bool waits(const std::weak_ptr<LoopConnection>& entry)
+{
+    const auto held = entry.lock();
+    return held && held->firstHead == LoopConnection::FirstHead::Awaited;
+}
+
+} // namespace
+
 void Shared::noteSilent(const std::shared_ptr<LoopConnection>& connection)
 {
-    const auto waits = [](const std::weak_ptr<LoopConnection>& entry) {
-        const auto held = entry.lock();
-        return held && held->firstBytes == LoopConnection::FirstBytes::Awaited;
-    };
     const std::scoped_lock lock(silentMutex);
     // Those in front that spoke or closed meanwhile go, so that the list holds about what waits.
     while (!silent.empty() && !waits(silent.front()))
@@ -167,14 +175,45 @@ void Shared::noteSilent(const std::shared_ptr<LoopConnection>& connection)
     silent.push_back(connection);
 }
 
+void Shared::noteClosed()
+{
+    if (++closedSinceGiveBack < closedBeforeGiveBack || givingBack.exchange(true))
+        return;
+    awaitQuiet(std::make_shared<asio::steady_timer>(loop));
+}
+
+void Shared::awaitQuiet(const std::shared_ptr<asio::steady_timer>& timer)
+{
+    timer->expires_after(std::chrono::seconds(1));
+    timer->async_wait([this, timer](boost::system::error_code failed) {
+        if (failed)
+            return;
+        // While connections come and go by the thousand, what they free is taken again at once.
+        if (closedSinceGiveBack.exchange(0) >= closedBeforeGiveBack)
+            return awaitQuiet(timer);
+        {
+            // Each entry of a connection that closed holds its memory.
+            const std::scoped_lock lock(silentMutex);
+            std::erase_if(silent, [](const auto& entry) { return !waits(entry); });
+        }
+        pool.post([this] {
+            if (giveBack)
+                giveBack();
+            else
+                malloc_trim(0);
+            givingBack = false;
+        });
+    });
+}
+
 bool Shared::dropOldestSilent()
 {
     const std::scoped_lock lock(silentMutex);
     while (!silent.empty()) {
         const auto oldest = silent.front().lock();
         silent.pop_front();
-        auto awaited = LoopConnection::FirstBytes::Awaited;
-        if (oldest && oldest->firstBytes.compare_exchange_strong(awaited, LoopConnection::FirstBytes::Dropped)) {
+        auto awaited = LoopConnection::FirstHead::Awaited;
+        if (oldest && oldest->firstHead.compare_exchange_strong(awaited, LoopConnection::FirstHead::Dropped)) {
             asio::post(oldest->strand, [oldest] { oldest->guarded([&] { oldest->close(); }); });
             return true;
         }
@@ -216,6 +255,11 @@ void Server::spoolUploadsIn(std::filesystem::path folder)
 void Server::limitSpooledUploads(std::size_t total, std::size_t perOwner)
 {
     _implementation->shared.spooling.bound(total, perOwner);
+}
+
+void Server::giveMemoryBackWith(std::function<void()> giveBack)
+{
+    _implementation->shared.giveBack = std::move(giveBack);
 }
 
 bool Server::bind(const std::string& host, int port)

@@ -64,6 +64,9 @@ public:
     /// need no sign-in, one source); past it an upload is refused with 503 and nothing of it is kept. 4 GiB and 1 GiB
     /// unless set. Before run().
     void limitSpooledUploads(std::size_t total, std::size_t perOwner);
+    /// How the memory that the allocator kept of closed connections goes back to the system, a moment after a flood
+    /// of them: all that it holds free (malloc_trim) unless set. Before run().
+    void giveMemoryBackWith(std::function<void()> giveBack);
 
     /// Port 0 takes any free one. False when the address cannot be had.
     bool bind(const std::string& host, int port);

@@ -73,11 +73,16 @@ struct Shared {
     /// The reply is sent, or its connection ended: its source's turn is given back, unless the loop was sending it
     /// and it gave its turn to another request of its source meanwhile.
     void replySent(std::size_t held, const std::string& source, LoopConnection* sender = nullptr);
-    /// A connection just taken waits for its first bytes, behind those that have waited longer.
+    /// A connection just taken waits for its first request's head, behind those that have waited longer.
     void noteSilent(const std::shared_ptr<LoopConnection>& connection);
-    /// At the bound for connections: the one that has waited longest for its first bytes is closed, on its own strand,
-    /// to make room for a newcomer. False when every connection has spoken (sent a request, or become a link).
+    /// At the bound for connections: the one that has waited longest for its first request's head, whether it sent
+    /// nothing or part of one, is closed on its own strand to make room for a newcomer. False when every connection
+    /// has sent a whole request (or become a link).
     bool dropOldestSilent();
+    /// A connection closed. Once many have, their memory goes back to the system a second after they stop closing by
+    /// the hundred, on a thread of the pool: a flood of strangers' connections leaves the services as small as before.
+    void noteClosed();
+    void awaitQuiet(const std::shared_ptr<asio::steady_timer>& timer);
 
     Exchange exchange()
     {
@@ -118,9 +123,15 @@ struct Shared {
     /// Requests under way on the loop or answered by a thread, which a stop gives time to end.
     std::atomic<std::size_t> underWay = 0;
     std::atomic<std::size_t> open = 0;
-    /// The connections that have sent nothing yet, oldest first; one that spoke or closed meanwhile is skipped.
+    /// The connections whose first request's head has not come whole yet, oldest first; one whose head came, or that
+    /// closed, meanwhile is skipped.
     std::mutex silentMutex;
     std::deque<std::weak_ptr<LoopConnection>> silent;
+    /// Connections closed since the last look, and whether memory is to go back once they stop closing.
+    static constexpr std::size_t closedBeforeGiveBack = 256;
+    std::atomic<std::size_t> closedSinceGiveBack = 0;
+    std::atomic<bool> givingBack = false;
+    std::function<void()> giveBack;
     /// Last, so that its threads end before what they use goes.
     Pool pool{httpThreads, maxThreadsPerSource, stopping};
 };
@@ -137,6 +148,9 @@ public:
         // A client that goes away while it is written to, here or in a client of the same process, ends no process.
         std::signal(SIGPIPE, SIG_IGN);
     }
+    /// The pool's threads end first, since they hand their answers to the loop; then the loop goes with the handlers
+    /// that it never ran, and the connections that they hold; then what those connections share.
+    ~Implementation() { shared.pool.join(); }
     Implementation(const Implementation&) = delete;
 
     bool bind(const std::string& host, int wantedPort);
@@ -161,13 +175,12 @@ private:
 
     void accept();
 
-    /// Before what the connections share, which they use to the end.
-    asio::io_context _loop;
-
 public:
+    /// Before the loop, so that it outlives the connections that the loop's handlers hold, which use it to the end.
     Shared shared;
 
 private:
+    asio::io_context _loop;
     asio::ip::tcp::acceptor _acceptor{_loop};
 };
 
