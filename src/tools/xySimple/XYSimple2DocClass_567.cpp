@@ -492,15 +492,19 @@ void XYSimple2DocClass_567::setLoadedData(const Xml& state)
     _loadedStatsData = XMLtoJsonObject(state);
     if (_stateLoadedDataApplied)
         return;
-    if (!_loadedStatsData.contains("settings") || !_loadedStatsData.contains("objDraw"))
+    // Figures that lost their settings come back on the plane as it starts, and settings without figures apply too,
+    // where either alone was dropped and the next save wrote the start plane over the teacher's drawing.
+    if (!_loadedStatsData.contains("settings") && !_loadedStatsData.contains("objDraw"))
         return;
     _stateLoadedDataApplied = true;
     _drawingObject.clear();
     _Layer4Draw->removeChildren();
     _bNieuwDrawObject = true;
-    _settingControls = true;
-    showSettings(Settings::fromText(toText(_loadedStatsData["settings"]), _coord->selected()));
-    _settingControls = false;
+    if (_loadedStatsData.contains("settings")) {
+        _settingControls = true;
+        showSettings(Settings::fromText(toText(_loadedStatsData["settings"]), _coord->selected()));
+        _settingControls = false;
+    }
     for (const auto& text : _loadedStatsData["objDraw"].toArray()) {
         if (const auto record = FigureRecord::fromText(toText(text)))
             _drawingObject.push_back(make<xySimpleObjectData>(*record));

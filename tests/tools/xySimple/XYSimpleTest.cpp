@@ -274,6 +274,13 @@ TEST_F(CoordinatePlane, NoPartOfThePlaneLiesUnderTheMenuStrip)
     }
 }
 
+TEST_F(CoordinatePlane, FiguresThatLostTheirSettingsComeBackOnTheStartPlane)
+{
+    load({{"objDraw", QJsonArray{"100;50;1;1;0;1;obj;100 50;8;0;0;0.8;false;1"}}});
+    EXPECT_EQ(state()["settings"], START_SETTINGS);
+    EXPECT_EQ(figures(), QStringList{"100;50;1;1;0;1;obj;100 50;8;0;0;0.8;false;1"});
+}
+
 TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
 {
     load({{"settings", "true true true true false false false true true false false false true 1000000 6 0 -1 true"},
