@@ -891,25 +891,28 @@ bool Links::take(const Upgrade& request, asio::io_context& loop, std::function<v
             const std::lock_guard lock(_mutex);
             if (const auto same = _bySource.find(request.source);
                 same != _bySource.end() && same->second.size() >= _bounds.waitingPerSource) {
-                // Past the bound, the source's link that has waited longest gives way to the newcomer, one that never
-                // said HELLO first: behind a school's one address, or a tunnel by which every pupil comes from the
-                // services' own computer, someone who opens links without end slows its pupils' joining, but never
-                // shuts them out.
+                // Past the bound, the source's link that has waited longest gives way to the newcomer, one that has
+                // said no HELLO long after it opened first: behind a school's one address, or a tunnel by which every
+                // pupil comes from the services' own computer, someone who opens links without end slows its pupils'
+                // joining, but never shuts them out. A link that has only just opened is never taken for silent,
+                // else every honest newcomer would be the first to give way to the stranger's next link.
+                const auto silentSince = Clock::now() - _bounds.silentAfter;
                 std::size_t waiting = 0;
                 Link* longest = nullptr;
-                bool longestGreeted = true;
+                Link* longestSilent = nullptr;
                 for (auto* other : same->second) {
                     const auto stage = _broker.stageOf(*other);
                     if (stage != Broker::Stage::Unknown && stage != Broker::Stage::Greeted)
                         continue;
                     ++waiting;
-                    const bool greeted = stage == Broker::Stage::Greeted;
-                    if (!longest || (!greeted && longestGreeted) ||
-                        (greeted == longestGreeted && other->opened() < longest->opened())) {
+                    if (!longest || other->opened() < longest->opened())
                         longest = other;
-                        longestGreeted = greeted;
-                    }
+                    if (stage == Broker::Stage::Unknown && other->opened() <= silentSince &&
+                        (!longestSilent || other->opened() < longestSilent->opened()))
+                        longestSilent = other;
                 }
+                if (longestSilent)
+                    longest = longestSilent;
                 if (waiting >= _bounds.waitingPerSource && longest) {
                     givingWay = _links.at(longest);
                     givingWay->chosenToGiveWay = true;
@@ -966,20 +969,31 @@ void Links::noteArrival(const std::shared_ptr<Link>& link)
 
 std::shared_ptr<Link> Links::longestWaiting()
 {
-    // One that never said HELLO first, then one that waits for a group. A link leaves its list once it has come past
-    // it, which it never comes back to.
-    for (auto [arrivals, stage] :
-         {std::pair{&_silentArrivals, Broker::Stage::Unknown}, std::pair{&_waitingArrivals, Broker::Stage::Greeted}}) {
-        while (!arrivals->empty()) {
-            const auto link = arrivals->front().lock();
-            arrivals->pop_front();
-            if (!link || link->chosenToGiveWay || _broker.stageOf(*link) > stage)
-                continue;
-            link->chosenToGiveWay = true;
-            if (const auto same = _bySource.find(link->source()); same != _bySource.end())
-                same->second.erase(link.get());
-            return link;
+    // One that has said no HELLO long after it opened first, then the one that came first of those that wait for a
+    // group. A link leaves a list once it has come past its stage, which it never comes back to; the silent ones
+    // stand in the order they came, so that when the first has only just opened, all have.
+    const auto choose = [this](const std::shared_ptr<Link>& link) {
+        link->chosenToGiveWay = true;
+        if (const auto same = _bySource.find(link->source()); same != _bySource.end())
+            same->second.erase(link.get());
+        return link;
+    };
+    const auto silentSince = Clock::now() - _bounds.silentAfter;
+    while (!_silentArrivals.empty()) {
+        const auto link = _silentArrivals.front().lock();
+        if (link && !link->chosenToGiveWay && _broker.stageOf(*link) == Broker::Stage::Unknown) {
+            if (link->opened() > silentSince)
+                break;
+            _silentArrivals.pop_front();
+            return choose(link);
         }
+        _silentArrivals.pop_front();
+    }
+    while (!_waitingArrivals.empty()) {
+        const auto link = _waitingArrivals.front().lock();
+        _waitingArrivals.pop_front();
+        if (link && !link->chosenToGiveWay && _broker.stageOf(*link) <= Broker::Stage::Greeted)
+            return choose(link);
     }
     return nullptr;
 }

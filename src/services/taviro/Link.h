@@ -27,13 +27,17 @@ class Link;
 class Links {
 public:
     struct Bounds {
-        /// All links at once. Past it the link that has waited longest for a group, one that never said HELLO first,
-        /// gives way to the newcomer, which is refused only when every link is in a group or a teacher's.
+        /// All links at once. Past it the link that has waited longest for a group, one that has said no HELLO long
+        /// after it opened first, gives way to the newcomer, which is refused only when every link is in a group or a
+        /// teacher's.
         std::size_t maxLinks = 20'000;
         /// Links of one source that are not yet in a group (nor a teacher's): far above a school's pupils on the
         /// pupils' page at once behind its one address. Past it the one that has waited longest gives way to the
         /// newcomer. The services' own computer is bounded alike: behind a plain tunnel every pupil comes from it.
         std::size_t waitingPerSource = 2000;
+        /// Of the links that give way past those bounds, one that has said no HELLO this long after it opened goes
+        /// first: an honest client says it as its link opens, so a link that has only just opened is no stranger's.
+        std::chrono::milliseconds silentAfter{2000};
         /// A link says HELLO within this, and a pupil's link joins a group within the next.
         std::chrono::seconds helloWithin{10};
         std::chrono::seconds groupWithin{60};
@@ -96,7 +100,8 @@ private:
     std::deque<std::weak_ptr<Link>> _silentArrivals;
     std::deque<std::weak_ptr<Link>> _waitingArrivals;
     void noteArrival(const std::shared_ptr<Link>& link);
-    /// Past all links together: the one that has waited longest for a group, chosen to give way, or none.
+    /// Past all links together: the one that has waited longest for a group, one silent past its grace first, chosen
+    /// to give way, or none.
     std::shared_ptr<Link> longestWaiting();
     /// Once the links were told to close, under the lock: a handshake that the server passed on as the stop began is
     /// closed as they were.

@@ -231,7 +231,7 @@ struct Client {
 // gives way likewise. Once the links are told to close, a newcomer is closed as they are.
 TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 {
-    LinksOnALoop on({.maxLinks = 5, .waitingPerSource = 2, .helloWithin = 1s, .groupWithin = 2s});
+    LinksOnALoop on({.maxLinks = 5, .waitingPerSource = 2, .silentAfter = 0ms, .helloWithin = 1s, .groupWithin = 2s});
     auto& loop = on.loop;
     auto& links = on.links;
     std::atomic<int> ended = 0;
@@ -290,7 +290,8 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 // hers.
 TEST(LinkTest, LinksFromTheServicesOwnComputerAreBoundedAlike)
 {
-    LinksOnALoop on({.maxLinks = 100, .waitingPerSource = 3, .helloWithin = 30s, .groupWithin = 60s});
+    LinksOnALoop on(
+        {.maxLinks = 100, .waitingPerSource = 3, .silentAfter = 0ms, .helloWithin = 30s, .groupWithin = 60s});
     auto& loop = on.loop;
     auto& links = on.links;
     const auto hello = textFrame(Json({1, "Taviro", {{"name", "Ann"}}}).dump());
@@ -319,6 +320,49 @@ TEST(LinkTest, LinksFromTheServicesOwnComputerAreBoundedAlike)
     links.closeAll();
     for (int wait = 0; wait < 1500 && links.count() > 0; ++wait)
         std::this_thread::sleep_for(20ms);
+}
+
+// A link that has only just opened, and so said no HELLO yet, is not the first to give way to the next newcomer:
+// behind one address, a device that keeps its bound of links waiting after their HELLOs made every honest newcomer,
+// boards too, give way at once. Likewise past all links together, whatever their sources.
+TEST(LinkTest, ALinkThatHasJustOpenedIsNotTheFirstToGiveWay)
+{
+    const struct {
+        const char* bound;
+        Links::Bounds bounds;
+        bool ownSources;
+    } cases[] = {{"of one source", {.maxLinks = 100, .waitingPerSource = 3}, false},
+                 {"of all links", {.maxLinks = 4, .waitingPerSource = 100}, true}};
+    for (const auto& [bound, bounds, ownSources] : cases) {
+        SCOPED_TRACE(bound);
+        LinksOnALoop on(bounds);
+        int opened = 0;
+        const auto open = [&](const std::string& rest) {
+            const auto [mine, theirs] = connectedPair();
+            const auto source = ownSources ? "10.0.1." + std::to_string(++opened) : std::string("10.0.0.9");
+            EXPECT_TRUE(on.links.take(
+                {.socket = theirs, .head = upgradeHead, .rest = rest, .peer = source, .source = source}, on.loop, {}));
+            return Client{.socket = mine};
+        };
+        const auto hello = textFrame(Json({1, "Taviro", {{"name", "Script"}}}).dump());
+        const auto gaveWay = [](const Client& client, std::chrono::milliseconds patience) {
+            return client.hear(patience).find("Too many links wait here for a group.") != std::string::npos;
+        };
+        const auto first = open(hello);
+        const auto second = open(hello);
+        const auto third = open(hello);
+        for (const auto* waiting : {&first, &second, &third})
+            ASSERT_FALSE(waiting->welcomed().empty());
+        const auto newcomer = open({});
+        const auto fourth = open(hello);
+        EXPECT_TRUE(gaveWay(first, 30s)) << "the first of those waiting";
+        const auto fifth = open(hello);
+        EXPECT_TRUE(gaveWay(second, 30s)) << "the next";
+        EXPECT_FALSE(gaveWay(newcomer, 200ms)) << "the newcomer, which had only just opened";
+        on.links.closeAll();
+        for (int wait = 0; wait < 1500 && on.links.count() > 0; ++wait)
+            std::this_thread::sleep_for(20ms);
+    }
 }
 
 // A HELLO that comes as the time for it runs out is either welcomed or too late, never both: a link that was told "No
@@ -495,6 +539,8 @@ struct Classroom {
     std::atomic<int> givenBack = 0;
     Links links{broker,
                 {.maxLinks = maxLinks,
+                 // A silent link gives way first at once.
+                 .silentAfter = std::chrono::milliseconds(0),
                  .pupilQueue = {.bytes = std::size_t{4} << 20, .messages = 100},
                  .giveBack = [this] { ++givenBack; }}};
     std::atomic<int> ended = 0;
