@@ -830,10 +830,10 @@ bool endsWithin(int client, int milliseconds)
     }
 }
 
-// Connections that send nothing, or part of a head and no more, fill the bound for connections, yet a request that
-// comes is answered: the connection that has waited longest for a whole head makes room, never one whose request is
-// being answered.
-TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
+// Connections that send nothing, part of a head and no more, or stay open after a request was answered fill the
+// bound for connections, yet a request that comes is answered: the connection that has waited longest for a head makes
+// room, never one whose request is being answered.
+TEST(ServerTest, ConnectionsWaitingForAHeadMakeRoomForRequests)
 {
     Serving serving([](Server& server) { server.limitConnections(8); });
     std::promise<void> entered;
@@ -848,25 +848,65 @@ TEST(ServerTest, SilentConnectionsMakeRoomForRequests)
     const std::string slow = "GET /slow HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
     ::send(busy, slow.data(), slow.size(), MSG_NOSIGNAL);
     entered.get_future().wait();
+    // A call whose connection stays open once it is answered.
+    const auto askAndStay = [&] {
+        const int client = connectToLoopback(serving.server.port());
+        const std::string ask = "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
+        EXPECT_EQ(::send(client, ask.data(), ask.size(), MSG_NOSIGNAL), std::ssize(ask));
+        std::string answered;
+        char buffer[4096];
+        for (pollfd readable{.fd = client, .events = POLLIN};
+             !answered.ends_with("\r\n\r\n0") && ::poll(&readable, 1, 10'000) == 1;) {
+            const auto count = ::recv(client, buffer, sizeof buffer, 0);
+            if (count <= 0)
+                break;
+            answered.append(buffer, static_cast<std::size_t>(count));
+        }
+        EXPECT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
+        return client;
+    };
+    // Kept open once its request was answered, it has waited longest of all.
+    const int kept = askAndStay();
     std::vector<int> silent;
-    for (int index = 0; index < 7; ++index) {
+    for (int index = 0; index < 6; ++index) {
         // Taken by the server in the order they were opened, so that the first is the oldest.
         silent.push_back(connectToLoopback(serving.server.port()));
         ASSERT_GE(silent.back(), 0);
     }
-    // The oldest has sent the start of a head, which it never ends.
+    // The oldest of them has sent the start of a head, which it never ends.
     const std::string part = "GET /size HTTP/1.1\r\n";
     ASSERT_EQ(::send(silent.front(), part.data(), part.size(), MSG_NOSIGNAL), std::ssize(part));
+    // The kept one began its wait as its reply went, and the partial one as it was opened, moments apart: either is
+    // the oldest, and they make room one after the other while the younger ones and the busy one stay.
+    std::vector<int> oldest{kept, silent.front()};
+    const auto oneOfTheOldestMakesRoom = [&] {
+        // Looked at moments after they were opened, long before their wait for a head ends.
+        for (std::size_t index = 1; index < silent.size(); ++index)
+            EXPECT_FALSE(endsWithin(silent[index], 0)) << "a younger one stays: " << index;
+        EXPECT_FALSE(endsWithin(busy, 0)) << "a connection waiting for its reply is kept";
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             std::chrono::steady_clock::now() < until;)
+            for (auto one = oldest.begin(); one != oldest.end(); ++one)
+                if (endsWithin(*one, 10)) {
+                    oldest.erase(one);
+                    return;
+                }
+        ADD_FAILURE() << "the connection that has waited longest makes room";
+    };
+    // The first call finds the bound full and stays open; the second finds it full again.
+    const int first = askAndStay();
+    oneOfTheOldestMakesRoom();
+    EXPECT_EQ(oldest.size(), 1u);
     const auto answer = serving.exchange("GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
-    // The others are looked at first, moments after they were opened and long before their wait for a head ends.
-    for (std::size_t index = 1; index < silent.size(); ++index)
-        EXPECT_FALSE(endsWithin(silent[index], 0)) << index;
-    EXPECT_FALSE(endsWithin(busy, 0)) << "a connection waiting for its reply is kept";
-    EXPECT_TRUE(endsWithin(silent.front(), 5000)) << "the oldest silent connection makes room";
+    oneOfTheOldestMakesRoom();
+    EXPECT_TRUE(oldest.empty()) << "the other of the two oldest";
+    EXPECT_FALSE(endsWithin(first, 0)) << "the first call's connection began its wait after the others";
     release.set_value();
     const auto done = Serving::readToEnd(busy, 10);
     EXPECT_TRUE(done.starts_with("HTTP/1.1 200") && done.ends_with("done")) << done.substr(0, 40);
+    ::close(kept);
+    ::close(first);
     for (const int socket : silent)
         ::close(socket);
 }
@@ -907,7 +947,7 @@ TEST(ServerTest, ASilentConnectionInFrontHoldsNoneOfThoseThatSpokeAfterIt)
     for (int count = 0; count < 1000; ++count) {
         const auto spoke = connection();
         shared.noteSilent(spoke);
-        EXPECT_TRUE(spoke->tookFirstHead());
+        EXPECT_TRUE(spoke->tookHead());
     }
     EXPECT_LE(shared.silent.size(), 100u);
 }

@@ -130,17 +130,17 @@ void LoopConnection::endRequest()
         --shared.underWay;
 }
 
-bool LoopConnection::tookFirstHead()
+bool LoopConnection::tookHead()
 {
-    auto awaited = FirstHead::Awaited;
-    return firstHead.compare_exchange_strong(awaited, FirstHead::Came) || awaited == FirstHead::Came;
+    auto awaited = HeadWait::Awaited;
+    return headWait.compare_exchange_strong(awaited, HeadWait::Came) || awaited == HeadWait::Came;
 }
 
 void LoopConnection::close()
 {
     // It waits no longer, and makes room for no one.
-    auto awaited = FirstHead::Awaited;
-    (void)firstHead.compare_exchange_strong(awaited, FirstHead::Came);
+    auto awaited = HeadWait::Awaited;
+    (void)headWait.compare_exchange_strong(awaited, HeadWait::Came);
     endRequest();
     endSpooling();
     spooled.reset();
@@ -167,6 +167,12 @@ void LoopConnection::awaitHead(std::chrono::seconds patience)
         boost::system::error_code failed;
         const auto remote = waiting->stream.socket().remote_endpoint(failed);
         waiting->peer = failed ? std::string() : Sources().of(remote.address().to_string(), {});
+    }
+    // Kept open after a reply, it waits anew, behind those that have waited longer.
+    if (waiting->headWait == HeadWait::Came) {
+        ++waiting->headWaits;
+        waiting->headWait = HeadWait::Awaited;
+        shared.noteSilent(waiting);
     }
     waiting->giveUpAfter(patience);
     waiting->readHead();
@@ -196,7 +202,7 @@ void LoopConnection::readHead()
         if ((whole ? waiting->headTaken : input.size()) > maxHeadSize) {
             failed = beast::http::error::header_limit;
         } else if (whole) {
-            if (!waiting->tookFirstHead())
+            if (!waiting->tookHead())
                 return waiting->close();
             waiting->endWait();
             waiting->head = waiting->input.substr(0, waiting->headTaken);
@@ -230,7 +236,7 @@ void LoopConnection::readHead()
         asio::buffer(waiting->buffer),
         asio::bind_executor(waiting->strand, [waiting](boost::system::error_code failed, std::size_t count) {
             waiting->guarded([&] {
-                if (failed || waiting->firstHead == FirstHead::Dropped)
+                if (failed || waiting->headWait == HeadWait::Dropped)
                     return waiting->close();
                 waiting->input.append(waiting->buffer.data(), count);
                 waiting->readHead();

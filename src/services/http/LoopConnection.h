@@ -174,13 +174,16 @@ struct LoopConnection : std::enable_shared_from_this<LoopConnection> {
     std::chrono::steady_clock::time_point aheadBy;
     /// Counts the waits of the timer, so that one that ran out as its step ended does nothing.
     std::uint64_t wait = 0;
-    /// Whether the head of the connection's first request has come whole (or it closed before), or it was chosen to
-    /// make room for a newcomer before it did: then it closes, whatever comes. Part of a head makes no connection
-    /// more than one that waits, since a stranger can send a few bytes as cheaply as none.
-    enum class FirstHead : std::uint8_t { Awaited, Came, Dropped };
-    std::atomic<FirstHead> firstHead = FirstHead::Awaited;
-    /// The first head came whole: false when the connection was chosen to make room meanwhile.
-    bool tookFirstHead();
+    /// Whether the connection waits for a request's head, its first or the next on a connection kept open, none of
+    /// which has come whole yet (or it closed), or was chosen to make room for a newcomer meanwhile: then it closes,
+    /// whatever comes. Part of a head makes no connection more than one that waits, since a stranger can send a few
+    /// bytes as cheaply as none, nor does a request answered before, since a stranger can ask one as cheaply.
+    enum class HeadWait : std::uint8_t { Awaited, Came, Dropped };
+    std::atomic<HeadWait> headWait = HeadWait::Awaited;
+    /// Counts the waits for a head, so that an entry among the silent connections stands for the wait it was made for.
+    std::atomic<std::uint64_t> headWaits = 0;
+    /// The head came whole: false when the connection was chosen to make room meanwhile.
+    bool tookHead();
     /// Whether the connection is still this one's to close, rather than handed to an upgrader.
     bool owned = true;
     /// Whether a request of it is under way on the loop: its body being read, waiting for a turn, or its reply

@@ -136,8 +136,9 @@ void Server::Implementation::accept()
         fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
         boost::system::error_code ignored;
         (void)socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        // Connections that only wait, or send part of a head and no more, opened by strangers to fill the bound, make
-        // room for those that come to ask: a newcomer is refused only when every connection has sent a whole request.
+        // Connections that only wait for a head, silent, with part of one or kept open after a reply, opened by
+        // strangers to fill the bound, make room for those that come to ask: a newcomer is refused only when every
+        // connection has a request under way.
         if (++shared.open > maxConnections && !shared.dropOldestSilent()) {
             shared.refuse(std::move(socket), "503 Service Unavailable");
         } else {
@@ -153,11 +154,11 @@ void Server::Implementation::accept()
 
 namespace {
 
-/// Whether the connection of an entry of the silent ones still waits for its first head.
-bool waits(const std::weak_ptr<LoopConnection>& entry)
+/// Whether the connection of an entry of the silent ones still waits for the head that it waited for then.
+bool waits(const Shared::Silent& entry)
 {
-    const auto held = entry.lock();
-    return held && held->firstHead == LoopConnection::FirstHead::Awaited;
+    const auto held = entry.connection.lock();
+    return held && held->headWaits == entry.wait && held->headWait == LoopConnection::HeadWait::Awaited;
 }
 
 } // namespace
@@ -172,7 +173,7 @@ void Shared::noteSilent(const std::shared_ptr<LoopConnection>& connection)
     // is open, they all go, so that a silent connection in front never holds those of the many that came after it.
     if (silent.size() > 2 * open + 64)
         std::erase_if(silent, [&](const auto& entry) { return !waits(entry); });
-    silent.push_back(connection);
+    silent.push_back({.connection = connection, .wait = connection->headWaits});
 }
 
 void Shared::noteClosed()
@@ -210,10 +211,12 @@ bool Shared::dropOldestSilent()
 {
     const std::scoped_lock lock(silentMutex);
     while (!silent.empty()) {
-        const auto oldest = silent.front().lock();
+        const auto entry = silent.front();
         silent.pop_front();
-        auto awaited = LoopConnection::FirstHead::Awaited;
-        if (oldest && oldest->firstHead.compare_exchange_strong(awaited, LoopConnection::FirstHead::Dropped)) {
+        const auto oldest = entry.connection.lock();
+        auto awaited = LoopConnection::HeadWait::Awaited;
+        if (oldest && oldest->headWaits == entry.wait &&
+            oldest->headWait.compare_exchange_strong(awaited, LoopConnection::HeadWait::Dropped)) {
             asio::post(oldest->strand, [oldest] { oldest->guarded([&] { oldest->close(); }); });
             return true;
         }

@@ -73,11 +73,12 @@ struct Shared {
     /// The reply is sent, or its connection ended: its source's turn is given back, unless the loop was sending it
     /// and it gave its turn to another request of its source meanwhile.
     void replySent(std::size_t held, const std::string& source, LoopConnection* sender = nullptr);
-    /// A connection just taken waits for its first request's head, behind those that have waited longer.
+    /// A connection just taken, or kept open after a reply, waits for a request's head, behind those that have waited
+    /// longer.
     void noteSilent(const std::shared_ptr<LoopConnection>& connection);
-    /// At the bound for connections: the one that has waited longest for its first request's head, whether it sent
-    /// nothing or part of one, is closed on its own strand to make room for a newcomer. False when every connection
-    /// has sent a whole request (or become a link).
+    /// At the bound for connections: the one that has waited longest for a request's head, whether it sent nothing,
+    /// part of one or a request answered before, is closed on its own strand to make room for a newcomer. False when
+    /// every connection has a request under way (or has become a link).
     bool dropOldestSilent();
     /// A connection closed. Once many have, their memory goes back to the system a second after they stop closing by
     /// the hundred, on a thread of the pool: a flood of strangers' connections leaves the services as small as before.
@@ -123,10 +124,14 @@ struct Shared {
     /// Requests under way on the loop or answered by a thread, which a stop gives time to end.
     std::atomic<std::size_t> underWay = 0;
     std::atomic<std::size_t> open = 0;
-    /// The connections whose first request's head has not come whole yet, oldest first; one whose head came, or that
-    /// closed, meanwhile is skipped.
+    /// The connections that wait for a request's head, the one that has waited longest first, each with the wait it
+    /// stands for; one whose head came, or that closed, meanwhile is skipped.
+    struct Silent {
+        std::weak_ptr<LoopConnection> connection;
+        std::uint64_t wait = 0;
+    };
     std::mutex silentMutex;
-    std::deque<std::weak_ptr<LoopConnection>> silent;
+    std::deque<Silent> silent;
     /// Connections closed since the last look, and whether memory is to go back once they stop closing.
     static constexpr std::size_t closedBeforeGiveBack = 256;
     std::atomic<std::size_t> closedSinceGiveBack = 0;
