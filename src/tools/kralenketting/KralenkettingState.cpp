@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,14 +39,16 @@ bool markedInFives(int index)
 
 std::optional<Saved> readState(const QJsonObject& state)
 {
-    for (const char* key : {"beads", "labelsVisible", "fiveStructureSelected", "beadsCount"}) {
-        if (!state.contains(key))
-            return {};
-    }
+    const auto keys = {"beads", "labelsVisible", "fiveStructureSelected", "beadsCount"};
+    if (std::none_of(keys.begin(), keys.end(), [&](const char* key) { return state.contains(key); }))
+        return {};
+    // A key the state lost is as at the start, so that the beads and the other choices are not lost with it.
     Saved saved{.labelsVisible = toBool(state["labelsVisible"]),
                 .fiveStructureSelected = toBool(state["fiveStructureSelected"])};
-    const double rows = toNumber(state["beadsCount"]);
-    saved.beadsCount = rows >= 1 ? std::min(ROWS, int(std::lround(rows))) : 1;
+    if (state.contains("beadsCount")) {
+        const double rows = toNumber(state["beadsCount"]);
+        saved.beadsCount = rows >= 1 ? std::min(ROWS, int(std::lround(rows))) : 1;
+    }
     const QJsonArray beads = state["beads"].toArray();
     for (int row = 0; row < ROWS; ++row) {
         std::vector<double> xs;

@@ -34,8 +34,9 @@ struct Saved {
     int beadsCount = ROWS;
 };
 
-/// Empty unless all four keys are there. Every bead lands on its own row, within its range and clear of its
-/// neighbours; beads the state leaves out rest at home; the row count is kept to 1 to 5.
+/// Empty when none of the four keys is there; a missing one is as at the start. Every bead lands on its own row,
+/// within its range and clear of its neighbours; beads the state leaves out rest at home; the row count is kept to
+/// 1 to 5.
 std::optional<Saved> readState(const QJsonObject& state);
 /// Sets the four keys of `state`, keeping whatever else it holds.
 QJsonObject writeState(QJsonObject state, const Saved& saved);

@@ -37,9 +37,22 @@ TEST(KralenkettingState, StoredBeadsStayOnTheirRowWithinTheirRange)
     EXPECT_EQ(saved->beadsCount, 5);
     EXPECT_EQ(readState(fullState({}, -4))->beadsCount, 1);
 
-    QJsonObject partial = fullState({});
-    partial.remove("fiveStructureSelected");
-    EXPECT_FALSE(readState(partial));
+    // A state that lost one of its keys keeps the others; the lost one is as at the start.
+    QJsonArray moved;
+    moved.append(QJsonObject{{"x", origin(0).x() + SHIFT_RANGE}, {"label", true}});
+    for (const QString lost : {"beads", "labelsVisible", "fiveStructureSelected", "beadsCount"}) {
+        QJsonObject partial = fullState(moved);
+        partial["labelsVisible"] = true;
+        partial.remove(lost);
+        const auto read = readState(partial);
+        ASSERT_TRUE(read) << lost.toStdString();
+        EXPECT_EQ(read->beads.at(0).x, lost == "beads" ? homeX(0) : origin(0).x() + SHIFT_RANGE) << lost.toStdString();
+        EXPECT_EQ(read->beads.at(0).label, lost != "beads") << lost.toStdString();
+        EXPECT_EQ(read->labelsVisible, lost != "labelsVisible") << lost.toStdString();
+        EXPECT_EQ(read->fiveStructureSelected, lost != "fiveStructureSelected") << lost.toStdString();
+        EXPECT_EQ(read->beadsCount, lost == "beadsCount" ? ROWS : 3) << lost.toStdString();
+    }
+    EXPECT_FALSE(readState({{"teacherNote", "kept"}}));
 }
 
 class Kralenketting : public ToolTest {
