@@ -37,13 +37,21 @@ void NumberLine::addSteps(int by)
 
 std::optional<NumberLine> NumberLine::fromState(const QJsonObject& state)
 {
-    if (!state.contains("kolommen") || !state.contains("width") || !state.contains("tussenStappen"))
+    const bool hasColumns = state.contains("kolommen"), hasWidth = state.contains("width");
+    if (!hasColumns && !hasWidth && !state.contains("tussenStappen"))
         return std::nullopt;
+    // A key the state lost takes its value from the start, so that the others are not lost with it; a width
+    // that is lost or no width follows the columns, as the arrows make it.
     NumberLine line;
-    line.columns = bounded(state["kolommen"], 1, MAX_COLUMNS);
-    line.steps = bounded(state["tussenStappen"], 0, MAX_STEPS);
-    const double width = toNumber(state["width"]);
-    line.width = std::isfinite(width) && width > 0 ? std::min(width, MAX_WIDTH) : COLUMN_WIDTH * line.columns;
+    if (hasColumns)
+        line.columns = bounded(state["kolommen"], 1, MAX_COLUMNS);
+    if (state.contains("tussenStappen"))
+        line.steps = bounded(state["tussenStappen"], 0, MAX_STEPS);
+    const double width = hasWidth ? toNumber(state["width"]) : NAN;
+    if (std::isfinite(width) && width > 0)
+        line.width = std::min(width, MAX_WIDTH);
+    else if (hasColumns || hasWidth)
+        line.width = COLUMN_WIDTH * line.columns;
     return line;
 }
 

@@ -22,7 +22,8 @@ struct NumberLine {
     /// One step more or less, at least none; the width stays.
     void addSteps(int by);
 
-    /// The line of a saved state with all three keys, its numbers bounded; nothing when a key is missing.
+    /// The line of a saved state, its numbers bounded and a missing key as at the start; nothing when all three
+    /// are missing.
     static std::optional<NumberLine> fromState(const QJsonObject& state);
     /// The state, over what else a loaded state held.
     QJsonObject toState(QJsonObject others = {}) const;

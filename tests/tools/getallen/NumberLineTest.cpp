@@ -40,6 +40,11 @@ TEST(NumberLineRules, ColumnsStepsAndBoundedStates)
          NumberLine::MAX_STEPS,
          NumberLine::MAX_WIDTH},
         {{{"kolommen", "six"}, {"width", 1e12}, {"tussenStappen", 2.9}}, 1, 2, NumberLine::MAX_WIDTH},
+        // A lost key is as at the start, and the others stay.
+        {{{"kolommen", 3}, {"width", 120}}, 3, 1, 120},
+        {{{"kolommen", 7}, {"tussenStappen", 2}}, 7, 2, 280},
+        {{{"width", 500}, {"tussenStappen", 4}}, 11, 4, 500},
+        {{{"tussenStappen", 4}}, 11, 4, 413.65},
     };
     for (const auto& [state, columns, steps, width] : cases) {
         const auto read = NumberLine::fromState(state);
@@ -48,7 +53,7 @@ TEST(NumberLineRules, ColumnsStepsAndBoundedStates)
         EXPECT_EQ(read->steps, steps);
         EXPECT_EQ(read->width, width);
     }
-    EXPECT_FALSE(NumberLine::fromState({{"kolommen", 3}, {"width", 120}}));
+    EXPECT_FALSE(NumberLine::fromState({{"teacherNote", "kept"}}));
 
     // However many ticks a state asks for, no two share a pixel.
     NumberLine crowded{.columns = NumberLine::MAX_COLUMNS, .steps = NumberLine::MAX_STEPS, .width = 100};
