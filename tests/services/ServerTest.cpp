@@ -835,79 +835,76 @@ bool endsWithin(int client, int milliseconds)
 // room, never one whose request is being answered.
 TEST(ServerTest, ConnectionsWaitingForAHeadMakeRoomForRequests)
 {
-    Serving serving([](Server& server) { server.limitConnections(8); });
-    std::promise<void> entered;
+    Serving serving([](Server& server) { server.limitConnections(4); });
     std::promise<void> release;
-    serving.router.add("/slow", [&, released = release.get_future().share()](const Request&) {
-        entered.set_value();
+    std::atomic<int> holding = 0;
+    serving.router.add("/hold", [&, released = release.get_future().share()](const Request&) {
+        ++holding;
         released.wait();
         return Reply::bytes("done", "text/plain");
     });
-    const int busy = connectToLoopback(serving.server.port());
-    ASSERT_GE(busy, 0);
-    const std::string slow = "GET /slow HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
-    ::send(busy, slow.data(), slow.size(), MSG_NOSIGNAL);
-    entered.get_future().wait();
-    // A call whose connection stays open once it is answered.
-    const auto askAndStay = [&] {
+    /// A call that the server holds until the end, whose connection is busy meanwhile.
+    const auto held = [&] {
         const int client = connectToLoopback(serving.server.port());
-        const std::string ask = "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
-        EXPECT_EQ(::send(client, ask.data(), ask.size(), MSG_NOSIGNAL), std::ssize(ask));
-        std::string answered;
-        char buffer[4096];
-        for (pollfd readable{.fd = client, .events = POLLIN};
-             !answered.ends_with("\r\n\r\n0") && ::poll(&readable, 1, 10'000) == 1;) {
-            const auto count = ::recv(client, buffer, sizeof buffer, 0);
-            if (count <= 0)
-                break;
-            answered.append(buffer, static_cast<std::size_t>(count));
-        }
-        EXPECT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
+        const std::string hold = "GET /hold HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        EXPECT_EQ(::send(client, hold.data(), hold.size(), MSG_NOSIGNAL), std::ssize(hold));
         return client;
     };
-    // Kept open once its request was answered, it has waited longest of all.
-    const int kept = askAndStay();
-    std::vector<int> silent;
-    for (int index = 0; index < 6; ++index) {
-        // Taken by the server in the order they were opened, so that the first is the oldest.
-        silent.push_back(connectToLoopback(serving.server.port()));
-        ASSERT_GE(silent.back(), 0);
-    }
-    // The oldest of them has sent the start of a head, which it never ends.
+    std::vector<int> busy{held()};
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         holding < 1 && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // In the order they began to wait: one that sent part of a head, one that sent nothing (taken by the server in
+    // the order they were opened), and one kept open once its request was answered.
+    const int partial = connectToLoopback(serving.server.port());
+    ASSERT_GE(partial, 0);
     const std::string part = "GET /size HTTP/1.1\r\n";
-    ASSERT_EQ(::send(silent.front(), part.data(), part.size(), MSG_NOSIGNAL), std::ssize(part));
-    // The kept one began its wait as its reply went, and the partial one as it was opened, moments apart: either is
-    // the oldest, and they make room one after the other while the younger ones and the busy one stay.
-    std::vector<int> oldest{kept, silent.front()};
-    const auto oneOfTheOldestMakesRoom = [&] {
-        // Looked at moments after they were opened, long before their wait for a head ends.
-        for (std::size_t index = 1; index < silent.size(); ++index)
-            EXPECT_FALSE(endsWithin(silent[index], 0)) << "a younger one stays: " << index;
-        EXPECT_FALSE(endsWithin(busy, 0)) << "a connection waiting for its reply is kept";
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-             std::chrono::steady_clock::now() < until;)
-            for (auto one = oldest.begin(); one != oldest.end(); ++one)
-                if (endsWithin(*one, 10)) {
-                    oldest.erase(one);
-                    return;
-                }
-        ADD_FAILURE() << "the connection that has waited longest makes room";
-    };
-    // The first call finds the bound full and stays open; the second finds it full again.
-    const int first = askAndStay();
-    oneOfTheOldestMakesRoom();
-    EXPECT_EQ(oldest.size(), 1u);
-    const auto answer = serving.exchange("GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
-    oneOfTheOldestMakesRoom();
-    EXPECT_TRUE(oldest.empty()) << "the other of the two oldest";
-    EXPECT_FALSE(endsWithin(first, 0)) << "the first call's connection began its wait after the others";
+    ASSERT_EQ(::send(partial, part.data(), part.size(), MSG_NOSIGNAL), std::ssize(part));
+    const int silent = connectToLoopback(serving.server.port());
+    ASSERT_GE(silent, 0);
+    const int kept = connectToLoopback(serving.server.port());
+    ASSERT_GE(kept, 0);
+    const std::string ask = "GET /size HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(kept, ask.data(), ask.size(), MSG_NOSIGNAL), std::ssize(ask));
+    std::string answered;
+    char buffer[4096];
+    for (pollfd readable{.fd = kept, .events = POLLIN};
+         !answered.ends_with("\r\n\r\n0") && ::poll(&readable, 1, 10'000) == 1;) {
+        const auto count = ::recv(kept, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            break;
+        answered.append(buffer, static_cast<std::size_t>(count));
+    }
+    ASSERT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
+    // Each newcomer finds the bound full, and the connection that has waited longest for a head makes room for it,
+    // while the younger ones and the busy ones stay. The first two newcomers stay busy; the last is answered.
+    std::vector<int> waiting{partial, silent, kept};
+    for (const int oldest : {partial, silent, kept}) {
+        if (oldest == kept) {
+            // The kept one begins to wait once the loop is done with its reply, which may be a moment after its
+            // client read it: a newcomer before then finds no room.
+            std::string answer;
+            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 !answer.starts_with("HTTP/1.1 200") && std::chrono::steady_clock::now() < until;
+                 std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+                answer = serving.exchange("GET /size HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
+        } else {
+            busy.push_back(held());
+        }
+        EXPECT_TRUE(endsWithin(oldest, 5000)) << "the connection that has waited longest makes room";
+        std::erase(waiting, oldest);
+        for (const int other : waiting)
+            EXPECT_FALSE(endsWithin(other, 0)) << "a younger one stays";
+        for (const int other : busy)
+            EXPECT_FALSE(endsWithin(other, 0)) << "a connection waiting for its reply is kept";
+    }
     release.set_value();
-    const auto done = Serving::readToEnd(busy, 10);
-    EXPECT_TRUE(done.starts_with("HTTP/1.1 200") && done.ends_with("done")) << done.substr(0, 40);
-    ::close(kept);
-    ::close(first);
-    for (const int socket : silent)
+    for (const int client : busy) {
+        const auto done = Serving::readToEnd(client, 10);
+        EXPECT_TRUE(done.starts_with("HTTP/1.1 200") && done.ends_with("done")) << done.substr(0, 40);
+    }
+    for (const int socket : {partial, silent, kept})
         ::close(socket);
 }
 
