@@ -134,6 +134,19 @@ TEST(MozaiekState, ReadsWhatFitsAndRefusesTheRest)
         EXPECT_FALSE(state->painting) << key;
         EXPECT_EQ(state->image, 7);
     }
+    // A row of another length takes the background, and the other rows come back as painted.
+    for (const int change : {-1, 1}) {
+        MozaiekImage uneven = seventh.image();
+        if (change < 0)
+            uneven.at(3).pop_back();
+        else
+            uneven.at(3).push_back(0);
+        const auto state = with("savedImageData", rowsText(uneven));
+        ASSERT_TRUE(state && state->painting) << change;
+        MozaiekImage expected = seventh.image();
+        std::ranges::fill(expected.at(3), seventh.backIndex);
+        EXPECT_EQ(*state->painting, expected) << change;
+    }
 
     // A cell that names no colour of the picture takes its background, and every other cell comes back. A palette in
     // another order still paints each cell its saved colour.

@@ -29,9 +29,12 @@ std::optional<MozaiekImage> MozaiekState::parsePainting(const QString& text, con
     MozaiekImage painting;
     for (const QString& row : rows) {
         const QStringList cells = row.split(',');
-        if (cells.size() != picture.size())
-            return {};
         auto& indices = painting.emplace_back();
+        // A row of another length names no cell for certain: it stays unpainted, and the other rows still come back.
+        if (cells.size() != picture.size()) {
+            indices.assign(std::size_t(picture.size()), -1);
+            continue;
+        }
         for (const QString& cell : cells) {
             bool number = false;
             const int index = cell.trimmed().toInt(&number);

@@ -25,8 +25,8 @@ struct MozaiekState {
     /// Refuses a state without the keys that every state has, or of a picture that is not there.
     static std::optional<MozaiekState> read(const QJsonObject& json);
     /// The painting as the grid writes it: indices joined by "," within a row and rows joined by "-", in a palette of
-    /// `colours` (the picture's own by default). None when its rows and columns do not fit the picture; a cell that
-    /// names no colour is -1, unpainted.
+    /// `colours` (the picture's own by default). None when its rows do not fit the picture; a cell that names no
+    /// colour, or any of a row of another length, is -1, unpainted.
     static std::optional<MozaiekImage> parsePainting(const QString& text, const MozaiekPicture& picture,
                                                      std::optional<int> colours = {});
     QJsonObject write(const QString& savedImageData) const;
