@@ -70,6 +70,8 @@ TEST(TimelineFile, ReadsLenientlyAndBothFormsOfANegativeToYear)
     EXPECT_EQ(bare.color, 0x3C91DDU);
     EXPECT_EQ(read("<color></color>").color, 0x3C91DDU);
     EXPECT_EQ(read("<color>255</color>").color, 255U);
+    const TimelineRecord backwards = read("<firstYear>5</firstYear><endYear>-5</endYear>");
+    EXPECT_EQ(std::pair(backwards.firstYear, backwards.endYear), std::pair(-5, 5));
 
     const TimelineRecord odd =
         read("<anchors><anchor><day>0</day><month>x</month><year>12.7</year><yearTo>4294966796</yearTo>"

@@ -1035,7 +1035,7 @@ TEST_F(TimelineTool, ARangeOfEveryYearOrOneThatRunsBackwardsOpensWithAFewMarkers
         int firstYear, endYear;
         const char* firstMarker;
     };
-    for (const Case& c : {Case{FIRST, LAST, "-2147483000"}, Case{2000, 1000, "2000"}, Case{0, 0, "0"}}) {
+    for (const Case& c : {Case{FIRST, LAST, "-2147483000"}, Case{2000, 1000, "1100"}, Case{0, 0, "0"}}) {
         SCOPED_TRACE(c.firstYear);
         reopenWith(TimelineFile::write({.title = "Range", .firstYear = c.firstYear, .endYear = c.endYear}));
         finishReading();

@@ -138,6 +138,9 @@ TimelineRecord read(const Xml& xml)
     timeline.color = color && !color.text().trimmed().isEmpty() ? wrapped(root, "color") & 0xFFFFFF : DEFAULT_COLOR;
     timeline.firstYear = signedOf(root, "firstYear");
     timeline.endYear = signedOf(root, "endYear");
+    // A timeline saved with its last year before its first runs from the one to the other, as a period does.
+    if (timeline.endYear < timeline.firstYear)
+        std::swap(timeline.firstYear, timeline.endYear);
     for (const Xml& node : root.child("timeAreas").children("timeArea")) {
         TimeAreaRecord area{
             .first = {signedOf(node, "firstYear"), wrapped(node, "firstMonth"), wrapped(node, "firstDay")},
