@@ -943,7 +943,7 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
 
         // Ten devices that join and leave as fast as they are let in, for half a minute: those that leave at once
         // use up the minute, then each waits its turn with a link of its own. The turns come one after the other,
-        // as the services hand them out, ten a second, and the sweep once a second.
+        // as the services hand them out, and the sweep once a second.
         int churned = 0;
         std::vector<Peer*> churning;
         const auto churn = [&] {
@@ -998,7 +998,7 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
             if (waited == turnsASecond / 2)
                 EXPECT_TRUE(joined(late)) << "the late pupil in half a second, behind the ten devices' one join each";
         }
-        EXPECT_LE(waited, 5 * turnsASecond / 2) << "the class beside the ten devices, in two and a half seconds";
+        EXPECT_LE(waited, turnsASecond) << "the class beside the ten devices, within a second";
 
         // Once nobody waits, a new name past the bound comes in at once on a free turn, and the next on the next.
         for (auto* script : churning)
