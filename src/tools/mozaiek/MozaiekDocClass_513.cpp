@@ -17,6 +17,7 @@
 #include "widgets/ui/lists/ZdList.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace vistrel {
 
@@ -343,7 +344,13 @@ void MozaiekDocClass_513::activateListeners(bool state)
 
 void MozaiekDocClass_513::setLoadedData(const Xml& state)
 {
-    if (const auto loaded = MozaiekState::read(XMLtoJsonObject(state)))
+    const QJsonObject json = XMLtoJsonObject(state);
+    const auto loaded = MozaiekState::read(json);
+    // A painting without its picture, or of one that is not there, cannot be shown; the lesson keeps it until the
+    // mosaic is used, where the next save wrote an empty grid over it.
+    if (!loaded && !json.isEmpty())
+        throw std::runtime_error("The mosaic's state names no picture that it has");
+    if (loaded)
         apply(*loaded);
 }
 

@@ -245,12 +245,21 @@ TEST_F(Mozaiek, ReopensThePictureThePaintingAndTheCurtain)
     EXPECT_EQ(tool->painting()->color(), seventh.paletColors.at(1));
     EXPECT_EQ(tool->curtainPosition(), 410);
 
-    // A picture that is not there leaves the tool as it starts.
+    // A picture that is not there, or none, leaves the tool as it starts, and the lesson keeps the painting until
+    // the mosaic is used.
+    QJsonObject lost = saved;
+    lost.remove("image");
     stray.insert("image", 12);
-    openWith(stray);
-    EXPECT_EQ(tool->imageType(), 10);
-    EXPECT_EQ(tool->activeImageNumber(), 0);
-    EXPECT_EQ(tool->curtainPosition(), 11);
+    for (const QJsonObject& unfit : {stray, lost}) {
+        openWith(unfit);
+        EXPECT_EQ(tool->imageType(), 10);
+        EXPECT_EQ(tool->activeImageNumber(), 0);
+        EXPECT_EQ(tool->curtainPosition(), 11);
+        EXPECT_TRUE(tool->stateUnread());
+        EXPECT_TRUE(host->saveXML().contains(escape(ToolAppBase::jsonObjectToXMLstring(unfit))));
+    }
+    clickNamed("volgende");
+    EXPECT_TRUE(host->saveXML().contains(escape(tool->saveState())));
 }
 
 } // namespace
