@@ -178,14 +178,15 @@ void ToolAppBaseLoadSave::requestSave(Action action, const Ref<FileDataModel>& f
         if (!*saved)
             hideDialog();
     };
-    // The tool's own dialog tells how the save ended: the browser, gone at the start, does not come back to say it.
+    // The tool's own dialog tells that the file is saved: the browser, gone at the start, comes back only to say that
+    // the save failed, so that the teacher never believes a file stored that is not.
     toolBridge->showToolLoadSaveBrowser(make<VistrelLoadSaveSettingsModel>({.action = action,
                                                                             .fileDataModel = file,
                                                                             .successCallback = {this, onSuccess},
                                                                             .startCallback = {this, onStart},
                                                                             .cancelCallback = {this, onEnd},
                                                                             .errorCallback = {this, onEnd},
-                                                                            .unattended = true}));
+                                                                            .callerShowsSuccess = true}));
 }
 
 void ToolAppBaseLoadSave::hideDialog()

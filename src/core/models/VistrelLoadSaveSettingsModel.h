@@ -35,9 +35,12 @@ struct LoadSaveSettings {
     Report cancelCallback;
     /// The user has seen that a save failed.
     Report errorCallback;
-    /// Nobody is at the board to see how a save ends, as when the program closes once it is stored, or the caller
-    /// shows the outcome itself: the outcome is reported as soon as it is known.
+    /// Nobody is at the board to see how a save ends, as when the program closes once it is stored: the outcome is
+    /// reported as soon as it is known.
     bool unattended = false;
+    /// The caller tells the user that the save succeeded, as a tool with files of its own does: a success is reported
+    /// as soon as it is known, while a failure is still shown to the user before it is reported.
+    bool callerShowsSuccess = false;
 };
 
 /// A request to the file browser: `showPluginWindow(VistrelLoadSaveSettingsModel::PLUGIN_ID, request)`.

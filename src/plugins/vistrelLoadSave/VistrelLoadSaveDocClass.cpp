@@ -362,7 +362,7 @@ void VistrelLoadSaveDocClass::showSaveResult(bool saved, bool ofRequest, bool di
     if (saved && !ofRequest)
         return endSave({});
     const auto report = !ofRequest ? nullptr : saved ? request().successCallback : request().errorCallback;
-    if (ofRequest && request().unattended)
+    if (ofRequest && (request().unattended || (saved && request().callerShowsSuccess)))
         return endSave(report);
     showWindow();
     _progressWindow->showResult(saved, {this, [this, report] { endSave(report); }}, diskFull);

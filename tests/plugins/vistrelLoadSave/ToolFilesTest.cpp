@@ -107,19 +107,26 @@ TEST_F(ToolFiles, AFileIsSavedInPlaceAndOpenedFromTheToolAndFromTheBoard)
     EXPECT_EQ(placed->word, "één");
 }
 
-TEST_F(ToolFiles, AFailedSaveTakesTheToolsPanelAwayAndSaysNothingMore)
+TEST_F(ToolFiles, AFailedSaveIsToldAndTheToolKeepsItsWork)
 {
+    const auto tool = find<WordTool>();
+    tool->word = "kept";
     command("saveAs");
     choose(say("chooseFolder"));
     fillSaveForm("Words");
     services.kill();
     choose(say("save"));
     saveScreenshot("tool-files-failed");
+    ASSERT_TRUE(browserShows()) << "a failed save must not pass for a stored file";
+    EXPECT_TRUE(findByText(say("saveErrorMessage")));
+    EXPECT_FALSE(findByText("Do saved"));
+
+    goOn();
     EXPECT_FALSE(browserShows());
-    EXPECT_FALSE(findByText(say("saveErrorMessage")));
     EXPECT_FALSE(findByText("Do saving"));
     EXPECT_FALSE(findByText("Do saved"));
-    EXPECT_FALSE(find<WordTool>()->currentFile());
+    EXPECT_FALSE(tool->currentFile());
+    EXPECT_EQ(tool->word, "kept");
 }
 
 } // namespace
