@@ -465,6 +465,7 @@ void OpenMemoryDocClass_597::settingsClicked()
     if (!_game->running()) {
         _deck->generateCardPositions();
         _game->stop();
+        keepRestoredClock();
         _btStart->setLabelText(lang->get("start"));
         return toggleSettings();
     }
@@ -476,6 +477,13 @@ void OpenMemoryDocClass_597::settingsClicked()
              toggleSettings();
          }},
         "no", {this, [this] { _game->resume(); }});
+}
+
+// A restored game dealt again before its first Start still runs on from its saved time then, so its clock shows that.
+void OpenMemoryDocClass_597::keepRestoredClock()
+{
+    if (_restoring && _loaded && _settings->values.useTime)
+        _game->setTimeElapsed(_loaded->timeElapsed);
 }
 
 void OpenMemoryDocClass_597::toggleSettings()
@@ -501,6 +509,7 @@ void OpenMemoryDocClass_597::updateGameView(bool needsLoading)
         _settings->setCardBack(_editor->mcCardEditView()->getCardBack());
         _game->stop();
         _game->update();
+        keepRestoredClock();
     };
     if (!needsLoading)
         return refresh();

@@ -81,6 +81,7 @@ private:
     void clearDeck();
     void editClicked();
     void settingsClicked();
+    void keepRestoredClock();
     void toggleSettings();
     void showIncomplete();
     void ask(const char* text, const char* yes, Callback<void()> onYes, const char* no, Callback<void()> onNo);

@@ -380,6 +380,48 @@ TEST_F(OpenMemory, TimeRunsPerTurnAndForTheGame)
     EXPECT_EQ(game().cups().size(), 2U);
 }
 
+TEST_F(OpenMemory, ARestoredGameShowsItsOwnTimeThroughTheSettings)
+{
+    QJsonObject state = wordDeck(3);
+    QJsonObject settings = state.value("settings").toObject();
+    settings.insert("useTime", true);
+    settings.insert("turnTime", 90);
+    settings.insert("totalTime", 10);
+    state.insert("settings", settings);
+    ASSERT_TRUE(tool->loadJson(state));
+    click(tool->startButton());
+    click(tool->startButton());
+    advance(54s);
+    const int saved = game().timeElapsed();
+    ASSERT_NEAR(saved, 54000, 100);
+    adopt(reopen(host));
+    ASSERT_TRUE(waitFor([&] { return game().visible(); }));
+    ASSERT_TRUE(tool->restoring());
+    EXPECT_EQ(game().timeElapsed(), saved);
+
+    // Opened, changed inside and closed: each deals the cards again, and the clock stays at the saved time.
+    click(tool->settingsButton());
+    EXPECT_EQ(game().timeElapsed(), saved) << "opened";
+    tool->updateGameView();
+    EXPECT_EQ(game().timeElapsed(), saved) << "changed";
+    click(tool->settingsButton());
+    EXPECT_EQ(game().timeElapsed(), saved) << "closed";
+    saveScreenshot("openMemory-597-restored-clock");
+    EXPECT_TRUE(tool->restoring());
+
+    click(tool->startButton());
+    EXPECT_TRUE(game().running());
+    advance(1s);
+    EXPECT_NEAR(game().timeElapsed(), saved + 1000, 100);
+
+    // Once stopped it is a game of its own, whose clock starts from the beginning.
+    click(tool->startButton());
+    click(findByText("Stop"));
+    EXPECT_FALSE(tool->restoring());
+    click(tool->settingsButton());
+    EXPECT_EQ(game().timeElapsed(), 0);
+}
+
 TEST_F(OpenMemory, AStopQuestionPausesAndCancelGoesOn)
 {
     ASSERT_TRUE(tool->loadJson(wordDeck(2)));
