@@ -36,6 +36,8 @@ void MiniTool::activateTool(QPointF at)
 {
     EventLoop::cancel({this, &MiniTool::destroy});
     setPosition((position() + at - getBounds(parent()).center()).toPoint());
+    // The instrument just asked for comes up over those already out, as it would be put down on them.
+    raise();
     setVisible(_active = true);
     _pointerMoved = false;
 }

@@ -188,6 +188,18 @@ TEST_F(MiniTools, AClosedToolKeepsItsScaleForAMinute)
     EXPECT_EQ(open<SetSquareMain>(MiniToolManager::SETSQUARE)->scaleX(), 0.75);
 }
 
+TEST_F(MiniTools, TheOneOpenedLastLiesOverTheOthers)
+{
+    const auto layer = app->myMiniToolsManager->getMiniToolsLayer();
+    const auto ruler = open<RulerMain>(MiniToolManager::RULER);
+    const auto protractor = open<Protractor>(MiniToolManager::PROTRACTOR);
+    EXPECT_GT(layer->getChildIndex(protractor), layer->getChildIndex(ruler));
+    // Closed and opened again within the minute, the same ruler comes back over the protractor.
+    app->myMiniToolsManager->deactiveateTool(MiniToolManager::RULER);
+    EXPECT_EQ(open<RulerMain>(MiniToolManager::RULER), ruler);
+    EXPECT_GT(layer->getChildIndex(ruler), layer->getChildIndex(protractor));
+}
+
 TEST_F(MiniTools, TheProtractorDrawsOnItsRimAndEdge)
 {
     const auto protractor = open<Protractor>(MiniToolManager::PROTRACTOR);
