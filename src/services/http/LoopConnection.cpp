@@ -130,6 +130,13 @@ void LoopConnection::endRequest()
         --shared.underWay;
 }
 
+LoopConnection::ReadBuffer& LoopConnection::bodyBuffer()
+{
+    if (!readBuffer)
+        readBuffer = std::make_unique<ReadBuffer>();
+    return *readBuffer;
+}
+
 bool LoopConnection::tookHead()
 {
     auto awaited = HeadWait::Awaited;
@@ -168,6 +175,8 @@ void LoopConnection::awaitHead(std::chrono::seconds patience)
         const auto remote = waiting->stream.socket().remote_endpoint(failed);
         waiting->peer = failed ? std::string() : Sources().of(remote.address().to_string(), {});
     }
+    // Waiting, it holds no more than a head needs.
+    waiting->readBuffer.reset();
     // Kept open after a reply, it waits anew, behind those that have waited longer.
     if (waiting->headWait == HeadWait::Came) {
         ++waiting->headWaits;
@@ -233,12 +242,12 @@ void LoopConnection::readHead()
         return waiting->close();
     }
     waiting->stream.async_read_some(
-        asio::buffer(waiting->buffer),
+        asio::buffer(waiting->headBuffer),
         asio::bind_executor(waiting->strand, [waiting](boost::system::error_code failed, std::size_t count) {
             waiting->guarded([&] {
                 if (failed || waiting->headWait == HeadWait::Dropped)
                     return waiting->close();
-                waiting->input.append(waiting->buffer.data(), count);
+                waiting->input.append(waiting->headBuffer.data(), count);
                 waiting->readHead();
             });
         }));

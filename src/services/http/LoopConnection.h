@@ -166,7 +166,12 @@ struct LoopConnection : std::enable_shared_from_this<LoopConnection> {
     /// For the looks at a slow reader's progress and at a turn on its way, which are no deadlines of the stream's.
     boost::asio::steady_timer timer;
     std::string peer;
-    std::array<char, std::size_t{16} * 1024> buffer{};
+    /// What a read takes: a small buffer while the connection waits for a head, which is all that a connection that
+    /// only waits holds, and a larger one, made once a body or what a client sends after its answer is read.
+    std::array<char, 1024> headBuffer{};
+    using ReadBuffer = std::array<char, std::size_t{16} * 1024>;
+    std::unique_ptr<ReadBuffer> readBuffer;
+    ReadBuffer& bodyBuffer();
     /// Of the budget for bodies in flight, for what was read of the body on the loop, and the source it counts for.
     std::size_t heldAhead = 0;
     std::string aheadFor;

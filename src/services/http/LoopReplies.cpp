@@ -108,7 +108,7 @@ void LoopConnection::drain(std::chrono::steady_clock::time_point until)
     waiting->giveUpAfter(
         shared.stopping ? std::min<std::chrono::steady_clock::duration>(until - now, drainSilenceAtStop) : until - now);
     waiting->stream.async_read_some(
-        asio::buffer(waiting->buffer),
+        asio::buffer(waiting->bodyBuffer()),
         asio::bind_executor(waiting->strand, [waiting, until](boost::system::error_code failed, std::size_t) {
             waiting->guarded([&] {
                 waiting->endWait();

@@ -89,7 +89,7 @@ void LoopConnection::readBodyAhead(const std::string& source)
             }
             waiting->heldAhead += count;
         }
-        waiting->input.append(waiting->buffer.data(), count);
+        waiting->input.append(waiting->bodyBuffer().data(), count);
         waiting->readBodyAhead(source);
     });
 }
@@ -119,7 +119,7 @@ void LoopConnection::readSome(std::chrono::steady_clock::duration patience, std:
         return;
     }
     waiting->stream.async_read_some(
-        asio::buffer(waiting->buffer),
+        asio::buffer(waiting->bodyBuffer()),
         asio::bind_executor(waiting->strand, [this, waiting, then = std::move(then)](boost::system::error_code failed,
                                                                                      std::size_t count) {
             waiting->guarded([&] {
