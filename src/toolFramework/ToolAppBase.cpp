@@ -28,6 +28,13 @@ ToolAppBase::ToolAppBase()
 
 ToolAppBase::~ToolAppBase() = default;
 
+std::optional<QRectF> ToolAppBase::menuStrip() const
+{
+    if (!_menu || !menuRectangle || !_menu->visible())
+        return {};
+    return QRectF(menuRectangle->topLeft() - QPointF(MENU_OFFSET, 4), menuRectangle->size());
+}
+
 void ToolAppBase::reachedStage()
 {
     createContainers();

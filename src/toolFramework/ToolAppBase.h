@@ -94,6 +94,8 @@ public:
     QString localLocationAssets() const { return toolBridge->getToolLocalAssetsBaseLocation(id); }
     QString onlineLocationAssets() const { return toolBridge->getToolAssetsBaseLocation(id); }
     static bool is4kMode();
+    /// The strip of the tool's own controls along its foot, in its coordinates, while it shows.
+    std::optional<QRectF> menuStrip() const;
 
     Ref<AssetLibraryLoader> assetLibrary;
     Ref<AssetLibraryLoader> sharedAssetLibrary;

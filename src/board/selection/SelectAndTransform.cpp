@@ -16,6 +16,7 @@
 #include "board/selection/RubberBand.h"
 #include "board/selection/SelectionActions.h"
 #include "board/stageObjects/StageObjectGroup.h"
+#include "board/tools/StageObjectTool.h"
 #include "core/config/Config.h"
 #include "core/events/EventCentral.h"
 #include "core/events/EventTypes.h"
@@ -42,6 +43,16 @@ SelectAndTransform::SelectAndTransform(Vistrel& mainApp)
 {
     for (const auto& tool : {_textTool, _moveTool, _moveScaleRotateTool}) {
         tool->setCoveredBelow({this, [this] { return _mainApp.getMenuBarHeight(); }});
+        tool->setKeptAboveBar({this, [](const DisplayObject& target) -> std::optional<double> {
+                                   const auto host = dynamic_cast<const StageObjectTool*>(&target);
+                                   const auto strip = host && host->tool() ? host->tool()->menuStrip() : std::nullopt;
+                                   if (!strip)
+                                       return {};
+                                   double bottom = -std::numeric_limits<double>::infinity();
+                                   for (const QPointF corner : QPolygonF(*strip))
+                                       bottom = std::max(bottom, host->tool()->localToGlobal(corner).y());
+                                   return bottom;
+                               }});
         tool->setCoveredAside({this, [this] {
                                    return _mainApp.myZoomPan ? _mainApp.myZoomPan->standingToolbar()
                                                              : std::optional<QRectF>();

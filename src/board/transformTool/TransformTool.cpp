@@ -327,13 +327,24 @@ void TransformTool::moveInteraction()
     const auto parent = _target->parent();
     QPointF pointer = parent->localToGlobal(pointerInParent());
     const double start = parent->localToGlobal(_startPointer).y();
-    if (const auto root = stage(); root && _coveredBelow) {
-        const double barTop = root->stageHeight() - _coveredBelow();
-        pointer.setY(std::min(pointer.y(), std::max(start, barTop - GRIP_ABOVE_BAR)));
-    }
+    const auto root = stage();
+    const double barTop =
+        root && _coveredBelow ? root->stageHeight() - _coveredBelow() : std::numeric_limits<double>::infinity();
+    pointer.setY(std::min(pointer.y(), std::max(start, barTop - GRIP_ABOVE_BAR)));
     pointer.setY(std::max(pointer.y(), std::min(start, Config::topBarMenuSize + GRIP_BELOW_TABS)));
-    const QPointF way = parent->globalToLocal(pointer) - _startPointer;
-    _target->setPosition(QPointF(_startMatrix.dx(), _startMatrix.dy()) + way);
+    const QPointF origin(_startMatrix.dx(), _startMatrix.dy());
+    const auto moveTo = [&] { _target->setPosition(origin + parent->globalToLocal(pointer) - _startPointer); };
+    moveTo();
+    // A part that must stay within reach, such as a tool's own controls, comes up to just above the bar, unless the
+    // drag began with it lower.
+    const std::optional<double> bottom = _keptAboveBar ? _keptAboveBar(*_target) : std::nullopt;
+    if (bottom && std::isfinite(barTop)) {
+        const double down = pointer.y() - start;
+        if (const double over = *bottom - std::max(barTop, *bottom - down); over > 0 && down > 0) {
+            pointer.setY(pointer.y() - std::min(over, down));
+            moveTo();
+        }
+    }
 }
 
 void TransformTool::rotationInteraction()

@@ -60,6 +60,12 @@ public:
     /// Where a bar stands over the page's side on the stage, if one does, which its owner knows: the handles of a
     /// small object beside it step out of its way, as they do at the screen's side.
     void setCoveredAside(Callback<std::optional<QRectF>()> box) { _coveredAside = std::move(box); }
+    /// The lowest point on the stage of what must be reached on the target, if it has such a part, as a tool's own
+    /// controls at its foot: a move keeps it above the bar along the stage's foot, as it keeps the place held.
+    void setKeptAboveBar(Callback<std::optional<double>(const DisplayObject& target)> bottom)
+    {
+        _keptAboveBar = std::move(bottom);
+    }
     /// The target's matrix at the start of the latest drag.
     const QTransform& startMatrix() const { return _startMatrix; }
 
@@ -105,6 +111,7 @@ private:
     bool _pointerMoved = false;
     Callback<double()> _coveredBelow;
     Callback<std::optional<QRectF>()> _coveredAside;
+    Callback<std::optional<double>(const DisplayObject& target)> _keptAboveBar;
     /// The target is small, and the handles stand round its frame.
     bool _handlesOutside = false;
     /// How far the shown handles stand out beyond each side of the frame on the screen.

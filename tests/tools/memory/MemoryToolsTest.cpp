@@ -205,5 +205,26 @@ TEST_F(Memory, TheEasterGameOffersPicturesUpToSixBySix)
     EXPECT_EQ(board.game().teamScores()[0], 0);
 }
 
+TEST_F(Memory, ItsMenuRowDraggedToThePagesFootStaysWholeAboveTheBar)
+{
+    const auto tool = start(479);
+    const double barTop = stage->stageHeight() - app->getMenuBarHeight();
+    const auto row = [&] {
+        const QRectF strip = tool->menuStrip().value_or(QRectF());
+        return QRectF(tool->localToGlobal(strip.topLeft()), tool->localToGlobal(strip.bottomRight()));
+    };
+    ASSERT_FALSE(row().isEmpty());
+    key('S');
+    // Held by the row's empty end and let go low over the bar: it comes to rest on the bar, whole.
+    const double x = row().left() + row().width() * 0.75;
+    drag({x, row().center().y()}, {x, stage->stageHeight() - 2.0});
+    saveScreenshot("memory-479-at-the-foot");
+    EXPECT_LE(row().bottom(), barTop + 0.5);
+    EXPECT_GT(row().bottom(), barTop - 3) << "it goes down as far as it can";
+    // And is taken back up by it.
+    drag({x, row().center().y()}, {x, 300});
+    EXPECT_NEAR(row().center().y(), 300, 1);
+}
+
 } // namespace
 } // namespace vistrel
