@@ -78,9 +78,13 @@ void StageObjectTool::render(bool autoPosition, const Ref<FileDataModel>& file)
                                .fromLesson = _fromLesson});
     const Xml state = Xml::parse(_readState);
     _unreadable = !state && !_readState.isEmpty();
-    if (state)
+    if (state) {
         _tool->loadState(state);
-    else if (_unreadable)
+        // A tool that was ready before its state came told its start already; one that could not read the state
+        // tells it now, so that the lesson keeps that state until the tool is used.
+        if (_tool->ready() && _tool->stateUnread())
+            noteStartState();
+    } else if (_unreadable)
         unreadableState();
     if (file)
         _tool->fileState(file);

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace vistrel {
 
@@ -82,6 +83,10 @@ void RatioTableDocClass_594::setLoadedData(const Xml& state)
     _stateApplied = true;
     const QJsonObject data = XMLtoJsonObject(state);
     if (!data.contains("version") || toNumber(data["version"]) <= 1) {
+        // The new table shows; a table of no version that it reads stays in the lesson until the table is used,
+        // where the next save wrote the empty table over the teacher's texts.
+        if (!data.isEmpty())
+            throw std::runtime_error("The ratio table's state has no version that it reads");
         startWithoutState();
         return;
     }

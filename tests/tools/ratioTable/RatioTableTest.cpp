@@ -172,8 +172,18 @@ TEST_F(RatioTable, SavesOnlyCellsWithTextAndKeepsAStoredSizeWithinBounds)
             EXPECT_EQ(tool->cell(1, 0)->text(), "3");
             EXPECT_EQ(tool->cell(0, 0)->text(), "4");
         }
+        // A state of no version that the table reads stays in the lesson until the table is used.
+        const bool ignored = c.state["version"].toInt() < 2;
+        EXPECT_EQ(host->tool()->stateUnread(), ignored);
+        if (ignored)
+            EXPECT_TRUE(host->saveXML().contains(escape(ToolAppBase::jsonObjectToXMLstring(c.state))));
         host->destroy();
     }
+    host = onceReady(readTool(594, QJsonObject{{"nrOfColumns", 5}, {"nrOfRows", 5}}));
+    click(field(host, 0, 0));
+    type("km");
+    EXPECT_TRUE(host->saveXML().contains(escape(host->tool()->saveState())));
+    host->destroy();
 }
 
 class RatioTableTablet : public RatioTable {
