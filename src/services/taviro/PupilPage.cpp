@@ -4,6 +4,12 @@
 #include "services/util/Text.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
 
 namespace vistrel::services::taviro {
 namespace {
@@ -38,6 +44,63 @@ std::string scriptSafe(const Json& value)
     return replaceAll(value.dump(-1, ' ', false, Json::error_handler_t::replace), "<", "\\u003c");
 }
 
+/// The page's own styles and scripts, in the order in which the page applies and runs them.
+constexpr std::array pageStyles{"taviro/page.css", "taviro/vote.css", "taviro/race.css", "taviro/quiz.css"};
+constexpr std::array pageScripts{"taviro/page.js", "taviro/screen.js", "taviro/words.js",
+                                 "taviro/vote.js", "taviro/race.js",   "taviro/quiz.js"};
+
+/// "'sha256-…'", by which the policy lets one element's text run or apply and nothing else.
+std::string policyHash(std::string_view text)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (!EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr))
+        throw std::runtime_error("SHA-256 is not available");
+    return "'sha256-" + base64Encode({reinterpret_cast<const char*>(digest.data()), size}) + "'";
+}
+
+/// The styles and scripts written into the page, and the policy that allows just them.
+///
+/// A pupil's device fetches nothing more before it can join: on a crowded network, or behind a tunnel where the
+/// server must drop silent connections to make room, a browser's connection opened ahead for a script may be the
+/// one dropped, and a page without its script leaves the pupil standing. The routes of the files stay for whoever
+/// fetches them by name.
+struct InlinedParts {
+    std::string styles;
+    std::string scripts;
+    std::string policy;
+};
+
+const InlinedParts& inlinedParts()
+{
+    static const auto parts = [] {
+        InlinedParts inlined;
+        std::string styleHashes;
+        std::string scriptHashes;
+        for (const auto* name : pageStyles) {
+            const auto text = resource(name);
+            if (text.find("</") != text.npos)
+                throw std::logic_error(std::string(name) + " would end its style element");
+            inlined.styles += "<style>" + std::string(text) + "</style>\n";
+            styleHashes += " " + policyHash(text);
+        }
+        for (const auto* name : pageScripts) {
+            const auto text = resource(name);
+            auto lower = std::string(text);
+            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (lower.find("</script") != lower.npos || lower.find("<!--") != lower.npos)
+                throw std::logic_error(std::string(name) + " would end its script element");
+            inlined.scripts += "<script>" + std::string(text) + "</script>\n";
+            scriptHashes += " " + policyHash(text);
+        }
+        inlined.policy = "default-src 'none'; script-src 'self'" + scriptHashes + "; style-src 'self'" + styleHashes +
+                         "; connect-src 'self'; img-src 'self' data:; base-uri 'none'; form-action 'none'; "
+                         "frame-ancestors 'none'";
+        return inlined;
+    }();
+    return parts;
+}
+
 Reply page(Services&, const Request& request)
 {
     auto texts = translatedTable("taviro", *request.locale);
@@ -46,14 +109,16 @@ Reply page(Services&, const Request& request)
     texts.update(translatedTable("taviroRace", *request.locale));
     texts.update(translatedTable("taviroQuiz", *request.locale));
     const auto language = std::string(request.locale->code.substr(0, 2));
+    const auto& inlined = inlinedParts();
     auto html = std::string(resource("taviro/page.html"));
     html = replaceAll(html, "$language", language);
     html = replaceAll(html, "$title", escapeMarkup(texts.at("title").get<std::string>()));
+    // The styles and scripts go in last, so that nothing in them is taken for a placeholder.
     html = replaceAll(html, "$texts", scriptSafe(texts));
+    html.replace(html.find("$styles"), 7, inlined.styles);
+    html.replace(html.rfind("$scripts"), 8, inlined.scripts);
     auto reply = Reply::html(std::move(html));
-    reply.headers["Content-Security-Policy"] =
-        "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; img-src 'self' data:; "
-        "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+    reply.headers["Content-Security-Policy"] = inlined.policy;
     reply.headers["Cache-Control"] = "no-cache";
     return reply;
 }

@@ -100,7 +100,15 @@ async function pupilPage(locale, phone) {
         ? { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }
         : { viewport: { width: 1280, height: 800 } });
     const page = await context.newPage();
+    // The page must come whole in its one response: a pupil's device whose further fetches fail still joins.
+    await page.route(/\/taviro\/[^/]*\.(js|css)$/, (route) => route.abort("connectionfailed"));
+    const refused = [];
+    page.on("console", (message) => {
+        if (/Content Security Policy/.test(message.text()))
+            refused.push(message.text());
+    });
     await page.goto(`${origin}/${locale}/taviro`);
+    assert.deepEqual(refused, [], "the page's policy lets its own styles and scripts apply and run");
     return page;
 }
 
