@@ -12,6 +12,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <array>
+
 namespace vistrel {
 
 namespace {
@@ -429,7 +432,10 @@ void BarChartTool::setLoadedData(const Xml& state)
     const QJsonObject& data = _loadedStatsData;
     if (_stateLoadedDataApplied)
         return;
-    if (!data.contains("columnValue"))
+    // The columns' names, count, maximum and chart mode come back without the values too, the values then as at the
+    // start, where they were dropped and the next save wrote the start chart over them.
+    if (std::ranges::none_of(std::array{"columnValue", "maxValueY", "columnCount", "columnLabel"},
+                             [&](const char* key) { return data.contains(key); }))
         return;
     _stateLoadedDataApplied = true;
     // Values without their maximum still come back, on the axis the chart starts with, where they were dropped and
