@@ -13,6 +13,7 @@
 #include "tools/sommenmaker/sommenGenerator.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/StoredTick.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/combos/ZdComboBoxEditable.h"
 #include "widgets/ui/combos/ZdComboBoxItems.h"
@@ -501,18 +502,14 @@ void SommenmakerDocClass_523::loadSettings(const QJsonObject& data)
         if (data.contains(key))
             _values.at(range) = storedInt(data[key], 1, SommenmakerRules::HIGHEST, isMaximum(int(range)) ? 10 : 1);
     }
-    const auto tick = [&](const Ref<ZdCheckbox>& box, const char* key) {
-        if (data.contains(key))
-            box->setSelected(toBool(data[key]));
-    };
-    tick(_plusCheckbox, "plusCheckbox");
-    tick(_minusCheckbox, "minusCheckbox");
-    tick(_multiplyCheckbox, "multiplyCheckbox");
-    tick(_divideCheckbox, "divideCheckbox");
-    tick(_vlekSommenCheckbox, "vlekSommenCheckbox");
-    tick(_afgerondeSommen, "afgerondeSommen");
-    tick(_tientalllenOverschrijdingCheckbox, "tientalllenOverschrijdingCheckbox");
-    tick(_restwaardeDeelsomCheckbox, "restwaardeDeelsomCheckbox");
+    tickAsStored(*_plusCheckbox, data, "plusCheckbox");
+    tickAsStored(*_minusCheckbox, data, "minusCheckbox");
+    tickAsStored(*_multiplyCheckbox, data, "multiplyCheckbox");
+    tickAsStored(*_divideCheckbox, data, "divideCheckbox");
+    tickAsStored(*_vlekSommenCheckbox, data, "vlekSommenCheckbox");
+    tickAsStored(*_afgerondeSommen, data, "afgerondeSommen");
+    tickAsStored(*_tientalllenOverschrijdingCheckbox, data, "tientalllenOverschrijdingCheckbox");
+    tickAsStored(*_restwaardeDeelsomCheckbox, data, "restwaardeDeelsomCheckbox");
     // 5, 10, 15 or 20.
     _numberOfQuestions =
         std::max(1, storedInt(data["numberOfQuestions"], 1, MOST_SUMS, MOST_SUMS) / ROWS_PER_BLOCK) * ROWS_PER_BLOCK;

@@ -8,6 +8,7 @@
 #include "toolFramework/objectTypes/dragDrop/PointerDrag.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/ui/buttons/ZdButton.h"
+#include "widgets/ui/choices/StoredTick.h"
 #include "widgets/ui/choices/ZdCheckbox.h"
 #include "widgets/ui/flyouts/ZdFlyoutArea.h"
 #include "widgets/ui/layout/XRow.h"
@@ -364,14 +365,10 @@ void ThermometerDocClass_296::setLoadedData(const Xml& state)
         _mover1->setY(ThermometerScale::onColumn(toNumber(data["mover1"])));
     if (data.contains("mover2"))
         _mover2->setY(ThermometerScale::onColumn(toNumber(data["mover2"])));
-    const auto tick = [&](const Ref<ZdCheckbox>& box, const char* key) {
-        if (data.contains(key))
-            box->setSelected(toBool(data[key]));
-    };
-    tick(_verschilZichtbaar, "verschilZichtbaarCheckbox");
-    tick(_heleGetallen, "heleGetallenCheckbox");
-    tick(_temperatuurZichtbaar, "tempZichtbaarCheckbox");
-    tick(_warmerKouderZichtbaar, "warmKoudZichtbaarCheckbox");
+    tickAsStored(*_verschilZichtbaar, data, "verschilZichtbaarCheckbox");
+    tickAsStored(*_heleGetallen, data, "heleGetallenCheckbox");
+    tickAsStored(*_temperatuurZichtbaar, data, "tempZichtbaarCheckbox");
+    tickAsStored(*_warmerKouderZichtbaar, data, "warmKoudZichtbaarCheckbox");
     _snap = _heleGetallen->selected();
     _reading1->setVisible(_temperatuurZichtbaar->selected());
     _reading2->setVisible(_temperatuurZichtbaar->selected());

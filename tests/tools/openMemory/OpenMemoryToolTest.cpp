@@ -45,6 +45,18 @@ QJsonObject wordDeck(int sets, bool running = false)
             {"deck", deck}};
 }
 
+/// A deck of `sets` words played against the clock: `turnTime` seconds a turn, `totalTime` minutes in all.
+QJsonObject timedDeck(int sets, int turnTime, int totalTime)
+{
+    QJsonObject state = wordDeck(sets);
+    QJsonObject settings = state.value("settings").toObject();
+    settings.insert("useTime", true);
+    settings.insert("turnTime", turnTime);
+    settings.insert("totalTime", totalTime);
+    state.insert("settings", settings);
+    return state;
+}
+
 class OpenMemory : public ToolTest {
 protected:
     void SetUp() override
@@ -353,13 +365,7 @@ TEST_F(OpenMemory, ADamagedFileIsRefusedAndTheDeckStays)
 
 TEST_F(OpenMemory, TimeRunsPerTurnAndForTheGame)
 {
-    QJsonObject state = wordDeck(2);
-    QJsonObject settings = state.value("settings").toObject();
-    settings.insert("useTime", true);
-    settings.insert("turnTime", 5);
-    settings.insert("totalTime", 1);
-    state.insert("settings", settings);
-    ASSERT_TRUE(tool->loadJson(state));
+    ASSERT_TRUE(tool->loadJson(timedDeck(2, 5, 1)));
     click(tool->startButton());
     EXPECT_TRUE(game().gameBar()->visible());
     EXPECT_EQ(game().gameBar()->x(), 236);
@@ -382,13 +388,7 @@ TEST_F(OpenMemory, TimeRunsPerTurnAndForTheGame)
 
 TEST_F(OpenMemory, ARestoredGameShowsItsOwnTimeThroughTheSettings)
 {
-    QJsonObject state = wordDeck(3);
-    QJsonObject settings = state.value("settings").toObject();
-    settings.insert("useTime", true);
-    settings.insert("turnTime", 90);
-    settings.insert("totalTime", 10);
-    state.insert("settings", settings);
-    ASSERT_TRUE(tool->loadJson(state));
+    ASSERT_TRUE(tool->loadJson(timedDeck(3, 90, 10)));
     click(tool->startButton());
     click(tool->startButton());
     advance(54s);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include "platform/data/Values.h"
+#include "widgets/ui/choices/ZdCheckbox.h"
+
+namespace vistrel {
+
+/// Ticks `box` as a saved state has it under `key`; a state that lost the key leaves the box as it is.
+inline void tickAsStored(ZdCheckbox& box, const QJsonObject& state, const char* key)
+{
+    if (state.contains(key))
+        box.setSelected(toBool(state[key]));
+}
+
+} // namespace vistrel
