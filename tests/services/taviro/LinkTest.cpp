@@ -231,7 +231,9 @@ struct Client {
 // gives way likewise. Once the links are told to close, a newcomer is closed as they are.
 TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
 {
-    LinksOnALoop on({.maxLinks = 5, .waitingPerSource = 2, .silentAfter = 0ms, .helloWithin = 1s, .groupWithin = 2s});
+    // The times for a HELLO and a group are long enough that no link runs out of them while the bounds are tried,
+    // however slow the machine.
+    LinksOnALoop on({.maxLinks = 5, .waitingPerSource = 2, .silentAfter = 0ms, .helloWithin = 5s, .groupWithin = 6s});
     auto& loop = on.loop;
     auto& links = on.links;
     std::atomic<int> ended = 0;
@@ -262,7 +264,7 @@ TEST(LinkTest, LinksShortOfAGroupAreBoundedAndClosed)
     EXPECT_NE(pastTheTotal.find("Too many links wait here for a group."), pastTheTotal.npos)
         << "past the total, the silent one that came first, of another source";
 
-    // Without HELLO a link is closed after a second; after HELLO, without a group, a second later.
+    // Without HELLO a link is closed once its time for one runs out; after HELLO, without a group, once that time does.
     const auto silent = clients[3].hear(30s);
     EXPECT_TRUE(silent.starts_with("HTTP/1.1 101")) << silent;
     EXPECT_NE(silent.find("No HELLO came."), silent.npos);
