@@ -30,6 +30,18 @@ QPointF snap(QPointF position)
             std::floor(position.y() / CELL_HEIGHT) * CELL_HEIGHT + TILE_Y};
 }
 
+QPointF restored(QPointF position)
+{
+    // Along each axis on its own: a cell index within the ring round the zone stands, any other is brought to the
+    // zone's nearest cell.
+    const auto cell = [](double value, double size, int count) {
+        const double index = std::floor(value / size);
+        return index >= -1 && index <= count ? index : std::clamp(index, 0.0, count - 1.0);
+    };
+    return {cell(position.x(), CELL_WIDTH, ZONE_COLUMNS) * CELL_WIDTH + TILE_X,
+            cell(position.y(), CELL_HEIGHT, ZONE_ROWS) * CELL_HEIGHT + TILE_Y};
+}
+
 QString write(const std::vector<Tile>& tiles)
 {
     QString out = "<xml><items>";
@@ -56,8 +68,7 @@ std::vector<Tile> read(const Xml& root)
         const double y = item.number("y", NAN);
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
-        const QPointF place = snap({std::clamp(x, MIN_X, MAX_X), std::clamp(y, MIN_Y, MAX_Y)});
-        tiles.push_back({place, item.text().left(MAX_TEXT)});
+        tiles.push_back({restored({x, y}), item.text().left(MAX_TEXT)});
     }
     return tiles;
 }

@@ -34,8 +34,16 @@ TEST(DigitBoardRules, CellsCharactersAndTheSavedBoard)
         crowded += "<item x='0' y='0'>" + QString(60, 'w') + "</item>";
     const auto read = DigitBoard::read(Xml::parse(crowded + "</items></xml>"));
     ASSERT_EQ(read.size(), DigitBoard::MAX_TILES);
-    EXPECT_EQ(read.front().position, DigitBoard::snap({DigitBoard::MAX_X, DigitBoard::MIN_Y}));
+    EXPECT_EQ(read.front().position, QPointF(712, 38));
     EXPECT_EQ(read.back().text.size(), DigitBoard::MAX_TEXT);
+
+    // A cell that a drop can reach, one round the zone, stands as saved; one further off comes into the zone.
+    for (const auto& [from, to] : {std::pair{QPointF(-40, -50), QPointF(-38, -52)},
+                                   {QPointF(800, 300), QPointF(787, 308)},
+                                   {QPointF(-5000, 1e12), QPointF(37, 218)},
+                                   {QPointF(300, 400), QPointF(337, 218)},
+                                   {QPointF(900, -200), QPointF(712, 38)}})
+        EXPECT_EQ(DigitBoard::restored(from), to) << from.x() << ", " << from.y();
 }
 
 class CijferPlankje : public ToolTest {
@@ -132,12 +140,17 @@ TEST_F(CijferPlankje, TilesOfAStoredBoardFarOffItStayInView)
 {
     // Each of these lay outside the tool, where no one saw it, and every save wrote it again.
     open(readTool(430, "<xml><items><item x='-5000' y='1e12'>8</item><item x='1e9' y='-1e9'>9</item>"
-                       "<item x='1e9' y='1e9'>7</item><item x='-1e9' y='-1e9'>6</item></items></xml>"));
-    ASSERT_EQ(tool->boardTiles().size(), 4U);
+                       "<item x='1e9' y='1e9'>7</item><item x='-1e9' y='-1e9'>6</item><item x='10' y='1e12'>5</item>"
+                       "</items></xml>"));
+    ASSERT_EQ(tool->boardTiles().size(), 5U);
     const QRectF area(0, 0, 850, 535);
     for (const auto& tile : tool->boardTiles()) {
         const QRectF shown = tile->getBounds(tool).intersected(area);
         EXPECT_GT(shown.width() * shown.height(), 0) << CijferPlankjeDocClass_430::textOf(tile).toStdString();
+        // Nor does it lie over the palette, where it hid the signs and took their presses.
+        for (const auto& item : tool->palette())
+            EXPECT_FALSE(tile->getBounds(tool).intersects(item->getBounds(tool)))
+                << CijferPlankjeDocClass_430::textOf(tile).toStdString();
     }
     saveScreenshot("cijferPlankje-far-tiles");
 }
