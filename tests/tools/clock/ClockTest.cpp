@@ -9,6 +9,7 @@
 #include "widgets/ui/lists/TextListItems.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace vistrel {
 
@@ -71,27 +72,41 @@ TEST_F(ClockTest, ASavedMinuteStepIsReadWithinTheDialAndDragsTheHandByIt)
     EXPECT_EQ(clock()->time().minutes(), 15);
 }
 
-TEST_F(ClockTest, AClockSavedWithoutItsNumberingComesBackWithItsTime)
+TEST_F(ClockTest, AClockSavedWithoutItsNumberingOrWithoutItsClockKeepsTheOther)
 {
-    for (const int id : {289, 364}) {
+    for (const int id : {289, 364, 367, 368}) {
         auto host = placeTool(id);
         QJsonObject state = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
         ASSERT_TRUE(state.contains("verdeling")) << id;
-        const QString key = state.keys().filter("clock").value(0);
+        const QString key = state.keys().filter(QRegularExpression("^clock")).value(0);
+        ASSERT_FALSE(key.isEmpty()) << id;
         QJsonObject saved = state[key].toObject();
         saved["lopendeTijdActive"] = false;
         saved["timeInHours"] = 4;
         saved["timeInMinutes"] = 35;
         state[key] = saved;
-        state.remove("verdeling");
+        state["verdeling"] = 3;
         host->destroy();
         advance(1s);
-        host = onceReady(readTool(id, state));
-        EXPECT_EQ(clock()->time().hours(), 4) << id;
-        EXPECT_EQ(clock()->time().minutes(), 35) << id;
-        EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()))["verdeling"], 1) << id;
-        host->destroy();
-        advance(1s);
+
+        // Without its numbering the clock keeps its time and starts on the first numbering; without its clock the
+        // numbering stays, and the clock starts as it does.
+        QJsonObject withoutNumbering = state;
+        withoutNumbering.remove("verdeling");
+        QJsonObject withoutClock = state;
+        withoutClock.remove(key);
+        for (const auto& [lost, numbering, time] :
+             {std::tuple{withoutNumbering, 1, true}, std::tuple{withoutClock, 3, false}}) {
+            host = onceReady(readTool(id, lost));
+            EXPECT_EQ(clock()->time() == ClockTime(4, 35), time) << id;
+            for (int save = 0; save < 2; ++save) {
+                const QJsonObject again = ToolAppBase::XMLtoJsonObject(Xml::parse(host->tool()->saveState()));
+                EXPECT_EQ(again["verdeling"], numbering) << id;
+                EXPECT_TRUE(again.contains(key)) << id;
+            }
+            host->destroy();
+            advance(1s);
+        }
     }
 }
 

@@ -44,11 +44,10 @@ void SingleClock::save(QJsonObject& state) const
 
 void SingleClock::load(const QJsonObject& state)
 {
-    // The clock comes back without its numbering too, which then stays as it starts, where a lost numbering dropped
-    // the clock's time and settings and the next save wrote the start clock over them.
-    if (!state.contains(_stateKey))
-        return;
-    _clock->load(state[_stateKey].toObject());
+    // The clock and its numbering come back each without the other, which then stays as it starts, where a lost one
+    // dropped the other and the next save wrote the start over it.
+    if (state.contains(_stateKey))
+        _clock->load(state[_stateKey].toObject());
     if (_numberingButton && state.contains("verdeling"))
         showNumbering(toInt(state["verdeling"]));
 }
