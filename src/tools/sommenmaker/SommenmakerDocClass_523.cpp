@@ -25,7 +25,9 @@
 #include "widgets/ui/layout/ZdGridLayout.h"
 #include "widgets/ui/pages/ZdSimplePageManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace vistrel {
 
@@ -484,12 +486,18 @@ QString SommenmakerDocClass_523::saveState()
 
 void SommenmakerDocClass_523::setLoadedData(const Xml& state)
 {
-    const QJsonObject data = XMLtoJsonObject(state);
-    // A state that lost one of its settings still brings back the sums and the other settings, where the whole sheet
-    // was dropped and the next save wrote an empty one over it; a setting it lacks keeps its start value.
-    if (_stateLoadedDataApplied ||
-        (!data.contains("inputNumber1MinValue") && !data.contains("questionData") && !data.contains("questionsPage")))
+    if (_stateLoadedDataApplied)
         return;
+    const QJsonObject data = XMLtoJsonObject(state);
+    // A state that lost some of its settings or its sums still brings back what it holds, where the whole sheet was
+    // dropped and the next save wrote an empty one over it; what it lacks keeps its start value. One that holds
+    // nothing of a sheet stays in the lesson, with the notice that it could not be read, until the tool is used.
+    const QStringList keys = getSaveData().keys();
+    if (std::ranges::none_of(keys, [&data](const QString& key) { return data.contains(key); })) {
+        if (!data.isEmpty())
+            throw std::runtime_error("The sum maker's state holds nothing of a sheet");
+        return;
+    }
     _stateLoadedDataApplied = true;
     loadSettings(data);
     loadCalculations(data["questionData"].toArray());

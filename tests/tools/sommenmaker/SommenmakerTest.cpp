@@ -395,6 +395,36 @@ TEST_F(Sommenmaker, ASheetThatLostASettingReopensItsSumsAndTheOtherSettings)
     }
 }
 
+TEST_F(Sommenmaker, SettingsSavedWithoutTheSheetsKeysComeBackAndAStateOfNoSheetStaysInTheLesson)
+{
+    auto host = placeTool(523);
+    click(named("minus"));
+    typeInto("inputNumber1Max", "50");
+    QJsonObject settings = saved(host);
+    host->destroy();
+    ASSERT_EQ(settings["minusCheckbox"], true);
+    for (const char* key : {"inputNumber1MinValue", "questionData", "questionsPage", "settingsPage", "activePage"})
+        settings.remove(key);
+    host = onceReady(readTool(523, settings));
+    EXPECT_FALSE(host->tool()->stateUnread());
+    EXPECT_EQ(tool(host)->activePage(), 0);
+    for (int save = 0; save < 2; ++save) {
+        const QJsonObject back = saved(host);
+        EXPECT_EQ(back["inputNumber1MaxValue"], 50);
+        EXPECT_EQ(back["minusCheckbox"], settings["minusCheckbox"]);
+        EXPECT_EQ(back["inputNumber1MinValue"], 1);
+    }
+    host->destroy();
+
+    const QJsonObject stranger{{"nrOfColumns", 5}};
+    host = onceReady(readTool(523, stranger));
+    EXPECT_TRUE(host->tool()->stateUnread());
+    EXPECT_TRUE(host->saveXML().contains(escape(ToolAppBase::jsonObjectToXMLstring(stranger))));
+    click(named("maakSommen"));
+    EXPECT_TRUE(host->saveXML().contains(escape(host->tool()->saveState())));
+    host->destroy();
+}
+
 TEST_F(Sommenmaker, WritesTheLocalesDecimalSignAndRemainderWord)
 {
     UserConfig::locale = "de_DE";
