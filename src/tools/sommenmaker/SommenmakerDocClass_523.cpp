@@ -523,21 +523,32 @@ void SommenmakerDocClass_523::loadSettings(const QJsonObject& data)
         std::max(1, storedInt(data["numberOfQuestions"], 1, MOST_SUMS, MOST_SUMS) / ROWS_PER_BLOCK) * ROWS_PER_BLOCK;
     _numberOfDecimals = storedInt(data["numberOfCommaQuestions"], 1, 3, 1);
 
+    // A field or drop-down whose own key was lost shows the value that the sheet is made with.
     for (std::size_t range = 0; range < _rangeFields.size(); ++range) {
         const auto& field = _rangeFields.at(range);
         if (!data.contains(QString(RANGE_KEYS[range]) + "Selected") &&
-            !data.contains(QString(RANGE_KEYS[range]) + "CustomValue"))
+            !data.contains(QString(RANGE_KEYS[range]) + "CustomValue")) {
+            if (data.contains(QString(RANGE_KEYS[range]) + "Value"))
+                field->setLabelText(QString::number(_values.at(range)));
             continue;
+        }
         const int id = storedId(data[QString(RANGE_KEYS[range]) + "Selected"], field->items().size());
         if (id >= 0)
             field->selectByID(id, false);
         else
             field->setLabelText(toText(data[QString(RANGE_KEYS[range]) + "CustomValue"]).left(9));
     }
+    const auto entryOf = [](const auto& entries, int value) {
+        return int(std::ranges::find(entries, value) - entries.begin());
+    };
     _commaNumbersDropDown->selectByID(
-        std::max(0, storedId(data["myCommaNumbersDropDownSelected"], _commaNumbersDropDown->items().size())));
+        data.contains("myCommaNumbersDropDownSelected")
+            ? std::max(0, storedId(data["myCommaNumbersDropDownSelected"], _commaNumbersDropDown->items().size()))
+            : entryOf(DECIMALS, _numberOfDecimals));
     _sumAmountDropDown->selectByID(
-        std::max(0, storedId(data["myDropDownSelected"], _sumAmountDropDown->items().size())));
+        data.contains("myDropDownSelected")
+            ? std::max(0, storedId(data["myDropDownSelected"], _sumAmountDropDown->items().size()))
+            : entryOf(COUNTS, _numberOfQuestions));
     kommagetallen();
     showPage(storedInt(data["activePage"], 0, 1, toBool(data["questionsPage"]) ? 1 : 0));
 }

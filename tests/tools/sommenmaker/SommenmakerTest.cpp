@@ -405,16 +405,26 @@ TEST_F(Sommenmaker, SettingsSavedWithoutTheSheetsKeysComeBackAndAStateOfNoSheetS
     ASSERT_EQ(settings["minusCheckbox"], true);
     for (const char* key : {"inputNumber1MinValue", "questionData", "questionsPage", "settingsPage", "activePage"})
         settings.remove(key);
-    host = onceReady(readTool(523, settings));
-    EXPECT_FALSE(host->tool()->stateUnread());
-    EXPECT_EQ(tool(host)->activePage(), 0);
-    for (int save = 0; save < 2; ++save) {
-        const QJsonObject back = saved(host);
-        EXPECT_EQ(back["inputNumber1MaxValue"], 50);
-        EXPECT_EQ(back["minusCheckbox"], settings["minusCheckbox"]);
-        EXPECT_EQ(back["inputNumber1MinValue"], 1);
+    // Without the keys of what a field or drop-down shows, it shows the value that the sheet is made with.
+    QJsonObject values = settings;
+    values["numberOfQuestions"] = 10;
+    for (const char* key : {"myDropDownSelected", "inputNumber1MaxSelected", "inputNumber1MaxCustomValue"})
+        values.remove(key);
+    for (const QJsonObject& state : {settings, values}) {
+        host = onceReady(readTool(523, state));
+        EXPECT_FALSE(host->tool()->stateUnread());
+        EXPECT_EQ(tool(host)->activePage(), 0);
+        EXPECT_EQ(named<ZdComboBoxEditable>("inputNumber1Max")->txtLabel()->text(), "50");
+        EXPECT_EQ(named<ZdComboBox>("numberOfQuestions")->selectedItem()->text(),
+                  QString::number(state["numberOfQuestions"].toInt()));
+        for (int save = 0; save < 2; ++save) {
+            const QJsonObject back = saved(host);
+            EXPECT_EQ(back["inputNumber1MaxValue"], 50);
+            EXPECT_EQ(back["minusCheckbox"], true);
+            EXPECT_EQ(back["inputNumber1MinValue"], 1);
+        }
+        host->destroy();
     }
-    host->destroy();
 
     const QJsonObject stranger{{"nrOfColumns", 5}};
     host = onceReady(readTool(523, stranger));
