@@ -235,6 +235,28 @@ TEST(MemoryFile, OlderStatesAndPresetsAreRead)
         (std::tuple{oldPreset->settings.backImageKey, oldPreset->settings.backAlpha, oldPreset->settings.backColor}),
         (std::tuple{QString("u"), 0.5, 16U}));
     EXPECT_EQ(oldPreset->deck.at(0).card1.text, "a");
+
+    // A preset of words alone, chosen while the cards show pictures, comes in the type that shows its words; one with
+    // pictures and words, or with nothing to show in any type, keeps the type shown.
+    const char* words = R"({"version": 2, "deck": [{"card1": {"text": "A"}, "card2": {"text": "a"}},
+        {"card1": {"text": "B"}, "card2": {"text": "b"}}]})";
+    const char* both = R"({"version": 2, "deck": [{"card1": {"imageKey": "cat", "text": "cat"},
+        "card2": {"imageKey": "cat", "text": "cat"}}]})";
+    for (const auto& [file, type, expected] :
+         {std::tuple{words, IMAGE_IMAGE, WORD_WORD},
+          {words, IMAGE_WORD, WORD_WORD},
+          {words, WORD_WORD, WORD_WORD},
+          {both, IMAGE_WORD, IMAGE_WORD},
+          {both, IMAGE_IMAGE, IMAGE_IMAGE},
+          {R"({"wordWord": [{"card1": {"text": "x"}}]})", IMAGE_IMAGE, IMAGE_IMAGE}}) {
+        const auto read = MemoryState::read(json(file), {.type = type});
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->settings.type, expected) << file << " in type " << type;
+    }
+    const auto document = MemoryState::read(json(R"({"version": 2, "settings": {"type": 0},
+        "deck": [{"card1": {"text": "A"}, "card2": {"text": "a"}}]})"));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->settings.type, IMAGE_IMAGE) << "a saved game keeps the type it was saved in";
 }
 
 TEST(MemoryFile, WhatIsNoGameIsRefused)

@@ -302,6 +302,13 @@ TEST_F(OpenMemory, APresetFillsTheDeckAndKeepsTheTitle)
     EXPECT_FALSE(presets->selectedItem());
     EXPECT_TRUE(tool->deck()->getSet(7)->card2()->text().isEmpty());
     EXPECT_FALSE(tool->editorView()->mcCardEditView()->validateCards());
+
+    // The letters have no pictures: chosen while the cards show pictures, they come as word cards.
+    presets->select(2);
+    ASSERT_TRUE(waitFor([&] { return tool->deck()->getSet(0)->card1()->text() == "A"; }));
+    EXPECT_EQ(tool->settings()->values.type, WORD_WORD);
+    EXPECT_TRUE(tool->editorView()->mcCardEditView()->validateCards());
+    saveScreenshot("openMemory-597-preset-letters");
 }
 
 TEST_F(OpenMemory, APictureThatCannotBeHadIsToldAndItsCardStillPlays)

@@ -271,6 +271,27 @@ std::vector<QPoint> dealCells(int columns, int rows)
     return dealt;
 }
 
+int playableType(const DeckRecord& deck, int setAmount, int type)
+{
+    // Only the sets that the deck fills count: those left empty are the teacher's to fill in any type.
+    const auto playable = [&](int candidate) {
+        for (int id = 0; id < setAmount && id < SET_COUNT; ++id) {
+            const SetRecord& set = deck.at(std::size_t(id));
+            const bool filled = set.card1 != CardRecord{} || set.card2 != CardRecord{};
+            if (filled && !setComplete(set, candidate))
+                return false;
+        }
+        return true;
+    };
+    if (playable(type))
+        return type;
+    for (const int candidate : {IMAGE_IMAGE, IMAGE_WORD, WORD_WORD}) {
+        if (playable(candidate))
+            return candidate;
+    }
+    return type;
+}
+
 std::optional<MemoryState> MemoryState::read(const QJsonObject& object, const MemorySettings& current)
 {
     MemoryState state;
@@ -305,6 +326,9 @@ std::optional<MemoryState> MemoryState::read(const QJsonObject& object, const Me
     } else {
         return std::nullopt;
     }
+    // A ready-made deck of words alone, chosen while cards show pictures, would lay out only empty faces.
+    if (state.shape == Shape::Preset || state.shape == Shape::OldPreset)
+        state.settings.type = playableType(state.deck, state.settings.setAmount, state.settings.type);
     if (state.runningGame && !mendDeal(state))
         state.runningGame = false;
     if (state.runningGame) {

@@ -81,6 +81,9 @@ using DeckRecord = std::array<SetRecord, SET_COUNT>;
 bool showsPicture(int type, int card);
 /// A picture card needs a picture key of two characters or more, a word card a word; sounds do not count.
 bool setComplete(const SetRecord& set, int type);
+/// The card type in which every set in play that the deck fills shows its faces: the type given when it does, else the
+/// first that does, else the type given.
+int playableType(const DeckRecord& deck, int setAmount, int type);
 /// The cells of the grid in a random order, one for each of its cards.
 std::vector<QPoint> dealCells(int columns, int rows);
 
