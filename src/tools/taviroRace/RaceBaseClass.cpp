@@ -430,7 +430,7 @@ void RaceBaseClass::raceStopped()
     _rankingTimer->stop();
     _stopButton->setVisible(false);
     _otherWinnersButton->setVisible(true);
-    RaceRules::sortByTicks(_raceWinners);
+    RaceRules::sortForPodium(_raceWinners);
     QJsonObject winners;
     for (int place = 1; place <= PODIUM_PLACES; ++place) {
         const QString name =

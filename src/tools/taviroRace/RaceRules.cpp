@@ -203,9 +203,11 @@ Ref<RaceQuestionModel> tablesQuestion(const TablesChoice& choice)
     }
 }
 
-void sortByTicks(std::vector<Ref<RaceClientModel>>& winners)
+void sortForPodium(std::vector<Ref<RaceClientModel>>& winners)
 {
-    std::stable_sort(winners.begin(), winners.end(), [](const auto& a, const auto& b) { return a->ticks < b->ticks; });
+    std::stable_sort(winners.begin(), winners.end(), [](const auto& a, const auto& b) {
+        return a->score() != b->score() ? a->score() > b->score() : a->ticks < b->ticks;
+    });
 }
 
 void sortByScore(std::vector<Ref<RaceClientModel>>& clients)

@@ -49,8 +49,9 @@ struct TablesChoice {
 /// One space race question: a multiplication by a table or a whole division by it, with four distinct answers.
 Ref<RaceQuestionModel> tablesQuestion(const TablesChoice& choice);
 
-/// The finishers in podium order: by their ticks, smallest first; equal ticks keep their order.
-void sortByTicks(std::vector<Ref<RaceClientModel>>& winners);
+/// The winners in podium order: the higher score first, so that a pupil who reached the finish stands before those
+/// that a stop put beside her; equal scores by their ticks, smallest first; equal ticks keep their order.
+void sortForPodium(std::vector<Ref<RaceClientModel>>& winners);
 /// Best score first; equal scores keep their order.
 void sortByScore(std::vector<Ref<RaceClientModel>>& clients);
 

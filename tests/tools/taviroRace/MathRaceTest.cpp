@@ -377,9 +377,10 @@ TEST_F(MathRaceTest, StopPutsTheBestOfTheOthersBesideTheFinisherAndAPupilWhoCome
     ASSERT_TRUE(button(race, "raceStop"));
     click(button(race, "raceStop"));
     EXPECT_EQ(race->phase(), Phase::Finished);
-    EXPECT_EQ(winner(race, 1), "Cy");
+    // Ann reached the finish, though her last answer came after the others': she stands first, then the best.
+    EXPECT_EQ(winner(race, 1), "Ann");
     EXPECT_EQ(winner(race, 2), "Bob");
-    EXPECT_EQ(winner(race, 3), "Ann");
+    EXPECT_EQ(winner(race, 3), "Cy");
     EXPECT_TRUE(button(race, "otherWinners")->visible());
     EXPECT_FALSE(button(race, "raceStop")) << "hidden once the race ended";
 }
