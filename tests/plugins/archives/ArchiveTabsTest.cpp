@@ -15,6 +15,8 @@
 #include "widgets/ui/menus/ZdSlideMenu.h"
 #include "widgets/ui/tiles/ZdMediaGridTile.h"
 
+#include <QRegularExpression>
+
 namespace vistrel::archives {
 namespace {
 
@@ -120,13 +122,13 @@ TEST_F(GermanArchiveTabsTest, EveryTabSpeaksGerman)
         QString example;
         QString about;
     };
-    for (const Case& c : {Case{"Flickr The Commons", "Marienkäfer", "Wählen Sie unter Commons ein Archiv"},
+    for (const Case& c : {Case{"Flickr The Commons", "Marienkäfer", "Wähle unter Commons ein Archiv"},
                           Case{"NASA", "Orionnebel", "Fotos von Nebeln, Galaxien und Sternhaufen"},
                           Case{"Rijksmuseum", "Löwe", "Vorschläge erscheinen beim Tippen"}}) {
         openTab(c.tab);
         const QString name = c.tab.section(' ', 0, 0).toLower();
         saveScreenshot("archive-de-" + name);
-        EXPECT_TRUE(findByText("Klicken Sie unten auf eines der Beispiele.")) << c.tab.toStdString();
+        EXPECT_TRUE(findByText("Klicke unten auf eines der Beispiele.")) << c.tab.toStdString();
         EXPECT_TRUE(findByText(c.example)) << "the examples are named in German too";
         const auto start = find<WidgetInfoScreen>();
         const auto buttons = findAll<ZdButton>();
@@ -136,6 +138,10 @@ TEST_F(GermanArchiveTabsTest, EveryTabSpeaksGerman)
         settle();
         EXPECT_TRUE(std::ranges::any_of(shownTexts(), [&](const QString& text) { return text.contains(c.about); }))
             << c.tab.toStdString();
+        // Like every tool, the window says "du" to the teacher.
+        static const QRegularExpression formal(R"(\b(Sie|Ihr\w*|Ihnen)\b)");
+        for (const QString& text : shownTexts())
+            EXPECT_FALSE(formal.match(text).hasMatch()) << text.toStdString();
         saveScreenshot("archive-de-" + name + "-about");
         click(*info);
         settle();
