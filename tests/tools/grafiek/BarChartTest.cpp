@@ -355,15 +355,22 @@ TEST_F(BarCharts, ValuesComeBackWhenTheirMaximumOrCountWasLost)
         EXPECT_EQ(state()["maxValueY"], rest.contains("maxValueY") ? 20 : 10) << rest.toStdString();
         host->destroy();
     }
-    // Names, count, maximum and mode that lost their values come back with the values as at the start.
-    open(290);
-    load(R"({"columnCount": 4, "columnLabel": ["Mon", "Tue", "Wed", "Thu"], "maxValueY": 2000, "staafMC": true})");
-    EXPECT_EQ(state()["columnCount"], 4);
-    EXPECT_EQ(state()["maxValueY"], 2000);
-    EXPECT_EQ(jsonText(state()["columnLabel"]), R"(["Mon","Tue","Wed","Thu","5","6","7","8","9","10"])");
-    EXPECT_EQ(jsonText(state()["columnValue"]), "[0,0,0,0]");
-    EXPECT_EQ(state()["pieChart"], false);
-    host->destroy();
+    // Names, count, maximum and mode that lost their values come back with the values as at the start, and so does
+    // the count the chart starts with when it was lost with them.
+    for (const auto& [count, columns, zeros] :
+         {std::tuple{R"("columnCount": 4, )", 4, "[0,0,0,0]"}, std::tuple{"", 6, "[0,0,0,0,0,0]"}}) {
+        open(290);
+        load((QString("{") + count +
+              R"("columnLabel": ["Mon", "Tue", "Wed", "Thu"], "maxValueY": 2000, "staafMC": true})")
+                 .toUtf8()
+                 .constData());
+        EXPECT_EQ(state()["columnCount"], columns);
+        EXPECT_EQ(state()["maxValueY"], 2000);
+        EXPECT_EQ(jsonText(state()["columnLabel"]), R"(["Mon","Tue","Wed","Thu","5","6","7","8","9","10"])");
+        EXPECT_EQ(jsonText(state()["columnValue"]), zeros);
+        EXPECT_EQ(state()["pieChart"], false);
+        host->destroy();
+    }
 }
 
 TEST_F(BarCharts, ASavedMaximumAboveWhatTheInputTakesStays)

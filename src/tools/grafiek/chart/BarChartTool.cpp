@@ -449,9 +449,11 @@ void BarChartTool::setLoadedData(const Xml& state)
     if (_variant.withTable) {
         const bool pie = toBool(data["pieChart"]);
         const bool bars = toBool(data["staafMC"]);
-        // A count that was lost or names no column takes as many columns as there are saved values.
+        // A count that was lost or names no column takes as many columns as there are saved values, and with no
+        // values the count the chart starts with.
         const double count = toNumber(data["columnCount"]);
-        setColumnCount(int(std::clamp(count >= 1 ? count : double(values.size()), 1.0, double(MAX_COLUMNS))));
+        const double lostCount = values.isEmpty() ? double(_columnCount) : double(values.size());
+        setColumnCount(int(std::clamp(count >= 1 ? count : lostCount, 1.0, double(MAX_COLUMNS))));
         showMode(pie && bars ? Mode::Both : pie ? Mode::Pie : Mode::Bars);
         for (int index = 0; index < _columnCount; ++index)
             restoreValue(index, values.at(index));
