@@ -143,5 +143,18 @@ TEST_F(FreeCount, TheTitleReadsOnItsPicture)
     }
 }
 
+TEST_F(FreeCount, TheTillsSwitchStandsClearOfItsKeys)
+{
+    for (const int id : {428, 429}) {
+        open(id);
+        const auto keys = tool->find("keys");
+        const auto onOff = tool->find("onOff");
+        ASSERT_TRUE(keys && onOff) << id;
+        EXPECT_FALSE(keys->getBounds(stage).intersects(onOff->getBounds(stage))) << id;
+        host->destroy();
+        advance(1s);
+    }
+}
+
 } // namespace
 } // namespace vistrel
