@@ -138,11 +138,13 @@ public:
     static constexpr auto staysAfter = std::chrono::seconds(10);
     /// New names judged a second in each group past their sources' bound, one of each link in the order they came,
     /// one turn after the other and at once when a turn is free: enough that a late pupil behind the address of ten
-    /// devices that join and leave in a loop waits about a fifth of a second, and each of a class of thirty arriving
-    /// beside them less than a second, behind the devices' one join each and the rest of the class. Every new name
-    /// needs a link of its own, and nothing tells a script's next link from a late pupil's behind one address, so she
-    /// waits a turn for each link that churns there: the turns come often enough for her.
-    static constexpr std::size_t newcomersPerSecond = 50;
+    /// devices that join and leave in a loop waits about a tenth of a second, and each of a class of thirty arriving
+    /// beside them less than half a second, behind the devices' one join each and the rest of the class, so that with
+    /// her page's own link and answer she is in within a second. Every new name needs a link of its own, and nothing
+    /// tells a script's next link from a late pupil's behind one address, so she waits a turn for each link that
+    /// churns there and for each classmate ahead of her: the turns come often enough for a whole class. A board keeps
+    /// up with the joins and leaves that this hands it.
+    static constexpr std::size_t newcomersPerSecond = 100;
     static constexpr auto newcomersTurn =
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / newcomersPerSecond;
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.

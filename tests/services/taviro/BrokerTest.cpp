@@ -886,9 +886,9 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
 
 // Devices that join and leave under name after name, behind a school's NAT or a tunnel, use up their source's minute
 // of new names, and a class that stays uses none of it past its first seconds. Past the bound each new name waits its
-// turn, twenty a second in each group, each link with its one join: a late pupil beside ten such devices joins in half
-// a second and a class arriving beside them within seconds, and a pupil who comes back by her page's key waits for
-// nobody.
+// turn, a hundred a second in each group, each link with its one join: a late pupil beside ten such devices joins in a
+// fifth of a second and a class of thirty arriving beside them within half a second, and a pupil who comes back by her
+// page's key waits for nobody.
 TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
 {
     for (const std::string source : {"10.0.0.5", "127.0.0.5"}) {
@@ -978,6 +978,7 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
         }
         EXPECT_GT(churned, 60);
         EXPECT_LE(churned, 60 + 30 * turnsASecond) << "bounded in rate";
+        EXPECT_LE(churned, 60 + 30 * 100) << "a hundred a second at most";
         EXPECT_EQ(mostInOneTurn, 1) << "one new name a turn, not a second's all at once";
 
         churn();
@@ -995,10 +996,12 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
              ++waited) {
             turn();
             churn();
-            if (waited == turnsASecond / 2)
-                EXPECT_TRUE(joined(late)) << "the late pupil in half a second, behind the ten devices' one join each";
+            if (waited * Broker::newcomersTurn == 200ms)
+                EXPECT_TRUE(joined(late))
+                    << "the late pupil in a fifth of a second, behind the ten devices' one join each";
         }
-        EXPECT_LE(waited, turnsASecond) << "the class beside the ten devices, within a second";
+        EXPECT_LE(waited * Broker::newcomersTurn, 500ms) << "the class beside the ten devices within half a second, so "
+                                                            "that with its pages' own links within a second";
 
         // Once nobody waits, a new name past the bound comes in at once on a free turn, and the next on the next.
         for (auto* script : churning)
