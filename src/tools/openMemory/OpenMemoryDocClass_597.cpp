@@ -310,11 +310,14 @@ QString OpenMemoryDocClass_597::saveState()
 {
     // Asked while the teacher types a time, the tool leaves her field as it is.
     MemoryState state{.settings = _editor->settingsAsShown()};
-    state.runningGame = _game->visible() && _game->running();
+    // A restored game that waits for the Start that continues it is still the game under way, where a save before
+    // that Start wrote it as not running and the next reopen dealt afresh over its places, found pairs and time.
+    const bool waiting = _restoring && _loaded;
+    state.runningGame = waiting || (_game->visible() && _game->running());
     state.deck = _deck->getSaveData(state.runningGame);
     if (state.runningGame) {
-        state.currentPlayer = _game->activePlayer();
-        state.timeElapsed = _game->timeElapsed();
+        state.currentPlayer = waiting ? _loaded->currentPlayer : _game->activePlayer();
+        state.timeElapsed = waiting ? _loaded->timeElapsed : _game->timeElapsed();
     }
     return jsonObjectToXMLstring(state.write());
 }

@@ -170,8 +170,14 @@ TEST_F(OpenMemory, ARunningGameIsSavedAndContinuesWithItsPlayerAndScores)
     EXPECT_EQ(game().frames().at(0)->score(), 1);
     EXPECT_EQ(game().frames().at(0)->heldCards(), 2);
     EXPECT_EQ(game().grid()->cards().size(), 4U);
-    // Not under way until Start, so saved again it is not running.
-    EXPECT_FALSE(ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState())).value("runningGame").toBool());
+    // Saved again before the Start that continues it, it is the same game, and reopened once more it still is.
+    for (int round = 0; round < 2; ++round) {
+        const QString again = tool->saveState();
+        EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(again)), state) << round;
+        adopt(reopen(host));
+        ASSERT_TRUE(waitFor([&] { return game().visible(); }));
+        EXPECT_EQ(game().frames().at(0)->score(), 1) << round;
+    }
     click(tool->startButton());
     EXPECT_TRUE(game().running());
     EXPECT_EQ(game().activePlayer(), 0);
@@ -405,6 +411,7 @@ TEST_F(OpenMemory, ARestoredGameShowsItsOwnTimeThroughTheSettings)
     ASSERT_TRUE(waitFor([&] { return game().visible(); }));
     ASSERT_TRUE(tool->restoring());
     EXPECT_EQ(game().timeElapsed(), saved);
+    EXPECT_EQ(ToolAppBase::XMLtoJsonObject(Xml::parse(tool->saveState())).value("timeElapsed"), saved);
 
     // Opened, changed inside and closed: each deals the cards again, and the clock stays at the saved time.
     click(tool->settingsButton());
