@@ -362,10 +362,10 @@ void DobbelstenenDocClass_438::setLoadedData(const Xml& state)
                 }
             }
         }
-        if (const auto colors = fiveOf(data["diceColors"])) {
-            for (std::size_t number = 0; number < _dice.size(); ++number)
-                paint(int(number), toNumber(colors->at(qsizetype(number))) == BLUE ? BLUE : RED);
-        }
+        // Each die that the list names takes its colour; one that a short list leaves out keeps its own.
+        const QJsonArray colors = data["diceColors"].toArray();
+        for (std::size_t number = 0; number < _dice.size() && qsizetype(number) < colors.size(); ++number)
+            paint(int(number), toNumber(colors.at(qsizetype(number))) == BLUE ? BLUE : RED);
     }
     roll(true);
 }

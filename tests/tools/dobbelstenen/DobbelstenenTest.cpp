@@ -219,6 +219,13 @@ TEST_F(Dobbelstenen, BoundsWhatAStateBrings)
     EXPECT_EQ(tool->lastResult(3), 5);
     EXPECT_EQ(tool->color(3), Dice::BLUE);
     EXPECT_EQ(tool->color(1), Dice::RED);
+    host->destroy();
+
+    // A short list of colours still colours the dice it names.
+    open(readTool(438, QJsonObject{{"version", 2}, {"numBalls", 2}, {"diceColors", QJsonArray{1, 1}}}));
+    EXPECT_EQ(tool->color(0), Dice::BLUE);
+    EXPECT_EQ(tool->color(1), Dice::BLUE);
+    EXPECT_EQ(tool->color(2), Dice::RED);
 }
 
 } // namespace
