@@ -518,37 +518,40 @@ void SommenmakerDocClass_523::loadSettings(const QJsonObject& data)
     tickAsStored(*_afgerondeSommen, data, "afgerondeSommen");
     tickAsStored(*_tientalllenOverschrijdingCheckbox, data, "tientalllenOverschrijdingCheckbox");
     tickAsStored(*_restwaardeDeelsomCheckbox, data, "restwaardeDeelsomCheckbox");
-    // 5, 10, 15 or 20.
+    // The sums are made as the lists and fields show them: a stored number that disagrees with its list's choice
+    // gives way to it, and a list or field whose own key was lost shows the value that the sheet is made with.
+    const int countId = data.contains("myDropDownSelected") ? storedId(data["myDropDownSelected"], COUNTS.size()) : -1;
     _numberOfQuestions =
-        std::max(1, storedInt(data["numberOfQuestions"], 1, MOST_SUMS, MOST_SUMS) / ROWS_PER_BLOCK) * ROWS_PER_BLOCK;
-    _numberOfDecimals = storedInt(data["numberOfCommaQuestions"], 1, 3, 1);
+        countId >= 0 ? COUNTS.at(std::size_t(countId))
+                     : std::max(1, storedInt(data["numberOfQuestions"], 1, MOST_SUMS, MOST_SUMS) / ROWS_PER_BLOCK) *
+                           ROWS_PER_BLOCK;
+    _sumAmountDropDown->selectByID(_numberOfQuestions / ROWS_PER_BLOCK - 1);
+    const int decimalsId = data.contains("myCommaNumbersDropDownSelected")
+                               ? storedId(data["myCommaNumbersDropDownSelected"], DECIMALS.size())
+                               : -1;
+    _numberOfDecimals =
+        decimalsId >= 0 ? DECIMALS.at(std::size_t(decimalsId)) : storedInt(data["numberOfCommaQuestions"], 1, 3, 1);
+    _commaNumbersDropDown->selectByID(_numberOfDecimals - 1);
 
-    // A field or drop-down whose own key was lost shows the value that the sheet is made with.
     for (std::size_t range = 0; range < _rangeFields.size(); ++range) {
         const auto& field = _rangeFields.at(range);
-        if (!data.contains(QString(RANGE_KEYS[range]) + "Selected") &&
-            !data.contains(QString(RANGE_KEYS[range]) + "CustomValue")) {
-            if (data.contains(QString(RANGE_KEYS[range]) + "Value"))
+        const QString key = RANGE_KEYS[range];
+        if (!data.contains(key + "Selected") && !data.contains(key + "CustomValue")) {
+            // A sheet that kept only its numbers shows them.
+            if (data.contains(key + "Value"))
                 field->setLabelText(QString::number(_values.at(range)));
             continue;
         }
-        const int id = storedId(data[QString(RANGE_KEYS[range]) + "Selected"], field->items().size());
-        if (id >= 0)
+        const int id = storedId(data[key + "Selected"], field->items().size());
+        if (id >= 0) {
             field->selectByID(id, false);
-        else
-            field->setLabelText(toText(data[QString(RANGE_KEYS[range]) + "CustomValue"]).left(9));
+        } else {
+            field->setLabelText(toText(data[key + "CustomValue"]).left(9));
+            _values.at(range) = SommenmakerRules::typedValue(field->txtLabel()->text(), isMaximum(int(range)));
+        }
     }
-    const auto entryOf = [](const auto& entries, int value) {
-        return int(std::ranges::find(entries, value) - entries.begin());
-    };
-    _commaNumbersDropDown->selectByID(
-        data.contains("myCommaNumbersDropDownSelected")
-            ? std::max(0, storedId(data["myCommaNumbersDropDownSelected"], _commaNumbersDropDown->items().size()))
-            : entryOf(DECIMALS, _numberOfDecimals));
-    _sumAmountDropDown->selectByID(
-        data.contains("myDropDownSelected")
-            ? std::max(0, storedId(data["myDropDownSelected"], _sumAmountDropDown->items().size()))
-            : entryOf(COUNTS, _numberOfQuestions));
+    checkMinMax(FIRST_MIN);
+    checkMinMax(SECOND_MIN);
     kommagetallen();
     showPage(storedInt(data["activePage"], 0, 1, toBool(data["questionsPage"]) ? 1 : 0));
 }

@@ -363,8 +363,44 @@ TEST_F(Sommenmaker, ReopensTheSameSumsWithTheirRevealedRowsAndBoundsAStoredSheet
     EXPECT_GE(bounded.at(0)->vlekSomNumber(), 0);
     EXPECT_LE(bounded.at(0)->vlekSomNumber(), 3);
     EXPECT_EQ(tool(host)->numberOfQuestions(), 20);
-    EXPECT_EQ(tool(host)->ranges().at(1), 1);
+    // The field shows its start, so that is the maximum the next sums are made with.
+    EXPECT_EQ(tool(host)->ranges().at(1), 10);
     EXPECT_EQ(named<ZdComboBox>("numberOfQuestions"), nullptr);
+    host->destroy();
+}
+
+TEST_F(Sommenmaker, AStoredNumberThatDisagreesWithItsFieldGivesWayToWhatTheFieldShows)
+{
+    auto host = placeTool(523);
+    const QJsonObject start = saved(host);
+    host->destroy();
+
+    // The fields and the list keep their choices; the numbers beside them are spoilt.
+    QJsonObject state = start;
+    state["inputNumber1MaxValue"] = "x";
+    state["inputNumber2MaxValue"] = 1e308;
+    state["inputNumber2MinValue"] = 500;
+    state["numberOfQuestions"] = 1e308;
+    state["myDropDownSelected"] = 0;
+    host = onceReady(readTool(523, state));
+    EXPECT_EQ(tool(host)->ranges(), (std::array{1, 10, 1, 10}));
+    EXPECT_EQ(tool(host)->numberOfQuestions(), 5);
+    EXPECT_EQ(named<ZdComboBox>("numberOfQuestions")->selectedItem()->text(), "5");
+    click(named("maakSommen"));
+    ASSERT_EQ(tool(host)->questionAnswers().size(), 5u);
+    for (const auto& row : tool(host)->questionAnswers()) {
+        EXPECT_LE(row->field(0)->text().toInt(), 10);
+        EXPECT_LE(row->field(2)->text().toInt(), 10);
+    }
+    EXPECT_EQ(saved(host)["inputNumber2MaxValue"], 10);
+    host->destroy();
+
+    // A typed minimum above the maximum beside it raises that maximum, as when it is typed.
+    state = start;
+    state["inputNumber2MinCustomValue"] = "20";
+    host = onceReady(readTool(523, state));
+    EXPECT_EQ(tool(host)->ranges(), (std::array{1, 10, 20, 40}));
+    EXPECT_EQ(shownIn(named<ZdComboBoxEditable>("inputNumber2Max")), "40");
     host->destroy();
 }
 
