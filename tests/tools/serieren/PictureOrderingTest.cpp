@@ -109,6 +109,19 @@ TEST_F(PictureOrdering, CardsSettleBelowTheRowAndAreJudgedOnceItIsFull)
     release(onStage(holder(2)));
 }
 
+TEST_F(PictureOrdering, ACardLetGoPastAnEdgeComesToRestWholeInsideTheTool)
+{
+    // Dropped at the top of the tool it lay half under the board's bar, and past the sides half off the tool.
+    open(316);
+    const QRectF inside(0, 0, OrderingRules::CONTENT_WIDTH, OrderingRules::CONTENT_HEIGHT);
+    for (const QPointF to : {QPointF(425, -20), QPointF(-80, 250), QPointF(930, 250), QPointF(425, 600)}) {
+        SCOPED_TRACE(to.x() * 1000 + to.y());
+        move(0, tool->appContent->localToGlobal(to));
+        const QRectF lies = card(0)->getBounds(tool->appContent);
+        EXPECT_TRUE(inside.adjusted(-1, -1, 1, 1).contains(lies)) << testing::PrintToString(lies);
+    }
+}
+
 TEST_F(PictureOrdering, MenuChoicesStartNewExercises)
 {
     open();

@@ -116,9 +116,13 @@ QPointF backFromRefusal(QPointF lifted)
     return {lifted.x(), lifted.y() < ROW_LINE_Y ? BACK_FROM_ROW_Y : lifted.y()};
 }
 
-QPointF restingPlace(QPointF dropped)
+QPointF restingPlace(QPointF dropped, const QRectF& card)
 {
-    return {std::clamp(dropped.x(), 0.0, CONTENT_WIDTH), std::clamp(dropped.y(), 0.0, CONTENT_HEIGHT)};
+    const auto within = [](double at, double low, double high) {
+        return low <= high ? std::clamp(at, low, high) : (low + high) / 2;
+    };
+    return {within(dropped.x(), -card.left(), CONTENT_WIDTH - card.right()),
+            within(dropped.y(), -card.top(), CONTENT_HEIGHT - card.bottom())};
 }
 
 QJsonObject write(const Exercise& exercise)

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -49,8 +50,9 @@ Verdict judge(const std::array<int, CARD_MAX>& holders, const std::array<int, CA
 bool accepts(int taken, int card, int takenLiesOn, int holder);
 /// Where a card refused by a holder goes back to.
 QPointF backFromRefusal(QPointF lifted);
-/// Where a card let go beside the holders comes to rest: inside the tool, where a saved state keeps it.
-QPointF restingPlace(QPointF dropped);
+/// Where a card let go beside the holders comes to rest: whole inside the tool, where a saved state keeps it. `card`
+/// is the card's extent round its place, as it lies turned.
+QPointF restingPlace(QPointF dropped, const QRectF& card);
 
 struct Card {
     double x = 0;

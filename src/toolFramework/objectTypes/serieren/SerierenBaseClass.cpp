@@ -271,9 +271,11 @@ void SerierenBaseClass::dropIt()
             target = place;
     if (target < 0) {
         _onCardID.at(index) = -1;
-        const QPointF rest = restingPlace({dropped->x() + offset(4), dropped->y() + offset(4)});
+        const QPointF nudged{dropped->x() + offset(4), dropped->y() + offset(4)};
+        const double tilt = offset(MAX_ROTATION);
+        const QPointF rest = restingPlace(nudged, QTransform().rotate(tilt).mapRect(dropped->getBounds(dropped)));
         Tween::to(dropped, NUDGE_TIME,
-                  {.x = rest.x(), .y = rest.y(), .scale = 1, .rotation = offset(MAX_ROTATION), .ease = Ease::cubicOut});
+                  {.x = rest.x(), .y = rest.y(), .scale = 1, .rotation = tilt, .ease = Ease::cubicOut});
     } else if (const int taken = _takenByID.at(target);
                accepts(taken, index, taken >= 0 ? _onCardID.at(taken) : -1, target)) {
         dropped->setPosition(holder(target)->position());
