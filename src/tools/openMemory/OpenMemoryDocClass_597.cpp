@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <stdexcept>
+
 namespace vistrel {
 
 using openMemory::DeckController;
@@ -239,8 +241,15 @@ void OpenMemoryDocClass_597::setLoadedData(const Xml& state)
 {
     const QJsonObject object = XMLtoJsonObject(state);
     showLoading(true);
-    if (!loadJson(object))
+    if (!loadJson(object)) {
+        showLoading(false);
+        // A game that cannot be read stays in the lesson, with the notice that it could not be read, until the tool
+        // is used, where the next save wrote the empty deck over it.
+        if (!object.isEmpty())
+            throw std::runtime_error("The open memory's state holds no game that it reads");
         notify("fileNotRead");
+        return;
+    }
     if (!_restoring)
         showLoading(false);
 }

@@ -376,6 +376,21 @@ TEST_F(OpenMemory, ADamagedFileIsRefusedAndTheDeckStays)
     }
 }
 
+TEST_F(OpenMemory, AGameInTheLessonThatCannotBeReadStaysThereUntilTheToolIsUsed)
+{
+    host->destroy();
+    const QJsonObject damaged{{"version", 2}, {"settings", "damaged"}, {"runningGame", true}, {"timeElapsed", 5000}};
+    adopt(onceReady(readTool(597, damaged)));
+    EXPECT_TRUE(tool->stateUnread());
+    EXPECT_FALSE(findByText("Loading …"));
+    for (int save = 0; save < 2; ++save)
+        EXPECT_TRUE(host->saveXML().contains(escape(ToolAppBase::jsonObjectToXMLstring(damaged)))) << save;
+    // Used, the tool's own state is saved.
+    ASSERT_TRUE(tool->loadJson(wordDeck(3)));
+    click(tool->startButton());
+    EXPECT_TRUE(host->saveXML().contains(escape(tool->saveState())));
+}
+
 TEST_F(OpenMemory, TimeRunsPerTurnAndForTheGame)
 {
     ASSERT_TRUE(tool->loadJson(timedDeck(2, 5, 1)));
