@@ -110,6 +110,12 @@ void RecoveryCopies::check()
             drop(kept);
             continue;
         }
+        // A save since the copy holds all that the copy holds, under the lesson's stored name: the copy would offer
+        // an older lesson back, so it goes, and what has changed since the save is copied at once.
+        if (kept.copied && !kept.collecting && kept.typed.isEmpty() && document->savedChangeCount() >= *kept.copied) {
+            drop(kept);
+            kept.lastStarted.reset();
+        }
         const bool due = (kept.copied != document->changeCount() || kept.typed != typed) && !kept.collecting &&
                          (!kept.lastStarted || double(now - *kept.lastStarted) >= LEAST_GAP.count());
         // The pen goes first: a copy waits until it has been lifted, and its slices wait while the board moves.

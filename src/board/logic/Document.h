@@ -38,6 +38,8 @@ public:
 
     /// Whether something has changed since the document was last opened or saved.
     bool hasUnsavedChanges() const { return changeCount() != _savedAt; }
+    /// The change count that was last opened or stored; -1 when what the document holds is stored nowhere.
+    int savedChangeCount() const { return _savedAt; }
     /// Grows with every change: those of the history, and those made on a page outside it, such as in a tool.
     int changeCount() const;
     void noteChange() { ++_otherChanges; }

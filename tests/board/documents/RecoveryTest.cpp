@@ -602,6 +602,24 @@ TEST_F(Recovery, ALessonSavedJustBeforeTheEndLeavesNoCopy)
     EXPECT_TRUE(filesIn(copies.folder()).isEmpty());
 }
 
+TEST_F(Recovery, ACopyFromBeforeASaveIsNotLeftBehindByAChangeRightAfterTheSave)
+{
+    awaitBoard();
+    const RecoveryStore copies = *RecoveryCopies::signedInStore();
+    draw({300, 300});
+    ASSERT_TRUE(waitFor([&] { return filesIn(copies.folder()).size() == 2; }));
+
+    // Saved, and written on again before the next look at the lessons: the copy of the lesson before its save would
+    // be offered after a crash as a lesson never saved.
+    document()->markSaved();
+    draw({300, 450});
+    advance(RecoveryCopies::CHECK_INTERVAL + 1s);
+    for (const auto& copy : copies.list().copies)
+        EXPECT_EQ(strokesIn(*copies.readLesson(copy.id)), 2U) << "no copy of the lesson as it was before its save";
+    ASSERT_TRUE(waitFor([&] { return copies.list().copies.size() == 1U; }, RecoveryCopies::LEAST_GAP / 2));
+    EXPECT_EQ(strokesIn(*copies.readLesson(copies.list().copies.front().id)), 2U);
+}
+
 TEST_F(Recovery, AStrokeInTheProgramsFirstHalfMinuteIsCopiedAtTheNextLook)
 {
     // The gap between two copies of a lesson holds back no first copy: the program's clock starts with it, and a
