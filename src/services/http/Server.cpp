@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <malloc.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -55,6 +56,30 @@ bool Server::Implementation::bind(const std::string& host, int wantedPort)
     shared.origin = originOf(name, port);
     this->host = host;
     return true;
+}
+
+void Server::Implementation::reserveSocketStates(std::size_t count)
+{
+    // Copies of one event descriptor are watched as any socket is, and cost the system next to nothing.
+    const int event = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (event < 0)
+        return;
+    std::vector<asio::posix::stream_descriptor> watched;
+    watched.reserve(count);
+    boost::system::error_code failed;
+    while (watched.size() < count) {
+        // Short of descriptors the rest is taken as connections come, as it always was.
+        const int copy = fcntl(event, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0)
+            break;
+        asio::posix::stream_descriptor descriptor(_loop);
+        if (descriptor.assign(copy, failed); failed) {
+            close(copy);
+            break;
+        }
+        watched.push_back(std::move(descriptor));
+    }
+    close(event);
 }
 
 void Server::Implementation::run()
@@ -248,6 +273,7 @@ void Server::limitRequestsPerSource(std::size_t count)
 void Server::limitConnections(std::size_t count)
 {
     _implementation->maxConnections = count;
+    _implementation->reserveSocketStates(count);
 }
 
 void Server::spoolUploadsIn(std::filesystem::path folder)

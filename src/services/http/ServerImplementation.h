@@ -160,6 +160,12 @@ public:
 
     bool bind(const std::string& host, int wantedPort);
 
+    /// Has the loop watch that many sockets at once, and lets them go. The loop keeps what it holds for each socket it
+    /// watched, for the next one, and never gives it back: taken during a flood, each piece lies among the memory of
+    /// the flood's connections and holds the pages under it once they have closed (some 70 MB after a flood at the
+    /// full bound, of about 3 MB in use). Taken here, side by side before the first connection, they hold nothing else.
+    void reserveSocketStates(std::size_t count);
+
     void run();
 
     void stopServing();

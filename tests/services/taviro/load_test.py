@@ -6,7 +6,8 @@ save.
     load_test.py PROGRAM [--full]
 
 The short form (the default, for the test suite) holds 1,000 links and sends for 10 seconds; --full holds 10,000 links
-(300 groups of 33 pupils) and sends for a minute. Pupils come through a proxy on loopback, each device with an address
+(300 groups of 33 pupils) and sends for a minute, and first floods the services with connections that never finish a
+head, at their bound, and judges what memory they keep after it. Pupils come through a proxy on loopback, each device with an address
 of its own in X-Forwarded-For, as behind the school's TLS proxy. Prints the figures and fails when a bound is missed.
 """
 
@@ -15,6 +16,8 @@ import json
 import multiprocessing
 import os
 import resource
+import selectors
+import socket
 import statistics
 import subprocess
 import sys
@@ -338,6 +341,60 @@ async def flood(url, seconds):
     return {"opened": opened, "held": held, "refused": refused}
 
 
+def connection_flood(port, local, count, seconds, results):
+    """Holds count connections from the local address that each send the first line of a head and no more, opening a
+    new one for each that the services close, for seconds; then closes them all."""
+    resource.setrlimit(resource.RLIMIT_NOFILE, (resource.getrlimit(resource.RLIMIT_NOFILE)[1],) * 2)
+    chooser = selectors.DefaultSelector()
+    opened = 0
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while len(chooser.get_map()) < count and time.monotonic() < end:
+            connection = socket.socket()
+            connection.setblocking(False)
+            connection.bind((local, 0))
+            try:
+                connection.connect(("127.0.0.1", port))
+            except BlockingIOError:
+                pass
+            except OSError:
+                connection.close()
+                break
+            chooser.register(connection, selectors.EVENT_WRITE)
+            opened += 1
+        for key, events in chooser.select(0.05):
+            connection = key.fileobj
+            try:
+                if key.events == selectors.EVENT_WRITE:
+                    connection.send(b"GET / HTTP/1.1\r\n")
+                    chooser.modify(connection, selectors.EVENT_READ)
+                elif not connection.recv(4096):
+                    raise OSError
+            except OSError:
+                chooser.unregister(connection)
+                connection.close()
+    for key in list(chooser.get_map().values()):
+        key.fileobj.close()
+    results.put(opened)
+
+
+async def connection_flood_at_the_bound(services):
+    port = int(services.origin.rsplit(":", 1)[1])
+    results = multiprocessing.Queue()
+    flooders = [multiprocessing.Process(target=connection_flood, args=(port, f"127.0.0.{2 + index}", 7000, 8, results))
+                for index in range(3)]
+    for flooder in flooders:
+        flooder.start()
+    opened = sum(results.get(timeout=60) for _ in flooders)
+    for flooder in flooders:
+        flooder.join()
+    # The services give memory back a second after connections stop closing by the hundred.
+    await asyncio.sleep(4)
+    flooded = services.status()
+    print(f"after a flood of {opened} connections at the bound:", flooded)
+    return flooded
+
+
 def flood_apart(url, seconds, results):
     """In a process of its own, so that the device's haste takes nothing from the boards' client here."""
     results.put(asyncio.run(flood(url, seconds)))
@@ -351,6 +408,13 @@ async def main():
     try:
         _, user = board_calls(services.origin)
         idle = services.status()
+        # Connections that never finish a head, from three addresses, at the bound of connections: once they have
+        # closed, the services are back near where they were. Judged in the full form, against a release build: under
+        # the sanitizers their own allocator keeps what is freed.
+        if FULL:
+            flooded = await connection_flood_at_the_bound(services)
+            if flooded["memory MB"] > idle["memory MB"] + 20:
+                failures.append(f"held after a flood of connections: {flooded} against {idle}")
         start = time.monotonic()
         groups = []
         for batch in range(0, GROUPS, 10):
