@@ -79,11 +79,11 @@ std::string keptKey(const Json& details)
     return sound ? key : std::string();
 }
 
-/// Whether a board's HELLO carries the sign-in of a teacher.
-bool signsIn(const Json& details, const Broker::Rules& rules, const Broker::Log& log)
+/// The account whose sign-in a board's HELLO carries; 0 when it carries none that holds.
+std::int64_t signsIn(const Json& details, const Broker::Rules& rules, const Broker::Log& log)
 {
     if (!rules.signedIn || details.value("assumedMaster", false) != true)
-        return false;
+        return 0;
     const auto id = details.find("user_id");
     std::optional<std::int64_t> userId;
     if (id != details.end() && id->is_number_integer())
@@ -92,13 +92,13 @@ bool signsIn(const Json& details, const Broker::Rules& rules, const Broker::Log&
         userId = toInteger(id->get_ref<const std::string&>());
     const auto key = stringOr(details, "user_key", 200);
     if (!userId || *userId <= 0 || key.empty())
-        return false;
+        return 0;
     try {
-        return rules.signedIn(*userId, key);
+        return rules.signedIn(*userId, key) ? *userId : 0;
     } catch (const std::exception& failure) {
         // The accounts could not be read just now (a database busy with a save, say): the board tries again.
         log(std::string("a board's sign-in could not be checked: ") + failure.what());
-        return false;
+        return 0;
     }
 }
 
@@ -193,8 +193,9 @@ void Broker::receive(Outlet& outlet, std::string_view message)
     // Parsed before the lock, so that one pupil's large message keeps nobody else waiting.
     const auto parsed = nestsAtMost(message, maxDepth) ? Json::parse(message, nullptr, false) : Json();
     // The sign-in is looked up outside the lock as well.
-    const bool signedIn = parsed.is_array() && parsed.size() >= 3 && parsed[0] == HELLO && parsed[2].is_object() &&
-                          signsIn(parsed[2], _rules, _log);
+    const auto teacher = parsed.is_array() && parsed.size() >= 3 && parsed[0] == HELLO && parsed[2].is_object()
+                             ? signsIn(parsed[2], _rules, _log)
+                             : 0;
     if (message.size() >= writtenApartFrom && publishApart(outlet, parsed))
         return;
     const std::lock_guard lock(_mutex);
@@ -208,7 +209,7 @@ void Broker::receive(Outlet& outlet, std::string_view message)
     const int type = parsed[0].get<int>();
     if (type == HELLO) {
         if (link.session.empty())
-            hello(outlet, link, parsed, signedIn);
+            hello(outlet, link, parsed, teacher);
         return;
     }
     if (link.session.empty())
@@ -270,7 +271,7 @@ bool Broker::publishApart(Outlet& outlet, const Json& message)
     return true;
 }
 
-void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedIn)
+void Broker::hello(Outlet& outlet, Link& link, const Json& message, std::int64_t teacher)
 {
     const auto refuse = [&](std::string_view reason) {
         reply(outlet, text(Json::array({ABORT, Json::object(), reason})));
@@ -312,11 +313,15 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, bool signedI
             handOut(master);
             return;
         }
-        if (!signedIn)
+        if (teacher == 0)
             return refuse("error.broker.not_signed_in");
+        auto& boards = _boardsOfTeacher[teacher];
+        if (boards >= _rules.boardsPerTeacher)
+            return refuse("error.broker.too_many_boards");
+        ++boards;
         link.session = newSessionId();
         auto& master = _sessions[link.session] = {
-            .master = true, .address = link.address, .key = randomKey(32), .outlet = &outlet};
+            .master = true, .teacher = teacher, .address = link.address, .key = randomKey(32), .outlet = &outlet};
         reply(outlet, text(Json::array({WELCOME, link.session, {{"resumeKey", master.key}}})));
         return;
     }
@@ -447,7 +452,13 @@ void Broker::admitNewcomersLocked()
 {
     judgeFreshJoins();
     const auto now = _clock();
-    for (auto& [code, room] : _rooms) {
+    for (auto code = _newcomersWait.begin(); code != _newcomersWait.end();) {
+        const auto found = _rooms.find(*code);
+        if (found == _rooms.end() || found->second.newcomers.empty()) {
+            code = _newcomersWait.erase(code);
+            continue;
+        }
+        auto& room = found->second;
         while (!room.newcomers.empty() && now >= room.nextTurn) {
             auto waiting = std::move(room.newcomers.front());
             room.newcomers.pop_front();
@@ -462,6 +473,7 @@ void Broker::admitNewcomersLocked()
             judgeJoin(*waiting.outlet, link->second, pupil->second, Json::parse(waiting.requestId), waiting.given,
                       true);
         }
+        ++code;
     }
 }
 
@@ -558,6 +570,7 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
             } else {
                 link.joinWaiting = true;
                 room.newcomers.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
+                _newcomersWait.insert(code);
                 return;
             }
         }
@@ -808,12 +821,16 @@ void Broker::detach(Outlet& outlet)
     if (link == _links.end())
         return;
     const auto id = link->second.session;
+    const bool waited = link->second.joinWaiting;
     _links.erase(link);
     const auto itsOwn = [&](const WaitingJoin& waiting) { return waiting.outlet == &outlet; };
-    for (auto* queue : {&_waitingJoins, &_freshJoins})
-        std::erase_if(*queue, itsOwn);
-    for (auto& [code, room] : _rooms)
-        std::erase_if(room.newcomers, itsOwn);
+    if (waited) {
+        for (auto* queue : {&_waitingJoins, &_freshJoins})
+            std::erase_if(*queue, itsOwn);
+        for (const auto& code : _newcomersWait)
+            if (const auto room = _rooms.find(code); room != _rooms.end())
+                std::erase_if(room->second.newcomers, itsOwn);
+    }
     const auto session = _sessions.find(id);
     if (session == _sessions.end() || session->second.outlet != &outlet)
         return;
@@ -868,6 +885,9 @@ void Broker::sweepLocked()
         }
         if (!state.room.empty())
             closeRoom(std::string(state.room), "the teacher did not come back");
+        if (const auto boards = _boardsOfTeacher.find(state.teacher);
+            boards != _boardsOfTeacher.end() && --boards->second == 0)
+            _boardsOfTeacher.erase(boards);
         session = _sessions.erase(session);
     }
     judgeWaitingJoins();

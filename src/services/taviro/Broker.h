@@ -80,6 +80,10 @@ public:
         std::size_t namesPerPage = 5;
         /// Names in one group at once.
         std::size_t pupilsPerGroup = 500;
+        /// Boards of one teacher's account at once, each with its group, counting those whose link went within the
+        /// minute they are kept for: far above the boards that a teacher, or a school sharing one account, has open, so
+        /// that one account (a script in a loop, a password that was stolen) holds no crowd of the classroom's links.
+        std::size_t boardsPerTeacher = 50;
         /// Wrong codes from one source in a minute, past which the source is refused for the minute; one link is
         /// refused after maxWrongCodesPerMinute of its own.
         std::size_t wrongCodesPerSource = 200;
@@ -202,6 +206,8 @@ private:
     };
     struct Session {
         bool master = false;
+        /// A board's account.
+        std::int64_t teacher = 0;
         std::string name;
         /// What the name looks like, for telling it from the others of the room.
         NameLook look;
@@ -282,7 +288,8 @@ private:
         std::set<std::string, std::less<>> sources;
     };
 
-    void hello(Outlet& outlet, Link& link, const Json& message, bool signedIn);
+    /// `teacher` is the account that the HELLO signs in, 0 when it signs in none.
+    void hello(Outlet& outlet, Link& link, const Json& message, std::int64_t teacher);
     void subscribe(Outlet& outlet, Link& link, const Json& message);
     void unsubscribe(Link& link, const Json& message);
     void publish(Outlet& outlet, Link& link, const Json& message);
@@ -335,6 +342,10 @@ private:
     std::map<Outlet*, Link> _links;
     std::map<std::string, Session, std::less<>> _sessions;
     std::map<std::string, Room, std::less<>> _rooms;
+    /// The groups where new names wait their turn, or did: each is looked at on a turn, not every group.
+    std::set<std::string, std::less<>> _newcomersWait;
+    /// The boards of each teacher's account.
+    std::map<std::int64_t, std::size_t> _boardsOfTeacher;
     std::map<std::string, std::vector<Clock::time_point>, std::less<>> _misses;
     std::deque<Clock::time_point> _schoolMisses;
     /// Codes of no group given by each source in its current minute: when that minute began, and how many.

@@ -884,6 +884,45 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
     EXPECT_EQ(errorOf(more[2].last()), "error.broker.subscribe.group_full") << "eight in the group";
 }
 
+// One teacher's account holds a bounded number of boards, and their groups, at once: a script that signs in with it on
+// link after link, each opening a group, where it held thousands and with them the classroom's links, is refused past
+// the bound, and the teacher's own board, another teacher's, and the groups already open are kept.
+TEST_F(BrokerTest, OneTeachersAccountHoldsABoundedNumberOfBoards)
+{
+    Broker school{
+        [](const std::string&) {},
+        {.signedIn = [](std::int64_t id, const std::string& key) { return key == "key-of-" + std::to_string(id); },
+         .boardsPerTeacher = 3},
+        [this] { return now; }};
+    std::deque<Peer> boards;
+    const auto open = [&](int teacher) -> Peer& {
+        Peer& board = boards.emplace_back();
+        school.attach(board, "10.0.0.1");
+        const Json details = {
+            {"assumedMaster", true}, {"user_id", teacher}, {"user_key", "key-of-" + std::to_string(teacher)}};
+        school.receive(board, Json::array({1, "Taviro", details}).dump());
+        school.receive(board, Json::array({32, "r1", Json::object(), ""}).dump());
+        return board;
+    };
+    const auto opened = [](const Peer& board) {
+        return board.received.size() == 2 && board.received.at(1).at(0) == 33 && board.dropped == 0;
+    };
+    for (int each = 0; each < 3; ++each)
+        EXPECT_TRUE(opened(open(7)));
+    Peer& fourth = open(7);
+    EXPECT_EQ(fourth.received.at(0), Json({3, Json::object(), "error.broker.too_many_boards"}));
+    EXPECT_EQ(fourth.dropped, 1008);
+    EXPECT_TRUE(opened(open(8))) << "another teacher's board";
+
+    // A board whose link went keeps its place for its minute, and comes back to its group; then the place is free.
+    school.detach(boards.front());
+    EXPECT_FALSE(opened(open(7)));
+    now += Broker::masterGrace + std::chrono::seconds(1);
+    school.sweep();
+    EXPECT_TRUE(opened(open(7)));
+    EXPECT_FALSE(opened(open(7)));
+}
+
 // Devices that join and leave under name after name, behind a school's NAT or a tunnel, use up their source's minute
 // of new names, and a class that stays uses none of it past its first seconds. Past the bound each new name waits its
 // turn, a hundred a second in each group, each link with its one join: a late pupil beside ten such devices joins in a
