@@ -459,6 +459,9 @@ void Broker::admitNewcomersLocked()
             continue;
         }
         auto& room = found->second;
+        // Turns that came while the services were too busy to hand them out are handed out now, a few at most, so
+        // that on a loaded machine the pace holds and the class does not wait for each late wake.
+        room.nextTurn = std::max(room.nextTurn, now - Clock::duration(newcomersTurn * missedTurns));
         while (!room.newcomers.empty() && now >= room.nextTurn) {
             auto waiting = std::move(room.newcomers.front());
             room.newcomers.pop_front();
@@ -469,7 +472,7 @@ void Broker::admitNewcomersLocked()
             const auto pupil = _sessions.find(link->second.session);
             if (pupil == _sessions.end() || !pupil->second.room.empty())
                 continue;
-            room.nextTurn = now + newcomersTurn;
+            room.nextTurn += newcomersTurn;
             judgeJoin(*waiting.outlet, link->second, pupil->second, Json::parse(waiting.requestId), waiting.given,
                       true);
         }

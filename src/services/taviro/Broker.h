@@ -151,6 +151,8 @@ public:
     static constexpr std::size_t newcomersPerSecond = 100;
     static constexpr auto newcomersTurn =
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / newcomersPerSecond;
+    /// Turns of new names that are kept for a group while nobody hands them out, at most: a fifth of a second's.
+    static constexpr int missedTurns = static_cast<int>(newcomersPerSecond / 5);
     /// Wrong codes of the whole school in a minute, past which every code waits its turn to be judged, a few a second.
     static constexpr std::size_t maxSchoolWrongCodesPerMinute = 100;
     static constexpr std::size_t slowedJudgementsPerSecond = 2;

@@ -884,6 +884,41 @@ TEST_F(BrokerTest, NamesOfOneSourceOrPageAndOfTheGroupAreBounded)
     EXPECT_EQ(errorOf(more[2].last()), "error.broker.subscribe.group_full") << "eight in the group";
 }
 
+// The turns of new names keep their pace when they are handed out late, as on a loaded machine, where each late
+// hand-out let one in and a class of thirty past its source's bound waited seconds.
+TEST_F(BrokerTest, TurnsOfNewNamesHandedOutLateKeepTheirPace)
+{
+    Broker busy{[](const std::string&) {},
+                {.signedIn = [](std::int64_t, const std::string&) { return true; }, .newNamesPerMinute = 1},
+                [this] { return now; }};
+    std::deque<Peer> peers;
+    Peer& teacher = peers.emplace_back();
+    busy.attach(teacher, "10.0.0.1");
+    busy.receive(teacher, Json::array({1, "Taviro", signIn}).dump());
+    busy.receive(teacher, Json::array({32, "r1", Json::object(), ""}).dump());
+    const auto code = teacher.take().back().at(2).get<std::string>();
+    for (int pupil = 0; pupil < 30; ++pupil) {
+        Peer& peer = peers.emplace_back();
+        busy.attach(peer, "127.0.0.5");
+        busy.receive(peer, Json::array({1, "Taviro", {{"name", "Class " + std::to_string(pupil)}}}).dump());
+        busy.receive(peer, Json::array({32, "j1", Json::object(), code}).dump());
+    }
+    const auto joined = [&] {
+        return std::ranges::count_if(peers, [](const Peer& peer) {
+            return std::ranges::any_of(peer.received, [](const Json& message) { return message.at(0) == 33; });
+        });
+    };
+    EXPECT_EQ(joined(), 2)
+        << "the first as the minute's one new name, the next on the free turn, the rest in their turns";
+    auto waited = 0ms;
+    for (; waited < 5s && joined() < 30; waited += 100ms) {
+        now += 100ms;
+        busy.admitNewcomers();
+    }
+    EXPECT_EQ(joined(), 30);
+    EXPECT_LE(waited, 500ms) << "thirty turns come in less than half a second, however late each hand-out";
+}
+
 // One teacher's account holds a bounded number of boards, and their groups, at once: a script that signs in with it on
 // link after link, each opening a group, where it held thousands and with them the classroom's links, is refused past
 // the bound, and the teacher's own board, another teacher's, and the groups already open are kept.
