@@ -501,6 +501,9 @@ void SommenmakerDocClass_523::setLoadedData(const Xml& state)
     _stateLoadedDataApplied = true;
     loadSettings(data);
     loadCalculations(data["questionData"].toArray());
+    // A sums page whose sums were lost has nothing to show, reveal or print: the settings page shows instead.
+    if (activePage() == 1 && _questionSaveInformation.isEmpty())
+        showPage(0);
 }
 
 void SommenmakerDocClass_523::loadSettings(const QJsonObject& data)

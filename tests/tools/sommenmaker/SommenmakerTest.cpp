@@ -462,6 +462,15 @@ TEST_F(Sommenmaker, SettingsSavedWithoutTheSheetsKeysComeBackAndAStateOfNoSheetS
         host->destroy();
     }
 
+    // Saved on the sums page, its sums lost: the settings page, for there is nothing to show.
+    QJsonObject onSums = settings;
+    onSums["activePage"] = 1;
+    onSums["questionsPage"] = true;
+    host = onceReady(readTool(523, onSums));
+    EXPECT_EQ(tool(host)->activePage(), 0);
+    EXPECT_EQ(saved(host)["inputNumber1MaxValue"], 50);
+    host->destroy();
+
     const QJsonObject stranger{{"nrOfColumns", 5}};
     host = onceReady(readTool(523, stranger));
     EXPECT_TRUE(host->tool()->stateUnread());
