@@ -67,6 +67,9 @@ int storedId(const QJsonValue& value, std::size_t count)
 
 int storedInt(const QJsonValue& value, int low, int high, int fallback)
 {
+    // A number that the state lost takes its start value, not the lowest one.
+    if (value.isUndefined() || value.isNull())
+        return fallback;
     const double number = toNumber(value);
     return std::isfinite(number) ? int(std::clamp(std::trunc(number), double(low), double(high))) : fallback;
 }

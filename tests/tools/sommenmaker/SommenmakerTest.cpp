@@ -462,13 +462,18 @@ TEST_F(Sommenmaker, SettingsSavedWithoutTheSheetsKeysComeBackAndAStateOfNoSheetS
         host->destroy();
     }
 
-    // Saved on the sums page, its sums lost: the settings page, for there is nothing to show.
+    // Saved on the sums page, its sums lost: the settings page, for there is nothing to show; its count lost too: the
+    // count that the tool starts with.
     QJsonObject onSums = settings;
     onSums["activePage"] = 1;
     onSums["questionsPage"] = true;
+    onSums.remove("numberOfQuestions");
+    onSums.remove("myDropDownSelected");
     host = onceReady(readTool(523, onSums));
     EXPECT_EQ(tool(host)->activePage(), 0);
     EXPECT_EQ(saved(host)["inputNumber1MaxValue"], 50);
+    EXPECT_EQ(named<ZdComboBox>("numberOfQuestions")->selectedItem()->text(), "20");
+    EXPECT_EQ(saved(host)["numberOfQuestions"], 20);
     host->destroy();
 
     const QJsonObject stranger{{"nrOfColumns", 5}};
