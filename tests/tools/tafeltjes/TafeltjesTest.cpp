@@ -138,6 +138,22 @@ TEST_F(TimesGrid, AStateIsTakenOnceOnlyFromItsOwnVersion)
     }
 }
 
+TEST_F(TimesGrid, ItsAxesStandWholeAboveTheMenuStrip)
+{
+    const auto host = placeTool(298);
+    const auto tool = host->tool();
+    const QRectF strip = tool->menuStrip().value_or(QRectF());
+    ASSERT_FALSE(strip.isEmpty());
+    // The strip at the foot of the bounds lies over whatever reaches it.
+    for (const char* part : {"assen", "grid"}) {
+        const QRectF art = tool->find<MovieClip>(part)->getBounds(tool);
+        EXPECT_LE(art.bottom(), strip.top()) << part;
+        EXPECT_GE(art.top(), 0) << part;
+    }
+    saveScreenshot("times-grid-axes");
+    host->destroy();
+}
+
 TEST_F(TimesGrid, TheMenuSpeaksGerman)
 {
     UserConfig::locale = "de_DE";
