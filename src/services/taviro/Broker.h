@@ -127,8 +127,10 @@ public:
 
     static constexpr auto masterGrace = std::chrono::seconds(60);
     /// How long an event stays kept for a board whose link is still there: longer than a link that went silent takes
-    /// to be noticed (Links ends a board's link after 15 silent seconds).
-    static constexpr auto keptForTheBoard = std::chrono::seconds(30);
+    /// to be noticed (Links ends a board's link after 15 silent seconds), and longer than one that still calls but
+    /// takes nothing in is kept (Links ends a link that takes no byte of what it is sent for 60 s), so that what the
+    /// board's old link held unread is given to its new one.
+    static constexpr auto keptForTheBoard = std::chrono::seconds(75);
     /// How long the name of a pupil whose link went stays hers (a phone asleep, a tablet out of reach).
     static constexpr auto seatGrace = std::chrono::minutes(15);
     static constexpr std::size_t maxWrongCodesPerMinute = 10;

@@ -447,7 +447,13 @@ TEST_F(BrokerTest, ABoardThatComesBackIsGivenWhatItMissedOnceAndInOrder)
     for (int n = 1; n <= 3; ++n)
         answer(n);
     EXPECT_EQ(teacher.take().size(), 3u) << "written to the old link";
-    now += 10s;
+    // A link that takes nothing in while its board still calls stays until it is let go, which is longer than what a
+    // link heard from surely got is kept for: what it was handed is kept all that while.
+    for (int call = 0; call < 20; ++call) {
+        now += 3s;
+        send(teacher, {48, "c", Json::object(), "noop"});
+        broker.sweep();
+    }
     Peer back;
     auto hello = resume();
     hello[2]["lastEvent"] = seen;
