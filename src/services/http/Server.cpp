@@ -60,7 +60,8 @@ bool Server::Implementation::bind(const std::string& host, int wantedPort)
 
 void Server::Implementation::reserveSocketStates(std::size_t count)
 {
-    // Copies of one event descriptor are watched as any socket is, and cost the system next to nothing.
+    // Copies of one event descriptor are watched as any socket is, and cost the system next to nothing. Their watches
+    // end with the last copy, before the loop first waits for its sockets.
     const int event = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (event < 0)
         return;
