@@ -186,6 +186,16 @@ TEST_F(Thermometer, AStateOpensWhatItHoldsWithSoundEnds)
         EXPECT_EQ(jsonText(state()), jsonText(expected)) << key;
         host->destroy();
     }
+    // A box saved as null is one the state lacks: it takes its start value, not an untick.
+    for (const char* key :
+         {"verschilZichtbaarCheckbox", "heleGetallenCheckbox", "tempZichtbaarCheckbox", "warmKoudZichtbaarCheckbox"}) {
+        place();
+        QJsonObject nulled = saved;
+        nulled[key] = QJsonValue::Null;
+        load(nulled);
+        EXPECT_EQ(state()[key].toBool(), start[key].toBool()) << key;
+        host->destroy();
+    }
 
     // Ends that make no scale keep the start scale; the movers and the check boxes open as saved all the same.
     for (const auto& [low, high] : {std::pair{20.0, 20.0}, {30.0, -10.0}, {0.0, 1e300}}) {

@@ -7,11 +7,12 @@
 
 namespace vistrel {
 
-/// Ticks `box` as a saved state has it under `key`; a state that lost the key leaves the box as it is.
+/// Ticks `box` as a saved state has it under `key`; a state that lost the key, or holds null under it, leaves the box
+/// as it is.
 inline void tickAsStored(ZdCheckbox& box, const QJsonObject& state, const char* key)
 {
-    if (state.contains(key))
-        box.setSelected(toBool(state[key]));
+    if (const QJsonValue value = state[key]; !value.isUndefined() && !value.isNull())
+        box.setSelected(toBool(value));
 }
 
 } // namespace vistrel
