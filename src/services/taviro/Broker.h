@@ -83,7 +83,7 @@ public:
         /// Boards of one teacher's account at once, each with its group, counting those whose link went within the
         /// minute they are kept for: far above the boards that a teacher, or a school sharing one account, has open, so
         /// that one account (a script in a loop, a password that was stolen) holds no crowd of the classroom's links.
-        std::size_t boardsPerTeacher = 50;
+        std::size_t boardsPerTeacher = 500;
         /// Wrong codes from one source in a minute, past which the source is refused for the minute; one link is
         /// refused after maxWrongCodesPerMinute of its own.
         std::size_t wrongCodesPerSource = 200;
