@@ -458,7 +458,8 @@ TEST_F(ToolHost, AQuestionOfAToolOutOfViewIsBroughtIntoViewAndTheToolStaysWhereI
         advance(2s);
         const QRectF prompt = question->prompt->getBounds(stage);
         ZdAlert::removeAlert(question);
-        return view().contains(prompt);
+        // Kept against the page's edge, it may reach past it by a rounding.
+        return view().adjusted(-1, -1, 1, 1).contains(prompt);
     };
     // In view, the board stays as it is.
     const QPointF before = app->mainSystemHolder->position();
@@ -474,6 +475,37 @@ TEST_F(ToolHost, AQuestionOfAToolOutOfViewIsBroughtIntoViewAndTheToolStaysWhereI
     ASSERT_FALSE(view().intersects(host->getBounds(stage)));
     EXPECT_TRUE(shown(ask())) << "zoomed away";
     EXPECT_EQ(host->saveXML(), placed) << "the lesson keeps the tool where it was";
+}
+
+// A tool dragged past the page's edge keeps its question against that edge, where the teacher sees it: the board
+// stays as it is, rather than turning its page aside to centre a question that already showed.
+TEST_F(ToolHost, AQuestionKeptAgainstThePagesEdgeLeavesTheBoardAsItIs)
+{
+    for (const QSize size : {QSize(1280, 800), QSize(1366, 768), QSize(1024, 768)}) {
+        resize(size);
+        advance(1s);
+        const auto host = placeTool(WITH_FLYOUT);
+        host->setScale(0.5);
+        const QRectF page = *ZdFlyoutArea::pageOnStage();
+        for (const double past : {-1.0 / 3, 1.0 / 3}) {
+            const QRectF bounds = host->getBounds(stage);
+            const double left =
+                past < 0 ? page.left() + bounds.width() * past : page.right() - bounds.width() * (1 - past);
+            host->setPosition(host->position() + host->parent()->globalToLocal({left, bounds.top()}) -
+                              host->parent()->globalToLocal(bounds.topLeft()));
+            advance(500ms);
+            const QPointF before = app->mainSystemHolder->position();
+            const auto question = ZdAlert::show({.stage = Ref<DisplayObjectContainer>(host->tool()),
+                                                 .title = "Stop the game?",
+                                                 .buttons = {{"Yes"}, {"No"}}});
+            advance(2s);
+            const QRectF prompt = question->prompt->getBounds(stage);
+            ZdAlert::removeAlert(question);
+            EXPECT_EQ(app->mainSystemHolder->position(), before) << size.width() << " " << past;
+            EXPECT_TRUE(page.adjusted(-1, -1, 1, 1).contains(prompt)) << size.width() << " " << past;
+        }
+        host->destroy();
+    }
 }
 
 TEST_F(ToolHost, UndoSilencesTheToolAndRedoWakesIt)

@@ -176,7 +176,8 @@ void ZoomPan::bringIntoView(const Ref<DisplayObject>& object)
     const auto stage = Stage::main();
     if (!object || !layer || !stage || !object->stage() || !layer->contains(object))
         return;
-    if (!viewport().contains(object->getBounds(stage)))
+    // A question kept against the page's edge may reach past it by a rounding: it shows, and the view stays.
+    if (!viewport().adjusted(-1, -1, 1, 1).contains(object->getBounds(stage)))
         zoomToBoundsFromRect(object->getBounds(layer));
 }
 
