@@ -14,6 +14,7 @@
 #include "platform/system/SystemInfo.h"
 #include "platform/text/TextField.h"
 #include "toolFramework/ToolsBridgeIndependent.h"
+#include "toolFramework/taviro/ITaviroToolsBridge.h"
 #include "widgets/assets/Icons.h"
 #include "widgets/draw/DrawRoundedBox.h"
 #include "widgets/ui/buttons/IconButtons.h"
@@ -291,6 +292,10 @@ Ref<Sprite> ToolAppBase::getThumbnail()
 void ToolAppBase::closeTool()
 {
     activateListeners(false);
+    // A classroom activity of the tool that waited for its group is not started once the tool has gone.
+    if (const Ref<IToolsIntface> tools = toolBridge)
+        if (const auto classroom = tools->taviroToolsBridge())
+            classroom->toolLeft(*this);
     if (infoScreenOpen())
         _infoViewer->closeWindow(false);
 }

@@ -5,6 +5,7 @@
 
 namespace vistrel {
 
+class DisplayObject;
 class ITaviroMenu;
 
 /// How tools take part in the classroom connection.
@@ -23,6 +24,9 @@ public:
     virtual void activateTaviro(const Ref<TaviroToolModel>& model) = 0;
     /// Ends the activity of whichever tool is active.
     virtual void deactivateTaviro(const Ref<TaviroToolModel>& model) = 0;
+    /// The tool has left the page, deleted or its placing undone: when the active tool lies in it and still waits,
+    /// for the group or for pupils, it waits no more, and what the board showed for that wait goes with it.
+    virtual void toolLeft(const DisplayObject& /*tool*/) {}
     /// Publishes the tool's message, only while connected. "toolID", "toolStateId" and "sessionID" (the teacher's)
     /// are written into `message` itself. It goes to the master alone, or to `users`, or with neither to everybody.
     virtual void sendToolMessage(const QString& toolID, const QString& toolStateId, QJsonObject& message,

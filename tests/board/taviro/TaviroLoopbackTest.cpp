@@ -1,3 +1,4 @@
+#include "board/selection/SelectionActions.h"
 #include "board/taviro/_logic/TaviroController.h"
 #include "board/taviro/_logic/TaviroVistrelLogic.h"
 #include "board/taviro/websocket/WebsocketFactory.h"
@@ -202,5 +203,45 @@ TEST_F(TaviroLoopbackTest, ARaceWithoutPupilsWaitsOnTheNoMembersPageAndStartsOnc
     advance(1s);
     EXPECT_EQ(probe->log().filter("changed"), QStringList{"changed: active"});
     EXPECT_TRUE(probe->taviroToolModel()->taviroActive);
+    EXPECT_FALSE(dialog->window()->windowIsOpen());
+}
+
+// A classroom tool deleted while the board waits for it, for its group to be made or for its first pupils, takes the
+// dialog of that wait with it; the group itself stays, made or still being made, for the tools that come after.
+TEST_F(TaviroLoopbackTest, ADeletedClassroomToolTakesTheDialogOfItsWaitWithItButNotTheGroup)
+{
+    const auto dialog = logic->connectionDialog().as<TaviroVistrelConnectionDialog>();
+    ASSERT_TRUE(dialog);
+    const auto waitAndDelete = [&](const QString& page) {
+        const auto host = placeTool(ClassroomProbe::RACE_ID);
+        host->tool().as<ClassroomProbe>()->start();
+        advance(1s);
+        EXPECT_EQ(dialog->activePage(), page);
+        EXPECT_TRUE(dialog->window()->windowIsOpen());
+        SelectionActions::deleteSelection(*app, host);
+        advance(1s);
+        EXPECT_FALSE(dialog->window()->windowIsOpen()) << page.toStdString();
+        EXPECT_FALSE(dialog->window()->stage()) << page.toStdString();
+        EXPECT_FALSE(logic->controller()->tools()->activeTool()) << page.toStdString();
+    };
+
+    // Before the group: "Creating your group" goes, and the group is made all the same, with its dialog shut.
+    waitAndDelete(ITaviroConnectionDialog::PAGEGETCONNECTION);
+    ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
+    advance(1s);
+    EXPECT_FALSE(dialog->window()->windowIsOpen());
+
+    // With the group: the page that waits for pupils goes, and the group stays.
+    waitAndDelete(ITaviroConnectionDialog::PAGENOMEMBERS);
+    EXPECT_TRUE(logic->controller()->hasRoom());
+    EXPECT_TRUE(logic->instanced());
+
+    // A pupil who joins now brings no page back, and the next tool starts in the same group.
+    join("Ann");
+    advance(1s);
+    EXPECT_FALSE(dialog->window()->windowIsOpen());
+    const auto next = placeTool(ClassroomProbe::RACE_ID)->tool().as<ClassroomProbe>();
+    next->start();
+    EXPECT_EQ(next->log().last(), "activated, active");
     EXPECT_FALSE(dialog->window()->windowIsOpen());
 }

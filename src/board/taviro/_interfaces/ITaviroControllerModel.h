@@ -23,6 +23,8 @@ public:
     /// The group has no pupils yet; `onStart` is for when the teacher starts all the same.
     virtual void showNoUserMessage(const Callback<void()>& onStart) = 0;
     virtual Ref<ITaviroMenu> menu() const = 0;
+    /// The tool that waited for the group, or for its pupils, has gone: nothing shown for that wait stays.
+    virtual void toolWithdrawn() {}
 };
 
 } // namespace vistrel

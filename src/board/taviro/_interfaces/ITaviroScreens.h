@@ -57,6 +57,8 @@ public:
     virtual void openNoMembersPage(const Callback<void()>& onStart) = 0;
     /// The number of listed pupils, for the no-members page.
     virtual void updateUserCount(int count) = 0;
+    /// Closes the window where it waits for a group being made or for pupils, without starting a tool.
+    virtual void closeWaitingPage() {}
 };
 
 /// The teacher's view of the pupils, which pauses, resumes and disconnects them.

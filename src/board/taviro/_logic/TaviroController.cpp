@@ -8,6 +8,7 @@
 #include "core/interfaces/notifications/INotificationController.h"
 #include "core/style/BaseStyles.h"
 #include "platform/data/Values.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/time/Clock.h"
 #include "toolFramework/taviro/TaviroUserEvent.h"
 #include "widgets/assets/Icons.h"
@@ -124,7 +125,43 @@ void TaviroController::activateTaviro(const Ref<TaviroToolModel>& model)
 
 void TaviroController::deactivateTaviro(const Ref<TaviroToolModel>& /*model*/)
 {
+    const bool waited = activeToolWaits();
     _tools->deactivateTool();
+    if (const auto owner = model(); owner && waited)
+        owner->toolWithdrawn();
+}
+
+void TaviroController::unRegisterTool(const Ref<TaviroToolModel>& tool)
+{
+    const bool waited = activeToolWaits();
+    _tools->remove(tool);
+    if (const auto owner = model(); owner && waited && !_tools->activeTool())
+        owner->toolWithdrawn();
+}
+
+void TaviroController::toolLeft(const DisplayObject& tool)
+{
+    const auto active = _tools->activeTool();
+    if (!active || !activeToolWaits())
+        return;
+    const auto shown = active->tool().as<DisplayObject>();
+    const DisplayObject* inside = shown.get();
+    while (inside && inside != &tool)
+        inside = inside->parent().get();
+    if (!inside)
+        return;
+    // A tool that waits for pupils is started by nobody now; one that runs without them keeps what it began, for an
+    // undone deletion, and starts nothing when the group is made.
+    if (!active->taviroActive)
+        _tools->deactivateTool();
+    if (const auto owner = model())
+        owner->toolWithdrawn();
+}
+
+bool TaviroController::activeToolWaits() const
+{
+    const auto active = _tools->activeTool();
+    return active && (!active->taviroActive || !_connected || !hasRoom());
 }
 
 void TaviroController::sendToolMessage(const QString& toolID, const QString& toolStateId, QJsonObject& message,

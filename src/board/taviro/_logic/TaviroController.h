@@ -49,10 +49,11 @@ public:
     void sendMessage(TaviroMessageModel& message) override;
 
     void registerTool(const Ref<TaviroToolModel>& model) override { _tools->add(model); }
-    void unRegisterTool(const Ref<TaviroToolModel>& model) override { _tools->remove(model); }
+    void unRegisterTool(const Ref<TaviroToolModel>& tool) override;
     Ref<ITaviroUserController> users() const override { return _users; }
     void activateTaviro(const Ref<TaviroToolModel>& model) override;
     void deactivateTaviro(const Ref<TaviroToolModel>& model) override;
+    void toolLeft(const DisplayObject& tool) override;
     void sendToolMessage(const QString& toolID, const QString& toolStateId, QJsonObject& message,
                          const std::vector<Ref<TaviroUserModel>>& users = {}, bool onlySendToMaster = false) override;
     Ref<ITaviroMenu> menu() const override;
@@ -81,6 +82,8 @@ private:
         bool onlySendToMaster;
     };
 
+    /// Whether the active tool still waits for the group to be made or for pupils to join it.
+    bool activeToolWaits() const;
     void received(TaviroEvent& event);
     void stateChanged(TaviroEvent& event);
     void handleEvent(const TaviroMessageModel& message);

@@ -219,6 +219,12 @@ void TaviroVistrelLogic::showNoUserMessage(const Callback<void()>& onStart)
         _dialog->updateUserCount(pupils);
 }
 
+void TaviroVistrelLogic::toolWithdrawn()
+{
+    if (_dialog)
+        _dialog->closeWaitingPage();
+}
+
 void TaviroVistrelLogic::destroy()
 {
     EventCentral::removeEventListeners(this);

@@ -76,6 +76,8 @@ public:
     void requestToolActivation(const TaviroMessageModel& message) override;
     void showNoUserMessage(const Callback<void()>& onStart) override;
     Ref<ITaviroMenu> menu() const override { return _menu; }
+    /// The dialog's page that waited for the tool closes; a group being made goes on being made, for the next tool.
+    void toolWithdrawn() override;
 
     void destroy() override;
 

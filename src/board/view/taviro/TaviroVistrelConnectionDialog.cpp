@@ -312,6 +312,14 @@ void TaviroVistrelConnectionDialog::updateUserCount(int count)
     _noUsersInfo->setText(Config::text(count > 0 ? "taviroUsersJoinedToolInfo" : "taviroNoUsersToolInfo"));
 }
 
+void TaviroVistrelConnectionDialog::closeWaitingPage()
+{
+    if (!_built || !_window->windowIsOpen() || (_activePage != PAGEGETCONNECTION && _activePage != PAGENOMEMBERS))
+        return;
+    _silentClose = true;
+    closeWindow();
+}
+
 void TaviroVistrelConnectionDialog::gotoPage(const QString& page)
 {
     static const QStringList known{PAGEGETCONNECTION, PAGEMASTERGROUPCREATED, PAGENOCONNECTIONPOSSIBLE, PAGEGROUPCLOSED,

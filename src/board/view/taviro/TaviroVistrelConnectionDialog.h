@@ -45,6 +45,7 @@ public:
     void roomCreated(const QString& code) override;
     void openNoMembersPage(const Callback<void()>& onStart) override;
     void updateUserCount(int count) override;
+    void closeWaitingPage() override;
 
     /// The name of the page last gone to; empty before.
     const QString& activePage() const { return _activePage; }
