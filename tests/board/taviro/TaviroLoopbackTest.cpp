@@ -212,13 +212,17 @@ TEST_F(TaviroLoopbackTest, ADeletedClassroomToolTakesTheDialogOfItsWaitWithItBut
 {
     const auto dialog = logic->connectionDialog().as<TaviroVistrelConnectionDialog>();
     ASSERT_TRUE(dialog);
-    const auto waitAndDelete = [&](const QString& page) {
+    const auto waitAndDelete = [&](const QString& page, bool gone = false) {
         const auto host = placeTool(ClassroomProbe::RACE_ID);
         host->tool().as<ClassroomProbe>()->start();
         advance(1s);
         EXPECT_EQ(dialog->activePage(), page);
         EXPECT_TRUE(dialog->window()->windowIsOpen());
-        SelectionActions::deleteSelection(*app, host);
+        // Deleted, it lies in the trash can; gone, as with its lesson, it is destroyed.
+        if (gone)
+            host->destroy();
+        else
+            SelectionActions::deleteSelection(*app, host);
         advance(1s);
         EXPECT_FALSE(dialog->window()->windowIsOpen()) << page.toStdString();
         EXPECT_FALSE(dialog->window()->stage()) << page.toStdString();
@@ -233,6 +237,7 @@ TEST_F(TaviroLoopbackTest, ADeletedClassroomToolTakesTheDialogOfItsWaitWithItBut
 
     // With the group: the page that waits for pupils goes, and the group stays.
     waitAndDelete(ITaviroConnectionDialog::PAGENOMEMBERS);
+    waitAndDelete(ITaviroConnectionDialog::PAGENOMEMBERS, true);
     EXPECT_TRUE(logic->controller()->hasRoom());
     EXPECT_TRUE(logic->instanced());
 
