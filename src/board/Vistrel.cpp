@@ -4,6 +4,7 @@
 #include "board/loadSave/RecoveryCopies.h"
 #include "board/logic/Document.h"
 #include "board/logic/DocumentManager.h"
+#include "board/logic/canvas/WorkAreaOverlayController.h"
 #include "board/logic/pageManager/Page.h"
 #include "board/logic/pageManager/PageManager.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
@@ -12,8 +13,10 @@
 #include "board/shell/Session.h"
 #include "board/text/ITextEditor.h"
 #include "board/tools/StageObjectTool.h"
+#include "board/view/MainSystemHolder.h"
 #include "core/constants/StageObjectTypes.h"
 #include "core/util/display/Coords.h"
+#include "platform/display/Stage.h"
 #include "widgets/assets/Assets.h"
 #include "widgets/assets/Icons.h"
 
@@ -161,6 +164,17 @@ void Vistrel::setAppMode(AppMode mode)
 double Vistrel::getMenuBarHeight() const
 {
     return _screen->reservedHeight();
+}
+
+double Vistrel::plainFoot() const
+{
+    const auto root = stage();
+    const double barTop = root ? root->stageHeight() - getMenuBarHeight() : std::numeric_limits<double>::infinity();
+    const auto overlay = mainSystemHolder ? mainSystemHolder->workAreaOverlayController() : nullptr;
+    const auto sector = overlay ? overlay->plainSector() : std::nullopt;
+    if (!sector)
+        return barTop;
+    return std::min(barTop, mainSystemHolder->localToGlobal(sector->bottomLeft()).y());
 }
 
 void Vistrel::setMenuBarHeight(double height)

@@ -120,6 +120,9 @@ public:
     void setAppMode(AppMode mode);
     /// The height kept free for the menu bar; 0 while presenting.
     double getMenuBarHeight() const;
+    /// The lowest line on the stage above which the page shows plainly: the top of the bar along its foot, or the foot
+    /// of the page in view where that lies higher, since the band that dims what lies round the page hides it as well.
+    double plainFoot() const;
     void setMenuBarHeight(double height);
     double getMenuScalingFactor() const;
     /// Keeps the pointer from the menus during a stroke or drag. With `autoEnable` a press on the toolbar ends that.

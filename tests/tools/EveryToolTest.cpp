@@ -233,4 +233,24 @@ TEST_F(EveryToolChoice, IsKeptByTheLesson)
     }
 }
 
+/// On the tablet, whose screen is less wide than the page, so that a band dims a strip between the page and the bar.
+class EveryToolOnTablet : public EveryTool {
+protected:
+    void SetUp() override
+    {
+        resize({1280, 800});
+        startBoard({.variant = Variant::Tablet});
+    }
+};
+
+TEST_F(EveryToolOnTablet, StartsWithItsRowOfControlsOnThePage)
+{
+    for (const int id : TabletToolLoader::ids()) {
+        const auto host = placeTool(id);
+        if (const auto row = host->controlsOnStage())
+            EXPECT_LE(row->bottom(), app->plainFoot() + 0.5) << id;
+        discard(host);
+    }
+}
+
 } // namespace vistrel

@@ -43,15 +43,16 @@ SelectAndTransform::SelectAndTransform(Vistrel& mainApp)
 {
     for (const auto& tool : {_textTool, _moveTool, _moveScaleRotateTool}) {
         tool->setCoveredBelow({this, [this] { return _mainApp.getMenuBarHeight(); }});
-        tool->setKeptAboveBar({this, [](const DisplayObject& target) -> std::optional<double> {
+        // A tool's row of controls stays above the bar, and above the band that dims what lies below the page where
+        // the page ends higher, as on a screen of another shape: the row counts as that much lower.
+        tool->setKeptAboveBar({this, [this](const DisplayObject& target) -> std::optional<double> {
                                    const auto host = dynamic_cast<const StageObjectTool*>(&target);
-                                   const auto strip = host && host->tool() ? host->tool()->menuStrip() : std::nullopt;
-                                   if (!strip)
+                                   const auto controls = host ? host->controlsOnStage() : std::nullopt;
+                                   const auto root = _mainApp.stage();
+                                   if (!controls || !root)
                                        return {};
-                                   double bottom = -std::numeric_limits<double>::infinity();
-                                   for (const QPointF corner : QPolygonF(*strip))
-                                       bottom = std::max(bottom, host->tool()->localToGlobal(corner).y());
-                                   return bottom;
+                                   const double barTop = root->stageHeight() - _mainApp.getMenuBarHeight();
+                                   return controls->bottom() + barTop - _mainApp.plainFoot();
                                }});
         tool->setCoveredAside({this, [this] {
                                    return _mainApp.myZoomPan ? _mainApp.myZoomPan->standingToolbar()

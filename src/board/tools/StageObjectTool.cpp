@@ -130,6 +130,17 @@ void StageObjectTool::center()
     setPosition(position.x(), position.y());
 }
 
+std::optional<QRectF> StageObjectTool::controlsOnStage() const
+{
+    const auto strip = _tool ? _tool->menuStrip() : std::nullopt;
+    if (!strip)
+        return {};
+    QPolygonF corners(*strip);
+    for (QPointF& corner : corners)
+        corner = _tool->localToGlobal(corner);
+    return corners.boundingRect();
+}
+
 bool StageObjectTool::shieldsControls() const
 {
     return visible() && mainApp.myToolManager && mainApp.myToolManager->getActiveTool() == ToolManager::TOOLTRANSFORM;

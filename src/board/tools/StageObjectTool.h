@@ -19,6 +19,8 @@ public:
     int id() const { return _toolID; }
     bool saveStateEnabled() const { return _saveStateEnabled; }
     const Ref<ToolAppBase>& tool() const { return _tool; }
+    /// Where the tool's own row of controls along its foot lies on the stage, while it shows.
+    std::optional<QRectF> controlsOnStage() const;
 
     Ref<StageObject> loadXML(const Xml& element, bool doRender = true) override;
     QRectF getBounds(const Ref<const DisplayObject>& space = {}) const override;

@@ -474,9 +474,9 @@ TEST_F(SelectionTest, InTheTransformModeAPressOnAToolDragsItAndNoneOfItsButtonsR
     key('S');
     for (const auto& button : {tool->onRelease, tool->onPress}) {
         const QPointF start = host->position(), from = centerOf(button);
-        drag(from, from + QPointF(40, 30));
+        drag(from, from + QPointF(40, -30));
         EXPECT_EQ(selected(), host);
-        EXPECT_EQ(host->position(), start + QPointF(40, 30));
+        EXPECT_EQ(host->position(), start + QPointF(40, -30));
         click(centerOf(button));
         click({20, 700});
     }

@@ -306,5 +306,32 @@ TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
     EXPECT_EQ(state()["other"], QJsonValue());
 }
 
+class PlaneOnTablet : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        resize({1280, 800});
+        startBoard({.variant = Variant::Tablet});
+    }
+};
+
+TEST_F(PlaneOnTablet, ItsRowOfControlsStaysOnThePageAboveTheBar)
+{
+    // The tablet's screen is less wide than the page: the page ends above the bar, and the band below it hides what
+    // lies there as the bar does.
+    const double foot = app->plainFoot();
+    ASSERT_LT(foot, stage->stageHeight() - app->getMenuBarHeight() - 10);
+    const auto host = placeTool(567);
+    const auto row = [&] { return host->controlsOnStage().value_or(QRectF()); };
+    ASSERT_FALSE(row().isEmpty());
+    EXPECT_LE(row().bottom(), foot + 0.5);
+    key('S');
+    const double x = row().left() + row().width() * 0.75;
+    drag({x, row().center().y()}, {x, stage->stageHeight() - 2.0});
+    saveScreenshot("xySimple-567-tablet-at-the-foot");
+    EXPECT_LE(row().bottom(), foot + 0.5);
+    EXPECT_GT(row().bottom(), foot - 3) << "it goes down as far as it can";
+}
+
 } // namespace
 } // namespace vistrel

@@ -38,6 +38,7 @@ void WorkAreaOverlayController::updateOverlayPositions(const QString& gridLocati
     graphics.drawRect(-2 * sector.width(), -2 * sector.height(), 5 * sector.width(), 5 * sector.height());
     graphics.drawRect(sector);
     graphics.endFill();
+    _plainSector = sector;
     _bands->setAlpha(0);
     Tween::to(_bands, fadeInTime, {.alpha = 1, .delay = fadeInDelay});
 }
@@ -46,6 +47,7 @@ void WorkAreaOverlayController::clearOverlay()
 {
     Tween::killTweensOf(_bands);
     _bands->graphics().clear();
+    _plainSector.reset();
 }
 
 void WorkAreaOverlayController::setOverlayEnabled(bool enabled)

@@ -3,6 +3,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/time/Clock.h"
 
+#include <QRectF>
+
+#include <optional>
+
 namespace vistrel {
 
 class Vistrel;
@@ -19,6 +23,8 @@ public:
     /// While ignored or disabled, no bands are drawn.
     void setIgnoreOverlay(bool ignore) { _ignoreOverlay = ignore; }
     bool overlayEnabled() const { return _overlayEnabled; }
+    /// The sector left plain in the holder's coordinates, while bands are drawn round it.
+    std::optional<QRectF> plainSector() const { return _plainSector; }
     void setOverlayEnabled(bool enabled);
 
 private:
@@ -26,6 +32,7 @@ private:
     Ref<Sprite> _bands = make<Sprite>();
     bool _ignoreOverlay = false;
     bool _overlayEnabled = true;
+    std::optional<QRectF> _plainSector;
 };
 
 } // namespace vistrel
