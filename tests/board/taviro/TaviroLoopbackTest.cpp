@@ -234,6 +234,7 @@ TEST_F(TaviroLoopbackTest, ADeletedClassroomToolTakesTheDialogOfItsWaitWithItBut
     ASSERT_TRUE(waitFor([&] { return logic->controller()->hasRoom(); }));
     advance(1s);
     EXPECT_FALSE(dialog->window()->windowIsOpen());
+    saveScreenshot("classroom-tool-deleted-while-its-group-is-made");
 
     // With the group: the page that waits for pupils goes, and the group stays.
     waitAndDelete(ITaviroConnectionDialog::PAGENOMEMBERS);
