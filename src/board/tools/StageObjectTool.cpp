@@ -4,10 +4,12 @@
 #include "board/controller/NotificationController.h"
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
+#include "board/logic/canvas/CanvasEngine.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/shell/ToolLogger.h"
 #include "board/stageObjects/support/ElementWriter.h"
+#include "board/view/MainSystemHolder.h"
 #include "core/config/Config.h"
 #include "core/log/Logger.h"
 #include "core/style/BaseStyles.h"
@@ -122,12 +124,31 @@ void StageObjectTool::announce()
 
 void StageObjectTool::center()
 {
-    if (!_autoPosition || !_tool)
+    if (!_tool)
         return;
+    if (!_autoPosition)
+        return bringControlsWithinReach();
     setScaleX(scale);
     setScaleY(scale);
     const QPointF position = mainApp.getCenterPoint() - getBounds(this).center() * scale;
     setPosition(position.x(), position.y());
+}
+
+void StageObjectTool::bringControlsWithinReach()
+{
+    // A lesson keeps its tool where the teacher put it, also on another work area, unless its controls lie below the
+    // lowest work areas, where no view of the board reaches them: then it comes up until they stand on the last.
+    const auto controls = controlsOnStage();
+    const auto holder = mainApp.mainSystemHolder;
+    if (!controls || !holder || !parent() || !mainApp.myCanvasEngine)
+        return;
+    const double gridFoot = mainApp.myCanvasEngine->getSectorRectangleByIndex(CanvasEngine::SECTOR_COUNT - 1).bottom();
+    const QPointF top = holder->globalToLocal(controls->topLeft()),
+                  foot = holder->globalToLocal(controls->bottomLeft());
+    if (top.y() < gridFoot)
+        return;
+    const QPointF raised = holder->localToGlobal(QPointF(foot.x(), gridFoot));
+    setPosition(position() + parent()->globalToLocal(raised) - parent()->globalToLocal(controls->bottomLeft()));
 }
 
 std::optional<QRectF> StageObjectTool::controlsOnStage() const

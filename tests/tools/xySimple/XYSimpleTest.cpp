@@ -1,3 +1,5 @@
+#include "board/logic/canvas/CanvasEngine.h"
+#include "board/view/MainSystemHolder.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/data/Values.h"
 #include "tools/xySimple/rules/FigureRecord.h"
@@ -331,6 +333,41 @@ TEST_F(PlaneOnTablet, ItsRowOfControlsStaysOnThePageAboveTheBar)
     saveScreenshot("xySimple-567-tablet-at-the-foot");
     EXPECT_LE(row().bottom(), foot + 0.5);
     EXPECT_GT(row().bottom(), foot - 3) << "it goes down as far as it can";
+}
+
+TEST_F(PlaneOnTablet, ALessonKeepsItWhereItWasUnlessItsControlsLieBelowTheLowestWorkAreas)
+{
+    const auto readAt = [&](double y) {
+        return onceReady(
+            readTool(QString(R"(<object objectType="externalApplication" saveStateEnabled="false" scaleX="1" )"
+                             R"(scaleY="1" x="60" y="%1" id="567"/>)")
+                         .arg(y)));
+    };
+    const auto holder = app->mainSystemHolder;
+    const auto rowInCanvas = [&](const Ref<StageObjectTool>& host) {
+        const QRectF row = host->controlsOnStage().value_or(QRectF());
+        return QRectF(holder->globalToLocal(row.topLeft()), holder->globalToLocal(row.bottomRight()));
+    };
+    const auto atTop = readAt(0);
+    const QRectF start = rowInCanvas(atTop);
+    ASSERT_FALSE(start.isEmpty());
+    atTop->destroy();
+    // The lowest work areas end two heights of one below the middle one's top.
+    const double gridFoot = 2.0 * app->myCanvasEngine->canvasHeight();
+    const double underTheBar = holder->globalToLocal({0, stage->stageHeight() - app->getMenuBarHeight() + 2}).y();
+    // Where the row's top comes to lie as saved, in the canvas, and whether the tool stays there.
+    for (const auto& [top, kept] :
+         {std::pair{underTheBar, true}, {gridFoot - 5, true}, {gridFoot, false}, {1e5, false}}) {
+        SCOPED_TRACE(top);
+        const double y = top - start.top();
+        const auto host = readAt(y);
+        if (kept)
+            EXPECT_DOUBLE_EQ(host->y(), y);
+        else
+            EXPECT_NEAR(rowInCanvas(host).bottom(), gridFoot, 0.01);
+        EXPECT_DOUBLE_EQ(host->x(), 60);
+        host->destroy();
+    }
 }
 
 } // namespace
