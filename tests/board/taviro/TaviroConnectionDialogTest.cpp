@@ -178,6 +178,10 @@ TEST_F(TaviroConnectionDialogTest, AToolWaitsForItsFirstPupilsOnThePageWithTheCo
     dialog->openNoMembersPage({unowned, [&] { ++started; }});
     advance(400ms);
     EXPECT_TRUE(findByText("1111 2222"));
+    // The earlier group's pupils are not this one's.
+    EXPECT_TRUE(findByText("Participants now: 0"));
+    EXPECT_TRUE(findByText(Config::text("taviroNoUsersToolInfo")));
+    EXPECT_FALSE(findByText(Config::text("taviroUsersJoinedToolInfo")));
     click(button("Cancel"));
     advance(400ms);
     EXPECT_EQ(started, 1);

@@ -298,6 +298,9 @@ void TaviroVistrelConnectionDialog::openNoMembersPage(const Callback<void()>& on
     setupUI();
     _membersCode->setText(_code->text());
     _start->setButtonEnabled(false);
+    // A page opened again for a later group starts empty, whoever had joined the one before.
+    _count->setText(Config::text("numberOfActiveParticipants") + " 0");
+    _noUsersInfo->setText(Config::text("taviroNoUsersToolInfo"));
     _onStart = onStart;
     openWindow(PAGENOMEMBERS);
 }
