@@ -30,6 +30,14 @@ protected:
 
     Ref<StageObjectTool> placeTool(int id) { return onceReady(addTool(id)); }
 
+    /// Takes a tool's row of controls by its empty end in the transform mode and lets it go low over the board's bar.
+    void dragRowDownOverTheBar(const std::function<QRectF()>& row)
+    {
+        key('S');
+        const double x = row().left() + row().width() * 0.75;
+        drag({x, row().center().y()}, {x, stage->stageHeight() - 2.0});
+    }
+
     /// Checks that the answer to a tool's own question, asked with the button `ask` and answered with `answer` after
     /// the lessons were looked at while it waited, is a change of a lesson saved before: the answer is pressed on a
     /// notice over the window, outside the tool, and the look has used up what the tool was touched before.
@@ -129,6 +137,18 @@ private:
         std::function<void(QJsonObject&)> _change;
         std::function<void(LanguageObject&)> _changeTexts;
     };
+};
+
+/// The fixture on the tablet, whose screen is less wide than the page, so that a band dims a strip between the page
+/// and the bar.
+template <class Fixture>
+class OnTablet : public Fixture {
+protected:
+    void SetUp() override
+    {
+        this->resize({1280, 800});
+        this->startBoard({.variant = Variant::Tablet});
+    }
 };
 
 } // namespace vistrel

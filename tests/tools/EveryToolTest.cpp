@@ -233,15 +233,7 @@ TEST_F(EveryToolChoice, IsKeptByTheLesson)
     }
 }
 
-/// On the tablet, whose screen is less wide than the page, so that a band dims a strip between the page and the bar.
-class EveryToolOnTablet : public EveryTool {
-protected:
-    void SetUp() override
-    {
-        resize({1280, 800});
-        startBoard({.variant = Variant::Tablet});
-    }
-};
+using EveryToolOnTablet = OnTablet<EveryTool>;
 
 TEST_F(EveryToolOnTablet, StartsWithItsRowOfControlsOnThePage)
 {

@@ -214,10 +214,9 @@ TEST_F(Memory, ItsMenuRowDraggedToThePagesFootStaysWholeAboveTheBar)
         return QRectF(tool->localToGlobal(strip.topLeft()), tool->localToGlobal(strip.bottomRight()));
     };
     ASSERT_FALSE(row().isEmpty());
-    key('S');
-    // Held by the row's empty end and let go low over the bar: it comes to rest on the bar, whole.
     const double x = row().left() + row().width() * 0.75;
-    drag({x, row().center().y()}, {x, stage->stageHeight() - 2.0});
+    // Held by the row's empty end and let go low over the bar: it comes to rest on the bar, whole.
+    dragRowDownOverTheBar(row);
     saveScreenshot("memory-479-at-the-foot");
     EXPECT_LE(row().bottom(), barTop + 0.5);
     EXPECT_GT(row().bottom(), barTop - 3) << "it goes down as far as it can";

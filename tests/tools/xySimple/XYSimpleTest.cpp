@@ -308,14 +308,7 @@ TEST_F(CoordinatePlane, AStateIsBoundedAndAppliedOnce)
     EXPECT_EQ(state()["other"], QJsonValue());
 }
 
-class PlaneOnTablet : public ToolTest {
-protected:
-    void SetUp() override
-    {
-        resize({1280, 800});
-        startBoard({.variant = Variant::Tablet});
-    }
-};
+using PlaneOnTablet = OnTablet<ToolTest>;
 
 TEST_F(PlaneOnTablet, ItsRowOfControlsStaysOnThePageAboveTheBar)
 {
@@ -327,9 +320,7 @@ TEST_F(PlaneOnTablet, ItsRowOfControlsStaysOnThePageAboveTheBar)
     const auto row = [&] { return host->controlsOnStage().value_or(QRectF()); };
     ASSERT_FALSE(row().isEmpty());
     EXPECT_LE(row().bottom(), foot + 0.5);
-    key('S');
-    const double x = row().left() + row().width() * 0.75;
-    drag({x, row().center().y()}, {x, stage->stageHeight() - 2.0});
+    dragRowDownOverTheBar(row);
     saveScreenshot("xySimple-567-tablet-at-the-foot");
     EXPECT_LE(row().bottom(), foot + 0.5);
     EXPECT_GT(row().bottom(), foot - 3) << "it goes down as far as it can";
