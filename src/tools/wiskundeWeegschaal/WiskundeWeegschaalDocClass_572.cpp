@@ -241,7 +241,7 @@ void WiskundeWeegschaalDocClass_572::checkWriting(int row)
         showNext(row);
 }
 
-void WiskundeWeegschaalDocClass_572::showNext(int row)
+void WiskundeWeegschaalDocClass_572::showNext(int row, bool typing)
 {
     const auto showStep = [this](int index) {
         const WrittenRowView& view = _rows.at(std::size_t(index));
@@ -259,10 +259,27 @@ void WiskundeWeegschaalDocClass_572::showNext(int row)
     if (row + 1 < rows) {
         open(row + 1);
         showStep(row);
-        if (const auto root = stage())
+        if (const auto root = stage(); root && typing)
             root->setFocus(_rows.at(std::size_t(row) + 1).answer->textField());
     } else if (rows == 3) {
         showStep(row);
+    }
+}
+
+// A reopened task shows the rows that its typed steps had opened, and each step in them, so that a second save writes
+// back what the first one held rather than rows that nobody can see.
+void WiskundeWeegschaalDocClass_572::openTypedRows()
+{
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        const WrittenRowView& view = _rows.at(index);
+        if (!_written.at(index).used())
+            break;
+        if (!view.answer->text().trimmed().isEmpty()) {
+            view.row->setVisible(true);
+            view.correctButton->setVisible(true);
+        }
+        if (BalanceTask::answerMatches(view.answer->text(), _written.at(index).step))
+            showNext(int(index), false);
     }
 }
 
@@ -454,6 +471,7 @@ void WiskundeWeegschaalDocClass_572::loadTool()
     _memo = toText(status["memoTextfield"]).left(200);
     _memoTextfield->setText(_memo);
     checkCorrect();
+    openTypedRows();
     pickBoxes();
     reCalculate();
     moveWeight();

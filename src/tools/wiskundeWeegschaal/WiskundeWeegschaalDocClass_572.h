@@ -93,7 +93,9 @@ private:
     void checkCorrect();
     void showHint(int row);
     void showCorrect(int row);
-    void showNext(int row);
+    /// Opens the row after a right step; `typing` moves the keyboard there, as a step typed just now does.
+    void showNext(int row, bool typing = true);
+    void openTypedRows();
     void setAll();
     void setAutoFill();
     void setType();

@@ -288,6 +288,47 @@ TEST_F(Balance, WrittenKindFourInGermanOpensRowByRow)
     EXPECT_TRUE(findByName("balansPanel"));
 }
 
+TEST_F(Balance, WrittenStepsReopenAsTyped)
+{
+    loadTask(4, {6, 4, 4, 8});
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    openSettings();
+    click(findByName("checboxBalans"));
+    advance(500ms);
+    click(findByName("settingsButton"));
+    advance(500ms);
+    const auto typeIn = [&](const char* name, const char* text) {
+        click(host->tool()->find<ZdInputField>(name)->textField());
+        type(text);
+    };
+    // Two right steps and a third typed wrong: each row that was open holds its step after a reopen.
+    typeIn("Input_0", "6x=4x+4");
+    typeIn("Input_1", "2x=4");
+    typeIn("Input_2", "x=3");
+    for (int round = 0; round < 2; ++round) {
+        host = reopen(host);
+        advance(1s);
+        for (const auto& [name, typed] : {std::pair("Input_0", "6x=4x+4"), {"Input_1", "2x=4"}, {"Input_2", "x=3"}}) {
+            ASSERT_TRUE(findByName(name)) << name << " round " << round;
+            EXPECT_EQ(host->tool()->find<ZdInputField>(name)->text().trimmed(), typed) << round;
+        }
+        EXPECT_TRUE(findByText("6x = 4x +4"));
+        EXPECT_TRUE(findByText("2x = 4"));
+        EXPECT_EQ(state()["status"].toObject()["textfieldQ2"].toString().trimmed(), "x=3");
+    }
+    saveScreenshot("wiskundeWeegschaal-572-written-reopened");
+    // A row left blank after a wrong step stays closed, as it was.
+    QJsonObject saved = state();
+    QJsonObject status = saved["status"].toObject();
+    status["textfieldQ0"] = "6x=4";
+    status["textfieldQ1"] = " ";
+    status["textfieldQ2"] = " ";
+    saved["status"] = status;
+    reopenWith(saved);
+    EXPECT_TRUE(findByName("Input_0"));
+    EXPECT_FALSE(findByName("Input_1"));
+}
+
 TEST_F(Balance, FullPansStackTheirBoxesInColumns)
 {
     const auto columns = [&](const char* side, const char* type) {
