@@ -54,6 +54,15 @@ SelectAndTransform::SelectAndTransform(Vistrel& mainApp)
                                    const double barTop = root->stageHeight() - _mainApp.getMenuBarHeight();
                                    return controls->bottom() + barTop - _mainApp.plainFoot();
                                }});
+        tool->setKeptOnPage({this, [this](const DisplayObject& target) -> std::optional<TransformTool::KeptOnPage> {
+                                 const auto host = dynamic_cast<const StageObjectTool*>(&target);
+                                 const auto controls = host ? host->controlsOnStage() : std::nullopt;
+                                 const auto page =
+                                     _mainApp.myZoomPan ? _mainApp.myZoomPan->pageOnStage() : std::optional<QRectF>();
+                                 if (!controls || !page)
+                                     return {};
+                                 return TransformTool::KeptOnPage{.part = *controls, .page = *page};
+                             }});
         tool->setCoveredAside({this, [this] {
                                    return _mainApp.myZoomPan ? _mainApp.myZoomPan->standingToolbar()
                                                              : std::optional<QRectF>();

@@ -345,6 +345,19 @@ void TransformTool::moveInteraction()
             moveTo();
         }
     }
+    // The same part stops at the page's left and right sides; one wider than the page moves freely, as it cannot
+    // stand whole on it.
+    const std::optional<KeptOnPage> kept = _keptOnPage ? _keptOnPage(*_target) : std::nullopt;
+    const double across = pointer.x() - parent->localToGlobal(_startPointer).x();
+    if (!kept || qFuzzyIsNull(across) || kept->part.width() > kept->page.width())
+        return;
+    const QRectF& part = kept->part;
+    const double over = across > 0 ? part.right() - std::max(kept->page.right(), part.right() - across)
+                                   : std::min(kept->page.left(), part.left() - across) - part.left();
+    if (over > 0) {
+        pointer.setX(pointer.x() - std::copysign(std::min(over, std::abs(across)), across));
+        moveTo();
+    }
 }
 
 void TransformTool::rotationInteraction()

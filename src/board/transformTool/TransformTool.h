@@ -66,6 +66,16 @@ public:
     {
         _keptAboveBar = std::move(bottom);
     }
+    /// What must be reached on the target and the page it stays on, both on the stage.
+    struct KeptOnPage {
+        QRectF part, page;
+    };
+    /// The part of the target that a move keeps on the page at its left and right, as a tool's own controls: it
+    /// stops at the page's side, unless the drag began with it further out, as it stops above the bar at the foot.
+    void setKeptOnPage(Callback<std::optional<KeptOnPage>(const DisplayObject& target)> kept)
+    {
+        _keptOnPage = std::move(kept);
+    }
     /// The target's matrix at the start of the latest drag.
     const QTransform& startMatrix() const { return _startMatrix; }
 
@@ -112,6 +122,7 @@ private:
     Callback<double()> _coveredBelow;
     Callback<std::optional<QRectF>()> _coveredAside;
     Callback<std::optional<double>(const DisplayObject& target)> _keptAboveBar;
+    Callback<std::optional<KeptOnPage>(const DisplayObject& target)> _keptOnPage;
     /// The target is small, and the handles stand round its frame.
     bool _handlesOutside = false;
     /// How far the shown handles stand out beyond each side of the frame on the screen.

@@ -472,11 +472,12 @@ TEST_F(SelectionTest, InTheTransformModeAPressOnAToolDragsItAndNoneOfItsButtonsR
     ASSERT_EQ(tool->clicks, 2) << "the arrow leaves a tool to itself";
 
     key('S');
+    // Leftwards: its row of controls already reaches past the page's right side, which a move does not let it pass.
     for (const auto& button : {tool->onRelease, tool->onPress}) {
         const QPointF start = host->position(), from = centerOf(button);
-        drag(from, from + QPointF(40, -30));
+        drag(from, from + QPointF(-40, -30));
         EXPECT_EQ(selected(), host);
-        EXPECT_EQ(host->position(), start + QPointF(40, -30));
+        EXPECT_EQ(host->position(), start + QPointF(-40, -30));
         click(centerOf(button));
         click({20, 700});
     }

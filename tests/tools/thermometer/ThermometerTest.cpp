@@ -1,3 +1,4 @@
+#include "board/logic/canvas/ZoomPan.h"
 #include "boardSupport/ToolTest.h"
 #include "core/config/UserConfig.h"
 #include "platform/data/Json.h"
@@ -276,6 +277,45 @@ TEST_F(Thermometer, ItsMenuFitsTheToolInEveryLanguage)
         host->destroy();
     }
 }
+
+struct Screen {
+    QSize size;
+    Variant variant;
+};
+
+class ThermometerOnAScreen : public ToolTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override
+    {
+        resize(GetParam().size);
+        startBoard({.variant = GetParam().variant});
+    }
+};
+
+TEST_P(ThermometerOnAScreen, DraggedPastEitherSideOfThePageItsRowOfControlsStopsAtTheSide)
+{
+    const auto host = placeTool(296);
+    const auto row = [&] { return host->controlsOnStage().value_or(QRectF()); };
+    ASSERT_FALSE(row().isEmpty());
+    const QRectF page = app->myZoomPan->pageOnStage().value_or(QRectF());
+    key('S');
+    // Held by the middle of the row and let go at the screen's right side, then at its left.
+    drag(row().center(), {stage->stageWidth() - 2.0, row().center().y()});
+    EXPECT_LE(row().right(), page.right() + 0.5);
+    EXPECT_GT(row().right(), page.right() - 3) << "it goes as far as it can";
+    saveScreenshot(QString("thermometer-296-at-the-right-%1").arg(stage->stageWidth()));
+    drag(row().center(), {2, row().center().y()});
+    EXPECT_GE(row().left(), page.left() - 0.5);
+    EXPECT_LT(row().left(), page.left() + 3);
+    // Up and down it moves as before, with its row above the bar.
+    drag(row().center(), row().center() - QPointF(0, 100));
+    EXPECT_GE(row().left(), page.left() - 0.5);
+    EXPECT_LT(row().left(), page.left() + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ThermometerOnAScreen,
+                         testing::Values(Screen{{1366, 768}, Variant::Desktop}, Screen{{1920, 1080}, Variant::Desktop},
+                                         Screen{{1280, 800}, Variant::Tablet}));
 
 } // namespace
 } // namespace vistrel
