@@ -30,6 +30,14 @@ void Screen::attach()
     stage->setFrameRate(Config::frameRate);
     stage->addEventListener(Event::FULL_SCREEN, {this, &Screen::displayStateChanged});
     stage->addEventListener(Event::RESIZE, {this, &Screen::resized});
+    // Ahead of the router, which works the control under a release wherever the press began. Over the bare stage
+    // there is no capture phase.
+    constexpr int BEFORE_THE_ROUTER = 2;
+    for (const bool capture : {true, false})
+        stage->addEventListener(MouseEvent::MOUSE_DOWN, {this, &Screen::pressed},
+                                {.capture = capture, .priority = BEFORE_THE_ROUTER});
+    stage->addEventListener(MouseEvent::MOUSE_UP, {this, &Screen::released},
+                            {.capture = true, .priority = BEFORE_THE_ROUTER});
     HostingPage::addCallback("browserChangedFullscreenMode", {this, [this](const QJsonArray& arguments) {
                                                                   toBool(arguments.at(0)) ? enterFullScreen(true)
                                                                                           : leaveFullScreen(true);
@@ -216,6 +224,31 @@ void Screen::enableMenus()
     if (_mainApp.myDrawToolbar)
         _mainApp.myDrawToolbar->removeEventListener(MouseEvent::MOUSE_DOWN, {this, &Screen::enableMenus});
     switchMenus(true);
+}
+
+// A drag that began elsewhere, of a tool, of ink or of a card in a tool, and ends over a button of the bars works no
+// button: the teacher let something go there, and chose nothing. A press on the bars and a release on them still
+// work a button, as a finger slid from one button to the next does.
+void Screen::pressed(MouseEvent& event)
+{
+    _pressedOffTheBars = !onTheBars(event);
+}
+
+void Screen::released(MouseEvent& event)
+{
+    if (std::exchange(_pressedOffTheBars, false) && onTheBars(event) && _mainApp.myMouseInputController)
+        _mainApp.myMouseInputController->passRelease();
+}
+
+bool Screen::onTheBars(const Event& event) const
+{
+    const auto target = event.targetAs<DisplayObject>();
+    if (!target)
+        return false;
+    const std::array<Ref<DisplayObjectContainer>, 4> bars{_mainApp.menubar, _mainApp.myDrawToolbar,
+                                                          _mainApp.myPresentBar, _mainApp.mcDocumentTabBar};
+    return std::ranges::any_of(bars,
+                               [&](const Ref<DisplayObjectContainer>& bar) { return bar && bar->contains(target); });
 }
 
 void Screen::switchMenus(bool on)

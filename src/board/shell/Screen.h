@@ -39,12 +39,16 @@ private:
     void activationChanged(Event& event);
     void fullScreenSwitched(bool on);
     void switchMenus(bool on);
+    void pressed(MouseEvent& event);
+    void released(MouseEvent& event);
+    bool onTheBars(const Event& event) const;
 
     Vistrel& _mainApp;
     AppMode _mode = AppMode::Design;
     double _menuBarHeight = 42;
     double _scale = 1;
     bool _menusEnabled = true;
+    bool _pressedOffTheBars = false;
 };
 
 } // namespace vistrel

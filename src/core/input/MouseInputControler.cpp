@@ -55,6 +55,7 @@ void MouseInputControler::activateListeners(bool state)
 
 void MouseInputControler::press(MouseEvent& event)
 {
+    _passRelease = false;
     awaitTouch(true);
     if (const auto control = controlOf(event)) {
         swallowIfAsked(event);
@@ -68,6 +69,8 @@ void MouseInputControler::release(MouseEvent& event)
     awaitTouch(false);
     // The release is the activation of the control under it, wherever the press began. A stroke keeps the controls
     // from it by switching the router off while it is drawn.
+    if (std::exchange(_passRelease, false))
+        return;
     if (const auto control = controlOf(event)) {
         swallowIfAsked(event);
         control->doUp();

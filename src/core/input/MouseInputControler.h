@@ -22,6 +22,9 @@ public:
     bool preventModeActive() const { return _preventMode; }
     void setPreventModeActive(bool active) { _preventMode = active; }
     void activateListeners(bool state) override;
+    /// The release under way reaches no control: its owner knows that it ends a drag which must work no button.
+    /// Asked before the router meets the release; the next press forgets it.
+    void passRelease() { _passRelease = true; }
 
 private:
     void press(MouseEvent& event);
@@ -40,6 +43,7 @@ private:
     Weak<Stage> _stage;
     Weak<IMouseInputControlable> _lastTarget;
     bool _preventMode = true;
+    bool _passRelease = false;
 };
 
 } // namespace vistrel

@@ -385,12 +385,15 @@ TEST_F(Menus, TheNavigatorStaysOpenWhilePagingAndZooming)
     EXPECT_EQ(pageNumber(), 0);
 }
 
-TEST_F(Menus, AReleaseWorksTheButtonUnderItWhereverThePressBegan)
+TEST_F(Menus, AReleaseWorksTheButtonUnderItWhereverOnTheBarsThePressBegan)
 {
     const QPointF canvas(400, 300);
     const QPointF next = centerOf(findByName(Icons::ICONARROWNEXTPAGE));
     const QPointF undo = centerOf(findByName(Icons::ICONUNDO));
+    // A drag from the page lets go of what it carried there, and chooses nothing.
     drag(canvas, next);
+    EXPECT_EQ(pageNumber(), 0);
+    drag(undo, next);
     EXPECT_EQ(pageNumber(), 1);
     drag(next, undo);
     EXPECT_EQ(pageNumber(), 0);

@@ -23,6 +23,7 @@
 #include "platform/input/Multitouch.h"
 #include "platform/input/StageInput.h"
 #include "toolFramework/TabletToolLoader.h"
+#include "widgets/assets/Icons.h"
 #include "widgets/ui/alerts/ZdAlert.h"
 #include "widgets/ui/buttons/ZdButton.h"
 #include <QDir>
@@ -482,6 +483,33 @@ TEST_F(SelectionTest, InTheTransformModeAPressOnAToolDragsItAndNoneOfItsButtonsR
         click({20, 700});
     }
     EXPECT_EQ(tool->clicks, 2);
+}
+
+TEST_F(SelectionTest, ADragLetGoOverAButtonOfTheBarsWorksNoButton)
+{
+    TabletToolLoader::add<ButtonTool>(BUTTON_TOOL);
+    const auto command = make<CommandToolAdd>(*app, app->currentPage(), BUTTON_TOOL, true, false);
+    app->currentDocument()->undoQueue()->addCommand(command);
+    const auto host = command->reference().as<StageObjectTool>();
+    ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
+    const QPointF text = centerOf(findByName(ToolManager::TOOLTEXT)), undo = centerOf(findByName(Icons::ICONUNDO));
+    const auto active = [&] { return app->myToolManager->getActiveTool(); };
+    // A tool carried in the transform mode, and then a shape in the arrow's, each let go over a button of the bar.
+    key('S');
+    const QPointF start = host->position();
+    drag(centerOf(host->tool().as<ButtonTool>()->onRelease), text);
+    EXPECT_EQ(active(), ToolManager::TOOLTRANSFORM);
+    EXPECT_NE(host->position(), start);
+    click(centerOf(findByName(ToolManager::TOOLARROW)));
+    const auto box = addBox({300, 200, 100, 100});
+    drag({350, 250}, centerOf(findByName(ToolManager::TOOLERASER)));
+    EXPECT_EQ(active(), ToolManager::TOOLARROW);
+    EXPECT_NE(boxOf(box).left(), 300);
+    // The buttons answer a click, and a press slid from one of them to another, as before.
+    drag(undo, text);
+    EXPECT_EQ(active(), ToolManager::TOOLTEXT);
+    click(centerOf(findByName(ToolManager::TOOLERASER)));
+    EXPECT_EQ(active(), ToolManager::TOOLERASER);
 }
 
 TEST_F(SelectionTest, ARectangleTakesTheObjectsWhoseCentreItHoldsAndTheirMoveCanBeUndone)
