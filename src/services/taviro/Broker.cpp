@@ -31,7 +31,9 @@ constexpr std::string_view realm = "Taviro";
 constexpr std::size_t codeLength = 8;
 constexpr std::size_t maxToolStateId = 100;
 constexpr std::size_t maxAddressees = 1000;
-constexpr std::size_t maxPending = 1000;
+/// Events kept for a board past which the oldest make room: as many as the pupils' words that may wait for it, so that
+/// what a stalled link's buffers hold of a class's small answers is kept whole; the kept bytes are bounded apart.
+constexpr std::size_t maxPending = 20'000;
 
 std::string text(const Json& message)
 {
@@ -310,6 +312,8 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, std::int64_t
             for (const auto& sent : master.sent)
                 if (sent.id > after)
                     outlet.deliverEvent(sent.start, sent.rest, nullptr);
+            if (seen != details.end() && seen->is_number_integer())
+                forgetSeen(master, seen->get<std::int64_t>());
             handOut(master);
             return;
         }
@@ -747,11 +751,7 @@ void Broker::handOut(Session& master, bool everything)
         --master.waitingWords;
 
         const auto id = ++_publications;
-        Sent sent{.id = id,
-                  .start = std::move(word.start) + std::to_string(id),
-                  .rest = std::move(word.rest),
-                  .at = _clock()};
-        forgetSent(master, sent.at);
+        Sent sent{.id = id, .start = std::move(word.start) + std::to_string(id), .rest = std::move(word.rest)};
         // The oldest make room.
         const auto full = [&] {
             return master.sent.size() >= maxPending || master.sentBytes + sent.size() > _rules.pendingBytes;
@@ -787,13 +787,10 @@ void Broker::ready(Outlet& outlet)
         handOut(session->second);
 }
 
-void Broker::forgetSent(Session& master, Clock::time_point now)
+void Broker::forgetSeen(Session& master, std::int64_t seen)
 {
-    if (!master.outlet)
-        return;
-    while (!master.sent.empty() && now - master.sent.front().at > keptForTheBoard) {
+    while (!master.sent.empty() && master.sent.front().id <= seen) {
         master.sentBytes -= master.sent.front().size();
-        master.handedOver = master.sent.front().id;
         master.sent.pop_front();
     }
 }
@@ -895,8 +892,6 @@ void Broker::sweepLocked()
     }
     judgeWaitingJoins();
     admitNewcomersLocked();
-    for (auto& [id, session] : _sessions)
-        forgetSent(session, now);
     const auto forgetOldJoins = [&](std::map<std::string, std::deque<Clock::time_point>, std::less<>>& joins) {
         for (auto each = joins.begin(); each != joins.end();) {
             std::erase_if(each->second, [&](auto join) { return now - join > std::chrono::minutes(1); });

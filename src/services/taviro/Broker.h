@@ -126,11 +126,6 @@ public:
     Stage stageOf(Outlet& outlet);
 
     static constexpr auto masterGrace = std::chrono::seconds(60);
-    /// How long an event stays kept for a board whose link is still there: longer than a link that went silent takes
-    /// to be noticed (Links ends a board's link after 15 silent seconds), and longer than one that still calls but
-    /// takes nothing in is kept (Links ends a link that takes no byte of what it is sent for 60 s), so that what the
-    /// board's old link held unread is given to its new one.
-    static constexpr auto keptForTheBoard = std::chrono::seconds(75);
     /// How long the name of a pupil whose link went stays hers (a phone asleep, a tablet out of reach).
     static constexpr auto seatGrace = std::chrono::minutes(15);
     static constexpr std::size_t maxWrongCodesPerMinute = 10;
@@ -205,7 +200,6 @@ private:
         /// Up to and with its number.
         std::string start;
         Message rest;
-        Clock::time_point at;
         std::size_t size() const { return start.size() + rest->size(); }
     };
     struct Session {
@@ -227,9 +221,11 @@ private:
         bool joined = false;
         /// When the link went, for a master.
         Clock::time_point away;
-        /// What happened in the room lately, for a board: what its link may have lost before it was noticed to be
-        /// gone, and what came while it was away. A board that comes back is given what came after the last event it
-        /// says it saw, once and in order.
+        /// What was handed to a board's link since the last event the board said it saw, and what came while it was
+        /// away. A link that seems well may hold it unread for minutes (a wireless line whose way down stalled while
+        /// the board still calls, its small answers all in the system's buffers), and the board says what it saw only
+        /// when it comes back: so it is kept until then, or until the session ends, the oldest making room past the
+        /// bounds. A board that comes back is given what came after the last event it says it saw, once and in order.
         std::deque<Sent> sent;
         std::size_t sentBytes = 0;
         /// The last event handed to the board's link before it went, for a board that does not say what it saw.
@@ -329,7 +325,7 @@ private:
     Message event(const std::string& code, const std::string& sender, const Json& body);
     static Word word(const std::string& code, const std::string& sender, const Json& body);
     /// Lets go of what a board's link, heard from since, surely received.
-    void forgetSent(Session& master, Clock::time_point now);
+    void forgetSeen(Session& master, std::int64_t seen);
     /// Whether the link's own guesses, or those of its source, stop the judging of a code. A source's guesses do not
     /// stop a code that is known there already, so a school's late pupils get in whatever one of them tries.
     bool tooManyMisses(Link& link, const std::string& code);

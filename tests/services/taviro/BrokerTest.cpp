@@ -447,9 +447,10 @@ TEST_F(BrokerTest, ABoardThatComesBackIsGivenWhatItMissedOnceAndInOrder)
     for (int n = 1; n <= 3; ++n)
         answer(n);
     EXPECT_EQ(teacher.take().size(), 3u) << "written to the old link";
-    // A link that takes nothing in while its board still calls stays until it is let go, which is longer than what a
-    // link heard from surely got is kept for: what it was handed is kept all that while.
-    for (int call = 0; call < 20; ++call) {
+    // A link that takes nothing in while its board still calls may stay for minutes: small answers fit the system's
+    // buffers, so no write stalls and nothing shows that the board never read them. What it was handed is kept until
+    // the board says what it saw.
+    for (int call = 0; call < 100; ++call) {
         now += 3s;
         send(teacher, {48, "c", Json::object(), "noop"});
         broker.sweep();
@@ -476,9 +477,10 @@ TEST_F(BrokerTest, ABoardThatComesBackIsGivenWhatItMissedOnceAndInOrder)
     send(connect(again, "10.0.0.1"), hello);
     EXPECT_EQ(numbers(again.take()), (std::vector<int>{6, 7}));
 
-    // A board that does not say what it saw is given what came after its link went; what a link that was heard from
-    // long since surely got is let go.
-    now += Broker::keptForTheBoard + 1s;
+    // A board that does not say what it saw is given what came after its link went; what a board said it saw is let
+    // go, and the rest is kept however long it waits.
+    now += 10min;
+    broker.sweep();
     answer(8);
     broker.detach(again);
     answer(9);
@@ -489,7 +491,32 @@ TEST_F(BrokerTest, ABoardThatComesBackIsGivenWhatItMissedOnceAndInOrder)
     Peer forgetful;
     hello[2]["lastEvent"] = 0;
     send(connect(forgetful, "10.0.0.1"), hello);
-    EXPECT_EQ(numbers(forgetful.take()), (std::vector<int>{8, 9}));
+    const auto given = forgetful.take();
+    EXPECT_EQ(numbers(given), (std::vector<int>{6, 7, 8, 9}));
+
+    // A class's small answers of minutes handed to a link that reads none, more than a stalled link's buffers hold,
+    // are all kept; past the bound of bytes the oldest make room for the latest.
+    std::deque<Peer> links;
+    auto comeBack = [&, seen = given.back().at(2).get<std::int64_t>()]() mutable {
+        Peer& late = links.emplace_back();
+        hello[2]["lastEvent"] = seen;
+        send(connect(late, "10.0.0.1"), hello);
+        const auto messages = late.take();
+        seen = messages.back().at(2).get<std::int64_t>();
+        return numbers(messages);
+    };
+    std::vector<int> sent;
+    for (int n = 10; n < 2010; ++n)
+        answer(sent.emplace_back(n));
+    EXPECT_EQ(comeBack(), sent);
+    const std::string page(20'000, 'x');
+    for (int n = 0; n < 100; ++n)
+        send(ann, {16, "m", Json::object(), "tool", Json::array(), {{"toolID", "x"}, {"n", n}, {"page", page}}});
+    const auto kept = comeBack();
+    EXPECT_GT(kept.size(), 30u);
+    EXPECT_LT(kept.size(), 60u) << "a mebibyte of them";
+    EXPECT_EQ(kept.back(), 99);
+    EXPECT_TRUE(std::ranges::is_sorted(kept));
 }
 
 TEST_F(BrokerTest, TenWrongCodesInAMinuteStopTheJudgingForThatLink)
