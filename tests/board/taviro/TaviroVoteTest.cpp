@@ -602,6 +602,31 @@ TEST_F(TaviroVoteTest, VotingAgainKeepsTheAnswersGiven)
     EXPECT_THAT(window->results()->counts(), ElementsAre(0, 2));
 }
 
+TEST_F(TaviroVoteTest, AskedAgainInALaterGroupTheVoteTakesThatGroupsAnswersAlone)
+{
+    pupil("Ann");
+    pupil("Bob");
+    openWindow();
+    window->startVote(0);
+    answer("Ann", 0);
+    answer("Bob", 1);
+    window->stopVoting();
+    // The group ends with the window open, and a new one opens with other pupils.
+    vote->taviroToolModel()->taviroActive = false;
+    vote->onTaviroChanged();
+    bridge->userList->pupils.clear();
+    pupil("Cas");
+    const int activations = bridge->activations;
+    window->resendVote();
+    EXPECT_EQ(bridge->activations, activations + 1);
+    EXPECT_EQ(lastSent().value("type"), "voteReady");
+    EXPECT_EQ(window->resultsTitle(), "Results (00/01)");
+    answer("Cas", 1);
+    EXPECT_EQ(window->resultsTitle(), "Results (01/01)");
+    EXPECT_THAT(window->results()->rows(), ElementsAre(Pair("Cas", "No")));
+    EXPECT_THAT(window->results()->counts(), ElementsAre(0, 1));
+}
+
 TEST_F(TaviroVoteTest, OpeningTheVoteAgainAfterItEndedShowsNoOldAnswers)
 {
     pupil("Ann");

@@ -64,6 +64,16 @@ void TaviroVistrelVoteMasterLogic::resendLastVote(const std::vector<Ref<TaviroUs
         _voting = true;
     if (!_lastVote)
         return;
+    if (users.empty() && newToolState && !_model->taviroActive) {
+        // Its activity ended, with its group or when another tool took over: asked again, the vote becomes the
+        // group's activity once more, as a start makes it, or no answer would count. The answers of the ended one
+        // go, since they were given in a group that may be gone.
+        if (const Ref<ITaviroToolsBridge> bridge = _bridge)
+            bridge->activateTaviro(_model);
+        _answers.clear();
+        setData(answers());
+        onClientCountUpdated(pupilCount());
+    }
     if (newToolState)
         _toolStateId = TaviroToolModel::newToolStateId(TaviroToolIds::VOTE);
     if (users.empty())
