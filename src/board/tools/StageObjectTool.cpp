@@ -5,6 +5,7 @@
 #include "board/logic/Document.h"
 #include "board/logic/ToolManager.h"
 #include "board/logic/canvas/CanvasEngine.h"
+#include "board/logic/canvas/ZoomPan.h"
 #include "board/logic/pageManager/SmartObjectsLayer.h"
 #include "board/selection/SelectAndTransform.h"
 #include "board/shell/ToolLogger.h"
@@ -132,6 +133,47 @@ void StageObjectTool::center()
     setScaleY(scale);
     const QPointF position = mainApp.getCenterPoint() - getBounds(this).center() * scale;
     setPosition(position.x(), position.y());
+    clearOfOtherTools();
+}
+
+void StageObjectTool::clearOfOtherTools()
+{
+    // A tool placed onto another one, whose top lies where that one's does, steps down and to the right as far as it
+    // must, so that the titles at their tops do not run over each other; it stays where it was centred if that would
+    // take its controls off the page.
+    constexpr double CASCADE = 30;
+    constexpr int MOST_STEPS = 6;
+    const auto root = stage();
+    const auto layer = parent();
+    if (!root || !layer || getBounds(root).isEmpty())
+        return;
+    const auto clashes = [&] {
+        const QRectF mine = getBounds(root);
+        for (int index = 0; index < layer->numChildren(); ++index) {
+            const auto other = layer->getChildAt(index).as<StageObjectTool>();
+            if (!other || other.get() == this || !other->visible() || other->allowedToDestroy())
+                continue;
+            const QRectF theirs = other->getBounds(root);
+            if (std::abs(theirs.top() - mine.top()) < CASCADE && theirs.left() < mine.right() &&
+                mine.left() < theirs.right())
+                return true;
+        }
+        return false;
+    };
+    const auto page = mainApp.myZoomPan ? mainApp.myZoomPan->pageOnStage() : std::nullopt;
+    const auto fits = [&] {
+        const QRectF kept = controlsOnStage().value_or(getBounds(root));
+        return !page || (kept.bottom() <= page->bottom() + 0.5 && kept.right() <= page->right() + 0.5);
+    };
+    const QPointF start = position();
+    const QPointF step = layer->globalToLocal(QPointF(CASCADE, CASCADE)) - layer->globalToLocal(QPointF());
+    for (int count = 1; count <= MOST_STEPS && clashes(); ++count) {
+        setPosition(start + step * count);
+        if (!fits()) {
+            setPosition(start + step * (count - 1));
+            return;
+        }
+    }
 }
 
 void StageObjectTool::bringControlsWithinReach()

@@ -62,6 +62,7 @@ private:
     /// Logs and tells that the stored state could not be read, so that the tool starts fresh.
     void unreadableState();
     void center();
+    void clearOfOtherTools();
     void bringControlsWithinReach();
     void pressed(MouseEvent& event);
 

@@ -158,6 +158,24 @@ TEST_F(ToolHost, ANewToolIsCentredAndComesBackWithItsStateAndPlace)
     EXPECT_EQ(noteOf(host)->toldStateFollows, true);
 }
 
+TEST_F(ToolHost, ToolsPlacedOntoOneAnotherStepAsideSoThatTheirTopsShowAndStayOnThePage)
+{
+    const QRectF page = app->myZoomPan->pageOnStage().value_or(QRectF());
+    std::vector<QRectF> placed;
+    for (int count = 0; count < 3; ++count) {
+        const auto host = placeTool(NOTE);
+        placed.push_back(host->getBounds(stage));
+        EXPECT_LE(host->controlsOnStage().value_or(QRectF()).bottom(), page.bottom() + 0.5) << count;
+        if (count == 0)
+            EXPECT_EQ(host->getBounds(host->parent()).center(), app->getCenterPoint()) << "the first one is centred";
+    }
+    saveScreenshot("tools-stacked");
+    EXPECT_EQ(placed.at(1).topLeft() - placed.at(0).topLeft(), QPointF(30, 30));
+    // One step further down its row would leave the page: the third goes as far as the page lets it.
+    ASSERT_GT(placed.at(2).bottom() + 30, page.bottom());
+    EXPECT_EQ(placed.at(2).topLeft(), placed.at(1).topLeft());
+}
+
 TEST_F(ToolHost, AToolThatCannotTellItsStateKeepsTheStoredOne)
 {
     // 496 is a tool of other versions that tablets lack: the desktop does not speak of tablets.
