@@ -151,7 +151,7 @@ TEST_F(TaviroConnectionDialogTest, AToolWaitsForItsFirstPupilsOnThePageWithTheCo
     advance(400ms);
     EXPECT_EQ(windowSize(), QSizeF(395, 194));
     EXPECT_TRUE(findByText("0000 0000"));
-    EXPECT_TRUE(findByText("Participants now: 0"));
+    EXPECT_TRUE(findByText("Participants now: 00")) << "with two digits, as every count of the classroom";
     EXPECT_FALSE(button("Start")->buttonEnabled());
     saveScreenshot("taviro-dialog-no-members");
 
@@ -161,6 +161,9 @@ TEST_F(TaviroConnectionDialogTest, AToolWaitsForItsFirstPupilsOnThePageWithTheCo
         EXPECT_TRUE(findByText("Participants now: " + shownCount)) << count;
         EXPECT_EQ(button("Start")->buttonEnabled(), count > 0) << count;
     }
+    // Another language keeps the count.
+    dialog->resetLanguage();
+    EXPECT_TRUE(findByText("Participants now: 120"));
     click(button("Participants"));
     advance(400ms);
     ASSERT_TRUE(findByName("taviroUserManagement"));
@@ -179,7 +182,7 @@ TEST_F(TaviroConnectionDialogTest, AToolWaitsForItsFirstPupilsOnThePageWithTheCo
     advance(400ms);
     EXPECT_TRUE(findByText("1111 2222"));
     // The earlier group's pupils are not this one's.
-    EXPECT_TRUE(findByText("Participants now: 0"));
+    EXPECT_TRUE(findByText("Participants now: 00"));
     EXPECT_TRUE(findByText(Config::text("taviroNoUsersToolInfo")));
     EXPECT_FALSE(findByText(Config::text("taviroUsersJoinedToolInfo")));
     click(button("Cancel"));

@@ -27,6 +27,12 @@ constexpr double PADDING = 5;
 constexpr double CONTENT_WIDTH = TaviroVistrelConnectionDialog::WINDOW.width() - 2 * PADDING;
 constexpr double MEMBERS_WIDTH = TaviroVistrelConnectionDialog::NO_MEMBERS_WINDOW.width() - 2 * PADDING;
 constexpr double GAP = 5;
+
+/// The count of pupils in, with at least two digits, as every count of the classroom's screens.
+QString participantsText(int count)
+{
+    return Config::text("numberOfActiveParticipants") + " " + QString::number(count).rightJustified(2, '0');
+}
 constexpr double BUTTON_HEIGHT = ZdButton::DEFAULT_HEIGHT;
 /// The buttons along the bottom of the standard window's content.
 constexpr double BOTTOM_ROW = TaviroVistrelConnectionDialog::WINDOW.height() - 2 * PADDING - BUTTON_HEIGHT;
@@ -299,7 +305,8 @@ void TaviroVistrelConnectionDialog::openNoMembersPage(const Callback<void()>& on
     _membersCode->setText(_code->text());
     _start->setButtonEnabled(false);
     // A page opened again for a later group starts empty, whoever had joined the one before.
-    _count->setText(Config::text("numberOfActiveParticipants") + " 0");
+    _joined = 0;
+    _count->setText(participantsText(0));
     _noUsersInfo->setText(Config::text("taviroNoUsersToolInfo"));
     _onStart = onStart;
     openWindow(PAGENOMEMBERS);
@@ -310,7 +317,8 @@ void TaviroVistrelConnectionDialog::updateUserCount(int count)
     if (_activePage != PAGENOMEMBERS)
         return;
     _start->setButtonEnabled(count > 0);
-    _count->setText(Config::text("numberOfActiveParticipants") + " " + QString("%1").arg(count, 2, 10, QChar('0')));
+    _joined = count;
+    _count->setText(participantsText(count));
     // Once a pupil is in, the page no longer says that none has joined.
     _noUsersInfo->setText(Config::text(count > 0 ? "taviroUsersJoinedToolInfo" : "taviroNoUsersToolInfo"));
 }
@@ -348,7 +356,8 @@ void TaviroVistrelConnectionDialog::gotoPage(const QString& page)
         centreTitles();
         _window->setWindowHeight(_groupClosedHeight);
     } else if (page == PAGENOMEMBERS) {
-        _count->setText(Config::text("numberOfActiveParticipants") + " 0");
+        _joined = 0;
+        _count->setText(participantsText(0));
         _window->setWindowWidth(NO_MEMBERS_WINDOW.width());
         _window->setWindowHeight(NO_MEMBERS_WINDOW.height());
         _window->toggleCloseButton(false);
@@ -444,7 +453,8 @@ void TaviroVistrelConnectionDialog::resetLanguage()
     fillInfo();
     fillHelp();
     centreTitles();
-    _count->setText(Config::text("numberOfActiveParticipants") + " 0");
+    // The pupils who are in stay counted in the new language.
+    _count->setText(participantsText(_joined));
 }
 
 void TaviroVistrelConnectionDialog::destroy()

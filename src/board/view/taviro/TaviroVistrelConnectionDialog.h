@@ -119,6 +119,7 @@ private:
     double _groupClosedHeight = 0;
 
     Ref<ZdLabelSizeColor> _noUsersInfo, _count;
+    int _joined = 0;
     Ref<ZdButton> _users, _start, _cancel;
 };
 
