@@ -190,7 +190,7 @@ TEST_F(TaviroLoopbackTest, ARaceWithoutPupilsWaitsOnTheNoMembersPageAndStartsOnc
     EXPECT_EQ(probe->log().last(), "activated, waiting");
     EXPECT_EQ(dialog->activePage(), ITaviroConnectionDialog::PAGENOMEMBERS);
     advance(1s);
-    EXPECT_TRUE(findByText(Config::text("numberOfActiveParticipants") + " 0"));
+    EXPECT_TRUE(findByText(Config::text("numberOfActiveParticipants") + " 00"));
     EXPECT_TRUE(findByText(Config::text("taviroNoUsersToolInfo")));
 
     const auto ann = join("Ann");
