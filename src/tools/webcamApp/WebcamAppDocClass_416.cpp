@@ -145,6 +145,8 @@ void WebcamAppDocClass_416::cameraUnavailable()
                             .document = document(),
                             .autoHide = NOTICE_SECONDS,
                             .iconColor = BaseStyles::colorWrong,
+                            // Told at the press on Video, it opens to be read for its whole time.
+                            .forceOpen = true,
                             .closeEnabled = true});
 }
 

@@ -1,5 +1,6 @@
 #include "board/controller/NotificationController.h"
 #include "board/view/notifications/Notification.h"
+#include "board/view/notifications/NotificationCentre.h"
 #include "boardSupport/ToolTest.h"
 #include "platform/graphics/BitmapData.h"
 #include "platform/media/Camera.h"
@@ -82,7 +83,13 @@ TEST_F(WebcamTest, WithoutACameraTheToolSaysSoAndVideoStaysOn)
     EXPECT_TRUE(tool()->liveButton()->buttonEnabled());
     EXPECT_FALSE(tool()->pauseButton()->visible());
     EXPECT_FALSE(tool()->live());
+    // The notice opens and stays open to be read for its five seconds, then goes.
+    advance(4500ms);
+    EXPECT_TRUE(app->notificationCentre->opened());
+    EXPECT_TRUE(findByText("No camera"));
     saveScreenshot("webcam-no-camera");
+    advance(2s);
+    EXPECT_FALSE(findByText("No camera"));
 }
 
 TEST_F(WebcamTest, ARefusedCameraIsToldLikeAMissingOne)
