@@ -62,6 +62,15 @@ private:
     }
 };
 
+/// Places the button tool as the tools window does. It has yet to load.
+Ref<StageObjectTool> addButtonTool(Vistrel& app)
+{
+    TabletToolLoader::add<ButtonTool>(BUTTON_TOOL);
+    const auto command = make<CommandToolAdd>(app, app.currentPage(), BUTTON_TOOL, true, false);
+    app.currentDocument()->undoQueue()->addCommand(command);
+    return command->reference().as<StageObjectTool>();
+}
+
 TEST_F(SelectionTest, TheArrowDragsWithoutAFrameAndAClickFollowsTheLink)
 {
     const auto box = addBox({300, 200, 100, 100});
@@ -462,10 +471,7 @@ TEST_F(SelectionTest, TheFrameLetsAPressThroughToWhatLiesAbove)
 
 TEST_F(SelectionTest, InTheTransformModeAPressOnAToolDragsItAndNoneOfItsButtonsReacts)
 {
-    TabletToolLoader::add<ButtonTool>(BUTTON_TOOL);
-    const auto command = make<CommandToolAdd>(*app, app->currentPage(), BUTTON_TOOL, true, false);
-    app->currentDocument()->undoQueue()->addCommand(command);
-    const auto host = command->reference().as<StageObjectTool>();
+    const auto host = addButtonTool(*app);
     ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
     const auto tool = host->tool().as<ButtonTool>();
     click(tool->onRelease);
@@ -487,10 +493,7 @@ TEST_F(SelectionTest, InTheTransformModeAPressOnAToolDragsItAndNoneOfItsButtonsR
 
 TEST_F(SelectionTest, ADragLetGoOverAButtonOfTheBarsWorksNoButton)
 {
-    TabletToolLoader::add<ButtonTool>(BUTTON_TOOL);
-    const auto command = make<CommandToolAdd>(*app, app->currentPage(), BUTTON_TOOL, true, false);
-    app->currentDocument()->undoQueue()->addCommand(command);
-    const auto host = command->reference().as<StageObjectTool>();
+    const auto host = addButtonTool(*app);
     ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
     const QPointF text = centerOf(findByName(ToolManager::TOOLTEXT)), undo = centerOf(findByName(Icons::ICONUNDO));
     const auto active = [&] { return app->myToolManager->getActiveTool(); };

@@ -54,6 +54,15 @@ protected:
         click(findByName("settingsButton"));
         advance(500ms);
     }
+    /// Unticks the balance in the settings and closes them.
+    void toWrittenMode()
+    {
+        openSettings();
+        click(findByName("checboxBalans"));
+        advance(500ms);
+        click(findByName("settingsButton"));
+        advance(500ms);
+    }
     /// Sets a task as a stored state does.
     void loadTask(int kind, const BalanceTask::Terms& task)
     {
@@ -201,11 +210,7 @@ TEST_F(Balance, WrittenModeChecksTypedSteps)
 {
     loadTask(1, {6, 0, 0, 12});
     ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
-    openSettings();
-    click(findByName("checboxBalans"));
-    advance(500ms);
-    click(findByName("settingsButton"));
-    advance(500ms);
+    toWrittenMode();
     EXPECT_FALSE(findByName("balansPanel"));
     const auto input = host->tool()->find<ZdInputField>("Input_0");
     click(input->textField());
@@ -292,11 +297,7 @@ TEST_F(Balance, WrittenStepsReopenAsTyped)
 {
     loadTask(4, {6, 4, 4, 8});
     ASSERT_TRUE(waitFor([&] { return host->tool()->ready(); }));
-    openSettings();
-    click(findByName("checboxBalans"));
-    advance(500ms);
-    click(findByName("settingsButton"));
-    advance(500ms);
+    toWrittenMode();
     const auto typeIn = [&](const char* name, const char* text) {
         click(host->tool()->find<ZdInputField>(name)->textField());
         type(text);
