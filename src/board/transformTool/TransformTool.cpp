@@ -345,18 +345,27 @@ void TransformTool::moveInteraction()
             moveTo();
         }
     }
-    // The same part stops at the page's left and right sides; one wider than the page moves freely, as it cannot
-    // stand whole on it.
-    const std::optional<KeptOnPage> kept = _keptOnPage ? _keptOnPage(*_target) : std::nullopt;
-    const double across = pointer.x() - parent->localToGlobal(_startPointer).x();
-    if (!kept || qFuzzyIsNull(across) || kept->part.width() > kept->page.width())
+    // The same part stops at the page's left and right sides, and at its top below the tabs; one wider than the page
+    // moves freely from side to side, as it cannot stand whole on it.
+    if (!_keptOnPage)
         return;
-    const QRectF& part = kept->part;
-    const double over = across > 0 ? part.right() - std::max(kept->page.right(), part.right() - across)
-                                   : std::min(kept->page.left(), part.left() - across) - part.left();
-    if (over > 0) {
-        pointer.setX(pointer.x() - std::copysign(std::min(over, std::abs(across)), across));
-        moveTo();
+    const double across = pointer.x() - parent->localToGlobal(_startPointer).x();
+    if (const auto kept = _keptOnPage(*_target);
+        kept && !qFuzzyIsNull(across) && kept->part.width() <= kept->page.width()) {
+        const QRectF& part = kept->part;
+        const double over = across > 0 ? part.right() - std::max(kept->page.right(), part.right() - across)
+                                       : std::min(kept->page.left(), part.left() - across) - part.left();
+        if (over > 0) {
+            pointer.setX(pointer.x() - std::copysign(std::min(over, std::abs(across)), across));
+            moveTo();
+        }
+    }
+    const double up = start - pointer.y();
+    if (const auto kept = _keptOnPage(*_target); kept && up > 0) {
+        if (const double over = std::min(kept->page.top(), kept->part.top() + up) - kept->part.top(); over > 0) {
+            pointer.setY(pointer.y() + std::min(over, up));
+            moveTo();
+        }
     }
 }
 

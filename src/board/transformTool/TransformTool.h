@@ -70,8 +70,8 @@ public:
     struct KeptOnPage {
         QRectF part, page;
     };
-    /// The part of the target that a move keeps on the page at its left and right, as a tool's own controls: it
-    /// stops at the page's side, unless the drag began with it further out, as it stops above the bar at the foot.
+    /// The part of the target that a move keeps on the page at its left, right and top, as a tool's own controls: it
+    /// stops at the page's edge, unless the drag began with it further out, as it stops above the bar at the foot.
     void setKeptOnPage(Callback<std::optional<KeptOnPage>(const DisplayObject& target)> kept)
     {
         _keptOnPage = std::move(kept);

@@ -312,7 +312,7 @@ protected:
     }
 };
 
-TEST_P(ThermometerOnAScreen, DraggedPastEitherSideOfThePageItsRowOfControlsStopsAtTheSide)
+TEST_P(ThermometerOnAScreen, DraggedPastAnySideOfThePageItsRowOfControlsStopsAtTheSide)
 {
     const auto host = placeTool(296);
     const auto row = [&] { return host->controlsOnStage().value_or(QRectF()); };
@@ -327,10 +327,11 @@ TEST_P(ThermometerOnAScreen, DraggedPastEitherSideOfThePageItsRowOfControlsStops
     drag(row().center(), {2, row().center().y()});
     EXPECT_GE(row().left(), page.left() - 0.5);
     EXPECT_LT(row().left(), page.left() + 3);
-    // Up and down it moves as before, with its row above the bar.
-    drag(row().center(), row().center() - QPointF(0, 100));
+    // Carried up over the tabs, where the place held stops just below them, the row stops at the page's top.
+    drag(row().center(), {row().center().x(), 2});
+    EXPECT_GE(row().top(), page.top() - 0.5);
+    EXPECT_LT(row().top(), page.top() + 3);
     EXPECT_GE(row().left(), page.left() - 0.5);
-    EXPECT_LT(row().left(), page.left() + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ThermometerOnAScreen,
