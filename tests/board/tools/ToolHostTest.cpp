@@ -655,7 +655,7 @@ TEST_F(MissingToolNotice, TellsInItsOwnWordsAndSizesWhereTheToolIsAndOpensTheSto
         QString message;
         bool update;
     } cases[] = {
-        {9999, 270, "This tool is not available in this version.", true},
+        {9999, 270, "Det här verktyget finns inte i den här versionen.", true},
         {496, 210, "Det här verktyget är tyvärr inte tillgängligt för iOS/Android ännu", false},
     };
     for (const Case& notice : cases) {
@@ -682,7 +682,7 @@ TEST_F(MissingToolNotice, TellsInItsOwnWordsAndSizesWhereTheToolIsAndOpensTheSto
         saveScreenshot(QString("missing-tool-%1").arg(notice.id));
         if (update) {
             EXPECT_EQ(update->getBounds(tool), QRectF(225, 300, 400, 70));
-            EXPECT_EQ(update->getButtonText(), "Update the app in order to be able to use this tool.");
+            EXPECT_EQ(update->getButtonText(), "Uppdatera appen för att kunna använda det här verktyget.");
             const QRectF text = message->getBounds(tool).adjusted(0, 0, 0, message->textHeight() - 200);
             EXPECT_LE(text.bottom(), update->getBounds(tool).top()) << "the message stands clear of the button";
             testDesktop().openedAddresses.clear();
