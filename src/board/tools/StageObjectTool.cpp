@@ -178,29 +178,18 @@ void StageObjectTool::clearOfOtherTools()
 
 void StageObjectTool::bringControlsWithinReach()
 {
-    // A lesson keeps its tool where the teacher put it, also on another work area, unless its controls run past the
-    // foot of the work area on which they begin, or lie below the lowest work areas: no view of the board shows them
-    // whole, and under the bar at the foot they cannot be pressed. Then it comes up until they stand on that area, or
-    // on the last one.
+    // A lesson keeps its tool where the teacher put it, also on another work area, unless its controls lie below the
+    // lowest work areas, where no view of the board reaches them: then it comes up until they stand on the last.
     const auto controls = controlsOnStage();
     const auto holder = mainApp.mainSystemHolder;
     if (!controls || !holder || !parent() || !mainApp.myCanvasEngine)
         return;
-    const CanvasEngine& canvas = *mainApp.myCanvasEngine;
+    const double gridFoot = mainApp.myCanvasEngine->getSectorRectangleByIndex(CanvasEngine::SECTOR_COUNT - 1).bottom();
     const QPointF top = holder->globalToLocal(controls->topLeft()),
                   foot = holder->globalToLocal(controls->bottomLeft());
-    double areaFoot = canvas.getSectorRectangleByIndex(CanvasEngine::SECTOR_COUNT - 1).bottom();
-    for (int index = 0; index < CanvasEngine::SECTOR_COUNT; ++index) {
-        if (const QRectF area = canvas.getSectorRectangleByIndex(index);
-            top.y() >= area.top() && top.y() < area.bottom()) {
-            areaFoot = area.bottom();
-            break;
-        }
-    }
-    constexpr double ROUNDING = 0.5;
-    if (foot.y() <= areaFoot + ROUNDING)
+    if (top.y() < gridFoot)
         return;
-    const QPointF raised = holder->localToGlobal(QPointF(foot.x(), areaFoot));
+    const QPointF raised = holder->localToGlobal(QPointF(foot.x(), gridFoot));
     setPosition(position() + parent()->globalToLocal(raised) - parent()->globalToLocal(controls->bottomLeft()));
 }
 

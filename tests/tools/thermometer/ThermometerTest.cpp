@@ -278,26 +278,6 @@ TEST_F(Thermometer, ItsMenuFitsTheToolInEveryLanguage)
     }
 }
 
-TEST_F(Thermometer, ALessonThatKeepsItLowOpensItWithItsRowOfControlsAboveTheBar)
-{
-    const auto readAt = [&](double y) {
-        return onceReady(readTool(QString(R"(<object objectType="externalApplication" saveStateEnabled="false" )"
-                                          R"(scaleX="1" scaleY="1" x="300" y="%1" id="296"/>)")
-                                      .arg(y)));
-    };
-    // Saved at the page's top it fits; saved 40 lower its row would lie half under the bar.
-    for (const double y : {0.0, 40.0}) {
-        const auto saved = readAt(y);
-        EXPECT_LE(saved->controlsOnStage().value_or(QRectF()).bottom(), app->plainFoot() + 0.5) << y;
-        EXPECT_EQ(saved->x(), 300);
-        if (y == 0)
-            EXPECT_EQ(saved->y(), 0);
-        else
-            saveScreenshot("thermometer-296-saved-low");
-        saved->destroy();
-    }
-}
-
 struct Screen {
     QSize size;
     Variant variant;

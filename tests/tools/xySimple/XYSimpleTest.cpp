@@ -326,7 +326,7 @@ TEST_F(PlaneOnTablet, ItsRowOfControlsStaysOnThePageAboveTheBar)
     EXPECT_GT(row().bottom(), foot - 3) << "it goes down as far as it can";
 }
 
-TEST_F(PlaneOnTablet, ALessonKeepsItWhereItWasUnlessItsControlsRunPastTheFootOfTheirWorkArea)
+TEST_F(PlaneOnTablet, ALessonKeepsItWhereItWasUnlessItsControlsLieBelowTheLowestWorkAreas)
 {
     const auto readAt = [&](double y) {
         return onceReady(
@@ -346,20 +346,16 @@ TEST_F(PlaneOnTablet, ALessonKeepsItWhereItWasUnlessItsControlsRunPastTheFootOfT
     // The lowest work areas end two heights of one below the middle one's top.
     const double gridFoot = 2.0 * app->myCanvasEngine->canvasHeight();
     const double underTheBar = holder->globalToLocal({0, stage->stageHeight() - app->getMenuBarHeight() + 2}).y();
-    const double areaFoot = app->myCanvasEngine->canvasHeight();
-    // Where the row's top comes to lie as saved, in the canvas, and the foot it is raised to, if any.
-    for (const auto& [top, raisedTo] : {std::pair<double, std::optional<double>>{underTheBar, std::nullopt},
-                                        {areaFoot - 5, areaFoot},
-                                        {gridFoot - 5, gridFoot},
-                                        {gridFoot, gridFoot},
-                                        {1e5, gridFoot}}) {
+    // Where the row's top comes to lie as saved, in the canvas, and whether the tool stays there.
+    for (const auto& [top, kept] :
+         {std::pair{underTheBar, true}, {gridFoot - 5, true}, {gridFoot, false}, {1e5, false}}) {
         SCOPED_TRACE(top);
         const double y = top - start.top();
         const auto host = readAt(y);
-        if (!raisedTo)
+        if (kept)
             EXPECT_DOUBLE_EQ(host->y(), y);
         else
-            EXPECT_NEAR(rowInCanvas(host).bottom(), *raisedTo, 0.01);
+            EXPECT_NEAR(rowInCanvas(host).bottom(), gridFoot, 0.01);
         EXPECT_DOUBLE_EQ(host->x(), 60);
         host->destroy();
     }
