@@ -32,6 +32,7 @@ Rgb configColour(const QJsonValue& value, Rgb fallback)
 
 // The label is one line: the words on either side of a line break, typed in the panel or read from a lesson, stand
 // on it apart by one blank, and none of them is lost. A break before the first word or after the last adds nothing.
+// Only the label shows the text so: the tool keeps, edits and saves it as it was typed.
 QString oneLine(QString text)
 {
     // Any vertical white space: line feed, return, form feed, the line and paragraph separators.
@@ -120,6 +121,7 @@ QRectF GenericLabelDocClass_378::getFixedBounds() const
 void GenericLabelDocClass_378::setLabelText(const QString& text)
 {
     const QString line = oneLine(text);
+    _text = text;
     _label->setText(line.isEmpty() ? lang->get("label") : line);
     placeLabel();
 }
@@ -171,6 +173,12 @@ bool GenericLabelDocClass_378::showsPlaceholder() const
     return _label->text() == lang->get("label");
 }
 
+QString GenericLabelDocClass_378::keptText() const
+{
+    const QString shown = _label->text();
+    return shown == oneLine(_text) ? _text : shown;
+}
+
 void GenericLabelDocClass_378::buttonPressed(MouseEvent& /*event*/)
 {
     _label->setVisible(!_label->visible());
@@ -179,8 +187,8 @@ void GenericLabelDocClass_378::buttonPressed(MouseEvent& /*event*/)
 
 void GenericLabelDocClass_378::labelReleased(MouseEvent& /*event*/)
 {
-    if (showsPlaceholder())
-        _label->setText({});
+    // The panel edits the text as it was typed, its line breaks included, not the line that the label shows.
+    _label->setText(showsPlaceholder() ? QString() : keptText());
     toolBridge->showTextEditorTablet(
         {.textField = _label, .callback = {this, &GenericLabelDocClass_378::editorConfirmed}});
 }
@@ -203,7 +211,7 @@ QString GenericLabelDocClass_378::saveState()
 {
     // The placeholder is saved as it shows, so that the label reads the same wherever the lesson is opened; also while
     // the teacher types a new text and has not yet typed a letter, as an empty label reads as the placeholder.
-    const QString text = _label->text();
+    const QString text = keptText();
     return LabelState::stateText({.text = text.isEmpty() ? lang->get("label") : text, .visible = _label->visible()});
 }
 

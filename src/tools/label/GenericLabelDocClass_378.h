@@ -2,6 +2,8 @@
 
 #include "toolFramework/ToolAppBase.h"
 
+#include <QString>
+
 namespace vistrel {
 
 class TextField;
@@ -30,6 +32,8 @@ private:
     void labelReleased(MouseEvent& event);
     void editorConfirmed();
     bool showsPlaceholder() const;
+    /// What the label holds: the text as typed while the label shows it on its one line, else what the label shows.
+    QString keptText() const;
     void setLabelText(const QString& text);
     void placeLabel();
     bool labelBelow() const;
@@ -37,6 +41,8 @@ private:
 
     Ref<Sprite> _button;
     Ref<TextField> _label;
+    /// The text as the teacher typed it or the lesson held it, line breaks and all, while the label shows it.
+    QString _text;
 };
 
 } // namespace vistrel

@@ -150,17 +150,32 @@ TEST_F(Label, ALineBreakShowsAsABlankOnTheOneLine)
     edit("Mount\nEverest\n");
     EXPECT_EQ(label()->text(), "Mount Everest");
     EXPECT_EQ(label()->height(), oneLineHigh);
-    EXPECT_EQ(state(), LabelState::stateText({.text = "Mount Everest", .visible = true}));
+    // Only the label shows it so: the lesson keeps the text as typed (a field's line break is a return), and the
+    // panel opens on it again.
+    const QString typed = LabelState::stateText({.text = "Mount\rEverest\r", .visible = true});
+    EXPECT_EQ(state(), typed);
+    click(label());
+    advance(300ms);
+    EXPECT_EQ(find<TextEditorTabletView>()->field()->text(), "Mount\rEverest\r");
+    click(findByText("OK"));
+    advance(300ms);
+    EXPECT_EQ(label()->text(), "Mount Everest");
+    EXPECT_EQ(state(), typed);
+    edit("Mount Everest");
+    EXPECT_EQ(state(), LabelState::stateText({.text = "Mount Everest", .visible = true}))
+        << "a blank typed where the break was is the teacher's";
 
     // A lesson with a label of forty lines shows them on the one line above the button, every word kept.
     QStringList lines;
     for (int line = 1; line <= 40; ++line)
         lines << QString("line %1").arg(line);
     host->destroy();
-    host = readTool(378, LabelState::stateText({.text = "\r\n" + lines.join("\r\n\r\n"), .visible = true}));
+    const QString saved = LabelState::stateText({.text = "\r\n" + lines.join("\r\n\r\n"), .visible = true});
+    host = readTool(378, saved);
     onceReady(host);
     moveButtonTo(ZdFlyoutArea::pageOnStage()->center());
     EXPECT_EQ(label()->text(), lines.join(' '));
+    EXPECT_EQ(state(), saved) << "a lesson reopens as it was saved";
     EXPECT_EQ(label()->height(), oneLineHigh);
     EXPECT_LT(label()->getBounds(stage).bottom(), button()->getBounds(stage).top());
     EXPECT_TRUE(ZdFlyoutArea::pageOnStage()->contains(label()->getBounds(stage)));
