@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 using namespace vistrel::services;
 using namespace vistrel::services::taviro;
@@ -943,6 +944,11 @@ TEST_F(BrokerTest, TurnsOfNewNamesHandedOutLateKeepTheirPace)
     };
     EXPECT_EQ(joined(), 2)
         << "the first as the minute's one new name, the next on the free turn, the rest in their turns";
+    // A machine that handed out nothing for seconds hands out a fifth of a second's turns at its next chance, not
+    // all it missed: the turns bound how fast a script's links get new names, however long the pause.
+    now += 5s;
+    busy.admitNewcomers();
+    EXPECT_EQ(joined(), 2 + Broker::missedTurns + 1) << "the turns of the last fifth of a second, and the one now";
     auto waited = 0ms;
     for (; waited < 5s && joined() < 30; waited += 100ms) {
         now += 100ms;
@@ -1098,15 +1104,18 @@ TEST_F(BrokerTest, DevicesThatChurnNamesShutNoClassOut)
         Peer& back = join("Early 39", pupilKeys[&ann]);
         EXPECT_TRUE(joined(back)) << "her own name is no new one, and waits for nobody";
         int waited = 0;
+        std::optional<int> lateIn;
         for (; waited < 20 * turnsASecond && !std::ranges::all_of(
                                                  latecomers, [&](Peer* pupil) { return joined(*pupil); });
              ++waited) {
             turn();
             churn();
-            if (waited * Broker::newcomersTurn == 200ms)
-                EXPECT_TRUE(joined(late))
-                    << "the late pupil in a fifth of a second, behind the ten devices' one join each";
+            if (!lateIn && joined(late))
+                lateIn = waited;
         }
+        ASSERT_TRUE(lateIn.has_value());
+        EXPECT_LE(*lateIn * Broker::newcomersTurn, 200ms)
+            << "the late pupil in a fifth of a second, behind the ten devices' one join each";
         EXPECT_LE(waited * Broker::newcomersTurn, 500ms) << "the class beside the ten devices within half a second, so "
                                                             "that with its pages' own links within a second";
 
