@@ -129,7 +129,17 @@ Broker::Broker(Log log, Rules rules, const std::function<Clock::time_point()>& c
         _sweeper = std::thread([this] {
             std::unique_lock lock(_mutex);
             auto swept = Clock::now();
-            while (!_wake.wait_for(lock, newcomersTurn, [this] { return _stopping; })) {
+            // While no join waits for a turn, the sweeper sleeps until the next sweep, woken early by a join that
+            // comes to wait; while joins wait it wakes at each turn.
+            const auto idle = [this] { return _newcomersWait.empty() && _freshJoins.empty(); };
+            while (true) {
+                const bool wasIdle = idle();
+                const auto wait =
+                    wasIdle ? std::max<Clock::duration>(newcomersTurn, swept + std::chrono::seconds(1) - Clock::now())
+                            : Clock::duration(newcomersTurn);
+                _wake.wait_for(lock, wait, [&] { return _stopping || (wasIdle && !idle()); });
+                if (_stopping)
+                    break;
                 // A fault in one sweep, such as memory running out, is the next sweep's to mend; it ends nothing.
                 try {
                     if (Clock::now() - swept >= std::chrono::seconds(1)) {
@@ -394,6 +404,7 @@ void Broker::joinRoom(Outlet& outlet, Link& link, Session& pupil, const Json& re
         link.joinWaiting = true;
         (link.misses.empty() ? _freshJoins : _waitingJoins)
             .push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
+        _wake.notify_all();
         return;
     }
     judgeJoin(outlet, link, pupil, requestId, given);
@@ -578,6 +589,7 @@ void Broker::judgeJoin(Outlet& outlet, Link& link, Session& pupil, const Json& r
                 link.joinWaiting = true;
                 room.newcomers.push_back({.outlet = &outlet, .requestId = text(requestId), .given = given});
                 _newcomersWait.insert(code);
+                _wake.notify_all();
                 return;
             }
         }
