@@ -67,6 +67,13 @@ class Services:
         return {"memory MB": int(fields["VmRSS"].split()[0]) // 1024, "threads": int(fields["Threads"]),
                 "descriptors": len(os.listdir(f"/proc/{self.process.pid}/fd"))}
 
+    def connection_bound(self):
+        """The connections the services hold at once: 40,000, or the open files that the system allows them less
+        100, as they take it when they start."""
+        with open(f"/proc/{self.process.pid}/limits") as file:
+            files = next(line.split()[3] for line in file if line.startswith("Max open files"))
+        return 40_000 if files == "unlimited" else min(40_000, int(files) - 100)
+
     def stop(self):
         self.process.terminate()
         self.process.wait(30)
@@ -378,20 +385,34 @@ def connection_flood(port, local, count, seconds, results):
     results.put(opened)
 
 
-async def connection_flood_at_the_bound(services):
+async def connection_flood_at_the_bound(services, idle):
+    """Three flooders together hold a thousand connections more than the services' bound, whatever the machine allows
+    them (19,900 where the system allows 20,000 open files, 40,000 where it allows more than 40,100)."""
     port = int(services.origin.rsplit(":", 1)[1])
+    bound = services.connection_bound()
+    each = -(-(bound + 1000) // 3)
     results = multiprocessing.Queue()
-    flooders = [multiprocessing.Process(target=connection_flood, args=(port, f"127.0.0.{2 + index}", 7000, 8, results))
+    flooders = [multiprocessing.Process(target=connection_flood, args=(port, f"127.0.0.{2 + index}", each, 8, results))
                 for index in range(3)]
     for flooder in flooders:
         flooder.start()
     opened = sum(results.get(timeout=60) for _ in flooders)
     for flooder in flooders:
         flooder.join()
-    # The services give memory back a second after connections stop closing by the hundred.
-    await asyncio.sleep(4)
+    # The services give memory back a second or two after connections stop closing by the hundred: judged once every
+    # connection is gone and the memory has stayed put for 3 s, or after 20 s.
+    settled = time.monotonic() + 20
     flooded = services.status()
-    print(f"after a flood of {opened} connections at the bound:", flooded)
+    steady_since = time.monotonic()
+    while time.monotonic() < settled:
+        await asyncio.sleep(0.25)
+        now = services.status()
+        if now["memory MB"] != flooded["memory MB"] or now["descriptors"] > idle["descriptors"] + 5:
+            steady_since = time.monotonic()
+        flooded = now
+        if time.monotonic() - steady_since >= 3:
+            break
+    print(f"after a flood of {opened} connections at the bound of {bound}:", flooded)
     return flooded
 
 
@@ -412,7 +433,7 @@ async def main():
         # closed, the services are back near where they were. Judged in the full form, against a release build: under
         # the sanitizers their own allocator keeps what is freed.
         if FULL:
-            flooded = await connection_flood_at_the_bound(services)
+            flooded = await connection_flood_at_the_bound(services, idle)
             if flooded["memory MB"] > idle["memory MB"] + 20:
                 failures.append(f"held after a flood of connections: {flooded} against {idle}")
         start = time.monotonic()
