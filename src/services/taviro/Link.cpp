@@ -13,8 +13,10 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <malloc.h>
+#include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <optional>
@@ -75,9 +77,22 @@ public:
     asio::ip::tcp::socket& socket() { return _inner.next_layer(); }
 
     template <class Buffers, class Handler>
-    auto async_read_some(const Buffers& buffers, Handler&& handler)
+    void async_read_some(const Buffers& buffers, Handler&& handler)
     {
-        return _inner.async_read_some(buffers, std::forward<Handler>(handler));
+        const auto executor = asio::get_associated_executor(handler, get_executor());
+        if (!_stalled && _idleBytes > maxIdleFrameBytes) {
+            _stalled = true;
+            if (stalls)
+                stalls();
+        }
+        if (_stalled)
+            return dropAll(asio::bind_executor(executor, std::forward<Handler>(handler)));
+        _inner.async_read_some(
+            buffers, asio::bind_executor(executor, [this, handler = std::forward<Handler>(handler)](
+                                                       boost::system::error_code failed, std::size_t count) mutable {
+                _idleBytes += count;
+                handler(failed, count);
+            }));
     }
     template <class Buffers, class Handler>
     auto async_write_some(const Buffers& buffers, Handler&& handler)
@@ -89,8 +104,41 @@ public:
     /// protocol has it, this side first.
     bool agreed = false;
 
+    /// A message's bytes came: what came since was no frame that carries any.
+    void progressed() { _idleBytes = 0; }
+    /// A control frame of the client's came, which is judged apart: its bytes are no empty frame's.
+    void heardControl(std::size_t payload) { _idleBytes -= std::min(_idleBytes, controlFrameHead + payload); }
+    /// Called once, when the client sent more than maxIdleFrameBytes of frames that carry no byte of a message since
+    /// the last that did: after it, what the client sends is read and dropped, and the library is handed none of it.
+    std::function<void()> stalls;
+
 private:
+    /// A client's control frame before its payload: two bytes and the mask.
+    static constexpr std::size_t controlFrameHead = 6;
+    /// Empty frames of a message, which no client sends but to keep the services busy: ten thousand of them.
+    static constexpr std::size_t maxIdleFrameBytes = std::size_t{64} * 1024;
+
+    template <class Handler>
+    void dropAll(Handler handler)
+    {
+        const auto executor = asio::get_associated_executor(handler);
+        if (!_dropped)
+            _dropped = std::make_unique<std::array<char, 2048>>();
+        socket().async_read_some(
+            asio::buffer(*_dropped),
+            asio::bind_executor(
+                executor, [this, handler = std::move(handler)](boost::system::error_code failed, std::size_t) mutable {
+                    if (!failed)
+                        return dropAll(std::move(handler));
+                    handler(failed, 0);
+                }));
+    }
+
     Inner _inner;
+    std::size_t _idleBytes = 0;
+    bool _stalled = false;
+    /// Only for a link that stalled: a school's thousands of links hold none.
+    std::unique_ptr<std::array<char, 2048>> _dropped;
 };
 
 /// What ending a connection holds: the bound on its time, and where what still comes is dropped.
@@ -293,7 +341,14 @@ public:
         const int unsent = int(unsentBytes);
         (void)setsockopt(socket().native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &unsent, sizeof unsent);
         _stream.read_message_max(Broker::maxGreeting);
-        _stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
+        _stream.next_layer().stalls = [this] {
+            // A message begun and then only empty frames, as fast as the link brings them: the link goes, the
+            // client's further bytes unread.
+            drop(1008, "The message makes no progress.");
+            endAfter(closeWait);
+        };
+        _stream.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
+            _stream.next_layer().heardControl(payload.size());
             _lastHeard = Clock::now();
             _pinged = false;
             if (kind == websocket::frame_type::close) {
@@ -666,6 +721,8 @@ private:
                                     self._lastHeard = Clock::now();
                                     self._pinged = false;
                                     self._midMessage = !self._stream.is_message_done();
+                                    if (count > 0 || !self._midMessage)
+                                        self._stream.next_layer().progressed();
                                     if (!self._midMessage)
                                         self._came.push_back({.text = std::exchange(self._message, {}),
                                                               .binary = self._stream.got_binary()});

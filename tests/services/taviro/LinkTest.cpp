@@ -915,6 +915,15 @@ std::string rawFrame(std::uint8_t first, std::string_view payload, bool masked =
     return bytes + (masked ? std::string(4, '\0') : std::string()) + std::string(payload);
 }
 
+std::string repeated(const std::string& bytes, std::size_t times)
+{
+    std::string all;
+    all.reserve(bytes.size() * times);
+    for (std::size_t each = 0; each < times; ++each)
+        all += bytes;
+    return all;
+}
+
 /// A frame's header that announces a payload of that length, masked with zeros, and none of the payload.
 std::string longHeader(std::uint8_t first, std::uint64_t length)
 {
@@ -948,6 +957,10 @@ TEST(LinkTest, HostileFramesAreClosedWithTheirStatus)
          1009},
         {"bad UTF-8 split across frames", rawFrame(0x01, "[\"\xC3") + rawFrame(0x80, "\x28\"]"), 1007},
         {"a binary message that is no UTF-8", rawFrame(0x82, "[\"\xFF\"]"), 1007},
+        {"a message begun and then empty frames without end",
+         rawFrame(0x01, "[") + repeated(rawFrame(0x00, ""), 20'000), 1008},
+        {"empty frames with pings between them",
+         rawFrame(0x01, "[") + repeated(rawFrame(0x00, "") + rawFrame(0x89, "p"), 20'000), 1008},
     };
     Classroom classroom;
     auto bo = classroom.pupil("Bo", "10.0.0.3");
@@ -987,7 +1000,16 @@ TEST(LinkTest, HostileFramesAreClosedWithTheirStatus)
         })) << hostile.what;
         classroom.board.received.clear();
     }
-    send(bo, {16, "m", Json::object(), "tool", Json::array(), {{"tag", "still here"}}});
+    // A message of many short fragments, with the pongs and pings a client may send between them, comes whole.
+    const auto still = Json({16, "m", Json::object(), "tool", Json::array(), {{"tag", "still here"}}}).dump();
+    std::string fragments = rawFrame(0x01, still.substr(0, 1));
+    for (std::size_t at = 1; at + 1 < still.size(); ++at)
+        fragments +=
+            rawFrame(0x8A, "") + rawFrame(0x89, "p") + rawFrame(0x00, "") + rawFrame(0x00, still.substr(at, 1));
+    fragments += rawFrame(0x80, still.substr(still.size() - 1));
+    fragments = repeated(rawFrame(0x8A, "pong"), 20'000) + fragments;
+    ASSERT_EQ(::send(bo.socket, fragments.data(), fragments.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(fragments.size()));
     EXPECT_TRUE(classroom.board.await([](const Json& body) { return body.value("tag", "") == "still here"; }));
 }
 
