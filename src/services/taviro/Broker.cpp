@@ -81,6 +81,9 @@ std::string keptKey(const Json& details)
     return sound ? key : std::string();
 }
 
+/// What signsIn() gives when the accounts could not be read just now.
+constexpr std::int64_t notChecked = -1;
+
 /// The account whose sign-in a board's HELLO carries; 0 when it carries none that holds.
 std::int64_t signsIn(const Json& details, const Broker::Rules& rules, const Broker::Log& log)
 {
@@ -100,7 +103,7 @@ std::int64_t signsIn(const Json& details, const Broker::Rules& rules, const Brok
     } catch (const std::exception& failure) {
         // The accounts could not be read just now (a database busy with a save, say): the board tries again.
         log(std::string("a board's sign-in could not be checked: ") + failure.what());
-        return 0;
+        return notChecked;
     }
 }
 
@@ -295,9 +298,16 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, std::int64_t
     if (details.value("assumedMaster", false) == true) {
         const auto resumed = stringOr(details, "session", 100);
         if (!resumed.empty() && details.value("connected", false) == true) {
-            // The session's id reaches every pupil; only the key of its WELCOME resumes it.
+            if (teacher == notChecked) {
+                // The board comes back a moment later, its session kept meanwhile.
+                outlet.drop(1013, "Try again later.");
+                return;
+            }
+            // The session's id reaches every pupil; only the key of its WELCOME resumes it, and only for a board
+            // signed in to the group's own account, as a group is opened: one whose teacher signed out or changed
+            // her password meanwhile keeps it no longer.
             const auto old = _sessions.find(resumed);
-            const bool resumable = old != _sessions.end() && old->second.master &&
+            const bool resumable = old != _sessions.end() && old->second.master && teacher == old->second.teacher &&
                                    sameKey(old->second.key, stringOr(details, "resumeKey", 100)) &&
                                    (old->second.outlet || _clock() - old->second.away < masterGrace);
             if (!resumable) {
@@ -327,7 +337,7 @@ void Broker::hello(Outlet& outlet, Link& link, const Json& message, std::int64_t
             handOut(master);
             return;
         }
-        if (teacher == 0)
+        if (teacher <= 0)
             return refuse("error.broker.not_signed_in");
         auto& boards = _boardsOfTeacher[teacher];
         if (boards >= _rules.boardsPerTeacher)

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 using namespace vistrel::services;
 using namespace vistrel::services::taviro;
@@ -56,8 +57,15 @@ protected:
     std::vector<std::string> log;
     std::string masterId;
     std::string resumeKey;
+    /// The accounts cannot be read just now.
+    bool accountsBusy = false;
     Broker broker{[this](const std::string& line) { log.push_back(line); },
-                  {.signedIn = [](std::int64_t id, const std::string& key) { return id == 7 && key == "key-of-7"; },
+                  {.signedIn =
+                       [this](std::int64_t id, const std::string& key) {
+                           if (accountsBusy)
+                               throw std::runtime_error("the database is busy");
+                           return key == "key-of-" + std::to_string(id);
+                       },
                    .pupilsPerDevice = 3,
                    .namesPerPage = 2,
                    .pupilsPerGroup = 8,
@@ -84,11 +92,12 @@ protected:
         send(teacher, {32, "r1", Json::object(), ""});
         return teacher.take().back().at(2);
     }
+    /// The board's HELLO as it comes back: its sign-in, its session and the key of its WELCOME.
     Json resume() const
     {
-        return {1,
-                "Taviro",
-                {{"assumedMaster", true}, {"session", masterId}, {"connected", true}, {"resumeKey", resumeKey}}};
+        auto details = signIn;
+        details.update({{"session", masterId}, {"connected", true}, {"resumeKey", resumeKey}});
+        return {1, "Taviro", details};
     }
     /// A pupil in the room, with the key of an earlier join when given; returns its session.
     std::string join(Peer& pupil, const std::string& name, const std::string& code,
@@ -287,6 +296,24 @@ TEST_F(BrokerTest, OnlyTheBoardResumesItsSessionWithinAMinute)
         send(connect(impostor, "10.0.0.2"), hello);
         EXPECT_EQ(errorOf(impostor.last()), "error.router.unregistered_procedure") << key;
     }
+    // So is the right key with another teacher's sign-in, a wrong one or none: only the group's own account resumes
+    // it, as only a teacher signed in opens a group.
+    for (const Json& account : {Json({{"user_id", 8}, {"user_key", "key-of-8"}}),
+                                Json({{"user_id", 7}, {"user_key", "wrong"}}), Json({{"user_id", nullptr}})}) {
+        Peer impostor;
+        auto hello = resume();
+        hello[2].update(account);
+        send(connect(impostor, "10.0.0.2"), hello);
+        EXPECT_EQ(errorOf(impostor.last()), "error.router.unregistered_procedure") << account;
+    }
+    EXPECT_EQ(teacher.dropped, 0);
+    // While the accounts cannot be read, the board is asked to come back a moment later, its session kept.
+    accountsBusy = true;
+    Peer early;
+    send(connect(early, "10.0.0.1"), resume());
+    EXPECT_EQ(early.dropped, 1013);
+    EXPECT_TRUE(early.received.empty());
+    accountsBusy = false;
     EXPECT_EQ(teacher.dropped, 0);
 
     // The board's own resume is never refused, though its old link is still heard from and it comes by another

@@ -1172,6 +1172,8 @@ struct SlowBoard {
                      "Taviro",
                      {{"name", "ZendrikVistrel"},
                       {"assumedMaster", true},
+                      {"user_id", 1},
+                      {"user_key", "k"},
                       {"connected", true},
                       {"session", welcome.at(1)},
                       {"resumeKey", welcome.at(2).at("resumeKey")},
